@@ -1,0 +1,70 @@
+#include "platform/core/FrameLoop.h"
+
+#include <chrono>
+#include <thread>
+
+namespace plat {
+
+FrameLoop& FrameLoop::shared() {
+    static FrameLoop loop;
+    return loop;
+}
+
+void FrameLoop::step(double dt) {
+    ++frames_;
+    if (manual_) manualWall_ += dt;
+    scheduler_.update(dt);
+}
+
+double FrameLoop::wallTime() const {
+    if (manual_) return manualWall_;
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+void FrameLoop::runRealTime(double seconds, const std::function<bool()>& keepGoing) {
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    auto last = start;
+    const auto frame = std::chrono::duration<double>(frameInterval_);
+    while (true) {
+        auto now = clock::now();
+        if (std::chrono::duration<double>(now - start).count() >= seconds) break;
+        if (keepGoing && !keepGoing()) break;
+        step(std::chrono::duration<double>(now - last).count());
+        last = now;
+        auto next = now + std::chrono::duration_cast<clock::duration>(frame);
+        std::this_thread::sleep_until(next);
+    }
+}
+
+void FrameLoop::reset() {
+    scheduler_ = Scheduler();
+    frames_ = 0;
+}
+
+ManualClock::ManualClock(FrameLoop& loop, double startWallTime) : loop_(loop) {
+    loop_.manual_ = true;
+    loop_.manualWall_ = startWallTime;
+}
+
+ManualClock::~ManualClock() { loop_.manual_ = false; }
+
+void ManualClock::advance(double seconds) {
+    const double frame = loop_.frameInterval();
+    pending_ += seconds;
+    while (pending_ + 1e-9 >= frame) {
+        pending_ -= frame;
+        now_ += frame;
+        loop_.step(frame);
+    }
+}
+
+void ManualClock::stepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        now_ += loop_.frameInterval();
+        loop_.step(loop_.frameInterval());
+    }
+}
+
+}  // namespace plat

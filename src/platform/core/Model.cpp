@@ -1,0 +1,7 @@
+#include "platform/core/Model.h"
+
+namespace plat {
+
+Model::Model(const Record& properties) : id_(textField(properties, "id")), events_(this) {}
+
+}  // namespace plat

@@ -1,0 +1,180 @@
+#include "platform/core/Scheduler.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/core/ErrorHook.h"
+
+namespace plat {
+namespace {
+// Frame times are sums of binary fractions; a timer due at 0.1 s must fire
+// on the frame that reaches 0.1 s even if the sum lands a hair below it.
+constexpr double kEpsilon = 1e-7;
+}  // namespace
+
+TimerHandle Scheduler::add(Entry e) {
+    e.id = ++nextId_;
+    e.fresh = updating_;
+    TimerHandle h(e.id);
+    entries_.push_back(std::move(e));
+    return h;
+}
+
+TimerHandle Scheduler::scheduleUpdate(UpdateFn fn, int priority, const void* owner) {
+    Entry e;
+    e.kind = Entry::Kind::Update;
+    e.fn = std::move(fn);
+    e.priority = priority;
+    e.owner = owner;
+    return add(std::move(e));
+}
+
+TimerHandle Scheduler::schedule(UpdateFn fn, double interval, const void* owner) {
+    Entry e;
+    e.kind = Entry::Kind::Repeat;
+    e.fn = std::move(fn);
+    e.interval = interval;
+    e.last = elapsed_;
+    e.next = elapsed_ + std::max(0.0, interval);
+    e.owner = owner;
+    return add(std::move(e));
+}
+
+TimerHandle Scheduler::performWithDelay(std::function<void()> fn, double delay, const void* owner) {
+    Entry e;
+    e.kind = Entry::Kind::Once;
+    e.once = std::move(fn);
+    e.interval = delay;
+    e.last = elapsed_;
+    e.next = elapsed_ + std::max(0.0, delay);
+    e.owner = owner;
+    return add(std::move(e));
+}
+
+Scheduler::Entry* Scheduler::find(uint64_t id) {
+    for (auto& e : entries_)
+        if (e.id == id && !e.dead) return &e;
+    return nullptr;
+}
+
+const Scheduler::Entry* Scheduler::find(uint64_t id) const {
+    for (auto& e : entries_)
+        if (e.id == id && !e.dead) return &e;
+    return nullptr;
+}
+
+bool Scheduler::unschedule(TimerHandle handle) {
+    if (!handle) return false;
+    Entry* e = find(handle.id());
+    if (!e) return false;
+    e->dead = true;
+    if (!updating_) sweep();
+    return true;
+}
+
+void Scheduler::unscheduleAllFor(const void* owner) {
+    if (!owner) return;
+    for (auto& e : entries_)
+        if (e.owner == owner) e.dead = true;
+    if (!updating_) sweep();
+}
+
+void Scheduler::pauseAllFor(const void* owner) {
+    for (auto& e : entries_)
+        if (owner && e.owner == owner) e.paused = true;
+}
+
+void Scheduler::resumeAllFor(const void* owner) {
+    for (auto& e : entries_)
+        if (owner && e.owner == owner) e.paused = false;
+}
+
+bool Scheduler::isScheduled(TimerHandle handle) const { return handle && find(handle.id()) != nullptr; }
+
+size_t Scheduler::size() const {
+    return std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; });
+}
+
+void Scheduler::sweep() {
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
+                   entries_.end());
+}
+
+void Scheduler::runEntry(Entry& e, double dt) {
+    // Entries may be appended while a callback runs, so the reference is
+    // re-found by id after every call.
+    const uint64_t id = e.id;
+    auto guarded = [&](auto&& call) {
+        try {
+            call();
+        } catch (const std::exception& ex) {
+            reportError(ex.what());
+        }
+    };
+    switch (e.kind) {
+        case Entry::Kind::Update: {
+            auto fn = e.fn;
+            guarded([&] { fn(dt); });
+            break;
+        }
+        case Entry::Kind::Once: {
+            if (elapsed_ + kEpsilon < e.next) return;
+            e.dead = true;
+            auto fn = std::move(e.once);
+            guarded([&] { fn(); });
+            break;
+        }
+        case Entry::Kind::Repeat: {
+            // One call per interval that has passed; stops as soon as the
+            // timer is cancelled from inside its own callback.
+            for (int guard = 0; guard < 10000; ++guard) {
+                Entry* cur = find(id);
+                if (!cur || cur->paused) return;
+                if (elapsed_ + kEpsilon < cur->next) return;
+                double since = elapsed_ - cur->last;
+                if (cur->interval > 0) {
+                    since = std::min(since, cur->interval);
+                    cur->last = cur->next;
+                    cur->next += cur->interval;
+                } else {
+                    cur->last = elapsed_;
+                    cur->next = elapsed_;
+                }
+                auto fn = cur->fn;
+                guarded([&] { fn(since); });
+                if (cur->interval <= 0) return;
+            }
+            break;
+        }
+    }
+}
+
+void Scheduler::update(double dt) {
+    const bool outer = !updating_;
+    updating_ = true;
+    elapsed_ += dt;
+    for (auto& e : entries_) e.fresh = false;
+
+    // Per-frame updates by priority, then timers in registration order.
+    std::vector<uint64_t> order;
+    std::vector<std::pair<int, uint64_t>> updates;
+    for (auto& e : entries_)
+        if (e.kind == Entry::Kind::Update) updates.emplace_back(e.priority, e.id);
+    std::stable_sort(updates.begin(), updates.end(),
+                     [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& u : updates) order.push_back(u.second);
+    for (auto& e : entries_)
+        if (e.kind != Entry::Kind::Update) order.push_back(e.id);
+
+    for (uint64_t id : order) {
+        Entry* e = find(id);
+        if (!e || e->paused || e->fresh) continue;
+        runEntry(*e, dt);
+    }
+    if (outer) {
+        updating_ = false;
+        sweep();
+    }
+}
+
+}  // namespace plat
