@@ -1,0 +1,226 @@
+#pragma once
+// The scene node: a tree of shared nodes with local z order, names, tags,
+// transforms, visibility, cascading opacity, a life cycle (enter, exit,
+// cleanup), touch claiming and per-node timers and actions.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Scheduler.h"
+#include "platform/engine/Geometry.h"
+#include "platform/engine/Touch.h"
+
+namespace plat {
+
+class Action;
+class NodeVisitor;
+
+enum class NodeEvent { Enter, Exit, EnterTransitionFinish, ExitTransitionStart, Cleanup };
+
+class Node : public std::enable_shared_from_this<Node> {
+public:
+    using Ptr = std::shared_ptr<Node>;
+    // Returns true on Began to claim the touch.
+    using TouchHandler = std::function<bool(const Touch&, TouchPhase)>;
+    // Returns false on Began or Moved to keep that event from the descendant.
+    using CaptureHandler = std::function<bool(const Touch&, TouchPhase)>;
+    using KeyHandler = std::function<void(int code, bool pressed)>;
+    using NodeEventHandler = std::function<void(NodeEvent)>;
+
+    static Ptr create() { return std::make_shared<Node>(); }
+    Node();
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    // --- tree ---
+    void addChild(const Ptr& child);
+    void addChild(const Ptr& child, int localZOrder);
+    void addChild(const Ptr& child, int localZOrder, int tag);
+    void addChild(const Ptr& child, int localZOrder, const std::string& name);
+    // Removal with cleanup stops the subtree's actions and timers; without
+    // it the subtree keeps its state and can be added again.
+    void removeFromParent(bool cleanup = true);
+    void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeChildByName(const std::string& name, bool cleanup = true);
+    void removeAllChildren(bool cleanup = true);
+    Node* getParent() const { return parent_; }
+    // Children in draw order: local z order, then order of arrival.
+    const std::vector<Ptr>& getChildren() const { return children_; }
+    size_t getChildrenCount() const { return children_.size(); }
+    Node* getChildByTag(int tag) const;
+    Node* getChildByName(const std::string& name) const;
+    Ptr childPtr(const Node* child) const;
+    // Depth first, the node itself first, children in draw order.
+    Node* findDescendantByName(const std::string& name);
+    Node* findDescendantByTag(int tag);
+    // Every node of the subtree, depth first; return false to stop.
+    bool enumerate(const std::function<bool(Node&)>& visit);
+
+    const std::string& getName() const { return name_; }
+    void setName(const std::string& name) { name_ = name; }
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    int getLocalZOrder() const { return localZ_; }
+    void setLocalZOrder(int z);
+    uint64_t getOrderOfArrival() const { return arrival_; }
+
+    // --- placing ---
+    Vec2 getPosition() const { return position_; }
+    void setPosition(Vec2 p) { position_ = p; }
+    void setPosition(float x, float y) { position_ = {x, y}; }
+    float getPositionX() const { return position_.x; }
+    float getPositionY() const { return position_.y; }
+    Vec2 getAnchorPoint() const { return anchor_; }
+    void setAnchorPoint(Vec2 a) { anchor_ = a; }
+    Vec2 getAnchorPointInPoints() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
+    // A node that ignores its anchor for placing puts its lower-left corner
+    // at its position (scenes and layers).
+    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+    Size getContentSize() const { return size_; }
+    virtual void setContentSize(Size s) { size_ = s; }
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    float getScale() const { return scaleX_; }
+    void setScale(float s) { scaleX_ = scaleY_ = s; }
+    void setScaleX(float s) { scaleX_ = s; }
+    void setScaleY(float s) { scaleY_ = s; }
+    // Degrees, clockwise.
+    float getRotation() const { return rotation_; }
+    void setRotation(float degrees) { rotation_ = degrees; }
+
+    bool isVisible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+    // The node and all its ancestors are visible.
+    bool isEffectivelyVisible() const;
+
+    uint8_t getOpacity() const { return opacity_; }
+    virtual void setOpacity(uint8_t o) { opacity_ = o; }
+    // Opacity after the cascade of every ancestor that cascades.
+    uint8_t getDisplayedOpacity() const;
+    void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    Color3B getColor() const { return color_; }
+    virtual void setColor(Color3B c) { color_ = c; }
+
+    // --- transforms ---
+    AffineTransform nodeToParentTransform() const;
+    AffineTransform nodeToWorldTransform() const;
+    AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+    Vec2 convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
+    Vec2 convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+    // In the parent's space.
+    Rect getBoundingBox() const;
+    // In world space, the node and every visible descendant.
+    Rect getCascadeBoundingBox() const;
+
+    // --- life cycle ---
+    bool isRunning() const { return running_; }
+    // Called by the tree; subclasses redefine the hooks below.
+    void enterTree();
+    void exitTree();
+    void cleanupTree();
+    void setNodeEventHandler(NodeEventHandler h) { nodeEventHandler_ = std::move(h); }
+
+    // --- draw order ---
+    // Visits the visible subtree in draw order: children below zero, the
+    // node itself, the other children.
+    void visit(NodeVisitor& visitor, const AffineTransform& parentToWorld, uint8_t parentOpacity) const;
+    void visit(NodeVisitor& visitor) const;
+    // A clipping node limits drawing and touches of its subtree to this
+    // rectangle (node space); nullptr when it does not clip.
+    virtual const Rect* clipRect() const { return nullptr; }
+
+    // --- touch and keys ---
+    void setTouchEnabled(bool on) { touchEnabled_ = on; }
+    bool isTouchEnabled() const { return touchEnabled_; }
+    void setSwallowTouches(bool on) { swallow_ = on; }
+    bool isSwallowTouches() const { return swallow_; }
+    // A multi-touch node may hold several touches at once.
+    void setMultiTouchEnabled(bool on) { multiTouch_ = on; }
+    bool isMultiTouchEnabled() const { return multiTouch_; }
+    void setTouchHandler(TouchHandler h) { touchHandler_ = std::move(h); }
+    void setTouchCaptureHandler(CaptureHandler h) { captureHandler_ = std::move(h); }
+    bool hasCaptureHandler() const { return bool(captureHandler_); }
+    bool captureTouch(const Touch& t, TouchPhase p) { return captureHandler_ ? captureHandler_(t, p) : true; }
+    // The hit test of the dispatcher: own content box, or the cascade box.
+    void setHitTestCascade(bool on) { hitCascade_ = on; }
+    virtual bool hitTest(Vec2 world) const;
+    // Default: the touch handler; true on Began claims the touch.
+    virtual bool onTouch(const Touch& t, TouchPhase phase);
+    void setKeypadHandler(KeyHandler h) { keyHandler_ = std::move(h); }
+    bool hasKeypadHandler() const { return bool(keyHandler_); }
+    void onKey(int code, bool pressed) {
+        if (keyHandler_) keyHandler_(code, pressed);
+    }
+
+    // --- actions ---
+    Action* runAction(const std::shared_ptr<Action>& action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    size_t getNumberOfRunningActions() const;
+    void pauseActionsAndTimers();
+    void resumeActionsAndTimers();
+
+    // --- timers bound to the node (cancelled by cleanup) ---
+    TimerHandle scheduleUpdate(Scheduler::UpdateFn fn, int priority = 0);
+    TimerHandle schedule(Scheduler::UpdateFn fn, double interval);
+    TimerHandle scheduleOnce(std::function<void()> fn, double delay);
+    void unscheduleAll();
+
+protected:
+    virtual void onEnter() {}
+    virtual void onEnterTransitionFinish() {}
+    virtual void onExitTransitionStart() {}
+    virtual void onExit() {}
+    virtual void onCleanup() {}
+    // Draws this node alone (the visitor decides what drawing is).
+    virtual void draw(NodeVisitor& visitor, const AffineTransform& toWorld, uint8_t opacity) const;
+
+private:
+    void insertChild(const Ptr& child, int z);
+    void detachChild(size_t index, bool cleanup);
+    void emit(NodeEvent e);
+
+    Node* parent_ = nullptr;
+    std::vector<Ptr> children_;
+    std::string name_;
+    int tag_ = -1;
+    int localZ_ = 0;
+    uint64_t arrival_ = 0;
+
+    Vec2 position_;
+    Vec2 anchor_;
+    Size size_;
+    float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+    bool ignoreAnchor_ = false;
+    bool visible_ = true;
+    uint8_t opacity_ = 255;
+    bool cascadeOpacity_ = true;
+    Color3B color_;
+
+    bool running_ = false;
+    bool touchEnabled_ = false;
+    bool swallow_ = true;
+    bool multiTouch_ = false;
+    bool hitCascade_ = false;
+    TouchHandler touchHandler_;
+    CaptureHandler captureHandler_;
+    KeyHandler keyHandler_;
+    NodeEventHandler nodeEventHandler_;
+};
+
+// What a renderer (or a test) does with the visited tree.
+class NodeVisitor {
+public:
+    virtual ~NodeVisitor() = default;
+    virtual void drawNode(const Node& node, const AffineTransform& toWorld, uint8_t opacity) = 0;
+    virtual void pushClip(const Rect& worldRect) {}
+    virtual void popClip() {}
+};
+
+}  // namespace plat

@@ -1,0 +1,59 @@
+#pragma once
+// One command message: a header (command, action, target player id) and a
+// body of raw fields read back in the order written. The wire form is in
+// docs/protocol.md; Framing.h turns messages into frames and back.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+class CommandMessage {
+public:
+    CommandMessage() = default;
+
+    // Empties header and body: the sender reuses one message for every send.
+    void Reset();
+
+    void PutCmd(uint32_t command) { cmd_ = command; }
+    void PutAction(uint32_t action) { action_ = action; }
+    void SetTargetID(int64_t playerId) { target_ = playerId; }
+    uint32_t Cmd() const { return cmd_; }
+    uint32_t Action() const { return action_; }
+    int64_t TargetID() const { return target_; }
+
+    void WriteByte(uint8_t value);
+    void WriteUShort(uint16_t value);
+    void WriteInt(int64_t value);
+    void WriteString(std::string_view text);
+    void WriteBinary(const void* buffer, size_t length);
+
+    // A read past the end of the body gives zero (or an empty text or
+    // block), logs it, and leaves the cursor at the end.
+    uint8_t ReadByte();
+    uint16_t ReadUShort();
+    int64_t ReadInt();
+    std::string ReadString();
+    // The binary block; its length is the size of the result.
+    std::string ReadBinary();
+
+    // The encoded body, for the framing.
+    const std::string& body() const { return body_; }
+    void setBody(std::string body);
+    size_t unreadBytes() const { return body_.size() - readPos_; }
+
+private:
+    void writeUnsigned(uint64_t value, size_t bytes);
+    bool readUnsigned(size_t bytes, uint64_t& value, const char* what);
+    std::string readBlock(const char* what);
+    void logShortRead(const char* what, size_t wanted);
+
+    uint32_t cmd_ = 0;
+    uint32_t action_ = 0;
+    int64_t target_ = 0;
+    std::string body_;
+    size_t readPos_ = 0;
+};
+
+}  // namespace plat

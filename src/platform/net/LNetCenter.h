@@ -1,0 +1,65 @@
+#pragma once
+// The native network centre: the one TCP connection to the game server.
+// Its I/O runs on a thread of its own; received commands wait in a queue
+// that the game thread drains, and the socket state is read by polling.
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/net/CommandMessage.h"
+
+namespace plat {
+
+// Socket states as the centre reports them. A failed attempt and a socket
+// closed by close() show SOCKETDISCONNECTED; a working connection that the
+// peer or an error ended shows SOCKETWILLDISCONNECT. SOCKETCONNECTING is one
+// of the other states that the connection ignores.
+enum SocketState : int {
+    SOCKETUNDEFINED = 0,
+    SOCKETCONNECTED = 1,
+    SOCKETDISCONNECTED = 2,
+    SOCKETWILLDISCONNECT = 3,
+    SOCKETCONNECTING = 4,
+};
+
+struct NetCenterOptions {
+    size_t maxFrameBytes = 4 * 1024 * 1024;
+    std::chrono::milliseconds connectTimeout{10000};
+};
+
+class LNetCenter {
+public:
+    explicit LNetCenter(NetCenterOptions options = {});
+    ~LNetCenter();
+    LNetCenter(const LNetCenter&) = delete;
+    LNetCenter& operator=(const LNetCenter&) = delete;
+
+    // Starts an attempt and returns at once; the state is SOCKETCONNECTING
+    // when it returns. The alternative address is tried when the first one
+    // fails. A connection still open is closed first.
+    void connectHost(const std::string& host, int port, const std::string& iphost);
+    void close();
+    int getState() const;
+
+    // Takes the message's content during the call; dropped with a log line
+    // while no connection is up.
+    void sendCmdP(const CommandMessage& message);
+
+    size_t getAvailableCmdCount() const;
+    // The oldest waiting command, or null when none waits.
+    std::shared_ptr<CommandMessage> getNextCmd();
+
+    // Tests: waits until the I/O thread has queued a command or changed the
+    // state since the last call, at most `timeout`. True when it had.
+    bool waitForEvents(std::chrono::milliseconds timeout);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The one centre of the client.
+LNetCenter& sharedLNetCenter();
+
+}  // namespace plat

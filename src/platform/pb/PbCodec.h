@@ -1,0 +1,67 @@
+#pragma once
+// Record <-> protobuf codec over descriptor sets loaded at run time.
+//
+// Message types come from compiled descriptor sets (.pb files made by
+// `protoc --descriptor_set_out`, one file each, imports not bundled). They are
+// added to a registry in dependency order; encoding and decoding go through
+// DynamicMessage, so no generated message classes are needed. The record
+// shape (objects for messages, arrays for repeated fields, enums by name,
+// 64-bit numbers as JSON numbers, bytes as raw octets in a string, absent
+// fields decoded as their defaults) is described in docs/protocol-records.md.
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace google::protobuf {
+class Descriptor;
+}
+
+namespace plat {
+using Record = nlohmann::json;
+}
+
+namespace plat::pb {
+
+class DescriptorRegistry {
+public:
+    DescriptorRegistry();
+    ~DescriptorRegistry();
+    DescriptorRegistry(const DescriptorRegistry&) = delete;
+    DescriptorRegistry& operator=(const DescriptorRegistry&) = delete;
+
+    // The registry of the process (the client's command layer, the test server).
+    static DescriptorRegistry& shared();
+
+    // Adds every file of a serialized FileDescriptorSet. A file whose name is
+    // already in the registry is skipped; a file whose imports are not in the
+    // registry yet is an error; files of the set before it stay added.
+    bool addDescriptorSet(std::string_view bytes, std::string& error);
+    // Reads a .pb file from disk and adds it as above.
+    bool loadFile(const std::string& path, std::string& error);
+
+    bool hasFile(const std::string& protoFileName) const;
+    // The message type by full name ("NCLogin.LoginPB"), or nullptr.
+    const google::protobuf::Descriptor* findMessage(const std::string& fullName) const;
+
+    // Record -> wire bytes. `out` is replaced. False with a message naming the
+    // offending field when the type is unknown or the record does not fit it.
+    bool encode(const std::string& fullName, const Record& record, std::string& out,
+                std::string& error) const;
+    // Wire bytes -> complete record with every field present (absent fields
+    // as defaults). False with a message when the type is unknown or the
+    // bytes do not parse as that type; `out` is then left unchanged.
+    bool decode(const std::string& fullName, std::string_view bytes, Record& out,
+                std::string& error) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Shorthands on DescriptorRegistry::shared().
+bool encode(const std::string& fullName, const Record& record, std::string& out, std::string& error);
+bool decode(const std::string& fullName, std::string_view bytes, Record& out, std::string& error);
+
+}  // namespace plat::pb
