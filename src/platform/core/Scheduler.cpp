@@ -16,7 +16,7 @@ TimerHandle Scheduler::add(Entry e) {
     e.id = ++nextId_;
     e.fresh = updating_;
     TimerHandle h(e.id);
-    entries_.push_back(std::move(e));
+    entries_.emplace(e.id, std::move(e));
     return h;
 }
 
@@ -52,15 +52,13 @@ TimerHandle Scheduler::performWithDelay(std::function<void()> fn, double delay, 
 }
 
 Scheduler::Entry* Scheduler::find(uint64_t id) {
-    for (auto& e : entries_)
-        if (e.id == id && !e.dead) return &e;
-    return nullptr;
+    auto it = entries_.find(id);
+    return it != entries_.end() && !it->second.dead ? &it->second : nullptr;
 }
 
 const Scheduler::Entry* Scheduler::find(uint64_t id) const {
-    for (auto& e : entries_)
-        if (e.id == id && !e.dead) return &e;
-    return nullptr;
+    auto it = entries_.find(id);
+    return it != entries_.end() && !it->second.dead ? &it->second : nullptr;
 }
 
 bool Scheduler::unschedule(TimerHandle handle) {
@@ -74,30 +72,29 @@ bool Scheduler::unschedule(TimerHandle handle) {
 
 void Scheduler::unscheduleAllFor(const void* owner) {
     if (!owner) return;
-    for (auto& e : entries_)
+    for (auto& [id, e] : entries_)
         if (e.owner == owner) e.dead = true;
     if (!updating_) sweep();
 }
 
 void Scheduler::pauseAllFor(const void* owner) {
-    for (auto& e : entries_)
+    for (auto& [id, e] : entries_)
         if (owner && e.owner == owner) e.paused = true;
 }
 
 void Scheduler::resumeAllFor(const void* owner) {
-    for (auto& e : entries_)
+    for (auto& [id, e] : entries_)
         if (owner && e.owner == owner) e.paused = false;
 }
 
 bool Scheduler::isScheduled(TimerHandle handle) const { return handle && find(handle.id()) != nullptr; }
 
 size_t Scheduler::size() const {
-    return std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; });
+    return std::count_if(entries_.begin(), entries_.end(), [](const auto& kv) { return !kv.second.dead; });
 }
 
 void Scheduler::sweep() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
-                   entries_.end());
+    std::erase_if(entries_, [](const auto& kv) { return kv.second.dead; });
 }
 
 void Scheduler::runEntry(Entry& e, double dt) {
@@ -153,18 +150,22 @@ void Scheduler::update(double dt) {
     const bool outer = !updating_;
     updating_ = true;
     elapsed_ += dt;
-    for (auto& e : entries_) e.fresh = false;
+    for (auto& [id, e] : entries_) e.fresh = false;
 
     // Per-frame updates by priority, then timers in registration order.
-    std::vector<uint64_t> order;
     std::vector<std::pair<int, uint64_t>> updates;
-    for (auto& e : entries_)
-        if (e.kind == Entry::Kind::Update) updates.emplace_back(e.priority, e.id);
-    std::stable_sort(updates.begin(), updates.end(),
-                     [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<uint64_t> order;
+    order.reserve(entries_.size());
+    for (auto& [id, e] : entries_) {
+        if (e.kind == Entry::Kind::Update)
+            updates.emplace_back(e.priority, id);
+    }
+    std::stable_sort(updates.begin(), updates.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& u : updates) order.push_back(u.second);
-    for (auto& e : entries_)
-        if (e.kind != Entry::Kind::Update) order.push_back(e.id);
+    for (auto& [id, e] : entries_) {
+        // A timer not yet due is skipped without a lookup.
+        if (e.kind != Entry::Kind::Update && !e.dead && elapsed_ + kEpsilon >= e.next) order.push_back(id);
+    }
 
     for (uint64_t id : order) {
         Entry* e = find(id);

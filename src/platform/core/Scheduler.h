@@ -4,6 +4,7 @@
 // by owner for everything a node registered. Single-threaded.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace plat {
@@ -68,7 +69,8 @@ private:
     void runEntry(Entry& e, double dt);
     void sweep();
 
-    std::vector<Entry> entries_;
+    // Keyed by id, which is also the registration order.
+    std::map<uint64_t, Entry> entries_;
     uint64_t nextId_ = 0;
     double elapsed_ = 0;
     bool updating_ = false;

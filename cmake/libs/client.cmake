@@ -1,0 +1,5 @@
+add_executable(client
+  ${CMAKE_SOURCE_DIR}/src/client/main.cpp
+  ${CMAKE_SOURCE_DIR}/src/client/ClientApp.cpp)
+target_include_directories(client PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(client PRIVATE app_core)

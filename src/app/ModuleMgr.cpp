@@ -1,0 +1,248 @@
+#include "app/ModuleMgr.h"
+
+#include "app/component/CMPEventsTrigger.h"
+#include "app/component/IDEvent.h"
+#include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/store/GameStateStore.h"
+#include "platform/store/Settings.h"
+
+namespace varo {
+namespace {
+
+std::unique_ptr<ModuleMgr>& instance() {
+    static std::unique_ptr<ModuleMgr> m = std::make_unique<ModuleMgr>();
+    return m;
+}
+
+// Short names whose module is not simply the last path component's folder.
+const std::vector<std::pair<std::string, std::string>>& coreNames() {
+    static const std::vector<std::pair<std::string, std::string>> names = [] {
+        std::vector<std::pair<std::string, std::string>> n = {
+            {"scheduler", "platform.scheduler"},
+            {"emitter", "applib.eventemitter.emitter"},
+            {"protobuf", "applib.pbuf.protobuf"},
+            {"objectCateID", "app.constant.objectCate"},
+        };
+        for (const char* s : {"gViewEvent", "koreanFunction", "dorvikFunction", "WappierSDK"})
+            n.emplace_back(s, std::string("app.util.") + s);
+        for (const char* s : {"ErrDefine", "globalcmd", "StateDefine", "WholeDefine", "global", "Build_Cate",
+                              "SpecialItem", "PropertyAdditionID", "macros"})
+            n.emplace_back(s, std::string("app.constant.") + s);
+        for (const char* s :
+             {"pbfiles",    "cmdbase",          "itemcentercmd",   "logincmd",       "citybuildingcmd",
+              "TechnologyCmd", "TroopCmd",      "ShopCmd",         "EquipCardCmd",   "TaskCmd",
+              "HeroCmd",    "TimeUpdateCmd",    "BuffCmd",         "AllianceLogicCmd", "AllianceBaseCmd",
+              "WorldMapCmd", "OtherCmd",        "ArmyCmd",         "PlayerCmd",      "RankCmd",
+              "ChatCmd",    "MailCmd",          "EmbassyCmd",      "CommentCmd",     "RechargeCmd",
+              "GuideCmd",   "HttpCmd",          "ActivityCmd",     "NewhandActCmd",  "TaiTanCmd",
+              "ZergInvadeCmd", "ChestsCmd",     "ScienceCardCmd",  "BuildBartteryCmd"})
+            n.emplace_back(s, std::string("app.command.") + s);
+        for (const char* s : {"ErrHandle", "ItemLibClassify", "GeneralLogic", "TechnologyLogic"})
+            n.emplace_back(s, std::string("app.logic.") + s);
+        for (const char* s : {"DescriptionLT", "MoreInfoDescLT", "TechConfig"})
+            n.emplace_back(s, std::string("app.config.ltable.") + s);
+        return n;
+    }();
+    return names;
+}
+
+}  // namespace
+
+ModuleMgr& gModuleMgr() { return *instance(); }
+
+void resetModuleMgrForTests() { instance() = std::make_unique<ModuleMgr>(); }
+
+ModuleMgr::ModuleMgr() {
+    for (auto& [name, path] : coreNames()) nametopath_[name] = path;
+}
+
+// --- modules ----------------------------------------------------------------
+
+void ModuleMgr::registerModule(const std::string& path, ModuleFactory factory) {
+    moduleFactories_[path] = std::move(factory);
+    // A module is also found by its last path component, unless a fixed
+    // short name already says where that name leads.
+    auto dot = path.rfind('.');
+    std::string shortName = dot == std::string::npos ? path : path.substr(dot + 1);
+    if (!nametopath_.count(shortName)) nametopath_[shortName] = path;
+}
+
+std::string ModuleMgr::resolvePath(const std::string& name) const {
+    auto it = nametopath_.find(name);
+    return it != nametopath_.end() ? it->second : name;
+}
+
+bool ModuleMgr::hasModule(const std::string& nameOrPath) const {
+    return moduleFactories_.count(resolvePath(nameOrPath)) != 0;
+}
+
+std::shared_ptr<void> ModuleMgr::include(const std::string& name) {
+    const std::string path = resolvePath(name);
+    if (auto it = loaded_.find(path); it != loaded_.end()) return it->second;
+    auto f = moduleFactories_.find(path);
+    plat::check(f != moduleFactories_.end(), "include() - module \"" + name + "\" not found");
+    auto module = f->second();
+    loaded_[path] = module;
+    return module;
+}
+
+std::optional<std::string> ModuleMgr::getfullname(const std::string& name) const {
+    auto it = nametopath_.find(name);
+    if (it == nametopath_.end()) return std::nullopt;
+    return it->second;
+}
+
+void ModuleMgr::unloadModule(const std::string& nameOrPath) { loaded_.erase(resolvePath(nameOrPath)); }
+
+bool ModuleMgr::isLoaded(const std::string& nameOrPath) const { return loaded_.count(resolvePath(nameOrPath)) != 0; }
+
+// --- core objects -------------------------------------------------------------
+
+void ModuleMgr::setObject(const std::string& id, std::shared_ptr<void> object) {
+    plat::check(!objects_.count(id), "gModuleMgr.setObject() - id \"" + id + "\" already exists");
+    objects_[id] = std::move(object);
+}
+
+std::shared_ptr<void> ModuleMgr::getObjectPtr(const std::string& id) const {
+    auto it = objects_.find(id);
+    plat::check(it != objects_.end(), "gModuleMgr.getObject() - id \"" + id + "\" not exists");
+    return it->second;
+}
+
+void ModuleMgr::registerCoreObject(const std::string& id, ObjectFactory factory) {
+    objectFactories_[id] = std::move(factory);
+}
+
+// --- managers -------------------------------------------------------------------
+
+void ModuleMgr::registerManager(const std::string& name, ManagerFactory factory) {
+    managerFactories_[name] = std::move(factory);
+}
+
+Manager& ModuleMgr::sharedMgr(const std::string& name) {
+    if (auto it = mgrs_.find(name); it != mgrs_.end()) return *it->second;
+    auto f = managerFactories_.find(name);
+    plat::check(f != managerFactories_.end(), "include() - module \"" + name + "\" not found");
+    auto factory = f->second;  // the constructor may register further managers
+    auto mgr = factory(plat::Record{{"id", name}});
+    plat::check(mgr != nullptr, "gModuleMgr.sharedMgr() - \"" + name + "\" was not created");
+    // A constructor that asked for its own manager already stored one.
+    if (auto it = mgrs_.find(name); it != mgrs_.end()) return *it->second;
+    mgrs_[name] = mgr;
+    mgrOrder_.push_back(name);
+    return *mgr;
+}
+
+std::vector<std::string> ModuleMgr::managerNames() const { return mgrOrder_; }
+
+// --- life cycle -------------------------------------------------------------------
+
+void ModuleMgr::init() {
+    // 1-2: the loader is this object; the emitter and the constant tables.
+    for (const char* name : {"emitter", "objectCateID", "PropertyAdditionID", "Build_Cate", "WholeDefine",
+                             "global", "DescriptionLT"})
+        if (hasModule(name)) include(name);
+
+    // 3: the event components; ours replace any earlier registration.
+    auto& components = plat::ComponentRegistry::shared();
+    components.registerComponent(IDEvent::kName, [](const void* owner) { return std::make_shared<IDEvent>(owner); });
+    components.registerComponent(ModuleEvent::kName,
+                                 [](const void* owner) { return std::make_shared<ModuleEvent>(owner); });
+    components.registerComponent(CMPEventsTrigger::kName,
+                                 [](const void* owner) { return std::make_shared<CMPEventsTrigger>(owner); });
+
+    // 4: the named core objects, in this order: the login controller looks
+    // up the game top, and the command layer needs the connection first.
+    for (const char* id : {"emitter", "svrconn", "CmdPB", "gametop", "modulecontroller", "playerRecord"}) {
+        auto f = objectFactories_.find(id);
+        if (f != objectFactories_.end()) {
+            setObject(id, f->second(*this));
+        } else if (std::string(id) == "emitter") {
+            setObject(id, std::make_shared<plat::Model>());
+        }
+    }
+}
+
+void ModuleMgr::RefreshAllMgr() {
+    // The managers that exist when the pass starts.
+    const std::vector<std::string> names = mgrOrder_;
+    for (auto& name : names) {
+        plat::logInfo("mgrname=" + name);
+        mgrs_.at(name)->Refresh();
+    }
+}
+
+void ModuleMgr::RefreshCrossSeverMgr() {
+    sharedMgr("DataLoadMgr").Refresh();
+    for (const char* name : {"BuffMgr", "TaskMgr", "ArmyMgr", "WorldMapMgr", "GuideMgr", "AllianceBaseMgr",
+                             "AllianceExtMgr", "ChatMgr"})
+        sharedMgr(name).clearData();
+    sharedMgr("ItemMgr").Refresh();
+    for (const char* name : {"PVEMgr", "OtherMgr", "CityMgr", "ActivityMgr"}) sharedMgr(name).clearData();
+    sharedMgr("gViewEvent").dispatchEvent(plat::Event::named(ViewEventEnum::event_enter_alliance));
+}
+
+void ModuleMgr::reloadLanguageVersion(int language) {
+    if (languageHook_) languageHook_(language);
+    for (const char* name : {"DescriptionLT", "MoreInfoDescLT", "TechConfig"}) {
+        unloadModule(name);
+        if (hasModule(name)) include(name);
+    }
+    sharedMgr("ToDoMgr").Refresh();
+    sharedMgr("ChatMgr").Refresh();
+}
+
+// --- game state -------------------------------------------------------------------
+
+namespace {
+
+std::string gameStatePhrase() {
+    return plat::Settings::shared().getString(ModuleMgr::kGameStatePhraseKey, ModuleMgr::kGameStatePhraseDefault);
+}
+
+}  // namespace
+
+plat::Record& ModuleMgr::getGameState() {
+    if (gameData_) return *gameData_;
+    plat::GameStateStore store;
+    plat::Record loaded = plat::Record::object();
+    store.init(
+        [&](const plat::GameStateStore::StoreEvent& e) -> plat::Record {
+            if (e.name == "init") {
+                plat::logInfo("game state file " + e.fileName);
+            } else if (e.name == "load") {
+                if (e.errorCode != 0) {
+                    plat::logInfof("game state errorcode={}", e.errorCode);
+                    loaded = plat::Record::object();
+                } else {
+                    loaded = e.values;
+                }
+            }
+            return plat::Record::object();
+        },
+        kGameStateFile, gameStatePhrase());
+    store.load();
+    gameData_ = std::move(loaded);
+    return *gameData_;
+}
+
+bool ModuleMgr::saveGameState() {
+    plat::Record values = gameData_ ? *gameData_ : plat::Record::object();
+    plat::GameStateStore store;
+    store.init(
+        [&](const plat::GameStateStore::StoreEvent& e) -> plat::Record {
+            if (e.name == "init") {
+                plat::logInfo("game state file " + e.fileName);
+                return plat::Record::object();
+            }
+            plat::logInfo("game state saved file");
+            return values;
+        },
+        kGameStateFile, gameStatePhrase());
+    return store.save();
+}
+
+}  // namespace varo

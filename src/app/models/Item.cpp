@@ -1,0 +1,10 @@
+#include "app/models/Item.h"
+
+namespace varo {
+
+Item::Item(const plat::Record& properties)
+    : Manager(properties),
+      ObjectID_(plat::field<int64_t>(properties, "ObjectID", 0)),
+      PrivateID_(plat::field<int64_t>(properties, "PrivateID", 0)) {}
+
+}  // namespace varo

@@ -1,0 +1,15 @@
+#include "app/util/gViewEvent.h"
+
+#include "app/ModuleMgr.h"
+
+namespace varo {
+
+std::optional<plat::ListenerHandle> ViewEventBus::addBackEventView(const void* view,
+                                                                   plat::EventDispatcher::Listener listener) {
+    if (!view) return std::nullopt;
+    return addEventListener("event_back", std::move(listener));
+}
+
+ViewEventBus& gViewEvent() { return gModuleMgr().sharedMgr<ViewEventBus>("gViewEvent"); }
+
+}  // namespace varo
