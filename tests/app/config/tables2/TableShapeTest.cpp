@@ -1,0 +1,196 @@
+// The form of each table: its row count, the designers' column names in
+// their order (an absent cell is left out, never renamed or moved) and the
+// uniqueness of its key.
+#include "app/config/tables2/TableFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tables2 {
+namespace {
+
+struct Shape {
+    const char* table;
+    size_t rows;
+    const char* key;     // key column
+    const char* level;   // level column that completes the key, or ""
+    std::vector<std::string> columns;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shape& s) { return out << s.table; }
+
+class TableShape : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(TableShape, HasItsRowsInTheDesignersColumns) {
+    const Shape& s = GetParam();
+    const Json& rows = tableFile(s.table);
+    ASSERT_TRUE(rows.is_array()) << s.table << " is not an array of rows";
+    EXPECT_EQ(rows.size(), s.rows) << s.table;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        ASSERT_TRUE(rows[r].is_object()) << s.table << " row " << r + 1;
+        size_t next = 0;  // the row's cells follow the column order, skipping absent ones
+        for (const auto& [column, cell] : rows[r].items()) {
+            size_t at = next;
+            while (at < s.columns.size() && s.columns[at] != column) ++at;
+            ASSERT_LT(at, s.columns.size())
+                << s.table << " row " << r + 1 << ": column " << column << " unknown or out of order";
+            EXPECT_FALSE(cell.is_null()) << s.table << " row " << r + 1 << ": " << column
+                                         << " is written as null instead of left out";
+            next = at + 1;
+        }
+    }
+}
+
+TEST_P(TableShape, KeyIsWholeAndUnique) {
+    const Shape& s = GetParam();
+    std::set<std::pair<int64_t, int64_t>> seen;
+    for (const Json& row : tableFile(s.table)) {
+        ASSERT_TRUE(row.contains(s.key) && row[s.key].is_number_integer()) << s.table << ": " << row.dump();
+        int64_t level = 0;
+        if (*s.level) {
+            ASSERT_TRUE(row.contains(s.level) && row[s.level].is_number_integer()) << s.table << ": " << row.dump();
+            level = row[s.level].get<int64_t>();
+        }
+        EXPECT_TRUE(seen.emplace(row[s.key].get<int64_t>(), level).second)
+            << s.table << ": key repeated in " << row.dump();
+    }
+}
+
+std::string shapeName(const ::testing::TestParamInfo<Shape>& info) { return info.param.table; }
+
+std::vector<std::string> vipDataColumns() {
+    std::vector<std::string> columns{"Vip_cate"};
+    for (int lv = 0; lv <= 15; ++lv) columns.push_back("Lv" + std::to_string(lv));
+    return columns;
+}
+
+const Shape kShapes[] = {
+    // items
+    {"L_Object", 20, "Index", "", {"Index", "Cond", "Result", "SellResult", "Interval"}},
+    {"L_BuffObject", 4, "ObjID", "", {"ObjID", "Cond", "NeedTime", "Result", "SellResult", "Type", "Ratio"}},
+    {"L_StoreHouse", 11, "Index", "", {"Index", "ObjectCate", "ItemCount"}},
+    {"L_ObjectGroupSet", 46, "Index", "", {"Index", "Count", "Unlimited"}},
+    {"L_ReplaceCond", 20, "Index", "", {"Index", "Count", "Replace"}},
+    {"L_Voucher", 4, "VoucherID", "", {"VoucherID", "Ratio"}},
+    {"L_ObjectNotForSale", 24, "ObjID", "", {"ObjID"}},
+    {"L_UnlockTechID", 23, "ObjID", "", {"ObjID"}},
+    // world map
+    {"L_ResourceGather", 32, "BlockID", "",
+     {"BlockID", "Lv", "BaseGatherSpeed", "TotalResource", "Reward", "count", "lvRate"}},
+    {"L_Monster", 16, "BlockID", "",
+     {"BlockID", "Lv", "Troop", "Reward", "count", "Time", "BeginTime", "EndTime", "RefreshTime",
+      "EndRefreshTime", "ExpRatio", "lvRate"}},
+    {"L_ProtectBlock", 120, "Index", "", {"Index", "Pos"}},
+    {"L_MarchIcon", 11, "Index", "", {"Index", "id", "time", "liveTime", "Free", "Unlock", "buffList"}},
+    // fortress and throne
+    {"L_FortressBaseConfig", 4, "FotressLv", "",
+     {"FotressLv", "NeedExp", "MaxHelpCount", "FortressCountLimit", "BuyCountLimit", "BatteryCountLimit",
+      "DailyWelfare", "UnitYield", "ProtectedTime", "NpcRecroveyPrectent", "ArmyCoinTime", "FortressCoinTime",
+      "NPCRecroveryTime", "npcTroops", "SphereRange", "SuperResourceCountLimit", "TurretLvLimit",
+      "SuperResourceLvLimit"}},
+    {"L_FortressDonate", 20, "FortressLv", "",
+     {"FortressLv", "NormalCond", "NormalAddExp", "MiddleCond", "MiddleAddExp", "NormalReward", "MiddleReward"}},
+    {"L_FortressInWorldMap", 23, "id", "", {"id", "initLv", "pointX", "pointY"}},
+    {"L_TurretBaseConfig", 10, "turretLv", "", {"turretLv", "npcTroopList", "lifetime", "attackTime", "range", "cost"}},
+    {"L_Throne", 1, "BlockID", "", {"BlockID", "Pos", "AddExploitInterval", "Exploit", "NPCTroop", "ExpRatio"}},
+    {"L_Subcamp", 4, "BlockID", "", {"BlockID", "Pos", "AddExploitInterval", "Exploit", "NPCTroop", "ExpRatio"}},
+    {"L_ThroneNpc", 4, "ID", "",
+     {"ID", "Position", "AtttackInterval", "RefreshInterval", "AtkTroops", "DefTroops", "ExpRatio"}},
+    {"L_ThroneWarTitle", 17, "TitleID", "", {"TitleID", "BuffItemID", "Count", "Level"}},
+    {"L_ThroneWarConfig", 1, "WinnerTitle", "",
+     {"BeginTime", "WarInterval", "ProtectionInterval", "WinnerTitle", "TaxRate", "DailyTaxCount",
+      "InitResurrectionRate", "AddResurrectionRateInterval", "AddResurrectionRate", "MaxResurrectionRate",
+      "HonorExchange", "KillExchange"}},
+    {"L_ThroneWarHonor", 16, "HonorID", "", {"HonorID", "BuffItem", "Count"}},
+    {"L_ThroneWarRanking", 10, "Ranking", "", {"Ranking", "Reward"}},
+    // campaign
+    {"L_ZoneChapter", 7, "ZoneID", "",
+     {"ZoneID", "ChapterID", "UnlockCond", "EnterCond", "SweepCond", "TroopList", "BaseReward", "Vitality",
+      "Type", "exploreNum", "ExpRatio"}},
+    {"L_CrossReward", 36, "ChapterID", "StarNum", {"ChapterID", "StarNum", "CrossReward"}},
+    {"L_FullStarReward", 5, "Index", "", {"Index", "ChapterStar", "Reward"}},
+    // troops
+    {"L_Troops", 3, "TroopsID", "level",
+     {"TroopsID", "Cond", "Cate", "RecruitCond", "CureCond", "RecruitTime", "AtkRank", "DefRank", "HPRank",
+      "SpeedRank", "Upkeep", "Power", "Load", "HP", "Attack", "RangeAttack", "SiegeAttack", "Defence",
+      "AttackInterval", "Inhibit", "InstantCraft", "Resistance", "BattleSpeed", "Range", "level", "ExProperty",
+      "PriorityTargetTroopTrpe", "PriorityTarget", "Popul"}},
+    {"L_TroopIntensive", 8, "TroopID", "Lv",
+     {"TroopID", "Lv", "NeedExp", "AddResult", "MaxBuffMap", "Power", "ResetCond"}},
+    {"L_BatteryProperty", 5, "BatteryID", "BatteryLv",
+     {"BatteryID", "BatteryLv", "BatteryType", "AutoRepair", "RepairCond", "TimeVal", "Power", "Load", "Hp",
+      "Attack", "RangAttack", "SiegeAttack", "TitanAttack", "Defence", "AttackInterval", "BattleSpeed", "Range",
+      "Inhibit", "Resistance", "ExPropertyList", "Popul"}},
+    {"L_TroopProtectCost", 3, "Index", "", {"Index", "Time", "Cond", "Need"}},
+    {"L_TroopType", 63, "ID", "", {"ID", "Type", "Race"}},
+    {"L_SpeedUpBattleQueue", 2, "itemID", "", {"itemID", "SpeedUpRate"}},
+    // heroes
+    {"L_HeroExp", 69, "HeroLv", "", {"HeroLv", "Exp", "Reward"}},
+    {"L_HeroProperty", 7, "Index", "", {"Index", "Post", "Cate"}},
+    {"L_HeroSkill", 13, "Index", "Lv",
+     {"Index", "Lv", "UnlockCond", "ResearchCond", "ResearchTime", "Result", "InstantCraft", "Cate"}},
+    {"L_HeroStarData", 40, "HeroID", "Star", {"HeroID", "Star", "SkillIDList", "UpCond"}},
+    {"L_SkillData", 10, "ID", "",
+     {"ID", "Type", "TargetType", "CityPosition", "WhenTheTrigger", "Trigger", "Finish", "BuffList", "SkillType",
+      "UseTime", "CDTime"}},
+    {"L_Blackmail", 70, "HeroLv", "", {"HeroLv", "Money"}},
+    {"L_BlackmailFee", 3, "Num", "", {"Num", "Fee"}},
+    // research
+    {"L_Technology", 9, "Index", "Lv",
+     {"Index", "Lv", "Unlockcond", "ResearchCond", "ResearchTime", "Result", "InstantCraft", "Cate"}},
+    // titans, cards, cabinet
+    {"L_Titan", 4, "TitanID", "Lv",
+     {"TitanID", "Lv", "Exp", "Reward", "Cate", "CureCond", "CureTime", "GroundAtkRank", "SkyAtkRank", "DefRank",
+      "HPRank", "SpeedRank", "Upkeep", "Power", "Load", "HP", "GroundAttack", "SkyAttack", "SiegeAttack",
+      "GroundAttackBuff", "SkyAttackBuff", "HPBuff", "Defence", "AttackInterval", "Inhibit", "Resistance",
+      "BattleSpeed", "Range"}},
+    {"L_TitanReform", 8, "TitanID", "Num",
+     {"TitanID", "Num", "GroundAttackBuff", "SkyAttackBuff", "HPBuff", "Cond"}},
+    {"L_TitanSkill", 11, "Index", "Lv",
+     {"Index", "Lv", "UnlockCond", "ResearchCond", "ResearchTime", "Result", "InstantCraft", "Cate", "TroopList"}},
+    {"L_TitanTechCard_Property", 96, "CardID", "", {"CardID", "Cate"}},
+    {"L_TitanTechCard_LevelProperty", 22, "CardID", "CardLv", {"CardID", "CardLv", "Benefits", "CrossBenefits"}},
+    {"L_TitanTechCard_Exp", 44, "Color", "CardLv", {"Color", "CardLv", "Exp"}},
+    {"L_TitanTechCard_DrawData", 4, "type", "times", {"type", "times", "cond", "check", "free"}},
+    {"L_TitanTechCard_Config", 3, "ConfigID", "", {"ConfigID", "Data1", "Data2", "Data3"}},
+    {"L_Cabinet", 12, "CabinetID", "", {"CabinetID", "UnlockCond", "Benefit", "Cate"}},
+    {"L_Cabinet_TitanTechCardSlot", 12, "SlotID", "", {"SlotID", "Cate", "LimitedColor"}},
+    // equipment and gems
+    {"L_EquipSlot", 6, "Index", "", {"Index", "TypeList"}},
+    {"L_EquipmentInfo", 16, "EquipmentID", "", {"EquipmentID", "Lv", "Limit", "Property", "HeroCate"}},
+    {"L_EquipmentSuit", 12, "SuitID", "", {"SuitID", "Type", "EquipID", "Property", "Lv"}},
+    {"L_GemInfo", 28, "GemID", "", {"GemID", "Lv", "Property", "Type"}},
+    {"L_GemSlot", 3, "Index", "", {"Index", "TypeList"}},
+    {"L_GemDownCate", 4, "cate", "", {"cate", "cond", "lv"}},
+    {"L_MergeEquip", 10, "Index", "", {"Index", "Cond", "NeedTime", "Reward", "MergeResult", "InstantCraft"}},
+    {"L_MergeGem", 36, "Index", "", {"Index", "Cond", "Rate"}},
+    {"L_ReplaceMaterial", 28, "White", "", {"White", "Green", "Blue", "Purple", "Orange", "Red"}},
+    {"L_BreakEquip", 4, "Color", "", {"Color", "BreakRate"}},
+    // chests
+    {"L_ChestInfo", 7, "ID", "",
+     {"ID", "gold", "RegularDrop", "HRandomTimes", "HeroRandom", "MRandomTimes", "MateriaRandom", "GRandomTimes",
+      "GemRandom", "LvRange", "MLvRange", "UnlockTime"}},
+    {"L_ChestAwardInfo", 25, "ID", "", {"ID", "AwardType", "Award"}},
+    {"L_ChestDropout", 10, "ID", "",
+     {"ID", "BoxID", "PVPLv", "PVPLost", "PVELv", "PVELost", "HeroTowerLv", "Integral"}},
+    {"L_ChestConfig", 11, "ID", "", {"ID", "Data1", "Data2", "Data3", "Data4", "Data5", "Data6", "Note"}},
+    // VIP and daily login
+    {"L_VIPLevel", 16, "Lv", "", {"Lv", "Exp", "Reward", "Benefits"}},
+    {"L_VIPData", 5, "Vip_cate", "", vipDataColumns()},
+    {"L_DailyLoginReward", 22, "ID", "Day", {"ID", "Day", "Reward"}},
+    // avatars, roulette, recharge
+    {"L_Avatar", 21, "Index", "", {"Index", "avararID", "enabled", "vip", "hero"}},
+    {"L_Roulette", 5, "ID", "Index", {"ID", "Index", "BaseReward", "ExReward", "Rate", "Rank"}},
+    {"L_RechargeInfo", 6, "Id", "",
+     {"Id", "Rtype", "Scales", "ROriginalAmount", "RToAmount", "ROther", "FirstRate", "RechargeCount",
+      "ExtraBonus", "ExtraDays", "Fixed", "BeginTime", "EndTime", "ActivityID", "productID", "LimitCount",
+      "ScalesAmount", "ActivityFlag"}},
+};
+INSTANTIATE_TEST_SUITE_P(Tables, TableShape, ::testing::ValuesIn(kShapes), shapeName);
+
+}  // namespace
+}  // namespace tables2

@@ -1,0 +1,40 @@
+"""Writes a data table as res/config JSON: one row per line, columns in the
+designers' order, absent cells left out, whole numbers as integers."""
+import json
+import os
+
+
+def frac(value):
+    """A derived fraction without binary noise (0.01 * 3 is 0.03)."""
+    return round(float(value), 10)
+
+
+def row(*pairs, **cells):
+    """A row from (column, value) pairs; a value of None is an absent cell."""
+    out = {}
+    for column, value in pairs:
+        if value is not None:
+            out[column] = value
+    for column, value in cells.items():
+        if value is not None:
+            out[column] = value
+    return out
+
+
+def dumps_rows(rows):
+    if not rows:
+        return "[]\n"
+    lines = [json.dumps(r, ensure_ascii=False, separators=(", ", ": ")) for r in rows]
+    return "[\n" + ",\n".join(lines) + "\n]\n"
+
+
+def dumps_record(record):
+    return json.dumps(record, ensure_ascii=False, indent=2) + "\n"
+
+
+def write(out_dir, name, data):
+    text = dumps_rows(data) if isinstance(data, list) else dumps_record(data)
+    path = os.path.join(out_dir, name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
