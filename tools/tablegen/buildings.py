@@ -1,0 +1,300 @@
+"""Building level tables, the build list and the city layout tables."""
+from fractions import Fraction as F
+
+from cells import half_up, ceil_exact, real, flat
+
+RESOURCES = [357, 358, 359, 360]
+
+# Cost factors of a level against the level-1 cost. Levels 1 to 10 are the
+# designers'; 11 to 21 (only the hospital and the altar reach them) carry the
+# growth on.
+FACTORS = [F(1), F(9, 2), F(12), F(25), F(45), F(147, 2), F(140), F(459, 2), F(345), F(979, 2),
+           F(660), F(870), F(1120), F(1420), F(1780), F(2200), F(2700), F(3280), F(3950), F(4720), F(5600)]
+
+# Item counts of the item prerequisites (prison, altar, war halls), by level.
+ITEM_COUNTS = [1, 2, 5, 12, 25, 50, 65, 80, 100, 120, 150, 180, 220, 260, 300, 350, 400, 450, 500, 600, 700]
+
+BUNKER_COSTS = [(875, 1400, 1400, 525), (980, 980, 980, 368), (2757, 4410, 4410, 1654),
+                (7350, 11760, 11760, 4410), (15313, 24500, 24500, 9188), (27563, 44100, 44100, 16538),
+                (45019, 72030, 72030, 27012)]
+
+HOSPITAL_ALTAR_POWER = [10, 20, 30, 50, 80, 120, 180, 270, 410, 620, 930, 1400, 2100, 3150, 4730, 7100,
+                        10650, 15980, 23970, 35960, 53940]
+
+BARRACKS_TROOPS = [80000, 80001, 81000, 81001, 82000, 82001, 82006, 82009, 83000, 83001, 83008, 83009]
+ARMOURED_TROOPS = [80002, 80003, 81002, 81003, 82002, 82003, 82007, 83002, 83003, 83006, 83010]
+AIRPORT_TROOPS = [80004, 80005, 81004, 81005, 82004, 82005, 82008, 83004, 83005, 83007, 83011]
+
+BUILD_LIST = [20000, 20001, 20002, 20017, 20018, 20008, 20007, 20009, 20006, 20004, 20012, 20015, 20014,
+              20019, 20005, 20010, 20011, 21000, 21001, 21002, 21003, 21004, 21005, 21007, 20020, 20021]
+
+
+def resource_costs(base, level):
+    return flat((r, half_up(F(b) * FACTORS[level - 1])) for r, b in zip(RESOURCES, base))
+
+
+def doubling_times(first, levels, second=None):
+    """Doubles up to level 10 (from level 2 when the first level differs),
+    then 1.3 times the level before, rounded up, and twice level 20 at 21."""
+    times = [first]
+    for lv in range(2, levels + 1):
+        if lv == 2 and second is not None:
+            times.append(second)
+        elif lv <= 10:
+            times.append(times[-1] * 2)
+        elif lv <= 20:
+            times.append(ceil_exact(F(times[-1]) * F(13, 10)))
+        else:
+            times.append(times[-1] * 2)
+    return times
+
+
+def deconstruct_times(need):
+    out = []
+    for lv, t in enumerate(need, start=1):
+        out.append(ceil_exact(F(t, 2)) if lv <= 10 else need[lv - 2])
+    return out
+
+
+class Spec:
+    def __init__(self, bid, only_one, levels, *, base=None, first_time=None, second_time=None,
+                 power_step=None, exp=None, castle_from=None, item=None, other=None,
+                 benefit=None, own=None, zero_deconstruct=False):
+        self.__dict__.update(locals())
+        del self.__dict__["self"]
+
+
+def power_of(spec, lv):
+    if spec.bid in (20003, 20013):
+        return HOSPITAL_ALTAR_POWER[lv - 1]
+    if spec.bid in (20020, 20021):
+        return 2000 if lv == 1 else 5000 * (lv - 1)
+    if spec.bid in (20011, 20019):
+        return 4
+    if spec.bid == 21005:
+        return 0
+    return spec.power_step * lv
+
+
+def build_cond(spec, lv):
+    if spec.bid == 21005:
+        return [0, 0]
+    if spec.bid == 21004:
+        return [102016, [1, 5, 20, 40, 60][lv - 1]]
+    if spec.bid in (20020, 20021) and lv == 1:
+        return [342, 1000]
+    cond = []
+    if spec.item:
+        cond += [spec.item, ITEM_COUNTS[lv - 1]]
+    if spec.other:
+        building, level = spec.other
+        cond += [building, lv if level == "target" else level]
+    if spec.castle_from is not None and lv >= spec.castle_from:
+        cond += [20000, lv]
+    if spec.bid == 21007:
+        cond += flat(zip(RESOURCES, BUNKER_COSTS[lv - 1]))
+    elif spec.base:
+        cond += resource_costs(spec.base, lv)
+    return cond
+
+
+def upgrade_reward(spec, lv):
+    if spec.bid == 21005:
+        return [0, 0]
+    reward = []
+    if spec.exp[lv - 1] is not None:
+        reward += [350, spec.exp[lv - 1]]
+    if spec.bid == 20000:
+        reward += {1: [10000, 1, 10004, 1, 10003, 1], 3: [24000, 1], 7: [10001, 1]}.get(lv, [])
+    return reward
+
+
+def level_rows(spec):
+    if spec.bid == 21004:
+        need = [80, 21600, 86400, 259200, 604800]
+    else:
+        need = doubling_times(spec.first_time, spec.levels, spec.second_time)
+    if spec.zero_deconstruct:
+        decon = [0] * spec.levels
+    else:
+        decon = deconstruct_times(need)
+        if spec.bid in (20007, 20009):
+            decon[0] = need[0]
+    rows = []
+    for lv in range(1, spec.levels + 1):
+        row = {
+            "BuildID": spec.bid, "OnlyOne": spec.only_one, "Lv": lv,
+            "InstantCraft": [0, 0] if spec.bid == 21005 else None,
+            "BuildCond": build_cond(spec, lv), "NeedTime": need[lv - 1],
+            "DeconstructTime": decon[lv - 1], "Power": power_of(spec, lv),
+            "UpgradeReward": upgrade_reward(spec, lv),
+        }
+        if spec.bid != 20019:
+            row["Benefits"] = spec.benefit(lv) if spec.benefit else None
+        if spec.own:
+            row.update(spec.own(lv))
+        rows.append(row)
+    return rows
+
+
+def from_level(fraction, prop, start):
+    return lambda lv: [prop, real(F(fraction))] if lv >= start else None
+
+
+def steps(fraction_first, fraction_step, prop):
+    return lambda lv: [prop, real(F(fraction_first) + F(fraction_step) * (lv - 1))]
+
+
+def listed(column, values):
+    return lambda lv: {column: values[lv - 1]}
+
+
+def production(output_id, outputs, time, capacities):
+    return lambda lv: {"ProductReward": [output_id, outputs[lv - 1]], "ProductTime": time,
+                       "Capacity": capacities if isinstance(capacities, int) else capacities[lv - 1]}
+
+
+def barracks_columns(march, troops, heal):
+    return lambda lv: {"MarchSize": march[lv - 1], "TroopList": troops, "HealSize": heal[lv - 1]}
+
+
+PRISON_BUFFS = [
+    [432, F(1, 100), 421, F(1, 100)],
+    [432, F(1, 100), 411, F(1, 100), 421, F(2, 100)],
+    [432, F(1, 100), 411, F(1, 100), 410, F(1, 100), 421, F(3, 100)],
+    [432, F(3, 100), 411, F(1, 100), 410, F(1, 100), 421, F(4, 100)],
+    [432, F(3, 100), 411, F(3, 100), 410, F(1, 100), 421, F(5, 100)],
+]
+
+
+def buff_cell(values):
+    return [v if i % 2 == 0 else real(v) for i, v in enumerate(values)]
+
+
+def altar_buff(lv):
+    if lv <= 5:
+        return buff_cell(PRISON_BUFFS[lv - 1])
+    # From the prison's level-5 figures in equal steps to level 21.
+    start = {432: F(3, 100), 411: F(3, 100), 410: F(1, 100), 421: F(5, 100)}
+    end = {432: F(38, 100), 411: F(38, 100), 410: F(38, 100), 421: F(21, 100)}
+    out = []
+    for prop in (432, 411, 410, 421):
+        value = start[prop] + (end[prop] - start[prop]) * (lv - 5) / 16
+        out += [prop, real(F(half_up(value * 100), 100))]
+    return out
+
+
+def prison_columns(lv):
+    return {"CapturedCount": [1, 1, 1, 1, 2][lv - 1], "CapturedTime": 90000,
+            "ExecutedReduction": 86400 - 3600 * (lv - 1), "CapturedMaxLv": 70,
+            "ExecuteBuff": buff_cell(PRISON_BUFFS[lv - 1]), "BuffTime": 86400}
+
+
+FIELD_CAPACITY = [4000, 12000, 24000, 40000, 60000, 84000, 140000]
+FIELD_OUTPUT = [320, 825, 1450, 2145, 2900, 3695, 5645]
+COMMON_EXP = [10, 25, 50, 200, 400, 500, 500, 500]
+
+SPECS = [
+    Spec(20000, 0, 7, base=(875, 1400, 1400, 525), first_time=300, power_step=50,
+         exp=[None] + [10000] * 6, zero_deconstruct=True,
+         own=lambda lv: {"MarchSize": [20000, 50000, 100000, 150000, 200000, 250000, 300000][lv - 1],
+                         "AllianceHelpMax": lv}),
+    Spec(20001, 0, 8, base=(625, 1000, 1000, 375), first_time=0, second_time=120, power_step=40,
+         exp=[0] + [5000] * 7, castle_from=2, zero_deconstruct=True,
+         own=listed("MarchSize", [4000, 10000, 20000, 30000, 40000, 50000, 60000, 70000])),
+    Spec(20002, 1, 6, base=(125, 200, 100, 150), first_time=90, power_step=20, exp=COMMON_EXP, castle_from=2,
+         benefit=from_level("0.01", 402, start=5),
+         own=barracks_columns([80, 200, 400, 600, 800, 1200], BARRACKS_TROOPS, [500, 1000, 1500, 2000, 2500, 3000])),
+    Spec(20003, 1, 21, base=(250, 200, 100, 75), first_time=90, other=(20002, "target"),
+         exp=[10, 25, 50, 200, 400, 500, 500, 500, 500, 500, 500, 500, 500, 1000, 2000, 2500, 2500, 5000, 5000,
+              10000, 10000],
+         benefit=lambda lv: [410, 0.05] if lv == 21 else None,
+         own=listed("MarchSize", [200, 500, 1000, 1500, 2500, 4000, 5000, 6000, 7000, 8500, 10000, 12000, 14000,
+                                  16000, 18000, 20000, 22500, 25000, 27500, 30000, 40000])),
+    Spec(20004, 0, 8, base=(500, 400, 200, 150), first_time=75, power_step=10, exp=COMMON_EXP, castle_from=1,
+         own=listed("MarchSize", [100000, 250000, 500000, 750000, 1000000, 1250000, 1500000, 1750000])),
+    Spec(20005, 0, 5, base=(375, 600, 600, 225), first_time=150, power_step=20, exp=[10, 10, 10, 200, 200],
+         item=102018, other=(20000, 10), own=prison_columns),
+    Spec(20006, 1, 7, base=(25, 80, 80, 45), first_time=50, power_step=10, exp=[10, 25, 75, 250, 400, 500, 500],
+         castle_from=1, benefit=steps("0.01", "0.01", 401),
+         own=production(341, [40, 125, 255, 430, 645, 915, 1540], 3600, FIELD_CAPACITY)),
+    Spec(20007, 0, 8, base=(250, 200, 400, 300), first_time=6, second_time=120, power_step=10,
+         exp=[10, 25, 45, 65, 95, 140, 210, 315], castle_from=1, benefit=steps("0.01", "0.02", 462)),
+    Spec(20008, 0, 7, base=(375, 600, 600, 225), first_time=60, power_step=10, exp=COMMON_EXP[:7],
+         castle_from=2, zero_deconstruct=True,
+         own=lambda lv: {"ResourceAmount": flat((r, [70000, 78000, 90000, 106000, 126000, 150000, 206000][lv - 1])
+                                                for r in RESOURCES)}),
+    Spec(20009, 0, 8, base=(375, 400, 400, 75), first_time=6, second_time=120, power_step=30,
+         exp=[10, 25, 50, 200, 250, 300, 350, 500], castle_from=1, benefit=steps("0.01", "0.01", 424)),
+    Spec(20010, 0, 8, base=(125, 200, 200, 75), first_time=0, second_time=120, power_step=10,
+         exp=[0, 100, 150, 200, 400, 450, 500, 500], castle_from=2),
+    Spec(20011, 0, 1, first_time=4, exp=[0], other=(20000, 15), zero_deconstruct=True),
+    Spec(20012, 0, 6, base=(250, 400, 400, 150), first_time=100, power_step=10,
+         exp=[50, 100, 150, 200, 400, 450], castle_from=1, benefit=steps("0.05", "0.05", 427),
+         own=lambda lv: {"ProductReward": [350, 270 * lv], "ProductTime": 600, "Capacity": 999999999,
+                         "InheritExp": [real(F("0.52") + F("0.02") * (lv - 1))]}),
+    Spec(20013, 0, 21, base=(250, 400, 400, 150), first_time=120, item=102017, other=(20005, 15),
+         exp=[10, 25, 50, 100, 150, 200, 350, 500, 500, 500, 500, 500, 1500, 2000, 2500, 2500, 2500, 5000, 5000,
+              10000, 10000],
+         own=lambda lv: {"ExecuteBuff": altar_buff(lv), "BuffTime": 86400}),
+    Spec(20014, 0, 7, base=(F("312.5"), 500, 500, F("187.5")), first_time=115, power_step=30,
+         exp=[10, 30, 50, 200, 400, 500, 500], item=102019, castle_from=1,
+         own=listed("Capacity", [100000, 250000, 500000, 750000, 1000000, 1250000, 1500000])),
+    Spec(20015, 0, 7, base=(200, 320, 320, 120), first_time=70, power_step=10,
+         exp=[10, 30, 50, 200, 400, 500, 500], castle_from=1,
+         own=lambda lv: {"HelpCapacity": [5000, 15000, 30000, 50000, 80000, 120000, 160000][lv - 1],
+                         "Tax": [real(F("0.3") - F("0.01") * (lv - 1))]}),
+    Spec(20017, 1, 6, base=(125, 200, 100, 150), first_time=90, power_step=20, exp=COMMON_EXP, castle_from=2,
+         benefit=from_level("0.01", 404, start=5),
+         own=barracks_columns([27, 67, 133, 200, 267, 400], ARMOURED_TROOPS, [170, 340, 500, 670, 840, 1000])),
+    Spec(20018, 1, 6, base=(125, 200, 100, 150), first_time=90, power_step=20, exp=COMMON_EXP, castle_from=2,
+         benefit=from_level("0.01", 403, start=5),
+         own=barracks_columns([16, 40, 80, 120, 160, 240], AIRPORT_TROOPS, [100, 200, 300, 400, 500, 600])),
+    Spec(20019, 0, 1, first_time=4, exp=[0], other=(20000, 3), zero_deconstruct=True),
+    Spec(20020, 0, 8, base=(125, 200, 100, 150), first_time=90, exp=COMMON_EXP, castle_from=2),
+    Spec(20021, 0, 8, base=(125, 200, 100, 150), first_time=90, exp=COMMON_EXP, castle_from=2),
+    Spec(21000, 3, 7, base=(25, 100, 80, 30), first_time=50, power_step=5, exp=COMMON_EXP[:7], castle_from=1,
+         own=production(357, [400, 1030, 1810, 2680, 3625, 4620, 7060], 3600,
+                        [5000, 15000, 30000, 50000, 75000, 105000, 175000])),
+    Spec(21001, 3, 7, base=(50, 60, 80, 45), first_time=70, power_step=5, exp=COMMON_EXP[:7], castle_from=1,
+         own=production(358, FIELD_OUTPUT, 3600, FIELD_CAPACITY)),
+    Spec(21002, 3, 7, base=(75, 80, 60, 30), first_time=80, power_step=5, exp=COMMON_EXP[:7], castle_from=1,
+         own=production(359, FIELD_OUTPUT, 3600, FIELD_CAPACITY)),
+    Spec(21003, 3, 7, base=(50, 80, 100, 15), first_time=80, power_step=5, exp=COMMON_EXP[:7], castle_from=1,
+         own=production(360, FIELD_OUTPUT, 3600, FIELD_CAPACITY)),
+    Spec(21004, 2, 5, power_step=5, exp=[10, 20, 30, 40, 50],
+         own=production(342, [10, 15, 20, 28, 40], 3600, 500)),
+    Spec(21005, 2, 1, first_time=0, exp=[None], zero_deconstruct=True,
+         own=lambda lv: {"ProductReward": [0, 0], "ProductTime": 0, "Capacity": 0}),
+    Spec(21007, 2, 7, first_time=210, power_step=30, exp=COMMON_EXP[:7], castle_from=2, zero_deconstruct=True,
+         own=lambda lv: {"MarchSize": [20000, 49000, 96000, 141000, 184000, 225000, 255000][lv - 1],
+                         "ProtectCost": 5000 + 7777 * (lv - 1)}),
+]
+
+
+def city_simulations():
+    def row(object_id, private_id, lv, state, cate, tag):
+        return {
+            "mapBlock": {"blockState": state, "blockCate": cate, "maxLv": 1 if object_id == 20011 else 21,
+                         "lv": lv, "posInfo": {"kingdom": 100, "x": tag, "y": 0}},
+            "buildingID": {"ObjectID": object_id, "PrivateID": private_id},
+            "timeInfo": {"err": 0, "timeID": 0, "beginTime": "1900-10-10 00:00:00",
+                         "endTime": "1900-10-10 00:00:00", "remaining": 0, "interval": 0, "queueCate": 0},
+        }
+    return [row(20000, 20, 21, 0, 1, 1001), row(20001, 27, 21, 0, 1, 1027), row(20011, 28, 1, 7, 2, 2001),
+            row(20010, 29, 21, 0, 1, 1018), row(20008, 68, 21, 0, 1, 1017), row(20009, 90, 21, 0, 1, 1016)]
+
+
+def tables():
+    out = {}
+    for spec in SPECS:
+        out["buildingdata.L_Build%d" % spec.bid] = level_rows(spec)
+    out["buildingdata.L_BuildList"] = [{"BuildID": b} for b in BUILD_LIST]
+    out["buildingdata.L_BuildModel"] = (
+        [{"BuildID": 20000, "Lv": lv, "ModelID": "20000_4"} for lv in range(1, 36)]
+        + [{"BuildID": 20001, "Lv": lv, "ModelID": "20001_4"} for lv in range(1, 7)])
+    out["L_LockTag"] = [{"Index": 1, "tagList": [2015, 2016, 2017, 2018, 2019],
+                         "UnlockCond": [20000, 33, 357, 500000, 358, 500000, 359, 500000, 360, 500000]}]
+    out["L_CityPositionCount"] = [{"Position": p, "MaxCount": c} for p, c in ((1, 3), (2, 1), (3, 1), (0, 99999))]
+    out["L_CitySimulations"] = city_simulations()
+    return out
