@@ -91,6 +91,26 @@ bool toUInt64(const Record& v, uint64_t hi, uint64_t& out, std::string& error) {
     return true;
 }
 
+// Proto3 string fields must hold UTF-8; the peer's parser refuses anything else.
+bool isUtf8(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        size_t extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 4;
+        if (extra == 4 || s.size() - i <= extra) return false;  // a bad lead byte, or cut short
+        uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        for (size_t k = 1; k <= extra; ++k) {
+            auto cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc >> 6) != 0x2) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
 bool toEnum(const Record& v, const FD& field, int& out, std::string& error) {
     const gp::EnumDescriptor* e = field.enum_type();
     if (v.is_string()) {
@@ -164,6 +184,8 @@ bool putValue(const Record& v, gp::Message& msg, const FD& f, std::string& error
         }
         case FD::CPPTYPE_STRING: {
             if (!v.is_string()) return fail(error, std::string(": expected a text, got ") + kindOf(v));
+            if (f.type() == FD::TYPE_STRING && f.file()->syntax() == gp::FileDescriptor::SYNTAX_PROTO3 && !isUtf8(v.get_ref<const std::string&>()))
+                return fail(error, ": expected UTF-8 text");
             rep ? r.AddString(&msg, &f, v.get<std::string>()) : r.SetString(&msg, &f, v.get<std::string>());
             return true;
         }
@@ -261,8 +283,8 @@ bool knownFieldWithWrongWireType(const gp::Message& msg, std::string& error) {
     for (int i = 0; i < unknown.field_count(); ++i) {
         int number = unknown.field(i).number();
         if (const FD* f = msg.GetDescriptor()->FindFieldByNumber(number)) {
-            return fail(error, ": field " + f->name() + " (" + std::to_string(number) +
-                                   ") has the wrong wire type");
+            error = ": field " + f->name() + " (" + std::to_string(number) + ") has the wrong wire type";
+            return true;
         }
     }
     return false;

@@ -1,0 +1,252 @@
+// Encoding and decoding a city's list of 60 buildings with their time
+// records: through CmdPB (records) against libprotobuf's own reflection on
+// the same DynamicMessage type. Prints the CmdPB / reflection ratios at the end.
+#include "app/models/general/CmdPB.h"
+#include "platform/core/Log.h"
+#include "platform/core/Record.h"
+#include "platform/net/CommandMessage.h"
+#include "platform/pb/PbCodec.h"
+
+#include <benchmark/benchmark.h>
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/dynamic_message.h>
+#include <google/protobuf/message.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gp = google::protobuf;
+using plat::Record;
+
+namespace {
+
+const char* kType = "benchcity.BuildingListPB";
+constexpr int kBuildings = 60;
+
+struct Building {
+    int64_t entity;
+    int objectId;
+    int64_t privateId;
+    int level, state, mode;
+    int64_t timeID;
+    std::string begin, end;
+    int remaining, interval, queueCate;
+    std::vector<int> params;
+};
+
+std::vector<Building> makeBuildings() {
+    std::vector<Building> out;
+    for (int i = 0; i < kBuildings; ++i)
+        out.push_back({1001, 400 + i % 20, 2000 + i, 1 + i % 25, i % 3, 0, i % 4 ? 0 : 880000 + i,
+                       "2026-12-31 06:00:00", "2026-12-31 08:30:00", i % 4 ? 0 : 3600 + i, i % 4 ? 0 : 9000,
+                       i % 4 ? 0 : 1, {i, i * 2, 7}});
+    return out;
+}
+
+Record toRecord(const std::vector<Building>& list) {
+    Record buildings = Record::array();
+    for (const Building& b : list)
+        buildings.push_back({{"id", {{"EntityID", b.entity}, {"ObjectID", b.objectId}, {"PrivateID", b.privateId}}},
+                             {"level", b.level},
+                             {"state", b.state},
+                             {"productionMode", b.mode},
+                             {"timeInfo",
+                              {{"timeID", b.timeID},
+                               {"beginTime", b.begin},
+                               {"endTime", b.end},
+                               {"remaining", b.remaining},
+                               {"interval", b.interval},
+                               {"queueCate", b.queueCate}}},
+                             {"params", b.params}});
+    return {{"cityID", 77}, {"buildings", buildings}};
+}
+
+struct Setup {
+    Setup() {
+        plat::setConsoleLogging(false);
+        varo::CmdPB::registerfiles({"ObjectID.pb", "TimeInfoPB.pb"});
+        std::string error;
+        if (!plat::pb::DescriptorRegistry::shared().loadFile(std::string(VARO_BINARY_DIR) + "/bench/pb/BenchBuildings.pb",
+                                                             error))
+            std::fprintf(stderr, "bench_cmdpb: %s\n", error.c_str());
+        desc = plat::pb::DescriptorRegistry::shared().findMessage(kType);
+        factory = std::make_unique<gp::DynamicMessageFactory>(desc->file()->pool());
+        prototype = factory->GetPrototype(desc);
+        buildings = makeBuildings();
+        record = toRecord(buildings);
+        plat::pb::encode(kType, record, bytes, error);
+    }
+    const gp::Descriptor* desc = nullptr;
+    std::unique_ptr<gp::DynamicMessageFactory> factory;
+    const gp::Message* prototype = nullptr;
+    std::vector<Building> buildings;
+    Record record;
+    std::string bytes;
+};
+
+Setup& setup() {
+    static Setup s;
+    return s;
+}
+
+const gp::FieldDescriptor* field(const gp::Descriptor* d, const char* name) {
+    return d->FindFieldByName(name);
+}
+
+// The same message filled field by field through reflection.
+void fillByReflection(gp::Message& list, const std::vector<Building>& buildings) {
+    const gp::Reflection* r = list.GetReflection();
+    const gp::Descriptor* d = list.GetDescriptor();
+    r->SetInt64(&list, field(d, "cityID"), 77);
+    const gp::FieldDescriptor* fb = field(d, "buildings");
+    for (const Building& b : buildings) {
+        gp::Message* m = r->AddMessage(&list, fb);
+        const gp::Reflection* mr = m->GetReflection();
+        const gp::Descriptor* md = m->GetDescriptor();
+        gp::Message* id = mr->MutableMessage(m, field(md, "id"));
+        const gp::Descriptor* idd = id->GetDescriptor();
+        id->GetReflection()->SetInt64(id, field(idd, "EntityID"), b.entity);
+        id->GetReflection()->SetInt32(id, field(idd, "ObjectID"), b.objectId);
+        id->GetReflection()->SetInt64(id, field(idd, "PrivateID"), b.privateId);
+        mr->SetInt32(m, field(md, "level"), b.level);
+        mr->SetInt32(m, field(md, "state"), b.state);
+        mr->SetInt32(m, field(md, "productionMode"), b.mode);
+        gp::Message* t = mr->MutableMessage(m, field(md, "timeInfo"));
+        const gp::Reflection* tr = t->GetReflection();
+        const gp::Descriptor* td = t->GetDescriptor();
+        tr->SetInt64(t, field(td, "timeID"), b.timeID);
+        tr->SetString(t, field(td, "beginTime"), b.begin);
+        tr->SetString(t, field(td, "endTime"), b.end);
+        tr->SetInt32(t, field(td, "remaining"), b.remaining);
+        tr->SetInt32(t, field(td, "interval"), b.interval);
+        tr->SetInt32(t, field(td, "queueCate"), b.queueCate);
+        for (int p : b.params) mr->AddInt32(m, field(md, "params"), p);
+    }
+}
+
+// Every field read back through reflection into plain structs.
+std::vector<Building> readByReflection(const gp::Message& list) {
+    std::vector<Building> out;
+    const gp::Reflection* r = list.GetReflection();
+    const gp::FieldDescriptor* fb = field(list.GetDescriptor(), "buildings");
+    int n = r->FieldSize(list, fb);
+    out.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const gp::Message& m = r->GetRepeatedMessage(list, fb, i);
+        const gp::Reflection* mr = m.GetReflection();
+        const gp::Descriptor* md = m.GetDescriptor();
+        const gp::Message& id = mr->GetMessage(m, field(md, "id"));
+        const gp::Message& t = mr->GetMessage(m, field(md, "timeInfo"));
+        const gp::Descriptor* idd = id.GetDescriptor();
+        const gp::Descriptor* td = t.GetDescriptor();
+        Building b;
+        b.entity = id.GetReflection()->GetInt64(id, field(idd, "EntityID"));
+        b.objectId = id.GetReflection()->GetInt32(id, field(idd, "ObjectID"));
+        b.privateId = id.GetReflection()->GetInt64(id, field(idd, "PrivateID"));
+        b.level = mr->GetInt32(m, field(md, "level"));
+        b.state = mr->GetInt32(m, field(md, "state"));
+        b.mode = mr->GetInt32(m, field(md, "productionMode"));
+        b.timeID = t.GetReflection()->GetInt64(t, field(td, "timeID"));
+        b.begin = t.GetReflection()->GetString(t, field(td, "beginTime"));
+        b.end = t.GetReflection()->GetString(t, field(td, "endTime"));
+        b.remaining = t.GetReflection()->GetInt32(t, field(td, "remaining"));
+        b.interval = t.GetReflection()->GetInt32(t, field(td, "interval"));
+        b.queueCate = t.GetReflection()->GetInt32(t, field(td, "queueCate"));
+        const gp::FieldDescriptor* fp = field(md, "params");
+        for (int k = 0; k < mr->FieldSize(m, fp); ++k) b.params.push_back(mr->GetRepeatedInt32(m, fp, k));
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+void BM_Encode_CmdPB(benchmark::State& state) {
+    Setup& s = setup();
+    plat::CommandMessage msg;
+    for (auto _ : state) {
+        msg.Reset();
+        benchmark::DoNotOptimize(varo::CmdPB::encode(kType, s.record, msg));
+        benchmark::DoNotOptimize(msg.body().data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
+}
+BENCHMARK(BM_Encode_CmdPB);
+
+void BM_Encode_Reflection(benchmark::State& state) {
+    Setup& s = setup();
+    std::string out;
+    for (auto _ : state) {
+        std::unique_ptr<gp::Message> m(s.prototype->New());
+        fillByReflection(*m, s.buildings);
+        out.clear();
+        m->SerializeToString(&out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
+}
+BENCHMARK(BM_Encode_Reflection);
+
+void BM_Decode_CmdPB(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state) {
+        Record out;
+        benchmark::DoNotOptimize(varo::CmdPB::decode(kType, s.bytes, out));
+        benchmark::DoNotOptimize(out.size());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
+}
+BENCHMARK(BM_Decode_CmdPB);
+
+void BM_Decode_Reflection(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state) {
+        std::unique_ptr<gp::Message> m(s.prototype->New());
+        m->ParseFromString(s.bytes);
+        auto list = readByReflection(*m);
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
+}
+BENCHMARK(BM_Decode_Reflection);
+
+// Console output plus the two ratios once every run is in.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        // With repetitions the median stands for the benchmark.
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            cpuNs_[run.run_name.str()] = run.GetAdjustedCPUTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nbody of %d buildings: %zu bytes\n", kBuildings, setup().bytes.size());
+        ratio("encode", "BM_Encode_CmdPB", "BM_Encode_Reflection");
+        ratio("decode", "BM_Decode_CmdPB", "BM_Decode_Reflection");
+    }
+
+private:
+    void ratio(const char* what, const std::string& ours, const std::string& theirs) {
+        auto a = cpuNs_.find(ours), b = cpuNs_.find(theirs);
+        if (a == cpuNs_.end() || b == cpuNs_.end() || b->second <= 0) return;
+        std::printf("%s: CmdPB / reflection = %.2f\n", what, a->second / b->second);
+    }
+    std::map<std::string, double> cpuNs_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    setup();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

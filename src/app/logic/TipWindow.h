@@ -1,0 +1,45 @@
+#pragma once
+// What the error path needs of the screens: the one-button tip window, the
+// two-button window, closing the last tip, and the recharge screen on the
+// screen stack. The screens implement it; tests use a recording fake.
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace varo {
+
+// A one-button tip. Texts are shown as given (already looked up).
+struct SimpleTipParam {
+    std::string title;
+    std::string content;
+    std::function<void()> callback;       // run when the button is pressed, before the window closes
+    std::optional<std::string> btnTitle;  // none: the window's own default label
+    bool hideCloseBtn = false;
+};
+
+// A two-button window.
+struct SureTipParam {
+    std::string title;
+    std::string content;
+    std::function<void()> lBtnCallback;
+    std::function<void()> rBtnCallback;
+};
+
+class TipWindow {
+public:
+    virtual ~TipWindow() = default;
+
+    // Opens a window on top of the running scene at the z-order.
+    virtual void showSimpleTip(const SimpleTipParam& param, int zOrder) = 0;
+    virtual void showSureTip(const SureTipParam& param, int zOrder) = 0;
+    // Closes the last tip window opened, if it is still shown.
+    virtual void closeLastTip() = 0;
+
+    // The screen stack of the main scene: whether it exists yet, whether a
+    // screen is open under a key, and pushing a screen by key (not as root).
+    virtual bool hasScreenStack() const = 0;
+    virtual bool isLayerOpen(const std::string& key) const = 0;
+    virtual void pushLayer(const std::string& key) = 0;
+};
+
+}  // namespace varo

@@ -1,0 +1,89 @@
+#pragma once
+// The command layer: builds the command message of a request (command,
+// action, target player id, body), turns records into protobuf bodies and
+// back, registers the descriptor files a feature needs, and hands finished
+// messages to the connection. Module state, no instances: the start-up binds
+// it to the connection once and every command module calls it.
+#include "app/command/cmdbase.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace plat {
+class CommandMessage;
+using Record = nlohmann::json;
+}  // namespace plat
+
+namespace varo::CmdPB {
+
+// ---- binding and registration ----
+
+// Binds the layer to the connection (not owned; it lives for the whole run).
+void setSvrConn(CommandSink* connection);
+// The player id put into every message sent without an explicit target.
+void setTargetID(int64_t playerid);
+int64_t targetID();
+
+// Registers the descriptor files listed under the key in `pbfiles`; an
+// unknown key is logged and registers nothing.
+bool registerpbformodule(const std::string& modulename);
+// Registers each file not registered yet in this run, reading it from
+// <build resources>/pb, else <resources>/pb. False when one could not be
+// read or registered (logged); the others are registered all the same.
+bool registerfiles(const PbFiles& files);
+// Names of the descriptor files registered so far.
+const std::set<std::string>& registeredfiles();
+
+// ---- building and sending ----
+
+// The one reusable message, emptied, with the header put in.
+plat::CommandMessage& getMsgToSend(int cmd, int action, int64_t targetid);
+
+// Writes the raw fields of a message in the order the server reads them.
+using RawWriter = std::function<void(plat::CommandMessage&)>;
+
+// Sends `table` encoded as `pbtypename` to the current target; a null table
+// sends the header only. A record that does not fit the type is logged and
+// nothing is sent (false). `pbfiles` are registered first.
+bool sendpbtable(int cmd, int action, const plat::Record& table, const std::string& pbtypename,
+                 const PbFiles& pbfiles = {});
+bool sendpbtableWithPID(int64_t targetid, int cmd, int action, const plat::Record& table,
+                        const std::string& pbtypename, const PbFiles& pbfiles = {});
+// Sends raw fields only.
+void sendcmdcallback(int cmd, int action, const RawWriter& callback);
+void sendcmdcallbackWithPID(int64_t targetid, int cmd, int action, const RawWriter& callback);
+// Raw fields, then `table` encoded as the binary block (the chat message).
+bool sendcmdcallbackWidthTable(int cmd, int action, const RawWriter& callback, const plat::Record& table,
+                               const std::string& pbtypename);
+
+// ---- reading ----
+
+// The message's binary block decoded as `pbtypename`: a complete record with
+// every field present. A body that does not decode is logged and gives the
+// type's defaults (an empty record for an unknown type).
+plat::Record cmdbintotable(const std::string& pbtypename, plat::CommandMessage& cmdmsg,
+                           const PbFiles& pbfiles = {});
+// Decodes bytes as `typeName`; a failure is logged and leaves `out` unchanged.
+bool decode(const std::string& typeName, std::string_view bytes, plat::Record& out);
+// Encodes the record as `typeName` into the message's binary block.
+bool encode(const std::string& typeName, const plat::Record& pbtable, plat::CommandMessage& cmdmsg);
+
+// A reply handler that takes the decoded body. The callback that
+// recordCallback makes registers with the connection like any other; it
+// decodes the binary block first, and a body that does not decode as its
+// type is logged and the handler is not called.
+using RecordHandler = std::function<void(const plat::Record& body, int cmd, int action)>;
+using MessageCallback = std::function<void(plat::CommandMessage& message, int cmd, int action)>;
+MessageCallback recordCallback(const std::string& pbtypename, RecordHandler handler,
+                               const PbFiles& pbfiles = {});
+
+// Back to the start-up state: no connection, target 0, no files marked
+// registered (the descriptor registry keeps what it has). Tests.
+void reset();
+
+}  // namespace varo::CmdPB

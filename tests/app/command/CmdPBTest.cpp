@@ -1,0 +1,198 @@
+#include "app/models/general/CmdPB.h"
+
+#include "app/command/pbfiles.h"
+#include "app/constant/globalcmd.h"
+#include "platform/core/Log.h"
+#include "platform/core/Record.h"
+#include "platform/net/CommandMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using plat::CommandMessage;
+using plat::Record;
+namespace gc = varo::globalcmd;
+
+namespace {
+
+// Keeps a copy of every message handed to the connection.
+class RecordingConnection : public varo::CommandSink {
+public:
+    void sendcmd(const CommandMessage& message) override { sent.push_back(message); }
+    std::vector<CommandMessage> sent;
+};
+
+class CmdPBTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        varo::CmdPB::reset();
+        varo::CmdPB::setSvrConn(&connection);
+    }
+    void TearDown() override { varo::CmdPB::reset(); }
+
+    // A received message whose binary block is `record` encoded as `type`.
+    static CommandMessage received(const std::string& type, const Record& record) {
+        CommandMessage msg;
+        EXPECT_TRUE(varo::CmdPB::encode(type, record, msg));
+        return msg;
+    }
+
+    RecordingConnection connection;
+};
+
+const Record kLoginRequest = {{"accountid", "acc-1"}, {"proof", ""}, {"thissvrzoneid", 12}};
+
+TEST_F(CmdPBTest, LoginRequestGoesOutWithHeaderAndBody) {
+    varo::CmdPB::setTargetID(1001);
+    ASSERT_TRUE(varo::CmdPB::sendpbtable(gc::CMD_GAME_LOGIN, gc::CTS_ACTION_LOGIN, kLoginRequest, "NCLogin.LoginPB",
+                                         *varo::pbfiles::find("login")));
+    ASSERT_EQ(connection.sent.size(), 1u);
+    CommandMessage& msg = connection.sent[0];
+    EXPECT_EQ(msg.Cmd(), 0x1101u);
+    EXPECT_EQ(msg.Action(), 1u);
+    EXPECT_EQ(msg.TargetID(), 1001);
+    Record body = varo::CmdPB::cmdbintotable("NCLogin.LoginPB", msg);
+    EXPECT_EQ(body["accountid"], "acc-1");
+    EXPECT_EQ(body["thissvrzoneid"], 12);
+    EXPECT_EQ(body["errorcode"], 0);
+    EXPECT_EQ(body["rsprolelist"], Record::array());
+}
+
+TEST_F(CmdPBTest, ExplicitTargetLeavesTheLayersTargetAlone) {
+    varo::CmdPB::registerpbformodule("login");
+    varo::CmdPB::setTargetID(1001);
+    varo::CmdPB::sendpbtableWithPID(77, gc::CMD_GAME_LOGIN, gc::CTS_ACTION_LOGIN, kLoginRequest, "NCLogin.LoginPB");
+    varo::CmdPB::sendpbtable(gc::CMD_GAME_LOGIN, gc::CTS_ACTION_LOGIN, kLoginRequest, "NCLogin.LoginPB");
+    varo::CmdPB::sendcmdcallback(gc::CMD_GATE_GAME_PLAYER_CHECK, gc::CTS_ACTION_PLAYER_CHECK_REQUEST, nullptr);
+    ASSERT_EQ(connection.sent.size(), 3u);
+    EXPECT_EQ(connection.sent[0].TargetID(), 77);
+    EXPECT_EQ(connection.sent[1].TargetID(), 1001);
+    EXPECT_EQ(connection.sent[2].TargetID(), 1001);
+    EXPECT_EQ(varo::CmdPB::targetID(), 1001);
+}
+
+TEST_F(CmdPBTest, SendWithoutRecordCarriesTheHeaderOnly) {
+    varo::CmdPB::sendpbtable(gc::CMD_GAME_LOGIN, gc::CTS_ACTION_LOGIN, kLoginRequest, "NCLogin.LoginPB",
+                             {"LoginPB.pb"});
+    varo::CmdPB::sendpbtable(gc::CMD_CITY_MODULE, gc::CTS_BUILDING_DATA, nullptr, "tutorial.Unused");
+    ASSERT_EQ(connection.sent.size(), 2u);
+    EXPECT_EQ(connection.sent[1].Cmd(), static_cast<uint32_t>(gc::CMD_CITY_MODULE));
+    EXPECT_EQ(connection.sent[1].Action(), static_cast<uint32_t>(gc::CTS_BUILDING_DATA));
+    // The reused message kept nothing of the login body.
+    EXPECT_TRUE(connection.sent[1].body().empty());
+}
+
+TEST_F(CmdPBTest, RawFieldsComeBeforeTheEncodedRecord) {
+    varo::CmdPB::registerpbformodule("Player");
+    plat::LogCapture log;
+    Record token = {{"tokenStr", "tok"}, {"cate", 1}, {"language", "en"}, {"Type", 4}};
+    ASSERT_TRUE(varo::CmdPB::sendcmdcallbackWidthTable(
+        gc::CMD_NOTITY_MODULE, gc::CTS_SAVE_TOKEN, [](CommandMessage& m) { m.WriteByte(3); }, token,
+        "tutorial.TokenPB"));
+    ASSERT_EQ(connection.sent.size(), 1u);
+    CommandMessage& msg = connection.sent[0];
+    EXPECT_EQ(msg.ReadByte(), 3);
+    Record body = varo::CmdPB::cmdbintotable("tutorial.TokenPB", msg);
+    EXPECT_EQ(body, token);
+    EXPECT_EQ(msg.unreadBytes(), 0u);
+    EXPECT_TRUE(log.contains("发送的信息"));
+}
+
+TEST_F(CmdPBTest, RecordThatDoesNotFitIsLoggedAndNotSent) {
+    varo::CmdPB::registerpbformodule("login");
+    plat::LogCapture log;
+    EXPECT_FALSE(varo::CmdPB::sendpbtable(gc::CMD_GAME_LOGIN, gc::CTS_ACTION_LOGIN,
+                                          {{"accountid", "a"}, {"zone", 1}}, "NCLogin.LoginPB"));
+    EXPECT_FALSE(varo::CmdPB::sendpbtable(gc::CMD_GAME_LOGIN, gc::CTS_ACTION_LOGIN, kLoginRequest,
+                                          "NCLogin.NoSuchPB"));
+    EXPECT_TRUE(connection.sent.empty());
+    EXPECT_TRUE(log.contains("CmdPB.encode: NCLogin.LoginPB.zone: no such field"));
+    EXPECT_TRUE(log.contains("unknown message type NCLogin.NoSuchPB"));
+}
+
+TEST_F(CmdPBTest, SharedFilesAreReadOncePerRun) {
+    plat::LogCapture log;
+    EXPECT_TRUE(varo::CmdPB::registerpbformodule("Shop"));
+    EXPECT_TRUE(varo::CmdPB::registerpbformodule("Troop"));
+    EXPECT_TRUE(varo::CmdPB::registerfiles({"ObjectID.pb", "ObjectID.pb"}));
+    EXPECT_EQ(log.count("registered ObjectID.pb"), 1u);
+    EXPECT_EQ(log.count("registered TimeInfoPB.pb"), 1u);
+    EXPECT_TRUE(varo::CmdPB::registeredfiles().count("ShopPB.pb"));
+    EXPECT_TRUE(varo::CmdPB::registeredfiles().count("TroopPB.pb"));
+}
+
+TEST_F(CmdPBTest, UnknownKeyOrMissingFileIsLoggedAndNotMarked) {
+    plat::LogCapture log;
+    EXPECT_FALSE(varo::CmdPB::registerpbformodule("NoSuchFeature"));
+    EXPECT_TRUE(log.contains("CmdPB.registerfiles: please input table"));
+    EXPECT_FALSE(varo::CmdPB::registerfiles({"Missing.pb", "ObjectID.pb"}));
+    EXPECT_TRUE(log.contains("cannot find Missing.pb"));
+    EXPECT_FALSE(varo::CmdPB::registeredfiles().count("Missing.pb"));
+    EXPECT_TRUE(varo::CmdPB::registeredfiles().count("ObjectID.pb"));
+}
+
+TEST_F(CmdPBTest, DecodedRolesOutliveTheMessage) {
+    varo::CmdPB::registerpbformodule("login");
+    Record roles;
+    {
+        auto msg = std::make_unique<CommandMessage>(received(
+            "NCLogin.LoginPB",
+            {{"errorcode", 0},
+             {"accountid", "acc-1"},
+             {"rsprolelist",
+              {{{"roleid", 5000000001LL}, {"validatekey", 99}, {"svrzonename", "S12"}},
+               {{"roleid", 7}, {"svrzonename", "S13"}}}}}));
+        roles = varo::CmdPB::cmdbintotable("NCLogin.LoginPB", *msg)["rsprolelist"];
+    }
+    ASSERT_EQ(roles.size(), 2u);
+    EXPECT_EQ(roles[0]["roleid"], 5000000001LL);
+    EXPECT_EQ(roles[0]["validatekey"], 99);
+    EXPECT_EQ(roles[1]["svrzonename"], "S13");
+    EXPECT_EQ(roles[1]["validatekey"], 0);
+}
+
+TEST_F(CmdPBTest, BodyOfAnotherTypeReachesNoHandler) {
+    varo::CmdPB::registerpbformodule("login");
+    varo::CmdPB::registerpbformodule("timeInfo");
+    int calls = 0;
+    Record seen;
+    auto callback = varo::CmdPB::recordCallback("NCLogin.LoginPB", [&](const Record& body, int, int) {
+        ++calls;
+        seen = body;
+    });
+
+    // TimeInfoPB's field 1 is a number where LoginPB has a text.
+    CommandMessage wrong = received("tutorial.TimeInfoPB", {{"err", 5}});
+    plat::LogCapture log;
+    callback(wrong, gc::CMD_GAME_LOGIN, gc::STC_ACTION_LOGIN_BACK);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(log.contains("reply cmd=1101 action=2 is not a NCLogin.LoginPB; its handler is not called"));
+
+    CommandMessage right = received("NCLogin.LoginPB", {{"errorcode", 3}});
+    callback(right, gc::CMD_GAME_LOGIN, gc::STC_ACTION_LOGIN_BACK);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seen["errorcode"], 3);
+    EXPECT_EQ(seen["rsprolelist"], Record::array());
+}
+
+TEST_F(CmdPBTest, ReaderOfABadBodyGetsTheTypesDefaults) {
+    varo::CmdPB::registerpbformodule("login");
+    CommandMessage garbage;
+    garbage.WriteBinary("\x0a\x7f", 2);  // a text field claiming 127 octets
+    plat::LogCapture log;
+    Record body = varo::CmdPB::cmdbintotable("NCLogin.LoginPB", garbage);
+    EXPECT_TRUE(log.contains("CmdPB.decode: NCLogin.LoginPB: the body does not parse"));
+    EXPECT_EQ(body["errorcode"], 0);
+    EXPECT_EQ(body["rsprolelist"], Record::array());
+}
+
+TEST_F(CmdPBTest, SendBeforeBindingIsLoggedNotACrash) {
+    varo::CmdPB::reset();
+    plat::LogCapture log;
+    varo::CmdPB::sendcmdcallback(gc::CMD_GAME_LOGIN, gc::CTS_ACTION_LOGIN, nullptr);
+    EXPECT_TRUE(log.contains("CmdPB: no connection bound, cmd=1101 action=1 dropped"));
+}
+
+}  // namespace

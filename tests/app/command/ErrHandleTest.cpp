@@ -1,0 +1,181 @@
+#include "app/logic/ErrHandle.h"
+
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/ErrDefine.h"
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+class RecordingTipWindow : public varo::TipWindow {
+public:
+    void showSimpleTip(const varo::SimpleTipParam& p, int z) override {
+        tips.push_back(p);
+        zOrders.push_back(z);
+    }
+    void showSureTip(const varo::SureTipParam& p, int z) override {
+        sureTips.push_back(p);
+        zOrders.push_back(z);
+    }
+    void closeLastTip() override { ++closed; }
+    bool hasScreenStack() const override { return screenStack; }
+    bool isLayerOpen(const std::string& key) const override { return open.count(key) > 0; }
+    void pushLayer(const std::string& key) override {
+        pushed.push_back(key);
+        open.insert(key);
+    }
+
+    std::vector<varo::SimpleTipParam> tips;
+    std::vector<varo::SureTipParam> sureTips;
+    std::vector<int> zOrders;
+    int closed = 0;
+    bool screenStack = true;
+    std::set<std::string> open;
+    std::vector<std::string> pushed;
+};
+
+class ErrHandleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        varo::TextCatalogue::shared().reset();
+        varo::TextCatalogue::shared().registerLocale("en_us", {
+                                                                  {"tip_error_title", "Error"},
+                                                                  {"tip_default_title", "Notice"},
+                                                                  {"tip_default_content", "Something happened"},
+                                                                  {"tip_error_recharge_title", "Recharge"},
+                                                                  {"tip_errdefine_101", "Not enough diamonds"},
+                                                                  {"tip_errdefine_102", "Not enough gold"},
+                                                                  {"tip_errdefine_1500", "Conditions not met"},
+                                                                  {"tip_errdefine_12", "Bought too many"},
+                                                                  {"tip_errdefine_80001", "Event over"},
+                                                              });
+        varo::ErrHandle::setTipWindow(&window);
+    }
+    void TearDown() override {
+        varo::ErrHandle::setTipWindow(nullptr);
+        varo::TextCatalogue::shared().reset();
+    }
+    RecordingTipWindow window;
+};
+
+TEST_F(ErrHandleTest, CodeShowsItsTextUnderTheErrorTitle) {
+    varo::ErrHandle::Handle(varo::ErrDefine::Err_OVER_BUY_COUNT);
+    ASSERT_EQ(window.tips.size(), 1u);
+    EXPECT_EQ(window.tips[0].title, "Error");
+    EXPECT_EQ(window.tips[0].content, "Bought too many");
+    EXPECT_FALSE(window.tips[0].btnTitle.has_value());
+    EXPECT_FALSE(window.tips[0].callback);
+    EXPECT_FALSE(window.tips[0].hideCloseBtn);
+    EXPECT_EQ(window.zOrders[0], varo::ErrHandle::kTipZOrder);
+}
+
+TEST_F(ErrHandleTest, DiamondAndShopConditionCodesGetTheRechargeButton) {
+    for (int code : {varo::ErrDefine::Err_Diamond, varo::ErrDefine::Err_Shop_Cond}) {
+        window.tips.clear();
+        window.open.clear();
+        window.pushed.clear();
+        varo::ErrHandle::Handle(code);
+        ASSERT_EQ(window.tips.size(), 1u) << code;
+        EXPECT_EQ(window.tips[0].content, varo::i18nText(varo::ErrDefine::textKey(code)));
+        EXPECT_EQ(window.tips[0].btnTitle, "Recharge");
+        ASSERT_TRUE(window.tips[0].callback);
+        window.tips[0].callback();
+        window.tips[0].callback();  // already open: nothing new
+        EXPECT_EQ(window.pushed, std::vector<std::string>{"FirstPayLayer"});
+    }
+}
+
+TEST_F(ErrHandleTest, CodeWithoutTextShowsNothingAndLogsNothing) {
+    plat::LogCapture log;
+    varo::ErrHandle::Handle(varo::ErrDefine::Err_Evolution_High);
+    varo::ErrHandle::Handle(std::nullopt);
+    EXPECT_TRUE(window.tips.empty());
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(ErrHandleTest, GivenTextReplacesTheCodesOwn) {
+    varo::ErrHandle::Handle(std::nullopt, varo::i18nText("tip_errdefine_80001"));
+    varo::ErrHandle::Handle(varo::ErrDefine::Err_OVER_BUY_COUNT, std::string("Own text"));
+    ASSERT_EQ(window.tips.size(), 2u);
+    EXPECT_EQ(window.tips[0].content, "Event over");
+    EXPECT_FALSE(window.tips[0].btnTitle.has_value());
+    EXPECT_EQ(window.tips[1].content, "Own text");
+}
+
+TEST_F(ErrHandleTest, PopupTipDefaults) {
+    varo::ErrHandle::PopupParam onlyContent;
+    onlyContent.content = "Only content";
+    varo::ErrHandle::PopupTip(onlyContent);
+    varo::ErrHandle::PopupParam hidden;
+    hidden.hideCloseBtn = true;
+    varo::ErrHandle::PopupTip(hidden);
+    ASSERT_EQ(window.tips.size(), 2u);
+    EXPECT_EQ(window.tips[0].title, "Notice");
+    EXPECT_EQ(window.tips[0].content, "Only content");
+    EXPECT_FALSE(window.tips[0].btnTitle.has_value());  // the window's own "btn_title_sure"
+    EXPECT_FALSE(window.tips[0].hideCloseBtn);
+    EXPECT_EQ(window.tips[1].content, "Something happened");
+    EXPECT_TRUE(window.tips[1].hideCloseBtn);
+}
+
+TEST_F(ErrHandleTest, SureTipAndGoToRecharge) {
+    int left = 0;
+    varo::ErrHandle::SureParam sure;
+    sure.content = "Sure?";
+    sure.lBtnCallback = [&] { ++left; };
+    varo::ErrHandle::SureTip(sure);
+    ASSERT_EQ(window.sureTips.size(), 1u);
+    EXPECT_EQ(window.sureTips[0].title, "Notice");
+    window.sureTips[0].lBtnCallback();
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(window.zOrders[0], varo::ErrHandle::kTipZOrder);
+
+    varo::ErrHandle::PopGoToRecharge();
+    ASSERT_EQ(window.tips.size(), 1u);
+    EXPECT_EQ(window.tips[0].title, "Error");
+    EXPECT_EQ(window.tips[0].content, "Not enough gold");
+    EXPECT_EQ(window.tips[0].btnTitle, "Recharge");
+}
+
+TEST_F(ErrHandleTest, RechargeBeforeTheMainSceneIsLoggedOnly) {
+    window.screenStack = false;
+    plat::LogCapture log;
+    varo::ErrHandle::rechargeCallBack();
+    EXPECT_TRUE(window.pushed.empty());
+    EXPECT_TRUE(log.contains("gNavigationController  layer is nil!!!!"));
+}
+
+TEST_F(ErrHandleTest, SeveralErrorsOpenOneWindowEachAndCloseWinClosesTheLast) {
+    varo::ErrHandle::Handle(varo::ErrDefine::Err_OVER_BUY_COUNT);
+    varo::ErrHandle::Handle(varo::ErrDefine::Err_Gold);
+    ASSERT_EQ(window.tips.size(), 2u);
+    EXPECT_EQ(window.tips[1].content, "Not enough gold");
+    varo::ErrHandle::CloseWin();
+    EXPECT_EQ(window.closed, 1);
+}
+
+TEST_F(ErrHandleTest, NoWindowHostIsLoggedNotACrash) {
+    varo::ErrHandle::setTipWindow(nullptr);
+    plat::LogCapture log;
+    varo::ErrHandle::Handle(varo::ErrDefine::Err_Gold);
+    varo::ErrHandle::CloseWin();
+    EXPECT_TRUE(log.contains("ErrHandle.PopupTip: no tip window bound"));
+}
+
+TEST(ErrDefineTest, TextKeysAndSpotValues) {
+    EXPECT_EQ(varo::ErrDefine::textKey(varo::ErrDefine::Err_Gold), "tip_errdefine_102");
+    EXPECT_EQ(varo::ErrDefine::Err_None, 0);
+    EXPECT_EQ(varo::ErrDefine::Success, 1);
+    EXPECT_EQ(varo::ErrDefine::Err_Buff_Use, 150);
+    EXPECT_EQ(varo::ErrDefine::Err_HasNot_Blcakmail, 1013);
+    EXPECT_EQ(varo::ErrDefine::Err_Equip_Noexist, 1321);
+    EXPECT_EQ(varo::ErrDefine::Err_Evolution_High, 1403);
+    EXPECT_EQ(varo::CrossServerErrDefine::ERROR_SWITCH_SRV_INNERGW_DISCONNECTED, 6);
+    EXPECT_EQ(varo::CrossServerErrDefine::ERROR_INVALID_CMD, 7);
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+#include "platform/pb/PbCodec.h"
+
+#include "platform/core/Record.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+using plat::Record;
+using plat::pb::DescriptorRegistry;
+
+namespace {
+
+const std::string kResPb = std::string(VARO_BINARY_DIR) + "/res/pb/";
+const std::string kTestPb = std::string(VARO_BINARY_DIR) + "/tests/pb/";
+const std::string kType = "codectest.Everything";
+
+class PbCodecTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const std::string& path : {kResPb + "ObjectID.pb", kResPb + "TimeInfoPB.pb", kTestPb + "codec_test.pb"})
+            ASSERT_TRUE(registry.loadFile(path, error)) << error;
+    }
+
+    Record roundTrip(const Record& in) {
+        std::string bytes;
+        EXPECT_TRUE(registry.encode(kType, in, bytes, error)) << error;
+        Record out;
+        EXPECT_TRUE(registry.decode(kType, bytes, out, error)) << error;
+        return out;
+    }
+
+    DescriptorRegistry registry;
+    std::string error;
+};
+
+TEST(DescriptorRegistryTest, FileWhoseImportIsMissingIsRefusedNamingTheImport) {
+    DescriptorRegistry registry;
+    std::string error;
+    EXPECT_FALSE(registry.loadFile(kTestPb + "codec_test.pb", error));
+    EXPECT_NE(error.find("ObjectID.proto"), std::string::npos) << error;
+    EXPECT_EQ(registry.findMessage(kType), nullptr);
+}
+
+TEST(DescriptorRegistryTest, LoadingAFileTwiceKeepsTheFirst) {
+    DescriptorRegistry registry;
+    std::string error;
+    ASSERT_TRUE(registry.loadFile(kResPb + "LoginPB.pb", error)) << error;
+    EXPECT_TRUE(registry.loadFile(kResPb + "LoginPB.pb", error)) << error;
+    EXPECT_TRUE(registry.hasFile("LoginPB.proto"));
+    EXPECT_NE(registry.findMessage("NCLogin.LoginPB"), nullptr);
+}
+
+TEST(DescriptorRegistryTest, BadInputIsAnErrorNotACrash) {
+    DescriptorRegistry registry;
+    std::string error;
+    EXPECT_FALSE(registry.loadFile(kResPb + "NoSuchFile.pb", error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos);
+    EXPECT_FALSE(registry.addDescriptorSet("\xff\xff\xff", error));
+    std::string out;
+    EXPECT_FALSE(registry.encode("tutorial.Nothing", Record::object(), out, error));
+    EXPECT_NE(error.find("unknown message type tutorial.Nothing"), std::string::npos);
+    Record rec;
+    EXPECT_FALSE(registry.decode("tutorial.Nothing", "", rec, error));
+}
+
+TEST_F(PbCodecTest, NestedRepeatedAndMapFieldsRoundTrip) {
+    Record in = {
+        {"i32", -5},
+        {"text", "héllo"},
+        {"flag", true},
+        {"d", 2.5},
+        {"inner", {{"a", 7}, {"s", "x"}, {"ids", {1, 2, 3}}}},
+        {"inners", {{{"a", 1}}, {{"a", 2}, {"ids", {9}}}}},
+        {"id", {{"EntityID", 1001}, {"ObjectID", 30300}, {"PrivateID", 77}}},
+        {"timeInfo", {{"timeID", 12}, {"beginTime", "2026-12-31 06:00:00"}, {"remaining", 30}, {"interval", 60}}},
+        {"counts", {{"gold", 3}, {"wood", 0}}},
+        {"byId", {{"7", {{"a", 70}}}, {"-2", {{"s", "neg"}}}}},
+        {"node", {{"value", 1}, {"child", {{"value", 2}, {"child", {{"value", 3}}}}}}},
+    };
+    Record out = roundTrip(in);
+    EXPECT_EQ(out["i32"], -5);
+    EXPECT_EQ(out["text"], "héllo");
+    EXPECT_EQ(out["flag"], true);
+    EXPECT_EQ(out["d"], 2.5);
+    EXPECT_EQ(out["inner"], (Record{{"a", 7}, {"s", "x"}, {"ids", {1, 2, 3}}}));
+    ASSERT_EQ(out["inners"].size(), 2u);
+    EXPECT_EQ(out["inners"][0], (Record{{"a", 1}, {"s", ""}, {"ids", Record::array()}}));
+    EXPECT_EQ(out["inners"][1]["ids"], Record({9}));
+    EXPECT_EQ(out["id"], (Record{{"EntityID", 1001}, {"ObjectID", 30300}, {"PrivateID", 77}}));
+    EXPECT_EQ(out["timeInfo"]["beginTime"], "2026-12-31 06:00:00");
+    EXPECT_EQ(out["timeInfo"]["err"], 0);
+    EXPECT_EQ(out["timeInfo"]["endTime"], "");
+    EXPECT_EQ(out["counts"], (Record{{"gold", 3}, {"wood", 0}}));
+    EXPECT_EQ(out["byId"]["7"]["a"], 70);
+    EXPECT_EQ(out["byId"]["-2"]["s"], "neg");
+    EXPECT_EQ(out["node"]["child"]["child"]["value"], 3);
+    // Below the last given level the recursive type stops at an empty record.
+    EXPECT_EQ(out["node"]["child"]["child"]["child"], Record::object());
+}
+
+TEST_F(PbCodecTest, SixtyFourBitValuesKeepEveryDigit) {
+    struct Case {
+        const char* field;
+        Record value;
+    };
+    const Case cases[] = {
+        {"i64", std::numeric_limits<int64_t>::max()},
+        {"i64", std::numeric_limits<int64_t>::min()},
+        {"i64", int64_t{9007199254740993}},  // 2^53 + 1: lost by a double
+        {"u64", std::numeric_limits<uint64_t>::max()},
+        {"s64", int64_t{-9007199254740993}},
+        {"f64", uint64_t{18446744073709551557u}},
+        {"u32", std::numeric_limits<uint32_t>::max()},
+    };
+    for (const Case& c : cases) {
+        Record out = roundTrip({{c.field, c.value}});
+        EXPECT_EQ(out[c.field], c.value) << c.field << " " << c.value.dump();
+        EXPECT_EQ(out[c.field].dump(), c.value.dump()) << c.field;
+    }
+}
+
+TEST_F(PbCodecTest, EnumsTravelByNameAndAcceptTheirNumber) {
+    Record out = roundTrip({{"op", "REMOVE"}, {"ops", {"ADD", 2, "NONE"}}});
+    EXPECT_EQ(out["op"], "REMOVE");
+    EXPECT_EQ(out["ops"], Record({"ADD", "CHANGE", "NONE"}));
+}
+
+TEST_F(PbCodecTest, EnumNumberNewerThanTheDescriptorStaysANumber) {
+    // Field 12 (op), varint 7: a value this descriptor does not know.
+    Record out;
+    ASSERT_TRUE(registry.decode(kType, std::string("\x60\x07", 2), out, error)) << error;
+    EXPECT_EQ(out["op"], 7);
+}
+
+TEST_F(PbCodecTest, AbsentFieldsDecodeAsDefaultsIncludingNestedMessages) {
+    Record out;
+    ASSERT_TRUE(registry.decode(kType, "", out, error)) << error;
+    EXPECT_EQ(out["i32"], 0);
+    EXPECT_EQ(out["i64"], 0);
+    EXPECT_EQ(out["u64"], 0u);
+    EXPECT_EQ(out["d"], 0.0);
+    EXPECT_EQ(out["flag"], false);
+    EXPECT_EQ(out["text"], "");
+    EXPECT_EQ(out["blob"], "");
+    EXPECT_EQ(out["op"], "NONE");
+    EXPECT_EQ(out["ops"], Record::array());
+    EXPECT_EQ(out["inners"], Record::array());
+    EXPECT_EQ(out["counts"], Record::object());
+    EXPECT_EQ(out["inner"], (Record{{"a", 0}, {"s", ""}, {"ids", Record::array()}}));
+    EXPECT_EQ(out["id"], (Record{{"EntityID", 0}, {"ObjectID", 0}, {"PrivateID", 0}}));
+    EXPECT_EQ(out["timeInfo"]["remaining"], 0);
+    EXPECT_EQ(out["timeInfo"]["beginTime"], "");
+    EXPECT_EQ(out["node"], (Record{{"value", 0}, {"child", Record::object()}}));
+    // Of a oneof only the member that was sent appears.
+    EXPECT_FALSE(out.contains("pick_a"));
+    EXPECT_FALSE(out.contains("pick_b"));
+    EXPECT_EQ(roundTrip({{"pick_b", "b"}})["pick_b"], "b");
+    EXPECT_FALSE(roundTrip({{"pick_b", "b"}}).contains("pick_a"));
+}
+
+TEST_F(PbCodecTest, BytesAreRawOctets) {
+    const std::string blob("\x00\xff\x80zz", 5);
+    EXPECT_EQ(roundTrip({{"blob", blob}})["blob"].get<std::string>(), blob);
+}
+
+TEST_F(PbCodecTest, NullMeansNotGivenAndWholeFloatsAreWholeNumbers) {
+    Record out = roundTrip({{"i32", 3.0}, {"text", nullptr}, {"u64", 1e15}});
+    EXPECT_EQ(out["i32"], 3);
+    EXPECT_EQ(out["text"], "");
+    EXPECT_EQ(out["u64"], 1000000000000000u);
+}
+
+TEST_F(PbCodecTest, RecordsThatDoNotFitAreRefusedNamingTheField) {
+    struct Case {
+        Record record;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{{"nosuch", 1}}, "codectest.Everything.nosuch: no such field in codectest.Everything"},
+        {{{"i32", "12"}}, "codectest.Everything.i32: expected a whole number, got string"},
+        {{{"i32", 2147483648LL}}, "codectest.Everything.i32: whole number out of range"},
+        {{{"i32", 1.5}}, "codectest.Everything.i32: expected a whole number, got 1.5"},
+        {{{"u32", -1}}, "codectest.Everything.u32: negative value for an unsigned field"},
+        {{{"flag", 1}}, "codectest.Everything.flag: expected true or false, got number"},
+        {{{"text", 5}}, "codectest.Everything.text: expected a text, got number"},
+        {{{"op", "DELETE"}}, "codectest.Everything.op: DELETE is not a value of codectest.Op"},
+        {{{"op", 9}}, "codectest.Everything.op: 9 is not a value of codectest.Op"},
+        {{{"ops", "ADD"}}, "codectest.Everything.ops: expected a list, got string"},
+        {{{"inner", {1, 2}}}, "codectest.Everything.inner: expected a record for codectest.Inner, got array"},
+        {{{"inners", {{{"a", 1}}, {{"a", "x"}}}}}, "codectest.Everything.inners[1].a: expected a whole number"},
+        {{{"byId", {{"seven", {{"a", 1}}}}}}, "codectest.Everything.byId[seven]: map key seven is not a whole number"},
+        {{{"counts", {1, 2}}}, "codectest.Everything.counts: expected an object for a map"},
+        {{{"text", "caf\xc3"}}, "codectest.Everything.text: expected UTF-8 text"},
+        {{{"text", "\xed\xa0\x80"}}, "codectest.Everything.text: expected UTF-8 text"},  // a surrogate
+        {Record::array(), "codectest.Everything: expected a record for codectest.Everything, got array"},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = "untouched";
+        EXPECT_FALSE(registry.encode(kType, c.record, bytes, error)) << c.record.dump();
+        EXPECT_EQ(error.rfind(c.expected, 0), 0u) << "got: " << error;
+    }
+}
+
+TEST_F(PbCodecTest, BodiesThatAreNotOfTheTypeAreRefusedAndLeaveTheRecordAlone) {
+    std::string other;
+    ASSERT_TRUE(registry.encode("codectest.OtherShape", {{"i32", "text"}}, other, error)) << error;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"known field with another wire type", other, "codectest.Everything: field i32 (1) has the wrong wire type"},
+        {"truncated length", std::string("\x52\x10zz", 4), "codectest.Everything: the body does not parse"},
+        {"text that is not UTF-8", std::string("\x52\x02\xff\xfe", 4), "the body does not parse"},
+        {"invalid varint", std::string("\x08\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff", 11), "the body does not parse"},
+    };
+    for (const Case& c : cases) {
+        Record out = {{"kept", true}};
+        EXPECT_FALSE(registry.decode(kType, c.bytes, out, error)) << c.what;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(out, (Record{{"kept", true}})) << c.what;
+    }
+    // A nested message whose field arrives with the wrong wire type.
+    std::string nested = std::string("\x72\x03\x0a\x01x", 5);  // inner{field 1 as length-delimited}
+    Record out;
+    EXPECT_FALSE(registry.decode(kType, nested, out, error));
+    EXPECT_NE(error.find("codectest.Everything.inner: field a (1) has the wrong wire type"), std::string::npos)
+        << error;
+}
+
+TEST_F(PbCodecTest, FieldNumbersTheTypeDoesNotKnowAreIgnored) {
+    // Field 99, varint 1: a field a newer server may send.
+    Record out;
+    ASSERT_TRUE(registry.decode(kType, std::string("\x98\x06\x01", 3), out, error)) << error;
+    EXPECT_EQ(out["i32"], 0);
+}
+
+}  // namespace
