@@ -16,27 +16,31 @@ void StateMachine::onChangeState(ChangeAction action) { change_ = std::move(acti
 
 void StateMachine::onEvent(const std::string& event, Action action) { eventActions_[event] = std::move(action); }
 
+bool StateMachine::accepts(const EventDef& def, const std::string& state) {
+    return def.from.empty() || std::find(def.from.begin(), def.from.end(), "*") != def.from.end() ||
+           std::find(def.from.begin(), def.from.end(), state) != def.from.end();
+}
+
 const StateMachine::EventDef* StateMachine::findEvent(const std::string& name) const {
     for (auto& e : events_)
-        if (e.name == name) return &e;
+        if (e.name == name && accepts(e, current_)) return &e;
     return nullptr;
 }
 
+bool StateMachine::hasEvent(const std::string& name) const {
+    return std::any_of(events_.begin(), events_.end(), [&](const EventDef& e) { return e.name == name; });
+}
+
 void StateMachine::start(const std::string& startEvent) {
-    if (!findEvent(startEvent)) events_.push_back({startEvent, {"none"}, "idle"});
+    if (!hasEvent(startEvent)) events_.push_back({startEvent, {"none"}, "idle"});
     doEvent(startEvent);
 }
 
-bool StateMachine::canDoEvent(const std::string& event) const {
-    const EventDef* def = findEvent(event);
-    if (!def) return false;
-    return def->from.empty() || std::find(def->from.begin(), def->from.end(), "*") != def->from.end() ||
-           std::find(def->from.begin(), def->from.end(), current_) != def->from.end();
-}
+bool StateMachine::canDoEvent(const std::string& event) const { return findEvent(event) != nullptr; }
 
 bool StateMachine::doEvent(const std::string& event, const Record& args) {
     const EventDef* def = findEvent(event);
-    if (!def || !canDoEvent(event)) {
+    if (!def) {
         logErrorf("{}: event \"{}\" is not allowed in state \"{}\"", name_, event, current_);
         return false;
     }

@@ -46,7 +46,11 @@ public:
     bool isState(const std::string& state) const { return current_ == state; }
 
 private:
+    // The row of that event that accepts the current state; an event may
+    // lead to different states from different states.
     const EventDef* findEvent(const std::string& name) const;
+    static bool accepts(const EventDef& def, const std::string& state);
+    bool hasEvent(const std::string& name) const;
 
     std::string name_;
     std::string current_ = "none";

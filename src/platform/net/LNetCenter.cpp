@@ -230,6 +230,12 @@ int LNetCenter::getState() const {
 }
 
 void LNetCenter::sendCmdP(const CommandMessage& message) {
+    if (kFrameHeaderBytes + message.body().size() > impl_->options.maxFrameBytes) {
+        // The server would refuse it and close the connection.
+        logErrorf("LNetCenter: command cmd={:x}, action={:x} of {} bytes is over the frame limit, dropped",
+                  message.Cmd(), message.Action(), message.body().size());
+        return;
+    }
     std::string frame = encodeFrame(message);
     uint64_t gen;
     {

@@ -95,6 +95,18 @@ TEST(StateMachineTest, EventFiredInsideAnActionRunsToItsEndAtOnce) {
     EXPECT_EQ(fsm.current(), "B");
 }
 
+TEST(StateMachineTest, OneEventLeadsToDifferentStatesFromDifferentStates) {
+    StateMachine fsm("rows");
+    fsm.setup({{"go", {"idle"}, "a"}, {"go", {"a"}, "b"}, {"go", {"b"}, "idle"}});
+    fsm.start();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(fsm.doEvent("go"));
+        seen.push_back(fsm.current());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "idle", "a"}));
+}
+
 TEST(StateMachineTest, ArgumentsReachTheActions) {
     StateMachine fsm;
     fsm.setup({{"go", {}, "gone"}});

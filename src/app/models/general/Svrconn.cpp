@@ -1,0 +1,218 @@
+#include "app/models/general/Svrconn.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "app/constant/global.h"
+#include "platform/core/Assert.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/net/CommandMessage.h"
+#include "platform/net/LNetCenter.h"
+
+namespace varo {
+
+namespace {
+
+// The machine's table. The same event leads to different states from
+// different sources; the platform machine keeps one row per event name, so
+// the extra rows carry a suffix after '.' and fire() picks the row.
+const std::vector<plat::StateMachine::EventDef>& machineTable() {
+    static const std::vector<plat::StateMachine::EventDef> table = {
+        {"start", {"none"}, "idle"},
+        {"connect", {"idle", "closed", "failed"}, "tryfirstcnn"},
+        {"established", {"tryfirstcnn", "trysecondcnn"}, "connected"},
+        {"blocked", {"tryfirstcnn"}, "trysecondcnn"},
+        {"blocked.failed", {"trysecondcnn", "closed"}, "failed"},
+        {"blocked.dropped", {"connected"}, "tryfirstcnn"},
+        {"shutdown", {"connected", "tryfirstcnn", "trysecondcnn", "failed", "idle"}, "closed"},
+    };
+    return table;
+}
+
+std::string publicName(const std::string& row) { return row.substr(0, row.find('.')); }
+
+}  // namespace
+
+Svrconn::CmdNumber::CmdNumber(std::string_view digits) : value(0) {
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    plat::check(ec == std::errc() && end == digits.data() + digits.size() && !digits.empty(),
+                "Svrconn: command number \"" + std::string(digits) + "\" is not a number");
+}
+
+Svrconn::Svrconn(const plat::Record& properties) : Svrconn(properties, plat::sharedLNetCenter()) {}
+
+Svrconn::Svrconn(const plat::Record& properties, plat::LNetCenter& center)
+    : plat::Model(properties), center_(center), ncstate_(plat::SOCKETUNDEFINED) {
+    buildMachine();
+    update_ = plat::sharedScheduler().scheduleUpdate([this](double) { update(); }, 0, this);
+}
+
+Svrconn::~Svrconn() { plat::sharedScheduler().unscheduleAllFor(this); }
+
+void Svrconn::buildMachine() {
+    fsm_.setup(machineTable());
+    fsm_.onEvent("start", [this](const plat::Record&) { plat::logInfof(" {} start", id_); });
+    fsm_.onEnter("tryfirstcnn", [this](const plat::Record&) { tryConnect(); });
+    fsm_.onEnter("trysecondcnn", [this](const plat::Record&) { tryConnect(); });
+    fsm_.onEnter("connected", [this](const plat::Record&) { onConnected(); });
+    fsm_.onEnter("failed", [this](const plat::Record& args) {
+        onFailed(plat::textField(args, "event"), plat::textField(args, "from"), "failed");
+    });
+    fsm_.onEvent("shutdown", [this](const plat::Record&) { onShutdown(); });
+    fsm_.onChangeState([](const std::string& event, const std::string& from, const std::string& to) {
+        plat::logInfof("Svrconn:onChangeState_ {} {} {}", publicName(event), from, to);
+    });
+    fsm_.start();
+}
+
+bool Svrconn::fire(const std::string& event) {
+    std::string row = event;
+    for (auto& def : machineTable()) {
+        if (publicName(def.name) != event) continue;
+        if (std::find(def.from.begin(), def.from.end(), fsm_.current()) != def.from.end()) {
+            row = def.name;
+            break;
+        }
+    }
+    return fsm_.doEvent(row, plat::Record{{"event", event}, {"from", fsm_.current()}});
+}
+
+// ---- calls of the game code ----
+
+void Svrconn::connect(const std::string& host, int port, const std::string& iphost) {
+    plat::logInfo("-----Svrconn:connect-----");
+    if (port_ != 0)
+        plat::logError("you have connected to a server, and you should shutdown the pre-connection first");
+    host_ = host;
+    port_ = port;
+    iphost_ = iphost;
+    fire("connect");
+}
+
+void Svrconn::close() {
+    plat::logInfo("-----Svrconn:close-----");
+    port_ = 0;
+    fire("shutdown");
+}
+
+void Svrconn::addcmdcbtable(const std::vector<CmdCallbackRow>& rows) {
+    for (auto& row : rows) {
+        plat::logInfof("Svrconn:addcmdcbtable {} {} {}", row.cmd.value, row.action.value,
+                       row.callback ? "callback" : "nil");
+        addcmdcallback(row.cmd, row.action, row.callback);
+    }
+}
+
+void Svrconn::removecmdcbtable(const std::vector<CmdCallbackRow>& rows) {
+    for (auto& row : rows) removecmdcallback(row.cmd, row.action);
+}
+
+void Svrconn::addcmdcallback(CmdNumber cmd, CmdNumber action, Callback callback) {
+    plat::check(static_cast<bool>(callback), "Svrconn:addcmdcallback() - callback is nil (cmd=" +
+                                                 std::to_string(cmd.value) + ", action=" +
+                                                 std::to_string(action.value) + ")");
+    cmdcb_[cmd.value][action.value] = Registration{std::move(callback), cmd.value, action.value};
+}
+
+void Svrconn::removecmdcallback(CmdNumber cmd, CmdNumber action) {
+    auto it = cmdcb_.find(cmd.value);
+    if (it == cmdcb_.end()) return;
+    it->second.erase(action.value);
+    if (it->second.empty()) cmdcb_.erase(it);
+}
+
+bool Svrconn::hasCallback(int cmd, int action) const {
+    auto it = cmdcb_.find(cmd);
+    return it != cmdcb_.end() && it->second.count(action) > 0;
+}
+
+void Svrconn::sendcmd(const plat::CommandMessage& message) {
+    plat::logInfof("Svrconn:sendcmd cmd={:x} ,action={:x}", message.Cmd(), message.Action());
+    center_.sendCmdP(message);
+}
+
+bool Svrconn::CheckLNState() const { return center_.getState() == plat::SOCKETCONNECTED; }
+
+// ---- per frame ----
+
+void Svrconn::update() {
+    drain();
+    poll();
+}
+
+void Svrconn::drain() {
+    // Commands that arrive during the drain wait for the next frame.
+    const size_t waiting = center_.getAvailableCmdCount();
+    for (size_t i = 0; i < waiting; ++i) {
+        auto message = center_.getNextCmd();
+        if (!message) break;
+        dispatch(*message);
+    }
+}
+
+void Svrconn::dispatch(plat::CommandMessage& message) {
+    const int cmd = static_cast<int>(message.Cmd());
+    const int action = static_cast<int>(message.Action());
+    plat::logInfo("Svrconn:dispatchcmd");
+    plat::logInfof("Svrconn:dispatchcmd received command cmd={:x}, action={:x}", cmd, action);
+    auto byCmd = cmdcb_.find(cmd);
+    if (byCmd != cmdcb_.end()) {
+        auto byAction = byCmd->second.find(action);
+        if (byAction != byCmd->second.end()) {
+            // A copy: the callback may replace its own registration.
+            Callback callback = byAction->second.callback;
+            callback(message, cmd, action);
+            return;
+        }
+    }
+    plat::logInfof("Svrconn:dispatchcmd cmd={:x}, action={:x} is ignored", cmd, action);
+}
+
+void Svrconn::poll() {
+    const int state = center_.getState();
+    if (state == ncstate_) return;
+    ncstate_ = state;
+    plat::logInfof("Svrconn:checkNetCenterState newstate={} {}", state, fsm_.current());
+    if (state == plat::SOCKETCONNECTED)
+        fire("established");
+    else if (state == plat::SOCKETDISCONNECTED || state == plat::SOCKETWILLDISCONNECT)
+        fire("blocked");
+}
+
+// ---- state actions ----
+
+void Svrconn::tryConnect() {
+    plat::logInfof(" {} onTryConnect_", id_);
+    if (global().gameStatus == Global::gameStatusEnum::EnterForeground) {
+        // Coming back from the background: fail at once, the game top
+        // reloads through the foreground scene.
+        fire("blocked");
+        return;
+    }
+    plat::logInfof("host={}, port={}", host_, port_);
+    plat::logInfof(" {} try to connect_", id_);
+    center_.connectHost(host_, port_, iphost_);
+    // The next poll reacts to whatever the centre reports, even the state
+    // seen before this attempt.
+    ncstate_ = plat::SOCKETUNDEFINED;
+}
+
+void Svrconn::onConnected() {
+    plat::logInfof(" {} onConnected_", id_);
+    dispatchEvent(plat::Event::named(SERVER_CONNECTED));
+}
+
+void Svrconn::onFailed(const std::string& event, const std::string& from, const std::string& to) {
+    plat::logInfof("Svrconn:onFailed_ {} {} {}", event, from, to);
+    plat::logInfof(" {} onFailed_", id_);
+    port_ = 0;
+    dispatchEvent(plat::Event::named(SERVER_BLOCKED));
+}
+
+void Svrconn::onShutdown() {
+    plat::logInfof(" {} onShutdown_", id_);
+    center_.close();
+}
+
+}  // namespace varo

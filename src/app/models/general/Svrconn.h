@@ -1,0 +1,106 @@
+#pragma once
+// The client's one connection to the game server: the connection state
+// machine over the network centre's socket state (one automatic second
+// attempt, an automatic reconnect after a drop), the table of reply
+// handlers by (command, action), and the per-frame drain that hands each
+// received command to its handler.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/command/cmdbase.h"
+#include "platform/core/Model.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/StateMachine.h"
+
+namespace plat {
+class CommandMessage;
+class LNetCenter;
+}  // namespace plat
+
+namespace varo {
+
+// The command layer sends through it (CommandSink).
+class Svrconn : public plat::Model, public CommandSink {
+public:
+    static constexpr const char* SERVER_CONNECTED = "SERVER_CONNECTED_EVENT";
+    static constexpr const char* SERVER_BLOCKED = "SERVER_BLOCKED_EVENT";
+
+    using Callback = std::function<void(plat::CommandMessage& message, int cmd, int action)>;
+
+    // A command or action number of a registration row; text of digits is
+    // taken as the number it spells.
+    struct CmdNumber {
+        CmdNumber(int number) : value(number) {}
+        CmdNumber(std::string_view digits);
+        CmdNumber(const char* digits) : CmdNumber(std::string_view(digits)) {}
+        int value;
+    };
+    struct CmdCallbackRow {
+        CmdNumber cmd;
+        CmdNumber action;
+        Callback callback;
+    };
+
+    // Installs the per-frame update on the frame scheduler; the machine
+    // starts in `idle`.
+    explicit Svrconn(const plat::Record& properties);
+    Svrconn(const plat::Record& properties, plat::LNetCenter& center);
+    ~Svrconn() override;
+
+    void connect(const std::string& host, int port, const std::string& iphost);
+    void close();
+
+    void addcmdcbtable(const std::vector<CmdCallbackRow>& rows);
+    void removecmdcbtable(const std::vector<CmdCallbackRow>& rows);
+    // A missing callback is a programming error (assertion).
+    void addcmdcallback(CmdNumber cmd, CmdNumber action, Callback callback);
+    void removecmdcallback(CmdNumber cmd, CmdNumber action);
+
+    // Logs the header and hands the message to the network centre, which
+    // takes its content during the call.
+    void sendcmd(const plat::CommandMessage& message) override;
+    bool CheckLNState() const;
+
+    // The per-frame work: drain, then poll (installed by the constructor).
+    void update();
+
+    const std::string& state() const { return fsm_.current(); }
+    const std::string& host() const { return host_; }
+    int port() const { return port_; }
+    const std::string& iphost() const { return iphost_; }
+    int ncstate() const { return ncstate_; }
+    bool hasCallback(int cmd, int action) const;
+
+private:
+    struct Registration {
+        Callback callback;
+        int cmd;
+        int action;
+    };
+
+    void buildMachine();
+    // Fires the event through the table row that fits the current state.
+    bool fire(const std::string& event);
+    void drain();
+    void poll();
+    void dispatch(plat::CommandMessage& message);
+    void tryConnect();
+    void onConnected();
+    void onFailed(const std::string& event, const std::string& from, const std::string& to);
+    void onShutdown();
+
+    plat::LNetCenter& center_;
+    plat::StateMachine fsm_{"Svrconn"};
+    std::string host_;
+    int port_ = 0;
+    std::string iphost_;
+    int ncstate_ = 0;
+    std::map<int, std::map<int, Registration>> cmdcb_;
+    plat::TimerHandle update_;
+};
+
+}  // namespace varo

@@ -1,0 +1,342 @@
+// The connection over real loopback TCP against the test server, on the
+// manual clock.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/constant/global.h"
+#include "app/constant/globalcmd.h"
+#include "app/models/general/Svrconn.h"
+#include "platform/core/Assert.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/core/Record.h"
+#include "platform/net/CommandMessage.h"
+#include "platform/net/LNetCenter.h"
+#include "platform/net/NetTestSupport.h"
+#include "testserver/TestServer.h"
+
+namespace {
+
+using plat::Record;
+using varo::Svrconn;
+
+// Request (200, 1) is answered by three pushes (200, 2..4), each carrying
+// its action as an int; (200, 9) by a reply that echoes its int.
+Record scenario() {
+    return Record::parse(R"({
+      "rules": [
+        {"cmd": 200, "action": 1,
+         "send": [{"cmd": 200, "action": 2, "raw": [{"int": 2}]},
+                  {"cmd": 200, "action": 3, "raw": [{"int": 3}]},
+                  {"cmd": 200, "action": 4, "raw": [{"int": 4}]}]},
+        {"cmd": 200, "action": 9, "request": {"raw": ["int"]},
+         "send": [{"cmd": 200, "action": 10, "raw": [{"int": "$request.raw.0"}]}]}
+      ]})");
+}
+
+class SvrconnTest : public ::testing::Test {
+protected:
+    SvrconnTest() {
+        plat::FrameLoop::shared().reset();
+        varo::resetGlobal();
+        server = std::make_unique<testserver::TestServer>(scenario());
+        port = server->start(0);
+        conn = std::make_unique<Svrconn>(Record{{"id", "svrconn"}}, center);
+        conn->addEventListener(Svrconn::SERVER_CONNECTED, [this](plat::Event&) { ++connectedEvents; });
+        conn->addEventListener(Svrconn::SERVER_BLOCKED, [this](plat::Event&) { ++blockedEvents; });
+    }
+    ~SvrconnTest() override {
+        conn.reset();
+        plat::FrameLoop::shared().reset();
+        varo::resetGlobal();
+    }
+
+    bool stepUntil(const std::function<bool()>& done) { return nettest::stepUntil(clock, center, done); }
+    bool stepUntilState(const std::string& state) {
+        return stepUntil([&] { return conn->state() == state; });
+    }
+    bool connectAndWait() {
+        conn->connect("127.0.0.1", port, "");
+        return stepUntilState("connected");
+    }
+    void send(int cmd, int action, int64_t value = 0) {
+        plat::CommandMessage m;
+        m.PutCmd(cmd);
+        m.PutAction(action);
+        m.WriteInt(value);
+        conn->sendcmd(m);
+    }
+    // Waits until `count` commands are queued, then runs one frame.
+    bool deliverInOneFrame(size_t count) {
+        if (!nettest::waitUntil(center, [&] { return center.getAvailableCmdCount() >= count; })) return false;
+        clock.stepFrames(1);
+        return true;
+    }
+    std::vector<std::string> linesWith(const std::string& fragment) const {
+        std::vector<std::string> out;
+        for (auto& l : log.lines())
+            if (l.find(fragment) != std::string::npos) out.push_back(l);
+        return out;
+    }
+
+    plat::ManualClock clock;
+    plat::LogCapture log;
+    plat::LNetCenter center{plat::NetCenterOptions{1024, std::chrono::milliseconds(5000)}};
+    std::unique_ptr<testserver::TestServer> server;
+    uint16_t port = 0;
+    std::unique_ptr<Svrconn> conn;
+    int connectedEvents = 0;
+    int blockedEvents = 0;
+};
+
+TEST_F(SvrconnTest, StartsIdleWithNoConnection) {
+    EXPECT_EQ(conn->state(), "idle");
+    EXPECT_EQ(conn->port(), 0);
+    EXPECT_EQ(conn->ncstate(), plat::SOCKETUNDEFINED);
+    EXPECT_FALSE(conn->CheckLNState());
+}
+
+TEST_F(SvrconnTest, FirstAttemptRefusedSecondAccepted) {
+    server->stopListening();
+    conn->connect("127.0.0.1", port, "10.0.0.1");
+    EXPECT_EQ(conn->state(), "tryfirstcnn");
+    // The refusal is seen by the centre before the next frame polls it.
+    ASSERT_TRUE(nettest::waitUntil(center, [&] { return center.getState() == plat::SOCKETDISCONNECTED; }));
+    server->resumeListening();
+    ASSERT_TRUE(stepUntilState("connected"));
+
+    EXPECT_EQ(connectedEvents, 1);
+    EXPECT_EQ(blockedEvents, 0);
+    EXPECT_TRUE(conn->CheckLNState());
+    EXPECT_TRUE(server->waitForAccepted(1, nettest::kBound));
+    EXPECT_EQ(server->acceptedConnections(), 1u);
+    // Both attempts went to the same address, with the same alternative.
+    const std::string hostLine = "host=127.0.0.1, port=" + std::to_string(port);
+    EXPECT_EQ(log.count(hostLine), 2u);
+    EXPECT_EQ(log.count("LNetCenter: connecting to 127.0.0.1:" + std::to_string(port)), 2u);
+    EXPECT_EQ(conn->iphost(), "10.0.0.1");
+    EXPECT_TRUE(log.contains("Svrconn:onChangeState_ blocked tryfirstcnn trysecondcnn"));
+    EXPECT_TRUE(log.contains("Svrconn:onChangeState_ established trysecondcnn connected"));
+}
+
+TEST_F(SvrconnTest, BothAttemptsRefusedFailsOnce) {
+    server->stopListening();
+    conn->connect("127.0.0.1", port, "");
+    ASSERT_TRUE(stepUntilState("failed"));
+    EXPECT_EQ(conn->port(), 0);
+    EXPECT_EQ(blockedEvents, 1);
+    EXPECT_EQ(connectedEvents, 0);
+    // No retry from failed by itself.
+    clock.stepFrames(10);
+    EXPECT_EQ(conn->state(), "failed");
+    EXPECT_EQ(blockedEvents, 1);
+    EXPECT_EQ(log.count("LNetCenter: connecting to"), 2u);
+    EXPECT_TRUE(log.contains("Svrconn:onFailed_ blocked trysecondcnn failed"));
+}
+
+TEST_F(SvrconnTest, ADroppedConnectionReconnectsWithoutBlocked) {
+    ASSERT_TRUE(connectAndWait());
+    ASSERT_TRUE(nettest::waitUntil(center, [&] { return server->openConnections() == 1; }));
+    server->dropConnections();
+    ASSERT_TRUE(stepUntil([&] { return connectedEvents == 2; }));
+    EXPECT_EQ(blockedEvents, 0);
+    EXPECT_EQ(conn->state(), "connected");
+    EXPECT_EQ(conn->port(), port);
+    EXPECT_TRUE(server->waitForAccepted(2, nettest::kBound));
+    EXPECT_EQ(server->acceptedConnections(), 2u);
+    EXPECT_TRUE(log.contains("Svrconn:checkNetCenterState newstate=3 connected"));
+    EXPECT_TRUE(log.contains("Svrconn:onChangeState_ blocked connected tryfirstcnn"));
+}
+
+TEST_F(SvrconnTest, EnterForegroundFailsAtOnceWithoutASocket) {
+    varo::global().gameStatus = varo::Global::gameStatusEnum::EnterForeground;
+    const uint64_t frame = plat::FrameLoop::shared().frameCount();
+    conn->connect("127.0.0.1", port, "");
+    EXPECT_EQ(conn->state(), "failed");
+    EXPECT_EQ(blockedEvents, 1);
+    EXPECT_EQ(conn->port(), 0);
+    EXPECT_EQ(plat::FrameLoop::shared().frameCount(), frame);
+    EXPECT_FALSE(log.contains("LNetCenter: connecting"));
+    EXPECT_FALSE(log.contains("try to connect_"));
+    EXPECT_EQ(log.count(" svrconn onTryConnect_"), 2u);
+    clock.stepFrames(3);
+    EXPECT_EQ(server->acceptedConnections(), 0u);
+    EXPECT_EQ(blockedEvents, 1);
+}
+
+TEST_F(SvrconnTest, ThreeCommandsInOneFrameReachTheirCallbacksInOrder) {
+    std::vector<int64_t> calls;
+    auto record = [&](plat::CommandMessage& m, int cmd, int action) {
+        EXPECT_EQ(cmd, 200);
+        EXPECT_EQ(static_cast<int64_t>(action), m.ReadInt());
+        calls.push_back(action);
+    };
+    conn->addcmdcbtable({{200, 2, record}, {200, 4, record}});
+    ASSERT_TRUE(connectAndWait());
+    send(200, 1);
+    log.clear();
+    ASSERT_TRUE(deliverInOneFrame(3));
+    EXPECT_EQ(calls, (std::vector<int64_t>{2, 4}));
+    EXPECT_EQ(linesWith("Svrconn:dispatchcmd"),
+              (std::vector<std::string>{"Svrconn:dispatchcmd", "Svrconn:dispatchcmd received command cmd=c8, action=2",
+                                        "Svrconn:dispatchcmd", "Svrconn:dispatchcmd received command cmd=c8, action=3",
+                                        "Svrconn:dispatchcmd cmd=c8, action=3 is ignored", "Svrconn:dispatchcmd",
+                                        "Svrconn:dispatchcmd received command cmd=c8, action=4"}));
+}
+
+TEST_F(SvrconnTest, RegisteringAPairAgainReplacesTheCallback) {
+    using namespace varo::globalcmd;
+    // The reply of (200, 9) is re-labelled by a scenario of its own.
+    server = std::make_unique<testserver::TestServer>(Record::parse(
+        R"({"rules": [{"cmd": 200, "action": 9,
+             "send": [{"cmd": )" + std::to_string(CMD_CITY_MODULE) + R"(, "action": )" +
+        std::to_string(STC_UPGRADE_BUILDING_BACK) + R"(}]}]})"));
+    port = server->start(0);
+    int first = 0, second = 0;
+    conn->addcmdcallback(CMD_CITY_MODULE, STC_UPGRADE_BUILDING_BACK, [&](plat::CommandMessage&, int, int) { ++first; });
+    conn->addcmdcallback(CMD_CITY_MODULE, STC_UPGRADE_BUILDING_BACK, [&](plat::CommandMessage&, int, int) { ++second; });
+    ASSERT_TRUE(connectAndWait());
+    send(200, 9);
+    ASSERT_TRUE(deliverInOneFrame(1));
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(SvrconnTest, RowsGivenAsTextReachTheSameEntry) {
+    int calls = 0;
+    conn->addcmdcbtable({{"200", "10", [&](plat::CommandMessage& m, int, int) { calls += static_cast<int>(m.ReadInt()); }}});
+    EXPECT_TRUE(conn->hasCallback(200, 10));
+    EXPECT_TRUE(log.contains("Svrconn:addcmdcbtable 200 10 callback"));
+    ASSERT_TRUE(connectAndWait());
+    send(200, 9, 7);
+    ASSERT_TRUE(deliverInOneFrame(1));
+    EXPECT_EQ(calls, 7);
+    conn->removecmdcbtable({{200, 10, nullptr}});
+    EXPECT_FALSE(conn->hasCallback(200, 10));
+}
+
+TEST_F(SvrconnTest, RegistrationErrorsAndRemovals) {
+    EXPECT_THROW(conn->addcmdcallback(1, 2, nullptr), plat::AssertionFailure);
+    EXPECT_THROW(conn->addcmdcbtable({{"12x", "1", [](plat::CommandMessage&, int, int) {}}}), plat::AssertionFailure);
+    conn->addcmdcallback(5, 6, [](plat::CommandMessage&, int, int) {});
+    conn->removecmdcallback(5, 7);
+    conn->removecmdcallback(9, 6);
+    EXPECT_TRUE(conn->hasCallback(5, 6));
+    conn->removecmdcallback(5, 6);
+    EXPECT_FALSE(conn->hasCallback(5, 6));
+}
+
+TEST_F(SvrconnTest, ConnectedSeenTwiceEstablishesOnce) {
+    ASSERT_TRUE(connectAndWait());
+    clock.stepFrames(5);
+    EXPECT_EQ(connectedEvents, 1);
+    EXPECT_EQ(log.count("Svrconn:checkNetCenterState newstate=1"), 1u);
+}
+
+TEST_F(SvrconnTest, CloseOnAConnectedSocketLeadsToFailedOnce) {
+    ASSERT_TRUE(connectAndWait());
+    conn->close();
+    EXPECT_EQ(conn->state(), "closed");
+    EXPECT_EQ(conn->port(), 0);
+    EXPECT_FALSE(conn->CheckLNState());
+    clock.stepFrames(1);
+    EXPECT_EQ(conn->state(), "failed");
+    EXPECT_EQ(blockedEvents, 1);
+    clock.stepFrames(3);
+    EXPECT_EQ(blockedEvents, 1);
+    EXPECT_TRUE(log.contains("Svrconn:onFailed_ blocked closed failed"));
+}
+
+TEST_F(SvrconnTest, CloseTwiceInOneFrameClosesTheSocketOnce) {
+    ASSERT_TRUE(connectAndWait());
+    conn->close();
+    conn->close();
+    EXPECT_EQ(conn->port(), 0);
+    EXPECT_EQ(log.count(" svrconn onShutdown_"), 1u);
+    EXPECT_TRUE(log.contains("Svrconn: event \"shutdown\" is not allowed in state \"closed\""));
+}
+
+TEST_F(SvrconnTest, ConnectWhileConnectedIsRefused) {
+    ASSERT_TRUE(connectAndWait());
+    conn->connect("127.0.0.1", port, "");
+    EXPECT_TRUE(log.contains("you have connected to a server, and you should shutdown the pre-connection first"));
+    EXPECT_TRUE(log.contains("Svrconn: event \"connect\" is not allowed in state \"connected\""));
+    EXPECT_EQ(conn->state(), "connected");
+    EXPECT_TRUE(server->waitForAccepted(1, nettest::kBound));
+    EXPECT_EQ(server->acceptedConnections(), 1u);
+}
+
+// What breaks the framing closes the socket; the connection sees a drop,
+// reconnects, and goes on working.
+TEST_F(SvrconnTest, GarbageAndOversizedFramesDoNotStopTheClient) {
+    const std::vector<std::pair<const char*, Record>> cases = {
+        {"garbage", Record::parse(R"({"hex": "0000000102030405060708"})")},
+        {"oversized", Record::parse(R"({"cmd": 200, "action": 3, "raw": [{"string": ")" + std::string(4000, 'y') + "\"}]}")},
+    };
+    int echoed = 0;
+    conn->addcmdcallback(200, 10, [&](plat::CommandMessage& m, int, int) { echoed = static_cast<int>(m.ReadInt()); });
+    ASSERT_TRUE(connectAndWait());
+    int expectedConnected = 1;
+    for (auto& [name, bad] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(nettest::waitUntil(center, [&] { return server->openConnections() == 1; }));
+        server->pushToAll(bad);
+        ++expectedConnected;
+        ASSERT_TRUE(stepUntil([&] { return connectedEvents == expectedConnected; }));
+        EXPECT_EQ(blockedEvents, 0);
+        send(200, 9, expectedConnected);
+        ASSERT_TRUE(stepUntil([&] { return echoed == expectedConnected; }));
+    }
+    EXPECT_TRUE(log.contains("LNetCenter: connection lost: malformed frame (length field 1)"));
+    EXPECT_TRUE(log.contains("LNetCenter: connection lost: frame over the size limit"));
+}
+
+// Every line of the connection, byte for byte, through connect, a send, a
+// reply, an ignored push, close and the socket's report.
+TEST_F(SvrconnTest, LogLinesOfAFullCycle) {
+    conn->addcmdcallback(200, 2, [](plat::CommandMessage&, int, int) {});
+    log.clear();
+    conn->connect("127.0.0.1", port, "");
+    ASSERT_TRUE(stepUntilState("connected"));
+    send(0x1101, 0x1a);
+    send(200, 1);
+    ASSERT_TRUE(deliverInOneFrame(3));
+    conn->close();
+    ASSERT_TRUE(stepUntilState("failed"));
+
+    // The centre's own lines, the server's, and the connecting state (seen
+    // or not, depending on how fast loopback answers) are not the
+    // connection's; the dispatch lines are checked apart.
+    std::vector<std::string> lines;
+    for (auto& l : log.lines()) {
+        const bool other = l.rfind("LNetCenter", 0) == 0 || l.rfind("testserver", 0) == 0 ||
+                           l.rfind("Svrconn:dispatchcmd", 0) == 0 || l.find("newstate=4") != std::string::npos;
+        if (!other) lines.push_back(l);
+    }
+    const std::string p = std::to_string(port);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "-----Svrconn:connect-----",
+                         " svrconn onTryConnect_",
+                         "host=127.0.0.1, port=" + p,
+                         " svrconn try to connect_",
+                         "Svrconn:onChangeState_ connect idle tryfirstcnn",
+                         "Svrconn:checkNetCenterState newstate=1 tryfirstcnn",
+                         " svrconn onConnected_",
+                         "Svrconn:onChangeState_ established tryfirstcnn connected",
+                         "Svrconn:sendcmd cmd=1101 ,action=1a",
+                         "Svrconn:sendcmd cmd=c8 ,action=1",
+                         "-----Svrconn:close-----",
+                         "Svrconn:onChangeState_ shutdown connected closed",
+                         " svrconn onShutdown_",
+                         "Svrconn:checkNetCenterState newstate=2 closed",
+                         "Svrconn:onFailed_ blocked closed failed",
+                         " svrconn onFailed_",
+                         "Svrconn:onChangeState_ blocked closed failed",
+                     }));
+    EXPECT_EQ(linesWith("Svrconn:dispatchcmd cmd=c8, action=3 is ignored").size(), 1u);
+}
+
+}  // namespace

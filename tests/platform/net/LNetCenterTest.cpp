@@ -1,0 +1,193 @@
+// The network centre against the test server over real loopback TCP.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/core/Log.h"
+#include "platform/core/Record.h"
+#include "platform/net/LNetCenter.h"
+#include "platform/net/NetTestSupport.h"
+#include "testserver/TestServer.h"
+
+namespace {
+
+using plat::Record;
+using nettest::waitUntil;
+
+Record echoScenario() {
+    return Record::parse(R"({
+      "rules": [
+        {"cmd": 100, "action": 1, "request": {"raw": ["int", "string"]},
+         "send": [{"cmd": 100, "action": 2, "target": "$request.target",
+                   "raw": [{"int": "$request.raw.0"}, {"string": "$request.raw.1"}]}]}
+      ]})");
+}
+
+class NetCenterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server = std::make_unique<testserver::TestServer>(echoScenario());
+        port = server->start(0);
+    }
+
+    bool connectAndWait(const std::string& host = "127.0.0.1", const std::string& iphost = "") {
+        center.connectHost(host, port, iphost);
+        EXPECT_EQ(center.getState(), plat::SOCKETCONNECTING);
+        return waitUntil(center, [&] { return center.getState() != plat::SOCKETCONNECTING; }) &&
+               center.getState() == plat::SOCKETCONNECTED;
+    }
+
+    bool waitForState(int state) {
+        return waitUntil(center, [&] { return center.getState() == state; });
+    }
+
+    std::unique_ptr<testserver::TestServer> server;
+    uint16_t port = 0;
+    plat::LNetCenter center{plat::NetCenterOptions{1024, std::chrono::milliseconds(5000)}};
+};
+
+TEST_F(NetCenterTest, SendsACommandAndQueuesTheReply) {
+    ASSERT_TRUE(connectAndWait());
+    plat::CommandMessage m;
+    m.PutCmd(100);
+    m.PutAction(1);
+    m.SetTargetID(77);
+    m.WriteInt(5);
+    m.WriteString("ping");
+    center.sendCmdP(m);
+    ASSERT_TRUE(waitUntil(center, [&] { return center.getAvailableCmdCount() == 1; }));
+
+    auto reply = center.getNextCmd();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Cmd(), 100u);
+    EXPECT_EQ(reply->Action(), 2u);
+    EXPECT_EQ(reply->TargetID(), 77);
+    EXPECT_EQ(reply->ReadInt(), 5);
+    EXPECT_EQ(reply->ReadString(), "ping");
+    EXPECT_EQ(center.getNextCmd(), nullptr);
+
+    auto got = server->received();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].cmd, 100u);
+    EXPECT_EQ(got[0].target, 77);
+    EXPECT_EQ(got[0].body, m.body());
+}
+
+TEST_F(NetCenterTest, TakesTheMessageContentDuringTheSend) {
+    ASSERT_TRUE(connectAndWait());
+    plat::CommandMessage m;
+    for (int i = 0; i < 3; ++i) {
+        m.Reset();
+        m.PutCmd(100);
+        m.PutAction(1);
+        m.WriteInt(i);
+        m.WriteString("n");
+        center.sendCmdP(m);
+    }
+    ASSERT_TRUE(waitUntil(center, [&] { return center.getAvailableCmdCount() == 3; }));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(center.getNextCmd()->ReadInt(), i);
+}
+
+TEST_F(NetCenterTest, RefusedAttemptReportsDisconnected) {
+    server->stopListening();
+    center.connectHost("127.0.0.1", port, "");
+    ASSERT_TRUE(waitForState(plat::SOCKETDISCONNECTED));
+}
+
+TEST_F(NetCenterTest, AlternativeAddressIsTriedWhenTheFirstFails) {
+    // The server listens on 127.0.0.1 only, so 127.0.0.2 refuses.
+    ASSERT_TRUE(connectAndWait("127.0.0.2", "127.0.0.1"));
+}
+
+TEST_F(NetCenterTest, CloseReportsDisconnectedAndEndsTheServerSide) {
+    ASSERT_TRUE(connectAndWait());
+    ASSERT_TRUE(waitUntil(center, [&] { return server->openConnections() == 1; }));
+    center.close();
+    EXPECT_EQ(center.getState(), plat::SOCKETDISCONNECTED);
+    ASSERT_TRUE(waitUntil(center, [&] { return server->openConnections() == 0; }));
+}
+
+TEST_F(NetCenterTest, CloseWithoutASocketChangesNothing) {
+    center.close();
+    EXPECT_EQ(center.getState(), plat::SOCKETUNDEFINED);
+}
+
+TEST_F(NetCenterTest, ADropByThePeerReportsWillDisconnect) {
+    plat::LogCapture log;
+    ASSERT_TRUE(connectAndWait());
+    ASSERT_TRUE(waitUntil(center, [&] { return server->openConnections() == 1; }));
+    server->dropConnections();
+    ASSERT_TRUE(waitForState(plat::SOCKETWILLDISCONNECT));
+    EXPECT_TRUE(log.contains("LNetCenter: connection lost: closed by the peer"));
+}
+
+TEST_F(NetCenterTest, SendWithoutAConnectionIsDroppedWithALogLine) {
+    plat::LogCapture log;
+    plat::CommandMessage m;
+    m.PutCmd(0x1101);
+    m.PutAction(1);
+    center.sendCmdP(m);
+    EXPECT_TRUE(log.contains("LNetCenter: not connected, command cmd=1101, action=1 dropped"));
+}
+
+TEST_F(NetCenterTest, ACommandOverTheFrameLimitIsNotSent) {
+    plat::LogCapture log;
+    ASSERT_TRUE(connectAndWait());
+    plat::CommandMessage m;
+    m.PutCmd(100);
+    m.PutAction(1);
+    m.WriteString(std::string(2000, 'q'));
+    center.sendCmdP(m);
+    EXPECT_TRUE(log.contains("LNetCenter: command cmd=64, action=1 of 2004 bytes is over the frame limit, dropped"));
+    // The connection stays usable.
+    m.Reset();
+    m.PutCmd(100);
+    m.PutAction(1);
+    m.WriteInt(1);
+    m.WriteString("ok");
+    center.sendCmdP(m);
+    ASSERT_TRUE(waitUntil(center, [&] { return center.getAvailableCmdCount() == 1; }));
+    EXPECT_EQ(center.getState(), plat::SOCKETCONNECTED);
+    EXPECT_EQ(server->received().size(), 1u);
+}
+
+TEST_F(NetCenterTest, ASecondConnectReplacesTheFirstConnection) {
+    ASSERT_TRUE(connectAndWait());
+    ASSERT_TRUE(connectAndWait());
+    ASSERT_TRUE(server->waitForAccepted(2, nettest::kBound));
+    ASSERT_TRUE(waitUntil(center, [&] { return server->openConnections() == 1; }));
+}
+
+// What the peer sends that breaks the framing: the connection closes with a
+// log line; a good frame sent before is still delivered.
+TEST_F(NetCenterTest, BrokenFramesFromThePeerCloseTheConnection) {
+    struct Case {
+        const char* name;
+        Record bad;
+        bool peerCloses;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"frame over the size limit",
+         Record::parse(R"({"cmd": 100, "action": 3, "raw": [{"string": ")" + std::string(2000, 'x') + "\"}]}"),
+         false, "frame over the size limit (length field 2020)"},
+        {"garbage length", Record::parse(R"({"hex": "ffffffff00"})"), false, "frame over the size limit"},
+        {"length below the header", Record::parse(R"({"hex": "00000003aabbcc"})"), false, "malformed frame (length field 3)"},
+        {"truncated frame", Record::parse(R"({"hex": "00000064000000640000000300"})"), true, "truncated frame"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::LogCapture log;
+        ASSERT_TRUE(connectAndWait());
+        ASSERT_TRUE(waitUntil(center, [&] { return server->openConnections() == 1; }));
+        server->pushToAll(Record::parse(R"({"cmd": 100, "action": 2, "raw": [{"int": 9}]})"));
+        server->pushToAll(c.bad);
+        if (c.peerCloses) server->dropConnections();
+        ASSERT_TRUE(waitForState(plat::SOCKETWILLDISCONNECT));
+        EXPECT_TRUE(log.contains(c.logged));
+        ASSERT_EQ(center.getAvailableCmdCount(), 1u);
+        EXPECT_EQ(center.getNextCmd()->ReadInt(), 9);
+    }
+}
+
+}  // namespace

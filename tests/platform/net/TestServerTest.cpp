@@ -1,0 +1,281 @@
+// The test server's scenarios, over real loopback TCP, in-process and as the
+// testserver program.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/core/Paths.h"
+#include "platform/core/Record.h"
+#include "platform/net/LNetCenter.h"
+#include "platform/net/NetTestSupport.h"
+#include "platform/pb/PbCodec.h"
+#include "testserver/TestServer.h"
+
+namespace {
+
+using plat::Record;
+using nettest::waitUntil;
+using testserver::TestServer;
+
+class ScenarioRun : public ::testing::Test {
+protected:
+    void serve(const std::string& scenarioJson) {
+        server = std::make_unique<TestServer>(Record::parse(scenarioJson));
+        port = server->start(0);
+        ASSERT_TRUE(connect());
+    }
+    bool connect() {
+        center.connectHost("127.0.0.1", port, "");
+        return waitUntil(center, [&] { return center.getState() != plat::SOCKETCONNECTING; }) &&
+               center.getState() == plat::SOCKETCONNECTED;
+    }
+    std::shared_ptr<plat::CommandMessage> request(plat::CommandMessage& m) {
+        const size_t before = center.getAvailableCmdCount();
+        center.sendCmdP(m);
+        if (!waitUntil(center, [&] { return center.getAvailableCmdCount() > before; })) return nullptr;
+        std::shared_ptr<plat::CommandMessage> last;
+        while (auto next = center.getNextCmd()) last = next;
+        return last;
+    }
+    std::shared_ptr<plat::CommandMessage> request(uint32_t cmd, uint32_t action) {
+        plat::CommandMessage m;
+        m.PutCmd(cmd);
+        m.PutAction(action);
+        return request(m);
+    }
+
+    std::unique_ptr<TestServer> server;
+    uint16_t port = 0;
+    plat::LNetCenter center;
+};
+
+TEST(TestServerScenario, BadScenariosAreRefusedWithTheirFault) {
+    struct Case {
+        const char* scenario;
+        const char* fault;
+    };
+    const std::vector<Case> cases = {
+        {R"([])", "scenario: must be an object"},
+        {R"({"rules": [{"action": 1}]})", "scenario.rules[0]: \"cmd\" and \"action\" are needed"},
+        {R"({"rules": [{"cmd": "CMD_NO_SUCH", "action": 1}]})", "unknown cmd name CMD_NO_SUCH"},
+        {R"({"rules": [{"cmd": "CMD_GAME_LOGIN", "action": "STC_NO_SUCH"}]})", "unknown action name STC_NO_SUCH"},
+        {R"({"rules": [{"cmd": 1, "action": 1, "send": [{"cmd": 1, "action": 2, "raw": [{"float": 1}]}]}]})",
+         "scenario.rules[0].send[0]: each raw field"},
+        {R"({"rules": [{"cmd": 1, "action": 1, "send": [{"cmd": 1, "action": 2, "record": {}}]}]})",
+         "\"record\" and \"pbtype\" go together"},
+        {R"({"onConnect": [{"hex": "abc"}]})", "scenario.onConnect[0]: \"hex\" must be"},
+        {R"({"dropAfterCommands": 0})", "dropAfterCommands: must be a number above 0"},
+        {R"({"rules": [{"cmd": 1, "action": 1, "request": {"raw": ["long"]}}]})", "request \"raw\" must list kinds"},
+        {R"({"descriptorSets": ["NoSuchFile.pb"]})", "descriptor set NoSuchFile.pb"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        try {
+            TestServer server(Record::parse(c.scenario));
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(ScenarioRun, NamesOfTheCommandTableStandForTheirNumbers) {
+    serve(R"({"rules": [{"cmd": "CMD_GATE_GAME_PLAYER_CHECK", "action": "CTS_ACTION_PLAYER_CHECK_REQUEST",
+               "send": [{"cmd": "CMD_GATE_GAME_PLAYER_CHECK", "action": "STC_ACTION_PLAYER_CHECK_BACK",
+                         "raw": [{"byte": 1}]}]}]})");
+    auto reply = request(4357, 1);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Cmd(), 4357u);
+    EXPECT_EQ(reply->Action(), 2u);
+    EXPECT_EQ(reply->ReadByte(), 1);
+}
+
+TEST_F(ScenarioRun, ServerStateChoosesTheReply) {
+    // A gateway check accepted until a rule sets the refusal.
+    serve(R"({"state": {"refuse": false},
+              "rules": [
+                {"cmd": 4357, "action": 1, "when": {"state.refuse": true},
+                 "send": [{"cmd": 4357, "action": 2, "raw": [{"byte": 0}]}]},
+                {"cmd": 4357, "action": 1, "send": [{"cmd": 4357, "action": 2, "raw": [{"byte": 1}]}]},
+                {"cmd": 300, "action": 1, "set": {"refuse": true},
+                 "send": [{"cmd": 300, "action": 2}]}
+              ]})");
+    EXPECT_EQ(request(4357, 1)->ReadByte(), 1);
+    EXPECT_EQ(request(300, 1)->Action(), 2u);
+    EXPECT_EQ(request(4357, 1)->ReadByte(), 0);
+}
+
+TEST_F(ScenarioRun, RepliesEchoFieldsOfTheRequest) {
+    serve(R"({"rules": [{"cmd": 5, "action": 1, "request": {"raw": ["byte", "ushort", "int", "string"]},
+               "send": [{"cmd": 5, "action": 2, "target": "$request.target",
+                         "raw": [{"string": "$request.raw.3"}, {"int": "$request.raw.2"},
+                                 {"ushort": "$request.raw.1"}, {"byte": "$request.raw.0"}]}]}]})");
+    plat::CommandMessage m;
+    m.PutCmd(5);
+    m.PutAction(1);
+    m.SetTargetID(1001);
+    m.WriteByte(7);
+    m.WriteUShort(300);
+    m.WriteInt(-9);
+    m.WriteString("abc");
+    auto reply = request(m);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->TargetID(), 1001);
+    EXPECT_EQ(reply->ReadString(), "abc");
+    EXPECT_EQ(reply->ReadInt(), -9);
+    EXPECT_EQ(reply->ReadUShort(), 300);
+    EXPECT_EQ(reply->ReadByte(), 7);
+}
+
+TEST_F(ScenarioRun, ProtobufBodiesByRecordPerAccount) {
+    serve(R"({"descriptorSets": ["LoginPB.pb"],
+              "rules": [
+                {"cmd": 4353, "action": 1, "request": {"pbtype": "NCLogin.LoginPB"},
+                 "when": {"record.accountid": "alice"},
+                 "send": [{"cmd": 4353, "action": 2, "pbtype": "NCLogin.LoginPB",
+                           "record": {"accountid": "$request.record.accountid", "thissvrzoneid": 12,
+                                      "rsprolelist": [{"roleid": 1001, "validatekey": 55, "svrzonename": "S12"},
+                                                      {"roleid": 1002, "validatekey": 56, "svrzonename": "S12"}]}}]},
+                {"cmd": 4353, "action": 1,
+                 "send": [{"cmd": 4353, "action": 2, "pbtype": "NCLogin.LoginPB", "record": {"errorcode": 3}}]}
+              ]})");
+    plat::pb::DescriptorRegistry registry;
+    std::string error;
+    ASSERT_TRUE(registry.loadFile(std::string(VARO_BINARY_DIR) + "/res/pb/LoginPB.pb", error)) << error;
+
+    auto login = [&](const std::string& account) {
+        std::string body;
+        EXPECT_TRUE(registry.encode("NCLogin.LoginPB", Record{{"accountid", account}, {"thissvrzoneid", 12}}, body, error));
+        plat::CommandMessage m;
+        m.PutCmd(4353);
+        m.PutAction(1);
+        m.WriteBinary(body.data(), body.size());
+        auto reply = request(m);
+        Record out;
+        if (reply) {
+            EXPECT_TRUE(registry.decode("NCLogin.LoginPB", reply->ReadBinary(), out, error)) << error;
+        }
+        return out;
+    };
+    const Record alice = login("alice");
+    EXPECT_EQ(alice["accountid"], "alice");
+    ASSERT_EQ(alice["rsprolelist"].size(), 2u);
+    EXPECT_EQ(alice["rsprolelist"][1]["roleid"], 1002);
+    EXPECT_EQ(alice["errorcode"], 0);
+    const Record bob = login("bob");
+    EXPECT_EQ(bob["errorcode"], 3);
+    EXPECT_TRUE(bob["rsprolelist"].empty());
+}
+
+TEST_F(ScenarioRun, KickNoticeOnConnect) {
+    serve(R"({"onConnect": [{"cmd": 8206, "action": 0, "raw": [{"ushort": 5}]}]})");
+    ASSERT_TRUE(waitUntil(center, [&] { return center.getAvailableCmdCount() == 1; }));
+    auto kick = center.getNextCmd();
+    EXPECT_EQ(kick->Cmd(), 8206u);
+    EXPECT_EQ(kick->Action(), 0u);
+    EXPECT_EQ(kick->ReadUShort(), 5);
+}
+
+TEST_F(ScenarioRun, DropsTheConnectionAfterTheNthCommandOnce) {
+    serve(R"({"dropAfterCommands": 2,
+              "rules": [{"cmd": 1, "action": 1, "send": [{"cmd": 1, "action": 2}]}]})");
+    ASSERT_TRUE(request(1, 1));
+    ASSERT_TRUE(request(1, 1));  // answered, then dropped
+    ASSERT_TRUE(waitUntil(center, [&] { return center.getState() == plat::SOCKETWILLDISCONNECT; }));
+    ASSERT_TRUE(connect());
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(request(1, 1));
+    EXPECT_EQ(center.getState(), plat::SOCKETCONNECTED);
+    EXPECT_EQ(server->received().size(), 5u);
+}
+
+TEST_F(ScenarioRun, RuleThatClosesTheConnection) {
+    serve(R"({"rules": [{"cmd": 1, "action": 1, "close": true, "send": [{"cmd": 1, "action": 2}]}]})");
+    ASSERT_TRUE(request(1, 1));
+    ASSERT_TRUE(waitUntil(center, [&] { return center.getState() == plat::SOCKETWILLDISCONNECT; }));
+}
+
+TEST_F(ScenarioRun, CommandsWithoutARuleAreRecordedAndUnanswered) {
+    serve(R"({"rules": []})");
+    plat::CommandMessage m;
+    m.PutCmd(9);
+    m.PutAction(9);
+    center.sendCmdP(m);
+    ASSERT_TRUE(server->waitForReceived(1, nettest::kBound));
+    EXPECT_EQ(server->received()[0].cmd, 9u);
+    EXPECT_EQ(center.getAvailableCmdCount(), 0u);
+}
+
+// Ends the child if a failed check leaves it running.
+struct ChildGuard {
+    pid_t pid;
+    bool reaped = false;
+    ~ChildGuard() {
+        if (reaped || pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+};
+
+// The program: prints its port, serves the scenario, ends on SIGTERM.
+TEST(TestServerProgram, ServesAScenarioOnThePortItPrints) {
+    const std::string dir = ::testing::TempDir();
+    const std::string scenario = dir + "/net_program_scenario.json";
+    ASSERT_TRUE(plat::writeFileAtomic(
+        scenario, R"({"rules": [{"cmd": 1, "action": 1, "send": [{"cmd": 1, "action": 2, "raw": [{"int": 42}]}]}]})"));
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(out[1], 1);
+        ::close(out[0]);
+        const std::string exe = std::string(VARO_BINARY_DIR) + "/testserver";
+        execl(exe.c_str(), exe.c_str(), "--port", "0", "--scenario", scenario.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ChildGuard child{pid};
+    ::close(out[1]);
+    FILE* stream = fdopen(out[0], "r");
+    unsigned port = 0;
+    ASSERT_EQ(fscanf(stream, "%u", &port), 1);
+    EXPECT_GT(port, 0u);
+
+    plat::LNetCenter center;
+    center.connectHost("127.0.0.1", static_cast<int>(port), "");
+    ASSERT_TRUE(waitUntil(center, [&] { return center.getState() == plat::SOCKETCONNECTED; }));
+    plat::CommandMessage m;
+    m.PutCmd(1);
+    m.PutAction(1);
+    center.sendCmdP(m);
+    ASSERT_TRUE(waitUntil(center, [&] { return center.getAvailableCmdCount() == 1; }));
+    EXPECT_EQ(center.getNextCmd()->ReadInt(), 42);
+
+    kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    child.reaped = true;
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    fclose(stream);
+}
+
+TEST(TestServerProgram, BadArgumentsShowTheUsage) {
+    const std::string exe = std::string(VARO_BINARY_DIR) + "/testserver";
+    for (const char* args : {"", "--port 0", "--port x --scenario a.json", "--port 70000 --scenario a.json",
+                             "--scenario a.json --port 0 --what 1"}) {
+        SCOPED_TRACE(args);
+        const int rc = std::system((exe + " " + args + " >/dev/null 2>&1").c_str());
+        EXPECT_EQ(WEXITSTATUS(rc), 2);
+    }
+    const int rc = std::system((exe + " --port 0 --scenario /no/such/file.json >/dev/null 2>&1").c_str());
+    EXPECT_EQ(WEXITSTATUS(rc), 1);
+}
+
+}  // namespace

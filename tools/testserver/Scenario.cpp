@@ -1,0 +1,383 @@
+#include "testserver/Scenario.h"
+
+#include "platform/core/Paths.h"
+#include "platform/net/Framing.h"
+#include "platform/pb/PbCodec.h"
+
+namespace testserver {
+
+using plat::Record;
+
+namespace {
+
+const char* const kRawKinds[] = {"byte", "ushort", "int", "string"};
+
+bool isRawKind(const std::string& k) {
+    for (const char* kind : kRawKinds)
+        if (k == kind) return true;
+    return false;
+}
+
+bool resolveHeader(Record& obj, const CommandNames& names, std::string& error, const std::string& where) {
+    uint32_t cmd = 0, action = 0;
+    if (!obj.contains("cmd") || !obj.contains("action")) {
+        error = where + ": \"cmd\" and \"action\" are needed";
+        return false;
+    }
+    std::string why;
+    if (!names.resolveCmd(obj["cmd"], cmd, why) || !names.resolveAction(cmd, obj["action"], action, why)) {
+        error = where + ": " + why;
+        return false;
+    }
+    obj["cmd"] = cmd;
+    obj["action"] = action;
+    return true;
+}
+
+bool checkMessage(Record& m, const CommandNames& names, std::string& error, const std::string& where) {
+    if (!m.is_object()) {
+        error = where + ": a message must be an object";
+        return false;
+    }
+    if (m.contains("hex")) {
+        if (!m["hex"].is_string() || m["hex"].get<std::string>().size() % 2 != 0) {
+            error = where + ": \"hex\" must be a text of an even number of hex digits";
+            return false;
+        }
+        return true;
+    }
+    if (!resolveHeader(m, names, error, where)) return false;
+    if (m.contains("raw")) {
+        if (!m["raw"].is_array()) {
+            error = where + ": \"raw\" must be a list";
+            return false;
+        }
+        for (auto& f : m["raw"]) {
+            if (!f.is_object() || f.size() != 1 || !isRawKind(f.begin().key())) {
+                error = where + ": each raw field is one of {\"byte\"|\"ushort\"|\"int\"|\"string\": value}";
+                return false;
+            }
+        }
+    }
+    if (m.contains("record") != m.contains("pbtype")) {
+        error = where + ": \"record\" and \"pbtype\" go together";
+        return false;
+    }
+    return true;
+}
+
+bool checkMessages(Record& list, const CommandNames& names, std::string& error, const std::string& where) {
+    if (!list.is_array()) {
+        error = where + ": must be a list of messages";
+        return false;
+    }
+    for (size_t i = 0; i < list.size(); ++i)
+        if (!checkMessage(list[i], names, error, where + "[" + std::to_string(i) + "]")) return false;
+    return true;
+}
+
+bool parseRule(Record r, const CommandNames& names, Rule& rule, std::string& error, const std::string& where) {
+    if (!r.is_object()) {
+        error = where + ": a rule must be an object";
+        return false;
+    }
+    if (!resolveHeader(r, names, error, where)) return false;
+    rule.cmd = r["cmd"].get<uint32_t>();
+    rule.action = r["action"].get<uint32_t>();
+    rule.request = r.value("request", Record::object());
+    rule.when = r.value("when", Record::object());
+    rule.set = r.value("set", Record::object());
+    rule.send = r.value("send", Record::array());
+    rule.close = r.value("close", false);
+    if (!rule.request.is_object() || !rule.when.is_object() || !rule.set.is_object()) {
+        error = where + ": \"request\", \"when\" and \"set\" must be objects";
+        return false;
+    }
+    if (rule.request.contains("raw")) {
+        const Record& raw = rule.request["raw"];
+        bool ok = raw.is_array();
+        for (auto& k : raw) ok = ok && k.is_string() && isRawKind(k.get<std::string>());
+        if (!ok) {
+            error = where + ": request \"raw\" must list kinds byte, ushort, int, string";
+            return false;
+        }
+    }
+    return checkMessages(rule.send, names, error, where + ".send");
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool decodeHex(const std::string& hex, std::string& out, std::string& error) {
+    out.clear();
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+        int hi = hexValue(hex[i]), lo = hexValue(hex[i + 1]);
+        if (hi < 0 || lo < 0) {
+            error = "\"hex\" holds a character that is not a hex digit";
+            return false;
+        }
+        out.push_back(static_cast<char>(hi * 16 + lo));
+    }
+    return true;
+}
+
+Record substitute(const Record& value, const Record& view) {
+    static const std::string prefix = "$request.";
+    if (value.is_string()) {
+        const auto& s = value.get_ref<const std::string&>();
+        if (s.rfind(prefix, 0) == 0) {
+            const Record* found = lookupPath(view, s.substr(prefix.size()));
+            return found ? *found : Record();
+        }
+        return value;
+    }
+    if (value.is_array() || value.is_object()) {
+        Record out = value;
+        for (auto it = out.begin(); it != out.end(); ++it) *it = substitute(*it, view);
+        return out;
+    }
+    return value;
+}
+
+bool writeRaw(plat::CommandMessage& m, const Record& field, std::string& error) {
+    const std::string& kind = field.begin().key();
+    const Record& v = field.begin().value();
+    if (kind == "string") {
+        if (!v.is_string()) {
+            error = "raw string field needs a text";
+            return false;
+        }
+        m.WriteString(v.get<std::string>());
+        return true;
+    }
+    if (!v.is_number_integer() && !v.is_boolean()) {
+        error = "raw " + kind + " field needs a whole number";
+        return false;
+    }
+    const int64_t n = v.is_boolean() ? (v.get<bool>() ? 1 : 0) : v.get<int64_t>();
+    if (kind == "byte")
+        m.WriteByte(static_cast<uint8_t>(n));
+    else if (kind == "ushort")
+        m.WriteUShort(static_cast<uint16_t>(n));
+    else
+        m.WriteInt(n);
+    return true;
+}
+
+}  // namespace
+
+bool Scenario::parse(const Record& json, const CommandNames& names, Scenario& out, std::string& error) {
+    Scenario s;
+    if (!json.is_object()) {
+        error = "scenario: must be an object";
+        return false;
+    }
+    if (json.contains("descriptorSets")) {
+        for (auto& f : json["descriptorSets"]) {
+            if (!f.is_string()) {
+                error = "scenario.descriptorSets: must be a list of file names";
+                return false;
+            }
+            s.descriptorSets_.push_back(f.get<std::string>());
+        }
+    }
+    s.onConnect_ = json.value("onConnect", Record::array());
+    if (!checkMessages(s.onConnect_, names, error, "scenario.onConnect")) return false;
+    s.state_ = json.value("state", Record::object());
+    if (!s.state_.is_object()) {
+        error = "scenario.state: must be an object";
+        return false;
+    }
+    if (json.contains("dropAfterCommands")) {
+        if (!json["dropAfterCommands"].is_number_unsigned() || json["dropAfterCommands"].get<uint64_t>() == 0) {
+            error = "scenario.dropAfterCommands: must be a number above 0";
+            return false;
+        }
+        s.dropAfterCommands_ = json["dropAfterCommands"].get<uint64_t>();
+    }
+    const Record rules = json.value("rules", Record::array());
+    if (!rules.is_array()) {
+        error = "scenario.rules: must be a list";
+        return false;
+    }
+    for (size_t i = 0; i < rules.size(); ++i) {
+        Rule r;
+        if (!parseRule(rules[i], names, r, error, "scenario.rules[" + std::to_string(i) + "]")) return false;
+        s.rules_.push_back(std::move(r));
+    }
+    out = std::move(s);
+    return true;
+}
+
+bool readJsonFile(const std::string& path, Record& out, std::string& error) {
+    std::string text;
+    if (!plat::readFile(path, text)) {
+        error = "cannot read " + path;
+        return false;
+    }
+    out = Record::parse(text, nullptr, false);
+    if (out.is_discarded()) {
+        error = path + " is not valid JSON";
+        return false;
+    }
+    return true;
+}
+
+bool normalizeMessage(Record& message, const CommandNames& names, std::string& error) {
+    return checkMessage(message, names, error, "message");
+}
+
+bool CommandNames::load(const std::string& path, std::string& error) {
+    Record table;
+    if (!readJsonFile(path, table, error)) return false;
+    Record commands = Record::object();
+    std::map<uint32_t, Record> actions;
+    for (auto& g : table.value("groups", Record::array())) {
+        if (!g.is_object() || !g.value("name", Record()).is_string() || !g.value("value", Record()).is_number_unsigned()) {
+            error = path + ": each group needs a name and a value";
+            return false;
+        }
+        Record names = Record::object();
+        for (auto& a : g.value("actions", Record::array()))
+            if (a.is_object() && a.value("name", Record()).is_string() && a.value("value", Record()).is_number_unsigned())
+                names[a["name"].get<std::string>()] = a["value"];
+        commands[g["name"].get<std::string>()] = g["value"];
+        actions[g["value"].get<uint32_t>()] = std::move(names);
+    }
+    commands_ = std::move(commands);
+    actions_ = std::move(actions);
+    return true;
+}
+
+namespace {
+
+// A number stays as it is; a text is looked up in the name table.
+bool numberOrName(const Record& value, const Record* table, const std::string& what, uint32_t& out,
+                  std::string& error) {
+    if (value.is_number_unsigned()) {
+        out = value.get<uint32_t>();
+        return true;
+    }
+    if (!value.is_string()) {
+        error = "\"" + what + "\" must be a number or a name";
+        return false;
+    }
+    const std::string name = value.get<std::string>();
+    if (!table || !table->contains(name)) {
+        error = "unknown " + what + " name " + name;
+        return false;
+    }
+    out = (*table)[name].get<uint32_t>();
+    return true;
+}
+
+}  // namespace
+
+bool CommandNames::resolveCmd(const Record& value, uint32_t& out, std::string& error) const {
+    return numberOrName(value, loaded() ? &commands_ : nullptr, "cmd", out, error);
+}
+
+bool CommandNames::resolveAction(uint32_t cmd, const Record& value, uint32_t& out, std::string& error) const {
+    auto it = actions_.find(cmd);
+    if (!numberOrName(value, it == actions_.end() ? nullptr : &it->second, "action", out, error)) {
+        if (value.is_string()) error += " for command " + std::to_string(cmd);
+        return false;
+    }
+    return true;
+}
+
+const Rule* Scenario::firstFor(uint32_t cmd, uint32_t action) const {
+    for (auto& r : rules_)
+        if (r.cmd == cmd && r.action == action) return &r;
+    return nullptr;
+}
+
+const Rule* Scenario::match(const Record& view) const {
+    const uint32_t cmd = view.value("cmd", 0u), action = view.value("action", 0u);
+    for (auto& r : rules_) {
+        if (r.cmd != cmd || r.action != action) continue;
+        bool holds = true;
+        for (auto it = r.when.begin(); it != r.when.end() && holds; ++it) {
+            const Record* v = lookupPath(view, it.key());
+            holds = v && *v == it.value();
+        }
+        if (holds) return &r;
+    }
+    return nullptr;
+}
+
+const Record* lookupPath(const Record& root, const std::string& path) {
+    const Record* cur = &root;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t dot = path.find('.', start);
+        const std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (cur->is_object()) {
+            auto it = cur->find(part);
+            if (it == cur->end()) return nullptr;
+            cur = &*it;
+        } else if (cur->is_array()) {
+            if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos) return nullptr;
+            const size_t index = std::stoul(part);
+            if (index >= cur->size()) return nullptr;
+            cur = &(*cur)[index];
+        } else {
+            return nullptr;
+        }
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return cur;
+}
+
+Record readRequest(plat::CommandMessage& message, const Record& howToRead, const plat::pb::DescriptorRegistry& registry,
+                   std::string& error) {
+    Record view = {{"cmd", message.Cmd()}, {"action", message.Action()}, {"target", message.TargetID()}};
+    Record raw = Record::array();
+    for (auto& kind : howToRead.value("raw", Record::array())) {
+        const std::string k = kind.get<std::string>();
+        if (k == "byte")
+            raw.push_back(message.ReadByte());
+        else if (k == "ushort")
+            raw.push_back(message.ReadUShort());
+        else if (k == "int")
+            raw.push_back(message.ReadInt());
+        else
+            raw.push_back(message.ReadString());
+    }
+    view["raw"] = raw;
+    const std::string pbtype = howToRead.value("pbtype", std::string());
+    if (!pbtype.empty()) {
+        Record record;
+        if (registry.decode(pbtype, message.ReadBinary(), record, error))
+            view["record"] = record;
+        else
+            view["record"] = nullptr;
+    }
+    return view;
+}
+
+bool buildOutgoing(const Record& message, const Record& view, const plat::pb::DescriptorRegistry& registry,
+                   std::string& bytes, std::string& error) {
+    const Record m = substitute(message, view);
+    if (m.contains("hex")) return decodeHex(m["hex"].get<std::string>(), bytes, error);
+    plat::CommandMessage out;
+    out.PutCmd(m["cmd"].get<uint32_t>());
+    out.PutAction(m["action"].get<uint32_t>());
+    out.SetTargetID(plat::field<int64_t>(m, "target", 0));
+    for (auto& f : m.value("raw", Record::array()))
+        if (!writeRaw(out, f, error)) return false;
+    if (m.contains("pbtype")) {
+        std::string body;
+        if (!registry.encode(m["pbtype"].get<std::string>(), m["record"], body, error)) return false;
+        out.WriteBinary(body.data(), body.size());
+    }
+    bytes = plat::encodeFrame(out);
+    return true;
+}
+
+}  // namespace testserver

@@ -1,0 +1,87 @@
+#pragma once
+// The test server's scenario: what to send on a connect, and for each
+// request (command, action), which replies and pushes follow. The format is
+// in docs/testserver.md. Internal to the test server.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Record.h"
+#include "platform/net/CommandMessage.h"
+
+namespace plat::pb {
+class DescriptorRegistry;
+}
+
+namespace testserver {
+
+struct Rule {
+    uint32_t cmd = 0;
+    uint32_t action = 0;
+    plat::Record request;  // how to read the body: {"raw": [kinds], "pbtype": name}
+    plat::Record when;     // dotted path in the request view -> value
+    plat::Record set;      // server state to set when the rule fires
+    plat::Record send;     // messages, in order
+    bool close = false;    // close the connection after sending
+};
+
+// Command and action names ("CMD_GAME_LOGIN", "STC_ACTION_LOGIN_BACK") by
+// the command table of the build (res/globalcmd.json).
+class CommandNames {
+public:
+    bool load(const std::string& path, std::string& error);
+    bool loaded() const { return !commands_.is_null(); }
+    // A number stays as it is; a name is looked up (an action within the
+    // group `cmd`). False with a message for an unknown name.
+    bool resolveCmd(const plat::Record& value, uint32_t& out, std::string& error) const;
+    bool resolveAction(uint32_t cmd, const plat::Record& value, uint32_t& out, std::string& error) const;
+
+private:
+    plat::Record commands_;                   // name -> number
+    std::map<uint32_t, plat::Record> actions_;  // command -> (name -> number)
+};
+
+class Scenario {
+public:
+    // Names in "cmd" and "action" are replaced by their numbers.
+    static bool parse(const plat::Record& json, const CommandNames& names, Scenario& out, std::string& error);
+
+    const std::vector<std::string>& descriptorSets() const { return descriptorSets_; }
+    const plat::Record& onConnect() const { return onConnect_; }
+    std::optional<uint64_t> dropAfterCommands() const { return dropAfterCommands_; }
+    const plat::Record& initialState() const { return state_; }
+    // The first rule for the pair whose `when` holds for the request view.
+    const Rule* match(const plat::Record& view) const;
+    // The first rule for the pair, whatever its `when` (to know how to read the body).
+    const Rule* firstFor(uint32_t cmd, uint32_t action) const;
+
+private:
+    std::vector<std::string> descriptorSets_;
+    plat::Record onConnect_ = plat::Record::array();
+    plat::Record state_ = plat::Record::object();
+    std::optional<uint64_t> dropAfterCommands_;
+    std::vector<Rule> rules_;
+};
+
+// Reads a JSON file; false with a message when it cannot be read or parsed.
+bool readJsonFile(const std::string& path, plat::Record& out, std::string& error);
+// Checks one message of the scenario's message form and puts numbers for
+// the names of its command and action.
+bool normalizeMessage(plat::Record& message, const CommandNames& names, std::string& error);
+
+// The request as rules see it: {"cmd", "action", "target", "raw": [...],
+// "record": {...}, "state": {...}}.
+plat::Record readRequest(plat::CommandMessage& message, const plat::Record& howToRead,
+                         const plat::pb::DescriptorRegistry& registry, std::string& error);
+
+// The bytes of one message of a scenario: a frame, or for "hex" the bytes as
+// they are. Texts "$request.<path>" are replaced from the request view.
+bool buildOutgoing(const plat::Record& message, const plat::Record& view,
+                   const plat::pb::DescriptorRegistry& registry, std::string& bytes, std::string& error);
+
+// The value at a dotted path ("record.rsprolelist.0.roleid"), or null.
+const plat::Record* lookupPath(const plat::Record& root, const std::string& path);
+
+}  // namespace testserver

@@ -1,0 +1,284 @@
+#include "testserver/TestServer.h"
+
+#include <condition_variable>
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/net/detail/FramedConnection.h"
+#include "platform/pb/PbCodec.h"
+#include "testserver/Scenario.h"
+
+namespace testserver {
+
+using plat::detail::FramedConnection;
+
+namespace {
+
+std::string resolvePbPath(const std::string& name, const std::string& pbDir) {
+    if (!name.empty() && name[0] == '/') return name;
+    return (pbDir.empty() ? std::string(VARO_BINARY_DIR) + "/res/pb" : pbDir) + "/" + name;
+}
+
+CommandNames loadNames(const std::string& wanted) {
+    CommandNames names;
+    const std::string path = wanted.empty() ? plat::resourceRoot() + "/globalcmd.json" : wanted;
+    std::string error;
+    // Without the default table, scenarios can still use numbers.
+    if (!names.load(path, error) && !wanted.empty()) throw std::runtime_error("testserver: command table: " + error);
+    return names;
+}
+
+Scenario parseOrThrow(const Record& json, const CommandNames& names) {
+    Scenario s;
+    std::string error;
+    if (!Scenario::parse(json, names, s, error)) throw std::runtime_error(error);
+    return s;
+}
+
+}  // namespace
+
+struct TestServer::Impl {
+    Impl(const Record& json, const TestServerOptions& options)
+        : names(loadNames(options.commandTable)), scenario(parseOrThrow(json, names)), work(io.get_executor()) {
+        for (auto& name : scenario.descriptorSets()) {
+            std::string error;
+            if (!registry.loadFile(resolvePbPath(name, options.pbDir), error))
+                throw std::runtime_error("testserver: descriptor set " + name + ": " + error);
+        }
+        state = scenario.initialState();
+        thread = std::thread([this] { io.run(); });
+    }
+
+    ~Impl() { shutdown(); }
+
+    template <class Fn>
+    auto onIo(Fn fn) -> decltype(fn()) {
+        std::packaged_task<decltype(fn())()> task(std::move(fn));
+        auto result = task.get_future();
+        asio::post(io, [&task] { task(); });
+        return result.get();
+    }
+
+    void shutdown() {
+        if (!thread.joinable()) return;
+        onIo([this] {
+            closeAcceptor();
+            for (auto& [id, c] : conns) c->close();
+            conns.clear();
+        });
+        work.reset();
+        io.stop();
+        thread.join();
+    }
+
+    // ---- I/O thread ----
+    void openAcceptor(uint16_t wanted) {
+        asio::ip::tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), wanted);
+        acceptor.emplace(io);
+        acceptor->open(ep.protocol());
+        acceptor->set_option(asio::ip::tcp::acceptor::reuse_address(true));
+        acceptor->bind(ep);
+        acceptor->listen();
+        port = acceptor->local_endpoint().port();
+        accept();
+    }
+
+    void closeAcceptor() {
+        if (!acceptor) return;
+        asio::error_code ec;
+        acceptor->close(ec);
+        acceptor.reset();
+    }
+
+    void accept() {
+        acceptor->async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
+            if (ec) {
+                if (ec != asio::error::operation_aborted && acceptor) accept();
+                return;
+            }
+            onAccepted(std::move(socket));
+            if (acceptor) accept();
+        });
+    }
+
+    void onAccepted(asio::ip::tcp::socket socket) {
+        const uint64_t id = ++nextConnection;
+        FramedConnection::Handlers h;
+        h.onMessage = [this, id](plat::CommandMessage&& m) { onCommand(id, m); };
+        h.onLost = [this, id](const std::string& reason) {
+            plat::logInfof("testserver: connection {} ended: {}", id, reason);
+            conns.erase(id);
+        };
+        auto c = std::make_shared<FramedConnection>(std::move(socket), plat::kDefaultMaxFrameBytes, std::move(h));
+        conns[id] = c;
+        {
+            std::lock_guard lock(mutex);
+            ++accepted;
+        }
+        cv.notify_all();
+        plat::logInfof("testserver: connection {} from {}", id, c->peer());
+        c->start();
+        for (auto& m : scenario.onConnect()) sendTo(*c, m, plat::Record::object());
+    }
+
+    void sendTo(FramedConnection& c, const plat::Record& message, const plat::Record& view) {
+        std::string bytes, error;
+        if (!buildOutgoing(message, view, registry, bytes, error)) {
+            plat::logErrorf("testserver: cannot build a message: {}", error);
+            return;
+        }
+        c.send(std::move(bytes));
+    }
+
+    void closeConnection(uint64_t id) {
+        auto it = conns.find(id);
+        if (it == conns.end()) return;
+        it->second->close();
+        conns.erase(it);
+    }
+
+    void onCommand(uint64_t id, plat::CommandMessage& m) {
+        {
+            std::lock_guard lock(mutex);
+            receivedCommands.push_back({m.Cmd(), m.Action(), m.TargetID(), m.body()});
+        }
+        cv.notify_all();
+        auto conn = conns.at(id);
+        try {
+            answer(*conn, id, m);
+        } catch (const std::exception& e) {
+            // A scenario value of the wrong type: the server goes on.
+            plat::logErrorf("testserver: cannot answer cmd={:x}, action={:x}: {}", m.Cmd(), m.Action(), e.what());
+        }
+        ++commandsSeen;
+        if (scenario.dropAfterCommands() && commandsSeen == *scenario.dropAfterCommands()) {
+            plat::logInfof("testserver: dropping connection {} after {} commands", id, commandsSeen);
+            closeConnection(id);
+        }
+    }
+
+    void answer(FramedConnection& conn, uint64_t id, plat::CommandMessage& m) {
+        const Rule* first = scenario.firstFor(m.Cmd(), m.Action());
+        if (!first) {
+            plat::logInfof("testserver: no rule for cmd={:x}, action={:x}", m.Cmd(), m.Action());
+            return;
+        }
+        std::string error;
+        plat::Record view = readRequest(m, first->request, registry, error);
+        if (!error.empty()) plat::logErrorf("testserver: request cmd={:x}, action={:x}: {}", m.Cmd(), m.Action(), error);
+        view["state"] = state;
+        const Rule* rule = scenario.match(view);
+        if (!rule) {
+            plat::logInfof("testserver: no rule holds for cmd={:x}, action={:x}", m.Cmd(), m.Action());
+            return;
+        }
+        for (auto it = rule->set.begin(); it != rule->set.end(); ++it) state[it.key()] = it.value();
+        for (auto& out : rule->send) sendTo(conn, out, view);
+        if (rule->close) closeConnection(id);
+    }
+
+    CommandNames names;
+    Scenario scenario;
+    plat::pb::DescriptorRegistry registry;
+    asio::io_context io;
+    asio::executor_work_guard<asio::io_context::executor_type> work;
+    std::thread thread;
+
+    // I/O thread only
+    std::optional<asio::ip::tcp::acceptor> acceptor;
+    std::map<uint64_t, std::shared_ptr<FramedConnection>> conns;
+    uint64_t nextConnection = 0;
+    uint64_t commandsSeen = 0;
+    plat::Record state;
+    uint16_t port = 0;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable cv;
+    std::vector<ReceivedCommand> receivedCommands;
+    size_t accepted = 0;
+};
+
+TestServer::TestServer(const Record& scenario, const TestServerOptions& options)
+    : impl_(std::make_unique<Impl>(scenario, options)) {}
+
+std::unique_ptr<TestServer> TestServer::fromFile(const std::string& path, const TestServerOptions& options) {
+    Record json;
+    std::string error;
+    if (!readJsonFile(path, json, error)) throw std::runtime_error("scenario: " + error);
+    return std::make_unique<TestServer>(json, options);
+}
+
+TestServer::~TestServer() = default;
+
+uint16_t TestServer::start(uint16_t port) {
+    return impl_->onIo([this, port]() -> uint16_t {
+        impl_->closeAcceptor();
+        try {
+            impl_->openAcceptor(port);
+        } catch (const std::exception& e) {
+            impl_->closeAcceptor();
+            throw std::runtime_error(std::string("testserver: cannot listen: ") + e.what());
+        }
+        return impl_->port;
+    });
+}
+
+uint16_t TestServer::port() const {
+    return impl_->onIo([this] { return impl_->port; });
+}
+
+void TestServer::stopListening() {
+    impl_->onIo([this] { impl_->closeAcceptor(); });
+}
+
+void TestServer::resumeListening() { start(port()); }
+
+void TestServer::dropConnections() {
+    impl_->onIo([this] {
+        for (auto& [id, c] : impl_->conns) c->close();
+        impl_->conns.clear();
+    });
+}
+
+void TestServer::pushToAll(const Record& given) {
+    Record message = given;
+    std::string error;
+    if (!normalizeMessage(message, impl_->names, error)) throw std::runtime_error("testserver: bad message: " + error);
+    impl_->onIo([this, &message] {
+        for (auto& [id, c] : impl_->conns) impl_->sendTo(*c, message, Record::object());
+    });
+}
+
+size_t TestServer::openConnections() const {
+    return impl_->onIo([this] { return impl_->conns.size(); });
+}
+
+size_t TestServer::acceptedConnections() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->accepted;
+}
+
+std::vector<ReceivedCommand> TestServer::received() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->receivedCommands;
+}
+
+bool TestServer::waitForReceived(size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(impl_->mutex);
+    return impl_->cv.wait_for(lock, timeout, [&] { return impl_->receivedCommands.size() >= count; });
+}
+
+bool TestServer::waitForAccepted(size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(impl_->mutex);
+    return impl_->cv.wait_for(lock, timeout, [&] { return impl_->accepted >= count; });
+}
+
+void TestServer::stop() { impl_->shutdown(); }
+
+}  // namespace testserver
