@@ -78,13 +78,24 @@ void Scheduler::unscheduleAllFor(const void* owner) {
 }
 
 void Scheduler::pauseAllFor(const void* owner) {
-    for (auto& [id, e] : entries_)
-        if (owner && e.owner == owner) e.paused = true;
+    for (auto& [id, e] : entries_) {
+        if (owner && e.owner == owner && !e.paused) {
+            e.paused = true;
+            e.pausedAt = elapsed_;
+        }
+    }
 }
 
 void Scheduler::resumeAllFor(const void* owner) {
-    for (auto& [id, e] : entries_)
-        if (owner && e.owner == owner) e.paused = false;
+    for (auto& [id, e] : entries_) {
+        if (owner && e.owner == owner && e.paused) {
+            e.paused = false;
+            // Time spent paused does not count towards the next call.
+            const double pausedFor = elapsed_ - e.pausedAt;
+            e.next += pausedFor;
+            e.last += pausedFor;
+        }
+    }
 }
 
 bool Scheduler::isScheduled(TimerHandle handle) const { return handle && find(handle.id()) != nullptr; }

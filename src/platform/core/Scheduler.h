@@ -59,6 +59,7 @@ private:
         double last = 0;  // scheduler time of the last call (timers)
         const void* owner = nullptr;
         bool paused = false;
+        double pausedAt = 0;  // a paused timer's due time moves on by the pause
         bool dead = false;
         bool fresh = true;  // added during this frame: waits for the next one
     };

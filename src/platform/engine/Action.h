@@ -162,6 +162,10 @@ class CallFunc : public FiniteTimeAction {
 public:
     explicit CallFunc(std::function<void()> fn) : FiniteTimeAction(0), fn_(std::move(fn)) {}
     static FinitePtr create(std::function<void()> fn) { return std::make_shared<CallFunc>(std::move(fn)); }
+    void startWithTarget(Node* t) override {
+        FiniteTimeAction::startWithTarget(t);
+        called_ = false;
+    }
     void update(double t) override;
     ActionPtr clone() const override { return create(fn_); }
 

@@ -117,7 +117,10 @@ void ActionManager::update(double dt) {
         auto found = elements_.find(it->second);
         if (found == elements_.end() || found->second.seq != it->first) continue;
         Element& e = found->second;
-        if (!e.paused) stepElement(e, dt);
+        // A target destroyed earlier in this frame left only removed entries;
+        // its pointer must not be touched.
+        const bool live = std::any_of(e.actions.begin(), e.actions.end(), [](const Entry& a) { return !a.removed; });
+        if (live && !e.paused) stepElement(e, dt);
     }
     updating_ = false;
     for (auto& [target, e] : elements_)

@@ -159,6 +159,16 @@ uint8_t Node::getDisplayedOpacity() const {
     return static_cast<uint8_t>(std::lround(o));
 }
 
+Color3B Node::getDisplayedColor() const {
+    float r = color_.r, g = color_.g, b = color_.b;
+    for (const Node* p = parent_; p && p->cascadeColor_; p = p->parent_) {
+        r = r * p->color_.r / 255.0f;
+        g = g * p->color_.g / 255.0f;
+        b = b * p->color_.b / 255.0f;
+    }
+    return {uint8_t(std::lround(r)), uint8_t(std::lround(g)), uint8_t(std::lround(b))};
+}
+
 // --- transforms ---
 
 AffineTransform Node::nodeToParentTransform() const {
@@ -301,16 +311,13 @@ TimerHandle Node::scheduleUpdate(Scheduler::UpdateFn fn, int priority) {
     return h;
 }
 
-TimerHandle Node::schedule(Scheduler::UpdateFn fn, double interval) {
-    auto h = sharedScheduler().schedule(std::move(fn), interval, this);
-    if (!running_) sharedScheduler().pauseAllFor(this);
-    return h;
+Action* Node::schedule(std::function<void(double)> fn, double interval) {
+    auto tick = CallFunc::create([fn = std::move(fn), interval] { fn(interval); });
+    return runAction(RepeatForever::create(Sequence::create({DelayTime::create(interval), tick})));
 }
 
-TimerHandle Node::scheduleOnce(std::function<void()> fn, double delay) {
-    auto h = sharedScheduler().performWithDelay(std::move(fn), delay, this);
-    if (!running_) sharedScheduler().pauseAllFor(this);
-    return h;
+Action* Node::scheduleOnce(std::function<void()> fn, double delay) {
+    return runAction(Sequence::create({DelayTime::create(delay), CallFunc::create(std::move(fn))}));
 }
 
 void Node::unscheduleAll() { sharedScheduler().unscheduleAllFor(this); }

@@ -104,6 +104,10 @@ public:
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     Color3B getColor() const { return color_; }
     virtual void setColor(Color3B c) { color_ = c; }
+    // Colour after the tint of every ancestor that cascades its colour.
+    Color3B getDisplayedColor() const;
+    void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
+    bool isCascadeColorEnabled() const { return cascadeColor_; }
 
     // --- transforms ---
     AffineTransform nodeToParentTransform() const;
@@ -166,10 +170,13 @@ public:
     void pauseActionsAndTimers();
     void resumeActionsAndTimers();
 
-    // --- timers bound to the node (cancelled by cleanup) ---
+    // --- timers bound to the node (cancelled by cleanup, paused off stage) ---
+    // Per frame, on the frame loop's scheduler.
     TimerHandle scheduleUpdate(Scheduler::UpdateFn fn, int priority = 0);
-    TimerHandle schedule(Scheduler::UpdateFn fn, double interval);
-    TimerHandle scheduleOnce(std::function<void()> fn, double delay);
+    // Repeating timers and delays run as actions of the node, so that time
+    // spent off stage is not made up for when the node comes back.
+    Action* schedule(std::function<void(double)> fn, double interval);
+    Action* scheduleOnce(std::function<void()> fn, double delay);
     void unscheduleAll();
 
 protected:
@@ -201,6 +208,7 @@ private:
     bool visible_ = true;
     uint8_t opacity_ = 255;
     bool cascadeOpacity_ = true;
+    bool cascadeColor_ = false;
     Color3B color_;
 
     bool running_ = false;

@@ -96,6 +96,26 @@ TEST_F(SchedulerTest, OwnerCancelAndPause) {
     EXPECT_GE(b, 1);
 }
 
+TEST_F(SchedulerTest, PausedTimeDoesNotCountTowardsTimers) {
+    plat::ManualClock clock;
+    int owner = 0;
+    std::vector<double> ticks;
+    double delayAt = -1;
+    sched().schedule([&](double) { ticks.push_back(clock.now()); }, 0.5, &owner);
+    sched().performWithDelay([&] { delayAt = clock.now(); }, 0.8, &owner);
+    clock.advance(0.25);
+    sched().pauseAllFor(&owner);
+    clock.advance(2.0);
+    EXPECT_TRUE(ticks.empty());
+    sched().resumeAllFor(&owner);
+    clock.advance(1.0);
+    // Due 0.25 s and 0.55 s after the resume at 2.25 s.
+    ASSERT_EQ(ticks.size(), 2u);
+    EXPECT_NEAR(ticks[0], 2.5, 1e-9);
+    EXPECT_NEAR(ticks[1], 3.0, 1e-9);
+    EXPECT_NEAR(delayAt, 2.8, 1e-9);
+}
+
 TEST_F(SchedulerTest, UpdatesRunByPriority) {
     std::string order;
     sched().scheduleUpdate([&](double) { order += "b"; }, 5);

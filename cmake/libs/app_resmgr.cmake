@@ -1,0 +1,1 @@
+varo_library(app_resmgr DIRS src/app/resmgr LIBS app_core plat_engine plat_ui)

@@ -1,0 +1,1 @@
+varo_library(plat_ui DIRS src/platform/ui LIBS plat_engine)

@@ -1,0 +1,112 @@
+#include "platform/engine/BitmapFont.h"
+
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/engine/FileUtils.h"
+
+namespace plat {
+
+namespace {
+// key=value pairs of one line; quoted values keep their spaces.
+std::map<std::string, std::string> fields(const std::string& line) {
+    std::map<std::string, std::string> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        size_t eq = line.find('=', i);
+        if (eq == std::string::npos) break;
+        size_t keyStart = line.rfind(' ', eq);
+        keyStart = keyStart == std::string::npos ? 0 : keyStart + 1;
+        std::string key = line.substr(keyStart, eq - keyStart);
+        size_t v = eq + 1, end;
+        if (v < line.size() && line[v] == '"') {
+            end = line.find('"', v + 1);
+            if (end == std::string::npos) end = line.size();
+            out[key] = line.substr(v + 1, end - v - 1);
+            i = end + 1;
+        } else {
+            end = line.find(' ', v);
+            if (end == std::string::npos) end = line.size();
+            out[key] = line.substr(v, end - v);
+            i = end;
+        }
+    }
+    return out;
+}
+
+float number(const std::map<std::string, std::string>& f, const char* key) {
+    auto it = f.find(key);
+    if (it == f.end()) return 0;
+    try {
+        return std::stof(it->second);
+    } catch (...) {
+        return 0;
+    }
+}
+}  // namespace
+
+bool parseBitmapFont(const std::string& text, BitmapFontConfig& out) {
+    std::istringstream in(text);
+    std::string line;
+    bool common = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string tag = line.substr(0, line.find(' '));
+        auto f = fields(line);
+        if (tag == "common") {
+            out.lineHeight = number(f, "lineHeight");
+            common = true;
+        } else if (tag == "page") {
+            out.page = f["file"];
+        } else if (tag == "char") {
+            out.advances[char32_t(number(f, "id"))] = number(f, "xadvance");
+        } else if (tag == "kerning") {
+            out.kerning[{char32_t(number(f, "first")), char32_t(number(f, "second"))}] = number(f, "amount");
+        }
+    }
+    return common;
+}
+
+BitmapFontMeasurer& BitmapFontMeasurer::shared() {
+    static BitmapFontMeasurer m;
+    return m;
+}
+
+const BitmapFontConfig* BitmapFontMeasurer::config(const std::string& fntFile) const {
+    if (fntFile.empty()) return nullptr;
+    auto it = fonts_.find(fntFile);
+    if (it != fonts_.end()) return it->second.get();
+    std::shared_ptr<BitmapFontConfig> cfg = std::make_shared<BitmapFontConfig>();
+    std::string text;
+    if (!FileUtils::shared().getContents(fntFile, text)) {
+        logErrorf("BitmapFont: font file \"{}\" is missing", fntFile);
+        cfg = nullptr;
+    } else if (!parseBitmapFont(text, *cfg)) {
+        logErrorf("BitmapFont: font file \"{}\" is not a .fnt text file", fntFile);
+        cfg = nullptr;
+    }
+    fonts_[fntFile] = cfg;
+    return cfg.get();
+}
+
+float BitmapFontMeasurer::lineWidth(const FontSpec& font, std::u32string_view text) const {
+    const BitmapFontConfig* cfg = config(font.name);
+    if (!cfg) return fallback_.lineWidth(font, text);
+    float w = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        auto a = cfg->advances.find(text[i]);
+        w += a == cfg->advances.end() ? 0 : a->second;
+        if (i + 1 < text.size()) {
+            auto k = cfg->kerning.find({text[i], text[i + 1]});
+            if (k != cfg->kerning.end()) w += k->second;
+        }
+    }
+    return w;
+}
+
+float BitmapFontMeasurer::lineHeight(const FontSpec& font) const {
+    const BitmapFontConfig* cfg = config(font.name);
+    return cfg ? cfg->lineHeight : fallback_.lineHeight(font);
+}
+
+}  // namespace plat

@@ -1,0 +1,49 @@
+#include "platform/engine/Sprite.h"
+
+#include "platform/core/Log.h"
+
+namespace plat {
+
+Sprite::Ptr Sprite::create(const std::string& image, Size declared) {
+    auto s = std::make_shared<Sprite>();
+    if (!image.empty()) s->setImage(image, declared);
+    return s;
+}
+
+Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+
+bool Sprite::setImage(const std::string& image, Size declared) {
+    image_ = image;
+    if (image.rfind('#', 0) == 0) {
+        const std::string frameName = image.substr(1);
+        if (auto frame = SpriteFrameCache::shared().getSpriteFrameByName(frameName)) {
+            texture_ = frame->texture;
+            rect_ = frame->rect;
+            placeholder_ = frame->placeholder;
+        } else {
+            logErrorf("Sprite: sprite frame \"{}\" is missing; a placeholder of {}x{} stands in", frameName,
+                      declared.width, declared.height);
+            texture_ = std::make_shared<Texture>(Texture{image, {}, declared, true});
+            rect_ = Rect(0, 0, declared.width, declared.height);
+            placeholder_ = true;
+        }
+    } else {
+        texture_ = TextureCache::shared().addImage(image, declared);
+        rect_ = Rect(0, 0, texture_->size.width, texture_->size.height);
+        placeholder_ = texture_->placeholder;
+    }
+    onImageChanged();
+    return !placeholder_;
+}
+
+std::string Sprite::getSpriteFrameName() const { return image_.rfind('#', 0) == 0 ? image_.substr(1) : std::string{}; }
+
+Scale9Sprite::Ptr Scale9Sprite::create(const std::string& image, CapInsets insets, Size preferred) {
+    auto s = std::make_shared<Scale9Sprite>();
+    s->insets_ = insets;
+    s->preferred_ = preferred;
+    if (!image.empty()) s->setImage(image, preferred);
+    return s;
+}
+
+}  // namespace plat

@@ -1,0 +1,47 @@
+#pragma once
+// Textures as data (the renderer turns them into pixels later): a name, the
+// file it came from, its size, and whether it stands in for a missing file.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Geometry.h"
+
+namespace plat {
+
+struct Texture {
+    std::string key;   // the name it was asked for
+    std::string path;  // full path; empty for a placeholder
+    Size size;
+    bool placeholder = false;
+};
+using TexturePtr = std::shared_ptr<Texture>;
+
+// Width and height from a PNG's IHDR chunk; false for anything else.
+bool readPngSize(const std::string& path, Size& out);
+
+class TextureCache {
+public:
+    static TextureCache& shared();
+
+    // The texture of an image file. A missing file gives a placeholder of the
+    // declared size and one log line naming the file.
+    TexturePtr addImage(const std::string& name, Size declared = {});
+    // Loads on a later frame and then calls back (unless unbound meanwhile).
+    void addImageAsync(const std::string& name, std::function<void(TexturePtr)> done);
+    // Drops the callbacks of every asynchronous load still pending.
+    void unbindAllImageAsync();
+    TexturePtr getTextureForKey(const std::string& name) const;
+    void removeTextureForKey(const std::string& name);
+    // Drops every texture that nothing outside the cache holds.
+    void removeUnusedTextures();
+    void removeAllTextures();
+    size_t size() const { return textures_.size(); }
+
+private:
+    std::map<std::string, TexturePtr> textures_;
+    uint64_t asyncGeneration_ = 0;
+};
+
+}  // namespace plat

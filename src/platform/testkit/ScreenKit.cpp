@@ -1,0 +1,140 @@
+#include "platform/testkit/ScreenKit.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/audio/AudioEngine.h"
+#include "platform/core/Paths.h"
+#include "platform/engine/ActionManager.h"
+#include "platform/engine/BitmapFont.h"
+#include "platform/engine/FileUtils.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/SpriteFrameCache.h"
+#include "platform/engine/Texture.h"
+#include "platform/store/Settings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EditBox.h"
+#include "platform/ui/Text.h"
+
+namespace plat::testkit {
+
+namespace {
+std::string makeTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "varo-screenkit-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("ScreenKit: cannot make a temporary folder");
+    return pattern;
+}
+
+Node* childNamed(Node* n, const std::string& name) { return n ? n->getChildByName(name) : nullptr; }
+}  // namespace
+
+ScreenKit::ScreenKit() {
+    FrameLoop::shared().reset();
+    Director::shared().reset();
+    folder_ = makeTempFolder();
+    previousWritable_ = writablePath();
+    setWritablePath(folder_);
+    Settings::shared().load(folder_ + "/settings.json");
+    FileUtils::shared().resetSearchPaths();
+    TextureCache::shared().removeAllTextures();
+    SpriteFrameCache::shared().removeAll();
+    BitmapFontMeasurer::shared().clear();
+    setTextMeasurer(std::make_shared<FixedTextMeasurer>());
+    audio_ = std::make_shared<audio::NullAudioEngine>();
+    audio::setAudioEngine(audio_);
+    keyboard_ = std::make_shared<ui::ScriptedKeyboard>();
+    ui::setKeyboardInput(keyboard_);
+    clock_ = std::make_unique<ManualClock>();
+    scene_ = Scene::create();
+    Director::shared().runWithScene(scene_);
+}
+
+ScreenKit::~ScreenKit() {
+    Director::shared().reset();
+    clock_.reset();
+    FrameLoop::shared().reset();
+    Director::shared().reset();
+    audio::setAudioEngine(nullptr);
+    ui::setKeyboardInput(nullptr);
+    setWritablePath(previousWritable_);
+    FileUtils::shared().resetSearchPaths();
+    TextureCache::shared().removeAllTextures();
+    SpriteFrameCache::shared().removeAll();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+}
+
+Settings& ScreenKit::settings() const { return Settings::shared(); }
+
+Node* ScreenKit::find(const std::string& nameOrPath) const {
+    Scene* root = Director::shared().getRunningScene();
+    if (!root) return nullptr;
+    if (nameOrPath.find('/') == std::string::npos) return root->findDescendantByName(nameOrPath);
+    Node* n = root;
+    std::stringstream steps(nameOrPath);
+    std::string step;
+    while (n && std::getline(steps, step, '/'))
+        if (!step.empty()) n = childNamed(n, step);
+    return n;
+}
+
+Node& ScreenKit::get(const std::string& nameOrPath) const {
+    Node* n = find(nameOrPath);
+    if (!n) throw std::runtime_error("ScreenKit: no node \"" + nameOrPath + "\" on the running scene");
+    return *n;
+}
+
+std::string ScreenKit::text(const std::string& nameOrPath) const {
+    Node& n = get(nameOrPath);
+    if (auto* t = dynamic_cast<ui::LabelWidget*>(&n)) return t->getString();
+    if (auto* l = dynamic_cast<Label*>(&n)) return l->getString();
+    if (auto* b = dynamic_cast<ui::Button*>(&n)) return b->getTitleText();
+    if (auto* e = dynamic_cast<ui::EditBox*>(&n)) return e->getText();
+    throw std::runtime_error("ScreenKit: \"" + nameOrPath + "\" shows no text");
+}
+
+bool ScreenKit::isShown(const std::string& nameOrPath) const {
+    Node* n = find(nameOrPath);
+    return n && n->isRunning() && n->isEffectivelyVisible();
+}
+
+Vec2 ScreenKit::centreOf(const Node& node) {
+    Size s = node.getContentSize();
+    return node.convertToWorldSpace({s.width / 2, s.height / 2});
+}
+
+bool ScreenKit::tapAt(Vec2 p) {
+    auto& d = Director::shared();
+    d.touchBegan(0, p);
+    const bool claimed = !d.touchDispatcher().claimersOf(0).empty();
+    d.touchEnded(0, p);
+    return claimed;
+}
+
+bool ScreenKit::tap(const std::string& nameOrPath) { return tapAt(centreOf(get(nameOrPath))); }
+
+bool ScreenKit::press(const std::string& nameOrPath, int touchId) {
+    auto& d = Director::shared();
+    d.touchBegan(touchId, centreOf(get(nameOrPath)));
+    return !d.touchDispatcher().claimersOf(touchId).empty();
+}
+
+bool ScreenKit::drag(const std::string& nameOrPath, Vec2 delta, int steps) {
+    const Vec2 start = centreOf(get(nameOrPath));
+    auto& d = Director::shared();
+    d.touchBegan(0, start);
+    const bool claimed = !d.touchDispatcher().claimersOf(0).empty();
+    steps = steps < 1 ? 1 : steps;
+    for (int i = 1; i <= steps; ++i) d.touchMoved(0, start + delta * (float(i) / steps));
+    d.touchEnded(0, start + delta);
+    return claimed;
+}
+
+void ScreenKit::backKey() {
+    Director::shared().dispatchKey(KeyCode::Back, true);
+    Director::shared().dispatchKey(KeyCode::Back, false);
+}
+
+}  // namespace plat::testkit

@@ -1,0 +1,100 @@
+#include "platform/ui/Widget.h"
+
+#include "platform/engine/Sprite.h"
+
+namespace plat::ui {
+
+void fitImageToBox(Sprite& image, Size s) {
+    if (auto* s9 = dynamic_cast<Scale9Sprite*>(&image)) s9->setPreferredSize(s);
+    // A missing image of no known size stands in at the box's size.
+    if (image.isPlaceholder() && image.getNaturalSize().empty()) image.setContentSize(s);
+    image.setPosition(s.width / 2, s.height / 2);
+}
+
+Widget::Widget() {
+    setAnchorPoint({0.5f, 0.5f});
+    setSwallowTouches(true);
+}
+
+void Widget::setEnabled(bool on) {
+    enabled_ = on;
+    if (!on) highlighted_ = false;
+    onVisualStateChanged();
+}
+
+void Widget::setBright(bool on) {
+    bright_ = on;
+    onVisualStateChanged();
+}
+
+void Widget::setHighlighted(bool on) {
+    if (highlighted_ == on) return;
+    highlighted_ = on;
+    onVisualStateChanged();
+}
+
+VisualState Widget::visualState() const {
+    if (!enabled_ || !bright_) return VisualState::Disabled;
+    return highlighted_ ? VisualState::Pressed : VisualState::Normal;
+}
+
+void Widget::ignoreContentAdaptWithSize(bool ignore) {
+    adaptToContent_ = ignore;
+    adaptSize();
+}
+
+void Widget::setContentSize(Size s) {
+    customSize_ = s;
+    hasCustomSize_ = true;
+    adaptSize();
+}
+
+void Widget::adaptSize() {
+    const Size natural = naturalSize();
+    if ((adaptToContent_ && !natural.empty()) || !hasCustomSize_)
+        Node::setContentSize(natural);
+    else
+        Node::setContentSize(customSize_);
+    onSizeChanged();
+}
+
+void Widget::fire(TouchEventType type) {
+    if (touchCallback_) touchCallback_(*this, type);
+}
+
+bool Widget::onTouch(const Touch& t, TouchPhase phase) {
+    // A callback may remove this widget; it lives until the handler returns.
+    Node::Ptr keep = weak_from_this().lock();
+    switch (phase) {
+        case TouchPhase::Began:
+            if (!enabled_) return false;
+            began_ = t.location;
+            setHighlighted(true);
+            fire(TouchEventType::Began);
+            return true;
+        case TouchPhase::Moved:
+            moved_ = t.location;
+            setHighlighted(hitTest(t.location));
+            fire(TouchEventType::Moved);
+            return true;
+        case TouchPhase::Ended: {
+            ended_ = t.location;
+            const bool inside = highlighted_;
+            setHighlighted(false);
+            if (inside) {
+                fire(TouchEventType::Ended);
+                if (clickCallback_) clickCallback_(*this);
+            } else {
+                fire(TouchEventType::Canceled);
+            }
+            return true;
+        }
+        case TouchPhase::Cancelled:
+            setHighlighted(false);
+            fire(TouchEventType::Canceled);
+            return true;
+    }
+    return false;
+}
+
+}  // namespace plat::ui

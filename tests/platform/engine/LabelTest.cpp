@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/engine/FileUtils.h"
+#include "platform/engine/FreeTypeMeasurer.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Utf8.h"
+#include "platform/testkit/ScreenKit.h"
+
+using namespace plat;
+
+TEST(FixedMeasurer, NarrowIsHalfAnEmWideIsOneEm) {
+    testkit::ScreenKit kit;
+    auto label = Label::createWithSystemFont("abc", "Arial", 20);
+    EXPECT_EQ(label->getContentSize(), Size(30, 25));
+    label->setString("中文ab");
+    EXPECT_EQ(label->getContentSize(), Size(60, 25));
+    label->setString("two\nlines");
+    EXPECT_EQ(label->getContentSize(), Size(50, 50));
+}
+
+struct WrapCase {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+};
+
+class WrapTest : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(WrapTest, WrapsAtSpacesBreaksLongWordsAndWideCharactersAnywhere) {
+    testkit::ScreenKit kit;
+    auto label = Label::createWithSystemFont(GetParam().text, "", 20, Size(GetParam().width, 0));
+    EXPECT_EQ(label->getTextLayout().lines, GetParam().lines);
+    EXPECT_EQ(label->getContentSize().width, GetParam().width);
+    EXPECT_EQ(label->getContentSize().height, 25 * GetParam().lines.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WrapTest,
+                         ::testing::Values(WrapCase{"aaa bbb ccc", 70, {"aaa bbb", "ccc"}},
+                                           WrapCase{"aaaaaaaaaa", 40, {"aaaa", "aaaa", "aa"}},
+                                           WrapCase{"中文中文中", 40, {"中文", "中文", "中"}},
+                                           WrapCase{"ab\n\ncd", 100, {"ab", "", "cd"}},
+                                           WrapCase{"", 100, {""}}));
+
+TEST(LabelLook, OutlineGrowsTheBoxAndEffectsAreKept) {
+    testkit::ScreenKit kit;
+    auto label = Label::createWithSystemFont("abcd", "", 20);
+    label->enableOutline({0, 0, 0, 255}, 2);
+    EXPECT_EQ(label->getContentSize(), Size(44, 29));
+    label->enableShadow({0, 0, 0, 100}, {3, -3});
+    EXPECT_TRUE(label->hasShadow());
+    label->setAlignment(TextHAlignment::Right, TextVAlignment::Bottom);
+    EXPECT_EQ(label->getHorizontalAlignment(), TextHAlignment::Right);
+    label->disableEffects();
+    EXPECT_EQ(label->getContentSize(), Size(40, 25));
+}
+
+TEST(BitmapFont, MeasuresFromTheFntFileWithKerning) {
+    testkit::ScreenKit kit;
+    const auto dir = std::filesystem::path(kit.writableFolder()) / "fonts";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "num.fnt") << "info face=\"num\" size=32\n"
+                                      "common lineHeight=36 base=30 scaleW=256 scaleH=256 pages=1\n"
+                                      "page id=0 file=\"num.png\"\n"
+                                      "chars count=2\n"
+                                      "char id=49 x=0 y=0 width=10 height=30 xoffset=0 yoffset=0 xadvance=12 page=0\n"
+                                      "char id=50 x=10 y=0 width=14 height=30 xoffset=0 yoffset=0 xadvance=16 page=0\n"
+                                      "kerning first=49 second=50 amount=-2\n";
+    FileUtils::shared().addSearchPath(dir.string(), true);
+    auto label = Label::createWithBMFont("num.fnt", "1212");
+    EXPECT_EQ(label->getContentSize(), Size(12 + 16 + 12 + 16 - 4, 36));
+    LogCapture log;
+    auto missing = Label::createWithBMFont("none.fnt", "12");
+    EXPECT_TRUE(log.contains("none.fnt"));
+    EXPECT_EQ(missing->getString(), "12");
+}
+
+TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
+    EXPECT_EQ(utf8ToCodePoints("a\xE4\xB8\xAD"), U"a中");
+    EXPECT_EQ(utf8ToCodePoints("a\xE4\xB8"), U"a\uFFFD\uFFFD");
+    EXPECT_EQ(codePointsToUtf8(U"Привет"), "Привет");
+}
+
+class FreeTypeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!measurer.ok()) GTEST_SKIP() << "Debian fonts (fonts-dejavu-core, fonts-noto-cjk) are not installed";
+    }
+    FreeTypeTextMeasurer measurer;
+    FontSpec font{"", 20, FontKind::System};
+    float width(const std::string& s) { return measurer.lineWidth(font, utf8ToCodePoints(s)); }
+};
+
+TEST_F(FreeTypeTest, MeasuresLatinCyrillicArabicAndCjkWithRealFonts) {
+    for (const char* text : {"Hello", "Привет", "مرحبا", "你好"}) EXPECT_GT(width(text), 10) << text;
+    EXPECT_GT(width("WWW"), width("iii")) << "proportional font";
+    EXPECT_NEAR(width("你好"), 40, 2) << "CJK glyphs are one em wide";
+    EXPECT_FLOAT_EQ(width("ab") + width("cd"), width("abcd"));
+    EXPECT_GT(measurer.lineHeight(font), 20);
+}
+
+TEST_F(FreeTypeTest, ATtfLabelUsesItsOwnFontFile) {
+    FontSpec mono{"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", 20, FontKind::TTF};
+    const float i = measurer.lineWidth(mono, U"iii"), w = measurer.lineWidth(mono, U"WWW");
+    EXPECT_FLOAT_EQ(i, w) << "monospaced";
+    EXPECT_NE(i, width("iii"));
+}
+
+TEST_F(FreeTypeTest, LabelsMeasureThroughTheInstalledMeasurer) {
+    testkit::ScreenKit kit;
+    setTextMeasurer(std::make_shared<FreeTypeTextMeasurer>());
+    auto label = Label::createWithSystemFont("Hello world", "", 20, Size(60, 0));
+    EXPECT_EQ(label->getLineCount(), 2u);
+    setTextMeasurer(nullptr);
+}

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Action.h"
+#include "platform/engine/Director.h"
+#include "platform/testkit/ScreenKit.h"
+
+using namespace plat;
+
+namespace {
+// Records every life-cycle hook into one shared journal.
+class Probe : public Node {
+public:
+    Probe(std::string id, std::vector<std::string>& journal) : id_(std::move(id)), journal_(journal) {}
+    static std::shared_ptr<Probe> make(const std::string& id, std::vector<std::string>& j) {
+        auto p = std::make_shared<Probe>(id, j);
+        p->setName(id);
+        return p;
+    }
+
+protected:
+    void onEnter() override { journal_.push_back(id_ + ":enter"); }
+    void onExit() override { journal_.push_back(id_ + ":exit"); }
+    void onCleanup() override { journal_.push_back(id_ + ":cleanup"); }
+
+private:
+    std::string id_;
+    std::vector<std::string>& journal_;
+};
+
+class RecordingVisitor : public NodeVisitor {
+public:
+    void drawNode(const Node& n, const AffineTransform&, uint8_t opacity) override {
+        names.push_back(n.getName());
+        opacities.push_back(opacity);
+    }
+    std::vector<std::string> names;
+    std::vector<int> opacities;
+};
+
+using Journal = std::vector<std::string>;
+}  // namespace
+
+TEST(NodeLifeCycle, EnterAndExitReachTheWholeSubtreeParentFirst) {
+    Journal j;  // outlives the kit, which cleans the probes up
+    testkit::ScreenKit kit;
+    auto parent = Probe::make("p", j);
+    parent->addChild(Probe::make("c", j));
+    EXPECT_TRUE(j.empty()) << "nothing enters before the subtree joins the running scene";
+    kit.show(parent);
+    EXPECT_EQ(j, (Journal{"p:enter", "c:enter"}));
+    j.clear();
+    parent->removeFromParent(true);
+    EXPECT_EQ(j, (Journal{"p:exit", "c:exit", "p:cleanup", "c:cleanup"}));
+}
+
+TEST(NodeLifeCycle, DetachWithoutCleanupKeepsActionsAndTimersForReAdding) {
+    Journal j;  // outlives the kit, which cleans the probes up
+    testkit::ScreenKit kit;
+    auto node = Probe::make("n", j);
+    kit.show(node);
+    int ticks = 0;
+    node->schedule([&](double) { ++ticks; }, 0.5);
+    node->runAction(MoveBy::create(1.0, {100, 0}));
+    kit.advance(0.5);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 50);
+
+    std::shared_ptr<Node> holder = node;  // a holder keeps the detached node alive
+    node->removeFromParent(false);
+    EXPECT_EQ(j, (Journal{"n:enter", "n:exit"})) << "no cleanup on a plain detach";
+    kit.advance(2.0);
+    EXPECT_EQ(ticks, 1) << "timers pause while detached";
+    EXPECT_FLOAT_EQ(node->getPositionX(), 50) << "actions pause while detached";
+
+    kit.show(holder);
+    kit.advance(0.5);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 100);
+    EXPECT_EQ(j.back(), "n:enter");
+}
+
+TEST(NodeLifeCycle, CleanupStopsActionsAndTimersForGood) {
+    testkit::ScreenKit kit;
+    auto node = Node::create();
+    kit.show(node);
+    int ticks = 0;
+    node->schedule([&](double) { ++ticks; }, 0.1);
+    node->runAction(RepeatForever::create(RotateBy::create(1, 90)));
+    node->removeFromParent(true);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    kit.show(node);
+    kit.advance(1.0);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_FLOAT_EQ(node->getRotation(), 0);
+}
+
+TEST(NodeLifeCycle, ReplacingTheSceneCleansTheOldOneUpOnTheNextFrame) {
+    Journal j;  // outlives the kit, which cleans the probes up
+    testkit::ScreenKit kit;
+    auto old = Scene::create();
+    old->addChild(Probe::make("old", j));
+    Director::shared().replaceScene(old);
+    kit.stepFrames(1);
+    ASSERT_EQ(Director::shared().getRunningScene(), old.get());
+    j.clear();
+    auto next = Scene::create();
+    next->addChild(Probe::make("new", j));
+    Director::shared().replaceScene(next);
+    EXPECT_TRUE(j.empty()) << "the change waits for the next frame";
+    kit.stepFrames(1);
+    EXPECT_EQ(j, (Journal{"old:exit", "old:cleanup", "new:enter"}));
+}
+
+TEST(NodeTree, EqualZKeepsInsertionOrderAndDrawOrderPutsNegativeZBelowTheParent) {
+    auto root = Node::create();
+    root->setName("root");
+    auto add = [&](const char* name, int z) {
+        auto n = Node::create();
+        n->setName(name);
+        root->addChild(n, z);
+        return n;
+    };
+    add("a", 0);
+    add("b", -1);
+    add("c", 0);
+    auto d = add("d", 5);
+    add("e", -1);
+    RecordingVisitor v;
+    root->visit(v);
+    EXPECT_EQ(v.names, (std::vector<std::string>{"b", "e", "root", "a", "c", "d"}));
+
+    d->setLocalZOrder(0);  // a reorder counts as a new arrival among equals
+    RecordingVisitor v2;
+    root->visit(v2);
+    EXPECT_EQ(v2.names, (std::vector<std::string>{"b", "e", "root", "a", "c", "d"}));
+    root->getChildByName("a")->setLocalZOrder(0);
+    RecordingVisitor v3;
+    root->visit(v3);
+    EXPECT_EQ(v3.names, (std::vector<std::string>{"b", "e", "root", "c", "d", "a"}));
+}
+
+TEST(NodeTree, InvisibleSubtreesAreNotVisitedAndOpacityCascades) {
+    auto root = Node::create();
+    root->setName("root");
+    root->setOpacity(128);
+    auto child = Node::create();
+    child->setName("child");
+    child->setOpacity(128);
+    root->addChild(child);
+    auto hidden = Node::create();
+    hidden->setName("hidden");
+    hidden->setVisible(false);
+    hidden->addChild(Node::create());
+    root->addChild(hidden);
+    RecordingVisitor v;
+    root->visit(v);
+    EXPECT_EQ(v.names, (std::vector<std::string>{"root", "child"}));
+    EXPECT_EQ(v.opacities[1], 64);
+    EXPECT_EQ(child->getDisplayedOpacity(), 64);
+    root->setCascadeOpacityEnabled(false);
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+}
+
+TEST(NodeTree, LookupsByNameAndTagSearchDepthFirst) {
+    auto root = Node::create();
+    auto first = Node::create();
+    auto grand = Node::create();
+    grand->setName("x");
+    grand->setTag(7);
+    first->addChild(grand);
+    auto second = Node::create();
+    second->setName("x");
+    second->setTag(7);
+    root->addChild(first);
+    root->addChild(second);
+    EXPECT_EQ(root->findDescendantByName("x"), grand.get());
+    EXPECT_EQ(root->findDescendantByTag(7), grand.get());
+    EXPECT_EQ(root->getChildByName("x"), second.get()) << "a direct child lookup skips grandchildren";
+    EXPECT_EQ(root->getChildByTag(7), second.get());
+    EXPECT_EQ(root->getChildByName("none"), nullptr);
+}
+
+TEST(NodeTree, TransformsConvertBetweenSpaces) {
+    auto parent = Node::create();
+    parent->setPosition(100, 200);
+    parent->setScale(2);
+    auto child = Node::create();
+    child->setContentSize({10, 20});
+    child->setAnchorPoint({0.5f, 0.5f});
+    child->setPosition(5, 5);
+    parent->addChild(child);
+    // The anchor (5, 10) of the child sits at (5, 5) of the parent.
+    Vec2 w = child->convertToWorldSpace({5, 10});
+    EXPECT_FLOAT_EQ(w.x, 110);
+    EXPECT_FLOAT_EQ(w.y, 210);
+    Vec2 back = child->convertToNodeSpace(w);
+    EXPECT_NEAR(back.x, 5, 1e-4);
+    EXPECT_NEAR(back.y, 10, 1e-4);
+    Rect box = child->getBoundingBox();
+    EXPECT_FLOAT_EQ(box.minX(), 0);
+    EXPECT_FLOAT_EQ(box.minY(), -5);
+    EXPECT_FLOAT_EQ(box.size.width, 10);
+    child->setRotation(90);  // clockwise: +x becomes -y
+    Vec2 r = child->convertToWorldSpace({10, 10});
+    EXPECT_NEAR(r.x, 110, 1e-3);
+    EXPECT_NEAR(r.y, 200, 1e-3);
+}
+
+TEST(NodeTree, DetachedNodeStaysAliveWhileHeldAndDiesWithItsLastHolder) {
+    std::weak_ptr<Node> watch;
+    {
+        auto root = Node::create();
+        auto child = Node::create();
+        watch = child;
+        root->addChild(child);
+        child.reset();
+        EXPECT_FALSE(watch.expired()) << "the parent holds its child";
+        auto holder = root->getChildren().front();
+        root->removeAllChildren();
+        EXPECT_FALSE(watch.expired());
+        EXPECT_EQ(holder->getParent(), nullptr);
+    }
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST(NodeTree, AddingAChildThatHasAParentMovesIt) {
+    auto a = Node::create(), b = Node::create(), c = Node::create();
+    a->addChild(c);
+    b->addChild(c);
+    EXPECT_EQ(a->getChildrenCount(), 0u);
+    EXPECT_EQ(c->getParent(), b.get());
+}
+
+TEST(NodeTree, ColourCascadesOnlyFromAncestorsThatCascadeIt) {
+    auto parent = Node::create();
+    parent->setColor({128, 255, 0});
+    auto child = Node::create();
+    child->setColor({255, 128, 255});
+    parent->addChild(child);
+    EXPECT_EQ(child->getDisplayedColor(), (Color3B{255, 128, 255}));
+    parent->setCascadeColorEnabled(true);
+    EXPECT_EQ(child->getDisplayedColor(), (Color3B{128, 128, 0}));
+}
+
+TEST(NodeTree, CascadeBoundingBoxCoversVisibleDescendantsInWorldSpace) {
+    auto root = Node::create();
+    root->setPosition(100, 100);
+    root->setContentSize({10, 10});
+    auto far = Node::create();
+    far->setPosition(50, 0);
+    far->setContentSize({10, 20});
+    root->addChild(far);
+    auto hidden = Node::create();
+    hidden->setPosition(-500, -500);
+    hidden->setContentSize({1, 1});
+    hidden->setVisible(false);
+    root->addChild(hidden);
+    EXPECT_EQ(root->getCascadeBoundingBox(), Rect(100, 100, 60, 20));
+    root->setHitTestCascade(true);
+    EXPECT_TRUE(root->hitTest({155, 115}));
+    root->setHitTestCascade(false);
+    EXPECT_FALSE(root->hitTest({155, 115}));
+}

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/engine/FileUtils.h"
+#include "platform/engine/Sprite.h"
+#include "platform/testkit/ScreenKit.h"
+
+using namespace plat;
+namespace fs = std::filesystem;
+
+namespace {
+// A PNG head: signature and IHDR with the given size (the rest is not read).
+std::string pngHead(uint32_t w, uint32_t h) {
+    std::string s("\x89PNG\r\n\x1a\n", 8);
+    s += std::string("\0\0\0\x0dIHDR", 8);
+    for (uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) s += char((v >> shift) & 0xff);
+    s += std::string("\x08\x06\0\0\0", 5);
+    return s;
+}
+
+void write(const fs::path& p, const std::string& content) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << content;
+}
+
+class ResourceTest : public ::testing::Test {
+protected:
+    testkit::ScreenKit kit;
+    fs::path packaged = fs::path(kit.writableFolder()) / "packaged";
+    fs::path update = fs::path(FileUtils::updateFolder());
+    void SetUp() override { FileUtils::shared().setSearchPaths({update.string(), packaged.string()}); }
+};
+}  // namespace
+
+TEST_F(ResourceTest, TheUpdateFolderComesFirstOnTheSearchPath) {
+    FileUtils::shared().resetSearchPaths();
+    ASSERT_EQ(FileUtils::shared().getSearchPaths().size(), 2u);
+    EXPECT_EQ(FileUtils::shared().getSearchPaths()[0], FileUtils::updateFolder());
+    EXPECT_EQ(FileUtils::shared().getSearchPaths()[1], resourceRoot() + "/");
+    FileUtils::shared().setSearchPaths({update.string(), packaged.string()});
+    write(packaged / "a.txt", "old");
+    std::string s;
+    ASSERT_TRUE(FileUtils::shared().getContents("a.txt", s));
+    EXPECT_EQ(s, "old");
+    write(update / "a.txt", "new");
+    ASSERT_TRUE(FileUtils::shared().getContents("a.txt", s));
+    EXPECT_EQ(s, "new");
+    EXPECT_FALSE(FileUtils::shared().isFileExist("b.txt"));
+}
+
+TEST_F(ResourceTest, ATexturesSizeComesFromThePngHeader) {
+    write(packaged / "icon.png", pngHead(48, 36));
+    auto tex = TextureCache::shared().addImage("icon.png", {10, 10});
+    EXPECT_FALSE(tex->placeholder);
+    EXPECT_EQ(tex->size, Size(48, 36));
+    write(packaged / "broken.png", "not a png");
+    EXPECT_EQ(TextureCache::shared().addImage("broken.png", {10, 12})->size, Size(10, 12))
+        << "a file without a readable header keeps the declared size";
+}
+
+TEST_F(ResourceTest, AMissingImageBecomesAPlaceholderOfTheDeclaredSizeWithOneLogLine) {
+    LogCapture log;
+    auto sprite = Sprite::create("nothing_here.png", {120, 40});
+    EXPECT_TRUE(sprite->isPlaceholder());
+    EXPECT_EQ(sprite->getContentSize(), Size(120, 40));
+    EXPECT_EQ(log.count("nothing_here.png"), 1u);
+    auto frame = Sprite::create("#no_frame.png", {30, 30});
+    EXPECT_TRUE(frame->isPlaceholder());
+    EXPECT_EQ(frame->getContentSize(), Size(30, 30));
+    EXPECT_TRUE(log.contains("no_frame.png"));
+}
+
+TEST_F(ResourceTest, SheetFramesResolveByHashNameAndGoAwayWithTheirSheet) {
+    write(packaged / "ui.png", pngHead(256, 256));
+    write(packaged / "ui.plist", R"({"texture": "ui.png", "frames": {"ok.png": [0, 0, 80, 30], "bad": [1, 2]}})");
+    LogCapture log;
+    ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile("ui.plist"));
+    EXPECT_TRUE(log.contains("\"bad\""));
+    auto sprite = Sprite::create("#ok.png");
+    EXPECT_FALSE(sprite->isPlaceholder());
+    EXPECT_EQ(sprite->getContentSize(), Size(80, 30));
+    EXPECT_EQ(sprite->getTexture()->key, "ui.png");
+    auto file = Sprite::create("ui.png");
+    EXPECT_EQ(file->getContentSize(), Size(256, 256)) << "a bare name is the file";
+    SpriteFrameCache::shared().removeSpriteFramesFromFile("ui.plist");
+    EXPECT_EQ(SpriteFrameCache::shared().getSpriteFrameByName("ok.png"), nullptr);
+    EXPECT_FALSE(SpriteFrameCache::shared().addSpriteFramesWithFile("missing.plist"));
+    write(packaged / "junk.plist", "<plist>");
+    EXPECT_FALSE(SpriteFrameCache::shared().addSpriteFramesWithFile("junk.plist"));
+}
+
+TEST_F(ResourceTest, RemovingUnusedTexturesKeepsThoseStillShown) {
+    auto shown = Sprite::create("a.png", {1, 1});
+    TextureCache::shared().addImage("b.png", {1, 1});
+    TextureCache::shared().removeUnusedTextures();
+    EXPECT_NE(TextureCache::shared().getTextureForKey("a.png"), nullptr);
+    EXPECT_EQ(TextureCache::shared().getTextureForKey("b.png"), nullptr);
+}
+
+TEST_F(ResourceTest, AsyncLoadsReportOnALaterFrameUnlessUnbound) {
+    std::vector<std::string> done;
+    TextureCache::shared().addImageAsync("x.png", [&](TexturePtr t) { done.push_back(t->key); });
+    EXPECT_TRUE(done.empty());
+    kit.stepFrames(1);
+    EXPECT_EQ(done, (std::vector<std::string>{"x.png"}));
+    TextureCache::shared().addImageAsync("y.png", [&](TexturePtr t) { done.push_back(t->key); });
+    TextureCache::shared().unbindAllImageAsync();
+    kit.stepFrames(2);
+    EXPECT_EQ(done.size(), 1u);
+}
+
+TEST_F(ResourceTest, Scale9SpriteTakesItsPreferredSize) {
+    write(packaged / "panel.png", pngHead(40, 40));
+    auto s9 = Scale9Sprite::create("panel.png", {10, 10, 10, 10});
+    EXPECT_EQ(s9->getContentSize(), Size(40, 40));
+    s9->setPreferredSize({300, 120});
+    EXPECT_EQ(s9->getContentSize(), Size(300, 120));
+    EXPECT_EQ(s9->getNaturalSize(), Size(40, 40));
+    EXPECT_EQ(s9->getCapInsets(), (CapInsets{10, 10, 10, 10}));
+}

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Director.h"
+#include "platform/engine/Sprite.h"
+#include "platform/testkit/ScreenKit.h"
+
+using namespace plat;
+
+namespace {
+// A touchable box that records the phases it receives.
+struct Box {
+    Node::Ptr node = Node::create();
+    std::vector<TouchPhase> phases;
+    bool claim = true;
+
+    Box(const char* name, Rect r, bool swallow) {
+        node->setName(name);
+        node->setPosition(r.origin);
+        node->setContentSize(r.size);
+        node->setTouchEnabled(true);
+        node->setSwallowTouches(swallow);
+        node->setTouchHandler([this](const Touch&, TouchPhase p) {
+            phases.push_back(p);
+            return claim;
+        });
+    }
+    size_t count(TouchPhase p) const { return std::count(phases.begin(), phases.end(), p); }
+};
+
+class TouchTest : public ::testing::Test {
+protected:
+    testkit::ScreenKit kit;
+    Director& director = Director::shared();
+};
+}  // namespace
+
+TEST_F(TouchTest, ASwallowingWindowAboveAListKeepsEveryTouch) {
+    Box list("list", {0, 0, 640, 960}, false);
+    Box window("window", {0, 0, 640, 960}, true);
+    kit.show(list.node, 0);
+    kit.show(window.node, 99);
+    EXPECT_TRUE(kit.tapAt({320, 480}));
+    EXPECT_EQ(window.phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
+    EXPECT_TRUE(list.phases.empty());
+}
+
+TEST_F(TouchTest, ANonSwallowingOverlayLetsTapsThrough) {
+    Box list("list", {0, 0, 640, 960}, true);
+    Box overlay("overlay", {0, 0, 640, 960}, false);
+    kit.show(list.node, 0);
+    kit.show(overlay.node, 99);
+    kit.tapAt({320, 480});
+    EXPECT_EQ(overlay.count(TouchPhase::Ended), 1u);
+    EXPECT_EQ(list.count(TouchPhase::Ended), 1u) << "both claimed, both get the end";
+}
+
+TEST_F(TouchTest, ANodeThatDoesNotClaimLetsTheTouchThroughEvenWhenItSwallows) {
+    Box below("below", {0, 0, 100, 100}, true);
+    Box above("above", {0, 0, 100, 100}, true);
+    above.claim = false;
+    kit.show(below.node);
+    kit.show(above.node);
+    kit.tapAt({50, 50});
+    EXPECT_EQ(above.phases, (std::vector<TouchPhase>{TouchPhase::Began}));
+    EXPECT_EQ(below.count(TouchPhase::Ended), 1u);
+}
+
+TEST_F(TouchTest, OnlyNodesUnderTheStartPointAreOfferedTheTouchAndKeepItWhenItLeaves) {
+    Box left("left", {0, 0, 100, 100}, true);
+    Box right("right", {200, 0, 100, 100}, true);
+    kit.show(left.node);
+    kit.show(right.node);
+    director.touchBegan(0, {50, 50});
+    director.touchMoved(0, {250, 50});
+    director.touchEnded(0, {250, 50});
+    EXPECT_EQ(left.phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
+    EXPECT_TRUE(right.phases.empty());
+}
+
+TEST_F(TouchTest, TopOfDrawOrderFollowsZThenArrivalAcrossTheTree) {
+    Box a("a", {0, 0, 100, 100}, true);
+    Box b("b", {0, 0, 100, 100}, true);
+    auto high = Node::create();
+    kit.show(high, 10);
+    kit.show(a.node, 0);
+    high->addChild(b.node, -50);  // inside a higher parent: above a, whatever its own z
+    kit.tapAt({10, 10});
+    EXPECT_EQ(b.count(TouchPhase::Began), 1u);
+    EXPECT_TRUE(a.phases.empty());
+}
+
+TEST_F(TouchTest, InvisibleAndClippedNodesAreNotOffered) {
+    Box hidden("hidden", {0, 0, 100, 100}, true);
+    hidden.node->setVisible(false);
+    kit.show(hidden.node);
+    auto clip = ClippingRectangleNode::create({0, 0, 50, 50});
+    kit.show(clip);
+    Box inside("inside", {0, 0, 100, 100}, true);
+    clip->addChild(inside.node);
+    EXPECT_FALSE(kit.tapAt({75, 75})) << "outside the clip, under a hidden node";
+    EXPECT_TRUE(hidden.phases.empty());
+    EXPECT_TRUE(inside.phases.empty());
+    EXPECT_TRUE(kit.tapAt({25, 25}));
+    EXPECT_EQ(inside.count(TouchPhase::Ended), 1u);
+}
+
+TEST_F(TouchTest, AnAncestorsCaptureHandlerCanKeepBeganAndMovedFromItsDescendant) {
+    auto parent = Node::create();
+    kit.show(parent);
+    Box child("child", {0, 0, 100, 100}, true);
+    parent->addChild(child.node);
+    std::vector<TouchPhase> captured;
+    bool letThrough = false;
+    parent->setTouchCaptureHandler([&](const Touch&, TouchPhase p) {
+        captured.push_back(p);
+        return letThrough;
+    });
+    EXPECT_FALSE(kit.tapAt({50, 50}));
+    EXPECT_TRUE(child.phases.empty());
+    letThrough = true;
+    director.touchBegan(0, {50, 50});
+    letThrough = false;
+    director.touchMoved(0, {60, 50});
+    director.touchEnded(0, {60, 50});
+    EXPECT_EQ(child.phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}))
+        << "the move was kept, the end always arrives";
+    EXPECT_EQ(captured.back(), TouchPhase::Ended);
+}
+
+TEST_F(TouchTest, MultiTouchNodesHoldSeveralTouchesOthersOneAtATime) {
+    Box single("single", {0, 0, 640, 960}, true);
+    kit.show(single.node);
+    director.touchBegan(0, {10, 10});
+    director.touchBegan(1, {20, 20});
+    EXPECT_EQ(single.count(TouchPhase::Began), 1u);
+    director.touchEnded(0, {10, 10});
+    director.touchEnded(1, {20, 20});
+
+    single.node->setMultiTouchEnabled(true);
+    single.phases.clear();
+    director.touchBegan(0, {10, 10});
+    director.touchBegan(1, {20, 20});
+    director.touchMoved(1, {30, 30});
+    EXPECT_EQ(single.count(TouchPhase::Began), 2u);
+    EXPECT_EQ(director.touchDispatcher().claimersOf(1).size(), 1u);
+    director.touchCancelled(0, {10, 10});
+    director.touchCancelled(1, {30, 30});
+    EXPECT_EQ(single.count(TouchPhase::Cancelled), 2u);
+    EXPECT_EQ(director.touchDispatcher().activeTouches(), 0u);
+}
+
+TEST_F(TouchTest, ANodeRemovedDuringItsOwnTouchGetsNoLaterEvents) {
+    Box box("box", {0, 0, 100, 100}, true);
+    kit.show(box.node);
+    director.touchBegan(0, {10, 10});
+    box.node->removeFromParent();
+    director.touchMoved(0, {20, 20});
+    director.touchEnded(0, {20, 20});
+    EXPECT_EQ(box.phases, (std::vector<TouchPhase>{TouchPhase::Began}));
+}
+
+TEST_F(TouchTest, KeysReachEveryKeyHandlerTopFirst) {
+    std::vector<std::string> order;
+    auto low = Node::create();
+    auto high = Node::create();
+    low->setKeypadHandler([&](int code, bool pressed) { order.push_back("low" + std::to_string(code) + (pressed ? "+" : "-")); });
+    high->setKeypadHandler([&](int code, bool pressed) { order.push_back("high" + std::to_string(code) + (pressed ? "+" : "-")); });
+    kit.show(low, 0);
+    kit.show(high, 5);
+    kit.backKey();
+    EXPECT_EQ(order, (std::vector<std::string>{"high6+", "low6+", "high6-", "low6-"}));
+}
+
+TEST_F(TouchTest, BackgroundAndForegroundArriveAsEvents) {
+    std::vector<std::string> seen;
+    director.events().addEventListener(kEnterBackgroundEvent, [&](Event& e) { seen.push_back(e.name()); });
+    director.events().addEventListener(kEnterForegroundEvent, [&](Event& e) { seen.push_back(e.name()); });
+    director.applicationDidEnterBackground();
+    director.applicationWillEnterForeground();
+    EXPECT_EQ(seen, (std::vector<std::string>{kEnterBackgroundEvent, kEnterForegroundEvent}));
+}

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Director.h"
+#include "platform/testkit/ScreenKit.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/EditBox.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LoadingBar.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+using namespace plat;
+using namespace plat::ui;
+
+namespace {
+class WidgetTest : public ::testing::Test {
+protected:
+    testkit::ScreenKit kit;
+    Director& d = Director::shared();
+
+    Button::Ptr button(const char* name, Vec2 at) {
+        auto b = Button::create("n.png", "p.png");
+        b->ignoreContentAdaptWithSize(false);
+        b->setContentSize({100, 50});
+        b->setName(name);
+        b->setPosition(at);
+        return kit.show(b);
+    }
+};
+}  // namespace
+
+TEST_F(WidgetTest, AButtonShowsItsImagePerStateAndFallsBackToNormal) {
+    auto b = button("b", {320, 480});
+    EXPECT_EQ(b->shownImage(), "n.png");
+    d.touchBegan(0, {320, 480});
+    EXPECT_EQ(b->visualState(), VisualState::Pressed);
+    EXPECT_EQ(b->shownImage(), "p.png");
+    d.touchMoved(0, {600, 900});
+    EXPECT_EQ(b->visualState(), VisualState::Normal) << "the finger slid off";
+    d.touchEnded(0, {600, 900});
+    b->setEnabled(false);
+    EXPECT_EQ(b->shownImage(), "n.png") << "no disabled image: the normal one";
+    EXPECT_EQ(b->getContentSize(), Size(100, 50));
+}
+
+TEST_F(WidgetTest, ClicksFollowTheEndInsideTheButtonOnly) {
+    auto b = button("b", {320, 480});
+    std::vector<TouchEventType> events;
+    int clicks = 0;
+    b->addTouchEventListener([&](Widget&, TouchEventType t) { events.push_back(t); });
+    b->addClickEventListener([&](Widget&) { ++clicks; });
+    kit.tap("b");
+    EXPECT_EQ(clicks, 1);
+    kit.drag("b", {300, 0});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(events.back(), TouchEventType::Canceled);
+    EXPECT_EQ(events.front(), TouchEventType::Began);
+}
+
+TEST_F(WidgetTest, ADisabledButtonDoesNotClaimSoTheTapReachesBelow) {
+    auto below = button("below", {320, 480});
+    auto above = button("above", {320, 480});
+    int belowClicks = 0, aboveClicks = 0;
+    below->addClickEventListener([&](Widget&) { ++belowClicks; });
+    above->addClickEventListener([&](Widget&) { ++aboveClicks; });
+    kit.tapAt({320, 480});
+    EXPECT_EQ(aboveClicks, 1);
+    EXPECT_EQ(belowClicks, 0) << "buttons swallow";
+    above->setEnabled(false);
+    kit.tapAt({320, 480});
+    EXPECT_EQ(aboveClicks, 1);
+    EXPECT_EQ(belowClicks, 1);
+}
+
+TEST_F(WidgetTest, AClickThatRemovesItsButtonIsSafe) {
+    auto b = button("b", {320, 480});
+    std::weak_ptr<Node> watch = b;
+    b->addClickEventListener([](Widget& w) { w.removeFromParent(); });
+    b.reset();
+    kit.tap("b");
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(WidgetTest, ButtonTitleTextColourAndSize) {
+    auto b = button("b", {320, 480});
+    b->setTitleText("OK");
+    b->setTitleColor({255, 0, 0});
+    b->setTitleFontSize(30);
+    EXPECT_EQ(kit.text("b"), "OK");
+    EXPECT_EQ(b->getTitleColor(), (Color3B{255, 0, 0}));
+    EXPECT_FLOAT_EQ(b->getTitleLabel()->getPositionX(), 50) << "the title sits in the middle";
+}
+
+TEST_F(WidgetTest, CheckBoxTogglesAndReports) {
+    auto c = CheckBox::create("bg.png", "on.png");
+    c->setName("c");
+    c->ignoreContentAdaptWithSize(false);
+    c->setContentSize({40, 40});
+    c->setPosition(100, 100);
+    kit.show(c);
+    std::vector<CheckBox::EventType> seen;
+    c->addEventListener([&](CheckBox&, CheckBox::EventType e) { seen.push_back(e); });
+    kit.tap("c");
+    kit.tap("c");
+    EXPECT_EQ(seen, (std::vector<CheckBox::EventType>{CheckBox::EventType::Selected, CheckBox::EventType::Unselected}));
+    EXPECT_FALSE(c->crossSprite()->isVisible());
+}
+
+TEST_F(WidgetTest, SliderFollowsTheFinger) {
+    auto s = Slider::create("bar.png", "ball.png");
+    s->setName("s");
+    s->ignoreContentAdaptWithSize(false);
+    s->setContentSize({200, 20});
+    s->setPosition(320, 100);  // spans x 220 .. 420
+    kit.show(s);
+    int changes = 0;
+    s->addEventListener([&](Slider&, Slider::EventType) { ++changes; });
+    d.touchBegan(0, {270, 100});
+    EXPECT_EQ(s->getPercent(), 25);
+    d.touchMoved(0, {500, 100});
+    EXPECT_EQ(s->getPercent(), 100);
+    d.touchEnded(0, {500, 100});
+    EXPECT_EQ(changes, 2);
+    EXPECT_FLOAT_EQ(s->ball()->getPositionX(), 200);
+}
+
+TEST_F(WidgetTest, LoadingBarClampsAndShowsItsPart) {
+    auto bar = LoadingBar::create("load.png", 150);
+    bar->ignoreContentAdaptWithSize(false);
+    bar->setContentSize({200, 10});
+    EXPECT_EQ(bar->getPercent(), 100);
+    bar->setPercent(25);
+    EXPECT_EQ(bar->shownRect(), Rect(0, 0, 50, 10));
+    bar->setDirection(LoadingBar::Direction::Right);
+    EXPECT_EQ(bar->shownRect(), Rect(150, 0, 50, 10));
+    bar->setPercent(-5);
+    EXPECT_EQ(bar->getPercent(), 0);
+}
+
+TEST_F(WidgetTest, EditBoxTakesTypedTextThroughTheInjectedKeyboard) {
+    auto e = EditBox::create({300, 40});
+    e->setName("e");
+    e->setPosition(320, 200);
+    e->setMaxLength(5);
+    e->setPlaceHolder("name");
+    kit.show(e);
+    std::vector<EditBox::EditEvent> events;
+    e->registerEditHandler([&](EditBox::EditEvent ev, EditBox&) { events.push_back(ev); });
+    EXPECT_EQ(e->shownText(), "name");
+    EXPECT_FALSE(kit.keyboard().type("x")) << "no box is being edited";
+    kit.tap("e");
+    EXPECT_TRUE(e->isEditing());
+    kit.keyboard().type("Привет!");
+    EXPECT_EQ(e->getText(), "Приве") << "five code points at most";
+    kit.keyboard().backspace();
+    kit.keyboard().pressReturn();
+    EXPECT_EQ(kit.text("e"), "Прив");
+    EXPECT_FALSE(e->isEditing());
+    EXPECT_EQ(events, (std::vector<EditBox::EditEvent>{EditBox::EditEvent::Began, EditBox::EditEvent::Changed,
+                                                       EditBox::EditEvent::Changed, EditBox::EditEvent::Ended,
+                                                       EditBox::EditEvent::Return}));
+    e->setInputMode(EditBox::InputMode::Password);
+    e->setText("abc");
+    EXPECT_EQ(e->shownText(), "***");
+}
+
+TEST_F(WidgetTest, ClippingLayoutKeepsTouchesOutsideItsBoxFromItsChildren) {
+    auto panel = Layout::create();
+    panel->setContentSize({100, 100});
+    panel->setClippingEnabled(true);
+    kit.show(panel);
+    auto b = Button::create("n.png");
+    b->ignoreContentAdaptWithSize(false);
+    b->setContentSize({100, 100});
+    b->setPosition(100, 50);  // half of it sticks out to the right
+    b->setName("b");
+    panel->addChild(b);
+    int clicks = 0;
+    b->addClickEventListener([&](Widget&) { ++clicks; });
+    kit.tapAt({150, 50});
+    EXPECT_EQ(clicks, 0);
+    kit.tapAt({75, 50});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, TextSizesItselfThroughTheMeasurer) {
+    auto t = Text::create("abcd", "", 20);
+    EXPECT_EQ(t->getContentSize(), Size(40, 25));
+    t->setTextAreaSize({30, 0});
+    EXPECT_EQ(t->label().getLineCount(), 2u);
+    t->setFontName("fonts/missing.ttf");
+    EXPECT_EQ(t->label().getFont().kind, FontKind::TTF);
+}
+
+TEST_F(WidgetTest, AMissingButtonImageStandsInAtTheButtonsSize) {
+    auto b = button("b", {320, 480});
+    ASSERT_NE(b->imageSprite(), nullptr);
+    EXPECT_TRUE(b->imageSprite()->isPlaceholder());
+    EXPECT_EQ(b->imageSprite()->getContentSize(), Size(100, 50));
+}
