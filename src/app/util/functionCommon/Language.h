@@ -1,0 +1,80 @@
+#pragma once
+// The language state of the client: the stored choice "DefaultLanguage", the
+// catalogue's locale, the suffix gMultiLanguagePostfix that picks per-language
+// tables, images and layouts, the codes sent to web services, the
+// right-to-left helpers and the channel and account checks.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace varo {
+
+// The device's language numbering; only CHINESE, ENGLISH, ARABIC and RUSSIAN
+// are played.
+namespace LanguageType {
+enum : int {
+    ENGLISH = 0, CHINESE = 1, FRENCH = 2, ITALIAN = 3, GERMAN = 4, SPANISH = 5, DUTCH = 6,
+    RUSSIAN = 7, KOREAN = 8, JAPANESE = 9, HUNGARIAN = 10, PORTUGUESE = 11, ARABIC = 12,
+    NORWEGIAN = 13, POLISH = 14, TURKEY = 15, VIETNAM = 16, THAILAND = 17, PERSIAN = 18,
+};
+}  // namespace LanguageType
+
+// "", "_EN", "_AR" or "_RU"; set at start-up before anything reads it.
+const std::string& gMultiLanguagePostfix();
+
+namespace functionCommon {
+
+inline constexpr const char* kDefaultLanguageKey = "DefaultLanguage";
+
+// What the platform tells about the device, the channel and the login. The
+// launcher and the login bridge fill it in; the defaults stand for a desktop
+// build of the maker's own channel.
+struct PlatformInfo {
+    std::function<int()> deviceLanguage = [] { return int(LanguageType::ENGLISH); };
+    std::function<std::string()> channelId = [] { return std::string(); };
+    std::function<std::string()> loginAccountName = [] { return std::string(); };
+    // The platform's "device=..&osType=..&osVersion=.." text; no value when
+    // the platform has no such query or it failed.
+    std::function<std::optional<std::string>()> deviceVersionInfo = [] { return std::nullopt; };
+    std::string defaultLocale = "en_us";  // the channel record's default language
+    std::string gmMarker = "zuvi";        // marker of GM accounts in the login name
+};
+void setPlatformInfo(PlatformInfo info);
+const PlatformInfo& platformInfo();
+
+// Sets the catalogue's locale from a language kind; without one, from the
+// setting "DefaultLanguage" (default: the device language). Kinds that are
+// not played give the channel's default locale.
+void setGameLanguage(std::optional<int> language = std::nullopt);
+// Derives gMultiLanguagePostfix from the current locale.
+void setMultiLanguagePostfix();
+
+// The locale of a played language kind, or the channel's default locale.
+std::string localeOfLanguage(int language);
+
+std::string getGameLanguage();              // "cn", "en", "alb", "ru"
+std::string getGoogleChatLanguageSubfix();  // "zh", "en", "ara", "ru"
+bool isArabLanguageVersion();
+bool isEnglishLanguageVersion();
+bool isRussiaLanguageVersion();
+// "logo.png" -> "logo" + postfix + ".png"; names hold exactly one point.
+std::string getImageByLanguage(std::string_view name);
+std::string getLanguageComma();  // "و" in Arabic, else ","
+
+enum class TextAlign { Left, Right };
+TextAlign getTextAlign();  // right in the Arabic version
+// The horizontal position of a widget mirrored in its parent of width W.
+double mirroredX(double parentWidth, double x);
+// The horizontal anchor of an anchor-kind widget mirrored (a -> 1 - a).
+double mirroredAnchorX(double anchorX);
+
+// Channel and account checks.
+bool isKoreanLanguageVersion(std::optional<std::string_view> text = std::nullopt);
+bool isPSLanguageVersion();
+bool isDorvikChannel();
+int isWhiteGMAccount();
+std::string getDeviceVersionInfo();
+
+}  // namespace functionCommon
+}  // namespace varo

@@ -1,0 +1,99 @@
+#include "app/util/functionCommon/Text.h"
+
+#include <cmath>
+
+namespace varo::functionCommon {
+namespace {
+
+bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+bool isBlankChar(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+template <class IsTrimmed>
+TrimResult trimTrailing(std::string_view text, IsTrimmed isTrimmed) {
+    if (!text.empty() && isTrimmed(text.front())) return {false, std::string(text)};
+    size_t end = text.size();
+    while (end > 0 && isTrimmed(text[end - 1])) --end;
+    if (end == 0) return {false, std::string()};
+    return {true, std::string(text.substr(0, end))};
+}
+
+// Bytes of the character that starts with b; a byte that cannot start a
+// character counts as one.
+size_t charLength(unsigned char b) {
+    if (b < 0x80) return 1;
+    if (b >= 0xC0 && b <= 0xDF) return 2;
+    if (b >= 0xE0 && b <= 0xEF) return 3;
+    if (b >= 0xF0 && b <= 0xF7) return 4;
+    return 1;
+}
+
+}  // namespace
+
+TrimResult trimStr(std::string_view text) { return trimTrailing(text, isBlankChar); }
+TrimResult trimStrS(std::string_view text) {
+    return trimTrailing(text, [](char c) { return c == '%'; });
+}
+
+size_t calcCharCount(std::string_view text) {
+    size_t n = 0;
+    for (unsigned char b : text)
+        if (!isContinuation(b)) ++n;
+    return n;
+}
+
+std::string utf8sub(std::string_view text, size_t first, size_t count) {
+    size_t pos = 0;
+    for (size_t skipped = 1; skipped < first && pos < text.size(); ++skipped)
+        pos += charLength(static_cast<unsigned char>(text[pos]));
+    if (pos >= text.size()) return {};
+    size_t end = pos;
+    for (size_t taken = 0; taken < count && end < text.size(); ++taken)
+        end += charLength(static_cast<unsigned char>(text[end]));
+    if (end > text.size()) end = text.size();
+    return std::string(text.substr(pos, end - pos));
+}
+
+bool haveEmoji(std::string_view text) {
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0xF0 && b != 0xE2) continue;
+        if (static_cast<unsigned char>(text[i + 1]) != 0x80 && static_cast<unsigned char>(text[i + 2]) != 0x86)
+            return true;
+    }
+    return false;
+}
+
+std::string filterEmoji(std::string_view text) { return std::string(text); }
+
+std::pair<int, int> getCodeByStr(std::string_view text) {
+    int b = text.empty() ? 0 : static_cast<unsigned char>(text.front());
+    if ((b >= 65 && b <= 90) || (b >= 97 && b <= 122)) return {97, 122};
+    if (b >= 201 && b <= 217) return {201, 217};
+    if (b >= 228 && b <= 233) return {228, 233};
+    return {0, 0};
+}
+
+bool compareIsSameCode(std::string_view a, std::string_view b) {
+    auto ra = getCodeByStr(a);
+    return ra == getCodeByStr(b) && ra != std::pair<int, int>{0, 0};
+}
+
+std::string convertOmissionText(double width, const std::string& text, double fontSize, const std::string& font,
+                                const TextMeasure& measure) {
+    if (width <= 0 || fontSize <= 0 || !measure) return text;
+    double w = measure(text, fontSize, font);
+    if (w < width) return text;
+    // Positions counted from 1, as the cut rule states them.
+    long long pos = static_cast<long long>(std::floor(double(text.size()) * width / w)) - 3;
+    if (pos < 1) return text;
+    while (pos >= 1 && pos <= static_cast<long long>(text.size()) &&
+           isContinuation(static_cast<unsigned char>(text[pos - 1])))
+        --pos;
+    if (pos < 1) return text;
+    return text.substr(0, static_cast<size_t>(pos - 1)) + " ...";
+}
+
+}  // namespace varo::functionCommon

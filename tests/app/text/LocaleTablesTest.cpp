@@ -1,0 +1,156 @@
+// The shipped string tables: every key the interface uses has a text in each
+// of the four locales, and the placeholders agree between the locales.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "TextFixture.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/config/multiLanguage/Localize.h"
+#include "app/constant/ErrDefine.h"
+#include "app/constant/WholeDefine.h"
+#include "platform/core/Log.h"
+
+namespace varo {
+namespace {
+
+std::vector<std::string> requiredKeys() {
+    std::ifstream in(std::string(VARO_SOURCE_DIR) + "/tools/i18n/required_keys.txt");
+    std::vector<std::string> keys;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) keys.push_back(line);
+    return keys;
+}
+
+std::set<std::string> placeholders(const std::string& text) {
+    static const std::regex pattern(R"(%\{\s*(\w+)\s*\})");
+    std::set<std::string> names;
+    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) names.insert((*it)[1]);
+    return names;
+}
+
+class LocaleTables : public testing::TextFixture {
+protected:
+    void SetUp() override {
+        TextFixture::SetUp();
+        ASSERT_EQ(localize::registerStringTables(std::string(VARO_SOURCE_DIR) + "/res/i18n"), 4);
+    }
+};
+
+TEST_F(LocaleTables, EveryInterfaceKeyHasATextInEveryLocale) {
+    auto keys = requiredKeys();
+    ASSERT_EQ(keys.size(), 1948u);
+    for (const auto& locale : localize::locales()) {
+        const StringTable* table = TextCatalogue::shared().table(locale);
+        ASSERT_NE(table, nullptr) << locale;
+        std::vector<std::string> missing;
+        for (const auto& key : keys)
+            if (!table->count(key) || table->at(key).empty()) missing.push_back(key);
+        EXPECT_TRUE(missing.empty()) << locale << " lacks " << missing.size() << " keys, first " << missing.front();
+    }
+}
+
+TEST_F(LocaleTables, PlaceholdersAgreeBetweenLocales) {
+    const StringTable& english = *TextCatalogue::shared().table("en_us");
+    for (const auto& locale : localize::locales()) {
+        const StringTable& other = *TextCatalogue::shared().table(locale);
+        EXPECT_EQ(other.size(), english.size()) << locale;
+        for (const auto& [key, text] : english) {
+            auto it = other.find(key);
+            if (it == other.end()) {
+                ADD_FAILURE() << locale << " lacks " << key;
+                continue;
+            }
+            EXPECT_EQ(placeholders(it->second), placeholders(text)) << locale << " " << key;
+        }
+    }
+}
+
+// Keys built at run time from a beginning and a value: one row per value that
+// can occur.
+std::vector<std::string> composedKeys() {
+    namespace E = ErrDefine;
+    std::vector<std::string> keys;
+    for (int code : {E::Err_STOREHOUSE_FULLED, E::Err_NOT_USE, E::Err_Cant_Replace, E::Err_Vip, E::Err_Diamond,
+                     E::Err_Gold, E::Err_money, E::Err_Buff_Use, E::Err_Activity, E::Err_Aready_Done,
+                     E::Err_Not_Found_Hero, E::Err_HasNot_Blcakmail, E::Err_HeroIsNotIdle, E::Err_Train_Max,
+                     E::Err_Upgrade_Failed, E::Err_Equip_Noexist, E::Evolution_Success, E::Err_Evolution_High,
+                     E::Err_Shop_Cond, E::Err_Shop_Close, E::Err_Resource, E::Err_Not_Enough_Item,
+                     E::Err_ChangeName_Item, E::Err_Building_OnlyOne, E::Err_Building_Queue_Is_Full,
+                     E::Err_Cannot_Create, E::Err_SitNum, E::Err_Site_Exsit, E::Err_Site_Not_Exsit,
+                     E::Err_Red_Pack_Can_Not_Rob, E::Err_Red_Pack_Had_None, E::Err_War_Honor_Not_Have_Winner,
+                     E::Err_Zerg_Activity_End, E::Err_Alliance_Zerg_Activity_End,
+                     E::Err_Alliance_Zerg_Activity_Process, 89019})
+        keys.push_back("tip_errdefine_" + std::to_string(code));
+    for (const char* right : {"invite", "cancelinvite", "rejectapply", "approveapply", "appointpresident",
+                              "appointmanager", "appointelite", "appointmember", "remove", "modifylabel",
+                              "modifydescription", "addtoblacklist", "removefromblacklist", "openautorecruit",
+                              "closeautorecruit", "setbadge", "dismiss", "getalliancegift", "usealliancefundshop",
+                              "removereview", "startzerginvade", "bulidTurret"})
+        keys.push_back(std::string("alliance_right_") + right);
+    for (int64_t q = WholeDefine::QueueType::BuildingProQue; q <= WholeDefine::QueueType::BatteryCureQue; ++q)
+        keys.push_back("alliance_help_type_" + std::to_string(q));
+    for (int hours : {1, 6, 12}) keys.push_back("unline_push_after_hour_" + std::to_string(hours));
+    for (int i = 1; i <= 4; ++i) {
+        for (const char* page : {"worldintroduced_name1_", "worldintroduced_desc_", "worldintroduced_desc1_"})
+            keys.push_back(page + std::to_string(i));
+        keys.push_back("TreasureBox_lab_box_" + std::to_string(i));
+        keys.push_back("secretary_btn_" + std::to_string(i));
+        for (int q = 1; q <= 6; ++q) keys.push_back("secretary_btn_" + std::to_string(i) + "_" + std::to_string(q));
+    }
+    for (int n = 1; n <= 3; ++n) keys.push_back("black_mail_success" + std::to_string(n));
+    for (int64_t colour = WholeDefine::Colors::WHITE; colour <= WholeDefine::Colors::RED; ++colour)
+        keys.push_back("task_color_" + std::to_string(colour));
+    return keys;
+}
+
+TEST_F(LocaleTables, ComposedKeysHaveTheirRows) {
+    for (const auto& locale : localize::locales()) {
+        const StringTable& table = *TextCatalogue::shared().table(locale);
+        for (const auto& key : composedKeys()) EXPECT_TRUE(table.count(key)) << locale << " lacks " << key;
+    }
+}
+
+TEST_F(LocaleTables, ShippedEnglishExamples) {
+    EXPECT_EQ(i18n("activity_reward_index", {{"index", 3}}), "Reward 3");
+    EXPECT_EQ(i18n("activity_title_alliance", {{"activityName", "Siege"}}), "Siege(Legion)");
+    EXPECT_EQ(i18n("loading_texture"), "Loading...");
+    EXPECT_EQ(i18n("activity_state_active"), "In Progress");
+}
+
+TEST_F(LocaleTables, LanguageSwitchChangesTheTexts) {
+    playLanguage(LanguageType::CHINESE);
+    EXPECT_EQ(i18n("activity_reward_index", {{"index", 3}}), "奖励3");
+    playLanguage(LanguageType::RUSSIAN);
+    EXPECT_EQ(i18n("activity_reward_index", {{"index", 3}}), "Награда 3");
+    playLanguage(LanguageType::ARABIC);
+    EXPECT_EQ(i18n("activity_reward_index", {{"index", 3}}), "المكافأة 3");
+    playLanguage(LanguageType::ENGLISH);
+    EXPECT_EQ(i18n("activity_reward_index", {{"index", 3}}), "Reward 3");
+}
+
+TEST(LocaleFiles, BadTableIsLoggedAndLeftOut) {
+    auto dir = std::filesystem::temp_directory_path() / "varo-text-bad-tables";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto write = [&](const char* name, const char* body) { std::ofstream(dir / name) << body; };
+    write("zh_cn.json", "{\"a\": \"甲\", \"n\": 5}");
+    write("en_us.json", "[1, 2]");
+    write("arab.json", "{not json");
+    TextCatalogue::shared().reset();
+    plat::LogCapture log;
+    EXPECT_EQ(localize::registerStringTables(dir.string()), 1);
+    EXPECT_TRUE(log.contains("the text of n is not a string"));
+    EXPECT_TRUE(log.contains("is not a JSON object"));
+    EXPECT_TRUE(log.contains("cannot read"));
+    TextCatalogue::shared().setLocale("zh_cn");
+    EXPECT_EQ(i18n("a"), "甲");
+    EXPECT_EQ(i18n("n"), std::nullopt);
+    TextCatalogue::shared().reset();
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace varo
