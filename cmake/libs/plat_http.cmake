@@ -1,0 +1,7 @@
+# plat_http: the HTTP client (libcurl, worker thread, per-frame delivery).
+# plat_bridge: the stand-in for the native platform bridge (channel id, the
+# RC4 routine through nettle, the native alert).
+find_package(CURL REQUIRED)
+find_package(Threads REQUIRED)
+varo_library(plat_http DIRS src/platform/http LIBS plat_core CURL::libcurl Threads::Threads)
+varo_library(plat_bridge DIRS src/platform/bridge LIBS plat_core plat_store PkgConfig::NETTLE)

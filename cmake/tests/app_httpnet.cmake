@@ -1,0 +1,1 @@
+varo_test(test_app_httpnet DIRS tests/app/httpnet LIBS app_httpnet testserver_http)

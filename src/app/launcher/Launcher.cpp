@@ -1,0 +1,15 @@
+#include "app/launcher/Launcher.h"
+
+#include "platform/store/Settings.h"
+
+namespace varo {
+
+Launcher Launcher::fromSettings() {
+    const auto& settings = plat::Settings::shared();
+    Launcher l;
+    l.UserCenterIP = settings.getString(kUserCenterIPKey, kUserCenterIPDefault);
+    l.UserCenterAppID = settings.getInteger(kUserCenterAppIDKey, kUserCenterAppIDDefault);
+    return l;
+}
+
+}  // namespace varo

@@ -1,0 +1,245 @@
+#include "app/models/httpnet/ServerMgr.h"
+
+#include <memory>
+
+#include "app/ModuleMgr.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/global.h"
+#include "app/launcher/Launcher.h"
+#include "app/models/httpnet/FileUploadMgr.h"
+#include "app/models/httpnet/HttpCmd.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/util/gViewEvent.h"
+#include "platform/bridge/PlatformBridge.h"
+#include "platform/bridge/RC4Encrypt.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/store/Settings.h"
+
+namespace varo {
+
+namespace {
+
+// The usage reporter of the login milestones; until it exists the events
+// go to the log.
+void reportUsage(std::string_view event) { plat::logInfof("DataAnalysis onEvent: {}", event); }
+
+std::string textOf(const char* key) { return i18n(key).value_or(key); }
+
+std::string withoutScheme(std::string host) {
+    constexpr std::string_view scheme = "http://";
+    if (std::string_view(host).starts_with(scheme)) host.erase(0, scheme.size());
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    return host;
+}
+
+std::string accountId(std::optional<std::string> given) {
+    if (given && !given->empty()) return *given;
+    return plat::Settings::shared().getString(ServerMgr::kOpenIdKey, "");
+}
+
+}  // namespace
+
+ServerMgr::ServerMgr(const plat::Record& properties) : Manager(properties) {}
+
+void ServerMgr::ReqServerList(std::optional<std::string> openid) {
+    readCache();
+    const std::string account = accountId(std::move(openid));
+    const std::string url = serverListUrl(account);
+    reportUsage("req serverlist");
+    std::weak_ptr<int> alive = life_;
+    HttpCmd::request(url, [this, alive, account](const plat::HttpResponse& event) {
+        if (!alive.expired()) onServerListReply(event, account);
+    });
+}
+
+void ServerMgr::readCache() {
+    if (failures_ != 0) return;
+    auto& settings = plat::Settings::shared();
+    const std::string text = settings.getString(kCacheKey, "");
+    if (text.empty()) return;
+    std::string why;
+    auto records = decodeServerCache(text, why);
+    if (!records) {
+        plat::logErrorf("ServerMgr: dropping the server list cache \"{}\": {}", kCacheKey, why);
+        settings.remove(kCacheKey);
+        if (!settings.flush()) plat::logError("ServerMgr: the settings could not be written");
+        return;
+    }
+    for (const auto& r : *records) {
+        if (r.isLastLogin()) {
+            lastlogin_ = r;
+            break;
+        }
+    }
+    adoptList(*records);
+    announceList();
+}
+
+std::string ServerMgr::serverListUrl(const std::string& openid) const {
+    const Launcher launcher = Launcher::fromSettings();
+    const std::string host = withoutScheme(launcher.UserCenterIP);
+    const std::string account = plat::urlEncode(openid);
+    const std::string channel = plat::urlEncode(plat::bridge::channelId());
+    const std::string lan = plat::urlEncode(functionCommon::getGameLanguage());
+    return fillFormat(launcher.requestServerListUrl,
+                      {std::string_view(host), launcher.UserCenterAppID, std::string_view(account),
+                       std::string_view(channel), std::string_view(lan),
+                       int64_t{functionCommon::isWhiteGMAccount()}});
+}
+
+void ServerMgr::onServerListReply(const plat::HttpResponse& event, const std::string& openid) {
+    if (HttpCmd::requestStatus(event) != HttpCmd::kCompleted) {
+        plat::logWarnf("ServerMgr: the server list request failed ({})", event.error);
+        onServerListFailed(openid);
+        return;
+    }
+    failures_ = 0;
+    reportUsage("req serverlist success");
+    const HttpCmd::Response reply = HttpCmd::response(event);
+    if (reply.status != 200) return;
+    if (!reply.json || !reply.json->is_array()) {
+        plat::logError("ServerMgr: the server list reply is not a JSON array; the list stays as it was");
+        return;
+    }
+    takeServerList(*reply.json);
+}
+
+void ServerMgr::onServerListFailed(const std::string& openid) {
+    ++failures_;
+    if (failures_ <= kImmediateRetries) {
+        reportUsage("req serverlist failed");
+        ReqServerList(openid);
+        return;
+    }
+    reportUsage("try req serverlist 5 times failed");
+    showRetryAlert(openid);
+}
+
+void ServerMgr::showRetryAlert(const std::string& openid) {
+    plat::bridge::AlertParam alert;
+    alert.title = textOf("update_err_title");
+    alert.message = textOf("tip_error_login_server_fail");
+    alert.firstButton = textOf("str_exit");
+    alert.secondButton = textOf("update_err_OK");
+    alert.onFirst = [] { plat::bridge::exitProcess(); };
+    std::weak_ptr<int> alive = life_;
+    alert.onSecond = [this, alive, openid] {
+        if (!alive.expired()) ReqServerList(openid);
+    };
+    plat::bridge::showAlert(alert);
+}
+
+void ServerMgr::takeServerList(const plat::Record& body) {
+    std::vector<ServerRecord> records;
+    std::optional<ServerRecord> freshLastLogin;
+    for (const auto& entry : body) {
+        std::string why;
+        auto record = serverRecordFromJson(entry, why);
+        if (!record) {
+            plat::logWarnf("ServerMgr: skipping a server list entry: {}", why);
+            continue;
+        }
+        if (record->isLastLogin() && !freshLastLogin) freshLastLogin = *record;
+        records.push_back(std::move(*record));
+    }
+    if (freshLastLogin) lastlogin_ = freshLastLogin;
+    const bool cacheWasEmpty = plat::Settings::shared().getString(kCacheKey, "").empty();
+    adoptList(records);
+    if (cacheWasEmpty) announceList();
+    // The cache keeps the last-login mark, so the next run still knows the
+    // account's last server.
+    WriteXMLServerList(lastlogin_ ? std::optional<int64_t>(lastlogin_->ID) : std::nullopt);
+}
+
+void ServerMgr::adoptList(const std::vector<ServerRecord>& records) {
+    serverlist_ = sortServerList(records);
+    const size_t dropped = records.size() - serverlist_.size();
+    if (dropped) plat::logInfof("ServerMgr: {} server(s) of an unknown status left out of the list", dropped);
+}
+
+void ServerMgr::announceList() {
+    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_request_serverlist_success));
+}
+
+std::optional<ServerRecord> ServerMgr::GetDefaultServer() const {
+    if (lastlogin_) return lastlogin_;
+    return GetRecommendServer();
+}
+
+std::optional<ServerRecord> ServerMgr::GetRecommendServer() const {
+    for (const auto& r : serverlist_)
+        if (r.Status == Global::svStatus::new_default) return r;
+    if (serverlist_.empty()) return std::nullopt;
+    return serverlist_.front();
+}
+
+std::optional<ServerRecord> ServerMgr::GetServerInfoByID(int64_t ID) const {
+    for (const auto& r : serverlist_)
+        if (r.ID == ID) return r;
+    return std::nullopt;
+}
+
+std::optional<ServerRecord> ServerMgr::GetServerInfoByID(std::string_view ID) const {
+    const auto number = parseWholeNumber(ID);
+    if (!number) return std::nullopt;
+    return GetServerInfoByID(*number);
+}
+
+std::optional<ServerMgr::StatusImage> ServerMgr::GetServerStatusImage(int64_t status) {
+    using S = Global::svStatus;
+    constexpr const char* normalRow = "#select_server_item_normal.png";
+    switch (status) {
+        case S::new_default:
+        case S::new_: return StatusImage{"icon_normal.png", normalRow};
+        case S::normal:
+        case S::limit:
+        case S::full: return StatusImage{"icon_crowd.png", normalRow};
+        case S::maintain: return StatusImage{"icon_repair.png", "#select_server_item_disabled.png"};
+        default: return std::nullopt;
+    }
+}
+
+void ServerMgr::WriteDefaultServer() {
+    const auto server = GetServerInfoByID(currID_);
+    if (!server) {
+        plat::logWarnf("ServerMgr: server {} is not in the list; nothing reported", currID_);
+        return;
+    }
+    Global& g = global();
+    g.DN = server->DN;
+    g.IP = server->IP;
+    g.Port = server->Port;
+
+    const Launcher launcher = Launcher::fromSettings();
+    const std::string account = accountId(g.openid);
+    const auto now = static_cast<int64_t>(plat::FrameLoop::shared().wallTime());
+    const std::string proof = plat::RC4Encrypt::shared().Encrypt(
+        std::to_string(launcher.UserCenterAppID) + account + std::to_string(currID_) + std::to_string(now));
+
+    NetAddress address = g.gNetAddress;
+    if (address.userCenter.empty()) address.userCenter = withoutScheme(launcher.UserCenterIP);
+    const std::string url = address.defaultServer(launcher.UserCenterAppID, plat::urlEncode(account), currID_,
+                                                  plat::urlEncode(proof));
+    plat::logInfof("ServerMgr: reporting server {} to the user centre", currID_);
+    HttpCmd::request(url, [](const plat::HttpResponse& event) {
+        if (!event.completed()) plat::logWarnf("ServerMgr: the chosen-server report failed ({})", event.error);
+    });
+    WriteXMLServerList(currID_);
+}
+
+void ServerMgr::WriteXMLServerList(std::optional<int64_t> ID) {
+    for (auto& r : serverlist_) r.LoginHistory = (ID && r.ID == *ID) ? ServerRecord::kLastLoginMark : 0;
+    auto& settings = plat::Settings::shared();
+    settings.setString(kCacheKey, encodeServerCache(serverlist_));
+    if (!settings.flush()) plat::logError("ServerMgr: the settings could not be written");
+}
+
+void registerHttpNetManagers(ModuleMgr& registry) {
+    registry.registerManager(ServerMgr::kName, [](const plat::Record& p) { return std::make_shared<ServerMgr>(p); });
+    registry.registerManager(FileUploadMgr::kName,
+                             [](const plat::Record& p) { return std::make_shared<FileUploadMgr>(p); });
+}
+
+}  // namespace varo

@@ -1,0 +1,43 @@
+#include "platform/bridge/PlatformBridge.h"
+
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/store/Settings.h"
+
+namespace plat::bridge {
+
+namespace {
+
+AlertPresenter& presenter() {
+    static AlertPresenter p;
+    return p;
+}
+
+std::function<void()>& exitHandler() {
+    static std::function<void()> h = [] { std::exit(0); };
+    return h;
+}
+
+}  // namespace
+
+std::string channelId() { return Settings::shared().getString(kChannelIdKey, kChannelIdDefault); }
+
+void setAlertPresenter(AlertPresenter p) { presenter() = std::move(p); }
+
+void showAlert(const AlertParam& param) {
+    if (!presenter()) {
+        logWarnf("native alert (no presenter): {} - {}", param.title, param.message);
+        return;
+    }
+    presenter()(param);
+}
+
+void setExitHandler(std::function<void()> handler) { exitHandler() = std::move(handler); }
+
+void exitProcess() {
+    logInfo("ending the process at the player's request");
+    if (exitHandler()) exitHandler()();
+}
+
+}  // namespace plat::bridge

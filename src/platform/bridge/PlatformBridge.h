@@ -1,0 +1,36 @@
+#pragma once
+// The stand-in for the native platform bridge: the channel id, the system's
+// own alert dialog and ending the process. The phone builds replace the
+// presenter and the exit handler with the native ones.
+#include <functional>
+#include <string>
+
+namespace plat::bridge {
+
+// The settings key of the channel id, and the id of the maker's own channel.
+inline constexpr const char* kChannelIdKey = "ChannelId";
+inline constexpr const char* kChannelIdDefault = "vandrel_developer_android";
+
+// The channel the app was built for.
+std::string channelId();
+
+// The system's alert dialog with two buttons.
+struct AlertParam {
+    std::string title;
+    std::string message;
+    std::string firstButton;
+    std::string secondButton;
+    std::function<void()> onFirst;
+    std::function<void()> onSecond;
+};
+using AlertPresenter = std::function<void(const AlertParam&)>;
+
+// Without a presenter the alert is logged and nothing is shown.
+void setAlertPresenter(AlertPresenter presenter);
+void showAlert(const AlertParam& param);
+
+// Ends the process (std::exit by default; tests install a recorder).
+void setExitHandler(std::function<void()> handler);
+void exitProcess();
+
+}  // namespace plat::bridge

@@ -1,0 +1,107 @@
+#pragma once
+// A fresh registry, settings, frame loop and user centre (the HTTP test
+// server on loopback) for each test of the web-service managers.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/ModuleMgr.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/global.h"
+#include "app/launcher/Launcher.h"
+#include "app/models/httpnet/HttpCmd.h"
+#include "app/models/httpnet/ServerMgr.h"
+#include "app/util/gViewEvent.h"
+#include "platform/bridge/PlatformBridge.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Paths.h"
+#include "platform/http/HttpClient.h"
+#include "platform/http/StepUntil.h"
+#include "platform/store/Settings.h"
+#include "testserver/http/HttpTestServer.h"
+
+namespace testutil {
+
+class HttpNetFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::FrameLoop::shared().reset();
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        plat::setWritablePath(dir_.string());
+        plat::Settings::shared().load((dir_ / "settings.json").string());
+        varo::resetGlobal();
+        freshRegistry();
+        plat::bridge::setAlertPresenter([this](const plat::bridge::AlertParam& a) { alerts_.push_back(a); });
+        plat::bridge::setExitHandler([this] { ++exits_; });
+        plat::Settings::shared().setFloat(varo::HttpCmd::kTimeoutKey, 0.2);
+    }
+
+    void TearDown() override {
+        plat::HttpClient::shared().cancelAll();
+        if (server_) server_->stop();
+        plat::bridge::setAlertPresenter({});
+        plat::bridge::setExitHandler([] {});
+        std::filesystem::remove_all(dir_);
+    }
+
+    // A new registry with the view bus and the web-service managers; the
+    // list announcements are counted.
+    void freshRegistry() {
+        varo::resetModuleMgrForTests();
+        varo::gModuleMgr().registerManager(
+            "gViewEvent", [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
+        varo::registerHttpNetManagers(varo::gModuleMgr());
+        varo::gViewEvent().addEventListener(varo::ViewEventEnum::event_request_serverlist_success,
+                                            [this](plat::Event&) { ++listEvents_; });
+    }
+
+    // Starts the user centre with these routes and points the settings at it.
+    // (Vectors, not JSON parameters: a braced single JSON value would be
+    // copied rather than wrapped in an array.)
+    testserver::HttpTestServer& serve(const std::vector<nlohmann::json>& routes) {
+        if (server_) server_->stop();
+        nlohmann::json scenario = nlohmann::json::object();
+        scenario["routes"] = routes;
+        server_ = std::make_unique<testserver::HttpTestServer>(scenario);
+        server_->start();
+        plat::Settings::shared().setString(varo::Launcher::kUserCenterIPKey, server_->hostAndPort());
+        return *server_;
+    }
+
+    // The server-list route answering with these replies.
+    static nlohmann::json listRoute(const std::vector<nlohmann::json>& replies) {
+        nlohmann::json route = {{"method", "POST"}, {"path", "/ServerList"}, {"match", {{"action", "0x01"}}}};
+        route["replies"] = replies;
+        return route;
+    }
+    static nlohmann::json reportRoute() {
+        nlohmann::json route = {{"method", "POST"}, {"path", "/ServerList"}, {"match", {{"action", "0x03"}}}};
+        nlohmann::json reply = {{"json", {{"ret", 0}}}};
+        route["replies"] = std::vector<nlohmann::json>{reply};
+        return route;
+    }
+
+    bool stepUntilRequests(size_t count) {
+        return stepUntil(clock_, [&] { return server_->received().size() >= count; });
+    }
+    bool stepUntilIdle() {
+        return stepUntil(clock_, [] { return plat::HttpClient::shared().pending() == 0; });
+    }
+
+    varo::ServerMgr& serverMgr() { return varo::gModuleMgr().sharedMgr<varo::ServerMgr>(varo::ServerMgr::kName); }
+    std::string cacheText() const { return plat::Settings::shared().getString(varo::ServerMgr::kCacheKey, ""); }
+
+    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "varo_httpnet_test";
+    plat::ManualClock clock_;
+    std::unique_ptr<testserver::HttpTestServer> server_;
+    int listEvents_ = 0;
+    std::vector<plat::bridge::AlertParam> alerts_;
+    int exits_ = 0;
+};
+
+}  // namespace testutil

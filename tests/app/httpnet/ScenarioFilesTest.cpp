@@ -1,0 +1,68 @@
+#include "app/httpnet/HttpNetFixture.h"
+
+#include "platform/core/Log.h"
+
+namespace {
+
+using testutil::stepUntil;
+
+// The server-list scenarios shipped with the test server, each run against
+// the real client stack.
+class ScenarioFilesTest : public testutil::HttpNetFixture {
+protected:
+    void start(const std::string& file) {
+        server_ = testserver::HttpTestServer::fromFile(std::string(VARO_SOURCE_DIR) +
+                                                       "/tools/testserver/http/scenarios/" + file);
+        server_->start();
+        plat::Settings::shared().setString(varo::Launcher::kUserCenterIPKey, server_->hostAndPort());
+    }
+    std::vector<int64_t> ids() {
+        std::vector<int64_t> out;
+        for (const auto& r : serverMgr().GetServerList()) out.push_back(r.ID);
+        return out;
+    }
+};
+
+TEST_F(ScenarioFilesTest, EachServerListScenarioEndsAsExpected) {
+    const struct {
+        const char* file;
+        std::vector<int64_t> ids;
+        size_t requests;
+        size_t alerts;
+        const char* logFragment;
+    } cases[] = {
+        {"serverlist_ok.json", {2, 3, 1, 4}, 1, 0, "req serverlist success"},
+        {"serverlist_error_status.json", {}, 1, 0, "HTTP status 500"},
+        {"serverlist_timeout.json", {}, 6, 1, "timed out"},
+        {"serverlist_malformed_json.json", {}, 1, 0, "not JSON"},
+        {"serverlist_unknown_status.json", {2, 3, 1, 4}, 1, 0, "skipping a server list entry"},
+        {"serverlist_six_failures.json", {}, 6, 1, "try req serverlist 5 times failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        freshRegistry();
+        plat::Settings::shared().remove(varo::ServerMgr::kCacheKey);
+        alerts_.clear();
+        start(c.file);
+        plat::LogCapture log;
+        serverMgr().ReqServerList("demo");
+        ASSERT_TRUE(stepUntil(clock_, [&] { return plat::HttpClient::shared().pending() == 0; }));
+        EXPECT_EQ(ids(), c.ids);
+        EXPECT_EQ(server_->received().size(), c.requests);
+        EXPECT_EQ(alerts_.size(), c.alerts);
+        EXPECT_TRUE(log.contains(c.logFragment));
+        server_->stop();
+    }
+}
+
+TEST_F(ScenarioFilesTest, SixFailuresScenarioRecoversThroughTheAlert) {
+    start("serverlist_six_failures.json");
+    serverMgr().ReqServerList("demo");
+    ASSERT_TRUE(stepUntil(clock_, [&] { return !alerts_.empty(); }));
+    alerts_.back().onSecond();
+    ASSERT_TRUE(stepUntil(clock_, [&] { return !serverMgr().GetServerList().empty(); }));
+    EXPECT_EQ(ids(), (std::vector<int64_t>{2, 3, 1, 4}));
+    EXPECT_EQ(serverMgr().failedRequests(), 0);
+}
+
+}  // namespace

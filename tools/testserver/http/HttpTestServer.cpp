@@ -1,0 +1,233 @@
+#include "testserver/http/HttpTestServer.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace testserver {
+
+namespace {
+
+using json = nlohmann::json;
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain";
+    double delaySeconds = 0;
+};
+
+struct Route {
+    std::optional<std::string> method;
+    std::string path;
+    std::map<std::string, std::string> match;
+    std::vector<Reply> replies;
+    size_t used = 0;
+
+    bool matches(const httplib::Request& req) const {
+        if (method && *method != req.method) return false;
+        if (path != req.path) return false;
+        for (const auto& [key, value] : match)
+            if (valueOf(req, key) != value) return false;
+        return true;
+    }
+    // A query or URL-encoded form value, else a multipart form value.
+    static std::optional<std::string> valueOf(const httplib::Request& req, const std::string& key) {
+        if (req.has_param(key.c_str())) return req.get_param_value(key.c_str());
+        if (req.has_file(key.c_str())) return req.get_file_value(key.c_str()).content;
+        return std::nullopt;
+    }
+    const Reply& next() {
+        const Reply& r = replies[std::min(used, replies.size() - 1)];
+        ++used;
+        return r;
+    }
+};
+
+[[noreturn]] void bad(const std::string& what) { throw std::runtime_error("http scenario: " + what); }
+
+Reply parseReply(const json& j, const std::string& where) {
+    if (!j.is_object()) bad(where + ": a reply must be an object");
+    Reply r;
+    if (j.contains("status")) {
+        if (!j["status"].is_number_integer()) bad(where + ": \"status\" must be a whole number");
+        r.status = j["status"].get<int>();
+    }
+    if (j.contains("json")) {
+        r.body = j["json"].dump();
+        r.contentType = "application/json";
+    } else if (j.contains("body")) {
+        if (!j["body"].is_string()) bad(where + ": \"body\" must be a text");
+        r.body = j["body"].get<std::string>();
+    }
+    if (j.contains("contentType")) {
+        if (!j["contentType"].is_string()) bad(where + ": \"contentType\" must be a text");
+        r.contentType = j["contentType"].get<std::string>();
+    }
+    if (j.contains("delay")) {
+        if (!j["delay"].is_number() || j["delay"].get<double>() < 0) bad(where + ": \"delay\" must be seconds");
+        r.delaySeconds = j["delay"].get<double>();
+    }
+    return r;
+}
+
+Route parseRoute(const json& j, size_t index) {
+    const std::string where = "route " + std::to_string(index);
+    if (!j.is_object()) bad(where + " must be an object");
+    Route route;
+    if (!j.contains("path") || !j["path"].is_string()) bad(where + ": \"path\" must be a text");
+    route.path = j["path"].get<std::string>();
+    if (j.contains("method")) {
+        if (!j["method"].is_string()) bad(where + ": \"method\" must be a text");
+        route.method = j["method"].get<std::string>();
+    }
+    if (j.contains("match")) {
+        if (!j["match"].is_object()) bad(where + ": \"match\" must be an object");
+        for (const auto& [key, value] : j["match"].items()) {
+            if (!value.is_string()) bad(where + ": match value of \"" + key + "\" must be a text");
+            route.match[key] = value.get<std::string>();
+        }
+    }
+    if (!j.contains("replies") || !j["replies"].is_array() || j["replies"].empty())
+        bad(where + ": \"replies\" must be a non-empty array");
+    for (size_t i = 0; i < j["replies"].size(); ++i)
+        route.replies.push_back(parseReply(j["replies"][i], where + " reply " + std::to_string(i)));
+    return route;
+}
+
+std::vector<Route> parseRoutes(const json& scenario) {
+    const json* routes = nullptr;
+    if (scenario.is_object() && scenario.contains("http") && scenario["http"].is_object() &&
+        scenario["http"].contains("routes"))
+        routes = &scenario["http"]["routes"];
+    else if (scenario.is_object() && scenario.contains("routes"))
+        routes = &scenario["routes"];
+    if (!routes || !routes->is_array()) bad("no \"routes\" array");
+    std::vector<Route> out;
+    for (size_t i = 0; i < routes->size(); ++i) out.push_back(parseRoute((*routes)[i], i));
+    return out;
+}
+
+HttpReceived record(const httplib::Request& req) {
+    HttpReceived r;
+    r.method = req.method;
+    r.path = req.path;
+    r.body = req.body;
+    for (const auto& [key, value] : req.params) r.params.emplace(key, value);
+    for (const auto& [field, part] : req.files) {
+        if (part.filename.empty()) {
+            r.params.emplace(field, part.content);
+        } else {
+            r.files.push_back({field, part.filename, part.content_type, part.content});
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+struct HttpTestServer::Impl {
+    httplib::Server server;
+    std::thread thread;
+    uint16_t port = 0;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    std::vector<Route> routes;
+    std::vector<HttpReceived> received;
+    bool stopping = false;
+
+    void handle(const httplib::Request& req, httplib::Response& res) {
+        std::optional<Reply> reply;
+        {
+            std::lock_guard lock(mutex);
+            received.push_back(record(req));
+            for (auto& route : routes) {
+                if (route.matches(req)) {
+                    reply = route.next();
+                    break;
+                }
+            }
+        }
+        changed.notify_all();
+        if (!reply) {
+            res.status = 404;
+            res.set_content("no route for " + req.method + " " + req.path, "text/plain");
+            return;
+        }
+        if (reply->delaySeconds > 0) waitOrStop(reply->delaySeconds);
+        res.status = reply->status;
+        res.set_content(reply->body, reply->contentType.c_str());
+    }
+
+    // A delayed reply ends early when the server stops, so stop() never
+    // waits for a scenario's long delay.
+    void waitOrStop(double seconds) {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping; });
+    }
+};
+
+HttpTestServer::HttpTestServer(const nlohmann::json& scenario) : impl_(std::make_unique<Impl>()) {
+    impl_->routes = parseRoutes(scenario);
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) { impl_->handle(req, res); };
+    impl_->server.Get(".*", handler);
+    impl_->server.Post(".*", handler);
+    impl_->server.set_keep_alive_max_count(1);
+}
+
+std::unique_ptr<HttpTestServer> HttpTestServer::fromFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("http scenario: cannot read " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    json scenario = json::parse(text.str(), nullptr, false);
+    if (scenario.is_discarded()) throw std::runtime_error("http scenario: " + path + " is not JSON");
+    return std::make_unique<HttpTestServer>(scenario);
+}
+
+HttpTestServer::~HttpTestServer() { stop(); }
+
+uint16_t HttpTestServer::start(uint16_t port) {
+    int bound = port == 0 ? impl_->server.bind_to_any_port("127.0.0.1")
+                          : (impl_->server.bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound <= 0) throw std::runtime_error("http test server: cannot listen on 127.0.0.1:" + std::to_string(port));
+    impl_->port = static_cast<uint16_t>(bound);
+    impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+    // A stop() before the loop runs would be lost: wait until it listens.
+    while (!impl_->server.is_running()) std::this_thread::yield();
+    return impl_->port;
+}
+
+uint16_t HttpTestServer::port() const { return impl_->port; }
+
+std::string HttpTestServer::hostAndPort() const { return "127.0.0.1:" + std::to_string(impl_->port); }
+
+void HttpTestServer::stop() {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stopping = true;
+    }
+    impl_->changed.notify_all();
+    impl_->server.stop();
+    if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+std::vector<HttpReceived> HttpTestServer::received() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->received;
+}
+
+bool HttpTestServer::waitForReceived(size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(impl_->mutex);
+    return impl_->changed.wait_for(lock, timeout, [&] { return impl_->received.size() >= count; });
+}
+
+}  // namespace testserver

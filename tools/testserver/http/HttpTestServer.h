@@ -1,0 +1,72 @@
+#pragma once
+// The HTTP side of the local test server: the user centre's server list and
+// chosen-server report, the upload endpoint, and whatever else a scenario
+// names. It answers from the scenario's routes (docs in the header below),
+// holds no game rules and records every request. Listens on 127.0.0.1 in a
+// thread of its own; every member is thread-safe.
+//
+// Scenario: {"routes": [...]} or {"http": {"routes": [...]}}. A route:
+//   {"method": "POST", "path": "/ServerList", "match": {"action": "0x01"},
+//    "replies": [reply, ...]}
+// "method" (default any) and "match" (query or form values that must be
+// equal, default none) are optional. A request takes the first route that
+// matches; its replies are used in order and the last one repeats. A reply:
+//   {"status": 200, "json": <any>} | {"status": 500, "body": "text"}
+//   optional "contentType", and "delay" (seconds before answering; longer
+//   than the client's time-out makes the client time out).
+// A request that no route matches is answered 404.
+#include <nlohmann/json_fwd.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testserver {
+
+struct HttpReceived {
+    struct File {
+        std::string field;
+        std::string filename;
+        std::string contentType;
+        std::string content;
+    };
+    std::string method;
+    std::string path;
+    std::map<std::string, std::string> params;  // query and URL-encoded form values, decoded
+    std::string body;
+    std::vector<File> files;  // the parts of a multipart form that carry a file name
+    std::string value(const std::string& key) const {
+        auto it = params.find(key);
+        return it == params.end() ? std::string() : it->second;
+    }
+};
+
+class HttpTestServer {
+public:
+    // Throws std::runtime_error naming the fault when the scenario is bad.
+    explicit HttpTestServer(const nlohmann::json& scenario);
+    static std::unique_ptr<HttpTestServer> fromFile(const std::string& path);
+    ~HttpTestServer();
+    HttpTestServer(const HttpTestServer&) = delete;
+    HttpTestServer& operator=(const HttpTestServer&) = delete;
+
+    // Listens on 127.0.0.1; port 0 takes any free port. Returns the port.
+    uint16_t start(uint16_t port = 0);
+    uint16_t port() const;
+    // "127.0.0.1:<port>": the host a client's settings point at.
+    std::string hostAndPort() const;
+    void stop();
+
+    std::vector<HttpReceived> received() const;
+    // Waits until at least `count` requests have arrived; false on time-out.
+    bool waitForReceived(size_t count, std::chrono::milliseconds timeout) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace testserver
