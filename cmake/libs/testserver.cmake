@@ -5,4 +5,4 @@ varo_library(testserver_lib
   LIBS plat_net plat_pb plat_core)
 target_include_directories(testserver_lib PUBLIC ${CMAKE_SOURCE_DIR}/tools)
 add_executable(testserver ${CMAKE_SOURCE_DIR}/tools/testserver/main.cpp)
-target_link_libraries(testserver PRIVATE testserver_lib)
+target_link_libraries(testserver PRIVATE testserver_lib testserver_http)

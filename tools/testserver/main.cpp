@@ -1,5 +1,8 @@
-// testserver --port N --scenario FILE [--pbdir DIR] [--commands FILE]
-// Serves the scenario on 127.0.0.1 until interrupted; prints the port.
+// testserver --port N --scenario FILE [--http-port N] [--pbdir DIR] [--commands FILE]
+// Serves the scenario on 127.0.0.1 until interrupted; prints the port. With
+// --http-port it also serves the scenario's "http" routes and prints
+// "http <port>" on a second line; the text "$tcpPort" in those routes
+// becomes the game port, so a server list can point at this server.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +12,11 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Paths.h"
 #include "testserver/TestServer.h"
+#include "testserver/http/HttpTestServer.h"
 
 namespace {
 
@@ -17,22 +24,39 @@ volatile std::sig_atomic_t stopRequested = 0;
 void onSignal(int) { stopRequested = 1; }
 
 int usage() {
-    std::fprintf(stderr, "usage: testserver --port N --scenario FILE [--pbdir DIR] [--commands FILE]\n");
+    std::fprintf(stderr,
+                 "usage: testserver --port N --scenario FILE [--http-port N] [--pbdir DIR] [--commands FILE]\n");
     return 2;
+}
+
+// Replaces every text "$tcpPort" with the port number.
+void fillTcpPort(nlohmann::json& j, unsigned port) {
+    if (j.is_string() && j.get<std::string>() == "$tcpPort") {
+        j = port;
+    } else if (j.is_structured()) {
+        for (auto& v : j) fillTcpPort(v, port);
+    }
+}
+
+bool parsePort(const char* text, long& port) {
+    char* end = nullptr;
+    port = std::strtol(text, &end, 10);
+    return end && *end == '\0' && port >= 0 && port <= 65535;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     long port = -1;
+    long httpPort = -1;
     std::string scenario;
     testserver::TestServerOptions options;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
         if (key == "--port") {
-            char* end = nullptr;
-            port = std::strtol(argv[i + 1], &end, 10);
-            if (!end || *end != '\0' || port < 0 || port > 65535) return usage();
+            if (!parsePort(argv[i + 1], port)) return usage();
+        } else if (key == "--http-port") {
+            if (!parsePort(argv[i + 1], httpPort)) return usage();
         } else if (key == "--scenario") {
             scenario = argv[i + 1];
         } else if (key == "--pbdir") {
@@ -48,12 +72,22 @@ int main(int argc, char** argv) {
         auto server = testserver::TestServer::fromFile(scenario, options);
         const uint16_t bound = server->start(static_cast<uint16_t>(port));
         std::printf("%u\n", static_cast<unsigned>(bound));
+        std::unique_ptr<testserver::HttpTestServer> http;
+        if (httpPort >= 0) {
+            std::string text;
+            if (!plat::readFile(scenario, text)) throw std::runtime_error("cannot read " + scenario);
+            nlohmann::json routes = nlohmann::json::parse(text);
+            fillTcpPort(routes, bound);
+            http = std::make_unique<testserver::HttpTestServer>(routes);
+            std::printf("http %u\n", static_cast<unsigned>(http->start(static_cast<uint16_t>(httpPort))));
+        }
         std::fflush(stdout);
         // A reader that stops reading our output must not end the server.
         std::signal(SIGPIPE, SIG_IGN);
         std::signal(SIGINT, onSignal);
         std::signal(SIGTERM, onSignal);
         while (!stopRequested) pause();
+        if (http) http->stop();
         server->stop();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "testserver: %s\n", e.what());
