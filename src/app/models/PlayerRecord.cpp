@@ -1,0 +1,32 @@
+#include "app/models/PlayerRecord.h"
+
+#include "platform/store/Settings.h"
+
+namespace varo {
+
+PlayerRecord::PlayerRecord()
+    : serverSelected_(plat::Settings::shared().getBool(kServerSelectedKey, false)),
+      roleSelected_(plat::Settings::shared().getBool(kRoleSelectedKey, false)) {}
+
+void PlayerRecord::markOnce(const char* key, bool& flag) {
+    if (flag) return;
+    auto& settings = plat::Settings::shared();
+    settings.setBool(key, true);
+    settings.flush();
+    flag = true;
+}
+
+void PlayerRecord::markServerIsSelected() { markOnce(kServerSelectedKey, serverSelected_); }
+
+void PlayerRecord::markRoleIsSelected() { markOnce(kRoleSelectedKey, roleSelected_); }
+
+void PlayerRecord::clearPlayerTrace() {
+    serverSelected_ = false;
+    roleSelected_ = false;
+    auto& settings = plat::Settings::shared();
+    settings.setBool(kServerSelectedKey, false);
+    settings.setBool(kRoleSelectedKey, false);
+    settings.flush();
+}
+
+}  // namespace varo

@@ -1,0 +1,82 @@
+#pragma once
+// Drives one login to a game server from start to play: waits for both a
+// server and an account, connects, logs in, has a role chosen, passes the
+// gateway check and reports that the game may start. After a drop of a
+// working connection that the connection repairs by itself, it logs in again
+// on the new connection without any screen.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Model.h"
+#include "platform/core/StateMachine.h"
+
+namespace varo {
+
+class Login;
+class LoginResultPorcess;
+class LoginViews;
+class PlayerRecord;
+class Svrconn;
+
+class GameLoginCntr : public plat::Model {
+public:
+    static constexpr const char* GAME_ENTERED = "GAMELOGINCNTR_GAME_ENTERED_EVENT";  // playerid
+    static constexpr const char* GAME_REJECTED = "GAMELOGINCNTR_GAME_REJECTED_EVENT";
+    static constexpr const char* SERVER_DISCONNECTED = "GAMELOGINCNTR_SERVER_DISCONNECTED_EVENT";
+    static constexpr const char* PLAYER_KICKEDOFF = "GAMELOGINCNTR_PLAYER_KICKEDOFF_EVENT";
+
+    // Builds and starts the machine, creates the login ("login") and the role
+    // chooser ("loginresultpro") and listens to them and to the connection.
+    GameLoginCntr(const plat::Record& properties, Svrconn& connection, PlayerRecord& playerRecord,
+                  LoginViews* views);
+    ~GameLoginCntr() override;
+
+    void GameServerPort(const std::string& server, int port, const std::string& ipserver, int64_t svrzoneid);
+    void UserAccount(const std::string& account, const std::string& proof);
+    // Closes the connection.
+    void ShutDown();
+    bool CheckLNState() const;
+
+    // Handlers of the connection's, the login's and the chooser's events.
+    // serverDisconnected is also the cloud overlay's watchdog.
+    void serverConnected();
+    void serverDisconnected();
+    void LoginResponse(plat::Event& event);
+    void GatewayResponse(plat::Event& event);
+    void PlayerKickedoff(plat::Event& event);
+    void LoginResultProcess(plat::Event& event);
+
+    const std::string& state() const { return fsm_.current(); }
+    Login& login() { return *login_; }
+    LoginResultPorcess& lrp() { return *lrp_; }
+    int64_t pid() const { return pid_; }
+
+private:
+    static const std::vector<plat::StateMachine::EventDef>& machineTable();
+    void buildMachine();
+    bool fire(const std::string& event, const plat::Record& args = plat::Record());
+    void listen();
+    void reset();
+    void connect();
+    void logIn();
+    void raise(const char* name, plat::Record fields = plat::Record::object());
+
+    Svrconn& connection_;
+    plat::StateMachine fsm_{"GameLoginCntr"};
+    std::string server_;
+    int port_ = 0;
+    std::string ipserver_;
+    int64_t svrzoneid_ = 0;
+    std::string account_;
+    std::string proof_;
+    std::unique_ptr<Login> login_;
+    std::unique_ptr<LoginResultPorcess> lrp_;
+    int64_t pid_ = 0;
+    int64_t key_ = 0;
+    plat::ListenerHandle connectedHandle_;
+    plat::ListenerHandle blockedHandle_;
+};
+
+}  // namespace varo

@@ -1,0 +1,58 @@
+#pragma once
+// The role choice on a login reply: at once when the account has one role,
+// from the remembered choice for this account and server, or through the
+// role window; the outcome is raised as SELECT_RESULT.
+#include <cstdint>
+#include <memory>
+
+#include "app/views/login/SelectAccountWindow.h"
+#include "platform/core/Model.h"
+
+namespace varo {
+
+class PlayerRecord;
+
+// What the role choice needs of the screens: the role window, the loading
+// indicator and the cloud overlay.
+class LoginViews : public SelectAccountWindowHost {
+public:
+    virtual void stopLoadingIndicator() = 0;
+    virtual void hideCloud() = 0;
+};
+
+class LoginResultPorcess : public plat::Model {
+public:
+    // Fields: result (bool), pid and key (0 on failure).
+    static constexpr const char* SELECT_RESULT = "PLAYERID_SELECTED_EVENT";
+    static constexpr int kRoleWindowZOrder = 999;
+    static constexpr int kServerLimitError = 3;
+
+    // `views` may be null (no screens): the role window then cannot open
+    // and a choice that needs it fails with a log line.
+    LoginResultPorcess(const plat::Record& properties, PlayerRecord& playerRecord, LoginViews* views);
+    ~LoginResultPorcess() override;
+
+    // Chooses the role from a login reply; `reselect` takes the remembered
+    // role (or the first) without the window.
+    void Process(const plat::Record& response, bool reselect);
+    // The role window's callback.
+    void selectedRole(SelectAccountWindow& window);
+    void GWProcess(int result);
+
+    void setViews(LoginViews* views) { views_ = views; }
+
+private:
+    void rejectForServerLimit();
+    void chooseRemembered(const plat::Record& response);
+    void chooseAt(const plat::Record& response, size_t index);
+    void openRoleWindow(const plat::Record& response);
+    void roleWindowClosed();
+    void raiseResult(bool result, int64_t pid, int64_t key);
+
+    PlayerRecord& playerRecord_;
+    LoginViews* views_;
+    // Lets a window that outlives this object call back safely.
+    std::shared_ptr<LoginResultPorcess*> self_;
+};
+
+}  // namespace varo

@@ -1,0 +1,34 @@
+#pragma once
+// The player's own profile. For now only what the login chain sets: the
+// kingdom (server zone) the player is on and the result of the last gateway
+// check; the rest of the profile grows here.
+#include <cstdint>
+#include <optional>
+
+#include "app/models/Item.h"
+
+namespace varo {
+
+class PlayerMgr : public Item {
+public:
+    // 9999: no player has entered the game yet.
+    static constexpr int64_t kNoPlayer = 9999;
+
+    explicit PlayerMgr(const plat::Record& properties);
+
+    // Sets the current and the home kingdom to the zone while no kingdom is
+    // set; a later call changes nothing until the next Refresh.
+    void SetKingdom(int64_t zone);
+    // Remembers whether the last gateway check passed.
+    void LoginGatewayCheckFinish(bool passed);
+
+    // Current kingdom cleared and gateway flag reset; the home kingdom stays.
+    void Refresh() override;
+
+    int64_t playerid_ = kNoPlayer;
+    int64_t kingdom_ = 0;
+    std::optional<int64_t> oldkingdom_;
+    bool isLoginGateway = false;
+};
+
+}  // namespace varo
