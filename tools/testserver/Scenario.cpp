@@ -1,5 +1,7 @@
 #include "testserver/Scenario.h"
 
+#include <cstdint>
+
 #include "platform/core/Paths.h"
 #include "platform/net/Framing.h"
 #include "platform/pb/PbCodec.h"
@@ -258,8 +260,8 @@ namespace {
 // A number stays as it is; a text is looked up in the name table.
 bool numberOrName(const Record& value, const Record* table, const std::string& what, uint32_t& out,
                   std::string& error) {
-    if (value.is_number_unsigned()) {
-        out = value.get<uint32_t>();
+    if (value.is_number_integer() && value.get<int64_t>() >= 0 && value.get<int64_t>() <= UINT32_MAX) {
+        out = static_cast<uint32_t>(value.get<int64_t>());
         return true;
     }
     if (!value.is_string()) {

@@ -136,10 +136,11 @@ struct TestServer::Impl {
         c.send(std::move(bytes));
     }
 
+    // The replies queued before the close still reach the client.
     void closeConnection(uint64_t id) {
         auto it = conns.find(id);
         if (it == conns.end()) return;
-        it->second->close();
+        it->second->closeAfterWrites();
         conns.erase(it);
     }
 

@@ -54,6 +54,7 @@ void FramedConnection::send(std::string frame) {
 void FramedConnection::writeNext() {
     if (writes_.empty() || !open_) {
         writing_ = false;
+        if (closeWhenDrained_) close();
         return;
     }
     writing_ = true;
@@ -76,6 +77,15 @@ void FramedConnection::close() {
     socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
     socket_.close(ec);
     writes_.clear();
+}
+
+void FramedConnection::closeAfterWrites() {
+    if (!open_) return;
+    if (!writing_ && writes_.empty()) {
+        close();
+        return;
+    }
+    closeWhenDrained_ = true;
 }
 
 void FramedConnection::lose(const std::string& reason) {

@@ -33,6 +33,8 @@ public:
     // Sends the bytes as they are (tests of a peer that breaks the framing).
     void sendRaw(std::string bytes) { send(std::move(bytes)); }
     void close();
+    // Closes once every queued frame has been written.
+    void closeAfterWrites();
     bool isOpen() const { return open_; }
     std::string peer() const { return peer_; }
 
@@ -49,6 +51,7 @@ private:
     std::deque<std::string> writes_;
     bool writing_ = false;
     bool open_ = true;
+    bool closeWhenDrained_ = false;
     std::string peer_;
 };
 
