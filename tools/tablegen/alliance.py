@@ -17,9 +17,11 @@ def alliance_base():
 
 
 def technology():
+    """Ten levels of every science that takes donations, on the one
+    experience ladder of the given sciences."""
     rows = []
-    for science, levels in [(59000, 10), (59001, 10), (59002, 4)]:
-        for lv in range(1, levels + 1):
+    for science in sorted(DONATE_RESOURCE):
+        for lv in range(1, 11):
             rows.append({"Index": science, "Lv": lv, "Unlockcond": [1000, 1] if lv == 1 else [science, lv - 1],
                          "UpgradeCond": UPGRADE_EXP[lv - 1]})
     return rows

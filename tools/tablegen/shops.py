@@ -50,6 +50,58 @@ def gold_rows(first, entries, tab=0):
 GENERAL = [(41004, 250), (42012, 1500), (44001, 4000), (97010, 150), (97012, 400), (98000, 1000),
            (97008, 400), (97009, 1500), (98001, 5000), (98002, 18000), (44000, 2000)]
 
+# Tabs of the general shop (WholeDefine.DetailTabs).
+SPECIAL, RESOURCE, SPEED_UP, WAR, TREASURE = 6, 7, 8, 9, 10
+
+# From 120011 on: (object, gold, tab). The rows that the program names by
+# Index stand where it names them: the special items from 120011, the gem
+# removal tools at 120024 to 120026, the demolition item at 120033, the
+# resource packs from 120034 to 120058, the intensify core at 120110 and the
+# legion horn at 120111; one object per row throughout.
+GENERAL_SPECIAL = [
+    (102000, 600, SPECIAL), (102001, 100, SPECIAL), (102002, 100, SPECIAL), (102003, 500, WAR),
+    (102004, 2000, WAR), (102005, 1000, SPECIAL), (102007, 500, SPECIAL), (102010, 1000, SPECIAL),
+    (102015, 1500, SPECIAL), (102025, 300, WAR), (102026, 500, SPECIAL), (102027, 300, SPECIAL),
+    (102016, 200, TREASURE), (102011, 100, TREASURE), (102012, 200, TREASURE), (102013, 500, TREASURE),
+    (46000, 10, SPEED_UP), (46005, 50, SPEED_UP), (46200, 150, SPEED_UP), (46400, 400, SPEED_UP),
+    (46401, 1000, SPEED_UP), (46402, 1750, SPEED_UP), (102021, 300, SPECIAL),
+]
+# Resource packs of 10 000, 50 000, 150 000, 500 000 and 1 000 000 (package
+# bases food 90000, wood 91000, stone 92000, ore 93000, silver 94000), dearer
+# for stone, ore and silver.
+PACK_OFFSETS = [0, 100, 101, 200, 201]
+PACK_PRICES = {90000: [100, 400, 1000, 3000, 5500], 91000: [100, 400, 1000, 3000, 5500],
+               92000: [150, 600, 1500, 4500, 8000], 93000: [200, 800, 2000, 6000, 11000],
+               94000: [150, 600, 1500, 4500, 8000]}
+GENERAL_LATE = [
+    (46403, 2500, SPEED_UP), (47000, 7000, SPEED_UP), (47001, 15000, SPEED_UP), (97007, 3000, SPEED_UP),
+    (47400, 300, WAR), (47600, 1000, WAR), (42000, 500, WAR), (42001, 1000, WAR), (42002, 2500, WAR),
+    (45000, 250, WAR), (45001, 400, WAR), (42003, 250, WAR), (42004, 400, WAR), (41000, 2400, WAR),
+    (41001, 5000, WAR), (41003, 500, WAR), (43000, 600, WAR), (43001, 3000, WAR), (41002, 200, WAR),
+    (41007, 600, WAR), (41006, 300, WAR), (42016, 500, WAR),
+    (96000, 100, TREASURE), (96500, 400, TREASURE), (96001, 200, TREASURE), (96501, 800, TREASURE),
+    (97000, 3000, TREASURE), (97001, 3200, TREASURE), (97011, 2500, TREASURE), (97013, 400, TREASURE),
+    (97014, 1500, TREASURE), (98003, 5000, TREASURE), (98004, 18000, TREASURE), (102100, 1000, TREASURE),
+    (102101, 3000, TREASURE), (99000, 100, TREASURE), (99001, 450, TREASURE), (99002, 850, TREASURE),
+    (100000, 100, SPECIAL), (100001, 450, SPECIAL), (100002, 850, SPECIAL), (100003, 4000, SPECIAL),
+]
+GENERAL_NAMED_LAST = [(120110, 104100, 800, TREASURE), (120111, 100010, 50, SPECIAL)]
+
+
+def general_shop():
+    rows = gold_rows(120000, [(obj, 1, gold) for obj, gold in GENERAL], tab=SPECIAL)
+    late = list(GENERAL_SPECIAL)
+    for base, prices in PACK_PRICES.items():
+        late += [(base + offset, gold, RESOURCE) for offset, gold in zip(PACK_OFFSETS, prices)]
+    late += GENERAL_LATE
+    index = 120011
+    for obj, gold, tab in late:
+        rows.append(shop_row(index, [GOLD, gold], [obj, 1, 1], tab=tab))
+        index += 1
+    assert index <= GENERAL_NAMED_LAST[0][0]
+    rows += [shop_row(i, [GOLD, gold], [obj, 1, 1], tab=tab) for i, obj, gold, tab in GENERAL_NAMED_LAST]
+    return rows
+
 BUFF = [(122000, 455, 500, 42000), (122001, 455, 1000, 42001), (122002, 455, 2500, 42002),
         (122003, 451, 250, 45000), (122004, 451, 400, 45001), (122005, 452, 250, 42003),
         (122006, 452, 400, 42004), (122007, 426, 2400, 41000), (122008, 426, 5000, 41001),
@@ -106,6 +158,28 @@ ALLIANCE_SHOP = [(121000, 7000, 42007, 0), (121001, 7000, 42008, 0), (121002, 70
                  (121006, 15000, 41002, 1), (121007, 200000, 41000, 1), (121008, 200000, 42000, 1),
                  (121009, 5000, 102025, 1), (121010, 20000, 45000, 1)]
 
+# The alliance-shop goods that the catalogue stocks, 121011 to 121035, in the
+# catalogue's sections (treasure, hero, speed-up); members pay as many
+# loyalty points as the alliance paid fund.
+STOCKED = [96500, 96501,
+           98002, 98001, 102015, 97009, 102000, 97008, 58005, 58000, 58001, 58002, 102100, 44000, 102026, 58003,
+           58004, 58006, 58007, 97013,
+           46200, 46400, 46005, 46403, 47000]
+
+# Design pages (section 11), by the troop each unlocks: barracks troops,
+# then armour, aircraft and defences; the dearer the higher the tier.
+TIER_LOYALTY = [2000, 5000, 10000, 20000]
+
+
+def design_pages():
+    pages = []
+    for ends in ((0, 1), (2, 3), (4, 5)):
+        for tier, loyalty in enumerate(TIER_LOYALTY):
+            pages += [(55000 + 500 * tier + j, loyalty) for j in ends]
+    pages += [(57000, 3000), (57001, 3000), (57100, 8000), (57101, 8000)]
+    return pages
+
+
 FUND_SHOP = [(20000, 1), (15000, 1), (200000, 1), (200000, 1), (5000, 1), (20000, 1), (60000, 2), (60000, 2),
              (500000, 3), (100000, 3), (100000, 3), (37500, 3), (100000, 3), (5000, 3), (400000, 3),
              (50000, 3), (60000, 3), (50000, 3), (150000, 3), (16000, 3), (5000, 3), (42000, 3), (42000, 3),
@@ -126,9 +200,20 @@ FORTRESS = [
     (12000, 2000, 56505, 1, 5, 2, 15)]
 
 
+def alliance_shop():
+    rows = [shop_row(i, [362, pts], [obj, 1, 1], tab=tab) for i, pts, obj, tab in ALLIANCE_SHOP]
+    stocked = FUND_SHOP[len(ALLIANCE_SHOP) - 5:]
+    for n, (obj, (fund, tab)) in enumerate(zip(STOCKED, stocked)):
+        rows.append(shop_row(121011 + n, [362, fund], [obj, 1, 1], tab=tab))
+    index = 121011 + len(STOCKED)
+    for n, (obj, loyalty) in enumerate(design_pages()):
+        rows.append(shop_row(index + n, [362, loyalty], [obj, 1, 1], tab=11))
+    return rows
+
+
 def alliance_shops():
     return {
-        "L_AllianceShop": [shop_row(i, [362, pts], [obj, 1, 1], tab=tab) for i, pts, obj, tab in ALLIANCE_SHOP],
+        "L_AllianceShop": alliance_shop(),
         "L_AllianceFundShop": [shop_row(124000 + i, [364, fund], [121005 + i, 1, 1], tab=tab)
                                for i, (fund, tab) in enumerate(FUND_SHOP)],
         "L_FortressShop": [shop_row(137000 + i, [362, loyal, 375, coins], [obj, count, 1], limit=(5, cap), color=color)
@@ -167,6 +252,9 @@ def hero_pieces():
     return rows
 
 
+GOBLIN_LATE = [(46003, 50000), (96000, 80000), (96001, 80000), (97008, 100000), (46200, 150000)]
+
+
 def exchange_shops():
     goblin_prices = [(341, 20000, 46002), (357, 20000, 46002), (358, 20000, 46002), (359, 20000, 46002),
                      (360, 20000, 46002), (341, 30000, 46001), (357, 30000, 46001), (358, 30000, 46001),
@@ -174,6 +262,13 @@ def exchange_shops():
     goblin = [shop_row(126000 + i, [res, amount], [obj, 1, 1], limit=(1, 5)) for i, (res, amount, obj) in
               enumerate(goblin_prices)]
     goblin.append(shop_row(126010, [341, 10000], [GOLD, 10, 1], limit=(1, 5)))
+    # Dearer goods for each of the five goods, then a second gold exchange.
+    index = 126011
+    for obj, amount in GOBLIN_LATE:
+        for res in (341, 357, 358, 359, 360):
+            goblin.append(shop_row(index, [res, amount], [obj, 1, 1], limit=(1, 5)))
+            index += 1
+    goblin.append(shop_row(index, [341, 50000], [GOLD, 50, 1], limit=(1, 5)))
     limit = [shop_row(129000 + i, [100002, paid], [GOLD, gold], limit=(1, cap), color=color)
              for i, (paid, gold, cap, color) in enumerate([(1, 10, 999, 0), (3, 30, 100, 1), (5, 50, 50, 2),
                                                             (10, 100, 10, 3)])]
@@ -255,7 +350,7 @@ def progress_tables():
 def tables():
     out = {"L_ShopManager": [{"index": i, "csvname": name, "buffID": buff, "remark": remark}
                              for i, name, buff, remark in REGISTRY]}
-    out["L_Shop"] = gold_rows(120000, [(obj, 1, gold) for obj, gold in GENERAL], tab=6)
+    out["L_Shop"] = general_shop()
     out["L_BuffObjectShop"] = buff_shop(korean=False)
     out["L_BuffObjectShopKR"] = buff_shop(korean=True)
     out.update(get_more_shops())
