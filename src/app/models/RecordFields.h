@@ -1,0 +1,24 @@
+#pragma once
+// Reading nested fields of decoded server records without trusting their
+// shape: a missing or mistyped field reads as empty.
+#include "platform/core/Record.h"
+
+namespace varo {
+
+// The list under `key`; an empty list when absent or not a list.
+inline const plat::Record& listField(const plat::Record& record, const char* key) {
+    static const plat::Record empty = plat::Record::array();
+    if (!record.is_object()) return empty;
+    auto it = record.find(key);
+    return it != record.end() && it->is_array() ? *it : empty;
+}
+
+// The record under `key`; an empty record when absent or not a record.
+inline const plat::Record& recordField(const plat::Record& record, const char* key) {
+    static const plat::Record empty = plat::Record::object();
+    if (!record.is_object()) return empty;
+    auto it = record.find(key);
+    return it != record.end() && it->is_object() ? *it : empty;
+}
+
+}  // namespace varo

@@ -1,0 +1,14 @@
+#pragma once
+// The cross-server invasion: switches to another game server and back. At
+// start of play only the manager exists.
+#include "app/component/ModuleEvent.h"
+#include "app/models/Manager.h"
+
+namespace varo {
+
+class CountryIntrusionMgr : public Manager, public WithModuleEvent {
+public:
+    explicit CountryIntrusionMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {}
+};
+
+}  // namespace varo

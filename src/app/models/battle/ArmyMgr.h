@@ -1,0 +1,30 @@
+#pragma once
+// The player's armies by army id.
+#include <cstdint>
+#include <map>
+
+#include "app/component/ModuleEvent.h"
+#include "app/models/Manager.h"
+#include "app/models/battle/ArmyData.h"
+
+namespace varo {
+
+class ArmyMgr : public Manager, public WithModuleEvent {
+public:
+    explicit ArmyMgr(const plat::Record& properties);
+
+    void ReqArmyList();
+    // Empties the army list and drops every module-event listener.
+    void Refresh() override;
+    // The server-switch reset: the armies belong to the server left behind.
+    void clearData() override { armies_.clear(); }
+
+    const std::map<int64_t, ArmyData>& GetArmyList() const { return armies_; }
+
+private:
+    void ReqArmyListRsp(const plat::Record& body);
+
+    std::map<int64_t, ArmyData> armies_;
+};
+
+}  // namespace varo

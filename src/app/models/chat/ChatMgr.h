@@ -1,0 +1,20 @@
+#pragma once
+// Kingdom, alliance and private chat. At start of play only the manager and
+// its resets exist.
+#include "app/component/ModuleEvent.h"
+#include "app/models/Manager.h"
+
+namespace varo {
+
+class ChatMgr : public Manager, public WithModuleEvent {
+public:
+    explicit ChatMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {}
+
+    // Drops every chat listener too.
+    void Refresh() override {
+        clearData();
+        removeAllModuleEventListeners();
+    }
+};
+
+}  // namespace varo

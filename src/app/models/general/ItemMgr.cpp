@@ -1,0 +1,36 @@
+#include "app/models/general/ItemMgr.h"
+
+#include "app/logic/ItemLibClassify.h"
+#include "platform/core/Log.h"
+
+namespace varo {
+
+ItemMgr::ItemMgr(const plat::Record& properties) : Manager(properties) { Refresh(); }
+
+void ItemMgr::Refresh() {
+    libraries_.clear();
+    for (int library : ItemLibClassify::GetLibraryList()) libraries_[library];
+}
+
+void ItemMgr::AddItem(int64_t objectId, int64_t privateId, int64_t count) {
+    auto library = libraries_.find(ItemLibClassify::GetLibraryOID(objectId));
+    if (library == libraries_.end()) {
+        plat::logErrorf("ItemMgr: no library for object {}; count {} not filed", objectId, count);
+        return;
+    }
+    const auto key = std::make_pair(objectId, privateId);
+    const int64_t held = GetItemCount(objectId, privateId) + count;
+    if (held > 0)
+        library->second[key] = held;
+    else
+        library->second.erase(key);
+}
+
+int64_t ItemMgr::GetItemCount(int64_t objectId, int64_t privateId) const {
+    auto library = libraries_.find(ItemLibClassify::GetLibraryOID(objectId));
+    if (library == libraries_.end()) return 0;
+    auto it = library->second.find({objectId, privateId});
+    return it == library->second.end() ? 0 : it->second;
+}
+
+}  // namespace varo

@@ -1,0 +1,31 @@
+#pragma once
+// The tutorial's step states as the server keeps them.
+#include <cstdint>
+#include <map>
+
+#include "app/component/ModuleEvent.h"
+#include "app/models/Manager.h"
+
+namespace varo {
+
+class GuideMgr : public Manager, public WithModuleEvent {
+public:
+    explicit GuideMgr(const plat::Record& properties);
+
+    // Asks for the tutorial step states.
+    void RequestGuideData();
+    void ResetData(int64_t step, bool state) { steps_[step] = state; }
+    // Empties the tutorial steps.
+    void clearData() override { steps_.clear(); }
+    void Refresh() override { clearData(); }
+
+    // Guide id -> finished.
+    const std::map<int64_t, bool>& steps() const { return steps_; }
+
+private:
+    void GuideDataRsp(const plat::Record& body);
+
+    std::map<int64_t, bool> steps_;
+};
+
+}  // namespace varo

@@ -1,0 +1,50 @@
+#pragma once
+// The player's tasks of the four categories (empire, daily, alliance,
+// online). Its first load is complete once each category's list is in.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "app/component/IDEvent.h"
+#include "app/component/ModuleEvent.h"
+#include "app/models/Item.h"
+
+namespace varo {
+
+struct TaskEntry {
+    int64_t ObjectID = 0;  // the quest or task id
+    int64_t PrivateID = 0;
+    int64_t state = 0;
+};
+
+class TaskMgr : public Item, public WithModuleEvent, public WithIDEvent {
+public:
+    // EMPIRE_TASK, DAILY_TASK, ALLIANCE_TASK, ONLINE_TASK, in request order.
+    static const std::array<int64_t, 4>& taskCategories();
+
+    explicit TaskMgr(const plat::Record& properties);
+
+    // The list of each category, then the medal list and the limit challenge.
+    void InitTask();
+    void ReqTaskList(int64_t cateid);
+
+    // Empties the lists and forgets which categories have answered.
+    void clearData() override;
+    // clearData, and every module and object listener dropped.
+    void Refresh() override;
+
+    // The list of a category, or nullptr before it arrives.
+    const std::vector<TaskEntry>* GetTaskList(int64_t cateid) const;
+
+private:
+    void reqTaskListRsp(const plat::Record& body);
+    void getEmpireTaskListRsp(const plat::Record& body);
+    // Counts the category as answered; the notice goes out whenever all four are.
+    void markAnswered(int64_t cateid);
+
+    std::map<int64_t, std::vector<TaskEntry>> tasklist_;
+    std::map<int64_t, bool> answered_;
+};
+
+}  // namespace varo

@@ -1,0 +1,13 @@
+#pragma once
+// The to-do (secretary) list. At start of play only the manager and its
+// reset exist.
+#include "app/models/Manager.h"
+
+namespace varo {
+
+class ToDoMgr : public Manager {
+public:
+    explicit ToDoMgr(const plat::Record& properties) : Manager(properties) {}
+};
+
+}  // namespace varo
