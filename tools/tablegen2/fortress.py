@@ -1,4 +1,4 @@
-"""Fortress donations, the alliance turret and the throne war titles."""
+"""Fortress levels and donations, the alliance turret and the throne war titles."""
 from tablewriter import row
 
 DONATION_RESOURCES = [357, 358, 359, 360]          # food, wood, stone, ore in turn
@@ -24,6 +24,26 @@ def fortress_donate():
     return rows
 
 
+FORTRESS_TOP = 20
+
+
+def fortress_base_config():
+    rows = []
+    for level in range(1, FORTRESS_TOP + 1):
+        defenders = 50000 + 25000 * (level - 1)
+        rows.append(row(FotressLv=level,
+                        NeedExp=0 if level == FORTRESS_TOP else 95238 * level * (level + 1) // 2,
+                        MaxHelpCount=3500000 * level, FortressCountLimit=1 + (level - 1) // 8,
+                        BuyCountLimit=level // 2, BatteryCountLimit=1 + (level - 1) // 5,
+                        DailyWelfare=[364, 50 * level, 375, 50 * level], UnitYield=[375, 1],
+                        ProtectedTime=14400 + 3600 * (level - 1), NpcRecroveyPrectent=0.25,
+                        ArmyCoinTime=3600, FortressCoinTime=86400, NPCRecroveryTime=3600,
+                        npcTroops=[n for t in (83000, 83003, 83005) for n in (t, 1, defenders)],
+                        SphereRange=4, SuperResourceCountLimit=1,
+                        TurretLvLimit=min(10, max(0, level - 2)), SuperResourceLvLimit=level))
+    return rows
+
+
 def turret_base_config():
     return [row(turretLv=level,
                 npcTroopList=[n for t in range(6) for n in (83000 + t, 1, 100 * level)],
@@ -46,6 +66,7 @@ def throne_war_honor():
 
 
 TABLES = {
+    "L_FortressBaseConfig": fortress_base_config,
     "L_FortressDonate": fortress_donate,
     "L_TurretBaseConfig": turret_base_config,
     "L_ThroneWarTitle": throne_war_title,

@@ -1,4 +1,4 @@
-"""Hero levels, the first hero skills and the ransom by level."""
+"""Hero levels, the hero skill tree, the talents and the ransom by level."""
 from tablewriter import frac, row
 
 
@@ -26,18 +26,73 @@ def hero_exp():
             for level in range(1, 70)]
 
 
-def skill_rows(skill, unlock, step, top):
+def skill_rows(skill, unlock, prop, step, top, post):
     rows = [row(Index=skill, Lv=0, UnlockCond=unlock, ResearchCond=[363, 0], ResearchTime=0,
-                Result=[417, 0], Cate=2)]
+                Result=[prop, 0], Cate=post)]
     for level in range(1, top + 1):
         rows.append(row(Index=skill, Lv=level, UnlockCond=[skill, level - 1], ResearchCond=[363, 1],
-                        ResearchTime=0, Result=[417, frac(step * level)], Cate=2))
+                        ResearchTime=0, Result=[prop, frac(step * level)], Cate=post))
     return rows
 
 
+SKILL_TOP = 5
+# Six chains of three skills, each chain in one city post; within a chain a
+# skill opens at a higher hero level once the one before is at its top.
+# (post, first hero level, properties of the three skills)
+SKILL_CHAINS = [(2, 1, [417, 417, 417]), (2, 5, [419, 416, 418]), (1, 1, [402, 404, 403]),
+                (1, 5, [406, 408, 407]), (3, 1, [424, 415, 462]), (0, 1, [425, 422, 420])]
+CHAIN_UNLOCK_LEVELS = {1: [1, 20, 40], 5: [5, 25, 45]}
+CHAIN_STEPS = [0.01, 0.02, 0.03]
+
+
 def hero_skill():
-    return (skill_rows(53000, [351, 1], 0.01, 5) + skill_rows(53001, [351, 20, 53000, 5], 0.02, 5)
-            + skill_rows(53002, [351, 40, 53001, 5], 0.0, 0))
+    rows = []
+    skill = 53000
+    for post, first, props in SKILL_CHAINS:
+        for k, (prop, hero_level) in enumerate(zip(props, CHAIN_UNLOCK_LEVELS[first])):
+            unlock = [351, hero_level] if k == 0 else [351, hero_level, skill - 1, SKILL_TOP]
+            rows += skill_rows(skill, unlock, prop, CHAIN_STEPS[k], SKILL_TOP, post)
+            skill += 1
+    return rows
+
+
+# ---- talents: four passive ones and one active one per hero
+
+HERO_POSTS = {10000: [1, 3], 10001: 0, 10002: 0, 10003: 3, 10004: 2, 10005: 3, 10006: 2,
+              10007: [0, 1, 2, 3]}
+GIVEN_TALENT_POSTS = {59103: [0, 1, 2, 3]}
+# talent id -> (hero, property)
+PASSIVE_TALENTS = {
+    59100: (10000, 402), 59101: (10000, 406), 59102: (10000, 434), 59103: (10000, 441),
+    59104: (10004, 417), 59105: (10004, 419), 59106: (10004, 416), 59107: (10004, 418),
+    59108: (10003, 414), 59109: (10003, 413), 59110: (10003, 412), 59111: (10003, 411),
+    59112: (10002, 415), 59113: (10002, 424), 59114: (10002, 422), 59115: (10002, 420),
+    59116: (10001, 425), 59117: (10001, 423), 59118: (10001, 426), 59119: (10001, 437),
+    59120: (10005, 410), 59121: (10005, 413), 59122: (10005, 414), 59123: (10005, 465),
+    59124: (10006, 422), 59125: (10006, 425), 59126: (10006, 419), 59127: (10006, 418),
+    59128: (10007, 421), 59129: (10007, 420), 59130: (10007, 427), 59131: (10007, 464),
+}
+# active talents: (hero, property, amount, seconds in use, cool-down)
+ACTIVE_TALENTS = {
+    59800: (10000, 451, 0.2, 3600, 86400), 59801: (10004, 417, 0.5, 7200, 86400),
+    59802: (10003, 452, 0.2, 3600, 86400), 59803: (10002, 415, 0.3, 7200, 86400),
+    59804: (10001, 425, 0.5, 7200, 86400), 59805: (10005, 410, 0.2, 3600, 172800),
+    59806: (10006, 422, 0.5, 7200, 43200), 59807: (10007, 421, 0.3, 3600, 43200),
+}
+
+
+def talent(talent_id, hero, prop, amount, skill_type, use_time, cool_down):
+    return row(ID=talent_id, Type=0, TargetType=0,
+               CityPosition=GIVEN_TALENT_POSTS.get(talent_id, HERO_POSTS[hero]), WhenTheTrigger=0,
+               BuffList=[prop, amount, amount, 0], SkillType=skill_type, UseTime=use_time,
+               CDTime=cool_down)
+
+
+def skill_data():
+    rows = [talent(t, hero, prop, 0.1, 0, 0, 0) for t, (hero, prop) in PASSIVE_TALENTS.items()]
+    rows += [talent(t, hero, prop, amount, 1, use, cool)
+             for t, (hero, prop, amount, use, cool) in ACTIVE_TALENTS.items()]
+    return rows
 
 
 def ransom_of(level):
@@ -52,4 +107,5 @@ def blackmail():
     return [row(HeroLv=level, Money=ransom_of(level)) for level in range(1, 71)]
 
 
-TABLES = {"L_HeroExp": hero_exp, "L_HeroSkill": hero_skill, "L_Blackmail": blackmail}
+TABLES = {"L_HeroExp": hero_exp, "L_HeroSkill": hero_skill, "L_SkillData": skill_data,
+          "L_Blackmail": blackmail}

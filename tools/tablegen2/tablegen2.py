@@ -15,12 +15,13 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import tablewriter  # noqa: E402
-import items, worldmap, fortress, campaign, troops, heroes, titans, equipment, chests, vip  # noqa: E402,E401
+import items, worldmap, fortress, campaign, troops, heroes, research, titans, equipment, chests, vip, recharge, words  # noqa: E402,E401,E501
 
 FAMILIES = {
     "items": items, "worldmap": worldmap, "fortress": fortress, "campaign": campaign,
-    "troops": troops, "heroes": heroes, "titans": titans, "equipment": equipment,
-    "chests": chests, "vip": vip,
+    "troops": troops, "heroes": heroes, "research": research, "titans": titans,
+    "equipment": equipment, "chests": chests, "vip": vip, "recharge": recharge,
+    "words": words,
 }
 
 

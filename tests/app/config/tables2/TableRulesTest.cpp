@@ -50,7 +50,23 @@ std::optional<RangeHit> rangeOf(int64_t id) {
 TEST(ItemIdRanges, CategoriesStandInFileOrder) {
     std::vector<std::string> names;
     for (const auto& [category, ranges] : tableFile("itemID").items()) names.push_back(category);
-    EXPECT_EQ(names, (std::vector<std::string>{"HERO", "ITEM", "PRIVATE_ITEM", "GEM", "EQUIPMENT"}));
+    ASSERT_GE(names.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 5),
+              (std::vector<std::string>{"HERO", "ITEM", "PRIVATE_ITEM", "GEM", "EQUIPMENT"}));
+}
+
+// The categories the readers tell apart by id alone all have ranges.
+TEST(ItemIdRanges, EveryCategoryTheReadersBranchOnHasRanges) {
+    const Json& ranges = tableFile("itemID");
+    for (const char* category :
+         {"MATERIAL", "TAITAN", "ARMY", "TRAP_ARMY", "BUFF_ITEM", "SEEP_UP_ITEM", "EXPEDITION_ITEM", "ARMY_TECH",
+          "FORTIFICATION_TECH", "ECONOMY_TECH", "HERO_TECH", "MILITARY_TECH", "MANAGER_TECH", "EMPIRE_TASK",
+          "DAILY_TASK", "ALLIANCE_TASK", "ONLINE_TASK", "ARMY_PIECES", "BUILDING", "MONSTER_BLOCK", "SCIENCE_CARD",
+          "FOOD_PACKAGE", "WOOD_PACKAGE", "STONE_PACKAGE", "ORE_PACKAGE", "SLIVER_PACKAGE", "GOLD_PACKAGE",
+          "ANOTHER_PACKAGE", "ALLIANCE_GIFT_PACKAGE", "CASINO_TOKEN_PACKAGE"}) {
+        ASSERT_TRUE(ranges.contains(category)) << category;
+        EXPECT_FALSE(ranges[category].empty()) << category;
+    }
 }
 
 TEST(ItemIdRanges, NoTwoRangesOverlap) {
@@ -226,9 +242,34 @@ TEST(Equipment, SuitPiecesAreOneOfEachKindInTheSuitsColour) {
 TEST(Equipment, GemTenIsTheStrongerLevelOneGem) {
     for (const Json& row : tableFile("L_GemInfo")) {
         const int64_t gem = row["GemID"].get<int64_t>();
+        if (gem > 75106) continue;  // the given rows end here
         const double expected = gem == 75010 ? 0.006 : gem < 75100 ? 0.005 : 0.01;
         EXPECT_DOUBLE_EQ(row["Property"][1].get<double>(), expected) << gem;
         EXPECT_EQ(row["Lv"].get<int64_t>(), gem < 75100 ? 1 : 2) << gem;
+    }
+}
+
+// Two gem levels per colour band; a gem is stronger than the four it is
+// combined from, and keeps their bonus and kind.
+TEST(Equipment, GemLevelsClimbThroughTheColourBands) {
+    const Json& gems = tableFile("L_GemInfo");
+    for (const Json& row : gems) {
+        const int64_t gem = row["GemID"].get<int64_t>();
+        const int64_t level = row["Lv"].get<int64_t>();
+        ASSERT_GE(level, 1);
+        ASSERT_LE(level, 10);
+        EXPECT_EQ((gem - 75000) / 500, (level - 1) / 2) << gem << " stands in the wrong colour band";
+        EXPECT_EQ((gem % 500) / 100, (level - 1) % 2) << gem;
+    }
+    for (const Json& merge : tableFile("L_MergeGem")) {
+        const Json* made = findRow(gems, "GemID", merge["Index"].get<int64_t>());
+        const Json* used = findRow(gems, "GemID", merge["Cond"][0].get<int64_t>());
+        if (!made && !used) continue;  // a material
+        ASSERT_TRUE(made && used) << merge.dump();
+        EXPECT_EQ((*made)["Lv"].get<int64_t>(), (*used)["Lv"].get<int64_t>() + 1) << merge.dump();
+        EXPECT_EQ((*made)["Property"][0], (*used)["Property"][0]) << merge.dump();
+        EXPECT_EQ((*made)["Type"], (*used)["Type"]) << merge.dump();
+        EXPECT_GT((*made)["Property"][1].get<double>(), (*used)["Property"][1].get<double>()) << merge.dump();
     }
 }
 
@@ -306,8 +347,12 @@ TEST(RowOrder, TroopTypesEndWithTheLaterAdditions) {
 
 TEST(RowOrder, SuitsOfOneKindAndLevelStandGreenBluePurple) {
     const auto suits = columnValues(tableFile("L_EquipmentSuit"), "SuitID");
-    EXPECT_EQ(suits, (std::vector<int64_t>{351000, 352000, 353000, 351001, 352001, 353001, 351002, 352002, 353002,
-                                           351003, 352003, 353003}));
+    ASSERT_GE(suits.size(), 12u);
+    EXPECT_EQ(std::vector<int64_t>(suits.begin(), suits.begin() + 12),
+              (std::vector<int64_t>{351000, 352000, 353000, 351001, 352001, 353001, 351002, 352002, 353002,
+                                    351003, 352003, 353003}));
+    for (size_t i = 0; i < suits.size(); ++i)
+        EXPECT_EQ(suits[i], 350000 + 1000 * static_cast<int64_t>(i % 3 + 1) + static_cast<int64_t>(i / 3)) << i;
 }
 
 TEST(RowOrder, StarRewardsRunChapterByChapter) {
@@ -335,6 +380,32 @@ TEST(WordLists, IllegalWordsAreThreeListsByLanguage) {
     }
     EXPECT_TRUE(words["Chinese"].empty());
     EXPECT_TRUE(tableFile("L_LeachKeyWord").is_array());
+}
+
+// The phrase filter matches phrases as plain text in lower case, so a phrase
+// holds no pattern sign and no capital, and none is empty or overlong.
+TEST(WordLists, PhrasesArePlainLowerCaseTexts) {
+    const Json& words = tableFile("L_IllegalWords");
+    const std::string patternSigns = "^$()%.[]*+-?";
+    for (const auto& [language, limit] : {std::pair<const char*, size_t>{"ENGLISH", 42}, {"ARABIC", 31}}) {
+        EXPECT_FALSE(words[language].empty()) << language;
+        for (const Json& phrase : words[language]) {
+            const std::string text = phrase.get<std::string>();
+            EXPECT_FALSE(text.empty()) << language;
+            EXPECT_LE(text.size(), limit) << text;
+            EXPECT_EQ(text.find_first_of(patternSigns), std::string::npos) << text;
+            for (char c : text) EXPECT_FALSE(c >= 'A' && c <= 'Z') << text;
+        }
+    }
+}
+
+TEST(WordLists, FilterWordsAreNonEmptyWithRunningNumbers) {
+    int64_t expected = 1;
+    for (const Json& row : tableFile("L_LeachKeyWord")) {
+        EXPECT_EQ(row["Index"].get<int64_t>(), expected++);
+        EXPECT_FALSE(row["Key"].get<std::string>().empty()) << row.dump();
+    }
+    EXPECT_GT(expected, 71) << "the list goes on past its first seventy words";
 }
 
 }  // namespace
