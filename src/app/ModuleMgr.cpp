@@ -59,6 +59,11 @@ ModuleMgr::ModuleMgr() {
     for (auto& [name, path] : coreNames()) nametopath_[name] = path;
 }
 
+ModuleMgr::~ModuleMgr() {
+    for (auto it = mgrOrder_.rbegin(); it != mgrOrder_.rend(); ++it) mgrs_.erase(*it);
+    for (auto it = objectOrder_.rbegin(); it != objectOrder_.rend(); ++it) objects_.erase(*it);
+}
+
 // --- modules ----------------------------------------------------------------
 
 void ModuleMgr::registerModule(const std::string& path, ModuleFactory factory) {
@@ -104,6 +109,7 @@ bool ModuleMgr::isLoaded(const std::string& nameOrPath) const { return loaded_.c
 void ModuleMgr::setObject(const std::string& id, std::shared_ptr<void> object) {
     plat::check(!objects_.count(id), "gModuleMgr.setObject() - id \"" + id + "\" already exists");
     objects_[id] = std::move(object);
+    objectOrder_.push_back(id);
 }
 
 std::shared_ptr<void> ModuleMgr::getObjectPtr(const std::string& id) const {

@@ -22,6 +22,11 @@ public:
     using ObjectFactory = std::function<std::shared_ptr<void>(ModuleMgr&)>;
 
     ModuleMgr();
+    // Managers first, then the core objects, each newest first: later ones
+    // hold on to earlier ones (the game top to the connection).
+    ~ModuleMgr();
+    ModuleMgr(const ModuleMgr&) = delete;
+    ModuleMgr& operator=(const ModuleMgr&) = delete;
 
     // --- modules by short name ------------------------------------------
     void registerModule(const std::string& path, ModuleFactory factory);
@@ -87,6 +92,7 @@ private:
     std::map<std::string, ModuleFactory> moduleFactories_;
     std::map<std::string, std::shared_ptr<void>> loaded_;
     std::map<std::string, std::shared_ptr<void>> objects_;
+    std::vector<std::string> objectOrder_;
     std::map<std::string, ObjectFactory> objectFactories_;
     std::map<std::string, ManagerFactory> managerFactories_;
     std::map<std::string, std::shared_ptr<Manager>> mgrs_;

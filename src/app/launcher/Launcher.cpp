@@ -9,6 +9,7 @@ Launcher Launcher::fromSettings() {
     Launcher l;
     l.UserCenterIP = settings.getString(kUserCenterIPKey, kUserCenterIPDefault);
     l.UserCenterAppID = settings.getInteger(kUserCenterAppIDKey, kUserCenterAppIDDefault);
+    l.CHID = settings.getInteger(kCHIDKey, kCHIDDefault);
     return l;
 }
 

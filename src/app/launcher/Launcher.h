@@ -13,6 +13,9 @@ struct Launcher {
     static constexpr const char* kUserCenterIPDefault = "127.0.0.1:8088";
     static constexpr const char* kUserCenterAppIDKey = "UserCenterAppID";
     static constexpr int64_t kUserCenterAppIDDefault = 700;
+    // The channel's ChannelType value, sent to the game server with the push token.
+    static constexpr const char* kCHIDKey = "CHID";
+    static constexpr int64_t kCHIDDefault = 1;
     // Filled with: host, application id, account id, channel id, language
     // code, GM flag.
     static constexpr const char* kRequestServerListUrl =
@@ -21,6 +24,7 @@ struct Launcher {
     std::string requestServerListUrl = kRequestServerListUrl;
     std::string UserCenterIP;  // host[:port] of the user centre
     int64_t UserCenterAppID = kUserCenterAppIDDefault;
+    int64_t CHID = kCHIDDefault;
 
     // The record as the settings hold it now.
     static Launcher fromSettings();

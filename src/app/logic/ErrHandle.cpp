@@ -40,6 +40,8 @@ void setTipWindow(TipWindow* h) {
     gHost = h;
 }
 
+TipWindow* tipWindow() { return gHost; }
+
 void Handle(std::optional<int> errcode, std::optional<std::string> errdesc) {
     std::optional<std::string> text = errdesc;
     if (!text && errcode) text = i18n(ErrDefine::textKey(*errcode));

@@ -14,6 +14,8 @@ inline constexpr int kTipZOrder = 150;
 // Binds the screens' window host (not owned). Without one, tips are logged
 // and dropped.
 void setTipWindow(TipWindow* host);
+// The bound window host, or null.
+TipWindow* tipWindow();
 
 // The tip of a code: `errdesc`, when given, replaces the code's own text;
 // with no code, `errdesc` alone is shown. A code without a text shows nothing.

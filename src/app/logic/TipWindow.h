@@ -15,6 +15,7 @@ struct SimpleTipParam {
     std::function<void()> callback;       // run when the button is pressed, before the window closes
     std::optional<std::string> btnTitle;  // none: the window's own default label
     bool hideCloseBtn = false;
+    bool closeWithOk = false;  // a tap on the background acts as the button
 };
 
 // A two-button window.

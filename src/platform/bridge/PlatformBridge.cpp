@@ -35,6 +35,16 @@ void showAlert(const AlertParam& param) {
 
 void setExitHandler(std::function<void()> handler) { exitHandler() = std::move(handler); }
 
+namespace {
+std::string& tokenStore() {
+    static std::string token;
+    return token;
+}
+}  // namespace
+
+std::string pushToken() { return tokenStore(); }
+void setPushToken(const std::string& token) { tokenStore() = token; }
+
 void exitProcess() {
     logInfo("ending the process at the player's request");
     if (exitHandler()) exitHandler()();

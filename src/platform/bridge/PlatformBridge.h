@@ -14,6 +14,11 @@ inline constexpr const char* kChannelIdDefault = "vandrel_developer_android";
 // The channel the app was built for.
 std::string channelId();
 
+// The device's push token as the platform last reported it (empty on a
+// desktop, which has no push service).
+std::string pushToken();
+void setPushToken(const std::string& token);
+
 // The system's alert dialog with two buttons.
 struct AlertParam {
     std::string title;

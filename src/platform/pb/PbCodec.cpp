@@ -1,5 +1,9 @@
 #include "platform/pb/PbCodec.h"
 
+#include <algorithm>
+
+#include <set>
+
 #include "platform/core/Paths.h"
 
 #include <google/protobuf/descriptor.h>
@@ -441,6 +445,19 @@ bool DescriptorRegistry::addDescriptorSet(std::string_view bytes, std::string& e
         }
     }
     return true;
+}
+
+std::vector<std::string> DescriptorRegistry::importsOf(std::string_view bytes) {
+    gp::FileDescriptorSet set;
+    std::vector<std::string> imports;
+    if (!set.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) return imports;
+    std::set<std::string> own;
+    for (const gp::FileDescriptorProto& file : set.file()) own.insert(file.name());
+    for (const gp::FileDescriptorProto& file : set.file())
+        for (const std::string& dep : file.dependency())
+            if (!own.count(dep) && std::find(imports.begin(), imports.end(), dep) == imports.end())
+                imports.push_back(dep);
+    return imports;
 }
 
 bool DescriptorRegistry::loadFile(const std::string& path, std::string& error) {

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace google::protobuf {
@@ -40,6 +41,9 @@ public:
     bool addDescriptorSet(std::string_view bytes, std::string& error);
     // Reads a .pb file from disk and adds it as above.
     bool loadFile(const std::string& path, std::string& error);
+    // The files a descriptor set imports that it does not hold itself
+    // ("TimeInfoPB.proto"); empty when the bytes are not a descriptor set.
+    static std::vector<std::string> importsOf(std::string_view bytes);
 
     bool hasFile(const std::string& protoFileName) const;
     // The message type by full name ("NCLogin.LoginPB"), or nullptr.

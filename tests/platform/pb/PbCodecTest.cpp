@@ -1,9 +1,11 @@
 #include "platform/pb/PbCodec.h"
 
+#include "platform/core/Paths.h"
 #include "platform/core/Record.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -42,6 +44,14 @@ TEST(DescriptorRegistryTest, FileWhoseImportIsMissingIsRefusedNamingTheImport) {
     EXPECT_FALSE(registry.loadFile(kTestPb + "codec_test.pb", error));
     EXPECT_NE(error.find("ObjectID.proto"), std::string::npos) << error;
     EXPECT_EQ(registry.findMessage(kType), nullptr);
+}
+
+TEST(DescriptorRegistryTest, ImportsOfADescriptorSetNameWhatMustComeFirst) {
+    std::string bytes;
+    ASSERT_TRUE(plat::readFile(kTestPb + "codec_test.pb", bytes));
+    auto imports = DescriptorRegistry::importsOf(bytes);
+    EXPECT_NE(std::find(imports.begin(), imports.end(), "ObjectID.proto"), imports.end());
+    EXPECT_TRUE(DescriptorRegistry::importsOf("not a descriptor set").empty());
 }
 
 TEST(DescriptorRegistryTest, LoadingAFileTwiceKeepsTheFirst) {

@@ -38,11 +38,20 @@ std::string findDescriptorFile(const std::string& name) {
     return {};
 }
 
-bool registerOne(const std::string& name) {
+bool registerOne(const std::string& name, int depth = 0) {
     std::string path = findDescriptorFile(name);
     if (path.empty()) {
         plat::logErrorf("CmdPB.registerfiles: cannot find {}", name);
         return false;
+    }
+    // A list may name a file before the files it imports; those go first.
+    std::string bytes;
+    if (depth < 16 && plat::readFile(path, bytes)) {
+        for (const std::string& dep : plat::pb::DescriptorRegistry::importsOf(bytes)) {
+            if (registry().hasFile(dep)) continue;
+            std::string depName = dep.substr(0, dep.rfind('.')) + ".pb";
+            if (!state().registeredfiles.count(depName)) registerOne(depName, depth + 1);
+        }
     }
     std::string error;
     if (!registry().loadFile(path, error)) {

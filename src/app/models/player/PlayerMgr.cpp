@@ -1,5 +1,12 @@
 #include "app/models/player/PlayerMgr.h"
 
+#include "app/command/pbfiles.h"
+#include "app/constant/global.h"
+#include "app/constant/globalcmd.h"
+#include "app/launcher/Launcher.h"
+#include "app/models/general/CmdPB.h"
+#include "app/util/functionCommon/Language.h"
+#include "platform/bridge/PlatformBridge.h"
 #include "platform/core/Log.h"
 
 namespace varo {
@@ -17,6 +24,39 @@ void PlayerMgr::SetKingdom(int64_t zone) {
 }
 
 void PlayerMgr::LoginGatewayCheckFinish(bool passed) { isLoginGateway = passed; }
+
+namespace {
+// The desktop client: device type 0 (not Android, not iOS), and the push
+// category of Android and desktop.
+constexpr int64_t kDeviceType = 0;
+constexpr int64_t kPushCate = 1;
+}  // namespace
+
+void PlayerMgr::SetPayerid(int64_t pid) {
+    playerid_ = pid;
+    global().playerid = pid;
+    sendDeviceType();
+}
+
+void PlayerMgr::sendDeviceType() {
+    CmdPB::sendpbtable(globalcmd::CMD_GAME_INIT, globalcmd::CTS_SAVE_GAMETYPE,
+                       plat::Record{{"key", playerid_}, {"value", kDeviceType}}, "tutorial.SingleDataPB",
+                       {"SingleDataPB.pb"});
+}
+
+void PlayerMgr::PlayerProperty() {
+    CmdPB::sendpbtable(globalcmd::CMD_GAME_INIT, globalcmd::CTS_PLAYER_PROPERTY, plat::Record(), "");
+}
+
+void PlayerMgr::SetToken() {
+    const auto& info = functionCommon::platformInfo();
+    plat::Record token = {{"tokenStr", plat::bridge::pushToken()},
+                          {"cate", kPushCate},
+                          {"language", std::to_string(info.deviceLanguage ? info.deviceLanguage() : 0)},
+                          {"Type", Launcher::fromSettings().CHID}};
+    CmdPB::sendpbtable(globalcmd::CMD_NOTITY_MODULE, globalcmd::CTS_SAVE_TOKEN, token, "tutorial.TokenPB",
+                       {"PushDataPB.pb"});
+}
 
 void PlayerMgr::Refresh() {
     kingdom_ = 0;

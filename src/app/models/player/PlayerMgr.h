@@ -22,6 +22,15 @@ public:
     // Remembers whether the last gateway check passed.
     void LoginGatewayCheckFinish(bool passed);
 
+    // At every game start: keeps the player id (also in global().playerid)
+    // and sends the device type.
+    void SetPayerid(int64_t pid);
+    // Asks the server for the player's properties.
+    void PlayerProperty();
+    // Sends the push token with the device language and the channel id.
+    void SetToken();
+    void sendDeviceType();
+
     // Current kingdom cleared and gateway flag reset; the home kingdom stays.
     void Refresh() override;
 

@@ -1,0 +1,86 @@
+#include "app/models/DataLoadMgr.h"
+
+#include "app/ModuleMgr.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/models/battle/ArmyMgr.h"
+#include "app/models/general/BuffMgr.h"
+#include "app/models/general/ItemCenter.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/models/pve/PVEMgr.h"
+#include "app/models/task/TaskMgr.h"
+#include "app/models/worldmap/WorldMapMgr.h"
+#include "app/util/dorvikFunction.h"
+#include "app/util/gViewEvent.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+
+namespace varo {
+
+const std::vector<DataLoadMgr::FirstRequest>& DataLoadMgr::moduleFuncs() {
+    static const std::vector<FirstRequest> funcs = {
+        {"BuffMgr", [] { gModuleMgr().sharedMgr<BuffMgr>("BuffMgr").ReqBuffList(); }},
+        {"TaskMgr", [] { gModuleMgr().sharedMgr<TaskMgr>("TaskMgr").InitTask(); }},
+        {"ArmyMgr", [] { gModuleMgr().sharedMgr<ArmyMgr>("ArmyMgr").ReqArmyList(); }},
+        {"WorldMapMgr", [] { gModuleMgr().sharedMgr<WorldMapMgr>("WorldMapMgr").Init(); }},
+        {"GuideMgr", [] { gModuleMgr().sharedMgr<GuideMgr>("GuideMgr").RequestGuideData(); }},
+        {"PVEMgr", [] { gModuleMgr().sharedMgr<PVEMgr>("PVEMgr").ReqPVEData(); }},
+    };
+    return funcs;
+}
+
+DataLoadMgr::DataLoadMgr(const plat::Record& properties) : Manager(properties) {
+    // Their reply handlers must exist before any request goes out.
+    for (const char* name : {"ItemCenter", "TaskMgr", "BuffMgr", "EquipCardMgr", "WorldMapMgr", "BarracksMgr",
+                             "ArmyMgr", "AllianceBaseMgr", "AllianceExtMgr", "GuideMgr", "TaiTanMgr", "PVEMgr",
+                             "MarchAppearanceMgr"})
+        gModuleMgr().sharedMgr(name);
+    Refresh();
+    itemCenterHandle_ = gModuleMgr().sharedMgr("ItemCenter").addEventListener(
+        ItemCenter::ITEMSDATAREADY, [this](plat::Event&) { ItemCenterCallBack(); });
+    noticeHandle_ =
+        gViewEvent().addEventListener(ViewEventEnum::event_initnotice, [this](plat::Event& e) { MgrCallBack(e); });
+}
+
+DataLoadMgr::~DataLoadMgr() {
+    for (auto& h : pending_) plat::sharedScheduler().unschedule(h);
+}
+
+void DataLoadMgr::Refresh() {
+    mstate_.clear();
+    for (auto& f : moduleFuncs()) mstate_[f.manager] = false;
+    isinit_ = true;
+    dataReady_ = false;
+}
+
+void DataLoadMgr::ItemCenterCallBack() {
+    mstate_["ItemCenter"] = true;
+    double delay = 0;
+    for (auto& f : moduleFuncs()) {
+        auto request = f.request;
+        pending_.push_back(plat::sharedScheduler().performWithDelay(request, delay, this));
+        delay += kRequestSpacing;
+    }
+    std::erase_if(pending_, [](auto& h) { return !plat::sharedScheduler().isScheduled(h); });
+}
+
+bool DataLoadMgr::ready() const {
+    for (auto& f : moduleFuncs()) {
+        auto it = mstate_.find(f.manager);
+        if (it == mstate_.end() || !it->second) return false;
+    }
+    return true;
+}
+
+void DataLoadMgr::MgrCallBack(plat::Event& event) {
+    if (!event.has("moduleName")) return;
+    const std::string name = plat::textField(event.data, "moduleName");
+    mstate_[name] = true;
+    if (!ready() || !isinit_) return;
+    isinit_ = false;
+    dataReady_ = true;
+    plat::logInfo("DataLoadMgr: game data ready");
+    dispatchEvent(plat::Event::named(GAMEDATAREADY));
+    dorvikFunction::pushLoginData();
+}
+
+}  // namespace varo

@@ -1,0 +1,46 @@
+#pragma once
+// The initial-data sequencer: once the store-house data is in it starts the
+// six first requests 0.1 s apart and fires its data-ready event once each of
+// the six managers has reported its first data.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/models/Manager.h"
+#include "platform/core/Scheduler.h"
+
+namespace varo {
+
+class DataLoadMgr : public Manager {
+public:
+    static constexpr const char* GAMEDATAREADY = "DATALOADMGR_GAME_DATAREADY_EVENT";
+    static constexpr double kRequestSpacing = 0.1;
+
+    explicit DataLoadMgr(const plat::Record& properties);
+    ~DataLoadMgr() override;
+
+    void Refresh() override;
+    bool isDataLoadReady() const { return dataReady_; }
+
+    void ItemCenterCallBack();
+    void MgrCallBack(plat::Event& event);
+
+    bool isinit_ = true;
+    bool dataReady_ = false;
+    std::map<std::string, bool> mstate_;
+
+private:
+    struct FirstRequest {
+        std::string manager;
+        std::function<void()> request;
+    };
+    static const std::vector<FirstRequest>& moduleFuncs();
+    bool ready() const;
+
+    std::vector<plat::TimerHandle> pending_;
+    plat::ListenerHandle itemCenterHandle_;
+    plat::ListenerHandle noticeHandle_;
+};
+
+}  // namespace varo

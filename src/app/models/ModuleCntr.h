@@ -1,0 +1,25 @@
+#pragma once
+// The start-of-play controller: on the game top's game-start event it
+// refreshes every manager, sets the player id, asks for the player's
+// properties and the store-house data, then the store products and the
+// push token.
+#include <cstdint>
+
+#include "app/component/CMPEventsTrigger.h"
+#include "platform/core/Model.h"
+
+namespace varo {
+
+class ModuleCntr : public plat::Model {
+public:
+    explicit ModuleCntr(const plat::Record& properties);
+
+    void RefreshGame(plat::Event& event);
+    void FirstBatchData(plat::Event& event);
+    void InitMgr();
+
+private:
+    CMPEventsTrigger trigger_;
+};
+
+}  // namespace varo

@@ -1,0 +1,70 @@
+#pragma once
+// The top of the game's life cycle: starts a login with the chosen server
+// and account, starts the game once the login controller reports the role
+// passed the gateway check, and decides what the player sees when the
+// connection is lost or the player is kicked.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/Model.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/StateMachine.h"
+
+namespace varo {
+
+class GameLoginCntr;
+class LoginViews;
+
+class GameTop : public plat::Model {
+public:
+    static constexpr const char* GAMESTART = "GAMETOP_GAMESTART_EVENT";  // playerid
+    // z-order of the disconnection tip, above everything else.
+    static constexpr int kDisconnectTipZOrder = 2049;
+
+    explicit GameTop(const plat::Record& properties, LoginViews* loginViews = nullptr);
+    ~GameTop() override;
+
+    void SetServerPort(const std::string& server, int port, const std::string& ipserver, int64_t svrzoneid);
+    void SetUserAccount(const std::string& account, const std::string& proof);
+    void StartGame();
+    void ShutDown();
+    bool CheckLNState();
+
+    void EnterGame(plat::Event& event);
+    void Rejected();
+    void KickedOff();
+    void Disconnected();
+
+    void ReloadLoginScene();
+    void LoadEnterForegroundScene();
+    void ReleaseGlobalData();
+    void Reconnect();
+    void PopupKickedTip();
+
+    // The login controller, made on first use: the login record it needs is
+    // registered after this object.
+    GameLoginCntr& logincntr();
+    const std::string& state() const { return fsm_.current(); }
+
+private:
+    void buildMachine();
+    void listen(GameLoginCntr& cntr);
+    void startLogin();
+    void startGame(int64_t playerid);
+    void handleKick();
+    void handleDisconnection();
+
+    plat::StateMachine fsm_{"GameTop"};
+    std::string server_;
+    int port_ = 0;
+    std::string ipserver_;
+    int64_t svrzoneid_ = 0;
+    std::string account_;
+    std::string proof_;
+    LoginViews* loginViews_ = nullptr;
+    std::unique_ptr<GameLoginCntr> logincntr_;
+    plat::TimerHandle kickTimer_;
+};
+
+}  // namespace varo

@@ -1,0 +1,18 @@
+#include "app/util/StoreProducts.h"
+
+#include "platform/core/Log.h"
+
+namespace varo::functionCommon {
+
+std::vector<PriceInfo>& getPriceStr() {
+    static std::vector<PriceInfo> prices;
+    return prices;
+}
+
+void requestStoreProducts() {
+    getPriceStr().clear();
+    // The desktop bridge has no store: no price callback follows.
+    plat::logInfo("store: products requested");
+}
+
+}  // namespace varo::functionCommon

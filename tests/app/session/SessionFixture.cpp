@@ -1,0 +1,122 @@
+#include "app/session/SessionFixture.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "app/AppModules.h"
+#include "app/ModuleMgr.h"
+#include "app/constant/global.h"
+#include "app/logic/ErrHandle.h"
+#include "app/models/DataLoadMgr.h"
+#include "app/models/general/CmdPB.h"
+#include "app/models/general/GameTop.h"
+#include "app/models/httpnet/ServerMgr.h"
+#include "app/scenes/AppScenes.h"
+#include "platform/core/Paths.h"
+#include "platform/store/Settings.h"
+
+namespace session {
+namespace {
+
+plat::Record demoScenario() {
+    std::string text;
+    EXPECT_TRUE(plat::readFile(plat::resourceRoot() + "/scenarios/demo.json", text));
+    return plat::Record::parse(text);
+}
+
+void fillTcpPort(plat::Record& j, unsigned port) {
+    if (j.is_string() && j.get<std::string>() == "$tcpPort")
+        j = port;
+    else if (j.is_structured())
+        for (auto& v : j) fillTcpPort(v, port);
+}
+
+}  // namespace
+
+std::optional<double> StampedLog::firstAt(const std::string& fragment, double from) const {
+    std::lock_guard lock(mutex_);
+    for (auto& [t, line] : lines)
+        if (t + 1e-9 >= from && line.find(fragment) != std::string::npos) return t;
+    return std::nullopt;
+}
+
+size_t StampedLog::count(const std::string& fragment) const {
+    std::lock_guard lock(mutex_);
+    size_t n = 0;
+    for (auto& [t, line] : lines) n += line.find(fragment) != std::string::npos;
+    return n;
+}
+
+SessionFixture::SessionFixture() : stamped(std::make_shared<StampedLog>(clock)) {
+    plat::addLogSink(stamped);
+    plat::FrameLoop::shared().reset();
+    varo::resetModuleMgrForTests();
+    varo::resetGlobal();
+    varo::app::resetScenesForTests();
+    varo::CmdPB::reset();
+
+    plat::Record scenario = demoScenario();
+    server = std::make_unique<testserver::TestServer>(scenario);
+    const uint16_t port = server->start(0);
+    plat::Record routes = scenario;
+    fillTcpPort(routes, port);
+    http = std::make_unique<testserver::HttpTestServer>(routes);
+    http->start(0);
+    plat::Settings::shared().setString("UserCenterIP", http->hostAndPort());
+
+    auto& registry = varo::gModuleMgr();
+    varo::registerAppModules(registry, &views);
+    registry.init();
+    varo::ErrHandle::setTipWindow(&tips);
+    varo::global().openid = "demo";
+
+    auto& top = varo::gametop();
+    top.addEventListener(varo::GameTop::GAMESTART, [this](plat::Event& e) {
+        ++gameStarts;
+        startedPlayer = plat::field<int64_t>(e.data, "playerid", 0);
+    });
+}
+
+SessionFixture::~SessionFixture() {
+    varo::ErrHandle::setTipWindow(nullptr);
+    if (varo::gModuleMgr().hasObject("gametop")) varo::gametop().ShutDown();
+    server->stop();
+    http->stop();
+    plat::removeLogSink(stamped);
+}
+
+bool SessionFixture::stepUntil(const std::function<bool()>& done, double realSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        clock.stepFrames(1);
+    }
+    return true;
+}
+
+void SessionFixture::startOnDefaultServer() {
+    auto& servers = varo::gModuleMgr().sharedMgr<varo::ServerMgr>("ServerMgr");
+    servers.ReqServerList("demo");
+    ASSERT_TRUE(stepUntil([&] { return !servers.GetServerList().empty(); }));
+    auto chosen = servers.GetDefaultServer();
+    ASSERT_TRUE(chosen.has_value());
+    servers.SetCurrentServerID(chosen->ID);
+    auto& top = varo::gametop();
+    top.SetServerPort(chosen->IP, static_cast<int>(chosen->Port), chosen->DN, chosen->ID);
+    top.SetUserAccount("demo", "");
+    top.StartGame();
+}
+
+bool SessionFixture::waitForDataReady() {
+    const size_t before = stamped->count("DataLoadMgr: game data ready");
+    return stepUntil([&] { return stamped->count("DataLoadMgr: game data ready") > before; });
+}
+
+std::vector<testserver::ReceivedCommand> SessionFixture::receivedFor(int cmd, int action) const {
+    std::vector<testserver::ReceivedCommand> r;
+    for (auto& c : server->received())
+        if (static_cast<int>(c.cmd) == cmd && static_cast<int>(c.action) == action) r.push_back(c);
+    return r;
+}
+
+}  // namespace session

@@ -1,0 +1,200 @@
+// The session life cycle end to end: server list, login, start of play,
+// and what the player sees on a kick, a lost connection, a failed connect,
+// a return from the background and a logout.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/AppModules.h"
+#include "app/ModuleMgr.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/global.h"
+#include "app/constant/globalcmd.h"
+#include "app/logic/ErrHandle.h"
+#include "app/models/PlayerRecord.h"
+#include "app/models/general/CmdPB.h"
+#include "app/models/general/GameTop.h"
+#include "app/models/general/ItemCenter.h"
+#include "app/models/httpnet/ServerMgr.h"
+#include "app/scenes/AppScenes.h"
+#include "app/session/SessionFixture.h"
+#include "app/util/sdkmodule.h"
+#include "platform/bridge/RC4Encrypt.h"
+#include "platform/store/Settings.h"
+
+namespace session {
+namespace {
+
+namespace cmd = varo::globalcmd;
+using Status = varo::Global::gameStatusEnum;
+
+std::string sendLine(int c, int a) { return fmt::format("Svrconn:sendcmd cmd={:x} ,action={:x}", c, a); }
+
+class SessionTest : public SessionFixture {};
+
+TEST_F(SessionTest, ServerListLoginAndStartOfPlayInOrder) {
+    double storeHouseReady = -1;
+    varo::gModuleMgr().sharedMgr("ItemCenter").addEventListener(varo::ItemCenter::ITEMSDATAREADY, [&](plat::Event&) {
+        if (storeHouseReady < 0) storeHouseReady = clock.now();
+    });
+    startOnDefaultServer();
+    ASSERT_TRUE(waitForDataReady());
+
+    // The game started once, for the role of the login reply, and every
+    // command now carries that player.
+    EXPECT_EQ(gameStarts, 1);
+    EXPECT_EQ(startedPlayer, 5001);
+    EXPECT_EQ(varo::CmdPB::targetID(), 5001);
+    EXPECT_EQ(varo::global().playerid, 5001);
+
+    // What the server heard after the gateway check, in order.
+    auto all = server->received();
+    auto gate = std::find_if(all.begin(), all.end(), [](auto& c) { return int(c.cmd) == cmd::CMD_GATE_GAME_PLAYER_CHECK; });
+    ASSERT_NE(gate, all.end());
+    std::vector<std::pair<int, int>> after;
+    for (auto it = gate + 1; it != all.end(); ++it) after.emplace_back(it->cmd, it->action);
+    auto at = [&](int c, int a) {
+        return std::find(after.begin(), after.end(), std::make_pair(c, a)) - after.begin();
+    };
+    EXPECT_EQ(at(cmd::CMD_GAME_INIT, cmd::CTS_SAVE_GAMETYPE), 0);
+    EXPECT_EQ(at(cmd::CMD_GAME_INIT, cmd::CTS_PLAYER_PROPERTY), 1);
+    EXPECT_EQ(at(cmd::CMD_STORE_HOUSE, cmd::CTS_REQUEST_ITEM_STORE_HOUSE), 2);
+    EXPECT_GT(at(cmd::CMD_NOTITY_MODULE, cmd::CTS_SAVE_TOKEN), 2);
+    EXPECT_LT(at(cmd::CMD_NOTITY_MODULE, cmd::CTS_SAVE_TOKEN), int(after.size()));
+    for (auto& c : all) EXPECT_TRUE(c.target == 0 || c.target == 5001);
+
+    // The six first requests: the first on the next frame, then 0.1 s apart.
+    ASSERT_GE(storeHouseReady, 0);
+    std::vector<double> delays;
+    for (auto [c, a] : std::vector<std::pair<int, int>>{{cmd::CMD_BUFF_MODULE, cmd::CTS_REQUEST_BUFF_PROPERTY_LIST},
+                                                        {cmd::CMD_GAME_TASK, cmd::CTS_TASK_GET_TASK_LIST},
+                                                        {cmd::CMD_ARMY_MODULE, cmd::CTS_REQUEST_ARMYLIST},
+                                                        {cmd::CMD_WORLD_MAP_MODULE, cmd::CTS_REQUEST_MAPDATA},
+                                                        {cmd::CMD_GAME_GUILD, cmd::CTS_GUILD_UPDATE_STEP},
+                                                        {cmd::CMD_GAME_ZONEBATTLE, cmd::CTS_REQUEST_ZONEDATA}}) {
+        auto t = stamped->firstAt(sendLine(c, a), storeHouseReady);
+        ASSERT_TRUE(t.has_value()) << sendLine(c, a);
+        delays.push_back(*t - storeHouseReady);
+    }
+    std::sort(delays.begin(), delays.end());
+    EXPECT_LE(delays[0], 1.0 / 60 + 1e-6);
+    for (int i = 1; i < 6; ++i) EXPECT_NEAR(delays[i], 0.1 * i, 1e-6) << i;
+    EXPECT_EQ(stamped->count("DataLoadMgr: game data ready"), 1u);
+
+    // The user centre heard which server was entered, with its proof.
+    auto& servers = varo::gModuleMgr().sharedMgr<varo::ServerMgr>("ServerMgr");
+    const int64_t chosen = servers.GetCurrentServerID();
+    ASSERT_TRUE(http->waitForReceived(2, std::chrono::seconds(5)));
+    auto reqs = http->received();
+    auto report = std::find_if(reqs.begin(), reqs.end(), [](auto& r) { return r.value("action") == "0x03"; });
+    ASSERT_NE(report, reqs.end());
+    EXPECT_EQ(report->value("szID"), std::to_string(chosen));
+    auto proof = plat::RC4Encrypt::shared().Decrypt(report->value("nss"));
+    ASSERT_TRUE(proof.has_value());
+    EXPECT_EQ(proof->rfind("700demo" + std::to_string(chosen), 0), 0u) << *proof;
+    EXPECT_FALSE(log.contains(report->value("nss")));
+
+    // The cache, read as the next run reads it, marks that server only.
+    std::string why;
+    auto cached = varo::decodeServerCache(plat::Settings::shared().getString(varo::ServerMgr::kCacheKey), why);
+    ASSERT_TRUE(cached.has_value()) << why;
+    ASSERT_EQ(cached->size(), 3u);
+    for (auto& r : *cached) EXPECT_EQ(r.isLastLogin(), r.ID == chosen) << r.ID;
+}
+
+TEST_F(SessionTest, DataReadyFiresOnceWhenTheStoreHouseAnswersTwice) {
+    startOnDefaultServer();
+    ASSERT_TRUE(waitForDataReady());
+    const size_t buffRequests = receivedFor(cmd::CMD_BUFF_MODULE, cmd::CTS_REQUEST_BUFF_PROPERTY_LIST).size();
+    varo::gModuleMgr().sharedMgr<varo::ItemCenter>("ItemCenter").ReqInitGameData();
+    ASSERT_TRUE(stepUntil([&] {
+        return receivedFor(cmd::CMD_GAME_ZONEBATTLE, cmd::CTS_REQUEST_ZONEDATA).size() == 2;
+    }));
+    clock.advance(1.0);
+    EXPECT_EQ(receivedFor(cmd::CMD_BUFF_MODULE, cmd::CTS_REQUEST_BUFF_PROPERTY_LIST).size(), buffRequests + 1);
+    EXPECT_EQ(stamped->count("DataLoadMgr: game data ready"), 1u);
+}
+
+TEST_F(SessionTest, KickLeadsToTheLoginSceneAndTheTipOneSecondLater) {
+    startOnDefaultServer();
+    ASSERT_TRUE(waitForDataReady());
+    varo::global().gameStatus = Status::Home;
+    server->pushToAll(plat::Record{{"cmd", "CMD_MANAGER_NOTIFY_CLIENT_KICKEDOFF"}, {"action", 0}, {"raw", {{{"ushort", 5}}}}});
+    ASSERT_TRUE(stepUntil([] { return varo::app::runningSceneName() == "LoginScene"; }));
+    EXPECT_EQ(varo::global().gameStatus, Status::Disconnect);
+    EXPECT_FALSE(varo::gModuleMgr().getObject<varo::PlayerRecord>("playerRecord").getRoleIsSelected());
+    EXPECT_TRUE(tips.tips.empty());
+    clock.advance(0.9);
+    EXPECT_TRUE(tips.tips.empty());
+    clock.advance(0.2);
+    ASSERT_EQ(tips.tips.size(), 1u);
+    EXPECT_EQ(tips.tips[0].param.content, varo::i18nText("tip_kickedoff"));
+    EXPECT_EQ(tips.tips[0].zOrder, varo::ErrHandle::kTipZOrder);
+    clock.advance(3.0);
+    EXPECT_EQ(tips.tips.size(), 1u);
+}
+
+TEST_F(SessionTest, LostConnectionAtHomeShowsTheReconnectTip) {
+    startOnDefaultServer();
+    ASSERT_TRUE(waitForDataReady());
+    varo::global().gameStatus = Status::Home;
+    server->stopListening();
+    server->dropConnections();
+    ASSERT_TRUE(stepUntil([&] { return !tips.tips.empty(); }, 30));
+    EXPECT_EQ(varo::global().gameStatus, Status::Disconnect);
+    const auto& tip = tips.tips.back();
+    EXPECT_EQ(tip.zOrder, varo::GameTop::kDisconnectTipZOrder);
+    EXPECT_EQ(tip.param.title, varo::i18nText("tip_default_title"));
+    EXPECT_EQ(tip.param.content, varo::i18nText("tip_disconnect"));
+    EXPECT_TRUE(tip.param.hideCloseBtn);
+    EXPECT_TRUE(tip.param.closeWithOk);
+    EXPECT_EQ(varo::app::sceneChangeCount(), 0);
+    tip.param.callback();
+    EXPECT_EQ(varo::global().gameStatus, Status::Reconnect);
+    EXPECT_EQ(varo::app::runningSceneName(), "LoginScene");
+}
+
+TEST_F(SessionTest, ConnectFailureWhileConnectingTipsAndReloadsTheLogin) {
+    server->stopListening();
+    startOnDefaultServer();
+    EXPECT_EQ(varo::global().gameStatus, Status::Connecting);
+    ASSERT_TRUE(stepUntil([] { return varo::app::runningSceneName() == "LoginScene"; }, 30));
+    EXPECT_EQ(varo::global().gameStatus, Status::EnterLogin);
+    ASSERT_EQ(tips.tips.size(), 1u);
+    EXPECT_EQ(tips.tips[0].param.content, varo::i18nText("tip_error_login_server_fail"));
+    EXPECT_EQ(gameStarts, 0);
+}
+
+TEST_F(SessionTest, ReturnFromTheBackgroundWithADeadSocketRestartsTheGame) {
+    startOnDefaultServer();
+    ASSERT_TRUE(waitForDataReady());
+    varo::global().gameStatus = Status::Home;
+    server->stopListening();
+    server->dropConnections();
+    ASSERT_TRUE(stepUntil([] { return !varo::gametop().CheckLNState(); }));
+    varo::sdkmodule::enterForegroundCallBack();
+    EXPECT_EQ(varo::global().gameStatus, Status::EnterForeground);
+    ASSERT_TRUE(stepUntil([] { return varo::app::runningSceneName() == "EnterForegroundScene"; }));
+    EXPECT_TRUE(tips.tips.empty());
+
+    // The foreground scene starts the game again with the stored server.
+    server->resumeListening();
+    varo::gametop().StartGame();
+    ASSERT_TRUE(waitForDataReady());
+    EXPECT_EQ(gameStarts, 2);
+}
+
+TEST_F(SessionTest, LogoutWhilePlayingReturnsToTheLoginScene) {
+    startOnDefaultServer();
+    ASSERT_TRUE(waitForDataReady());
+    varo::global().gameStatus = Status::Home;
+    varo::sdkmodule::sdkLogoutCallBack();
+    EXPECT_EQ(varo::global().gameStatus, Status::EnterLogin);
+    EXPECT_TRUE(varo::gModuleMgr().sharedMgr<varo::ServerMgr>("ServerMgr").doLoginOut_);
+    ASSERT_TRUE(stepUntil([] { return varo::app::runningSceneName() == "LoginScene"; }));
+    EXPECT_EQ(varo::gametop().state(), "idle");
+    EXPECT_TRUE(tips.tips.empty());
+}
+
+}  // namespace
+}  // namespace session
