@@ -6,8 +6,9 @@
 namespace plat {
 
 FrameLoop& FrameLoop::shared() {
-    static FrameLoop loop;
-    return loop;
+    // Never destroyed: objects destroyed at exit still cancel their timers.
+    static FrameLoop* loop = new FrameLoop;
+    return *loop;
 }
 
 void FrameLoop::step(double dt) {

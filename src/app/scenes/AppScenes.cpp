@@ -1,0 +1,63 @@
+#include "app/scenes/AppScenes.h"
+
+#include "platform/core/Log.h"
+#include "platform/engine/Director.h"
+
+namespace varo::app {
+namespace {
+struct SceneState {
+    SceneBuilder builder;
+    std::string running;
+    int changes = 0;
+    std::weak_ptr<plat::Scene> entered;
+};
+SceneState& state() {
+    static SceneState s;
+    return s;
+}
+}  // namespace
+
+void setSceneBuilder(SceneBuilder builder) { state().builder = std::move(builder); }
+
+void enterScene(const std::string& name) {
+    auto& s = state();
+    plat::logInfo("app:enterScene " + name);
+    s.running = name;
+    ++s.changes;
+    if (s.builder) {
+        auto b = s.builder;
+        b(name);
+    }
+}
+
+const std::string& runningSceneName() { return state().running; }
+int sceneChangeCount() { return state().changes; }
+void resetScenesForTests() { state() = SceneState{}; }
+
+void replaceRunningScene(const std::shared_ptr<plat::Scene>& scene) {
+    if (!scene) return;
+    auto& director = plat::Director::shared();
+    // Two changes within one frame: the first scene is never shown, and
+    // nothing else would ever clean it up.
+    if (auto skipped = state().entered.lock(); skipped && skipped.get() != director.getRunningScene())
+        skipped->cleanupTree();
+    state().entered = scene;
+    director.replaceScene(scene);
+}
+
+plat::Scene* runningScene() {
+    if (auto entered = state().entered.lock()) return entered.get();
+    return plat::Director::shared().getRunningScene();
+}
+
+bool addWidgetToCurWindow(const std::shared_ptr<plat::Node>& widget, int zOrder) {
+    plat::Scene* scene = runningScene();
+    if (!scene || !widget) {
+        plat::logError("addWidgetToCurWindow: no running scene");
+        return false;
+    }
+    scene->addChild(widget, zOrder);
+    return true;
+}
+
+}  // namespace varo::app

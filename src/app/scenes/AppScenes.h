@@ -1,0 +1,38 @@
+#pragma once
+// app:enterScene: replaces the running scene with a new scene of a name
+// ("LoginScene", "EnterForegroundScene", "MainScene"). The start-up code
+// installs the builder of each scene; without one the change is logged and
+// only the name is kept, which is all the headless session needs.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace plat {
+class Node;
+class Scene;
+}  // namespace plat
+
+namespace varo::app {
+
+using SceneBuilder = std::function<void(const std::string& name)>;
+
+void setSceneBuilder(SceneBuilder builder);
+void enterScene(const std::string& name);
+// The name of the scene entered last (empty before the first).
+const std::string& runningSceneName();
+// How many scene changes happened (tests).
+int sceneChangeCount();
+void resetScenesForTests();
+
+// Makes `scene` the scene the game shows from now on. The director swaps it
+// in at the start of the next frame, cleaning the old one up; a scene entered
+// before and never shown is cleaned up at once, so its listeners go too.
+void replaceRunningScene(const std::shared_ptr<plat::Scene>& scene);
+// The scene the game shows: the one entered last, else the director's
+// running scene; null when there is none.
+plat::Scene* runningScene();
+// Adds the widget to runningScene() at the z-order; it goes away with that
+// scene. False (and a log line) when there is no scene.
+bool addWidgetToCurWindow(const std::shared_ptr<plat::Node>& widget, int zOrder);
+
+}  // namespace varo::app

@@ -1,0 +1,32 @@
+#pragma once
+// The layer of the foreground scene: starts the login again with the
+// remembered server and account, loads the texture groups "general" and
+// "main" behind the loading screen, and enters the main scene once the data
+// and the textures are both in.
+#include <memory>
+
+#include "app/scenes/MainSceneGate.h"
+#include "platform/engine/Node.h"
+
+namespace varo {
+
+class EnterForegroundLayer : public plat::Node {
+public:
+    static constexpr double kTextureDelay = 0.1;
+
+    static std::shared_ptr<EnterForegroundLayer> create();
+    const MainSceneGate& gate() const { return gate_; }
+
+protected:
+    void onCleanup() override;
+
+private:
+    EnterForegroundLayer();
+    void init();
+    void loadTextures();
+    void enterMainScene();
+
+    MainSceneGate gate_;
+};
+
+}  // namespace varo

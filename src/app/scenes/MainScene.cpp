@@ -1,0 +1,17 @@
+#include "app/scenes/MainScene.h"
+
+#include "app/constant/global.h"
+#include "app/views/LoadingIndicatorLayer.h"
+#include "app/views/MainLayer.h"
+
+namespace varo {
+
+void MainScene::build() {
+    setName(kName);
+    LoadingIndicatorLayer::stop();
+    global().btnStatus = true;
+    addChild(MainLayer::create());
+    global().gameStatus = Global::gameStatusEnum::Home;
+}
+
+}  // namespace varo

@@ -1,0 +1,20 @@
+#pragma once
+// The scenes of the start-up and login flow as the builders of
+// app::enterScene, and the screens' tip window bound to the error path.
+#include <memory>
+#include <string>
+
+#include "app/scenes/AppScene.h"
+#include "app/scenes/GameTopLink.h"
+
+namespace varo {
+
+// A new scene of the name, not yet built; null for an unknown name.
+std::shared_ptr<AppScene> makeScene(const std::string& name);
+// Sets the game top link, binds the tip window (ErrHandle) and installs the
+// builder: each scene change moves the open tips onto the new scene, makes
+// it the running one, then builds it. The start-up calls the overload of
+// GameTopScenes.h, which links the registry's game top.
+void installSceneBuilders(const GameTopLink& link);
+
+}  // namespace varo

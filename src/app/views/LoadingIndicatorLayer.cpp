@@ -1,0 +1,146 @@
+#include "app/views/LoadingIndicatorLayer.h"
+
+#include <map>
+
+#include "app/ModuleMgr.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/models/general/ItemCenter.h"
+#include "app/scenes/AppScenes.h"
+#include "app/util/gViewEvent.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Sprite.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/LoadingBar.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+namespace {
+struct IndicatorState {
+    bool shown = false;
+    std::array<bool, 7> dots{};
+    LoadingIndicatorLayer* layer = nullptr;
+    plat::ListenerHandle handleReady;
+    plat::ListenerHandle handleNotice;
+};
+IndicatorState& state() {
+    static IndicatorState s;
+    return s;
+}
+
+constexpr float kDotCell = 30;
+
+void light(const std::string& name) {
+    int dot = LoadingIndicatorLayer::dotFor(name);
+    if (dot <= 0) return;
+    state().dots[dot - 1] = true;
+    if (auto* layer = state().layer) layer->lightDot(dot);
+}
+
+void listen() {
+    auto& s = state();
+    auto hear = [](plat::Event& e) { light(plat::textField(e.data, "moduleName")); };
+    s.handleNotice = gViewEvent().addEventListener(ViewEventEnum::event_initnotice, hear);
+    s.handleReady = gModuleMgr().sharedMgr("ItemCenter").addEventListener(ItemCenter::ITEMSDATAREADY, hear);
+}
+
+void stopListening() {
+    auto& s = state();
+    // Cleanup may run after the registry was reset: nothing is left to remove then.
+    auto& registry = gModuleMgr();
+    if (!s.handleNotice.empty() && registry.hasMgr("gViewEvent")) gViewEvent().removeEventListener(s.handleNotice);
+    if (!s.handleReady.empty() && registry.hasMgr("ItemCenter"))
+        registry.sharedMgr("ItemCenter").removeEventListener(s.handleReady);
+    s.handleNotice.clear();
+    s.handleReady.clear();
+}
+
+void forget() {
+    stopListening();
+    state().shown = false;
+    state().layer = nullptr;
+}
+}  // namespace
+
+int LoadingIndicatorLayer::dotFor(const std::string& moduleName) {
+    static const std::map<std::string, int> dots = {{"ItemCenter", 1}, {"PVEMgr", 2},   {"WorldMapMgr", 3},
+                                                    {"TaskMgr", 4},    {"GuideMgr", 5}, {"ArmyMgr", 6},
+                                                    {"BuffMgr", 7}};
+    auto it = dots.find(moduleName);
+    return it == dots.end() ? 0 : it->second;
+}
+
+LoadingIndicatorLayer::LoadingIndicatorLayer() {
+    setName("LoadingIndicatorLayer");
+    auto layout = plat::ui::LayoutReader::shared().load(kLayout);
+    setContentSize(layout.size);
+    addChild(layout.root);
+    title_ = dynamic_cast<plat::ui::Text*>(layout.root->findDescendantByName("lab_title"));
+    tips_ = dynamic_cast<plat::ui::Text*>(layout.root->findDescendantByName("lab_tips"));
+    bar_ = dynamic_cast<plat::ui::LoadingBar*>(layout.root->findDescendantByName("pro_loading"));
+    buildDotRow();
+}
+
+// Seven 30 x 30 cells, centred on the screen, 20 above the bar's centre.
+void LoadingIndicatorLayer::buildDotRow() {
+    auto row = plat::Node::create();
+    row->setName("dot_row");
+    row->setContentSize({kDotCell * 7, kDotCell});
+    row->setAnchorPoint({0.5f, 0.5f});
+    const float barY = bar_ ? bar_->getPositionY() : 0;
+    row->setPosition(getContentSize().width / 2, barY + 20);
+    for (int i = 0; i < 7; ++i) {
+        auto dot = plat::Sprite::create(kDotOff, {20, 20});
+        dot->setName("dot_" + std::to_string(i + 1));
+        dot->setAnchorPoint({0.5f, 0.5f});
+        dot->setScale(0.7f);
+        dot->setPosition(kDotCell * i + kDotCell / 2, kDotCell / 2);
+        dotNodes_[i] = dot.get();
+        row->addChild(dot);
+    }
+    addChild(row, 1);
+}
+
+void LoadingIndicatorLayer::start(const Params& params) {
+    auto& s = state();
+    if (!s.shown) {
+        s.shown = true;
+        s.dots = {};
+        listen();
+        std::shared_ptr<LoadingIndicatorLayer> layer(new LoadingIndicatorLayer());
+        if (app::addWidgetToCurWindow(layer, kZOrder)) s.layer = layer.get();
+        plat::logInfo("LoadingIndicatorLayer: show");
+    }
+    if (s.layer) s.layer->apply(params);
+}
+
+void LoadingIndicatorLayer::apply(const Params& params) {
+    if (params.text && title_) title_->setString(*params.text);
+    if (bar_) bar_->setPercent(static_cast<float>(params.provalue));
+    if (params.showtips && tips_) tips_->setVisible(*params.showtips);
+}
+
+void LoadingIndicatorLayer::lightDot(int dot) {
+    if (dot >= 1 && dot <= 7 && dotNodes_[dot - 1])
+        dotNodes_[dot - 1]->setSpriteFrame(kDotOn);
+}
+
+float LoadingIndicatorLayer::percent() const { return bar_ ? bar_->getPercent() : 0; }
+
+void LoadingIndicatorLayer::stop() {
+    auto& s = state();
+    if (!s.shown) return;
+    LoadingIndicatorLayer* layer = s.layer;
+    forget();
+    if (layer) layer->removeFromParent(true);
+    plat::logInfo("LoadingIndicatorLayer: stop");
+}
+
+void LoadingIndicatorLayer::onCleanup() {
+    if (state().layer == this) forget();
+}
+
+bool LoadingIndicatorLayer::isShown() { return state().shown; }
+const std::array<bool, 7>& LoadingIndicatorLayer::dots() { return state().dots; }
+LoadingIndicatorLayer* LoadingIndicatorLayer::current() { return state().layer; }
+
+}  // namespace varo

@@ -1,0 +1,24 @@
+#include "app/views/login/ScreenLoginViews.h"
+
+#include "app/scenes/AppScenes.h"
+#include "app/views/CloudLayer.h"
+#include "app/views/LoadingIndicatorLayer.h"
+#include "app/views/login/SelectAccountWindowView.h"
+
+namespace varo {
+
+void ScreenLoginViews::showRoleWindow(std::shared_ptr<SelectAccountWindow> window, int zOrder) {
+    if (!window) return;
+    app::addWidgetToCurWindow(SelectAccountWindowView::create(std::move(window)), zOrder);
+}
+
+void ScreenLoginViews::stopLoadingIndicator() { LoadingIndicatorLayer::stop(); }
+
+void ScreenLoginViews::hideCloud() { CloudLayer::hide(); }
+
+ScreenLoginViews& screenLoginViews() {
+    static ScreenLoginViews views;
+    return views;
+}
+
+}  // namespace varo

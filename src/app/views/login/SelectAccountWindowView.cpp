@@ -1,0 +1,124 @@
+#include "app/views/login/SelectAccountWindowView.h"
+
+#include "app/config/multiLanguage/I18n.h"
+#include "app/views/ViewLayout.h"
+#include "app/views/login/SelectAccountWindow.h"
+#include "platform/engine/Director.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+namespace {
+const plat::Color4B kLightYellow{255, 240, 160, 255};
+const plat::Color4B kRememberedColour{181, 36, 0, 255};
+
+template <class T>
+T* widget(plat::Node& root, const std::string& name) {
+    return dynamic_cast<T*>(root.findDescendantByName(name));
+}
+
+void onTap(plat::Node* node, std::function<void()> action) {
+    if (auto* w = dynamic_cast<plat::ui::Widget*>(node))
+        w->addClickEventListener([action = std::move(action)](plat::ui::Widget&) { action(); });
+}
+}  // namespace
+
+std::shared_ptr<SelectAccountWindowView> SelectAccountWindowView::create(std::shared_ptr<SelectAccountWindow> window) {
+    std::shared_ptr<SelectAccountWindowView> view(new SelectAccountWindowView(std::move(window)));
+    view->init();
+    return view;
+}
+
+SelectAccountWindowView::SelectAccountWindowView(std::shared_ptr<SelectAccountWindow> window)
+    : window_(std::move(window)) {
+    setContentSize(plat::Director::shared().getWinSize());
+    // Nothing below the window is reached.
+    setTouchEnabled(true);
+    setSwallowTouches(true);
+}
+
+void SelectAccountWindowView::init() {
+    adoptLayout(*this, kLayout);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    auto self = [weak] { return std::static_pointer_cast<SelectAccountWindowView>(weak.lock()); };
+    window_->setRemover([weak] {
+        if (auto view = weak.lock()) view->removeFromParent(true);
+    });
+    onTap(getChildByName("panel_outside"), [self] {
+        if (auto view = self()) view->close();
+    });
+    onTap(findDescendantByName("btn_close"), [self] {
+        if (auto view = self()) view->close();
+    });
+    setTexts();
+    fillRoles();
+}
+
+void SelectAccountWindowView::setTexts() {
+    if (auto* title = widget<plat::ui::Text>(*this, "lab_title")) {
+        title->setString(i18nText("select_role"));
+        title->setTextColor(kLightYellow);
+    }
+    if (auto* caption = widget<plat::ui::Text>(*this, "lab_serverlist_explain"))
+        caption->setString(i18nText("select_role_des"));
+    if (auto* caption = widget<plat::ui::Text>(*this, "lab_selected_explain"))
+        caption->setString(i18nText("server_history"));
+}
+
+void SelectAccountWindowView::fillRoles() {
+    const size_t remembered = window_->selectedPosition();
+    if (auto* top = findDescendantByName("panel_default"); top && !window_->roles().empty()) {
+        auto row = makeRow(remembered, true);
+        row->setName("role_default");
+        const auto box = top->getContentSize();
+        row->setPosition((box.width - row->getContentSize().width) / 2, (box.height - row->getContentSize().height) / 2);
+        top->addChild(row);
+    }
+    auto* list = findDescendantByName("panel_server_list");
+    if (!list) return;
+    const float top = list->getContentSize().height;
+    for (size_t position = 1; position <= window_->roles().size(); ++position) {
+        auto row = makeRow(position, position == remembered);
+        row->setPosition(0, top - kRowHeight * static_cast<float>(position));
+        list->addChild(row);
+    }
+}
+
+plat::Node::Ptr SelectAccountWindowView::makeRow(size_t position, bool remembered) {
+    auto row = plat::Node::create();
+    adoptLayout(*row, kRowLayout);
+    row->setName("role_" + std::to_string(position));
+    row->setContentSize({560, kRowHeight});
+    const auto& role = window_->roles()[position - 1];
+    if (auto* state = row->findDescendantByName("img_server_state")) state->setVisible(false);
+    if (auto* name = widget<plat::ui::Text>(*row, "lab_server_name")) {
+        name->setString(std::to_string(role.roleid) + " " + role.svrzonename);
+        name->setPosition(name->getPositionX() + kNameShift, name->getPositionY());
+        if (remembered) name->setTextColor(kRememberedColour);
+    }
+    if (auto* button = widget<plat::ui::Button>(*row, "btn_server")) {
+        // Drags start on the rows.
+        button->setSwallowTouches(false);
+        std::weak_ptr<plat::Node> weak = weak_from_this();
+        onTap(button, [weak, position] {
+            if (auto view = std::static_pointer_cast<SelectAccountWindowView>(weak.lock())) view->choose(position);
+        });
+    }
+    return row;
+}
+
+void SelectAccountWindowView::choose(size_t position) {
+    // The choice removes this view, which holds the model the choice runs in.
+    auto keepView = shared_from_this();
+    auto model = window_;
+    model->chooseRole(position);
+}
+
+void SelectAccountWindowView::close() {
+    auto keepView = shared_from_this();
+    auto model = window_;
+    model->close();
+}
+
+}  // namespace varo

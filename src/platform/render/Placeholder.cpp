@@ -1,0 +1,43 @@
+#include "platform/render/Placeholder.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace plat::render {
+
+namespace {
+uint32_t fnv1a(std::string_view s) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+// HSV with full-range hue; saturation and value keep the text readable.
+Color3B fromHsv(float hue, float sat, float val) {
+    const float c = val * sat;
+    const float hp = hue / 60.0f;
+    const float x = c * (1 - std::fabs(std::fmod(hp, 2.0f) - 1));
+    // The hue's sixth of the colour wheel decides which channel gets c and x.
+    const float sectors[6][3] = {{c, x, 0}, {x, c, 0}, {0, c, x}, {0, x, c}, {x, 0, c}, {c, 0, x}};
+    const float* rgb = sectors[int(hp) % 6];
+    const float m = val - c;
+    auto byte = [m](float v) { return uint8_t(std::lround((v + m) * 255)); };
+    return {byte(rgb[0]), byte(rgb[1]), byte(rgb[2])};
+}
+
+float hueOf(std::string_view name) { return float(fnv1a(placeholderTitle(name)) % 360); }
+}  // namespace
+
+std::string placeholderTitle(std::string_view imageName) {
+    if (!imageName.empty() && imageName.front() == '#') imageName.remove_prefix(1);
+    return std::string(imageName);
+}
+
+Color3B placeholderColor(std::string_view imageName) { return fromHsv(hueOf(imageName), 0.45f, 0.80f); }
+
+Color3B placeholderFrameColor(std::string_view imageName) { return fromHsv(hueOf(imageName), 0.60f, 0.40f); }
+
+}  // namespace plat::render

@@ -1,0 +1,505 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+#include "platform/engine/BitmapFont.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/FileUtils.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/LayerColor.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Utf8.h"
+#include "platform/render/BitmapGlyphs.h"
+#include "platform/render/Placeholder.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/render/TextureStore.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LoadingBar.h"
+
+namespace plat::render {
+
+namespace {
+uint8_t mul(uint8_t a, uint8_t b) { return uint8_t(unsigned(a) * unsigned(b) / 255u); }
+
+// Thickness of a placeholder's frame and of the overlay's captions, in pixels.
+constexpr float kFramePixels = 2;
+constexpr int kOverlayTextPixels = 12;
+// Size of the name in a placeholder, in design points.
+constexpr float kCaptionSize = 14;
+// Size of a bitmap-font label's text when neither its font nor its size is known.
+constexpr float kFallbackTextSize = 20;
+// How often images of textures the engine dropped are freed.
+constexpr uint64_t kPruneFrames = 120;
+
+Rect localBox(Size s) { return Rect(0, 0, s.width, s.height); }
+
+Color4B lerp(Color4B a, Color4B b, float t) {
+    auto f = [t](uint8_t x, uint8_t y) { return uint8_t(std::lround(x + (float(y) - float(x)) * t)); };
+    return {f(a.r, b.r), f(a.g, b.g), f(a.b, b.b), f(a.a, b.a)};
+}
+
+// Every visible node's box and name, for the debug overlay.
+class BoundsCollector : public NodeVisitor {
+public:
+    struct Box {
+        Vec2 corners[4];
+        std::string name;
+    };
+    void drawNode(const Node& node, const AffineTransform& t, uint8_t) override {
+        const Size s = node.getContentSize();
+        if (s.empty()) return;
+        boxes.push_back({{t.apply({0, 0}), t.apply({s.width, 0}), t.apply({s.width, s.height}), t.apply({0, s.height})},
+                         node.getName()});
+    }
+    std::vector<Box> boxes;
+};
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target)
+    : target_(target),
+      fonts_(std::make_unique<FontLibrary>()),
+      text_(std::make_unique<TextRenderer>(target, *fonts_)),
+      textures_(std::make_unique<TextureStore>(target)) {
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() = default;
+
+// --- frame ---
+
+void Renderer::drawFrame() {
+    const Scene* scene = Director::shared().getRunningScene();
+    beginFrame();
+    Director::shared().visitScene(*this);
+    flush();
+    if (showBounds_ && scene) drawBoundsOverlay(*scene);
+    endFrame();
+}
+
+void Renderer::drawTree(const Node& root) {
+    beginFrame();
+    root.visit(*this, AffineTransform::identity(), 255);
+    flush();
+    if (showBounds_) drawBoundsOverlay(root);
+    endFrame();
+}
+
+void Renderer::beginFrame() {
+    const Director& d = Director::shared();
+    viewport_ = d.getViewport();
+    scaleX_ = d.getScaleX();
+    scaleY_ = d.getScaleY();
+    SDL_GetRendererOutputSize(target_, &targetW_, &targetH_);
+    stats_ = {};
+    clips_.clear();
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_SetRenderDrawColor(target_, clear_.r, clear_.g, clear_.b, 255);
+    SDL_RenderClear(target_);
+}
+
+void Renderer::endFrame() {
+    clips_.clear();
+    SDL_RenderSetClipRect(target_, nullptr);
+    text_->endFrame();
+    if (++frames_ % kPruneFrames == 0) textures_->prune();
+}
+
+Vec2 Renderer::toScreen(Vec2 w) const {
+    return {viewport_.origin.x + w.x * scaleX_, float(targetH_) - (viewport_.origin.y + w.y * scaleY_)};
+}
+
+float Renderer::pixelsPerUnit(const AffineTransform& t) const {
+    return scaleX_ * std::max(std::hypot(t.a, t.b), std::hypot(t.c, t.d));
+}
+
+// --- clipping ---
+
+void Renderer::pushClip(const Rect& world) {
+    flush();
+    const Vec2 lo = toScreen({world.minX(), world.maxY()}), hi = toScreen({world.maxX(), world.minY()});
+    ClipState c{lo.x, lo.y, hi.x, hi.y};
+    if (!clips_.empty()) {
+        const ClipState& p = clips_.back();
+        c = {std::max(c.x0, p.x0), std::max(c.y0, p.y0), std::min(c.x1, p.x1), std::min(c.y1, p.y1)};
+    }
+    clips_.push_back(c);
+    applyClip();
+}
+
+void Renderer::popClip() {
+    flush();
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    if (clips_.empty() || clips_.back().empty()) {
+        // An empty clip draws nothing at all (see quad); SDL would read an
+        // empty rectangle as "no clipping".
+        SDL_RenderSetClipRect(target_, nullptr);
+        return;
+    }
+    const ClipState& c = clips_.back();
+    const int x0 = int(std::lround(c.x0)), y0 = int(std::lround(c.y0));
+    SDL_Rect r{x0, y0, int(std::lround(c.x1)) - x0, int(std::lround(c.y1)) - y0};
+    SDL_RenderSetClipRect(target_, &r);
+}
+
+// --- primitives ---
+
+void Renderer::quad(SDL_Texture* tex, const AffineTransform& t, const Corner (&c)[4]) {
+    if (!clips_.empty() && clips_.back().empty()) return;
+    if (tex != batchTexture_) {
+        flush();
+        // The tint rides on the vertices; a blit's tint must not add to it.
+        if (tex) SDL_SetTextureColorMod(tex, 255, 255, 255), SDL_SetTextureAlphaMod(tex, 255);
+    }
+    batchTexture_ = tex;
+    const int base = int(vertices_.size());
+    for (const Corner& k : c) {
+        const Vec2 p = toScreen(t.apply(k.local));
+        SDL_Vertex v;
+        v.position = {p.x, p.y};
+        v.color = {k.tint.r, k.tint.g, k.tint.b, k.tint.a};
+        v.tex_coord = {k.u, k.v};
+        vertices_.push_back(v);
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    ++stats_.quads;
+}
+
+void Renderer::imageQuad(SDL_Texture* tex, const AffineTransform& t, Rect r, float u0, float v0, float u1, float v1,
+                         Tint tint) {
+    if (tint.a == 0 || r.size.empty()) return;
+    // Upright, unmirrored quads take SDL's blitters, which are far quicker
+    // than its triangle filler in the software renderer.
+    if (t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0 && u0 <= u1 && v0 <= v1)
+        return uprightQuad(tex, t, r, u0, v0, u1, v1, tint);
+    const Corner c[4] = {{{r.minX(), r.minY()}, u0, v1, tint},
+                         {{r.maxX(), r.minY()}, u1, v1, tint},
+                         {{r.maxX(), r.maxY()}, u1, v0, tint},
+                         {{r.minX(), r.maxY()}, u0, v0, tint}};
+    quad(tex, t, c);
+}
+
+void Renderer::uprightQuad(SDL_Texture* tex, const AffineTransform& t, Rect r, float u0, float v0, float u1, float v1,
+                           Tint tint) {
+    if (!clips_.empty() && clips_.back().empty()) return;
+    flush();
+    const Vec2 lo = toScreen(t.apply({r.minX(), r.maxY()})), hi = toScreen(t.apply({r.maxX(), r.minY()}));
+    const SDL_FRect dst{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    ++stats_.quads;
+    ++stats_.batches;
+    if (!tex) {
+        SDL_SetRenderDrawColor(target_, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRectF(target_, &dst);
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    const int x0 = int(std::lround(u0 * w)), y0 = int(std::lround(v0 * h));
+    const SDL_Rect src{x0, y0, int(std::lround(u1 * w)) - x0, int(std::lround(v1 * h)) - y0};
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex, tint.a);
+    SDL_RenderCopyF(target_, tex, &src, &dst);
+}
+
+void Renderer::fill(const AffineTransform& t, Rect r, Tint tint) { imageQuad(nullptr, t, r, 0, 0, 0, 0, tint); }
+
+void Renderer::flush() {
+    if (indices_.empty()) return;
+    SDL_RenderGeometry(target_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
+    ++stats_.batches;
+    vertices_.clear();
+    indices_.clear();
+}
+
+// --- nodes ---
+
+void Renderer::drawNode(const Node& node, const AffineTransform& t, uint8_t opacity) {
+    const Color3B dc = node.getDisplayedColor();
+    const Tint tint{dc.r, dc.g, dc.b, opacity};
+    if (auto* label = dynamic_cast<const Label*>(&node)) {
+        drawLabel(*label, t, opacity);
+    } else if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        // A loading bar shows its image only up to its percent.
+        auto* bar = dynamic_cast<const ui::LoadingBar*>(node.getParent());
+        if (bar) {
+            const AffineTransform barToWorld = bar->nodeToWorldTransform();
+            pushClip(barToWorld.applyToRect(bar->shownRect()));
+            // A missing bar image of unknown size stands in with the bar's size.
+            if (sprite->getContentSize().empty() && sprite->isPlaceholder())
+                drawPlaceholder(sprite->getImageName(), barToWorld, bar->getContentSize(), tint);
+            else
+                drawSprite(*sprite, t, tint);
+            popClip();
+        } else {
+            drawSprite(*sprite, t, tint);
+        }
+    } else if (dynamic_cast<const LayerColor*>(&node)) {
+        fill(t, localBox(node.getContentSize()), tint);
+    } else if (auto* g = dynamic_cast<const LayerGradient*>(&node)) {
+        const Size s = g->getContentSize();
+        Corner c[4] = {
+            {{0, 0}, 0, 0, {}}, {{s.width, 0}, 0, 0, {}}, {{s.width, s.height}, 0, 0, {}}, {{0, s.height}, 0, 0, {}}};
+        float lo = 1e30f, hi = -1e30f, proj[4];
+        for (int i = 0; i < 4; ++i) {
+            proj[i] = c[i].local.x * g->getVector().x + c[i].local.y * g->getVector().y;
+            lo = std::min(lo, proj[i]);
+            hi = std::max(hi, proj[i]);
+        }
+        for (int i = 0; i < 4; ++i) {
+            const Color4B k = lerp(g->getStartColor(), g->getEndColor(), hi > lo ? (proj[i] - lo) / (hi - lo) : 0);
+            c[i].tint = {mul(k.r, dc.r), mul(k.g, dc.g), mul(k.b, dc.b), mul(k.a, opacity)};
+        }
+        quad(nullptr, t, c);
+    } else if (auto* layout = dynamic_cast<const ui::Layout*>(&node); layout && layout->hasBackGroundColor()) {
+        const Color3B bg = layout->getBackGroundColor();
+        fill(t, localBox(node.getContentSize()),
+             {mul(bg.r, dc.r), mul(bg.g, dc.g), mul(bg.b, dc.b), mul(layout->getBackGroundColorOpacity(), opacity)});
+    }
+}
+
+void Renderer::drawSprite(const Sprite& s, const AffineTransform& t, Tint tint) {
+    const Size size = s.getContentSize();
+    if (size.empty()) return;
+    // A sprite without an image is only a holder of other nodes.
+    if (s.getImageName().empty()) return;
+    const TexturePtr& tex = s.getTexture();
+    if (!tex || s.isPlaceholder() || tex->placeholder || tex->path.empty())
+        return drawPlaceholder(s.getImageName(), t, size, tint);
+    const GpuImage& img = textures_->image(tex, s.isGray());
+    if (!img.texture || img.width <= 0 || img.height <= 0) return drawPlaceholder(s.getImageName(), t, size, tint);
+    if (auto* nine = dynamic_cast<const Scale9Sprite*>(&s))
+        return drawScale9(*nine, img.texture, img.width, img.height, t, tint);
+    Rect r = s.getTextureRect();
+    if (r.size.empty()) r = Rect(0, 0, float(img.width), float(img.height));
+    float u0 = r.minX() / img.width, u1 = r.maxX() / img.width;
+    float v0 = r.minY() / img.height, v1 = r.maxY() / img.height;
+    if (s.isFlippedX()) std::swap(u0, u1);
+    if (s.isFlippedY()) std::swap(v0, v1);
+    imageQuad(img.texture, t, localBox(size), u0, v0, u1, v1, tint);
+}
+
+void Renderer::drawScale9(const Scale9Sprite& s, SDL_Texture* tex, int texW, int texH, const AffineTransform& t,
+                          Tint tint) {
+    const Size size = s.getContentSize();
+    Rect r = s.getTextureRect();
+    if (r.size.empty()) r = Rect(0, 0, float(texW), float(texH));
+    // Insets wider than the image would turn its slices inside out.
+    CapInsets in = s.getCapInsets();
+    in.left = std::clamp(in.left, 0.0f, r.size.width);
+    in.right = std::clamp(in.right, 0.0f, r.size.width - in.left);
+    in.top = std::clamp(in.top, 0.0f, r.size.height);
+    in.bottom = std::clamp(in.bottom, 0.0f, r.size.height - in.top);
+    // Corners keep their size unless the box is smaller than two of them.
+    const float kx = std::min(1.0f, (in.left + in.right) > 0 ? size.width / (in.left + in.right) : 1.0f);
+    const float ky = std::min(1.0f, (in.top + in.bottom) > 0 ? size.height / (in.top + in.bottom) : 1.0f);
+    const float xs[4] = {0, in.left * kx, size.width - in.right * kx, size.width};
+    const float ys[4] = {size.height, size.height - in.top * ky, in.bottom * ky, 0};  // top down
+    const float us[4] = {r.minX(), r.minX() + in.left, r.maxX() - in.right, r.maxX()};
+    const float vs[4] = {r.minY(), r.minY() + in.top, r.maxY() - in.bottom, r.maxY()};  // top down
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const Rect cell(xs[col], ys[row + 1], xs[col + 1] - xs[col], ys[row] - ys[row + 1]);
+            imageQuad(tex, t, cell, us[col] / texW, vs[row] / texH, us[col + 1] / texW, vs[row + 1] / texH, tint);
+        }
+    }
+}
+
+void Renderer::drawPlaceholder(const std::string& name, const AffineTransform& t, Size size, Tint tint) {
+    const Color3B fillColor = placeholderColor(name), frame = placeholderFrameColor(name);
+    fill(t, localBox(size), {mul(fillColor.r, tint.r), mul(fillColor.g, tint.g), mul(fillColor.b, tint.b), tint.a});
+    const float ppu = pixelsPerUnit(t);
+    if (ppu <= 0) return;
+    const float w = std::min(kFramePixels / ppu, std::min(size.width, size.height) / 2);
+    const Tint ft{mul(frame.r, tint.r), mul(frame.g, tint.g), mul(frame.b, tint.b), tint.a};
+    fill(t, Rect(0, 0, size.width, w), ft);
+    fill(t, Rect(0, size.height - w, size.width, w), ft);
+    fill(t, Rect(0, w, w, size.height - 2 * w), ft);
+    fill(t, Rect(size.width - w, w, w, size.height - 2 * w), ft);
+    const float fontSize = std::min(kCaptionSize, size.height * 0.45f);
+    if (fontSize * ppu < 6) return;  // too small to read
+    // In a tall box the name keeps to the top, clear of a button's title.
+    Rect box(w, w, size.width - 2 * w, size.height - 2 * w);
+    if (size.height >= 3 * kCaptionSize)
+        box = Rect(w, size.height - w - kCaptionSize * 1.4f, box.size.width, kCaptionSize * 1.4f);
+    drawCaption(placeholderTitle(name), t, box, fontSize,
+                {mul(frame.r, tint.r), mul(frame.g, tint.g), mul(frame.b, tint.b), tint.a});
+}
+
+const LineImage& Renderer::lineImage(const FontFace& face, const std::string& text, float fontSize, int outline,
+                                     float ppu) {
+    const int pixels = std::max(1, int(std::lround(fontSize * ppu)));
+    ++stats_.lines;
+    return text_->line(face, text, pixels, outline);
+}
+
+void Renderer::drawLineImage(const LineImage& img, const AffineTransform& t, Vec2 at, float ppu, Tint tint) {
+    if (!img.texture) return;
+    imageQuad(img.texture, t, Rect(at.x, at.y, img.width / ppu, img.height / ppu), 0, 0, 1, 1, tint);
+}
+
+void Renderer::drawCaption(const std::string& text, const AffineTransform& t, Rect box, float fontSize, Tint tint) {
+    const float ppu = pixelsPerUnit(t);
+    const FontFace face = fonts_->resolve(FontSpec{});
+    const LineImage* img = &lineImage(face, text, fontSize, 0, ppu);
+    if (!img->texture) return;
+    // A long name shrinks to the box rather than spilling out of it.
+    const float fit = (box.size.width - 2) / (img->width / ppu);
+    if (fit < 1) {
+        if (fontSize * fit * ppu < 5) return;
+        img = &lineImage(face, text, fontSize * fit, 0, ppu);
+        if (!img->texture) return;
+    }
+    const float w = img->width / ppu, h = img->height / ppu;
+    drawLineImage(*img, t, {box.minX() + (box.size.width - w) / 2, box.minY() + (box.size.height - h) / 2}, ppu, tint);
+}
+
+void Renderer::drawLabel(const Label& l, const AffineTransform& t, uint8_t opacity) {
+    const TextLayout& layout = l.getTextLayout();
+    if (layout.lines.empty()) return;
+    const Color4B tc = l.getTextColor();
+    const Color3B dc = l.getDisplayedColor();
+    const Tint tint{mul(tc.r, dc.r), mul(tc.g, dc.g), mul(tc.b, dc.b), mul(tc.a, opacity)};
+    if (tint.a == 0) return;
+    FontSpec font = l.getFont();
+    if (font.kind == FontKind::Bitmap) {
+        if (drawBitmapLabel(l, t, tint)) return;
+        // Without its page the text still shows, in the system font.
+        font = FontSpec{{}, layout.lineHeight > 0 ? layout.lineHeight / 1.25f : kFallbackTextSize, FontKind::System};
+    }
+    const float ppu = pixelsPerUnit(t);
+    if (ppu <= 0 || font.size <= 0) return;
+    const FontFace face = fonts_->resolve(font);
+    const Size box = l.getContentSize();
+    const float pad = float(l.getOutlineSize());
+    const int outlinePx = int(std::lround(pad * ppu));
+    const float lh = layout.lineHeight > 0 ? layout.lineHeight : font.size * 1.25f;
+    const float block = lh * float(layout.lines.size());
+    float top = box.height - pad;
+    // A label measured as empty (its font missing) centres its text on itself.
+    if (l.getVerticalAlignment() == TextVAlignment::Center || box.height <= 0) top = (box.height + block) / 2;
+    if (l.getVerticalAlignment() == TextVAlignment::Bottom) top = pad + block;
+    const Color4B oc = l.getOutlineColor();
+    const Tint outlineTint{oc.r, oc.g, oc.b, mul(oc.a, opacity)};
+    const Tint shadowTint{0, 0, 0, mul(128, tint.a)};
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const LineImage& img = lineImage(face, layout.lines[i], font.size, 0, ppu);
+        if (!img.texture) continue;
+        const float w = img.width / ppu, h = img.height / ppu;
+        float x = pad;
+        if (l.getHorizontalAlignment() == TextHAlignment::Center) x = (box.width - w) / 2;
+        if (l.getHorizontalAlignment() == TextHAlignment::Right) x = box.width - pad - w;
+        const float y = top - float(i + 1) * lh + (lh - h) / 2;
+        if (l.hasShadow())
+            drawLineImage(img, t, {x + l.getShadowOffset().x, y + l.getShadowOffset().y}, ppu, shadowTint);
+        if (outlinePx > 0) {
+            const LineImage& o = lineImage(face, layout.lines[i], font.size, outlinePx, ppu);
+            const float shift = float(outlinePx) / ppu;
+            drawLineImage(o, t, {x - shift, y - shift}, ppu, outlineTint);
+        }
+        drawLineImage(img, t, {x, y}, ppu, tint);
+    }
+}
+
+const BitmapGlyphs* Renderer::glyphsFor(const std::string& fntFile) {
+    auto it = bitmapFonts_.find(fntFile);
+    if (it != bitmapFonts_.end()) return it->second.get();
+    std::shared_ptr<BitmapGlyphs> glyphs = std::make_shared<BitmapGlyphs>();
+    std::string text;
+    const std::string path = FileUtils::shared().fullPathForFilename(fntFile);
+    if (path.empty() || !FileUtils::shared().getContents(fntFile, text) || !parseBitmapGlyphs(text, *glyphs)) {
+        logErrorf("render: bitmap font \"{}\" is missing or has no characters; its labels use the system font",
+                  fntFile);
+        glyphs.reset();
+    } else {
+        // The page sits beside the .fnt file, or anywhere on the search path.
+        const std::string beside = (std::filesystem::path(path).parent_path() / glyphs->page).string();
+        glyphs->page = std::filesystem::exists(beside) ? beside : FileUtils::shared().fullPathForFilename(glyphs->page);
+        if (glyphs->page.empty()) {
+            logErrorf("render: the page of bitmap font \"{}\" is missing; its labels use the system font", fntFile);
+            glyphs.reset();
+        }
+    }
+    return bitmapFonts_.emplace(fntFile, glyphs).first->second.get();
+}
+
+bool Renderer::drawBitmapLabel(const Label& l, const AffineTransform& t, Tint tint) {
+    const BitmapGlyphs* glyphs = glyphsFor(l.getFont().name);
+    if (!glyphs) return false;
+    const GpuImage& page = textures_->file(glyphs->page);
+    if (!page.texture) return false;
+    const BitmapFontConfig* cfg = BitmapFontMeasurer::shared().config(l.getFont().name);
+    const TextLayout& layout = l.getTextLayout();
+    const Size box = l.getContentSize();
+    const float lh = layout.lineHeight;
+    const float block = lh * float(layout.lines.size());
+    float top = box.height;
+    if (l.getVerticalAlignment() == TextVAlignment::Center) top = (box.height + block) / 2;
+    if (l.getVerticalAlignment() == TextVAlignment::Bottom) top = block;
+    const float pw = float(page.width), ph = float(page.height);
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const float w = i < layout.widths.size() ? layout.widths[i] : 0;
+        float pen = 0;
+        if (l.getHorizontalAlignment() == TextHAlignment::Center) pen = (box.width - w) / 2;
+        if (l.getHorizontalAlignment() == TextHAlignment::Right) pen = box.width - w;
+        const float lineTop = top - float(i) * lh;
+        char32_t prev = 0;
+        for (char32_t cp : utf8ToCodePoints(layout.lines[i])) {
+            if (cfg && prev) {
+                auto k = cfg->kerning.find({prev, cp});
+                if (k != cfg->kerning.end()) pen += k->second;
+            }
+            prev = cp;
+            auto g = glyphs->glyphs.find(cp);
+            if (g == glyphs->glyphs.end()) continue;
+            const BitmapGlyph& b = g->second;
+            const Rect cell(pen + b.xoffset, lineTop - b.yoffset - b.height, b.width, b.height);
+            imageQuad(page.texture, t, cell, b.x / pw, b.y / ph, (b.x + b.width) / pw, (b.y + b.height) / ph, tint);
+            pen += b.xadvance;
+        }
+    }
+    return true;
+}
+
+void Renderer::drawBoundsOverlay(const Node& root) {
+    BoundsCollector boxes;
+    root.visit(boxes, AffineTransform::identity(), 255);
+    clips_.clear();
+    applyClip();
+    const FontFace face = fonts_->resolve(FontSpec{});
+    for (const auto& b : boxes.boxes) {
+        SDL_FPoint pts[5];
+        for (int i = 0; i < 5; ++i) {
+            const Vec2 p = toScreen(b.corners[i % 4]);
+            pts[i] = {p.x, p.y};
+        }
+        SDL_SetRenderDrawColor(target_, 0, 255, 0, 200);
+        SDL_RenderDrawLinesF(target_, pts, 5);
+        if (b.name.empty()) continue;
+        const LineImage& img = text_->line(face, b.name, kOverlayTextPixels);
+        if (!img.texture) continue;
+        // The name sits inside the box's top-left corner (on screen).
+        float x = pts[0].x, y = pts[0].y;
+        for (const auto& p : pts) {
+            x = std::min(x, p.x);
+            y = std::min(y, p.y);
+        }
+        SDL_FRect dst{x + 1, y + 1, float(img.width), float(img.height)};
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 160);
+        SDL_RenderFillRectF(target_, &dst);
+        SDL_SetTextureColorMod(img.texture, 255, 255, 0);
+        SDL_RenderCopyF(target_, img.texture, nullptr, &dst);
+        SDL_SetTextureColorMod(img.texture, 255, 255, 255);
+    }
+}
+
+}  // namespace plat::render

@@ -1,0 +1,130 @@
+#pragma once
+// Draws the engine's node tree into an SDL renderer each frame, in draw
+// order: sprites as textured quads with the node's full transform
+// (SDL_RenderGeometry), nine-slice sprites, colour layers, labels with
+// system, TTF and bitmap fonts, placeholders for missing art, and rectangle
+// clipping. Optionally an overlay of every node's bounds and name.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Node.h"
+#include "platform/render/FontLibrary.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace plat {
+class Sprite;
+class Scale9Sprite;
+class Label;
+}  // namespace plat
+
+namespace plat::render {
+
+class TextRenderer;
+struct LineImage;
+class TextureStore;
+struct BitmapGlyphs;
+
+struct FrameStats {
+    size_t quads = 0;    // textured and plain quads
+    size_t lines = 0;    // text lines drawn
+    size_t batches = 0;  // geometry calls
+};
+
+class Renderer : public NodeVisitor {
+public:
+    // The target stays the caller's.
+    explicit Renderer(SDL_Renderer* target);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void setShowBounds(bool on) { showBounds_ = on; }
+    bool showsBounds() const { return showBounds_; }
+    void setClearColor(Color3B c) { clear_ = c; }
+
+    // Clears the target and draws the director's running scene, mapped to
+    // the target through the director's viewport and scale.
+    void drawFrame();
+    // The same for any tree (its root at the world origin).
+    void drawTree(const Node& root);
+    const FrameStats& lastFrame() const { return stats_; }
+
+    // NodeVisitor
+    void drawNode(const Node& node, const AffineTransform& toWorld, uint8_t opacity) override;
+    void pushClip(const Rect& worldRect) override;
+    void popClip() override;
+
+private:
+    struct Tint {
+        uint8_t r = 255, g = 255, b = 255, a = 255;
+    };
+    struct Corner {
+        Vec2 local;
+        float u = 0, v = 0;
+        Tint tint;
+    };
+
+    void beginFrame();
+    void endFrame();
+    Vec2 toScreen(Vec2 world) const;
+    float pixelsPerUnit(const AffineTransform& toWorld) const;
+
+    // --- primitives (batched) ---
+    void quad(SDL_Texture* tex, const AffineTransform& t, const Corner (&c)[4]);
+    void imageQuad(SDL_Texture* tex, const AffineTransform& t, Rect local, float u0, float v0, float u1, float v1,
+                   Tint tint);
+    void uprightQuad(SDL_Texture* tex, const AffineTransform& t, Rect local, float u0, float v0, float u1, float v1,
+                     Tint tint);
+    void fill(const AffineTransform& t, Rect local, Tint tint);
+    void flush();
+    void applyClip();
+
+    // --- nodes ---
+    void drawSprite(const Sprite& s, const AffineTransform& t, Tint tint);
+    void drawScale9(const Scale9Sprite& s, SDL_Texture* tex, int texW, int texH, const AffineTransform& t, Tint tint);
+    void drawPlaceholder(const std::string& name, const AffineTransform& t, Size size, Tint tint);
+    void drawLabel(const Label& l, const AffineTransform& t, uint8_t opacity);
+    bool drawBitmapLabel(const Label& l, const AffineTransform& t, Tint tint);
+    // The image of one line at the pixel size that the transform asks for.
+    const LineImage& lineImage(const FontFace& face, const std::string& text, float fontSize, int outline,
+                               float pixelsPerUnit);
+    // Draws a line image with its lower-left corner at `at` (node space).
+    void drawLineImage(const LineImage& img, const AffineTransform& t, Vec2 at, float pixelsPerUnit, Tint tint);
+    // A line of the default font fitted into a box (placeholder titles).
+    void drawCaption(const std::string& text, const AffineTransform& t, Rect box, float fontSize, Tint tint);
+    const BitmapGlyphs* glyphsFor(const std::string& fntFile);
+    void drawBoundsOverlay(const Node& root);
+
+    SDL_Renderer* target_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<TextureStore> textures_;
+    std::map<std::string, std::shared_ptr<BitmapGlyphs>> bitmapFonts_;
+
+    // The frame's mapping from world to target pixels.
+    Rect viewport_;
+    float scaleX_ = 1, scaleY_ = 1;
+    int targetW_ = 0, targetH_ = 0;
+
+    struct ClipState {
+        float x0, y0, x1, y1;  // pixels
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+    };
+    std::vector<ClipState> clips_;
+
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* batchTexture_ = nullptr;
+
+    Color3B clear_{0, 0, 0};
+    bool showBounds_ = false;
+    FrameStats stats_;
+    uint64_t frames_ = 0;
+};
+
+}  // namespace plat::render

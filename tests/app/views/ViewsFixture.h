@@ -1,0 +1,80 @@
+#pragma once
+// The screens on the screen test kit: a fresh registry with the managers the
+// screens listen to (the store house and the data loader as plain managers),
+// the English texts they show, the scene builders installed with a recording
+// game top link.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/ModuleMgr.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/global.h"
+#include "app/logic/ErrHandle.h"
+#include "app/models/DataLoadMgr.h"
+#include "app/resmgr/ResLoadMgr.h"
+#include "app/scenes/AppScenes.h"
+#include "app/scenes/SceneBuilders.h"
+#include "app/util/gViewEvent.h"
+#include "platform/core/Log.h"
+#include "platform/testkit/ScreenKit.h"
+
+namespace views_test {
+
+class ViewsTest : public ::testing::Test {
+protected:
+    plat::testkit::ScreenKit kit;
+    plat::LogCapture log;
+    int startGames = 0;
+    int disconnects = 0;
+
+    ViewsTest() {
+        varo::resetModuleMgrForTests();
+        auto& registry = varo::gModuleMgr();
+        registry.registerManager("gViewEvent",
+                                 [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
+        for (const char* name : {"ItemCenter", "DataLoadMgr"})
+            registry.registerManager(name, [](const plat::Record& p) { return std::make_shared<varo::Manager>(p); });
+        varo::registerResLoadMgr(registry);
+        varo::resetGlobal();
+        auto& texts = varo::TextCatalogue::shared();
+        texts.reset();
+        texts.registerLocale("en_us", {{"btn_title_sure", "OK"},
+                                       {"btn_title_cancel", "Cancel"},
+                                       {"tip_default_title", "Notice"},
+                                       {"tip_default_content", "Something happened"},
+                                       {"tip_disconnect", "Connection lost"},
+                                       {"tip_error_title", "Error"},
+                                       {"loading_texture", "Loading textures"},
+                                       {"tip_loading", "Loading "},
+                                       {"select_role", "Roles"},
+                                       {"select_role_des", "Pick a role"},
+                                       {"server_history", "Last played"}});
+        varo::app::resetScenesForTests();
+        varo::installSceneBuilders({[this] { ++startGames; }, [this] { ++disconnects; }});
+    }
+
+    ~ViewsTest() override {
+        varo::ErrHandle::setTipWindow(nullptr);
+        varo::setGameTopLink({});
+        varo::app::resetScenesForTests();
+    }
+
+    plat::Scene* running() const { return plat::Director::shared().getRunningScene(); }
+    std::string runningName() const { return running() ? running()->getName() : std::string(); }
+
+    // Enters a scene and lets the director swap it in.
+    void enter(const std::string& name) {
+        varo::app::enterScene(name);
+        kit.stepFrames(1);
+    }
+    void dataReady() {
+        varo::gModuleMgr().sharedMgr("DataLoadMgr").dispatchEvent(plat::Event::named(varo::DataLoadMgr::GAMEDATAREADY));
+    }
+    void viewEvent(const std::string& name, plat::Record fields = plat::Record::object()) {
+        varo::gViewEvent().dispatchEvent(plat::Event::named(name, std::move(fields)));
+    }
+};
+
+}  // namespace views_test

@@ -1,0 +1,274 @@
+// The renderer drawing small trees headless, checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/LayerColor.h"
+#include "platform/engine/Sprite.h"
+#include "platform/render/Placeholder.h"
+#include "platform/render/RenderSupport.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextureStore.h"
+#include "platform/testkit/ScreenKit.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LoadingBar.h"
+
+using namespace plat;
+using namespace plat::render;
+using namespace plat::render::testing;
+
+namespace {
+const Color4B kBlack{0, 0, 0, 255};
+const Color4B kRed{255, 0, 0, 255};
+const Color4B kGreen{0, 255, 0, 255};
+const Color4B kBlue{0, 0, 255, 255};
+
+class RendererTest : public ::testing::Test {
+protected:
+    LayerColor::Ptr box(Color4B c, Size s, Vec2 at) {
+        auto l = LayerColor::create(c, s);
+        l->setPosition(at);
+        return l;
+    }
+    Color4B at(float x, float y) const { return target.pixelAtDesign({x, y}); }
+    void draw() { target.drawFrame(); }
+
+    testkit::ScreenKit kit;
+    AssetFolder assets;
+    OffscreenTarget target;
+};
+
+TEST_F(RendererTest, MissingImageDrawsItsPlaceholderColourInsideItsBoundsOnly) {
+    auto s = Sprite::create("art/missing_box.png", {100, 80});
+    s->setPosition(200, 300);  // anchor at the centre: x 150..250, y 260..340
+    kit.show(s);
+    draw();
+    const Color4B expected = rgb(placeholderColor("art/missing_box.png"));
+    EXPECT_PRED2(near, at(160, 268), expected) << str(at(160, 268));
+    EXPECT_PRED2(near, at(240, 300), expected) << str(at(240, 300));
+    EXPECT_PRED2(near, at(145, 300), kBlack) << "left of the sprite";
+    EXPECT_PRED2(near, at(200, 345), kBlack) << "above the sprite";
+    // The frame is darker than the fill.
+    const Color4B frame = at(150.5f, 300);
+    EXPECT_LT(frame.r + frame.g + frame.b, expected.r + expected.g + expected.b);
+}
+
+TEST_F(RendererTest, PlaceholderColoursDifferByNameAndStayTheSame) {
+    EXPECT_EQ(placeholderColor("a.png"), placeholderColor("a.png"));
+    EXPECT_EQ(placeholderColor("#a.png"), placeholderColor("a.png")) << "a frame and a file of one name";
+    EXPECT_NE(placeholderColor("btn_ok.png"), placeholderColor("btn_close.png"));
+    EXPECT_EQ(placeholderTitle("#icon_food.png"), "icon_food.png");
+}
+
+TEST_F(RendererTest, ClippingRectangleKeepsItsSubtreeInside) {
+    auto clip = ClippingRectangleNode::create(Rect(0, 0, 100, 100));
+    clip->setPosition(100, 100);
+    clip->addChild(box(kRed, {300, 300}, {0, 0}));
+    kit.show(clip);
+    // A panel that clips, inside the clipping node: the intersection remains.
+    auto panel = ui::Layout::create();
+    panel->setContentSize({60, 200});
+    panel->setPosition(70, 0);
+    panel->setClippingEnabled(true);
+    panel->addChild(box(kBlue, {300, 300}, {0, 0}));
+    clip->addChild(panel);
+    draw();
+    struct Case {
+        Vec2 p;
+        Color4B c;
+        const char* what;
+    } cases[] = {
+        {{150, 150}, kRed, "inside the clip"},    {{250, 150}, kBlack, "right of the clip"},
+        {{150, 250}, kBlack, "above the clip"},   {{95, 150}, kBlack, "left of the clip"},
+        {{185, 150}, kBlue, "inside both clips"}, {{185, 210}, kBlack, "inside the panel, outside the outer clip"},
+    };
+    for (const auto& c : cases) EXPECT_PRED2(near, at(c.p.x, c.p.y), c.c) << c.what << " " << str(at(c.p.x, c.p.y));
+}
+
+TEST_F(RendererTest, FullTransformRotatesAndScalesQuads) {
+    auto bar = box(kGreen, {200, 20}, {300, 300});
+    bar->setRotation(90);  // clockwise about its lower-left corner: it now hangs down
+    kit.show(bar);
+    auto scaled = box(kBlue, {10, 10}, {50, 50});
+    scaled->setScale(4);  // 50..90
+    kit.show(scaled);
+    draw();
+    EXPECT_PRED2(near, at(310, 200), kGreen) << str(at(310, 200));
+    EXPECT_PRED2(near, at(310, 110), kGreen);
+    EXPECT_PRED2(near, at(400, 310), kBlack) << "where it stood before rotating";
+    EXPECT_PRED2(near, at(85, 85), kBlue);
+    EXPECT_PRED2(near, at(95, 85), kBlack);
+}
+
+TEST_F(RendererTest, OpacityCascadesAndColourTints) {
+    auto parent = Node::create();
+    parent->setOpacity(128);
+    parent->addChild(box({255, 255, 255, 255}, {50, 50}, {0, 0}));
+    parent->setPosition(100, 100);
+    kit.show(parent);
+    auto tinted = box({255, 255, 255, 255}, {50, 50}, {300, 100});
+    tinted->setColor({255, 0, 0});
+    kit.show(tinted);
+    draw();
+    const Color4B half = at(125, 125);
+    EXPECT_NEAR(half.r, 128, 3);
+    EXPECT_NEAR(half.g, 128, 3);
+    EXPECT_PRED2(near, at(325, 125), kRed);
+}
+
+TEST_F(RendererTest, ImageFilesDrawTheirPixelsFlippedAndGrey) {
+    // Left half red, right half blue.
+    assets.writePng("halves.png", 4, 4, [](int x, int) { return x < 2 ? kRed : kBlue; });
+    auto plain = Sprite::create("halves.png");
+    plain->setScale(20);  // 80 x 80
+    plain->setPosition(100, 100);
+    auto flipped = Sprite::create("halves.png");
+    flipped->setScale(20);
+    flipped->setFlippedX(true);
+    flipped->setPosition(300, 100);
+    auto grey = Sprite::create("halves.png");
+    grey->setScale(20);
+    grey->setGray(true);
+    grey->setPosition(500, 100);
+    kit.show(plain), kit.show(flipped), kit.show(grey);
+    draw();
+    EXPECT_PRED2(near, at(75, 100), kRed);
+    EXPECT_PRED2(near, at(125, 100), kBlue);
+    EXPECT_PRED2(near, at(275, 100), kBlue);
+    EXPECT_PRED2(near, at(325, 100), kRed);
+    const Color4B g = at(475, 100);
+    EXPECT_EQ(g.r, g.g);
+    EXPECT_EQ(g.g, g.b);
+    EXPECT_GT(g.r, 40);
+}
+
+TEST_F(RendererTest, NineSliceKeepsItsCornersAndStretchesTheCentre) {
+    // 30 x 30: a red border 10 wide around a green centre.
+    assets.writePng("frame.png", 30, 30,
+                    [](int x, int y) { return (x < 10 || y < 10 || x >= 20 || y >= 20) ? kRed : kGreen; });
+    auto nine = Scale9Sprite::create("frame.png", CapInsets{10, 10, 10, 10}, Size(200, 100));
+    nine->setPosition(320, 480);  // x 220..420, y 430..530
+    kit.show(nine);
+    draw();
+    EXPECT_PRED2(near, at(225, 435), kRed) << "corner";
+    EXPECT_PRED2(near, at(235, 480), kGreen) << "a plain stretch would be red 66 wide";
+    EXPECT_PRED2(near, at(405, 515), kGreen);
+    EXPECT_PRED2(near, at(415, 480), kRed) << "right edge";
+    EXPECT_PRED2(near, at(320, 526), kRed) << "top edge";
+}
+
+TEST_F(RendererTest, UndecodableImageIsLoggedOnceAndShownAsPlaceholder) {
+    assets.writeText("broken.png", "this is not an image");
+    LogCapture log;
+    auto s = Sprite::create("broken.png", {60, 60});
+    s->setContentSize({60, 60});
+    s->setPosition(100, 100);
+    kit.show(s);
+    draw();
+    draw();
+    EXPECT_EQ(log.count("cannot be decoded"), 1u);
+    EXPECT_PRED2(near, at(75, 75), rgb(placeholderColor("broken.png")));
+}
+
+TEST_F(RendererTest, LoadingBarShowsItsImageUpToThePercent) {
+    assets.writePng("fill.png", 10, 10, [](int, int) { return kGreen; });
+    auto bar = ui::LoadingBar::create("fill.png", 25);
+    bar->setPosition(320, 480);
+    bar->setScaleX(40);  // 400 wide: x 120..520
+    kit.show(bar);
+    draw();
+    EXPECT_PRED2(near, at(150, 480), kGreen);
+    EXPECT_PRED2(near, at(250, 480), kBlack) << "past 25 %";
+    bar->setPercent(0);
+    draw();
+    EXPECT_PRED2(near, at(150, 480), kBlack) << "an empty clip draws nothing";
+}
+
+TEST_F(RendererTest, BitmapFontDrawsGlyphsFromItsPage) {
+    assets.writePng("digits.png", 32, 16, [](int, int) { return Color4B{255, 255, 255, 255}; });
+    assets.writeText("digits.fnt",
+                     "info face=\"digits\" size=16\n"
+                     "common lineHeight=16 base=14 scaleW=32 scaleH=16 pages=1\n"
+                     "page id=0 file=\"digits.png\"\n"
+                     "chars count=1\n"
+                     "char id=49 x=0 y=0 width=10 height=16 xoffset=0 yoffset=0 xadvance=20 page=0\n");
+    auto l = Label::createWithBMFont("digits.fnt", "11");
+    l->setAnchorPoint({0, 0});
+    l->setPosition(100, 100);
+    l->setTextColor({255, 0, 0, 255});
+    kit.show(l);
+    draw();
+    EXPECT_PRED2(near, at(105, 108), kRed) << "first glyph";
+    EXPECT_PRED2(near, at(115, 108), kBlack) << "between the glyphs";
+    EXPECT_PRED2(near, at(125, 108), kRed) << "second glyph";
+}
+
+TEST_F(RendererTest, BitmapFontWithoutItsFileFallsBackToTheSystemFont) {
+    LogCapture log;
+    auto l = Label::createWithBMFont("font/absent.fnt", "123");
+    l->setAnchorPoint({0, 0});
+    l->setPosition(100, 100);
+    kit.show(l);
+    draw();
+    draw();
+    EXPECT_EQ(log.count("bitmap font \"font/absent.fnt\" is missing"), 1u);
+    const auto ink = inkColumns(target, 100, 200, 960 - 100 - 30, 960 - 100 + 30);
+    EXPECT_NE(std::find(ink.begin(), ink.end(), true), ink.end()) << "the text still shows";
+}
+
+TEST_F(RendererTest, BoundsOverlayOutlinesNamedNodes) {
+    auto n = box({40, 40, 40, 255}, {100, 100}, {200, 200});
+    n->setName("panel_demo");
+    kit.show(n);
+    target.renderer().setShowBounds(true);
+    draw();
+    // The overlay draws in green at alpha 200.
+    EXPECT_PRED2(near, at(250, 199.5f), (Color4B{0, 200, 0, 255})) << str(at(250, 199.5f));
+    EXPECT_PRED2(near, at(250, 250), (Color4B{40, 40, 40, 255}));
+}
+
+TEST_F(RendererTest, ScreenshotWritesAPngOfTheFrameSize) {
+    kit.show(box(kRed, {640, 960}, {0, 0}));
+    const std::string file = assets.path("shot.png");
+    ASSERT_TRUE(saveScreenshot(file));
+    SDL_Surface* s = IMG_Load(file.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 640);
+    EXPECT_EQ(s->h, 960);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(RendererTest, SpriteWithoutAnImageDrawsNothingButItsChildren) {
+    auto holder = Sprite::create();
+    holder->setContentSize({100, 100});
+    holder->setPosition(100, 100);
+    holder->addChild(box(kRed, {10, 10}, {0, 0}));
+    kit.show(holder);
+    draw();
+    EXPECT_PRED2(near, at(100, 100), kBlack);
+    EXPECT_PRED2(near, at(55, 55), kRed) << "the child, at the holder's lower-left corner";
+}
+
+TEST_F(RendererTest, ImagesOfTexturesTheEngineDroppedAreFreed) {
+    assets.writePng("kept.png", 4, 4, [](int, int) { return kBlue; });
+    assets.writePng("dropped.png", 4, 4, [](int, int) { return kRed; });
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    {
+        TextureStore store(sdl);
+        TexturePtr kept = TextureCache::shared().addImage("kept.png");
+        TexturePtr dropped = TextureCache::shared().addImage("dropped.png");
+        EXPECT_NE(store.image(kept).texture, nullptr);
+        EXPECT_NE(store.image(dropped).texture, nullptr);
+        EXPECT_NE(store.image(dropped, true).texture, nullptr);
+        EXPECT_EQ(store.size(), 2u);
+        dropped.reset();
+        TextureCache::shared().removeTextureForKey("dropped.png");
+        store.prune();
+        EXPECT_EQ(store.size(), 1u);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace

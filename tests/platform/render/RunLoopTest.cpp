@@ -1,0 +1,104 @@
+// The client's render options and the screenshot run on the manual clock.
+#include <gtest/gtest.h>
+
+#include "platform/engine/Action.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/LayerColor.h"
+#include "platform/render/RenderLoop.h"
+#include "platform/render/RenderSupport.h"
+#include "platform/testkit/ScreenKit.h"
+
+using namespace plat;
+using namespace plat::render;
+using namespace plat::render::testing;
+
+namespace {
+
+struct Parsed {
+    bool mine = false;
+    std::string error;
+    RunOptions options;
+};
+
+Parsed parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "prog");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    Parsed p;
+    int i = 1;
+    p.mine = parseRunOption(int(argv.size()), argv.data(), i, p.options, p.error);
+    return p;
+}
+
+TEST(RunOptions, ParsesEachOptionAndRejectsBadValues) {
+    struct Case {
+        std::vector<std::string> args;
+        bool mine;
+        bool error;
+    } cases[] = {
+        {{"--headless"}, true, false},  {{"--bounds"}, true, false},        {{"--screenshot", "out.png"}, true, false},
+        {{"--at", "2.5"}, true, false}, {{"--at", "0"}, true, false},       {{"--screenshot"}, true, true},
+        {{"--at"}, true, true},         {{"--at", "soon"}, true, true},     {{"--at", "-1"}, true, true},
+        {{"--at", "nan"}, true, true},  {{"--seconds", "3"}, false, false},
+    };
+    for (const auto& c : cases) {
+        const Parsed p = parse(c.args);
+        EXPECT_EQ(p.mine, c.mine) << c.args[0];
+        EXPECT_EQ(!p.error.empty(), c.error) << c.args[0] << " " << p.error;
+    }
+    EXPECT_TRUE(parse({"--headless"}).options.headless);
+    EXPECT_EQ(parse({"--screenshot", "out.png"}).options.screenshot, "out.png");
+    EXPECT_DOUBLE_EQ(parse({"--at", "2.5"}).options.at, 2.5);
+}
+
+TEST(RunOptions, AtNeedsAScreenshot) {
+    RunOptions o;
+    o.at = 2;
+    EXPECT_FALSE(validateRunOptions(o).empty());
+    o.screenshot = "x.png";
+    EXPECT_TRUE(validateRunOptions(o).empty());
+}
+
+TEST(RunLoop, ScreenshotShowsTheSceneAtTheGivenTimeOfTheManualClock) {
+    testkit::ScreenKit kit;
+    AssetFolder assets;
+    auto mover = LayerColor::create({255, 0, 0, 255}, {40, 40});
+    mover->setPosition(0, 0);
+    mover->runAction(MoveTo::create(1.0, {300, 300}));
+    kit.show(mover);
+    RunOptions o;
+    o.screenshot = assets.path("at.png");
+    o.at = 1.5;
+    ASSERT_EQ(runRenderLoop(o), 0);
+    SDL_Surface* raw = IMG_Load(o.screenshot.c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    auto px = [s](int x, int y) {
+        const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+        return Color4B{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_PRED2(near, px(320, 960 - 320), (Color4B{255, 0, 0, 255})) << "moved to its end";
+    EXPECT_PRED2(near, px(20, 960 - 20), (Color4B{0, 0, 0, 255})) << "no longer at the start";
+    SDL_FreeSurface(s);
+}
+
+TEST(RunLoop, HeadlessRunLastsUntilItIsToldToStop) {
+    testkit::ScreenKit kit;
+    RunOptions o;
+    o.headless = true;
+    int frames = 0;
+    kit.scene().scheduleUpdate([&](double) { ++frames; });
+    o.keepGoing = [&] { return frames < 3; };
+    EXPECT_EQ(runRenderLoop(o), 0);
+    EXPECT_EQ(frames, 3);
+}
+
+TEST(RunLoop, UnwritableScreenshotFails) {
+    testkit::ScreenKit kit;
+    RunOptions o;
+    o.screenshot = "/nonexistent-folder/x.png";
+    EXPECT_EQ(runRenderLoop(o), 1);
+}
+
+}  // namespace
