@@ -2,24 +2,60 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 
+#include "app/AppModules.h"
 #include "app/ModuleMgr.h"
-#include "app/util/gViewEvent.h"
+#include "app/config/multiLanguage/Localize.h"
+#include "app/models/general/GameTop.h"
+#include "app/scenes/AppScenes.h"
+#include "app/scenes/GameTopScenes.h"
+#include "app/views/login/ScreenLoginViews.h"
+#include "app/launcher/Launcher.h"
+#include "app/util/functionCommon/Language.h"
+#include "client/HeadlessLogin.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/engine/FreeTypeMeasurer.h"
+#include "platform/engine/TextMeasurer.h"
+#include "platform/render/RenderLoop.h"
+#include "platform/render/Window.h"
+#include "platform/store/Settings.h"
 
 namespace varo::client {
 namespace {
 
 struct Options {
-    double seconds = 0;
+    double seconds = 0;  // 0: until the game data is ready (headless) or the window closes
     std::string logFile;
+    std::string serverList;  // http://host:port of the user centre
+    std::string account = "guest";
+    plat::render::RunOptions render;
 };
+
+constexpr double kReadyTimeoutSeconds = 60;
+
+const char* kUsage =
+    "usage: client [--server-list URL] [--account NAME] [--seconds N] [--log FILE] [display options]\n"
+    "  --server-list URL  the user centre's address (default: the channel setting)\n"
+    "  --account NAME     the platform account (default: guest)\n"
+    "  --seconds N        run N seconds, then exit (default: headless, until the game data is\n"
+    "                     ready; in a window, until it is closed)\n"
+    "  --log FILE         also write the log to FILE\n"
+    "display options: ";
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
+        std::string error;
+        if (plat::render::parseRunOption(argc, argv, i, o.render, error)) {
+            if (!error.empty()) {
+                std::cerr << "client: " << error << "\n";
+                return false;
+            }
+            continue;
+        }
+        const std::string a = argv[i];
         auto value = [&](std::string& out) {
             if (i + 1 >= argc) return false;
             out = argv[++i];
@@ -27,21 +63,38 @@ bool parse(int argc, char** argv, Options& o) {
         };
         std::string v;
         if (a == "--seconds" && value(v)) {
-            o.seconds = std::atof(v.c_str());
+            char* end = nullptr;
+            o.seconds = std::strtod(v.c_str(), &end);
+            if (!end || *end || o.seconds < 0) return false;
         } else if (a == "--log" && value(v)) {
             o.logFile = v;
-        } else if (a == "--help") {
-            return false;
+        } else if (a == "--server-list" && value(v)) {
+            o.serverList = v;
+        } else if (a == "--account" && value(v)) {
+            o.account = v;
         } else {
-            std::cerr << "client: unknown option " << a << "\n";
             return false;
         }
     }
-    return true;
+    if (std::string error = plat::render::validateRunOptions(o.render); !error.empty()) {
+        std::cerr << "client: " << error << "\n";
+        return false;
+    }
+    return !o.account.empty();
 }
 
-void registerManagers(ModuleMgr& m) {
-    m.registerManager("gViewEvent", [](const plat::Record& p) { return std::make_shared<ViewEventBus>(p); });
+// "http://127.0.0.1:8088/" -> "127.0.0.1:8088": the user centre's host.
+std::string hostOf(std::string url) {
+    if (auto p = url.find("://"); p != std::string::npos) url = url.substr(p + 3);
+    if (auto p = url.find('/'); p != std::string::npos) url = url.substr(0, p);
+    return url;
+}
+
+void setUpTexts() {
+    localize::registerStringTables();
+    functionCommon::setGameLanguage();
+    functionCommon::setMultiLanguagePostfix();
+    plat::setTextMeasurer(std::make_shared<plat::FreeTypeTextMeasurer>());
 }
 
 }  // namespace
@@ -49,20 +102,41 @@ void registerManagers(ModuleMgr& m) {
 int runClient(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
-        std::cerr << "usage: client [--seconds N] [--log FILE]\n";
+        std::cerr << kUsage << plat::render::runOptionsUsage() << "\n";
         return 2;
     }
     if (!o.logFile.empty() && !plat::logToFile(o.logFile)) {
         std::cerr << "client: cannot open log file " << o.logFile << "\n";
         return 2;
     }
+    if (!o.serverList.empty()) plat::Settings::shared().setString(Launcher::kUserCenterIPKey, hostOf(o.serverList));
+
+    setUpTexts();
     auto& registry = gModuleMgr();
-    registerManagers(registry);
+    registerAppModules(registry, &screenLoginViews());
     registry.init();
+    installSceneBuilders();
     plat::logInfo("client: registry initialised");
-    plat::FrameLoop::shared().runRealTime(o.seconds);
+    app::enterScene("LoginScene");
+
+    bool ready = false;
+    HeadlessLogin login(o.account, [&] { ready = true; });
+    login.start();
+
+    // Headless without a time or a screenshot: the main job ends once the
+    // start-of-play data is in (or gives up after a minute).
+    const bool untilReady = o.seconds <= 0 && o.render.screenshot.empty() &&
+                            (o.render.headless || !plat::render::displayAvailable());
+    o.render.seconds = untilReady ? kReadyTimeoutSeconds : o.seconds;
+    if (untilReady) o.render.keepGoing = [&] { return !ready; };
+    int status = plat::render::runRenderLoop(o.render);
+    gametop().ShutDown();
+    if (untilReady && !ready) {
+        plat::logError("client: the game data did not arrive in time");
+        status = 1;
+    }
     plat::logInfo("client: exit");
-    return 0;
+    return status;
 }
 
 }  // namespace varo::client

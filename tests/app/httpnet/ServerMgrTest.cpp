@@ -91,6 +91,7 @@ TEST_F(ServerMgrTest, CachedListIsAnnouncedBeforeTheRequestAndKeepsTheLastLogin)
     EXPECT_EQ(listEvents_, 1) << "the screens went on with the cached list already";
     EXPECT_EQ(idsOf(serverMgr().GetServerList()), (std::vector<int64_t>{22, 23, 21}));
     EXPECT_EQ(serverMgr().GetDefaultServer()->ID, 22) << "a reply without a mark keeps the cached last login";
+    EXPECT_EQ(serverMgr().GetDefaultServer()->Port, 9022) << "at the address the fresh list gives it";
     EXPECT_EQ(cachedMarks(cacheText()), (std::map<int64_t, int64_t>{{21, 0}, {22, 2}, {23, 0}}))
         << "the rewritten cache still marks the last login";
 }

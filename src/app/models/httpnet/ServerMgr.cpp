@@ -145,6 +145,7 @@ void ServerMgr::takeServerList(const plat::Record& body) {
         records.push_back(std::move(*record));
     }
     if (freshLastLogin) lastlogin_ = freshLastLogin;
+    ++fetched_;
     const bool cacheWasEmpty = plat::Settings::shared().getString(kCacheKey, "").empty();
     adoptList(records);
     if (cacheWasEmpty) announceList();
@@ -164,7 +165,11 @@ void ServerMgr::announceList() {
 }
 
 std::optional<ServerRecord> ServerMgr::GetDefaultServer() const {
-    if (lastlogin_) return lastlogin_;
+    if (lastlogin_) {
+        // The list the user centre sent last may have moved that server.
+        if (auto current = GetServerInfoByID(lastlogin_->ID)) return current;
+        return lastlogin_;
+    }
     return GetRecommendServer();
 }
 

@@ -55,6 +55,8 @@ public:
 
     const std::optional<ServerRecord>& lastLogin() const { return lastlogin_; }
     int failedRequests() const { return failures_; }
+    // How many lists the user centre has answered in this run.
+    int fetchedLists() const { return fetched_; }
     // Set by the platform's login and logout callbacks, read by the login screen.
     bool doLoginOut_ = false;
 
@@ -74,6 +76,7 @@ private:
     std::optional<ServerRecord> lastlogin_;
     int64_t currID_ = 0;
     int failures_ = 0;
+    int fetched_ = 0;
     // Replies that arrive after this manager is gone are dropped.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
