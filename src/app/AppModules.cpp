@@ -1,6 +1,8 @@
 #include "app/AppModules.h"
 
 #include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/MoreInfoDescLT.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/models/ModuleCntr.h"
 #include "app/models/PlayerRecord.h"
@@ -14,6 +16,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/scenes/GameTopLink.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/util/gViewEvent.h"
 
 namespace varo {
@@ -27,9 +30,27 @@ ModuleMgr::ManagerFactory make() {
     return [](const plat::Record& p) { return std::make_shared<T>(p); };
 }
 
+// The object-text lookups build their index in the current language when
+// they are loaded; the language change loads them again.
+void registerTextModules(ModuleMgr& registry) {
+    registry.registerModule("app.config.ltable.DescriptionLT", [] {
+        DescriptionLT::init();
+        return std::make_shared<int>(0);
+    });
+    registry.registerModule("app.config.ltable.MoreInfoDescLT", [] {
+        MoreInfoDescLT::init();
+        return std::make_shared<int>(0);
+    });
+    registry.setLanguageHook([](int language) {
+        functionCommon::setGameLanguage(language);
+        functionCommon::setMultiLanguagePostfix();
+    });
+}
+
 }  // namespace
 
 void registerAppModules(ModuleMgr& registry, LoginViews* loginViews) {
+    registerTextModules(registry);
     registerStartOfPlayManagers(registry);
     registerHttpNetManagers(registry);
     registerResLoadMgr(registry);

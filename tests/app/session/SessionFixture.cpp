@@ -5,6 +5,7 @@
 
 #include "app/AppModules.h"
 #include "app/ModuleMgr.h"
+#include "app/config/multiLanguage/Localize.h"
 #include "app/constant/global.h"
 #include "app/logic/ErrHandle.h"
 #include "app/models/DataLoadMgr.h"
@@ -54,6 +55,7 @@ SessionFixture::SessionFixture() : stamped(std::make_shared<StampedLog>(clock)) 
     varo::resetGlobal();
     varo::app::resetScenesForTests();
     varo::CmdPB::reset();
+    varo::localize::registerStringTables();
 
     plat::Record scenario = demoScenario();
     server = std::make_unique<testserver::TestServer>(scenario);

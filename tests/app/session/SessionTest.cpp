@@ -7,7 +7,10 @@
 
 #include "app/AppModules.h"
 #include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/config/multiLanguage/I18n.h"
+#include "app/constant/macros.h"
+#include "app/constant/objectCate.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
 #include "app/logic/ErrHandle.h"
@@ -194,6 +197,18 @@ TEST_F(SessionTest, LogoutWhilePlayingReturnsToTheLoginScene) {
     ASSERT_TRUE(stepUntil([] { return varo::app::runningSceneName() == "LoginScene"; }));
     EXPECT_EQ(varo::gametop().state(), "idle");
     EXPECT_TRUE(tips.tips.empty());
+}
+
+TEST_F(SessionTest, LanguageReloadSwitchesTextsAndObjectNames) {
+    varo::gModuleMgr().reloadLanguageVersion(varo::LanguageType::ENGLISH);
+    const std::string tipEn = varo::i18nText("tip_disconnect");
+    const std::string goldEn = varo::DescriptionLT::GetName(varo::objectCateID::GOLD);
+    varo::gModuleMgr().reloadLanguageVersion(varo::LanguageType::CHINESE);
+    EXPECT_NE(varo::i18nText("tip_disconnect"), tipEn);
+    EXPECT_NE(varo::DescriptionLT::GetName(varo::objectCateID::GOLD), goldEn);
+    EXPECT_NE(varo::DescriptionLT::GetName(varo::objectCateID::GOLD), "unKnown");
+    varo::gModuleMgr().reloadLanguageVersion(varo::LanguageType::ENGLISH);
+    EXPECT_EQ(varo::i18nText("tip_disconnect"), tipEn);
 }
 
 }  // namespace
