@@ -6,6 +6,7 @@
 
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
+#include "platform/core/Url.h"
 #include "platform/store/Settings.h"
 
 namespace varo {
@@ -23,21 +24,6 @@ void appendArg(std::string& out, char spec, const FormatArg& arg, std::string_vi
     }
     plat::check(spec == 's', fmt::format("fillFormat: %d given a text in \"{}\"", format));
     out += std::get<std::string_view>(arg);
-}
-
-std::string urlEncode(std::string_view text) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char ch : text) {
-        if (std::isalnum(ch) || ch == '-' || ch == '_' || ch == '.' || ch == '~') {
-            out += static_cast<char>(ch);
-        } else {
-            out += '%';
-            out += hex[ch >> 4];
-            out += hex[ch & 0x0F];
-        }
-    }
-    return out;
 }
 
 std::string urlOn(std::string_view host, std::string_view what, std::string pathAndQuery) {
@@ -97,7 +83,7 @@ std::string NetAddress::bundingEmail(std::string_view data) const {
 
 std::string NetAddress::translateLink(std::string_view text, std::string_view to,
                                       std::string_view sign) const {
-    const std::string q = urlEncode(text);
+    const std::string q = plat::urlEncode(text);
     const std::string appid = netSettings::translateAppId();
     const std::string salt = netSettings::translateSalt();
     std::string path = std::string(REQUEST_GOOGLE_TRANSLATE_LINK) +

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Url.h"
+
 namespace plat {
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
@@ -78,9 +80,6 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// Percent-encoding of a query value or form value (RFC 3986 unreserved
-// characters stay as they are).
-std::string urlEncode(std::string_view text);
 // "k1=v1&k2=v2" with every value URL-encoded.
 std::string encodeQuery(const HttpFields& fields);
 

@@ -112,31 +112,31 @@ void GameLoginCntr::reset() {
 }
 
 void GameLoginCntr::connect() {
-    plat::logInfof("GameLoginCntr:connect server={},port={}", server_, port_);
-    connection_.connect(server_, port_, ipserver_);
+    plat::logInfof("GameLoginCntr:connect server={},port={}", target_.server, target_.port);
+    connection_.connect(target_.server, target_.port, target_.ipserver);
 }
 
 void GameLoginCntr::logIn() {
-    plat::logInfof("GameLoginCntr:login account={} state={}", account_, fsm_.current());
+    plat::logInfof("GameLoginCntr:login account={} state={}", target_.account, fsm_.current());
     login_->Shutdown();
-    login_->login(account_, proof_, svrzoneid_);
+    login_->login(target_.account, target_.proof, target_.svrzoneid);
 }
 
 void GameLoginCntr::raise(const char* name, Record fields) { dispatchEvent(plat::Event::named(name, std::move(fields))); }
 
 void GameLoginCntr::GameServerPort(const std::string& server, int port, const std::string& ipserver,
                                    int64_t svrzoneid) {
-    server_ = server;
-    port_ = port;
-    ipserver_ = ipserver;
-    svrzoneid_ = svrzoneid;
+    target_.server = server;
+    target_.port = port;
+    target_.ipserver = ipserver;
+    target_.svrzoneid = svrzoneid;
     plat::logInfof("GameLoginCntr:GameServerChosen: server={},port={}", server, port);
     fire("gameserverchosen");
 }
 
 void GameLoginCntr::UserAccount(const std::string& account, const std::string& proof) {
-    account_ = account;
-    proof_ = proof;
+    target_.account = account;
+    target_.proof = proof;
     plat::logInfof("GameLoginCntr:UserAccount: account={}", account);
     fire("useraccountgot");
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/models/general/LoginTarget.h"
 #include "platform/core/Model.h"
 #include "platform/core/StateMachine.h"
 
@@ -65,12 +66,7 @@ private:
 
     Svrconn& connection_;
     plat::StateMachine fsm_{"GameLoginCntr"};
-    std::string server_;
-    int port_ = 0;
-    std::string ipserver_;
-    int64_t svrzoneid_ = 0;
-    std::string account_;
-    std::string proof_;
+    LoginTarget target_;
     std::unique_ptr<Login> login_;
     std::unique_ptr<LoginResultPorcess> lrp_;
     int64_t pid_ = 0;

@@ -75,15 +75,15 @@ void GameTop::listen(GameLoginCntr& cntr) {
 }
 
 void GameTop::SetServerPort(const std::string& server, int port, const std::string& ipserver, int64_t svrzoneid) {
-    server_ = server;
-    port_ = port;
-    ipserver_ = ipserver;
-    svrzoneid_ = svrzoneid;
+    target_.server = server;
+    target_.port = port;
+    target_.ipserver = ipserver;
+    target_.svrzoneid = svrzoneid;
 }
 
 void GameTop::SetUserAccount(const std::string& account, const std::string& proof) {
-    account_ = account;
-    proof_ = proof;
+    target_.account = account;
+    target_.proof = proof;
 }
 
 void GameTop::StartGame() { fsm_.doEvent("idready"); }
@@ -117,8 +117,8 @@ void GameTop::startLogin() {
     analysis().LoginGatewayCheckBefore();
     setStatus(Status::Connecting);
     auto& cntr = logincntr();
-    cntr.GameServerPort(server_, port_, ipserver_, svrzoneid_);
-    cntr.UserAccount(account_, proof_);
+    cntr.GameServerPort(target_.server, target_.port, target_.ipserver, target_.svrzoneid);
+    cntr.UserAccount(target_.account, target_.proof);
 }
 
 void GameTop::startGame(int64_t playerid) {

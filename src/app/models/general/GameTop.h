@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/models/general/LoginTarget.h"
 #include "platform/core/Model.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/StateMachine.h"
@@ -56,12 +57,7 @@ private:
     void handleDisconnection();
 
     plat::StateMachine fsm_{"GameTop"};
-    std::string server_;
-    int port_ = 0;
-    std::string ipserver_;
-    int64_t svrzoneid_ = 0;
-    std::string account_;
-    std::string proof_;
+    LoginTarget target_;
     LoginViews* loginViews_ = nullptr;
     std::unique_ptr<GameLoginCntr> logincntr_;
     plat::TimerHandle kickTimer_;
