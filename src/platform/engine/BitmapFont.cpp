@@ -59,12 +59,25 @@ bool parseBitmapFont(const std::string& text, BitmapFontConfig& out) {
         } else if (tag == "page") {
             out.page = f["file"];
         } else if (tag == "char") {
-            out.advances[char32_t(number(f, "id"))] = number(f, "xadvance");
+            out.glyphs[char32_t(number(f, "id"))] = {number(f, "x"),       number(f, "y"),
+                                                     number(f, "width"),   number(f, "height"),
+                                                     number(f, "xoffset"), number(f, "yoffset"),
+                                                     number(f, "xadvance")};
         } else if (tag == "kerning") {
             out.kerning[{char32_t(number(f, "first")), char32_t(number(f, "second"))}] = number(f, "amount");
         }
     }
     return common;
+}
+
+float BitmapFontConfig::advance(char32_t cp) const {
+    auto g = glyphs.find(cp);
+    return g == glyphs.end() ? 0 : g->second.xadvance;
+}
+
+float BitmapFontConfig::kerningBetween(char32_t first, char32_t second) const {
+    auto k = kerning.find({first, second});
+    return k == kerning.end() ? 0 : k->second;
 }
 
 BitmapFontMeasurer& BitmapFontMeasurer::shared() {
@@ -94,12 +107,8 @@ float BitmapFontMeasurer::lineWidth(const FontSpec& font, std::u32string_view te
     if (!cfg) return fallback_.lineWidth(font, text);
     float w = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        auto a = cfg->advances.find(text[i]);
-        w += a == cfg->advances.end() ? 0 : a->second;
-        if (i + 1 < text.size()) {
-            auto k = cfg->kerning.find({text[i], text[i + 1]});
-            if (k != cfg->kerning.end()) w += k->second;
-        }
+        w += cfg->advance(text[i]);
+        if (i + 1 < text.size()) w += cfg->kerningBetween(text[i], text[i + 1]);
     }
     return w;
 }

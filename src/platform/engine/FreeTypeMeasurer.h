@@ -1,23 +1,23 @@
 #pragma once
-// Text widths from real fonts through FreeType. A TTF label uses its own font
-// file (found on the search path); system fonts and characters a font lacks
-// fall back through a list of font files, by default Debian's DejaVu Sans
-// (Latin, Cyrillic, Arabic) and Noto Sans CJK. Widths are the sum of glyph
-// advances; no shaping or kerning is applied.
+// Text widths from real fonts through FreeType. A label is measured with the
+// face it is drawn with (faceFor: "Arial-BoldMT" in bold, Chinese font names
+// in Noto Sans CJK SC, a TTF label's own file); characters that face lacks
+// fall back through a list of faces, by default the renderer's. Widths are
+// the sum of glyph advances; no shaping or kerning is applied.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/FontFaces.h"
 #include "platform/engine/TextMeasurer.h"
 
 namespace plat {
 
 class FreeTypeTextMeasurer : public TextMeasurer {
 public:
-    explicit FreeTypeTextMeasurer(std::vector<std::string> fallbackFonts = defaultFonts());
+    explicit FreeTypeTextMeasurer(std::vector<FontFace> fallbacks = fallbackFaces());
     ~FreeTypeTextMeasurer() override;
-    static std::vector<std::string> defaultFonts();
-    // False when not one fallback font could be opened.
+    // False when not one fallback face could be opened.
     bool ok() const;
 
     float lineWidth(const FontSpec& font, std::u32string_view text) const override;

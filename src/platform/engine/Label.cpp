@@ -66,10 +66,11 @@ void Label::enableOutline(Color4B color, int size) {
     relayout();
 }
 
-void Label::enableShadow(Color4B color, Vec2 offset, int) {
+void Label::enableShadow(Color4B color, Vec2 offset, int blur) {
     shadow_ = true;
     shadowColor_ = color;
     shadowOffset_ = offset;
+    shadowBlur_ = blur > 0 ? blur : 0;
 }
 
 void Label::disableEffects() {

@@ -47,7 +47,10 @@ public:
     int getOutlineSize() const { return outlineSize_; }
     Color4B getOutlineColor() const { return outlineColor_; }
     bool hasShadow() const { return shadow_; }
+    Color4B getShadowColor() const { return shadowColor_; }
     Vec2 getShadowOffset() const { return shadowOffset_; }
+    // Kept for the renderer; the SDL renderer draws shadows sharp.
+    int getShadowBlur() const { return shadowBlur_; }
     // The laid-out lines (after wrapping) with their widths.
     const TextLayout& getTextLayout() const { return layout_; }
     size_t getLineCount() const { return layout_.lines.size(); }
@@ -66,6 +69,7 @@ private:
     bool shadow_ = false;
     Color4B shadowColor_;
     Vec2 shadowOffset_;
+    int shadowBlur_ = 0;
     TextLayout layout_;
 };
 

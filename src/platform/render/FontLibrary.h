@@ -1,7 +1,7 @@
 #pragma once
-// Debian's fonts for the font names that layouts and screens use ("Arial",
-// "Arial-BoldMT", "黑体", a .ttf file on the search path), opened through
-// SDL2_ttf at pixel sizes, with a fallback list for characters a font lacks.
+// The faces the engine picks for labels' fonts (platform/engine/FontFaces.h),
+// opened through SDL2_ttf at pixel sizes, with the fallback list for
+// characters a font lacks.
 #include <map>
 #include <memory>
 #include <set>
@@ -9,25 +9,12 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/engine/FontFaces.h"
 #include "platform/engine/TextMeasurer.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace plat::render {
-
-struct FontFace {
-    std::string path;
-    long index = 0;  // face within a .ttc collection
-    bool operator==(const FontFace&) const = default;
-    auto operator<=>(const FontFace&) const = default;
-};
-
-// The file that stands for a font of a label. System names map to Debian's
-// fonts; a TTF label's own file is looked up on the search path first.
-FontFace faceFor(const FontSpec& font);
-// Tried in order for characters the label's own font lacks: Latin, Cyrillic
-// and Arabic, then Chinese.
-const std::vector<FontFace>& fallbackFaces();
 
 class FontLibrary {
 public:

@@ -14,12 +14,10 @@
 #include "platform/engine/LayerColor.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Utf8.h"
-#include "platform/render/BitmapGlyphs.h"
 #include "platform/render/Placeholder.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/TextureStore.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/LoadingBar.h"
 
 namespace plat::render {
 
@@ -58,6 +56,26 @@ public:
     }
     std::vector<Box> boxes;
 };
+
+// The page image of a bitmap font: beside the .fnt file, or anywhere on the
+// search path. Empty, and logged, when the font or its page is missing.
+std::string findPageFile(const std::string& fntFile) {
+    const BitmapFontConfig* cfg = BitmapFontMeasurer::shared().config(fntFile);
+    const std::string path = FileUtils::shared().fullPathForFilename(fntFile);
+    if (!cfg || cfg->glyphs.empty() || path.empty()) {
+        logErrorf("render: bitmap font \"{}\" is missing or has no characters; its labels use the system font",
+                  fntFile);
+        return {};
+    }
+    std::string page;
+    if (!cfg->page.empty()) {
+        const std::string beside = (std::filesystem::path(path).parent_path() / cfg->page).string();
+        page = std::filesystem::is_regular_file(beside) ? beside : FileUtils::shared().fullPathForFilename(cfg->page);
+    }
+    if (page.empty())
+        logErrorf("render: the page of bitmap font \"{}\" is missing; its labels use the system font", fntFile);
+    return page;
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target)
@@ -229,20 +247,7 @@ void Renderer::drawNode(const Node& node, const AffineTransform& t, uint8_t opac
     if (auto* label = dynamic_cast<const Label*>(&node)) {
         drawLabel(*label, t, opacity);
     } else if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-        // A loading bar shows its image only up to its percent.
-        auto* bar = dynamic_cast<const ui::LoadingBar*>(node.getParent());
-        if (bar) {
-            const AffineTransform barToWorld = bar->nodeToWorldTransform();
-            pushClip(barToWorld.applyToRect(bar->shownRect()));
-            // A missing bar image of unknown size stands in with the bar's size.
-            if (sprite->getContentSize().empty() && sprite->isPlaceholder())
-                drawPlaceholder(sprite->getImageName(), barToWorld, bar->getContentSize(), tint);
-            else
-                drawSprite(*sprite, t, tint);
-            popClip();
-        } else {
-            drawSprite(*sprite, t, tint);
-        }
+        drawSprite(*sprite, t, tint);
     } else if (dynamic_cast<const LayerColor*>(&node)) {
         fill(t, localBox(node.getContentSize()), tint);
     } else if (auto* g = dynamic_cast<const LayerGradient*>(&node)) {
@@ -390,7 +395,8 @@ void Renderer::drawLabel(const Label& l, const AffineTransform& t, uint8_t opaci
     if (l.getVerticalAlignment() == TextVAlignment::Bottom) top = pad + block;
     const Color4B oc = l.getOutlineColor();
     const Tint outlineTint{oc.r, oc.g, oc.b, mul(oc.a, opacity)};
-    const Tint shadowTint{0, 0, 0, mul(128, tint.a)};
+    const Color4B sc = l.getShadowColor();
+    const Tint shadowTint{sc.r, sc.g, sc.b, mul(sc.a, opacity)};
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const LineImage& img = lineImage(face, layout.lines[i], font.size, 0, ppu);
         if (!img.texture) continue;
@@ -410,34 +416,19 @@ void Renderer::drawLabel(const Label& l, const AffineTransform& t, uint8_t opaci
     }
 }
 
-const BitmapGlyphs* Renderer::glyphsFor(const std::string& fntFile) {
-    auto it = bitmapFonts_.find(fntFile);
-    if (it != bitmapFonts_.end()) return it->second.get();
-    std::shared_ptr<BitmapGlyphs> glyphs = std::make_shared<BitmapGlyphs>();
-    std::string text;
-    const std::string path = FileUtils::shared().fullPathForFilename(fntFile);
-    if (path.empty() || !FileUtils::shared().getContents(fntFile, text) || !parseBitmapGlyphs(text, *glyphs)) {
-        logErrorf("render: bitmap font \"{}\" is missing or has no characters; its labels use the system font",
-                  fntFile);
-        glyphs.reset();
-    } else {
-        // The page sits beside the .fnt file, or anywhere on the search path.
-        const std::string beside = (std::filesystem::path(path).parent_path() / glyphs->page).string();
-        glyphs->page = std::filesystem::exists(beside) ? beside : FileUtils::shared().fullPathForFilename(glyphs->page);
-        if (glyphs->page.empty()) {
-            logErrorf("render: the page of bitmap font \"{}\" is missing; its labels use the system font", fntFile);
-            glyphs.reset();
-        }
-    }
-    return bitmapFonts_.emplace(fntFile, glyphs).first->second.get();
+const std::string& Renderer::pageFileFor(const std::string& fntFile) {
+    auto it = bitmapPages_.find(fntFile);
+    if (it == bitmapPages_.end()) it = bitmapPages_.emplace(fntFile, findPageFile(fntFile)).first;
+    return it->second;
 }
 
 bool Renderer::drawBitmapLabel(const Label& l, const AffineTransform& t, Tint tint) {
-    const BitmapGlyphs* glyphs = glyphsFor(l.getFont().name);
-    if (!glyphs) return false;
-    const GpuImage& page = textures_->file(glyphs->page);
-    if (!page.texture) return false;
+    const std::string& pageFile = pageFileFor(l.getFont().name);
+    if (pageFile.empty()) return false;
     const BitmapFontConfig* cfg = BitmapFontMeasurer::shared().config(l.getFont().name);
+    if (!cfg) return false;
+    const GpuImage& page = textures_->file(pageFile);
+    if (!page.texture) return false;
     const TextLayout& layout = l.getTextLayout();
     const Size box = l.getContentSize();
     const float lh = layout.lineHeight;
@@ -454,13 +445,10 @@ bool Renderer::drawBitmapLabel(const Label& l, const AffineTransform& t, Tint ti
         const float lineTop = top - float(i) * lh;
         char32_t prev = 0;
         for (char32_t cp : utf8ToCodePoints(layout.lines[i])) {
-            if (cfg && prev) {
-                auto k = cfg->kerning.find({prev, cp});
-                if (k != cfg->kerning.end()) pen += k->second;
-            }
+            if (prev) pen += cfg->kerningBetween(prev, cp);
             prev = cp;
-            auto g = glyphs->glyphs.find(cp);
-            if (g == glyphs->glyphs.end()) continue;
+            auto g = cfg->glyphs.find(cp);
+            if (g == cfg->glyphs.end()) continue;
             const BitmapGlyph& b = g->second;
             const Rect cell(pen + b.xoffset, lineTop - b.yoffset - b.height, b.width, b.height);
             imageQuad(page.texture, t, cell, b.x / pw, b.y / ph, (b.x + b.width) / pw, (b.y + b.height) / ph, tint);

@@ -27,7 +27,6 @@ namespace plat::render {
 class TextRenderer;
 struct LineImage;
 class TextureStore;
-struct BitmapGlyphs;
 
 struct FrameStats {
     size_t quads = 0;    // textured and plain quads
@@ -97,14 +96,16 @@ private:
     void drawLineImage(const LineImage& img, const AffineTransform& t, Vec2 at, float pixelsPerUnit, Tint tint);
     // A line of the default font fitted into a box (placeholder titles).
     void drawCaption(const std::string& text, const AffineTransform& t, Rect box, float fontSize, Tint tint);
-    const BitmapGlyphs* glyphsFor(const std::string& fntFile);
+    // The page image of a bitmap font, found once; empty (logged once) when
+    // the font or its page is missing.
+    const std::string& pageFileFor(const std::string& fntFile);
     void drawBoundsOverlay(const Node& root);
 
     SDL_Renderer* target_;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<TextureStore> textures_;
-    std::map<std::string, std::shared_ptr<BitmapGlyphs>> bitmapFonts_;
+    std::map<std::string, std::string> bitmapPages_;  // .fnt file -> page file
 
     // The frame's mapping from world to target pixels.
     Rect viewport_;

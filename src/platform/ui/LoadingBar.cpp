@@ -11,15 +11,30 @@ LoadingBar::Ptr LoadingBar::create(const std::string& image, float percent) {
     return b;
 }
 
+LoadingBar::LoadingBar() : clip_(ClippingRectangleNode::create(Rect())) {
+    // The clip passes the bar's tint on to the image as if it were not there.
+    clip_->setCascadeColorEnabled(true);
+    addChild(clip_, -1);
+    updateClip();
+}
+
 void LoadingBar::loadTexture(const std::string& image) {
     image_ = image;
-    if (sprite_) removeChild(sprite_.get());
+    if (sprite_) clip_->removeChild(sprite_.get());
     sprite_ = Sprite::create(image);
-    addChild(sprite_, -1);
+    clip_->addChild(sprite_);
     adaptSize();
 }
 
-void LoadingBar::setPercent(float percent) { percent_ = std::clamp(percent, 0.0f, 100.0f); }
+void LoadingBar::setPercent(float percent) {
+    percent_ = std::clamp(percent, 0.0f, 100.0f);
+    updateClip();
+}
+
+void LoadingBar::setDirection(Direction d) {
+    direction_ = d;
+    updateClip();
+}
 
 Rect LoadingBar::shownRect() const {
     const Size s = getContentSize();
@@ -27,8 +42,12 @@ Rect LoadingBar::shownRect() const {
     return direction_ == Direction::Left ? Rect(0, 0, w, s.height) : Rect(s.width - w, 0, w, s.height);
 }
 
+void LoadingBar::updateClip() { clip_->setClippingRegion(shownRect()); }
+
 void LoadingBar::onSizeChanged() {
-    if (sprite_) sprite_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+    clip_->setContentSize(getContentSize());
+    if (sprite_) fitImageToBox(*sprite_, getContentSize());
+    updateClip();
 }
 
 }  // namespace plat::ui

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/core/Log.h"
+#include "platform/engine/BitmapFont.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/FreeTypeMeasurer.h"
 #include "platform/engine/Label.h"
@@ -50,8 +51,11 @@ TEST(LabelLook, OutlineGrowsTheBoxAndEffectsAreKept) {
     auto label = Label::createWithSystemFont("abcd", "", 20);
     label->enableOutline({0, 0, 0, 255}, 2);
     EXPECT_EQ(label->getContentSize(), Size(44, 29));
-    label->enableShadow({0, 0, 0, 100}, {3, -3});
+    label->enableShadow({200, 10, 20, 100}, {3, -3}, 4);
     EXPECT_TRUE(label->hasShadow());
+    EXPECT_EQ(label->getShadowColor(), (Color4B{200, 10, 20, 100}));
+    EXPECT_EQ(label->getShadowOffset(), Vec2(3, -3));
+    EXPECT_EQ(label->getShadowBlur(), 4);
     label->setAlignment(TextHAlignment::Right, TextVAlignment::Bottom);
     EXPECT_EQ(label->getHorizontalAlignment(), TextHAlignment::Right);
     label->disableEffects();
@@ -76,6 +80,25 @@ TEST(BitmapFont, MeasuresFromTheFntFileWithKerning) {
     auto missing = Label::createWithBMFont("none.fnt", "12");
     EXPECT_TRUE(log.contains("none.fnt"));
     EXPECT_EQ(missing->getString(), "12");
+}
+
+TEST(BitmapFont, ParsesEachCharactersPlaceOffsetsAndAdvanceOnce) {
+    BitmapFontConfig cfg;
+    ASSERT_TRUE(parseBitmapFont("info face=\"num\" size=32\r\n"
+                                "common lineHeight=36 base=30 scaleW=256 scaleH=256 pages=1\r\n"
+                                "page id=0 file=\"num page.png\"\r\n"
+                                "char id=49   x=3 y=5 width=10 height=30 xoffset=-1 yoffset=2 xadvance=12 page=0\r\n"
+                                "char id=20013 x=40 y=70 width=28 height=29 xoffset=1 yoffset=-3 xadvance=30\r\n",
+                                cfg));
+    EXPECT_EQ(cfg.page, "num page.png");
+    EXPECT_EQ(cfg.lineHeight, 36);
+    ASSERT_EQ(cfg.glyphs.size(), 2u);
+    EXPECT_EQ(cfg.glyphs.at(U'1'), (BitmapGlyph{3, 5, 10, 30, -1, 2, 12}));
+    EXPECT_EQ(cfg.glyphs.at(U'中'), (BitmapGlyph{40, 70, 28, 29, 1, -3, 30}));
+    EXPECT_EQ(cfg.advance(U'中'), 30);
+    EXPECT_EQ(cfg.advance(U'2'), 0) << "a character the font lacks";
+    BitmapFontConfig none;
+    EXPECT_FALSE(parseBitmapFont("char id=49 x=0 y=0\n", none)) << "no common line";
 }
 
 TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
@@ -107,6 +130,15 @@ TEST_F(FreeTypeTest, ATtfLabelUsesItsOwnFontFile) {
     const float i = measurer.lineWidth(mono, U"iii"), w = measurer.lineWidth(mono, U"WWW");
     EXPECT_FLOAT_EQ(i, w) << "monospaced";
     EXPECT_NE(i, width("iii"));
+}
+
+TEST_F(FreeTypeTest, SystemFontNamesMeasureWithTheFaceTheyAreDrawnWith) {
+    const std::u32string text = U"Hello world";
+    auto w = [&](const char* name) { return measurer.lineWidth(FontSpec{name, 20, FontKind::System}, text); };
+    EXPECT_GT(w("Arial-BoldMT"), w("Arial") * 1.05f) << "bold is wider than regular";
+    EXPECT_FLOAT_EQ(w("Arial"), w("")) << "Arial is the default face";
+    EXPECT_NE(w("黑体"), w("Arial")) << "Chinese font names measure Latin with the CJK face";
+    EXPECT_NE(measurer.lineHeight(FontSpec{"黑体", 20}), measurer.lineHeight(FontSpec{"Arial", 20}));
 }
 
 TEST_F(FreeTypeTest, LabelsMeasureThroughTheInstalledMeasurer) {

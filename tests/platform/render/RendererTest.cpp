@@ -184,6 +184,18 @@ TEST_F(RendererTest, LoadingBarShowsItsImageUpToThePercent) {
     EXPECT_PRED2(near, at(150, 480), kBlack) << "an empty clip draws nothing";
 }
 
+TEST_F(RendererTest, MissingLoadingBarImageFillsTheBarUpToThePercent) {
+    auto bar = ui::LoadingBar::create("art/missing_fill.png", 50);
+    bar->setContentSize({400, 40});
+    bar->setPosition(320, 480);  // x 120..520, y 460..500
+    kit.show(bar);
+    draw();
+    const Color4B fillColour = rgb(placeholderColor("art/missing_fill.png"));
+    EXPECT_PRED2(near, at(200, 480), fillColour) << str(at(200, 480));
+    EXPECT_PRED2(near, at(400, 480), kBlack) << "past 50 %";
+    EXPECT_PRED2(near, at(200, 505), kBlack) << "above the bar";
+}
+
 TEST_F(RendererTest, BitmapFontDrawsGlyphsFromItsPage) {
     assets.writePng("digits.png", 32, 16, [](int, int) { return Color4B{255, 255, 255, 255}; });
     assets.writeText("digits.fnt",
@@ -201,6 +213,24 @@ TEST_F(RendererTest, BitmapFontDrawsGlyphsFromItsPage) {
     EXPECT_PRED2(near, at(105, 108), kRed) << "first glyph";
     EXPECT_PRED2(near, at(115, 108), kBlack) << "between the glyphs";
     EXPECT_PRED2(near, at(125, 108), kRed) << "second glyph";
+}
+
+TEST_F(RendererTest, BitmapGlyphsComeFromTheirRectangleAtTheirOffsets) {
+    // Left half of the page green, right half blue; "2" is the blue half.
+    assets.writePng("halves.png", 32, 16, [](int x, int) { return x < 16 ? kGreen : kBlue; });
+    assets.writeText("halves.fnt",
+                     "common lineHeight=20 base=16 scaleW=32 scaleH=16 pages=1\n"
+                     "page id=0 file=\"halves.png\"\n"
+                     "char id=50 x=16 y=0 width=16 height=16 xoffset=6 yoffset=3 xadvance=24 page=0\n");
+    auto l = Label::createWithBMFont("halves.fnt", "2");
+    l->setAnchorPoint({0, 0});
+    l->setPosition(100, 100);  // the line's top at y 120
+    kit.show(l);
+    draw();
+    // The glyph spans x 106..122 and y 101..117.
+    EXPECT_PRED2(near, at(114, 109), kBlue) << str(at(114, 109));
+    EXPECT_PRED2(near, at(103, 109), kBlack) << "left of the x offset";
+    EXPECT_PRED2(near, at(114, 119), kBlack) << "above the y offset";
 }
 
 TEST_F(RendererTest, BitmapFontWithoutItsFileFallsBackToTheSystemFont) {

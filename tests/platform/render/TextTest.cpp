@@ -1,6 +1,8 @@
 // Text: font choice, bidi runs, and labels drawn with real fonts.
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/FreeTypeMeasurer.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Utf8.h"
 #include "platform/render/FontLibrary.h"
@@ -40,6 +42,21 @@ TEST(FontChoice, CharactersTheFontLacksComeFromAFallback) {
     EXPECT_EQ(fonts.faceWithGlyph(latin, U'a'), latin);
     const FontFace& han = fonts.faceWithGlyph(latin, U'城');
     EXPECT_NE(han.path.find("CJK"), std::string::npos) << han.path;
+}
+
+TEST(FontChoice, LabelsAreMeasuredAsWideAsTheyAreDrawn) {
+    FreeTypeTextMeasurer measurer;
+    if (!measurer.ok()) GTEST_SKIP() << "Debian fonts are not installed";
+    FontLibrary fonts;
+    const std::string text = "Hello World 123";
+    for (const char* name : {"Arial", "Arial-BoldMT", "黑体"}) {
+        const FontSpec font{name, 32, FontKind::System};
+        TTF_Font* drawn = fonts.open(faceFor(font), 32);
+        ASSERT_NE(drawn, nullptr) << name;
+        int w = 0, h = 0;
+        ASSERT_EQ(TTF_SizeUTF8(drawn, text.c_str(), &w, &h), 0);
+        EXPECT_NEAR(measurer.lineWidth(font, utf8ToCodePoints(text)), float(w), 0.03f * float(w)) << name;
+    }
 }
 
 std::string visual(std::u32string_view line) {
@@ -124,6 +141,23 @@ TEST_F(LabelDrawing, ArabicTextIsDrawnRightToLeft) {
 TEST_F(LabelDrawing, ChineseAndLatinBothDraw) {
     const auto ink = drawLabel("城市 city");
     EXPECT_GT(std::count(ink.begin(), ink.end(), true), 60) << "no glyph is missing";
+}
+
+TEST_F(LabelDrawing, ShadowIsDrawnInTheLabelsShadowColour) {
+    auto l = Label::createWithSystemFont("■■■■", "Arial", 40);
+    l->setTextColor({255, 255, 255, 255});
+    l->enableShadow({255, 0, 0, 255}, {0, -80});
+    l->setPosition(320, 600);
+    kit.show(l);
+    target.drawFrame();
+    int red = 0, white = 0;
+    for (int x = 230; x < 410; ++x) {
+        const Color4B shadow = target.pixel(x, 960 - 520), text = target.pixel(x, 960 - 600);
+        red += shadow.r > 200 && shadow.g < 40 && shadow.b < 40;
+        white += text.r > 200 && text.g > 200 && text.b > 200;
+    }
+    EXPECT_GT(red, 30) << "the shadow, 80 below the text";
+    EXPECT_GT(white, 30) << "the text itself stays white";
 }
 
 TEST_F(LabelDrawing, TextTakesTheLabelColourUprightAndRotated) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+
 #include "platform/engine/Director.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/Button.h"
@@ -136,6 +139,54 @@ TEST_F(WidgetTest, LoadingBarClampsAndShowsItsPart) {
     EXPECT_EQ(bar->shownRect(), Rect(150, 0, 50, 10));
     bar->setPercent(-5);
     EXPECT_EQ(bar->getPercent(), 0);
+}
+
+namespace {
+// Records the clip rectangle in force when each node is drawn.
+class ClipRecorder : public NodeVisitor {
+public:
+    void drawNode(const Node& node, const AffineTransform&, uint8_t) override {
+        clipAt[&node] = clips.empty() ? std::optional<Rect>() : clips.back();
+    }
+    void pushClip(const Rect& r) override { clips.push_back(r); }
+    void popClip() override { clips.pop_back(); }
+    std::vector<Rect> clips;
+    std::map<const Node*, std::optional<Rect>> clipAt;
+};
+}  // namespace
+
+TEST_F(WidgetTest, LoadingBarClipsItsImageToTheShownPartAndFitsAMissingOne) {
+    auto bar = LoadingBar::create("missing_bar.png", 30);
+    bar->setContentSize({200, 20});
+    bar->setAnchorPoint({0, 0});
+    bar->setPosition(100, 50);
+    auto caption = Text::create("30%", "Arial", 16);
+    bar->addChild(caption);
+    kit.show(bar);
+    ASSERT_NE(bar->image(), nullptr);
+    EXPECT_EQ(bar->image()->getContentSize(), Size(200, 20)) << "the missing image stands in at the bar's size";
+    EXPECT_EQ(bar->image()->getBoundingBox(), Rect(0, 0, 200, 20));
+
+    struct Case {
+        float percent;
+        LoadingBar::Direction direction;
+        Rect world;
+    } cases[] = {
+        {30, LoadingBar::Direction::Left, Rect(100, 50, 60, 20)},
+        {30, LoadingBar::Direction::Right, Rect(240, 50, 60, 20)},
+        {100, LoadingBar::Direction::Left, Rect(100, 50, 200, 20)},
+        {0, LoadingBar::Direction::Left, Rect(100, 50, 0, 20)},
+    };
+    for (const auto& c : cases) {
+        bar->setDirection(c.direction);
+        bar->setPercent(c.percent);
+        ClipRecorder rec;
+        Director::shared().visitScene(rec);
+        ASSERT_TRUE(rec.clipAt.count(bar->image())) << c.percent;
+        EXPECT_EQ(rec.clipAt[bar->image()], c.world) << c.percent << "% the image is clipped to the shown part";
+        ASSERT_TRUE(rec.clipAt.count(caption.get()));
+        EXPECT_EQ(rec.clipAt[caption.get()], std::nullopt) << "the bar's other children are not clipped";
+    }
 }
 
 TEST_F(WidgetTest, EditBoxTakesTypedTextThroughTheInjectedKeyboard) {
