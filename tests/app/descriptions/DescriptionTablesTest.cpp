@@ -1,0 +1,202 @@
+// The shipped object-text tables through the real lookups: every object id
+// that the data tables define has a name in each of the four languages, the
+// language switch changes the names, and the names use the interface texts'
+// words.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DefinedIds.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/MoreInfoDescLT.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/config/multiLanguage/Localize.h"
+#include "app/config/multiLanguage/MultiLanguageLogic.h"
+#include "app/text/TextFixture.h"
+#include "platform/engine/Utf8.h"
+
+namespace varo {
+namespace {
+
+struct Language {
+    int kind;
+    const char* postfix;
+    // The first and last code point of the language's own script, so that a
+    // name left in another language is caught.
+    char32_t scriptFirst;
+    char32_t scriptLast;
+};
+const Language kLanguages[] = {
+    {LanguageType::CHINESE, "", 0x4E00, 0x9FFF},
+    {LanguageType::ENGLISH, "_EN", 'A', 'z'},
+    {LanguageType::ARABIC, "_AR", 0x0600, 0x06FF},
+    {LanguageType::RUSSIAN, "_RU", 0x0400, 0x04FF},
+};
+
+bool usesScript(const std::string& text, const Language& lang) {
+    for (char32_t cp : plat::utf8ToCodePoints(text))
+        if (cp >= lang.scriptFirst && cp <= lang.scriptLast) return true;
+    return false;
+}
+
+class DescriptionTables : public testing::TextFixture {
+protected:
+    void SetUp() override {
+        TextFixture::SetUp();
+        localize::registerStringTables();
+    }
+    // The language switch as the module manager does it: locale and postfix
+    // first, then the object texts are indexed again.
+    static void switchTo(const Language& lang) {
+        playLanguage(lang.kind);
+        ASSERT_EQ(gMultiLanguagePostfix(), lang.postfix);
+        DescriptionLT::init();
+        MoreInfoDescLT::init();
+    }
+};
+
+TEST_F(DescriptionTables, EveryDefinedObjectHasANameInEachLanguage) {
+    const auto defined = testing::definedObjectIds();
+    ASSERT_GT(defined.size(), 1000u) << "the data tables define far more objects";
+    for (const Language& lang : kLanguages) {
+        switchTo(lang);
+        size_t missing = 0;
+        for (const auto& [id, where] : defined) {
+            std::string name = DescriptionLT::GetName(id);
+            bool ok = !name.empty() && name != "unKnown" && usesScript(name, lang);
+            if (!ok && ++missing <= 20)
+                ADD_FAILURE() << "object " << id << " (" << where << ") has the name \"" << name
+                              << "\" in postfix \"" << lang.postfix << "\"";
+        }
+        EXPECT_EQ(missing, 0u) << "postfix \"" << lang.postfix << "\"";
+    }
+}
+
+TEST_F(DescriptionTables, EveryRowHasANameAndNoRowRepeatsAnId) {
+    for (const Language& lang : kLanguages) {
+        switchTo(lang);
+        const config::Table& table = config::loadLanguageTable("L_Description", MultiLanguageLogic::currentTableLanguage());
+        ASSERT_TRUE(table.ok()) << table.error();
+        EXPECT_EQ(DescriptionLT::DescriptionList().size(), table.size()) << "postfix \"" << lang.postfix << "\"";
+        for (const config::Row& row : table.rows()) {
+            EXPECT_FALSE(row.text("Name").value_or("").empty()) << table.file() << " row " << row.index() + 1;
+        }
+    }
+}
+
+TEST_F(DescriptionTables, TheFourTablesHoldTheSameIdsAndIcons) {
+    switchTo(kLanguages[0]);
+    std::map<int64_t, std::optional<std::string>> chineseIcons;
+    for (const auto& [id, row] : DescriptionLT::DescriptionList()) chineseIcons[id] = DescriptionLT::GetIcon(id);
+    for (const Language& lang : kLanguages) {
+        switchTo(lang);
+        ASSERT_EQ(DescriptionLT::DescriptionList().size(), chineseIcons.size()) << "postfix \"" << lang.postfix << "\"";
+        size_t differing = 0;
+        for (const auto& [id, icon] : chineseIcons) {
+            if (DescriptionLT::GetIcon(id) != icon && ++differing <= 10)
+                ADD_FAILURE() << "object " << id << " has another icon in postfix \"" << lang.postfix << "\"";
+        }
+    }
+}
+
+// The switch replaces the contents of the one shared index: a name asked for
+// after the switch comes in the new language.
+TEST_F(DescriptionTables, TheLanguageSwitchChangesTheNames) {
+    struct Case {
+        int64_t id;
+        const char* chinese;
+        const char* english;
+        const char* arabic;
+        const char* russian;
+    };
+    const Case cases[] = {
+        {0, "未知错误", "Unkown error", "خطأ غير معروف", "Неизвестная ошибка"},
+        {20000, "城堡", "Castle", "القلعة", "Замок"},
+        {20010, "瞭望塔", "Watchtower", "برج المراقبة", "Сторожевая башня"},
+        {342, "金币", "Gold", "الذهب", "Золото"},
+        {402, "步兵攻击", "Infantry Attack", "هجوم المشاة", "Атака пехоты"},
+        {80000, "1级步兵", "Infantry T1", "المشاة م1", "Пехота T1"},
+        {1020003, "蓝色武器4", "Blue Weapon 4", "سلاح أزرق 4", "Синее оружие 4"},
+        {2505, "军团商店", "Legion Shop", "متجر الفيلق", "Магазин легиона"},
+        {46000, "1分钟加速", "1m Speed-up", "تسريع 1 دقيقة", "Ускорение 1 мин"},
+        // Quests are named after their goal, campaign stages by chapter and place.
+        {60000, "将城堡升至2级", "Upgrade Castle to Lv.2", "طوّر القلعة إلى المستوى 2", "Замок: улучшить до ур. 2"},
+        {300000, "战役1-1", "Campaign 1-1", "الحملة 1-1", "Кампания 1-1"},
+    };
+    for (const Case& c : cases) {
+        const char* expected[] = {c.chinese, c.english, c.arabic, c.russian};
+        for (size_t i = 0; i < std::size(kLanguages); ++i) {
+            switchTo(kLanguages[i]);
+            EXPECT_EQ(DescriptionLT::GetName(c.id), expected[i]) << c.id << " in postfix \"" << kLanguages[i].postfix << "\"";
+        }
+    }
+    switchTo(kLanguages[1]);
+    EXPECT_EQ(DescriptionLT::GetName("342"), "Gold") << "a numeric text finds the same row";
+    EXPECT_EQ(DescriptionLT::GetName(999999999), "unKnown");
+}
+
+// Names share the interface texts' words for the same things.
+TEST_F(DescriptionTables, NamesUseTheInterfaceTextsTerms) {
+    struct Term {
+        int64_t id;
+        const char* key;
+    };
+    const Term terms[] = {
+        {357, "item_res_food"}, {358, "item_res_wood"}, {359, "item_res_stone"}, {360, "item_res_ore"},
+        {2505, "alliance_shop"},
+    };
+    for (const Language& lang : kLanguages) {
+        switchTo(lang);
+        for (const Term& t : terms) {
+            EXPECT_EQ(DescriptionLT::GetName(t.id), i18n(t.key).value_or("?"))
+                << t.id << " against " << t.key << " in postfix \"" << lang.postfix << "\"";
+        }
+    }
+}
+
+TEST_F(DescriptionTables, IconsFollowTheObjectOrWhatAShopRowGives) {
+    switchTo(kLanguages[1]);
+    EXPECT_EQ(DescriptionLT::GetIcon(0), "na.png");
+    EXPECT_EQ(DescriptionLT::GetIconID(0), 0);
+    EXPECT_EQ(DescriptionLT::GetIcon(20000), "20000.png");
+    DescriptionLT::IconParams layout;
+    layout.exttype = "json";
+    EXPECT_EQ(DescriptionLT::GetIcon(30300, layout), "30300.json");
+    DescriptionLT::IconParams portrait;
+    portrait.isBig = true;
+    portrait.prefix = "avatar_";
+    EXPECT_EQ(DescriptionLT::GetIcon(10000, portrait), "avatar_10000_hd.png");
+    // Shop row 120015 sells the advanced teleport 102004 and shows its icon.
+    EXPECT_EQ(DescriptionLT::GetIcon(120015), "102004.png");
+    EXPECT_EQ(DescriptionLT::GetIconID(120015), 102004);
+    EXPECT_EQ(DescriptionLT::GetName(120015), DescriptionLT::GetName(102004));
+}
+
+TEST_F(DescriptionTables, LevelLinesAndChatPhrasesPerLanguage) {
+    for (const Language& lang : kLanguages) {
+        switchTo(lang);
+        const bool arabic = std::string(lang.postfix) == "_AR";
+        const bool russian = std::string(lang.postfix) == "_RU";
+        const auto* watchtower = MoreInfoDescLT::GetMoreInfoList(20010);
+        ASSERT_NE(watchtower, nullptr) << lang.postfix;
+        EXPECT_EQ(watchtower->size(), arabic ? 7u : 6u) << lang.postfix;
+        const auto* scouting = MoreInfoDescLT::GetMoreInfoList(50000);
+        ASSERT_NE(scouting, nullptr) << lang.postfix;
+        EXPECT_EQ(scouting->size(), 10u) << lang.postfix;
+        EXPECT_EQ(scouting->back().integer("Lv"), 10);
+        EXPECT_TRUE(DescriptionLT::GetMoreInfo(20010).has_value());
+
+        const plat::Record& sections = MultiLanguageLogic::getGameHelpText();
+        EXPECT_EQ(sections.size(), russian ? 11u : 12u) << lang.postfix;
+        for (const auto& s : sections) {
+            EXPECT_TRUE(usesScript(s.value("title", ""), lang)) << s.dump();
+            EXPECT_FALSE(s.value("content", plat::Record::array()).empty()) << s.dump();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace varo

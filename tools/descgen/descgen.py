@@ -1,0 +1,823 @@
+#!/usr/bin/env python3
+"""Writes the object-text tables L_Description{,_EN,_AR,_RU} from the data tables.
+
+  descgen.py [--config DIR] [--out DIR]   write the tables (default: both res/config)
+  descgen.py --check [--config DIR]       regenerate into a temporary folder and
+                                          compare the bytes with the config folder
+
+Which object ids get a row (the ids that the data tables define):
+
+  1. The key ids of the defining tables listed in DEFINING below (items, buff
+     items, troops, research, titans, officers, skills, map blocks, cards,
+     equipment, gems, suits, cabinet seats, campaign zones, throne titles,
+     Legion research, VIP privileges, vouchers, chests, quests, achievements
+     and march appearances), the building ids of buildingdata/L_BuildList, the shop
+     indexes of L_ShopManager with its shop-opening keys (buffID other than 3),
+     and the Index of every row of every shop table that L_ShopManager names
+     (and the Korean buff shop).
+  2. Every id inside an itemID range that any row of any table uses: the id
+     positions of list cells (a flat list is read as id/amount pairs, or as
+     id/count/rate triples when the pairs do not all start with a known id;
+     a cell that fits neither form names no ids), every number of a list or
+     bare cell whose column names ids (column ending in "ID", "IDList" or
+     "Item"), and the first number of each piece of a reward text
+     ("id=a=b,id=a=b").
+  3. The named constants: the fallback 0, the goods and values 341 to 376,
+     the property ids, the Legion posts 2508 to 2512 and every building type.
+
+Not named here: the events and activities. Their ids (L_OperateEvent 101 up,
+L_NewEvent and L_LimitChallenge both 6000 up, the activity ids 11 and 21)
+meet the VIP privileges 100 to 104 and each other in the one id space, so one
+row could not serve both.
+
+The same run writes the level lines L_MoreInfoDesc{,_EN,_AR,_RU} and the chat
+phrases multiLanguage/L_GameHelpText{,_EN,_AR,_RU} from fixedtexts.py.
+
+Names are composed from the table data (kind, colour, level, amount, duration)
+with the base names of vocab.py; no id has a hand-written row except the
+constants of step 3, the buildings and the items the code names directly.
+A defined id that no rule can name gets the generic "Object n" and is listed
+on stderr, so that a new family in the tables shows up at once.
+"""
+import filecmp
+import json
+import os
+import re
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tablegen2"))
+
+import vocab  # noqa: E402
+from tablewriter import dumps_rows  # noqa: E402  (the one row-per-line form of res/config)
+from vocab import LANGS, T  # noqa: E402
+import fixedtexts  # noqa: E402
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+DEFAULT_CONFIG = os.path.join(REPO, "res", "config")
+SUFFIX = {"zh": "", "en": "_EN", "ar": "_AR", "ru": "_RU"}
+
+# (module, key column, family): the tables whose rows define objects, in the
+# order in which a family is chosen for an id that several of them hold.
+DEFINING = [
+    ("L_BuffObject", "ObjID", "buff"),
+    ("L_Troops", "TroopsID", "troop"),
+    ("L_Titan", "TitanID", "titan"),
+    ("L_HeroProperty", "Index", "hero"),
+    ("L_HeroStarData", "HeroID", "hero"),
+    ("L_HeroSkill", "Index", "hero_skill"),
+    ("L_SkillData", "ID", "skill"),
+    ("L_TitanSkill", "Index", "titan_skill"),
+    ("L_Technology", "Index", "tech"),
+    ("L_AllianceTechnology", "Index", "legion_tech"),
+    ("L_Throne", "BlockID", "throne"),
+    ("L_Subcamp", "BlockID", "throne_barracks"),
+    ("L_ThroneNpc", "ID", "throne_guardian"),
+    ("L_Monster", "BlockID", "monster"),
+    ("L_ResourceGather", "BlockID", "resource_tile"),
+    ("L_TitanTechCard_Property", "CardID", "card"),
+    ("L_EquipmentInfo", "EquipmentID", "equipment"),
+    ("L_GemInfo", "GemID", "gem"),
+    ("L_EquipmentSuit", "SuitID", "suit"),
+    ("L_Cabinet", "CabinetID", "cabinet"),
+    ("L_ZoneChapter", "ZoneID", "zone"),
+    ("L_ThroneWarTitle", "TitleID", "title"),
+    ("L_VIPData", "Vip_cate", "vip"),
+    ("L_Voucher", "VoucherID", "item"),
+    ("L_ChestInfo", "ID", "chest"),
+    ("L_Task", "TaskID", "quest"),
+    ("L_DailyQuest", "Index", "quest"),
+    ("L_AllianceQuest", "Index", "quest"),
+    ("L_OnlineQuest", "Index", "quest"),
+    ("L_AllianceActivenessTask", "TaskID", "quest"),
+    ("L_Achievement", "AchievementID", "achievement"),
+    ("L_MarchIcon", "Index", "march_icon"),
+    ("L_Object", "Index", "item"),
+]
+SHOP_REGISTRY = "L_ShopManager"
+EXTRA_SHOP_TABLES = ["L_BuffObjectShopKR"]
+ALWAYS_OPEN_SHOP_KEY = 3
+ID_COLUMN = re.compile(r"(ID|IDList|Item)$")
+PRIZE_TEXT = re.compile(r"^\d+(=-?[\d.]+)+(,\d+(=-?[\d.]+)+)*$")
+NOT_ROW_TABLES = {"itemID", "L_IllegalWords", "L_AllianceBase"}
+MORE_INFO = {20010, 50000}
+
+
+# --- reading the tables --------------------------------------------------------
+
+class Tables:
+    def __init__(self, config):
+        self.config = config
+        self.cache = {}
+
+    def rows(self, module):
+        """The rows of a table; a table that is not there has none."""
+        if module not in self.cache:
+            path = os.path.join(self.config, *module.split(".")) + ".json"
+            if os.path.exists(path):
+                with open(path, encoding="utf-8") as f:
+                    self.cache[module] = json.load(f)
+            else:
+                print("descgen: %s is missing; it defines nothing" % path, file=sys.stderr)
+                self.cache[module] = []
+        return self.cache[module]
+
+    def modules(self):
+        found = []
+        for folder, _, files in os.walk(self.config):
+            rel = os.path.relpath(folder, self.config)
+            for name in files:
+                if not name.endswith(".json") or name.startswith(("L_Description", "L_MoreInfoDesc")):
+                    continue
+                if rel.startswith("multiLanguage"):
+                    continue
+                parts = [] if rel == "." else rel.split(os.sep)
+                found.append(".".join(parts + [name[:-5]]))
+        return sorted(found)
+
+
+class Ranges:
+    """The itemID ranges: category name, first and last id, colour."""
+
+    def __init__(self, record):
+        self.items = []
+        for cate, ranges in record.items():
+            for r in ranges:
+                self.items.append((r["BEGINID"], r["ENDID"], cate, r.get("COLOR")))
+        self.items.sort()
+
+    def find(self, oid):
+        for begin, end, cate, colour in self.items:
+            if begin <= oid <= end:
+                return begin, cate, colour
+        return None
+
+
+def is_whole(x):
+    return isinstance(x, (int, float)) and not isinstance(x, bool) and float(x).is_integer()
+
+
+# --- which ids are defined -----------------------------------------------------
+
+class Defined:
+    def __init__(self, tables):
+        self.tables = tables
+        self.ranges = Ranges(tables.rows("itemID"))
+        self.rows = {}        # id -> list of (module, row), key rows only
+        self.family = {}      # id -> family of the first defining table
+        self.shop_rows = {}   # shop row id -> row
+        self.used = set()
+        self._collect_keys()
+        self._collect_used()
+
+    def _add_key(self, oid, module, row, family):
+        self.rows.setdefault(oid, []).append((module, row))
+        self.family.setdefault(oid, family)
+
+    def _collect_keys(self):
+        for module, column, family in DEFINING:
+            for row in self.tables.rows(module):
+                if is_whole(row.get(column)):
+                    self._add_key(int(row[column]), module, row, family)
+        for row in self.tables.rows("buildingdata.L_BuildList"):
+            if is_whole(row.get("BuildID")):
+                self._add_key(int(row["BuildID"]), "buildingdata.L_BuildList", row, "building")
+        self.shops = [s for s in self.tables.rows(SHOP_REGISTRY) if is_whole(s.get("index"))]
+        shop_tables = [s["csvname"] for s in self.shops if isinstance(s.get("csvname"), str)] + EXTRA_SHOP_TABLES
+        for module in shop_tables:
+            for row in self.tables.rows(module):
+                if is_whole(row.get("Index")):
+                    self.shop_rows.setdefault(int(row["Index"]), row)
+        self.known = set(self.rows) | set(self.shop_rows) | set(vocab.GOODS) | set(vocab.PROPERTIES)
+
+    def is_known(self, x):
+        return is_whole(x) and x > 0 and (int(x) in self.known or self.ranges.find(int(x)) is not None)
+
+    def _ids_of_list(self, cell):
+        if any(isinstance(x, list) for x in cell):
+            return [i for x in cell if isinstance(x, list) for i in self._ids_of_list(x)]
+        for stride in (2, 3):
+            heads = cell[::stride]
+            if heads and all(self.is_known(x) for x in heads):
+                return [int(x) for x in heads]
+        return []
+
+    def _ids_of_cell(self, column, cell):
+        if isinstance(cell, list):
+            if ID_COLUMN.search(column):
+                return [int(x) for x in cell if is_whole(x)]
+            return self._ids_of_list(cell)
+        if is_whole(cell) and ID_COLUMN.search(column):
+            return [int(cell)]
+        if isinstance(cell, str) and PRIZE_TEXT.match(cell):
+            return [int(piece.split("=")[0]) for piece in cell.split(",")]
+        return []
+
+    def _collect_used(self):
+        for module in self.tables.modules():
+            if module in NOT_ROW_TABLES:
+                continue
+            rows = self.tables.rows(module)
+            if not isinstance(rows, list):
+                continue
+            for row in rows:
+                if not isinstance(row, dict):
+                    continue
+                for column, cell in row.items():
+                    for oid in self._ids_of_cell(column, cell):
+                        if self.ranges.find(oid):
+                            self.used.add(oid)
+
+    def all_ids(self):
+        ids = {0}
+        ids |= set(self.rows) | set(self.shop_rows) | self.used
+        ids |= set(vocab.GOODS) | set(vocab.PROPERTIES) | set(vocab.ALLIANCE_POSTS) | set(vocab.BUILDINGS)
+        ids |= {int(s["index"]) for s in self.shops}
+        ids |= {int(s["buffID"]) for s in self.shops if is_whole(s.get("buffID")) and s["buffID"] != ALWAYS_OPEN_SHOP_KEY}
+        return sorted(ids)
+
+    def key_row(self, oid, module):
+        for m, row in self.rows.get(oid, []):
+            if m == module:
+                return row
+        return None
+
+    def key_rows(self, oid, module):
+        return [row for m, row in self.rows.get(oid, []) if m == module]
+
+
+# --- composing texts -----------------------------------------------------------
+
+def number_text(x):
+    if is_whole(x):
+        return str(int(x))
+    return ("%.14g" % x)
+
+
+def pct_text(fraction):
+    """A fraction as a signed percentage: 0.05 -> "+5", -0.1 -> "-10"."""
+    value = round(fraction * 100, 10)
+    return ("+" if value >= 0 else "") + number_text(value)
+
+
+def duration(seconds):
+    """A duration in its largest whole unit ("8h", "15m")."""
+    seconds = int(seconds)
+    unit, n = "s", seconds
+    for u, size in (("d", 86400), ("h", 3600), ("m", 60)):
+        if seconds >= size and seconds % size == 0:
+            unit, n = u, seconds // size
+            break
+    singular, plural = vocab.ARABIC_TIME_WORDS[unit]
+    word = plural if 3 <= n <= 10 else singular
+    return {lang: vocab.TIME_UNITS[unit][lang].format(n=n, w=word) for lang in LANGS}
+
+
+def fill(pattern, **parts):
+    """One text per language; a part is a per-language dict or a plain value."""
+    out = {}
+    for lang in LANGS:
+        values = {k: (v[lang] if isinstance(v, dict) else v) for k, v in parts.items()}
+        out[lang] = pattern[lang].format(**values)
+    return out
+
+
+def coloured(noun, colour, k=None):
+    """A noun with its colour, agreeing in gender where the language needs it."""
+    w = vocab.COLOUR_WORDS[colour or "WHITE"]
+    tail = "" if k is None else " %d" % k
+    return {
+        "en": "%s %s%s" % (w["en"], noun["en"], tail),
+        "zh": "%s%s%s" % (w["zh"], noun["zh"], "" if k is None else str(k)),
+        "ar": "%s %s%s" % (noun["ar"], w["ar_" + noun["ar_g"]], tail),
+        "ru": "%s %s%s" % (w["ru_" + noun["ru_g"]], noun["ru"], tail),
+    }
+
+
+class Composer:
+    def __init__(self, defined):
+        self.d = defined
+        self.unnamed = []
+        self.naming = set()   # shop rows being named (a row may give another row)
+        # Shards belong to the officer or troop whose promotion asks for them.
+        self.owner_of_shard = {}
+        for module, key, column in (("L_HeroStarData", "HeroID", "UpCond"), ("L_Troops", "TroopsID", "Cond")):
+            for row in defined.tables.rows(module):
+                cond = row.get(column) or []
+                if cond and is_whole(cond[0]) and (defined.ranges.find(int(cond[0])) or (0, ""))[1] == "ARMY_PIECES":
+                    self.owner_of_shard.setdefault(int(cond[0]), int(row[key]))
+        # Campaign zones are numbered by chapter and by place in the chapter.
+        self.zone_place = {}
+        chapters = {}
+        for row in defined.tables.rows("L_ZoneChapter"):
+            chapter = chapters.setdefault(row.get("ChapterID"), [])
+            if row["ZoneID"] not in chapter:
+                chapter.append(row["ZoneID"])
+        for c, chapter in enumerate(sorted(chapters, key=lambda x: (x is None, x)), 1):
+            for place, zone in enumerate(chapters[chapter], 1):
+                self.zone_place.setdefault(zone, (c, place))
+
+    # Name and description of an id; icon base (number or word).
+    def compose(self, oid):
+        for rule in (self.constant, self.by_table, self.by_range):
+            made = rule(oid)
+            if made:
+                return made
+        self.unnamed.append(oid)
+        return fill(vocab.FAMILY["object"], k=oid), None, oid
+
+    def constant(self, oid):
+        d = self.d
+        if oid == 0:
+            return vocab.FALLBACK, vocab.DESC["fallback"], "na"
+        if oid in vocab.SPECIAL_ITEMS:
+            name = vocab.SPECIAL_ITEMS[oid]
+            return name, fill(vocab.DESC["special"], name=name), oid
+        if oid in vocab.BUILDINGS:
+            levels = [r.get("Lv", 0) for r in self.building_rows(oid)]
+            name = vocab.BUILDINGS[oid]
+            return name, fill(vocab.DESC["building"], lv=max(levels) if levels else 1), oid
+        for s in d.shops:
+            if s["index"] == oid:
+                name = vocab.SHOPS.get(oid) or fill(vocab.FAMILY["object"], k=oid)
+                return name, fill(vocab.DESC["shop"], name=name), oid
+        if oid in vocab.SHOP_OPEN_KEYS:
+            return vocab.SHOP_OPEN_KEYS[oid], vocab.DESC["shop_open"], oid
+        if oid in vocab.GOODS:
+            name = vocab.GOODS[oid]
+            return name, (fill(vocab.DESC["goods"], name=name) if oid in vocab.STOCK_GOODS else None), oid
+        if oid in vocab.PROPERTIES:
+            name = vocab.PROPERTIES[oid]
+            kind = "flag" if oid in vocab.FLAG_PROPERTIES else "property"
+            return name, fill(vocab.DESC[kind], name=name), oid
+        if oid in vocab.ALLIANCE_POSTS:
+            return vocab.ALLIANCE_POSTS[oid], vocab.DESC["post"], oid
+        if oid in vocab.VIP_RIGHTS and d.key_row(oid, "L_VIPData"):
+            name = vocab.VIP_RIGHTS[oid]
+            return name, fill(vocab.DESC["vip"], name=name), oid
+        return None
+
+    def building_rows(self, oid):
+        path = os.path.join(self.d.tables.config, "buildingdata", "L_Build%d.json" % oid)
+        return self.d.tables.rows("buildingdata.L_Build%d" % oid) if os.path.exists(path) else []
+
+    def by_table(self, oid):
+        family = self.d.family.get(oid)
+        if family is None:
+            if oid in self.d.shop_rows:
+                return self.shop_row(oid)
+            return None
+        method = getattr(self, "f_" + family, None)
+        return method(oid) if method else None
+
+    def by_range(self, oid):
+        found = self.d.ranges.find(oid)
+        if not found:
+            return None
+        begin, cate, colour = found
+        k = oid - begin + 1
+        if cate == "EQUIPMENT":
+            return self.f_equipment(oid)
+        if cate == "MATERIAL":
+            return coloured(vocab.MATERIAL_NOUN, colour, k), vocab.DESC["material"], oid
+        if cate == "GEM":
+            return fill(vocab.FAMILY["gem_any"], k=k), vocab.DESC["item"], oid
+        if cate == "SCIENCE_CARD":
+            return coloured(vocab.CARD_NOUN, colour, k), vocab.DESC["card"], oid
+        if cate == "HERO":
+            return self.f_hero(oid)
+        if cate == "ARMY_PIECES":
+            return self.shard(oid, k)
+        if cate in ("ITEM", "PRIVATE_ITEM") or cate.endswith("_PACKAGE"):
+            return self.f_item(oid)
+        if cate == "SEEP_UP_ITEM":
+            return fill(vocab.FAMILY["speedup_any"], k=k), vocab.DESC["item"], oid
+        if cate == "EXPEDITION_ITEM":
+            return fill(vocab.FAMILY["march_speedup"], k=k), vocab.DESC["item"], oid
+        if cate == "BUFF_ITEM":
+            return fill(vocab.FAMILY["buff_any"], k=k), vocab.DESC["item"], oid
+        if cate.endswith("_TASK"):
+            return self.f_quest(oid)
+        if cate.endswith("_TECH"):
+            return self.f_tech(oid)
+        if cate in ("ARMY", "TRAP_ARMY"):
+            return self.f_troop(oid)
+        if cate == "TAITAN":
+            return self.f_titan(oid)
+        if cate == "CITY":
+            name = vocab.FAMILY["city"] if k == 1 else fill(vocab.FAMILY["city_site"], k=k)
+            return name, vocab.DESC["city"], oid
+        if cate in ("NPC_CITY", "RESOURCE_BLOCK", "MONSTER_BLOCK"):
+            return fill(vocab.FAMILY["world_object"], k=k), vocab.DESC["monster"], oid
+        return None
+
+    # --- families by defining table ---
+
+    def first_result(self, row, column="Result"):
+        cell = row.get(column) or []
+        if isinstance(cell, list) and len(cell) >= 2 and is_whole(cell[0]):
+            return int(cell[0]), cell[1]
+        return None
+
+    def f_item(self, oid):
+        """Items are named after what using one gives; the others by kind."""
+        row = self.d.key_row(oid, "L_Object") or {}
+        found = self.d.ranges.find(oid)
+        if not found:
+            return self.simple(oid, "item", oid % 1000 + 1, "item")
+        begin, cate, _ = found
+        k = oid - begin + 1
+        result = self.first_result(row)
+        if cate == "SEEP_UP_ITEM" and result and result[0] == 459:
+            time = duration(result[1])
+            return fill(vocab.FAMILY["speedup"], time=time), fill(vocab.DESC["speedup"], time=time), oid
+        if result and result[0] in vocab.GOODS and is_whole(result[1]):
+            goods = vocab.GOODS[result[0]]
+            amount = number_text(result[1])
+            return (fill(vocab.FAMILY["pack"], goods=goods, amount=amount),
+                    fill(vocab.DESC["pack"], goods=goods, amount=amount), oid)
+        if cate == "ALLIANCE_GIFT_PACKAGE":
+            return self.simple(oid, "legion_gift", k, "item")
+        if cate.endswith("_PACKAGE"):
+            return self.simple(oid, "pack_any", k, "item")
+        if cate == "PRIVATE_ITEM":
+            return self.simple(oid, "private_item", k, "item")
+        if cate == "ITEM":
+            return self.simple(oid, "item", k, "item")
+        return self.by_range(oid)
+
+    def shard(self, oid, k):
+        owner = self.owner_of_shard.get(oid)
+        if owner is not None:
+            return fill(vocab.FAMILY["shard"], owner=self.object_name(owner)), vocab.DESC["shard"], oid
+        if (self.d.key_row(oid, "L_Object") or {}).get("Result"):
+            return fill(vocab.FAMILY["shard_box"], k=oid - 55000 + 1), vocab.DESC["shard"], oid
+        return fill(vocab.FAMILY["shard_any"], k=oid - 55000 + 1), vocab.DESC["shard"], oid
+
+    def f_buff(self, oid):
+        row = self.d.key_row(oid, "L_BuffObject")
+        result = self.first_result(row)
+        if not result or result[0] not in vocab.PROPERTIES:
+            found = self.d.ranges.find(oid)
+            k = oid - (found[0] if found else oid) + 1
+            return fill(vocab.FAMILY["buff_any"], k=k), vocab.DESC["item"], oid
+        prop = vocab.PROPERTIES[result[0]]
+        need = row.get("NeedTime") or 0
+        time = duration(need) if need else None
+        value = result[1] if isinstance(result[1], (int, float)) else 0
+        # A fraction is a percentage; a whole 1 switches the property on.
+        family = ("buff" if abs(value) < 1 else "buff_on") + ("" if time else "_always")
+        name = fill(vocab.FAMILY[family], prop=prop, pct=pct_text(value), time=time or "")
+        if time and abs(value) < 1:
+            desc = fill(vocab.DESC["buff"], prop=prop, pct=pct_text(value), time=time)
+        elif time:
+            desc = fill(vocab.DESC["buff_on"], prop=prop, time=time)
+        else:
+            desc = fill(vocab.DESC["property"], name=name)
+        return name, desc, oid
+
+    @staticmethod
+    def troop_tier(oid):
+        """Troop ids count their tier in blocks: 80000 to 83999 one thousand
+        per tier, the elite troops 89000 on 200 per tier, the traps 86000 on
+        500 per tier."""
+        if 86000 <= oid < 88000:
+            return (oid - 86000) // 500 + 1, 86000 + (oid - 86000) // 500 * 500
+        if oid >= 88000:
+            return (oid % 1000) // 200 + 1, oid - oid % 200
+        return oid // 1000 - 79, oid - oid % 1000
+
+    def troop_variant(self, oid, cate):
+        """1 for the first troop of its tier and kind, 2 for the next, ..."""
+        tier, block = self.troop_tier(oid)
+        same = sorted(i for i, fam in self.d.family.items()
+                      if fam == "troop" and self.troop_tier(i) == (tier, block) and self.troop_cate(i) == cate)
+        return same.index(oid) + 1 if oid in same else 1
+
+    def troop_cate(self, oid):
+        row = self.d.key_row(oid, "L_Troops")
+        return row.get("Cate") if row else None
+
+    def f_troop(self, oid):
+        row = self.d.key_row(oid, "L_Troops")
+        if not row:
+            return None
+        cate = row.get("Cate")
+        kind = vocab.TROOP_KINDS.get(cate, vocab.TROOP_KINDS[270])
+        tier, _ = self.troop_tier(oid)
+        if cate == 274:
+            name = fill(vocab.FAMILY["trap"], tier=tier)
+        elif oid >= 88000:
+            name = fill(vocab.FAMILY["elite_troop"], kind=kind, tier=tier)
+        else:
+            name = fill(vocab.FAMILY["troop"], kind=kind, tier=tier)
+        variant = self.troop_variant(oid, cate)
+        if variant > 1:
+            name = fill(vocab.FAMILY["variant"], name=name, v=variant)
+        desc = fill(vocab.DESC["troop"], kind=kind, atk=number_text(row.get("Attack", 0)),
+                    hp=number_text(row.get("HP", 0)), load=number_text(row.get("Load", 0)))
+        return name, desc, oid
+
+    def f_titan(self, oid):
+        row = self.d.key_row(oid, "L_Titan") or {}
+        begin = self.d.ranges.find(oid)[0] if self.d.ranges.find(oid) else oid
+        name = fill(vocab.FAMILY["titan"], k=oid - begin + 1)
+        desc = fill(vocab.DESC["titan"], hp=number_text(row.get("HP", 0)), load=number_text(row.get("Load", 0)))
+        return name, desc, oid
+
+    def f_hero(self, oid):
+        found = self.d.ranges.find(oid)
+        begin, _, colour = found if found else (oid, "HERO", "WHITE")
+        # Each colour band starts further along the call signs, so that the
+        # first officers of two bands do not share a name.
+        band = vocab.COLOURS.index(colour) if colour in vocab.COLOURS else 0
+        k = oid - begin + band * vocab.OFFICERS_PER_BAND
+        sign = vocab.OFFICER_CALLSIGNS[k % len(vocab.OFFICER_CALLSIGNS)]
+        round_ = k // len(vocab.OFFICER_CALLSIGNS)
+        extra = "" if round_ == 0 else " %d" % (round_ + 1)
+        w = vocab.COLOUR_WORDS[colour or "WHITE"]
+        name = {
+            "en": "%s %s%s" % (vocab.OFFICER_NOUN["en"], sign["en"], extra),
+            "zh": "%s·%s%s" % (vocab.OFFICER_NOUN["zh"], sign["zh"], extra.strip()),
+            "ar": "%s %s%s" % (vocab.OFFICER_NOUN["ar"], sign["ar"], extra),
+            "ru": "%s %s%s" % (vocab.OFFICER_NOUN["ru"].capitalize(), sign["ru"], extra),
+        }
+        colour_word = {"en": w["en"], "zh": w["zh"], "ar": w["ar_m"], "ru": w["ru_m"].lower()}
+        return name, fill(vocab.DESC["hero"], colour=colour_word), oid
+
+    def prop_of(self, cell):
+        if isinstance(cell, list) and cell and is_whole(cell[0]) and int(cell[0]) in vocab.PROPERTIES:
+            return vocab.PROPERTIES[int(cell[0])], (cell[1] if len(cell) > 1 else 0)
+        return None
+
+    def skill_like(self, oid, module, column, family):
+        rows = self.d.key_rows(oid, module)
+        found = self.prop_of(rows[0].get(column)) if rows else None
+        if not found:
+            begin = self.d.ranges.find(oid)[0] if self.d.ranges.find(oid) else oid
+            return fill(vocab.FAMILY["skill_any"], k=oid - begin + 1), vocab.DESC["quest"], oid
+        prop, _ = found
+        return fill(vocab.FAMILY[family], prop=prop), fill(vocab.DESC["skill"], prop=prop), oid
+
+    def f_hero_skill(self, oid):
+        return self.skill_like(oid, "L_HeroSkill", "Result", "hero_skill")
+
+    def f_skill(self, oid):
+        return self.skill_like(oid, "L_SkillData", "BuffList", "skill")
+
+    def f_titan_skill(self, oid):
+        return self.skill_like(oid, "L_TitanSkill", "Result", "titan_skill")
+
+    def f_tech(self, oid):
+        rows = self.d.key_rows(oid, "L_Technology")
+        cate = rows[0].get("Cate") if rows else None
+        cate_name = vocab.TECH_CATES.get(cate)
+        found = self.d.ranges.find(oid)
+        begin = found[0] if found else oid
+        if cate_name is None:
+            cate_name = vocab.TECH_CATES[2609 if found and found[1] == "HERO_TECH" else 2606]
+        name = fill(vocab.FAMILY["tech"], cate=cate_name, k=oid - begin + 1)
+        top = max([r.get("Lv", 0) for r in rows] or [1])
+        return name, fill(vocab.DESC["tech"], cate=cate_name, lv=top), oid
+
+    def f_legion_tech(self, oid):
+        name = fill(vocab.FAMILY["legion_tech"], k=oid % 1000 + 1)
+        top = max([r.get("Lv", 0) for r in self.d.key_rows(oid, "L_AllianceTechnology")] or [1])
+        return name, fill(vocab.DESC["tech"], cate=vocab.LEGION_RESEARCH, lv=top), oid
+
+    def f_throne(self, oid):
+        return vocab.FAMILY["throne"], vocab.DESC["throne"], oid
+
+    def f_throne_barracks(self, oid):
+        k = sorted(i for i, f in self.d.family.items() if f == "throne_barracks").index(oid) + 1
+        return fill(vocab.FAMILY["throne_barracks"], k=k), vocab.DESC["throne"], oid
+
+    def f_throne_guardian(self, oid):
+        k = sorted(i for i, f in self.d.family.items() if f == "throne_guardian").index(oid) + 1
+        return fill(vocab.FAMILY["throne_guardian"], k=k), vocab.DESC["guardian"], oid
+
+    def f_monster(self, oid):
+        row = self.d.key_row(oid, "L_Monster")
+        if oid % 100 >= 90 or oid >= 30900:
+            return vocab.FAMILY["monster_boss"], vocab.DESC["monster"], oid
+        return fill(vocab.FAMILY["monster"], lv=row.get("Lv", 1)), vocab.DESC["monster"], oid
+
+    def f_resource_tile(self, oid):
+        row = self.d.key_row(oid, "L_ResourceGather")
+        total = self.first_result(row, "TotalResource")
+        goods = vocab.GOODS.get(total[0] if total else 357, vocab.GOODS[357])
+        return (fill(vocab.FAMILY["resource_tile"], goods=goods, lv=row.get("Lv", 1)),
+                fill(vocab.DESC["resource_tile"], goods=goods), oid)
+
+    def f_card(self, oid):
+        found = self.d.ranges.find(oid)
+        begin, _, colour = found if found else (oid, None, "WHITE")
+        return coloured(vocab.CARD_NOUN, colour, oid - begin + 1), vocab.DESC["card"], oid
+
+    def f_equipment(self, oid):
+        found = self.d.ranges.find(oid)
+        begin, _, colour = found if found else (oid, None, "WHITE")
+        slot = vocab.EQUIPMENT_SLOTS.get((oid - 1000000) // 100000, vocab.EQUIPMENT_SLOTS[0])
+        row = self.d.key_row(oid, "L_EquipmentInfo") or {}
+        return coloured(slot, colour, oid - begin + 1), fill(vocab.DESC["equipment"], lv=row.get("Lv", 1)), oid
+
+    def f_gem(self, oid):
+        row = self.d.key_row(oid, "L_GemInfo")
+        found = self.prop_of(row.get("Property"))
+        if not found:
+            return fill(vocab.FAMILY["gem_any"], k=oid % 1000 + 1), vocab.DESC["item"], oid
+        prop, value = found
+        return (fill(vocab.FAMILY["gem"], prop=prop, lv=row.get("Lv", 1)),
+                fill(vocab.DESC["gem"], prop=prop, pct=pct_text(value)), oid)
+
+    def f_suit(self, oid):
+        row = self.d.key_row(oid, "L_EquipmentSuit") or {}
+        pieces = [x for x in row.get("EquipID") or [] if is_whole(x)]
+        found = self.d.ranges.find(int(pieces[0])) if pieces else None
+        colour = found[2] if found else "WHITE"
+        return coloured(vocab.SUIT_NOUN, colour, oid % 1000 + 1), fill(vocab.DESC["equipment"], lv=row.get("Lv", 1)), oid
+
+    def simple(self, oid, family, k, desc="quest"):
+        return fill(vocab.FAMILY[family], k=k), vocab.DESC[desc], oid
+
+    def f_cabinet(self, oid):
+        return self.simple(oid, "cabinet", oid % 1000 + 1, "post")
+
+    def f_zone(self, oid):
+        chapter, place = self.zone_place.get(oid, (0, oid - 300000 + 1))
+        return fill(vocab.FAMILY["zone"], c=chapter, s=place), vocab.DESC["zone"], oid
+
+    def f_title(self, oid):
+        return self.simple(oid, "title", oid % 100 + 1, "title")
+
+    def f_march_icon(self, oid):
+        return self.simple(oid, "march_icon", oid % 100 + 1, "march_icon")
+
+    def f_chest(self, oid):
+        return self.simple(oid, "chest", oid % 1000, "item")
+
+    def f_achievement(self, oid):
+        return self.goal_named(oid, "L_Achievement", "ReachedCond") or \
+            self.simple(oid, "achievement", oid % 1000 + 1)
+
+    def f_quest(self, oid):
+        for module, column in (("L_Task", "Target"), ("L_AllianceActivenessTask", "ReachedCond")):
+            named = self.goal_named(oid, module, column)
+            if named:
+                return named
+        found = self.d.ranges.find(oid)
+        cate = found[1] if found else "EMPIRE_TASK"
+        k = oid - (found[0] if found else oid) + 1
+        family = {"EMPIRE_TASK": "base_quest", "ALLIANCE_TASK": "legion_quest",
+                  "DAILY_TASK": "daily_quest", "ONLINE_TASK": "online_quest"}.get(cate, "base_quest")
+        return self.simple(oid, family, k)
+
+    def goal_named(self, oid, module, column):
+        """A task named after its goal ("kind=first=second=count")."""
+        row = self.d.key_row(oid, module)
+        text = row.get(column) if row else None
+        parts = text.split("=") if isinstance(text, str) else []
+        if len(parts) != 4 or not all(p.lstrip("-").isdigit() for p in parts):
+            return None
+        goal = self.goal(*[int(p) for p in parts])
+        return (goal, vocab.DESC["quest"], oid) if goal else None
+
+    def object_name(self, oid):
+        name, _, _ = self.compose(oid)
+        return name
+
+    def goal(self, kind, first, second, count):
+        g = vocab.GOALS
+        if kind == 3 and first == 0:
+            return fill(g["upgrade"], obj=self.object_name(second), n=count)
+        if kind == 3 and first == 2:
+            return fill(g["research"], obj=self.object_name(second), n=count)
+        if kind == 4:
+            return fill(g["unlock"], obj=self.object_name(second))
+        if kind == 1 and first in vocab.GOODS:
+            return fill(g["collect"], obj=vocab.GOODS[first], n=count)
+        if kind in (5, 6):
+            verb = "gather" if kind == 5 else "plunder"
+            if first in vocab.GOODS:
+                return fill(g[verb], obj=vocab.GOODS[first], n=count)
+            return fill(g[verb + "_any"], n=count)
+        if kind == 7:
+            return fill(g["heal"], n=count)
+        if kind == 8 and first == 1:
+            return fill(g["train"], obj=self.object_name(second), n=count)
+        if kind == 8 and first == 2 and second in vocab.TROOP_KINDS:
+            return fill(g["train"], obj=vocab.TROOP_KINDS[second], n=count)
+        if kind == 8:
+            return fill(g["train_any"], n=count)
+        if kind == 9 and first == 1:
+            return fill(g["build_trap"], obj=self.object_name(second), n=count)
+        if kind == 9:
+            return fill(g["build_trap_any"], n=count)
+        if kind == 10:
+            return fill(g["kill_army"], n=count)
+        if kind == 0:
+            return fill(g["kill_monster"], n=count)
+        if kind == 11:
+            return fill(g["own_buildings"], obj=self.object_name(first), lv=second, n=count)
+        if kind == 30:
+            return fill(g["clear_zone"], obj=self.object_name(second))
+        return None
+
+    def shop_row(self, oid):
+        """A shop row is named after what it gives: the one object, or the
+        first of several as a bundle; its icon is that object's."""
+        row = self.d.shop_rows[oid]
+        cell = [x for x in row.get("Result") or [] if isinstance(x, (int, float))]
+        goods = [int(x) for x in cell[::3] if is_whole(x) and int(x) != oid]
+        if not goods or oid in self.naming:
+            return fill(vocab.FAMILY["shop_row_any"], k=oid % 1000 + 1), vocab.DESC["item"], oid
+        self.naming.add(oid)
+        first = self.object_name(goods[0])
+        self.naming.discard(oid)
+        if len(goods) == 1 and goods[0] in vocab.GOODS and len(cell) > 1:
+            first = fill(vocab.FAMILY["pack"], goods=first, amount=number_text(cell[1]))
+        if len(goods) == 1:
+            return first, fill(vocab.DESC["shop_row"], goods=first), goods[0]
+        return fill(vocab.FAMILY["bundle"], goods=first), fill(vocab.DESC["shop_row"], goods=first), goods[0]
+
+
+# --- writing -------------------------------------------------------------------
+
+def description_rows(config):
+    """The rows of the four object-text tables, by language, in id order."""
+    defined = Defined(Tables(config))
+    composer = Composer(defined)
+    tables = {lang: [] for lang in LANGS}
+    for oid in defined.all_ids():
+        name, desc, icon = composer.compose(oid)
+        for lang in LANGS:
+            row = {"Index": oid, "Name": name[lang]}
+            if desc:
+                row["Des"] = desc[lang]
+            if oid in MORE_INFO:
+                row["MoreInfo"] = fixedtexts.MORE_INFO_HEAD[oid][lang]
+            row["Icon"] = icon
+            row["Hint"] = 0
+            tables[lang].append(row)
+    for oid in sorted(set(composer.unnamed)):
+        print("descgen: no rule names object %d; it got the generic name" % oid, file=sys.stderr)
+    return tables
+
+
+def write_all(config, out):
+    written = []
+    for lang, rows in description_rows(config).items():
+        written.append(write(out, "L_Description" + SUFFIX[lang], dumps_rows(rows)))
+    for lang in LANGS:
+        written.append(write(out, "L_MoreInfoDesc" + SUFFIX[lang], dumps_rows(fixedtexts.more_info_rows(lang))))
+        written.append(write(out, os.path.join("multiLanguage", "L_GameHelpText" + SUFFIX[lang]),
+                             json.dumps(fixedtexts.help_sections(lang), ensure_ascii=False, indent=1) + "\n"))
+    return written
+
+
+def write(out, name, text):
+    path = os.path.join(out, name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+    return name
+
+
+def check(config):
+    with tempfile.TemporaryDirectory() as tmp:
+        failed = []
+        for name in write_all(config, tmp):
+            made = os.path.join(tmp, name + ".json")
+            kept = os.path.join(config, name + ".json")
+            if not os.path.exists(kept) or not filecmp.cmp(made, kept, shallow=False):
+                failed.append(name)
+        for name in failed:
+            print("%s.json differs from its generator (rerun tools/descgen/descgen.py)" % name)
+        return 1 if failed else 0
+
+
+def main(argv):
+    args = {"--config": DEFAULT_CONFIG, "--out": None}
+    checking = False
+    i = 0
+    while i < len(argv):
+        if argv[i] == "--check":
+            checking = True
+            i += 1
+        elif argv[i] in args and i + 1 < len(argv):
+            args[argv[i]] = argv[i + 1]
+            i += 2
+        else:
+            print(__doc__)
+            return 2
+    if checking:
+        return check(args["--config"])
+    write_all(args["--config"], args["--out"] or args["--config"])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

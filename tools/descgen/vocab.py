@@ -1,0 +1,449 @@
+"""Base names of the object-text generator, in four languages.
+
+Every entry is (English, Chinese, Arabic, Russian), the column order of
+tools/i18n/texts.txt, and uses that file's terms: alliance = Legion / 军团 /
+الفيلق / Легион, premium currency = Gold / 金币 / الذهب / Золото, hero =
+Officer / 军官 / الضابط / Офицер, city = Base / 基地 / القاعدة / База, cavalry =
+Vehicles / 战车 / المركبات / Техника.
+
+Templates are str.format patterns; each language has its own word order.
+"""
+
+LANGS = ("en", "zh", "ar", "ru")
+
+
+def T(en, zh, ar, ru):
+    return dict(zip(LANGS, (en, zh, ar, ru)))
+
+
+FALLBACK = T("Unkown error", "未知错误", "خطأ غير معروف", "Неизвестная ошибка")
+
+# Goods and values of the player (objectCateID 341 to 376 and its neighbours).
+GOODS = {
+    341: T("Silver", "白银", "الفضة", "Серебро"),
+    342: T("Gold", "金币", "الذهب", "Золото"),
+    345: T("Power", "战力", "القوة", "Мощь"),
+    346: T("Stamina", "体力", "الطاقة", "Выносливость"),
+    348: T("Name", "名字", "الاسم", "Имя"),
+    349: T("Portrait", "头像", "الصورة الرمزية", "Портрет"),
+    350: T("Officer EXP", "军官经验", "خبرة الضابط", "Опыт офицера"),
+    351: T("Officer Level", "军官等级", "مستوى الضابط", "Уровень офицера"),
+    352: T("Officer State", "军官状态", "حالة الضابط", "Состояние офицера"),
+    355: T("VIP Points", "VIP经验", "نقاط VIP", "Очки VIP"),
+    356: T("VIP Level", "VIP等级", "مستوى VIP", "Уровень VIP"),
+    357: T("Food", "粮食", "الطعام", "Еда"),
+    358: T("Wood", "木材", "الخشب", "Древесина"),
+    359: T("Stone", "石头", "الحجر", "Камень"),
+    360: T("Ore", "矿石", "الخام", "Руда"),
+    362: T("Loyalty Points", "忠诚度", "نقاط الولاء", "Очки верности"),
+    363: T("Skill Points", "技能点", "نقاط المهارة", "Очки навыков"),
+    364: T("Legion Funds", "军团资金", "أموال الفيلق", "Фонд легиона"),
+    365: T("Kills", "击杀", "القتلى", "Убийства"),
+    366: T("Chips", "筹码", "الرقائق", "Фишки"),
+    367: T("Titan EXP", "泰坦经验", "خبرة التيتان", "Опыт титана"),
+    368: T("Titan Level", "泰坦等级", "مستوى التيتان", "Уровень титана"),
+    371: T("Medal of Honor", "荣誉勋章", "وسام الشرف", "Медаль чести"),
+    372: T("Legion Activity", "军团活跃度", "نشاط الفيلق", "Активность легиона"),
+    374: T("Lucky Coins", "幸运币", "عملات الحظ", "Счастливые монеты"),
+    375: T("Fortress Coins", "要塞币", "عملات الحصن", "Монеты крепости"),
+    376: T("Red Packet Coupons", "红包券", "قسائم الظرف الأحمر", "Купоны красных конвертов"),
+    500: T("Activity Points", "活跃度", "نقاط النشاط", "Очки активности"),
+    505: T("First Purchase", "首次购买", "الشراء الأول", "Первая покупка"),
+}
+
+# Goods that the Base keeps in stock (the others are values, not goods).
+STOCK_GOODS = {341, 342, 357, 358, 359, 360, 362, 364, 366, 371, 374, 375, 376}
+
+# VIP privileges (objectCateID RIGHT_* = WholeDefine.Vip_cate).
+VIP_RIGHTS = {
+    100: T("Daily Quests", "每日任务次数", "المهام اليومية", "Ежедневные задания"),
+    101: T("Legion Quests", "军团任务次数", "مهام الفيلق", "Задания легиона"),
+    102: T("Auto Daily Quests", "自动每日任务", "مهام يومية تلقائية", "Автозадания дня"),
+    103: T("Auto Legion Quests", "自动军团任务", "مهام فيلق تلقائية", "Автозадания легиона"),
+    104: T("Free Build Speed-up", "免费建造加速", "تسريع بناء مجاني", "Бесплатное ускорение стройки"),
+}
+
+# Property (bonus) ids; the ones PropertyAdditionID leaves unnamed are named
+# after their place in the grouped bonus lists.
+PROPERTIES = {
+    401: T("Training Speed", "训练速度", "سرعة التدريب", "Скорость обучения"),
+    402: T("Infantry Attack", "步兵攻击", "هجوم المشاة", "Атака пехоты"),
+    403: T("Ranged Attack", "远程攻击", "هجوم بعيد المدى", "Атака дальнего боя"),
+    404: T("Vehicle Attack", "战车攻击", "هجوم المركبات", "Атака техники"),
+    405: T("Siege Attack", "攻城攻击", "هجوم الحصار", "Атака осадных"),
+    406: T("Infantry Defense", "步兵防御", "دفاع المشاة", "Защита пехоты"),
+    407: T("Ranged Defense", "远程防御", "دفاع بعيد المدى", "Защита дальнего боя"),
+    408: T("Vehicle Defense", "战车防御", "دفاع المركبات", "Защита техники"),
+    409: T("Siege Defense", "攻城防御", "دفاع الحصار", "Защита осадных"),
+    410: T("Troop and Trap HP", "部队和陷阱生命", "صحة القوات والفخاخ", "Прочность войск и ловушек"),
+    411: T("Troop and Trap Defense", "部队和陷阱防御", "دفاع القوات والفخاخ", "Защита войск и ловушек"),
+    412: T("Trap Build Speed", "陷阱建造速度", "سرعة بناء الفخاخ", "Скорость постройки ловушек"),
+    413: T("Trap Defense", "陷阱防御", "دفاع الفخاخ", "Защита ловушек"),
+    414: T("Trap Attack", "陷阱攻击", "هجوم الفخاخ", "Атака ловушек"),
+    415: T("Construction Speed", "建造速度", "سرعة البناء", "Скорость строительства"),
+    416: T("Stone Production", "石头产量", "إنتاج الحجر", "Добыча камня"),
+    417: T("Food Production", "粮食产量", "إنتاج الطعام", "Добыча еды"),
+    418: T("Ore Production", "矿石产量", "إنتاج الخام", "Добыча руды"),
+    419: T("Wood Production", "木材产量", "إنتاج الخشب", "Добыча древесины"),
+    420: T("Troop Load", "部队负重", "حمولة القوات", "Грузоподъёмность войск"),
+    421: T("March Speed", "行军速度", "سرعة المسير", "Скорость марша"),
+    422: T("Gathering Speed", "采集速度", "سرعة الجمع", "Скорость сбора"),
+    423: T("Gold Gathering Speed", "金币采集速度", "سرعة جمع الذهب", "Скорость сбора золота"),
+    424: T("Research Speed", "研究速度", "سرعة البحث", "Скорость исследований"),
+    425: T("Silver Production", "白银产量", "إنتاج الفضة", "Добыча серебра"),
+    426: T("March Size", "出征部队上限", "حجم المسير", "Размер марша"),
+    427: T("Officer EXP Bonus", "军官经验加成", "مكافأة خبرة الضابط", "Бонус опыта офицера"),
+    428: T("Titan Ground Attack", "泰坦对地攻击", "هجوم التيتان الأرضي", "Наземная атака титана"),
+    429: T("Titan Air Attack", "泰坦对空攻击", "هجوم التيتان الجوي", "Воздушная атака титана"),
+    430: T("Titan HP", "泰坦生命", "صحة التيتان", "Прочность титана"),
+    431: T("Upkeep Reduction", "部队消耗降低", "تقليل استهلاك القوات", "Снижение содержания"),
+    432: T("Troop Attack", "部队攻击", "هجوم القوات", "Атака войск"),
+    433: T("Titan Attack", "泰坦攻击", "هجوم التيتان", "Атака титана"),
+    434: T("Infantry HP", "步兵生命", "صحة المشاة", "Прочность пехоты"),
+    435: T("Ranged HP", "远程生命", "صحة بعيد المدى", "Прочность дальнего боя"),
+    436: T("Vehicle HP", "战车生命", "صحة المركبات", "Прочность техники"),
+    437: T("Healing Speed", "治疗速度", "سرعة العلاج", "Скорость лечения"),
+    438: T("Hospital Capacity", "医院容量", "سعة المستشفى", "Вместимость госпиталя"),
+    441: T("Infantry Training Cost Reduction", "步兵训练消耗降低", "تقليل تكلفة تدريب المشاة", "Снижение стоимости обучения пехоты"),
+    442: T("Ranged Training Cost Reduction", "远程训练消耗降低", "تقليل تكلفة تدريب بعيد المدى", "Снижение стоимости обучения дальнего боя"),
+    443: T("Vehicle Training Cost Reduction", "战车训练消耗降低", "تقليل تكلفة تدريب المركبات", "Снижение стоимости обучения техники"),
+    444: T("Trap Build Cost Reduction", "陷阱建造消耗降低", "تقليل تكلفة بناء الفخاخ", "Снижение стоимости ловушек"),
+    445: T("Siege HP", "攻城生命", "صحة الحصار", "Прочность осадных"),
+    446: T("Titan Repair Cost Reduction", "泰坦修复消耗降低", "تقليل تكلفة إصلاح التيتان", "Снижение стоимости ремонта титанов"),
+    447: T("Titan Defense Boost", "泰坦防御增益", "تعزيز دفاع التيتان", "Усиление защиты титана"),
+    448: T("Free Scouting", "免费侦察", "استطلاع مجاني", "Бесплатная разведка"),
+    449: T("Healing Cost Reduction", "治疗消耗降低", "تقليل تكلفة العلاج", "Снижение стоимости лечения"),
+    450: T("VIP Activation", "VIP激活", "تفعيل VIP", "Активация VIP"),
+    451: T("Troop Attack Boost", "部队攻击增益", "تعزيز هجوم القوات", "Усиление атаки войск"),
+    452: T("Troop Defense Boost", "部队防御增益", "تعزيز دفاع القوات", "Усиление защиты войск"),
+    455: T("Peace Shield", "和平护盾", "درع السلام", "Щит мира"),
+    456: T("Anti-Scouting", "反侦察", "منع الاستطلاع", "Защита от разведки"),
+    457: T("Troop Insight", "显示更多部队", "كشف المزيد من القوات", "Больше сведений о войсках"),
+    458: T("Silver Plunder", "白银掠夺", "نهب الفضة", "Грабёж серебра"),
+    459: T("Speed-up Time", "加速时间", "وقت التسريع", "Время ускорения"),
+    460: T("Area Shield", "区域护盾", "درع المنطقة", "Зональный щит"),
+    461: T("Weaken", "削弱", "إضعاف", "Ослабление"),
+    462: T("Forging Speed", "装备锻造速度", "سرعة صنع المعدات", "Скорость ковки"),
+    463: T("Rally Attack", "集结攻击", "هجوم الحشد", "Атака сбора"),
+    464: T("Trade March Speed", "贸易行军速度", "سرعة مسير التجارة", "Скорость торговых маршей"),
+    465: T("Embassy Defense", "大使馆防御", "دفاع السفارة", "Защита посольства"),
+    466: T("Extra Build Queue", "额外建造队列", "قائمة بناء إضافية", "Доп. очередь стройки"),
+    471: T("Base Effect", "基地特效", "تأثير القاعدة", "Эффект базы"),
+    473: T("Titan Defense", "泰坦防御", "دفاع التيتان", "Защита титана"),
+    480: T("Release Protection", "解除保护", "إزالة الحماية", "Снятие защиты"),
+}
+
+# Properties that switch an effect on rather than add a percentage.
+FLAG_PROPERTIES = {448, 450, 455, 456, 457, 460, 461, 466, 471, 480}
+
+# The Legion posts (AllianceLogic.PositionNum).
+ALLIANCE_POSTS = {
+    2508: T("No Post", "无职位", "بلا منصب", "Без должности"),
+    2509: T("Member", "成员", "عضو", "Участник"),
+    2510: T("Elite", "精英", "نخبة", "Элита"),
+    2511: T("Vice Leader", "副团长", "نائب القائد", "Заместитель"),
+    2512: T("Legion Leader", "军团长", "قائد الفيلق", "Глава легиона"),
+}
+
+# Building types (Build_Cate).
+BUILDINGS = {
+    20000: T("Castle", "城堡", "القلعة", "Замок"),
+    20001: T("Wall", "城墙", "السور", "Стена"),
+    20002: T("Barracks", "兵营", "الثكنة", "Казарма"),
+    20003: T("Hospital", "医院", "المستشفى", "Госпиталь"),
+    20004: T("Embassy", "大使馆", "السفارة", "Посольство"),
+    20005: T("Prison", "监狱", "السجن", "Тюрьма"),
+    20006: T("Villa", "别墅", "الفيلا", "Вилла"),
+    20007: T("Smithy", "铁匠铺", "الحدادة", "Кузница"),
+    20008: T("Storehouse", "仓库", "المستودع", "Склад"),
+    20009: T("Research Institute", "研究所", "معهد البحث", "Институт"),
+    20010: T("Watchtower", "瞭望塔", "برج المراقبة", "Сторожевая башня"),
+    20011: T("Officer Cemetery", "军官墓地", "مقبرة الضباط", "Кладбище офицеров"),
+    20012: T("Officer EXP Altar", "军官经验祭坛", "مذبح خبرة الضباط", "Алтарь опыта"),
+    20013: T("Altar", "祭坛", "المذبح", "Алтарь"),
+    20014: T("War Halls", "战争大厅", "قاعة الحرب", "Зал войны"),
+    20015: T("Market", "市场", "السوق", "Рынок"),
+    20016: T("Vacant Lot", "空地", "أرض فارغة", "Пустырь"),
+    20017: T("Armoured Base", "装甲基地", "قاعدة المدرعات", "Бронебаза"),
+    20018: T("Airport", "机场", "المطار", "Аэропорт"),
+    20019: T("Titan Hangar", "泰坦机库", "حظيرة التيتان", "Ангар титана"),
+    20020: T("Turret I", "炮塔一", "البرج الأول", "Турель I"),
+    20021: T("Turret II", "炮塔二", "البرج الثاني", "Турель II"),
+    21000: T("Farm", "农场", "المزرعة", "Ферма"),
+    21001: T("Logging Field", "伐木场", "حقل الأخشاب", "Лесопилка"),
+    21002: T("Quarry", "采石场", "المحجر", "Каменоломня"),
+    21003: T("Ore Mine", "矿场", "منجم الخام", "Рудник"),
+    21004: T("Gold Mine", "金矿", "منجم الذهب", "Золотой рудник"),
+    21005: T("Goblin Shop", "地精商店", "متجر العفريت", "Лавка гоблина"),
+    21007: T("Bunker", "地堡", "المخبأ", "Бункер"),
+}
+
+# Items the code names directly (SpecialItem).
+SPECIAL_ITEMS = {
+    102000: T("Skill Reset", "技能重置", "إعادة ضبط المهارات", "Сброс навыков"),
+    102001: T("Daily Quest Refresh", "每日任务刷新", "تحديث المهام اليومية", "Обновление заданий дня"),
+    102002: T("Legion Quest Refresh", "军团任务刷新", "تحديث مهام الفيلق", "Обновление заданий легиона"),
+    102003: T("Random Teleport", "随机迁城", "انتقال عشوائي", "Случайный переезд"),
+    102004: T("Advanced Teleport", "高级迁城", "انتقال متقدم", "Точный переезд"),
+    102005: T("Player Rename Card", "玩家改名卡", "بطاقة تغيير اسم اللاعب", "Смена имени игрока"),
+    102007: T("Base Rename Card", "基地改名卡", "بطاقة تغيير اسم القاعدة", "Смена имени базы"),
+    102025: T("March Recall", "行军召回", "استدعاء المسير", "Отзыв марша"),
+    102026: T("Officer Rename Card", "军官改名卡", "بطاقة تغيير اسم الضابط", "Смена имени офицера"),
+    102027: T("Prisoner Rename Card", "俘虏改名卡", "بطاقة تغيير اسم الأسير", "Смена имени пленника"),
+    102042: T("Timed Advanced Teleport", "限时高级迁城", "انتقال متقدم مؤقت", "Временный точный переезд"),
+    100006: T("Recharge Voucher I", "充值券一", "قسيمة الشحن الأولى", "Ваучер пополнения I"),
+    100007: T("Recharge Voucher II", "充值券二", "قسيمة الشحن الثانية", "Ваучер пополнения II"),
+    100008: T("Recharge Voucher III", "充值券三", "قسيمة الشحن الثالثة", "Ваучер пополнения III"),
+    100009: T("Recharge Voucher IV", "充值券四", "قسيمة الشحن الرابعة", "Ваучер пополнения IV"),
+    100010: T("Legion Horn", "军团号角", "بوق الفيلق", "Рог легиона"),
+    42013: T("Extra Build Queue", "额外建造队列", "قائمة بناء إضافية", "Доп. очередь стройки"),
+}
+
+# Troop kinds (WholeDefine.TroopType).
+TROOP_KINDS = {
+    270: T("Infantry", "步兵", "المشاة", "Пехота"),
+    271: T("Vehicles", "战车", "المركبات", "Техника"),
+    272: T("Ranged", "远程", "بعيد المدى", "Дальний бой"),
+    273: T("Siege", "攻城", "الحصار", "Осадные"),
+    274: T("Traps", "陷阱", "الفخاخ", "Ловушки"),
+    276: T("Titans", "泰坦", "التيتانات", "Титаны"),
+}
+
+COLOURS = ("WHITE", "GREEN", "BLUE", "PURPLE", "ORANGE", "RED")
+# Colour words: Chinese and English as they stand; Arabic masculine and
+# feminine; Russian masculine, feminine, neuter and plural.
+COLOUR_WORDS = {
+    "WHITE": {"en": "White", "zh": "白色", "ar_m": "أبيض", "ar_f": "بيضاء",
+              "ru_m": "Белый", "ru_f": "Белая", "ru_n": "Белое", "ru_p": "Белые"},
+    "GREEN": {"en": "Green", "zh": "绿色", "ar_m": "أخضر", "ar_f": "خضراء",
+              "ru_m": "Зелёный", "ru_f": "Зелёная", "ru_n": "Зелёное", "ru_p": "Зелёные"},
+    "BLUE": {"en": "Blue", "zh": "蓝色", "ar_m": "أزرق", "ar_f": "زرقاء",
+             "ru_m": "Синий", "ru_f": "Синяя", "ru_n": "Синее", "ru_p": "Синие"},
+    "PURPLE": {"en": "Purple", "zh": "紫色", "ar_m": "أرجواني", "ar_f": "أرجوانية",
+               "ru_m": "Фиолетовый", "ru_f": "Фиолетовая", "ru_n": "Фиолетовое", "ru_p": "Фиолетовые"},
+    "ORANGE": {"en": "Orange", "zh": "橙色", "ar_m": "برتقالي", "ar_f": "برتقالية",
+               "ru_m": "Оранжевый", "ru_f": "Оранжевая", "ru_n": "Оранжевое", "ru_p": "Оранжевые"},
+    "RED": {"en": "Red", "zh": "红色", "ar_m": "أحمر", "ar_f": "حمراء",
+            "ru_m": "Красный", "ru_f": "Красная", "ru_n": "Красное", "ru_p": "Красные"},
+}
+
+# Nouns that take a colour: the words and the Arabic / Russian gender.
+def N(en, zh, ar, ar_g, ru, ru_g):
+    return {"en": en, "zh": zh, "ar": ar, "ar_g": ar_g, "ru": ru, "ru_g": ru_g}
+
+
+EQUIPMENT_SLOTS = {   # by (id - 1,000,000) // 100,000 (WholeDefine.EquipmentType)
+    0: N("Weapon", "武器", "سلاح", "m", "оружие", "n"),
+    1: N("Helmet", "头盔", "خوذة", "f", "шлем", "m"),
+    2: N("Armor", "护甲", "درع", "m", "броня", "f"),
+    3: N("Boots", "战靴", "حذاء", "m", "сапоги", "p"),
+    4: N("Accessory", "饰品", "إكسسوار", "m", "аксессуар", "m"),
+}
+MATERIAL_NOUN = N("Material", "材料", "مادة", "f", "материал", "m")
+CARD_NOUN = N("Tech Card", "科技卡", "بطاقة تقنية", "f", "техкарта", "f")
+OFFICER_NOUN = N("Officer", "军官", "ضابط", "m", "офицер", "m")
+
+# Call signs of the officers, taken in turn within each colour band.
+OFFICER_CALLSIGNS = [
+    T("Falcon", "猎鹰", "الصقر", "Сокол"), T("Wolf", "苍狼", "الذئب", "Волк"),
+    T("Hawk", "雄鹰", "الباز", "Ястреб"), T("Bear", "棕熊", "الدب", "Медведь"),
+    T("Viper", "毒蛇", "الأفعى", "Гадюка"), T("Lion", "雄狮", "الأسد", "Лев"),
+    T("Raven", "渡鸦", "الغراب", "Ворон"), T("Tiger", "猛虎", "النمر", "Тигр"),
+    T("Fox", "狐狸", "الثعلب", "Лис"), T("Eagle", "飞鹰", "النسر", "Орёл"),
+    T("Shark", "鲨鱼", "القرش", "Акула"), T("Panther", "黑豹", "الفهد", "Пантера"),
+    T("Cobra", "眼镜蛇", "الكوبرا", "Кобра"), T("Rhino", "犀牛", "وحيد القرن", "Носорог"),
+    T("Lynx", "猞猁", "الوشق", "Рысь"), T("Condor", "秃鹰", "الكندور", "Кондор"),
+    T("Jaguar", "美洲豹", "اليغور", "Ягуар"), T("Scorpion", "蝎子", "العقرب", "Скорпион"),
+    T("Bison", "野牛", "البيسون", "Бизон"), T("Owl", "猫头鹰", "البومة", "Сова"),
+    T("Stallion", "战马", "الجواد", "Жеребец"), T("Dragon", "巨龙", "التنين", "Дракон"),
+    T("Kraken", "海妖", "الكراكن", "Кракен"), T("Phoenix", "凤凰", "العنقاء", "Феникс"),
+]
+# Call signs a colour band advances by (officers expected per band).
+OFFICERS_PER_BAND = 4
+
+# Base names by family, with the one-line description pattern. {k} is the
+# ordinal within the family, {lv} a level, {name} a composed part.
+FAMILY = {
+    "item": T("Item {k}", "道具{k}", "عنصر {k}", "Предмет {k}"),
+    "private_item": T("Private Item {k}", "专属道具{k}", "عنصر خاص {k}", "Личный предмет {k}"),
+    "pack": T("{amount} {goods}", "{goods}×{amount}", "{goods} ×{amount}", "{goods} ×{amount}"),
+    "pack_any": T("Supply Pack {k}", "补给包{k}", "حزمة إمداد {k}", "Набор снабжения {k}"),
+    "legion_gift": T("Legion Gift {k}", "军团礼包{k}", "هدية الفيلق {k}", "Подарок легиона {k}"),
+    "speedup": T("{time} Speed-up", "{time}加速", "تسريع {time}", "Ускорение {time}"),
+    "speedup_any": T("Speed-up {k}", "加速道具{k}", "تسريع {k}", "Ускорение {k}"),
+    "march_speedup": T("March Speed-up {k}", "行军加速{k}", "تسريع المسير {k}", "Ускорение марша {k}"),
+    "buff": T("{prop} {pct}% ({time})", "{prop}{pct}%（{time}）", "{prop} {pct}% ({time})", "{prop} {pct}% ({time})"),
+    "buff_always": T("{prop} {pct}%", "{prop}{pct}%", "{prop} {pct}%", "{prop} {pct}%"),
+    "buff_on": T("{prop} ({time})", "{prop}（{time}）", "{prop} ({time})", "{prop} ({time})"),
+    "buff_on_always": T("{prop}", "{prop}", "{prop}", "{prop}"),
+    "buff_any": T("Boost {k}", "增益道具{k}", "تعزيز {k}", "Усиление {k}"),
+    "troop": T("{kind} T{tier}", "{tier}级{kind}", "{kind} م{tier}", "{kind} T{tier}"),
+    "elite_troop": T("Elite {kind} T{tier}", "{tier}级精英{kind}", "نخبة {kind} م{tier}", "Элита: {kind} T{tier}"),
+    "variant": T("{name} Mk.{v}", "{name}{v}型", "{name} طراز {v}", "{name}, мод. {v}"),
+    "trap": T("Trap T{tier}", "{tier}级陷阱", "فخ م{tier}", "Ловушка T{tier}"),
+    "titan": T("Titan {k}", "泰坦{k}", "التيتان {k}", "Титан {k}"),
+    "tech": T("{cate} {k}", "{cate}{k}", "{cate} {k}", "{cate} {k}"),
+    "hero_skill": T("{prop} Skill", "{prop}技能", "مهارة {prop}", "Навык: {prop}"),
+    "skill": T("{prop} Tactic", "{prop}战术", "تكتيك {prop}", "Тактика: {prop}"),
+    "skill_any": T("Tactic {k}", "战术{k}", "تكتيك {k}", "Тактика {k}"),
+    "titan_skill": T("Titan Skill: {prop}", "泰坦技能：{prop}", "مهارة التيتان: {prop}", "Навык титана: {prop}"),
+    "legion_tech": T("Legion Research {k}", "军团科技{k}", "بحث الفيلق {k}", "Исследование легиона {k}"),
+    "shard": T("{owner} Shard", "{owner}碎片", "شظية {owner}", "Осколок: {owner}"),
+    "shard_box": T("Shard Box {k}", "碎片宝箱{k}", "صندوق الشظايا {k}", "Ящик осколков {k}"),
+    "shard_any": T("Shard {k}", "碎片{k}", "شظية {k}", "Осколок {k}"),
+    "gem": T("{prop} Gem Lv.{lv}", "{prop}宝石{lv}级", "جوهرة {prop} مستوى {lv}", "Камень: {prop}, ур. {lv}"),
+    "gem_any": T("Gem {k}", "宝石{k}", "جوهرة {k}", "Камень {k}"),
+    "resource_tile": T("{goods} Field Lv.{lv}", "{lv}级{goods}资源田", "حقل {goods} مستوى {lv}", "Поле: {goods}, ур. {lv}"),
+    "monster": T("Rebels Lv.{lv}", "{lv}级叛军", "المتمردون مستوى {lv}", "Мятежники ур. {lv}"),
+    "monster_boss": T("Rebel Warlord", "叛军首领", "زعيم المتمردين", "Вожак мятежников"),
+    "throne": T("Throne", "王座", "العرش", "Трон"),
+    "throne_barracks": T("Throne Barracks {k}", "王座兵营{k}", "ثكنة العرش {k}", "Казарма трона {k}"),
+    "throne_guardian": T("Throne Guardian {k}", "王座守卫{k}", "حارس العرش {k}", "Страж трона {k}"),
+    "world_object": T("Map Site {k}", "地图据点{k}", "موقع الخريطة {k}", "Точка карты {k}"),
+    "suit": T("Equipment Set {k}", "套装{k}", "طقم المعدات {k}", "Комплект {k}"),
+    "cabinet": T("Cabinet Seat {k}", "内阁席位{k}", "مقعد الحكومة {k}", "Место кабинета {k}"),
+    "zone": T("Campaign {c}-{s}", "战役{c}-{s}", "الحملة {c}-{s}", "Кампания {c}-{s}"),
+    "title": T("Throne Title {k}", "王座头衔{k}", "لقب العرش {k}", "Титул трона {k}"),
+    "chest": T("Chest {k}", "宝箱{k}", "صندوق {k}", "Сундук {k}"),
+    "bundle": T("{goods} Bundle", "{goods}礼包", "حزمة {goods}", "Набор: {goods}"),
+    "shop_row_any": T("Offer {k}", "商品{k}", "عرض {k}", "Товар {k}"),
+    "base_quest": T("Base Quest {k}", "基地任务{k}", "مهمة القاعدة {k}", "Задание базы {k}"),
+    "legion_quest": T("Legion Quest {k}", "军团任务{k}", "مهمة الفيلق {k}", "Задание легиона {k}"),
+    "daily_quest": T("Daily Quest {k}", "每日任务{k}", "مهمة يومية {k}", "Задание дня {k}"),
+    "online_quest": T("Online Reward {k}", "在线奖励{k}", "مكافأة الاتصال {k}", "Награда онлайн {k}"),
+    "achievement": T("Achievement {k}", "成就{k}", "إنجاز {k}", "Достижение {k}"),
+    "city": T("Base", "基地", "القاعدة", "База"),
+    "city_site": T("Base Site {k}", "基地地块{k}", "موقع القاعدة {k}", "Участок базы {k}"),
+    "march_icon": T("March Look {k}", "行军外观{k}", "مظهر المسير {k}", "Облик марша {k}"),
+    "object": T("Object {k}", "物品{k}", "غرض {k}", "Объект {k}"),
+}
+
+# Research categories (objectCateID of the technology rows).
+TECH_CATES = {
+    2606: T("Army Research", "军事科技", "البحث العسكري", "Военное исследование"),
+    2607: T("Fortification Research", "防御科技", "بحث التحصين", "Исследование укреплений"),
+    2608: T("Economy Research", "经济科技", "البحث الاقتصادي", "Экономическое исследование"),
+    2609: T("Officer Research", "军官科技", "بحث الضباط", "Исследование офицеров"),
+    2624: T("Military Research", "军备科技", "بحث التسليح", "Исследование вооружений"),
+    2625: T("Management Research", "管理科技", "البحث الإداري", "Исследование управления"),
+}
+
+# Titles of the shops, under their shop index (L_ShopManager.index).
+SHOPS = {
+    2500: T("Shop", "商店", "المتجر", "Магазин"),
+    2501: T("Boost Shop", "增益商店", "متجر التعزيزات", "Магазин усилений"),
+    2502: T("Gold Shop", "金币商店", "متجر الذهب", "Магазин золота"),
+    2503: T("Legion Catalogue", "军团商品目录", "كتالوج الفيلق", "Каталог легиона"),
+    2504: T("Castle Gifts", "城堡等级礼包", "هدايا القلعة", "Подарки замка"),
+    2505: T("Legion Shop", "军团商店", "متجر الفيلق", "Магазин легиона"),
+    2515: T("Prison Blueprints", "监狱图纸", "مخططات السجن", "Чертежи тюрьмы"),
+    2516: T("War Halls Blueprints", "战争大厅图纸", "مخططات قاعة الحرب", "Чертежи зала войны"),
+    2517: T("Temple Blueprints", "神殿图纸", "مخططات المعبد", "Чертежи храма"),
+    2519: T("Gem Chests", "宝石宝箱", "صناديق الجواهر", "Сундуки камней"),
+    2520: T("Material Chests", "材料宝箱", "صناديق المواد", "Сундуки материалов"),
+    2521: T("Officer EXP Books", "军官经验书", "كتب خبرة الضباط", "Книги опыта офицеров"),
+    2522: T("VIP Points Items", "VIP经验道具", "عناصر نقاط VIP", "Предметы очков VIP"),
+    2523: T("VIP Activation Items", "VIP激活道具", "عناصر تفعيل VIP", "Предметы активации VIP"),
+    2524: T("Legion Battle Queues", "军团战斗队列", "قوائم معارك الفيلق", "Боевые очереди легиона"),
+    2550: T("Goblin Exchange", "地精兑换", "تبادل العفريت", "Обмен у гоблина"),
+    2551: T("Sale", "特卖", "التخفيضات", "Распродажа"),
+    2552: T("Limited Shop", "限时商店", "المتجر المحدود", "Ограниченный магазин"),
+    2553: T("First Purchase Offers", "首充特惠", "عروض الشراء الأول", "Первая покупка"),
+    2554: T("Sale after Defeat", "战败特惠", "عرض بعد الهزيمة", "Скидки после поражения"),
+    2555: T("Memorial Sale", "军官阵亡特惠", "عرض تأبين الضابط", "Скидки в память офицера"),
+    2556: T("Supply Sale", "部队补给特惠", "عرض إمداد القوات", "Скидки на снабжение"),
+    2560: T("Officer Exchange", "军官兑换", "تبادل الضباط", "Обмен офицеров"),
+    2567: T("March Appearances", "行军外观", "مظاهر المسير", "Облик марша"),
+    2568: T("Fortress Shop", "要塞商店", "متجر الحصن", "Магазин крепости"),
+    2569: T("Officer Shards", "军官碎片", "شظايا الضباط", "Осколки офицеров"),
+    2570: T("Titan EXP Items", "泰坦经验道具", "عناصر خبرة التيتان", "Предметы опыта титана"),
+}
+
+# Keys under which the server announces that a discount shop opened
+# (L_ShopManager.buffID other than the always-open 3).
+SHOP_OPEN_KEYS = {
+    467: T("Sale after Defeat", "战败特惠", "عرض بعد الهزيمة", "Скидки после поражения"),
+    468: T("Memorial Sale", "军官阵亡特惠", "عرض تأبين الضابط", "Скидки в память офицера"),
+    469: T("Supply Sale", "部队补给特惠", "عرض إمداد القوات", "Скидки на снабжение"),
+    7: T("Limited Shop Open", "限时商店开启", "فتح المتجر المحدود", "Ограниченный магазин открыт"),
+    18: T("Goblin Exchange Open", "地精兑换开启", "فتح تبادل العفريت", "Обмен у гоблина открыт"),
+}
+
+# One-line descriptions by family. {name} is the object's own name.
+DESC = {
+    "fallback": T("An unknown object", "未知物品", "غرض غير معروف", "Неизвестный объект"),
+    "goods": T("{name} of your Base", "基地的{name}", "{name} في قاعدتك", "{name}: ресурс базы"),
+    "vip": T("VIP privilege: {name}", "VIP特权：{name}", "امتياز VIP: {name}", "Привилегия VIP: {name}"),
+    "property": T("Bonus: {name}", "加成：{name}", "مكافأة: {name}", "Бонус: {name}"),
+    "flag": T("Effect: {name}", "效果：{name}", "تأثير: {name}", "Эффект: {name}"),
+    "post": T("A post in the Legion", "军团中的职位", "منصب في الفيلق", "Должность в легионе"),
+    "shop": T("Goods of the {name}", "{name}的商品", "سلع {name}", "Товары: {name}"),
+    "shop_open": T("A discount shop is open for a while", "特惠商店限时开启", "متجر خصومات مفتوح لفترة", "Магазин скидок открыт на время"),
+    "building": T("A building of your Base, up to Lv.{lv}", "基地建筑，最高{lv}级", "مبنى في قاعدتك حتى المستوى {lv}", "Здание базы, до ур. {lv}"),
+    "special": T("Use it for: {name}", "用途：{name}", "يُستخدم لـ: {name}", "Применение: {name}"),
+    "item": T("An item of your store", "仓库中的道具", "عنصر في مخزنك", "Предмет со склада"),
+    "pack": T("Gives {amount} {goods}", "获得{goods}×{amount}", "يمنح {goods} ×{amount}", "Даёт: {goods} ×{amount}"),
+    "speedup": T("Shortens a queue by {time}", "缩短队列时间{time}", "يختصر قائمة الانتظار {time}", "Сокращает очередь на {time}"),
+    "buff": T("{prop} {pct}% for {time}", "{prop}{pct}%，持续{time}", "{prop} {pct}% لمدة {time}", "{prop} {pct}% на {time}"),
+    "buff_on": T("{prop} for {time}", "{prop}，持续{time}", "{prop} لمدة {time}", "{prop} на {time}"),
+    "troop": T("{kind}: attack {atk}, HP {hp}, load {load}", "{kind}：攻击{atk}，生命{hp}，负重{load}",
+               "{kind}: الهجوم {atk}، الصحة {hp}، الحمولة {load}", "{kind}: атака {atk}, прочность {hp}, груз {load}"),
+    "titan": T("A Titan: HP {hp}, load {load}", "泰坦：生命{hp}，负重{load}", "تيتان: الصحة {hp}، الحمولة {load}", "Титан: прочность {hp}, груз {load}"),
+    "tech": T("{cate}, up to Lv.{lv}", "{cate}，最高{lv}级", "{cate} حتى المستوى {lv}", "{cate}, до ур. {lv}"),
+    "skill": T("Raises {prop}", "提升{prop}", "يرفع {prop}", "Повышает: {prop}"),
+    "hero": T("{colour} Officer", "{colour}军官", "ضابط {colour}", "Офицер: {colour}"),
+    "shard": T("Collect shards to unlock and promote Officers and troops", "收集碎片解锁和提升军官与部队",
+               "اجمع الشظايا لفتح الضباط والقوات وترقيتهم", "Собирайте осколки, чтобы открывать и улучшать офицеров и войска"),
+    "zone": T("A stage of the campaign", "战役关卡", "مرحلة من الحملة", "Этап кампании"),
+    "equipment": T("Officer equipment, Lv.{lv}", "军官装备，{lv}级", "معدات الضابط، مستوى {lv}", "Снаряжение офицера, ур. {lv}"),
+    "material": T("Used to forge equipment", "用于锻造装备", "تُستخدم لصنع المعدات", "Нужен для ковки снаряжения"),
+    "gem": T("Set into equipment: {prop} {pct}%", "镶嵌于装备：{prop}{pct}%", "تُركّب في المعدات: {prop} {pct}%", "Вставляется в снаряжение: {prop} {pct}%"),
+    "card": T("A Titan tech card", "泰坦科技卡", "بطاقة تقنية للتيتان", "Техкарта титана"),
+    "resource_tile": T("Gather {goods} here", "可在此采集{goods}", "اجمع {goods} هنا", "Здесь добывают: {goods}"),
+    "monster": T("Defeat the rebels for rewards", "击败叛军获得奖励", "اهزم المتمردين لتنال المكافآت", "Победите мятежников ради наград"),
+    "throne": T("The seat of the kingdom's ruler", "王国统治者的宝座", "مقر حاكم المملكة", "Престол правителя королевства"),
+    "quest": T("Complete it for rewards", "完成后获得奖励", "أكملها لتنال المكافآت", "Выполните ради наград"),
+    "shop_row": T("Gives {goods}", "获得{goods}", "يمنح {goods}", "Даёт: {goods}"),
+    "guardian": T("Guards the Throne", "守护王座", "يحرس العرش", "Охраняет трон"),
+    "title": T("A title granted by the ruler of the Throne", "王座统治者授予的头衔", "لقب يمنحه حاكم العرش", "Титул от правителя трона"),
+    "city": T("A Base on the world map", "世界地图上的基地", "قاعدة على خريطة العالم", "База на карте мира"),
+    "march_icon": T("Changes how your marches look", "改变行军外观", "يغيّر مظهر مسيراتك", "Меняет облик маршей"),
+}
+
+# Units of durations in names.
+TIME_UNITS = {
+    "d": T("{n}d", "{n}天", "{n} {w}", "{n} д"),
+    "h": T("{n}h", "{n}小时", "{n} {w}", "{n} ч"),
+    "m": T("{n}m", "{n}分钟", "{n} {w}", "{n} мин"),
+    "s": T("{n}s", "{n}秒", "{n} {w}", "{n} с"),
+}
+# Arabic counts take the plural from 3 to 10 and the singular otherwise.
+ARABIC_TIME_WORDS = {
+    "d": ("يوم", "أيام"), "h": ("ساعة", "ساعات"), "m": ("دقيقة", "دقائق"), "s": ("ثانية", "ثوانٍ"),
+}
+
+LEGION_RESEARCH = T("Legion Research", "军团科技", "بحث الفيلق", "Исследование легиона")
+SUIT_NOUN = N("Set", "套装", "طقم", "m", "комплект", "m")
+
+# Names of task goals (TargetString kind and arguments); {obj} is the named
+# object, {n} the target count or level, {lv} a building level.
+GOALS = {
+    "upgrade": T("Upgrade {obj} to Lv.{n}", "将{obj}升至{n}级", "طوّر {obj} إلى المستوى {n}", "{obj}: улучшить до ур. {n}"),
+    "research": T("Research {obj} to Lv.{n}", "研究{obj}至{n}级", "ابحث {obj} حتى المستوى {n}", "{obj}: изучить до ур. {n}"),
+    "unlock": T("Unlock {obj}", "解锁{obj}", "افتح {obj}", "{obj}: открыть"),
+    "collect": T("Collect {n} {obj}", "收集{n}{obj}", "اجمع {n} من {obj}", "Накопить: {obj} ×{n}"),
+    "gather": T("Gather {n} {obj}", "采集{n}{obj}", "اجمع {n} من {obj}", "Собрать: {obj} ×{n}"),
+    "gather_any": T("Gather {n} resources", "采集{n}资源", "اجمع {n} من الموارد", "Собрать ресурсы ×{n}"),
+    "plunder": T("Plunder {n} {obj}", "掠夺{n}{obj}", "انهب {n} من {obj}", "Награбить: {obj} ×{n}"),
+    "plunder_any": T("Plunder {n} resources", "掠夺{n}资源", "انهب {n} من الموارد", "Награбить ресурсы ×{n}"),
+    "heal": T("Heal {n} troops", "治疗{n}个伤兵", "عالج {n} من القوات", "Вылечить войска ×{n}"),
+    "train": T("Train {n} {obj}", "训练{n}个{obj}", "درّب {n} من {obj}", "Обучить: {obj} ×{n}"),
+    "train_any": T("Train {n} troops", "训练{n}个部队", "درّب {n} من القوات", "Обучить войска ×{n}"),
+    "build_trap": T("Build {n} {obj}", "建造{n}个{obj}", "ابنِ {n} من {obj}", "Построить: {obj} ×{n}"),
+    "build_trap_any": T("Build {n} traps", "建造{n}个陷阱", "ابنِ {n} من الفخاخ", "Построить ловушки ×{n}"),
+    "kill_army": T("Defeat {n} enemy troops", "消灭{n}个敌军", "اهزم {n} من قوات العدو", "Уничтожить врагов ×{n}"),
+    "kill_monster": T("Defeat rebels {n} times", "击败叛军{n}次", "اهزم المتمردين {n} مرة", "Победить мятежников ×{n}"),
+    "own_buildings": T("Own {n} {obj} at Lv.{lv}", "拥有{n}座{lv}级{obj}", "امتلك {n} من {obj} بالمستوى {lv}",
+                       "{obj} ур. {lv}: иметь {n}"),
+    "clear_zone": T("Clear {obj}", "通关{obj}", "أكمل {obj}", "{obj}: пройти"),
+}
