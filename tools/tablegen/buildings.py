@@ -82,7 +82,7 @@ def deconstruct_times(need):
     return out
 
 
-class Spec:
+class BuildingKind:
     def __init__(self, bid, only_one, levels, *, base=None, first_time=None, second_time=None,
                  power_step=None, exp=None, castle_from=None, item=None, other=None,
                  benefit=None, own=None, zero_deconstruct=False):
@@ -90,16 +90,16 @@ class Spec:
         del self.__dict__["self"]
 
 
-def power_of(spec, lv):
-    if spec.bid in (20003, 20013):
+def power_of(kind, lv):
+    if kind.bid in (20003, 20013):
         return HOSPITAL_ALTAR_POWER[lv - 1]
-    if spec.bid in (20020, 20021):
+    if kind.bid in (20020, 20021):
         return 2000 if lv == 1 else 5000 * (lv - 1)
-    if spec.bid in (20011, 20019):
+    if kind.bid in (20011, 20019):
         return 4
-    if spec.bid == 21005:
+    if kind.bid == 21005:
         return 0
-    return spec.power_step * lv
+    return kind.power_step * lv
 
 
 def bunker_costs(lv):
@@ -110,25 +110,25 @@ def bunker_costs(lv):
     return flat((r, half_up(F(b) * F(7, 10) * FACTORS[lv - 2])) for r, b in zip(RESOURCES, BUNKER_COSTS[0]))
 
 
-def build_cond(spec, lv):
-    if spec.bid == 21005:
+def build_cond(kind, lv):
+    if kind.bid == 21005:
         return [0, 0]
-    if spec.bid == 21004:
+    if kind.bid == 21004:
         return [102016, [1, 5, 20, 40, 60][lv - 1]]
-    if spec.bid in (20020, 20021) and lv == 1:
+    if kind.bid in (20020, 20021) and lv == 1:
         return [342, 1000]
     cond = []
-    if spec.item:
-        cond += [spec.item, ITEM_COUNTS[lv - 1]]
-    if spec.other:
-        building, level = spec.other
+    if kind.item:
+        cond += [kind.item, ITEM_COUNTS[lv - 1]]
+    if kind.other:
+        building, level = kind.other
         cond += [building, lv if level == "target" else level]
-    if spec.castle_from is not None and lv >= spec.castle_from:
+    if kind.castle_from is not None and lv >= kind.castle_from:
         cond += [20000, lv]
-    if spec.bid == 21007:
+    if kind.bid == 21007:
         cond += bunker_costs(lv)
-    elif spec.base:
-        cond += resource_costs(spec.base, lv)
+    elif kind.base:
+        cond += resource_costs(kind.base, lv)
     return cond
 
 
@@ -148,42 +148,42 @@ def hero_exp(given, lv):
     return max(last, HOSPITAL_EXP[-1]) + 2000 * (lv - len(HOSPITAL_EXP))
 
 
-def upgrade_reward(spec, lv):
-    if spec.bid == 21005:
+def upgrade_reward(kind, lv):
+    if kind.bid == 21005:
         return [0, 0]
     reward = []
-    exp = hero_exp(spec.exp, lv)
+    exp = hero_exp(kind.exp, lv)
     if exp is not None:
         reward += [350, exp]
-    if spec.bid == 20000:
+    if kind.bid == 20000:
         reward += {1: [10000, 1, 10004, 1, 10003, 1], 3: [24000, 1], 7: [10001, 1]}.get(lv, [])
     return reward
 
 
-def level_rows(spec):
-    if spec.bid == 21004:
+def level_rows(kind):
+    if kind.bid == 21004:
         need = [80, 21600, 86400, 259200, 604800]
     else:
-        need = doubling_times(spec.first_time, spec.levels, spec.second_time)
-    if spec.zero_deconstruct:
-        decon = [0] * spec.levels
+        need = doubling_times(kind.first_time, kind.levels, kind.second_time)
+    if kind.zero_deconstruct:
+        decon = [0] * kind.levels
     else:
         decon = deconstruct_times(need)
-        if spec.bid in (20007, 20009):
+        if kind.bid in (20007, 20009):
             decon[0] = need[0]
     rows = []
-    for lv in range(1, spec.levels + 1):
+    for lv in range(1, kind.levels + 1):
         row = {
-            "BuildID": spec.bid, "OnlyOne": spec.only_one, "Lv": lv,
-            "InstantCraft": [0, 0] if spec.bid == 21005 else None,
-            "BuildCond": build_cond(spec, lv), "NeedTime": need[lv - 1],
-            "DeconstructTime": decon[lv - 1], "Power": power_of(spec, lv),
-            "UpgradeReward": upgrade_reward(spec, lv),
+            "BuildID": kind.bid, "OnlyOne": kind.only_one, "Lv": lv,
+            "InstantCraft": [0, 0] if kind.bid == 21005 else None,
+            "BuildCond": build_cond(kind, lv), "NeedTime": need[lv - 1],
+            "DeconstructTime": decon[lv - 1], "Power": power_of(kind, lv),
+            "UpgradeReward": upgrade_reward(kind, lv),
         }
-        if spec.bid != 20019:
-            row["Benefits"] = spec.benefit(lv) if spec.benefit else None
-        if spec.own:
-            row.update(spec.own(lv))
+        if kind.bid != 20019:
+            row["Benefits"] = kind.benefit(lv) if kind.benefit else None
+        if kind.own:
+            row.update(kind.own(lv))
         rows.append(row)
     return rows
 
@@ -283,81 +283,81 @@ TOP_CASTLE = 35
 TOP_SHORT = 21
 
 SPECS = [
-    Spec(20000, 0, TOP_CASTLE, base=(875, 1400, 1400, 525), first_time=300, power_step=50,
+    BuildingKind(20000, 0, TOP_CASTLE, base=(875, 1400, 1400, 525), first_time=300, power_step=50,
          exp=[None] + [10000] * 6, zero_deconstruct=True,
          own=lambda lv: {"MarchSize": carried([20000, 50000, 100000, 150000, 200000, 250000, 300000], lv,
                                               plus(50000)),
                          "AllianceHelpMax": lv}),
-    Spec(20001, 0, TOP, base=(625, 1000, 1000, 375), first_time=0, second_time=120, power_step=40,
+    BuildingKind(20001, 0, TOP, base=(625, 1000, 1000, 375), first_time=0, second_time=120, power_step=40,
          exp=[0] + [5000] * 7, castle_from=2, zero_deconstruct=True,
          own=listed("MarchSize", [4000, 10000, 20000, 30000, 40000, 50000, 60000, 70000], plus(10000))),
-    Spec(20002, 1, TOP, base=(125, 200, 100, 150), first_time=90, power_step=20, exp=COMMON_EXP[:6], castle_from=2,
+    BuildingKind(20002, 1, TOP, base=(125, 200, 100, 150), first_time=90, power_step=20, exp=COMMON_EXP[:6], castle_from=2,
          benefit=from_level("0.01", 402, start=5), own=barracks_columns(BARRACKS_TROOPS, 1)),
-    Spec(20003, 1, 21, base=(250, 200, 100, 75), first_time=90, other=(20002, "target"), exp=HOSPITAL_EXP,
+    BuildingKind(20003, 1, 21, base=(250, 200, 100, 75), first_time=90, other=(20002, "target"), exp=HOSPITAL_EXP,
          benefit=lambda lv: [410, 0.05] if lv == 21 else None,
          own=lambda lv: {"MarchSize": [200, 500, 1000, 1500, 2500, 4000, 5000, 6000, 7000, 8500, 10000, 12000,
                                        14000, 16000, 18000, 20000, 22500, 25000, 27500, 30000, 40000][lv - 1]}),
-    Spec(20004, 0, TOP, base=(500, 400, 200, 150), first_time=75, power_step=10, exp=COMMON_EXP, castle_from=1,
+    BuildingKind(20004, 0, TOP, base=(500, 400, 200, 150), first_time=75, power_step=10, exp=COMMON_EXP, castle_from=1,
          own=listed("MarchSize", [100000, 250000, 500000, 750000, 1000000, 1250000, 1500000, 1750000],
                     plus(250000))),
-    Spec(20005, 0, TOP_SHORT, base=(375, 600, 600, 225), first_time=150, power_step=20, exp=[10, 10, 10, 200, 200],
+    BuildingKind(20005, 0, TOP_SHORT, base=(375, 600, 600, 225), first_time=150, power_step=20, exp=[10, 10, 10, 200, 200],
          item=102018, other=(20000, 10), own=prison_columns),
-    Spec(20006, 1, TOP, base=(25, 80, 80, 45), first_time=50, power_step=10, exp=[10, 25, 75, 250, 400, 500, 500],
+    BuildingKind(20006, 1, TOP, base=(25, 80, 80, 45), first_time=50, power_step=10, exp=[10, 25, 75, 250, 400, 500, 500],
          castle_from=1, benefit=steps("0.01", "0.01", 401),
          own=production(341, [40, 125, 255, 430, 645, 915, 1540], 3600, FIELD_CAPACITY)),
-    Spec(20007, 0, TOP, base=(250, 200, 400, 300), first_time=6, second_time=120, power_step=10,
+    BuildingKind(20007, 0, TOP, base=(250, 200, 400, 300), first_time=6, second_time=120, power_step=10,
          exp=[10, 25, 45, 65, 95, 140, 210, 315], castle_from=1, benefit=steps("0.01", "0.02", 462)),
-    Spec(20008, 0, TOP, base=(375, 600, 600, 225), first_time=60, power_step=10, exp=COMMON_EXP[:7],
+    BuildingKind(20008, 0, TOP, base=(375, 600, 600, 225), first_time=60, power_step=10, exp=COMMON_EXP[:7],
          castle_from=2, zero_deconstruct=True,
          own=lambda lv: {"ResourceAmount": flat(
              (r, carried([70000, 78000, 90000, 106000, 126000, 150000, 206000], lv, CAPACITY_STEP))
              for r in RESOURCES)}),
-    Spec(20009, 0, TOP, base=(375, 400, 400, 75), first_time=6, second_time=120, power_step=30,
+    BuildingKind(20009, 0, TOP, base=(375, 400, 400, 75), first_time=6, second_time=120, power_step=30,
          exp=[10, 25, 50, 200, 250, 300, 350, 500], castle_from=1, benefit=steps("0.01", "0.01", 424)),
-    Spec(20010, 0, TOP, base=(125, 200, 200, 75), first_time=0, second_time=120, power_step=10,
+    BuildingKind(20010, 0, TOP, base=(125, 200, 200, 75), first_time=0, second_time=120, power_step=10,
          exp=[0, 100, 150, 200, 400, 450, 500, 500], castle_from=2),
-    Spec(20011, 0, 1, first_time=4, exp=[0], other=(20000, 15), zero_deconstruct=True),
-    Spec(20012, 0, TOP_SHORT, base=(250, 400, 400, 150), first_time=100, power_step=10,
+    BuildingKind(20011, 0, 1, first_time=4, exp=[0], other=(20000, 15), zero_deconstruct=True),
+    BuildingKind(20012, 0, TOP_SHORT, base=(250, 400, 400, 150), first_time=100, power_step=10,
          exp=[50, 100, 150, 200, 400, 450], castle_from=1, benefit=steps("0.05", "0.05", 427),
          own=lambda lv: {"ProductReward": [350, 270 * lv], "ProductTime": 600, "Capacity": 999999999,
                          "InheritExp": [real(F("0.52") + F("0.02") * (lv - 1))]}),
-    Spec(20013, 0, 21, base=(250, 400, 400, 150), first_time=120, item=102017, other=(20005, 15),
+    BuildingKind(20013, 0, 21, base=(250, 400, 400, 150), first_time=120, item=102017, other=(20005, 15),
          exp=[10, 25, 50, 100, 150, 200, 350, 500, 500, 500, 500, 500, 1500, 2000, 2500, 2500, 2500, 5000, 5000,
               10000, 10000],
          own=lambda lv: {"ExecuteBuff": execute_buff(lv), "BuffTime": 86400}),
-    Spec(20014, 0, TOP, base=(F("312.5"), 500, 500, F("187.5")), first_time=115, power_step=30,
+    BuildingKind(20014, 0, TOP, base=(F("312.5"), 500, 500, F("187.5")), first_time=115, power_step=30,
          exp=[10, 30, 50, 200, 400, 500, 500], item=102019, castle_from=1,
          own=listed("Capacity", [100000, 250000, 500000, 750000, 1000000, 1250000, 1500000], plus(250000))),
-    Spec(20015, 0, TOP, base=(200, 320, 320, 120), first_time=70, power_step=10,
+    BuildingKind(20015, 0, TOP, base=(200, 320, 320, 120), first_time=70, power_step=10,
          exp=[10, 30, 50, 200, 400, 500, 500], castle_from=1,
          own=lambda lv: {"HelpCapacity": carried([5000, 15000, 30000, 50000, 80000, 120000, 160000], lv,
                                                  plus(40000)),
                          "Tax": [real(F("0.3") - F("0.01") * (lv - 1))]}),
-    Spec(20017, 1, TOP, base=(125, 200, 100, 150), first_time=90, power_step=20, exp=COMMON_EXP[:6], castle_from=2,
+    BuildingKind(20017, 1, TOP, base=(125, 200, 100, 150), first_time=90, power_step=20, exp=COMMON_EXP[:6], castle_from=2,
          benefit=from_level("0.01", 404, start=5), own=barracks_columns(ARMOURED_TROOPS, 3)),
-    Spec(20018, 1, TOP, base=(125, 200, 100, 150), first_time=90, power_step=20, exp=COMMON_EXP[:6], castle_from=2,
+    BuildingKind(20018, 1, TOP, base=(125, 200, 100, 150), first_time=90, power_step=20, exp=COMMON_EXP[:6], castle_from=2,
          benefit=from_level("0.01", 403, start=5), own=barracks_columns(AIRPORT_TROOPS, 5)),
-    Spec(20019, 0, 1, first_time=4, exp=[0], other=(20000, 3), zero_deconstruct=True),
-    Spec(20020, 0, TOP, base=(125, 200, 100, 150), first_time=90, exp=COMMON_EXP, castle_from=2),
-    Spec(20021, 0, TOP, base=(125, 200, 100, 150), first_time=90, exp=COMMON_EXP, castle_from=2),
-    Spec(21000, 3, TOP, base=(25, 100, 80, 30), first_time=50, power_step=5, exp=COMMON_EXP[:7], castle_from=1,
+    BuildingKind(20019, 0, 1, first_time=4, exp=[0], other=(20000, 3), zero_deconstruct=True),
+    BuildingKind(20020, 0, TOP, base=(125, 200, 100, 150), first_time=90, exp=COMMON_EXP, castle_from=2),
+    BuildingKind(20021, 0, TOP, base=(125, 200, 100, 150), first_time=90, exp=COMMON_EXP, castle_from=2),
+    BuildingKind(21000, 3, TOP, base=(25, 100, 80, 30), first_time=50, power_step=5, exp=COMMON_EXP[:7], castle_from=1,
          own=production(357, [400, 1030, 1810, 2680, 3625, 4620, 7060], 3600,
                         [5000, 15000, 30000, 50000, 75000, 105000, 175000])),
-    Spec(21001, 3, TOP, base=(50, 60, 80, 45), first_time=70, power_step=5, exp=COMMON_EXP[:7], castle_from=1,
+    BuildingKind(21001, 3, TOP, base=(50, 60, 80, 45), first_time=70, power_step=5, exp=COMMON_EXP[:7], castle_from=1,
          own=production(358, FIELD_OUTPUT, 3600, FIELD_CAPACITY)),
-    Spec(21002, 3, TOP, base=(75, 80, 60, 30), first_time=80, power_step=5, exp=COMMON_EXP[:7], castle_from=1,
+    BuildingKind(21002, 3, TOP, base=(75, 80, 60, 30), first_time=80, power_step=5, exp=COMMON_EXP[:7], castle_from=1,
          own=production(359, FIELD_OUTPUT, 3600, FIELD_CAPACITY)),
-    Spec(21003, 3, TOP, base=(50, 80, 100, 15), first_time=80, power_step=5, exp=COMMON_EXP[:7], castle_from=1,
+    BuildingKind(21003, 3, TOP, base=(50, 80, 100, 15), first_time=80, power_step=5, exp=COMMON_EXP[:7], castle_from=1,
          own=production(360, FIELD_OUTPUT, 3600, FIELD_CAPACITY)),
-    Spec(21004, 2, 5, power_step=5, exp=[10, 20, 30, 40, 50],
+    BuildingKind(21004, 2, 5, power_step=5, exp=[10, 20, 30, 40, 50],
          own=production(342, [10, 15, 20, 28, 40], 3600, 500)),
-    Spec(21005, 2, 1, first_time=0, exp=[None], zero_deconstruct=True,
+    BuildingKind(21005, 2, 1, first_time=0, exp=[None], zero_deconstruct=True,
          own=lambda lv: {"ProductReward": [0, 0], "ProductTime": 0, "Capacity": 0}),
-    Spec(21007, 2, TOP, first_time=210, power_step=30, exp=COMMON_EXP[:7], castle_from=2, zero_deconstruct=True,
+    BuildingKind(21007, 2, TOP, first_time=210, power_step=30, exp=COMMON_EXP[:7], castle_from=2, zero_deconstruct=True,
          own=lambda lv: {"MarchSize": carried([20000, 49000, 96000, 141000, 184000, 225000, 255000], lv, plus(30000)),
                          "ProtectCost": 5000 + 7777 * (lv - 1)}),
 ]
-LEVELS = {spec.bid: spec.levels for spec in SPECS}
+LEVELS = {kind.bid: kind.levels for kind in SPECS}
 
 
 def city_simulations():
@@ -396,9 +396,9 @@ def model_rows():
     levels."""
     rows = [{"BuildID": 20000, "Lv": lv, "ModelID": "20000_4"} for lv in range(1, 36)]
     rows += [{"BuildID": 20001, "Lv": lv, "ModelID": "20001_4"} for lv in range(1, LEVELS[20001] + 1)]
-    for spec in SPECS:
-        if spec.bid not in (20000, 20001):
-            rows += [{"BuildID": spec.bid, "Lv": lv, "ModelID": "%d_4" % spec.bid} for lv in range(1, spec.levels + 1)]
+    for kind in SPECS:
+        if kind.bid not in (20000, 20001):
+            rows += [{"BuildID": kind.bid, "Lv": lv, "ModelID": "%d_4" % kind.bid} for lv in range(1, kind.levels + 1)]
     rows += [{"BuildID": 30000, "Lv": lv, "ModelID": "30000_%d" % ((lv - 1) // 5 + 1)}
              for lv in range(1, LEVELS[20000] + 1)]
     return rows
@@ -406,8 +406,8 @@ def model_rows():
 
 def tables():
     out = {}
-    for spec in SPECS:
-        out["buildingdata.L_Build%d" % spec.bid] = level_rows(spec)
+    for kind in SPECS:
+        out["buildingdata.L_Build%d" % kind.bid] = level_rows(kind)
     out["buildingdata.L_BuildList"] = [{"BuildID": b} for b in BUILD_LIST]
     out["buildingdata.L_BuildModel"] = model_rows()
     out["L_LockTag"] = [{"Index": 1, "tagList": [2015, 2016, 2017, 2018, 2019],

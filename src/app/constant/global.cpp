@@ -17,12 +17,12 @@ std::string setting(const char* key, const char* fallback) {
     return plat::Settings::shared().getString(key, fallback);
 }
 
-void appendArg(std::string& out, char spec, const FormatArg& arg, std::string_view format) {
+void appendArg(std::string& out, char conversion, const FormatArg& arg, std::string_view format) {
     if (const auto* number = std::get_if<int64_t>(&arg)) {
         out += std::to_string(*number);
         return;
     }
-    plat::check(spec == 's', fmt::format("fillFormat: %d given a text in \"{}\"", format));
+    plat::check(conversion == 's', fmt::format("fillFormat: %d given a text in \"{}\"", format));
     out += std::get<std::string_view>(arg);
 }
 

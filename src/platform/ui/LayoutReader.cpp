@@ -370,27 +370,27 @@ LayoutResult LayoutReader::build(const Record& doc, const std::string& file) {
     return result;
 }
 
-Node::Ptr LayoutReader::buildNode(const Record& spec, const std::string& file, int depth) {
+Node::Ptr LayoutReader::buildNode(const Record& widget, const std::string& file, int depth) {
     if (depth > kMaxDepth) {
         logErrorf("LayoutReader: layout \"{}\" nests deeper than {} levels; the rest is left out", file, kMaxDepth);
         return Node::create();
     }
-    const std::string type = text(spec, "type");
+    const std::string type = text(widget, "type");
     Node::Ptr node;
     auto builder = builders_.find(type);
     if (builder == builders_.end()) {
         logErrorf("LayoutReader: layout \"{}\": unknown widget type \"{}\" for node \"{}\"; an empty node stands in",
-                  file, type, text(spec, "name"));
+                  file, type, text(widget, "name"));
         node = Node::create();
     } else {
-        node = builder->second(spec);
+        node = builder->second(widget);
     }
-    applyNodeProps(*node, spec);
+    applyNodeProps(*node, widget);
     int z = 0;
-    read(spec, "zOrder", z);
+    read(widget, "zOrder", z);
     node->setLocalZOrder(z);
-    auto children = spec.find("children");
-    if (children != spec.end() && children->is_array())
+    auto children = widget.find("children");
+    if (children != widget.end() && children->is_array())
         for (auto& child : *children) {
             if (!child.is_object()) continue;
             Node::Ptr c = buildNode(child, file, depth + 1);

@@ -45,7 +45,7 @@ public:
 
 private:
     LayoutReader();
-    Node::Ptr buildNode(const Record& spec, const std::string& file, int depth);
+    Node::Ptr buildNode(const Record& widget, const std::string& file, int depth);
     std::map<std::string, Builder> builders_;
 };
 

@@ -8,7 +8,7 @@
 
 #include "app/constant/Build_Cate.h"
 #include "app/constant/PropertyAdditionID.h"
-#include "app/constant/SpecialItem.h"
+#include "app/constant/NamedItems.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"

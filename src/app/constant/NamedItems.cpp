@@ -1,4 +1,4 @@
-#include "app/constant/SpecialItem.h"
+#include "app/constant/NamedItems.h"
 
 namespace varo {
 
