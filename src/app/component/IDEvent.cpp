@@ -1,6 +1,5 @@
 #include "app/component/IDEvent.h"
 
-#include <vector>
 
 #include "platform/core/Assert.h"
 #include "platform/core/ComponentRegistry.h"
@@ -14,30 +13,13 @@ IDEvent::CategoryResolver& resolver() {
     return r;
 }
 
-// Calls a group's listeners; a false result stops the rest of the group.
-void dispatchGroup(std::map<uint64_t, ListenerEntry>& group, plat::Event& event) {
-    std::vector<uint64_t> keys;
-    for (auto& [k, e] : group) keys.push_back(k);
-    for (uint64_t k : keys) {
-        auto it = group.find(k);
-        if (it == group.end()) continue;
-        StoppingListener fn = it->second.listener;
-        if (!fn(event)) return;
-    }
-}
-
 template <class Map, class Key>
 std::optional<plat::ListenerHandle> removeFrom(Map& m, const Key& key, const plat::ListenerHandle& handle) {
     auto g = m.find(key);
     if (g == m.end()) return std::nullopt;
-    for (auto it = g->second.begin(); it != g->second.end(); ++it) {
-        if (std::to_string(it->first) == handle) {
-            g->second.erase(it);
-            if (g->second.empty()) m.erase(g);
-            return handle;
-        }
-    }
-    return std::nullopt;
+    auto n = handleNumber(handle);
+    if (!n || !g->second.erase(*n)) return std::nullopt;
+    return handle;
 }
 
 template <class Map, class Key>
@@ -48,8 +30,7 @@ std::optional<plat::ListenerHandle> removeTagFrom(Map& m, const Key& key, const 
         if (it->second.tag == tag) {
             std::string h = std::to_string(it->first);
             g->second.erase(it);
-            if (g->second.empty()) m.erase(g);
-            return h;
+                    return h;
         }
     }
     return std::nullopt;
@@ -90,13 +71,13 @@ void IDEvent::dispatchObjectIDEvent(plat::Event& event) {
     auto pair = oidlisteners_.find(pairKey(objectId, privateId));
     if (pair != oidlisteners_.end()) {
         event.target = owner_;
-        dispatchGroup(pair->second, event);
+        dispatchEntries(pair->second, event);
     }
     if (!hasObject) return;
     auto cate = cidlisteners_.find(resolver()(objectId));
     if (cate != cidlisteners_.end()) {
         event.target = owner_;
-        dispatchGroup(cate->second, event);
+        dispatchEntries(cate->second, event);
     }
 }
 
@@ -120,14 +101,17 @@ std::optional<plat::ListenerHandle> IDEvent::removeCateIDEventListenerByTag(int6
 }
 
 void IDEvent::removeAllEventListenersForObjectID(int64_t objectId, int64_t privateId) {
-    oidlisteners_.erase(pairKey(objectId, privateId));
+    // Groups are emptied, never erased: a dispatch may be walking this one.
+    if (auto g = oidlisteners_.find(pairKey(objectId, privateId)); g != oidlisteners_.end()) g->second.clear();
 }
 
-void IDEvent::removeAllEventListenersForCateID(int64_t cateId) { cidlisteners_.erase(cateId); }
+void IDEvent::removeAllEventListenersForCateID(int64_t cateId) {
+    if (auto g = cidlisteners_.find(cateId); g != cidlisteners_.end()) g->second.clear();
+}
 
 void IDEvent::removeAllIDEventListeners() {
-    oidlisteners_.clear();
-    cidlisteners_.clear();
+    for (auto& [key, group] : oidlisteners_) group.clear();
+    for (auto& [key, group] : cidlisteners_) group.clear();
 }
 
 void IDEvent::dumpAllIDEventListeners() const {

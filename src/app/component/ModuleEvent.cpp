@@ -13,14 +13,20 @@ plat::ListenerHandle ListenerList::add(StoppingListener listener, const std::str
     return std::to_string(handleIndex_);
 }
 
-std::optional<plat::ListenerHandle> ListenerList::remove(const plat::ListenerHandle& handle) {
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-        if (std::to_string(it->first) == handle) {
-            entries_.erase(it);
-            return handle;
-        }
+std::optional<uint64_t> handleNumber(const plat::ListenerHandle& handle) {
+    if (handle.empty() || handle.size() > 20) return std::nullopt;
+    uint64_t n = 0;
+    for (char c : handle) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + static_cast<uint64_t>(c - '0');
     }
-    return std::nullopt;
+    return n;
+}
+
+std::optional<plat::ListenerHandle> ListenerList::remove(const plat::ListenerHandle& handle) {
+    auto n = handleNumber(handle);
+    if (!n || !entries_.erase(*n)) return std::nullopt;
+    return handle;
 }
 
 std::optional<plat::ListenerHandle> ListenerList::removeByTag(const std::string& tag) {
@@ -34,20 +40,21 @@ std::optional<plat::ListenerHandle> ListenerList::removeByTag(const std::string&
     return std::nullopt;
 }
 
-bool ListenerList::dispatch(plat::Event& event) {
-    // Listeners may remove entries while the dispatch runs; one removed
-    // before its turn is not called.
-    std::vector<uint64_t> keys;
-    keys.reserve(entries_.size());
-    for (auto& [k, e] : entries_) keys.push_back(k);
-    for (uint64_t k : keys) {
-        auto it = entries_.find(k);
-        if (it == entries_.end()) continue;
+bool dispatchEntries(std::map<uint64_t, ListenerEntry>& entries, plat::Event& event) {
+    // Listeners may add or remove entries while the dispatch runs; one
+    // removed before its turn is not called. Each listener runs from a copy,
+    // since it may remove itself, and the next entry is found after the call.
+    auto it = entries.begin();
+    while (it != entries.end()) {
+        const uint64_t key = it->first;
         StoppingListener fn = it->second.listener;
         if (!fn(event)) return false;
+        it = entries.upper_bound(key);
     }
     return true;
 }
+
+bool ListenerList::dispatch(plat::Event& event) { return dispatchEntries(entries_, event); }
 
 plat::ListenerHandle ModuleEvent::add(StoppingListener listener, const std::string& tag) {
     auto h = listeners_.add(std::move(listener), tag);

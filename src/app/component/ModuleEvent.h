@@ -33,6 +33,11 @@ struct ListenerEntry {
     std::string tag;
 };
 
+// The counter behind a handle's decimal text; none for other text.
+std::optional<uint64_t> handleNumber(const plat::ListenerHandle& handle);
+// Calls the entries in handle order until one returns false (then false).
+bool dispatchEntries(std::map<uint64_t, ListenerEntry>& entries, plat::Event& event);
+
 // Handles are the decimal text of a counter incremented before each
 // addition, never reused.
 class ListenerList {

@@ -14,7 +14,8 @@ constexpr double kEpsilon = 1e-7;
 
 TimerHandle Scheduler::add(Entry e) {
     e.id = ++nextId_;
-    e.fresh = updating_;
+    e.addedFrame = updating_ ? frame_ : 0;
+    if (e.kind == Entry::Kind::Update) updateOrderDirty_ = true;
     TimerHandle h(e.id);
     entries_.emplace(e.id, std::move(e));
     return h;
@@ -105,12 +106,27 @@ size_t Scheduler::size() const {
 }
 
 void Scheduler::sweep() {
-    std::erase_if(entries_, [](const auto& kv) { return kv.second.dead; });
+    std::erase_if(entries_, [this](const auto& kv) {
+        if (kv.second.dead && kv.second.kind == Entry::Kind::Update) updateOrderDirty_ = true;
+        return kv.second.dead;
+    });
+}
+
+void Scheduler::rebuildUpdateOrder() {
+    std::vector<std::pair<int, uint64_t>> updates;
+    for (auto& [id, e] : entries_)
+        if (e.kind == Entry::Kind::Update && !e.dead) updates.emplace_back(e.priority, id);
+    // Equal priorities keep registration order (ids ascend).
+    std::stable_sort(updates.begin(), updates.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    updateOrder_.clear();
+    for (auto& u : updates) updateOrder_.push_back(u.second);
+    updateOrderDirty_ = false;
 }
 
 void Scheduler::runEntry(Entry& e, double dt) {
-    // Entries may be appended while a callback runs, so the reference is
-    // re-found by id after every call.
+    // Entries live in a map: adding one does not move the others, and a
+    // cancelled one is only marked until the frame ends, so callbacks run in
+    // place. A repeating timer is re-found by id after each call.
     const uint64_t id = e.id;
     auto guarded = [&](auto&& call) {
         try {
@@ -120,11 +136,9 @@ void Scheduler::runEntry(Entry& e, double dt) {
         }
     };
     switch (e.kind) {
-        case Entry::Kind::Update: {
-            auto fn = e.fn;
-            guarded([&] { fn(dt); });
+        case Entry::Kind::Update:
+            guarded([&] { e.fn(dt); });
             break;
-        }
         case Entry::Kind::Once: {
             if (elapsed_ + kEpsilon < e.next) return;
             e.dead = true;
@@ -148,8 +162,7 @@ void Scheduler::runEntry(Entry& e, double dt) {
                     cur->last = elapsed_;
                     cur->next = elapsed_;
                 }
-                auto fn = cur->fn;
-                guarded([&] { fn(since); });
+                guarded([&] { cur->fn(since); });
                 if (cur->interval <= 0) return;
             }
             break;
@@ -161,26 +174,22 @@ void Scheduler::update(double dt) {
     const bool outer = !updating_;
     updating_ = true;
     elapsed_ += dt;
-    for (auto& [id, e] : entries_) e.fresh = false;
-
-    // Per-frame updates by priority, then timers in registration order.
-    std::vector<std::pair<int, uint64_t>> updates;
-    std::vector<uint64_t> order;
-    order.reserve(entries_.size());
-    for (auto& [id, e] : entries_) {
-        if (e.kind == Entry::Kind::Update)
-            updates.emplace_back(e.priority, id);
+    if (outer) {
+        ++frame_;
+        if (updateOrderDirty_) rebuildUpdateOrder();
     }
-    std::stable_sort(updates.begin(), updates.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& u : updates) order.push_back(u.second);
-    for (auto& [id, e] : entries_) {
-        // A timer not yet due is skipped without a lookup.
+
+    // Per-frame updates by priority, then the timers that are due, in
+    // registration order. A frame nested in a callback works on a copy.
+    std::vector<uint64_t> nested;
+    std::vector<uint64_t>& order = outer ? due_ : nested;
+    order.assign(updateOrder_.begin(), updateOrder_.end());
+    for (auto& [id, e] : entries_)
         if (e.kind != Entry::Kind::Update && !e.dead && elapsed_ + kEpsilon >= e.next) order.push_back(id);
-    }
 
-    for (uint64_t id : order) {
-        Entry* e = find(id);
-        if (!e || e->paused || e->fresh) continue;
+    for (size_t i = 0; i < order.size(); ++i) {
+        Entry* e = find(order[i]);
+        if (!e || e->paused || e->addedFrame == frame_) continue;
         runEntry(*e, dt);
     }
     if (outer) {
@@ -188,5 +197,4 @@ void Scheduler::update(double dt) {
         sweep();
     }
 }
-
 }  // namespace plat

@@ -61,7 +61,7 @@ private:
         bool paused = false;
         double pausedAt = 0;  // a paused timer's due time moves on by the pause
         bool dead = false;
-        bool fresh = true;  // added during this frame: waits for the next one
+        uint64_t addedFrame = 0;  // added during that frame: waits for the next one
     };
 
     TimerHandle add(Entry e);
@@ -69,9 +69,16 @@ private:
     const Entry* find(uint64_t id) const;
     void runEntry(Entry& e, double dt);
     void sweep();
+    void rebuildUpdateOrder();
 
     // Keyed by id, which is also the registration order.
     std::map<uint64_t, Entry> entries_;
+    // The per-frame updates by priority, kept between frames and rebuilt only
+    // when one is added or removed.
+    std::vector<uint64_t> updateOrder_;
+    bool updateOrderDirty_ = false;
+    std::vector<uint64_t> due_;  // reused by the outermost frame
+    uint64_t frame_ = 0;
     uint64_t nextId_ = 0;
     double elapsed_ = 0;
     bool updating_ = false;

@@ -112,6 +112,25 @@ TEST_F(IDEventTest, RemovalByTagTakesOneEntryAtATime) {
     EXPECT_EQ(heard, 1);
 }
 
+TEST_F(IDEventTest, ListenersMayRemoveTheirWholeGroupWhileItIsDispatched) {
+    IDEvent ev(nullptr);
+    int heard = 0;
+    ev.addObjectIDEventListener(20000, 1, [&](plat::Event&) {
+        ++heard;
+        ev.removeAllEventListenersForObjectID(20000, 1);
+    });
+    ev.addObjectIDEventListener(20000, 1, [&](plat::Event&) { ++heard; });
+    ev.addCateIDEventListener(20000, [&](plat::Event&) {
+        ++heard;
+        ev.removeAllIDEventListeners();
+    });
+    ev.addCateIDEventListener(20000, [&](plat::Event&) { ++heard; });
+    ev.dispatchObjectIDEvent(objectEvent(20000, 1));
+    EXPECT_EQ(heard, 2);
+    ev.dispatchObjectIDEvent(objectEvent(20000, 1));
+    EXPECT_EQ(heard, 2);
+}
+
 TEST_F(IDEventTest, SeparateCountersAndAssertions) {
     IDEvent ev(nullptr);
     EXPECT_EQ(ev.addObjectIDEventListener(20000, 1, [](plat::Event&) {}), "1");
