@@ -123,33 +123,24 @@ void ActionManager::update(double dt) {
         if (live && !e.paused) stepElement(e, dt);
     }
     updating_ = false;
-    for (auto& [target, e] : elements_)
-        for (auto& entry : e.actions) entry.fresh = false;
-    sweep();
+    // One pass: this frame's additions become steppable, removed ones go.
+    for (auto it = elements_.begin(); it != elements_.end();) {
+        for (auto& entry : it->second.actions) entry.fresh = false;
+        it = compact(it);
+    }
 }
 
 void ActionManager::sweepOne(const Node* target) {
     auto it = elements_.find(target);
-    if (it == elements_.end()) return;
-    auto& list = it->second.actions;
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return e.removed; }), list.end());
-    if (list.empty()) {
-        order_.erase(it->second.seq);
-        elements_.erase(it);
-    }
+    if (it != elements_.end()) compact(it);
 }
 
-void ActionManager::sweep() {
-    for (auto it = elements_.begin(); it != elements_.end();) {
-        auto& list = it->second.actions;
-        list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return e.removed; }), list.end());
-        if (list.empty()) {
-            order_.erase(it->second.seq);
-            it = elements_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+ActionManager::ElementMap::iterator ActionManager::compact(ElementMap::iterator it) {
+    auto& list = it->second.actions;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return e.removed; }), list.end());
+    if (!list.empty()) return std::next(it);
+    order_.erase(it->second.seq);
+    return elements_.erase(it);
 }
 
 void ActionManager::removeAllActions() {

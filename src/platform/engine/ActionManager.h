@@ -42,11 +42,14 @@ private:
         bool paused = false;
         uint64_t seq = 0;
     };
+    using ElementMap = std::unordered_map<const Node*, Element>;
     void stepElement(Element& e, double dt);
-    void sweep();
     void sweepOne(const Node* target);
+    // Drops the element's removed entries, and the element once it has none;
+    // returns the iterator after it.
+    ElementMap::iterator compact(ElementMap::iterator it);
 
-    std::unordered_map<const Node*, Element> elements_;
+    ElementMap elements_;
     std::map<uint64_t, const Node*> order_;
     uint64_t nextSeq_ = 0;
     bool updating_ = false;

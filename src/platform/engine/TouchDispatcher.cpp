@@ -14,15 +14,19 @@ void collectTouchable(const Node::Ptr& n, std::vector<Node::Ptr>& out) {
     for (; i < kids.size(); ++i) collectTouchable(kids[i], out);
 }
 
+// Offers the event to `p` and its ancestors, from the root down, every one
+// of them even after one keeps it; false when one keeps it. Recursing up the
+// chain gives the root-first order without gathering the chain first.
+bool captureDownTo(Node* p, const Touch& t, TouchPhase phase) {
+    if (!p) return true;
+    bool pass = captureDownTo(p->getParent(), t, phase);
+    if (p->hasCaptureHandler() && !p->captureTouch(t, phase)) pass = false;
+    return pass;
+}
+
 // Ancestors from the root down to the parent; false when one keeps the event.
 bool ancestorsLetThrough(const Node& n, const Touch& t, TouchPhase phase) {
-    std::vector<Node*> chain;
-    for (Node* p = n.getParent(); p; p = p->getParent())
-        if (p->hasCaptureHandler()) chain.push_back(p);
-    bool pass = true;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if (!(*it)->captureTouch(t, phase)) pass = false;
-    return pass;
+    return captureDownTo(n.getParent(), t, phase);
 }
 }  // namespace
 

@@ -40,9 +40,8 @@ TTF_Font* FontLibrary::open(const FontFace& face, int pixelSize, int outline) {
 }
 
 const FontFace& FontLibrary::resolve(const FontSpec& font) {
-    auto key = std::make_pair(font.kind, font.name);
-    auto it = faces_.find(key);
-    if (it == faces_.end()) it = faces_.emplace(key, faceFor(font)).first;
+    auto it = faces_.find(std::pair<FontKind, std::string_view>(font.kind, font.name));
+    if (it == faces_.end()) it = faces_.emplace(std::make_pair(font.kind, font.name), faceFor(font)).first;
     return it->second;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -35,7 +36,17 @@ public:
 private:
     std::map<std::tuple<FontFace, int, int>, TTF_Font*> fonts_;
     std::set<std::string> unreadable_;
-    std::map<std::pair<FontKind, std::string>, FontFace> faces_;
+    // Every label asks each frame: a lookup borrows the label's font name
+    // instead of copying it into a key.
+    struct FaceKeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::pair<FontKind, std::string_view>(a.first, a.second) <
+                   std::pair<FontKind, std::string_view>(b.first, b.second);
+        }
+    };
+    std::map<std::pair<FontKind, std::string>, FontFace, FaceKeyLess> faces_;
 };
 
 }  // namespace plat::render

@@ -354,7 +354,7 @@ void Renderer::drawLineImage(const LineImage& img, const AffineTransform& t, Vec
 
 void Renderer::drawCaption(const std::string& text, const AffineTransform& t, Rect box, float fontSize, Tint tint) {
     const float ppu = pixelsPerUnit(t);
-    const FontFace face = fonts_->resolve(FontSpec{});
+    const FontFace& face = fonts_->resolve(FontSpec{});
     const LineImage* img = &lineImage(face, text, fontSize, 0, ppu);
     if (!img->texture) return;
     // A long name shrinks to the box rather than spilling out of it.
@@ -375,15 +375,19 @@ void Renderer::drawLabel(const Label& l, const AffineTransform& t, uint8_t opaci
     const Color3B dc = l.getDisplayedColor();
     const Tint tint{mul(tc.r, dc.r), mul(tc.g, dc.g), mul(tc.b, dc.b), mul(tc.a, opacity)};
     if (tint.a == 0) return;
-    FontSpec font = l.getFont();
-    if (font.kind == FontKind::Bitmap) {
+    const FontSpec* chosen = &l.getFont();  // not copied: labels draw every frame
+    FontSpec systemFont;
+    if (chosen->kind == FontKind::Bitmap) {
         if (drawBitmapLabel(l, t, tint)) return;
         // Without its page the text still shows, in the system font.
-        font = FontSpec{{}, layout.lineHeight > 0 ? layout.lineHeight / 1.25f : kFallbackTextSize, FontKind::System};
+        systemFont.size = layout.lineHeight > 0 ? layout.lineHeight / 1.25f : kFallbackTextSize;
+        systemFont.kind = FontKind::System;
+        chosen = &systemFont;
     }
+    const FontSpec& font = *chosen;
     const float ppu = pixelsPerUnit(t);
     if (ppu <= 0 || font.size <= 0) return;
-    const FontFace face = fonts_->resolve(font);
+    const FontFace& face = fonts_->resolve(font);
     const Size box = l.getContentSize();
     const float pad = float(l.getOutlineSize());
     const int outlinePx = int(std::lround(pad * ppu));
@@ -463,7 +467,7 @@ void Renderer::drawBoundsOverlay(const Node& root) {
     root.visit(boxes, AffineTransform::identity(), 255);
     clips_.clear();
     applyClip();
-    const FontFace face = fonts_->resolve(FontSpec{});
+    const FontFace& face = fonts_->resolve(FontSpec{});
     for (const auto& b : boxes.boxes) {
         SDL_FPoint pts[5];
         for (int i = 0; i < 5; ++i) {

@@ -5,6 +5,7 @@
 #include <fribidi.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/core/Log.h"
 #include "platform/engine/Utf8.h"
@@ -168,8 +169,16 @@ SDL_Surface* TextRenderer::renderLine(const FontFace& face, std::string_view utf
 }
 
 const LineImage& TextRenderer::line(const FontFace& face, std::string_view utf8, int pixelSize, int outline) {
-    std::string key = face.path;
-    key += '|' + std::to_string(face.index) + '|' + std::to_string(pixelSize) + '|' + std::to_string(outline) + '|';
+    // Every label line asks each frame: the key is built in a reused buffer
+    // so that a hit allocates nothing.
+    std::string& key = keyBuffer_;
+    key.assign(face.path);
+    for (long n : {face.index, long(pixelSize), long(outline)}) {
+        key += '|';
+        char digits[24];
+        key.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    }
+    key += '|';
     key += utf8;
     auto it = cache_.find(key);
     if (it == cache_.end()) {
@@ -181,7 +190,7 @@ const LineImage& TextRenderer::line(const FontFace& face, std::string_view utf8,
             e.image.height = s->h;
             SDL_FreeSurface(s);
         }
-        it = cache_.emplace(std::move(key), e).first;
+        it = cache_.emplace(key, e).first;
     }
     it->second.lastUsed = frame_;
     return it->second.image;

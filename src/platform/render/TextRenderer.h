@@ -64,6 +64,7 @@ private:
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     std::unordered_map<std::string, Entry> cache_;
+    std::string keyBuffer_;
     uint64_t frame_ = 0;
 };
 
