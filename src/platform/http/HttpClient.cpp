@@ -5,9 +5,11 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -129,8 +131,13 @@ struct HttpClient::Impl {
     mutable std::mutex mutex;
     mutable std::condition_variable finishedCv;
     std::deque<std::unique_ptr<Transfer>> inbox;
-    std::deque<HttpResponse> finishedResponses;
-    std::deque<HttpRequestId> finishedIds;
+    struct Finished {
+        HttpRequestId id;
+        HttpResponse response;
+    };
+    // A vector: the per-frame drain swaps it out without allocating when
+    // nothing has arrived.
+    std::vector<Finished> finished;
     bool stopping = false;
 
     // Game-thread side.
@@ -192,8 +199,7 @@ struct HttpClient::Impl {
     void publish(Transfer& transfer) {
         {
             std::lock_guard lock(mutex);
-            finishedIds.push_back(transfer.id);
-            finishedResponses.push_back(std::move(transfer.response));
+            finished.push_back({transfer.id, std::move(transfer.response)});
         }
         finishedCv.notify_all();
     }
@@ -247,39 +253,35 @@ void HttpClient::cancelAll() { impl_->waiting.clear(); }
 size_t HttpClient::pending() const { return impl_->waiting.size(); }
 
 void HttpClient::deliverFinished() {
-    std::deque<HttpRequestId> ids;
-    std::deque<HttpResponse> responses;
+    std::vector<Impl::Finished> batch;
     {
         std::lock_guard lock(impl_->mutex);
-        ids.swap(impl_->finishedIds);
-        responses.swap(impl_->finishedResponses);
+        if (impl_->finished.empty()) return;
+        batch.swap(impl_->finished);
     }
     const uint64_t frame = FrameLoop::shared().frameCount();
-    std::deque<HttpRequestId> laterIds;
-    std::deque<HttpResponse> laterResponses;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        auto it = impl_->waiting.find(ids[i]);
+    std::vector<Impl::Finished> later;
+    for (auto& result : batch) {
+        auto it = impl_->waiting.find(result.id);
         if (it == impl_->waiting.end()) continue;  // cancelled
         if (it->second.startFrame == frame) {      // started this frame: wait for the next
-            laterIds.push_back(ids[i]);
-            laterResponses.push_back(std::move(responses[i]));
+            later.push_back(std::move(result));
             continue;
         }
         HttpCallback callback = std::move(it->second.callback);
         impl_->waiting.erase(it);
-        if (callback) callback(responses[i]);
+        if (callback) callback(result.response);
     }
-    if (laterIds.empty()) return;
+    if (later.empty()) return;
+    // Ahead of whatever arrived during the callbacks.
     std::lock_guard lock(impl_->mutex);
-    for (size_t i = laterIds.size(); i-- > 0;) {
-        impl_->finishedIds.push_front(laterIds[i]);
-        impl_->finishedResponses.push_front(std::move(laterResponses[i]));
-    }
+    impl_->finished.insert(impl_->finished.begin(), std::make_move_iterator(later.begin()),
+                           std::make_move_iterator(later.end()));
 }
 
 bool HttpClient::waitForFinished(std::chrono::milliseconds timeout) const {
     std::unique_lock lock(impl_->mutex);
-    return impl_->finishedCv.wait_for(lock, timeout, [this] { return !impl_->finishedIds.empty(); });
+    return impl_->finishedCv.wait_for(lock, timeout, [this] { return !impl_->finished.empty(); });
 }
 
 

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -266,6 +267,15 @@ std::shared_ptr<CommandMessage> LNetCenter::getNextCmd() {
     auto m = std::move(impl_->received.front());
     impl_->received.pop_front();
     return m;
+}
+
+std::vector<std::shared_ptr<CommandMessage>> LNetCenter::takeAvailableCmds() {
+    std::vector<std::shared_ptr<CommandMessage>> taken;
+    std::lock_guard lock(impl_->mutex);
+    if (impl_->received.empty()) return taken;
+    taken.assign(std::make_move_iterator(impl_->received.begin()), std::make_move_iterator(impl_->received.end()));
+    impl_->received.clear();
+    return taken;
 }
 
 bool LNetCenter::waitForEvents(std::chrono::milliseconds timeout) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/net/CommandMessage.h"
 
@@ -49,6 +50,9 @@ public:
     size_t getAvailableCmdCount() const;
     // The oldest waiting command, or null when none waits.
     std::shared_ptr<CommandMessage> getNextCmd();
+    // Every waiting command, oldest first, taken under one lock (the
+    // per-frame drain); empty, without allocating, when none waits.
+    std::vector<std::shared_ptr<CommandMessage>> takeAvailableCmds();
 
     // Tests: waits until the I/O thread has queued a command or changed the
     // state since the last call, at most `timeout`. True when it had.

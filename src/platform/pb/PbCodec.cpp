@@ -413,6 +413,16 @@ struct DescriptorRegistry::Impl {
     gp::DescriptorPool pool;
     gp::DynamicMessageFactory factory{&pool};
     std::mutex addMutex;
+
+    // An empty message of the type, or null with the error set.
+    std::unique_ptr<gp::Message> newMessage(const std::string& fullName, std::string& error) {
+        const gp::Descriptor* d = pool.FindMessageTypeByName(fullName);
+        if (!d) {
+            error = "unknown message type " + fullName;
+            return nullptr;
+        }
+        return std::unique_ptr<gp::Message>(factory.GetPrototype(d)->New());
+    }
 };
 
 DescriptorRegistry::DescriptorRegistry() : impl_(std::make_unique<Impl>()) {}
@@ -483,12 +493,8 @@ const gp::Descriptor* DescriptorRegistry::findMessage(const std::string& fullNam
 
 bool DescriptorRegistry::encode(const std::string& fullName, const Record& record, std::string& out,
                                 std::string& error) const {
-    const gp::Descriptor* d = findMessage(fullName);
-    if (!d) {
-        error = "unknown message type " + fullName;
-        return false;
-    }
-    std::unique_ptr<gp::Message> msg(impl_->factory.GetPrototype(d)->New());
+    std::unique_ptr<gp::Message> msg = impl_->newMessage(fullName, error);
+    if (!msg) return false;
     if (!fillMessage(record, *msg, error)) {
         prefix(error, fullName);
         return false;
@@ -503,12 +509,8 @@ bool DescriptorRegistry::encode(const std::string& fullName, const Record& recor
 
 bool DescriptorRegistry::decode(const std::string& fullName, std::string_view bytes, Record& out,
                                 std::string& error) const {
-    const gp::Descriptor* d = findMessage(fullName);
-    if (!d) {
-        error = "unknown message type " + fullName;
-        return false;
-    }
-    std::unique_ptr<gp::Message> msg(impl_->factory.GetPrototype(d)->New());
+    std::unique_ptr<gp::Message> msg = impl_->newMessage(fullName, error);
+    if (!msg) return false;
     if (!msg->ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
         error = fullName + ": the body does not parse as this type";
         return false;

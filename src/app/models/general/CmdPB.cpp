@@ -44,9 +44,14 @@ bool registerOne(const std::string& name, int depth = 0) {
         plat::logErrorf("CmdPB.registerfiles: cannot find {}", name);
         return false;
     }
-    // A list may name a file before the files it imports; those go first.
+    // Read once: the same bytes give the imports and are then registered.
     std::string bytes;
-    if (depth < 16 && plat::readFile(path, bytes)) {
+    if (!plat::readFile(path, bytes)) {
+        plat::logErrorf("CmdPB.registerfiles: cannot read {}", path);
+        return false;
+    }
+    // A list may name a file before the files it imports; those go first.
+    if (depth < 16) {
         for (const std::string& dep : plat::pb::DescriptorRegistry::importsOf(bytes)) {
             if (registry().hasFile(dep)) continue;
             std::string depName = dep.substr(0, dep.rfind('.')) + ".pb";
@@ -54,8 +59,8 @@ bool registerOne(const std::string& name, int depth = 0) {
         }
     }
     std::string error;
-    if (!registry().loadFile(path, error)) {
-        plat::logErrorf("CmdPB.registerfiles: {}", error);
+    if (!registry().addDescriptorSet(bytes, error)) {
+        plat::logErrorf("CmdPB.registerfiles: {}: {}", path, error);
         return false;
     }
     state().registeredfiles.insert(name);

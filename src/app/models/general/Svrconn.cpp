@@ -143,12 +143,7 @@ void Svrconn::update() {
 
 void Svrconn::drain() {
     // Commands that arrive during the drain wait for the next frame.
-    const size_t waiting = center_.getAvailableCmdCount();
-    for (size_t i = 0; i < waiting; ++i) {
-        auto message = center_.getNextCmd();
-        if (!message) break;
-        dispatch(*message);
-    }
+    for (auto& message : center_.takeAvailableCmds()) dispatch(*message);
 }
 
 void Svrconn::dispatch(plat::CommandMessage& message) {
