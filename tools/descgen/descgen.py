@@ -39,12 +39,10 @@ constants of step 3, the buildings and the items the code names directly.
 A defined id that no rule can name gets the generic "Object n" and is listed
 on stderr, so that a new family in the tables shows up at once.
 """
-import filecmp
 import json
 import os
 import re
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -52,7 +50,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tablegen2"))
 
 import vocab  # noqa: E402
-from tablewriter import dumps_rows  # noqa: E402  (the one row-per-line form of res/config)
+from tablewriter import differing, dumps_rows, write_text  # noqa: E402  (the one row-per-line form of res/config)
 from vocab import LANGS, T  # noqa: E402
 import fixedtexts  # noqa: E402
 
@@ -779,24 +777,15 @@ def write_all(config, out):
 
 
 def write(out, name, text):
-    path = os.path.join(out, name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
+    write_text(out, name, text)
     return name
 
 
 def check(config):
-    with tempfile.TemporaryDirectory() as tmp:
-        failed = []
-        for name in write_all(config, tmp):
-            made = os.path.join(tmp, name + ".json")
-            kept = os.path.join(config, name + ".json")
-            if not os.path.exists(kept) or not filecmp.cmp(made, kept, shallow=False):
-                failed.append(name)
-        for name in failed:
-            print("%s.json differs from its generator (rerun tools/descgen/descgen.py)" % name)
-        return 1 if failed else 0
+    failed = differing(config, lambda tmp: write_all(config, tmp))
+    for name in failed:
+        print("%s.json differs from its generator (rerun tools/descgen/descgen.py)" % name)
+    return 1 if failed else 0
 
 
 def main(argv):

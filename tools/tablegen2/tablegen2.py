@@ -6,10 +6,8 @@
                                         regenerate into a temporary folder and
                                         compare the bytes with CONFIG_DIR
 """
-import filecmp
 import os
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -34,16 +32,10 @@ def generate(out_dir, family):
 
 
 def check(config_dir, family):
-    with tempfile.TemporaryDirectory() as tmp:
-        failed = []
-        for name in generate(tmp, family):
-            made = os.path.join(tmp, name + ".json")
-            kept = os.path.join(config_dir, name + ".json")
-            if not os.path.exists(kept) or not filecmp.cmp(made, kept, shallow=False):
-                failed.append(name)
-        for name in failed:
-            print(f"{name}.json differs from its generator ({family})")
-        return 1 if failed else 0
+    failed = tablewriter.differing(config_dir, lambda tmp: generate(tmp, family))
+    for name in failed:
+        print(f"{name}.json differs from its generator ({family})")
+    return 1 if failed else 0
 
 
 def main(argv):

@@ -1,7 +1,9 @@
 """Writes a data table as res/config JSON: one row per line, columns in the
 designers' order, absent cells left out, whole numbers as integers."""
+import filecmp
 import json
 import os
+import tempfile
 
 
 def frac(value):
@@ -33,8 +35,25 @@ def dumps_record(record):
 
 
 def write(out_dir, name, data):
-    text = dumps_rows(data) if isinstance(data, list) else dumps_record(data)
+    write_text(out_dir, name, dumps_rows(data) if isinstance(data, list) else dumps_record(data))
+
+
+def write_text(out_dir, name, text):
+    """Writes <out_dir>/<name>.json with Unix line ends whatever the host."""
     path = os.path.join(out_dir, name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
+
+
+def differing(config_dir, generate_into):
+    """Runs generate_into(folder) -> table names in a temporary folder and
+    gives the names whose bytes differ from (or are missing in) config_dir."""
+    with tempfile.TemporaryDirectory() as tmp:
+        failed = []
+        for name in generate_into(tmp):
+            made = os.path.join(tmp, name + ".json")
+            kept = os.path.join(config_dir, name + ".json")
+            if not os.path.exists(kept) or not filecmp.cmp(made, kept, shallow=False):
+                failed.append(name)
+        return failed

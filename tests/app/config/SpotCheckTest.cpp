@@ -1,6 +1,7 @@
 // Given values of the shipped tables, one family after another, chosen where
 // a slip is likely: rounded costs, first and last levels, the odd row out,
 // prices that differ between two copies of a table.
+#include "app/config/SpotCheck.h"
 #include "app/config/TableLoader.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +11,7 @@ namespace {
 using namespace varo::config;
 using plat::Record;
 
-struct Spot {
-    const char* table;
-    const char* keyColumn;
-    int64_t key;
-    const char* levelColumn;  // nullptr when the key alone names the row
-    int64_t level;
-    const char* column;
-    const char* value;  // JSON; "null" for an absent cell
-};
+using spotcheck::Spot;
 
 const Spot kSpots[] = {
     // Building level tables.
@@ -189,7 +182,7 @@ TEST_P(GivenValues, MatchTheDesignersFigures) {
     const Spot& s = GetParam();
     const Table& t = loadTable(s.table);
     ASSERT_TRUE(t.ok()) << t.error();
-    auto row = s.levelColumn ? t.find(s.keyColumn, s.key, s.levelColumn, s.level) : t.find(s.keyColumn, s.key);
+    auto row = spotcheck::hasLevel(s) ? t.find(s.keyColumn, s.key, s.levelColumn, s.level) : t.find(s.keyColumn, s.key);
     ASSERT_TRUE(row) << s.table << " has no row " << s.keyColumn << " " << s.key;
     const Record* cell = row->cell(s.column);
     Record got = cell ? *cell : Record();
@@ -201,15 +194,7 @@ TEST_P(GivenValues, MatchTheDesignersFigures) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, GivenValues, ::testing::ValuesIn(kSpots),
-                         [](const ::testing::TestParamInfo<Spot>& info) {
-                             std::string name = std::string(info.param.table) + "_" + std::to_string(info.param.key) +
-                                                "_" + std::to_string(info.param.level) + "_" + info.param.column;
-                             for (char& c : name) {
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return name + "_" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Tables, GivenValues, ::testing::ValuesIn(kSpots), spotcheck::spotName);
 
 TEST(GivenValues, TitanRowHasNoBenefitsColumnAtAll) {
     const Table& t = loadTable("buildingdata.L_Build20019");

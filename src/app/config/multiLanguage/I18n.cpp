@@ -68,7 +68,10 @@ std::string fillPlaceholders(std::string_view text, const I18nVars* vars) {
         size_t end = 0;
         if (parsePlaceholder(text, i, name, end)) {
             auto it = vars ? vars->find(name) : I18nVars::const_iterator{};
-            out += (vars && it != vars->end()) ? it->second.text() : std::string("nil");
+            if (vars && it != vars->end())
+                out += it->second.text();
+            else
+                out += "nil";
             i = end;
             continue;
         }
@@ -97,7 +100,7 @@ const StringTable* TextCatalogue::table(std::string_view locale) const {
 const std::string* TextCatalogue::rawText(std::string_view locale, std::string_view key) const {
     const StringTable* t = table(locale);
     if (!t) return nullptr;
-    auto it = t->find(std::string(key));
+    auto it = t->find(key);
     return it == t->end() ? nullptr : &it->second;
 }
 

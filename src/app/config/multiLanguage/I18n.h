@@ -1,6 +1,7 @@
 #pragma once
 // The interface texts by key: one flat table per locale, the current locale
 // with "en_us" as the fallback, and named placeholders "%{name}".
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,7 +29,14 @@ private:
 };
 
 using I18nVars = std::map<std::string, I18nValue, std::less<>>;
-using StringTable = std::unordered_map<std::string, std::string>;
+
+// Hashes keys by their bytes, so a lookup by string_view needs no std::string
+// (the catalogue is asked on every label).
+struct TextKeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+};
+using StringTable = std::unordered_map<std::string, std::string, TextKeyHash, std::equal_to<>>;
 
 class TextCatalogue {
 public:

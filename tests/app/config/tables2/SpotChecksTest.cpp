@@ -1,6 +1,7 @@
 // Spot checks of given values: one (table, key, column, value) per line,
 // chosen at band edges, last rows, absent cells and whole/real boundaries,
 // where a slip in writing the tables would show.
+#include "app/config/SpotCheck.h"
 #include "app/config/tables2/TableFiles.h"
 
 #include <gtest/gtest.h>
@@ -10,21 +11,8 @@
 namespace tables2 {
 namespace {
 
-struct Spot {
-    const char* table;
-    const char* keyColumn;
-    int64_t key;
-    const char* levelColumn;  // "" for tables keyed by one column
-    int64_t level;
-    const char* column;
-    const char* value;        // JSON text; "null" for an absent cell
-};
-
-std::ostream& operator<<(std::ostream& out, const Spot& s) {
-    out << s.table << "[" << s.keyColumn << "=" << s.key;
-    if (*s.levelColumn) out << ", " << s.levelColumn << "=" << s.level;
-    return out << "]." << s.column << " = " << s.value;
-}
+using spotcheck::Spot;
+using spotcheck::spotName;
 
 class SpotCheck : public ::testing::TestWithParam<Spot> {};
 
@@ -36,16 +24,6 @@ TEST_P(SpotCheck, CellHoldsTheGivenValue) {
     const Json* cell = it == row->end() ? nullptr : &*it;
     std::string why;
     EXPECT_TRUE(sameCell(Json::parse(s.value), cell, &why)) << s << ": " << why;
-}
-
-std::string spotName(const ::testing::TestParamInfo<Spot>& info) {
-    const Spot& s = info.param;
-    std::string name = std::string(s.table) + "_" + std::to_string(s.key);
-    if (*s.levelColumn) name += "_" + std::to_string(s.level);
-    name += std::string("_") + s.column;
-    for (char& c : name)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name + "_" + std::to_string(info.index);
 }
 
 const Spot kItems[] = {
