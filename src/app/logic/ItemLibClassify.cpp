@@ -1,6 +1,7 @@
 #include "app/logic/ItemLibClassify.h"
 
 #include <map>
+#include <unordered_map>
 
 #include "app/component/IDEvent.h"
 #include "app/config/TableLoader.h"
@@ -65,39 +66,40 @@ const Libraries& libraries() {
     return l;
 }
 
-// The memo maps of the run.
-std::map<int64_t, std::string> OidCateTypeMap;
-std::map<int64_t, int64_t> OidCateIDMap;
-std::map<int64_t, int> OidStoreMap;
+// What an object id classifies as. The tables do not change during a run, so
+// every answer is remembered, an id of no category as well: the category
+// resolver asks for each object event.
+struct Classified {
+    std::optional<std::string> cateName;
+    int64_t cateId = 0;  // the object id itself when it has no category
+    int library = 0;     // 0 when no library keeps the category
+};
 
-}  // namespace
+std::optional<std::string> findCateName(int64_t objectId) {
+    for (const auto& range : ranges())
+        if (range.begin <= objectId && objectId <= range.end) return range.cateName;
+    // A category number is its own category.
+    if (auto own = objectCateTable().nameOf(objectId)) return std::string(*own);
+    return std::nullopt;
+}
 
-std::optional<std::string> GetCateTypeOID(int64_t objectId) {
-    if (auto it = OidCateTypeMap.find(objectId); it != OidCateTypeMap.end()) return it->second;
-    std::optional<std::string> name;
-    for (const auto& range : ranges()) {
-        if (range.begin <= objectId && objectId <= range.end) {
-            name = range.cateName;
-            break;
+const Classified& classify(int64_t objectId) {
+    static std::unordered_map<int64_t, Classified> memo;
+    auto [it, added] = memo.try_emplace(objectId);
+    Classified& c = it->second;
+    if (!added) return c;
+    c.cateName = findCateName(objectId);
+    c.cateId = objectId;
+    if (c.cateName) {
+        if (auto cateId = objectCateTable().valueOf(*c.cateName)) {
+            c.cateId = *cateId;
+            c.library = GetLibraryCID(*cateId).value_or(0);
         }
     }
-    // A category number is its own category.
-    if (!name) {
-        if (auto own = objectCateTable().nameOf(objectId)) name = std::string(*own);
-    }
-    if (name) OidCateTypeMap[objectId] = *name;
-    return name;
+    return c;
 }
 
-int64_t GetCateIDOID(int64_t objectId) {
-    if (auto it = OidCateIDMap.find(objectId); it != OidCateIDMap.end()) return it->second;
-    auto name = GetCateTypeOID(objectId);
-    if (!name) return objectId;
-    auto cateId = objectCateTable().valueOf(*name);
-    if (!cateId) return objectId;
-    OidCateIDMap[objectId] = *cateId;
-    return *cateId;
-}
+}  // namespace
 
 std::optional<int> GetLibraryCID(int64_t cateId) {
     const auto& map = libraries().cateLib;
@@ -105,16 +107,11 @@ std::optional<int> GetLibraryCID(int64_t cateId) {
     return std::nullopt;
 }
 
-int GetLibraryOID(int64_t objectId) {
-    if (auto it = OidStoreMap.find(objectId); it != OidStoreMap.end()) return it->second;
-    auto name = GetCateTypeOID(objectId);
-    if (!name) return 0;
-    auto cateId = objectCateTable().valueOf(*name);
-    auto library = cateId ? GetLibraryCID(*cateId) : std::nullopt;
-    if (!library) return 0;
-    OidStoreMap[objectId] = *library;
-    return *library;
-}
+std::optional<std::string> GetCateTypeOID(int64_t objectId) { return classify(objectId).cateName; }
+
+int64_t GetCateIDOID(int64_t objectId) { return classify(objectId).cateId; }
+
+int GetLibraryOID(int64_t objectId) { return classify(objectId).library; }
 
 const std::vector<int>& GetLibraryList() { return libraries().order; }
 

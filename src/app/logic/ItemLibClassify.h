@@ -1,8 +1,7 @@
 #pragma once
 // Sorts object ids into categories by the id ranges of "itemID" and files
-// categories into the store-house libraries of L_StoreHouse. Answers that
-// were found are remembered for the run; ids of no category are searched
-// again each time.
+// categories into the store-house libraries of L_StoreHouse. Every answer,
+// an id of no category too, is remembered for the run.
 #include <cstdint>
 #include <optional>
 #include <string>

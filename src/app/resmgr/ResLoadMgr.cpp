@@ -165,10 +165,8 @@ void ResLoadMgr::unloadUITexturePacker(const std::string& set) {
 std::pair<std::string, std::string> ResLoadMgr::LoadMonster(int64_t monsterId) {
     const std::string id = std::to_string(monsterId);
     Entry e{id + ".plist", id + ".pvr.ccz"};
-    if (!cateMonsterCache.count(monsterId)) {
+    if (cateMonsterCache.try_emplace(monsterId, e).second)
         plat::SpriteFrameCache::shared().addSpriteFramesWithFile(e.sheet, e.texture);
-        cateMonsterCache[monsterId] = e;
-    }
     return {e.sheet, e.texture};
 }
 
@@ -178,11 +176,9 @@ void ResLoadMgr::DeleteMonsterCache() {
 }
 
 plat::Node::Ptr ResLoadMgr::getJsonNode(const std::string& file) {
-    auto it = jsonPool.find(file);
-    if (it != jsonPool.end()) return it->second;
-    plat::Node::Ptr root = plat::ui::LayoutReader::shared().load(file).root;
-    jsonPool[file] = root;
-    return root;
+    auto [it, added] = jsonPool.try_emplace(file);
+    if (added) it->second = plat::ui::LayoutReader::shared().load(file).root;
+    return it->second;
 }
 
 void ResLoadMgr::removeJsonNode(const std::string& file) { jsonPool.erase(file); }

@@ -29,8 +29,9 @@ CloudLayer::CloudLayer() {
 }
 
 void CloudLayer::show(std::function<void()> callback) {
-    plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet, kTexture);
+    // An overlay already up has its frames; the sheet is read only for a new one.
     if (gCloud) return;
+    plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet, kTexture);
     std::shared_ptr<CloudLayer> layer(new CloudLayer());
     if (!app::addWidgetToCurWindow(layer, kZOrder)) return;
     gCloud = layer.get();

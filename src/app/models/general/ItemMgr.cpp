@@ -18,12 +18,14 @@ void ItemMgr::AddItem(int64_t objectId, int64_t privateId, int64_t count) {
         plat::logErrorf("ItemMgr: no library for object {}; count {} not filed", objectId, count);
         return;
     }
+    auto& goods = library->second;
     const auto key = std::make_pair(objectId, privateId);
-    const int64_t held = GetItemCount(objectId, privateId) + count;
+    auto it = goods.find(key);
+    const int64_t held = (it == goods.end() ? 0 : it->second) + count;
     if (held > 0)
-        library->second[key] = held;
-    else
-        library->second.erase(key);
+        goods.insert_or_assign(it, key, held);
+    else if (it != goods.end())
+        goods.erase(it);
 }
 
 int64_t ItemMgr::GetItemCount(int64_t objectId, int64_t privateId) const {

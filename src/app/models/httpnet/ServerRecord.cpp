@@ -1,5 +1,6 @@
 #include "app/models/httpnet/ServerRecord.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -177,9 +178,12 @@ std::optional<int> statusRank(int64_t status) {
 
 std::vector<ServerRecord> sortServerList(const std::vector<ServerRecord>& records) {
     std::vector<ServerRecord> sorted;
-    for (int rank = 0; rank < 6; ++rank)
-        for (const auto& r : records)
-            if (statusRank(r.Status) == rank) sorted.push_back(r);
+    for (const auto& r : records)
+        if (statusRank(r.Status)) sorted.push_back(r);
+    // Stable: servers of one status keep the order the user centre sent.
+    std::stable_sort(sorted.begin(), sorted.end(), [](const ServerRecord& a, const ServerRecord& b) {
+        return *statusRank(a.Status) < *statusRank(b.Status);
+    });
     return sorted;
 }
 
