@@ -40,9 +40,19 @@ struct Building {
 std::vector<Building> makeBuildings() {
     std::vector<Building> out;
     for (int i = 0; i < kBuildings; ++i)
-        out.push_back({1001, 400 + i % 20, 2000 + i, 1 + i % 25, i % 3, 0, i % 4 ? 0 : 880000 + i,
-                       "2026-12-31 06:00:00", "2026-12-31 08:30:00", i % 4 ? 0 : 3600 + i, i % 4 ? 0 : 9000,
-                       i % 4 ? 0 : 1, {i, i * 2, 7}});
+        out.push_back({1001,
+                       400 + i % 20,
+                       2000 + i,
+                       1 + i % 25,
+                       i % 3,
+                       0,
+                       i % 4 ? 0 : 880000 + i,
+                       "2026-12-31 06:00:00",
+                       "2026-12-31 08:30:00",
+                       i % 4 ? 0 : 3600 + i,
+                       i % 4 ? 0 : 9000,
+                       i % 4 ? 0 : 1,
+                       {i, i * 2, 7}});
     return out;
 }
 
@@ -69,8 +79,8 @@ struct Setup {
         plat::setConsoleLogging(false);
         varo::CmdPB::registerfiles({"ObjectID.pb", "TimeInfoPB.pb"});
         std::string error;
-        if (!plat::pb::DescriptorRegistry::shared().loadFile(std::string(VARO_BINARY_DIR) + "/bench/pb/BenchBuildings.pb",
-                                                             error))
+        if (!plat::pb::DescriptorRegistry::shared().loadFile(
+                std::string(VARO_BINARY_DIR) + "/bench/pb/BenchBuildings.pb", error))
             std::fprintf(stderr, "bench_cmdpb: %s\n", error.c_str());
         desc = plat::pb::DescriptorRegistry::shared().findMessage(kType);
         factory = std::make_unique<gp::DynamicMessageFactory>(desc->file()->pool());
@@ -92,9 +102,7 @@ Setup& setup() {
     return s;
 }
 
-const gp::FieldDescriptor* field(const gp::Descriptor* d, const char* name) {
-    return d->FindFieldByName(name);
-}
+const gp::FieldDescriptor* field(const gp::Descriptor* d, const char* name) { return d->FindFieldByName(name); }
 
 // The same message filled field by field through reflection.
 void fillByReflection(gp::Message& list, const std::vector<Building>& buildings) {

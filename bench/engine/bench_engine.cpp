@@ -71,12 +71,16 @@ std::string layoutOf200Widgets() {
     for (int i = 0; i < 200; ++i) {
         char buf[256];
         std::snprintf(buf, sizeof buf, kinds[i % 4], i, i * 4);
-        if (i % 20 == 0) children += std::string(i ? "]}," : "") + R"({"type": "Layout", "name": "row", "size": [640, 80], "children": [)";
-        else children += ",";
+        if (i % 20 == 0)
+            children +=
+                std::string(i ? "]}," : "") + R"({"type": "Layout", "name": "row", "size": [640, 80], "children": [)";
+        else
+            children += ",";
         children += buf;
     }
     children += "]}";
-    return R"({"layout": 1, "textures": ["bench_sheet.plist"], "root": {"type": "Layout", "name": "root", "size": [640, 960], "children": [)" + children + "]}}";
+    return R"({"layout": 1, "textures": ["bench_sheet.plist"], "root": {"type": "Layout", "name": "root", "size": [640, 960], "children": [)" +
+           children + "]}}";
 }
 
 void BM_Build200WidgetLayout(benchmark::State& state) {

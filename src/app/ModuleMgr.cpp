@@ -31,14 +31,13 @@ const std::vector<std::pair<std::string, std::string>>& coreNames() {
         for (const char* s : {"ErrDefine", "globalcmd", "StateDefine", "WholeDefine", "global", "Build_Cate",
                               "SpecialItem", "PropertyAdditionID", "macros"})
             n.emplace_back(s, std::string("app.constant.") + s);
-        for (const char* s :
-             {"pbfiles",    "cmdbase",          "itemcentercmd",   "logincmd",       "citybuildingcmd",
-              "TechnologyCmd", "TroopCmd",      "ShopCmd",         "EquipCardCmd",   "TaskCmd",
-              "HeroCmd",    "TimeUpdateCmd",    "BuffCmd",         "AllianceLogicCmd", "AllianceBaseCmd",
-              "WorldMapCmd", "OtherCmd",        "ArmyCmd",         "PlayerCmd",      "RankCmd",
-              "ChatCmd",    "MailCmd",          "EmbassyCmd",      "CommentCmd",     "RechargeCmd",
-              "GuideCmd",   "HttpCmd",          "ActivityCmd",     "NewhandActCmd",  "TaiTanCmd",
-              "ZergInvadeCmd", "ChestsCmd",     "ScienceCardCmd",  "BuildBartteryCmd"})
+        for (const char* s : {"pbfiles",       "cmdbase",       "itemcentercmd",  "logincmd",         "citybuildingcmd",
+                              "TechnologyCmd", "TroopCmd",      "ShopCmd",        "EquipCardCmd",     "TaskCmd",
+                              "HeroCmd",       "TimeUpdateCmd", "BuffCmd",        "AllianceLogicCmd", "AllianceBaseCmd",
+                              "WorldMapCmd",   "OtherCmd",      "ArmyCmd",        "PlayerCmd",        "RankCmd",
+                              "ChatCmd",       "MailCmd",       "EmbassyCmd",     "CommentCmd",       "RechargeCmd",
+                              "GuideCmd",      "HttpCmd",       "ActivityCmd",    "NewhandActCmd",    "TaiTanCmd",
+                              "ZergInvadeCmd", "ChestsCmd",     "ScienceCardCmd", "BuildBartteryCmd"})
             n.emplace_back(s, std::string("app.command.") + s);
         for (const char* s : {"ErrHandle", "ItemLibClassify", "GeneralLogic", "TechnologyLogic"})
             n.emplace_back(s, std::string("app.logic.") + s);
@@ -148,8 +147,8 @@ std::vector<std::string> ModuleMgr::managerNames() const { return mgrOrder_; }
 
 void ModuleMgr::init() {
     // 1-2: the loader is this object; the emitter and the constant tables.
-    for (const char* name : {"emitter", "objectCateID", "PropertyAdditionID", "Build_Cate", "WholeDefine",
-                             "global", "DescriptionLT"})
+    for (const char* name :
+         {"emitter", "objectCateID", "PropertyAdditionID", "Build_Cate", "WholeDefine", "global", "DescriptionLT"})
         if (hasModule(name)) include(name);
 
     // 3: the event components; ours replace any earlier registration.
@@ -183,8 +182,8 @@ void ModuleMgr::RefreshAllMgr() {
 
 void ModuleMgr::RefreshCrossSeverMgr() {
     sharedMgr("DataLoadMgr").Refresh();
-    for (const char* name : {"BuffMgr", "TaskMgr", "ArmyMgr", "WorldMapMgr", "GuideMgr", "AllianceBaseMgr",
-                             "AllianceExtMgr", "ChatMgr"})
+    for (const char* name :
+         {"BuffMgr", "TaskMgr", "ArmyMgr", "WorldMapMgr", "GuideMgr", "AllianceBaseMgr", "AllianceExtMgr", "ChatMgr"})
         sharedMgr(name).clearData();
     sharedMgr("ItemMgr").Refresh();
     for (const char* name : {"PVEMgr", "OtherMgr", "CityMgr", "ActivityMgr"}) sharedMgr(name).clearData();

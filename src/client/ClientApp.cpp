@@ -8,12 +8,12 @@
 #include "app/AppModules.h"
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/Localize.h"
+#include "app/launcher/Launcher.h"
 #include "app/models/general/GameTop.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/GameTopScenes.h"
-#include "app/views/login/ScreenLoginViews.h"
-#include "app/launcher/Launcher.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/views/login/ScreenLoginViews.h"
 #include "client/HeadlessLogin.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -125,8 +125,8 @@ int runClient(int argc, char** argv) {
 
     // Headless without a time or a screenshot: the main job ends once the
     // start-of-play data is in (or gives up after a minute).
-    const bool untilReady = o.seconds <= 0 && o.render.screenshot.empty() &&
-                            (o.render.headless || !plat::render::displayAvailable());
+    const bool untilReady =
+        o.seconds <= 0 && o.render.screenshot.empty() && (o.render.headless || !plat::render::displayAvailable());
     o.render.seconds = untilReady ? kReadyTimeoutSeconds : o.seconds;
     if (untilReady) o.render.keepGoing = [&] { return !ready; };
     int status = plat::render::runRenderLoop(o.render);

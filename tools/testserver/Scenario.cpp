@@ -239,13 +239,15 @@ bool CommandNames::load(const std::string& path, std::string& error) {
     Record commands = Record::object();
     std::map<uint32_t, Record> actions;
     for (auto& g : table.value("groups", Record::array())) {
-        if (!g.is_object() || !g.value("name", Record()).is_string() || !g.value("value", Record()).is_number_unsigned()) {
+        if (!g.is_object() || !g.value("name", Record()).is_string() ||
+            !g.value("value", Record()).is_number_unsigned()) {
             error = path + ": each group needs a name and a value";
             return false;
         }
         Record names = Record::object();
         for (auto& a : g.value("actions", Record::array()))
-            if (a.is_object() && a.value("name", Record()).is_string() && a.value("value", Record()).is_number_unsigned())
+            if (a.is_object() && a.value("name", Record()).is_string() &&
+                a.value("value", Record()).is_number_unsigned())
                 names[a["name"].get<std::string>()] = a["value"];
         commands[g["name"].get<std::string>()] = g["value"];
         actions[g["value"].get<uint32_t>()] = std::move(names);

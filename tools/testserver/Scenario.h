@@ -39,7 +39,7 @@ public:
     bool resolveAction(uint32_t cmd, const plat::Record& value, uint32_t& out, std::string& error) const;
 
 private:
-    plat::Record commands_;                   // name -> number
+    plat::Record commands_;                     // name -> number
     std::map<uint32_t, plat::Record> actions_;  // command -> (name -> number)
 };
 
@@ -78,8 +78,8 @@ plat::Record readRequest(plat::CommandMessage& message, const plat::Record& howT
 
 // The bytes of one message of a scenario: a frame, or for "hex" the bytes as
 // they are. Texts "$request.<path>" are replaced from the request view.
-bool buildOutgoing(const plat::Record& message, const plat::Record& view,
-                   const plat::pb::DescriptorRegistry& registry, std::string& bytes, std::string& error);
+bool buildOutgoing(const plat::Record& message, const plat::Record& view, const plat::pb::DescriptorRegistry& registry,
+                   std::string& bytes, std::string& error);
 
 // The value at a dotted path ("record.rsprolelist.0.roleid"), or null.
 const plat::Record* lookupPath(const plat::Record& root, const std::string& path);

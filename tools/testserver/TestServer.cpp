@@ -172,7 +172,8 @@ struct TestServer::Impl {
         }
         std::string error;
         plat::Record view = readRequest(m, first->request, registry, error);
-        if (!error.empty()) plat::logErrorf("testserver: request cmd={:x}, action={:x}: {}", m.Cmd(), m.Action(), error);
+        if (!error.empty())
+            plat::logErrorf("testserver: request cmd={:x}, action={:x}: {}", m.Cmd(), m.Action(), error);
         view["state"] = state;
         const Rule* rule = scenario.match(view);
         if (!rule) {

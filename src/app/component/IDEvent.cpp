@@ -1,6 +1,5 @@
 #include "app/component/IDEvent.h"
 
-
 #include "platform/core/Assert.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
@@ -30,7 +29,7 @@ std::optional<plat::ListenerHandle> removeTagFrom(Map& m, const Key& key, const 
         if (it->second.tag == tag) {
             std::string h = std::to_string(it->first);
             g->second.erase(it);
-                    return h;
+            return h;
         }
     }
     return std::nullopt;

@@ -109,16 +109,18 @@ std::optional<T> scalarCell(const Row& row, std::string_view column, Check isWan
 }  // namespace
 
 std::optional<int64_t> Row::integer(std::string_view column) const {
-    return scalarCell<int64_t>(*this, column, [](const plat::Record& v) { return v.is_number_integer(); },
-                               "a whole number");
+    return scalarCell<int64_t>(
+        *this, column, [](const plat::Record& v) { return v.is_number_integer(); }, "a whole number");
 }
 
 std::optional<double> Row::real(std::string_view column) const {
-    return scalarCell<double>(*this, column, [](const plat::Record& v) { return v.is_number(); }, "a number");
+    return scalarCell<double>(
+        *this, column, [](const plat::Record& v) { return v.is_number(); }, "a number");
 }
 
 std::optional<std::string> Row::text(std::string_view column) const {
-    return scalarCell<std::string>(*this, column, [](const plat::Record& v) { return v.is_string(); }, "a text");
+    return scalarCell<std::string>(
+        *this, column, [](const plat::Record& v) { return v.is_string(); }, "a text");
 }
 
 namespace {
@@ -140,12 +142,13 @@ std::vector<T> listCell(const Row& row, std::string_view column, Check isElement
 }  // namespace
 
 std::vector<double> Row::numbers(std::string_view column) const {
-    return listCell<double>(*this, column, [](const plat::Record& v) { return v.is_number(); }, "a list of numbers");
+    return listCell<double>(
+        *this, column, [](const plat::Record& v) { return v.is_number(); }, "a list of numbers");
 }
 
 std::vector<int64_t> Row::integers(std::string_view column) const {
-    return listCell<int64_t>(*this, column, [](const plat::Record& v) { return v.is_number_integer(); },
-                             "a list of whole numbers");
+    return listCell<int64_t>(
+        *this, column, [](const plat::Record& v) { return v.is_number_integer(); }, "a list of whole numbers");
 }
 
 // ---- Table ------------------------------------------------------------------
@@ -201,11 +204,13 @@ Table parseTable(std::string modulePath, std::string file, std::string_view byte
         data = plat::Record::parse(bytes.begin(), bytes.end());
     } catch (const plat::Record::parse_error& e) {
         auto [line, column] = lineAndColumn(bytes, e.byte == 0 ? 0 : e.byte - 1);
-        std::string error = fmt::format("{} line {} column {}: the table does not parse ({})", file, line, column, e.what());
+        std::string error =
+            fmt::format("{} line {} column {}: the table does not parse ({})", file, line, column, e.what());
         return Table(std::move(modulePath), std::move(file), plat::Record::array(), std::move(error));
     }
     if (!data.is_array() && !data.is_object()) {
-        std::string error = fmt::format("{}: a table must be a list of rows or a record, found {}", file, typeName(data));
+        std::string error =
+            fmt::format("{}: a table must be a list of rows or a record, found {}", file, typeName(data));
         return Table(std::move(modulePath), std::move(file), plat::Record::array(), std::move(error));
     }
     std::string error = checkRowShape(file, data);
@@ -250,10 +255,14 @@ bool isTableLoaded(std::string_view modulePath) {
 
 std::string_view languageSuffix(TableLanguage language) {
     switch (language) {
-        case TableLanguage::Chinese: return "";
-        case TableLanguage::English: return "_EN";
-        case TableLanguage::Arabic: return "_AR";
-        case TableLanguage::Russian: return "_RU";
+        case TableLanguage::Chinese:
+            return "";
+        case TableLanguage::English:
+            return "_EN";
+        case TableLanguage::Arabic:
+            return "_AR";
+        case TableLanguage::Russian:
+            return "_RU";
     }
     return "";
 }
@@ -262,9 +271,7 @@ const Table& loadLanguageTable(std::string_view modulePath, TableLanguage langua
     return loadTable(normaliseModulePath(modulePath) + std::string(languageSuffix(language)));
 }
 
-std::string buffObjectShopPath(bool koreanChannel) {
-    return koreanChannel ? "L_BuffObjectShopKR" : "L_BuffObjectShop";
-}
+std::string buffObjectShopPath(bool koreanChannel) { return koreanChannel ? "L_BuffObjectShopKR" : "L_BuffObjectShop"; }
 
 std::vector<std::string> listTableModules() {
     namespace fs = std::filesystem;
@@ -272,7 +279,8 @@ std::vector<std::string> listTableModules() {
     fs::path root = fs::path(plat::resourceRoot()) / "config";
     std::error_code ec;
     if (!fs::is_directory(root, ec)) return out;
-    for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
         if (ec) break;
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
         std::string relative = fs::relative(it->path(), root).replace_extension().generic_string();

@@ -26,7 +26,7 @@ public:
     Row(const Table& table, size_t index);
 
     const Table& table() const { return *table_; }
-    size_t index() const { return index_; }          // from 0
+    size_t index() const { return index_; }  // from 0
     const plat::Record& record() const;
 
     // The raw cell, or nullptr when the column is absent or written as nothing.
@@ -36,7 +36,7 @@ public:
     // Typed reads. Absent gives an empty optional silently; a cell of another
     // type logs "<file> row <n> column <c>: ..." and gives an empty optional.
     std::optional<int64_t> integer(std::string_view column) const;
-    std::optional<double> real(std::string_view column) const;   // whole numbers too
+    std::optional<double> real(std::string_view column) const;  // whole numbers too
     std::optional<std::string> text(std::string_view column) const;
     // A list of numbers; absent gives an empty list. A bare number or a list
     // holding other things logs the type error and gives an empty list.
@@ -73,8 +73,7 @@ public:
     // First row whose key column holds the whole number, in table order.
     std::optional<Row> find(std::string_view column, int64_t key) const;
     // First row whose key and level columns hold the two whole numbers.
-    std::optional<Row> find(std::string_view keyColumn, int64_t key,
-                            std::string_view levelColumn, int64_t level) const;
+    std::optional<Row> find(std::string_view keyColumn, int64_t key, std::string_view levelColumn, int64_t level) const;
 
 private:
     std::string modulePath_;
@@ -101,7 +100,7 @@ Table parseTable(std::string modulePath, std::string file, std::string_view byte
 
 // Language variants of the description and help tables.
 enum class TableLanguage { Chinese, English, Arabic, Russian };
-std::string_view languageSuffix(TableLanguage language);   // "", "_EN", "_AR", "_RU"
+std::string_view languageSuffix(TableLanguage language);  // "", "_EN", "_AR", "_RU"
 // "L_Description" + suffix; e.g. loadLanguageTable("multiLanguage.L_GameHelpText", English).
 const Table& loadLanguageTable(std::string_view modulePath, TableLanguage language);
 

@@ -2,8 +2,6 @@
 
 namespace varo::ErrDefine {
 
-std::string textKey(int code) {
-    return "tip_errdefine_" + std::to_string(code);
-}
+std::string textKey(int code) { return "tip_errdefine_" + std::to_string(code); }
 
 }  // namespace varo::ErrDefine

@@ -52,4 +52,5 @@ const typename Map::mapped_type* findNamed(const Map& tables, std::string_view n
 
 // One table entry from a constant in scope: its own name and its value, so
 // the two can never drift apart.
-#define VARO_NAMED(constant) {#constant, constant}
+#define VARO_NAMED(constant) \
+    { #constant, constant }

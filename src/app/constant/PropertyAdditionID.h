@@ -69,64 +69,46 @@ namespace varo {
 const NameTable& propertyAdditionTable();
 
 // The player's army bonus table (name and percentage per row).
-inline constexpr std::array<int64_t, 22> ArmyAdditionID{
-    402, 406, 404, 408, 403, 407, 451, 452, 414, 413, 412, 410, 411, 432,
-    421, 422, 420, 426, 434, 435, 436, 445
-};
+inline constexpr std::array<int64_t, 22> ArmyAdditionID{402, 406, 404, 408, 403, 407, 451, 452, 414, 413, 412,
+                                                        410, 411, 432, 421, 422, 420, 426, 434, 435, 436, 445};
 
 // The player's economy bonus table.
-inline constexpr std::array<int64_t, 15> EconomyAdditionID{
-    416, 417, 418, 419, 425, 431, 422, 401, 412, 415, 424, 462, 427, 464,
-    437
-};
+inline constexpr std::array<int64_t, 15> EconomyAdditionID{416, 417, 418, 419, 425, 431, 422, 401,
+                                                           412, 415, 424, 462, 427, 464, 437};
 
 // Bonuses of a hero posted as commander.
-inline constexpr std::array<int64_t, 32> CommanderAdditionID{
-    402, 406, 434, 441, 404, 408, 436, 443, 403, 407, 435, 442, 428, 429,
-    473, 430, 446, 451, 452, 432, 411, 410, 420, 421, 422, 423, 426, 431,
-    449, 438, 427, 448
-};
+inline constexpr std::array<int64_t, 32> CommanderAdditionID{402, 406, 434, 441, 404, 408, 436, 443, 403, 407, 435,
+                                                             442, 428, 429, 473, 430, 446, 451, 452, 432, 411, 410,
+                                                             420, 421, 422, 423, 426, 431, 449, 438, 427, 448};
 
 // Bonuses of a hero posted as vindicator.
-inline constexpr std::array<int64_t, 33> VindicatorAdditionID{
-    401, 402, 403, 404, 406, 407, 408, 410, 411, 412, 413, 414, 415, 424,
-    432, 451, 452, 437, 434, 435, 436, 441, 442, 443, 444, 445, 462, 431,
-    449, 438, 427, 448, 446
-};
+inline constexpr std::array<int64_t, 33> VindicatorAdditionID{401, 402, 403, 404, 406, 407, 408, 410, 411, 412, 413,
+                                                              414, 415, 424, 432, 451, 452, 437, 434, 435, 436, 441,
+                                                              442, 443, 444, 445, 462, 431, 449, 438, 427, 448, 446};
 
 // Bonuses of a hero posted as aedile.
-inline constexpr std::array<int64_t, 21> AedilesAdditionID{
-    401, 416, 417, 418, 419, 425, 431, 422, 415, 424, 437, 462, 449, 438,
-    427, 448, 441, 442, 443, 444, 446
-};
+inline constexpr std::array<int64_t, 21> AedilesAdditionID{401, 416, 417, 418, 419, 425, 431, 422, 415, 424, 437,
+                                                           462, 449, 438, 427, 448, 441, 442, 443, 444, 446};
 
 // Bonuses of a hero without a post; keyed, unordered.
 const NameTable& CivilianAdditionID();
 
 // Bonuses shown for an infantry troop.
-inline constexpr std::array<int64_t, 16> InfantryAdditionID{
-    402, 406, 451, 452, 410, 411, 432, 401, 421, 422, 420, 431, 426, 434,
-    435, 436
-};
+inline constexpr std::array<int64_t, 16> InfantryAdditionID{402, 406, 451, 452, 410, 411, 432, 401,
+                                                            421, 422, 420, 431, 426, 434, 435, 436};
 
 // Bonuses shown for a cavalry troop.
-inline constexpr std::array<int64_t, 16> CavalryAdditionID{
-    404, 408, 451, 452, 410, 411, 432, 401, 421, 422, 420, 431, 426, 434,
-    435, 436
-};
+inline constexpr std::array<int64_t, 16> CavalryAdditionID{404, 408, 451, 452, 410, 411, 432, 401,
+                                                           421, 422, 420, 431, 426, 434, 435, 436};
 
 // Bonuses shown for a ranged troop.
-inline constexpr std::array<int64_t, 16> RangedAdditionID{
-    403, 407, 451, 452, 410, 411, 432, 401, 421, 422, 420, 431, 426, 434,
-    435, 436
-};
+inline constexpr std::array<int64_t, 16> RangedAdditionID{403, 407, 451, 452, 410, 411, 432, 401,
+                                                          421, 422, 420, 431, 426, 434, 435, 436};
 
 // Bonuses shown for a siege troop; keyed, unordered.
 const NameTable& SiegeAdditionID();
 
 // Bonuses shown for a trap.
-inline constexpr std::array<int64_t, 6> TrapAdditionID{
-    413, 414, 410, 411, 432, 412
-};
+inline constexpr std::array<int64_t, 6> TrapAdditionID{413, 414, 410, 411, 432, 412};
 
 }  // namespace varo

@@ -896,24 +896,24 @@ inline constexpr int64_t None = 1;
 
 // Numbers and limits. The map bounds, the throne tiles and the item and
 // research ids must agree with the server's world and tables.
-inline constexpr int64_t Base_Move_Time = 300;  // Base move time of the world map (seconds)
-inline constexpr int64_t BaseHelpSlot = 5;  // Rally slots open without items
+inline constexpr int64_t Base_Move_Time = 300;       // Base move time of the world map (seconds)
+inline constexpr int64_t BaseHelpSlot = 5;           // Rally slots open without items
 inline constexpr int64_t BusinessIntervalTime = 60;  // Seconds between two trade marches
-inline constexpr int64_t CustomAvatarIndex = 100;  // The avatar index that stands for an uploaded picture
-inline constexpr int64_t GemMaxLv = 10;  // The top gem level
-inline constexpr int64_t HelpIntervalTime = 60;  // Seconds between two reinforcements
-inline constexpr int64_t intensizeCore = 104100;  // Object id of the troop intensify core item
-inline constexpr int64_t InvestigateTec = 63010;  // The research that unlocks tile scouting
-inline constexpr int64_t InvestigeteSilver = 10;  // Silver per tile of scouting distance
-inline constexpr int64_t MapMinX = 0;  // Least tile x accepted for a tap
-inline constexpr int64_t MapMaxX = 1199;  // Greatest tile x accepted for a tap
-inline constexpr int64_t MapMinY = 0;  // Least tile y accepted for a tap
-inline constexpr int64_t MapMaxY = 1199;  // Greatest tile y accepted for a tap
-inline constexpr int64_t MaxHelpSlot = 20;  // Most rally slots
-inline constexpr int64_t PVE_vitality_MAX = 60;  // The campaign vitality maximum
+inline constexpr int64_t CustomAvatarIndex = 100;    // The avatar index that stands for an uploaded picture
+inline constexpr int64_t GemMaxLv = 10;              // The top gem level
+inline constexpr int64_t HelpIntervalTime = 60;      // Seconds between two reinforcements
+inline constexpr int64_t intensizeCore = 104100;     // Object id of the troop intensify core item
+inline constexpr int64_t InvestigateTec = 63010;     // The research that unlocks tile scouting
+inline constexpr int64_t InvestigeteSilver = 10;     // Silver per tile of scouting distance
+inline constexpr int64_t MapMinX = 0;                // Least tile x accepted for a tap
+inline constexpr int64_t MapMaxX = 1199;             // Greatest tile x accepted for a tap
+inline constexpr int64_t MapMinY = 0;                // Least tile y accepted for a tap
+inline constexpr int64_t MapMaxY = 1199;             // Greatest tile y accepted for a tap
+inline constexpr int64_t MaxHelpSlot = 20;           // Most rally slots
+inline constexpr int64_t PVE_vitality_MAX = 60;      // The campaign vitality maximum
 inline constexpr int64_t PVE_vitality_REMAIN = 360;  // Seconds per campaign vitality point
 inline constexpr int64_t queueBackCate = BattleQueue_Cate::BattleQueue_BackCity;  // The returning march kind
-inline constexpr int64_t RouletteItemCount = 12;  // Cells of the lucky roulette
+inline constexpr int64_t RouletteItemCount = 12;                                  // Cells of the lucky roulette
 inline constexpr int64_t ScreenX = 11;  // Extent of the map view in tiles along x
 inline constexpr int64_t ScreenY = 17;  // Extent of the map view in tiles along y
 

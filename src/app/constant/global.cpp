@@ -13,9 +13,7 @@ namespace varo {
 
 namespace {
 
-std::string setting(const char* key, const char* fallback) {
-    return plat::Settings::shared().getString(key, fallback);
-}
+std::string setting(const char* key, const char* fallback) { return plat::Settings::shared().getString(key, fallback); }
 
 void appendArg(std::string& out, char conversion, const FormatArg& arg, std::string_view format) {
     if (const auto* number = std::get_if<int64_t>(&arg)) {
@@ -81,13 +79,12 @@ std::string NetAddress::bundingEmail(std::string_view data) const {
     return urlOn(webDomain, "REQUEST_BUNDING_EMAIL", fillFormat(REQUEST_BUNDING_EMAIL, {data}));
 }
 
-std::string NetAddress::translateLink(std::string_view text, std::string_view to,
-                                      std::string_view sign) const {
+std::string NetAddress::translateLink(std::string_view text, std::string_view to, std::string_view sign) const {
     const std::string q = plat::urlEncode(text);
     const std::string appid = netSettings::translateAppId();
     const std::string salt = netSettings::translateSalt();
-    std::string path = std::string(REQUEST_GOOGLE_TRANSLATE_LINK) +
-                       fillFormat(kTranslateQuery, {q, to, appid, salt, sign});
+    std::string path =
+        std::string(REQUEST_GOOGLE_TRANSLATE_LINK) + fillFormat(kTranslateQuery, {q, to, appid, salt, sign});
     return urlOn(netSettings::translateHost(), "REQUEST_GOOGLE_TRANSLATE_LINK", std::move(path));
 }
 
@@ -111,7 +108,7 @@ void resetGlobal() { global() = Global{}; }
 const NameTable& svStatusTable() {
     using S = Global::svStatus;
     static const NameTable table{
-        {"new", S::new_}, {"full", S::full}, {"maintain", S::maintain},
+        {"new", S::new_},    {"full", S::full},     {"maintain", S::maintain},
         {"limit", S::limit}, {"normal", S::normal}, {"new_default", S::new_default},
     };
     return table;
@@ -121,10 +118,14 @@ const NameTable& gameStatusTable() {
     using G = Global::gameStatusEnum;
     auto v = [](G status) { return static_cast<int64_t>(status); };
     static const NameTable table{
-        {"EnterLogin", v(G::EnterLogin)},         {"Home", v(G::Home)},
-        {"Waiting_data", v(G::Waiting_data)},     {"PlayGame", v(G::PlayGame)},
-        {"EnterForeground", v(G::EnterForeground)}, {"Disconnect", v(G::Disconnect)},
-        {"Reconnect", v(G::Reconnect)},           {"Connecting", v(G::Connecting)},
+        {"EnterLogin", v(G::EnterLogin)},
+        {"Home", v(G::Home)},
+        {"Waiting_data", v(G::Waiting_data)},
+        {"PlayGame", v(G::PlayGame)},
+        {"EnterForeground", v(G::EnterForeground)},
+        {"Disconnect", v(G::Disconnect)},
+        {"Reconnect", v(G::Reconnect)},
+        {"Connecting", v(G::Connecting)},
     };
     return table;
 }

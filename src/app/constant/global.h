@@ -33,8 +33,7 @@ struct NetAddress {
     std::string webDomain;   // the channel's default web domain
 
     // appID and szID as decimal numbers; nss is the encrypted signature.
-    std::string defaultServer(int64_t appID, std::string_view openID, int64_t szID,
-                              std::string_view nss) const;
+    std::string defaultServer(int64_t appID, std::string_view openID, int64_t szID, std::string_view nss) const;
     std::string sendErrorHttp() const;
     // data: the encrypted request text.
     std::string shareRewardList(std::string_view data) const;
@@ -43,8 +42,7 @@ struct NetAddress {
     std::string bundingEmail(std::string_view data) const;
     // The GET address of a translation: the text is URL-encoded here; to is
     // the target language, sign the request signature.
-    std::string translateLink(std::string_view text, std::string_view to,
-                              std::string_view sign) const;
+    std::string translateLink(std::string_view text, std::string_view to, std::string_view sign) const;
 };
 
 // Settings of the build behind the addresses, with their defaults.

@@ -112,13 +112,8 @@ const BasicNameTable<macros::Color3B>& macrosColorTable() {
 const NameTable& inputModeTable() {
     using namespace InputMode;
     static const NameTable table{
-        VARO_NAMED(ANY),
-        VARO_NAMED(EMAIL_ADDRESS),
-        VARO_NAMED(NUMERIC),
-        VARO_NAMED(PHONE_NUMBER),
-        VARO_NAMED(URL),
-        VARO_NAMED(DECIMAL),
-        VARO_NAMED(SINGLE_LINE),
+        VARO_NAMED(ANY), VARO_NAMED(EMAIL_ADDRESS), VARO_NAMED(NUMERIC),     VARO_NAMED(PHONE_NUMBER),
+        VARO_NAMED(URL), VARO_NAMED(DECIMAL),       VARO_NAMED(SINGLE_LINE),
     };
     return table;
 }
@@ -126,25 +121,11 @@ const NameTable& inputModeTable() {
 const NameTable& languageTypeTable() {
     using namespace LanguageType;
     static const NameTable table{
-        VARO_NAMED(ENGLISH),
-        VARO_NAMED(CHINESE),
-        VARO_NAMED(FRENCH),
-        VARO_NAMED(ITALIAN),
-        VARO_NAMED(GERMAN),
-        VARO_NAMED(SPANISH),
-        VARO_NAMED(DUTCH),
-        VARO_NAMED(RUSSIAN),
-        VARO_NAMED(KOREAN),
-        VARO_NAMED(JAPANESE),
-        VARO_NAMED(HUNGARIAN),
-        VARO_NAMED(PORTUGUESE),
-        VARO_NAMED(ARABIC),
-        VARO_NAMED(NORWEGIAN),
-        VARO_NAMED(POLISH),
-        VARO_NAMED(TURKEY),
-        VARO_NAMED(VIETNAM),
-        VARO_NAMED(THAILAND),
-        VARO_NAMED(PERSIAN),
+        VARO_NAMED(ENGLISH), VARO_NAMED(CHINESE),   VARO_NAMED(FRENCH),    VARO_NAMED(ITALIAN),
+        VARO_NAMED(GERMAN),  VARO_NAMED(SPANISH),   VARO_NAMED(DUTCH),     VARO_NAMED(RUSSIAN),
+        VARO_NAMED(KOREAN),  VARO_NAMED(JAPANESE),  VARO_NAMED(HUNGARIAN), VARO_NAMED(PORTUGUESE),
+        VARO_NAMED(ARABIC),  VARO_NAMED(NORWEGIAN), VARO_NAMED(POLISH),    VARO_NAMED(TURKEY),
+        VARO_NAMED(VIETNAM), VARO_NAMED(THAILAND),  VARO_NAMED(PERSIAN),
     };
     return table;
 }

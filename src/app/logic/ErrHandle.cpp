@@ -17,13 +17,9 @@ TipWindow* host(const char* what) {
     return gHost;
 }
 
-std::string textOr(const std::optional<std::string>& given, const char* key) {
-    return given ? *given : i18nText(key);
-}
+std::string textOr(const std::optional<std::string>& given, const char* key) { return given ? *given : i18nText(key); }
 
-bool needsRechargeButton(int code) {
-    return code == ErrDefine::Err_Shop_Cond || code == ErrDefine::Err_Diamond;
-}
+bool needsRechargeButton(int code) { return code == ErrDefine::Err_Shop_Cond || code == ErrDefine::Err_Diamond; }
 
 void popupWithRecharge(std::string content) {
     PopupParam param;
@@ -36,9 +32,7 @@ void popupWithRecharge(std::string content) {
 
 }  // namespace
 
-void setTipWindow(TipWindow* h) {
-    gHost = h;
-}
+void setTipWindow(TipWindow* h) { gHost = h; }
 
 TipWindow* tipWindow() { return gHost; }
 
@@ -77,9 +71,7 @@ void SureTip(const SureParam& param) {
                    kTipZOrder);
 }
 
-void PopGoToRecharge() {
-    popupWithRecharge(i18nText(ErrDefine::textKey(ErrDefine::Err_Gold)));
-}
+void PopGoToRecharge() { popupWithRecharge(i18nText(ErrDefine::textKey(ErrDefine::Err_Gold))); }
 
 void rechargeCallBack() {
     TipWindow* h = host("rechargeCallBack");

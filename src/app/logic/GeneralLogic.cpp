@@ -175,8 +175,8 @@ std::optional<TaskTarget> ReadTargetString(std::string_view text) {
         numbers.push_back(*n);
     }
     if (target.pieces.size() != 4 || numbers.size() != 4) {
-        plat::logErrorf("GeneralLogic.ReadTargetString: data error, a goal needs four whole numbers joined by \"=\": \"{}\"",
-                        text);
+        plat::logErrorf(
+            "GeneralLogic.ReadTargetString: data error, a goal needs four whole numbers joined by \"=\": \"{}\"", text);
         return std::nullopt;
     }
     target.kind = numbers[0];
@@ -193,8 +193,9 @@ std::map<std::string, double> ReadPrizeString(std::string_view text) {
         std::vector<std::string> fields = Split(entry, "=");
         std::optional<double> amount = fields.size() == 3 ? anyNumber(fields[2]) : std::nullopt;
         if (!amount || !wholeNumber(fields[0])) {
-            plat::logErrorf("GeneralLogic.ReadPrizeString: data error, a reward entry needs \"id=0=amount\": \"{}\" in \"{}\"",
-                            entry, text);
+            plat::logErrorf(
+                "GeneralLogic.ReadPrizeString: data error, a reward entry needs \"id=0=amount\": \"{}\" in \"{}\"",
+                entry, text);
             continue;
         }
         out[fields[0]] = *amount;

@@ -61,7 +61,7 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 
 // The goal of a task: "kind=arg1=arg2=count".
 struct TaskTarget {
-    std::vector<std::string> pieces;   // as cut, compared as text by some readers
+    std::vector<std::string> pieces;  // as cut, compared as text by some readers
     int64_t kind = 0;
     int64_t firstArg = 0;
     int64_t secondArg = 0;

@@ -30,13 +30,15 @@ const std::vector<DataLoadMgr::FirstRequest>& DataLoadMgr::moduleFuncs() {
 
 DataLoadMgr::DataLoadMgr(const plat::Record& properties) : Manager(properties) {
     // Their reply handlers must exist before any request goes out.
-    for (const char* name : {"ItemCenter", "TaskMgr", "BuffMgr", "EquipCardMgr", "WorldMapMgr", "BarracksMgr",
-                             "ArmyMgr", "AllianceBaseMgr", "AllianceExtMgr", "GuideMgr", "TaiTanMgr", "PVEMgr",
-                             "MarchAppearanceMgr"})
+    for (const char* name :
+         {"ItemCenter", "TaskMgr", "BuffMgr", "EquipCardMgr", "WorldMapMgr", "BarracksMgr", "ArmyMgr",
+          "AllianceBaseMgr", "AllianceExtMgr", "GuideMgr", "TaiTanMgr", "PVEMgr", "MarchAppearanceMgr"})
         gModuleMgr().sharedMgr(name);
     Refresh();
-    itemCenterHandle_ = gModuleMgr().sharedMgr("ItemCenter").addEventListener(
-        ItemCenter::ITEMSDATAREADY, [this](plat::Event&) { ItemCenterCallBack(); });
+    itemCenterHandle_ =
+        gModuleMgr().sharedMgr("ItemCenter").addEventListener(ItemCenter::ITEMSDATAREADY, [this](plat::Event&) {
+            ItemCenterCallBack();
+        });
     noticeHandle_ =
         gViewEvent().addEventListener(ViewEventEnum::event_initnotice, [this](plat::Event& e) { MgrCallBack(e); });
 }

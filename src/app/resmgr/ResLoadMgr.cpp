@@ -29,14 +29,14 @@ const std::map<std::string, std::vector<Entry>>& groups() {
         t["general"] = {sheet("throne"), sheet("commonUpdate"), sheet("scale9Sprite", "scale9Sprite.png"),
                         sheet("treasureboxTP")};
         t["login"] = {};
-        t["main"] = sheets({"item", "scienceCard", "arms", "arms1", "pveTP", "buildings", "citymap2", "citymap3",
-                            "citymap4", "citymap5", "citymap6", "citymap7", "citymap8", "citymap9", "citymap10",
-                            "citymap11"});
+        t["main"] =
+            sheets({"item", "scienceCard", "arms", "arms1", "pveTP", "buildings", "citymap2", "citymap3", "citymap4",
+                    "citymap5", "citymap6", "citymap7", "citymap8", "citymap9", "citymap10", "citymap11"});
         t["main"].push_back(sheet("heroViewEffect", "heroViewEffect.png"));
         t["main"].push_back(sheet("scienceCard"));
         t["map"] = sheets({"citymap9", "planeFire", "new_monster"});
-        for (const char* n : {"BattleLayer", "dimianBaozha", "TankBeAttackBaoDian", "taitanzoulu0", "feijiShadow",
-                              "battleBigMap"})
+        for (const char* n :
+             {"BattleLayer", "dimianBaozha", "TankBeAttackBaoDian", "taitanzoulu0", "feijiShadow", "battleBigMap"})
             t["battle"].push_back(sheet(n, std::string(n) + ".png"));
         return t;
     }();
@@ -185,8 +185,7 @@ void ResLoadMgr::removeJsonNode(const std::string& file) { jsonPool.erase(file);
 void ResLoadMgr::purgeJsonNodePool() { jsonPool.clear(); }
 
 void registerResLoadMgr(ModuleMgr& registry) {
-    registry.registerManager(ResLoadMgr::kName,
-                             [](const plat::Record& p) { return std::make_shared<ResLoadMgr>(p); });
+    registry.registerManager(ResLoadMgr::kName, [](const plat::Record& p) { return std::make_shared<ResLoadMgr>(p); });
 }
 
 }  // namespace varo

@@ -39,7 +39,8 @@ void EnterForegroundLayer::loadTextures() {
         auto layer = std::static_pointer_cast<EnterForegroundLayer>(weak.lock());
         return layer && layer->isRunning() ? layer : nullptr;
     };
-    gModuleMgr().sharedMgr<ResLoadMgr>(ResLoadMgr::kName)
+    gModuleMgr()
+        .sharedMgr<ResLoadMgr>(ResLoadMgr::kName)
         .setTexture(
             {"general", "main"},
             [shown] {

@@ -7,11 +7,12 @@ namespace varo {
 
 void MainSceneGate::listenForDataReady(std::function<void()> onData) {
     stopListening();
-    dataHandle_ = gModuleMgr().sharedMgr("DataLoadMgr").addEventListener(
-        DataLoadMgr::GAMEDATAREADY, [this, onData = std::move(onData)](plat::Event&) {
-            if (onData) onData();
-            markDataReady();
-        });
+    dataHandle_ = gModuleMgr()
+                      .sharedMgr("DataLoadMgr")
+                      .addEventListener(DataLoadMgr::GAMEDATAREADY, [this, onData = std::move(onData)](plat::Event&) {
+                          if (onData) onData();
+                          markDataReady();
+                      });
 }
 
 void MainSceneGate::stopListening() {

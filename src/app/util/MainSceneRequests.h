@@ -8,8 +8,8 @@
 namespace varo::functionCommon {
 
 struct MainSceneBatch {
-    double delay;                     // seconds after the call
-    std::vector<std::string> calls;   // "Manager:Request", in order
+    double delay;                    // seconds after the call
+    std::vector<std::string> calls;  // "Manager:Request", in order
 };
 
 const std::vector<MainSceneBatch>& mainSceneBatches();

@@ -18,7 +18,7 @@ public:
     static constexpr double kWatchdogSeconds = 20;
     static constexpr int kCoveredFrame = 14;  // the clouds cover the screen
     static constexpr int kEndFrame = 22;
-    static constexpr int kStuckRepeats = 5;    // more equal frame events in a row: stuck
+    static constexpr int kStuckRepeats = 5;  // more equal frame events in a row: stuck
     static constexpr double kFrameSeconds = 1.0 / 24.0;
 
     // Shows the overlay on the running scene unless one is up; a second

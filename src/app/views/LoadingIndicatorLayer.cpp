@@ -120,8 +120,7 @@ void LoadingIndicatorLayer::apply(const Params& params) {
 }
 
 void LoadingIndicatorLayer::lightDot(int dot) {
-    if (dot >= 1 && dot <= 7 && dotNodes_[dot - 1])
-        dotNodes_[dot - 1]->setSpriteFrame(kDotOn);
+    if (dot >= 1 && dot <= 7 && dotNodes_[dot - 1]) dotNodes_[dot - 1]->setSpriteFrame(kDotOn);
 }
 
 float LoadingIndicatorLayer::percent() const { return bar_ ? bar_->getPercent() : 0; }

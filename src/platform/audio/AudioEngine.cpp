@@ -12,7 +12,9 @@ std::shared_ptr<AudioEngine>& current() {
 }  // namespace
 
 AudioEngine& audioEngine() { return *current(); }
-void setAudioEngine(std::shared_ptr<AudioEngine> e) { current() = e ? std::move(e) : std::make_shared<NullAudioEngine>(); }
+void setAudioEngine(std::shared_ptr<AudioEngine> e) {
+    current() = e ? std::move(e) : std::make_shared<NullAudioEngine>();
+}
 
 EffectHandle NullAudioEngine::playEffect(const std::string& file, bool loop) {
     if (file.empty()) return 0;

@@ -62,8 +62,8 @@ RC4Encrypt& RC4Encrypt::shared() {
 std::string RC4Encrypt::key() {
     std::string k = Settings::shared().getString(kKeySetting, kDefaultKey);
     if (k.size() < ARCFOUR_MIN_KEY_SIZE || k.size() > ARCFOUR_MAX_KEY_SIZE) {
-        logErrorf("RC4Encrypt: the setting {} has an unusable length ({}); using the default key",
-                  kKeySetting, k.size());
+        logErrorf("RC4Encrypt: the setting {} has an unusable length ({}); using the default key", kKeySetting,
+                  k.size());
         k = kDefaultKey;
     }
     return k;

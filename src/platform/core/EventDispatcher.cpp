@@ -14,8 +14,7 @@ std::string EventDispatcher::upper(const std::string& s) {
     return r;
 }
 
-ListenerHandle EventDispatcher::addEventListener(const std::string& name, Listener listener,
-                                                 const std::string& tag) {
+ListenerHandle EventDispatcher::addEventListener(const std::string& name, Listener listener, const std::string& tag) {
     check(!name.empty(), "EventDispatcher:addEventListener() - invalid eventName");
     ++handleIndex_;
     ListenerHandle handle = std::to_string(handleIndex_);
@@ -64,8 +63,7 @@ void EventDispatcher::removeEventListener(const ListenerHandle& handle) {
 }
 
 void EventDispatcher::removeEventListenersByTag(const std::string& tag) {
-    for (auto& [name, entries] : listeners_)
-        std::erase_if(entries, [&](auto& kv) { return kv.second.tag == tag; });
+    for (auto& [name, entries] : listeners_) std::erase_if(entries, [&](auto& kv) { return kv.second.tag == tag; });
 }
 
 void EventDispatcher::removeEventListenersByName(const std::string& name) { listeners_.erase(upper(name)); }

@@ -26,8 +26,7 @@ public:
         std::string to;
     };
     using Action = std::function<void(const Record& args)>;
-    using ChangeAction =
-        std::function<void(const std::string& event, const std::string& from, const std::string& to)>;
+    using ChangeAction = std::function<void(const std::string& event, const std::string& from, const std::string& to)>;
 
     explicit StateMachine(std::string name = "fsm");
 

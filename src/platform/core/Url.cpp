@@ -7,8 +7,8 @@ std::string urlEncode(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (unsigned char ch : text) {
-        const bool unreserved = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') ||
-                                (ch >= '0' && ch <= '9') || ch == '-' || ch == '_' || ch == '.' || ch == '~';
+        const bool unreserved = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
+                                ch == '-' || ch == '_' || ch == '.' || ch == '~';
         if (unreserved) {
             out += static_cast<char>(ch);
         } else {

@@ -232,11 +232,15 @@ private:
 class Repeat : public FiniteTimeAction {
 public:
     Repeat(FinitePtr inner, unsigned times);
-    static FinitePtr create(FinitePtr inner, unsigned times) { return std::make_shared<Repeat>(std::move(inner), times); }
+    static FinitePtr create(FinitePtr inner, unsigned times) {
+        return std::make_shared<Repeat>(std::move(inner), times);
+    }
     void startWithTarget(Node* t) override;
     void update(double t) override;
     void stop() override;
-    ActionPtr clone() const override { return create(std::static_pointer_cast<FiniteTimeAction>(inner_->clone()), times_); }
+    ActionPtr clone() const override {
+        return create(std::static_pointer_cast<FiniteTimeAction>(inner_->clone()), times_);
+    }
 
 private:
     FinitePtr inner_;

@@ -59,9 +59,8 @@ bool parseBitmapFont(const std::string& text, BitmapFontConfig& out) {
         } else if (tag == "page") {
             out.page = f["file"];
         } else if (tag == "char") {
-            out.glyphs[char32_t(number(f, "id"))] = {number(f, "x"),       number(f, "y"),
-                                                     number(f, "width"),   number(f, "height"),
-                                                     number(f, "xoffset"), number(f, "yoffset"),
+            out.glyphs[char32_t(number(f, "id"))] = {number(f, "x"),       number(f, "y"),       number(f, "width"),
+                                                     number(f, "height"),  number(f, "xoffset"), number(f, "yoffset"),
                                                      number(f, "xadvance")};
         } else if (tag == "kerning") {
             out.kerning[{char32_t(number(f, "first")), char32_t(number(f, "second"))}] = number(f, "amount");

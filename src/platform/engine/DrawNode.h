@@ -31,7 +31,9 @@ public:
     void drawSolidRect(Vec2 origin, Vec2 dest, Color4B color) {
         primitives_.push_back({Kind::SolidRect, {origin, dest}, 0, color, color});
     }
-    void drawDot(Vec2 at, float radius, Color4B color) { primitives_.push_back({Kind::Dot, {at}, radius, color, color}); }
+    void drawDot(Vec2 at, float radius, Color4B color) {
+        primitives_.push_back({Kind::Dot, {at}, radius, color, color});
+    }
     void drawPolygon(std::vector<Vec2> points, Color4B fill, float borderWidth, Color4B border) {
         primitives_.push_back({Kind::Polygon, std::move(points), borderWidth, fill, border});
     }

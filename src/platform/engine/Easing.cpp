@@ -54,9 +54,15 @@ namespace {
 FinitePtr eased(FinitePtr a, EaseAction::Curve c) { return std::make_shared<EaseAction>(std::move(a), std::move(c)); }
 }  // namespace
 
-FinitePtr EaseIn(FinitePtr a, double rate) { return eased(a, [rate](double t) { return ease::in(t, rate); }); }
-FinitePtr EaseOut(FinitePtr a, double rate) { return eased(a, [rate](double t) { return ease::out(t, rate); }); }
-FinitePtr EaseInOut(FinitePtr a, double rate) { return eased(a, [rate](double t) { return ease::inOut(t, rate); }); }
+FinitePtr EaseIn(FinitePtr a, double rate) {
+    return eased(a, [rate](double t) { return ease::in(t, rate); });
+}
+FinitePtr EaseOut(FinitePtr a, double rate) {
+    return eased(a, [rate](double t) { return ease::out(t, rate); });
+}
+FinitePtr EaseInOut(FinitePtr a, double rate) {
+    return eased(a, [rate](double t) { return ease::inOut(t, rate); });
+}
 FinitePtr EaseSineIn(FinitePtr a) { return eased(a, ease::sineIn); }
 FinitePtr EaseSineOut(FinitePtr a) { return eased(a, ease::sineOut); }
 FinitePtr EaseSineInOut(FinitePtr a) { return eased(a, ease::sineInOut); }

@@ -15,9 +15,8 @@ enum class TextVAlignment { Top, Center, Bottom };
 class Label : public Node {
 public:
     using Ptr = std::shared_ptr<Label>;
-    static Ptr createWithSystemFont(const std::string& text, const std::string& font, float size,
-                                    Size dimensions = {}, TextHAlignment h = TextHAlignment::Left,
-                                    TextVAlignment v = TextVAlignment::Top);
+    static Ptr createWithSystemFont(const std::string& text, const std::string& font, float size, Size dimensions = {},
+                                    TextHAlignment h = TextHAlignment::Left, TextVAlignment v = TextVAlignment::Top);
     static Ptr createWithTTF(const std::string& text, const std::string& fontFile, float size, Size dimensions = {},
                              TextHAlignment h = TextHAlignment::Left, TextVAlignment v = TextVAlignment::Top);
     static Ptr createWithBMFont(const std::string& fntFile, const std::string& text,

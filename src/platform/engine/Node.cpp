@@ -194,9 +194,7 @@ AffineTransform Node::nodeToWorldTransform() const {
     return t;
 }
 
-Rect Node::getBoundingBox() const {
-    return nodeToParentTransform().applyToRect({0, 0, size_.width, size_.height});
-}
+Rect Node::getBoundingBox() const { return nodeToParentTransform().applyToRect({0, 0, size_.width, size_.height}); }
 
 Rect Node::getCascadeBoundingBox() const {
     Rect box = nodeToWorldTransform().applyToRect({0, 0, size_.width, size_.height});

@@ -20,7 +20,9 @@ public:
     // missing (a placeholder of the declared size shows instead).
     bool setImage(const std::string& image, Size declared = {});
     // A frame by name, with or without the leading "#".
-    bool setSpriteFrame(const std::string& frameName) { return setImage(frameName.rfind('#', 0) == 0 ? frameName : "#" + frameName); }
+    bool setSpriteFrame(const std::string& frameName) {
+        return setImage(frameName.rfind('#', 0) == 0 ? frameName : "#" + frameName);
+    }
     const std::string& getImageName() const { return image_; }
     // The frame's name without "#"; empty for an image file.
     std::string getSpriteFrameName() const;

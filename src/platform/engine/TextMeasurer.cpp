@@ -41,7 +41,9 @@ std::u32string trimRight(std::u32string s) {
 }  // namespace
 
 TextMeasurer& textMeasurer() { return *current(); }
-void setTextMeasurer(std::shared_ptr<TextMeasurer> m) { current() = m ? std::move(m) : std::make_shared<FixedTextMeasurer>(); }
+void setTextMeasurer(std::shared_ptr<TextMeasurer> m) {
+    current() = m ? std::move(m) : std::make_shared<FixedTextMeasurer>();
+}
 
 const TextMeasurer& measurerFor(const FontSpec& font) {
     if (font.kind == FontKind::Bitmap) return BitmapFontMeasurer::shared();

@@ -284,7 +284,6 @@ bool HttpClient::waitForFinished(std::chrono::milliseconds timeout) const {
     return impl_->finishedCv.wait_for(lock, timeout, [this] { return !impl_->finished.empty(); });
 }
 
-
 std::string encodeQuery(const HttpFields& fields) {
     std::string out;
     for (const auto& [key, value] : fields) {

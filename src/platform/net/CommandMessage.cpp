@@ -35,8 +35,8 @@ void CommandMessage::WriteBinary(const void* buffer, size_t length) {
 }
 
 void CommandMessage::logShortRead(const char* what, size_t wanted) {
-    logErrorf("CommandMessage: read of {} past the end of the body (cmd={:x}, action={:x}, wanted {}, left {})",
-              what, cmd_, action_, wanted, unreadBytes());
+    logErrorf("CommandMessage: read of {} past the end of the body (cmd={:x}, action={:x}, wanted {}, left {})", what,
+              cmd_, action_, wanted, unreadBytes());
     readPos_ = body_.size();
 }
 

@@ -56,9 +56,12 @@ FrameDecoder::Status FrameDecoder::takeFrames(std::vector<CommandMessage>& out) 
 
 const char* frameStatusText(FrameDecoder::Status status) {
     switch (status) {
-        case FrameDecoder::Status::Ok: return "ok";
-        case FrameDecoder::Status::Oversized: return "frame over the size limit";
-        case FrameDecoder::Status::Malformed: return "malformed frame";
+        case FrameDecoder::Status::Ok:
+            return "ok";
+        case FrameDecoder::Status::Oversized:
+            return "frame over the size limit";
+        case FrameDecoder::Status::Malformed:
+            return "malformed frame";
     }
     return "?";
 }

@@ -138,18 +138,18 @@ struct LNetCenter::Impl {
                     tryHost(a, index + 1);
                     return;
                 }
-                asio::async_connect(a->socket, results,
-                                    [this, a, index, host](const asio::error_code& cec, const asio::ip::tcp::endpoint&) {
-                                        a->timer.cancel();
-                                        if (!isCurrent(a)) return;
-                                        if (cec) {
-                                            logErrorf("LNetCenter: connect to {}:{} failed: {}", host, a->port,
-                                                      cec.message());
-                                            tryHost(a, index + 1);
-                                            return;
-                                        }
-                                        established(a);
-                                    });
+                asio::async_connect(
+                    a->socket, results,
+                    [this, a, index, host](const asio::error_code& cec, const asio::ip::tcp::endpoint&) {
+                        a->timer.cancel();
+                        if (!isCurrent(a)) return;
+                        if (cec) {
+                            logErrorf("LNetCenter: connect to {}:{} failed: {}", host, a->port, cec.message());
+                            tryHost(a, index + 1);
+                            return;
+                        }
+                        established(a);
+                    });
             });
     }
 

@@ -27,8 +27,8 @@ namespace {
 
 class CollectErrors : public gp::DescriptorPool::ErrorCollector {
 public:
-    void AddError(const std::string& filename, const std::string& element, const gp::Message*,
-                  ErrorLocation, const std::string& message) override {
+    void AddError(const std::string& filename, const std::string& element, const gp::Message*, ErrorLocation,
+                  const std::string& message) override {
         if (!text.empty()) text += "; ";
         text += filename + ": " + element + ": " + message;
     }
@@ -51,9 +51,7 @@ void prefix(std::string& error, const std::string& segment) {
         error = segment + "." + error;
 }
 
-const char* kindOf(const Record& v) {
-    return v.type_name();
-}
+const char* kindOf(const Record& v) { return v.type_name(); }
 
 bool toInt64(const Record& v, int64_t lo, int64_t hi, int64_t& out, std::string& error) {
     if (v.is_number_unsigned()) {
@@ -188,7 +186,8 @@ bool putValue(const Record& v, gp::Message& msg, const FD& f, std::string& error
         }
         case FD::CPPTYPE_STRING: {
             if (!v.is_string()) return fail(error, std::string(": expected a text, got ") + kindOf(v));
-            if (f.type() == FD::TYPE_STRING && f.file()->syntax() == gp::FileDescriptor::SYNTAX_PROTO3 && !isUtf8(v.get_ref<const std::string&>()))
+            if (f.type() == FD::TYPE_STRING && f.file()->syntax() == gp::FileDescriptor::SYNTAX_PROTO3 &&
+                !isUtf8(v.get_ref<const std::string&>()))
                 return fail(error, ": expected UTF-8 text");
             rep ? r.AddString(&msg, &f, v.get<std::string>()) : r.SetString(&msg, &f, v.get<std::string>());
             return true;
@@ -307,7 +306,7 @@ public:
             const gp::OneofDescriptor* oneof = f.real_containing_oneof();
             if (oneof && r.GetOneofFieldDescriptor(msg, oneof) != &f) continue;
             Record& slot = out[f.name()];
-            bool ok = f.is_map() ? writeMap(msg, f, slot, error)
+            bool ok = f.is_map()        ? writeMap(msg, f, slot, error)
                       : f.is_repeated() ? writeRepeated(msg, f, slot, error)
                                         : writeSingular(msg, f, slot, error);
             if (!ok) {
@@ -324,16 +323,35 @@ private:
     bool writeSingular(const gp::Message& msg, const FD& f, Record& out, std::string& error) {
         const gp::Reflection& r = *msg.GetReflection();
         switch (f.cpp_type()) {
-            case FD::CPPTYPE_INT32: out = r.GetInt32(msg, &f); return true;
-            case FD::CPPTYPE_INT64: out = r.GetInt64(msg, &f); return true;
-            case FD::CPPTYPE_UINT32: out = r.GetUInt32(msg, &f); return true;
-            case FD::CPPTYPE_UINT64: out = r.GetUInt64(msg, &f); return true;
-            case FD::CPPTYPE_DOUBLE: out = r.GetDouble(msg, &f); return true;
-            case FD::CPPTYPE_FLOAT: out = static_cast<double>(r.GetFloat(msg, &f)); return true;
-            case FD::CPPTYPE_BOOL: out = r.GetBool(msg, &f); return true;
-            case FD::CPPTYPE_ENUM: out = enumValue(f, r.GetEnumValue(msg, &f)); return true;
-            case FD::CPPTYPE_STRING: out = r.GetString(msg, &f); return true;
-            case FD::CPPTYPE_MESSAGE: return writeSub(r.GetMessage(msg, &f), r.HasField(msg, &f), out, error);
+            case FD::CPPTYPE_INT32:
+                out = r.GetInt32(msg, &f);
+                return true;
+            case FD::CPPTYPE_INT64:
+                out = r.GetInt64(msg, &f);
+                return true;
+            case FD::CPPTYPE_UINT32:
+                out = r.GetUInt32(msg, &f);
+                return true;
+            case FD::CPPTYPE_UINT64:
+                out = r.GetUInt64(msg, &f);
+                return true;
+            case FD::CPPTYPE_DOUBLE:
+                out = r.GetDouble(msg, &f);
+                return true;
+            case FD::CPPTYPE_FLOAT:
+                out = static_cast<double>(r.GetFloat(msg, &f));
+                return true;
+            case FD::CPPTYPE_BOOL:
+                out = r.GetBool(msg, &f);
+                return true;
+            case FD::CPPTYPE_ENUM:
+                out = enumValue(f, r.GetEnumValue(msg, &f));
+                return true;
+            case FD::CPPTYPE_STRING:
+                out = r.GetString(msg, &f);
+                return true;
+            case FD::CPPTYPE_MESSAGE:
+                return writeSub(r.GetMessage(msg, &f), r.HasField(msg, &f), out, error);
         }
         return fail(error, ": unsupported field type");
     }
@@ -341,16 +359,35 @@ private:
     bool writeElement(const gp::Message& msg, const FD& f, int i, Record& out, std::string& error) {
         const gp::Reflection& r = *msg.GetReflection();
         switch (f.cpp_type()) {
-            case FD::CPPTYPE_INT32: out = r.GetRepeatedInt32(msg, &f, i); return true;
-            case FD::CPPTYPE_INT64: out = r.GetRepeatedInt64(msg, &f, i); return true;
-            case FD::CPPTYPE_UINT32: out = r.GetRepeatedUInt32(msg, &f, i); return true;
-            case FD::CPPTYPE_UINT64: out = r.GetRepeatedUInt64(msg, &f, i); return true;
-            case FD::CPPTYPE_DOUBLE: out = r.GetRepeatedDouble(msg, &f, i); return true;
-            case FD::CPPTYPE_FLOAT: out = static_cast<double>(r.GetRepeatedFloat(msg, &f, i)); return true;
-            case FD::CPPTYPE_BOOL: out = r.GetRepeatedBool(msg, &f, i); return true;
-            case FD::CPPTYPE_ENUM: out = enumValue(f, r.GetRepeatedEnumValue(msg, &f, i)); return true;
-            case FD::CPPTYPE_STRING: out = r.GetRepeatedString(msg, &f, i); return true;
-            case FD::CPPTYPE_MESSAGE: return write(r.GetRepeatedMessage(msg, &f, i), out, error);
+            case FD::CPPTYPE_INT32:
+                out = r.GetRepeatedInt32(msg, &f, i);
+                return true;
+            case FD::CPPTYPE_INT64:
+                out = r.GetRepeatedInt64(msg, &f, i);
+                return true;
+            case FD::CPPTYPE_UINT32:
+                out = r.GetRepeatedUInt32(msg, &f, i);
+                return true;
+            case FD::CPPTYPE_UINT64:
+                out = r.GetRepeatedUInt64(msg, &f, i);
+                return true;
+            case FD::CPPTYPE_DOUBLE:
+                out = r.GetRepeatedDouble(msg, &f, i);
+                return true;
+            case FD::CPPTYPE_FLOAT:
+                out = static_cast<double>(r.GetRepeatedFloat(msg, &f, i));
+                return true;
+            case FD::CPPTYPE_BOOL:
+                out = r.GetRepeatedBool(msg, &f, i);
+                return true;
+            case FD::CPPTYPE_ENUM:
+                out = enumValue(f, r.GetRepeatedEnumValue(msg, &f, i));
+                return true;
+            case FD::CPPTYPE_STRING:
+                out = r.GetRepeatedString(msg, &f, i);
+                return true;
+            case FD::CPPTYPE_MESSAGE:
+                return write(r.GetRepeatedMessage(msg, &f, i), out, error);
         }
         return fail(error, ": unsupported field type");
     }

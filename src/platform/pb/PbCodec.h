@@ -12,8 +12,8 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 namespace google::protobuf {
 class Descriptor;
@@ -51,13 +51,11 @@ public:
 
     // Record -> wire bytes. `out` is replaced. False with a message naming the
     // offending field when the type is unknown or the record does not fit it.
-    bool encode(const std::string& fullName, const Record& record, std::string& out,
-                std::string& error) const;
+    bool encode(const std::string& fullName, const Record& record, std::string& out, std::string& error) const;
     // Wire bytes -> complete record with every field present (absent fields
     // as defaults). False with a message when the type is unknown or the
     // bytes do not parse as that type; `out` is then left unchanged.
-    bool decode(const std::string& fullName, std::string_view bytes, Record& out,
-                std::string& error) const;
+    bool decode(const std::string& fullName, std::string_view bytes, Record& out, std::string& error) const;
 
 private:
     struct Impl;

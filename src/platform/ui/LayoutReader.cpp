@@ -300,11 +300,21 @@ LayoutReader& LayoutReader::shared() {
 }
 
 LayoutReader::LayoutReader() {
-    builders_ = {{"Node", buildPlainNode},      {"Widget", buildWidget},         {"Sprite", buildSprite},
-                 {"Layout", buildLayout},       {"Panel", buildLayout},          {"Button", buildButton},
-                 {"ImageView", buildImageView}, {"Text", buildText},             {"Label", buildText},
-                 {"TextBMFont", buildTextBMFont}, {"LabelBMFont", buildTextBMFont}, {"LoadingBar", buildLoadingBar},
-                 {"Slider", buildSlider},       {"CheckBox", buildCheckBox},     {"EditBox", buildEditBox},
+    builders_ = {{"Node", buildPlainNode},
+                 {"Widget", buildWidget},
+                 {"Sprite", buildSprite},
+                 {"Layout", buildLayout},
+                 {"Panel", buildLayout},
+                 {"Button", buildButton},
+                 {"ImageView", buildImageView},
+                 {"Text", buildText},
+                 {"Label", buildText},
+                 {"TextBMFont", buildTextBMFont},
+                 {"LabelBMFont", buildTextBMFont},
+                 {"LoadingBar", buildLoadingBar},
+                 {"Slider", buildSlider},
+                 {"CheckBox", buildCheckBox},
+                 {"EditBox", buildEditBox},
                  {"TableView", buildTableView}};
 }
 

@@ -17,11 +17,11 @@ struct LayoutOptions {
 };
 
 struct LayoutResult {
-    Node::Ptr root;      // never null
-    Size size;           // the layout's design size, or the visible size when it adapts
-    std::string file;    // the file chosen (after the Arabic choice)
-    std::string path;    // its full path; empty when missing
-    bool ok = false;     // false when the file was missing or malformed
+    Node::Ptr root;    // never null
+    Size size;         // the layout's design size, or the visible size when it adapts
+    std::string file;  // the file chosen (after the Arabic choice)
+    std::string path;  // its full path; empty when missing
+    bool ok = false;   // false when the file was missing or malformed
 };
 
 class LayoutReader {

@@ -50,7 +50,8 @@ void TableView::reloadData() {
     used_.clear();
     offsets_.assign(1, 0);
     const size_t n = source_ ? source_->numberOfCellsInTableView(*this) : 0;
-    for (size_t i = 0; i < n; ++i) offsets_.push_back(offsets_.back() + lengthOf(source_->tableCellSizeForIndex(*this, i)));
+    for (size_t i = 0; i < n; ++i)
+        offsets_.push_back(offsets_.back() + lengthOf(source_->tableCellSizeForIndex(*this, i)));
     container_->setContentSize(getContainerSize());
     const bool startAtTop = direction_ == Direction::Vertical && fillOrder_ == FillOrder::TopDown;
     setContentOffset(startAtTop ? Vec2(0, minContainerOffset().y) : Vec2(0, 0));
@@ -103,7 +104,8 @@ void TableView::layoutVisibleCells() {
         return end > lo && start < hi;
     };
     for (size_t i = used_.size(); i-- > 0;)
-        if (used_[i]->getIdx() < 0 || size_t(used_[i]->getIdx()) >= n || !visible(size_t(used_[i]->getIdx()))) recycle(i);
+        if (used_[i]->getIdx() < 0 || size_t(used_[i]->getIdx()) >= n || !visible(size_t(used_[i]->getIdx())))
+            recycle(i);
     for (size_t i = 0; i < n; ++i)
         if (visible(i) && !cellAtIndex(i)) updateCellAtIndex(i);
 }

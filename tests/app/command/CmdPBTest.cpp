@@ -103,10 +103,9 @@ TEST_F(CmdPBTest, RawFieldsComeBeforeTheEncodedRecord) {
 TEST_F(CmdPBTest, RecordThatDoesNotFitIsLoggedAndNotSent) {
     varo::CmdPB::registerpbformodule("login");
     plat::LogCapture log;
-    EXPECT_FALSE(varo::CmdPB::sendpbtable(gc::CMD_GAME_LOGIN, gc::CTS_ACTION_LOGIN,
-                                          {{"accountid", "a"}, {"zone", 1}}, "NCLogin.LoginPB"));
-    EXPECT_FALSE(varo::CmdPB::sendpbtable(gc::CMD_GAME_LOGIN, gc::CTS_ACTION_LOGIN, kLoginRequest,
-                                          "NCLogin.NoSuchPB"));
+    EXPECT_FALSE(varo::CmdPB::sendpbtable(gc::CMD_GAME_LOGIN, gc::CTS_ACTION_LOGIN, {{"accountid", "a"}, {"zone", 1}},
+                                          "NCLogin.LoginPB"));
+    EXPECT_FALSE(varo::CmdPB::sendpbtable(gc::CMD_GAME_LOGIN, gc::CTS_ACTION_LOGIN, kLoginRequest, "NCLogin.NoSuchPB"));
     EXPECT_TRUE(connection.sent.empty());
     EXPECT_TRUE(log.contains("CmdPB.encode: NCLogin.LoginPB.zone: no such field"));
     EXPECT_TRUE(log.contains("unknown message type NCLogin.NoSuchPB"));
@@ -137,13 +136,12 @@ TEST_F(CmdPBTest, DecodedRolesOutliveTheMessage) {
     varo::CmdPB::registerpbformodule("login");
     Record roles;
     {
-        auto msg = std::make_unique<CommandMessage>(received(
-            "NCLogin.LoginPB",
-            {{"errorcode", 0},
-             {"accountid", "acc-1"},
-             {"rsprolelist",
-              {{{"roleid", 5000000001LL}, {"validatekey", 99}, {"svrzonename", "S12"}},
-               {{"roleid", 7}, {"svrzonename", "S13"}}}}}));
+        auto msg = std::make_unique<CommandMessage>(
+            received("NCLogin.LoginPB", {{"errorcode", 0},
+                                         {"accountid", "acc-1"},
+                                         {"rsprolelist",
+                                          {{{"roleid", 5000000001LL}, {"validatekey", 99}, {"svrzonename", "S12"}},
+                                           {{"roleid", 7}, {"svrzonename", "S13"}}}}}));
         roles = varo::CmdPB::cmdbintotable("NCLogin.LoginPB", *msg)["rsprolelist"];
     }
     ASSERT_EQ(roles.size(), 2u);

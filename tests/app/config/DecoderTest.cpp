@@ -136,6 +136,8 @@ TEST_P(DecoderEdgeCases, DecodesAndLogsDataErrors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CellForms, DecoderEdgeCases, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<DecoderCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DecoderCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

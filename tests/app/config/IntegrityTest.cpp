@@ -61,9 +61,7 @@ bool uniqueBy(const Table& t, const std::vector<std::string>& columns) {
     return true;
 }
 
-TEST(TableIntegrity, TablesAreFound) {
-    EXPECT_GT(listTableModules().size(), 50u);
-}
+TEST(TableIntegrity, TablesAreFound) { EXPECT_GT(listTableModules().size(), 50u); }
 
 TEST(TableIntegrity, EveryFileParsesToRowsOrItsOwnShape) {
     for (const std::string& m : listTableModules()) {
@@ -86,14 +84,14 @@ TEST(TableIntegrity, ColumnNamesAreConsistentWithinATable) {
         if (order.empty()) continue;
         std::map<std::string, std::string> byFoldedName;
         for (const Row& r : t.rows()) {
-            EXPECT_TRUE(r.record().contains(order[0])) << t.file() << " row " << r.index() + 1 << " lacks the key "
-                                                        << order[0];
+            EXPECT_TRUE(r.record().contains(order[0]))
+                << t.file() << " row " << r.index() + 1 << " lacks the key " << order[0];
             for (auto& [name, value] : r.record().items()) {
                 std::string folded = name;
                 std::transform(folded.begin(), folded.end(), folded.begin(), ::tolower);
                 auto [it, fresh] = byFoldedName.emplace(folded, name);
-                EXPECT_EQ(it->second, name) << t.file() << " row " << r.index() + 1 << " names both " << it->second
-                                            << " and " << name;
+                EXPECT_EQ(it->second, name)
+                    << t.file() << " row " << r.index() + 1 << " names both " << it->second << " and " << name;
             }
         }
     }
@@ -134,14 +132,31 @@ std::vector<std::string> shopTables() {
 
 // The first row of each shop's block of ids.
 const std::map<std::string, int64_t> kFirstRows = {
-    {"L_Shop", 120000}, {"L_AllianceShop", 121000}, {"L_BuffObjectShop", 122000}, {"L_GetGoldShop", 123000},
-    {"L_AllianceFundShop", 124000}, {"L_CityLvShop", 125001}, {"L_BuildPrisonShop", 126500},
-    {"L_BuildBattleHallShop", 126600}, {"L_BuildTampleShop", 126700}, {"L_GemGetMoreShop", 126900},
-    {"L_MaterialGetMoreShop", 127000}, {"L_HeroGetExpShop", 127100}, {"L_VipGetExpShop", 127200},
-    {"L_VipActivityShop", 127250}, {"L_BattleSlotShop", 127300}, {"L_GoblinShop", 126000},
-    {"L_PVPLostShop", 130000}, {"L_HeroDeathShop", 131000}, {"L_TroopDeathShop", 132000}, {"L_LimitShop", 129000},
-    {"L_MarchIconBuffShop", 136000}, {"L_HeroExchangeShop", 134000}, {"L_FortressShop", 137000},
-    {"L_HeroPiecesShop", 137500}, {"L_TitanGetExpShop", 137350},
+    {"L_Shop", 120000},
+    {"L_AllianceShop", 121000},
+    {"L_BuffObjectShop", 122000},
+    {"L_GetGoldShop", 123000},
+    {"L_AllianceFundShop", 124000},
+    {"L_CityLvShop", 125001},
+    {"L_BuildPrisonShop", 126500},
+    {"L_BuildBattleHallShop", 126600},
+    {"L_BuildTampleShop", 126700},
+    {"L_GemGetMoreShop", 126900},
+    {"L_MaterialGetMoreShop", 127000},
+    {"L_HeroGetExpShop", 127100},
+    {"L_VipGetExpShop", 127200},
+    {"L_VipActivityShop", 127250},
+    {"L_BattleSlotShop", 127300},
+    {"L_GoblinShop", 126000},
+    {"L_PVPLostShop", 130000},
+    {"L_HeroDeathShop", 131000},
+    {"L_TroopDeathShop", 132000},
+    {"L_LimitShop", 129000},
+    {"L_MarchIconBuffShop", 136000},
+    {"L_HeroExchangeShop", 134000},
+    {"L_FortressShop", 137000},
+    {"L_HeroPiecesShop", 137500},
+    {"L_TitanGetExpShop", 137350},
 };
 
 TEST(ShopIntegrity, RegistryNamesTwentyFiveShopsThatResolve) {
@@ -181,8 +196,8 @@ TEST(ShopIntegrity, EveryIndexIsUniqueAcrossShopsAndInsideItsBlock) {
         for (const Row& r : t.rows()) {
             int64_t index = r.integer("Index").value_or(-1);
             EXPECT_GT(index, previous) << t.file() << " row " << r.index() + 1 << " is out of order";
-            EXPECT_TRUE(index >= first && index < end) << t.file() << " row " << r.index() + 1 << ": " << index
-                                                       << " lies outside its block";
+            EXPECT_TRUE(index >= first && index < end)
+                << t.file() << " row " << r.index() + 1 << ": " << index << " lies outside its block";
             auto [it, fresh] = owner.emplace(index, shop);
             EXPECT_TRUE(fresh) << "Index " << index << " is in " << it->second << " and " << shop;
             previous = index;
@@ -195,8 +210,8 @@ TEST(ShopIntegrity, EveryIndexIsUniqueAcrossShopsAndInsideItsBlock) {
 }
 
 TEST(ShopIntegrity, ShopRowsHaveTheShopColumns) {
-    const std::set<std::string> base = {"Index", "Cond", "Result", "LimitCount", "ShopState", "oldCond",
-                                        "first", "firstResult", "DetailTab"};
+    const std::set<std::string> base = {"Index",   "Cond",  "Result",      "LimitCount", "ShopState",
+                                        "oldCond", "first", "firstResult", "DetailTab"};
     std::vector<std::string> tables = shopTables();
     tables.push_back("L_BuffObjectShopKR");
     for (const std::string& shop : tables) {

@@ -38,9 +38,7 @@ std::vector<int64_t> listedAndShippedBuildings() {
     return out;
 }
 
-const Table& levelTable(int64_t building) {
-    return loadTable("buildingdata.L_Build" + std::to_string(building));
-}
+const Table& levelTable(int64_t building) { return loadTable("buildingdata.L_Build" + std::to_string(building)); }
 
 // The highest level of a building type, 0 when it has no table.
 int64_t topLevel(int64_t building) {

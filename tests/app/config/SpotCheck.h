@@ -18,7 +18,7 @@ struct Spot {
     const char* levelColumn;  // nullptr or "" when the key alone names the row
     int64_t level;
     const char* column;
-    const char* value;        // JSON text; "null" for an absent cell
+    const char* value;  // JSON text; "null" for an absent cell
 };
 
 inline bool hasLevel(const Spot& s) { return s.levelColumn && *s.levelColumn; }

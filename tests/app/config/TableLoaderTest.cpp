@@ -64,9 +64,10 @@ TEST_F(TempConfigRoot, FindsBuildingTablesInTheirFolder) {
 }
 
 TEST_F(TempConfigRoot, KeepsCellTypesAndTellsAbsentFromEmpty) {
-    write("L_Cells.json",
-          R"([{"Index": 9007199254740993, "Rate": 0.05, "Name": "x", "Cond": [], "Result": null, "Base": [[1, 2], [3]],)"
-          R"( "City": {"mapBlock": {"lv": 21}}}])");
+    write(
+        "L_Cells.json",
+        R"([{"Index": 9007199254740993, "Rate": 0.05, "Name": "x", "Cond": [], "Result": null, "Base": [[1, 2], [3]],)"
+        R"( "City": {"mapBlock": {"lv": 21}}}])");
     const Table& t = loadTable("L_Cells");
     ASSERT_TRUE(t.ok()) << t.error();
     Row row = t.row(0);

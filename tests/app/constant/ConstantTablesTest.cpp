@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/constant/Build_Cate.h"
-#include "app/constant/PropertyAdditionID.h"
 #include "app/constant/NamedItems.h"
+#include "app/constant/PropertyAdditionID.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
@@ -28,9 +28,12 @@ static_assert(macros::ONE_DAY_SEC == 86400);
 
 const NameTable* tableNamed(const std::string& table) {
     static const std::map<std::string, const NameTable*> tables{
-        {"objectCateID", &objectCateTable()},       {"Build_Cate", &buildCateTable()},
-        {"SpecialItem", &specialItemTable()},       {"PropertyAdditionID", &propertyAdditionTable()},
-        {"macros", &macrosTable()},                 {"InputMode", &inputModeTable()},
+        {"objectCateID", &objectCateTable()},
+        {"Build_Cate", &buildCateTable()},
+        {"SpecialItem", &specialItemTable()},
+        {"PropertyAdditionID", &propertyAdditionTable()},
+        {"macros", &macrosTable()},
+        {"InputMode", &inputModeTable()},
         {"LanguageType", &languageTypeTable()},
     };
     if (auto it = tables.find(table); it != tables.end()) return it->second;

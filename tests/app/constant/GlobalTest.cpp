@@ -47,10 +47,14 @@ TEST_F(GlobalTest, StartValues) {
 
 TEST_F(GlobalTest, StatusEnumerations) {
     using G = Global::gameStatusEnum;
-    const std::pair<const char*, G> statuses[] = {
-        {"EnterLogin", G::EnterLogin}, {"Home", G::Home},           {"Waiting_data", G::Waiting_data},
-        {"PlayGame", G::PlayGame},     {"EnterForeground", G::EnterForeground},
-        {"Disconnect", G::Disconnect}, {"Reconnect", G::Reconnect}, {"Connecting", G::Connecting}};
+    const std::pair<const char*, G> statuses[] = {{"EnterLogin", G::EnterLogin},
+                                                  {"Home", G::Home},
+                                                  {"Waiting_data", G::Waiting_data},
+                                                  {"PlayGame", G::PlayGame},
+                                                  {"EnterForeground", G::EnterForeground},
+                                                  {"Disconnect", G::Disconnect},
+                                                  {"Reconnect", G::Reconnect},
+                                                  {"Connecting", G::Connecting}};
     int64_t expected = 0;
     for (const auto& [name, status] : statuses) {
         EXPECT_EQ(static_cast<int64_t>(status), expected) << name;

@@ -34,9 +34,10 @@ TEST(WholeDefine, EquipmentTypeKeyedBySlotValue) {
 }
 
 TEST(WholeDefine, CityPositionNameRebuiltAfterLanguageChange) {
-    std::map<std::string, std::string> texts{
-        {"position_civilian", "Civilian"}, {"position_commander", "Commander"},
-        {"position_aediles", "Aedile"},    {"position_vindicator", "Vindicator"}};
+    std::map<std::string, std::string> texts{{"position_civilian", "Civilian"},
+                                             {"position_commander", "Commander"},
+                                             {"position_aediles", "Aedile"},
+                                             {"position_vindicator", "Vindicator"}};
     auto lookup = [&texts](const std::string& key) -> std::optional<std::string> {
         auto it = texts.find(key);
         if (it == texts.end()) return std::nullopt;
@@ -45,8 +46,10 @@ TEST(WholeDefine, CityPositionNameRebuiltAfterLanguageChange) {
     WD::rebuildCityPositionName(lookup);
     EXPECT_EQ(WD::City_Position_Name()[WD::City_Position::Commander], "Commander");
 
-    texts = {{"position_civilian", "Гражданский"}, {"position_commander", "Командир"},
-             {"position_aediles", "Эдил"},          {"position_vindicator", "Мститель"}};
+    texts = {{"position_civilian", "Гражданский"},
+             {"position_commander", "Командир"},
+             {"position_aediles", "Эдил"},
+             {"position_vindicator", "Мститель"}};
     WD::rebuildCityPositionName(lookup);
     EXPECT_EQ(WD::City_Position_Name()[1], "Командир");
     EXPECT_EQ(WD::City_Position_Name()[WD::City_Position::Vindicator], "Мститель");

@@ -21,15 +21,24 @@ TEST(ModuleEventTest, FalseStopsNothingDoesNot) {
     ModuleEvent m(&owner);
     int calls = 0;
     const void* target = nullptr;
-    m.addModuleEventListener([&](plat::Event& e) { ++calls; target = e.target; });  // returns nothing
+    m.addModuleEventListener([&](plat::Event& e) {
+        ++calls;
+        target = e.target;
+    });  // returns nothing
     m.dispatchModuleEvent(plat::Event(plat::Record{{"type", "ADD"}}));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(target, &owner);
 
     ModuleEvent s(&owner);
     int heard = 0;
-    s.addModuleEventListener([&](plat::Event&) { ++heard; return false; });
-    s.addModuleEventListener([&](plat::Event&) { ++heard; return false; });
+    s.addModuleEventListener([&](plat::Event&) {
+        ++heard;
+        return false;
+    });
+    s.addModuleEventListener([&](plat::Event&) {
+        ++heard;
+        return false;
+    });
     s.dispatchModuleEvent(plat::Event());
     EXPECT_EQ(heard, 1);  // whichever ran first stopped the other
 }
@@ -75,8 +84,14 @@ TEST_F(IDEventTest, PairStopDoesNotStopCategoryListeners) {
     int owner = 0;
     IDEvent ev(&owner);
     std::vector<std::string> trace;
-    ev.addObjectIDEventListener(13000, 1, [&](plat::Event&) { trace.push_back("pair"); return false; });
-    ev.addObjectIDEventListener(13000, 1, [&](plat::Event&) { trace.push_back("pair"); return false; });
+    ev.addObjectIDEventListener(13000, 1, [&](plat::Event&) {
+        trace.push_back("pair");
+        return false;
+    });
+    ev.addObjectIDEventListener(13000, 1, [&](plat::Event&) {
+        trace.push_back("pair");
+        return false;
+    });
     ev.addCateIDEventListener(1000, [&](plat::Event& e) {
         trace.push_back("cate");
         EXPECT_EQ(e.target, &owner);
@@ -99,9 +114,12 @@ TEST_F(IDEventTest, CategoryValueIsItsOwnCategory) {
 TEST_F(IDEventTest, RemovalByTagTakesOneEntryAtATime) {
     IDEvent ev(nullptr);
     int heard = 0;
-    ev.addCateIDEventListener(2601, [&](plat::Event&) { ++heard; }, "t");
-    ev.addCateIDEventListener(2601, [&](plat::Event&) { ++heard; }, "t");
-    ev.addCateIDEventListener(2601, [&](plat::Event&) { ++heard; }, "other");
+    ev.addCateIDEventListener(
+        2601, [&](plat::Event&) { ++heard; }, "t");
+    ev.addCateIDEventListener(
+        2601, [&](plat::Event&) { ++heard; }, "t");
+    ev.addCateIDEventListener(
+        2601, [&](plat::Event&) { ++heard; }, "other");
     EXPECT_TRUE(ev.removeCateIDEventListenerByTag(2601, "t"));
     ev.dispatchObjectIDEvent(objectEvent(2601, 0));
     EXPECT_EQ(heard, 2);

@@ -31,12 +31,11 @@ class ModuleMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
         varo::resetModuleMgrForTests();
-        for (const char* name : {"DataLoadMgr", "BuffMgr", "TaskMgr", "ArmyMgr", "WorldMapMgr", "GuideMgr",
-                                 "AllianceBaseMgr", "AllianceExtMgr", "ChatMgr", "ItemMgr", "PVEMgr", "OtherMgr",
-                                 "CityMgr", "ActivityMgr", "ToDoMgr"})
-            mgr().registerManager(name, [this](const plat::Record& p) {
-                return std::make_shared<RecordingMgr>(p, trace);
-            });
+        for (const char* name :
+             {"DataLoadMgr", "BuffMgr", "TaskMgr", "ArmyMgr", "WorldMapMgr", "GuideMgr", "AllianceBaseMgr",
+              "AllianceExtMgr", "ChatMgr", "ItemMgr", "PVEMgr", "OtherMgr", "CityMgr", "ActivityMgr", "ToDoMgr"})
+            mgr().registerManager(name,
+                                  [this](const plat::Record& p) { return std::make_shared<RecordingMgr>(p, trace); });
         mgr().registerManager("gViewEvent",
                               [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
     }
@@ -74,13 +73,20 @@ TEST_F(ModuleMgrTest, CrossServerResetRunsFifteenStepsInOrder) {
 
     mgr().RefreshCrossSeverMgr();
 
-    const std::vector<std::string> expected = {
-        "new:DataLoadMgr", "Refresh:DataLoadMgr", "new:BuffMgr", "clearData:BuffMgr", "new:TaskMgr",
-        "clearData:TaskMgr", "new:ArmyMgr", "clearData:ArmyMgr", "new:WorldMapMgr", "clearData:WorldMapMgr",
-        "new:GuideMgr", "clearData:GuideMgr", "new:AllianceBaseMgr", "clearData:AllianceBaseMgr",
-        "new:AllianceExtMgr", "clearData:AllianceExtMgr", "clearData:ChatMgr", "new:ItemMgr", "Refresh:ItemMgr",
-        "new:PVEMgr", "clearData:PVEMgr", "new:OtherMgr", "clearData:OtherMgr", "new:CityMgr", "clearData:CityMgr",
-        "new:ActivityMgr", "clearData:ActivityMgr"};
+    const std::vector<std::string> expected = {"new:DataLoadMgr",      "Refresh:DataLoadMgr",
+                                               "new:BuffMgr",          "clearData:BuffMgr",
+                                               "new:TaskMgr",          "clearData:TaskMgr",
+                                               "new:ArmyMgr",          "clearData:ArmyMgr",
+                                               "new:WorldMapMgr",      "clearData:WorldMapMgr",
+                                               "new:GuideMgr",         "clearData:GuideMgr",
+                                               "new:AllianceBaseMgr",  "clearData:AllianceBaseMgr",
+                                               "new:AllianceExtMgr",   "clearData:AllianceExtMgr",
+                                               "clearData:ChatMgr",    "new:ItemMgr",
+                                               "Refresh:ItemMgr",      "new:PVEMgr",
+                                               "clearData:PVEMgr",     "new:OtherMgr",
+                                               "clearData:OtherMgr",   "new:CityMgr",
+                                               "clearData:CityMgr",    "new:ActivityMgr",
+                                               "clearData:ActivityMgr"};
     EXPECT_EQ(trace, expected);
     EXPECT_EQ(enterAlliance, 1);
 }

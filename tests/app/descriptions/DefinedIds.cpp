@@ -19,23 +19,40 @@ struct KeyColumn {
 
 // Tables whose every row is (a level of) an object with a name of its own.
 const KeyColumn kObjectTables[] = {
-    {"L_Object", "Index"},          {"L_BuffObject", "ObjID"},
-    {"L_Troops", "TroopsID"},       {"L_Technology", "Index"},
-    {"L_Titan", "TitanID"},         {"L_HeroStarData", "HeroID"},
-    {"L_HeroProperty", "Index"},    {"L_HeroSkill", "Index"},
-    {"L_SkillData", "ID"},          {"L_TitanSkill", "Index"},
-    {"L_AllianceTechnology", "Index"}, {"L_Monster", "BlockID"},
-    {"L_ResourceGather", "BlockID"}, {"L_Throne", "BlockID"},
-    {"L_Subcamp", "BlockID"},       {"L_ThroneNpc", "ID"},
-    {"L_TitanTechCard_Property", "CardID"}, {"L_EquipmentInfo", "EquipmentID"},
-    {"L_GemInfo", "GemID"},         {"L_EquipmentSuit", "SuitID"},
-    {"L_Cabinet", "CabinetID"},     {"L_ZoneChapter", "ZoneID"},
-    {"L_ThroneWarTitle", "TitleID"}, {"L_VIPData", "Vip_cate"},
-    {"L_Voucher", "VoucherID"},     {"L_ChestInfo", "ID"},
-    {"L_Task", "TaskID"},           {"L_DailyQuest", "Index"},
-    {"L_AllianceQuest", "Index"},   {"L_OnlineQuest", "Index"},
-    {"L_AllianceActivenessTask", "TaskID"}, {"L_Achievement", "AchievementID"},
-    {"L_MarchIcon", "Index"},       {"buildingdata.L_BuildList", "BuildID"},
+    {"L_Object", "Index"},
+    {"L_BuffObject", "ObjID"},
+    {"L_Troops", "TroopsID"},
+    {"L_Technology", "Index"},
+    {"L_Titan", "TitanID"},
+    {"L_HeroStarData", "HeroID"},
+    {"L_HeroProperty", "Index"},
+    {"L_HeroSkill", "Index"},
+    {"L_SkillData", "ID"},
+    {"L_TitanSkill", "Index"},
+    {"L_AllianceTechnology", "Index"},
+    {"L_Monster", "BlockID"},
+    {"L_ResourceGather", "BlockID"},
+    {"L_Throne", "BlockID"},
+    {"L_Subcamp", "BlockID"},
+    {"L_ThroneNpc", "ID"},
+    {"L_TitanTechCard_Property", "CardID"},
+    {"L_EquipmentInfo", "EquipmentID"},
+    {"L_GemInfo", "GemID"},
+    {"L_EquipmentSuit", "SuitID"},
+    {"L_Cabinet", "CabinetID"},
+    {"L_ZoneChapter", "ZoneID"},
+    {"L_ThroneWarTitle", "TitleID"},
+    {"L_VIPData", "Vip_cate"},
+    {"L_Voucher", "VoucherID"},
+    {"L_ChestInfo", "ID"},
+    {"L_Task", "TaskID"},
+    {"L_DailyQuest", "Index"},
+    {"L_AllianceQuest", "Index"},
+    {"L_OnlineQuest", "Index"},
+    {"L_AllianceActivenessTask", "TaskID"},
+    {"L_Achievement", "AchievementID"},
+    {"L_MarchIcon", "Index"},
+    {"buildingdata.L_BuildList", "BuildID"},
 };
 
 // List cells that hand out objects, with the distance between two ids.
@@ -45,13 +62,15 @@ struct HandOut {
     size_t stride;
 };
 const HandOut kHandOuts[] = {
-    {"L_Monster", "Reward", 3},      {"L_PrivateObject", "Result", 3},
-    {"L_MergeEquip", "Cond", 2},     {"L_ChestAwardInfo", "Award", 3},
-    {"L_ZoneChapter", "TroopList", 3},
+    {"L_Monster", "Reward", 3},       {"L_PrivateObject", "Result", 3},  {"L_MergeEquip", "Cond", 2},
+    {"L_ChestAwardInfo", "Award", 3}, {"L_ZoneChapter", "TroopList", 3},
 };
 // Reward texts "id=a=b,id=a=b".
 const KeyColumn kPrizeTexts[] = {
-    {"L_Task", "Prize"}, {"L_ChallengeTask", "Prize"}, {"L_SoloEvent", "Prize"}, {"L_Achievement", "Reward"},
+    {"L_Task", "Prize"},
+    {"L_ChallengeTask", "Prize"},
+    {"L_SoloEvent", "Prize"},
+    {"L_Achievement", "Reward"},
 };
 
 class Ranges {

@@ -68,8 +68,8 @@ TEST_F(DescriptionTables, EveryDefinedObjectHasANameInEachLanguage) {
             std::string name = DescriptionLT::GetName(id);
             bool ok = !name.empty() && name != "unKnown" && usesScript(name, lang);
             if (!ok && ++missing <= 20)
-                ADD_FAILURE() << "object " << id << " (" << where << ") has the name \"" << name
-                              << "\" in postfix \"" << lang.postfix << "\"";
+                ADD_FAILURE() << "object " << id << " (" << where << ") has the name \"" << name << "\" in postfix \""
+                              << lang.postfix << "\"";
         }
         EXPECT_EQ(missing, 0u) << "postfix \"" << lang.postfix << "\"";
     }
@@ -78,7 +78,8 @@ TEST_F(DescriptionTables, EveryDefinedObjectHasANameInEachLanguage) {
 TEST_F(DescriptionTables, EveryRowHasANameAndNoRowRepeatsAnId) {
     for (const Language& lang : kLanguages) {
         switchTo(lang);
-        const config::Table& table = config::loadLanguageTable("L_Description", MultiLanguageLogic::currentTableLanguage());
+        const config::Table& table =
+            config::loadLanguageTable("L_Description", MultiLanguageLogic::currentTableLanguage());
         ASSERT_TRUE(table.ok()) << table.error();
         EXPECT_EQ(DescriptionLT::DescriptionList().size(), table.size()) << "postfix \"" << lang.postfix << "\"";
         for (const config::Row& row : table.rows()) {
@@ -130,7 +131,8 @@ TEST_F(DescriptionTables, TheLanguageSwitchChangesTheNames) {
         const char* expected[] = {c.chinese, c.english, c.arabic, c.russian};
         for (size_t i = 0; i < std::size(kLanguages); ++i) {
             switchTo(kLanguages[i]);
-            EXPECT_EQ(DescriptionLT::GetName(c.id), expected[i]) << c.id << " in postfix \"" << kLanguages[i].postfix << "\"";
+            EXPECT_EQ(DescriptionLT::GetName(c.id), expected[i])
+                << c.id << " in postfix \"" << kLanguages[i].postfix << "\"";
         }
     }
     switchTo(kLanguages[1]);
@@ -145,8 +147,8 @@ TEST_F(DescriptionTables, NamesUseTheInterfaceTextsTerms) {
         const char* key;
     };
     const Term terms[] = {
-        {357, "item_res_food"}, {358, "item_res_wood"}, {359, "item_res_stone"}, {360, "item_res_ore"},
-        {2505, "alliance_shop"},
+        {357, "item_res_food"}, {358, "item_res_wood"},  {359, "item_res_stone"},
+        {360, "item_res_ore"},  {2505, "alliance_shop"},
     };
     for (const Language& lang : kLanguages) {
         switchTo(lang);

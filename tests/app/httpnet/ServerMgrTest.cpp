@@ -6,20 +6,25 @@
 namespace {
 
 using nlohmann::json;
-using varo::ServerRecord;
 using testutil::stepUntil;
+using varo::ServerRecord;
 
 json entry(int64_t id, int64_t status, int64_t loginHistory = 0, std::string name = "") {
     if (name.empty()) name = "Server " + std::to_string(id);
-    return {{"Name", name},   {"ID", id},         {"IP", "10.0.0." + std::to_string(id)},
-            {"Port", 9000 + id}, {"DN", "s" + std::to_string(id) + ".example.com"},
-            {"Status", status}, {"LoginHistory", loginHistory}, {"LoginTime", "t" + std::to_string(id)}};
+    return {{"Name", name},
+            {"ID", id},
+            {"IP", "10.0.0." + std::to_string(id)},
+            {"Port", 9000 + id},
+            {"DN", "s" + std::to_string(id) + ".example.com"},
+            {"Status", status},
+            {"LoginHistory", loginHistory},
+            {"LoginTime", "t" + std::to_string(id)}};
 }
 
 // Statuses 5, 6, 1, 3, 2, 4 and an unknown 7, servers 11 to 17.
 json mixedList() {
-    return json::array({entry(11, 5), entry(12, 6), entry(13, 1), entry(14, 3), entry(15, 2), entry(16, 4),
-                        entry(17, 7)});
+    return json::array(
+        {entry(11, 5), entry(12, 6), entry(13, 1), entry(14, 3), entry(15, 2), entry(16, 4), entry(17, 7)});
 }
 
 std::vector<int64_t> idsOf(const std::vector<ServerRecord>& list) {
@@ -64,8 +69,13 @@ TEST_F(ServerMgrTest, ListIsFetchedSortedCachedAndAnnounced) {
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.body, "");
     const std::pair<const char*, std::string> query[] = {
-        {"cmd", "0x1001"}, {"action", "0x01"}, {"appID", "700"}, {"openID", "acc&1 x"},
-        {"plattype", plat::bridge::kChannelIdDefault}, {"lan", "en"}, {"isGMAccount", "0"},
+        {"cmd", "0x1001"},
+        {"action", "0x01"},
+        {"appID", "700"},
+        {"openID", "acc&1 x"},
+        {"plattype", plat::bridge::kChannelIdDefault},
+        {"lan", "en"},
+        {"isGMAccount", "0"},
     };
     for (const auto& [key, value] : query) EXPECT_EQ(request.value(key), value) << key;
 }

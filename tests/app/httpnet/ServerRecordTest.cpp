@@ -34,8 +34,8 @@ TEST(ServerRecordTest, SortGroupsByStatusRankKeepingOrderAndDropsUnknownStatuses
 TEST(ServerRecordTest, HostNameCheck) {
     for (const char* good : {"127.0.0.1", "s1.example.com", "localhost", "a-b.c0", "X"})
         EXPECT_TRUE(varo::isHostName(good)) << good;
-    for (const char* bad : {"", "has space.com", "a..b", ".lead", "trail.", "-x.com", "x-.com", "a_b.com",
-                            "host:80", "http://x", "a/b", "é.com"})
+    for (const char* bad : {"", "has space.com", "a..b", ".lead", "trail.", "-x.com", "x-.com", "a_b.com", "host:80",
+                            "http://x", "a/b", "é.com"})
         EXPECT_FALSE(varo::isHostName(bad)) << bad;
     EXPECT_FALSE(varo::isHostName(std::string(64, 'a')));
 }
@@ -97,12 +97,12 @@ TEST(ServerRecordTest, CacheSurvivesSeparatorsInTexts) {
 TEST(ServerRecordTest, DamagedCacheDoesNotParse) {
     const char* damaged[] = {
         "garbage",
-        "Alpha***12***10.0.0.1***2***t***8080***6",                         // seven fields
-        "Alpha***x12***10.0.0.1***2***t***8080***6***a.example.com",        // ID not a number
-        "Alpha***12***10.0.0.1***2***t***80.5***6***a.example.com",         // Port not whole
-        "Alpha***12***not an ip***2***t***8080***6***a.example.com",        // IP no host
-        "Al%zzpha***12***10.0.0.1***2***t***8080***6***a.example.com",      // bad escape
-        "Alpha***12***10.0.0.1***2***t***8080***6***a.example.com@@",       // empty record
+        "Alpha***12***10.0.0.1***2***t***8080***6",                     // seven fields
+        "Alpha***x12***10.0.0.1***2***t***8080***6***a.example.com",    // ID not a number
+        "Alpha***12***10.0.0.1***2***t***80.5***6***a.example.com",     // Port not whole
+        "Alpha***12***not an ip***2***t***8080***6***a.example.com",    // IP no host
+        "Al%zzpha***12***10.0.0.1***2***t***8080***6***a.example.com",  // bad escape
+        "Alpha***12***10.0.0.1***2***t***8080***6***a.example.com@@",   // empty record
     };
     for (const char* text : damaged) {
         std::string why;

@@ -262,13 +262,13 @@ TEST_P(ThreeRolesTest, ChoosesTheRoleAsTheHistorySays) {
     EXPECT_EQ(gateway[0].key, 7340020 + (c.enteredAs - 2000));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roles, ThreeRolesTest,
-    ::testing::Values(ThreeRolesCase{"NoHistoryOpensTheWindow", false, nullptr, 0, true, 2003},
-                      ThreeRolesCase{"RememberedSecondIsTakenAtOnce", true, "selectRoletrioseverid12", 2, false, 2002},
-                      ThreeRolesCase{"RememberedOnlyForAnotherZoneOpensTheWindow", true, "selectRoletrioseverid13", 2,
-                                     true, 2003}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roles, ThreeRolesTest,
+                         ::testing::Values(ThreeRolesCase{"NoHistoryOpensTheWindow", false, nullptr, 0, true, 2003},
+                                           ThreeRolesCase{"RememberedSecondIsTakenAtOnce", true,
+                                                          "selectRoletrioseverid12", 2, false, 2002},
+                                           ThreeRolesCase{"RememberedOnlyForAnotherZoneOpensTheWindow", true,
+                                                          "selectRoletrioseverid13", 2, true, 2003}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameLoginTest, ClosingTheRoleWindowReturnsToTheServerChoice) {
     startLogin("trio");
@@ -346,11 +346,11 @@ TEST_P(GatewayTest, TheByteDecides) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bytes, GatewayTest,
-    ::testing::Values(GatewayCase{"refused", 0, "serverready", GameLoginCntr::GAME_REJECTED, false},
-                      GatewayCase{"solo", 1, "gamerunning", GameLoginCntr::GAME_ENTERED, true}),
-    [](const auto& info) { return "Byte" + std::to_string(info.param.byte); });
+INSTANTIATE_TEST_SUITE_P(Bytes, GatewayTest,
+                         ::testing::Values(GatewayCase{"refused", 0, "serverready", GameLoginCntr::GAME_REJECTED,
+                                                       false},
+                                           GatewayCase{"solo", 1, "gamerunning", GameLoginCntr::GAME_ENTERED, true}),
+                         [](const auto& info) { return "Byte" + std::to_string(info.param.byte); });
 
 TEST_F(GameLoginTest, KickNoticeWithCodeFiveEndsThePlay) {
     startLogin("kicked");
@@ -371,7 +371,8 @@ TEST_F(GameLoginTest, KickNoticeWithCodeFiveEndsThePlay) {
 TEST_F(GameLoginTest, AKickNoticeBeforePlayHasNoEffectOnTheController) {
     startLogin("trio");
     ASSERT_TRUE(stepUntil([&] { return !views.windows.empty(); }));
-    server->pushToAll(Record{{"cmd", "CMD_MANAGER_NOTIFY_CLIENT_KICKEDOFF"}, {"action", 0u},
+    server->pushToAll(Record{{"cmd", "CMD_MANAGER_NOTIFY_CLIENT_KICKEDOFF"},
+                             {"action", 0u},
                              {"raw", Record::array({Record{{"ushort", 5}}})}});
     ASSERT_TRUE(stepUntil([&] { return !kickCodes.empty(); }));
     EXPECT_EQ(cntr->state(), "pidselecting");

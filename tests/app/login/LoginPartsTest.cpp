@@ -7,10 +7,10 @@
 
 #include "app/config/multiLanguage/I18n.h"
 #include "app/logic/ErrHandle.h"
+#include "app/login/LoginTestSupport.h"
 #include "app/models/PlayerRecord.h"
 #include "app/models/general/LoginResultPorcess.h"
 #include "app/views/login/SelectAccountWindow.h"
-#include "app/login/LoginTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 
@@ -32,8 +32,8 @@ Record replyWithRoles(int count, int64_t errorcode = 0) {
     Record roles = Record::array();
     for (int i = 1; i <= count; ++i)
         roles.push_back({{"roleid", 100 + i}, {"validatekey", 9100 + i}, {"svrzonename", "Zone 12"}});
-    return {{"errorcode", errorcode}, {"accountid", "acc"}, {"thissvrzoneid", 12}, {"proof", ""},
-            {"rsprolelist", roles}};
+    return {
+        {"errorcode", errorcode}, {"accountid", "acc"}, {"thissvrzoneid", 12}, {"proof", ""}, {"rsprolelist", roles}};
 }
 
 constexpr const char* kRememberedKey = "selectRoleaccseverid12";
@@ -93,8 +93,10 @@ class RoleChoiceCases : public RoleChoiceTest, public ::testing::WithParamInterf
 
 TEST_P(RoleChoiceCases, ChoosesAsTheHistorySays) {
     const ChoiceCase& c = GetParam();
-    if (c.remembered) remember(*c.remembered, c.roleFlag);
-    else if (c.roleFlag) record.markRoleIsSelected();
+    if (c.remembered)
+        remember(*c.remembered, c.roleFlag);
+    else if (c.roleFlag)
+        record.markRoleIsSelected();
     chooser.Process(replyWithRoles(c.roles), c.reselect);
     if (c.windowOpens) {
         EXPECT_TRUE(selections.empty());

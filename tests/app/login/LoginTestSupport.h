@@ -4,11 +4,11 @@
 // loading indicator, cloud overlay, tip windows).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/ModuleMgr.h"

@@ -192,12 +192,13 @@ TEST_F(SvrconnTest, RegisteringAPairAgainReplacesTheCallback) {
     // The reply of (200, 9) is re-labelled by a scenario of its own.
     server = std::make_unique<testserver::TestServer>(Record::parse(
         R"({"rules": [{"cmd": 200, "action": 9,
-             "send": [{"cmd": )" + std::to_string(CMD_CITY_MODULE) + R"(, "action": )" +
-        std::to_string(STC_UPGRADE_BUILDING_BACK) + R"(}]}]})"));
+             "send": [{"cmd": )" +
+        std::to_string(CMD_CITY_MODULE) + R"(, "action": )" + std::to_string(STC_UPGRADE_BUILDING_BACK) + R"(}]}]})"));
     port = server->start(0);
     int first = 0, second = 0;
     conn->addcmdcallback(CMD_CITY_MODULE, STC_UPGRADE_BUILDING_BACK, [&](plat::CommandMessage&, int, int) { ++first; });
-    conn->addcmdcallback(CMD_CITY_MODULE, STC_UPGRADE_BUILDING_BACK, [&](plat::CommandMessage&, int, int) { ++second; });
+    conn->addcmdcallback(CMD_CITY_MODULE, STC_UPGRADE_BUILDING_BACK,
+                         [&](plat::CommandMessage&, int, int) { ++second; });
     ASSERT_TRUE(connectAndWait());
     send(200, 9);
     ASSERT_TRUE(deliverInOneFrame(1));
@@ -207,7 +208,8 @@ TEST_F(SvrconnTest, RegisteringAPairAgainReplacesTheCallback) {
 
 TEST_F(SvrconnTest, RowsGivenAsTextReachTheSameEntry) {
     int calls = 0;
-    conn->addcmdcbtable({{"200", "10", [&](plat::CommandMessage& m, int, int) { calls += static_cast<int>(m.ReadInt()); }}});
+    conn->addcmdcbtable(
+        {{"200", "10", [&](plat::CommandMessage& m, int, int) { calls += static_cast<int>(m.ReadInt()); }}});
     EXPECT_TRUE(conn->hasCallback(200, 10));
     EXPECT_TRUE(log.contains("Svrconn:addcmdcbtable 200 10 callback"));
     ASSERT_TRUE(connectAndWait());
@@ -274,7 +276,8 @@ TEST_F(SvrconnTest, ConnectWhileConnectedIsRefused) {
 TEST_F(SvrconnTest, GarbageAndOversizedFramesDoNotStopTheClient) {
     const std::vector<std::pair<const char*, Record>> cases = {
         {"garbage", Record::parse(R"({"hex": "0000000102030405060708"})")},
-        {"oversized", Record::parse(R"({"cmd": 200, "action": 3, "raw": [{"string": ")" + std::string(4000, 'y') + "\"}]}")},
+        {"oversized",
+         Record::parse(R"({"cmd": 200, "action": 3, "raw": [{"string": ")" + std::string(4000, 'y') + "\"}]}")},
     };
     int echoed = 0;
     conn->addcmdcallback(200, 10, [&](plat::CommandMessage& m, int, int) { echoed = static_cast<int>(m.ReadInt()); });

@@ -64,7 +64,8 @@ TEST_F(ResLoadMgrTest, LoginAloneFinishesOnTheNextFrameWithoutProgress) {
 
 TEST_F(ResLoadMgrTest, ASecondLoadReplacesTheFirstWhoseCallbacksNeverRun) {
     int firstFinished = 0, firstProgress = 0;
-    mgr.setTexture({"main"}, [&] { ++firstFinished; }, [&](int, int) { ++firstProgress; });
+    mgr.setTexture(
+        {"main"}, [&] { ++firstFinished; }, [&](int, int) { ++firstProgress; });
     kit.stepFrames(3);
     const int before = firstProgress;
     start({"battle"});

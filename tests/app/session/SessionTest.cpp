@@ -9,10 +9,10 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/multiLanguage/I18n.h"
-#include "app/constant/macros.h"
-#include "app/constant/objectCate.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/macros.h"
+#include "app/constant/objectCate.h"
 #include "app/logic/ErrHandle.h"
 #include "app/models/PlayerRecord.h"
 #include "app/models/general/CmdPB.h"
@@ -52,13 +52,12 @@ TEST_F(SessionTest, ServerListLoginAndStartOfPlayInOrder) {
 
     // What the server heard after the gateway check, in order.
     auto all = server->received();
-    auto gate = std::find_if(all.begin(), all.end(), [](auto& c) { return int(c.cmd) == cmd::CMD_GATE_GAME_PLAYER_CHECK; });
+    auto gate =
+        std::find_if(all.begin(), all.end(), [](auto& c) { return int(c.cmd) == cmd::CMD_GATE_GAME_PLAYER_CHECK; });
     ASSERT_NE(gate, all.end());
     std::vector<std::pair<int, int>> after;
     for (auto it = gate + 1; it != all.end(); ++it) after.emplace_back(it->cmd, it->action);
-    auto at = [&](int c, int a) {
-        return std::find(after.begin(), after.end(), std::make_pair(c, a)) - after.begin();
-    };
+    auto at = [&](int c, int a) { return std::find(after.begin(), after.end(), std::make_pair(c, a)) - after.begin(); };
     EXPECT_EQ(at(cmd::CMD_GAME_INIT, cmd::CTS_SAVE_GAMETYPE), 0);
     EXPECT_EQ(at(cmd::CMD_GAME_INIT, cmd::CTS_PLAYER_PROPERTY), 1);
     EXPECT_EQ(at(cmd::CMD_STORE_HOUSE, cmd::CTS_REQUEST_ITEM_STORE_HOUSE), 2);
@@ -110,9 +109,8 @@ TEST_F(SessionTest, DataReadyFiresOnceWhenTheStoreHouseAnswersTwice) {
     ASSERT_TRUE(waitForDataReady());
     const size_t buffRequests = receivedFor(cmd::CMD_BUFF_MODULE, cmd::CTS_REQUEST_BUFF_PROPERTY_LIST).size();
     varo::gModuleMgr().sharedMgr<varo::ItemCenter>("ItemCenter").ReqInitGameData();
-    ASSERT_TRUE(stepUntil([&] {
-        return receivedFor(cmd::CMD_GAME_ZONEBATTLE, cmd::CTS_REQUEST_ZONEDATA).size() == 2;
-    }));
+    ASSERT_TRUE(
+        stepUntil([&] { return receivedFor(cmd::CMD_GAME_ZONEBATTLE, cmd::CTS_REQUEST_ZONEDATA).size() == 2; }));
     clock.advance(1.0);
     EXPECT_EQ(receivedFor(cmd::CMD_BUFF_MODULE, cmd::CTS_REQUEST_BUFF_PROPERTY_LIST).size(), buffRequests + 1);
     EXPECT_EQ(stamped->count("DataLoadMgr: game data ready"), 1u);
@@ -122,7 +120,8 @@ TEST_F(SessionTest, KickLeadsToTheLoginSceneAndTheTipOneSecondLater) {
     startOnDefaultServer();
     ASSERT_TRUE(waitForDataReady());
     varo::global().gameStatus = Status::Home;
-    server->pushToAll(plat::Record{{"cmd", "CMD_MANAGER_NOTIFY_CLIENT_KICKEDOFF"}, {"action", 0}, {"raw", {{{"ushort", 5}}}}});
+    server->pushToAll(
+        plat::Record{{"cmd", "CMD_MANAGER_NOTIFY_CLIENT_KICKEDOFF"}, {"action", 0}, {"raw", {{{"ushort", 5}}}}});
     ASSERT_TRUE(stepUntil([] { return varo::app::runningSceneName() == "LoginScene"; }));
     EXPECT_EQ(varo::global().gameStatus, Status::Disconnect);
     EXPECT_FALSE(varo::gModuleMgr().getObject<varo::PlayerRecord>("playerRecord").getRoleIsSelected());

@@ -33,10 +33,16 @@ void writeJson(const fs::path& path, const Record& data) {
 Record descriptionRows(const Lang& lang) {
     std::string m = lang.mark;
     Record rows = Record::array();
-    rows.push_back({{"Index", 0}, {"Name", m == "en" ? "Unkown error" : m + " unknown error"}, {"Icon", "na"}, {"Hint", 0}});
+    rows.push_back(
+        {{"Index", 0}, {"Name", m == "en" ? "Unkown error" : m + " unknown error"}, {"Icon", "na"}, {"Hint", 0}});
     rows.push_back({{"Index", 100}, {"Name", m + " old 100"}, {"Icon", 1}, {"Hint", 0}});
-    rows.push_back({{"Index", 100}, {"Name", m + " gold"}, {"Des", m + " gold desc"}, {"Tip", m + " tip"},
-                    {"MoreInfo", m + " more"}, {"Icon", 100}, {"Hint", 0}});
+    rows.push_back({{"Index", 100},
+                    {"Name", m + " gold"},
+                    {"Des", m + " gold desc"},
+                    {"Tip", m + " tip"},
+                    {"MoreInfo", m + " more"},
+                    {"Icon", 100},
+                    {"Hint", 0}});
     rows.push_back({{"Index", 162}, {"Name", m + " 162"}, {"Icon", 155}, {"Hint", 0}});
     rows.push_back({{"Index", 163}, {"Name", m + " 163"}, {"Icon", "158"}, {"Hint", 0}});
     rows.push_back({{"Index", 200}, {"Name", m + " no icon"}, {"Hint", 0}});
@@ -48,14 +54,15 @@ Record moreInfoRows(const Lang& lang) {
     Record rows = Record::array();
     std::vector<int> watchtower{1, 5, 9, 13, 17, 19};
     if (std::string(lang.mark) == "ar") watchtower.push_back(21);
-    for (int lv : watchtower) rows.push_back({{"Index", 20010}, {"Lv", lv}, {"Desc", std::string(lang.mark) + " line"}});
+    for (int lv : watchtower)
+        rows.push_back({{"Index", 20010}, {"Lv", lv}, {"Desc", std::string(lang.mark) + " line"}});
     for (int lv = 1; lv <= 10; ++lv) rows.push_back({{"Index", 50000}, {"Lv", lv}, {"Desc", "scout"}});
     return rows;
 }
 
 Record helpSections(const Lang& lang) {
-    const char* titles[] = {"greetings", "officers", "legion",  "world map", "troops",   "research",
-                            "enhance",   "chests",   "quests",  "equipment", "campaign", "purchases"};
+    const char* titles[] = {"greetings", "officers", "legion", "world map", "troops",   "research",
+                            "enhance",   "chests",   "quests", "equipment", "campaign", "purchases"};
     Record sections = Record::array();
     bool russian = std::string(lang.mark) == "ru";
     for (const char* t : titles) {

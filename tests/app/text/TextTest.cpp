@@ -21,8 +21,12 @@ TEST(Trim, LeadingBlankRefusesTrailingBlanksGo) {
         R out;
     };
     const Case cases[] = {
-        {" hello", {false, " hello"}}, {"\thello", {false, "\thello"}}, {"hello  ", {true, "hello"}},
-        {"hello\r\n", {true, "hello"}}, {"", {false, ""}},               {"a b", {true, "a b"}},
+        {" hello", {false, " hello"}},
+        {"\thello", {false, "\thello"}},
+        {"hello  ", {true, "hello"}},
+        {"hello\r\n", {true, "hello"}},
+        {"", {false, ""}},
+        {"a b", {true, "a b"}},
     };
     for (const auto& c : cases) EXPECT_EQ(fc::trimStr(c.in), c.out) << '[' << c.in << ']';
     EXPECT_EQ(fc::trimStrS("%50%%"), (R{false, "%50%%"}));
@@ -39,16 +43,19 @@ TEST(Utf8, CountAndCut) {
     EXPECT_EQ(fc::utf8sub("中文abc", 1, 10), "中文abc");
     EXPECT_EQ(fc::utf8sub("Привет", 3, 3), "иве");
     EXPECT_EQ(fc::utf8sub("abc", 4, 1), "");
-    EXPECT_EQ(fc::utf8sub("a\xF0\x9F\x98\x80" "b", 2, 1), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(fc::utf8sub("a\xF0\x9F\x98\x80"
+                          "b",
+                          2, 1),
+              "\xF0\x9F\x98\x80");
 }
 
 TEST(Emoji, ByteRuleAndCodeRanges) {
     EXPECT_TRUE(fc::haveEmoji("hi \xF0\x9F\x98\x80"));
-    EXPECT_TRUE(fc::haveEmoji("\xE2\x9C\x85"));             // check mark
-    EXPECT_FALSE(fc::haveEmoji("\xE2\x80\x94 dash"));        // E2 80 ..: punctuation
-    EXPECT_FALSE(fc::haveEmoji("\xE2\x86\x86"));             // E2 .. 86
+    EXPECT_TRUE(fc::haveEmoji("\xE2\x9C\x85"));        // check mark
+    EXPECT_FALSE(fc::haveEmoji("\xE2\x80\x94 dash"));  // E2 80 ..: punctuation
+    EXPECT_FALSE(fc::haveEmoji("\xE2\x86\x86"));       // E2 .. 86
     EXPECT_FALSE(fc::haveEmoji("中文 Русский عربي"));
-    EXPECT_FALSE(fc::haveEmoji("\xF0\x9F"));                 // needs two more bytes
+    EXPECT_FALSE(fc::haveEmoji("\xF0\x9F"));  // needs two more bytes
     EXPECT_EQ(fc::filterEmoji("a\xF0\x9F\x98\x80"), "a\xF0\x9F\x98\x80");
     using P = std::pair<int, int>;
     EXPECT_EQ(fc::getCodeByStr("abc"), P(97, 122));

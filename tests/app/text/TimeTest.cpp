@@ -19,9 +19,9 @@ TEST(Countdown, HoursMinutesSecondsWithDays) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "00:00:00"},         {61, "00:01:01"},       {59.9, "00:00:59"},   {3599, "00:59:59"},
-        {86399, "23:59:59"},     {86400, "1d 00:00:00"}, {200000, "2d 07:33:20"},
-        {-5, "23:59:55"},        {864000, "10d 00:00:00"},
+        {0, "00:00:00"},         {61, "00:01:01"},    {59.9, "00:00:59"},
+        {3599, "00:59:59"},      {86399, "23:59:59"}, {86400, "1d 00:00:00"},
+        {200000, "2d 07:33:20"}, {-5, "23:59:55"},    {864000, "10d 00:00:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(fc::getTimeStringBySeconds(c.seconds), c.text) << c.seconds;
     EXPECT_EQ(fc::getTimeStringBySeconds(), "00:00:00");
@@ -85,7 +85,7 @@ TEST_F(TimeAgo, UnitByElapsedSeconds) {
         double s;
         const char* text;
     };
-    const Case cases[] = {{-10, "0s"}, {0, "0s"},  {30, "30s"},     {59, "59s"},    {60, "1m"},
+    const Case cases[] = {{-10, "0s"},   {0, "0s"},    {30, "30s"},    {59, "59s"},   {60, "1m"},
                           {3599, "59m"}, {3600, "1h"}, {86399, "23h"}, {86400, "1d"}, {200000, "2d"}};
     for (const auto& c : cases) EXPECT_EQ(fc::convertTimeToTimeBeforeString(c.s), c.text) << c.s;
 }

@@ -16,12 +16,11 @@ protected:
         viewEvent(ViewEventEnum::event_initnotice, {{"moduleName", moduleName}});
     }
     void itemsReady() {
-        gModuleMgr().sharedMgr("ItemCenter").dispatchEvent(
-            plat::Event::named(ItemCenter::ITEMSDATAREADY, {{"moduleName", "ItemCenter"}}));
+        gModuleMgr()
+            .sharedMgr("ItemCenter")
+            .dispatchEvent(plat::Event::named(ItemCenter::ITEMSDATAREADY, {{"moduleName", "ItemCenter"}}));
     }
-    std::string dotFrame(int dot) {
-        return kit.as<plat::Sprite>("dot_" + std::to_string(dot)).getSpriteFrameName();
-    }
+    std::string dotFrame(int dot) { return kit.as<plat::Sprite>("dot_" + std::to_string(dot)).getSpriteFrameName(); }
     std::array<bool, 7> lit(std::initializer_list<int> dots) {
         std::array<bool, 7> out{};
         for (int d : dots) out[d - 1] = true;

@@ -72,10 +72,16 @@ TEST_P(LoginLayerOrderTest, DataAndTexturesInEitherOrderEnterTheMainSceneOnce) {
     enter("LoginScene");
     const int changes = app::sceneChangeCount();
     const bool dataFirst = GetParam();
-    if (dataFirst) dataReady(); else texturesAnnounced();
+    if (dataFirst)
+        dataReady();
+    else
+        texturesAnnounced();
     EXPECT_EQ(app::sceneChangeCount(), changes);
     EXPECT_EQ(mainSceneSteps(), 0u);
-    if (dataFirst) texturesAnnounced(); else dataReady();
+    if (dataFirst)
+        texturesAnnounced();
+    else
+        dataReady();
     EXPECT_EQ(app::sceneChangeCount(), changes + 1);
     EXPECT_EQ(mainSceneSteps(), 1u);
     kit.stepFrames(1);

@@ -78,7 +78,10 @@ TEST_F(SelectAccountWindowViewTest, ClosingWithoutAChoiceHandsNothingOn) {
         results.clear();
         closedWithoutChoice = 0;
         open(1);
-        if (std::string(how) == "close") kit.tap("btn_close"); else kit.tapAt({2, 2});
+        if (std::string(how) == "close")
+            kit.tap("btn_close");
+        else
+            kit.tapAt({2, 2});
         EXPECT_TRUE(results.empty()) << how;
         EXPECT_EQ(closedWithoutChoice, 1) << how;
         EXPECT_FALSE(kit.find("SelectAccountWindow")) << how;

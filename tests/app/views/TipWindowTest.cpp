@@ -1,8 +1,8 @@
+#include "app/views/ViewsFixture.h"
 #include "app/views/WindowView/ScreenTipWindow.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/WindowView/SimpleWindow.h"
 #include "platform/ui/Button.h"
-#include "app/views/ViewsFixture.h"
 
 using namespace varo;
 using views_test::ViewsTest;

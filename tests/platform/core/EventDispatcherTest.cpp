@@ -10,10 +10,13 @@ TEST(EventDispatcherTest, NamesMatchWithoutCaseAndHandlesCountUp) {
     plat::EventDispatcher d(&owner);
     const void* target = nullptr;
     std::string tag;
-    auto h1 = d.addEventListener("event_enter_background", [&](plat::Event& e) {
-        target = e.target;
-        tag = e.tag;
-    }, "bg");
+    auto h1 = d.addEventListener(
+        "event_enter_background",
+        [&](plat::Event& e) {
+            target = e.target;
+            tag = e.tag;
+        },
+        "bg");
     EXPECT_EQ(h1, "1");
     d.dispatchEvent(plat::Event::named("EVENT_ENTER_BACKGROUND"));
     EXPECT_EQ(target, &owner);
@@ -57,9 +60,11 @@ TEST(EventDispatcherTest, StopEndsTheDispatchAndRemovedListenersAreSkipped) {
 TEST(EventDispatcherTest, TagNameAndLastListenerOperations) {
     plat::EventDispatcher d;
     std::string order;
-    d.addEventListener("a", [&](plat::Event&) { order += "1"; }, "t");
+    d.addEventListener(
+        "a", [&](plat::Event&) { order += "1"; }, "t");
     d.addEventListener("a", [&](plat::Event&) { order += "2"; });
-    d.addEventListener("b", [&](plat::Event&) { order += "3"; }, "t");
+    d.addEventListener(
+        "b", [&](plat::Event&) { order += "3"; }, "t");
     plat::Event last = plat::Event::named("a");
     d.dispatchEventToLast(last);
     EXPECT_EQ(order, "2");

@@ -29,7 +29,8 @@ TEST_F(ActionTest, ByActionsAddToWhereTheNodeStood) {
     node->setPosition(10, 10);
     node->setScale(2);
     node->setRotation(30);
-    node->runAction(Spawn::create({MoveBy::create(0.5, {90, -10}), ScaleBy::create(0.5, 1.5f), RotateBy::create(0.5, 60)}));
+    node->runAction(
+        Spawn::create({MoveBy::create(0.5, {90, -10}), ScaleBy::create(0.5, 1.5f), RotateBy::create(0.5, 60)}));
     kit.advance(0.5);
     EXPECT_FLOAT_EQ(node->getPositionX(), 100);
     EXPECT_FLOAT_EQ(node->getPositionY(), 0);
@@ -61,8 +62,8 @@ TEST_F(ActionTest, FadesAndScaleToSetTheirTargets) {
 TEST_F(ActionTest, ASequenceCallsItsFunctionsAtExactFrameTimes) {
     std::vector<double> calls;
     auto at = [&] { calls.push_back(kit.clock().now()); };
-    node->runAction(Sequence::create({DelayTime::create(0.5), CallFunc::create(at), DelayTime::create(0.25),
-                                      CallFunc::create(at), Hide::create()}));
+    node->runAction(Sequence::create(
+        {DelayTime::create(0.5), CallFunc::create(at), DelayTime::create(0.25), CallFunc::create(at), Hide::create()}));
     kit.advance(0.49);
     EXPECT_TRUE(calls.empty());
     kit.advance(1.0);
@@ -74,10 +75,11 @@ TEST_F(ActionTest, ASequenceCallsItsFunctionsAtExactFrameTimes) {
 
 TEST_F(ActionTest, AnActionStartedByACallbackCountsFromThatFrame) {
     double fired = -1;
-    node->runAction(Sequence::create({DelayTime::create(1.0), CallFunc::create([&] {
-                                          node->runAction(Sequence::create(
-                                              {DelayTime::create(1.0), CallFunc::create([&] { fired = kit.clock().now(); })}));
-                                      })}));
+    node->runAction(
+        Sequence::create({DelayTime::create(1.0), CallFunc::create([&] {
+                              node->runAction(Sequence::create(
+                                  {DelayTime::create(1.0), CallFunc::create([&] { fired = kit.clock().now(); })}));
+                          })}));
     kit.advance(3);
     EXPECT_NEAR(fired, 2.0, 1e-9);
 }

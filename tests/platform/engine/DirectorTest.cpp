@@ -33,9 +33,20 @@ TEST_P(ResolutionTest, DesignSizeScaleAndViewportFollowThePolicy) {
 INSTANTIATE_TEST_SUITE_P(
     Policies, ResolutionTest,
     ::testing::Values(
-        PolicyCase{"FixedWidthTall", {1080, 1920}, ResolutionPolicy::FixedWidth, {640, 1137.8f}, 1.6875f, {0, 0, 1080, 1920}},
-        PolicyCase{"ShowAllTablet", {768, 1024}, ResolutionPolicy::ShowAll, {640, 960}, 1024.0f / 960, {42.67f, 0, 682.67f, 1024}},
-        PolicyCase{"FixedHeightLandscape", {960, 640}, ResolutionPolicy::FixedHeight, {1440, 960}, 640.0f / 960, {0, 0, 960, 640}},
+        PolicyCase{
+            "FixedWidthTall", {1080, 1920}, ResolutionPolicy::FixedWidth, {640, 1137.8f}, 1.6875f, {0, 0, 1080, 1920}},
+        PolicyCase{"ShowAllTablet",
+                   {768, 1024},
+                   ResolutionPolicy::ShowAll,
+                   {640, 960},
+                   1024.0f / 960,
+                   {42.67f, 0, 682.67f, 1024}},
+        PolicyCase{"FixedHeightLandscape",
+                   {960, 640},
+                   ResolutionPolicy::FixedHeight,
+                   {1440, 960},
+                   640.0f / 960,
+                   {0, 0, 960, 640}},
         PolicyCase{"SameSize", {640, 960}, ResolutionPolicy::FixedWidth, {640, 960}, 1, {0, 0, 640, 960}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -43,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WrapTest,
                          ::testing::Values(WrapCase{"aaa bbb ccc", 70, {"aaa bbb", "ccc"}},
                                            WrapCase{"aaaaaaaaaa", 40, {"aaaa", "aaaa", "aa"}},
                                            WrapCase{"中文中文中", 40, {"中文", "中文", "中"}},
-                                           WrapCase{"ab\n\ncd", 100, {"ab", "", "cd"}},
-                                           WrapCase{"", 100, {""}}));
+                                           WrapCase{"ab\n\ncd", 100, {"ab", "", "cd"}}, WrapCase{"", 100, {""}}));
 
 TEST(LabelLook, OutlineGrowsTheBoxAndEffectsAreKept) {
     testkit::ScreenKit kit;
@@ -84,12 +83,13 @@ TEST(BitmapFont, MeasuresFromTheFntFileWithKerning) {
 
 TEST(BitmapFont, ParsesEachCharactersPlaceOffsetsAndAdvanceOnce) {
     BitmapFontConfig cfg;
-    ASSERT_TRUE(parseBitmapFont("info face=\"num\" size=32\r\n"
-                                "common lineHeight=36 base=30 scaleW=256 scaleH=256 pages=1\r\n"
-                                "page id=0 file=\"num page.png\"\r\n"
-                                "char id=49   x=3 y=5 width=10 height=30 xoffset=-1 yoffset=2 xadvance=12 page=0\r\n"
-                                "char id=20013 x=40 y=70 width=28 height=29 xoffset=1 yoffset=-3 xadvance=30\r\n",
-                                cfg));
+    ASSERT_TRUE(
+        parseBitmapFont("info face=\"num\" size=32\r\n"
+                        "common lineHeight=36 base=30 scaleW=256 scaleH=256 pages=1\r\n"
+                        "page id=0 file=\"num page.png\"\r\n"
+                        "char id=49   x=3 y=5 width=10 height=30 xoffset=-1 yoffset=2 xadvance=12 page=0\r\n"
+                        "char id=20013 x=40 y=70 width=28 height=29 xoffset=1 yoffset=-3 xadvance=30\r\n",
+                        cfg));
     EXPECT_EQ(cfg.page, "num page.png");
     EXPECT_EQ(cfg.lineHeight, 36);
     ASSERT_EQ(cfg.glyphs.size(), 2u);

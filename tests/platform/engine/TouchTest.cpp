@@ -163,8 +163,10 @@ TEST_F(TouchTest, KeysReachEveryKeyHandlerTopFirst) {
     std::vector<std::string> order;
     auto low = Node::create();
     auto high = Node::create();
-    low->setKeypadHandler([&](int code, bool pressed) { order.push_back("low" + std::to_string(code) + (pressed ? "+" : "-")); });
-    high->setKeypadHandler([&](int code, bool pressed) { order.push_back("high" + std::to_string(code) + (pressed ? "+" : "-")); });
+    low->setKeypadHandler(
+        [&](int code, bool pressed) { order.push_back("low" + std::to_string(code) + (pressed ? "+" : "-")); });
+    high->setKeypadHandler(
+        [&](int code, bool pressed) { order.push_back("high" + std::to_string(code) + (pressed ? "+" : "-")); });
     kit.show(low, 0);
     kit.show(high, 5);
     kit.backKey();

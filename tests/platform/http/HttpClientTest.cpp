@@ -90,11 +90,14 @@ TEST_F(HttpClientTest, ResultIsDeliveredOnALaterFrameNeverInsideTheCall) {
     // A request started inside a frame update is not answered in that frame,
     // even when its result is already waiting when the drain runs.
     std::optional<uint64_t> startFrame, answerFrame;
-    plat::sharedScheduler().performWithDelay([&] {
-        startFrame = plat::FrameLoop::shared().frameCount();
-        HttpClient::shared().send(req, [&](const HttpResponse&) { answerFrame = plat::FrameLoop::shared().frameCount(); });
-        HttpClient::shared().waitForFinished(std::chrono::seconds(5));
-    }, 0);
+    plat::sharedScheduler().performWithDelay(
+        [&] {
+            startFrame = plat::FrameLoop::shared().frameCount();
+            HttpClient::shared().send(
+                req, [&](const HttpResponse&) { answerFrame = plat::FrameLoop::shared().frameCount(); });
+            HttpClient::shared().waitForFinished(std::chrono::seconds(5));
+        },
+        0);
     ASSERT_TRUE(testutil::stepUntil(clock_, [&] { return answerFrame.has_value(); }));
     EXPECT_GT(*answerFrame, *startFrame);
 }

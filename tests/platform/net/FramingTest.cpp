@@ -77,7 +77,10 @@ TEST(CommandMessage, ReadPastTheEndGivesZeroAndALogLine) {
         {"byte of empty body", "", [](CommandMessage& m) { return m.ReadByte() == 0; }},
         {"ushort of one octet", std::string("\x07", 1), [](CommandMessage& m) { return m.ReadUShort() == 0; }},
         {"int of four octets", std::string(4, '\x7f'), [](CommandMessage& m) { return m.ReadInt() == 0; }},
-        {"string whose length runs past the end", std::string("\0\0\0\x09" "abc", 7),
+        {"string whose length runs past the end",
+         std::string("\0\0\0\x09"
+                     "abc",
+                     7),
          [](CommandMessage& m) { return m.ReadString().empty(); }},
         {"binary with a cut length field", std::string("\0\0", 2),
          [](CommandMessage& m) { return m.ReadBinary().empty(); }},

@@ -11,8 +11,8 @@
 
 namespace {
 
-using plat::Record;
 using nettest::waitUntil;
+using plat::Record;
 
 Record echoScenario() {
     return Record::parse(R"({
@@ -169,10 +169,11 @@ TEST_F(NetCenterTest, BrokenFramesFromThePeerCloseTheConnection) {
     };
     const std::vector<Case> cases = {
         {"frame over the size limit",
-         Record::parse(R"({"cmd": 100, "action": 3, "raw": [{"string": ")" + std::string(2000, 'x') + "\"}]}"),
-         false, "frame over the size limit (length field 2020)"},
+         Record::parse(R"({"cmd": 100, "action": 3, "raw": [{"string": ")" + std::string(2000, 'x') + "\"}]}"), false,
+         "frame over the size limit (length field 2020)"},
         {"garbage length", Record::parse(R"({"hex": "ffffffff00"})"), false, "frame over the size limit"},
-        {"length below the header", Record::parse(R"({"hex": "00000003aabbcc"})"), false, "malformed frame (length field 3)"},
+        {"length below the header", Record::parse(R"({"hex": "00000003aabbcc"})"), false,
+         "malformed frame (length field 3)"},
         {"truncated frame", Record::parse(R"({"hex": "00000064000000640000000300"})"), true, "truncated frame"},
     };
     for (auto& c : cases) {

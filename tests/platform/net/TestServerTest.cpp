@@ -20,8 +20,8 @@
 
 namespace {
 
-using plat::Record;
 using nettest::waitUntil;
+using plat::Record;
 using testserver::TestServer;
 
 class ScenarioRun : public ::testing::Test {
@@ -152,7 +152,8 @@ TEST_F(ScenarioRun, ProtobufBodiesByRecordPerAccount) {
 
     auto login = [&](const std::string& account) {
         std::string body;
-        EXPECT_TRUE(registry.encode("NCLogin.LoginPB", Record{{"accountid", account}, {"thissvrzoneid", 12}}, body, error));
+        EXPECT_TRUE(
+            registry.encode("NCLogin.LoginPB", Record{{"accountid", account}, {"thissvrzoneid", 12}}, body, error));
         plat::CommandMessage m;
         m.PutCmd(4353);
         m.PutAction(1);

@@ -26,8 +26,8 @@ protected:
         std::ofstream(dir / name) << content;
     }
     static std::string oneText(const std::string& text) {
-        return R"({"root": {"type": "Layout", "name": "root", "children": [{"type": "Text", "name": "t", "text": ")" + text +
-               R"("}]}})";
+        return R"({"root": {"type": "Layout", "name": "root", "children": [{"type": "Text", "name": "t", "text": ")" +
+               text + R"("}]}})";
     }
 };
 }  // namespace

@@ -28,9 +28,9 @@ std::optional<std::string> GetMoreInfo(ObjectKey id);
 std::optional<double> GetHint(ObjectKey id);
 
 struct IconParams {
-    bool isBig = false;       // "_hd" after the name
-    std::string prefix;       // put in front ("avatar_")
-    std::string exttype;      // "" -> ".png", "json" -> ".json", "noext" -> none
+    bool isBig = false;   // "_hd" after the name
+    std::string prefix;   // put in front ("avatar_")
+    std::string exttype;  // "" -> ".png", "json" -> ".json", "noext" -> none
 };
 // The icon file name; no value without a row, without an icon, or for an
 // unknown exttype.

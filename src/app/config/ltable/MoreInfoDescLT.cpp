@@ -19,7 +19,8 @@ const MoreInfoMap& MoreInfoList() {
 }
 
 void init() {
-    const config::Table& table = config::loadLanguageTable("L_MoreInfoDesc", MultiLanguageLogic::currentTableLanguage());
+    const config::Table& table =
+        config::loadLanguageTable("L_MoreInfoDesc", MultiLanguageLogic::currentTableLanguage());
     MoreInfoMap rows;
     ltable::forEachObjectRow(table, [&](int64_t id, const config::Row& row) { rows[id].push_back(row); });
     index().rows = std::move(rows);

@@ -18,9 +18,7 @@ std::string collapsePercents(const std::string& text) {
     return out;
 }
 
-bool isNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
+bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -86,9 +84,7 @@ TextCatalogue& TextCatalogue::shared() {
     return catalogue;
 }
 
-void TextCatalogue::registerLocale(const std::string& locale, StringTable texts) {
-    tables_[locale] = std::move(texts);
-}
+void TextCatalogue::registerLocale(const std::string& locale, StringTable texts) { tables_[locale] = std::move(texts); }
 
 bool TextCatalogue::hasLocale(std::string_view locale) const { return tables_.find(locale) != tables_.end(); }
 

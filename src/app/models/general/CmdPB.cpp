@@ -25,9 +25,7 @@ State& state() {
     return s;
 }
 
-plat::pb::DescriptorRegistry& registry() {
-    return plat::pb::DescriptorRegistry::shared();
-}
+plat::pb::DescriptorRegistry& registry() { return plat::pb::DescriptorRegistry::shared(); }
 
 // The build's descriptor sets come first; packaged ones are the fallback.
 std::string findDescriptorFile(const std::string& name) {
@@ -100,17 +98,11 @@ bool sendRecord(int64_t targetid, int cmd, int action, const plat::Record& table
 
 }  // namespace
 
-void setSvrConn(CommandSink* connection) {
-    state().svrconn = connection;
-}
+void setSvrConn(CommandSink* connection) { state().svrconn = connection; }
 
-void setTargetID(int64_t playerid) {
-    state().targetID = playerid;
-}
+void setTargetID(int64_t playerid) { state().targetID = playerid; }
 
-int64_t targetID() {
-    return state().targetID;
-}
+int64_t targetID() { return state().targetID; }
 
 bool registerpbformodule(const std::string& modulename) {
     const PbFiles* files = pbfiles::find(modulename);
@@ -130,9 +122,7 @@ bool registerfiles(const PbFiles& files) {
     return all;
 }
 
-const std::set<std::string>& registeredfiles() {
-    return state().registeredfiles;
-}
+const std::set<std::string>& registeredfiles() { return state().registeredfiles; }
 
 plat::CommandMessage& getMsgToSend(int cmd, int action, int64_t targetid) {
     auto& msg = state().msg;
@@ -151,8 +141,8 @@ bool sendpbtable(int cmd, int action, const plat::Record& table, const std::stri
     return sendRecord(state().targetID, cmd, action, table, pbtypename, pbfiles);
 }
 
-bool sendpbtableWithPID(int64_t targetid, int cmd, int action, const plat::Record& table,
-                        const std::string& pbtypename, const PbFiles& pbfiles) {
+bool sendpbtableWithPID(int64_t targetid, int cmd, int action, const plat::Record& table, const std::string& pbtypename,
+                        const PbFiles& pbfiles) {
     return sendRecord(targetid, cmd, action, table, pbtypename, pbfiles);
 }
 
@@ -172,7 +162,8 @@ bool sendcmdcallbackWidthTable(int cmd, int action, const RawWriter& callback, c
     if (callback) callback(msg);
     if (!table.is_null()) {
         if (!encode(pbtypename, table, msg)) return false;
-        plat::logInfof("发送的信息 {}", limitDepth(table, 0).dump(-1, ' ', false, plat::Record::error_handler_t::replace));
+        plat::logInfof("发送的信息 {}",
+                       limitDepth(table, 0).dump(-1, ' ', false, plat::Record::error_handler_t::replace));
     }
     send(msg);
     return true;

@@ -52,8 +52,8 @@ using RawWriter = std::function<void(plat::CommandMessage&)>;
 // nothing is sent (false). `pbfiles` are registered first.
 bool sendpbtable(int cmd, int action, const plat::Record& table, const std::string& pbtypename,
                  const PbFiles& pbfiles = {});
-bool sendpbtableWithPID(int64_t targetid, int cmd, int action, const plat::Record& table,
-                        const std::string& pbtypename, const PbFiles& pbfiles = {});
+bool sendpbtableWithPID(int64_t targetid, int cmd, int action, const plat::Record& table, const std::string& pbtypename,
+                        const PbFiles& pbfiles = {});
 // Sends raw fields only.
 void sendcmdcallback(int cmd, int action, const RawWriter& callback);
 void sendcmdcallbackWithPID(int64_t targetid, int cmd, int action, const RawWriter& callback);
@@ -66,8 +66,7 @@ bool sendcmdcallbackWidthTable(int cmd, int action, const RawWriter& callback, c
 // The message's binary block decoded as `pbtypename`: a complete record with
 // every field present. A body that does not decode is logged and gives the
 // type's defaults (an empty record for an unknown type).
-plat::Record cmdbintotable(const std::string& pbtypename, plat::CommandMessage& cmdmsg,
-                           const PbFiles& pbfiles = {});
+plat::Record cmdbintotable(const std::string& pbtypename, plat::CommandMessage& cmdmsg, const PbFiles& pbfiles = {});
 // Decodes bytes as `typeName`; a failure is logged and leaves `out` unchanged.
 bool decode(const std::string& typeName, std::string_view bytes, plat::Record& out);
 // Encodes the record as `typeName` into the message's binary block.
@@ -79,8 +78,7 @@ bool encode(const std::string& typeName, const plat::Record& pbtable, plat::Comm
 // type is logged and the handler is not called.
 using RecordHandler = std::function<void(const plat::Record& body, int cmd, int action)>;
 using MessageCallback = std::function<void(plat::CommandMessage& message, int cmd, int action)>;
-MessageCallback recordCallback(const std::string& pbtypename, RecordHandler handler,
-                               const PbFiles& pbfiles = {});
+MessageCallback recordCallback(const std::string& pbtypename, RecordHandler handler, const PbFiles& pbfiles = {});
 
 // Back to the start-up state: no connection, target 0, no files marked
 // registered (the descriptor registry keeps what it has). Tests.

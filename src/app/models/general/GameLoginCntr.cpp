@@ -38,8 +38,10 @@ GameLoginCntr::~GameLoginCntr() {
 }
 
 void GameLoginCntr::listen() {
-    connectedHandle_ = connection_.addEventListener(Svrconn::SERVER_CONNECTED, [this](plat::Event&) { serverConnected(); });
-    blockedHandle_ = connection_.addEventListener(Svrconn::SERVER_BLOCKED, [this](plat::Event&) { serverDisconnected(); });
+    connectedHandle_ =
+        connection_.addEventListener(Svrconn::SERVER_CONNECTED, [this](plat::Event&) { serverConnected(); });
+    blockedHandle_ =
+        connection_.addEventListener(Svrconn::SERVER_BLOCKED, [this](plat::Event&) { serverDisconnected(); });
     login_->addEventListener(Login::LOGIN_RESPONSE, [this](plat::Event& e) { LoginResponse(e); });
     login_->addEventListener(Login::GATEWAY_RESPONSE, [this](plat::Event& e) { GatewayResponse(e); });
     login_->addEventListener(Login::KICKED_OFF, [this](plat::Event& e) { PlayerKickedoff(e); });
@@ -122,7 +124,9 @@ void GameLoginCntr::logIn() {
     login_->login(target_.account, target_.proof, target_.svrzoneid);
 }
 
-void GameLoginCntr::raise(const char* name, Record fields) { dispatchEvent(plat::Event::named(name, std::move(fields))); }
+void GameLoginCntr::raise(const char* name, Record fields) {
+    dispatchEvent(plat::Event::named(name, std::move(fields)));
+}
 
 void GameLoginCntr::GameServerPort(const std::string& server, int port, const std::string& ipserver,
                                    int64_t svrzoneid) {

@@ -30,8 +30,7 @@ public:
 
     // Builds and starts the machine, creates the login ("login") and the role
     // chooser ("loginresultpro") and listens to them and to the connection.
-    GameLoginCntr(const plat::Record& properties, Svrconn& connection, PlayerRecord& playerRecord,
-                  LoginViews* views);
+    GameLoginCntr(const plat::Record& properties, Svrconn& connection, PlayerRecord& playerRecord, LoginViews* views);
     ~GameLoginCntr() override;
 
     void GameServerPort(const std::string& server, int port, const std::string& ipserver, int64_t svrzoneid);

@@ -59,9 +59,9 @@ void GameTop::buildMachine() {
 
 GameLoginCntr& GameTop::logincntr() {
     if (!logincntr_) {
-        logincntr_ = std::make_unique<GameLoginCntr>(plat::Record{{"id", "GameLoginController"}},
-                                                     gModuleMgr().getObject<Svrconn>("svrconn"), playerRecord(),
-                                                     loginViews_);
+        logincntr_ =
+            std::make_unique<GameLoginCntr>(plat::Record{{"id", "GameLoginController"}},
+                                            gModuleMgr().getObject<Svrconn>("svrconn"), playerRecord(), loginViews_);
         listen(*logincntr_);
     }
     return *logincntr_;

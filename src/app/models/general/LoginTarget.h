@@ -6,12 +6,12 @@
 namespace varo {
 
 struct LoginTarget {
-    std::string server;    // address
+    std::string server;  // address
     int port = 0;
     std::string ipserver;  // alternative address
     int64_t svrzoneid = 0;
     std::string account;
-    std::string proof;     // never logged
+    std::string proof;  // never logged
 };
 
 }  // namespace varo

@@ -82,8 +82,7 @@ bool Svrconn::fire(const std::string& event) {
 
 void Svrconn::connect(const std::string& host, int port, const std::string& iphost) {
     plat::logInfo("-----Svrconn:connect-----");
-    if (port_ != 0)
-        plat::logError("you have connected to a server, and you should shutdown the pre-connection first");
+    if (port_ != 0) plat::logError("you have connected to a server, and you should shutdown the pre-connection first");
     host_ = host;
     port_ = port;
     iphost_ = iphost;
@@ -109,9 +108,9 @@ void Svrconn::removecmdcbtable(const std::vector<CmdCallbackRow>& rows) {
 }
 
 void Svrconn::addcmdcallback(CmdNumber cmd, CmdNumber action, Callback callback) {
-    plat::check(static_cast<bool>(callback), "Svrconn:addcmdcallback() - callback is nil (cmd=" +
-                                                 std::to_string(cmd.value) + ", action=" +
-                                                 std::to_string(action.value) + ")");
+    plat::check(static_cast<bool>(callback),
+                "Svrconn:addcmdcallback() - callback is nil (cmd=" + std::to_string(cmd.value) +
+                    ", action=" + std::to_string(action.value) + ")");
     cmdcb_[cmd.value][action.value] = Registration{std::move(callback), cmd.value, action.value};
 }
 

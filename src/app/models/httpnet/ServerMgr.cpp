@@ -85,8 +85,7 @@ std::string ServerMgr::serverListUrl(const std::string& openid) const {
     const std::string lan = plat::urlEncode(functionCommon::getGameLanguage());
     return fillFormat(launcher.requestServerListUrl,
                       {std::string_view(host), launcher.UserCenterAppID, std::string_view(account),
-                       std::string_view(channel), std::string_view(lan),
-                       int64_t{functionCommon::isWhiteGMAccount()}});
+                       std::string_view(channel), std::string_view(lan), int64_t{functionCommon::isWhiteGMAccount()}});
 }
 
 void ServerMgr::onServerListReply(const plat::HttpResponse& event, const std::string& openid) {
@@ -197,12 +196,16 @@ std::optional<ServerMgr::StatusImage> ServerMgr::GetServerStatusImage(int64_t st
     constexpr const char* normalRow = "#select_server_item_normal.png";
     switch (status) {
         case S::new_default:
-        case S::new_: return StatusImage{"icon_normal.png", normalRow};
+        case S::new_:
+            return StatusImage{"icon_normal.png", normalRow};
         case S::normal:
         case S::limit:
-        case S::full: return StatusImage{"icon_crowd.png", normalRow};
-        case S::maintain: return StatusImage{"icon_repair.png", "#select_server_item_disabled.png"};
-        default: return std::nullopt;
+        case S::full:
+            return StatusImage{"icon_crowd.png", normalRow};
+        case S::maintain:
+            return StatusImage{"icon_repair.png", "#select_server_item_disabled.png"};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -220,13 +223,13 @@ void ServerMgr::WriteDefaultServer() {
     const Launcher launcher = Launcher::fromSettings();
     const std::string account = accountId(g.openid);
     const auto now = static_cast<int64_t>(plat::FrameLoop::shared().wallTime());
-    const std::string proof = plat::RC4Encrypt::shared().Encrypt(
-        std::to_string(launcher.UserCenterAppID) + account + std::to_string(currID_) + std::to_string(now));
+    const std::string proof = plat::RC4Encrypt::shared().Encrypt(std::to_string(launcher.UserCenterAppID) + account +
+                                                                 std::to_string(currID_) + std::to_string(now));
 
     NetAddress address = g.gNetAddress;
     if (address.userCenter.empty()) address.userCenter = withoutScheme(launcher.UserCenterIP);
-    const std::string url = address.defaultServer(launcher.UserCenterAppID, plat::urlEncode(account), currID_,
-                                                  plat::urlEncode(proof));
+    const std::string url =
+        address.defaultServer(launcher.UserCenterAppID, plat::urlEncode(account), currID_, plat::urlEncode(proof));
     plat::logInfof("ServerMgr: reporting server {} to the user centre", currID_);
     HttpCmd::request(url, [](const plat::HttpResponse& event) {
         if (!event.completed()) plat::logWarnf("ServerMgr: the chosen-server report failed ({})", event.error);

@@ -60,10 +60,14 @@ std::optional<std::string> textField(const plat::Record& entry, const char* key)
 std::string escapeField(std::string_view text) {
     std::string out;
     for (char c : text) {
-        if (c == '%') out += "%25";
-        else if (c == '*') out += "%2A";
-        else if (c == '@') out += "%40";
-        else out += c;
+        if (c == '%')
+            out += "%25";
+        else if (c == '*')
+            out += "%2A";
+        else if (c == '@')
+            out += "%40";
+        else
+            out += c;
     }
     return out;
 }
@@ -76,10 +80,14 @@ std::optional<std::string> unescapeField(std::string_view text) {
             continue;
         }
         const std::string_view code = text.substr(i + 1, 2);
-        if (code == "25") out += '%';
-        else if (code == "2A") out += '*';
-        else if (code == "40") out += '@';
-        else return std::nullopt;
+        if (code == "25")
+            out += '%';
+        else if (code == "2A")
+            out += '*';
+        else if (code == "40")
+            out += '@';
+        else
+            return std::nullopt;
         i += 2;
     }
     return out;
@@ -151,7 +159,13 @@ std::optional<ServerRecord> serverRecordFromJson(const plat::Record& entry, std:
     const auto name = textField(entry, "Name"), ip = textField(entry, "IP"), dn = textField(entry, "DN");
     const auto id = wholeNumberField(entry, "ID"), port = wholeNumberField(entry, "Port");
     const auto status = wholeNumberField(entry, "Status");
-    const char* missing = !name ? "Name" : !id ? "ID" : !ip ? "IP" : !port ? "Port" : !dn ? "DN" : !status ? "Status" : nullptr;
+    const char* missing = !name     ? "Name"
+                          : !id     ? "ID"
+                          : !ip     ? "IP"
+                          : !port   ? "Port"
+                          : !dn     ? "DN"
+                          : !status ? "Status"
+                                    : nullptr;
     if (missing) {
         why = std::string("an entry lacks a usable \"") + missing + "\"";
         return std::nullopt;
@@ -192,7 +206,7 @@ std::string encodeServerCache(const std::vector<ServerRecord>& records) {
     for (const auto& r : records) {
         if (!out.empty()) out += kRecordSeparator;
         const std::array<std::string, kFieldCount> fields{
-            escapeField(r.Name),  std::to_string(r.ID),     escapeField(r.IP),     std::to_string(r.LoginHistory),
+            escapeField(r.Name),      std::to_string(r.ID),   escapeField(r.IP),        std::to_string(r.LoginHistory),
             escapeField(r.LoginTime), std::to_string(r.Port), std::to_string(r.Status), escapeField(r.DN)};
         for (size_t i = 0; i < kFieldCount; ++i) {
             if (i) out += kFieldSeparator;

@@ -36,8 +36,8 @@ std::vector<Entry> sortedEntries(const plat::Record& table) {
     return entries;
 }
 
-void dumpValue(const plat::Record& value, const std::string& key, const std::string& indent, int level,
-               int nesting, size_t keyWidth, std::vector<std::string>& lines) {
+void dumpValue(const plat::Record& value, const std::string& key, const std::string& indent, int level, int nesting,
+               size_t keyWidth, std::vector<std::string>& lines) {
     std::string padding(key.size() < keyWidth ? keyWidth - key.size() : 0, ' ');
     if (!isTable(value)) {
         lines.push_back(indent + key + padding + " = " + plainText(value));

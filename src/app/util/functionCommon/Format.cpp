@@ -18,8 +18,10 @@ size_t decimalPartLength(const std::string& plain) {
 std::string withUnit(double n, int decimals) {
     if (n == 0) return "0";
     if (n > -1000 && n < 1000) return plainNumberText(n);
-    static const struct { double divisor; const char* unit; } units[] = {
-        {1e9, "b"}, {1e6, "m"}, {1e3, "k"}};
+    static const struct {
+        double divisor;
+        const char* unit;
+    } units[] = {{1e9, "b"}, {1e6, "m"}, {1e3, "k"}};
     for (const auto& u : units) {
         double q = n / u.divisor;
         if (std::fabs(q) < 1) continue;

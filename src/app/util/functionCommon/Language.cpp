@@ -50,9 +50,7 @@ const PlayedLanguage* byPostfix(std::string_view p) {
     return nullptr;
 }
 
-bool channelContains(std::string_view part) {
-    return info().channelId().find(part) != std::string::npos;
-}
+bool channelContains(std::string_view part) { return info().channelId().find(part) != std::string::npos; }
 
 }  // namespace
 
@@ -70,8 +68,8 @@ std::string localeOfLanguage(int language) {
 }
 
 void setGameLanguage(std::optional<int> language) {
-    int kind = language ? *language
-                        : int(plat::Settings::shared().getInteger(kDefaultLanguageKey, info().deviceLanguage()));
+    int kind =
+        language ? *language : int(plat::Settings::shared().getInteger(kDefaultLanguageKey, info().deviceLanguage()));
     TextCatalogue::shared().setLocale(localeOfLanguage(kind));
 }
 

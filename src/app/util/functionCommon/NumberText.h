@@ -5,7 +5,7 @@
 
 namespace varo::functionCommon {
 
-std::string plainNumberText(double n);  // printf "%.14g": 1500, 0.05, 12.5
+std::string plainNumberText(double n);          // printf "%.14g": 1500, 0.05, 12.5
 std::string fixedText(double n, int decimals);  // printf "%.*f"
 
 }  // namespace varo::functionCommon

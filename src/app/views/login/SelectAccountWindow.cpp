@@ -14,14 +14,15 @@ int64_t zoneOf(const plat::Record& reply) { return plat::field<int64_t>(reply, "
 
 SelectAccountWindow::SelectAccountWindow(Param param, PlayerRecord& playerRecord)
     : param_(std::move(param)), playerRecord_(playerRecord) {
-    const plat::Record list = param_.data.is_object() ? param_.data.value("rsprolelist", plat::Record::array())
-                                                      : plat::Record::array();
+    const plat::Record list =
+        param_.data.is_object() ? param_.data.value("rsprolelist", plat::Record::array()) : plat::Record::array();
     for (const auto& role : list.is_array() ? list : plat::Record::array()) {
         rows_.push_back({plat::field<int64_t>(role, "roleid", 0), plat::textField(role, "svrzonename")});
         keys_.push_back(plat::field<int64_t>(role, "validatekey", 0));
     }
     const int64_t remembered = plat::Settings::shared().getInteger(rememberedRoleKey(param_.data), 1);
-    selected_ = remembered >= 1 && static_cast<size_t>(remembered) <= rows_.size() ? static_cast<size_t>(remembered) : 1;
+    selected_ =
+        remembered >= 1 && static_cast<size_t>(remembered) <= rows_.size() ? static_cast<size_t>(remembered) : 1;
 }
 
 std::string SelectAccountWindow::rememberedRoleKey(const plat::Record& reply) {

@@ -19,9 +19,9 @@ class PlayerRecord;
 class SelectAccountWindow {
 public:
     struct Param {
-        plat::Record data;                                // the whole login reply
+        plat::Record data;                                   // the whole login reply
         std::function<void(SelectAccountWindow&)> callback;  // a role was chosen
-        std::function<void()> closeCallback;              // closed without a choice
+        std::function<void()> closeCallback;                 // closed without a choice
     };
     // What the window lists of a role; the validate key stays inside.
     struct RoleRow {

@@ -72,7 +72,8 @@ void SelectAccountWindowView::fillRoles() {
         auto row = makeRow(remembered, true);
         row->setName("role_default");
         const auto box = top->getContentSize();
-        row->setPosition((box.width - row->getContentSize().width) / 2, (box.height - row->getContentSize().height) / 2);
+        row->setPosition((box.width - row->getContentSize().width) / 2,
+                         (box.height - row->getContentSize().height) / 2);
         top->addChild(row);
     }
     auto* list = findDescendantByName("panel_server_list");

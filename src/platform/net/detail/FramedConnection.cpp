@@ -26,7 +26,8 @@ void FramedConnection::onRead(const asio::error_code& ec, size_t n) {
     if (!open_) return;
     if (ec) {
         if (decoder_.hasPartialFrame())
-            lose("stream ended inside a frame (" + std::to_string(decoder_.pendingBytes()) + " bytes of a truncated frame)");
+            lose("stream ended inside a frame (" + std::to_string(decoder_.pendingBytes()) +
+                 " bytes of a truncated frame)");
         else
             lose(ec == asio::error::eof ? std::string("closed by the peer") : ec.message());
         return;

@@ -48,11 +48,10 @@ TEST(CrossReferences, EveryRangeIsANamedCategory) {
 TEST(CrossReferences, DefiningRowsLieInTheirOwnCategory) {
     const TableSet tables = shippedTables();
     const IdCatalogue catalogue(tables);
-    for (const char* table : {"L_Object", "L_BuffObject", "L_Troops", "L_Technology", "L_HeroStarData",
-                              "L_HeroSkill", "L_SkillData", "L_Titan", "L_TitanTechCard_Property",
-                              "L_EquipmentInfo", "L_GemInfo", "L_ReplaceMaterial", "buildingdata/L_BuildList",
-                              "L_Monster", "L_ResourceGather", "L_Task", "L_DailyQuest", "L_AllianceQuest",
-                              "L_OnlineQuest"}) {
+    for (const char* table : {"L_Object", "L_BuffObject", "L_Troops", "L_Technology", "L_HeroStarData", "L_HeroSkill",
+                              "L_SkillData", "L_Titan", "L_TitanTechCard_Property", "L_EquipmentInfo", "L_GemInfo",
+                              "L_ReplaceMaterial", "buildingdata/L_BuildList", "L_Monster", "L_ResourceGather",
+                              "L_Task", "L_DailyQuest", "L_AllianceQuest", "L_OnlineQuest"}) {
         const auto& ids = catalogue.definedBy(table);
         EXPECT_FALSE(ids.empty()) << table;
         for (int64_t id : ids) {
@@ -121,8 +120,7 @@ TEST(ReferenceReader, ReadsIdsOnlyWhereTheFormPutsThem) {
         {"L_SkillData", R"([{"CityPosition": 2, "BeginTime": "2016-11-28 00:00:00"}])", {}},
         // keys of reference lists and of building levels name ids; other keys do not
         {"L_ObjectNotForSale", R"([{"ObjID": 100009}])", {100009}},
-        {"buildingdata/L_Build20000", R"([{"BuildID": 20000, "TroopList": [80000, 80001]}])",
-         {20000, 80000, 80001}},
+        {"buildingdata/L_Build20000", R"([{"BuildID": 20000, "TroopList": [80000, 80001]}])", {20000, 80000, 80001}},
         {"L_Cabinet", R"([{"CabinetID": 321000}])", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(idsOf(c.table, c.rows), c.ids) << c.table << " " << c.rows;
@@ -141,19 +139,19 @@ TEST(ReferenceReader, TellsWhereEachDanglingIdStands) {
                 found.push_back(r.table + ":" + std::to_string(r.row) + ":" + r.column + ":" + std::to_string(r.id));
     // an item without a row, a troop without a row, and an id that only a
     // reference list names; the cabinet resolves as another table's key
-    EXPECT_EQ(found, (std::vector<std::string>{"L_ObjectNotForSale:1:ObjID:100009",
-                                               "L_ObjectNotForSale:2:ObjID:555555", "L_Shop:2:Result:100003",
-                                               "L_Task:1:Prize:80001", "L_Task:1:Prize:555555"}));
+    EXPECT_EQ(found,
+              (std::vector<std::string>{"L_ObjectNotForSale:1:ObjID:100009", "L_ObjectNotForSale:2:ObjID:555555",
+                                        "L_Shop:2:Result:100003", "L_Task:1:Prize:80001", "L_Task:1:Prize:555555"}));
 }
 
 TEST(ReferenceReader, ResolvesByRangeAndDefiningRow) {
     const IdCatalogue catalogue(fixture());
-    EXPECT_FALSE(catalogue.whyDangling(100001));   // item with a row
-    EXPECT_TRUE(catalogue.whyDangling(100003));    // item range, no row
-    EXPECT_FALSE(catalogue.whyDangling(80000));    // troop with a row
-    EXPECT_FALSE(catalogue.whyDangling(30001));    // a range whose members have no table
-    EXPECT_FALSE(catalogue.whyDangling(321000));   // no range, but another table's key
-    EXPECT_TRUE(catalogue.whyDangling(555555));    // named only by a reference list
+    EXPECT_FALSE(catalogue.whyDangling(100001));  // item with a row
+    EXPECT_TRUE(catalogue.whyDangling(100003));   // item range, no row
+    EXPECT_FALSE(catalogue.whyDangling(80000));   // troop with a row
+    EXPECT_FALSE(catalogue.whyDangling(30001));   // a range whose members have no table
+    EXPECT_FALSE(catalogue.whyDangling(321000));  // no range, but another table's key
+    EXPECT_TRUE(catalogue.whyDangling(555555));   // named only by a reference list
     EXPECT_EQ(*catalogue.whyDangling(100003), "ITEM without a row in L_Object L_BuffObject");
 }
 

@@ -18,20 +18,47 @@ enum class Form {
 const std::map<std::string_view, Form>& columnForms() {
     static const std::map<std::string_view, Form> forms = [] {
         std::map<std::string_view, Form> out;
-        for (const char* c : {"Cond", "CureCond", "RecruitCond", "ResearchCond", "ResetCond", "RepairCond",
-                              "Unlockcond", "UnlockCond", "UpCond", "SellResult", "BuildCond", "UpgradeReward",
-                              "NormalCond", "MiddleCond", "NormalDonateConsume", "MiddleDonateConsume",
-                              "SuperDonateConsume", "NormalReward", "MiddleReward", "SuperReward", "Reward",
-                              "SweepCond", "EnterCond", "cost", "cond", "ProductReward", "DailyWelfare",
-                              "NormalBuffCond", "SuperBuffCond", "ChapterStar", "LimitObject", "oldCond",
-                              "Result", "RToAmount", "Prize"})
+        for (const char* c : {"Cond",
+                              "CureCond",
+                              "RecruitCond",
+                              "ResearchCond",
+                              "ResetCond",
+                              "RepairCond",
+                              "Unlockcond",
+                              "UnlockCond",
+                              "UpCond",
+                              "SellResult",
+                              "BuildCond",
+                              "UpgradeReward",
+                              "NormalCond",
+                              "MiddleCond",
+                              "NormalDonateConsume",
+                              "MiddleDonateConsume",
+                              "SuperDonateConsume",
+                              "NormalReward",
+                              "MiddleReward",
+                              "SuperReward",
+                              "Reward",
+                              "SweepCond",
+                              "EnterCond",
+                              "cost",
+                              "cond",
+                              "ProductReward",
+                              "DailyWelfare",
+                              "NormalBuffCond",
+                              "SuperBuffCond",
+                              "ChapterStar",
+                              "LimitObject",
+                              "oldCond",
+                              "Result",
+                              "RToAmount",
+                              "Prize"})
             out[c] = Form::Pairs;
-        for (const char* c : {"Troop", "TroopList", "NPCTroop", "npcTroops", "npcTroopList", "AtkTroops",
-                              "DefTroops", "Award", "BaseReward", "CrossReward", "ExReward", "firstResult",
-                              "reward"})
+        for (const char* c : {"Troop", "TroopList", "NPCTroop", "npcTroops", "npcTroopList", "AtkTroops", "DefTroops",
+                              "Award", "BaseReward", "CrossReward", "ExReward", "firstResult", "reward"})
             out[c] = Form::Triplets;
-        for (const char* c : {"NormalBuff", "SuperBuff", "BuffItemID", "BuffItem", "SkillIDList", "EquipID",
-                              "BoxID", "Green", "Blue", "Purple", "Orange", "Red"})
+        for (const char* c : {"NormalBuff", "SuperBuff", "BuffItemID", "BuffItem", "SkillIDList", "EquipID", "BoxID",
+                              "Green", "Blue", "Purple", "Orange", "Red"})
             out[c] = Form::Ids;
         out["MergeResult"] = Form::OddOfPairs;
         return out;
@@ -42,15 +69,24 @@ const std::map<std::string_view, Form>& columnForms() {
 // Tables whose key column names ids that other tables define.
 const std::set<std::pair<std::string_view, std::string_view>>& referenceKeys() {
     static const std::set<std::pair<std::string_view, std::string_view>> keys{
-        {"L_ObjectNotForSale", "ObjID"},   {"L_UnlockTechID", "ObjID"},
-        {"L_SpeedUpBattleQueue", "itemID"}, {"L_TroopType", "ID"},
-        {"L_Voucher", "VoucherID"},        {"L_ReplaceCond", "Index"},
-        {"L_HeroProperty", "Index"},       {"L_TitanReform", "TitanID"},
-        {"L_BatteryProperty", "BatteryID"}, {"L_TroopIntensive", "TroopID"},
-        {"L_TitanTechCard_LevelProperty", "CardID"}, {"L_MergeEquip", "Index"},
-        {"L_MergeGem", "Index"},           {"L_AllianceTechnologyAddBuff", "TechnologyID"},
-        {"L_AllianceTechnologyDonate", "Index"}, {"L_FortressShopLimit", "ShopID"},
-        {"L_CrossReward", "ChapterID"},    {"buildingdata/L_BuildModel", "BuildID"},
+        {"L_ObjectNotForSale", "ObjID"},
+        {"L_UnlockTechID", "ObjID"},
+        {"L_SpeedUpBattleQueue", "itemID"},
+        {"L_TroopType", "ID"},
+        {"L_Voucher", "VoucherID"},
+        {"L_ReplaceCond", "Index"},
+        {"L_HeroProperty", "Index"},
+        {"L_TitanReform", "TitanID"},
+        {"L_BatteryProperty", "BatteryID"},
+        {"L_TroopIntensive", "TroopID"},
+        {"L_TitanTechCard_LevelProperty", "CardID"},
+        {"L_MergeEquip", "Index"},
+        {"L_MergeGem", "Index"},
+        {"L_AllianceTechnologyAddBuff", "TechnologyID"},
+        {"L_AllianceTechnologyDonate", "Index"},
+        {"L_FortressShopLimit", "ShopID"},
+        {"L_CrossReward", "ChapterID"},
+        {"buildingdata/L_BuildModel", "BuildID"},
     };
     return keys;
 }
@@ -65,15 +101,15 @@ bool isReferenceKey(std::string_view table, std::string_view column) {
 // The shop row form and a few item tables write Result and Reward as
 // triplets; elsewhere they are pairs.
 bool writesTriplets(std::string_view table, const Json& rows) {
-    static const std::set<std::string_view> tripletTables{"L_Object", "L_OperateEvent", "L_PrivateObject",
-                                                          "L_Monster", "L_ResourceGather"};
+    static const std::set<std::string_view> tripletTables{"L_Object", "L_OperateEvent", "L_PrivateObject", "L_Monster",
+                                                          "L_ResourceGather"};
     if (tripletTables.count(table)) return true;
     return rows.is_array() && !rows.empty() && rows[0].is_object() && rows[0].contains("ShopState");
 }
 
 std::optional<Form> formOf(std::string_view table, std::string_view column, const Json& rows) {
     if (isReferenceKey(table, column)) return Form::Ids;
-    if (table == "L_Subcamp" && column == "NPCTroop") return Form::Pairs;   // troop and count
+    if (table == "L_Subcamp" && column == "NPCTroop") return Form::Pairs;  // troop and count
     if (table == "L_Roulette" && column == "BaseReward") return Form::Pairs;
     if (isBuildingLevelTable(table) && column == "TroopList") return Form::Ids;
     if ((column == "Result" || column == "Reward") && writesTriplets(table, rows)) return Form::Triplets;
@@ -131,8 +167,7 @@ void idsOfList(Form form, const Json& list, std::vector<int64_t>& out) {
         if (list[k].is_number_integer()) out.push_back(list[k].get<int64_t>());
 }
 
-std::vector<int64_t> idsOfCell(std::string_view table, std::string_view column, const Json& cell,
-                               const Json& rows) {
+std::vector<int64_t> idsOfCell(std::string_view table, std::string_view column, const Json& cell, const Json& rows) {
     std::vector<int64_t> out;
     if (cell.is_string()) {
         idsOfText(column, cell.get_ref<const std::string&>(), out);
@@ -140,8 +175,10 @@ std::vector<int64_t> idsOfCell(std::string_view table, std::string_view column, 
     }
     auto form = formOf(table, column, rows);
     if (!form) return out;
-    if (cell.is_array()) idsOfList(*form, cell, out);
-    else if (*form == Form::Ids && cell.is_number_integer()) out.push_back(cell.get<int64_t>());
+    if (cell.is_array())
+        idsOfList(*form, cell, out);
+    else if (*form == Form::Ids && cell.is_number_integer())
+        out.push_back(cell.get<int64_t>());
     return out;
 }
 
@@ -182,22 +219,34 @@ const std::vector<std::string>& definingTables(const std::string& category) {
     static const std::map<std::string, std::vector<std::string>> tables = [] {
         const std::vector<std::string> items{"L_Object", "L_BuffObject"};
         std::map<std::string, std::vector<std::string>> out{
-            {"ITEM", items}, {"PRIVATE_ITEM", items}, {"SEEP_UP_ITEM", items}, {"EXPEDITION_ITEM", items},
-            {"ARMY_PIECES", items}, {"BUFF_ITEM", {"L_BuffObject"}},
-            {"ARMY", {"L_Troops"}}, {"TRAP_ARMY", {"L_Troops"}},
-            {"HERO", {"L_HeroStarData"}}, {"HERO_TECH", {"L_HeroSkill", "L_SkillData"}},
-            {"TAITAN", {"L_Titan"}}, {"SCIENCE_CARD", {"L_TitanTechCard_Property"}},
-            {"EQUIPMENT", {"L_EquipmentInfo"}}, {"GEM", {"L_GemInfo"}}, {"MATERIAL", {"L_ReplaceMaterial"}},
+            {"ITEM", items},
+            {"PRIVATE_ITEM", items},
+            {"SEEP_UP_ITEM", items},
+            {"EXPEDITION_ITEM", items},
+            {"ARMY_PIECES", items},
+            {"BUFF_ITEM", {"L_BuffObject"}},
+            {"ARMY", {"L_Troops"}},
+            {"TRAP_ARMY", {"L_Troops"}},
+            {"HERO", {"L_HeroStarData"}},
+            {"HERO_TECH", {"L_HeroSkill", "L_SkillData"}},
+            {"TAITAN", {"L_Titan"}},
+            {"SCIENCE_CARD", {"L_TitanTechCard_Property"}},
+            {"EQUIPMENT", {"L_EquipmentInfo"}},
+            {"GEM", {"L_GemInfo"}},
+            {"MATERIAL", {"L_ReplaceMaterial"}},
             {"BUILDING", {"buildingdata/L_BuildList", kBuildingLevelTables}},
-            {"MONSTER_BLOCK", {"L_Monster", "L_ThroneNpc"}}, {"RESOURCE_BLOCK", {"L_ResourceGather"}},
+            {"MONSTER_BLOCK", {"L_Monster", "L_ThroneNpc"}},
+            {"RESOURCE_BLOCK", {"L_ResourceGather"}},
             {"NPC_CITY", {"L_Throne", "L_Subcamp"}},
-            {"EMPIRE_TASK", {"L_Task"}}, {"DAILY_TASK", {"L_DailyQuest"}},
-            {"ALLIANCE_TASK", {"L_AllianceQuest", "L_AllianceActivenessTask"}}, {"ONLINE_TASK", {"L_OnlineQuest"}},
+            {"EMPIRE_TASK", {"L_Task"}},
+            {"DAILY_TASK", {"L_DailyQuest"}},
+            {"ALLIANCE_TASK", {"L_AllianceQuest", "L_AllianceActivenessTask"}},
+            {"ONLINE_TASK", {"L_OnlineQuest"}},
         };
         for (const char* tech : {"ARMY_TECH", "FORTIFICATION_TECH", "ECONOMY_TECH", "MILITARY_TECH", "MANAGER_TECH"})
             out[tech] = {"L_Technology"};
-        for (const char* pack : {"FOOD", "WOOD", "STONE", "ORE", "SLIVER", "GOLD", "ANOTHER", "ALLIANCE_GIFT",
-                                 "CASINO_TOKEN"})
+        for (const char* pack :
+             {"FOOD", "WOOD", "STONE", "ORE", "SLIVER", "GOLD", "ANOTHER", "ALLIANCE_GIFT", "CASINO_TOKEN"})
             out[std::string(pack) + "_PACKAGE"] = items;
         return out;
     }();

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +24,7 @@ struct Progression {
     const char* key;    // the thing
     const char* level;  // its level column
     Figure figure;
-    bool strict;        // strictly rising, or never falling
+    bool strict;  // strictly rising, or never falling
 };
 
 std::ostream& operator<<(std::ostream& out, const Progression& p) { return out << p.name; }
@@ -108,10 +108,12 @@ TEST_P(LevelProgression, RisesWithTheLevel) {
         for (const auto& [level, value] : levels) {
             EXPECT_GT(value, 0) << p.name << " of " << key << " at level " << level;
             if (before) {
-                if (p.strict) EXPECT_GT(value, *before) << p.name << " of " << key << ": level " << level
-                                                        << " against " << beforeLevel;
-                else EXPECT_GE(value, *before) << p.name << " of " << key << ": level " << level
-                                               << " against " << beforeLevel;
+                if (p.strict)
+                    EXPECT_GT(value, *before)
+                        << p.name << " of " << key << ": level " << level << " against " << beforeLevel;
+                else
+                    EXPECT_GE(value, *before)
+                        << p.name << " of " << key << ": level " << level << " against " << beforeLevel;
             }
             before = &value;
             beforeLevel = level;
@@ -151,7 +153,8 @@ TEST(Progression, StoryEnemiesGrowZoneByZone) {
         double power = 0;
         const Json& army = zone["TroopList"];
         for (size_t k = 0; k + 2 < army.size(); k += 3) {
-            const Json* troop = findRow(troops, "TroopsID", army[k].get<int64_t>(), "level", army[k + 1].get<int64_t>());
+            const Json* troop =
+                findRow(troops, "TroopsID", army[k].get<int64_t>(), "level", army[k + 1].get<int64_t>());
             ASSERT_NE(troop, nullptr) << zone["ZoneID"] << " names " << army[k] << " at level " << army[k + 1];
             power += (*troop)["Power"].get<double>() * army[k + 2].get<double>();
         }

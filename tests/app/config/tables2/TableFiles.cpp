@@ -39,8 +39,8 @@ bool holdsWhole(const Json& row, std::string_view column, int64_t value) {
 
 }  // namespace
 
-const Json* findRow(const Json& rows, std::string_view keyColumn, int64_t key,
-                    std::string_view levelColumn, int64_t level) {
+const Json* findRow(const Json& rows, std::string_view keyColumn, int64_t key, std::string_view levelColumn,
+                    int64_t level) {
     if (!rows.is_array()) return nullptr;
     for (const Json& row : rows) {
         if (!holdsWhole(row, keyColumn, key)) continue;
@@ -61,9 +61,8 @@ bool sameCell(const Json& expected, const Json* actual, std::string* why) {
     if (actual == nullptr) return fail("absent, expected " + expected.dump());
     if (expected.is_number_integer()) {
         if (!actual->is_number_integer()) return fail(actual->dump() + " is not a whole number");
-        return expected.get<int64_t>() == actual->get<int64_t>()
-                   ? true
-                   : fail(actual->dump() + " != " + expected.dump());
+        return expected.get<int64_t>() == actual->get<int64_t>() ? true
+                                                                 : fail(actual->dump() + " != " + expected.dump());
     }
     if (expected.is_number_float()) {
         if (!actual->is_number_float()) return fail(actual->dump() + " is not a real number");

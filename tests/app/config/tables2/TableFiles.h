@@ -18,8 +18,8 @@ const Json& tableFile(const std::string& name);
 
 // The first row whose key column (and, when given, level column) holds the
 // whole numbers; nullptr when none does.
-const Json* findRow(const Json& rows, std::string_view keyColumn, int64_t key,
-                    std::string_view levelColumn = {}, int64_t level = 0);
+const Json* findRow(const Json& rows, std::string_view keyColumn, int64_t key, std::string_view levelColumn = {},
+                    int64_t level = 0);
 
 // Cells compare by value and by kind: a whole number never equals a real,
 // so 1 and 1.0 differ. An expected null stands for an absent cell.

@@ -58,12 +58,36 @@ TEST(ItemIdRanges, CategoriesStandInFileOrder) {
 // The categories the readers tell apart by id alone all have ranges.
 TEST(ItemIdRanges, EveryCategoryTheReadersBranchOnHasRanges) {
     const Json& ranges = tableFile("itemID");
-    for (const char* category :
-         {"MATERIAL", "TAITAN", "ARMY", "TRAP_ARMY", "BUFF_ITEM", "SEEP_UP_ITEM", "EXPEDITION_ITEM", "ARMY_TECH",
-          "FORTIFICATION_TECH", "ECONOMY_TECH", "HERO_TECH", "MILITARY_TECH", "MANAGER_TECH", "EMPIRE_TASK",
-          "DAILY_TASK", "ALLIANCE_TASK", "ONLINE_TASK", "ARMY_PIECES", "BUILDING", "MONSTER_BLOCK", "SCIENCE_CARD",
-          "FOOD_PACKAGE", "WOOD_PACKAGE", "STONE_PACKAGE", "ORE_PACKAGE", "SLIVER_PACKAGE", "GOLD_PACKAGE",
-          "ANOTHER_PACKAGE", "ALLIANCE_GIFT_PACKAGE", "CASINO_TOKEN_PACKAGE"}) {
+    for (const char* category : {"MATERIAL",
+                                 "TAITAN",
+                                 "ARMY",
+                                 "TRAP_ARMY",
+                                 "BUFF_ITEM",
+                                 "SEEP_UP_ITEM",
+                                 "EXPEDITION_ITEM",
+                                 "ARMY_TECH",
+                                 "FORTIFICATION_TECH",
+                                 "ECONOMY_TECH",
+                                 "HERO_TECH",
+                                 "MILITARY_TECH",
+                                 "MANAGER_TECH",
+                                 "EMPIRE_TASK",
+                                 "DAILY_TASK",
+                                 "ALLIANCE_TASK",
+                                 "ONLINE_TASK",
+                                 "ARMY_PIECES",
+                                 "BUILDING",
+                                 "MONSTER_BLOCK",
+                                 "SCIENCE_CARD",
+                                 "FOOD_PACKAGE",
+                                 "WOOD_PACKAGE",
+                                 "STONE_PACKAGE",
+                                 "ORE_PACKAGE",
+                                 "SLIVER_PACKAGE",
+                                 "GOLD_PACKAGE",
+                                 "ANOTHER_PACKAGE",
+                                 "ALLIANCE_GIFT_PACKAGE",
+                                 "CASINO_TOKEN_PACKAGE"}) {
         ASSERT_TRUE(ranges.contains(category)) << category;
         EXPECT_FALSE(ranges[category].empty()) << category;
     }
@@ -89,9 +113,9 @@ TEST(ItemIdRanges, IdsFallInTheirCategoryAndColour) {
         const char* color;  // nullptr: a range without colour
     };
     const Case cases[] = {
-        {10000, "HERO", "WHITE"},       {15999, "HERO", "RED"},          {12500, "HERO", "BLUE"},
-        {75499, "GEM", "WHITE"},        {75500, "GEM", "GREEN"},         {77999, "GEM", "RED"},
-        {109999, "ITEM", nullptr},      {100000, "ITEM", nullptr},       {110000, "PRIVATE_ITEM", nullptr},
+        {10000, "HERO", "WHITE"},        {15999, "HERO", "RED"},         {12500, "HERO", "BLUE"},
+        {75499, "GEM", "WHITE"},         {75500, "GEM", "GREEN"},        {77999, "GEM", "RED"},
+        {109999, "ITEM", nullptr},       {100000, "ITEM", nullptr},      {110000, "PRIVATE_ITEM", nullptr},
         {1000000, "EQUIPMENT", "WHITE"}, {1020003, "EQUIPMENT", "BLUE"}, {1230024, "EQUIPMENT", "PURPLE"},
         {1410001, "EQUIPMENT", "GREEN"}, {1459999, "EQUIPMENT", "RED"},  {1309999, "EQUIPMENT", "WHITE"},
     };
@@ -112,8 +136,8 @@ TEST(ItemIdRanges, IdsFallInTheirCategoryAndColour) {
 TEST(ItemIdRanges, EquipmentListsColourByColourThenSlot) {
     const Json& equipment = tableFile("itemID").at("EQUIPMENT");
     ASSERT_EQ(equipment.size(), 30u);
-    EXPECT_EQ(equipment[4]["BEGINID"].get<int64_t>(), 1400000);   // white accessory
-    EXPECT_EQ(equipment[5]["BEGINID"].get<int64_t>(), 1010000);   // green weapon
+    EXPECT_EQ(equipment[4]["BEGINID"].get<int64_t>(), 1400000);  // white accessory
+    EXPECT_EQ(equipment[5]["BEGINID"].get<int64_t>(), 1010000);  // green weapon
     EXPECT_EQ(equipment[5]["COLOR"].get<std::string>(), "GREEN");
     EXPECT_EQ(equipment[29]["ENDID"].get<int64_t>(), 1459999);
 }
@@ -319,14 +343,13 @@ TEST(RowOrder, StoreLibrariesStandByNumberFromZero) {
 }
 
 TEST(RowOrder, IdListsKeepTheirFileOrder) {
-    EXPECT_EQ(columnValues(tableFile("L_ObjectNotForSale"), "ObjID"),
-              (std::vector<int64_t>{90001, 90002, 90003, 90004, 92001, 92002, 92003, 91001, 91002, 91003, 93001,
-                                    93002, 93003, 94001, 94002, 94003, 95000, 95001, 95002, 95003, 95004, 46001,
-                                    46002, 46003}));
+    EXPECT_EQ(
+        columnValues(tableFile("L_ObjectNotForSale"), "ObjID"),
+        (std::vector<int64_t>{90001, 90002, 90003, 90004, 92001, 92002, 92003, 91001, 91002, 91003, 93001, 93002,
+                              93003, 94001, 94002, 94003, 95000, 95001, 95002, 95003, 95004, 46001, 46002, 46003}));
     EXPECT_EQ(columnValues(tableFile("L_UnlockTechID"), "ObjID"),
-              (std::vector<int64_t>{50005, 50006, 50007, 50008, 50010, 50014, 50015, 50016, 50017, 50018, 50019,
-                                    51001, 51002, 51004, 51005, 51006, 51007, 51008, 51009, 50022, 50023, 50024,
-                                    50036}));
+              (std::vector<int64_t>{50005, 50006, 50007, 50008, 50010, 50014, 50015, 50016, 50017, 50018, 50019, 51001,
+                                    51002, 51004, 51005, 51006, 51007, 51008, 51009, 50022, 50023, 50024, 50036}));
     const auto stacks = columnValues(tableFile("L_ObjectGroupSet"), "Index");
     ASSERT_EQ(stacks.size(), 46u);
     EXPECT_EQ(stacks[8], 364);
@@ -349,8 +372,8 @@ TEST(RowOrder, SuitsOfOneKindAndLevelStandGreenBluePurple) {
     const auto suits = columnValues(tableFile("L_EquipmentSuit"), "SuitID");
     ASSERT_GE(suits.size(), 12u);
     EXPECT_EQ(std::vector<int64_t>(suits.begin(), suits.begin() + 12),
-              (std::vector<int64_t>{351000, 352000, 353000, 351001, 352001, 353001, 351002, 352002, 353002,
-                                    351003, 352003, 353003}));
+              (std::vector<int64_t>{351000, 352000, 353000, 351001, 352001, 353001, 351002, 352002, 353002, 351003,
+                                    352003, 353003}));
     for (size_t i = 0; i < suits.size(); ++i)
         EXPECT_EQ(suits[i], 350000 + 1000 * static_cast<int64_t>(i % 3 + 1) + static_cast<int64_t>(i / 3)) << i;
 }
