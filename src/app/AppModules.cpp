@@ -49,7 +49,7 @@ void registerTextModules(ModuleMgr& registry) {
 
 }  // namespace
 
-void registerAppModules(ModuleMgr& registry, LoginViews* loginViews) {
+void registerAppModules(ModuleMgr& registry, GameTopViews* views) {
     registerTextModules(registry);
     registerStartOfPlayManagers(registry);
     registerHttpNetManagers(registry);
@@ -66,8 +66,8 @@ void registerAppModules(ModuleMgr& registry, LoginViews* loginViews) {
         CmdPB::setSvrConn(&m.getObject<Svrconn>("svrconn"));
         return std::make_shared<CommandLayerBinding>();
     });
-    registry.registerCoreObject("gametop", [loginViews](ModuleMgr&) {
-        auto top = std::make_shared<GameTop>(plat::Record{{"id", "GameTop"}}, loginViews);
+    registry.registerCoreObject("gametop", [views](ModuleMgr&) {
+        auto top = std::make_shared<GameTop>(plat::Record{{"id", "GameTop"}}, views);
         // The screens reach the game top through this link.
         GameTop* raw = top.get();
         setGameTopLink({[raw] { raw->StartGame(); }, [raw] { raw->logincntr().serverDisconnected(); }});

@@ -4,12 +4,12 @@
 namespace varo {
 
 class ModuleMgr;
-class LoginViews;
+class GameTopViews;
 class GameTop;
 
-// Registers every manager and core-object factory; `loginViews` is the role
-// window host of the login controller (not owned; may be null).
-void registerAppModules(ModuleMgr& registry, LoginViews* loginViews);
+// Registers every manager and core-object factory; `views` are the screens
+// of the game top and its login controller (not owned; may be null).
+void registerAppModules(ModuleMgr& registry, GameTopViews* views);
 
 // The game top object ("gametop").
 GameTop& gametop();

@@ -1,7 +1,9 @@
 #pragma once
-// What every command module shares: the list type of descriptor files and
-// the connection's send side as the command layer sees it.
+// What every command module shares: the list type of descriptor files, the
+// connection's send side as the command layer sees it, and the description
+// of a reply that a module decodes (CmdReply).
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +36,18 @@ public:
 
 private:
     std::function<void(const plat::CommandMessage&)> send_;
+};
+
+// A reply or push as its command module knows it: the pair it arrives on and
+// the module's read function, which decodes the body into the typed reply
+// once, or gives nothing when the body does not decode (the failure is
+// logged). Managers register a handler for it (replyRow) and never see the
+// command numbers or the body's type and field names.
+template <class T>
+struct CmdReply {
+    int cmd;
+    int action;
+    std::optional<T> (*read)(plat::CommandMessage& message);
 };
 
 }  // namespace varo

@@ -1,25 +1,29 @@
 #pragma once
-// What the managers share when they talk to the server: reply rows whose
-// handlers take the decoded body, their registration with the connection,
-// body-less requests, and the first-data notice.
+// What the managers share when they hear the server: reply rows that hand a
+// command module's typed reply to a handler, their registration with the
+// connection, and the first-data notice. Requests go through the command
+// modules (src/app/command).
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "app/command/cmdbase.h"
+#include "app/models/general/CmdPB.h"
 #include "app/models/general/Svrconn.h"
-#include "platform/core/Record.h"
 
 namespace varo {
 
-using BodyHandler = std::function<void(const plat::Record& body)>;
-
-// A row for (cmd, action) whose handler gets the binary block decoded as
-// `pbtypename`; a body that does not decode is logged and not handed on.
-Svrconn::CmdCallbackRow replyRow(int cmd, int action, const std::string& pbtypename, BodyHandler handler);
+// The row of a module's reply: the module decodes the body and `handler`
+// gets the typed reply; a body that does not decode is logged and not
+// handed on.
+template <class T>
+Svrconn::CmdCallbackRow replyRow(const CmdReply<T>& reply,
+                                 std::type_identity_t<std::function<void(const T&)>> handler) {
+    return {reply.cmd, reply.action, CmdPB::replyCallback(reply, std::move(handler))};
+}
 // Registers the rows with the connection ("svrconn").
 void addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows);
-// Sends the header alone (requests without a body).
-void sendHeaderOnly(int cmd, int action);
 // The view event `event_initnotice` with `moduleName`: the first data of that
 // manager is in.
 void sendInitNotice(const std::string& moduleName);

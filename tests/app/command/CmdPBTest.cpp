@@ -151,12 +151,15 @@ TEST_F(CmdPBTest, DecodedRolesOutliveTheMessage) {
     EXPECT_EQ(roles[1]["validatekey"], 0);
 }
 
+std::optional<Record> readLoginBody(CommandMessage& m) { return varo::CmdPB::readbody("NCLogin.LoginPB", m); }
+
 TEST_F(CmdPBTest, BodyOfAnotherTypeReachesNoHandler) {
     varo::CmdPB::registerpbformodule("login");
     varo::CmdPB::registerpbformodule("timeInfo");
     int calls = 0;
     Record seen;
-    auto callback = varo::CmdPB::recordCallback("NCLogin.LoginPB", [&](const Record& body, int, int) {
+    const varo::CmdReply<Record> loginBack{gc::CMD_GAME_LOGIN, gc::STC_ACTION_LOGIN_BACK, readLoginBody};
+    auto callback = varo::CmdPB::replyCallback(loginBack, [&](const Record& body) {
         ++calls;
         seen = body;
     });
@@ -166,7 +169,8 @@ TEST_F(CmdPBTest, BodyOfAnotherTypeReachesNoHandler) {
     plat::LogCapture log;
     callback(wrong, gc::CMD_GAME_LOGIN, gc::STC_ACTION_LOGIN_BACK);
     EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(log.contains("reply cmd=1101 action=2 is not a NCLogin.LoginPB; its handler is not called"));
+    EXPECT_TRUE(log.contains("CmdPB.decode: NCLogin.LoginPB"));
+    EXPECT_TRUE(log.contains("reply cmd=1101 action=2 does not decode; its handler is not called"));
 
     CommandMessage right = received("NCLogin.LoginPB", {{"errorcode", 3}});
     callback(right, gc::CMD_GAME_LOGIN, gc::STC_ACTION_LOGIN_BACK);

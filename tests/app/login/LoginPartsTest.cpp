@@ -10,7 +10,7 @@
 #include "app/login/LoginTestSupport.h"
 #include "app/models/PlayerRecord.h"
 #include "app/models/general/LoginResultPorcess.h"
-#include "app/views/login/SelectAccountWindow.h"
+#include "app/models/general/SelectAccountWindow.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 
@@ -19,6 +19,7 @@ namespace {
 using plat::Record;
 using varo::LoginResultPorcess;
 using varo::SelectAccountWindow;
+using varo::logincmd::LoginReply;
 
 struct Selection {
     bool result;
@@ -28,12 +29,10 @@ struct Selection {
 
 // A login reply of account "acc" on zone 12 with `count` roles: ids 100+i,
 // keys 9100+i (i from 1).
-Record replyWithRoles(int count, int64_t errorcode = 0) {
-    Record roles = Record::array();
-    for (int i = 1; i <= count; ++i)
-        roles.push_back({{"roleid", 100 + i}, {"validatekey", 9100 + i}, {"svrzonename", "Zone 12"}});
-    return {
-        {"errorcode", errorcode}, {"accountid", "acc"}, {"thissvrzoneid", 12}, {"proof", ""}, {"rsprolelist", roles}};
+LoginReply replyWithRoles(int count, int64_t errorcode = 0) {
+    LoginReply reply{errorcode, "acc", 12, {}};
+    for (int i = 1; i <= count; ++i) reply.rsprolelist.push_back({100 + i, 9100 + i, "Zone 12"});
+    return reply;
 }
 
 constexpr const char* kRememberedKey = "selectRoleaccseverid12";
@@ -193,15 +192,13 @@ TEST_F(RoleChoiceTest, AWindowThatOutlivesTheChooserCallsNothing) {
     EXPECT_EQ(plat::Settings::shared().getInteger(kRememberedKey), 1);
 }
 
-TEST_F(RoleChoiceTest, TheReplyLogLineCarriesNoKeyAndNoProof) {
-    Record reply = replyWithRoles(3);
-    reply["proof"] = "proof-from-server";
-    chooser.Process(reply, false);
-    EXPECT_TRUE(log.contains("LoginResultPorcess:Process response="));
-    for (const auto& line : log.lines()) {
-        EXPECT_EQ(line.find("proof-from-server"), std::string::npos) << line;
+TEST_F(RoleChoiceTest, TheReplyLogLineCarriesNoKey) {
+    // The decoded reply holds no proof at all (logincmd keeps none).
+    chooser.Process(replyWithRoles(3), false);
+    EXPECT_TRUE(log.contains("LoginResultPorcess:Process response=errorcode=0 accountid=acc thissvrzoneid=12"));
+    EXPECT_TRUE(log.contains("{roleid=103 svrzonename=Zone 12}"));
+    for (const auto& line : log.lines())
         for (int key = 9101; key <= 9103; ++key) EXPECT_EQ(line.find(std::to_string(key)), std::string::npos) << line;
-    }
 }
 
 TEST_F(RoleChoiceTest, GatewayResultIsLogged) {
@@ -211,7 +208,7 @@ TEST_F(RoleChoiceTest, GatewayResultIsLogged) {
 
 class SelectAccountWindowTest : public ::testing::Test {
 protected:
-    SelectAccountWindow makeWindow(const Record& reply) {
+    SelectAccountWindow makeWindow(const LoginReply& reply) {
         SelectAccountWindow::Param p;
         p.data = reply;
         p.callback = [this](SelectAccountWindow& w) { chosen.push_back(w.result()); };
@@ -221,7 +218,7 @@ protected:
 
     logintest::FreshSettings settings;
     varo::PlayerRecord record;
-    std::vector<Record> chosen;
+    std::vector<SelectAccountWindow::Result> chosen;
     int closed = 0;
     plat::LogCapture log;
 };
@@ -246,7 +243,7 @@ TEST_F(SelectAccountWindowTest, ChoosingStoresWritesOutAndReportsTheRole) {
     w.setRemover([&] { ++removed; });
     w.chooseRole(2);
     ASSERT_EQ(chosen.size(), 1u);
-    EXPECT_EQ(chosen[0], (Record{{"lresult", true}, {"lpid", 102}, {"lkey", 9102}, {"thissvrzoneid", 12}}));
+    EXPECT_EQ(chosen[0], (SelectAccountWindow::Result{true, 102, 9102, 12}));
     EXPECT_EQ(removed, 1);
     EXPECT_FALSE(w.isOpen());
     EXPECT_TRUE(record.getRoleIsSelected());
@@ -276,11 +273,9 @@ TEST_F(SelectAccountWindowTest, ClosingReportsNoChoice) {
 }
 
 TEST(RememberedRoleKey, UsesOneForAnEmptyAccountOrZone) {
-    EXPECT_EQ(SelectAccountWindow::rememberedRoleKey(Record{{"accountid", "acc"}, {"thissvrzoneid", 12}}),
-              "selectRoleaccseverid12");
-    EXPECT_EQ(SelectAccountWindow::rememberedRoleKey(Record{{"accountid", ""}, {"thissvrzoneid", 0}}),
-              "selectRole1severid1");
-    EXPECT_EQ(SelectAccountWindow::rememberedRoleKey(Record::object()), "selectRole1severid1");
+    EXPECT_EQ(SelectAccountWindow::rememberedRoleKey(LoginReply{0, "acc", 12, {}}), "selectRoleaccseverid12");
+    EXPECT_EQ(SelectAccountWindow::rememberedRoleKey(LoginReply{0, "", 0, {}}), "selectRole1severid1");
+    EXPECT_EQ(SelectAccountWindow::rememberedRoleKey(LoginReply{}), "selectRole1severid1");
 }
 
 class PlayerRecordTest : public ::testing::Test {

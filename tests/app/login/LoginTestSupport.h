@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +16,9 @@
 #include "app/logic/TipWindow.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/general/LoginResultPorcess.h"
+#include "app/models/general/LoginViews.h"
+#include "app/models/general/SelectAccountWindow.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/views/login/SelectAccountWindow.h"
 #include "platform/store/Settings.h"
 
 namespace logintest {
@@ -55,7 +57,10 @@ inline void registerLoginManagers() {
 
 inline varo::PlayerMgr& playerMgr() { return varo::gModuleMgr().sharedMgr<varo::PlayerMgr>("PlayerMgr"); }
 
-class FakeLoginViews : public varo::LoginViews {
+// The screens of the game top and the login: records what they were asked;
+// `onEnterScene`, when set, passes the scene changes on (the session tests
+// hand them to the real scene switch).
+class FakeLoginViews : public varo::GameTopViews {
 public:
     void showRoleWindow(std::shared_ptr<varo::SelectAccountWindow> window, int zOrder) override {
         window->setRemover([this] { ++removed; });
@@ -64,6 +69,11 @@ public:
     }
     void stopLoadingIndicator() override { ++loadingStopped; }
     void hideCloud() override { ++cloudHidden; }
+    void enterScene(const std::string& name) override {
+        scenes.push_back(name);
+        if (onEnterScene) onEnterScene(name);
+    }
+    void stopBottomPop() override { ++bottomPopStopped; }
 
     varo::SelectAccountWindow& lastWindow() { return *windows.back(); }
 
@@ -72,6 +82,9 @@ public:
     int removed = 0;
     int loadingStopped = 0;
     int cloudHidden = 0;
+    std::vector<std::string> scenes;
+    int bottomPopStopped = 0;
+    std::function<void(const std::string&)> onEnterScene;
 };
 
 class RecordingTips : public varo::TipWindow {

@@ -67,6 +67,7 @@ SessionFixture::SessionFixture() : stamped(std::make_shared<StampedLog>(clock)) 
     plat::Settings::shared().setString("UserCenterIP", http->hostAndPort());
 
     auto& registry = varo::gModuleMgr();
+    views.onEnterScene = [](const std::string& name) { varo::app::enterScene(name); };
     varo::registerAppModules(registry, &views);
     registry.init();
     varo::ErrHandle::setTipWindow(&tips);

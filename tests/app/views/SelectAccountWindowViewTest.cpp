@@ -2,9 +2,9 @@
 
 #include "app/models/PlayerRecord.h"
 #include "app/models/general/LoginResultPorcess.h"
+#include "app/models/general/SelectAccountWindow.h"
 #include "app/views/ViewsFixture.h"
 #include "app/views/login/ScreenLoginViews.h"
-#include "app/views/login/SelectAccountWindow.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Text.h"
 
@@ -16,16 +16,10 @@ namespace {
 class SelectAccountWindowViewTest : public ViewsTest {
 protected:
     PlayerRecord playerRecord;
-    std::vector<plat::Record> results;
+    std::vector<SelectAccountWindow::Result> results;
     int closedWithoutChoice = 0;
 
-    static plat::Record reply() {
-        return {{"accountid", 77},
-                {"thissvrzoneid", 5},
-                {"rsprolelist",
-                 {{{"roleid", 1001}, {"validatekey", 11}, {"svrzonename", "North"}},
-                  {{"roleid", 1002}, {"validatekey", 22}, {"svrzonename", "South"}}}}};
-    }
+    static logincmd::LoginReply reply() { return {0, "77", 5, {{1001, 11, "North"}, {1002, 22, "South"}}}; }
     void open(int remembered) {
         plat::Settings::shared().setInteger(SelectAccountWindow::rememberedRoleKey(reply()), remembered);
         SelectAccountWindow::Param param;
@@ -65,9 +59,7 @@ TEST_F(SelectAccountWindowViewTest, TappingARoleHandsItOnRemembersItAndRemovesTh
     open(1);
     EXPECT_TRUE(kit.tap("SelectAccountWindow/panel_server_list/role_2/btn_server"));
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0]["lpid"], 1002);
-    EXPECT_EQ(results[0]["lkey"], 22);
-    EXPECT_EQ(results[0]["thissvrzoneid"], 5);
+    EXPECT_EQ(results[0], (SelectAccountWindow::Result{true, 1002, 22, 5}));
     EXPECT_EQ(plat::Settings::shared().getInteger(SelectAccountWindow::rememberedRoleKey(reply()), 0), 2);
     EXPECT_FALSE(kit.find("SelectAccountWindow"));
     EXPECT_EQ(closedWithoutChoice, 0);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+#include "app/command/ArmyCmd.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/Manager.h"
 #include "app/models/battle/ArmyData.h"
@@ -22,7 +23,7 @@ public:
     const std::map<int64_t, ArmyData>& GetArmyList() const { return armies_; }
 
 private:
-    void ReqArmyListRsp(const plat::Record& body);
+    void ReqArmyListRsp(const ArmyCmd::ArmyList& reply);
 
     std::map<int64_t, ArmyData> armies_;
 };

@@ -5,17 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/command/BuffCmd.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/Manager.h"
 
 namespace varo {
 
-struct BuffRecord {
-    int64_t timeID = 0;
-    int64_t remaining = 0;  // seconds
-    int64_t buffType = 0;
-    std::vector<std::pair<int64_t, double>> addProperty;  // (addPropertyID, value)
-};
+using BuffRecord = BuffCmd::Buff;
 
 class BuffMgr : public Manager, public WithModuleEvent {
 public:
@@ -31,7 +27,7 @@ public:
     const std::map<int64_t, BuffRecord>& bufflist() const { return bufflist_; }
 
 private:
-    void BuffListRsp(const plat::Record& body);
+    void BuffListRsp(const BuffCmd::BuffList& reply);
 
     std::map<int64_t, BuffRecord> bufflist_;
 };

@@ -198,17 +198,22 @@ bool encode(const std::string& typeName, const plat::Record& pbtable, plat::Comm
     return true;
 }
 
-MessageCallback recordCallback(const std::string& pbtypename, RecordHandler handler, const PbFiles& pbfiles) {
-    return [pbtypename, handler = std::move(handler), pbfiles](plat::CommandMessage& message, int cmd, int action) {
-        if (!pbfiles.empty()) registerfiles(pbfiles);
-        plat::Record body;
-        if (!decode(pbtypename, message.ReadBinary(), body)) {
-            plat::logErrorf("CmdPB: reply cmd={:x} action={:x} is not a {}; its handler is not called", cmd, action,
-                            pbtypename);
-            return;
-        }
-        if (handler) handler(body, cmd, action);
-    };
+std::optional<plat::Record> readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg) {
+    plat::Record out;
+    if (!decode(pbtypename, cmdmsg.ReadBinary(), out)) return std::nullopt;
+    return out;
+}
+
+bool readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg,
+              const std::function<void(const plat::Record& body)>& use) {
+    plat::Record body;
+    if (!decode(pbtypename, cmdmsg.ReadBinary(), body)) return false;
+    use(body);
+    return true;
+}
+
+void logUndecodedReply(int cmd, int action) {
+    plat::logErrorf("CmdPB: reply cmd={:x} action={:x} does not decode; its handler is not called", cmd, action);
 }
 
 void reset() {

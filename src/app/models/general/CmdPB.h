@@ -10,9 +10,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace plat {
 class CommandMessage;
@@ -72,14 +74,37 @@ bool decode(const std::string& typeName, std::string_view bytes, plat::Record& o
 // Encodes the record as `typeName` into the message's binary block.
 bool encode(const std::string& typeName, const plat::Record& pbtable, plat::CommandMessage& cmdmsg);
 
-// A reply handler that takes the decoded body. The callback that
-// recordCallback makes registers with the connection like any other; it
-// decodes the binary block first, and a body that does not decode as its
-// type is logged and the handler is not called.
-using RecordHandler = std::function<void(const plat::Record& body, int cmd, int action)>;
-using MessageCallback = std::function<void(plat::CommandMessage& message, int cmd, int action)>;
-MessageCallback recordCallback(const std::string& pbtypename, RecordHandler handler, const PbFiles& pbfiles = {});
+// The message's binary block decoded as `pbtypename`, or nothing when it
+// does not decode (logged). The read functions of the command modules build
+// their typed replies from it.
+std::optional<plat::Record> readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg);
+// Hands the decoded block to `use`; false (logged) when it does not decode.
+bool readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg,
+              const std::function<void(const plat::Record& body)>& use);
+// The block turned into the module's typed reply by `typed`.
+template <class T>
+std::optional<T> readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg,
+                          T (*typed)(const plat::Record& body)) {
+    std::optional<T> out;
+    readbody(pbtypename, cmdmsg, [&](const plat::Record& body) { out = typed(body); });
+    return out;
+}
 
+// A connection callback for a module's reply: reads the body with the
+// reply's read function and hands the typed reply to `handler`; a body that
+// does not decode is logged and the handler is not called.
+using MessageCallback = std::function<void(plat::CommandMessage& message, int cmd, int action)>;
+void logUndecodedReply(int cmd, int action);
+template <class T>
+MessageCallback replyCallback(const CmdReply<T>& reply, std::type_identity_t<std::function<void(const T&)>> handler) {
+    return [read = reply.read, handler = std::move(handler)](plat::CommandMessage& message, int cmd, int action) {
+        if (std::optional<T> decoded = read(message)) {
+            if (handler) handler(*decoded);
+        } else {
+            logUndecodedReply(cmd, action);
+        }
+    };
+}
 // Back to the start-up state: no connection, target 0, no files marked
 // registered (the descriptor registry keeps what it has). Tests.
 void reset();

@@ -8,8 +8,6 @@
 #include "app/models/player/PlayerMgr.h"
 #include "platform/core/Log.h"
 
-#include <algorithm>
-
 namespace varo {
 
 namespace {
@@ -48,60 +46,52 @@ void GameLoginCntr::listen() {
     lrp_->addEventListener(LoginResultPorcess::SELECT_RESULT, [this](plat::Event& e) { LoginResultProcess(e); });
 }
 
-// The machine's table. The same event leads to different states from
-// different sources; the platform machine keeps one row per event name, so
-// the extra rows carry a suffix after '.' and fire() picks the row.
+// The machine's table; an event may lead to different states from different
+// sources (the machine takes the row that accepts the current state).
 const std::vector<plat::StateMachine::EventDef>& GameLoginCntr::machineTable() {
+    using S = State;
+    using E = Event;
     static const std::vector<plat::StateMachine::EventDef> table = {
-        {"start", {"none"}, "idle"},
-        {"gameserverchosen", {"idle", "serverready"}, "serverready"},
-        {"gameserverchosen.connect", {"accountready"}, "connecting"},
-        {"useraccountgot", {"idle", "accountready"}, "accountready"},
-        {"useraccountgot.connect", {"serverready"}, "connecting"},
-        {"connected", {"connecting"}, "gamelogining"},
-        {"connected.again", {"gamelogining"}, "gamelogining"},
-        {"connected.relogin", {"gatewaychecking", "gamerunning", "gamerelogining"}, "gamerelogining"},
-        {"disconnected", {}, "serverready"},
-        {"loginreturn", {"gamelogining"}, "pidselecting"},
-        {"loginreturn.relogin", {"gamerelogining"}, "pidreselecting"},
-        {"pidselected", {"pidselecting", "pidreselecting"}, "gatewaychecking"},
+        {E::start, {S::none}, S::idle},
+        {E::gameserverchosen, {S::idle, S::serverready}, S::serverready},
+        {E::gameserverchosen, {S::accountready}, S::connecting},
+        {E::useraccountgot, {S::idle, S::accountready}, S::accountready},
+        {E::useraccountgot, {S::serverready}, S::connecting},
+        {E::connected, {S::connecting}, S::gamelogining},
+        {E::connected, {S::gamelogining}, S::gamelogining},
+        {E::connected, {S::gatewaychecking, S::gamerunning, S::gamerelogining}, S::gamerelogining},
+        {E::disconnected, {}, S::serverready},
+        {E::loginreturn, {S::gamelogining}, S::pidselecting},
+        {E::loginreturn, {S::gamerelogining}, S::pidreselecting},
+        {E::pidselected, {S::pidselecting, S::pidreselecting}, S::gatewaychecking},
         // A failed automatic re-login ends like a failed first login instead
         // of waiting in pidreselecting with the connection open.
-        {"loginfailed", {"pidselecting", "pidreselecting"}, "serverready"},
-        {"gatewaysuccess", {"gatewaychecking"}, "gamerunning"},
-        {"gatewayfailed", {"gatewaychecking"}, "serverready"},
-        {"kickedoff", {"gamerunning"}, "serverready"},
+        {E::loginfailed, {S::pidselecting, S::pidreselecting}, S::serverready},
+        {E::gatewaysuccess, {S::gatewaychecking}, S::gamerunning},
+        {E::gatewayfailed, {S::gatewaychecking}, S::serverready},
+        {E::kickedoff, {S::gamerunning}, S::serverready},
     };
     return table;
 }
 
-bool GameLoginCntr::fire(const std::string& event, const Record& args) {
-    for (auto& def : machineTable()) {
-        if (def.name.substr(0, def.name.find('.')) != event) continue;
-        if (def.from.empty() || std::find(def.from.begin(), def.from.end(), fsm_.current()) != def.from.end())
-            return fsm_.doEvent(def.name, args);
-    }
-    return fsm_.doEvent(event, args);  // refused and logged
-}
-
 void GameLoginCntr::buildMachine() {
     fsm_.setup(machineTable());
-    fsm_.onEvent("start", [this](const Record&) { plat::logInfof("GameLoginCntr {} start", id_); });
-    fsm_.onEnter("serverready", [this](const Record&) { reset(); });
-    fsm_.onEnter("accountready", [this](const Record&) { reset(); });
-    fsm_.onEnter("connecting", [this](const Record&) { connect(); });
-    fsm_.onEnter("gamelogining", [this](const Record&) { logIn(); });
-    fsm_.onEnter("gamerelogining", [this](const Record&) { logIn(); });
-    fsm_.onEnter("pidselecting", [this](const Record& reply) { lrp_->Process(reply, false); });
-    fsm_.onEnter("pidreselecting", [this](const Record& reply) { lrp_->Process(reply, true); });
-    fsm_.onEnter("gatewaychecking", [this](const Record&) { login_->LoginSuccess(pid_, key_); });
-    fsm_.onEnter("gamerunning", [this](const Record&) {
+    fsm_.onEvent(Event::start, [this](const Record&) { plat::logInfof("GameLoginCntr {} start", id_); });
+    fsm_.onEnter(State::serverready, [this](const Record&) { reset(); });
+    fsm_.onEnter(State::accountready, [this](const Record&) { reset(); });
+    fsm_.onEnter(State::connecting, [this](const Record&) { connect(); });
+    fsm_.onEnter(State::gamelogining, [this](const Record&) { logIn(); });
+    fsm_.onEnter(State::gamerelogining, [this](const Record&) { logIn(); });
+    fsm_.onEnter(State::pidselecting, [this](const Record&) { lrp_->Process(login_->reply(), false); });
+    fsm_.onEnter(State::pidreselecting, [this](const Record&) { lrp_->Process(login_->reply(), true); });
+    fsm_.onEnter(State::gatewaychecking, [this](const Record&) { login_->LoginSuccess(pid_, key_); });
+    fsm_.onEnter(State::gamerunning, [this](const Record&) {
         usageReport().GatewayCheck();
         raise(GAME_ENTERED, Record{{"playerid", pid_}});
     });
-    fsm_.onEvent("loginfailed", [this](const Record&) { raise(GAME_REJECTED); });
-    fsm_.onEvent("gatewayfailed", [this](const Record&) { raise(GAME_REJECTED); });
-    fsm_.onEvent("kickedoff", [this](const Record&) {
+    fsm_.onEvent(Event::loginfailed, [this](const Record&) { raise(GAME_REJECTED); });
+    fsm_.onEvent(Event::gatewayfailed, [this](const Record&) { raise(GAME_REJECTED); });
+    fsm_.onEvent(Event::kickedoff, [this](const Record&) {
         connection_.close();
         raise(PLAYER_KICKEDOFF);
     });
@@ -135,29 +125,30 @@ void GameLoginCntr::GameServerPort(const std::string& server, int port, const st
     target_.ipserver = ipserver;
     target_.svrzoneid = svrzoneid;
     plat::logInfof("GameLoginCntr:GameServerChosen: server={},port={}", server, port);
-    fire("gameserverchosen");
+    fsm_.doEvent(Event::gameserverchosen);
 }
 
 void GameLoginCntr::UserAccount(const std::string& account, const std::string& proof) {
     target_.account = account;
     target_.proof = proof;
     plat::logInfof("GameLoginCntr:UserAccount: account={}", account);
-    fire("useraccountgot");
+    fsm_.doEvent(Event::useraccountgot);
 }
 
 void GameLoginCntr::ShutDown() { connection_.close(); }
 
 bool GameLoginCntr::CheckLNState() const { return connection_.CheckLNState(); }
 
-void GameLoginCntr::serverConnected() { fire("connected"); }
+void GameLoginCntr::serverConnected() { fsm_.doEvent(Event::connected); }
 
 void GameLoginCntr::serverDisconnected() {
-    fire("disconnected");
+    fsm_.doEvent(Event::disconnected);
     raise(SERVER_DISCONNECTED);
 }
 
-void GameLoginCntr::LoginResponse(plat::Event& event) {
-    fire("loginreturn", event.has("args") ? event["args"] : Record::object());
+void GameLoginCntr::LoginResponse(plat::Event&) {
+    // The reply itself stays with the login (login_->reply()).
+    fsm_.doEvent(Event::loginreturn);
 }
 
 void GameLoginCntr::GatewayResponse(plat::Event& event) {
@@ -166,19 +157,19 @@ void GameLoginCntr::GatewayResponse(plat::Event& event) {
     plat::logInfof("GameLoginCntr:GatewayResponse result={}", result);
     lrp_->GWProcess(result);
     playerMgr().LoginGatewayCheckFinish(result != 0);
-    fire(result != 0 ? "gatewaysuccess" : "gatewayfailed");
+    fsm_.doEvent(result != 0 ? Event::gatewaysuccess : Event::gatewayfailed);
 }
 
-void GameLoginCntr::PlayerKickedoff(plat::Event&) { fire("kickedoff"); }
+void GameLoginCntr::PlayerKickedoff(plat::Event&) { fsm_.doEvent(Event::kickedoff); }
 
 void GameLoginCntr::LoginResultProcess(plat::Event& event) {
     if (!plat::field<bool>(event.data, "result", false)) {
-        fire("loginfailed");
+        fsm_.doEvent(Event::loginfailed);
         return;
     }
     pid_ = plat::field<int64_t>(event.data, "pid", 0);
     key_ = plat::field<int64_t>(event.data, "key", 0);
-    fire("pidselected");
+    fsm_.doEvent(Event::pidselected);
 }
 
 }  // namespace varo

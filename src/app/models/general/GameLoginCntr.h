@@ -28,6 +28,34 @@ public:
     static constexpr const char* SERVER_DISCONNECTED = "GAMELOGINCNTR_SERVER_DISCONNECTED_EVENT";
     static constexpr const char* PLAYER_KICKEDOFF = "GAMELOGINCNTR_PLAYER_KICKEDOFF_EVENT";
 
+    // The machine's states and events, named as its log lines name them.
+    struct State {
+        static constexpr const char* none = "none";
+        static constexpr const char* idle = "idle";
+        static constexpr const char* serverready = "serverready";
+        static constexpr const char* accountready = "accountready";
+        static constexpr const char* connecting = "connecting";
+        static constexpr const char* gamelogining = "gamelogining";
+        static constexpr const char* gamerelogining = "gamerelogining";
+        static constexpr const char* pidselecting = "pidselecting";
+        static constexpr const char* pidreselecting = "pidreselecting";
+        static constexpr const char* gatewaychecking = "gatewaychecking";
+        static constexpr const char* gamerunning = "gamerunning";
+    };
+    struct Event {
+        static constexpr const char* start = "start";
+        static constexpr const char* gameserverchosen = "gameserverchosen";
+        static constexpr const char* useraccountgot = "useraccountgot";
+        static constexpr const char* connected = "connected";
+        static constexpr const char* disconnected = "disconnected";
+        static constexpr const char* loginreturn = "loginreturn";
+        static constexpr const char* pidselected = "pidselected";
+        static constexpr const char* loginfailed = "loginfailed";
+        static constexpr const char* gatewaysuccess = "gatewaysuccess";
+        static constexpr const char* gatewayfailed = "gatewayfailed";
+        static constexpr const char* kickedoff = "kickedoff";
+    };
+
     // Builds and starts the machine, creates the login ("login") and the role
     // chooser ("loginresultpro") and listens to them and to the connection.
     GameLoginCntr(const plat::Record& properties, Svrconn& connection, PlayerRecord& playerRecord, LoginViews* views);
@@ -56,7 +84,6 @@ public:
 private:
     static const std::vector<plat::StateMachine::EventDef>& machineTable();
     void buildMachine();
-    bool fire(const std::string& event, const plat::Record& args = plat::Record());
     void listen();
     void reset();
     void connect();

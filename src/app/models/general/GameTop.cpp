@@ -9,12 +9,10 @@
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/general/CmdPB.h"
 #include "app/models/general/GameLoginCntr.h"
+#include "app/models/general/LoginViews.h"
 #include "app/models/general/Svrconn.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
-#include "app/scenes/AppScenes.h"
-#include "app/views/BottomPopControl.h"
-#include "app/views/LoadingIndicatorLayer.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Texture.h"
@@ -32,28 +30,29 @@ PlayerRecord& playerRecord() { return gModuleMgr().getObject<PlayerRecord>("play
 
 }  // namespace
 
-GameTop::GameTop(const plat::Record& properties, LoginViews* loginViews)
-    : plat::Model(properties), loginViews_(loginViews) {
+GameTop::GameTop(const plat::Record& properties, GameTopViews* views) : plat::Model(properties), views_(views) {
     buildMachine();
 }
 
 GameTop::~GameTop() { plat::sharedScheduler().unschedule(kickTimer_); }
 
 void GameTop::buildMachine() {
+    using S = State;
+    using E = Event;
     fsm_.setup({
-        {"start", {"none"}, "idle"},
-        {"idready", {"idle"}, "gamelogin"},
-        {"entergame", {"gamelogin"}, "gaming"},
-        {"entergame", {"gaming"}, "gaming"},
-        {"rejected", {"gamelogin"}, "idle"},
-        {"disconnected", {"gamelogin", "gaming"}, "idle"},
-        {"kickedoff", {"gaming"}, "idle"},
+        {E::start, {S::none}, S::idle},
+        {E::idready, {S::idle}, S::gamelogin},
+        {E::entergame, {S::gamelogin}, S::gaming},
+        {E::entergame, {S::gaming}, S::gaming},
+        {E::rejected, {S::gamelogin}, S::idle},
+        {E::disconnected, {S::gamelogin, S::gaming}, S::idle},
+        {E::kickedoff, {S::gaming}, S::idle},
     });
-    fsm_.onEvent("start", [this](const plat::Record&) { plat::logInfof("GameTop {} start", id()); });
-    fsm_.onEnter("gamelogin", [this](const plat::Record&) { startLogin(); });
-    fsm_.onEnter("gaming", [this](const plat::Record& args) { startGame(plat::field<int64_t>(args, "playerid", 0)); });
-    fsm_.onEvent("disconnected", [this](const plat::Record&) { handleDisconnection(); });
-    fsm_.onEvent("kickedoff", [this](const plat::Record&) { handleKick(); });
+    fsm_.onEvent(E::start, [this](const plat::Record&) { plat::logInfof("GameTop {} start", id()); });
+    fsm_.onEnter(S::gamelogin, [this](const plat::Record&) { startLogin(); });
+    fsm_.onEnter(S::gaming, [this](const plat::Record& args) { startGame(plat::field<int64_t>(args, "playerid", 0)); });
+    fsm_.onEvent(E::disconnected, [this](const plat::Record&) { handleDisconnection(); });
+    fsm_.onEvent(E::kickedoff, [this](const plat::Record&) { handleKick(); });
     fsm_.start();
 }
 
@@ -61,7 +60,7 @@ GameLoginCntr& GameTop::logincntr() {
     if (!logincntr_) {
         logincntr_ =
             std::make_unique<GameLoginCntr>(plat::Record{{"id", "GameLoginController"}},
-                                            gModuleMgr().getObject<Svrconn>("svrconn"), playerRecord(), loginViews_);
+                                            gModuleMgr().getObject<Svrconn>("svrconn"), playerRecord(), views_);
         listen(*logincntr_);
     }
     return *logincntr_;
@@ -86,7 +85,7 @@ void GameTop::SetUserAccount(const std::string& account, const std::string& proo
     target_.proof = proof;
 }
 
-void GameTop::StartGame() { fsm_.doEvent("idready"); }
+void GameTop::StartGame() { fsm_.doEvent(Event::idready); }
 
 void GameTop::ShutDown() { logincntr().ShutDown(); }
 
@@ -95,22 +94,22 @@ bool GameTop::CheckLNState() { return logincntr().CheckLNState(); }
 void GameTop::EnterGame(plat::Event& event) {
     const int64_t pid = plat::field<int64_t>(event.data, "playerid", 0);
     plat::logInfof("GameTop:EnterGame playerid={}", pid);
-    fsm_.doEvent("entergame", plat::Record{{"playerid", pid}});
+    fsm_.doEvent(Event::entergame, plat::Record{{"playerid", pid}});
 }
 
 void GameTop::Rejected() {
     plat::logInfo("GameTop:Rejected");
-    fsm_.doEvent("rejected");
+    fsm_.doEvent(Event::rejected);
 }
 
 void GameTop::KickedOff() {
     plat::logInfo("GameTop:KickedOff");
-    fsm_.doEvent("kickedoff");
+    fsm_.doEvent(Event::kickedoff);
 }
 
 void GameTop::Disconnected() {
     plat::logInfo("GameTop:Disconnected");
-    if (!fsm_.isState("idle")) fsm_.doEvent("disconnected");
+    if (!fsm_.isState(State::idle)) fsm_.doEvent(Event::disconnected);
 }
 
 void GameTop::startLogin() {
@@ -163,7 +162,7 @@ void GameTop::handleDisconnection() {
     }
     if (status == Status::Connecting) {
         setStatus(Status::EnterLogin);
-        LoadingIndicatorLayer::stop();
+        stopLoadingIndicator();
         ErrHandle::PopupParam param;
         param.content = i18nText("tip_error_login_server_fail");
         ErrHandle::PopupTip(param);
@@ -184,22 +183,39 @@ void GameTop::Reconnect() {
 
 void GameTop::ReloadLoginScene() {
     ReleaseGlobalData();
-    app::enterScene("LoginScene");
+    enterScene("LoginScene");
 }
 
 void GameTop::LoadEnterForegroundScene() {
     ReleaseGlobalData();
-    app::enterScene("EnterForegroundScene");
+    enterScene("EnterForegroundScene");
 }
 
 void GameTop::ReleaseGlobalData() {
-    LoadingIndicatorLayer::stop();
-    BottomPopControl::stopBottomPop();
+    stopLoadingIndicator();
+    if (views_)
+        views_->stopBottomPop();
+    else
+        plat::logError("GameTop: no screens; the toast queue is not stopped");
     gModuleMgr().sharedMgr<FightMgr>("FightMgr").exitBattleScene(true, false);
     auto& res = gModuleMgr().sharedMgr<ResLoadMgr>("ResLoadMgr");
     res.Refresh();
     res.unloadTexture({"map", "main"});
     plat::TextureCache::shared().unbindAllImageAsync();
+}
+
+void GameTop::enterScene(const std::string& name) {
+    if (views_)
+        views_->enterScene(name);
+    else
+        plat::logErrorf("GameTop: no screens; the scene {} is not entered", name);
+}
+
+void GameTop::stopLoadingIndicator() {
+    if (views_)
+        views_->stopLoadingIndicator();
+    else
+        plat::logError("GameTop: no screens; the loading indicator is not stopped");
 }
 
 }  // namespace varo

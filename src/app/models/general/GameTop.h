@@ -2,7 +2,8 @@
 // The top of the game's life cycle: starts a login with the chosen server
 // and account, starts the game once the login controller reports the role
 // passed the gateway check, and decides what the player sees when the
-// connection is lost or the player is kicked.
+// connection is lost or the player is kicked. It reaches the screens only
+// through the GameTopViews it is given.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,7 +16,7 @@
 namespace varo {
 
 class GameLoginCntr;
-class LoginViews;
+class GameTopViews;
 
 class GameTop : public plat::Model {
 public:
@@ -23,7 +24,25 @@ public:
     // z-order of the disconnection tip, above everything else.
     static constexpr int kDisconnectTipZOrder = 2049;
 
-    explicit GameTop(const plat::Record& properties, LoginViews* loginViews = nullptr);
+    // The machine's states and events, named as its log lines name them.
+    struct State {
+        static constexpr const char* none = "none";
+        static constexpr const char* idle = "idle";
+        static constexpr const char* gamelogin = "gamelogin";
+        static constexpr const char* gaming = "gaming";
+    };
+    struct Event {
+        static constexpr const char* start = "start";
+        static constexpr const char* idready = "idready";
+        static constexpr const char* entergame = "entergame";
+        static constexpr const char* rejected = "rejected";
+        static constexpr const char* disconnected = "disconnected";
+        static constexpr const char* kickedoff = "kickedoff";
+    };
+
+    // `views` may be null (no screens): scene changes and overlay stops are
+    // then logged and skipped.
+    explicit GameTop(const plat::Record& properties, GameTopViews* views = nullptr);
     ~GameTop() override;
 
     void SetServerPort(const std::string& server, int port, const std::string& ipserver, int64_t svrzoneid);
@@ -58,7 +77,10 @@ private:
 
     plat::StateMachine fsm_{"GameTop"};
     LoginTarget target_;
-    LoginViews* loginViews_ = nullptr;
+    void enterScene(const std::string& name);
+    void stopLoadingIndicator();
+
+    GameTopViews* views_ = nullptr;
     std::unique_ptr<GameLoginCntr> logincntr_;
     plat::TimerHandle kickTimer_;
 };

@@ -4,20 +4,15 @@
 #include <set>
 
 #include "app/ModuleMgr.h"
-#include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/logic/ItemLibClassify.h"
 #include "app/models/ManagerSupport.h"
-#include "app/models/RecordFields.h"
-#include "app/models/general/CmdPB.h"
 #include "app/models/general/ItemMgr.h"
 #include "platform/core/Log.h"
 
 namespace varo {
 
 namespace {
-
-constexpr const char* kStoreHouseMsg = "tutorial.StoreHouseMsg";
 
 // Categories whose entries belong to their own managers, not to the item store.
 bool ownedByAnotherManager(int64_t cateId) {
@@ -34,10 +29,9 @@ bool ownedByAnotherManager(int64_t cateId) {
 
 ItemCenter::ItemCenter(const plat::Record& properties)
     : Manager(properties), itemmgr_(gModuleMgr().sharedMgr<ItemMgr>("ItemMgr")) {
-    using namespace globalcmd;
-    addReplyRows({replyRow(CMD_STORE_HOUSE, STC_REQUEST_ITEM_STORE_HOUSE_BACK, kStoreHouseMsg,
-                           [this](const plat::Record& body) { StoreHouseRsp(body); })});
-    CmdPB::registerpbformodule("itemcenter");
+    addReplyRows({replyRow(itemcentercmd::StoreHouseBack,
+                           [this](const itemcentercmd::StoreHouseReply& r) { StoreHouseRsp(r); })});
+    itemcentercmd::registerallpbfiles();
 }
 
 void ItemCenter::ReqInitGameData() { RetrieveItems(); }
@@ -45,7 +39,7 @@ void ItemCenter::ReqInitGameData() { RetrieveItems(); }
 void ItemCenter::RetrieveItems() {
     const auto& libraries = ItemLibClassify::GetLibraryList();
     for (int library : libraries) libstate_[library] = false;
-    for (int library : libraries) reqstorehouse(library);
+    for (int library : libraries) itemcentercmd::reqstorehouse(library);
 }
 
 void ItemCenter::Refresh() {
@@ -53,14 +47,9 @@ void ItemCenter::Refresh() {
     libdataready_ = false;
 }
 
-void ItemCenter::reqstorehouse(int library, int start) {
-    CmdPB::sendpbtable(globalcmd::CMD_STORE_HOUSE, globalcmd::CTS_REQUEST_ITEM_STORE_HOUSE,
-                       {{"start", start}, {"cate", library}}, kStoreHouseMsg);
-}
-
-void ItemCenter::StoreHouseRsp(const plat::Record& body) {
-    const int library = plat::field<int>(body, "cate", -1);
-    const int err = plat::field<int>(body, "err", 0);
+void ItemCenter::StoreHouseRsp(const itemcentercmd::StoreHouseReply& reply) {
+    const int64_t library = reply.cate;
+    const int64_t err = reply.err;
     if (err != 0) {
         plat::logErrorf("ItemCenter: library {} answered with error {}", library, err);
         return;
@@ -70,14 +59,13 @@ void ItemCenter::StoreHouseRsp(const plat::Record& body) {
         plat::logErrorf("ItemCenter: reply for unknown library {} ignored", library);
         return;
     }
-    const int nextIndex = plat::field<int>(body, "nextIndex", 0);
-    if (library == kPagedLibrary && nextIndex != 0) reqstorehouse(kPagedLibrary, nextIndex);
+    if (library == kPagedLibrary && reply.nextIndex != 0) itemcentercmd::reqstorehouse(kPagedLibrary, reply.nextIndex);
 
-    fileGoods(listField(body, "item"));
+    fileGoods(reply.item);
 
     // Only libraries of the current load count; the first page of the paged
     // library is its answer.
-    if (auto it = libstate_.find(library); it != libstate_.end()) it->second = true;
+    if (auto it = libstate_.find(static_cast<int>(library)); it != libstate_.end()) it->second = true;
     libdataready_ = everyLibraryLoaded();
     if (!libdataready_) return;
     dispatchEvent(plat::Event::named(ITEMSDATAREADY, {{"moduleName", "ItemCenter"}}));
@@ -90,16 +78,15 @@ bool ItemCenter::everyLibraryLoaded() const {
            std::all_of(libstate_.begin(), libstate_.end(), [](const auto& entry) { return entry.second; });
 }
 
-void ItemCenter::fileGoods(const plat::Record& items) {
+void ItemCenter::fileGoods(const std::vector<itemcentercmd::StoreEntry>& items) {
     for (const auto& entry : items) {
-        const plat::Record& pair = recordField(entry, "objectid");
-        const int64_t objectId = plat::field<int64_t>(pair, "ObjectID", 0);
+        const int64_t objectId = entry.objectid.ObjectID;
         if (objectId == 0) {
             plat::logError("ItemCenter: store-house entry without an object id skipped");
             continue;
         }
         if (ownedByAnotherManager(ItemLibClassify::GetCateIDOID(objectId))) continue;
-        itemmgr_.AddItem(objectId, plat::field<int64_t>(pair, "PrivateID", 0), plat::field<int64_t>(entry, "Count", 0));
+        itemmgr_.AddItem(objectId, entry.objectid.PrivateID, entry.Count);
     }
 }
 

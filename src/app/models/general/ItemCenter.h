@@ -4,6 +4,7 @@
 // ready event when every library asked for has answered.
 #include <map>
 
+#include "app/command/itemcentercmd.h"
 #include "app/models/Manager.h"
 
 namespace varo {
@@ -29,9 +30,8 @@ public:
     bool libdataready() const { return libdataready_; }
 
 private:
-    void reqstorehouse(int library, int start = 0);
-    void StoreHouseRsp(const plat::Record& body);
-    void fileGoods(const plat::Record& items);
+    void StoreHouseRsp(const itemcentercmd::StoreHouseReply& reply);
+    void fileGoods(const std::vector<itemcentercmd::StoreEntry>& items);
     bool everyLibraryLoaded() const;
 
     ItemMgr& itemmgr_;

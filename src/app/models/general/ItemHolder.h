@@ -1,14 +1,9 @@
 #pragma once
 // The item-store holder of one object: its id accessors work on the pair.
 #include "app/models/Item.h"
+#include "app/models/ObjectIdPair.h"
 
 namespace varo {
-
-struct ObjectIdPair {
-    int64_t ObjectID = 0;
-    int64_t PrivateID = 0;
-    bool operator==(const ObjectIdPair&) const = default;
-};
 
 class ItemHolder : public Item {
 public:

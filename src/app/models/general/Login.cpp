@@ -1,12 +1,9 @@
 #include "app/models/general/Login.h"
 
 #include "app/ModuleMgr.h"
-#include "app/command/logincmd.h"
-#include "app/constant/globalcmd.h"
 #include "app/models/general/Svrconn.h"
 #include "app/models/player/PlayerMgr.h"
 #include "platform/core/Log.h"
-#include "platform/net/CommandMessage.h"
 
 namespace varo {
 
@@ -16,11 +13,11 @@ using plat::Record;
 
 std::vector<Svrconn::CmdCallbackRow> replyRows(Login& login) {
     return {
-        {globalcmd::CMD_GAME_LOGIN, globalcmd::STC_ACTION_LOGIN_BACK,
+        {logincmd::LoginBack.cmd, logincmd::LoginBack.action,
          [&login](plat::CommandMessage& m, int, int) { login.LoginCmdRsp(m); }},
-        {globalcmd::CMD_GATE_GAME_PLAYER_CHECK, globalcmd::STC_ACTION_PLAYER_CHECK_BACK,
+        {logincmd::GatewayBack.cmd, logincmd::GatewayBack.action,
          [&login](plat::CommandMessage& m, int, int) { login.GatewayCmdRsp(m); }},
-        {globalcmd::CMD_MANAGER_NOTIFY_CLIENT_KICKEDOFF, 0,
+        {logincmd::KickedOff.cmd, logincmd::KickedOff.action,
          [&login](plat::CommandMessage& m, int, int) { login.KickedOff(m); }},
     };
 }
@@ -38,21 +35,21 @@ Login::~Login() { connection_.removecmdcbtable(replyRows(*this)); }
 
 void Login::buildMachine() {
     fsm_.setup({
-        {"start", {"none"}, "idle"},
-        {"login", {"idle"}, "loginwaiting"},
-        {"loginsuccess", {"loginwaiting"}, "gatewaychecking"},
-        {"loginfailed", {"loginwaiting"}, "failed"},
-        {"gatewaychecksuccess", {"gatewaychecking"}, "done"},
-        {"gatewaycheckfailed", {"gatewaychecking"}, "failed"},
-        {"shutdown", {}, "idle"},
+        {Event::start, {State::none}, State::idle},
+        {Event::login, {State::idle}, State::loginwaiting},
+        {Event::loginsuccess, {State::loginwaiting}, State::gatewaychecking},
+        {Event::loginfailed, {State::loginwaiting}, State::failed},
+        {Event::gatewaychecksuccess, {State::gatewaychecking}, State::done},
+        {Event::gatewaycheckfailed, {State::gatewaychecking}, State::failed},
+        {Event::shutdown, {}, State::idle},
     });
-    fsm_.onEvent("start", [this](const Record&) { plat::logInfof("Login {} start", id_); });
-    fsm_.onEvent("login", [this](const Record&) {
+    fsm_.onEvent(Event::start, [this](const Record&) { plat::logInfof("Login {} start", id_); });
+    fsm_.onEvent(Event::login, [this](const Record&) {
         plat::logInfof("Login:login thissvrzoneid={}", svrzoneid_);
         logincmd::sendlogincmd(account_, proof_, svrzoneid_);
     });
-    fsm_.onEvent("loginsuccess", [this](const Record&) { logincmd::sendgatewaycmd(pid_, key_); });
-    fsm_.onEvent("loginfailed",
+    fsm_.onEvent(Event::loginsuccess, [this](const Record&) { logincmd::sendgatewaycmd(pid_, key_); });
+    fsm_.onEvent(Event::loginfailed,
                  [](const Record&) { gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").LoginGatewayCheckFinish(false); });
 }
 
@@ -60,35 +57,42 @@ void Login::login(const std::string& account, const std::string& proof, int64_t 
     account_ = account;
     proof_ = proof;
     svrzoneid_ = svrzoneid;
-    fsm_.doEvent("login");
+    fsm_.doEvent(Event::login);
 }
 
 void Login::LoginSuccess(int64_t pid, int64_t key) {
     pid_ = pid;
     key_ = key;
     plat::logInfof("Login:LoginSuccess: pid={}", pid);
-    fsm_.doEvent("loginsuccess");
+    fsm_.doEvent(Event::loginsuccess);
 }
 
-void Login::Shutdown() { fsm_.doEvent("shutdown"); }
+void Login::Shutdown() { fsm_.doEvent(Event::shutdown); }
 
 void Login::LoginCmdRsp(plat::CommandMessage& message) {
-    dispatchEvent(plat::Event::named(LOGIN_RESPONSE, Record{{"args", logincmd::readlogincmd(message)}}));
+    if (auto reply = logincmd::readlogincmd(message)) {
+        reply_ = std::move(*reply);
+    } else {
+        plat::logError("Login:LoginCmdRsp the login reply does not decode; the login fails");
+        reply_ = logincmd::LoginReply{};
+        reply_.errorcode = logincmd::kUndecodedReply;
+    }
+    dispatchEvent(plat::Event::named(LOGIN_RESPONSE, Record{{"errorcode", reply_.errorcode}}));
 }
 
 void Login::GatewayCmdRsp(plat::CommandMessage& message) {
-    const int result = logincmd::readgatewaycmd(message);
+    const int result = logincmd::readgatewaycmd(message).value_or(0);
     plat::logInfo("Login:GatewayCmdRsp");
-    fsm_.doEvent(result != 0 ? "gatewaychecksuccess" : "gatewaycheckfailed");
+    fsm_.doEvent(result != 0 ? Event::gatewaychecksuccess : Event::gatewaycheckfailed);
     // Raised even when the machine refused the event: the controller decides.
     dispatchEvent(plat::Event::named(GATEWAY_RESPONSE, Record{{"result", result}}));
 }
 
 void Login::KickedOff(plat::CommandMessage& message) {
     plat::logInfo("Login:KickedOff");
-    const int code = message.ReadUShort();
+    const int code = logincmd::readkickedoff(message).value_or(0);
     plat::logInfof("Login:KickedOff StateCode={}", code);
-    fsm_.doEvent("shutdown");
+    fsm_.doEvent(Event::shutdown);
     dispatchEvent(plat::Event::named(KICKED_OFF, Record{{"StateCode", code}}));
 }
 

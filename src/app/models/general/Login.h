@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/command/logincmd.h"
 #include "platform/core/Model.h"
 #include "platform/core/StateMachine.h"
 
@@ -20,9 +21,28 @@ class Svrconn;
 
 class Login : public plat::Model {
 public:
-    static constexpr const char* LOGIN_RESPONSE = "LOGIN_RESPONSE_EVENT";      // args: the decoded reply
+    static constexpr const char* LOGIN_RESPONSE = "LOGIN_RESPONSE_EVENT";      // the reply: reply()
     static constexpr const char* GATEWAY_RESPONSE = "GATEWAY_RESPONSE_EVENT";  // result: the reply's byte
     static constexpr const char* KICKED_OFF = "KICKED_OFF_EVENT";              // StateCode: the kick's code
+
+    // The machine's states and events, named as its log lines name them.
+    struct State {
+        static constexpr const char* none = "none";
+        static constexpr const char* idle = "idle";
+        static constexpr const char* loginwaiting = "loginwaiting";
+        static constexpr const char* gatewaychecking = "gatewaychecking";
+        static constexpr const char* done = "done";
+        static constexpr const char* failed = "failed";
+    };
+    struct Event {
+        static constexpr const char* start = "start";
+        static constexpr const char* login = "login";
+        static constexpr const char* loginsuccess = "loginsuccess";
+        static constexpr const char* loginfailed = "loginfailed";
+        static constexpr const char* gatewaychecksuccess = "gatewaychecksuccess";
+        static constexpr const char* gatewaycheckfailed = "gatewaycheckfailed";
+        static constexpr const char* shutdown = "shutdown";
+    };
 
     // Builds and starts the machine, registers the three reply handlers with
     // the connection and the login descriptor files.
@@ -36,10 +56,14 @@ public:
     void LoginSuccess(int64_t pid, int64_t key);
     void Shutdown();
 
+    // The reply handlers. A login reply that does not decode counts as a
+    // failed login; a gateway reply without its byte as a rejection.
     void LoginCmdRsp(plat::CommandMessage& message);
     void GatewayCmdRsp(plat::CommandMessage& message);
     void KickedOff(plat::CommandMessage& message);
 
+    // The last login reply, as LOGIN_RESPONSE announced it.
+    const logincmd::LoginReply& reply() const { return reply_; }
     const std::string& state() const { return fsm_.current(); }
     int64_t pid() const { return pid_; }
 
@@ -53,6 +77,7 @@ private:
     int64_t svrzoneid_ = 0;
     int64_t pid_ = 0;
     int64_t key_ = 0;
+    logincmd::LoginReply reply_;
 };
 
 }  // namespace varo

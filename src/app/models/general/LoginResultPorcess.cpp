@@ -1,11 +1,14 @@
 #include "app/models/general/LoginResultPorcess.h"
 
+#include <fmt/format.h>
+
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/I18n.h"
 #include "app/logic/ErrHandle.h"
 #include "app/models/PlayerRecord.h"
+#include "app/models/general/LoginViews.h"
+#include "app/models/general/SelectAccountWindow.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/views/login/SelectAccountWindow.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 
@@ -13,26 +16,18 @@ namespace varo {
 
 namespace {
 
+using logincmd::LoginReply;
 using plat::Record;
 
-const Record& roleList(const Record& response) {
-    static const Record none = Record::array();
-    if (!response.is_object()) return none;
-    auto it = response.find("rsprolelist");
-    return it != response.end() && it->is_array() ? *it : none;
-}
-
-int64_t zoneOf(const Record& response) { return plat::field<int64_t>(response, "thissvrzoneid", 0); }
-
-// The reply as it may be logged: no validate key, no proof.
-Record loggable(const Record& response) {
-    Record out = response;
-    if (!out.is_object()) return out;
-    if (out.contains("proof")) out["proof"] = plat::redact(plat::textField(out, "proof"));
-    if (out.contains("rsprolelist") && out["rsprolelist"].is_array())
-        for (auto& role : out["rsprolelist"])
-            if (role.is_object()) role.erase("validatekey");
-    return out;
+// The reply as it may be logged: no validate key (the reply carries no
+// proof).
+std::string loggable(const LoginReply& response) {
+    std::string roles;
+    for (const auto& role : response.rsprolelist)
+        roles +=
+            fmt::format("{}{{roleid={} svrzonename={}}}", roles.empty() ? "" : ", ", role.roleid, role.svrzonename);
+    return fmt::format("errorcode={} accountid={} thissvrzoneid={} rsprolelist=[{}]", response.errorcode,
+                       response.accountid, response.thissvrzoneid, roles);
 }
 
 void setKingdom(int64_t zone) { gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").SetKingdom(zone); }
@@ -47,16 +42,15 @@ LoginResultPorcess::LoginResultPorcess(const Record& properties, PlayerRecord& p
 
 LoginResultPorcess::~LoginResultPorcess() { *self_ = nullptr; }
 
-void LoginResultPorcess::Process(const Record& response, bool reselect) {
-    plat::logInfof("LoginResultPorcess:Process response={}",
-                   loggable(response).dump(-1, ' ', false, Record::error_handler_t::replace));
-    const int64_t errorcode = plat::field<int64_t>(response, "errorcode", 0);
+void LoginResultPorcess::Process(const LoginReply& response, bool reselect) {
+    plat::logInfof("LoginResultPorcess:Process response={}", loggable(response));
+    const int64_t errorcode = response.errorcode;
     if (errorcode != 0) {
         if (errorcode == kServerLimitError) rejectForServerLimit();
         raiseResult(false, 0, 0);
         return;
     }
-    const Record& roles = roleList(response);
+    const auto& roles = response.rsprolelist;
     if (roles.empty()) {
         // Nothing to choose from: the login ends as rejected instead of waiting.
         plat::logError("LoginResultPorcess:Process the login reply lists no role; the login is rejected");
@@ -86,19 +80,19 @@ void LoginResultPorcess::rejectForServerLimit() {
     ErrHandle::PopupTip(tip);
 }
 
-void LoginResultPorcess::chooseRemembered(const Record& response) {
+void LoginResultPorcess::chooseRemembered(const LoginReply& response) {
     const int64_t position = plat::Settings::shared().getInteger(SelectAccountWindow::rememberedRoleKey(response), 1);
-    const size_t count = roleList(response).size();
+    const size_t count = response.rsprolelist.size();
     chooseAt(response, position >= 1 && static_cast<size_t>(position) <= count ? static_cast<size_t>(position - 1) : 0);
 }
 
-void LoginResultPorcess::chooseAt(const Record& response, size_t index) {
-    const Record& role = roleList(response)[index];
-    setKingdom(zoneOf(response));
-    raiseResult(true, plat::field<int64_t>(role, "roleid", 0), plat::field<int64_t>(role, "validatekey", 0));
+void LoginResultPorcess::chooseAt(const LoginReply& response, size_t index) {
+    const logincmd::Role& role = response.rsprolelist[index];
+    setKingdom(response.thissvrzoneid);
+    raiseResult(true, role.roleid, role.validatekey);
 }
 
-void LoginResultPorcess::openRoleWindow(const Record& response) {
+void LoginResultPorcess::openRoleWindow(const LoginReply& response) {
     if (!views_) {
         plat::logError("LoginResultPorcess:Process no screen to show the role window; the login is rejected");
         raiseResult(false, 0, 0);
@@ -117,9 +111,9 @@ void LoginResultPorcess::openRoleWindow(const Record& response) {
 }
 
 void LoginResultPorcess::selectedRole(SelectAccountWindow& window) {
-    const Record& result = window.result();
-    setKingdom(zoneOf(result));
-    raiseResult(true, plat::field<int64_t>(result, "lpid", 0), plat::field<int64_t>(result, "lkey", 0));
+    const SelectAccountWindow::Result& result = window.result();
+    setKingdom(result.thissvrzoneid);
+    raiseResult(true, result.lpid, result.lkey);
 }
 
 void LoginResultPorcess::roleWindowClosed() {

@@ -2,23 +2,18 @@
 // The role choice on a login reply: at once when the account has one role,
 // from the remembered choice for this account and server, or through the
 // role window; the outcome is raised as SELECT_RESULT.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
-#include "app/views/login/SelectAccountWindow.h"
+#include "app/command/logincmd.h"
 #include "platform/core/Model.h"
 
 namespace varo {
 
+class LoginViews;
 class PlayerRecord;
-
-// What the role choice needs of the screens: the role window, the loading
-// indicator and the cloud overlay.
-class LoginViews : public SelectAccountWindowHost {
-public:
-    virtual void stopLoadingIndicator() = 0;
-    virtual void hideCloud() = 0;
-};
+class SelectAccountWindow;
 
 class LoginResultPorcess : public plat::Model {
 public:
@@ -34,7 +29,7 @@ public:
 
     // Chooses the role from a login reply; `reselect` takes the remembered
     // role (or the first) without the window.
-    void Process(const plat::Record& response, bool reselect);
+    void Process(const logincmd::LoginReply& response, bool reselect);
     // The role window's callback.
     void selectedRole(SelectAccountWindow& window);
     void GWProcess(int result);
@@ -43,9 +38,9 @@ public:
 
 private:
     void rejectForServerLimit();
-    void chooseRemembered(const plat::Record& response);
-    void chooseAt(const plat::Record& response, size_t index);
-    void openRoleWindow(const plat::Record& response);
+    void chooseRemembered(const logincmd::LoginReply& response);
+    void chooseAt(const logincmd::LoginReply& response, size_t index);
+    void openRoleWindow(const logincmd::LoginReply& response);
     void roleWindowClosed();
     void raiseResult(bool result, int64_t pid, int64_t key);
 

@@ -14,23 +14,23 @@ namespace varo {
 
 namespace {
 
-// The machine's table. The same event leads to different states from
-// different sources; the platform machine keeps one row per event name, so
-// the extra rows carry a suffix after '.' and fire() picks the row.
+using S = Svrconn::State;
+using E = Svrconn::Event;
+
+// The machine's table; an event may lead to different states from different
+// sources (the machine takes the row that accepts the current state).
 const std::vector<plat::StateMachine::EventDef>& machineTable() {
     static const std::vector<plat::StateMachine::EventDef> table = {
-        {"start", {"none"}, "idle"},
-        {"connect", {"idle", "closed", "failed"}, "tryfirstcnn"},
-        {"established", {"tryfirstcnn", "trysecondcnn"}, "connected"},
-        {"blocked", {"tryfirstcnn"}, "trysecondcnn"},
-        {"blocked.failed", {"trysecondcnn", "closed"}, "failed"},
-        {"blocked.dropped", {"connected"}, "tryfirstcnn"},
-        {"shutdown", {"connected", "tryfirstcnn", "trysecondcnn", "failed", "idle"}, "closed"},
+        {E::start, {S::none}, S::idle},
+        {E::connect, {S::idle, S::closed, S::failed}, S::tryfirstcnn},
+        {E::established, {S::tryfirstcnn, S::trysecondcnn}, S::connected},
+        {E::blocked, {S::tryfirstcnn}, S::trysecondcnn},
+        {E::blocked, {S::trysecondcnn, S::closed}, S::failed},
+        {E::blocked, {S::connected}, S::tryfirstcnn},
+        {E::shutdown, {S::connected, S::tryfirstcnn, S::trysecondcnn, S::failed, S::idle}, S::closed},
     };
     return table;
 }
-
-std::string publicName(const std::string& row) { return row.substr(0, row.find('.')); }
 
 }  // namespace
 
@@ -52,30 +52,22 @@ Svrconn::~Svrconn() { plat::sharedScheduler().unscheduleAllFor(this); }
 
 void Svrconn::buildMachine() {
     fsm_.setup(machineTable());
-    fsm_.onEvent("start", [this](const plat::Record&) { plat::logInfof(" {} start", id_); });
-    fsm_.onEnter("tryfirstcnn", [this](const plat::Record&) { tryConnect(); });
-    fsm_.onEnter("trysecondcnn", [this](const plat::Record&) { tryConnect(); });
-    fsm_.onEnter("connected", [this](const plat::Record&) { onConnected(); });
-    fsm_.onEnter("failed", [this](const plat::Record& args) {
-        onFailed(plat::textField(args, "event"), plat::textField(args, "from"), "failed");
+    fsm_.onEvent(E::start, [this](const plat::Record&) { plat::logInfof(" {} start", id_); });
+    fsm_.onEnter(S::tryfirstcnn, [this](const plat::Record&) { tryConnect(); });
+    fsm_.onEnter(S::trysecondcnn, [this](const plat::Record&) { tryConnect(); });
+    fsm_.onEnter(S::connected, [this](const plat::Record&) { onConnected(); });
+    fsm_.onEnter(S::failed, [this](const plat::Record& args) {
+        onFailed(plat::textField(args, "event"), plat::textField(args, "from"), S::failed);
     });
-    fsm_.onEvent("shutdown", [this](const plat::Record&) { onShutdown(); });
+    fsm_.onEvent(E::shutdown, [this](const plat::Record&) { onShutdown(); });
     fsm_.onChangeState([](const std::string& event, const std::string& from, const std::string& to) {
-        plat::logInfof("Svrconn:onChangeState_ {} {} {}", publicName(event), from, to);
+        plat::logInfof("Svrconn:onChangeState_ {} {} {}", event, from, to);
     });
     fsm_.start();
 }
 
-bool Svrconn::fire(const std::string& event) {
-    std::string row = event;
-    for (auto& def : machineTable()) {
-        if (publicName(def.name) != event) continue;
-        if (std::find(def.from.begin(), def.from.end(), fsm_.current()) != def.from.end()) {
-            row = def.name;
-            break;
-        }
-    }
-    return fsm_.doEvent(row, plat::Record{{"event", event}, {"from", fsm_.current()}});
+bool Svrconn::fire(const char* event) {
+    return fsm_.doEvent(event, plat::Record{{"event", event}, {"from", fsm_.current()}});
 }
 
 // ---- calls of the game code ----
@@ -86,13 +78,13 @@ void Svrconn::connect(const std::string& host, int port, const std::string& ipho
     host_ = host;
     port_ = port;
     iphost_ = iphost;
-    fire("connect");
+    fire(E::connect);
 }
 
 void Svrconn::close() {
     plat::logInfo("-----Svrconn:close-----");
     port_ = 0;
-    fire("shutdown");
+    fire(E::shutdown);
 }
 
 void Svrconn::addcmdcbtable(const std::vector<CmdCallbackRow>& rows) {
@@ -169,9 +161,9 @@ void Svrconn::poll() {
     ncstate_ = state;
     plat::logInfof("Svrconn:checkNetCenterState newstate={} {}", state, fsm_.current());
     if (state == plat::SOCKETCONNECTED)
-        fire("established");
+        fire(E::established);
     else if (state == plat::SOCKETDISCONNECTED || state == plat::SOCKETWILLDISCONNECT)
-        fire("blocked");
+        fire(E::blocked);
 }
 
 // ---- state actions ----
@@ -181,7 +173,7 @@ void Svrconn::tryConnect() {
     if (global().gameStatus == Global::gameStatusEnum::EnterForeground) {
         // Coming back from the background: fail at once, the game top
         // reloads through the foreground scene.
-        fire("blocked");
+        fire(E::blocked);
         return;
     }
     plat::logInfof("host={}, port={}", host_, port_);

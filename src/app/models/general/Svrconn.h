@@ -29,6 +29,24 @@ public:
     static constexpr const char* SERVER_CONNECTED = "SERVER_CONNECTED_EVENT";
     static constexpr const char* SERVER_BLOCKED = "SERVER_BLOCKED_EVENT";
 
+    // The machine's states and events, named as its log lines name them.
+    struct State {
+        static constexpr const char* none = "none";
+        static constexpr const char* idle = "idle";
+        static constexpr const char* tryfirstcnn = "tryfirstcnn";
+        static constexpr const char* trysecondcnn = "trysecondcnn";
+        static constexpr const char* connected = "connected";
+        static constexpr const char* failed = "failed";
+        static constexpr const char* closed = "closed";
+    };
+    struct Event {
+        static constexpr const char* start = "start";
+        static constexpr const char* connect = "connect";
+        static constexpr const char* established = "established";
+        static constexpr const char* blocked = "blocked";
+        static constexpr const char* shutdown = "shutdown";
+    };
+
     using Callback = std::function<void(plat::CommandMessage& message, int cmd, int action)>;
 
     // A command or action number of a registration row; text of digits is
@@ -83,8 +101,8 @@ private:
     };
 
     void buildMachine();
-    // Fires the event through the table row that fits the current state.
-    bool fire(const std::string& event);
+    // Fires the event with its name and the state it leaves as arguments.
+    bool fire(const char* event);
     void drain();
     void poll();
     void dispatch(plat::CommandMessage& message);

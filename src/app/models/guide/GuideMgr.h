@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+#include "app/command/GuideCmd.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/Manager.h"
 
@@ -23,7 +24,7 @@ public:
     const std::map<int64_t, bool>& steps() const { return steps_; }
 
 private:
-    void GuideDataRsp(const plat::Record& body);
+    void GuideDataRsp(const GuideCmd::GuideList& reply);
 
     std::map<int64_t, bool> steps_;
 };

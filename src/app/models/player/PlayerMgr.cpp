@@ -1,10 +1,8 @@
 #include "app/models/player/PlayerMgr.h"
 
-#include "app/command/pbfiles.h"
+#include "app/command/PlayerCmd.h"
 #include "app/constant/global.h"
-#include "app/constant/globalcmd.h"
 #include "app/launcher/Launcher.h"
-#include "app/models/general/CmdPB.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/core/Log.h"
@@ -14,7 +12,9 @@ namespace varo {
 PlayerMgr::PlayerMgr(const plat::Record& properties)
     : Item(properties),
       playerid_(plat::field<int64_t>(properties, "playerid", kNoPlayer)),
-      kingdom_(plat::field<int64_t>(properties, "kingdom", 0)) {}
+      kingdom_(plat::field<int64_t>(properties, "kingdom", 0)) {
+    PlayerCmd::registerallpbfiles();
+}
 
 void PlayerMgr::SetKingdom(int64_t zone) {
     if (kingdom_ != 0) return;
@@ -38,24 +38,15 @@ void PlayerMgr::SetPayerid(int64_t pid) {
     sendDeviceType();
 }
 
-void PlayerMgr::sendDeviceType() {
-    CmdPB::sendpbtable(globalcmd::CMD_GAME_INIT, globalcmd::CTS_SAVE_GAMETYPE,
-                       plat::Record{{"key", playerid_}, {"value", kDeviceType}}, "tutorial.SingleDataPB",
-                       {"SingleDataPB.pb"});
-}
+void PlayerMgr::sendDeviceType() { PlayerCmd::sendDeviceType(playerid_, kDeviceType); }
 
-void PlayerMgr::PlayerProperty() {
-    CmdPB::sendpbtable(globalcmd::CMD_GAME_INIT, globalcmd::CTS_PLAYER_PROPERTY, plat::Record(), "");
-}
+void PlayerMgr::PlayerProperty() { PlayerCmd::sendPlayerProperty(); }
 
 void PlayerMgr::SetToken() {
     const auto& info = functionCommon::platformInfo();
-    plat::Record token = {{"tokenStr", plat::bridge::pushToken()},
-                          {"cate", kPushCate},
-                          {"language", std::to_string(info.deviceLanguage ? info.deviceLanguage() : 0)},
-                          {"Type", Launcher::fromSettings().CHID}};
-    CmdPB::sendpbtable(globalcmd::CMD_NOTITY_MODULE, globalcmd::CTS_SAVE_TOKEN, token, "tutorial.TokenPB",
-                       {"PushDataPB.pb"});
+    PlayerCmd::sendTokenStr(plat::bridge::pushToken(), kPushCate,
+                            std::to_string(info.deviceLanguage ? info.deviceLanguage() : 0),
+                            Launcher::fromSettings().CHID);
 }
 
 void PlayerMgr::Refresh() {

@@ -1,34 +1,17 @@
 #include "app/models/pve/PVEMgr.h"
 
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/globalcmd.h"
 #include "app/models/ManagerSupport.h"
-#include "app/models/RecordFields.h"
-#include "app/models/general/CmdPB.h"
 #include "app/util/gViewEvent.h"
 
 namespace varo {
 
-namespace {
-
-std::vector<ChapterState> readChapters(const plat::Record& list) {
-    std::vector<ChapterState> out;
-    for (const auto& c : list)
-        out.push_back({plat::field<int64_t>(c, "chapterID", 0), plat::field<bool>(c, "open", false),
-                       plat::field<bool>(c, "cross", false)});
-    return out;
-}
-
-}  // namespace
-
 PVEMgr::PVEMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this), WithIDEvent(this) {
-    using namespace globalcmd;
-    addReplyRows({replyRow(CMD_GAME_ZONEBATTLE, STC_REQUEST_ZONEDATA_BACK, "tutorial.ChapterListPB",
-                           [this](const plat::Record& body) { ZoneDataRsp(body); })});
-    CmdPB::registerpbformodule("PVE");
+    addReplyRows({replyRow(PVECmd::ZoneDataBack, [this](const PVECmd::ChapterList& r) { ZoneDataRsp(r); })});
+    PVECmd::registerallpbfiles();
 }
 
-void PVEMgr::ReqPVEData() { sendHeaderOnly(globalcmd::CMD_GAME_ZONEBATTLE, globalcmd::CTS_REQUEST_ZONEDATA); }
+void PVEMgr::ReqPVEData() { PVECmd::sendPVEData(); }
 
 void PVEMgr::clearData() {
     vitality_ = 0;
@@ -37,11 +20,11 @@ void PVEMgr::clearData() {
     explores_.clear();
 }
 
-void PVEMgr::ZoneDataRsp(const plat::Record& body) {
-    vitality_ = plat::field<int64_t>(body, "vitality", 0);
-    money_ = plat::field<int64_t>(body, "money", 0);
-    chapters_ = readChapters(listField(body, "chapterList"));
-    explores_ = readChapters(listField(body, "exploreList"));
+void PVEMgr::ZoneDataRsp(const PVECmd::ChapterList& reply) {
+    vitality_ = reply.vitality;
+    money_ = reply.money;
+    chapters_ = reply.chapterList;
+    explores_ = reply.exploreList;
     sendInitNotice("PVEMgr");
     gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_pve_get_reward_success));
 }

@@ -3,17 +3,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/command/PVECmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/Manager.h"
 
 namespace varo {
 
-struct ChapterState {
-    int64_t chapterID = 0;
-    bool open = false;
-    bool cross = false;
-};
+using ChapterState = PVECmd::ChapterState;
 
 class PVEMgr : public Manager, public WithModuleEvent, public WithIDEvent {
 public:
@@ -31,7 +28,7 @@ public:
     const std::vector<ChapterState>& exploreChapters() const { return explores_; }
 
 private:
-    void ZoneDataRsp(const plat::Record& body);
+    void ZoneDataRsp(const PVECmd::ChapterList& reply);
 
     int64_t vitality_ = 0;
     int64_t money_ = 0;

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "app/command/TaskCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/Item.h"
@@ -38,8 +39,8 @@ public:
     const std::vector<TaskEntry>* GetTaskList(int64_t cateid) const;
 
 private:
-    void reqTaskListRsp(const plat::Record& body);
-    void getEmpireTaskListRsp(const plat::Record& body);
+    void reqTaskListRsp(const TaskCmd::QuestCate& reply);
+    void getEmpireTaskListRsp(const TaskCmd::GroupTask& reply);
     // Counts the category as answered; the notice goes out whenever all four are.
     void markAnswered(int64_t cateid);
 

@@ -1,29 +1,18 @@
 #include "app/models/worldmap/WorldMapMgr.h"
 
 #include "app/ModuleMgr.h"
-#include "app/constant/globalcmd.h"
 #include "app/models/ManagerSupport.h"
-#include "app/models/RecordFields.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/general/CmdPB.h"
 #include "platform/core/Log.h"
 
 namespace varo {
 
-namespace {
-constexpr const char* kMapData = "tutorial.MapDataPB";
-constexpr const char* kPlayerPoint = "tutorial.PlayerPointPB";
-}  // namespace
-
 WorldMapMgr::WorldMapMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
-    using namespace globalcmd;
     addReplyRows({
-        replyRow(CMD_WORLD_MAP_MODULE, STC_REQUEST_MAPDATA_BACK, kMapData,
-                 [this](const plat::Record& body) { reqMapDataRsp(body); }),
-        replyRow(CMD_WORLD_MAP_MODULE, STC_REQUEST_PLAYER_POINT_BACK, kPlayerPoint,
-                 [this](const plat::Record& body) { ReqPlayerPointRsp(body); }),
+        replyRow(WorldMapCmd::ReqMapDataBack, [this](const WorldMapCmd::MapData& r) { reqMapDataRsp(r); }),
+        replyRow(WorldMapCmd::ReqPlayerPointBack, [this](const WorldMapCmd::PlayerPoints& r) { ReqPlayerPointRsp(r); }),
     });
-    CmdPB::registerpbformodule("WorldMap");
+    WorldMapCmd::registerallpbfiles();
 }
 
 void WorldMapMgr::Init() {
@@ -33,17 +22,12 @@ void WorldMapMgr::Init() {
     ReqPlayerPoint();
 }
 
-void WorldMapMgr::ReqMapData(const MapPoint& point) {
-    CmdPB::sendpbtable(globalcmd::CMD_WORLD_MAP_MODULE, globalcmd::CTS_REQUEST_MAPDATA, {{"point", point.toRecord()}},
-                       kMapData);
-}
+void WorldMapMgr::ReqMapData(const MapPoint& point) { WorldMapCmd::sendReqMapData(point); }
 
-void WorldMapMgr::ReqPlayerPoint() {
-    sendHeaderOnly(globalcmd::CMD_WORLD_MAP_MODULE, globalcmd::CTS_REQUEST_PLAYER_POINT);
-}
+void WorldMapMgr::ReqPlayerPoint() { WorldMapCmd::sendReqPlayerPoint(); }
 
 void WorldMapMgr::clearData() {
-    sendHeaderOnly(globalcmd::CMD_WORLD_MAP_MODULE, globalcmd::CTS_ALLIANCE_REQUEST_FORTRESS_DATA);
+    WorldMapCmd::sendAllianceRequestFortressData();
     blocks_.clear();
     pointList_.clear();
     isinit_ = true;
@@ -55,17 +39,13 @@ void WorldMapMgr::Refresh() {
     removeAllModuleEventListeners();
 }
 
-void WorldMapMgr::reqMapDataRsp(const plat::Record& body) {
-    for (const auto& block : listField(body, "blockData")) {
-        const MapPoint p = MapPoint::fromRecord(recordField(block, "point"));
-        blocks_[{p.x, p.y}] = plat::field<int64_t>(block, "blockID", 0);
-    }
+void WorldMapMgr::reqMapDataRsp(const WorldMapCmd::MapData& reply) {
+    for (const auto& block : reply.blockData) blocks_[{block.point.x, block.point.y}] = block.blockID;
     InitCompleteNotice(MapReplyIn);
 }
 
-void WorldMapMgr::ReqPlayerPointRsp(const plat::Record& body) {
-    pointList_.clear();
-    for (const auto& p : listField(body, "pointList")) pointList_.push_back(MapPoint::fromRecord(p));
+void WorldMapMgr::ReqPlayerPointRsp(const WorldMapCmd::PlayerPoints& reply) {
+    pointList_ = reply.pointList;
     InitCompleteNotice(PlayerPointsIn);
 }
 

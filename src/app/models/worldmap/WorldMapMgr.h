@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/command/WorldMapCmd.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/Manager.h"
 #include "app/models/worldmap/MapPoint.h"
@@ -35,8 +36,8 @@ public:
 private:
     enum InitStep { MapReplyIn = 0, PlayerPointsIn = 1 };
 
-    void reqMapDataRsp(const plat::Record& body);
-    void ReqPlayerPointRsp(const plat::Record& body);
+    void reqMapDataRsp(const WorldMapCmd::MapData& reply);
+    void ReqPlayerPointRsp(const WorldMapCmd::PlayerPoints& reply);
     void InitCompleteNotice(InitStep step);
 
     std::map<std::pair<int64_t, int64_t>, int64_t> blocks_;  // (x, y) -> block id

@@ -1,6 +1,7 @@
 #include "app/views/login/ScreenLoginViews.h"
 
 #include "app/scenes/AppScenes.h"
+#include "app/views/BottomPopControl.h"
 #include "app/views/CloudLayer.h"
 #include "app/views/LoadingIndicatorLayer.h"
 #include "app/views/login/SelectAccountWindowView.h"
@@ -15,6 +16,10 @@ void ScreenLoginViews::showRoleWindow(std::shared_ptr<SelectAccountWindow> windo
 void ScreenLoginViews::stopLoadingIndicator() { LoadingIndicatorLayer::stop(); }
 
 void ScreenLoginViews::hideCloud() { CloudLayer::hide(); }
+
+void ScreenLoginViews::enterScene(const std::string& name) { app::enterScene(name); }
+
+void ScreenLoginViews::stopBottomPop() { BottomPopControl::stopBottomPop(); }
 
 ScreenLoginViews& screenLoginViews() {
     static ScreenLoginViews views;

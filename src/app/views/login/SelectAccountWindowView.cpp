@@ -1,8 +1,8 @@
 #include "app/views/login/SelectAccountWindowView.h"
 
 #include "app/config/multiLanguage/I18n.h"
+#include "app/models/general/SelectAccountWindow.h"
 #include "app/views/ViewLayout.h"
-#include "app/views/login/SelectAccountWindow.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"

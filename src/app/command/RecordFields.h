@@ -1,6 +1,8 @@
 #pragma once
 // Reading nested fields of decoded server records without trusting their
-// shape: a missing or mistyped field reads as empty.
+// shape: a missing or mistyped field reads as empty. Only the read
+// functions of the command modules read records.
+#include "app/models/ObjectIdPair.h"
 #include "platform/core/Record.h"
 
 namespace varo {
@@ -19,6 +21,11 @@ inline const plat::Record& recordField(const plat::Record& record, const char* k
     if (!record.is_object()) return empty;
     auto it = record.find(key);
     return it != record.end() && it->is_object() ? *it : empty;
+}
+
+// An object id pair {ObjectID, PrivateID}; zeros where a part is missing.
+inline ObjectIdPair objectIdField(const plat::Record& pair) {
+    return {plat::field<int64_t>(pair, "ObjectID", 0), plat::field<int64_t>(pair, "PrivateID", 0)};
 }
 
 }  // namespace varo

@@ -1,4 +1,4 @@
-#include "app/views/login/SelectAccountWindow.h"
+#include "app/models/general/SelectAccountWindow.h"
 
 #include "app/models/PlayerRecord.h"
 #include "platform/core/Log.h"
@@ -6,30 +6,18 @@
 
 namespace varo {
 
-namespace {
-
-int64_t zoneOf(const plat::Record& reply) { return plat::field<int64_t>(reply, "thissvrzoneid", 0); }
-
-}  // namespace
-
 SelectAccountWindow::SelectAccountWindow(Param param, PlayerRecord& playerRecord)
     : param_(std::move(param)), playerRecord_(playerRecord) {
-    const plat::Record list =
-        param_.data.is_object() ? param_.data.value("rsprolelist", plat::Record::array()) : plat::Record::array();
-    for (const auto& role : list.is_array() ? list : plat::Record::array()) {
-        rows_.push_back({plat::field<int64_t>(role, "roleid", 0), plat::textField(role, "svrzonename")});
-        keys_.push_back(plat::field<int64_t>(role, "validatekey", 0));
-    }
+    for (const auto& role : param_.data.rsprolelist) rows_.push_back({role.roleid, role.svrzonename});
     const int64_t remembered = plat::Settings::shared().getInteger(rememberedRoleKey(param_.data), 1);
     selected_ =
         remembered >= 1 && static_cast<size_t>(remembered) <= rows_.size() ? static_cast<size_t>(remembered) : 1;
 }
 
-std::string SelectAccountWindow::rememberedRoleKey(const plat::Record& reply) {
-    std::string account = plat::textField(reply, "accountid");
-    if (account.empty()) account = "1";
-    const int64_t zone = zoneOf(reply);
-    return "selectRole" + account + "severid" + std::to_string(zone != 0 ? zone : 1);
+std::string SelectAccountWindow::rememberedRoleKey(const logincmd::LoginReply& reply) {
+    const std::string account = reply.accountid.empty() ? "1" : reply.accountid;
+    const int64_t zone = reply.thissvrzoneid != 0 ? reply.thissvrzoneid : 1;
+    return "selectRole" + account + "severid" + std::to_string(zone);
 }
 
 void SelectAccountWindow::chooseRole(size_t position) {
@@ -42,10 +30,8 @@ void SelectAccountWindow::chooseRole(size_t position) {
     settings.setInteger(rememberedRoleKey(param_.data), static_cast<int64_t>(position));
     settings.flush();
     selected_ = position;
-    result_ = {{"lresult", true},
-               {"lpid", rows_[position - 1].roleid},
-               {"lkey", keys_[position - 1]},
-               {"thissvrzoneid", zoneOf(param_.data)}};
+    const logincmd::Role& role = param_.data.rsprolelist[position - 1];
+    result_ = {true, role.roleid, role.validatekey, param_.data.thissvrzoneid};
     if (param_.callback) param_.callback(*this);
     removeSelf();
     playerRecord_.markRoleIsSelected();

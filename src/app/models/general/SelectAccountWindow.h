@@ -1,7 +1,7 @@
 #pragma once
 // The role window's model: the roles of a login reply, the preselected
 // position remembered for this account and server, and the player's choice.
-// The screen that draws it comes later; it shows the model through
+// The screen that draws it (SelectAccountWindowView) shows the model through
 // SelectAccountWindowHost and calls chooseRole or close when the player acts.
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Record.h"
+#include "app/command/logincmd.h"
 
 namespace varo {
 
@@ -19,7 +19,7 @@ class PlayerRecord;
 class SelectAccountWindow {
 public:
     struct Param {
-        plat::Record data;                                   // the whole login reply
+        logincmd::LoginReply data;                           // the whole login reply
         std::function<void(SelectAccountWindow&)> callback;  // a role was chosen
         std::function<void()> closeCallback;                 // closed without a choice
     };
@@ -28,13 +28,21 @@ public:
         int64_t roleid = 0;
         std::string svrzonename;
     };
+    // The chosen role, as the role chooser reads it.
+    struct Result {
+        bool lresult = false;
+        int64_t lpid = 0;
+        int64_t lkey = 0;
+        int64_t thissvrzoneid = 0;
+        bool operator==(const Result&) const = default;
+    };
 
     SelectAccountWindow(Param param, PlayerRecord& playerRecord);
 
     // The settings key of the position last chosen for the reply's account
     // and server: "selectRole" + account + "severid" + zone (1 for either
     // when the reply leaves it empty).
-    static std::string rememberedRoleKey(const plat::Record& reply);
+    static std::string rememberedRoleKey(const logincmd::LoginReply& reply);
 
     const std::vector<RoleRow>& roles() const { return rows_; }
     // The preselected position, from 1: the remembered one when the list has
@@ -50,8 +58,8 @@ public:
     void close();
     bool isOpen() const { return open_; }
 
-    // {lresult, lpid, lkey, thissvrzoneid} once a role was chosen.
-    const plat::Record& result() const { return result_; }
+    // Set once a role was chosen (lresult false before).
+    const Result& result() const { return result_; }
 
     // The screen's removal of the window, run when it closes either way.
     void setRemover(std::function<void()> remover) { remover_ = std::move(remover); }
@@ -62,10 +70,9 @@ private:
     Param param_;
     PlayerRecord& playerRecord_;
     std::vector<RoleRow> rows_;
-    std::vector<int64_t> keys_;
     size_t selected_ = 1;
     bool open_ = true;
-    plat::Record result_ = plat::Record::object();
+    Result result_;
     std::function<void()> remover_;
 };
 

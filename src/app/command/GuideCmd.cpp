@@ -1,0 +1,37 @@
+#include "app/command/GuideCmd.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/command/RecordFields.h"
+#include "app/constant/globalcmd.h"
+#include "app/models/general/CmdPB.h"
+
+namespace varo::GuideCmd {
+
+namespace {
+
+constexpr const char* kStepStatePB = "tutorial.StepStatePB";
+
+GuideList guideListOf(const plat::Record& body) {
+    GuideList list;
+    for (const auto& e : listField(body, "stepstate"))
+        list.stepstate.push_back({plat::field<int64_t>(e, "step", 0), plat::field<bool>(e, "state", false)});
+    return list;
+}
+
+}  // namespace
+
+void registerallpbfiles() { CmdPB::registerpbformodule("Guide"); }
+
+void sendRequestGuideList() {
+    CmdPB::sendcmdcallback(globalcmd::CMD_GAME_GUILD, globalcmd::CTS_GUILD_UPDATE_STEP, nullptr);
+}
+
+std::optional<GuideList> readRequestGuideList(plat::CommandMessage& message) {
+    return CmdPB::readbody(kStepStatePB, message, guideListOf);
+}
+
+constinit const CmdReply<GuideList> RequestGuideListBack{globalcmd::CMD_GAME_GUILD,
+                                                         globalcmd::STC_GUILD_UPDATE_STEP_BACK, readRequestGuideList};
+
+}  // namespace varo::GuideCmd

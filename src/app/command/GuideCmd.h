@@ -1,0 +1,29 @@
+#pragma once
+// The tutorial command module: the request for the step states and its
+// reply.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/command/cmdbase.h"
+
+namespace varo::GuideCmd {
+
+struct StepState {
+    int64_t step = 0;    // the guide id
+    bool state = false;  // finished
+};
+
+struct GuideList {
+    std::vector<StepState> stepstate;
+};
+
+// Registers the descriptor files of the key "Guide".
+void registerallpbfiles();
+
+void sendRequestGuideList();
+std::optional<GuideList> readRequestGuideList(plat::CommandMessage& message);
+
+extern const CmdReply<GuideList> RequestGuideListBack;
+
+}  // namespace varo::GuideCmd
