@@ -313,6 +313,18 @@ TEST_F(GameLoginTest, AnEmptyRoleListIsRejectedWithALogLine) {
     EXPECT_TRUE(gatewayRequests().empty());
 }
 
+TEST_F(GameLoginTest, ALoginReplyThatDoesNotDecodeRejectsTheLogin) {
+    // The reply's body claims 127 octets of text and carries one.
+    startLogin("garbled");
+    ASSERT_TRUE(stepUntilConnectionDown());
+    EXPECT_EQ(events, rejectedThenDisconnected());
+    EXPECT_EQ(cntr->state(), "serverready");
+    EXPECT_TRUE(log.contains("Login:LoginCmdRsp the login reply does not decode; the login fails"));
+    EXPECT_TRUE(tips.tips.empty());
+    EXPECT_TRUE(views.windows.empty());
+    EXPECT_TRUE(gatewayRequests().empty());
+}
+
 // The gateway's byte decides: 0 rejects the role, anything else lets it in.
 struct GatewayCase {
     const char* account;

@@ -125,6 +125,10 @@ TEST_F(SessionTest, KickLeadsToTheLoginSceneAndTheTipOneSecondLater) {
     ASSERT_TRUE(stepUntil([] { return varo::app::runningSceneName() == "LoginScene"; }));
     EXPECT_EQ(varo::global().gameStatus, Status::Disconnect);
     EXPECT_FALSE(varo::gModuleMgr().getObject<varo::PlayerRecord>("playerRecord").getRoleIsSelected());
+    // The game top reached the screens through its views only.
+    EXPECT_EQ(views.scenes, std::vector<std::string>{"LoginScene"});
+    EXPECT_EQ(views.bottomPopStopped, 1);
+    EXPECT_EQ(views.loadingStopped, 1);
     EXPECT_TRUE(tips.tips.empty());
     clock.advance(0.9);
     EXPECT_TRUE(tips.tips.empty());

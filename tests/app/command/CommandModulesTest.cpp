@@ -1,0 +1,469 @@
+// The command modules against the wire: every send function puts the
+// command, action, target and body the server reads, and every read function
+// turns a body of its type into the typed reply, or into nothing when the
+// body does not decode. The expected numbers and type names are spelt here,
+// apart from the modules, so that a slip in a module shows.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/command/ArmyCmd.h"
+#include "app/command/BuffCmd.h"
+#include "app/command/GuideCmd.h"
+#include "app/command/PVECmd.h"
+#include "app/command/PlayerCmd.h"
+#include "app/command/TaskCmd.h"
+#include "app/command/WorldMapCmd.h"
+#include "app/command/itemcentercmd.h"
+#include "app/command/logincmd.h"
+#include "app/constant/globalcmd.h"
+#include "app/constant/objectCate.h"
+#include "app/models/general/CmdPB.h"
+#include "platform/core/Log.h"
+#include "platform/core/Record.h"
+#include "platform/net/CommandMessage.h"
+
+using plat::CommandMessage;
+using plat::Record;
+namespace gc = varo::globalcmd;
+
+namespace {
+
+class RecordingConnection : public varo::CommandSink {
+public:
+    void sendcmd(const CommandMessage& message) override { sent.push_back(message); }
+    std::vector<CommandMessage> sent;
+};
+
+void registerEveryModule() {
+    varo::logincmd::registerallpbfiles();
+    varo::itemcentercmd::registerallpbfiles();
+    varo::TaskCmd::registerallpbfiles();
+    varo::BuffCmd::registerallpbfiles();
+    varo::WorldMapCmd::registerallpbfiles();
+    varo::ArmyCmd::registerallpbfiles();
+    varo::GuideCmd::registerallpbfiles();
+    varo::PVECmd::registerallpbfiles();
+    varo::PlayerCmd::registerallpbfiles();
+}
+
+class CommandModulesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        varo::CmdPB::reset();
+        varo::CmdPB::setSvrConn(&connection);
+        varo::CmdPB::setTargetID(1001);
+        registerEveryModule();
+    }
+    void TearDown() override { varo::CmdPB::reset(); }
+
+    RecordingConnection connection;
+};
+
+// ---- requests ----
+
+struct SendCase {
+    const char* name;
+    std::function<void()> send;
+    int cmd;
+    int action;
+    // The body's type; nullptr for a request of raw fields or none.
+    const char* type;
+    Record body;                   // fields the decoded body must hold
+    std::vector<int64_t> rawInts;  // raw whole numbers, in order
+};
+
+void PrintTo(const SendCase& c, std::ostream* os) { *os << c.name; }
+
+class SendTest : public CommandModulesTest, public ::testing::WithParamInterface<SendCase> {};
+
+TEST_P(SendTest, PutsTheHeaderAndBodyTheServerReads) {
+    const SendCase& c = GetParam();
+    c.send();
+    ASSERT_EQ(connection.sent.size(), 1u);
+    CommandMessage& msg = connection.sent[0];
+    EXPECT_EQ(msg.Cmd(), static_cast<uint32_t>(c.cmd));
+    EXPECT_EQ(msg.Action(), static_cast<uint32_t>(c.action));
+    EXPECT_EQ(msg.TargetID(), 1001);
+    for (int64_t expected : c.rawInts) EXPECT_EQ(msg.ReadInt(), expected);
+    if (c.type) {
+        Record decoded;
+        ASSERT_TRUE(varo::CmdPB::decode(c.type, msg.ReadBinary(), decoded));
+        for (auto it = c.body.begin(); it != c.body.end(); ++it) EXPECT_EQ(decoded[it.key()], it.value()) << it.key();
+    }
+    EXPECT_EQ(msg.unreadBytes(), 0u);
+    if (!c.type && c.rawInts.empty()) {
+        EXPECT_TRUE(msg.body().empty());
+    }
+}
+
+using namespace varo;
+
+INSTANTIATE_TEST_SUITE_P(EverySendFunction, SendTest,
+                         ::testing::Values(SendCase{"logincmd_sendlogincmd",
+                                                    [] { logincmd::sendlogincmd("acc-1", "", 12); },
+                                                    0x1101,
+                                                    1,
+                                                    "NCLogin.LoginPB",
+                                                    {{"accountid", "acc-1"}, {"proof", ""}, {"thissvrzoneid", 12}},
+                                                    {}},
+                                           SendCase{"logincmd_sendgatewaycmd",
+                                                    [] { logincmd::sendgatewaycmd(5000000001LL, 99); },
+                                                    0x1105,
+                                                    1,
+                                                    nullptr,
+                                                    {},
+                                                    {5000000001LL, 99}},
+                                           SendCase{"itemcentercmd_reqstorehouse",
+                                                    [] { itemcentercmd::reqstorehouse(10, 40); },
+                                                    gc::CMD_STORE_HOUSE,
+                                                    1,
+                                                    "tutorial.StoreHouseMsg",
+                                                    {{"start", 40}, {"cate", 10}},
+                                                    {}},
+                                           SendCase{"TaskCmd_sendGetTaskList",
+                                                    [] { TaskCmd::sendGetTaskList(objectCateID::DAILY_TASK); },
+                                                    gc::CMD_QUEST_MODULE,
+                                                    gc::CTS_GET_QUESTLIST,
+                                                    "tutorial.QuestCatePB",
+                                                    {{"cate", objectCateID::DAILY_TASK}},
+                                                    {}},
+                                           // An encoded message with no field set: a block of length 0.
+                                           SendCase{"TaskCmd_sendGetEmpireTaskList",
+                                                    [] { TaskCmd::sendGetEmpireTaskList(); },
+                                                    gc::CMD_GAME_TASK,
+                                                    gc::CTS_TASK_GET_TASK_LIST,
+                                                    "tutorial.GroupTaskPB",
+                                                    {{"taskGroup", Record::array()}},
+                                                    {}},
+                                           SendCase{"TaskCmd_sendAchievementMedalList",
+                                                    [] { TaskCmd::sendAchievementMedalList(); },
+                                                    gc::CMD_GAME_TASK,
+                                                    gc::CTS_REQUEST_ACHIEVEMENT_MEDAL_LIST,
+                                                    nullptr,
+                                                    {},
+                                                    {}},
+                                           SendCase{"TaskCmd_sendRequestLimitTaskData",
+                                                    [] { TaskCmd::sendRequestLimitTaskData(); },
+                                                    gc::CMD_GAME_TASK,
+                                                    gc::CTS_REQUEST_LIMIT_CHALLENGE,
+                                                    nullptr,
+                                                    {},
+                                                    {}},
+                                           SendCase{"BuffCmd_sendReqBuffList",
+                                                    [] { BuffCmd::sendReqBuffList(); },
+                                                    gc::CMD_BUFF_MODULE,
+                                                    gc::CTS_REQUEST_BUFF_PROPERTY_LIST,
+                                                    "tutorial.BuffPropertyListPB",
+                                                    {{"buffList", Record::array()}},
+                                                    {}},
+                                           SendCase{"WorldMapCmd_sendReqMapData",
+                                                    [] {
+                                                        WorldMapCmd::sendReqMapData({12, 100, 200});
+                                                    },
+                                                    gc::CMD_WORLD_MAP_MODULE,
+                                                    gc::CTS_REQUEST_MAPDATA,
+                                                    "tutorial.MapDataPB",
+                                                    {{"point", {{"kingdom", 12}, {"x", 100}, {"y", 200}}}},
+                                                    {}},
+                                           SendCase{"WorldMapCmd_sendReqPlayerPoint",
+                                                    [] { WorldMapCmd::sendReqPlayerPoint(); },
+                                                    gc::CMD_WORLD_MAP_MODULE,
+                                                    gc::CTS_REQUEST_PLAYER_POINT,
+                                                    nullptr,
+                                                    {},
+                                                    {}},
+                                           SendCase{"WorldMapCmd_sendAllianceRequestFortressData",
+                                                    [] { WorldMapCmd::sendAllianceRequestFortressData(); },
+                                                    gc::CMD_WORLD_MAP_MODULE,
+                                                    gc::CTS_ALLIANCE_REQUEST_FORTRESS_DATA,
+                                                    nullptr,
+                                                    {},
+                                                    {}},
+                                           SendCase{"ArmyCmd_sendRequestArmyList",
+                                                    [] { ArmyCmd::sendRequestArmyList(); },
+                                                    gc::CMD_ARMY_MODULE,
+                                                    gc::CTS_REQUEST_ARMYLIST,
+                                                    nullptr,
+                                                    {},
+                                                    {}},
+                                           SendCase{"GuideCmd_sendRequestGuideList",
+                                                    [] { GuideCmd::sendRequestGuideList(); },
+                                                    gc::CMD_GAME_GUILD,
+                                                    gc::CTS_GUILD_UPDATE_STEP,
+                                                    nullptr,
+                                                    {},
+                                                    {}},
+                                           SendCase{"PVECmd_sendPVEData",
+                                                    [] { PVECmd::sendPVEData(); },
+                                                    gc::CMD_GAME_ZONEBATTLE,
+                                                    gc::CTS_REQUEST_ZONEDATA,
+                                                    nullptr,
+                                                    {},
+                                                    {}},
+                                           SendCase{"PlayerCmd_sendPlayerProperty",
+                                                    [] { PlayerCmd::sendPlayerProperty(); },
+                                                    gc::CMD_GAME_INIT,
+                                                    gc::CTS_PLAYER_PROPERTY,
+                                                    nullptr,
+                                                    {},
+                                                    {}},
+                                           SendCase{"PlayerCmd_sendDeviceType",
+                                                    [] { PlayerCmd::sendDeviceType(5000000001LL, 0); },
+                                                    gc::CMD_GAME_INIT,
+                                                    gc::CTS_SAVE_GAMETYPE,
+                                                    "tutorial.SingleDataPB",
+                                                    {{"key", 5000000001LL}, {"value", 0}},
+                                                    {}},
+                                           SendCase{"PlayerCmd_sendTokenStr",
+                                                    [] { PlayerCmd::sendTokenStr("tok", 1, "en", 4); },
+                                                    gc::CMD_NOTITY_MODULE,
+                                                    gc::CTS_SAVE_TOKEN,
+                                                    "tutorial.TokenPB",
+                                                    {{"tokenStr", "tok"}, {"cate", 1}, {"language", "en"}, {"Type", 4}},
+                                                    {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- replies ----
+
+// One reply of a module: the pair it must arrive on, a message with a body
+// of its type, the checks on the typed reply, and a message that does not
+// decode.
+struct ReplyCase {
+    const char* name;
+    int cmd, action;          // what the module's CmdReply says
+    int wantCmd, wantAction;  // what the server sends
+    std::function<CommandMessage()> good;
+    std::function<CommandMessage()> bad;
+    std::string badLog;  // what the log says of the bad message
+    // Reads the message with the module's read function; false when it gave
+    // nothing. Runs the checks on what it gave.
+    std::function<bool(CommandMessage&)> readAndCheck;
+};
+
+void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.name; }
+
+CommandMessage bodyOf(const std::string& type, const Record& record) {
+    CommandMessage msg;
+    EXPECT_TRUE(varo::CmdPB::encode(type, record, msg)) << type;
+    return msg;
+}
+
+// A length-delimited field that claims 127 octets: no type parses it.
+CommandMessage truncatedBody() {
+    CommandMessage msg;
+    msg.WriteBinary("\x0a\x7f", 2);
+    return msg;
+}
+
+template <class T>
+ReplyCase pbReply(const char* name, const varo::CmdReply<T>& reply, int cmd, int action, std::string type, Record body,
+                  std::function<void(const T&)> check) {
+    return {name,
+            reply.cmd,
+            reply.action,
+            cmd,
+            action,
+            [type, body] { return bodyOf(type, body); },
+            truncatedBody,
+            "CmdPB.decode: " + type,
+            [read = reply.read, check](CommandMessage& m) {
+                std::optional<T> decoded = read(m);
+                if (decoded) check(*decoded);
+                return decoded.has_value();
+            }};
+}
+
+template <class T>
+ReplyCase rawReply(const char* name, const varo::CmdReply<T>& reply, int cmd, int action,
+                   std::function<CommandMessage()> good, std::function<void(const T&)> check) {
+    return {name,
+            reply.cmd,
+            reply.action,
+            cmd,
+            action,
+            std::move(good),
+            [] { return CommandMessage(); },
+            "carries no",
+            [read = reply.read, check](CommandMessage& m) {
+                std::optional<T> decoded = read(m);
+                if (decoded) check(*decoded);
+                return decoded.has_value();
+            }};
+}
+
+class ReplyTest : public CommandModulesTest, public ::testing::WithParamInterface<ReplyCase> {};
+
+TEST_P(ReplyTest, ArrivesOnItsPairAndDecodesOnceIntoTheTypedReply) {
+    const ReplyCase& c = GetParam();
+    EXPECT_EQ(c.cmd, c.wantCmd);
+    EXPECT_EQ(c.action, c.wantAction);
+    auto msg = std::make_unique<CommandMessage>(c.good());
+    EXPECT_TRUE(c.readAndCheck(*msg));
+}
+
+TEST_P(ReplyTest, ABodyThatDoesNotDecodeGivesNothingAndALogLine) {
+    const ReplyCase& c = GetParam();
+    plat::LogCapture log;
+    CommandMessage msg = c.bad();
+    EXPECT_FALSE(c.readAndCheck(msg));
+    EXPECT_TRUE(log.contains(c.badLog));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryReadFunction, ReplyTest,
+    ::testing::Values(
+        pbReply<logincmd::LoginReply>("logincmd_readlogincmd", logincmd::LoginBack, 0x1101, 2, "NCLogin.LoginPB",
+                                      {{"errorcode", 0},
+                                       {"accountid", "acc-1"},
+                                       {"thissvrzoneid", 12},
+                                       {"proof", "from-server"},
+                                       {"rsprolelist",
+                                        {{{"roleid", 5000000001LL}, {"validatekey", 99}, {"svrzonename", "S12"}},
+                                         {{"roleid", 7}}}}},
+                                      [](const logincmd::LoginReply& r) {
+                                          EXPECT_EQ(r.errorcode, 0);
+                                          EXPECT_EQ(r.accountid, "acc-1");
+                                          EXPECT_EQ(r.thissvrzoneid, 12);
+                                          ASSERT_EQ(r.rsprolelist.size(), 2u);
+                                          EXPECT_EQ(r.rsprolelist[0].roleid, 5000000001LL);
+                                          EXPECT_EQ(r.rsprolelist[0].validatekey, 99);
+                                          EXPECT_EQ(r.rsprolelist[0].svrzonename, "S12");
+                                          EXPECT_EQ(r.rsprolelist[1].validatekey, 0);  // unset: the default
+                                      }),
+        rawReply<int>(
+            "logincmd_readgatewaycmd", logincmd::GatewayBack, 0x1105, 2,
+            [] {
+                CommandMessage m;
+                m.WriteByte(1);
+                return m;
+            },
+            [](const int& result) { EXPECT_EQ(result, 1); }),
+        rawReply<int>(
+            "logincmd_readkickedoff", logincmd::KickedOff, 8206, 0,
+            [] {
+                CommandMessage m;
+                m.WriteUShort(5);
+                return m;
+            },
+            [](const int& code) { EXPECT_EQ(code, 5); }),
+        pbReply<itemcentercmd::StoreHouseReply>(
+            "itemcentercmd_readstorehousersp", itemcentercmd::StoreHouseBack, gc::CMD_STORE_HOUSE, 2,
+            "tutorial.StoreHouseMsg",
+            {{"cate", 10},
+             {"nextIndex", 40},
+             {"item", {{{"objectid", {{"ObjectID", 101001}, {"PrivateID", 3}}}, {"Count", 12}}}}},
+            [](const itemcentercmd::StoreHouseReply& r) {
+                EXPECT_EQ(r.err, 0);
+                EXPECT_EQ(r.cate, 10);
+                EXPECT_EQ(r.nextIndex, 40);
+                ASSERT_EQ(r.item.size(), 1u);
+                EXPECT_EQ(r.item[0].objectid, (ObjectIdPair{101001, 3}));
+                EXPECT_EQ(r.item[0].Count, 12);
+            }),
+        pbReply<TaskCmd::QuestCate>("TaskCmd_readQuestCatePB", TaskCmd::GetQuestListBack, gc::CMD_QUEST_MODULE,
+                                    gc::STC_GET_QUESTLIST_BACK, "tutorial.QuestCatePB",
+                                    {{"err", 0},
+                                     {"cate", objectCateID::DAILY_TASK},
+                                     {"questList",
+                                      {{{"questID", {{"ObjectID", 700101}, {"PrivateID", 2}}}, {"state", 1}}}}},
+                                    [](const TaskCmd::QuestCate& r) {
+                                        EXPECT_EQ(r.cate, objectCateID::DAILY_TASK);
+                                        ASSERT_EQ(r.questList.size(), 1u);
+                                        EXPECT_EQ(r.questList[0].questID, (ObjectIdPair{700101, 2}));
+                                        EXPECT_EQ(r.questList[0].state, 1);
+                                    }),
+        pbReply<TaskCmd::GroupTask>("TaskCmd_readGetEmpireTaskList", TaskCmd::GetEmpireTaskListBack, gc::CMD_GAME_TASK,
+                                    gc::STC_TASK_GET_TASK_LIST_BACK, "tutorial.GroupTaskPB",
+                                    {{"taskGroup",
+                                      {{{"TaskID", 1}, {"status", 2}, {"taskType", 1}},
+                                       {{"TaskID", 9}, {"status", 0}, {"taskType", 4}}}}},
+                                    [](const TaskCmd::GroupTask& r) {
+                                        ASSERT_EQ(r.taskGroup.size(), 2u);
+                                        EXPECT_EQ(r.taskGroup[0].TaskID, 1);
+                                        EXPECT_EQ(r.taskGroup[0].status, 2);
+                                        EXPECT_EQ(r.taskGroup[1].taskType, 4);
+                                    }),
+        pbReply<BuffCmd::BuffList>("BuffCmd_readReqBuffList", BuffCmd::ReqBuffListBack, gc::CMD_BUFF_MODULE,
+                                   gc::STC_REQUEST_BUFF_PROPERTY_LIST_BACK, "tutorial.BuffPropertyListPB",
+                                   {{"buffList",
+                                     {{{"timeInfo", {{"timeID", 31}, {"remaining", 600}}},
+                                       {"buffType", 1},
+                                       {"addProperty", {{{"addPropertyID", 101}, {"value", 0.25}}}}}}}},
+                                   [](const BuffCmd::BuffList& r) {
+                                       ASSERT_EQ(r.buffList.size(), 1u);
+                                       EXPECT_EQ(r.buffList[0].timeID, 31);
+                                       EXPECT_EQ(r.buffList[0].remaining, 600);
+                                       EXPECT_EQ(r.buffList[0].buffType, 1);
+                                       ASSERT_EQ(r.buffList[0].addProperty.size(), 1u);
+                                       EXPECT_EQ(r.buffList[0].addProperty[0].first, 101);
+                                       EXPECT_DOUBLE_EQ(r.buffList[0].addProperty[0].second, 0.25);
+                                   }),
+        pbReply<WorldMapCmd::MapData>("WorldMapCmd_readReqMapData", WorldMapCmd::ReqMapDataBack,
+                                      gc::CMD_WORLD_MAP_MODULE, gc::STC_REQUEST_MAPDATA_BACK, "tutorial.MapDataPB",
+                                      {{"blockData",
+                                        {{{"blockID", 30301}, {"point", {{"kingdom", 12}, {"x", 7}, {"y", 9}}}}}}},
+                                      [](const WorldMapCmd::MapData& r) {
+                                          ASSERT_EQ(r.blockData.size(), 1u);
+                                          EXPECT_EQ(r.blockData[0].blockID, 30301);
+                                          EXPECT_EQ(r.blockData[0].point, (MapPoint{12, 7, 9}));
+                                      }),
+        pbReply<WorldMapCmd::PlayerPoints>(
+            "WorldMapCmd_readReqPlayerPoint", WorldMapCmd::ReqPlayerPointBack, gc::CMD_WORLD_MAP_MODULE,
+            gc::STC_REQUEST_PLAYER_POINT_BACK, "tutorial.PlayerPointPB",
+            {{"pointList", {{{"kingdom", 12}, {"x", 1}, {"y", 2}}, {{"kingdom", 12}, {"x", 3}, {"y", 4}}}}},
+            [](const WorldMapCmd::PlayerPoints& r) {
+                EXPECT_EQ(r.pointList, (std::vector<MapPoint>{{12, 1, 2}, {12, 3, 4}}));
+            }),
+        pbReply<ArmyCmd::ArmyList>(
+            "ArmyCmd_readRequestArmyList", ArmyCmd::RequestArmyListBack, gc::CMD_ARMY_MODULE,
+            gc::STC_REQUEST_ARMYLIST_BACK, "tutorial.ArmyInfoListPB",
+            {{"armyList",
+              {{{"armyID", 8000000001LL}, {"heroID", {{"ObjectID", 40001}, {"PrivateID", 1}}}, {"heroLV", 7}}}}},
+            [](const ArmyCmd::ArmyList& r) {
+                ASSERT_EQ(r.armyList.size(), 1u);
+                EXPECT_EQ(r.armyList[0].armyID, 8000000001LL);
+                EXPECT_EQ(r.armyList[0].heroID, (ObjectIdPair{40001, 1}));
+                EXPECT_EQ(r.armyList[0].heroLV, 7);
+            }),
+        pbReply<GuideCmd::GuideList>("GuideCmd_readRequestGuideList", GuideCmd::RequestGuideListBack,
+                                     gc::CMD_GAME_GUILD, gc::STC_GUILD_UPDATE_STEP_BACK, "tutorial.StepStatePB",
+                                     {{"stepstate", {{{"step", 3}, {"state", true}}, {{"step", 4}}}}},
+                                     [](const GuideCmd::GuideList& r) {
+                                         ASSERT_EQ(r.stepstate.size(), 2u);
+                                         EXPECT_EQ(r.stepstate[0].step, 3);
+                                         EXPECT_TRUE(r.stepstate[0].state);
+                                         EXPECT_FALSE(r.stepstate[1].state);
+                                     }),
+        pbReply<PVECmd::ChapterList>("PVECmd_readChapterListPB", PVECmd::ZoneDataBack, gc::CMD_GAME_ZONEBATTLE,
+                                     gc::STC_REQUEST_ZONEDATA_BACK, "tutorial.ChapterListPB",
+                                     {{"vitality", 40},
+                                      {"money", 50},
+                                      {"chapterList", {{{"chapterID", 1}, {"open", true}}, {{"chapterID", 2}}}},
+                                      {"exploreList", {{{"chapterID", 101}, {"cross", true}}}}},
+                                     [](const PVECmd::ChapterList& r) {
+                                         EXPECT_EQ(r.vitality, 40);
+                                         EXPECT_EQ(r.money, 50);
+                                         ASSERT_EQ(r.chapterList.size(), 2u);
+                                         EXPECT_TRUE(r.chapterList[0].open);
+                                         EXPECT_FALSE(r.chapterList[1].open);
+                                         ASSERT_EQ(r.exploreList.size(), 1u);
+                                         EXPECT_EQ(r.exploreList[0].chapterID, 101);
+                                         EXPECT_TRUE(r.exploreList[0].cross);
+                                     })),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandModulesTest, ABodyOfAnotherTypeDoesNotDecodeAsTheLoginReply) {
+    // TimeInfoPB's field 1 is a number where the login reply has a text.
+    varo::CmdPB::registerpbformodule("timeInfo");
+    CommandMessage wrong = bodyOf("tutorial.TimeInfoPB", {{"err", 5}});
+    plat::LogCapture log;
+    EXPECT_FALSE(varo::logincmd::readlogincmd(wrong).has_value());
+    EXPECT_TRUE(log.contains("CmdPB.decode: NCLogin.LoginPB"));
+}
+
+}  // namespace
