@@ -1,5 +1,6 @@
 #include "app/models/general/CmdPB.h"
 
+#include "app/command/RecordingConnection.h"
 #include "app/command/pbfiles.h"
 #include "app/constant/globalcmd.h"
 #include "platform/core/Log.h"
@@ -17,12 +18,7 @@ namespace gc = varo::globalcmd;
 
 namespace {
 
-// Keeps a copy of every message handed to the connection.
-class RecordingConnection : public varo::CommandSink {
-public:
-    void sendcmd(const CommandMessage& message) override { sent.push_back(message); }
-    std::vector<CommandMessage> sent;
-};
+using commandtest::RecordingConnection;
 
 class CmdPBTest : public ::testing::Test {
 protected:

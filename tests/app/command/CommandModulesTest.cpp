@@ -16,6 +16,7 @@
 #include "app/command/GuideCmd.h"
 #include "app/command/PVECmd.h"
 #include "app/command/PlayerCmd.h"
+#include "app/command/RecordingConnection.h"
 #include "app/command/TaskCmd.h"
 #include "app/command/WorldMapCmd.h"
 #include "app/command/itemcentercmd.h"
@@ -33,11 +34,7 @@ namespace gc = varo::globalcmd;
 
 namespace {
 
-class RecordingConnection : public varo::CommandSink {
-public:
-    void sendcmd(const CommandMessage& message) override { sent.push_back(message); }
-    std::vector<CommandMessage> sent;
-};
+using commandtest::RecordingConnection;
 
 void registerEveryModule() {
     varo::logincmd::registerallpbfiles();
