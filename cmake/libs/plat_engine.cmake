@@ -1,2 +1,4 @@
-pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
-varo_library(plat_engine DIRS src/platform/engine LIBS plat_core PkgConfig::FREETYPE nlohmann_json::nlohmann_json)
+# The engine: scene graph, actions, textures, touch, and text (FreeType for
+# glyphs, HarfBuzz for shaping, FriBidi for direction).
+pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi)
+varo_library(plat_engine DIRS src/platform/engine LIBS plat_core PkgConfig::TEXT nlohmann_json::nlohmann_json)

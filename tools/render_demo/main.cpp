@@ -28,7 +28,9 @@ void wireDemo(Node& root) {
             b->addClickEventListener([taps, name](ui::Widget&) { taps->setString(std::string("Tapped ") + name); });
     }
     root.setKeypadHandler([taps](int code, bool pressed) {
-        if (code == KeyCode::Back && !pressed) taps->setString("Back key");
+        if (code != KeyCode::Back) return false;
+        if (!pressed) taps->setString("Back key");
+        return true;
     });
     if (Node* spinner = root.findDescendantByName("spr_spinner"))
         spinner->runAction(RepeatForever::create(RotateBy::create(2.0, 360)));

@@ -61,9 +61,9 @@ const NameTable& macrosTable() {
     return table;
 }
 
-const BasicNameTable<macros::Color3B>& macrosColorTable() {
+const BasicNameTable<plat::Color>& macrosColorTable() {
     using namespace macros;
-    static const BasicNameTable<Color3B> table{
+    static const BasicNameTable<plat::Color> table{
         VARO_NAMED(COLOR_YELLOW),
         VARO_NAMED(COLOR_GREEN),
         VARO_NAMED(COLOR_PROPERTY),

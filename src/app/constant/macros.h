@@ -5,65 +5,55 @@
 #include <cstdint>
 
 #include "app/constant/NameTable.h"
+#include "platform/engine/Color.h"
 
 namespace varo::macros {
 
-struct Color3B {
-    uint8_t r = 0;
-    uint8_t g = 0;
-    uint8_t b = 0;
-    constexpr bool operator==(const Color3B&) const = default;
-};
-struct Color4B {
-    uint8_t r = 0;
-    uint8_t g = 0;
-    uint8_t b = 0;
-    uint8_t a = 255;
-    constexpr bool operator==(const Color4B&) const = default;
-};
+// Text colours are the platform's one colour type.
+using plat::Color;
 
-inline constexpr Color3B COLOR_YELLOW{255, 205, 2};
-inline constexpr Color4B COLOR_YELLOW4{255, 205, 2, 255};
-inline constexpr Color3B COLOR_GREEN{90, 255, 0};
-inline constexpr Color3B COLOR_PROPERTY{211, 187, 174};
-inline constexpr Color3B COLOR_BROWN{222, 207, 189};
-inline constexpr Color3B COLOR_ORANGE{237, 151, 36};
-inline constexpr Color3B COLOR_DEEP_BROWN{49, 23, 4};
-inline constexpr Color3B COLOR_RED{255, 0, 0};
-inline constexpr Color3B COLOR_WHITE{255, 255, 255};
-inline constexpr Color3B COLOR_BLUE{0, 162, 237};
-inline constexpr Color3B COLOR_LIGHT_RED{255, 204, 188};
-inline constexpr Color3B COLOR_LIGHT_BLUE{187, 222, 251};
-inline constexpr Color3B COLOR_ARROW_RED{237, 47, 47};
-inline constexpr Color3B COLOR_ARROW_BLUE{17, 204, 255};
-inline constexpr Color3B COLOR_ARROW_GREEN{34, 255, 75};
-inline constexpr Color3B COLOR_GRAY{164, 164, 164};
-inline constexpr Color3B COLOR_GRAY_TAB{205, 205, 205};
-inline constexpr Color3B COLOR_PURPLE{91, 43, 163};
-inline constexpr Color3B COLOR_BLUE1{98, 255, 231};
-inline constexpr Color3B COLOR_APTICOT{255, 235, 154};
-inline constexpr Color3B COLOR_DEEP_KHAKI{189, 160, 116};
-inline constexpr Color3B COLOR_SKY_BLUE{141, 214, 245};
-inline constexpr Color3B COLOR_SOIL_YELLOW{243, 157, 34};
-inline constexpr Color3B COLOR_LEMON_YELLOW{255, 216, 0};
-inline constexpr Color3B COLOR_SHALLOW_KHAKI{164, 121, 41};
-inline constexpr Color3B COLOR_SHALLOW_BLUE{61, 124, 140};
-inline constexpr Color3B COLOR_PURE_GRAY{128, 128, 128};
-inline constexpr Color3B COLOR_GREEN1{76, 216, 14};
-inline constexpr Color3B COLOR_RED1{255, 20, 8};
-inline constexpr Color3B COLOR_DEEP_BLUE{0, 191, 255};
-inline constexpr Color3B COLOR_BLUE_LIGHT{40, 235, 242};
-inline constexpr Color3B COLOR_YELLOW_LIGHT{255, 216, 36};
-inline constexpr Color3B COLOR_BRIGHT_BROWN{181, 140, 88};
-inline constexpr Color3B COLOR_BULE_NEW{40, 235, 242};
-inline constexpr Color3B COLOR_BULE_YOUJIAN{76, 219, 207};
-inline constexpr Color3B COLOR_BULE_ACTIVITY{61, 124, 140};
-inline constexpr Color3B COLOR_BULE_VIP{21, 244, 248};
-inline constexpr Color3B COLOR_GOLD_YELLOW{238, 226, 90};
-inline constexpr Color3B COLOR_GOLD_YELLOW_suit{184, 142, 104};
-inline constexpr Color3B COLOR_GOLD_PURPLE_suit{171, 60, 235};
-inline constexpr Color3B COLOR_ZERG_YELLOW{242, 198, 21};
-inline constexpr Color3B COLOR_INTNESIVE_PROPERTY{255, 237, 161};
+inline constexpr Color COLOR_YELLOW{255, 205, 2};
+inline constexpr Color COLOR_YELLOW4{255, 205, 2, 255};
+inline constexpr Color COLOR_GREEN{90, 255, 0};
+inline constexpr Color COLOR_PROPERTY{211, 187, 174};
+inline constexpr Color COLOR_BROWN{222, 207, 189};
+inline constexpr Color COLOR_ORANGE{237, 151, 36};
+inline constexpr Color COLOR_DEEP_BROWN{49, 23, 4};
+inline constexpr Color COLOR_RED{255, 0, 0};
+inline constexpr Color COLOR_WHITE{255, 255, 255};
+inline constexpr Color COLOR_BLUE{0, 162, 237};
+inline constexpr Color COLOR_LIGHT_RED{255, 204, 188};
+inline constexpr Color COLOR_LIGHT_BLUE{187, 222, 251};
+inline constexpr Color COLOR_ARROW_RED{237, 47, 47};
+inline constexpr Color COLOR_ARROW_BLUE{17, 204, 255};
+inline constexpr Color COLOR_ARROW_GREEN{34, 255, 75};
+inline constexpr Color COLOR_GRAY{164, 164, 164};
+inline constexpr Color COLOR_GRAY_TAB{205, 205, 205};
+inline constexpr Color COLOR_PURPLE{91, 43, 163};
+inline constexpr Color COLOR_BLUE1{98, 255, 231};
+inline constexpr Color COLOR_APTICOT{255, 235, 154};
+inline constexpr Color COLOR_DEEP_KHAKI{189, 160, 116};
+inline constexpr Color COLOR_SKY_BLUE{141, 214, 245};
+inline constexpr Color COLOR_SOIL_YELLOW{243, 157, 34};
+inline constexpr Color COLOR_LEMON_YELLOW{255, 216, 0};
+inline constexpr Color COLOR_SHALLOW_KHAKI{164, 121, 41};
+inline constexpr Color COLOR_SHALLOW_BLUE{61, 124, 140};
+inline constexpr Color COLOR_PURE_GRAY{128, 128, 128};
+inline constexpr Color COLOR_GREEN1{76, 216, 14};
+inline constexpr Color COLOR_RED1{255, 20, 8};
+inline constexpr Color COLOR_DEEP_BLUE{0, 191, 255};
+inline constexpr Color COLOR_BLUE_LIGHT{40, 235, 242};
+inline constexpr Color COLOR_YELLOW_LIGHT{255, 216, 36};
+inline constexpr Color COLOR_BRIGHT_BROWN{181, 140, 88};
+inline constexpr Color COLOR_BULE_NEW{40, 235, 242};
+inline constexpr Color COLOR_BULE_YOUJIAN{76, 219, 207};
+inline constexpr Color COLOR_BULE_ACTIVITY{61, 124, 140};
+inline constexpr Color COLOR_BULE_VIP{21, 244, 248};
+inline constexpr Color COLOR_GOLD_YELLOW{238, 226, 90};
+inline constexpr Color COLOR_GOLD_YELLOW_suit{184, 142, 104};
+inline constexpr Color COLOR_GOLD_PURPLE_suit{171, 60, 235};
+inline constexpr Color COLOR_ZERG_YELLOW{242, 198, 21};
+inline constexpr Color COLOR_INTNESIVE_PROPERTY{255, 237, 161};
 
 // Layout sizes in design points; the design screen is 640 by 960.
 inline constexpr int64_t designWidth = 640;
@@ -141,7 +131,7 @@ inline constexpr int64_t PERSIAN = 18;
 namespace varo {
 // The whole-number members of macros (layout sizes, time units, HTTP ids).
 const NameTable& macrosTable();
-const BasicNameTable<macros::Color3B>& macrosColorTable();
+const BasicNameTable<plat::Color>& macrosColorTable();
 const NameTable& inputModeTable();
 const NameTable& languageTypeTable();
 }  // namespace varo

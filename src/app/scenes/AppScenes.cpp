@@ -9,7 +9,6 @@ struct SceneState {
     SceneBuilder builder;
     std::string running;
     int changes = 0;
-    std::weak_ptr<plat::Scene> entered;
 };
 SceneState& state() {
     static SceneState s;
@@ -35,19 +34,13 @@ int sceneChangeCount() { return state().changes; }
 void resetScenesForTests() { state() = SceneState{}; }
 
 void replaceRunningScene(const std::shared_ptr<plat::Scene>& scene) {
-    if (!scene) return;
-    auto& director = plat::Director::shared();
-    // Two changes within one frame: the first scene is never shown, and
-    // nothing else would ever clean it up.
-    if (auto skipped = state().entered.lock(); skipped && skipped.get() != director.getRunningScene())
-        skipped->cleanupTree();
-    state().entered = scene;
-    director.replaceScene(scene);
+    if (scene) plat::Director::shared().replaceScene(scene);
 }
 
 plat::Scene* runningScene() {
-    if (auto entered = state().entered.lock()) return entered.get();
-    return plat::Director::shared().getRunningScene();
+    auto& director = plat::Director::shared();
+    if (plat::Scene* pending = director.getPendingScene()) return pending;
+    return director.getRunningScene();
 }
 
 bool addWidgetToCurWindow(const std::shared_ptr<plat::Node>& widget, int zOrder) {

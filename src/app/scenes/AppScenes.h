@@ -25,10 +25,10 @@ int sceneChangeCount();
 void resetScenesForTests();
 
 // Makes `scene` the scene the game shows from now on. The director swaps it
-// in at the start of the next frame, cleaning the old one up; a scene entered
-// before and never shown is cleaned up at once, so its listeners go too.
+// in at the start of the next frame, cleaning the old one up (and at once a
+// scene entered before and never shown).
 void replaceRunningScene(const std::shared_ptr<plat::Scene>& scene);
-// The scene the game shows: the one entered last, else the director's
+// The scene the game shows: the one waiting to come in, else the director's
 // running scene; null when there is none.
 plat::Scene* runningScene();
 // Adds the widget to runningScene() at the z-order; it goes away with that

@@ -101,15 +101,13 @@ const BitmapFontConfig* BitmapFontMeasurer::config(const std::string& fntFile) c
     return cfg.get();
 }
 
-float BitmapFontMeasurer::lineWidth(const FontSpec& font, std::u32string_view text) const {
+void BitmapFontMeasurer::runAdvances(const FontSpec& font, std::u32string_view run, bool rightToLeft,
+                                     float* advances) const {
     const BitmapFontConfig* cfg = config(font.name);
-    if (!cfg) return fallback_.lineWidth(font, text);
-    float w = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        w += cfg->advance(text[i]);
-        if (i + 1 < text.size()) w += cfg->kerningBetween(text[i], text[i + 1]);
-    }
-    return w;
+    if (!cfg) return fallback_.runAdvances(font, run, rightToLeft, advances);
+    // A pair's kerning counts with the first of the two.
+    for (size_t i = 0; i < run.size(); ++i)
+        advances[i] = cfg->advance(run[i]) + (i + 1 < run.size() ? cfg->kerningBetween(run[i], run[i + 1]) : 0.0f);
 }
 
 float BitmapFontMeasurer::lineHeight(const FontSpec& font) const {

@@ -35,7 +35,7 @@ bool parseBitmapFont(const std::string& text, BitmapFontConfig& out);
 class BitmapFontMeasurer : public TextMeasurer {
 public:
     static BitmapFontMeasurer& shared();
-    float lineWidth(const FontSpec& font, std::u32string_view text) const override;
+    void runAdvances(const FontSpec& font, std::u32string_view run, bool rightToLeft, float* advances) const override;
     float lineHeight(const FontSpec& font) const override;
     // The font of a .fnt file, loaded on first use; nullptr when missing.
     const BitmapFontConfig* config(const std::string& fntFile) const;

@@ -1,6 +1,7 @@
 #include "platform/engine/Director.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/ActionManager.h"
@@ -54,7 +55,11 @@ void Director::runWithScene(const Scene::Ptr& scene) {
 
 void Director::replaceScene(const Scene::Ptr& scene) {
     if (!running_) return runWithScene(scene);
-    next_ = scene;
+    if (next_ == scene) return;
+    // A scene superseded before it was shown is never entered; it is
+    // cleaned up now, so that its timers, actions and listeners go with it.
+    if (Scene::Ptr superseded = std::exchange(next_, scene); superseded && superseded != running_)
+        superseded->cleanupTree();
 }
 
 void Director::applyPendingScene() {
@@ -143,12 +148,13 @@ Vec2 Director::frameToDesign(Vec2 p) const {
 
 // --- keys and application ---
 
-void Director::dispatchKey(int code, bool pressed) {
-    if (!running_) return;
+bool Director::dispatchKey(int code, bool pressed) {
+    if (!running_) return false;
     std::vector<Node::Ptr> nodes;
     collectKeyNodes(running_, nodes);
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        if ((*it)->isRunning()) (*it)->onKey(code, pressed);
+        if ((*it)->isRunning() && (*it)->onKey(code, pressed)) return true;
+    return false;
 }
 
 void Director::applicationDidEnterBackground() { events_.dispatchEvent(Event::named(kEnterBackgroundEvent)); }

@@ -33,8 +33,12 @@ public:
     // --- scenes ---
     // Runs the first scene at once.
     void runWithScene(const Scene::Ptr& scene);
-    // The old scene leaves (with cleanup) at the start of the next frame.
+    // The old scene leaves (with cleanup) at the start of the next frame. A
+    // scene still waiting to come in that a newer one replaces is cleaned up
+    // at once, never entered.
     void replaceScene(const Scene::Ptr& scene);
+    // The scene that comes in at the next frame; null when none waits.
+    Scene* getPendingScene() const { return next_.get(); }
     Scene* getRunningScene() const { return running_.get(); }
     Scene::Ptr runningScenePtr() const { return running_; }
     // Ends the running scene with cleanup.
@@ -60,9 +64,10 @@ public:
     void touchEnded(int id, Vec2 point) { touches_.ended(id, point); }
     void touchCancelled(int id, Vec2 point) { touches_.cancelled(id, point); }
     TouchDispatcher& touchDispatcher() { return touches_; }
-    // A key press or release goes to every node of the running scene that has
-    // a key handler, from the top of the draw order down.
-    void dispatchKey(int code, bool pressed);
+    // A key press or release goes to the nodes of the running scene that
+    // have a key handler, from the top of the draw order down, until one
+    // handles it; true when one did.
+    bool dispatchKey(int code, bool pressed);
 
     // --- application ---
     EventDispatcher& events() { return events_; }

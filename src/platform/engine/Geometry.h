@@ -3,6 +3,8 @@
 // the affine transform that places a node in its parent.
 #include <cstdint>
 
+#include "platform/engine/Color.h"
+
 namespace plat {
 
 struct Vec2 {
@@ -35,16 +37,6 @@ struct Rect {
     bool containsPoint(Vec2 p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
     Rect unionWith(const Rect& o) const;
     bool operator==(const Rect&) const = default;
-};
-
-struct Color3B {
-    uint8_t r = 255, g = 255, b = 255;
-    bool operator==(const Color3B&) const = default;
-};
-
-struct Color4B {
-    uint8_t r = 255, g = 255, b = 255, a = 255;
-    bool operator==(const Color4B&) const = default;
 };
 
 // Column form of a 2D affine map: x' = a*x + c*y + tx, y' = b*x + d*y + ty.

@@ -5,10 +5,8 @@ namespace plat {
 namespace {
 Label::Ptr make(const std::string& text, FontSpec font, Size dims, TextHAlignment h, TextVAlignment v) {
     auto l = std::make_shared<Label>();
-    l->setFont(font);
     l->setAlignment(h, v);
-    l->setDimensions(dims.width, dims.height);
-    l->setString(text);
+    l->setLook(text, std::move(font), dims);
     return l;
 }
 }  // namespace
@@ -31,6 +29,7 @@ Label::Ptr Label::createWithBMFont(const std::string& fntFile, const std::string
 Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
 
 void Label::setString(const std::string& text) {
+    if (text == text_ && !layout_.lines.empty()) return;
     text_ = text;
     relayout();
 }
@@ -55,18 +54,31 @@ void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
     vAlign_ = v;
 }
 
+void Label::setLook(const std::string& text, FontSpec font, Size dimensions) {
+    text_ = text;
+    font_ = std::move(font);
+    dimensions_ = dimensions;
+    relayout();
+}
+
+void Label::setBaseDirection(TextDirection d) {
+    if (direction_ == d) return;
+    direction_ = d;
+    relayout();
+}
+
 void Label::setDimensions(float width, float height) {
     dimensions_ = Size(width, height);
     relayout();
 }
 
-void Label::enableOutline(Color4B color, int size) {
+void Label::enableOutline(Color color, int size) {
     outlineColor_ = color;
     outlineSize_ = size > 0 ? size : 0;
     relayout();
 }
 
-void Label::enableShadow(Color4B color, Vec2 offset, int blur) {
+void Label::enableShadow(Color color, Vec2 offset, int blur) {
     shadow_ = true;
     shadowColor_ = color;
     shadowOffset_ = offset;
@@ -82,7 +94,7 @@ void Label::disableEffects() {
 void Label::relayout() {
     const float pad = 2.0f * outlineSize_;
     const float wrap = dimensions_.width > 0 ? dimensions_.width - pad : 0;
-    layout_ = layoutText(measurerFor(font_), font_, text_, wrap);
+    layout_ = layoutText(measurerFor(font_), font_, text_, wrap, direction_);
     Size s(layout_.size.width + pad, layout_.size.height + pad);
     if (dimensions_.width > 0) s.width = dimensions_.width;
     if (dimensions_.height > 0) s.height = dimensions_.height;

@@ -1,6 +1,8 @@
 #pragma once
 // Text nodes with system, TTF or bitmap fonts: colour, alignment, a wrap
-// width (dimensions), outline and shadow. The size comes from the measurer.
+// width (dimensions), outline and shadow, and the base direction of its
+// paragraphs. The size comes from the measurer; the renderer draws the
+// laid-out lines and runs as they were measured.
 #include <memory>
 #include <string>
 
@@ -26,47 +28,54 @@ public:
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
     void setFont(const FontSpec& font);
+    // Text, font and dimensions at once, laid out once.
+    void setLook(const std::string& text, FontSpec font, Size dimensions);
     const FontSpec& getFont() const { return font_; }
     void setSystemFontSize(float size);
     float getSystemFontSize() const { return font_.size; }
     void setSystemFontName(const std::string& name);
-    void setTextColor(Color4B c) { textColor_ = c; }
-    Color4B getTextColor() const { return textColor_; }
+    void setTextColor(Color c) { textColor_ = c; }
+    Color getTextColor() const { return textColor_; }
     void setAlignment(TextHAlignment h, TextVAlignment v = TextVAlignment::Top);
+    // Auto (the default) takes it from the whole text.
+    void setBaseDirection(TextDirection d);
+    TextDirection getBaseDirection() const { return direction_; }
     TextHAlignment getHorizontalAlignment() const { return hAlign_; }
     TextVAlignment getVerticalAlignment() const { return vAlign_; }
     // A width above zero wraps; a height above zero fixes the height.
     void setDimensions(float width, float height);
     void setWidth(float width) { setDimensions(width, dimensions_.height); }
     Size getDimensions() const { return dimensions_; }
-    void enableOutline(Color4B color, int size);
-    void enableShadow(Color4B color = {0, 0, 0, 128}, Vec2 offset = {2, -2}, int blur = 0);
+    void enableOutline(Color color, int size);
+    void enableShadow(Color color = {0, 0, 0, 128}, Vec2 offset = {2, -2}, int blur = 0);
     void disableEffects();
     bool hasOutline() const { return outlineSize_ > 0; }
     int getOutlineSize() const { return outlineSize_; }
-    Color4B getOutlineColor() const { return outlineColor_; }
+    Color getOutlineColor() const { return outlineColor_; }
     bool hasShadow() const { return shadow_; }
-    Color4B getShadowColor() const { return shadowColor_; }
+    Color getShadowColor() const { return shadowColor_; }
     Vec2 getShadowOffset() const { return shadowOffset_; }
     // Kept for the renderer; the SDL renderer draws shadows sharp.
     int getShadowBlur() const { return shadowBlur_; }
     // The laid-out lines (after wrapping) with their widths.
     const TextLayout& getTextLayout() const { return layout_; }
     size_t getLineCount() const { return layout_.lines.size(); }
+    void draw(NodeVisitor& visitor, const AffineTransform& toWorld, uint8_t opacity) const override;
     // Lays the text out again (after the measurer changed).
     void relayout();
 
 private:
     std::string text_;
     FontSpec font_;
-    Color4B textColor_;
+    Color textColor_;
     TextHAlignment hAlign_ = TextHAlignment::Left;
     TextVAlignment vAlign_ = TextVAlignment::Top;
+    TextDirection direction_ = TextDirection::Auto;
     Size dimensions_;
     int outlineSize_ = 0;
-    Color4B outlineColor_;
+    Color outlineColor_;
     bool shadow_ = false;
-    Color4B shadowColor_;
+    Color shadowColor_;
     Vec2 shadowOffset_;
     int shadowBlur_ = 0;
     TextLayout layout_;

@@ -159,7 +159,7 @@ uint8_t Node::getDisplayedOpacity() const {
     return static_cast<uint8_t>(std::lround(o));
 }
 
-Color3B Node::getDisplayedColor() const {
+Color Node::getDisplayedColor() const {
     float r = color_.r, g = color_.g, b = color_.b;
     for (const Node* p = parent_; p && p->cascadeColor_; p = p->parent_) {
         r = r * p->color_.r / 255.0f;
@@ -205,8 +205,27 @@ Rect Node::getCascadeBoundingBox() const {
 
 // --- life cycle ---
 
+Node::ListenerId Node::addNodeEventListener(NodeEventListener listener) {
+    if (!listener) return 0;
+    nodeListeners_.emplace_back(++lastListenerId_, std::move(listener));
+    return lastListenerId_;
+}
+
+void Node::removeNodeEventListener(ListenerId id) {
+    auto it = std::find_if(nodeListeners_.begin(), nodeListeners_.end(), [&](const auto& l) { return l.first == id; });
+    if (it != nodeListeners_.end()) nodeListeners_.erase(it);
+}
+
 void Node::emit(NodeEvent e) {
-    if (nodeEventHandler_) nodeEventHandler_(e);
+    if (nodeListeners_.empty()) return;
+    // A listener may add or remove listeners: those removed meanwhile are
+    // skipped, those added wait for the next event.
+    const auto listeners = nodeListeners_;
+    for (const auto& [id, listener] : listeners) {
+        const bool still = std::any_of(nodeListeners_.begin(), nodeListeners_.end(),
+                                       [id = id](const auto& l) { return l.first == id; });
+        if (still) listener(e);
+    }
 }
 
 void Node::enterTree() {

@@ -1,7 +1,8 @@
 #pragma once
 // The scene node: a tree of shared nodes with local z order, names, tags,
-// transforms, visibility, cascading opacity, a life cycle (enter, exit,
-// cleanup), touch claiming and per-node timers and actions.
+// transforms, visibility, opacity and tint (cascading where a node asks), a
+// life cycle (enter, exit, cleanup) with listeners, touch claiming and
+// takeover, key handling and per-node timers and actions.
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,11 @@ namespace plat {
 
 class Action;
 class NodeVisitor;
+class Sprite;
+class Scale9Sprite;
+class Label;
+class LayerGradient;
+class DrawNode;
 
 enum class NodeEvent { Enter, Exit, EnterTransitionFinish, ExitTransitionStart, Cleanup };
 
@@ -25,8 +31,11 @@ public:
     using TouchHandler = std::function<bool(const Touch&, TouchPhase)>;
     // Returns false on Began or Moved to keep that event from the descendant.
     using CaptureHandler = std::function<bool(const Touch&, TouchPhase)>;
-    using KeyHandler = std::function<void(int code, bool pressed)>;
-    using NodeEventHandler = std::function<void(NodeEvent)>;
+    // Returns true when it handled the key: the key goes no further.
+    using KeyHandler = std::function<bool(int code, bool pressed)>;
+    using NodeEventListener = std::function<void(NodeEvent)>;
+    // Handles of node event listeners count from 1 on each node.
+    using ListenerId = uint64_t;
 
     static Ptr create() { return std::make_shared<Node>(); }
     Node();
@@ -98,14 +107,16 @@ public:
 
     uint8_t getOpacity() const { return opacity_; }
     virtual void setOpacity(uint8_t o) { opacity_ = o; }
-    // Opacity after the cascade of every ancestor that cascades.
+    // Opacity after the cascade of every ancestor that cascades. Nodes do not
+    // cascade unless asked (a fade of a whole tree sets each node).
     uint8_t getDisplayedOpacity() const;
     void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
-    Color3B getColor() const { return color_; }
-    virtual void setColor(Color3B c) { color_ = c; }
+    // The tint; its alpha is always 255 (opacity is set apart).
+    Color getColor() const { return color_; }
+    virtual void setColor(Color c) { color_ = c.opaque(); }
     // Colour after the tint of every ancestor that cascades its colour.
-    Color3B getDisplayedColor() const;
+    Color getDisplayedColor() const;
     void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
 
@@ -126,7 +137,11 @@ public:
     void enterTree();
     void exitTree();
     void cleanupTree();
-    void setNodeEventHandler(NodeEventHandler h) { nodeEventHandler_ = std::move(h); }
+    // Listeners of the life-cycle events, called in the order they were
+    // added; a listener may remove itself or others while it runs.
+    ListenerId addNodeEventListener(NodeEventListener listener);
+    void removeNodeEventListener(ListenerId id);
+    size_t nodeEventListenerCount() const { return nodeListeners_.size(); }
 
     // --- draw order ---
     // Visits the visible subtree in draw order: children below zero, the
@@ -136,6 +151,9 @@ public:
     // A clipping node limits drawing and touches of its subtree to this
     // rectangle (node space); nullptr when it does not clip.
     virtual const Rect* clipRect() const { return nullptr; }
+    // Draws this node alone: each kind of node hands itself to the visitor's
+    // member for that kind; a plain node calls drawNode.
+    virtual void draw(NodeVisitor& visitor, const AffineTransform& toWorld, uint8_t opacity) const;
 
     // --- touch and keys ---
     void setTouchEnabled(bool on) { touchEnabled_ = on; }
@@ -154,11 +172,15 @@ public:
     virtual bool hitTest(Vec2 world) const;
     // Default: the touch handler; true on Began claims the touch.
     virtual bool onTouch(const Touch& t, TouchPhase phase);
+    // Asked on each move of a touch that a descendant holds: a container
+    // that answers true (a drag of its own, past its threshold) takes the
+    // touch over. The descendant then gets Cancelled, and this node Began at
+    // the start point followed by the move.
+    virtual bool takesOverTouch(const Touch&) { return false; }
     void setKeypadHandler(KeyHandler h) { keyHandler_ = std::move(h); }
     bool hasKeypadHandler() const { return bool(keyHandler_); }
-    void onKey(int code, bool pressed) {
-        if (keyHandler_) keyHandler_(code, pressed);
-    }
+    // True when the node handled the key.
+    bool onKey(int code, bool pressed) { return keyHandler_ && keyHandler_(code, pressed); }
 
     // --- actions ---
     Action* runAction(const std::shared_ptr<Action>& action);
@@ -185,8 +207,6 @@ protected:
     virtual void onExitTransitionStart() {}
     virtual void onExit() {}
     virtual void onCleanup() {}
-    // Draws this node alone (the visitor decides what drawing is).
-    virtual void draw(NodeVisitor& visitor, const AffineTransform& toWorld, uint8_t opacity) const;
 
 private:
     void insertChild(const Ptr& child, int z);
@@ -207,9 +227,9 @@ private:
     bool ignoreAnchor_ = false;
     bool visible_ = true;
     uint8_t opacity_ = 255;
-    bool cascadeOpacity_ = true;
+    bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
-    Color3B color_;
+    Color color_;
 
     bool running_ = false;
     bool touchEnabled_ = false;
@@ -219,15 +239,27 @@ private:
     TouchHandler touchHandler_;
     CaptureHandler captureHandler_;
     KeyHandler keyHandler_;
-    NodeEventHandler nodeEventHandler_;
+    std::vector<std::pair<ListenerId, NodeEventListener>> nodeListeners_;
+    ListenerId lastListenerId_ = 0;
 };
 
-// What a renderer (or a test) does with the visited tree.
+// What a renderer (or a test) does with the visited tree. Each node kind
+// calls its own member; those not overridden fall back to drawNode, so a
+// visitor that only counts or outlines nodes overrides drawNode alone.
+// `opacity` is the node's displayed opacity.
 class NodeVisitor {
 public:
     virtual ~NodeVisitor() = default;
-    virtual void drawNode(const Node& node, const AffineTransform& toWorld, uint8_t opacity) = 0;
-    virtual void pushClip(const Rect& worldRect) {}
+    virtual void drawNode(const Node&, const AffineTransform&, uint8_t) {}
+    virtual void drawSprite(const Sprite& s, const AffineTransform& t, uint8_t opacity);
+    virtual void drawScale9Sprite(const Scale9Sprite& s, const AffineTransform& t, uint8_t opacity);
+    virtual void drawLabel(const Label& l, const AffineTransform& t, uint8_t opacity);
+    // A solid rectangle of the node's space in a colour (already tinted):
+    // colour layers and panel backgrounds.
+    virtual void drawFill(const Node& n, const Rect& local, Color color, const AffineTransform& t, uint8_t opacity);
+    virtual void drawGradient(const LayerGradient& g, const AffineTransform& t, uint8_t opacity);
+    virtual void drawShapes(const DrawNode& d, const AffineTransform& t, uint8_t opacity);
+    virtual void pushClip(const Rect&) {}
     virtual void popClip() {}
 };
 

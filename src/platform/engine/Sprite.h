@@ -35,6 +35,7 @@ public:
     void setFlippedY(bool f) { flipY_ = f; }
     bool isFlippedX() const { return flipX_; }
     bool isFlippedY() const { return flipY_; }
+    void draw(NodeVisitor& visitor, const AffineTransform& toWorld, uint8_t opacity) const override;
     // Drawn in grey (the renderer's concern).
     void setGray(bool g) { gray_ = g; }
     bool isGray() const { return gray_; }
@@ -68,6 +69,7 @@ public:
         setContentSize(s);
     }
     Size getPreferredSize() const { return getContentSize(); }
+    void draw(NodeVisitor& visitor, const AffineTransform& toWorld, uint8_t opacity) const override;
 
 protected:
     void onImageChanged() override { setContentSize(preferred_.empty() ? getNaturalSize() : preferred_); }

@@ -14,19 +14,40 @@ void collectTouchable(const Node::Ptr& n, std::vector<Node::Ptr>& out) {
     for (; i < kids.size(); ++i) collectTouchable(kids[i], out);
 }
 
-// Offers the event to `p` and its ancestors, from the root down, every one
-// of them even after one keeps it; false when one keeps it. Recursing up the
-// chain gives the root-first order without gathering the chain first.
-bool captureDownTo(Node* p, const Touch& t, TouchPhase phase) {
-    if (!p) return true;
-    bool pass = captureDownTo(p->getParent(), t, phase);
-    if (p->hasCaptureHandler() && !p->captureTouch(t, phase)) pass = false;
-    return pass;
-}
+// The capture handlers of one event: each node's handler is asked once, and
+// its answer serves every node beneath it that the event reaches.
+class CaptureRound {
+public:
+    CaptureRound(const Touch& t, TouchPhase phase) : touch_(t), phase_(phase) {}
 
-// Ancestors from the root down to the parent; false when one keeps the event.
-bool ancestorsLetThrough(const Node& n, const Touch& t, TouchPhase phase) {
-    return captureDownTo(n.getParent(), t, phase);
+    // The ancestors of `n`, from the root down to its parent, are all asked
+    // (even after one keeps the event); false when one keeps it.
+    bool letsThrough(const Node& n) { return downTo(n.getParent()); }
+
+private:
+    bool downTo(Node* p) {
+        if (!p) return true;
+        const bool above = downTo(p->getParent());
+        return ask(*p) && above;
+    }
+    bool ask(Node& p) {
+        if (!p.hasCaptureHandler()) return true;
+        for (const auto& [node, answer] : answers_)
+            if (node == &p) return answer;
+        const bool answer = p.captureTouch(touch_, phase_);
+        answers_.emplace_back(&p, answer);
+        return answer;
+    }
+
+    const Touch& touch_;
+    TouchPhase phase_;
+    std::vector<std::pair<const Node*, bool>> answers_;
+};
+
+bool isInside(const Node* n, const Node* ancestor) {
+    for (; n; n = n->getParent())
+        if (n == ancestor) return true;
+    return false;
 }
 }  // namespace
 
@@ -40,9 +61,19 @@ bool touchReaches(const Node& node, Vec2 world) {
 
 bool TouchDispatcher::holdsAnyTouch(const Node* n) const {
     for (auto& [id, state] : touches_)
-        for (auto& w : state.claimers)
-            if (w.lock().get() == n) return true;
+        for (auto& c : state.claimers)
+            if (c.node.lock().get() == n) return true;
     return false;
+}
+
+TouchDispatcher::ObserverId TouchDispatcher::observeBegan(BeganObserver observer) {
+    if (!observer) return 0;
+    observers_.emplace_back(++lastObserver_, std::move(observer));
+    return lastObserver_;
+}
+
+void TouchDispatcher::removeObserver(ObserverId id) {
+    std::erase_if(observers_, [id](const auto& o) { return o.first == id; });
 }
 
 void TouchDispatcher::began(Node* root, int id, Vec2 point) {
@@ -50,37 +81,84 @@ void TouchDispatcher::began(Node* root, int id, Vec2 point) {
     if (!root) return;
     Node::Ptr rootPtr = root->weak_from_this().lock();
     if (!rootPtr) return;
-    std::vector<Node::Ptr> candidates;
-    collectTouchable(rootPtr, candidates);
     TouchState state;
     state.touch = Touch{id, point, point, point};
+    if (!observers_.empty()) {
+        const auto observers = observers_;
+        for (const auto& [oid, observer] : observers)
+            if (std::any_of(observers_.begin(), observers_.end(),
+                            [oid = oid](const auto& o) { return o.first == oid; }))
+                observer(state.touch);
+    }
+    std::vector<Node::Ptr> candidates;
+    collectTouchable(rootPtr, candidates);
+    CaptureRound capture(state.touch, TouchPhase::Began);
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
         Node& n = **it;
         if (!n.isRunning() || !n.isTouchEnabled() || !touchReaches(n, point)) continue;
         if (!n.isMultiTouchEnabled() && holdsAnyTouch(&n)) continue;
-        if (!ancestorsLetThrough(n, state.touch, TouchPhase::Began)) continue;
+        if (!capture.letsThrough(n)) continue;
         if (!n.onTouch(state.touch, TouchPhase::Began)) continue;
-        state.claimers.push_back(*it);
+        state.claimers.push_back({*it});
         if (n.isSwallowTouches()) break;
     }
     if (!state.claimers.empty()) touches_[id] = std::move(state);
 }
 
+void TouchDispatcher::offerTakeover(TouchState& state) {
+    Node::Ptr taker;
+    for (auto& c : state.claimers) {
+        Node::Ptr n = c.node.lock();
+        if (!n || !n->isRunning()) continue;
+        for (Node* p = n->getParent(); p && !taker; p = p->getParent())
+            if (p->isTouchEnabled() && p->isRunning() && p->takesOverTouch(state.touch))
+                taker = p->weak_from_this().lock();
+        if (taker) break;
+    }
+    if (!taker) return;
+    state.takenOver = true;
+    // The claimers inside the taker let go; those elsewhere keep the touch.
+    std::vector<Node::Ptr> released;
+    bool takerHolds = false;
+    std::erase_if(state.claimers, [&](const Claimer& c) {
+        Node::Ptr n = c.node.lock();
+        if (n == taker) takerHolds = true;
+        if (!n || n == taker || !isInside(n.get(), taker.get())) return false;
+        released.push_back(n);
+        return true;
+    });
+    for (auto& n : released)
+        if (n->isRunning()) n->onTouch(state.touch, TouchPhase::Cancelled);
+    if (takerHolds || !taker->isRunning()) return;
+    Touch start = state.touch;
+    start.location = start.previous = start.start;
+    if (taker->onTouch(start, TouchPhase::Began)) state.claimers.push_back({taker, true});
+}
+
 void TouchDispatcher::deliver(int id, Vec2 point, TouchPhase phase) {
     auto found = touches_.find(id);
     if (found == touches_.end()) return;
-    Touch t = found->second.touch;
-    t.previous = t.location;
-    t.location = point;
-    found->second.touch = t;
-    auto claimers = found->second.claimers;
+    TouchState& state = found->second;
+    state.touch.previous = state.touch.location;
+    state.touch.location = point;
+    if (phase == TouchPhase::Moved && !state.takenOver) offerTakeover(state);
+    const Touch t = state.touch;
+    auto claimers = state.claimers;
+    for (auto& c : state.claimers) c.joinedNow = false;
     if (phase != TouchPhase::Moved) touches_.erase(found);
-    for (auto& w : claimers) {
-        Node::Ptr n = w.lock();
+    CaptureRound capture(t, phase);
+    for (auto& c : claimers) {
+        Node::Ptr n = c.node.lock();
         if (!n || !n->isRunning()) continue;
-        const bool pass = ancestorsLetThrough(*n, t, phase);
+        const bool pass = capture.letsThrough(*n);
         if (phase == TouchPhase::Moved && !pass) continue;
-        n->onTouch(t, phase);
+        if (c.joinedNow) {
+            Touch fromStart = t;
+            fromStart.previous = t.start;
+            n->onTouch(fromStart, phase);
+        } else {
+            n->onTouch(t, phase);
+        }
     }
 }
 
@@ -92,8 +170,8 @@ std::vector<Node*> TouchDispatcher::claimersOf(int id) const {
     std::vector<Node*> out;
     auto found = touches_.find(id);
     if (found == touches_.end()) return out;
-    for (auto& w : found->second.claimers)
-        if (auto n = w.lock()) out.push_back(n.get());
+    for (auto& c : found->second.claimers)
+        if (auto n = c.node.lock()) out.push_back(n.get());
     return out;
 }
 

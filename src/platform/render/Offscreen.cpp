@@ -38,13 +38,13 @@ void OffscreenTarget::drawFrame() {
 int OffscreenTarget::width() const { return surface_ ? surface_->w : 0; }
 int OffscreenTarget::height() const { return surface_ ? surface_->h : 0; }
 
-Color4B OffscreenTarget::pixel(int x, int y) const {
+Color OffscreenTarget::pixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
     const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 
-Color4B OffscreenTarget::pixelAtDesign(Vec2 design) const {
+Color OffscreenTarget::pixelAtDesign(Vec2 design) const {
     const Director& d = Director::shared();
     const Rect vp = d.getViewport();
     const float fx = vp.origin.x + design.x * d.getScaleX(), fy = vp.origin.y + design.y * d.getScaleY();

@@ -28,9 +28,9 @@ public:
     int width() const;
     int height() const;
     // A pixel, origin top left as in the PNG.
-    Color4B pixel(int x, int y) const;
+    Color pixel(int x, int y) const;
     // The pixel under a design point (origin lower left) of the director.
-    Color4B pixelAtDesign(Vec2 design) const;
+    Color pixelAtDesign(Vec2 design) const;
     bool savePng(const std::string& file) const;
 
 private:

@@ -16,7 +16,7 @@ uint32_t fnv1a(std::string_view s) {
 }
 
 // HSV with full-range hue; saturation and value keep the text readable.
-Color3B fromHsv(float hue, float sat, float val) {
+Color fromHsv(float hue, float sat, float val) {
     const float c = val * sat;
     const float hp = hue / 60.0f;
     const float x = c * (1 - std::fabs(std::fmod(hp, 2.0f) - 1));
@@ -36,8 +36,8 @@ std::string placeholderTitle(std::string_view imageName) {
     return std::string(imageName);
 }
 
-Color3B placeholderColor(std::string_view imageName) { return fromHsv(hueOf(imageName), 0.45f, 0.80f); }
+Color placeholderColor(std::string_view imageName) { return fromHsv(hueOf(imageName), 0.45f, 0.80f); }
 
-Color3B placeholderFrameColor(std::string_view imageName) { return fromHsv(hueOf(imageName), 0.60f, 0.40f); }
+Color placeholderFrameColor(std::string_view imageName) { return fromHsv(hueOf(imageName), 0.60f, 0.40f); }
 
 }  // namespace plat::render

@@ -8,9 +8,9 @@
 
 namespace plat::render {
 
-Color3B placeholderColor(std::string_view imageName);
+Color placeholderColor(std::string_view imageName);
 // Darker, for the frame.
-Color3B placeholderFrameColor(std::string_view imageName);
+Color placeholderFrameColor(std::string_view imageName);
 // The text written in the box: the name without a sprite frame's "#".
 std::string placeholderTitle(std::string_view imageName);
 

@@ -9,7 +9,9 @@
 #include "platform/core/Log.h"
 #include "platform/engine/BitmapFont.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/DrawNode.h"
 #include "platform/engine/FileUtils.h"
+#include "platform/engine/FontEngine.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/LayerColor.h"
 #include "platform/engine/Sprite.h"
@@ -17,12 +19,10 @@
 #include "platform/render/Placeholder.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/TextureStore.h"
-#include "platform/ui/Layout.h"
 
 namespace plat::render {
 
 namespace {
-uint8_t mul(uint8_t a, uint8_t b) { return uint8_t(unsigned(a) * unsigned(b) / 255u); }
 
 // Thickness of a placeholder's frame and of the overlay's captions, in pixels.
 constexpr float kFramePixels = 2;
@@ -31,12 +31,14 @@ constexpr int kOverlayTextPixels = 12;
 constexpr float kCaptionSize = 14;
 // Size of a bitmap-font label's text when neither its font nor its size is known.
 constexpr float kFallbackTextSize = 20;
+// Corners of a dot's polygon.
+constexpr int kDotSegments = 24;
 // How often images of textures the engine dropped are freed.
 constexpr uint64_t kPruneFrames = 120;
 
 Rect localBox(Size s) { return Rect(0, 0, s.width, s.height); }
 
-Color4B lerp(Color4B a, Color4B b, float t) {
+Color lerp(Color a, Color b, float t) {
     auto f = [t](uint8_t x, uint8_t y) { return uint8_t(std::lround(x + (float(y) - float(x)) * t)); };
     return {f(a.r, b.r), f(a.g, b.g), f(a.b, b.b), f(a.a, b.a)};
 }
@@ -80,8 +82,7 @@ std::string findPageFile(const std::string& fntFile) {
 
 Renderer::Renderer(SDL_Renderer* target)
     : target_(target),
-      fonts_(std::make_unique<FontLibrary>()),
-      text_(std::make_unique<TextRenderer>(target, *fonts_)),
+      text_(std::make_unique<TextRenderer>(target)),
       textures_(std::make_unique<TextureStore>(target)) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
@@ -170,7 +171,8 @@ void Renderer::applyClip() {
 
 // --- primitives ---
 
-void Renderer::quad(SDL_Texture* tex, const AffineTransform& t, const Corner (&c)[4]) {
+void Renderer::geometry(SDL_Texture* tex, const AffineTransform& t, const Corner* c, size_t count, const int* idx,
+                        size_t indexCount) {
     if (!clips_.empty() && clips_.back().empty()) return;
     if (tex != batchTexture_) {
         flush();
@@ -179,20 +181,45 @@ void Renderer::quad(SDL_Texture* tex, const AffineTransform& t, const Corner (&c
     }
     batchTexture_ = tex;
     const int base = int(vertices_.size());
-    for (const Corner& k : c) {
-        const Vec2 p = toScreen(t.apply(k.local));
+    for (size_t i = 0; i < count; ++i) {
+        const Vec2 p = toScreen(t.apply(c[i].local));
         SDL_Vertex v;
         v.position = {p.x, p.y};
-        v.color = {k.tint.r, k.tint.g, k.tint.b, k.tint.a};
-        v.tex_coord = {k.u, k.v};
+        v.color = {c[i].tint.r, c[i].tint.g, c[i].tint.b, c[i].tint.a};
+        v.tex_coord = {c[i].u, c[i].v};
         vertices_.push_back(v);
     }
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    for (size_t i = 0; i < indexCount; ++i) indices_.push_back(base + idx[i]);
+}
+
+void Renderer::quad(SDL_Texture* tex, const AffineTransform& t, const Corner (&c)[4]) {
+    static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+    geometry(tex, t, c, 4, kQuad, 6);
+    ++stats_.quads;
+}
+
+void Renderer::thickLine(const AffineTransform& t, Vec2 a, Vec2 b, float width, Color tint) {
+    const Vec2 d = b - a;
+    const float len = std::hypot(d.x, d.y);
+    if (len <= 0 || width <= 0 || tint.a == 0) return;
+    const Vec2 n = Vec2(-d.y, d.x) * (width / 2 / len);
+    const Corner c[4] = {{a + n, 0, 0, tint}, {b + n, 0, 0, tint}, {b - n, 0, 0, tint}, {a - n, 0, 0, tint}};
+    quad(nullptr, t, c);
+}
+
+void Renderer::fan(const AffineTransform& t, const std::vector<Vec2>& points, Color tint) {
+    if (points.size() < 3 || tint.a == 0) return;
+    std::vector<Corner> corners;
+    std::vector<int> idx;
+    corners.reserve(points.size());
+    for (const Vec2& p : points) corners.push_back({p, 0, 0, tint});
+    for (int i = 1; i + 1 < int(points.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    geometry(nullptr, t, corners.data(), corners.size(), idx.data(), idx.size());
     ++stats_.quads;
 }
 
 void Renderer::imageQuad(SDL_Texture* tex, const AffineTransform& t, Rect r, float u0, float v0, float u1, float v1,
-                         Tint tint) {
+                         Color tint) {
     if (tint.a == 0 || r.size.empty()) return;
     // Upright, unmirrored quads take SDL's blitters, which are far quicker
     // than its triangle filler in the software renderer.
@@ -206,7 +233,7 @@ void Renderer::imageQuad(SDL_Texture* tex, const AffineTransform& t, Rect r, flo
 }
 
 void Renderer::uprightQuad(SDL_Texture* tex, const AffineTransform& t, Rect r, float u0, float v0, float u1, float v1,
-                           Tint tint) {
+                           Color tint) {
     if (!clips_.empty() && clips_.back().empty()) return;
     flush();
     const Vec2 lo = toScreen(t.apply({r.minX(), r.maxY()})), hi = toScreen(t.apply({r.maxX(), r.minY()}));
@@ -228,7 +255,7 @@ void Renderer::uprightQuad(SDL_Texture* tex, const AffineTransform& t, Rect r, f
     SDL_RenderCopyF(target_, tex, &src, &dst);
 }
 
-void Renderer::fill(const AffineTransform& t, Rect r, Tint tint) { imageQuad(nullptr, t, r, 0, 0, 0, 0, tint); }
+void Renderer::fill(const AffineTransform& t, Rect r, Color tint) { imageQuad(nullptr, t, r, 0, 0, 0, 0, tint); }
 
 void Renderer::flush() {
     if (indices_.empty()) return;
@@ -241,60 +268,103 @@ void Renderer::flush() {
 
 // --- nodes ---
 
-void Renderer::drawNode(const Node& node, const AffineTransform& t, uint8_t opacity) {
-    const Color3B dc = node.getDisplayedColor();
-    const Tint tint{dc.r, dc.g, dc.b, opacity};
-    if (auto* label = dynamic_cast<const Label*>(&node)) {
-        drawLabel(*label, t, opacity);
-    } else if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-        drawSprite(*sprite, t, tint);
-    } else if (dynamic_cast<const LayerColor*>(&node)) {
-        fill(t, localBox(node.getContentSize()), tint);
-    } else if (auto* g = dynamic_cast<const LayerGradient*>(&node)) {
-        const Size s = g->getContentSize();
-        Corner c[4] = {
-            {{0, 0}, 0, 0, {}}, {{s.width, 0}, 0, 0, {}}, {{s.width, s.height}, 0, 0, {}}, {{0, s.height}, 0, 0, {}}};
-        float lo = 1e30f, hi = -1e30f, proj[4];
-        for (int i = 0; i < 4; ++i) {
-            proj[i] = c[i].local.x * g->getVector().x + c[i].local.y * g->getVector().y;
-            lo = std::min(lo, proj[i]);
-            hi = std::max(hi, proj[i]);
+void Renderer::drawFill(const Node&, const Rect& local, Color color, const AffineTransform& t, uint8_t opacity) {
+    fill(t, local, color.faded(opacity));
+}
+
+void Renderer::drawGradient(const LayerGradient& g, const AffineTransform& t, uint8_t opacity) {
+    const Color dc = g.getDisplayedColor();
+    const Size s = g.getContentSize();
+    Corner c[4] = {
+        {{0, 0}, 0, 0, {}}, {{s.width, 0}, 0, 0, {}}, {{s.width, s.height}, 0, 0, {}}, {{0, s.height}, 0, 0, {}}};
+    float lo = 1e30f, hi = -1e30f, proj[4];
+    for (int i = 0; i < 4; ++i) {
+        proj[i] = c[i].local.x * g.getVector().x + c[i].local.y * g.getVector().y;
+        lo = std::min(lo, proj[i]);
+        hi = std::max(hi, proj[i]);
+    }
+    for (int i = 0; i < 4; ++i)
+        c[i].tint = lerp(g.getStartColor(), g.getEndColor(), hi > lo ? (proj[i] - lo) / (hi - lo) : 0)
+                        .modulate(dc.withAlpha(opacity));
+    quad(nullptr, t, c);
+}
+
+void Renderer::drawShapes(const DrawNode& d, const AffineTransform& t, uint8_t opacity) {
+    const Color tint = d.getDisplayedColor().withAlpha(opacity);
+    for (const DrawNode::Primitive& p : d.primitives()) {
+        const Color color = p.color.modulate(tint), border = p.border.modulate(tint);
+        switch (p.kind) {
+            case DrawNode::Kind::Line:
+                thickLine(t, p.points[0], p.points[1], p.radius, color);
+                break;
+            case DrawNode::Kind::SolidRect:
+            case DrawNode::Kind::Rect: {
+                const Vec2 a = p.points[0], b = p.points[1];
+                const Rect r(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+                if (p.kind == DrawNode::Kind::SolidRect) {
+                    fill(t, r, color);
+                    break;
+                }
+                const Vec2 k[4] = {
+                    {r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.maxX(), r.maxY()}, {r.minX(), r.maxY()}};
+                for (int i = 0; i < 4; ++i) thickLine(t, k[i], k[(i + 1) % 4], p.radius, color);
+                break;
+            }
+            case DrawNode::Kind::Dot: {
+                std::vector<Vec2> circle;
+                for (int i = 0; i < kDotSegments; ++i) {
+                    const float a = 2 * 3.14159265f * float(i) / kDotSegments;
+                    circle.push_back(p.points[0] + Vec2(std::cos(a), std::sin(a)) * p.radius);
+                }
+                fan(t, circle, color);
+                break;
+            }
+            case DrawNode::Kind::Polygon:
+                fan(t, p.points, color);
+                if (p.radius > 0)
+                    for (size_t i = 0; i < p.points.size(); ++i)
+                        thickLine(t, p.points[i], p.points[(i + 1) % p.points.size()], p.radius, border);
+                break;
         }
-        for (int i = 0; i < 4; ++i) {
-            const Color4B k = lerp(g->getStartColor(), g->getEndColor(), hi > lo ? (proj[i] - lo) / (hi - lo) : 0);
-            c[i].tint = {mul(k.r, dc.r), mul(k.g, dc.g), mul(k.b, dc.b), mul(k.a, opacity)};
-        }
-        quad(nullptr, t, c);
-    } else if (auto* layout = dynamic_cast<const ui::Layout*>(&node); layout && layout->hasBackGroundColor()) {
-        const Color3B bg = layout->getBackGroundColor();
-        fill(t, localBox(node.getContentSize()),
-             {mul(bg.r, dc.r), mul(bg.g, dc.g), mul(bg.b, dc.b), mul(layout->getBackGroundColorOpacity(), opacity)});
     }
 }
 
-void Renderer::drawSprite(const Sprite& s, const AffineTransform& t, Tint tint) {
-    const Size size = s.getContentSize();
-    if (size.empty()) return;
+const GpuImage* Renderer::spriteImage(const Sprite& s) {
     // A sprite without an image is only a holder of other nodes.
-    if (s.getImageName().empty()) return;
+    if (s.getContentSize().empty() || s.getImageName().empty()) return nullptr;
     const TexturePtr& tex = s.getTexture();
-    if (!tex || s.isPlaceholder() || tex->placeholder || tex->path.empty())
-        return drawPlaceholder(s.getImageName(), t, size, tint);
+    if (!tex || s.isPlaceholder() || tex->placeholder || tex->path.empty()) return nullptr;
     const GpuImage& img = textures_->image(tex, s.isGray());
-    if (!img.texture || img.width <= 0 || img.height <= 0) return drawPlaceholder(s.getImageName(), t, size, tint);
-    if (auto* nine = dynamic_cast<const Scale9Sprite*>(&s))
-        return drawScale9(*nine, img.texture, img.width, img.height, t, tint);
+    if (!img.texture || img.width <= 0 || img.height <= 0) return nullptr;
+    return &img;
+}
+
+void Renderer::drawSprite(const Sprite& s, const AffineTransform& t, uint8_t opacity) {
+    const Size size = s.getContentSize();
+    if (size.empty() || s.getImageName().empty()) return;
+    const Color tint = s.getDisplayedColor().withAlpha(opacity);
+    const GpuImage* img = spriteImage(s);
+    if (!img) return drawPlaceholder(s.getImageName(), t, size, tint);
     Rect r = s.getTextureRect();
-    if (r.size.empty()) r = Rect(0, 0, float(img.width), float(img.height));
-    float u0 = r.minX() / img.width, u1 = r.maxX() / img.width;
-    float v0 = r.minY() / img.height, v1 = r.maxY() / img.height;
+    if (r.size.empty()) r = Rect(0, 0, float(img->width), float(img->height));
+    float u0 = r.minX() / img->width, u1 = r.maxX() / img->width;
+    float v0 = r.minY() / img->height, v1 = r.maxY() / img->height;
     if (s.isFlippedX()) std::swap(u0, u1);
     if (s.isFlippedY()) std::swap(v0, v1);
-    imageQuad(img.texture, t, localBox(size), u0, v0, u1, v1, tint);
+    imageQuad(img->texture, t, localBox(size), u0, v0, u1, v1, tint);
+}
+
+void Renderer::drawScale9Sprite(const Scale9Sprite& s, const AffineTransform& t, uint8_t opacity) {
+    const Size size = s.getContentSize();
+    if (size.empty() || s.getImageName().empty()) return;
+    const Color tint = s.getDisplayedColor().withAlpha(opacity);
+    const GpuImage* img = spriteImage(s);
+    if (!img) return drawPlaceholder(s.getImageName(), t, size, tint);
+    drawScale9(s, img->texture, img->width, img->height, t, tint);
 }
 
 void Renderer::drawScale9(const Scale9Sprite& s, SDL_Texture* tex, int texW, int texH, const AffineTransform& t,
-                          Tint tint) {
+                          Color tint) {
     const Size size = s.getContentSize();
     Rect r = s.getTextureRect();
     if (r.size.empty()) r = Rect(0, 0, float(texW), float(texH));
@@ -319,13 +389,13 @@ void Renderer::drawScale9(const Scale9Sprite& s, SDL_Texture* tex, int texW, int
     }
 }
 
-void Renderer::drawPlaceholder(const std::string& name, const AffineTransform& t, Size size, Tint tint) {
-    const Color3B fillColor = placeholderColor(name), frame = placeholderFrameColor(name);
-    fill(t, localBox(size), {mul(fillColor.r, tint.r), mul(fillColor.g, tint.g), mul(fillColor.b, tint.b), tint.a});
+void Renderer::drawPlaceholder(const std::string& name, const AffineTransform& t, Size size, Color tint) {
+    const Color fillColor = placeholderColor(name), frame = placeholderFrameColor(name);
+    fill(t, localBox(size), fillColor.opaque().modulate(tint));
     const float ppu = pixelsPerUnit(t);
     if (ppu <= 0) return;
     const float w = std::min(kFramePixels / ppu, std::min(size.width, size.height) / 2);
-    const Tint ft{mul(frame.r, tint.r), mul(frame.g, tint.g), mul(frame.b, tint.b), tint.a};
+    const Color ft = frame.opaque().modulate(tint);
     fill(t, Rect(0, 0, size.width, w), ft);
     fill(t, Rect(0, size.height - w, size.width, w), ft);
     fill(t, Rect(0, w, w, size.height - 2 * w), ft);
@@ -336,44 +406,43 @@ void Renderer::drawPlaceholder(const std::string& name, const AffineTransform& t
     Rect box(w, w, size.width - 2 * w, size.height - 2 * w);
     if (size.height >= 3 * kCaptionSize)
         box = Rect(w, size.height - w - kCaptionSize * 1.4f, box.size.width, kCaptionSize * 1.4f);
-    drawCaption(placeholderTitle(name), t, box, fontSize,
-                {mul(frame.r, tint.r), mul(frame.g, tint.g), mul(frame.b, tint.b), tint.a});
+    drawCaption(placeholderTitle(name), t, box, fontSize, ft);
 }
 
-const LineImage& Renderer::lineImage(const FontFace& face, const std::string& text, float fontSize, int outline,
-                                     float ppu) {
-    const int pixels = std::max(1, int(std::lround(fontSize * ppu)));
+const LineImage& Renderer::lineImage(int face, const TextLine& line, float fontSize, int outline, float ppu) {
     ++stats_.lines;
-    return text_->line(face, text, pixels, outline);
+    return text_->line(face, line, fontSize * ppu, outline);
 }
 
-void Renderer::drawLineImage(const LineImage& img, const AffineTransform& t, Vec2 at, float ppu, Tint tint) {
+void Renderer::drawLineImage(const LineImage& img, const AffineTransform& t, Vec2 pen, float ppu, Color tint) {
     if (!img.texture) return;
-    imageQuad(img.texture, t, Rect(at.x, at.y, img.width / ppu, img.height / ppu), 0, 0, 1, 1, tint);
+    const Rect r(pen.x - float(img.originX) / ppu, pen.y - float(img.height - img.baseline) / ppu, img.width / ppu,
+                 img.height / ppu);
+    imageQuad(img.texture, t, r, 0, 0, 1, 1, tint);
 }
 
-void Renderer::drawCaption(const std::string& text, const AffineTransform& t, Rect box, float fontSize, Tint tint) {
+void Renderer::drawCaption(const std::string& text, const AffineTransform& t, Rect box, float fontSize, Color tint) {
     const float ppu = pixelsPerUnit(t);
-    const FontFace& face = fonts_->resolve(FontSpec{});
-    const LineImage* img = &lineImage(face, text, fontSize, 0, ppu);
+    const int face = FontEngine::shared().faceOf(FontSpec{});
+    const TextLine line = singleLine(text);
+    const LineImage* img = &lineImage(face, line, fontSize, 0, ppu);
     if (!img->texture) return;
     // A long name shrinks to the box rather than spilling out of it.
     const float fit = (box.size.width - 2) / (img->width / ppu);
     if (fit < 1) {
         if (fontSize * fit * ppu < 5) return;
-        img = &lineImage(face, text, fontSize * fit, 0, ppu);
+        img = &lineImage(face, line, fontSize * fit, 0, ppu);
         if (!img->texture) return;
     }
     const float w = img->width / ppu, h = img->height / ppu;
-    drawLineImage(*img, t, {box.minX() + (box.size.width - w) / 2, box.minY() + (box.size.height - h) / 2}, ppu, tint);
+    const Vec2 corner(box.minX() + (box.size.width - w) / 2, box.minY() + (box.size.height - h) / 2);
+    drawLineImage(*img, t, {corner.x + img->originX / ppu, corner.y + (img->height - img->baseline) / ppu}, ppu, tint);
 }
 
 void Renderer::drawLabel(const Label& l, const AffineTransform& t, uint8_t opacity) {
     const TextLayout& layout = l.getTextLayout();
     if (layout.lines.empty()) return;
-    const Color4B tc = l.getTextColor();
-    const Color3B dc = l.getDisplayedColor();
-    const Tint tint{mul(tc.r, dc.r), mul(tc.g, dc.g), mul(tc.b, dc.b), mul(tc.a, opacity)};
+    const Color tint = l.getTextColor().modulate(l.getDisplayedColor().withAlpha(opacity));
     if (tint.a == 0) return;
     const FontSpec* chosen = &l.getFont();  // not copied: labels draw every frame
     FontSpec systemFont;
@@ -387,7 +456,10 @@ void Renderer::drawLabel(const Label& l, const AffineTransform& t, uint8_t opaci
     const FontSpec& font = *chosen;
     const float ppu = pixelsPerUnit(t);
     if (ppu <= 0 || font.size <= 0) return;
-    const FontFace& face = fonts_->resolve(font);
+    FontEngine& fonts = FontEngine::shared();
+    const int face = fonts.faceOf(font);
+    if (face < 0) return;
+    const FaceMetrics fm = fonts.metrics(face);
     const Size box = l.getContentSize();
     const float pad = float(l.getOutlineSize());
     const int outlinePx = int(std::lround(pad * ppu));
@@ -397,26 +469,22 @@ void Renderer::drawLabel(const Label& l, const AffineTransform& t, uint8_t opaci
     // A label measured as empty (its font missing) centres its text on itself.
     if (l.getVerticalAlignment() == TextVAlignment::Center || box.height <= 0) top = (box.height + block) / 2;
     if (l.getVerticalAlignment() == TextVAlignment::Bottom) top = pad + block;
-    const Color4B oc = l.getOutlineColor();
-    const Tint outlineTint{oc.r, oc.g, oc.b, mul(oc.a, opacity)};
-    const Color4B sc = l.getShadowColor();
-    const Tint shadowTint{sc.r, sc.g, sc.b, mul(sc.a, opacity)};
+    // The font's ascent and descent stand centred in each line's height.
+    const float below = (lh - (fm.ascent + fm.descent) * font.size) / 2 + fm.descent * font.size;
+    const Color outlineTint = l.getOutlineColor().faded(opacity);
+    const Color shadowTint = l.getShadowColor().faded(opacity);
     for (size_t i = 0; i < layout.lines.size(); ++i) {
-        const LineImage& img = lineImage(face, layout.lines[i], font.size, 0, ppu);
+        const TextLine& line = layout.lines[i];
+        const LineImage& img = lineImage(face, line, font.size, 0, ppu);
         if (!img.texture) continue;
-        const float w = img.width / ppu, h = img.height / ppu;
+        // Placed by its measured width: the box was made for it.
         float x = pad;
-        if (l.getHorizontalAlignment() == TextHAlignment::Center) x = (box.width - w) / 2;
-        if (l.getHorizontalAlignment() == TextHAlignment::Right) x = box.width - pad - w;
-        const float y = top - float(i + 1) * lh + (lh - h) / 2;
-        if (l.hasShadow())
-            drawLineImage(img, t, {x + l.getShadowOffset().x, y + l.getShadowOffset().y}, ppu, shadowTint);
-        if (outlinePx > 0) {
-            const LineImage& o = lineImage(face, layout.lines[i], font.size, outlinePx, ppu);
-            const float shift = float(outlinePx) / ppu;
-            drawLineImage(o, t, {x - shift, y - shift}, ppu, outlineTint);
-        }
-        drawLineImage(img, t, {x, y}, ppu, tint);
+        if (l.getHorizontalAlignment() == TextHAlignment::Center) x = (box.width - line.width) / 2;
+        if (l.getHorizontalAlignment() == TextHAlignment::Right) x = box.width - pad - line.width;
+        const Vec2 pen(x, top - float(i + 1) * lh + below);
+        if (l.hasShadow()) drawLineImage(img, t, pen + l.getShadowOffset(), ppu, shadowTint);
+        if (outlinePx > 0) drawLineImage(lineImage(face, line, font.size, outlinePx, ppu), t, pen, ppu, outlineTint);
+        drawLineImage(img, t, pen, ppu, tint);
     }
 }
 
@@ -426,7 +494,7 @@ const std::string& Renderer::pageFileFor(const std::string& fntFile) {
     return it->second;
 }
 
-bool Renderer::drawBitmapLabel(const Label& l, const AffineTransform& t, Tint tint) {
+bool Renderer::drawBitmapLabel(const Label& l, const AffineTransform& t, Color tint) {
     const std::string& pageFile = pageFileFor(l.getFont().name);
     if (pageFile.empty()) return false;
     const BitmapFontConfig* cfg = BitmapFontMeasurer::shared().config(l.getFont().name);
@@ -442,13 +510,13 @@ bool Renderer::drawBitmapLabel(const Label& l, const AffineTransform& t, Tint ti
     if (l.getVerticalAlignment() == TextVAlignment::Bottom) top = block;
     const float pw = float(page.width), ph = float(page.height);
     for (size_t i = 0; i < layout.lines.size(); ++i) {
-        const float w = i < layout.widths.size() ? layout.widths[i] : 0;
+        const float w = layout.lines[i].width;
         float pen = 0;
         if (l.getHorizontalAlignment() == TextHAlignment::Center) pen = (box.width - w) / 2;
         if (l.getHorizontalAlignment() == TextHAlignment::Right) pen = box.width - w;
         const float lineTop = top - float(i) * lh;
         char32_t prev = 0;
-        for (char32_t cp : utf8ToCodePoints(layout.lines[i])) {
+        for (char32_t cp : utf8ToCodePoints(layout.lines[i].text)) {
             if (prev) pen += cfg->kerningBetween(prev, cp);
             prev = cp;
             auto g = cfg->glyphs.find(cp);
@@ -467,7 +535,7 @@ void Renderer::drawBoundsOverlay(const Node& root) {
     root.visit(boxes, AffineTransform::identity(), 255);
     clips_.clear();
     applyClip();
-    const FontFace& face = fonts_->resolve(FontSpec{});
+    const int face = FontEngine::shared().faceOf(FontSpec{});
     for (const auto& b : boxes.boxes) {
         SDL_FPoint pts[5];
         for (int i = 0; i < 5; ++i) {
@@ -477,7 +545,7 @@ void Renderer::drawBoundsOverlay(const Node& root) {
         SDL_SetRenderDrawColor(target_, 0, 255, 0, 200);
         SDL_RenderDrawLinesF(target_, pts, 5);
         if (b.name.empty()) continue;
-        const LineImage& img = text_->line(face, b.name, kOverlayTextPixels);
+        const LineImage& img = text_->line(face, singleLine(b.name), kOverlayTextPixels);
         if (!img.texture) continue;
         // The name sits inside the box's top-left corner (on screen).
         float x = pts[0].x, y = pts[0].y;

@@ -1,8 +1,10 @@
 #pragma once
 // Draws the engine's node tree into an SDL renderer each frame, in draw
-// order: sprites as textured quads with the node's full transform
-// (SDL_RenderGeometry), nine-slice sprites, colour layers, labels with
-// system, TTF and bitmap fonts, placeholders for missing art, and rectangle
+// order. Each node kind hands itself to its member of the visitor: sprites
+// as textured quads with the node's full transform (SDL_RenderGeometry),
+// nine-slice sprites, fills (colour layers, panel backgrounds), gradients,
+// draw nodes' shapes, labels with system, TTF and bitmap fonts (drawn as
+// they were measured), placeholders for missing art, and rectangle
 // clipping. Optionally an overlay of every node's bounds and name.
 #include <map>
 #include <memory>
@@ -10,22 +12,17 @@
 #include <vector>
 
 #include "platform/engine/Node.h"
-#include "platform/render/FontLibrary.h"
+#include "platform/engine/TextMeasurer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
 
-namespace plat {
-class Sprite;
-class Scale9Sprite;
-class Label;
-}  // namespace plat
-
 namespace plat::render {
 
 class TextRenderer;
 struct LineImage;
+struct GpuImage;
 class TextureStore;
 
 struct FrameStats {
@@ -44,7 +41,7 @@ public:
 
     void setShowBounds(bool on) { showBounds_ = on; }
     bool showsBounds() const { return showBounds_; }
-    void setClearColor(Color3B c) { clear_ = c; }
+    void setClearColor(Color c) { clear_ = c; }
 
     // Clears the target and draws the director's running scene, mapped to
     // the target through the director's viewport and scale.
@@ -54,18 +51,20 @@ public:
     const FrameStats& lastFrame() const { return stats_; }
 
     // NodeVisitor
-    void drawNode(const Node& node, const AffineTransform& toWorld, uint8_t opacity) override;
+    void drawSprite(const Sprite& s, const AffineTransform& t, uint8_t opacity) override;
+    void drawScale9Sprite(const Scale9Sprite& s, const AffineTransform& t, uint8_t opacity) override;
+    void drawLabel(const Label& l, const AffineTransform& t, uint8_t opacity) override;
+    void drawFill(const Node& n, const Rect& local, Color color, const AffineTransform& t, uint8_t opacity) override;
+    void drawGradient(const LayerGradient& g, const AffineTransform& t, uint8_t opacity) override;
+    void drawShapes(const DrawNode& d, const AffineTransform& t, uint8_t opacity) override;
     void pushClip(const Rect& worldRect) override;
     void popClip() override;
 
 private:
-    struct Tint {
-        uint8_t r = 255, g = 255, b = 255, a = 255;
-    };
     struct Corner {
         Vec2 local;
         float u = 0, v = 0;
-        Tint tint;
+        Color tint;
     };
 
     void beginFrame();
@@ -74,35 +73,39 @@ private:
     float pixelsPerUnit(const AffineTransform& toWorld) const;
 
     // --- primitives (batched) ---
+    void geometry(SDL_Texture* tex, const AffineTransform& t, const Corner* corners, size_t count, const int* indices,
+                  size_t indexCount);
     void quad(SDL_Texture* tex, const AffineTransform& t, const Corner (&c)[4]);
     void imageQuad(SDL_Texture* tex, const AffineTransform& t, Rect local, float u0, float v0, float u1, float v1,
-                   Tint tint);
+                   Color tint);
     void uprightQuad(SDL_Texture* tex, const AffineTransform& t, Rect local, float u0, float v0, float u1, float v1,
-                     Tint tint);
-    void fill(const AffineTransform& t, Rect local, Tint tint);
+                     Color tint);
+    void fill(const AffineTransform& t, Rect local, Color tint);
+    // A line `width` wide from `a` to `b` (node space).
+    void thickLine(const AffineTransform& t, Vec2 a, Vec2 b, float width, Color tint);
+    // A convex polygon, filled.
+    void fan(const AffineTransform& t, const std::vector<Vec2>& points, Color tint);
     void flush();
     void applyClip();
 
     // --- nodes ---
-    void drawSprite(const Sprite& s, const AffineTransform& t, Tint tint);
-    void drawScale9(const Scale9Sprite& s, SDL_Texture* tex, int texW, int texH, const AffineTransform& t, Tint tint);
-    void drawPlaceholder(const std::string& name, const AffineTransform& t, Size size, Tint tint);
-    void drawLabel(const Label& l, const AffineTransform& t, uint8_t opacity);
-    bool drawBitmapLabel(const Label& l, const AffineTransform& t, Tint tint);
+    // The sprite's image, or null when a placeholder stands in.
+    const GpuImage* spriteImage(const Sprite& s);
+    void drawScale9(const Scale9Sprite& s, SDL_Texture* tex, int texW, int texH, const AffineTransform& t, Color tint);
+    void drawPlaceholder(const std::string& name, const AffineTransform& t, Size size, Color tint);
+    bool drawBitmapLabel(const Label& l, const AffineTransform& t, Color tint);
     // The image of one line at the pixel size that the transform asks for.
-    const LineImage& lineImage(const FontFace& face, const std::string& text, float fontSize, int outline,
-                               float pixelsPerUnit);
-    // Draws a line image with its lower-left corner at `at` (node space).
-    void drawLineImage(const LineImage& img, const AffineTransform& t, Vec2 at, float pixelsPerUnit, Tint tint);
+    const LineImage& lineImage(int face, const TextLine& line, float fontSize, int outline, float pixelsPerUnit);
+    // Draws a line image with its pen's start on the baseline at `pen` (node space).
+    void drawLineImage(const LineImage& img, const AffineTransform& t, Vec2 pen, float pixelsPerUnit, Color tint);
     // A line of the default font fitted into a box (placeholder titles).
-    void drawCaption(const std::string& text, const AffineTransform& t, Rect box, float fontSize, Tint tint);
+    void drawCaption(const std::string& text, const AffineTransform& t, Rect box, float fontSize, Color tint);
     // The page image of a bitmap font, found once; empty (logged once) when
     // the font or its page is missing.
     const std::string& pageFileFor(const std::string& fntFile);
     void drawBoundsOverlay(const Node& root);
 
     SDL_Renderer* target_;
-    std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<TextureStore> textures_;
     std::map<std::string, std::string> bitmapPages_;  // .fnt file -> page file
@@ -122,7 +125,7 @@ private:
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
 
-    Color3B clear_{0, 0, 0};
+    Color clear_{0, 0, 0};
     bool showBounds_ = false;
     FrameStats stats_;
     uint64_t frames_ = 0;

@@ -1,13 +1,13 @@
 #include "platform/render/TextRenderer.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
-#include <fribidi.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/engine/FontEngine.h"
 #include "platform/engine/Utf8.h"
 
 namespace plat::render {
@@ -18,176 +18,107 @@ namespace {
 constexpr uint64_t kKeepFrames = 600;
 constexpr size_t kSoftLimit = 4000;
 
-bool in(char32_t c, char32_t lo, char32_t hi) { return c >= lo && c <= hi; }
-
-// The script of a letter; empty for characters common to all scripts
-// (digits, spaces, punctuation), which join the run around them.
-std::string scriptOf(char32_t c) {
-    if (in(c, 0x0600, 0x06FF) || in(c, 0x0750, 0x077F) || in(c, 0x08A0, 0x08FF) || in(c, 0xFB50, 0xFDFF) ||
-        in(c, 0xFE70, 0xFEFF))
-        return "Arab";
-    if (in(c, 0x0590, 0x05FF)) return "Hebr";
-    if (in(c, 0x0400, 0x052F)) return "Cyrl";
-    if (in(c, 0xAC00, 0xD7AF) || in(c, 0x1100, 0x11FF)) return "Hang";
-    if (in(c, 0x3040, 0x30FF)) return "Kana";
-    if (in(c, 0x2E80, 0x2FFF) || in(c, 0x3400, 0x9FFF) || in(c, 0xF900, 0xFAFF) || c >= 0x20000) return "Hani";
-    if (in(c, 'A', 'Z') || in(c, 'a', 'z') || in(c, 0x00C0, 0x024F)) return "Latn";
-    return {};
+void appendNumber(std::string& key, long n) {
+    char digits[24];
+    key.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    key += '|';
 }
 
-// Reverses, from the highest level down to the lowest odd one, every
-// stretch of runs at that level or above (rule L2 of the bidi algorithm).
-void reorderVisually(std::vector<BidiRun>& runs) {
-    if (runs.empty()) return;
-    int highest = 0, lowestOdd = 1000;
-    for (auto& r : runs) {
-        highest = std::max(highest, r.level);
-        if (r.level % 2 == 1) lowestOdd = std::min(lowestOdd, r.level);
-    }
-    for (int level = highest; level >= lowestOdd; --level) {
-        for (size_t i = 0; i < runs.size();) {
-            if (runs[i].level < level) {
-                ++i;
-                continue;
-            }
-            size_t j = i;
-            while (j < runs.size() && runs[j].level >= level) ++j;
-            std::reverse(runs.begin() + long(i), runs.begin() + long(j));
-            i = j;
-        }
-    }
-}
+// A glyph image placed on the line: its top-left corner, x from the pen's
+// start, y downwards from the baseline.
+struct Placed {
+    const GlyphImage* image;
+    int x, y;
+};
 }  // namespace
 
-std::vector<BidiRun> bidiRuns(std::u32string_view line) {
-    std::vector<BidiRun> runs;
-    if (line.empty()) return runs;
-    const FriBidiStrIndex n = FriBidiStrIndex(line.size());
-    std::vector<FriBidiChar> chars(line.begin(), line.end());
-    std::vector<FriBidiCharType> types(line.size());
-    std::vector<FriBidiBracketType> brackets(line.size());
-    std::vector<FriBidiLevel> levels(line.size());
-    fribidi_get_bidi_types(chars.data(), n, types.data());
-    fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
-    FriBidiParType base = FRIBIDI_PAR_ON;
-    if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data())) {
-        runs.push_back({0, line.size(), 0});
-        return runs;
-    }
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (!runs.empty() && runs.back().level == levels[i]) {
-            ++runs.back().length;
-        } else {
-            runs.push_back({i, 1, int(levels[i])});
-        }
-    }
-    reorderVisually(runs);
-    return runs;
-}
-
-std::vector<ShapedRun> shapedRuns(std::u32string_view line, const FontFace& preferred, FontLibrary& fonts) {
-    std::vector<ShapedRun> out;
-    for (const BidiRun& b : bidiRuns(line)) {
-        std::vector<ShapedRun> pieces;
-        for (size_t i = b.start; i < b.start + b.length; ++i) {
-            const char32_t c = line[i];
-            const std::string script = scriptOf(c);
-            const bool common = script.empty();
-            // A common character stays in the run it follows when that run's font has it.
-            if (!pieces.empty() && common) {
-                ShapedRun& last = pieces.back();
-                if (fonts.faceWithGlyph(last.face, c) == last.face) {
-                    last.text.push_back(c);
-                    continue;
-                }
-            }
-            const FontFace& face = fonts.faceWithGlyph(preferred, c);
-            if (!pieces.empty() && pieces.back().face == face &&
-                (common || pieces.back().script.empty() || pieces.back().script == script)) {
-                if (pieces.back().script.empty()) pieces.back().script = script;
-                pieces.back().text.push_back(c);
-                continue;
-            }
-            pieces.push_back({std::u32string(1, c), b.rightToLeft(), script, face});
-        }
-        // The pieces of a right-to-left run stand right to left as well.
-        if (b.rightToLeft()) std::reverse(pieces.begin(), pieces.end());
-        for (auto& p : pieces) {
-            if (p.script.empty()) p.script = b.rightToLeft() ? "Arab" : "Latn";
-            out.push_back(std::move(p));
-        }
-    }
-    return out;
-}
-
-TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextRenderer::~TextRenderer() {
     for (auto& [key, e] : cache_)
         if (e.image.texture) SDL_DestroyTexture(e.image.texture);
 }
 
-SDL_Surface* TextRenderer::renderLine(const FontFace& face, std::string_view utf8, int pixelSize, int outline) {
-    const std::u32string cps = utf8ToCodePoints(utf8);
-    struct Piece {
-        SDL_Surface* surface;
-        int ascent;
-    };
-    std::vector<Piece> pieces;
-    int width = 0, ascent = 0, descent = 0;
-    for (const ShapedRun& run : shapedRuns(cps, face, fonts_)) {
-        TTF_Font* font = fonts_.open(run.face, pixelSize, outline);
-        if (!font) continue;
-        TTF_SetFontDirection(font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-        TTF_SetFontScriptName(font, run.script.c_str());
-        const std::string text = codePointsToUtf8(run.text);
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!s) continue;
-        const int a = TTF_FontAscent(font) + outline;
-        pieces.push_back({s, a});
-        width += s->w;
-        ascent = std::max(ascent, a);
-        descent = std::max(descent, s->h - a);
-    }
-    if (pieces.empty() || width <= 0) {
-        for (auto& p : pieces) SDL_FreeSurface(p.surface);
-        return nullptr;
-    }
-    SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (line) SDL_FillRect(line, nullptr, SDL_MapRGBA(line->format, 255, 255, 255, 0));
-    int x = 0;
-    for (auto& p : pieces) {
-        if (line) {
-            SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);
-            SDL_Rect dst{x, ascent - p.ascent, p.surface->w, p.surface->h};
-            SDL_BlitSurface(p.surface, nullptr, line, &dst);
+SDL_Surface* TextRenderer::renderLine(int face, const TextLine& line, float px, int outline, LineImage& placement) {
+    FontEngine& fonts = FontEngine::shared();
+    const std::u32string cps = utf8ToCodePoints(line.text);
+    std::vector<Placed> placed;
+    float pen = 0, ascent = 0, descent = 0;
+    for (const TextRun& run : line.runs) {
+        if (run.start + run.length > cps.size()) continue;
+        const ShapedRun& shaped =
+            fonts.shape(face, std::u32string_view(cps).substr(run.start, run.length), run.rightToLeft());
+        for (const ShapedPiece& piece : shaped.pieces) {
+            const FaceMetrics m = fonts.metrics(piece.face);
+            ascent = std::max(ascent, m.ascent * px);
+            descent = std::max(descent, m.descent * px);
+            for (const ShapedGlyph& g : piece.glyphs) {
+                const GlyphImage& img = fonts.glyph(piece.face, g.index, px, outline);
+                if (!img.coverage.empty())
+                    placed.push_back(
+                        {&img, int(std::lround(pen + g.dx * px)) + img.left, -int(std::lround(g.dy * px)) - img.top});
+                pen += g.advance * px;
+            }
         }
-        x += p.surface->w;
-        SDL_FreeSurface(p.surface);
     }
-    return line;
+    if (placed.empty()) return nullptr;
+    int minX = 0, maxX = int(std::ceil(pen));
+    int top = int(std::ceil(ascent)) + outline, bottom = int(std::ceil(descent)) + outline;
+    for (const Placed& p : placed) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x + p.image->width);
+        top = std::max(top, -p.y);
+        bottom = std::max(bottom, p.y + p.image->height);
+    }
+    const int w = maxX - minX, h = top + bottom;
+    if (w <= 0 || h <= 0) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+    auto* pixels = static_cast<uint32_t*>(s->pixels);
+    const int pitch = s->pitch / 4;
+    for (const Placed& p : placed) {
+        const GlyphImage& g = *p.image;
+        for (int y = 0; y < g.height; ++y) {
+            const int row = top + p.y + y;
+            if (row < 0 || row >= h) continue;
+            for (int x = 0; x < g.width; ++x) {
+                const int col = p.x - minX + x;
+                if (col < 0 || col >= w) continue;
+                const uint32_t a = g.coverage[size_t(y) * size_t(g.width) + size_t(x)];
+                uint32_t& dst = pixels[row * pitch + col];
+                // Overlapping glyphs (joined letters, marks) keep the stronger ink.
+                if (a > (dst >> 24)) dst = (a << 24) | 0x00FFFFFFu;
+            }
+        }
+    }
+    placement.width = w;
+    placement.height = h;
+    placement.originX = -minX;
+    placement.baseline = top;
+    return s;
 }
 
-const LineImage& TextRenderer::line(const FontFace& face, std::string_view utf8, int pixelSize, int outline) {
+const LineImage& TextRenderer::line(int face, const TextLine& line, float pixelSize, int outline) {
     // Every label line asks each frame: the key is built in a reused buffer
     // so that a hit allocates nothing.
     std::string& key = keyBuffer_;
-    key.assign(face.path);
-    for (long n : {face.index, long(pixelSize), long(outline)}) {
-        key += '|';
-        char digits[24];
-        key.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    key.clear();
+    appendNumber(key, face);
+    appendNumber(key, std::lround(pixelSize * 64));
+    appendNumber(key, outline);
+    for (const TextRun& r : line.runs) {
+        appendNumber(key, long(r.start));
+        appendNumber(key, long(r.length));
+        appendNumber(key, r.level);
     }
-    key += '|';
-    key += utf8;
+    key += line.text;
     auto it = cache_.find(key);
     if (it == cache_.end()) {
         Entry e;
-        if (SDL_Surface* s = renderLine(face, utf8, pixelSize, outline)) {
+        if (SDL_Surface* s = renderLine(face, line, pixelSize, outline, e.image)) {
             e.image.texture = SDL_CreateTextureFromSurface(renderer_, s);
             if (e.image.texture) SDL_SetTextureBlendMode(e.image.texture, SDL_BLENDMODE_BLEND);
-            e.image.width = s->w;
-            e.image.height = s->h;
             SDL_FreeSurface(s);
         }
         it = cache_.emplace(key, e).first;
@@ -207,6 +138,8 @@ void TextRenderer::endFrame() {
             ++it;
         }
     }
+    // Glyph images are only needed while lines are made.
+    FontEngine::shared().trimGlyphs();
     ++frame_;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
-// Lines of text to white images: split into runs by direction (FriBidi),
-// script and font, each run shaped by HarfBuzz inside SDL2_ttf, the runs put
-// side by side in visual order. Labels tint the image with their colour.
+// Laid-out lines of text to white images that labels tint with their colour.
+// A line is drawn exactly as it was measured: its runs in the layout's
+// visual order, each shaped by FontEngine (the shaping the measurer used),
+// its glyphs rasterised by FreeType at the pixel size the frame asks for.
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <unordered_map>
-#include <vector>
 
-#include "platform/render/FontLibrary.h"
+#include "platform/engine/TextMeasurer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -16,42 +15,25 @@ struct SDL_Surface;
 
 namespace plat::render {
 
-// A stretch of one embedding level; runs come in visual order, left to right.
-struct BidiRun {
-    size_t start = 0;  // in the line's code points
-    size_t length = 0;
-    int level = 0;  // odd: right to left
-    bool rightToLeft() const { return level % 2 == 1; }
-};
-// The paragraph direction comes from the first strong character.
-std::vector<BidiRun> bidiRuns(std::u32string_view line);
-
-// A run that one font shapes in one direction and script.
-struct ShapedRun {
-    std::u32string text;  // logical order
-    bool rightToLeft = false;
-    std::string script;  // ISO 15924, e.g. "Arab"
-    FontFace face;
-};
-// The runs of a line in visual order.
-std::vector<ShapedRun> shapedRuns(std::u32string_view line, const FontFace& preferred, FontLibrary& fonts);
-
 struct LineImage {
-    SDL_Texture* texture = nullptr;  // white on transparent; null for an empty line
+    SDL_Texture* texture = nullptr;  // white on transparent; null when nothing shows
     int width = 0, height = 0;       // pixels
+    int originX = 0;                 // where the pen starts, from the left edge
+    int baseline = 0;                // the baseline's row, from the top edge
 };
 
 class TextRenderer {
 public:
-    TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+    explicit TextRenderer(SDL_Renderer* renderer);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
-    // One line at a pixel size, with an outline width (0: none). Cached.
-    const LineImage& line(const FontFace& face, std::string_view utf8, int pixelSize, int outline = 0);
-    // The line as a surface (the caller frees it); null for an empty line.
-    SDL_Surface* renderLine(const FontFace& face, std::string_view utf8, int pixelSize, int outline);
+    // A line in a face (FontEngine's) at a pixel size, with an outline of
+    // that many pixels (0: none). Cached.
+    const LineImage& line(int face, const TextLine& line, float pixelSize, int outline = 0);
+    // The line as a surface (the caller frees it); null when nothing shows.
+    SDL_Surface* renderLine(int face, const TextLine& line, float pixelSize, int outline, LineImage& placement);
     // Forgets lines not used lately.
     void endFrame();
     size_t cachedLines() const { return cache_.size(); }
@@ -62,7 +44,6 @@ private:
         uint64_t lastUsed = 0;
     };
     SDL_Renderer* renderer_;
-    FontLibrary& fonts_;
     std::unordered_map<std::string, Entry> cache_;
     std::string keyBuffer_;
     uint64_t frame_ = 0;

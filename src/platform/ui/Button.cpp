@@ -12,7 +12,12 @@ Button::Ptr Button::create(const std::string& normal, const std::string& pressed
     return b;
 }
 
-Button::Button() { setTouchEnabled(true); }
+Button::Button() {
+    setTouchEnabled(true);
+    // A button fades and tints as one, with whatever it holds.
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
+}
 
 void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
     images_[slot(VisualState::Normal)] = normal;
@@ -97,13 +102,13 @@ void Button::setTitleText(const std::string& text) {
 
 std::string Button::getTitleText() const { return title_ ? title_->getString() : std::string{}; }
 
-void Button::setTitleColor(Color3B c) {
+void Button::setTitleColor(Color c) {
     ensureTitle();
     titleColor_ = c;
     title_->setTextColor({c.r, c.g, c.b, 255});
 }
 
-Color3B Button::getTitleColor() const { return titleColor_; }
+Color Button::getTitleColor() const { return titleColor_; }
 
 void Button::setTitleFontSize(float size) {
     ensureTitle();

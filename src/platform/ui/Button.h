@@ -29,8 +29,8 @@ public:
 
     void setTitleText(const std::string& text);
     std::string getTitleText() const;
-    void setTitleColor(Color3B c);
-    Color3B getTitleColor() const;
+    void setTitleColor(Color c);
+    Color getTitleColor() const;
     void setTitleFontSize(float size);
     float getTitleFontSize() const;
     void setTitleFontName(const std::string& name);
@@ -52,7 +52,7 @@ private:
     CapInsets insets_;
     Sprite::Ptr sprite_;
     Label::Ptr title_;
-    Color3B titleColor_;
+    Color titleColor_;
 };
 
 }  // namespace plat::ui

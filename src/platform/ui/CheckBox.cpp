@@ -18,12 +18,12 @@ CheckBox::CheckBox() {
 }
 
 void CheckBox::loadTextures(const std::string& background, const std::string& cross) {
-    if (back_) removeChild(back_.get());
-    if (cross_) removeChild(cross_.get());
+    removePart(back_);
+    removePart(cross_);
     back_ = background.empty() ? nullptr : Sprite::create(background);
     cross_ = cross.empty() ? nullptr : Sprite::create(cross);
-    if (back_) addChild(back_, -1);
-    if (cross_) addChild(cross_, 1);
+    addPart(back_, -1);
+    addPart(cross_, 1);
     setSelected(selected_);
     adaptSize();
 }

@@ -1,5 +1,8 @@
 #include "platform/ui/EditBox.h"
 
+#include <utility>
+
+#include "platform/engine/Director.h"
 #include "platform/engine/Utf8.h"
 
 namespace plat::ui {
@@ -16,26 +19,56 @@ void setKeyboardInput(std::shared_ptr<KeyboardInput> k) {
     currentKeyboard() = k ? std::move(k) : std::make_shared<ScriptedKeyboard>();
 }
 
-EditBox::Ptr EditBox::create(Size size, const std::string&) {
+EditBox::Ptr EditBox::create(Size size, const std::string& background) {
     auto b = std::make_shared<EditBox>();
     b->ignoreContentAdaptWithSize(false);
     b->setContentSize(size);
+    b->setBackground(background);
     return b;
 }
 
 EditBox::EditBox() {
     setTouchEnabled(true);
+    clip_ = ClippingRectangleNode::create({});
+    clip_->setCascadeOpacityEnabled(true);
+    clip_->setCascadeColorEnabled(true);
+    addPart(clip_, 0);
     label_ = Label::createWithSystemFont("", "", 24);
     label_->setAnchorPoint({0, 0.5f});
-    addChild(label_);
+    clip_->addChild(label_);
     addClickEventListener([](Widget& w) { static_cast<EditBox&>(w).beginEditing(); });
 }
 
-void EditBox::setText(const std::string& text) {
+void EditBox::setBackground(const std::string& image) {
+    background_ = image;
+    removePart(bg_);
+    bg_ = nullptr;
+    if (image.empty()) return;
+    bg_ = Scale9Sprite::create(image, {}, getContentSize());
+    addPart(bg_, -1);
+    fitImageToBox(*bg_, getContentSize());
+}
+
+void EditBox::onSizeChanged() {
+    if (bg_) fitImageToBox(*bg_, getContentSize());
+    placeLabel();
+}
+
+std::string EditBox::accepted(const std::string& text) const {
     std::u32string cps = utf8ToCodePoints(text);
-    if (maxLength_ > 0 && cps.size() > size_t(maxLength_)) cps.resize(maxLength_);
-    text_ = codePointsToUtf8(cps);
+    if (mode_ == InputMode::Numeric) std::erase_if(cps, [](char32_t c) { return c < U'0' || c > U'9'; });
+    if (maxLength_ > 0 && cps.size() > size_t(maxLength_)) cps.resize(size_t(maxLength_));
+    return codePointsToUtf8(cps);
+}
+
+void EditBox::setText(const std::string& text) {
+    text_ = accepted(text);
     refreshLabel();
+}
+
+void EditBox::setInputMode(InputMode m) {
+    mode_ = m;
+    setText(text_);
 }
 
 void EditBox::setPlaceHolder(const std::string& text) {
@@ -43,7 +76,20 @@ void EditBox::setPlaceHolder(const std::string& text) {
     refreshLabel();
 }
 
-void EditBox::setFontSize(float size) { label_->setSystemFontSize(size); }
+void EditBox::setFontSize(float size) {
+    label_->setSystemFontSize(size);
+    placeLabel();
+}
+
+void EditBox::setFontColor(Color c) {
+    fontColor_ = c;
+    refreshLabel();
+}
+
+void EditBox::setPlaceholderFontColor(Color c) {
+    placeholderColor_ = c;
+    refreshLabel();
+}
 
 void EditBox::refreshLabel() {
     if (text_.empty()) {
@@ -53,12 +99,30 @@ void EditBox::refreshLabel() {
     } else {
         label_->setString(text_);
     }
-    label_->setPosition(0, getContentSize().height / 2);
+    label_->setTextColor(text_.empty() ? placeholderColor_ : fontColor_);
+    placeLabel();
+}
+
+void EditBox::placeLabel() {
+    const Size box = getContentSize();
+    const float inner = std::max(0.0f, box.width - 2 * kPadding);
+    clip_->setClippingRegion(Rect(kPadding, 0, inner, box.height));
+    // A text longer than the box shows its start, or its end while it is
+    // typed; the rest is clipped at the box's padding.
+    const float overflow = label_->getContentSize().width - inner;
+    const float x = editing_ && overflow > 0 ? kPadding - overflow : kPadding;
+    label_->setPosition(x, box.height / 2);
 }
 
 void EditBox::beginEditing() {
     if (editing_) return;
     editing_ = true;
+    placeLabel();
+    std::weak_ptr<Node> weak = weak_from_this();
+    outsideWatch_ = Director::shared().touchDispatcher().observeBegan([weak](const Touch& t) {
+        auto self = std::static_pointer_cast<EditBox>(weak.lock());
+        if (self && !touchReaches(*self, t.location)) self->endEditing(false);
+    });
     if (handler_) handler_(EditEvent::Began, *this);
     keyboardInput().open(*this);
 }
@@ -71,9 +135,16 @@ void EditBox::replaceText(const std::string& text) {
 void EditBox::endEditing(bool returnPressed) {
     if (!editing_) return;
     editing_ = false;
+    Director::shared().touchDispatcher().removeObserver(std::exchange(outsideWatch_, 0));
+    placeLabel();
     keyboardInput().close(*this);
     if (handler_) handler_(EditEvent::Ended, *this);
     if (returnPressed && handler_) handler_(EditEvent::Return, *this);
+}
+
+void EditBox::onExit() {
+    // A box that leaves the screen is no longer edited.
+    endEditing(false);
 }
 
 void ScriptedKeyboard::open(EditBox& box) { active_ = box.weak_from_this(); }

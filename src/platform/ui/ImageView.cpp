@@ -25,11 +25,11 @@ void ImageView::setCapInsets(CapInsets insets) {
 }
 
 void ImageView::rebuild() {
-    if (sprite_) removeChild(sprite_.get());
+    removePart(sprite_);
     sprite_ = nullptr;
     if (!image_.empty()) {
         sprite_ = scale9_ ? Scale9Sprite::create(image_, insets_) : Sprite::create(image_);
-        addChild(sprite_, -1);
+        addPart(sprite_, -1);
     }
     adaptSize();
 }

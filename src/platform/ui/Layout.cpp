@@ -7,24 +7,31 @@ Layout::Layout() {
     setTouchEnabled(false);
 }
 
-void Layout::setBackGroundColor(Color3B c, uint8_t opacity) {
+void Layout::setBackGroundColor(Color c, uint8_t opacity) {
     hasColor_ = true;
-    bgColor_ = c;
+    bgColor_ = c.opaque();
     bgOpacity_ = opacity;
 }
 
 void Layout::setBackGroundImage(const std::string& image, bool scale9) {
     bgImage_ = image;
-    if (bgSprite_) removeChild(bgSprite_.get());
+    removePart(bgSprite_);
     bgSprite_ = nullptr;
     if (image.empty()) return;
     bgSprite_ = scale9 ? Scale9Sprite::create(image, {}, getContentSize()) : Sprite::create(image, getContentSize());
-    addChild(bgSprite_, -100);
+    addPart(bgSprite_, -100);
     onSizeChanged();
 }
 
 void Layout::onSizeChanged() {
     if (bgSprite_) fitImageToBox(*bgSprite_, getContentSize());
+}
+
+void Layout::draw(NodeVisitor& v, const AffineTransform& t, uint8_t o) const {
+    if (!hasColor_) return Widget::draw(v, t, o);
+    const Size s = getContentSize();
+    v.drawFill(*this, Rect(0, 0, s.width, s.height), bgColor_.modulate(getDisplayedColor()).withAlpha(bgOpacity_), t,
+               o);
 }
 
 const Rect* Layout::clipRect() const {

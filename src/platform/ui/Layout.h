@@ -13,9 +13,9 @@ public:
     Layout();
     std::string typeName() const override { return "Layout"; }
 
-    void setBackGroundColor(Color3B c, uint8_t opacity = 255);
+    void setBackGroundColor(Color c, uint8_t opacity = 255);
     bool hasBackGroundColor() const { return hasColor_; }
-    Color3B getBackGroundColor() const { return bgColor_; }
+    Color getBackGroundColor() const { return bgColor_; }
     uint8_t getBackGroundColorOpacity() const { return bgOpacity_; }
     void removeBackGroundColor() { hasColor_ = false; }
     void setBackGroundImage(const std::string& image, bool scale9 = false);
@@ -23,13 +23,15 @@ public:
     void setClippingEnabled(bool on) { clipping_ = on; }
     bool isClippingEnabled() const { return clipping_; }
     const Rect* clipRect() const override;
+    // The background colour as a fill, tinted by the panel's colour.
+    void draw(NodeVisitor& visitor, const AffineTransform& toWorld, uint8_t opacity) const override;
 
 protected:
     void onSizeChanged() override;
 
 private:
     bool hasColor_ = false;
-    Color3B bgColor_;
+    Color bgColor_;
     uint8_t bgOpacity_ = 255;
     std::string bgImage_;
     Sprite::Ptr bgSprite_;

@@ -1,5 +1,8 @@
 #include "platform/ui/LayoutReader.h"
 
+#include "platform/ui/ListView.h"
+#include "platform/ui/ScrollView.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/engine/Director.h"
@@ -58,7 +61,7 @@ std::string text(const Record& props, const char* key) {
     return s;
 }
 
-bool readColor(const Record& props, const char* key, Color4B& out) {
+bool readColor(const Record& props, const char* key, Color& out) {
     auto it = props.find(key);
     if (it == props.end() || !it->is_array() || (it->size() != 3 && it->size() != 4)) return false;
     uint8_t c[4] = {255, 255, 255, 255};
@@ -85,6 +88,12 @@ TextHAlignment hAlign(const std::string& s) {
     return TextHAlignment::Left;
 }
 
+TextDirection textDirection(const std::string& s) {
+    if (s == "ltr") return TextDirection::LeftToRight;
+    if (s == "rtl") return TextDirection::RightToLeft;
+    return TextDirection::Auto;
+}
+
 TextVAlignment vAlign(const std::string& s) {
     if (s == "center") return TextVAlignment::Center;
     if (s == "bottom") return TextVAlignment::Bottom;
@@ -107,7 +116,7 @@ void applyWidgetProps(Widget& w, const Record& props) {
 
 Node::Ptr buildLayout(const Record& p) {
     auto l = Layout::create();
-    Color4B c;
+    Color c;
     if (readColor(p, "bgColor", c)) {
         int opacity = 255;
         read(p, "bgOpacity", opacity);
@@ -135,7 +144,7 @@ Node::Ptr buildButton(const Record& p) {
     float size;
     if (read(p, "titleFontSize", size)) b->setTitleFontSize(size);
     if (p.contains("titleFontName")) b->setTitleFontName(text(p, "titleFontName"));
-    Color4B c;
+    Color c;
     if (readColor(p, "titleColor", c)) b->setTitleColor({c.r, c.g, c.b});
     return b;
 }
@@ -155,15 +164,16 @@ void applyTextLook(Text& t, const Record& p) {
     if (p.contains("fontName")) t.setFontName(text(p, "fontName"));
     float size;
     if (read(p, "fontSize", size)) t.setFontSize(size);
-    Color4B c;
+    Color c;
     if (readColor(p, "textColor", c)) t.setTextColor(c);
     Size area;
     if (readSize(p, "areaSize", area)) t.setTextAreaSize(area);
     t.setTextHorizontalAlignment(hAlign(text(p, "hAlign")));
     t.setTextVerticalAlignment(vAlign(text(p, "vAlign")));
+    if (p.contains("direction")) t.label().setBaseDirection(textDirection(text(p, "direction")));
     auto outline = p.find("outline");
     if (outline != p.end() && outline->is_object()) {
-        Color4B oc{0, 0, 0, 255};
+        Color oc{0, 0, 0, 255};
         int os = 1;
         readColor(*outline, "color", oc);
         read(*outline, "size", os);
@@ -171,7 +181,7 @@ void applyTextLook(Text& t, const Record& p) {
     }
     auto shadow = p.find("shadow");
     if (shadow != p.end() && shadow->is_object()) {
-        Color4B sc{0, 0, 0, 128};
+        Color sc{0, 0, 0, 128};
         Vec2 off{2, -2};
         readColor(*shadow, "color", sc);
         readVec(*shadow, "offset", off);
@@ -226,7 +236,10 @@ Node::Ptr buildCheckBox(const Record& p) {
 Node::Ptr buildEditBox(const Record& p) {
     Size s(200, 40);
     readSize(p, "size", s);
-    auto e = EditBox::create(s);
+    auto e = EditBox::create(s, text(p, "background"));
+    Color c;
+    if (readColor(p, "fontColor", c)) e->setFontColor(c);
+    if (readColor(p, "placeholderColor", c)) e->setPlaceholderFontColor(c);
     float fontSize;
     if (read(p, "fontSize", fontSize)) e->setFontSize(fontSize);
     int maxLength = 0;
@@ -239,12 +252,46 @@ Node::Ptr buildEditBox(const Record& p) {
     return e;
 }
 
-Node::Ptr buildTableView(const Record& p) {
+ScrollView::Direction scrollDirection(const Record& p) {
+    const std::string d = text(p, "direction");
+    if (d == "horizontal") return ScrollView::Direction::Horizontal;
+    if (d == "both") return ScrollView::Direction::Both;
+    return ScrollView::Direction::Vertical;
+}
+
+// A scrolling view of the layout's size, direction and clipping.
+template <class View>
+std::shared_ptr<View> scrollView(const Record& p) {
     Size s;
     readSize(p, "size", s);
-    auto t = TableView::create(s);
-    if (text(p, "direction") == "horizontal") t->setDirection(TableView::Direction::Horizontal);
-    return t;
+    auto v = View::create(s);
+    v->setDirection(scrollDirection(p));
+    bool clip = true;
+    if (read(p, "clipping", clip)) v->setClippingEnabled(clip);
+    return v;
+}
+
+Node::Ptr buildTableView(const Record& p) { return scrollView<TableView>(p); }
+
+Node::Ptr buildScrollView(const Record& p) {
+    auto v = scrollView<ScrollView>(p);
+    Size inner;
+    if (readSize(p, "innerSize", inner)) v->setInnerContainerSize(inner);
+    return v;
+}
+
+ListView::Gravity gravity(const std::string& g) {
+    if (g == "left" || g == "top") return ListView::Gravity::Start;
+    if (g == "right" || g == "bottom") return ListView::Gravity::End;
+    return ListView::Gravity::Center;
+}
+
+Node::Ptr buildListView(const Record& p) {
+    auto l = scrollView<ListView>(p);
+    float margin = 0;
+    if (read(p, "itemsMargin", margin)) l->setItemsMargin(margin);
+    if (p.contains("gravity")) l->setGravity(gravity(text(p, "gravity")));
+    return l;
 }
 
 Node::Ptr buildSprite(const Record& p) {
@@ -287,7 +334,7 @@ void applyNodeProps(Node& n, const Record& p) {
     if (read(p, "visible", b)) n.setVisible(b);
     int i;
     if (read(p, "opacity", i)) n.setOpacity(static_cast<uint8_t>(std::clamp(i, 0, 255)));
-    Color4B c;
+    Color c;
     if (readColor(p, "color", c)) n.setColor({c.r, c.g, c.b});
     if (read(p, "touchEnabled", b)) n.setTouchEnabled(b);
     if (read(p, "swallow", b)) n.setSwallowTouches(b);
@@ -315,7 +362,9 @@ LayoutReader::LayoutReader() {
                  {"Slider", buildSlider},
                  {"CheckBox", buildCheckBox},
                  {"EditBox", buildEditBox},
-                 {"TableView", buildTableView}};
+                 {"TableView", buildTableView},
+                 {"ScrollView", buildScrollView},
+                 {"ListView", buildListView}};
 }
 
 void LayoutReader::registerType(const std::string& type, Builder builder) { builders_[type] = std::move(builder); }
@@ -404,8 +453,11 @@ Node::Ptr LayoutReader::buildNode(const Record& widget, const std::string& file,
         for (auto& child : *children) {
             if (!child.is_object()) continue;
             Node::Ptr c = buildNode(child, file, depth + 1);
-            int cz = c->getLocalZOrder();
-            node->addChild(c, cz);
+            const int cz = c->getLocalZOrder();
+            if (auto* w = dynamic_cast<Widget*>(node.get()))
+                w->addLayoutChild(c, cz);
+            else
+                node->addChild(c, cz);
         }
     return node;
 }

@@ -12,9 +12,11 @@ LoadingBar::Ptr LoadingBar::create(const std::string& image, float percent) {
 }
 
 LoadingBar::LoadingBar() : clip_(ClippingRectangleNode::create(Rect())) {
-    // The clip passes the bar's tint on to the image as if it were not there.
+    // The clip passes the bar's tint and opacity on to the image as if it
+    // were not there.
     clip_->setCascadeColorEnabled(true);
-    addChild(clip_, -1);
+    clip_->setCascadeOpacityEnabled(true);
+    addPart(clip_, -1);
     updateClip();
 }
 

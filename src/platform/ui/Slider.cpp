@@ -15,17 +15,17 @@ Slider::Ptr Slider::create(const std::string& bar, const std::string& ball) {
 Slider::Slider() { setTouchEnabled(true); }
 
 void Slider::loadBarTexture(const std::string& image) {
-    if (bar_) removeChild(bar_.get());
+    removePart(bar_);
     bar_ = Sprite::create(image);
-    addChild(bar_, -1);
+    addPart(bar_, -1);
     adaptSize();
     if (bar_) bar_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
 }
 
 void Slider::loadSlidBallTextures(const std::string& normal, const std::string&, const std::string&) {
-    if (ball_) removeChild(ball_.get());
+    removePart(ball_);
     ball_ = Sprite::create(normal);
-    addChild(ball_, 1);
+    addPart(ball_, 1);
     placeBall();
 }
 

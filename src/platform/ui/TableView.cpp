@@ -4,46 +4,23 @@
 
 namespace plat::ui {
 
-namespace {
-// Moves closer than this to the start point still count as a tap.
-constexpr float kTapSlop = 5;
-}  // namespace
-
 TableView::Ptr TableView::create(Size viewSize) {
     auto t = std::make_shared<TableView>();
     t->setContentSize(viewSize);
     return t;
 }
 
-TableView::TableView() {
-    setAnchorPoint({0, 0});
-    setTouchEnabled(true);
-    ignoreContentAdaptWithSize(false);
-    container_ = Node::create();
-    addChild(container_);
-}
-
-Size TableView::getContainerSize() const {
-    const float total = offsets_.empty() ? 0 : offsets_.back();
-    const Size view = getContentSize();
-    return direction_ == Direction::Vertical ? Size(view.width, std::max(total, view.height))
-                                             : Size(std::max(total, view.width), view.height);
-}
-
-Vec2 TableView::minContainerOffset() const {
-    const Size c = getContainerSize(), v = getContentSize();
-    return {v.width - c.width, v.height - c.height};
-}
+TableView::TableView() = default;
 
 Vec2 TableView::cellOrigin(size_t idx) const {
-    if (direction_ == Direction::Horizontal) return {offsets_[idx], 0};
+    if (!vertical()) return {offsets_[idx], 0};
     if (fillOrder_ == FillOrder::BottomUp) return {0, offsets_[idx]};
     return {0, getContainerSize().height - offsets_[idx + 1]};
 }
 
 void TableView::reloadData() {
     for (auto& c : used_) {
-        container_->removeChild(c.get(), false);
+        container().removeChild(c.get(), false);
         c->setIdx(-1);
         free_.push_back(c);
     }
@@ -52,8 +29,9 @@ void TableView::reloadData() {
     const size_t n = source_ ? source_->numberOfCellsInTableView(*this) : 0;
     for (size_t i = 0; i < n; ++i)
         offsets_.push_back(offsets_.back() + lengthOf(source_->tableCellSizeForIndex(*this, i)));
-    container_->setContentSize(getContainerSize());
-    const bool startAtTop = direction_ == Direction::Vertical && fillOrder_ == FillOrder::TopDown;
+    const Size view = getContentSize();
+    setInnerContainerSize(vertical() ? Size(view.width, offsets_.back()) : Size(offsets_.back(), view.height));
+    const bool startAtTop = vertical() && fillOrder_ == FillOrder::TopDown;
     setContentOffset(startAtTop ? Vec2(0, minContainerOffset().y) : Vec2(0, 0));
 }
 
@@ -73,7 +51,7 @@ TableViewCell* TableView::cellAtIndex(size_t idx) const {
 void TableView::recycle(size_t position) {
     auto c = used_[position];
     used_.erase(used_.begin() + position);
-    container_->removeChild(c.get(), false);
+    container().removeChild(c.get(), false);
     c->setIdx(-1);
     free_.push_back(c);
 }
@@ -90,7 +68,7 @@ void TableView::updateCellAtIndex(size_t idx) {
     cell->setIdx(long(idx));
     cell->setAnchorPoint({0, 0});
     cell->setPosition(cellOrigin(idx));
-    if (cell->getParent() != container_.get()) container_->addChild(cell);
+    if (cell->getParent() != &container()) container().addChild(cell);
     used_.push_back(cell);
 }
 
@@ -98,7 +76,7 @@ void TableView::layoutVisibleCells() {
     const size_t n = numberOfCells();
     const Size view = getContentSize();
     // The visible stretch of the container along the scroll axis.
-    const float lo = -along(offset_), hi = lo + lengthOf(view);
+    const float lo = -along(getContentOffset()), hi = lo + lengthOf(view);
     auto visible = [&](size_t i) {
         const float start = along(cellOrigin(i)), end = start + (offsets_[i + 1] - offsets_[i]);
         return end > lo && start < hi;
@@ -110,20 +88,11 @@ void TableView::layoutVisibleCells() {
         if (visible(i) && !cellAtIndex(i)) updateCellAtIndex(i);
 }
 
-void TableView::setContentOffset(Vec2 offset) {
-    if (direction_ == Direction::Vertical)
-        offset.x = 0;
-    else
-        offset.y = 0;
-    offset_ = offset;
-    container_->setPosition(offset_);
+void TableView::onScrolled() {
+    // Before the first reload the content has no cells to place.
+    if (offsets_.empty()) return;
     layoutVisibleCells();
     if (delegate_) delegate_->scrollViewDidScroll(*this);
-}
-
-const Rect* TableView::clipRect() const {
-    clip_ = Rect(0, 0, getContentSize().width, getContentSize().height);
-    return &clip_;
 }
 
 TableViewCell* TableView::cellAt(Vec2 world) const {
@@ -135,32 +104,9 @@ TableViewCell* TableView::cellAt(Vec2 world) const {
     return nullptr;
 }
 
-bool TableView::onTouch(const Touch& t, TouchPhase phase) {
-    Node::Ptr keep = weak_from_this().lock();
-    switch (phase) {
-        case TouchPhase::Began:
-            if (!isEnabled()) return false;
-            dragged_ = false;
-            return true;
-        case TouchPhase::Moved: {
-            const Vec2 fromStart = t.location - t.start;
-            if (!dragged_ && std::abs(fromStart.x) < kTapSlop && std::abs(fromStart.y) < kTapSlop) return true;
-            dragged_ = true;
-            Vec2 next = offset_ + (t.location - t.previous);
-            const Vec2 lo = minContainerOffset(), hi = maxContainerOffset();
-            next.x = std::clamp(next.x, std::min(lo.x, hi.x), hi.x);
-            next.y = std::clamp(next.y, std::min(lo.y, hi.y), hi.y);
-            setContentOffset(next);
-            return true;
-        }
-        case TouchPhase::Ended:
-            if (!dragged_ && delegate_)
-                if (TableViewCell* c = cellAt(t.location)) delegate_->tableCellTouched(*this, *c);
-            return true;
-        case TouchPhase::Cancelled:
-            return true;
-    }
-    return false;
+void TableView::onTapped(const Touch& t) {
+    if (!delegate_) return;
+    if (TableViewCell* c = cellAt(t.location)) delegate_->tableCellTouched(*this, *c);
 }
 
 }  // namespace plat::ui

@@ -2,11 +2,12 @@
 // A scrolling list of cells that asks a data source for the number of cells,
 // each cell's size and the cell at an index, keeps only the cells in view and
 // hands cells that left the view back for reuse (dequeueCell). Dragging moves
-// the content offset; a tap without a drag reports the cell under the finger.
+// the content offset (a drag that starts on a button in a cell too, see
+// ScrollView); a tap without a drag reports the cell under the finger.
 #include <memory>
 #include <vector>
 
-#include "platform/ui/Widget.h"
+#include "platform/ui/ScrollView.h"
 
 namespace plat::ui {
 
@@ -40,10 +41,9 @@ public:
     virtual void tableCellTouched(TableView&, TableViewCell&) {}
 };
 
-class TableView : public Widget {
+class TableView : public ScrollView {
 public:
     using Ptr = std::shared_ptr<TableView>;
-    enum class Direction { Vertical, Horizontal };
     // Vertical tables put cell 0 at the top (TopDown) or at the bottom.
     enum class FillOrder { TopDown, BottomUp };
 
@@ -54,8 +54,6 @@ public:
     // Neither is owned: the owner keeps them alive while the table lives.
     void setDataSource(TableViewDataSource* source) { source_ = source; }
     void setDelegate(TableViewDelegate* delegate) { delegate_ = delegate; }
-    void setDirection(Direction d) { direction_ = d; }
-    Direction getDirection() const { return direction_; }
     void setVerticalFillOrder(FillOrder o) { fillOrder_ = o; }
 
     // Asks the data source again; the offset goes back to the first cell.
@@ -68,19 +66,19 @@ public:
     size_t numberOfCells() const { return offsets_.empty() ? 0 : offsets_.size() - 1; }
 
     // Position of the content in the view; within [min, max] after a drag.
-    Vec2 getContentOffset() const { return offset_; }
-    void setContentOffset(Vec2 offset);
-    Vec2 minContainerOffset() const;
-    Vec2 maxContainerOffset() const { return {0, 0}; }
-    Size getContainerSize() const;
-    Node& container() const { return *container_; }
+    Vec2 getContentOffset() const { return getInnerContainerPosition(); }
+    void setContentOffset(Vec2 offset) { setInnerContainerPosition(offset); }
+    Size getContainerSize() const { return getInnerContainerSize(); }
+    Node& container() const { return getInnerContainer(); }
 
-    bool onTouch(const Touch& t, TouchPhase phase) override;
-    const Rect* clipRect() const override;
+protected:
+    void onScrolled() override;
+    void onTapped(const Touch& t) override;
 
 private:
-    float along(Vec2 v) const { return direction_ == Direction::Vertical ? v.y : v.x; }
-    float lengthOf(Size s) const { return direction_ == Direction::Vertical ? s.height : s.width; }
+    bool vertical() const { return getDirection() != Direction::Horizontal; }
+    float along(Vec2 v) const { return vertical() ? v.y : v.x; }
+    float lengthOf(Size s) const { return vertical() ? s.height : s.width; }
     // Position of a cell's lower-left corner in the container.
     Vec2 cellOrigin(size_t idx) const;
     void layoutVisibleCells();
@@ -89,15 +87,10 @@ private:
 
     TableViewDataSource* source_ = nullptr;
     TableViewDelegate* delegate_ = nullptr;
-    Direction direction_ = Direction::Vertical;
     FillOrder fillOrder_ = FillOrder::TopDown;
-    Node::Ptr container_;
     std::vector<float> offsets_;  // start of each cell along the scroll axis, then the total
     std::vector<TableViewCell::Ptr> used_;
     std::vector<TableViewCell::Ptr> free_;
-    Vec2 offset_;
-    bool dragged_ = false;
-    mutable Rect clip_;
 };
 
 }  // namespace plat::ui

@@ -11,7 +11,7 @@ bool isFontFile(const std::string& name) {
 }  // namespace
 
 LabelWidget::LabelWidget(Label::Ptr label) : label_(std::move(label)) {
-    addChild(label_);
+    addPart(label_, 0);
     adaptSize();
 }
 
@@ -53,7 +53,7 @@ void Text::setTextAreaSize(Size s) {
     adaptSize();
 }
 
-void Text::enableOutline(Color4B c, int size) {
+void Text::enableOutline(Color c, int size) {
     label_->enableOutline(c, size);
     adaptSize();
 }

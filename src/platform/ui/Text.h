@@ -29,14 +29,14 @@ public:
     float getFontSize() const { return label_->getSystemFontSize(); }
     // A name ending in ".ttf"/".ttc"/".otf" is a font file.
     void setFontName(const std::string& name);
-    void setTextColor(Color4B c) { label_->setTextColor(c); }
-    Color4B getTextColor() const { return label_->getTextColor(); }
+    void setTextColor(Color c) { label_->setTextColor(c); }
+    Color getTextColor() const { return label_->getTextColor(); }
     // A width above zero wraps the text.
     void setTextAreaSize(Size s);
     void setTextHorizontalAlignment(TextHAlignment a) { label_->setAlignment(a, label_->getVerticalAlignment()); }
     void setTextVerticalAlignment(TextVAlignment a) { label_->setAlignment(label_->getHorizontalAlignment(), a); }
-    void enableOutline(Color4B c, int size);
-    void enableShadow(Color4B c = {0, 0, 0, 128}, Vec2 offset = {2, -2}) { label_->enableShadow(c, offset); }
+    void enableOutline(Color c, int size);
+    void enableShadow(Color c = {0, 0, 0, 128}, Vec2 offset = {2, -2}) { label_->enableShadow(c, offset); }
 };
 
 class TextBMFont : public LabelWidget {

@@ -58,6 +58,30 @@ void Widget::adaptSize() {
     onSizeChanged();
 }
 
+void Widget::setOpacity(uint8_t o) {
+    Node::setOpacity(o);
+    for (Node* p : parts_) p->setOpacity(o);
+}
+
+void Widget::setColor(Color c) {
+    Node::setColor(c);
+    for (Node* p : parts_) p->setColor(c);
+}
+
+void Widget::addPart(const Node::Ptr& part, int z) {
+    if (!part) return;
+    part->setOpacity(getOpacity());
+    part->setColor(getColor());
+    addChild(part, z);
+    parts_.push_back(part.get());
+}
+
+void Widget::removePart(const Node::Ptr& part) {
+    if (!part) return;
+    std::erase(parts_, part.get());
+    removeChild(part.get());
+}
+
 void Widget::fire(TouchEventType type) {
     if (touchCallback_) touchCallback_(*this, type);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Node.h"
 
@@ -54,7 +55,20 @@ public:
 
     bool onTouch(const Touch& t, TouchPhase phase) override;
 
+    // A widget's parts (its image, its label) take its opacity and tint as
+    // their own, so that fading the widget, or every node of a tree one by
+    // one, fades them once. Other children keep their own (nothing cascades
+    // unless a node asks for it).
+    void setOpacity(uint8_t o) override;
+    void setColor(Color c) override;
+
+    // Where a layout file puts the widget's children; containers whose
+    // content scrolls put them into their content.
+    virtual void addLayoutChild(const Node::Ptr& child, int localZOrder) { addChild(child, localZOrder); }
+
 protected:
+    void addPart(const Node::Ptr& part, int localZOrder);
+    void removePart(const Node::Ptr& part);
     // Called whenever the visual state may have changed.
     virtual void onVisualStateChanged() {}
     // The size a widget that adapts to its content takes (empty: none).
@@ -72,6 +86,7 @@ private:
     bool hasCustomSize_ = false;
     Size customSize_;
     Vec2 began_, moved_, ended_;
+    std::vector<Node*> parts_;
     TouchCallback touchCallback_;
     ClickCallback clickCallback_;
 };

@@ -228,12 +228,12 @@ TEST(ViewEvents, EnterBackgroundMatchesTheHookLiteralIgnoringCase) {
 }
 
 TEST(Macros, Colours) {
-    EXPECT_EQ(macros::COLOR_YELLOW, (macros::Color3B{255, 205, 2}));
-    EXPECT_EQ(macros::COLOR_YELLOW4, (macros::Color4B{255, 205, 2, 255}));
-    EXPECT_EQ(macros::COLOR_RED, (macros::Color3B{255, 0, 0}));
-    EXPECT_EQ(macros::COLOR_WHITE, (macros::Color3B{255, 255, 255}));
-    EXPECT_EQ(macrosColorTable().valueOf("COLOR_INTNESIVE_PROPERTY"), (macros::Color3B{255, 237, 161}));
-    EXPECT_EQ(macrosColorTable().valueOf("COLOR_GOLD_PURPLE_suit"), (macros::Color3B{171, 60, 235}));
+    EXPECT_EQ(macros::COLOR_YELLOW, (plat::Color{255, 205, 2}));
+    EXPECT_EQ(macros::COLOR_YELLOW4, (plat::Color{255, 205, 2, 255}));
+    EXPECT_EQ(macros::COLOR_RED, (plat::Color{255, 0, 0}));
+    EXPECT_EQ(macros::COLOR_WHITE, (plat::Color{255, 255, 255}));
+    EXPECT_EQ(macrosColorTable().valueOf("COLOR_INTNESIVE_PROPERTY"), (plat::Color{255, 237, 161}));
+    EXPECT_EQ(macrosColorTable().valueOf("COLOR_GOLD_PURPLE_suit"), (plat::Color{171, 60, 235}));
     EXPECT_EQ(macrosColorTable().size(), 41u);  // every colour but the four-channel yellow
 }
 

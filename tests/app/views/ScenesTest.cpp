@@ -16,7 +16,7 @@ protected:
     // A node on the scene the test kit started with, recording its cleanup.
     void watchOldScene() {
         auto probe = plat::Node::create();
-        probe->setNodeEventHandler([this](plat::NodeEvent e) {
+        probe->addNodeEventListener([this](plat::NodeEvent e) {
             if (e == plat::NodeEvent::Cleanup) oldSceneCleaned = true;
         });
         running()->addChild(probe);

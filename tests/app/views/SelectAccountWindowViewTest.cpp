@@ -45,8 +45,8 @@ TEST_F(SelectAccountWindowViewTest, ListsEveryRoleAndTheRememberedOneOnTop) {
     EXPECT_EQ(kit.text("SelectAccountWindow/panel_default/role_default/lab_server_name"), "1002 South");
     auto& remembered = kit.as<plat::ui::Text>("SelectAccountWindow/panel_server_list/role_2/lab_server_name");
     auto& other = kit.as<plat::ui::Text>("SelectAccountWindow/panel_server_list/role_1/lab_server_name");
-    EXPECT_EQ(remembered.getTextColor(), (plat::Color4B{181, 36, 0, 255}));
-    EXPECT_NE(other.getTextColor(), (plat::Color4B{181, 36, 0, 255}));
+    EXPECT_EQ(remembered.getTextColor(), (plat::Color{181, 36, 0, 255}));
+    EXPECT_NE(other.getTextColor(), (plat::Color{181, 36, 0, 255}));
     EXPECT_FALSE(kit.isShown("SelectAccountWindow/panel_server_list/role_1/img_server_state"));
 }
 

@@ -31,10 +31,16 @@ struct WrapCase {
 
 class WrapTest : public ::testing::TestWithParam<WrapCase> {};
 
+std::vector<std::string> lineTexts(const TextLayout& layout) {
+    std::vector<std::string> out;
+    for (const auto& l : layout.lines) out.push_back(l.text);
+    return out;
+}
+
 TEST_P(WrapTest, WrapsAtSpacesBreaksLongWordsAndWideCharactersAnywhere) {
     testkit::ScreenKit kit;
     auto label = Label::createWithSystemFont(GetParam().text, "", 20, Size(GetParam().width, 0));
-    EXPECT_EQ(label->getTextLayout().lines, GetParam().lines);
+    EXPECT_EQ(lineTexts(label->getTextLayout()), GetParam().lines);
     EXPECT_EQ(label->getContentSize().width, GetParam().width);
     EXPECT_EQ(label->getContentSize().height, 25 * GetParam().lines.size());
 }
@@ -52,7 +58,7 @@ TEST(LabelLook, OutlineGrowsTheBoxAndEffectsAreKept) {
     EXPECT_EQ(label->getContentSize(), Size(44, 29));
     label->enableShadow({200, 10, 20, 100}, {3, -3}, 4);
     EXPECT_TRUE(label->hasShadow());
-    EXPECT_EQ(label->getShadowColor(), (Color4B{200, 10, 20, 100}));
+    EXPECT_EQ(label->getShadowColor(), (Color{200, 10, 20, 100}));
     EXPECT_EQ(label->getShadowOffset(), Vec2(3, -3));
     EXPECT_EQ(label->getShadowBlur(), 4);
     label->setAlignment(TextHAlignment::Right, TextVAlignment::Bottom);

@@ -139,10 +139,12 @@ TEST(NodeTree, EqualZKeepsInsertionOrderAndDrawOrderPutsNegativeZBelowTheParent)
     EXPECT_EQ(v3.names, (std::vector<std::string>{"b", "e", "root", "c", "d", "a"}));
 }
 
-TEST(NodeTree, InvisibleSubtreesAreNotVisitedAndOpacityCascades) {
+TEST(NodeTree, InvisibleSubtreesAreNotVisitedAndOpacityCascadesWhereAsked) {
     auto root = Node::create();
     root->setName("root");
     root->setOpacity(128);
+    EXPECT_FALSE(root->isCascadeOpacityEnabled()) << "a fade of a tree sets each node; nothing cascades by default";
+    root->setCascadeOpacityEnabled(true);
     auto child = Node::create();
     child->setName("child");
     child->setOpacity(128);
@@ -237,9 +239,9 @@ TEST(NodeTree, ColourCascadesOnlyFromAncestorsThatCascadeIt) {
     auto child = Node::create();
     child->setColor({255, 128, 255});
     parent->addChild(child);
-    EXPECT_EQ(child->getDisplayedColor(), (Color3B{255, 128, 255}));
+    EXPECT_EQ(child->getDisplayedColor(), (Color{255, 128, 255}));
     parent->setCascadeColorEnabled(true);
-    EXPECT_EQ(child->getDisplayedColor(), (Color3B{128, 128, 0}));
+    EXPECT_EQ(child->getDisplayedColor(), (Color{128, 128, 0}));
 }
 
 TEST(NodeTree, CascadeBoundingBoxCoversVisibleDescendantsInWorldSpace) {

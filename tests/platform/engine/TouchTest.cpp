@@ -159,18 +159,32 @@ TEST_F(TouchTest, ANodeRemovedDuringItsOwnTouchGetsNoLaterEvents) {
     EXPECT_EQ(box.phases, (std::vector<TouchPhase>{TouchPhase::Began}));
 }
 
-TEST_F(TouchTest, KeysReachEveryKeyHandlerTopFirst) {
+TEST_F(TouchTest, KeysGoTopFirstAndStopAtTheHandlerThatHandlesThem) {
     std::vector<std::string> order;
+    bool highHandles = false;
     auto low = Node::create();
     auto high = Node::create();
-    low->setKeypadHandler(
-        [&](int code, bool pressed) { order.push_back("low" + std::to_string(code) + (pressed ? "+" : "-")); });
-    high->setKeypadHandler(
-        [&](int code, bool pressed) { order.push_back("high" + std::to_string(code) + (pressed ? "+" : "-")); });
+    low->setKeypadHandler([&](int code, bool pressed) {
+        order.push_back("low" + std::to_string(code) + (pressed ? "+" : "-"));
+        return true;
+    });
+    high->setKeypadHandler([&](int code, bool pressed) {
+        order.push_back("high" + std::to_string(code) + (pressed ? "+" : "-"));
+        return highHandles;
+    });
     kit.show(low, 0);
     kit.show(high, 5);
     kit.backKey();
-    EXPECT_EQ(order, (std::vector<std::string>{"high6+", "low6+", "high6-", "low6-"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"high6+", "low6+", "high6-", "low6-"}))
+        << "a handler that does not handle the key passes it down";
+    order.clear();
+    highHandles = true;
+    kit.backKey();
+    EXPECT_EQ(order, (std::vector<std::string>{"high6+", "high6-"})) << "the back key reaches the topmost handler only";
+    EXPECT_TRUE(director.dispatchKey(KeyCode::Menu, false));
+    high->removeFromParent();
+    low->removeFromParent();
+    EXPECT_FALSE(director.dispatchKey(KeyCode::Back, false)) << "nobody handled it";
 }
 
 TEST_F(TouchTest, BackgroundAndForegroundArriveAsEvents) {

@@ -111,7 +111,10 @@ TEST_F(InputRouterTest, FingersAreSeparateTouchesAndTheirMouseEchoIsDropped) {
 
 TEST_F(InputRouterTest, EscapeAndTheAndroidBackButtonAreTheBackKey) {
     std::vector<std::pair<int, bool>> keys;
-    target->setKeypadHandler([&](int code, bool pressed) { keys.push_back({code, pressed}); });
+    target->setKeypadHandler([&](int code, bool pressed) {
+        keys.push_back({code, pressed});
+        return true;
+    });
     router.handle(key(SDL_KEYDOWN, SDLK_ESCAPE));
     router.handle(key(SDL_KEYDOWN, SDLK_ESCAPE, true));  // auto-repeat
     router.handle(key(SDL_KEYUP, SDLK_ESCAPE));
@@ -153,7 +156,10 @@ TEST_F(InputRouterTest, TypingGoesToTheEditedBoxAndEscapeClosesItBeforeBeingTheB
     ui::setKeyboardInput(keyboard);
     router.setKeyboard(keyboard);
     int backKeys = 0;
-    target->setKeypadHandler([&](int code, bool) { backKeys += code == KeyCode::Back; });
+    target->setKeypadHandler([&](int code, bool) {
+        backKeys += code == KeyCode::Back;
+        return true;
+    });
     auto box = ui::EditBox::create({300, 40});
     box->setName("edit_name");
     box->setPosition(320, 100);

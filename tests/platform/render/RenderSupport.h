@@ -16,27 +16,27 @@
 
 namespace plat {
 // How a failed pixel check prints a colour.
-inline void PrintTo(const Color4B& c, std::ostream* os) {
+inline void PrintTo(const Color& c, std::ostream* os) {
     *os << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
 }
 }  // namespace plat
 
 namespace plat::render::testing {
 
-inline std::string str(Color4B c) {
+inline std::string str(Color c) {
     std::ostringstream os;
     PrintTo(c, &os);
     return os.str();
 }
 
 // Equal within a little, for edges that blending softens.
-inline bool near(Color4B a, Color4B b) {
+inline bool near(Color a, Color b) {
     constexpr int tolerance = 8;
     auto d = [](uint8_t x, uint8_t y) { return std::abs(int(x) - int(y)); };
     return d(a.r, b.r) <= tolerance && d(a.g, b.g) <= tolerance && d(a.b, b.b) <= tolerance;
 }
 
-inline Color4B rgb(Color3B c) { return {c.r, c.g, c.b, 255}; }
+inline Color rgb(Color c) { return {c.r, c.g, c.b, 255}; }
 
 // A folder of test files, first on the search path while it lives.
 class AssetFolder {
@@ -53,11 +53,11 @@ public:
     std::string path(const std::string& name) const { return folder_ + "/" + name; }
 
     // A PNG whose pixels come from `colour(x, y)`.
-    void writePng(const std::string& name, int w, int h, const std::function<Color4B(int, int)>& colour) const {
+    void writePng(const std::string& name, int w, int h, const std::function<Color(int, int)>& colour) const {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
-                const Color4B c = colour(x, y);
+                const Color c = colour(x, y);
                 auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
                 p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
             }
@@ -81,7 +81,7 @@ inline std::vector<bool> inkColumns(const OffscreenTarget& t, int x0, int x1, in
     std::vector<bool> ink(size_t(x1 - x0), false);
     for (int x = x0; x < x1; ++x)
         for (int y = y0; y < y1 && !ink[size_t(x - x0)]; ++y) {
-            const Color4B c = t.pixel(x, y);
+            const Color c = t.pixel(x, y);
             ink[size_t(x - x0)] = c.r + c.g + c.b > 200;
         }
     return ink;

@@ -18,19 +18,19 @@ using namespace plat::render;
 using namespace plat::render::testing;
 
 namespace {
-const Color4B kBlack{0, 0, 0, 255};
-const Color4B kRed{255, 0, 0, 255};
-const Color4B kGreen{0, 255, 0, 255};
-const Color4B kBlue{0, 0, 255, 255};
+const Color kBlack{0, 0, 0, 255};
+const Color kRed{255, 0, 0, 255};
+const Color kGreen{0, 255, 0, 255};
+const Color kBlue{0, 0, 255, 255};
 
 class RendererTest : public ::testing::Test {
 protected:
-    LayerColor::Ptr box(Color4B c, Size s, Vec2 at) {
+    LayerColor::Ptr box(Color c, Size s, Vec2 at) {
         auto l = LayerColor::create(c, s);
         l->setPosition(at);
         return l;
     }
-    Color4B at(float x, float y) const { return target.pixelAtDesign({x, y}); }
+    Color at(float x, float y) const { return target.pixelAtDesign({x, y}); }
     void draw() { target.drawFrame(); }
 
     testkit::ScreenKit kit;
@@ -43,13 +43,13 @@ TEST_F(RendererTest, MissingImageDrawsItsPlaceholderColourInsideItsBoundsOnly) {
     s->setPosition(200, 300);  // anchor at the centre: x 150..250, y 260..340
     kit.show(s);
     draw();
-    const Color4B expected = rgb(placeholderColor("art/missing_box.png"));
+    const Color expected = rgb(placeholderColor("art/missing_box.png"));
     EXPECT_PRED2(near, at(160, 268), expected) << str(at(160, 268));
     EXPECT_PRED2(near, at(240, 300), expected) << str(at(240, 300));
     EXPECT_PRED2(near, at(145, 300), kBlack) << "left of the sprite";
     EXPECT_PRED2(near, at(200, 345), kBlack) << "above the sprite";
     // The frame is darker than the fill.
-    const Color4B frame = at(150.5f, 300);
+    const Color frame = at(150.5f, 300);
     EXPECT_LT(frame.r + frame.g + frame.b, expected.r + expected.g + expected.b);
 }
 
@@ -75,7 +75,7 @@ TEST_F(RendererTest, ClippingRectangleKeepsItsSubtreeInside) {
     draw();
     struct Case {
         Vec2 p;
-        Color4B c;
+        Color c;
         const char* what;
     } cases[] = {
         {{150, 150}, kRed, "inside the clip"},    {{250, 150}, kBlack, "right of the clip"},
@@ -103,6 +103,7 @@ TEST_F(RendererTest, FullTransformRotatesAndScalesQuads) {
 TEST_F(RendererTest, OpacityCascadesAndColourTints) {
     auto parent = Node::create();
     parent->setOpacity(128);
+    parent->setCascadeOpacityEnabled(true);
     parent->addChild(box({255, 255, 255, 255}, {50, 50}, {0, 0}));
     parent->setPosition(100, 100);
     kit.show(parent);
@@ -110,7 +111,7 @@ TEST_F(RendererTest, OpacityCascadesAndColourTints) {
     tinted->setColor({255, 0, 0});
     kit.show(tinted);
     draw();
-    const Color4B half = at(125, 125);
+    const Color half = at(125, 125);
     EXPECT_NEAR(half.r, 128, 3);
     EXPECT_NEAR(half.g, 128, 3);
     EXPECT_PRED2(near, at(325, 125), kRed);
@@ -136,7 +137,7 @@ TEST_F(RendererTest, ImageFilesDrawTheirPixelsFlippedAndGrey) {
     EXPECT_PRED2(near, at(125, 100), kBlue);
     EXPECT_PRED2(near, at(275, 100), kBlue);
     EXPECT_PRED2(near, at(325, 100), kRed);
-    const Color4B g = at(475, 100);
+    const Color g = at(475, 100);
     EXPECT_EQ(g.r, g.g);
     EXPECT_EQ(g.g, g.b);
     EXPECT_GT(g.r, 40);
@@ -190,14 +191,14 @@ TEST_F(RendererTest, MissingLoadingBarImageFillsTheBarUpToThePercent) {
     bar->setPosition(320, 480);  // x 120..520, y 460..500
     kit.show(bar);
     draw();
-    const Color4B fillColour = rgb(placeholderColor("art/missing_fill.png"));
+    const Color fillColour = rgb(placeholderColor("art/missing_fill.png"));
     EXPECT_PRED2(near, at(200, 480), fillColour) << str(at(200, 480));
     EXPECT_PRED2(near, at(400, 480), kBlack) << "past 50 %";
     EXPECT_PRED2(near, at(200, 505), kBlack) << "above the bar";
 }
 
 TEST_F(RendererTest, BitmapFontDrawsGlyphsFromItsPage) {
-    assets.writePng("digits.png", 32, 16, [](int, int) { return Color4B{255, 255, 255, 255}; });
+    assets.writePng("digits.png", 32, 16, [](int, int) { return Color{255, 255, 255, 255}; });
     assets.writeText("digits.fnt",
                      "info face=\"digits\" size=16\n"
                      "common lineHeight=16 base=14 scaleW=32 scaleH=16 pages=1\n"
@@ -253,8 +254,8 @@ TEST_F(RendererTest, BoundsOverlayOutlinesNamedNodes) {
     target.renderer().setShowBounds(true);
     draw();
     // The overlay draws in green at alpha 200.
-    EXPECT_PRED2(near, at(250, 199.5f), (Color4B{0, 200, 0, 255})) << str(at(250, 199.5f));
-    EXPECT_PRED2(near, at(250, 250), (Color4B{40, 40, 40, 255}));
+    EXPECT_PRED2(near, at(250, 199.5f), (Color{0, 200, 0, 255})) << str(at(250, 199.5f));
+    EXPECT_PRED2(near, at(250, 250), (Color{40, 40, 40, 255}));
 }
 
 TEST_F(RendererTest, ScreenshotWritesAPngOfTheFrameSize) {

@@ -76,10 +76,10 @@ TEST(RunLoop, ScreenshotShowsTheSceneAtTheGivenTimeOfTheManualClock) {
     SDL_FreeSurface(raw);
     auto px = [s](int x, int y) {
         const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-        return Color4B{p[0], p[1], p[2], p[3]};
+        return Color{p[0], p[1], p[2], p[3]};
     };
-    EXPECT_PRED2(near, px(320, 960 - 320), (Color4B{255, 0, 0, 255})) << "moved to its end";
-    EXPECT_PRED2(near, px(20, 960 - 20), (Color4B{0, 0, 0, 255})) << "no longer at the start";
+    EXPECT_PRED2(near, px(320, 960 - 320), (Color{255, 0, 0, 255})) << "moved to its end";
+    EXPECT_PRED2(near, px(20, 960 - 20), (Color{0, 0, 0, 255})) << "no longer at the start";
     SDL_FreeSurface(s);
 }
 

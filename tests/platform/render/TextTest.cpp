@@ -1,11 +1,11 @@
-// Text: font choice, bidi runs, and labels drawn with real fonts.
+// Text: font choice, direction, shaping, and labels drawn with real fonts.
 #include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/FontEngine.h"
 #include "platform/engine/FreeTypeMeasurer.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Utf8.h"
-#include "platform/render/FontLibrary.h"
 #include "platform/render/RenderSupport.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
@@ -37,32 +37,55 @@ TEST(FontChoice, GameFontNamesMapToDebianFonts) {
 }
 
 TEST(FontChoice, CharactersTheFontLacksComeFromAFallback) {
-    FontLibrary fonts;
-    const FontFace latin = faceFor(FontSpec{"Arial", 20, FontKind::System});
+    FontEngine& fonts = FontEngine::shared();
+    const int latin = fonts.faceOf(FontSpec{"Arial", 20, FontKind::System});
+    ASSERT_GE(latin, 0);
     EXPECT_EQ(fonts.faceWithGlyph(latin, U'a'), latin);
-    const FontFace& han = fonts.faceWithGlyph(latin, U'城');
-    EXPECT_NE(han.path.find("CJK"), std::string::npos) << han.path;
+    const int han = fonts.faceWithGlyph(latin, U'城');
+    EXPECT_NE(fonts.face(han).path.find("CJK"), std::string::npos) << fonts.face(han).path;
+    const int arabic = fonts.faceWithGlyph(latin, U'م');
+    EXPECT_NE(arabic, han);
 }
 
-TEST(FontChoice, LabelsAreMeasuredAsWideAsTheyAreDrawn) {
+// SDL_ttf shapes with HarfBuzz on its own: an independent check that the
+// measured widths are those of shaped text.
+TEST(FontChoice, LabelsAreMeasuredAsWideAsAnotherShaperDrawsThem) {
     FreeTypeTextMeasurer measurer;
     if (!measurer.ok()) GTEST_SKIP() << "Debian fonts are not installed";
-    FontLibrary fonts;
-    const std::string text = "Hello World 123";
-    for (const char* name : {"Arial", "Arial-BoldMT", "黑体"}) {
-        const FontSpec font{name, 32, FontKind::System};
-        TTF_Font* drawn = fonts.open(faceFor(font), 32);
-        ASSERT_NE(drawn, nullptr) << name;
+    ASSERT_EQ(TTF_Init(), 0);
+    struct Case {
+        const char* font;
+        const char* text;
+        TTF_Direction direction;
+        const char* script;
+    } cases[] = {{"Arial", "Hello World 123", TTF_DIRECTION_LTR, "Latn"},
+                 {"Arial-BoldMT", "Hello World 123", TTF_DIRECTION_LTR, "Latn"},
+                 {"黑体", "Hello World 123", TTF_DIRECTION_LTR, "Latn"},
+                 {"Arial", "مرحبا بكم في التحالف", TTF_DIRECTION_RTL, "Arab"}};
+    for (const auto& c : cases) {
+        const FontSpec font{c.font, 32, FontKind::System};
+        FontEngine& fonts = FontEngine::shared();
+        const std::u32string text = utf8ToCodePoints(c.text);
+        // The face that draws the text's letters (Arabic comes from a fallback).
+        const FontFace& face = fonts.face(fonts.faceWithGlyph(fonts.faceOf(font), text[0]));
+        TTF_Font* other = TTF_OpenFontIndex(face.path.c_str(), 32, face.index);
+        ASSERT_NE(other, nullptr) << c.font;
+        TTF_SetFontDirection(other, c.direction);
+        TTF_SetFontScriptName(other, c.script);
         int w = 0, h = 0;
-        ASSERT_EQ(TTF_SizeUTF8(drawn, text.c_str(), &w, &h), 0);
-        EXPECT_NEAR(measurer.lineWidth(font, utf8ToCodePoints(text)), float(w), 0.03f * float(w)) << name;
+        ASSERT_EQ(TTF_SizeUTF8(other, c.text, &w, &h), 0);
+        EXPECT_NEAR(measurer.lineWidth(font, text), float(w), 0.03f * float(w)) << c.text;
+        TTF_CloseFont(other);
     }
+    TTF_Quit();
 }
 
-std::string visual(std::u32string_view line) {
+std::string visual(const char* utf8, TextDirection direction = TextDirection::Auto) {
+    const TextLine line = singleLine(utf8, direction);
+    const std::u32string cps = utf8ToCodePoints(line.text);
     std::string out;
-    for (const BidiRun& r : bidiRuns(line)) {
-        out += codePointsToUtf8(line.substr(r.start, r.length));
+    for (const TextRun& r : line.runs) {
+        out += codePointsToUtf8(std::u32string_view(cps).substr(r.start, r.length));
         out += r.rightToLeft() ? "<" : ">";
         out += '|';
     }
@@ -71,24 +94,45 @@ std::string visual(std::u32string_view line) {
 
 TEST(Bidi, RunsComeInVisualOrder) {
     // Right-to-left runs are marked "<"; each is still in logical order.
-    EXPECT_EQ(visual(U"hello"), "hello>|");
-    EXPECT_EQ(visual(U"abc مرحبا"), "abc >|مرحبا<|") << "a Latin paragraph keeps Arabic to the right";
-    EXPECT_EQ(visual(U"مرحبا abc"), "abc>|مرحبا <|") << "an Arabic paragraph puts Latin on the left";
-    EXPECT_EQ(visual(U"سعر 123"), "123>|سعر <|") << "numbers read left to right inside Arabic";
-    EXPECT_EQ(visual(U""), "");
+    constexpr auto ltr = TextDirection::LeftToRight, rtl = TextDirection::RightToLeft;
+    EXPECT_EQ(visual("hello"), "hello>|");
+    EXPECT_EQ(visual("abc مرحبا", ltr), "abc >|مرحبا<|") << "a Latin paragraph keeps Arabic to the right";
+    EXPECT_EQ(visual("مرحبا abc"), "abc>|مرحبا <|") << "an Arabic paragraph puts Latin on the left";
+    EXPECT_EQ(visual("سعر 123"), "123>|سعر <|") << "numbers read left to right inside Arabic";
+    EXPECT_EQ(visual("hello", rtl), "hello>|") << "a set direction holds";
+    EXPECT_EQ(visual(""), "");
 }
 
-TEST(Bidi, ShapedRunsSplitByFontAndKeepRightToLeftOrder) {
-    FontLibrary fonts;
-    const FontFace latin = faceFor(FontSpec{"Arial", 20, FontKind::System});
-    auto runs = shapedRuns(U"城 abc", latin, fonts);
-    ASSERT_EQ(runs.size(), 2u);
-    EXPECT_NE(runs[0].face.path.find("CJK"), std::string::npos);
-    EXPECT_EQ(runs[1].text, U"abc");
-    auto arabic = shapedRuns(U"مرحبا", latin, fonts);
-    ASSERT_EQ(arabic.size(), 1u);
-    EXPECT_TRUE(arabic[0].rightToLeft);
-    EXPECT_EQ(arabic[0].script, "Arab");
+TEST(Bidi, TheWholeTextDecidesTheBaseDirection) {
+    struct Case {
+        const char* text;
+        bool rightToLeft;
+    } cases[] = {
+        {"Ali انضم إلى التحالف", true},      // a Latin name first, an Arabic sentence
+        {"%{name} انضم إلى التحالف", true},  // a placeholder first
+        {"Player محمد joined the alliance", false},
+        {"12345", false},
+        {"ab مم", false},  // a tie: the first strong letter
+    };
+    for (const auto& c : cases) EXPECT_EQ(isRightToLeftText(utf8ToCodePoints(c.text)), c.rightToLeft) << c.text;
+    EXPECT_EQ(visual("Ali انضم"), " انضم<|Ali>|") << "the name stands at the right, where the sentence starts";
+}
+
+TEST(Shaping, RunsSplitByFontAndKeepRightToLeftOrder) {
+    FontEngine& fonts = FontEngine::shared();
+    const int latin = fonts.faceOf(FontSpec{"Arial", 20, FontKind::System});
+    ASSERT_GE(latin, 0);
+    const ShapedRun& mixed = fonts.shape(latin, U"城 abc", false);
+    ASSERT_EQ(mixed.pieces.size(), 2u);
+    EXPECT_NE(fonts.face(mixed.pieces[0].face).path.find("CJK"), std::string::npos);
+    EXPECT_EQ(mixed.pieces[1].face, latin);
+    EXPECT_EQ(mixed.pieces[1].glyphs.size(), 3u);
+    // Arabic letters join: the shaped word is narrower than its letters alone.
+    const ShapedRun& word = fonts.shape(latin, U"سسسس", true);
+    ASSERT_EQ(word.pieces.size(), 1u);
+    const float joined = word.advance;
+    const float alone = fonts.shape(latin, U"س", true).advance * 4;
+    EXPECT_LT(joined, alone * 0.9f);
 }
 
 class LabelDrawing : public ::testing::Test {
@@ -152,7 +196,7 @@ TEST_F(LabelDrawing, ShadowIsDrawnInTheLabelsShadowColour) {
     target.drawFrame();
     int red = 0, white = 0;
     for (int x = 230; x < 410; ++x) {
-        const Color4B shadow = target.pixel(x, 960 - 520), text = target.pixel(x, 960 - 600);
+        const Color shadow = target.pixel(x, 960 - 520), text = target.pixel(x, 960 - 600);
         red += shadow.r > 200 && shadow.g < 40 && shadow.b < 40;
         white += text.r > 200 && text.g > 200 && text.b > 200;
     }
@@ -174,7 +218,7 @@ TEST_F(LabelDrawing, TextTakesTheLabelColourUprightAndRotated) {
     auto count = [&](int row, bool wantBlue) {
         int hits = 0, other = 0;
         for (int x = 230; x < 410; ++x) {
-            const Color4B c = target.pixel(x, row);
+            const Color c = target.pixel(x, row);
             const bool isBlue = c.b > 200 && c.r < 40 && c.g<40, isRed = c.r> 200 && c.g < 40 && c.b < 40;
             if (wantBlue ? isBlue : isRed)
                 ++hits;

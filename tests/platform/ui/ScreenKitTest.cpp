@@ -29,7 +29,9 @@ public:
         });
         close->addClickEventListener([this](Widget&) { closePanel(); });
         root_->setKeypadHandler([this](int code, bool pressed) {
-            if (code == KeyCode::Back && !pressed) closePanel();
+            if (code != KeyCode::Back) return false;
+            if (!pressed) closePanel();
+            return true;
         });
     }
 

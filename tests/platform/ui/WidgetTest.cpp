@@ -91,7 +91,7 @@ TEST_F(WidgetTest, ButtonTitleTextColourAndSize) {
     b->setTitleColor({255, 0, 0});
     b->setTitleFontSize(30);
     EXPECT_EQ(kit.text("b"), "OK");
-    EXPECT_EQ(b->getTitleColor(), (Color3B{255, 0, 0}));
+    EXPECT_EQ(b->getTitleColor(), (Color{255, 0, 0}));
     EXPECT_FLOAT_EQ(b->getTitleLabel()->getPositionX(), 50) << "the title sits in the middle";
 }
 

@@ -10,8 +10,8 @@
 
 namespace varo {
 namespace {
-const plat::Color4B kLightYellow{255, 240, 160, 255};
-const plat::Color4B kRememberedColour{181, 36, 0, 255};
+const plat::Color kLightYellow{255, 240, 160, 255};
+const plat::Color kRememberedColour{181, 36, 0, 255};
 
 template <class T>
 T* widget(plat::Node& root, const std::string& name) {
