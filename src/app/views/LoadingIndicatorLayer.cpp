@@ -9,6 +9,7 @@
 #include "app/util/gViewEvent.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Sprite.h"
+#include "platform/ui/Find.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
@@ -74,9 +75,9 @@ LoadingIndicatorLayer::LoadingIndicatorLayer() {
     auto layout = plat::ui::LayoutReader::shared().load(kLayout);
     setContentSize(layout.size);
     addChild(layout.root);
-    title_ = dynamic_cast<plat::ui::Text*>(layout.root->findDescendantByName("lab_title"));
-    tips_ = dynamic_cast<plat::ui::Text*>(layout.root->findDescendantByName("lab_tips"));
-    bar_ = dynamic_cast<plat::ui::LoadingBar*>(layout.root->findDescendantByName("pro_loading"));
+    title_ = plat::ui::find<plat::ui::Text>(*layout.root, "lab_title");
+    tips_ = plat::ui::find<plat::ui::Text>(*layout.root, "lab_tips");
+    bar_ = plat::ui::find<plat::ui::LoadingBar>(*layout.root, "pro_loading");
     buildDotRow();
 }
 

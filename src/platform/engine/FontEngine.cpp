@@ -330,6 +330,12 @@ void FontEngine::trimGlyphs() {
     if (impl_->glyphs.size() > kMaxGlyphs) impl_->glyphs.clear();
 }
 
+void FontEngine::clearCaches() {
+    impl_->runs.clear();
+    impl_->glyphs.clear();
+    impl_->byFont.clear();
+}
+
 size_t FontEngine::cachedRuns() const { return impl_->runs.size(); }
 
 }  // namespace plat

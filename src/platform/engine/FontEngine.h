@@ -75,6 +75,9 @@ public:
     const GlyphImage& glyph(int face, uint32_t index, float pixelSize, int outline);
     // Forgets glyph images when there are many (between frames).
     void trimGlyphs();
+    // Forgets every shaping, glyph image and font name's face (a fresh
+    // start for a test kit, a cold start for a benchmark); files stay open.
+    void clearCaches();
     size_t cachedRuns() const;
 
 private:

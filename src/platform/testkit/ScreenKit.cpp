@@ -10,6 +10,7 @@
 #include "platform/engine/ActionManager.h"
 #include "platform/engine/BitmapFont.h"
 #include "platform/engine/FileUtils.h"
+#include "platform/engine/FontEngine.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/engine/Texture.h"
@@ -41,6 +42,7 @@ ScreenKit::ScreenKit() {
     TextureCache::shared().removeAllTextures();
     SpriteFrameCache::shared().removeAll();
     BitmapFontMeasurer::shared().clear();
+    FontEngine::shared().clearCaches();
     setTextMeasurer(std::make_shared<FixedTextMeasurer>());
     audio_ = std::make_shared<audio::NullAudioEngine>();
     audio::setAudioEngine(audio_);

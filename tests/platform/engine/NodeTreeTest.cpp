@@ -263,3 +263,48 @@ TEST(NodeTree, CascadeBoundingBoxCoversVisibleDescendantsInWorldSpace) {
     root->setHitTestCascade(false);
     EXPECT_FALSE(root->hitTest({155, 115}));
 }
+
+TEST(NodeLifeCycle, ASceneSupersededBeforeItWasShownIsCleanedUpAndNeverEntered) {
+    Journal j;
+    testkit::ScreenKit kit;
+    auto first = Scene::create(), second = Scene::create();
+    first->addChild(Probe::make("first", j));
+    second->addChild(Probe::make("second", j));
+    int firstTimer = 0;
+    first->scheduleOnce([&] { ++firstTimer; }, 0.1);
+    Director::shared().replaceScene(first);
+    EXPECT_EQ(Director::shared().getPendingScene(), first.get());
+    Director::shared().replaceScene(second);
+    EXPECT_EQ(j, (Journal{"first:cleanup"})) << "cleaned up at once";
+    kit.advance(1);
+    EXPECT_EQ(Director::shared().getRunningScene(), second.get());
+    EXPECT_EQ(j, (Journal{"first:cleanup", "second:enter"}));
+    EXPECT_EQ(firstTimer, 0);
+    EXPECT_EQ(Director::shared().getPendingScene(), nullptr);
+}
+
+TEST(NodeLifeCycle, NodeEventListenersAreCalledInOrderAndMayRemoveThemselves) {
+    testkit::ScreenKit kit;
+    auto n = Node::create();
+    std::vector<std::string> heard;
+    Node::ListenerId second = 0;
+    const auto first = n->addNodeEventListener([&](NodeEvent e) {
+        heard.push_back(e == NodeEvent::Enter ? "1:enter" : "1:other");
+        if (e == NodeEvent::Enter) n->removeNodeEventListener(second);  // removed before its turn
+    });
+    second = n->addNodeEventListener([&](NodeEvent e) {
+        if (e == NodeEvent::Enter) heard.push_back("2:enter");
+    });
+    n->addNodeEventListener([&](NodeEvent e) {
+        if (e == NodeEvent::Exit) heard.push_back("3:exit");
+    });
+    EXPECT_EQ(first, 1u);
+    EXPECT_EQ(second, 2u);
+    kit.show(n);
+    n->removeNodeEventListener(first);
+    n->removeFromParent();
+    EXPECT_EQ(heard, (std::vector<std::string>{"1:enter", "1:other", "3:exit"}));
+    EXPECT_EQ(n->nodeEventListenerCount(), 1u);
+    n->removeNodeEventListener(99);  // no such handle: nothing happens
+    EXPECT_EQ(n->nodeEventListenerCount(), 1u);
+}

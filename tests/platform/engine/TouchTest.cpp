@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/engine/Director.h"
 #include "platform/engine/Sprite.h"
 #include "platform/testkit/ScreenKit.h"
@@ -194,4 +196,113 @@ TEST_F(TouchTest, BackgroundAndForegroundArriveAsEvents) {
     director.applicationDidEnterBackground();
     director.applicationWillEnterForeground();
     EXPECT_EQ(seen, (std::vector<std::string>{kEnterBackgroundEvent, kEnterForegroundEvent}));
+}
+
+namespace {
+// A container that takes over touches that move farther than 10 along y.
+class Container : public Node {
+public:
+    std::vector<std::pair<TouchPhase, Touch>> seen;
+    int asked = 0;
+    bool onTouch(const Touch& t, TouchPhase p) override {
+        seen.push_back({p, t});
+        return true;
+    }
+    bool takesOverTouch(const Touch& t) override {
+        ++asked;
+        return std::abs(t.location.y - t.start.y) >= 10;
+    }
+};
+}  // namespace
+
+TEST_F(TouchTest, AContainerTakesOverADragFromTheChildThatClaimedIt) {
+    auto list = std::make_shared<Container>();
+    list->setContentSize({640, 960});
+    list->setTouchEnabled(true);
+    kit.show(list);
+    Box row("row", {0, 0, 640, 100}, true);
+    list->addChild(row.node);
+    Box elsewhere("elsewhere", {0, 0, 640, 100}, false);  // a sibling of the list, above it
+    kit.show(elsewhere.node, 5);
+
+    director.touchBegan(0, {50, 50});
+    EXPECT_EQ(director.touchDispatcher().claimersOf(0), (std::vector<Node*>{elsewhere.node.get(), row.node.get()}));
+    director.touchMoved(0, {50, 55});
+    EXPECT_TRUE(list->seen.empty()) << "under the threshold the row keeps the touch";
+    director.touchMoved(0, {50, 80});
+    director.touchMoved(0, {50, 120});
+    director.touchEnded(0, {50, 120});
+
+    EXPECT_EQ(row.phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Cancelled}));
+    ASSERT_EQ(list->seen.size(), 4u);
+    EXPECT_EQ(list->seen[0].first, TouchPhase::Began);
+    EXPECT_EQ(list->seen[0].second.location, Vec2(50, 50)) << "the container begins where the touch began";
+    EXPECT_EQ(list->seen[1].first, TouchPhase::Moved);
+    EXPECT_EQ(list->seen[1].second.previous, Vec2(50, 50)) << "its first move runs from the start point";
+    EXPECT_EQ(list->seen[1].second.location, Vec2(50, 80));
+    EXPECT_EQ(list->seen[2].second.previous, Vec2(50, 80));
+    EXPECT_EQ(list->seen[3].first, TouchPhase::Ended);
+    EXPECT_EQ(elsewhere.phases.back(), TouchPhase::Ended) << "a claimer outside the container keeps the touch";
+    EXPECT_EQ(list->asked, 2) << "asked on each move until it took the touch, then no more";
+}
+
+TEST_F(TouchTest, TheNearestContainerThatWantsTheTouchTakesIt) {
+    auto outer = std::make_shared<Container>();
+    auto inner = std::make_shared<Container>();
+    for (auto& c : {outer, inner}) {
+        c->setContentSize({640, 960});
+        c->setTouchEnabled(true);
+    }
+    kit.show(outer);
+    outer->addChild(inner);
+    Box row("row", {0, 0, 640, 100}, true);
+    inner->addChild(row.node);
+    director.touchBegan(0, {50, 50});
+    director.touchMoved(0, {50, 90});
+    director.touchEnded(0, {50, 90});
+    EXPECT_EQ(inner->seen.size(), 3u);
+    EXPECT_TRUE(outer->seen.empty());
+    EXPECT_EQ(outer->asked, 0);
+}
+
+TEST_F(TouchTest, EachCaptureHandlerRunsOncePerEvent) {
+    auto root = Node::create();
+    auto panel = Node::create();
+    kit.show(root);
+    root->addChild(panel);
+    std::map<TouchPhase, int> rootCaptures, panelCaptures;
+    root->setTouchCaptureHandler([&](const Touch&, TouchPhase p) {
+        ++rootCaptures[p];
+        return true;
+    });
+    panel->setTouchCaptureHandler([&](const Touch&, TouchPhase p) {
+        ++panelCaptures[p];
+        return true;
+    });
+    // Three nodes that do not swallow: each is offered the touch and claims it.
+    Box a("a", {0, 0, 100, 100}, false), b("b", {0, 0, 100, 100}, false), c("c", {0, 0, 100, 100}, false);
+    panel->addChild(a.node);
+    panel->addChild(b.node);
+    root->addChild(c.node);
+    director.touchBegan(0, {10, 10});
+    director.touchMoved(0, {20, 20});
+    director.touchEnded(0, {20, 20});
+    EXPECT_EQ(a.phases.size(), 3u);
+    EXPECT_EQ(c.phases.size(), 3u);
+    const std::map<TouchPhase, int> once{{TouchPhase::Began, 1}, {TouchPhase::Moved, 1}, {TouchPhase::Ended, 1}};
+    EXPECT_EQ(rootCaptures, once);
+    EXPECT_EQ(panelCaptures, once);
+}
+
+TEST_F(TouchTest, AnObserverHearsEveryTouchThatBeginsUntilItIsRemoved) {
+    std::vector<Vec2> heard;
+    TouchDispatcher::ObserverId id = 0;
+    id = director.touchDispatcher().observeBegan([&](const Touch& t) {
+        heard.push_back(t.location);
+        if (heard.size() == 2) director.touchDispatcher().removeObserver(id);
+    });
+    kit.tapAt({1, 1});
+    kit.tapAt({2, 2});
+    kit.tapAt({3, 3});
+    EXPECT_EQ(heard, (std::vector<Vec2>{{1, 1}, {2, 2}})) << "even where nothing claims the touch";
 }

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -85,6 +86,32 @@ inline std::vector<bool> inkColumns(const OffscreenTarget& t, int x0, int x1, in
             ink[size_t(x - x0)] = c.r + c.g + c.b > 200;
         }
     return ink;
+}
+
+// The ink of a region of the target: the bounding box, in PNG pixels, of
+// the pixels brighter than the black background. Empty (w 0) when none is.
+struct InkBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 one past the last inked pixel
+    int width() const { return x1 - x0; }
+};
+inline InkBox inkBox(const OffscreenTarget& t, int x0, int y0, int x1, int y1, int threshold = 120) {
+    InkBox box{x1, y1, x0, y0};
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Color c = t.pixel(x, y);
+            if (c.r + c.g + c.b <= threshold) continue;
+            box.x0 = std::min(box.x0, x), box.y0 = std::min(box.y0, y);
+            box.x1 = std::max(box.x1, x + 1), box.y1 = std::max(box.y1, y + 1);
+        }
+    if (box.x1 <= box.x0) return {};
+    return box;
+}
+
+// Writes the frame where a person can look at it: <build>/test-screens/NAME.
+inline void saveForReview(const OffscreenTarget& t, const std::string& name) {
+    const std::string folder = std::string(VARO_BINARY_DIR) + "/test-screens";
+    std::filesystem::create_directories(folder);
+    t.savePng(folder + "/" + name);
 }
 
 }  // namespace plat::render::testing

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "platform/engine/DrawNode.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/LayerColor.h"
 #include "platform/engine/Sprite.h"
@@ -303,3 +304,40 @@ TEST_F(RendererTest, ImagesOfTexturesTheEngineDroppedAreFreed) {
 }
 
 }  // namespace
+
+TEST_F(RendererTest, DrawNodesDrawTheirShapes) {
+    auto d = DrawNode::create();
+    d->setPosition(100, 100);
+    d->drawSolidRect({0, 0}, {40, 40}, kRed);
+    d->drawLine({100, 0}, {200, 0}, kGreen, 6);
+    d->drawDot({300, 20}, 15, kBlue);
+    d->drawPolygon({{0, 200}, {80, 200}, {80, 280}, {0, 280}}, kGreen, 4, kRed);
+    d->drawRect({200, 200}, {280, 280}, kBlue);
+    kit.show(d);
+    draw();
+    struct Probe {
+        Vec2 at;
+        Color want;
+    } probes[] = {
+        {{120, 120}, kRed},   {{250, 100}, kGreen}, {{250, 106}, kBlack}, {{400, 120}, kBlue}, {{420, 120}, kBlack},
+        {{140, 340}, kGreen}, {{100, 340}, kRed},   {{340, 340}, kBlack}, {{340, 300}, kBlue},
+    };
+    for (const auto& p : probes)
+        EXPECT_PRED2(near, at(p.at.x, p.at.y), p.want) << p.at.x << "," << p.at.y << ": " << str(at(p.at.x, p.at.y));
+}
+
+TEST_F(RendererTest, APanelsBackgroundIsAFillTintedByThePanel) {
+    auto panel = ui::Layout::create();
+    panel->setContentSize({100, 100});
+    panel->setPosition(100, 100);
+    panel->setBackGroundColor({255, 255, 255}, 255);
+    panel->setColor({0, 0, 255});
+    kit.show(panel);
+    auto plain = ui::Layout::create();  // no background: nothing drawn
+    plain->setContentSize({100, 100});
+    plain->setPosition(300, 100);
+    kit.show(plain);
+    draw();
+    EXPECT_PRED2(near, at(150, 150), kBlue);
+    EXPECT_PRED2(near, at(350, 150), kBlack);
+}

@@ -3,11 +3,13 @@
 #include <map>
 #include <optional>
 
+#include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditBox.h"
+#include "platform/ui/Find.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Slider.h"
@@ -249,4 +251,108 @@ TEST_F(WidgetTest, AMissingButtonImageStandsInAtTheButtonsSize) {
     ASSERT_NE(b->imageSprite(), nullptr);
     EXPECT_TRUE(b->imageSprite()->isPlaceholder());
     EXPECT_EQ(b->imageSprite()->getContentSize(), Size(100, 50));
+}
+
+TEST_F(WidgetTest, ANumericEditBoxRefusesLetters) {
+    auto e = EditBox::create({300, 40});
+    e->setInputMode(EditBox::InputMode::Numeric);
+    struct Case {
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"123", "123"}, {"12a3", "123"}, {"abc", ""}, {"-4.5", "45"}, {"١٢", ""}, {"0042", "0042"}};
+    for (const auto& c : cases) {
+        e->setText("");
+        e->replaceText(c.typed);
+        EXPECT_EQ(e->getText(), c.kept) << c.typed;
+    }
+    e->setInputMode(EditBox::InputMode::Any);
+    e->setText("x1");
+    e->setInputMode(EditBox::InputMode::Numeric);
+    EXPECT_EQ(e->getText(), "1") << "switching to numeric keeps the digits";
+}
+
+TEST_F(WidgetTest, ATouchOutsideTheEditBoxEndsTheEditingAndStillReachesItsTarget) {
+    auto e = EditBox::create({300, 40});
+    e->setName("e");
+    e->setPosition(320, 500);
+    kit.show(e);
+    std::vector<EditBox::EditEvent> events;
+    e->registerEditHandler([&](EditBox::EditEvent ev, EditBox&) { events.push_back(ev); });
+    int clicks = 0;
+    auto ok = button("ok", {320, 200});
+    ok->addClickEventListener([&](Widget&) { ++clicks; });
+    kit.tap("e");
+    ASSERT_TRUE(e->isEditing());
+    kit.tapAt({320, 505});  // inside the box: still editing
+    EXPECT_TRUE(e->isEditing());
+    kit.tap("ok");
+    EXPECT_FALSE(e->isEditing());
+    EXPECT_EQ(kit.keyboard().activeBox(), nullptr) << "the keyboard closed";
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(events, (std::vector<EditBox::EditEvent>{EditBox::EditEvent::Began, EditBox::EditEvent::Ended}));
+    kit.tapAt({10, 10});
+    EXPECT_EQ(events.size(), 2u) << "once ended it no longer listens";
+}
+
+TEST_F(WidgetTest, AnEditBoxShowsItsBackgroundPlaceholderColourAndKeepsLongTextInsideIt) {
+    auto e = EditBox::create({200, 40}, "edit_bg.png");
+    e->setPosition(320, 300);
+    kit.show(e);
+    ASSERT_NE(e->backgroundSprite(), nullptr);
+    EXPECT_EQ(e->backgroundSprite()->getContentSize(), Size(200, 40)) << "stretched to the box";
+    e->setPlaceHolder("Search");
+    e->setFontColor({10, 20, 30});
+    EXPECT_EQ(e->label().getTextColor(), EditBox::kDefaultPlaceholderColor);
+    e->setPlaceholderFontColor({1, 2, 3});
+    EXPECT_EQ(e->label().getTextColor(), (Color{1, 2, 3}));
+    e->setText("a text much longer than the box is wide");  // 39 x 12 = 468 wide
+    EXPECT_EQ(e->label().getTextColor(), (Color{10, 20, 30}));
+    const Rect* clip = e->label().getParent()->clipRect();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(*clip, Rect(EditBox::kPadding, 0, 200 - 2 * EditBox::kPadding, 40));
+    EXPECT_FLOAT_EQ(e->label().getPositionX(), EditBox::kPadding) << "its start shows";
+    e->beginEditing();
+    EXPECT_FLOAT_EQ(e->label().getPositionX() + e->label().getContentSize().width, 200 - EditBox::kPadding)
+        << "while typing its end shows";
+}
+
+TEST_F(WidgetTest, FadingEachNodeOfATreeFadesAWidgetOnceAndAButtonCascades) {
+    auto text = Text::create("hello", "", 20);
+    kit.show(text);
+    auto caption = Label::createWithSystemFont("extra", "", 20);
+    text->addChild(caption);
+    // A fade of a tree, node by node, as screens do it.
+    text->enumerate([](Node& n) {
+        n.setOpacity(128);
+        return true;
+    });
+    EXPECT_EQ(text->label().getDisplayedOpacity(), 128) << "the label shows the widget's opacity, not twice";
+    EXPECT_EQ(caption->getDisplayedOpacity(), 128);
+    text->setOpacity(64);
+    EXPECT_EQ(text->label().getOpacity(), 64) << "the widget's own label follows it";
+    EXPECT_EQ(caption->getOpacity(), 128) << "other children keep their own";
+
+    auto b = button("b", {100, 100});
+    b->setTitleText("Go");
+    b->setOpacity(100);
+    b->setColor({255, 0, 0});
+    EXPECT_EQ(b->getTitleLabel()->getDisplayedOpacity(), 100);
+    EXPECT_EQ(b->imageSprite()->getDisplayedColor(), (Color{255, 0, 0}));
+}
+
+TEST_F(WidgetTest, FindReturnsTheNamedWidgetOfItsTypeAndLogsWhatIsMissing) {
+    auto root = Layout::create();
+    root->setName("screen");
+    auto b = Button::create();
+    b->setName("btn_ok");
+    root->addChild(b);
+    LogCapture log;
+    EXPECT_EQ(find<Button>(*root, "btn_ok"), b.get());
+    EXPECT_EQ(find(*root, "btn_ok"), b.get());
+    EXPECT_EQ(find<Widget>(*root, "screen"), root.get()) << "the root itself counts";
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(find<Button>(*root, "btn_gone"), nullptr);
+    EXPECT_TRUE(log.contains("no widget \"btn_gone\" under \"screen\""));
+    EXPECT_EQ(find<Text>(*root, "btn_ok"), nullptr);
+    EXPECT_TRUE(log.contains("widget \"btn_ok\" under \"screen\" is not a plat::ui::Text"));
 }

@@ -14,7 +14,7 @@ std::shared_ptr<SimpleTipWindow> SimpleTipWindow::create(Param param) {
 void SimpleTipWindow::init(Param param) {
     buildWithLabel(kLayout, param.title, param.content);
     callback_ = std::move(param.callback);
-    sure_ = bind<plat::ui::Button>("btn_sure");
+    sure_ = plat::ui::find<plat::ui::Button>(*this, "btn_sure");
     if (!sure_) return;
     sure_->setTitleText(param.btnTitle ? *param.btnTitle : i18nText("btn_title_sure"));
     onClick(sure_, &SimpleTipWindow::btnSureCallback);

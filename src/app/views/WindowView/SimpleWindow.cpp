@@ -17,7 +17,7 @@ void SimpleWindow::init(Param param) {
     rBtnCallback_ = std::move(param.rBtnCallback);
     auto wire = [&](const char* name, const std::optional<std::string>& title, const char* defaultKey,
                     void (SimpleWindow::*action)()) {
-        auto* button = bind<plat::ui::Button>(name);
+        auto* button = plat::ui::find<plat::ui::Button>(*this, name);
         if (!button) return;
         button->setTitleText(title ? *title : i18nText(defaultKey));
         onClick(button, action);

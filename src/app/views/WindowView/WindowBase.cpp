@@ -22,9 +22,9 @@ void WindowBase::build(const std::string& layoutFile) {
     // area is the window's first child.
     adoptLayout(*this, layoutFile);
     outside_ = dynamic_cast<plat::ui::Widget*>(getChildByTag(kOutsideTapTag));
-    close_ = bind<plat::ui::Button>("btn_top_close");
-    title_ = bind<plat::ui::Text>("lab_title");
-    view_ = findDescendantByName("view");
+    close_ = plat::ui::find<plat::ui::Button>(*this, "btn_top_close");
+    title_ = plat::ui::find<plat::ui::Text>(*this, "lab_title");
+    view_ = plat::ui::find(*this, "view");
 
     onClick(outside_, &WindowBase::outsideTapped);
     onClick(close_, &WindowBase::closeWindow);
@@ -79,7 +79,7 @@ void WindowBase::onCleanup() {
 void WindowWithALabel::buildWithLabel(const std::string& layoutFile, const std::optional<std::string>& title,
                                       const std::string& content) {
     build(layoutFile);
-    label_ = bind<plat::ui::Text>("lab_tip");
+    label_ = plat::ui::find<plat::ui::Text>(*this, "lab_tip");
     setWindowTitle(title);
     setLabelText(content);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/ui/Find.h"
 #include "platform/ui/Layout.h"
 
 namespace plat::ui {
@@ -43,10 +44,6 @@ protected:
     // The outside tap's effect; closing unless a subclass says otherwise.
     virtual void outsideTapped() { closeWindow(); }
 
-    template <class T>
-    T* bind(const std::string& name) {
-        return dynamic_cast<T*>(findDescendantByName(name));
-    }
     // A click on the widget runs the window's action; a window gone by then
     // is left alone, and one closed by its action lives until it returns.
     template <class W>

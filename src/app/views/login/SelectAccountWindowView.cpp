@@ -5,6 +5,7 @@
 #include "app/views/ViewLayout.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Find.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -13,14 +14,10 @@ namespace {
 const plat::Color kLightYellow{255, 240, 160, 255};
 const plat::Color kRememberedColour{181, 36, 0, 255};
 
-template <class T>
-T* widget(plat::Node& root, const std::string& name) {
-    return dynamic_cast<T*>(root.findDescendantByName(name));
-}
+using plat::ui::find;
 
-void onTap(plat::Node* node, std::function<void()> action) {
-    if (auto* w = dynamic_cast<plat::ui::Widget*>(node))
-        w->addClickEventListener([action = std::move(action)](plat::ui::Widget&) { action(); });
+void onTap(plat::ui::Widget* w, std::function<void()> action) {
+    if (w) w->addClickEventListener([action = std::move(action)](plat::ui::Widget&) { action(); });
 }
 }  // namespace
 
@@ -45,10 +42,10 @@ void SelectAccountWindowView::init() {
     window_->setRemover([weak] {
         if (auto view = weak.lock()) view->removeFromParent(true);
     });
-    onTap(getChildByName("panel_outside"), [self] {
+    onTap(find<plat::ui::Widget>(*this, "panel_outside"), [self] {
         if (auto view = self()) view->close();
     });
-    onTap(findDescendantByName("btn_close"), [self] {
+    onTap(find<plat::ui::Widget>(*this, "btn_close"), [self] {
         if (auto view = self()) view->close();
     });
     setTexts();
@@ -56,19 +53,19 @@ void SelectAccountWindowView::init() {
 }
 
 void SelectAccountWindowView::setTexts() {
-    if (auto* title = widget<plat::ui::Text>(*this, "lab_title")) {
+    if (auto* title = find<plat::ui::Text>(*this, "lab_title")) {
         title->setString(i18nText("select_role"));
         title->setTextColor(kLightYellow);
     }
-    if (auto* caption = widget<plat::ui::Text>(*this, "lab_serverlist_explain"))
+    if (auto* caption = find<plat::ui::Text>(*this, "lab_serverlist_explain"))
         caption->setString(i18nText("select_role_des"));
-    if (auto* caption = widget<plat::ui::Text>(*this, "lab_selected_explain"))
+    if (auto* caption = find<plat::ui::Text>(*this, "lab_selected_explain"))
         caption->setString(i18nText("server_history"));
 }
 
 void SelectAccountWindowView::fillRoles() {
     const size_t remembered = window_->selectedPosition();
-    if (auto* top = findDescendantByName("panel_default"); top && !window_->roles().empty()) {
+    if (auto* top = find(*this, "panel_default"); top && !window_->roles().empty()) {
         auto row = makeRow(remembered, true);
         row->setName("role_default");
         const auto box = top->getContentSize();
@@ -76,7 +73,7 @@ void SelectAccountWindowView::fillRoles() {
                          (box.height - row->getContentSize().height) / 2);
         top->addChild(row);
     }
-    auto* list = findDescendantByName("panel_server_list");
+    auto* list = find(*this, "panel_server_list");
     if (!list) return;
     const float top = list->getContentSize().height;
     for (size_t position = 1; position <= window_->roles().size(); ++position) {
@@ -92,13 +89,13 @@ plat::Node::Ptr SelectAccountWindowView::makeRow(size_t position, bool remembere
     row->setName("role_" + std::to_string(position));
     row->setContentSize({560, kRowHeight});
     const auto& role = window_->roles()[position - 1];
-    if (auto* state = row->findDescendantByName("img_server_state")) state->setVisible(false);
-    if (auto* name = widget<plat::ui::Text>(*row, "lab_server_name")) {
+    if (auto* state = find(*row, "img_server_state")) state->setVisible(false);
+    if (auto* name = find<plat::ui::Text>(*row, "lab_server_name")) {
         name->setString(std::to_string(role.roleid) + " " + role.svrzonename);
         name->setPosition(name->getPositionX() + kNameShift, name->getPositionY());
         if (remembered) name->setTextColor(kRememberedColour);
     }
-    if (auto* button = widget<plat::ui::Button>(*row, "btn_server")) {
+    if (auto* button = find<plat::ui::Button>(*row, "btn_server")) {
         // Drags start on the rows.
         button->setSwallowTouches(false);
         std::weak_ptr<plat::Node> weak = weak_from_this();
