@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/engine/Action.h"
@@ -14,6 +15,7 @@
 #include "platform/render/RenderLoop.h"
 #include "platform/render/Window.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Find.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
@@ -21,18 +23,20 @@ using namespace plat;
 
 namespace {
 void wireDemo(Node& root) {
-    auto* taps = dynamic_cast<ui::Text*>(root.findDescendantByName("lab_taps"));
+    auto* taps = ui::find<ui::Text>(root, "lab_taps");
     if (!taps) return;
-    for (const char* name : {"btn_city", "btn_world", "btn_alliance", "btn_vip"}) {
-        if (auto* b = dynamic_cast<ui::Button*>(root.findDescendantByName(name)))
-            b->addClickEventListener([taps, name](ui::Widget&) { taps->setString(std::string("Tapped ") + name); });
-    }
+    std::vector<std::string> buttons{"btn_city", "btn_world", "btn_alliance", "btn_vip"};
+    // The list's rows: a drag that starts on a row's button scrolls the list.
+    for (int row = 1; row <= 8; ++row) buttons.push_back("btn_row" + std::to_string(row));
+    for (const std::string& name : buttons)
+        if (auto* b = ui::find<ui::Button>(root, name))
+            b->addClickEventListener([taps, name](ui::Widget&) { taps->setString("Tapped " + name); });
     root.setKeypadHandler([taps](int code, bool pressed) {
         if (code != KeyCode::Back) return false;
         if (!pressed) taps->setString("Back key");
         return true;
     });
-    if (Node* spinner = root.findDescendantByName("spr_spinner"))
+    if (Node* spinner = ui::find(root, "spr_spinner"))
         spinner->runAction(RepeatForever::create(RotateBy::create(2.0, 360)));
 }
 }  // namespace

@@ -75,6 +75,7 @@ struct FontEngine::Impl {
     hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
     std::unordered_map<std::u32string, ShapedRun> runs;
     std::u32string key;
+    std::vector<uint32_t> codes;
     std::unordered_map<GlyphKey, GlyphImage, GlyphKeyHash> glyphs;
     FT_Library ft = nullptr;
     FT_Stroker stroker = nullptr;
@@ -174,7 +175,8 @@ struct FontEngine::Impl {
         return pieces;
     }
 
-    void shapePiece(std::u32string_view run, const Piece& p, bool rtl, ShapedRun& out) {
+    // `codes` holds the run's code points.
+    void shapePiece(const Piece& p, bool rtl, ShapedRun& out) {
         ShapedPiece piece;
         piece.face = p.face;
         if (p.face < 0) {
@@ -184,8 +186,7 @@ struct FontEngine::Impl {
         const Face& f = *faces[size_t(p.face)];
         hb_buffer_clear_contents(buffer);
         // The whole run is the context, so letters join across pieces.
-        hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(run.data()), int(run.size()), unsigned(p.start),
-                            int(p.length));
+        hb_buffer_add_utf32(buffer, codes.data(), int(codes.size()), unsigned(p.start), int(p.length));
         hb_buffer_set_direction(buffer, rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
         hb_script_t script = p.script;
         if (joinsAnyScript(script)) script = rtl ? HB_SCRIPT_ARABIC : HB_SCRIPT_LATIN;
@@ -313,7 +314,8 @@ const ShapedRun& FontEngine::shape(int preferred, std::u32string_view run, bool 
     std::vector<Impl::Piece> pieces = m.split(preferred, run);
     // The pieces of a right-to-left run stand right to left too.
     if (rightToLeft) std::reverse(pieces.begin(), pieces.end());
-    for (const auto& p : pieces) m.shapePiece(run, p, rightToLeft, out);
+    m.codes.assign(run.begin(), run.end());
+    for (const auto& p : pieces) m.shapePiece(p, rightToLeft, out);
     return m.runs.emplace(m.key, std::move(out)).first->second;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/engine/TextMeasurer.h"
 
 #include <fribidi.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <numeric>
@@ -44,6 +45,20 @@ struct LineSpan {
 
 bool isSpace(char32_t c) { return c == U' '; }
 
+// A word broken between its characters never separates a mark (an accent, a
+// vowel sign, a joiner) from the letter it belongs to.
+bool mayBreakBefore(char32_t c) {
+    if (c == 0x200D) return false;
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), c)) {
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+            return false;
+        default:
+            return true;
+    }
+}
+
 // Break opportunities: after a run of spaces, and on both sides of a wide
 // character. Lines are filled greedily; a piece wider than the line breaks
 // between its characters.
@@ -76,7 +91,10 @@ std::vector<LineSpan> breakLines(std::u32string_view para, const std::vector<flo
             // A piece wider than the line breaks between its characters.
             while (width(start, end) > wrapWidth && end - start > 1) {
                 size_t fit = start + 1;
-                while (fit < end && width(start, fit + 1) <= wrapWidth) ++fit;
+                while (fit < end && !mayBreakBefore(para[fit])) ++fit;
+                for (size_t next = fit + 1; next < end && width(start, next) <= wrapWidth; ++next)
+                    if (mayBreakBefore(para[next])) fit = next;
+                if (fit >= end) break;
                 lines.push_back({start, fit, true});
                 start = fit;
             }

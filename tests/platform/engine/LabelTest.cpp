@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, WrapTest,
                          ::testing::Values(WrapCase{"aaa bbb ccc", 70, {"aaa bbb", "ccc"}},
                                            WrapCase{"aaaaaaaaaa", 40, {"aaaa", "aaaa", "aa"}},
                                            WrapCase{"中文中文中", 40, {"中文", "中文", "中"}},
-                                           WrapCase{"ab\n\ncd", 100, {"ab", "", "cd"}}, WrapCase{"", 100, {""}}));
+                                           WrapCase{"ab\n\ncd", 100, {"ab", "", "cd"}}, WrapCase{"", 100, {""}},
+                                           // an accent stays with its letter (e + combining acute)
+                                           WrapCase{"e\u0301e\u0301e\u0301", 30, {"e\u0301", "e\u0301", "e\u0301"}}));
 
 TEST(LabelLook, OutlineGrowsTheBoxAndEffectsAreKept) {
     testkit::ScreenKit kit;

@@ -2,6 +2,10 @@
 
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/DrawNode.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/LayerColor.h"
+#include "platform/engine/Sprite.h"
 #include "platform/testkit/ScreenKit.h"
 
 using namespace plat;
@@ -307,4 +311,41 @@ TEST(NodeLifeCycle, NodeEventListenersAreCalledInOrderAndMayRemoveThemselves) {
     EXPECT_EQ(n->nodeEventListenerCount(), 1u);
     n->removeNodeEventListener(99);  // no such handle: nothing happens
     EXPECT_EQ(n->nodeEventListenerCount(), 1u);
+}
+
+TEST(NodeTree, EachNodeKindHandsItselfToItsOwnVisitorMember) {
+    // A visitor that draws sprites and labels only; the rest reaches drawNode.
+    struct KindVisitor : NodeVisitor {
+        std::vector<std::string> seen;
+        void drawNode(const Node& n, const AffineTransform&, uint8_t) override {
+            seen.push_back("node:" + n.getName());
+        }
+        void drawSprite(const Sprite& s, const AffineTransform&, uint8_t) override {
+            seen.push_back("sprite:" + s.getName());
+        }
+        void drawLabel(const Label& l, const AffineTransform&, uint8_t) override {
+            seen.push_back("label:" + l.getName());
+        }
+        void drawFill(const Node& n, const Rect& r, Color c, const AffineTransform&, uint8_t) override {
+            seen.push_back("fill:" + n.getName() + ":" + std::to_string(int(r.size.width)) + ":" + std::to_string(c.g));
+        }
+    };
+    testkit::ScreenKit kit;
+    auto root = Node::create();
+    root->setName("root");
+    auto add = [&](Node::Ptr n, const char* name) {
+        n->setName(name);
+        root->addChild(n);
+    };
+    add(Sprite::create("a.png", {10, 10}), "sprite");
+    add(Scale9Sprite::create("b.png", {}, {20, 20}), "nine");
+    add(Label::createWithSystemFont("hi", "", 20), "label");
+    add(LayerColor::create({10, 20, 30, 255}, {40, 40}), "layer");
+    add(DrawNode::create(), "shapes");
+    add(LayerGradient::create({0, 0, 0, 255}, {255, 255, 255, 255}, {5, 5}), "gradient");
+    KindVisitor v;
+    root->visit(v);
+    EXPECT_EQ(v.seen, (std::vector<std::string>{"node:root", "sprite:sprite", "sprite:nine", "label:label",
+                                                "fill:layer:40:20", "node:shapes", "node:gradient"}))
+        << "a nine-slice sprite is a sprite to a visitor that does not draw it apart";
 }

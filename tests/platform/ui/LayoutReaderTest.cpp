@@ -7,7 +7,10 @@
 #include "platform/engine/FileUtils.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EditBox.h"
+#include "platform/ui/Find.h"
 #include "platform/ui/LayoutReader.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 
 using namespace plat;
@@ -129,4 +132,41 @@ TEST_F(LayoutReaderTest, AnAdaptingLayoutReportsTheVisibleSize) {
     write("full.json", R"({"adaptScreen": true, "root": {"type": "Layout"}})");
     auto r = reader.load("full.json");
     EXPECT_NEAR(r.size.height, 1137.78, 0.01);
+}
+
+TEST_F(LayoutReaderTest, ScrollingViewsEditBoxesAndTextDirectionsComeFromTheirProperties) {
+    write("views.json", R"({"root": {"type": "Layout", "name": "root", "children": [
+        {"type": "ScrollView", "name": "scroll", "size": [300, 200], "innerSize": [300, 900], "clipping": false,
+         "children": [{"type": "Node", "name": "inside", "position": [10, 880]}]},
+        {"type": "ListView", "name": "strip", "size": [400, 100], "direction": "horizontal", "itemsMargin": 10,
+         "gravity": "bottom", "children": [{"type": "Widget", "name": "a", "size": [50, 40]},
+                                           {"type": "Widget", "name": "b", "size": [60, 40]}]},
+        {"type": "EditBox", "name": "edit", "size": [200, 40], "background": "edit_bg.png", "fontColor": [1, 2, 3],
+         "placeholderColor": [9, 9, 9], "placeholder": "name"},
+        {"type": "Text", "name": "news", "text": "abc", "direction": "rtl"}]}})");
+    auto r = reader.load("views.json");
+    ASSERT_TRUE(r.ok);
+    kit.show(r.root);
+    Node& root = *r.root;
+    auto* sv = find<ScrollView>(root, "scroll");
+    ASSERT_NE(sv, nullptr);
+    EXPECT_EQ(sv->getInnerContainerSize(), Size(300, 900));
+    EXPECT_EQ(root.findDescendantByName("inside")->getParent(), &sv->getInnerContainer()) << "children scroll with it";
+    EXPECT_FLOAT_EQ(sv->getInnerContainerPosition().y, 200 - 900) << "its top shows first";
+    EXPECT_EQ(sv->clipRect(), nullptr);
+    auto* strip = find<ListView>(root, "strip");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->getInnerContainerSize(), Size(400, 100));
+    // Anchored at their centres, from the left, 10 apart, at the bottom.
+    EXPECT_EQ(find(root, "a")->getPosition(), Vec2(25, 20));
+    EXPECT_EQ(find(root, "b")->getPosition(), Vec2(50 + 10 + 30, 20));
+    auto* edit = find<EditBox>(root, "edit");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->getBackground(), "edit_bg.png");
+    EXPECT_EQ(edit->getFontColor(), (Color{1, 2, 3}));
+    EXPECT_EQ(edit->label().getTextColor(), (Color{9, 9, 9})) << "the placeholder shows in its colour";
+    auto* news = find<Text>(root, "news");
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(news->label().getBaseDirection(), TextDirection::RightToLeft);
+    EXPECT_TRUE(news->label().getTextLayout().rightToLeft);
 }
