@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/engine/FileUtils.h"
+#include "platform/engine/FreeTypeMeasurer.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "platform/render/Offscreen.h"
@@ -56,6 +57,8 @@ void fillScene(Scene& scene, bool placeholders) {
 
 void drawFrames(benchmark::State& state, bool placeholders) {
     testkit::ScreenKit kit;
+    // Labels measured as the program measures them, with the real fonts.
+    setTextMeasurer(std::make_shared<FreeTypeTextMeasurer>());
     fillScene(kit.scene(), placeholders);
     render::OffscreenTarget target;
     target.drawFrame();  // fonts, glyph images and textures made once
@@ -68,6 +71,7 @@ void drawFrames(benchmark::State& state, bool placeholders) {
     state.counters["text_lines"] = double(f.lines);
     state.counters["batches"] = double(f.batches);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    setTextMeasurer(nullptr);
 }
 
 void BM_Frame2000Sprites200Labels(benchmark::State& state) { drawFrames(state, false); }

@@ -26,6 +26,7 @@ void ScrollView::setDirection(Direction d) {
 }
 
 void ScrollView::setInnerContainerSize(Size s) {
+    requested_ = s;
     const Size view = getContentSize();
     const float oldHeight = getInnerContainerSize().height;
     Vec2 p = getInnerContainerPosition();
@@ -39,7 +40,7 @@ void ScrollView::setInnerContainerSize(Size s) {
     setInnerContainerPosition(p);
 }
 
-void ScrollView::onSizeChanged() { setInnerContainerSize(getInnerContainerSize()); }
+void ScrollView::onSizeChanged() { setInnerContainerSize(requested_); }
 
 Vec2 ScrollView::minContainerOffset() const {
     const Size c = getInnerContainerSize(), v = getContentSize();

@@ -66,6 +66,7 @@ private:
     bool isDrag(const Touch& t) const;
 
     Node::Ptr container_;
+    Size requested_;  // the content's size before it is made at least the view's
     Direction direction_ = Direction::Vertical;
     bool dragged_ = false;
     bool clipping_ = true;
