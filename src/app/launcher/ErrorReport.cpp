@@ -5,7 +5,7 @@
 
 #include "app/constant/global.h"
 #include "app/launcher/Launcher.h"
-#include "platform/bridge/LauncherBridge.h"
+#include "app/launcher/LauncherCore.h"
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/bridge/RC4Encrypt.h"
 #include "platform/core/ErrorHook.h"
@@ -68,7 +68,7 @@ std::string withoutSecrets(std::string text) {
 }
 
 std::string reportText(const std::string& message) {
-    const std::string version = plat::bridge::appVersionCode().value_or("1");
+    const std::string version = launcher::getAppVersionCode();
     std::string head = kRule + "\n****CLIENT_VERSION**** " + version + " platform" + platformKind() +
                        plat::bridge::channelId() + "LUA ERROR: ";
     const std::string tail = "\n\n" + kRule;

@@ -10,7 +10,9 @@
 
 namespace varo::ErrorReport {
 
-inline constexpr size_t kMaxReportBytes = 8 * 1024;
+// The cipher text is twice as long as the text, and the whole form must
+// stay within the 8 KiB that form services commonly accept.
+inline constexpr size_t kMaxReportBytes = 4000;
 inline constexpr const char* kVersionField = "999";
 
 // Installs the hook (once per process).

@@ -9,6 +9,17 @@
 
 namespace varo {
 
+// The channel types of the channel records.
+enum class ChannelType : int64_t {
+    VANDREL_CH = 0,  // the maker's own channel
+    HUAWEI_CH = 1,
+    KALDERN_CH = 2,
+    KOREAN_CH = 3,
+    IRAN_TORVEK_CH = 4,
+    DOR_VIK_CH = 5,
+    HALDU_CH = 6,
+};
+
 struct Launcher {
     // Settings keys and defaults.
     static constexpr const char* kUserCenterIPKey = "UserCenterIP";

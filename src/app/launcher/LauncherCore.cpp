@@ -4,12 +4,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/launcher/FileList.h"
 #include "app/launcher/L_Tip.h"
 #include "app/launcher/ScreenScaling.h"
+#include "platform/bridge/LauncherBridge.h"
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/FileUtils.h"
 
 namespace varo::launcher {
 
@@ -37,6 +40,21 @@ const Launcher& loadLauncherCore() {
     Launcher::setCurrent(record);
     seedRandom();
     return Launcher::current();
+}
+
+std::string getAppVersionCode() { return plat::bridge::appVersionCode().value_or("1"); }
+
+std::string getAppPackageVersion() {
+    std::string text, why;
+    if (plat::FileUtils::shared().getContents(Launcher::fListName, text))
+        if (auto list = update::parseFileList(text, why)) return list->version;
+    return "1.0.0";
+}
+
+std::optional<std::string> isKoreanChannelVersion(const std::optional<std::string>& pattern) {
+    const std::string wanted = pattern.value_or("kr");
+    if (plat::bridge::channelId().find(wanted) == std::string::npos) return std::nullopt;
+    return wanted;
 }
 
 }  // namespace varo::launcher

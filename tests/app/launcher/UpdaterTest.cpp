@@ -149,6 +149,41 @@ TEST_F(UpdaterTest, AnInterruptedPackageResumesInTheSameRunAndInTheNext) {
     EXPECT_EQ(received.back().headers.at("Range"), "bytes=" + std::to_string(*part) + "-");
 }
 
+TEST_F(UpdaterTest, AnUnfinishedDownloadOfTheCurrentVersionIsFetchedAgain) {
+    release("1.0.1", 1, {{"a.txt", "a2"}});
+    ASSERT_TRUE(runCheck());
+    ASSERT_EQ(updater_->currentList().version, "1.0.1");
+    // The last start ended while its package was still coming in.
+    plat::Settings::shared().setBool(varo::Updatemgr::kDownloadResKey, false);
+    makeUpdater();
+    ASSERT_TRUE(runCheck());
+    EXPECT_EQ(countOf("CreateZip.php"), 2u);
+    EXPECT_EQ(countOf("launcher_new.zip"), 1u) << "no newer version: straight to the stored package";
+    EXPECT_EQ(updater_->outcome(), RetType::SUCCESSED) << updater_->lastError();
+    EXPECT_TRUE(plat::Settings::shared().getBool(varo::Updatemgr::kDownloadResKey));
+    EXPECT_EQ(read(updFile("a.txt")), "a2");
+}
+
+TEST_F(UpdaterTest, ADownloadedListOlderThanTheAppsOrBadlySignedIsNotUsed) {
+    packaged("1.0.2", 1, {{"a.txt", "a1"}});
+    auto downloaded = [&](const std::string& version, const std::string& key) {
+        const std::string list = varo::update::serializeFileList({version, 1, {}});
+        writeFiles(upd(), {{"launcher/flist", list},
+                           {"launcher/flist.sig", *varo::update::signFileList(list, key)},
+                           {"a.txt", "downloaded"}});
+    };
+    update_->setVersion("1.0.2");
+    downloaded("1.0.1", privateKey_);
+    ASSERT_TRUE(runCheck());
+    EXPECT_FALSE(std::filesystem::exists(updFile("a.txt"))) << "the older downloads are removed";
+    EXPECT_EQ(updater_->currentList().version, "1.0.2");
+
+    downloaded("1.0.9", *plat::crypto::ed25519NewPrivateKey());
+    makeUpdater();
+    ASSERT_TRUE(runCheck());
+    EXPECT_EQ(updater_->currentList().version, "1.0.2") << "a list with a bad signature is not current";
+}
+
 TEST_F(UpdaterTest, AnAppTooOldForAnUpdateInPlaceGoesToTheStore) {
     writeFiles(upd(), {{"old.txt", "x"}});
     release("1.0.1", 1, {{"a.txt", "a"}});
