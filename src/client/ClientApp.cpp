@@ -120,6 +120,8 @@ int runClient(int argc, char** argv) {
         plat::Settings::shared().setString(Launcher::kDefaultDomainKey, hostOf(o.updateServer));
 
     setUpTexts();
+    // Made before the director, so that it outlives the scenes at exit.
+    auto& registry = gModuleMgr();
     bool ready = false;
     bool entered = false;
     HeadlessLogin login(o.account, [&] { ready = true; });
@@ -127,7 +129,6 @@ int runClient(int argc, char** argv) {
     // client's files are current.
     launcher::runGameMain([&] {
         entered = true;
-        auto& registry = gModuleMgr();
         registerAppModules(registry, &screenLoginViews());
         registry.init();
         installSceneBuilders();

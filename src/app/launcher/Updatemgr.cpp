@@ -311,7 +311,13 @@ void Updatemgr::_requestResFileFromServer() {
 
 void Updatemgr::onPackageArrived() {
     std::string why;
-    if (!_fileListNew) _fileListNew = readSignedList(folder_.pathOf(kPendingList), why);
+    // A resumed download belongs to the pending list, when one newer than
+    // the current list waits; otherwise to the current list.
+    if (!_fileListNew) {
+        _fileListNew = readSignedList(folder_.pathOf(kPendingList), why);
+        if (_fileListNew && update::compareVersions(_fileListNew->version, _fileList.version).value_or(0) <= 0)
+            _fileListNew.reset();
+    }
     const FileList& target = _fileListNew ? *_fileListNew : _fileList;
     const std::string file = folder_.scratchPath(kChangePackage);
     auto files = folder_.unpack(file, options_.limits, why);
