@@ -17,8 +17,8 @@ namespace varo {
 
 namespace {
 
-const plat::Color4B kWhite{255, 255, 255, 255};
-const plat::Color4B kOutline{0, 0, 0, 255};
+const plat::Color kWhite{255, 255, 255, 255};
+const plat::Color kOutline{0, 0, 0, 255};
 constexpr float kLabelWidth = 600;
 constexpr float kGearSize = 400;
 constexpr double kTurnSeconds = 6;
