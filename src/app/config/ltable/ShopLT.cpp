@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "app/constant/objectCate.h"
 #include "app/util/functionCommon/Language.h"
@@ -79,9 +80,14 @@ Index build() {
     return index;
 }
 
-const Index& index() {
-    static const Index i = build();
+std::unique_ptr<Index>& built() {
+    static std::unique_ptr<Index> i;
     return i;
+}
+
+const Index& index() {
+    if (!built()) built() = std::make_unique<Index>(build());
+    return *built();
 }
 
 const Shop* shopOf(int64_t managerid) {
@@ -110,6 +116,8 @@ std::optional<int64_t> firstResultKey(const config::Row& row) {
 }
 
 }  // namespace
+
+void reload() { built().reset(); }
 
 const config::Row* GetShopRow(int64_t managerid, int64_t goodid) {
     const Shop* shop = shopOf(managerid);

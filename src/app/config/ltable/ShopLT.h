@@ -22,6 +22,10 @@ namespace varo::ShopLT {
 using ltable::AmountMap;
 using Triplets = std::vector<GeneralLogic::KeyValueRate>;
 
+// Indexes again on the next call, the channel's buff shop with it (the
+// channel is chosen once per run; tests change it).
+void reload();
+
 // By shop index and item id; a missing shop logs "商店managerid=%d不存在!",
 // a missing item "商店购买项goodid=%d不存在!", and both give nothing.
 const config::Row* GetShopRow(int64_t managerid, int64_t goodid);

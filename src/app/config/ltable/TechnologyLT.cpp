@@ -13,7 +13,7 @@ namespace {
 struct Key3Hash {
     size_t operator()(const std::tuple<int64_t, int64_t, int64_t>& k) const noexcept {
         ltable::Key2Hash h;
-        return h({std::get<0>(k), h({std::get<1>(k), std::get<2>(k)})});
+        return h({std::get<0>(k), static_cast<int64_t>(h({std::get<1>(k), std::get<2>(k)}))});
     }
 };
 

@@ -3,6 +3,7 @@
 // reward lists, the once-per-period trigger, the random seed, the other side
 // of a battle, fields of decoded messages and the store price list.
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,12 @@ int checkResultWidthSort(const plat::Record& list, const plat::Record& id);
 // ago; then records now under key in the settings and writes them out.
 bool isTriggerEventWithTime(const std::string& key, double seconds);
 
-// Seeds the random generator; without a seed, the reversed decimal text of
-// the current second, cut to six digits. Returns the seed used.
+// Seeds the one random generator of the client, once: without a seed, the
+// reversed decimal text of the current second, cut to six digits. A later
+// call keeps the first seed. Returns the seed in use.
 unsigned setRandomSeed(std::optional<unsigned> seed = std::nullopt);
+// The generator every random draw uses.
+std::mt19937& randomGenerator();
 
 // The battle sides (attacker 0, defender 1) and the other side of one.
 namespace ArmySide {
