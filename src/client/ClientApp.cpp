@@ -9,9 +9,11 @@
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/Localize.h"
 #include "app/launcher/Launcher.h"
+#include "app/logic/TableChecks.h"
 #include "app/models/general/GameTop.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/GameTopScenes.h"
+#include "app/util/functionCommon/GameRules.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/login/ScreenLoginViews.h"
 #include "client/HeadlessLogin.h"
@@ -115,6 +117,9 @@ int runClient(int argc, char** argv) {
     auto& registry = gModuleMgr();
     registerAppModules(registry, &screenLoginViews());
     registry.init();
+    functionCommon::setRandomSeed();
+    // A broken data table is reported once here and switches its feature off.
+    TableChecks::runAtStartUp();
     installSceneBuilders();
     plat::logInfo("client: registry initialised");
     app::enterScene("LoginScene");

@@ -1,5 +1,6 @@
 #include "app/util/MainSceneRequests.h"
 
+#include <exception>
 #include <map>
 
 #include "app/ModuleMgr.h"
@@ -63,7 +64,14 @@ void runStep(size_t step, uint64_t generation) {
     std::string calls;
     for (const auto& call : batch.calls) calls += (calls.empty() ? "" : ", ") + call.call;
     plat::logInfof("functionCommon:RequestMainSceneData step {}: {}", step, calls);
-    for (const auto& call : batch.calls) runRequest(call);
+    for (const auto& call : batch.calls) {
+        // One request that fails must not keep the others of its step from going out.
+        try {
+            runRequest(call);
+        } catch (const std::exception& e) {
+            plat::logErrorf("functionCommon:RequestMainSceneData: {} failed: {}", call.call, e.what());
+        }
+    }
 }
 
 }  // namespace

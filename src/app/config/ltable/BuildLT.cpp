@@ -17,7 +17,7 @@ struct TechCardLevel {
 };
 
 struct Index {
-    ltable::Key2Map<config::Row> levels;            // (type, level)
+    ltable::FlatIndex<config::Row> levels;          // (type, level)
     std::unordered_map<int64_t, int64_t> maxLevel;  // every listed kind, 0 without rows
     std::vector<int64_t> buildIDs;                  // L_BuildList order
     ltable::Key2Map<config::Row> models;            // (BuildID, Lv)
@@ -30,6 +30,7 @@ struct Index {
 
 Index build() {
     Index index;
+    ltable::Key2Map<config::Row> levels;
     for (const config::Row& listed : config::loadTable("buildingdata.L_BuildList").rows()) {
         auto id = ltable::wholeCell(listed, "BuildID");
         if (!id) continue;
@@ -43,10 +44,11 @@ Index build() {
                 plat::logError(row.describe("Lv", "has no level; row skipped"));
                 continue;
             }
-            index.levels.insert_or_assign(ltable::Key2{*id, *lv}, row);
+            levels.insert_or_assign(ltable::Key2{*id, *lv}, row);
             top = std::max(top, *lv);
         }
     }
+    index.levels = ltable::FlatIndex<config::Row>(std::move(levels));
     index.models = ltable::rowsBy(config::loadTable("buildingdata.L_BuildModel"), "BuildID", "Lv");
     index.bunkerOptions = config::loadTable("L_TroopProtectCost").rows();
     index.cabinets = ltable::rowsBy(config::loadTable("L_Cabinet"), "CabinetID");
@@ -114,7 +116,7 @@ const config::Row* techCardRow(int64_t techID, int64_t lv) {
 
 const config::Row* GetBaseInfo(int64_t ObjectID, int64_t lv) {
     const Index& i = index();
-    if (auto it = i.levels.find({ObjectID, lv}); it != i.levels.end()) return &it->second;
+    if (const config::Row* row = i.levels.find(ObjectID, lv)) return row;
     if (auto t = i.maxLevel.find(ObjectID); t == i.maxLevel.end() || t->second == 0)
         plat::logErrorf("找不到建筑{},请检查数据！", ObjectID);
     return nullptr;
@@ -165,7 +167,7 @@ std::optional<AmountMap> GetResourceAmount(int64_t id, int64_t lv) {
 }
 std::optional<double> GetInheritExp(int64_t id, int64_t lv) {
     if (!isKind(id, Build_Cate::Build_HeroExpAltar, kNotAltar)) return std::nullopt;
-    if (!index().levels.count({id, lv})) return 0.0;  // no level row: 0, without a log
+    if (!index().levels.find(id, lv)) return 0.0;  // no level row: 0, without a log
     return firstElement(id, lv, "InheritExp");
 }
 std::optional<double> GetHelpCapacity(int64_t id, int64_t lv) {
@@ -173,7 +175,7 @@ std::optional<double> GetHelpCapacity(int64_t id, int64_t lv) {
 }
 std::optional<double> GetTax(int64_t id, int64_t lv) {
     if (!isKind(id, Build_Cate::Build_Market, kNotMarket)) return std::nullopt;
-    if (!index().levels.count({id, lv})) return 0.0;
+    if (!index().levels.find(id, lv)) return 0.0;
     return firstElement(id, lv, "Tax");
 }
 std::optional<double> GetBunkerProtectTroopCost(int64_t id, int64_t lv) {

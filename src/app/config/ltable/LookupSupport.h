@@ -21,7 +21,9 @@ namespace varo::ltable {
 // Id to amount, the decoded form of an id-amount list.
 using AmountMap = std::map<int64_t, double>;
 
-// An id and a level (or any two whole numbers) as one hash key.
+// An id and a level (or any two whole numbers) as one hash key. Both fit in
+// 32 bits in every table, so the pair packs into one 64-bit word, hashed as
+// cheaply as a plain id.
 struct Key2 {
     int64_t a = 0;
     int64_t b = 0;
@@ -29,13 +31,64 @@ struct Key2 {
 };
 struct Key2Hash {
     size_t operator()(const Key2& k) const noexcept {
-        uint64_t h = static_cast<uint64_t>(k.a) * 0x9E3779B97F4A7C15ull;
-        h ^= static_cast<uint64_t>(k.b) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
-        return static_cast<size_t>(h);
+        return std::hash<uint64_t>{}((static_cast<uint64_t>(k.a) << 32) ^ static_cast<uint32_t>(k.b));
     }
 };
 template <class V>
 using Key2Map = std::unordered_map<Key2, V, Key2Hash>;
+
+// A read-only index by (id, level) for the lookups asked every frame: the
+// values in one array, found through an open-addressed table of packed keys
+// (one probe as a rule, no node to chase). Built once from a map.
+template <class V>
+class FlatIndex {
+public:
+    FlatIndex() = default;
+    explicit FlatIndex(Key2Map<V> entries) {
+        size_t capacity = 16;
+        unsigned bits = 4;
+        while (capacity < entries.size() * 2) capacity *= 2, ++bits;
+        mask_ = capacity - 1;
+        shift_ = 64 - bits;
+        slots_.assign(capacity, Slot{kEmpty, 0});
+        values_.reserve(entries.size());
+        for (auto& [key, value] : entries) {
+            uint64_t packed = pack(key);
+            size_t at = spread(packed);
+            while (slots_[at].key != kEmpty) at = (at + 1) & mask_;
+            slots_[at] = Slot{packed, static_cast<uint32_t>(values_.size())};
+            values_.push_back(std::move(value));
+        }
+    }
+
+    const V* find(int64_t id, int64_t level) const {
+        if (slots_.empty()) return nullptr;
+        uint64_t packed = pack({id, level});
+        for (size_t at = spread(packed);; at = (at + 1) & mask_) {
+            const Slot& s = slots_[at];
+            if (s.key == packed) return &values_[s.index];
+            if (s.key == kEmpty) return nullptr;
+        }
+    }
+    size_t size() const { return values_.size(); }
+    const std::vector<V>& values() const { return values_; }
+
+private:
+    struct Slot {
+        uint64_t key;
+        uint32_t index;
+    };
+    // No table has an id of all ones with a level of all ones.
+    static constexpr uint64_t kEmpty = ~uint64_t{0};
+    static uint64_t pack(const Key2& k) { return (static_cast<uint64_t>(k.a) << 32) ^ static_cast<uint32_t>(k.b); }
+    // The top bits of a Fibonacci product depend on every bit of the key.
+    size_t spread(uint64_t k) const { return static_cast<size_t>((k * 0x9E3779B97F4A7C15ull) >> shift_); }
+
+    std::vector<Slot> slots_;
+    std::vector<V> values_;
+    size_t mask_ = 0;
+    unsigned shift_ = 60;
+};
 
 // Rows of a table by one whole-number column; a later row with the same key
 // replaces the earlier one. Rows without the column are logged and skipped.

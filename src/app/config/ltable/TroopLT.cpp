@@ -17,14 +17,13 @@
 namespace varo::TroopLT {
 namespace {
 
-// The stats that are read on every march and battle screen, decoded once.
 struct TroopLevel {
     config::Row row;
-    std::optional<double> power, load, hp, attack, rangeAttack;
+    detail::LiveStats stats;
 };
 
 struct Index {
-    ltable::Key2Map<TroopLevel> levels;
+    ltable::FlatIndex<TroopLevel> levels;
     std::vector<int64_t> ids;
     std::unordered_map<int64_t, std::vector<int64_t>> levelsOf;  // troop -> its levels
     ltable::Key2Map<config::Row> intensify;
@@ -33,6 +32,7 @@ struct Index {
 
 Index build() {
     Index index;
+    ltable::Key2Map<TroopLevel> levels;
     for (const config::Row& row : config::loadTable("L_Troops").rows()) {
         auto id = ltable::wholeCell(row, "TroopsID");
         auto level = ltable::wholeCell(row, "level");
@@ -40,17 +40,20 @@ Index build() {
             plat::logError(row.describe("TroopsID", "a troop row needs TroopsID and level; skipped"));
             continue;
         }
-        auto& levels = index.levelsOf[*id];
-        if (levels.empty()) index.ids.push_back(*id);
-        if (std::find(levels.begin(), levels.end(), *level) == levels.end()) levels.push_back(*level);
-        TroopLevel t{row,
-                     ltable::numberCell(row, "Power"),
-                     ltable::numberCell(row, "Load"),
-                     ltable::numberCell(row, "HP"),
-                     ltable::numberCell(row, "Attack"),
-                     ltable::numberCell(row, "RangeAttack")};
-        index.levels.insert_or_assign(ltable::Key2{*id, *level}, std::move(t));
+        auto& of = index.levelsOf[*id];
+        if (of.empty()) index.ids.push_back(*id);
+        if (std::find(of.begin(), of.end(), *level) == of.end()) of.push_back(*level);
+        TroopLevel t{row, {}};
+        const char* columns[] = {"Power", "Load", "HP", "Attack", "RangeAttack"};
+        for (int k = 0; k < 5; ++k) {
+            if (auto v = ltable::numberCell(row, columns[k])) {
+                t.stats.value[k] = *v;
+                t.stats.present |= 1u << k;
+            }
+        }
+        levels.insert_or_assign(ltable::Key2{*id, *level}, std::move(t));
     }
+    index.levels = ltable::FlatIndex<TroopLevel>(std::move(levels));
     index.intensify = ltable::rowsBy(config::loadTable("L_TroopIntensive"), "TroopID", "Lv");
     for (int64_t id : WholeDefine::eliteTroop::Barrack) index.elite.push_back(id);
     for (int64_t id : WholeDefine::eliteTroop::Armor) index.elite.push_back(id);
@@ -64,8 +67,7 @@ const Index& index() {
 }
 
 const TroopLevel* levelOf(int64_t troopID, int64_t level, const char* getter) {
-    auto it = index().levels.find({troopID, level});
-    if (it != index().levels.end()) return &it->second;
+    if (const TroopLevel* t = index().levels.find(troopID, level)) return t;
     plat::logInfof("TroopLT.{} 兵种ID不存在troopID={}", getter, troopID);
     return nullptr;
 }
@@ -79,22 +81,6 @@ std::optional<AmountMap> amounts(int64_t troopID, int64_t level, const char* get
     const TroopLevel* t = levelOf(troopID, level, getter);
     if (!t) return std::nullopt;
     return GeneralLogic::ArrToMap(ltable::cellOrNull(t->row, name));
-}
-
-double liveBonus(int64_t troopID, int64_t key) {
-    const TroopIntensifyBook* book = liveTroopIntensify();
-    if (!book) {
-        gModuleMgr().sharedMgr<BarracksMgr>("BarracksMgr");  // creating it publishes its book
-        book = liveTroopIntensify();
-    }
-    return book ? book->bonus(troopID, key) : 0;
-}
-
-std::optional<double> withBonus(int64_t troopID, int64_t level, const char* getter,
-                                std::optional<double> TroopLevel::*stat, int64_t key) {
-    const TroopLevel* t = levelOf(troopID, level, getter);
-    if (!t || !(t->*stat)) return std::nullopt;
-    return *(t->*stat) + liveBonus(troopID, key);
 }
 
 const config::Row* intensifyRow(int64_t troopID, int64_t lv) {
@@ -126,6 +112,35 @@ std::string iconDigits(int64_t troopID) {
 
 }  // namespace
 
+namespace detail {
+
+const LiveStats* liveStats(int64_t troopID, int64_t level, const char* getter) {
+    const TroopLevel* t = levelOf(troopID, level, getter);
+    return t ? &t->stats : nullptr;
+}
+
+double liveBonus(const LiveStats& s, int64_t troopID, Stat stat) {
+    namespace Key = WholeDefine::intensiveBuffKey;
+    int64_t key = stat == Stat::Power    ? objectCateID::POWER
+                  : stat == Stat::Load   ? Key::Load
+                  : stat == Stat::HP     ? Key::HP
+                  : stat == Stat::Attack ? Key::GroundAttack
+                                         : Key::SkyAttack;
+    const TroopIntensifyBook* book = liveTroopIntensify();
+    if (!book) {
+        gModuleMgr().sharedMgr<BarracksMgr>("BarracksMgr");  // creating it publishes its book
+        book = liveTroopIntensify();
+        if (!book) return 0;
+    }
+    if (s.generation != book->generation()) {
+        s.generation = book->generation();
+        s.state = book->stateOf(troopID);
+    }
+    return TroopIntensifyBook::bonusOf(s.state, key);
+}
+
+}  // namespace detail
+
 const std::vector<int64_t>& TroopIDList() { return index().ids; }
 
 const config::Row* GetTroopInfo(int64_t troopID, int64_t level) {
@@ -154,29 +169,14 @@ std::optional<double> GetHPRank(int64_t id, int64_t lv) { return column(id, lv, 
 std::optional<double> GetSpeedRank(int64_t id, int64_t lv) { return column(id, lv, "GetSpeedRank", "SpeedRank"); }
 
 double GetUpKeep(int64_t id, int64_t lv) {
-    auto it = index().levels.find({id, lv});
-    if (it == index().levels.end()) {
+    const TroopLevel* t = index().levels.find(id, lv);
+    if (!t) {
         plat::logInfof("TroopLT.GetUpKeep 兵种ID不存在troopID={},{}", id, lv);
         return 0;
     }
-    return ltable::numberCell(it->second.row, "Upkeep").value_or(0);
+    return ltable::numberCell(t->row, "Upkeep").value_or(0);
 }
 
-std::optional<double> GetPower(int64_t id, int64_t lv) {
-    return withBonus(id, lv, "GetPower", &TroopLevel::power, objectCateID::POWER);
-}
-std::optional<double> GetLoad(int64_t id, int64_t lv) {
-    return withBonus(id, lv, "GetLoad", &TroopLevel::load, WholeDefine::intensiveBuffKey::Load);
-}
-std::optional<double> GetHP(int64_t id, int64_t lv) {
-    return withBonus(id, lv, "GetHP", &TroopLevel::hp, WholeDefine::intensiveBuffKey::HP);
-}
-std::optional<double> GetAttack(int64_t id, int64_t lv) {
-    return withBonus(id, lv, "GetAttack", &TroopLevel::attack, WholeDefine::intensiveBuffKey::GroundAttack);
-}
-std::optional<double> GetRangeAttack(int64_t id, int64_t lv) {
-    return withBonus(id, lv, "GetRangeAttack", &TroopLevel::rangeAttack, WholeDefine::intensiveBuffKey::SkyAttack);
-}
 std::optional<double> GetSiegeAttack(int64_t id, int64_t lv) { return column(id, lv, "GetSiegeAttack", "SiegeAttack"); }
 std::optional<double> GetDefence(int64_t id, int64_t lv) { return column(id, lv, "GetDefence", "Defence"); }
 std::optional<double> GetAttackInterval(int64_t id, int64_t lv) {
@@ -191,7 +191,7 @@ std::optional<AmountMap> GetResistance(int64_t id, int64_t lv) {
 double GetPopulation(int64_t id, int64_t lv) { return column(id, lv, "GetPopulation", "Popul").value_or(0); }
 
 std::optional<std::vector<GeneralLogic::KeyValueRate>> GetExPropertyByLevel(int64_t id, int64_t lv) {
-    const TroopLevel* t = index().levels.count({id, lv}) ? &index().levels.at({id, lv}) : nullptr;
+    const TroopLevel* t = index().levels.find(id, lv);
     if (!t || !t->row.has("ExProperty")) {
         plat::logInfof("TroopLT.GetExPropertyByLevel 兵种ID不存在troopID={}", id);
         return std::nullopt;
@@ -214,9 +214,9 @@ std::pair<int64_t, int64_t> GetMinAndMaxLevel(int64_t troopID) {
 }
 
 PiecesUnlock isUnlockByTatter(int64_t troopID, int64_t level) {
-    auto it = index().levels.find({troopID, level});
-    if (it == index().levels.end()) return {};
-    auto cond = ltable::amountsIfPresent(it->second.row, "Cond");
+    const TroopLevel* t = index().levels.find(troopID, level);
+    if (!t) return {};
+    auto cond = ltable::amountsIfPresent(t->row, "Cond");
     if (!cond) return {};
     for (const auto& [id, count] : *cond)
         if (ItemLibClassify::GetCateIDOID(id) == objectCateID::ARMY_PIECES) return {true, id, count};

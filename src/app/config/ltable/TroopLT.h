@@ -13,9 +13,36 @@
 #include "app/config/ltable/LookupSupport.h"
 #include "app/logic/GeneralLogic.h"
 
+namespace varo {
+struct TroopIntensifyState;
+}
+
 namespace varo::TroopLT {
 
 using ltable::AmountMap;
+
+// The five stats that carry the live intensify bonus, decoded once per
+// level; their getters are inline so that the hottest question of army
+// screens costs one index probe and the bonus.
+namespace detail {
+enum class Stat : unsigned { Power = 1, Load = 2, HP = 4, Attack = 8, RangeAttack = 16 };
+struct LiveStats {
+    double value[5] = {};
+    unsigned present = 0;  // Stat bits
+    // The kind's intensify state as last found in the barracks' book; found
+    // again whenever the book's generation moves.
+    mutable uint64_t generation = 0;
+    mutable const TroopIntensifyState* state = nullptr;
+};
+// The stats of a level; nullptr (and the getter's log line) without a row.
+const LiveStats* liveStats(int64_t troopID, int64_t level, const char* getter);
+double liveBonus(const LiveStats& stats, int64_t troopID, Stat stat);
+inline std::optional<double> withBonus(int64_t troopID, int64_t level, const char* getter, Stat stat, int slot) {
+    const LiveStats* s = liveStats(troopID, level, getter);
+    if (!s || !(s->present & static_cast<unsigned>(stat))) return std::nullopt;
+    return s->value[slot] + liveBonus(*s, troopID, stat);
+}
+}  // namespace detail
 
 // The troop ids in the order of their first row.
 const std::vector<int64_t>& TroopIDList();
@@ -35,11 +62,21 @@ std::optional<double> GetHPRank(int64_t troopID, int64_t level = 1);
 std::optional<double> GetSpeedRank(int64_t troopID, int64_t level = 1);
 double GetUpKeep(int64_t troopID, int64_t level = 1);
 // Table value plus the live intensify bonus.
-std::optional<double> GetPower(int64_t troopID, int64_t level = 1);
-std::optional<double> GetLoad(int64_t troopID, int64_t level = 1);
-std::optional<double> GetHP(int64_t troopID, int64_t level = 1);
-std::optional<double> GetAttack(int64_t troopID, int64_t level = 1);
-std::optional<double> GetRangeAttack(int64_t troopID, int64_t level = 1);
+inline std::optional<double> GetPower(int64_t troopID, int64_t level = 1) {
+    return detail::withBonus(troopID, level, "GetPower", detail::Stat::Power, 0);
+}
+inline std::optional<double> GetLoad(int64_t troopID, int64_t level = 1) {
+    return detail::withBonus(troopID, level, "GetLoad", detail::Stat::Load, 1);
+}
+inline std::optional<double> GetHP(int64_t troopID, int64_t level = 1) {
+    return detail::withBonus(troopID, level, "GetHP", detail::Stat::HP, 2);
+}
+inline std::optional<double> GetAttack(int64_t troopID, int64_t level = 1) {
+    return detail::withBonus(troopID, level, "GetAttack", detail::Stat::Attack, 3);
+}
+inline std::optional<double> GetRangeAttack(int64_t troopID, int64_t level = 1) {
+    return detail::withBonus(troopID, level, "GetRangeAttack", detail::Stat::RangeAttack, 4);
+}
 std::optional<double> GetSiegeAttack(int64_t troopID, int64_t level = 1);
 std::optional<double> GetDefence(int64_t troopID, int64_t level = 1);
 std::optional<double> GetAttackInterval(int64_t troopID, int64_t level = 1);

@@ -89,9 +89,4 @@ std::optional<plat::Record> getPbValue(const plat::Record& record, const std::st
     return *it;
 }
 
-std::vector<StorePrice>& getPriceStr() {
-    static std::vector<StorePrice> prices;
-    return prices;
-}
-
 }  // namespace varo::functionCommon

@@ -1,7 +1,8 @@
 #pragma once
 // Small rules shared by feature screens that need no manager: membership in
 // reward lists, the once-per-period trigger, the random seed, the other side
-// of a battle, fields of decoded messages and the store price list.
+// of a battle and fields of decoded messages. (The store price list is
+// app/util/StoreProducts.)
 #include <optional>
 #include <random>
 #include <string>
@@ -36,13 +37,5 @@ std::optional<int> getOppositionArmy(int side);
 
 // The value under key in a decoded message record.
 std::optional<plat::Record> getPbValue(const plat::Record& record, const std::string& key);
-
-// The store's product prices, filled by the platform's price callback.
-struct StorePrice {
-    std::string productID;
-    std::string price;
-    std::string symbol;
-};
-std::vector<StorePrice>& getPriceStr();
 
 }  // namespace varo::functionCommon
