@@ -15,6 +15,9 @@
 #include "app/util/BuildingOpeners.h"
 #include "app/views/ScreenRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/engine/FileUtils.h"
+#include "platform/engine/Texture.h"
+#include "platform/ui/ImageView.h"
 
 namespace varo::functionCommon {
 namespace {
@@ -25,6 +28,19 @@ int64_t diamonds() {
     return m.knowsMgr("PlayerMgr") ? m.sharedMgr<PlayerMgr>("PlayerMgr").GetGoodsCount(objectCateID::GOLD) : 0;
 }
 }  // namespace
+
+bool setCustomAvater(plat::ui::ImageView* image) {
+    ModuleMgr& m = gModuleMgr();
+    if (!image || !m.knowsMgr("PlayerMgr")) return false;
+    const std::string file = "custom_" + std::to_string(m.sharedMgr<PlayerMgr>("PlayerMgr").playerid_) + ".png";
+    if (!plat::FileUtils::shared().isFileExist(file)) return false;
+    // The file may have been replaced by a newer upload: drop the cached texture first.
+    image->loadTexture("icon_limit_beauty.png");
+    plat::TextureCache::shared().removeTextureForKey(file);
+    plat::TextureCache::shared().addImage(file);
+    image->loadTexture(file);
+    return true;
+}
 
 bool checkDiamondIsEnough(double cost) {
     if (static_cast<double>(diamonds()) >= cost) return true;

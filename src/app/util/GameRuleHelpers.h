@@ -11,7 +11,16 @@
 #include "app/logic/TipWindow.h"
 #include "platform/core/Record.h"
 
+namespace plat::ui {
+class ImageView;
+}
+
 namespace varo::functionCommon {
+
+// Shows the player's own custom avatar ("custom_<player id>.png", when the
+// file is in the search path) in the image, its texture read anew; false when
+// there is no image or no such file.
+bool setCustomAvater(plat::ui::ImageView* image);
 
 // True when the player has at least `cost` diamonds; otherwise shows the
 // not-enough-gold tip (its button opens the purchase screen).

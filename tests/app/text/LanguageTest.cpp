@@ -68,7 +68,8 @@ TEST_F(LanguageState, StartUpLanguageFromSettingDeviceAndChannel) {
         {"stored choice wins", LanguageType::ARABIC, LanguageType::CHINESE, "en_us", "arab", "_AR", "alb", "ara"},
         {"device stands in", std::nullopt, LanguageType::RUSSIAN, "en_us", "russia", "_RU", "ru", "ru"},
         {"unplayed device language", std::nullopt, LanguageType::FRENCH, "en_us", "en_us", "_EN", "en", "en"},
-        {"channel default outside the four", std::nullopt, LanguageType::KOREAN, "ko_kr", "ko_kr", "", "en", "zh"},
+        // English texts with English tables, never English texts beside Chinese tables.
+        {"channel default outside the four", std::nullopt, LanguageType::KOREAN, "ko_kr", "en_us", "_EN", "en", "en"},
         {"unplayed stored kind", LanguageType::JAPANESE, LanguageType::CHINESE, "en_us", "en_us", "_EN", "en", "en"},
     };
     for (const auto& c : cases) {
@@ -84,6 +85,14 @@ TEST_F(LanguageState, StartUpLanguageFromSettingDeviceAndChannel) {
         EXPECT_EQ(fc::getGameLanguage(), c.webCode) << c.what;
         EXPECT_EQ(fc::getGoogleChatLanguageSubfix(), c.translation) << c.what;
     }
+}
+
+TEST_F(LanguageState, ALocaleOutsideTheFourReadsEnglishTablesWithItsEnglishTexts) {
+    TextCatalogue::shared().setLocale("ko_kr");
+    fc::setMultiLanguagePostfix();
+    EXPECT_EQ(gMultiLanguagePostfix(), "_EN");
+    EXPECT_EQ(fc::getGameLanguage(), "en");
+    EXPECT_EQ(fc::getGoogleChatLanguageSubfix(), "en");
 }
 
 TEST_F(LanguageState, ImagesAndListSeparatorFollowTheLanguage) {

@@ -78,7 +78,12 @@ const PlatformInfo& platformInfo() { return info(); }
 std::string localeOfLanguage(int language) {
     for (const auto& l : playedLanguages())
         if (l.kind == language) return l.locale;
-    return info().defaultLocale;
+    // A channel default that is none of the four plays English, texts and
+    // tables together.
+    if (byLocale(info().defaultLocale)) return info().defaultLocale;
+    plat::logInfof("functionCommon.setGameLanguage: the channel's locale {} is not played; English stands in",
+                   info().defaultLocale);
+    return "en_us";
 }
 
 void setGameLanguage(std::optional<int> language) {
@@ -88,9 +93,10 @@ void setGameLanguage(std::optional<int> language) {
 }
 
 void setMultiLanguagePostfix() {
-    // Chinese, and every locale that is not one of the other three, has none.
+    // A locale that is none of the four reads the English texts (the
+    // catalogue's fallback), so its tables are the English ones too.
     const PlayedLanguage* l = byLocale(TextCatalogue::shared().locale());
-    postfix() = l ? l->postfix : "";
+    postfix() = l ? l->postfix : "_EN";
 }
 
 std::string getGameLanguage() {

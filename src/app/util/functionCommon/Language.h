@@ -63,9 +63,11 @@ const PlatformInfo& platformInfo();
 
 // Sets the catalogue's locale from a language kind; without one, from the
 // setting "DefaultLanguage" (default: the device language). Kinds that are
-// not played give the channel's default locale.
+// not played give the channel's default locale, or English when that is
+// none of the four either.
 void setGameLanguage(std::optional<int> language = std::nullopt);
-// Derives gMultiLanguagePostfix from the current locale.
+// Derives gMultiLanguagePostfix from the current locale; a locale that is
+// none of the four gives "_EN", as its texts are the English ones.
 void setMultiLanguagePostfix();
 
 // The locale of a played language kind, or the channel's default locale.

@@ -2,6 +2,11 @@
 // tasks: what they ask of the screen registry, the screen stack and the city
 // scene, against the current city of a test.
 #include "app/config/lookups/LookupFixture.h"
+#include "platform/engine/FileUtils.h"
+#include "platform/ui/ImageView.h"
+
+#include <filesystem>
+#include <fstream>
 #include "app/config/ltable/ChallengeGoActions.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
@@ -144,6 +149,21 @@ TEST_F(Openers, TheDiamondCheckShowsTheRechargeTip) {
     EXPECT_TRUE(varo::generalUtil::checkGoldEnough(99));
 }
 
+TEST_F(Openers, TheOwnCustomAvatarIsReadAnew) {
+    auto dir = std::filesystem::temp_directory_path() / "varo-custom-avatar";
+    std::filesystem::create_directories(dir);
+    plat::FileUtils::shared().addSearchPath(dir.string(), true);
+    mgr<varo::PlayerMgr>("PlayerMgr").playerid_ = 4242;
+    auto image = plat::ui::ImageView::create();
+    EXPECT_FALSE(fc::setCustomAvater(image.get()));  // no upload yet
+    std::ofstream(dir / "custom_4242.png") << "x";
+    EXPECT_TRUE(fc::setCustomAvater(image.get()));
+    EXPECT_EQ(image->getImage(), "custom_4242.png");
+    EXPECT_FALSE(fc::setCustomAvater(nullptr));
+    plat::FileUtils::shared().resetSearchPaths();
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(Openers, TroopListsSortIntoTheArmyOrder) {
     std::vector<fc::ArmyEntry> list{{80000}, {1}, {82004}, {80004}};
     fc::sortArmyList(list);
@@ -198,6 +218,8 @@ TEST_F(GoActions, EachGoalKindLeadsToItsPlace) {
 
 TEST_F(GoActions, GoalsWithoutAPlaceHaveNoAction) {
     EXPECT_FALSE(varo::TaskLT::GetLimitedChallengeTask(4544));  // troop 81005 is trained nowhere
+    EXPECT_EQ(varo::TaskLT::arsenalOf(86000), 20001);           // a trap's training goal leads to the wall
+    EXPECT_EQ(varo::TaskLT::arsenalOf(82003), 20018);
     EXPECT_FALSE(varo::TaskLT::GetLimitedChallengeTask(1));
     EXPECT_EQ(std::count(steps().begin(), steps().end(), "worldMap"), 0);  // none went to the map
 }
