@@ -65,6 +65,8 @@ public:
         return *t;
     }
     bool hasMgr(const std::string& name) const { return mgrs_.count(name) != 0; }
+    // True when a manager of that name exists or can be created.
+    bool knowsMgr(const std::string& name) const { return hasMgr(name) || managerFactories_.count(name) != 0; }
     std::vector<std::string> managerNames() const;
 
     // --- life cycle ----------------------------------------------------------

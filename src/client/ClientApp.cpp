@@ -10,9 +10,11 @@
 #include "app/config/multiLanguage/Localize.h"
 #include "app/launcher/GameMain.h"
 #include "app/launcher/Launcher.h"
+#include "app/logic/TableChecks.h"
 #include "app/models/general/GameTop.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/GameTopScenes.h"
+#include "app/util/functionCommon/GameRules.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/login/ScreenLoginViews.h"
 #include "client/HeadlessLogin.h"
@@ -131,6 +133,8 @@ int runClient(int argc, char** argv) {
         entered = true;
         registerAppModules(registry, &screenLoginViews());
         registry.init();
+        // A broken data table is reported once here and switches its feature off.
+        TableChecks::runAtStartUp();
         installSceneBuilders();
         plat::logInfo("client: registry initialised");
         app::enterScene("LoginScene");

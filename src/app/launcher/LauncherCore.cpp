@@ -1,12 +1,12 @@
 #include "app/launcher/LauncherCore.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "app/launcher/FileList.h"
 #include "app/launcher/L_Tip.h"
 #include "app/launcher/ScreenScaling.h"
+#include "app/util/functionCommon/GameRules.h"
 #include "platform/bridge/LauncherBridge.h"
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/core/FrameLoop.h"
@@ -16,15 +16,6 @@
 
 namespace varo::launcher {
 
-namespace {
-// The current second's decimal text reversed and cut to six digits (its last
-// six digits, backwards). The game seeds again at its own start.
-void seedRandom() {
-    std::string digits = std::to_string(static_cast<int64_t>(plat::FrameLoop::shared().wallTime()));
-    std::reverse(digits.begin(), digits.end());
-    std::srand(static_cast<unsigned>(std::stoul(digits.substr(0, 6))));
-}
-}  // namespace
 
 const Launcher& loadLauncherCore() {
     L_Tip::init();
@@ -38,7 +29,8 @@ const Launcher& loadLauncherCore() {
     record.cx = visible.width / 2;
     record.cy = visible.height / 2;
     Launcher::setCurrent(record);
-    seedRandom();
+    // The one random generator of the client is seeded once, here.
+    functionCommon::setRandomSeed();
     return Launcher::current();
 }
 
