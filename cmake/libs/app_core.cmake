@@ -4,4 +4,5 @@ varo_library(app_core
     ${CMAKE_SOURCE_DIR}/src/app/ModuleMgr.cpp
     ${CMAKE_SOURCE_DIR}/src/app/models/Item.cpp
     ${CMAKE_SOURCE_DIR}/src/app/util/gViewEvent.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/views/ScreenRegistry.cpp
   LIBS plat_core plat_store app_constant)

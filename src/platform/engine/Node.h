@@ -143,6 +143,16 @@ public:
     void removeNodeEventListener(ListenerId id);
     size_t nodeEventListenerCount() const { return nodeListeners_.size(); }
 
+    // --- data of a higher layer ---
+    // One object that a layer above the engine keeps on the node (the game's
+    // node extensions); it lives and dies with the node.
+    class Extension {
+    public:
+        virtual ~Extension() = default;
+    };
+    Extension* getExtension() const { return extension_.get(); }
+    void setExtension(std::unique_ptr<Extension> e) { extension_ = std::move(e); }
+
     // --- draw order ---
     // Visits the visible subtree in draw order: children below zero, the
     // node itself, the other children.
@@ -241,6 +251,7 @@ private:
     KeyHandler keyHandler_;
     std::vector<std::pair<ListenerId, NodeEventListener>> nodeListeners_;
     ListenerId lastListenerId_ = 0;
+    std::unique_ptr<Extension> extension_;
 };
 
 // What a renderer (or a test) does with the visited tree. Each node kind

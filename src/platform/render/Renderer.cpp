@@ -351,7 +351,14 @@ void Renderer::drawSprite(const Sprite& s, const AffineTransform& t, uint8_t opa
     float v0 = r.minY() / img->height, v1 = r.maxY() / img->height;
     if (s.isFlippedX()) std::swap(u0, u1);
     if (s.isFlippedY()) std::swap(v0, v1);
+    if (!s.isAdditiveBlending()) return imageQuad(img->texture, t, localBox(size), u0, v0, u1, v1, tint);
+    // The blend mode is the texture's: the batch before and this quad go
+    // out under their own modes.
+    flush();
+    SDL_SetTextureBlendMode(img->texture, SDL_BLENDMODE_ADD);
     imageQuad(img->texture, t, localBox(size), u0, v0, u1, v1, tint);
+    flush();
+    SDL_SetTextureBlendMode(img->texture, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::drawScale9Sprite(const Scale9Sprite& s, const AffineTransform& t, uint8_t opacity) {

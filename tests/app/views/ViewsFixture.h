@@ -15,6 +15,7 @@
 #include "app/models/DataLoadMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/scenes/AppScenes.h"
+#include "app/util/PopupPlacement.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/util/gViewEvent.h"
 #include "platform/core/Log.h"
