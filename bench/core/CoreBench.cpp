@@ -1,8 +1,10 @@
-// The frame budget of the kernel: module-event dispatch and timer frames.
+// The frame budget of the kernel: module-event dispatch, timer frames, and
+// nodes entering and leaving the stage while unrelated timers run.
 #include <benchmark/benchmark.h>
 
 #include "app/component/ModuleEvent.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/engine/Node.h"
 
 static void BM_ModuleEventDispatchTo10Listeners(benchmark::State& state) {
     varo::ModuleEvent events(nullptr);
@@ -27,5 +29,26 @@ static void BM_FrameWith1000LiveTimers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameWith1000LiveTimers);
+
+// A node entering or leaving the stage resumes or pauses its own timers; the
+// timers of other owners must not make that dearer. Argument: how many
+// unrelated timers run.
+static void BM_Enter4000NodesAndLeave(benchmark::State& state) {
+    plat::FrameLoop::shared().reset();
+    plat::Scheduler& scheduler = plat::sharedScheduler();
+    int64_t fired = 0;
+    std::vector<int> owners(static_cast<size_t>(state.range(0)));
+    std::vector<plat::TimerHandle> timers;
+    for (auto& owner : owners) timers.push_back(scheduler.schedule([&fired](double) { ++fired; }, 0.5, &owner));
+    auto root = plat::Node::create();
+    for (int i = 0; i < 4000; ++i) root->addChild(plat::Node::create());
+    for (auto _ : state) {
+        root->enterTree();
+        root->exitTree();
+    }
+    benchmark::DoNotOptimize(fired);
+    plat::FrameLoop::shared().reset();
+}
+BENCHMARK(BM_Enter4000NodesAndLeave)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
