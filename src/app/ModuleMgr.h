@@ -61,10 +61,9 @@ public:
     T& sharedMgr(const std::string& name) {
         Manager& m = sharedMgr(name);
         T* t = dynamic_cast<T*>(&m);
-        plat::check(t != nullptr, "gModuleMgr.sharedMgr() - \"" + name + "\" is not of the requested type");
+        plat::check(t != nullptr, "gModuleMgr.sharedMgr() - \"{}\" is not of the requested type", name);
         return *t;
     }
-    bool hasMgr(const std::string& name) const { return mgrs_.count(name) != 0; }
     std::vector<std::string> managerNames() const;
 
     // --- life cycle ----------------------------------------------------------

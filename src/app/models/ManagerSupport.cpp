@@ -13,8 +13,8 @@ Svrconn::CmdCallbackRow replyRow(int cmd, int action, const std::string& pbtypen
                 pbtypename, [handler = std::move(handler)](const plat::Record& body, int, int) { handler(body); })};
 }
 
-void addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows) {
-    gModuleMgr().getObject<Svrconn>("svrconn").addcmdcbtable(rows);
+plat::Subscription addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows) {
+    return gModuleMgr().getObject<Svrconn>("svrconn").addcmdcbtable(rows);
 }
 
 void sendHeaderOnly(int cmd, int action) { CmdPB::sendcmdcallback(cmd, action, nullptr); }

@@ -16,8 +16,9 @@ using BodyHandler = std::function<void(const plat::Record& body)>;
 // A row for (cmd, action) whose handler gets the binary block decoded as
 // `pbtypename`; a body that does not decode is logged and not handed on.
 Svrconn::CmdCallbackRow replyRow(int cmd, int action, const std::string& pbtypename, BodyHandler handler);
-// Registers the rows with the connection ("svrconn").
-void addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows);
+// Registers the rows with the connection ("svrconn") until the subscription
+// ends; a manager holds it with own().
+plat::Subscription addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows);
 // Sends the header alone (requests without a body).
 void sendHeaderOnly(int cmd, int action);
 // The view event `event_initnotice` with `moduleName`: the first data of that

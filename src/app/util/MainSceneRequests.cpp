@@ -44,9 +44,10 @@ const std::vector<MainSceneBatch>& mainSceneBatches() {
 
 void RequestMainSceneData() {
     runBatch(0);
-    // All timers start now: a slow step does not move the later ones.
+    // All timers start now: a slow step does not move the later ones. The
+    // batches reach the managers through the registry: they need no owner.
     for (size_t step = 1; step < mainSceneBatches().size(); ++step)
-        plat::sharedScheduler().performWithDelay([step] { runBatch(step); }, mainSceneBatches()[step].delay);
+        plat::sharedScheduler().performWithDelay([step] { runBatch(step); }, mainSceneBatches()[step].delay).detach();
 }
 
 }  // namespace varo::functionCommon

@@ -205,8 +205,25 @@ Rect Node::getCascadeBoundingBox() const {
 
 // --- life cycle ---
 
+namespace {
+// Out of line: most nodes have no listener, and their life-cycle steps stay
+// a test of one pointer.
+[[gnu::noinline]] void dispatchNodeEvent(ListenerList<Node::NodeEventHandler>& listeners, NodeEvent e) {
+    listeners.dispatch([e](ListenerList<Node::NodeEventHandler>::Entry& entry) {
+        entry.fn(e);
+        return true;
+    });
+}
+}  // namespace
+
 void Node::emit(NodeEvent e) {
-    if (nodeEventHandler_) nodeEventHandler_(e);
+    if (nodeEventListeners_) [[unlikely]]
+        dispatchNodeEvent(*nodeEventListeners_, e);
+}
+
+Subscription Node::addNodeEventListener(NodeEventHandler h) {
+    if (!nodeEventListeners_) nodeEventListeners_ = std::make_unique<ListenerList<NodeEventHandler>>();
+    return nodeEventListeners_->add(++nodeEventHandleIndex_, std::move(h));
 }
 
 void Node::enterTree() {
@@ -238,6 +255,7 @@ void Node::cleanupTree() {
     unscheduleAll();
     onCleanup();
     emit(NodeEvent::Cleanup);
+    owned_.clear();
     auto kids = children_;
     for (auto& c : kids) c->cleanupTree();
 }
@@ -303,10 +321,10 @@ void Node::resumeActionsAndTimers() {
     sharedScheduler().resumeAllFor(this);
 }
 
-TimerHandle Node::scheduleUpdate(Scheduler::UpdateFn fn, int priority) {
-    auto h = sharedScheduler().scheduleUpdate(std::move(fn), priority, this);
+Subscription Node::scheduleUpdate(Scheduler::UpdateFn fn, int priority) {
+    auto s = sharedScheduler().scheduleUpdate(std::move(fn), priority, this);
     if (!running_) sharedScheduler().pauseAllFor(this);
-    return h;
+    return s;
 }
 
 Action* Node::schedule(std::function<void(double)> fn, double interval) {

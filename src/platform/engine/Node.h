@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ListenerList.h"
 #include "platform/core/Scheduler.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Touch.h"
@@ -126,7 +127,11 @@ public:
     void enterTree();
     void exitTree();
     void cleanupTree();
-    void setNodeEventHandler(NodeEventHandler h) { nodeEventHandler_ = std::move(h); }
+    // Heard until the subscription ends.
+    Subscription addNodeEventListener(NodeEventHandler h);
+    // Holds the subscription until this node's cleanup (or its destruction):
+    // how a screen ties its listeners and timers to its own life.
+    void own(Subscription s) { owned_ += std::move(s); }
 
     // --- draw order ---
     // Visits the visible subtree in draw order: children below zero, the
@@ -171,8 +176,8 @@ public:
     void resumeActionsAndTimers();
 
     // --- timers bound to the node (cancelled by cleanup, paused off stage) ---
-    // Per frame, on the frame loop's scheduler.
-    TimerHandle scheduleUpdate(Scheduler::UpdateFn fn, int priority = 0);
+    // Per frame, on the frame loop's scheduler, until the subscription ends.
+    Subscription scheduleUpdate(Scheduler::UpdateFn fn, int priority = 0);
     // Repeating timers and delays run as actions of the node, so that time
     // spent off stage is not made up for when the node comes back.
     Action* schedule(std::function<void(double)> fn, double interval);
@@ -219,7 +224,10 @@ private:
     TouchHandler touchHandler_;
     CaptureHandler captureHandler_;
     KeyHandler keyHandler_;
-    NodeEventHandler nodeEventHandler_;
+    // Made on the first listener: most nodes have none.
+    std::unique_ptr<ListenerList<NodeEventHandler>> nodeEventListeners_;
+    uint64_t nodeEventHandleIndex_ = 0;
+    Subscriptions owned_;
 };
 
 // What a renderer (or a test) does with the visited tree.

@@ -147,7 +147,7 @@ struct HttpClient::Impl {
     };
     std::map<HttpRequestId, Waiting> waiting;
     HttpRequestId nextId = 0;
-    TimerHandle drainHandle;
+    Subscription drainHandle;
 
     void run() {
         while (true) {
@@ -205,9 +205,8 @@ struct HttpClient::Impl {
     }
 
     void ensureDrainRegistered(HttpClient& owner) {
-        Scheduler& scheduler = sharedScheduler();
-        if (drainHandle && scheduler.isScheduled(drainHandle)) return;
-        drainHandle = scheduler.scheduleUpdate([&owner](double) { owner.deliverFinished(); });
+        if (drainHandle.active()) return;
+        drainHandle = sharedScheduler().scheduleUpdate([&owner](double) { owner.deliverFinished(); });
     }
 };
 
@@ -231,7 +230,7 @@ HttpClient::~HttpClient() {
     curl_multi_wakeup(impl_->multi);
     impl_->worker.join();
     curl_multi_cleanup(impl_->multi);
-    if (impl_->drainHandle) sharedScheduler().unschedule(impl_->drainHandle);
+    impl_->drainHandle.cancel();
 }
 
 HttpRequestId HttpClient::send(HttpRequest request, HttpCallback callback) {

@@ -9,8 +9,8 @@ namespace varo {
 
 ArmyMgr::ArmyMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
     using namespace globalcmd;
-    addReplyRows({replyRow(CMD_ARMY_MODULE, STC_REQUEST_ARMYLIST_BACK, "tutorial.ArmyInfoListPB",
-                           [this](const plat::Record& body) { ReqArmyListRsp(body); })});
+    own(addReplyRows({replyRow(CMD_ARMY_MODULE, STC_REQUEST_ARMYLIST_BACK, "tutorial.ArmyInfoListPB",
+                               [this](const plat::Record& body) { ReqArmyListRsp(body); })}));
     CmdPB::registerpbformodule("Army");
 }
 

@@ -26,8 +26,8 @@ BuffRecord readBuff(const plat::Record& buff) {
 
 BuffMgr::BuffMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
     using namespace globalcmd;
-    addReplyRows({replyRow(CMD_BUFF_MODULE, STC_REQUEST_BUFF_PROPERTY_LIST_BACK, kBuffList,
-                           [this](const plat::Record& body) { BuffListRsp(body); })});
+    own(addReplyRows({replyRow(CMD_BUFF_MODULE, STC_REQUEST_BUFF_PROPERTY_LIST_BACK, kBuffList,
+                               [this](const plat::Record& body) { BuffListRsp(body); })}));
     CmdPB::registerpbformodule("Buff");
 }
 

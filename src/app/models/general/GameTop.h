@@ -60,7 +60,7 @@ private:
     LoginTarget target_;
     LoginViews* loginViews_ = nullptr;
     std::unique_ptr<GameLoginCntr> logincntr_;
-    plat::TimerHandle kickTimer_;
+    plat::Subscription kickTimer_;
 };
 
 }  // namespace varo

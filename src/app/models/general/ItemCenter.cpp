@@ -35,8 +35,8 @@ bool ownedByAnotherManager(int64_t cateId) {
 ItemCenter::ItemCenter(const plat::Record& properties)
     : Manager(properties), itemmgr_(gModuleMgr().sharedMgr<ItemMgr>("ItemMgr")) {
     using namespace globalcmd;
-    addReplyRows({replyRow(CMD_STORE_HOUSE, STC_REQUEST_ITEM_STORE_HOUSE_BACK, kStoreHouseMsg,
-                           [this](const plat::Record& body) { StoreHouseRsp(body); })});
+    own(addReplyRows({replyRow(CMD_STORE_HOUSE, STC_REQUEST_ITEM_STORE_HOUSE_BACK, kStoreHouseMsg,
+                               [this](const plat::Record& body) { StoreHouseRsp(body); })}));
     CmdPB::registerpbformodule("itemcenter");
 }
 

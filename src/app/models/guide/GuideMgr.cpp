@@ -9,8 +9,8 @@ namespace varo {
 
 GuideMgr::GuideMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
     using namespace globalcmd;
-    addReplyRows({replyRow(CMD_GAME_GUILD, STC_GUILD_UPDATE_STEP_BACK, "tutorial.StepStatePB",
-                           [this](const plat::Record& body) { GuideDataRsp(body); })});
+    own(addReplyRows({replyRow(CMD_GAME_GUILD, STC_GUILD_UPDATE_STEP_BACK, "tutorial.StepStatePB",
+                               [this](const plat::Record& body) { GuideDataRsp(body); })}));
     CmdPB::registerpbformodule("Guide");
 }
 

@@ -23,8 +23,8 @@ std::vector<ChapterState> readChapters(const plat::Record& list) {
 
 PVEMgr::PVEMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this), WithIDEvent(this) {
     using namespace globalcmd;
-    addReplyRows({replyRow(CMD_GAME_ZONEBATTLE, STC_REQUEST_ZONEDATA_BACK, "tutorial.ChapterListPB",
-                           [this](const plat::Record& body) { ZoneDataRsp(body); })});
+    own(addReplyRows({replyRow(CMD_GAME_ZONEBATTLE, STC_REQUEST_ZONEDATA_BACK, "tutorial.ChapterListPB",
+                               [this](const plat::Record& body) { ZoneDataRsp(body); })}));
     CmdPB::registerpbformodule("PVE");
 }
 

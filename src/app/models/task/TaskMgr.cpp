@@ -27,12 +27,12 @@ const std::array<int64_t, 4>& TaskMgr::taskCategories() {
 
 TaskMgr::TaskMgr(const plat::Record& properties) : Item(properties), WithModuleEvent(this), WithIDEvent(this) {
     using namespace globalcmd;
-    addReplyRows({
+    own(addReplyRows({
         replyRow(CMD_QUEST_MODULE, STC_GET_QUESTLIST_BACK, kQuestCate,
                  [this](const plat::Record& body) { reqTaskListRsp(body); }),
         replyRow(CMD_GAME_TASK, STC_TASK_GET_TASK_LIST_BACK, kGroupTask,
                  [this](const plat::Record& body) { getEmpireTaskListRsp(body); }),
-    });
+    }));
     CmdPB::registerpbformodule("Task");
 }
 

@@ -17,12 +17,12 @@ constexpr const char* kPlayerPoint = "tutorial.PlayerPointPB";
 
 WorldMapMgr::WorldMapMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
     using namespace globalcmd;
-    addReplyRows({
+    own(addReplyRows({
         replyRow(CMD_WORLD_MAP_MODULE, STC_REQUEST_MAPDATA_BACK, kMapData,
                  [this](const plat::Record& body) { reqMapDataRsp(body); }),
         replyRow(CMD_WORLD_MAP_MODULE, STC_REQUEST_PLAYER_POINT_BACK, kPlayerPoint,
                  [this](const plat::Record& body) { ReqPlayerPointRsp(body); }),
-    });
+    }));
     CmdPB::registerpbformodule("WorldMap");
 }
 
