@@ -130,9 +130,12 @@ private:
     }
     void compact() {
         dirty_ = false;
-        Entries gone;
-        auto keep = std::stable_partition(entries_.begin(), entries_.end(), [](auto& e) { return e->live; });
-        std::move(keep, entries_.end(), std::back_inserter(gone));
+        // The live entries move up in order; the dead ones end up behind
+        // them and are destroyed once the list is whole again.
+        auto keep = entries_.begin();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if ((*it)->live) std::swap(*keep++, *it);
+        Entries gone(std::make_move_iterator(keep), std::make_move_iterator(entries_.end()));
         entries_.erase(keep, entries_.end());
     }
 
