@@ -18,8 +18,9 @@ struct Live {
     DownloadParams params;
     std::string folder, file, temp;
     plat::HttpRequestId request = 0;
-    plat::TimerHandle stall;
-    plat::Node::ListenerId ownerListener = 0;
+    plat::Subscription stall;     // the stall time-out
+    plat::Subscription refusal;   // the report of a refused download
+    plat::Subscription owner;     // hears the owner's cleanup
 };
 
 struct State {
@@ -53,12 +54,6 @@ std::optional<std::string> relativeFolder(const std::string& storePath) {
     return rel;
 }
 
-void detachOwner(Live& live) {
-    if (!live.ownerListener) return;
-    if (auto owner = live.params.owner.lock()) owner->removeNodeEventListener(live.ownerListener);
-    live.ownerListener = 0;
-}
-
 // Takes the download out of the live ones, with everything it holds.
 std::optional<Live> finish(int index) {
     auto& map = state().downloaders;
@@ -66,9 +61,9 @@ std::optional<Live> finish(int index) {
     if (it == map.end()) return std::nullopt;
     Live live = std::move(it->second);
     map.erase(it);
-    if (live.stall) plat::sharedScheduler().unschedule(live.stall);
+    live.stall.cancel();
+    live.owner.cancel();
     if (live.request) plat::HttpClient::shared().cancel(live.request);
-    detachOwner(live);
     if (!live.temp.empty()) plat::fs::removeFile(live.temp);
     return live;
 }
@@ -110,19 +105,14 @@ void armStall(int index) {
     auto& map = state().downloaders;
     auto it = map.find(index);
     if (it == map.end()) return;
-    if (it->second.stall) plat::sharedScheduler().unschedule(it->second.stall);
     it->second.stall = plat::sharedScheduler().performWithDelay(
-        [index] {
-            auto live = state().downloaders.find(index);
-            if (live != state().downloaders.end()) live->second.stall = {};
-            reportError(index, "no data for " + std::to_string(int(kStallSeconds)) + " s");
-        },
-        kStallSeconds);
+        [index] { reportError(index, "no data for " + std::to_string(int(kStallSeconds)) + " s"); }, kStallSeconds);
 }
 
 // Refusals are reported on a later frame too.
 void refuse(int index, std::string why) {
-    plat::sharedScheduler().performWithDelay([index, why = std::move(why)] { reportError(index, why); }, 0);
+    state().downloaders[index].refusal =
+        plat::sharedScheduler().performWithDelay([index, why = std::move(why)] { reportError(index, why); }, 0);
 }
 
 }  // namespace
@@ -177,10 +167,8 @@ int download(DownloadParams params) {
     live.temp = live.file + ".part" + std::to_string(index);
 
     if (auto owner = p.owner.lock())
-        live.ownerListener = owner->addNodeEventListener([index](plat::NodeEvent e) {
-            // Out of the listener first: cancelling removes it.
-            if (e == plat::NodeEvent::Cleanup)
-                plat::sharedScheduler().performWithDelay([index] { cancel(index); }, 0);
+        live.owner = owner->addNodeEventListener([index](plat::NodeEvent e) {
+            if (e == plat::NodeEvent::Cleanup) cancel(index);
         });
 
     plat::HttpRequest request;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/FrameLoop.h"
 #include "platform/engine/Action.h"
 
 namespace varo::NodeEx {
@@ -51,7 +50,7 @@ std::string keyName(int code) {
 // node, registered once.
 void ensureBaseListener(plat::Node& node) {
     NodeData& d = data(node);
-    if (d.baseListener) return;
+    if (d.baseListener.active()) return;
     plat::Node* self = &node;  // the listener lives on the node itself
     d.baseListener = node.addNodeEventListener([self](plat::NodeEvent e) {
         Event ev;
@@ -90,8 +89,7 @@ void dropEngineSide(plat::Node& node, EventKind kind) {
             setKeypadEnabled(node, false);
             break;
         case EventKind::EnterFrame:
-            if (d.enterFrame) plat::sharedScheduler().unschedule(d.enterFrame);
-            d.enterFrame = {};
+            d.enterFrame.cancel();
             break;
         case EventKind::Touch:
             node.setTouchHandler({});
@@ -113,8 +111,7 @@ void release(plat::Node& node) {
     removeAllNodeEventListeners(node);
     node.setTouchHandler({});
     node.setTouchCaptureHandler({});
-    if (d->baseListener) node.removeNodeEventListener(d->baseListener);
-    d->baseListener = 0;
+    d->baseListener.cancel();
     d->hasTable = false;
     d->nodeEventHandle.reset();
 }
@@ -227,7 +224,6 @@ bool isKeypadEnabled(const plat::Node& node) {
 
 void scheduleUpdate(plat::Node& node) {
     NodeData& d = data(node);
-    if (d.enterFrame) plat::sharedScheduler().unschedule(d.enterFrame);
     plat::Node* self = &node;
     d.enterFrame = node.scheduleUpdate([self](double dt) {
         Event ev;

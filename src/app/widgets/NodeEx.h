@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"
 
 namespace plat {
@@ -69,10 +69,10 @@ struct NodeData : plat::Node::Extension {
     bool hasTable = false;
     std::array<std::vector<ListenerRecord>, kEventKinds> listeners;
     Handle lastHandle = 0;
-    plat::Node::ListenerId baseListener = 0;
+    plat::Subscription baseListener;
     std::optional<Handle> nodeEventHandle;  // of setNodeEventEnabled
     bool keypadEnabled = false;
-    plat::TimerHandle enterFrame;
+    plat::Subscription enterFrame;
     bool retainListeners = false;
     bool cleaningUp = false;
 

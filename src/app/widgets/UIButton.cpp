@@ -1,6 +1,7 @@
 #include "app/widgets/UIButton.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
@@ -156,9 +157,18 @@ UIButton& UIButton::setButtonEnabled(bool enabled) {
 
 bool UIButton::isButtonEnabled() const { return fsm_.canDoEvent("disable"); }
 
-UIButton::ListenerHandle UIButton::addListener(const char* event, Listener listener) {
-    listeners_.push_back({event, ++lastListener_, std::move(listener)});
+UIButton::ListenerHandle UIButton::addListener(const std::string& event, Listener listener) {
+    auto& list = listeners_[event];
+    if (!list) list = std::make_unique<Listeners>();
+    // The registration lives as long as the button's list: a button keeps
+    // its listeners through a cleanup, for a click that comes after it.
+    list->add(++lastListener_, std::move(listener)).detach();
     return std::to_string(lastListener_);
+}
+
+UIButton::Listeners* UIButton::listenersOf(const std::string& event) {
+    auto it = listeners_.find(event);
+    return it == listeners_.end() ? nullptr : it->second.get();
 }
 
 UIButton::ListenerHandle UIButton::addButtonClickedEventListener(Listener l) {
@@ -191,28 +201,26 @@ UIButton& UIButton::onButtonStateChanged(Listener l) {
 }
 
 void UIButton::removeButtonEventListener(const ListenerHandle& handle) {
-    std::erase_if(listeners_, [&](const Registered& r) { return std::to_string(r.id) == handle; });
+    const uint64_t id = std::strtoull(handle.c_str(), nullptr, 10);
+    for (auto& [event, list] : listeners_)
+        if (list->remove(id)) return;
 }
 
 size_t UIButton::buttonListenerCount(const std::string& event) const {
-    return std::count_if(listeners_.begin(), listeners_.end(), [&](const Registered& r) { return r.event == event; });
+    auto it = listeners_.find(event);
+    return it == listeners_.end() ? 0 : it->second->size();
 }
 
 void UIButton::dispatchButtonEvent(ButtonEvent& event) {
     event.target = this;
-    // A listener may remove the button or add listeners: those added wait
-    // for the next event, those removed meanwhile are skipped.
+    // A listener may remove the button: it lives until the dispatch ends.
     auto keep = weak_from_this().lock();
-    std::vector<uint64_t> ids;
-    for (const auto& r : listeners_)
-        if (r.event == event.name) ids.push_back(r.id);
-    for (uint64_t id : ids) {
-        auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const Registered& r) { return r.id == id; });
-        if (it == listeners_.end()) continue;
-        Listener fn = it->listener;
-        if (fn) fn(event);
-        if (event.stopped) break;
-    }
+    Listeners* list = listenersOf(event.name);
+    if (!list) return;
+    list->dispatch([&](Listeners::Entry& e) {
+        if (e.fn) e.fn(event);
+        return !event.stopped;
+    });
 }
 
 bool UIButton::checkTouchInSprite_(float x, float y) const {

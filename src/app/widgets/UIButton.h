@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/widgets/NodeEx.h"
+#include "platform/core/ListenerList.h"
 #include "platform/core/StateMachine.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
@@ -82,6 +83,8 @@ public:
     UIButton& setButtonEnabled(bool enabled);
     bool isButtonEnabled() const;
 
+    // The listeners live as long as the button (a cleanup leaves them); the
+    // handle is the decimal text of the registration.
     ListenerHandle addButtonClickedEventListener(Listener listener);
     ListenerHandle addButtonPressedEventListener(Listener listener);
     ListenerHandle addButtonReleaseEventListener(Listener listener);
@@ -134,16 +137,14 @@ protected:
     bool cleanup = false;
 
 private:
-    ListenerHandle addListener(const char* event, Listener listener);
+    using Listeners = plat::ListenerList<Listener>;
+    ListenerHandle addListener(const std::string& event, Listener listener);
+    Listeners* listenersOf(const std::string& event);
     plat::Vec2 imageOffset(const plat::Sprite& sprite) const;
     std::string stateOrDefault(const std::string& state, bool hasOwn) const;
 
-    struct Registered {
-        std::string event;
-        uint64_t id = 0;
-        Listener listener;
-    };
-    std::vector<Registered> listeners_;
+    // By event name; made on the first listener of each.
+    std::map<std::string, std::unique_ptr<Listeners>> listeners_;
     uint64_t lastListener_ = 0;
 };
 

@@ -35,7 +35,7 @@ UIPushButton::UIPushButton(const Images& images, Options options) : UIButton(pus
 
 UIPushButton& UIPushButton::setButtonImage(const std::string& state, const Image& image, bool ignoreEmpty) {
     plat::check(state == NORMAL || state == PRESSED || state == DISABLED,
-                "UIPushButton:setButtonImage() - invalid state " + state);
+                "UIPushButton:setButtonImage() - invalid state {}", state);
     UIButton::setButtonImage(state, image, ignoreEmpty);
     if (state == NORMAL && !(ignoreEmpty && image.empty())) {
         if (images_[PRESSED].empty()) images_[PRESSED] = image;
@@ -95,7 +95,7 @@ bool UIPushButton::onTouch_(const NodeEx::Event& event) {
         // On the global scheduler: the click does not depend on the node
         // still being on stage, which is why it looks at the cleanup mark.
         std::weak_ptr<plat::Node> weak = weak_from_this();
-        plat::sharedScheduler().performWithDelay(
+        clickTimer_ = plat::sharedScheduler().performWithDelay(
             [weak] {
                 if (auto self = std::dynamic_pointer_cast<UIPushButton>(weak.lock())) self->dispatchClickEvent();
             },

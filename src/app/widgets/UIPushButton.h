@@ -43,6 +43,7 @@ public:
 protected:
     float touchBeganX = 0, touchBeganY = 0;
     bool dispatchEndEvent = false;
+    plat::Subscription clickTimer_;
 
 private:
     void sendPress(float x, float y, bool pressed, bool inTarget);
