@@ -4,11 +4,6 @@
 
 namespace varo::functionCommon {
 
-std::vector<PriceInfo>& getPriceStr() {
-    static std::vector<PriceInfo> prices;
-    return prices;
-}
-
 void requestStoreProducts() {
     getPriceStr().clear();
     // The desktop bridge has no store: no price callback follows.
