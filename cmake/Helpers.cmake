@@ -26,6 +26,22 @@ function(varo_test_definitions name)
     VARO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VARO_BINARY_DIR="${CMAKE_BINARY_DIR}")
 endfunction()
 
+# varo_object_library(NAME ROOT folder LIBS lib...)
+# Every .cpp under the folder, whatever its subfolders, as an object
+# library: whoever links it gets every object file, so registration objects
+# that nothing references are kept (a static library would drop them). The
+# folder is also the root of the library's includes.
+function(varo_object_library name)
+  cmake_parse_arguments(A "" "ROOT;INCLUDE_ROOT" "LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${A_ROOT}/*.cpp)
+  add_library(${name} OBJECT ${srcs})
+  if(NOT A_INCLUDE_ROOT)
+    set(A_INCLUDE_ROOT ${A_ROOT})
+  endif()
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/${A_INCLUDE_ROOT})
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+endfunction()
+
 # varo_test(NAME DIRS dir... [FILES f...] LIBS lib... [NO_DEFAULT_TEST])
 # One test binary per area; CTest runs the binaries in parallel. With
 # NO_DEFAULT_TEST the caller adds the binary's CTest entries itself.

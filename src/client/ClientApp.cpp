@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/AppModules.h"
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/Localize.h"
 #include "app/launcher/Launcher.h"
@@ -113,7 +112,7 @@ int runClient(int argc, char** argv) {
 
     setUpTexts();
     auto& registry = gModuleMgr();
-    registerAppModules(registry, &screenLoginViews());
+    registry.provide<LoginViews>(&screenLoginViews());
     registry.init();
     installSceneBuilders();
     plat::logInfo("client: registry initialised");

@@ -1,4 +1,5 @@
 #include "app/command/logincmd.h"
+#include "app/ModuleCatalogue.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,3 +29,9 @@ void sendgatewaycmd(int64_t id, int64_t key) {
 int readgatewaycmd(plat::CommandMessage& message) { return message.ReadByte(); }
 
 }  // namespace varo::logincmd
+
+namespace varo {
+namespace {
+const ModuleRegistration registration{"app.command.logincmd"};
+}  // namespace
+}  // namespace varo

@@ -1,4 +1,5 @@
 #include "app/util/gViewEvent.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/ModuleMgr.h"
 
@@ -11,5 +12,9 @@ std::optional<plat::ListenerHandle> ViewEventBus::addBackEventView(const void* v
 }
 
 ViewEventBus& gViewEvent() { return gModuleMgr().sharedMgr<ViewEventBus>("gViewEvent"); }
+
+namespace {
+const ManagerRegistration<ViewEventBus> registration{"gViewEvent"};
+}  // namespace
 
 }  // namespace varo

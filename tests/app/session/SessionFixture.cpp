@@ -3,7 +3,6 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/AppModules.h"
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/Localize.h"
 #include "app/constant/global.h"
@@ -13,6 +12,7 @@
 #include "app/models/general/GameTop.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/scenes/AppScenes.h"
+#include "app/scenes/GameTopScenes.h"
 #include "platform/core/Paths.h"
 #include "platform/store/Settings.h"
 
@@ -67,8 +67,9 @@ SessionFixture::SessionFixture() : stamped(std::make_shared<StampedLog>(clock)) 
     plat::Settings::shared().setString("UserCenterIP", http->hostAndPort());
 
     auto& registry = varo::gModuleMgr();
-    varo::registerAppModules(registry, &views);
+    registry.provide<varo::LoginViews>(&views);
     registry.init();
+    varo::setGameTopLink(varo::gameTopLinkOfRegistry());
     varo::ErrHandle::setTipWindow(&tips);
     varo::global().openid = "demo";
 

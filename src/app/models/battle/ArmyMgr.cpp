@@ -1,4 +1,5 @@
 #include "app/models/battle/ArmyMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/constant/globalcmd.h"
 #include "app/models/ManagerSupport.h"
@@ -29,5 +30,9 @@ void ArmyMgr::ReqArmyListRsp(const plat::Record& body) {
     }
     sendInitNotice("ArmyMgr");
 }
+
+namespace {
+const ManagerRegistration<ArmyMgr> registration{"ArmyMgr"};
+}  // namespace
 
 }  // namespace varo

@@ -1,4 +1,5 @@
 #include "app/models/general/BuffMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/constant/globalcmd.h"
 #include "app/models/ManagerSupport.h"
@@ -47,5 +48,9 @@ void BuffMgr::BuffListRsp(const plat::Record& body) {
     }
     sendInitNotice("BuffMgr");
 }
+
+namespace {
+const ManagerRegistration<BuffMgr> registration{"BuffMgr"};
+}  // namespace
 
 }  // namespace varo

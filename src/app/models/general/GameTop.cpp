@@ -1,4 +1,5 @@
 #include "app/models/general/GameTop.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/I18n.h"
@@ -9,6 +10,7 @@
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/general/CmdPB.h"
 #include "app/models/general/GameLoginCntr.h"
+#include "app/models/general/LoginResultPorcess.h"
 #include "app/models/general/Svrconn.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
@@ -201,5 +203,16 @@ void GameTop::ReleaseGlobalData() {
     res.unloadTexture({"map", "main"});
     plat::TextureCache::shared().unbindAllImageAsync();
 }
+
+GameTop& gametop() { return gModuleMgr().getObject<GameTop>("gametop"); }
+
+namespace {
+// The login controller shows the role window through the views the program
+// provides.
+const CoreObjectRegistration registration{
+    "gametop", [](ModuleMgr& registry) {
+        return std::make_shared<GameTop>(plat::Record{{"id", "GameTop"}}, registry.provided<LoginViews>());
+    }};
+}  // namespace
 
 }  // namespace varo

@@ -63,4 +63,7 @@ private:
     plat::TimerHandle kickTimer_;
 };
 
+// The registry's game top (the core object "gametop").
+GameTop& gametop();
+
 }  // namespace varo

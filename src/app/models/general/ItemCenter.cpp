@@ -1,4 +1,5 @@
 #include "app/models/general/ItemCenter.h"
+#include "app/ModuleCatalogue.h"
 
 #include <algorithm>
 #include <set>
@@ -102,5 +103,9 @@ void ItemCenter::fileGoods(const plat::Record& items) {
         itemmgr_.AddItem(objectId, plat::field<int64_t>(pair, "PrivateID", 0), plat::field<int64_t>(entry, "Count", 0));
     }
 }
+
+namespace {
+const ManagerRegistration<ItemCenter> registration{"ItemCenter"};
+}  // namespace
 
 }  // namespace varo

@@ -1,4 +1,5 @@
 #include "app/models/general/ItemMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/logic/ItemLibClassify.h"
 #include "platform/core/Log.h"
@@ -34,5 +35,9 @@ int64_t ItemMgr::GetItemCount(int64_t objectId, int64_t privateId) const {
     auto it = library->second.find({objectId, privateId});
     return it == library->second.end() ? 0 : it->second;
 }
+
+namespace {
+const ManagerRegistration<ItemMgr> registration{"ItemMgr"};
+}  // namespace
 
 }  // namespace varo

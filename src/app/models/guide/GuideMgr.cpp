@@ -1,4 +1,5 @@
 #include "app/models/guide/GuideMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/constant/globalcmd.h"
 #include "app/models/ManagerSupport.h"
@@ -21,5 +22,9 @@ void GuideMgr::GuideDataRsp(const plat::Record& body) {
         ResetData(plat::field<int64_t>(e, "step", 0), plat::field<bool>(e, "state", false));
     sendInitNotice("GuideMgr");
 }
+
+namespace {
+const ManagerRegistration<GuideMgr> registration{"GuideMgr"};
+}  // namespace
 
 }  // namespace varo

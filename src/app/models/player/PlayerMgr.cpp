@@ -1,4 +1,5 @@
 #include "app/models/player/PlayerMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/command/pbfiles.h"
 #include "app/constant/global.h"
@@ -62,5 +63,9 @@ void PlayerMgr::Refresh() {
     kingdom_ = 0;
     isLoginGateway = false;
 }
+
+namespace {
+const ManagerRegistration<PlayerMgr> registration{"PlayerMgr"};
+}  // namespace
 
 }  // namespace varo

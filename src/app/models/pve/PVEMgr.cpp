@@ -1,4 +1,5 @@
 #include "app/models/pve/PVEMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/globalcmd.h"
@@ -45,5 +46,9 @@ void PVEMgr::ZoneDataRsp(const plat::Record& body) {
     sendInitNotice("PVEMgr");
     gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_pve_get_reward_success));
 }
+
+namespace {
+const ManagerRegistration<PVEMgr> registration{"PVEMgr"};
+}  // namespace
 
 }  // namespace varo
