@@ -16,6 +16,7 @@
 #include "client/HeadlessLogin.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/engine/FreeTypeMeasurer.h"
 #include "platform/engine/TextMeasurer.h"
 #include "platform/render/RenderLoop.h"
@@ -110,6 +111,7 @@ int runClient(int argc, char** argv) {
     }
     if (!o.serverList.empty()) plat::Settings::shared().setString(Launcher::kUserCenterIPKey, hostOf(o.serverList));
 
+    plat::logInfo("client: resources in " + plat::resourceRoot());
     setUpTexts();
     auto& registry = gModuleMgr();
     registry.provide<LoginViews>(&screenLoginViews());

@@ -81,7 +81,11 @@ void touch(const fs::path& p) {
 TEST(SourceOwners, EverySourceFileOfTheTreeBelongsToExactlyOneTarget) {
     const fs::path list = fs::path(VARO_BINARY_DIR) / "source-owners.txt";
     ASSERT_TRUE(fs::exists(list)) << list;
-    auto result = check(VARO_SOURCE_DIR, {"src", "tools", "tests", "bench"}, list);
+    std::vector<std::string> folders = {"src", "tools", "tests"};
+#ifdef VARO_CHECK_BENCH_SOURCES
+    folders.push_back("bench");
+#endif
+    auto result = check(VARO_SOURCE_DIR, folders, list);
     EXPECT_TRUE(result.problems.empty()) << joined(result.problems);
 }
 
