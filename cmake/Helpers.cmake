@@ -1,7 +1,9 @@
-# varo_library(NAME DIRS dir... [LIBS lib...])
+# varo_library(NAME DIRS dir... [LIBS lib...] [NO_PCH])
 # Collects every .cpp under the listed source folders into one static library.
+# NO_PCH for a library whose flags differ from the precompiled headers'
+# (one that does not link fmt, or that takes SDL's definitions).
 function(varo_library name)
-  cmake_parse_arguments(A "" "" "DIRS;LIBS;FILES" ${ARGN})
+  cmake_parse_arguments(A "NO_PCH" "" "DIRS;LIBS;FILES" ${ARGN})
   set(srcs ${A_FILES})
   foreach(d ${A_DIRS})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
@@ -17,6 +19,9 @@ function(varo_library name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${A_LIBS})
+  if(NOT A_NO_PCH)
+    varo_use_pch(${name})
+  endif()
 endfunction()
 
 # The source and build trees, for test and benchmark code only: the programs
@@ -40,13 +45,15 @@ function(varo_object_library name)
   endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/${A_INCLUDE_ROOT})
   target_link_libraries(${name} PUBLIC ${A_LIBS})
+  varo_use_pch(${name})
 endfunction()
 
-# varo_test(NAME DIRS dir... [FILES f...] LIBS lib... [NO_DEFAULT_TEST])
+# varo_test(NAME DIRS dir... [FILES f...] LIBS lib... [NO_DEFAULT_TEST] [NO_PCH])
 # One test binary per area; CTest runs the binaries in parallel. With
-# NO_DEFAULT_TEST the caller adds the binary's CTest entries itself.
+# NO_DEFAULT_TEST the caller adds the binary's CTest entries itself; NO_PCH
+# as for varo_library.
 function(varo_test name)
-  cmake_parse_arguments(A "NO_DEFAULT_TEST" "" "DIRS;LIBS;FILES" ${ARGN})
+  cmake_parse_arguments(A "NO_DEFAULT_TEST;NO_PCH" "" "DIRS;LIBS;FILES" ${ARGN})
   set(srcs ${A_FILES})
   foreach(d ${A_DIRS})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
@@ -60,6 +67,9 @@ function(varo_test name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   varo_test_definitions(${name})
+  if(NOT A_NO_PCH)
+    varo_use_pch(${name} TEST)
+  endif()
   if(NOT A_NO_DEFAULT_TEST)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "VARO_TEST=1")

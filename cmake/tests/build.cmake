@@ -1,7 +1,7 @@
 # Checks of the build and the tree: every source file belongs to exactly one
 # target (against the list the configure step writes), and the include rules
 # that keep the layers of the one game library apart.
-varo_test(test_build DIRS tests/build NO_DEFAULT_TEST)
+varo_test(test_build DIRS tests/build NO_DEFAULT_TEST NO_PCH)
 # Without VARO_BENCH the benchmark sources are left out on purpose.
 if(VARO_BENCH)
   target_compile_definitions(test_build PRIVATE VARO_CHECK_BENCH_SOURCES)

@@ -20,7 +20,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/core/Record.h"
+#include "platform/core/RecordFwd.h"
 
 namespace varo {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Record.h"
+#include "platform/core/RecordFwd.h"
 
 namespace varo::functionCommon {
 
