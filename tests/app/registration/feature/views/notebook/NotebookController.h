@@ -5,10 +5,6 @@
 
 #include "platform/engine/Node.h"
 
-namespace plat::ui {
-class Text;
-}
-
 namespace varo {
 
 class NotebookController : public plat::Node {
