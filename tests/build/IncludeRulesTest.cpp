@@ -1,18 +1,28 @@
-// The layering rules, checked on the source tree itself: the engine knows
-// nothing of the game, the game knows nothing of a window system, its models
-// know nothing of its screens, and only its command modules speak the wire.
+// The layering rules, checked on the source tree itself. The game code is
+// one library whatever its folders, so these rules are what keeps its
+// layers apart: the platform knows nothing of the game, the game nothing of
+// a window system, the constants and event components nothing above them,
+// the models and command modules nothing of the screens, and only the
+// command modules speak the wire.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-std::vector<std::string> offendingIncludes(const fs::path& root, const std::regex& forbidden) {
+
+const fs::path kSource = fs::path(VARO_SOURCE_DIR);
+
+// "file: include" for every include under `root` that matches `forbidden`,
+// except the files (relative to the source tree) in `allowed`.
+std::vector<std::string> offendingIncludes(const fs::path& root, const std::regex& forbidden,
+                                           const std::set<std::string>& allowed = {}) {
     std::vector<std::string> out;
     if (!fs::exists(root)) return out;
     const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
@@ -20,6 +30,7 @@ std::vector<std::string> offendingIncludes(const fs::path& root, const std::rege
         if (!entry.is_regular_file()) continue;
         const auto ext = entry.path().extension();
         if (ext != ".h" && ext != ".cpp") continue;
+        if (allowed.count(fs::relative(entry.path(), kSource).generic_string())) continue;
         std::ifstream in(entry.path());
         std::string line;
         std::smatch m;
@@ -29,19 +40,41 @@ std::vector<std::string> offendingIncludes(const fs::path& root, const std::rege
     }
     return out;
 }
+
+std::string first(const std::vector<std::string>& bad) { return bad.empty() ? "" : bad.front(); }
+
 }  // namespace
 
-TEST(Layering, ThePlatformEngineLayerIncludesNothingFromApp) {
-    const fs::path src = fs::path(VARO_SOURCE_DIR) / "src/platform";
-    for (const char* area : {"engine", "ui", "audio", "testkit"}) {
-        auto bad = offendingIncludes(src / area, std::regex("^app/"));
-        EXPECT_TRUE(bad.empty()) << area << ": " << (bad.empty() ? "" : bad.front());
+TEST(Layering, ThePlatformLayerIncludesNothingOfTheGameOrTheProgram) {
+    for (auto& area : fs::directory_iterator(kSource / "src/platform")) {
+        auto bad = offendingIncludes(area.path(), std::regex("^(app|client)/"));
+        EXPECT_TRUE(bad.empty()) << area.path().filename() << ": " << first(bad);
+    }
+    auto bad = offendingIncludes(kSource / "tools/testserver", std::regex("^(app|client)/"));
+    EXPECT_TRUE(bad.empty()) << first(bad);
+}
+
+TEST(Layering, AppIncludesNoWindowSystemAndNothingOfTheProgram) {
+    auto bad = offendingIncludes(kSource / "src/app", std::regex("^(SDL|X11/|GL/|GLFW/|wayland-|client/)"));
+    EXPECT_TRUE(bad.empty()) << first(bad);
+}
+
+TEST(Layering, ConstantsAndEventComponentsIncludeNothingAboveThem) {
+    for (const char* folder : {"src/app/constant", "src/app/component"}) {
+        auto bad = offendingIncludes(kSource / folder, std::regex("^app/(?!constant/|component/)"));
+        EXPECT_TRUE(bad.empty()) << folder << ": " << first(bad);
     }
 }
 
-TEST(Layering, AppIncludesNoWindowSystem) {
-    auto bad = offendingIncludes(fs::path(VARO_SOURCE_DIR) / "src/app", std::regex("^(SDL|X11/|GL/|GLFW/|wayland-)"));
-    EXPECT_TRUE(bad.empty()) << (bad.empty() ? "" : bad.front());
+TEST(Layering, ModelsAndCommandModulesIncludeNoScreens) {
+    // The screen registry is how models and rules open a screen by name; no
+    // other header of the screens is theirs to include.
+    const std::regex screens("^app/(views|scenes|controllers)/(?!ScreenRegistry\\.h$)");
+    for (const char* folder :
+         {"src/app/models", "src/app/command", "src/app/logic", "src/app/config", "src/app/resmgr"}) {
+        auto bad = offendingIncludes(kSource / folder, screens);
+        EXPECT_TRUE(bad.empty()) << folder << ": " << first(bad);
+    }
 }
 
 namespace {
@@ -75,19 +108,11 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 }  // namespace
 
-TEST(Layering, GameModelsCommandsAndRulesIncludeNoScreen) {
-    const fs::path app = fs::path(VARO_SOURCE_DIR) / "src/app";
-    for (const char* area : {"models", "command", "logic"}) {
-        auto bad = offendingIncludes(app / area, std::regex("^app/(views|scenes|controllers)/"));
-        EXPECT_TRUE(bad.empty()) << area << ":\n" << joined(bad);
-    }
-}
-
 // Command numbers, message type names and the record readers belong to the
 // command modules (src/app/command) and the numbering table; everything else
 // calls a module.
 TEST(Layering, OnlyTheCommandModulesSpellTheWire) {
-    const fs::path app = fs::path(VARO_SOURCE_DIR) / "src/app";
+    const fs::path app = kSource / "src/app";
     const std::regex wire(
         R"(\b(CMD|CTS|STC|STS)_[A-Z0-9_]+|"(tutorial|NCLogin)\.[A-Za-z]|#\s*include\s*"app/(constant/globalcmd|command/RecordFields)\.h")");
     const std::vector<std::string> owners = {"/src/app/command/", "/src/app/constant/globalcmd."};
