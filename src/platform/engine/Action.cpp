@@ -267,8 +267,7 @@ void RepeatForever::stop() {
 
 // --- Animate ---
 
-Animate::Animate(Animation animation)
-    : FiniteTimeAction(animation.delayPerUnit * animation.frames.size()), animation_(std::move(animation)) {}
+Animate::Animate(Animation animation) : FiniteTimeAction(animation.duration()), animation_(std::move(animation)) {}
 
 void Animate::startWithTarget(Node* t) {
     FiniteTimeAction::startWithTarget(t);
@@ -280,7 +279,9 @@ void Animate::update(double t) {
     auto* sprite = dynamic_cast<Sprite*>(target_);
     if (!sprite || animation_.frames.empty()) return;
     const int n = static_cast<int>(animation_.frames.size());
-    int index = std::min(n - 1, static_cast<int>(t * n + kEpsilon));
+    const int loops = static_cast<int>(std::max(1u, animation_.loops));
+    const int step = std::min(n * loops - 1, static_cast<int>(t * n * loops + kEpsilon));
+    const int index = step % n;
     if (index != shown_) {
         shown_ = index;
         sprite->setSpriteFrame(animation_.frames[index]);
