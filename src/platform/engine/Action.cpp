@@ -257,7 +257,9 @@ void RepeatForever::step(double dt) {
     inner_->stop();
     inner_->startWithTarget(target_);
     // A zero-length body runs once per frame rather than looping forever.
-    if (leftover > kEpsilon && inner_->getDuration() > 0) inner_->step(leftover);
+    // A timed one starts its next round at once (a frame animation shows
+    // its first frame again on the frame its last one ends).
+    if (inner_->getDuration() > 0) inner_->step(std::max(0.0, leftover));
 }
 
 void RepeatForever::stop() {

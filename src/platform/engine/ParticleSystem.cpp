@@ -159,17 +159,6 @@ void ParticleSystem::emit() {
 }
 
 void ParticleSystem::update(double dt) {
-    if (active_) {
-        elapsed_ += dt;
-        emitCounter_ += def_.emissionRate * dt;
-        while (emitCounter_ >= 1 && int(particles_.size()) < def_.maxParticles) {
-            emit();
-            emitCounter_ -= 1;
-        }
-        // A full emitter does not save up particles for later.
-        if (int(particles_.size()) >= def_.maxParticles) emitCounter_ = std::min(emitCounter_, 1.0);
-        if (def_.duration >= 0 && elapsed_ >= def_.duration - kEpsilon) active_ = false;
-    }
     const float step = float(dt);
     for (size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
@@ -184,6 +173,19 @@ void ParticleSystem::update(double dt) {
         p.size = std::max(0.0f, p.size + p.sizeDelta * step);
         for (int c = 0; c < 4; ++c) p.color[c] = std::clamp(p.color[c] + p.colorDelta[c] * step, 0.0f, 255.0f);
         ++i;
+    }
+    // Emitted after the others moved: a new particle lives its whole life
+    // from the next frame on.
+    if (active_) {
+        elapsed_ += dt;
+        emitCounter_ += def_.emissionRate * dt;
+        while (emitCounter_ >= 1 - kEpsilon && int(particles_.size()) < def_.maxParticles) {
+            emit();
+            emitCounter_ -= 1;
+        }
+        // A full emitter does not save up particles for later.
+        if (int(particles_.size()) >= def_.maxParticles) emitCounter_ = std::min(emitCounter_, 1.0);
+        if (def_.duration >= 0 && elapsed_ >= def_.duration - kEpsilon) active_ = false;
     }
     if (!active_ && particles_.empty() && autoRemove_ && getParent()) {
         auto keep = shared_from_this();
