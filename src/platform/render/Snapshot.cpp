@@ -46,4 +46,10 @@ void installSnapshots() {
     if (!nodeRasterizer()) setNodeRasterizer(std::make_shared<SoftwareRasterizer>());
 }
 
+namespace {
+// A program that links the renderer draws render textures from its start,
+// also those a screen makes before the first frame.
+const bool kInstalled = (installSnapshots(), true);
+}  // namespace
+
 }  // namespace plat::render

@@ -1,6 +1,6 @@
 #pragma once
 // Render textures drawn by the SDL software renderer on the texture's own
-// pixels. Any renderer installs this (once) when it is made.
+// pixels, installed when the program starts (and by every renderer, once).
 namespace plat::render {
 
 void installSnapshots();
