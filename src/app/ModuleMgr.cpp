@@ -87,7 +87,7 @@ std::shared_ptr<void> ModuleMgr::include(const std::string& name) {
     const std::string path = resolvePath(name);
     if (auto it = loaded_.find(path); it != loaded_.end()) return it->second;
     auto f = moduleFactories_.find(path);
-    plat::check(f != moduleFactories_.end(), "include() - module \"" + name + "\" not found");
+    plat::check(f != moduleFactories_.end(), "include() - module \"{}\" not found", name);
     auto module = f->second();
     loaded_[path] = module;
     return module;
@@ -106,14 +106,14 @@ bool ModuleMgr::isLoaded(const std::string& nameOrPath) const { return loaded_.c
 // --- core objects -------------------------------------------------------------
 
 void ModuleMgr::setObject(const std::string& id, std::shared_ptr<void> object) {
-    plat::check(!objects_.count(id), "gModuleMgr.setObject() - id \"" + id + "\" already exists");
+    plat::check(!objects_.count(id), "gModuleMgr.setObject() - id \"{}\" already exists", id);
     objects_[id] = std::move(object);
     objectOrder_.push_back(id);
 }
 
 std::shared_ptr<void> ModuleMgr::getObjectPtr(const std::string& id) const {
     auto it = objects_.find(id);
-    plat::check(it != objects_.end(), "gModuleMgr.getObject() - id \"" + id + "\" not exists");
+    plat::check(it != objects_.end(), "gModuleMgr.getObject() - id \"{}\" not exists", id);
     return it->second;
 }
 
@@ -130,10 +130,10 @@ void ModuleMgr::registerManager(const std::string& name, ManagerFactory factory)
 Manager& ModuleMgr::sharedMgr(const std::string& name) {
     if (auto it = mgrs_.find(name); it != mgrs_.end()) return *it->second;
     auto f = managerFactories_.find(name);
-    plat::check(f != managerFactories_.end(), "include() - module \"" + name + "\" not found");
+    plat::check(f != managerFactories_.end(), "include() - module \"{}\" not found", name);
     auto factory = f->second;  // the constructor may register further managers
     auto mgr = factory(plat::Record{{"id", name}});
-    plat::check(mgr != nullptr, "gModuleMgr.sharedMgr() - \"" + name + "\" was not created");
+    plat::check(mgr != nullptr, "gModuleMgr.sharedMgr() - \"{}\" was not created", name);
     // A constructor that asked for its own manager already stored one.
     if (auto it = mgrs_.find(name); it != mgrs_.end()) return *it->second;
     mgrs_[name] = mgr;
@@ -175,7 +175,7 @@ void ModuleMgr::RefreshAllMgr() {
     // The managers that exist when the pass starts.
     const std::vector<std::string> names = mgrOrder_;
     for (auto& name : names) {
-        plat::logInfo("mgrname=" + name);
+        plat::logInfof("mgrname={}", name);
         mgrs_.at(name)->Refresh();
     }
 }
@@ -217,7 +217,7 @@ plat::Record& ModuleMgr::getGameState() {
     store.init(
         [&](const plat::GameStateStore::StoreEvent& e) -> plat::Record {
             if (e.name == "init") {
-                plat::logInfo("game state file " + e.fileName);
+                plat::logInfof("game state file {}", e.fileName);
             } else if (e.name == "load") {
                 if (e.errorCode != 0) {
                     plat::logInfof("game state errorcode={}", e.errorCode);
@@ -240,7 +240,7 @@ bool ModuleMgr::saveGameState() {
     store.init(
         [&](const plat::GameStateStore::StoreEvent& e) -> plat::Record {
             if (e.name == "init") {
-                plat::logInfo("game state file " + e.fileName);
+                plat::logInfof("game state file {}", e.fileName);
                 return plat::Record::object();
             }
             plat::logInfo("game state saved file");

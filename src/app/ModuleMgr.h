@@ -61,10 +61,13 @@ public:
     T& sharedMgr(const std::string& name) {
         Manager& m = sharedMgr(name);
         T* t = dynamic_cast<T*>(&m);
-        plat::check(t != nullptr, "gModuleMgr.sharedMgr() - \"" + name + "\" is not of the requested type");
+        plat::check(t != nullptr, "gModuleMgr.sharedMgr() - \"{}\" is not of the requested type", name);
         return *t;
     }
-    bool hasMgr(const std::string& name) const { return mgrs_.count(name) != 0; }
+    // True when a manager of that name exists or can be created.
+    bool knowsMgr(const std::string& name) const {
+        return mgrs_.count(name) != 0 || managerFactories_.count(name) != 0;
+    }
     std::vector<std::string> managerNames() const;
 
     // --- life cycle ----------------------------------------------------------

@@ -8,10 +8,13 @@
 #include "app/AppModules.h"
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/Localize.h"
+#include "app/launcher/GameMain.h"
 #include "app/launcher/Launcher.h"
+#include "app/logic/TableChecks.h"
 #include "app/models/general/GameTop.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/GameTopScenes.h"
+#include "app/util/functionCommon/GameRules.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/login/ScreenLoginViews.h"
 #include "client/HeadlessLogin.h"
@@ -29,7 +32,8 @@ namespace {
 struct Options {
     double seconds = 0;  // 0: until the game data is ready (headless) or the window closes
     std::string logFile;
-    std::string serverList;  // http://host:port of the user centre
+    std::string serverList;    // http://host:port of the user centre
+    std::string updateServer;  // http://host:port of the update server (default: the user centre's)
     std::string account = "guest";
     plat::render::RunOptions render;
 };
@@ -39,6 +43,7 @@ constexpr double kReadyTimeoutSeconds = 60;
 const char* kUsage =
     "usage: client [--server-list URL] [--account NAME] [--seconds N] [--log FILE] [display options]\n"
     "  --server-list URL  the user centre's address (default: the channel setting)\n"
+    "  --update-server URL  the update server's address (default: the --server-list host)\n"
     "  --account NAME     the platform account (default: guest)\n"
     "  --seconds N        run N seconds, then exit (default: headless, until the game data is\n"
     "                     ready; in a window, until it is closed)\n"
@@ -70,6 +75,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.logFile = v;
         } else if (a == "--server-list" && value(v)) {
             o.serverList = v;
+        } else if (a == "--update-server" && value(v)) {
+            o.updateServer = v;
         } else if (a == "--account" && value(v)) {
             o.account = v;
         } else {
@@ -110,18 +117,29 @@ int runClient(int argc, char** argv) {
         return 2;
     }
     if (!o.serverList.empty()) plat::Settings::shared().setString(Launcher::kUserCenterIPKey, hostOf(o.serverList));
+    if (o.updateServer.empty()) o.updateServer = o.serverList;
+    if (!o.updateServer.empty())
+        plat::Settings::shared().setString(Launcher::kDefaultDomainKey, hostOf(o.updateServer));
 
     setUpTexts();
+    // Made before the director, so that it outlives the scenes at exit.
     auto& registry = gModuleMgr();
-    registerAppModules(registry, &screenLoginViews());
-    registry.init();
-    installSceneBuilders();
-    plat::logInfo("client: registry initialised");
-    app::enterScene("LoginScene");
-
     bool ready = false;
+    bool entered = false;
     HeadlessLogin login(o.account, [&] { ready = true; });
-    login.start();
+    // The update scene runs first; it hands over to the game when the
+    // client's files are current.
+    launcher::runGameMain([&] {
+        entered = true;
+        registerAppModules(registry, &screenLoginViews());
+        registry.init();
+        // A broken data table is reported once here and switches its feature off.
+        TableChecks::runAtStartUp();
+        installSceneBuilders();
+        plat::logInfo("client: registry initialised");
+        app::enterScene("LoginScene");
+        login.start();
+    });
 
     // Headless without a time or a screenshot: the main job ends once the
     // start-of-play data is in (or gives up after a minute).
@@ -130,7 +148,8 @@ int runClient(int argc, char** argv) {
     o.render.seconds = untilReady ? kReadyTimeoutSeconds : o.seconds;
     if (untilReady) o.render.keepGoing = [&] { return !ready; };
     int status = plat::render::runRenderLoop(o.render);
-    gametop().ShutDown();
+    launcher::shutDownLauncher();
+    if (entered) gametop().ShutDown();
     if (untilReady && !ready) {
         plat::logError("client: the game data did not arrive in time");
         status = 1;

@@ -752,11 +752,9 @@ def description_rows(config):
     for oid in defined.all_ids():
         name, desc, icon = composer.compose(oid)
         for lang in LANGS:
-            row = {"Index": oid, "Name": name[lang]}
-            if desc:
-                row["Des"] = desc[lang]
-            if oid in MORE_INFO:
-                row["MoreInfo"] = fixedtexts.MORE_INFO_HEAD[oid][lang]
+            # Every column in every row; null where an object has none.
+            row = {"Index": oid, "Name": name[lang], "Des": desc[lang] if desc else None, "Tip": None,
+                   "MoreInfo": fixedtexts.MORE_INFO_HEAD[oid][lang] if oid in MORE_INFO else None}
             row["Icon"] = icon
             row["Hint"] = 0
             tables[lang].append(row)

@@ -54,7 +54,8 @@ def merge_gem():
 
 
 def replace_material():
-    return [row(White=w, Green=w + 500, Blue=w + 1000, Purple=w + 1500) for w in range(70000, 70028)]
+    return [row(White=w, Green=w + 500, Blue=w + 1000, Purple=w + 1500, Orange=None, Red=None)
+            for w in range(70000, 70028)]
 
 
 # Suit bonuses of one hero kind: (pieces, property) in order, then the amounts
@@ -217,7 +218,7 @@ def recipe_row(recipe, slot, n):
     if recipe not in RECIPES and level_of(n) >= 10:
         cond += [351, level_of(n)]
     results = [x for colour in range(FORGED_COLOURS) for x in (210 + colour, recipe + 10000 * colour)]
-    return row(Index=recipe, Cond=cond, NeedTime=seconds, MergeResult=results, InstantCraft=[342, gold])
+    return row(Index=recipe, Cond=cond, NeedTime=seconds, Reward=None, MergeResult=results, InstantCraft=[342, gold])
 
 
 def merge_equip():

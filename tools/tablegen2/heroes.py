@@ -28,10 +28,10 @@ def hero_exp():
 
 def skill_rows(skill, unlock, prop, step, top, post):
     rows = [row(Index=skill, Lv=0, UnlockCond=unlock, ResearchCond=[363, 0], ResearchTime=0,
-                Result=[prop, 0], Cate=post)]
+                Result=[prop, 0], InstantCraft=None, Cate=post)]
     for level in range(1, top + 1):
         rows.append(row(Index=skill, Lv=level, UnlockCond=[skill, level - 1], ResearchCond=[363, 1],
-                        ResearchTime=0, Result=[prop, frac(step * level)], Cate=post))
+                        ResearchTime=0, Result=[prop, frac(step * level)], InstantCraft=None, Cate=post))
     return rows
 
 
@@ -84,7 +84,7 @@ ACTIVE_TALENTS = {
 def talent(talent_id, hero, prop, amount, skill_type, use_time, cool_down):
     return row(ID=talent_id, Type=0, TargetType=0,
                CityPosition=GIVEN_TALENT_POSTS.get(talent_id, HERO_POSTS[hero]), WhenTheTrigger=0,
-               BuffList=[prop, amount, amount, 0], SkillType=skill_type, UseTime=use_time,
+               Trigger=None, Finish=None, BuffList=[prop, amount, amount, 0], SkillType=skill_type, UseTime=use_time,
                CDTime=cool_down)
 
 

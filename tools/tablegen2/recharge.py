@@ -53,8 +53,9 @@ PACKAGES = [
 def recharge_info():
     # A first-purchase package sells its product once with twice the gold,
     # the second half as the extra.
-    return [row(Id=i, Rtype=0, ROriginalAmount=tier, RToAmount=[342, gold * 2 if first else gold],
-                FirstRate=1, RechargeCount=0 if first else 1, Fixed=1, ActivityID=200,
+    return [row(Id=i, Rtype=0, Scales=None, ROriginalAmount=tier, RToAmount=[342, gold * 2 if first else gold],
+                ROther=None, FirstRate=1, RechargeCount=0 if first else 1, ExtraBonus=None, ExtraDays=None,
+                Fixed=1, BeginTime=None, EndTime=None, ActivityID=200,
                 productID=f"com.corlun.quzm.{suffix}", LimitCount=[0, 1] if first else [1, 999],
                 ScalesAmount=gold if first else 0, ActivityFlag=0)
             for i, tier, gold, first, suffix in PACKAGES]

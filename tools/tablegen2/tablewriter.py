@@ -1,5 +1,6 @@
 """Writes a data table as res/config JSON: one row per line, columns in the
-designers' order, absent cells left out, whole numbers as integers."""
+designers' order, an absent cell written as null (so that every column of a
+table is named in its rows), whole numbers as integers."""
 import filecmp
 import json
 import os
@@ -12,21 +13,39 @@ def frac(value):
 
 
 def row(*pairs, **cells):
-    """A row from (column, value) pairs; a value of None is an absent cell."""
+    """A row from (column, value) pairs; a value of None is an absent cell,
+    written as null."""
     out = {}
     for column, value in pairs:
-        if value is not None:
-            out[column] = value
+        out[column] = value
     for column, value in cells.items():
-        if value is not None:
-            out[column] = value
+        out[column] = value
     return out
+
+
+def column_order(rows):
+    """Every column of the rows once, each placed after the column it follows
+    in the first row that has it."""
+    order = []
+    for r in rows:
+        previous = None
+        for column in r:
+            if column not in order:
+                order.insert(order.index(previous) + 1 if previous is not None else 0, column)
+            previous = column
+    return order
+
+
+def complete(rows):
+    """The rows with every column of the table, null where a row has none."""
+    order = column_order(rows)
+    return [{column: r.get(column) for column in order} for r in rows]
 
 
 def dumps_rows(rows):
     if not rows:
         return "[]\n"
-    lines = [json.dumps(r, ensure_ascii=False, separators=(", ", ": ")) for r in rows]
+    lines = [json.dumps(r, ensure_ascii=False, separators=(", ", ": ")) for r in complete(rows)]
     return "[\n" + ",\n".join(lines) + "\n]\n"
 
 

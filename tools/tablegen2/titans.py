@@ -48,7 +48,8 @@ def titan_skill():
             rows.append(row(Index=skill, Lv=level,
                             UnlockCond=[24000, opens_at] if level == 1 else [skill, level - 1],
                             ResearchCond=None if level == 1 else [368, 1, 341, 10000 * (level - 1)],
-                            ResearchTime=0, Result=[prop, frac(step * level)], Cate=0))
+                            ResearchTime=0, Result=[prop, frac(step * level)], InstantCraft=None, Cate=0,
+                            TroopList=None))
     return rows
 
 
@@ -72,7 +73,8 @@ COLOUR_FACTOR = [1.0, 1.5, 2.0, 3.0]     # white to purple
 def card_rows(card, cate, k, colour, levels):
     prop = CARD_PROPERTIES[cate][k]
     return [row(CardID=card, CardLv=level,
-                Benefits=[prop, frac(round(CARD_BENEFITS[level - 1] * COLOUR_FACTOR[colour], 4))])
+                Benefits=[prop, frac(round(CARD_BENEFITS[level - 1] * COLOUR_FACTOR[colour], 4))],
+                CrossBenefits=None)
             for level in levels]
 
 

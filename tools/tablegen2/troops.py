@@ -103,9 +103,9 @@ def troop_row(troop, cate, level):
                AtkRank=tier, DefRank=tier, HPRank=tier, SpeedRank=c["speed_rank"], Upkeep=tier,
                Power=up(10 * strength), Load=TIER_LOAD[tier - 1], HP=up(c["hp"] * strength),
                Attack=up(c["attack"] * strength), RangeAttack=up(c["sky"] * strength),
-               SiegeAttack=0, Defence=0, AttackInterval=3, Inhibit=c["inhibit"],
+               SiegeAttack=0, Defence=0, AttackInterval=3, Inhibit=c["inhibit"], InstantCraft=None,
                Resistance=RESISTANCE, BattleSpeed=c["speed"], Range=c["range"], level=level,
-               ExProperty=skill, PriorityTargetTroopTrpe=1, Popul=TIER_POPUL[tier - 1])
+               ExProperty=skill, PriorityTargetTroopTrpe=1, PriorityTarget=None, Popul=TIER_POPUL[tier - 1])
 
 
 def troops():
@@ -163,7 +163,7 @@ def battery_row(building, level):
                TimeVal=max(1, 5 - (level - 1) // 2), Power=hp, Load=0, Hp=hp,
                Attack=0 if sky else shot, RangAttack=shot if sky else 0, SiegeAttack=0,
                TitanAttack=shot, Defence=0, AttackInterval=3, BattleSpeed=0, Range=120,
-               Inhibit=BATTERY_INHIBIT[building], Resistance=BATTERY_RESISTANCE, Popul=0)
+               Inhibit=BATTERY_INHIBIT[building], Resistance=BATTERY_RESISTANCE, ExPropertyList=None, Popul=0)
 
 
 def battery_property():

@@ -2,7 +2,8 @@
 // Serves the scenario on 127.0.0.1 until interrupted; prints the port. With
 // --http-port it also serves the scenario's "http" routes and prints
 // "http <port>" on a second line; the text "$tcpPort" in those routes
-// becomes the game port, so a server list can point at this server.
+// becomes the game port, so a server list can point at this server. A
+// scenario with an "update" record also serves the update side there.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "platform/core/Paths.h"
 #include "testserver/TestServer.h"
 #include "testserver/http/HttpTestServer.h"
+#include "testserver/http/UpdateServer.h"
 
 namespace {
 
@@ -73,12 +75,19 @@ int main(int argc, char** argv) {
         const uint16_t bound = server->start(static_cast<uint16_t>(port));
         std::printf("%u\n", static_cast<unsigned>(bound));
         std::unique_ptr<testserver::HttpTestServer> http;
+        std::unique_ptr<testserver::UpdateServer> update;
         if (httpPort >= 0) {
             std::string text;
             if (!plat::readFile(scenario, text)) throw std::runtime_error("cannot read " + scenario);
             nlohmann::json routes = nlohmann::json::parse(text);
             fillTcpPort(routes, bound);
             http = std::make_unique<testserver::HttpTestServer>(routes);
+            if (routes.contains("update")) {
+                const auto slash = scenario.rfind('/');
+                update = std::make_unique<testserver::UpdateServer>(
+                    routes["update"], slash == std::string::npos ? "." : scenario.substr(0, slash));
+                update->attach(*http);
+            }
             std::printf("http %u\n", static_cast<unsigned>(http->start(static_cast<uint16_t>(httpPort))));
         }
         std::fflush(stdout);

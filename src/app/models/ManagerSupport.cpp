@@ -6,8 +6,8 @@
 
 namespace varo {
 
-void addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows) {
-    gModuleMgr().getObject<Svrconn>("svrconn").addcmdcbtable(rows);
+plat::Subscription addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows) {
+    return gModuleMgr().getObject<Svrconn>("svrconn").addcmdcbtable(rows);
 }
 
 void sendInitNotice(const std::string& moduleName) {

@@ -11,8 +11,8 @@ namespace varo {
 
 ModuleCntr::ModuleCntr(const plat::Record& properties) : plat::Model(properties), trigger_(this) {
     trigger_.setupEventsTrigger({{{"gamestart"}, [this](plat::Event& e) { FirstBatchData(e); }}});
-    gModuleMgr().getObject<GameTop>("gametop").addEventListener(GameTop::GAMESTART,
-                                                                [this](plat::Event& e) { RefreshGame(e); });
+    own(gModuleMgr().getObject<GameTop>("gametop").addEventListener(GameTop::GAMESTART,
+                                                                    [this](plat::Event& e) { RefreshGame(e); }));
 }
 
 void ModuleCntr::RefreshGame(plat::Event& event) {

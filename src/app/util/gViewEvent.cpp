@@ -4,9 +4,8 @@
 
 namespace varo {
 
-std::optional<plat::ListenerHandle> ViewEventBus::addBackEventView(const void* view,
-                                                                   plat::EventDispatcher::Listener listener) {
-    if (!view) return std::nullopt;
+plat::Subscription ViewEventBus::addBackEventView(const void* view, plat::EventDispatcher::Listener listener) {
+    if (!view) return {};
     return addEventListener("event_back", std::move(listener));
 }
 

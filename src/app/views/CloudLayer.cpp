@@ -59,14 +59,11 @@ void CloudLayer::start(std::function<void()> callback) {
 // --- the animation: one frame event per animation frame, 0 to 22 ---
 
 void CloudLayer::playAnimation() {
-    if (animation_) return;
+    if (animation_.active()) return;
     animation_ = plat::sharedScheduler().schedule([this](double) { nextFrame(); }, kFrameSeconds, this);
 }
 
-void CloudLayer::pauseAnimation() {
-    plat::sharedScheduler().unschedule(animation_);
-    animation_ = {};
-}
+void CloudLayer::pauseAnimation() { animation_.cancel(); }
 
 void CloudLayer::nextFrame() {
     auto keep = shared_from_this();  // the event may remove the overlay
@@ -115,10 +112,7 @@ void CloudLayer::startTimer() {
     watchdog_ = plat::sharedScheduler().schedule([this](double) { timeCount(); }, 1.0, this);
 }
 
-void CloudLayer::stopTimer() {
-    plat::sharedScheduler().unschedule(watchdog_);
-    watchdog_ = {};
-}
+void CloudLayer::stopTimer() { watchdog_.cancel(); }
 
 void CloudLayer::timeCount() {
     if (plat::FrameLoop::shared().wallTime() - timeValue_ < kWatchdogSeconds) return;

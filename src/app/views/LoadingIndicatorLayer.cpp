@@ -20,8 +20,7 @@ struct IndicatorState {
     bool shown = false;
     std::array<bool, 7> dots{};
     LoadingIndicatorLayer* layer = nullptr;
-    plat::ListenerHandle handleReady;
-    plat::ListenerHandle handleNotice;
+    plat::Subscriptions listening;
 };
 IndicatorState& state() {
     static IndicatorState s;
@@ -40,23 +39,12 @@ void light(const std::string& name) {
 void listen() {
     auto& s = state();
     auto hear = [](plat::Event& e) { light(plat::textField(e.data, "moduleName")); };
-    s.handleNotice = gViewEvent().addEventListener(ViewEventEnum::event_initnotice, hear);
-    s.handleReady = gModuleMgr().sharedMgr("ItemCenter").addEventListener(ItemCenter::ITEMSDATAREADY, hear);
-}
-
-void stopListening() {
-    auto& s = state();
-    // Cleanup may run after the registry was reset: nothing is left to remove then.
-    auto& registry = gModuleMgr();
-    if (!s.handleNotice.empty() && registry.hasMgr("gViewEvent")) gViewEvent().removeEventListener(s.handleNotice);
-    if (!s.handleReady.empty() && registry.hasMgr("ItemCenter"))
-        registry.sharedMgr("ItemCenter").removeEventListener(s.handleReady);
-    s.handleNotice.clear();
-    s.handleReady.clear();
+    s.listening += gViewEvent().addEventListener(ViewEventEnum::event_initnotice, hear);
+    s.listening += gModuleMgr().sharedMgr("ItemCenter").addEventListener(ItemCenter::ITEMSDATAREADY, hear);
 }
 
 void forget() {
-    stopListening();
+    state().listening.clear();
     state().shown = false;
     state().layer = nullptr;
 }

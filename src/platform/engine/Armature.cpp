@@ -312,7 +312,7 @@ Bone* Armature::getBone(const std::string& name) const {
 }
 
 void Armature::onEnter() {
-    if (sharedScheduler().isScheduled(update_)) return;
+    if (update_.active()) return;
     update_ = scheduleUpdate([this](double dt) { animation_.update(dt); });
 }
 

@@ -138,7 +138,7 @@ private:
     Node::Ptr skeleton_;    // the bones' root, shifted so the box starts at (0, 0)
     std::vector<Bone::Ptr> bones_;
     ArmatureAnimation animation_{*this};
-    TimerHandle update_;
+    Subscription update_;  // the per-frame step, while on stage
 };
 
 }  // namespace plat

@@ -114,7 +114,7 @@ ParticleSystem::Ptr ParticleSystem::createWithDefinition(const ParticleDefinitio
 void ParticleSystem::onEnter() {
     // Stepping pauses off stage and resumes with the node; only a cleanup
     // ends it.
-    if (sharedScheduler().isScheduled(update_)) return;
+    if (update_.active()) return;
     update_ = scheduleUpdate([this](double dt) { update(dt); });
 }
 

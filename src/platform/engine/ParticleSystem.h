@@ -88,7 +88,7 @@ private:
     std::string file_;
     std::vector<Particle> particles_;
     std::minstd_rand random_;
-    TimerHandle update_;
+    Subscription update_;  // the per-frame step, while on stage
     double elapsed_ = 0, emitCounter_ = 0;
     bool valid_ = false;
     bool active_ = false;

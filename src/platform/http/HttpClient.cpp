@@ -1,9 +1,14 @@
 #include "platform/http/HttpClient.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <iterator>
 #include <map>
@@ -23,11 +28,6 @@ struct CurlGlobal {
     ~CurlGlobal() { curl_global_cleanup(); }
 };
 
-size_t appendBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
-}
-
 std::string trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return {};
@@ -37,12 +37,32 @@ std::string trimmed(std::string_view text) {
 
 size_t appendHeader(char* data, size_t size, size_t count, void* user) {
     const std::string_view line(data, size * count);
+    auto* headers = static_cast<HttpFields*>(user);
+    // A new status line (after a redirect or a 100 answer) starts the list over.
+    if (line.rfind("HTTP/", 0) == 0) headers->clear();
     const auto colon = line.find(':');
-    if (colon != std::string_view::npos) {
-        auto* headers = static_cast<HttpFields*>(user);
+    if (colon != std::string_view::npos)
         headers->emplace_back(trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
-    }
     return size * count;
+}
+
+// The first byte of a "bytes N-M/T" range, or -1.
+long long rangeStart(const HttpFields& headers) {
+    for (const auto& [key, value] : headers) {
+        if (curl_strequal(key.c_str(), "Content-Range") == 0) continue;
+        const auto at = value.find("bytes ");
+        if (at == std::string::npos) return -1;
+        char* end = nullptr;
+        const long long start = std::strtoll(value.c_str() + at + 6, &end, 10);
+        return end && *end == '-' ? start : -1;
+    }
+    return -1;
+}
+
+uint64_t existingSize(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    return static_cast<uint64_t>(st.st_size);
 }
 
 // One transfer on the worker thread: the easy handle and everything that
@@ -57,8 +77,21 @@ struct Transfer {
     curl_mime* mime = nullptr;
     char error[CURL_ERROR_SIZE] = {};
 
-    Transfer(HttpRequestId i, HttpRequest r) : id(i), request(std::move(r)) {}
+    // A download's sink, chosen by the status of the answer.
+    enum class Sink { Undecided, File, Body } sink = Sink::Undecided;
+    int fd = -1;
+    uint64_t offset = 0;    // bytes of a resumed file already on the disk
+    uint64_t received = 0;  // bytes of this answer
+    std::string sinkError;  // why the body was refused
+    // Progress, written by curl on the worker thread and published by it.
+    uint64_t progressDone = 0, progressTotal = 0;
+    bool progressDirty = false;
+
+    bool wantsProgress = false;
+
+    Transfer(HttpRequestId i, HttpRequest r, bool progress) : id(i), request(std::move(r)), wantsProgress(progress) {}
     ~Transfer() {
+        closeFile();
         if (mime) curl_mime_free(mime);
         if (headerList) curl_slist_free_all(headerList);
         if (easy) curl_easy_cleanup(easy);
@@ -74,8 +107,23 @@ struct Transfer {
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+        if (request.connectTimeoutSeconds > 0)
+            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutSeconds * 1000));
+        if (request.stallSeconds > 0) {
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stallSeconds + 0.5));
+        }
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        if (!request.downloadTo.empty() && request.resume) {
+            offset = existingSize(request.downloadTo);
+            if (offset > 0) curl_easy_setopt(easy, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(offset));
+        }
+        if (wantsProgress) {
+            curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+            curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onCurlProgress);
+            curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+        }
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, appendHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, &response.headers);
         for (const auto& [key, value] : request.headers)
@@ -108,7 +156,96 @@ struct Transfer {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(formBody.size()));
     }
 
+    static size_t writeBody(char* data, size_t size, size_t count, void* user) {
+        auto* t = static_cast<Transfer*>(user);
+        const size_t n = size * count;
+        if (t->sink == Sink::Undecided && !t->chooseSink()) return 0;
+        t->received += n;
+        const uint64_t limit = t->request.maxBodyBytes;
+        if (limit > 0 && t->offset + t->received > limit) {
+            t->sinkError = "the body is longer than " + std::to_string(limit) + " bytes";
+            return 0;
+        }
+        if (t->sink == Sink::Body) {
+            t->response.body.append(data, n);
+            return n;
+        }
+        size_t done = 0;
+        while (done < n) {
+            const ssize_t w = ::write(t->fd, data + done, n - done);
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) {
+                t->sinkError = "cannot write " + t->request.downloadTo;
+                return 0;
+            }
+            done += static_cast<size_t>(w);
+        }
+        return n;
+    }
+
+    // Called at the first byte of the body, when the status is known.
+    bool chooseSink() {
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        if (request.downloadTo.empty() || (status != 200 && status != 206)) {
+            sink = Sink::Body;
+            return true;
+        }
+        int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+        if (status == 206) {
+            if (offset == 0 || rangeStart(response.headers) != static_cast<long long>(offset)) {
+                sinkError = "the server resumed the download at another place";
+                return false;
+            }
+            flags |= O_APPEND;
+        } else {
+            if (rangeStart(response.headers) > 0) {
+                sinkError = "the server sent a part of the file as the whole";
+                return false;
+            }
+            offset = 0;  // the whole file again
+            flags |= O_TRUNC;
+        }
+        // A link at the file's place is replaced, never written through.
+        struct stat st {};
+        if (lstat(request.downloadTo.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) unlink(request.downloadTo.c_str());
+        fd = ::open(request.downloadTo.c_str(), flags, 0644);
+        if (fd < 0) {
+            sinkError = "cannot open " + request.downloadTo;
+            return false;
+        }
+        sink = Sink::File;
+        return true;
+    }
+
+    static int onCurlProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+        auto* t = static_cast<Transfer*>(user);
+        // Before the body arrives the resumed part is not yet known to count.
+        const uint64_t base = t->sink == Sink::File ? t->offset : 0;
+        const uint64_t done = base + static_cast<uint64_t>(now);
+        const uint64_t all = total > 0 ? base + static_cast<uint64_t>(total) : 0;
+        if (done != t->progressDone || all != t->progressTotal) {
+            t->progressDone = done;
+            t->progressTotal = all;
+            t->progressDirty = true;
+        }
+        return 0;
+    }
+
+    void closeFile() {
+        if (fd < 0) return;
+        if (fsync(fd) != 0 && sinkError.empty() && response.error.empty()) sinkError = "cannot flush the download";
+        ::close(fd);
+        fd = -1;
+    }
+
     void finish(CURLcode code) {
+        closeFile();
+        if (!sinkError.empty()) {
+            response.event = HttpResponse::Event::Failed;
+            response.error = sinkError;
+            return;
+        }
         if (code == CURLE_OK) {
             response.event = HttpResponse::Event::Completed;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
@@ -138,16 +275,22 @@ struct HttpClient::Impl {
     // A vector: the per-frame drain swaps it out without allocating when
     // nothing has arrived.
     std::vector<Finished> finished;
+    struct Progress {
+        HttpRequestId id;
+        uint64_t done, total;
+    };
+    std::vector<Progress> progress;
     bool stopping = false;
 
     // Game-thread side.
     struct Waiting {
         HttpCallback callback;
+        std::function<void(uint64_t, uint64_t)> onProgress;
         uint64_t startFrame = 0;
     };
     std::map<HttpRequestId, Waiting> waiting;
     HttpRequestId nextId = 0;
-    TimerHandle drainHandle;
+    Subscription drainHandle;
 
     void run() {
         while (true) {
@@ -158,6 +301,7 @@ struct HttpClient::Impl {
             }
             int stillRunning = 0;
             curl_multi_perform(multi, &stillRunning);
+            publishProgress();
             collectFinished();
             curl_multi_poll(multi, nullptr, 0, 200, nullptr);
         }
@@ -183,6 +327,15 @@ struct HttpClient::Impl {
         }
     }
 
+    void publishProgress() {
+        std::lock_guard lock(mutex);
+        for (auto& [easy, transfer] : running) {
+            if (!transfer->progressDirty) continue;
+            transfer->progressDirty = false;
+            progress.push_back({transfer->id, transfer->progressDone, transfer->progressTotal});
+        }
+    }
+
     void collectFinished() {
         int left = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
@@ -205,9 +358,8 @@ struct HttpClient::Impl {
     }
 
     void ensureDrainRegistered(HttpClient& owner) {
-        Scheduler& scheduler = sharedScheduler();
-        if (drainHandle && scheduler.isScheduled(drainHandle)) return;
-        drainHandle = scheduler.scheduleUpdate([&owner](double) { owner.deliverFinished(); });
+        if (drainHandle.active()) return;
+        drainHandle = sharedScheduler().scheduleUpdate([&owner](double) { owner.deliverFinished(); });
     }
 };
 
@@ -231,16 +383,21 @@ HttpClient::~HttpClient() {
     curl_multi_wakeup(impl_->multi);
     impl_->worker.join();
     curl_multi_cleanup(impl_->multi);
-    if (impl_->drainHandle) sharedScheduler().unschedule(impl_->drainHandle);
+    impl_->drainHandle.cancel();
 }
 
 HttpRequestId HttpClient::send(HttpRequest request, HttpCallback callback) {
     const HttpRequestId id = ++impl_->nextId;
-    impl_->waiting[id] = {std::move(callback), FrameLoop::shared().frameCount()};
+    // The callbacks stay on the game thread: the worker never holds (or
+    // destroys) what they capture.
+    auto onProgress = std::move(request.onProgress);
+    request.onProgress = nullptr;
+    const bool wantsProgress = bool(onProgress);
+    impl_->waiting[id] = {std::move(callback), std::move(onProgress), FrameLoop::shared().frameCount()};
     impl_->ensureDrainRegistered(*this);
     {
         std::lock_guard lock(impl_->mutex);
-        impl_->inbox.push_back(std::make_unique<Transfer>(id, std::move(request)));
+        impl_->inbox.push_back(std::make_unique<Transfer>(id, std::move(request), wantsProgress));
     }
     curl_multi_wakeup(impl_->multi);
     return id;
@@ -254,12 +411,23 @@ size_t HttpClient::pending() const { return impl_->waiting.size(); }
 
 void HttpClient::deliverFinished() {
     std::vector<Impl::Finished> batch;
+    std::vector<Impl::Progress> progress;
     {
         std::lock_guard lock(impl_->mutex);
-        if (impl_->finished.empty()) return;
+        if (impl_->finished.empty() && impl_->progress.empty()) return;
         batch.swap(impl_->finished);
+        progress.swap(impl_->progress);
     }
     const uint64_t frame = FrameLoop::shared().frameCount();
+    // The newest report of each request, ahead of any result.
+    std::map<HttpRequestId, Impl::Progress> latest;
+    for (const auto& p : progress) latest[p.id] = p;
+    for (const auto& [id, p] : latest) {
+        auto it = impl_->waiting.find(id);
+        if (it == impl_->waiting.end() || !it->second.onProgress || it->second.startFrame == frame) continue;
+        auto report = it->second.onProgress;  // the report may cancel the request
+        report(p.done, p.total);
+    }
     std::vector<Impl::Finished> later;
     for (auto& result : batch) {
         auto it = impl_->waiting.find(result.id);

@@ -34,8 +34,29 @@ struct HttpRequest {
     HttpFields formFields;
     std::vector<HttpFilePart> files;
     HttpFields headers;
-    // The whole exchange, connecting included.
+    // The whole exchange, connecting included (0: no limit).
     double timeoutSeconds = 30;
+    // Connecting alone (0: only the whole-exchange limit applies).
+    double connectTimeoutSeconds = 0;
+    // Fails an exchange that receives nothing for this long (0: never).
+    double stallSeconds = 0;
+
+    // --- downloads ---
+    // When set, the body of a 200 or 206 answer goes to this file instead of
+    // `body` (the file is opened without following a link); the body of any
+    // other status still lands in `body`.
+    std::string downloadTo;
+    // Continues a partial file at `downloadTo`: asks for the bytes after its
+    // end. A server that answers with the whole file starts the file over;
+    // one that resumes at another place fails the exchange.
+    bool resume = false;
+    // A body longer than this, counting a resumed file's first part, fails
+    // the exchange (0: no bound).
+    uint64_t maxBodyBytes = 0;
+    // Bytes received so far and in all (0 while the total is unknown), with
+    // a resumed file's first part counted; on the game thread, at most once
+    // a frame, never after the result.
+    std::function<void(uint64_t done, uint64_t total)> onProgress;
 };
 
 struct HttpResponse {

@@ -244,7 +244,7 @@ bool ScrollNode::onTouch(const Touch& t, TouchPhase phase) {
 }
 
 void ScrollNode::onEnter() {
-    if (sharedScheduler().isScheduled(update_)) return;
+    if (update_.active()) return;
     update_ = scheduleUpdate([this](double dt) { update(dt); });
 }
 

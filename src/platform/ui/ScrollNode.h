@@ -128,7 +128,7 @@ private:
     float toldScale_ = 1;
     bool told_ = false;
     Listener scrollListener_, zoomListener_;
-    TimerHandle update_;
+    Subscription update_;  // the per-frame step, while on stage
     mutable Rect clip_;
 };
 

@@ -150,6 +150,8 @@ const Spot kSpots[] = {
     {"L_Achievement", "AchievementID", 66112, nullptr, 0, "UnlockMedal", "[951, 1]"},
     {"L_ChallengeTask", "TaskID", 4541, nullptr, 0, "Target", R"("4=2=50010=1")"},
     {"L_ChallengeTask", "TaskID", 4550, nullptr, 0, "Target", R"("30=0=300047=1")"},
+    // A castle goal: kind 3 would open a research page.
+    {"L_ChallengeTask", "TaskID", 4547, nullptr, 0, "Target", R"("11=20000=3=1")"},
     {"L_SoloEvent", "TaskID", 4016, nullptr, 0, "Target", R"("6=360=0=1000")"},
     {"L_SoloEvent", "TaskID", 4003, nullptr, 0, "Prize", R"("500=0=300")"},
     {"L_AllianceActivenessTask", "TaskID", 64013, nullptr, 0, "Reward", R"("372=0=20")"},

@@ -74,7 +74,7 @@ SessionFixture::SessionFixture() : stamped(std::make_shared<StampedLog>(clock)) 
     varo::global().openid = "demo";
 
     auto& top = varo::gametop();
-    top.addEventListener(varo::GameTop::GAMESTART, [this](plat::Event& e) {
+    listening += top.addEventListener(varo::GameTop::GAMESTART, [this](plat::Event& e) {
         ++gameStarts;
         startedPlayer = plat::field<int64_t>(e.data, "playerid", 0);
     });

@@ -37,9 +37,11 @@ class SessionTest : public SessionFixture {};
 
 TEST_F(SessionTest, ServerListLoginAndStartOfPlayInOrder) {
     double storeHouseReady = -1;
-    varo::gModuleMgr().sharedMgr("ItemCenter").addEventListener(varo::ItemCenter::ITEMSDATAREADY, [&](plat::Event&) {
-        if (storeHouseReady < 0) storeHouseReady = clock.now();
-    });
+    auto heard = varo::gModuleMgr()
+                     .sharedMgr("ItemCenter")
+                     .addEventListener(varo::ItemCenter::ITEMSDATAREADY, [&](plat::Event&) {
+                         if (storeHouseReady < 0) storeHouseReady = clock.now();
+                     });
     startOnDefaultServer();
     ASSERT_TRUE(waitForDataReady());
 

@@ -49,7 +49,7 @@ StartOfPlayFixture::StartOfPlayFixture() {
     conn = std::make_shared<varo::Svrconn>(Record{{"id", "svrconn"}}, center);
     registry.setObject("svrconn", conn);
     varo::CmdPB::setSvrConn(&sink);
-    varo::gViewEvent().addEventListener(varo::ViewEventEnum::event_initnotice, [this](plat::Event& e) {
+    listening = varo::gViewEvent().addEventListener(varo::ViewEventEnum::event_initnotice, [this](plat::Event& e) {
         notices.push_back(plat::textField(e.data, "moduleName"));
     });
 }

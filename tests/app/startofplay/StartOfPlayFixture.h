@@ -43,6 +43,7 @@ protected:
 
     // The names of the `event_initnotice` notices heard so far, in order.
     std::vector<std::string> notices;
+    plat::Subscription listening;
     size_t noticesOf(const std::string& name) const;
 
     plat::ManualClock clock;

@@ -15,6 +15,7 @@ TEST(TableText, KeysListsAndTexts) {
 }
 
 TEST(DumpAlert, NestedSortedAndLimited) {
+    fc::setDeveloperBuild(true);
     std::string title, shown, button;
     fc::setNativeAlert([&](const std::string& t, const std::string& text, const std::string& b) {
         title = t;
@@ -41,6 +42,19 @@ TEST(DumpAlert, NestedSortedAndLimited) {
     EXPECT_TRUE(log.contains("DumpTest.cpp:"));
     fc::setNativeAlert({});
     EXPECT_EQ(fc::createDumpStr(plat::Record(5)), "- <var> = 5\n");
+    fc::setDeveloperBuild(false);
+}
+
+// A player's build never puts a developer's dump in front of the player.
+TEST(DumpAlert, OnlyADeveloperBuildShowsTheAlert) {
+    fc::setDeveloperBuild(false);
+    bool shown = false;
+    fc::setNativeAlert([&](const std::string&, const std::string&, const std::string&) { shown = true; });
+    plat::LogCapture log;
+    EXPECT_EQ(fc::createDumpStr(plat::Record(5), "five"), "- five = 5\n");
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(log.contains("- five = 5"));
+    fc::setNativeAlert({});
 }
 
 TEST(PrintParam, FramedDump) {

@@ -20,7 +20,9 @@ TEST(NumberUnits, OneAndTwoDecimals) {
         {1234, "1.2k", "1.23k"},
         {1005, "1.0k", "1.00k"},
         {1040000, "1.0m", "1.04m"},
-        {999999, "1000.0k", "1000.00k"},
+        {999999, "1.0m", "1.00m"},  // the unit follows the rounded value
+        {999950, "1.0m", "999.95k"},
+        {999999999999, "1000.0b", "1000.00b"},  // no unit above b
         {2000000000, "2b", "2b"},
         {-2500, "-2.5k", "-2.5k"},
     };
@@ -66,6 +68,23 @@ TEST(Percent, PlainAndFixedDecimals) {
     EXPECT_EQ(fc::convertPercent("half"), std::nullopt);
     EXPECT_EQ(fc::convertPercent("0.5x"), std::nullopt);
     EXPECT_EQ(fc::convertPercent(""), std::nullopt);
+}
+
+// Only decimal numbers are numbers: what strtod also takes (nan, inf, hex)
+// would turn a typed or stored text into a nonsense value.
+TEST(NumericText, DecimalNumbersOnly) {
+    struct Case {
+        const char* text;
+        std::optional<double> number;
+    };
+    const Case cases[] = {
+        {"12", 12},  {" -3.5 ", -3.5}, {"+7", 7},   {"1e3", 1000},     {".5", 0.5},  {"5.", 5},
+        {"nan", {}}, {"NaN", {}},      {"inf", {}}, {"-infinity", {}}, {"0x10", {}}, {"0X1p3", {}},
+        {"1e", {}},  {"1e999", {}},    {"", {}},    {".", {}},         {"1 2", {}},  {"12abc", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fc::toNumber(c.text), c.number) << c.text;
+    EXPECT_EQ(fc::convertPercent("nan"), std::nullopt);
+    EXPECT_EQ(fc::convertPercent("inf"), std::nullopt);
 }
 
 TEST(Rounding, HalfUpAndWholeTest) {

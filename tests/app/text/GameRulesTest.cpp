@@ -42,13 +42,18 @@ TEST_F(OncePerPeriod, FiresAgainOnlyAfterThePeriod) {
     EXPECT_FALSE(fc::isTriggerEventWithTime(key, 18000));
 }
 
-TEST(RandomSeed, ReversedSecondsCutToSixDigits) {
+// One generator, seeded once: a second seed is refused and the draws go on.
+TEST(RandomSeed, ReversedSecondsCutToSixDigitsAndNeverReseeded) {
     plat::FrameLoop::shared().reset();
     plat::ManualClock clock(plat::FrameLoop::shared(), 1234567890.0);
     plat::LogCapture log;
     EXPECT_EQ(fc::setRandomSeed(), 98765u);  // "0987654321" -> "098765"
     EXPECT_TRUE(log.contains("设置随机种子"));
-    EXPECT_EQ(fc::setRandomSeed(42u), 42u);
+    std::mt19937 expected(98765u);
+    EXPECT_EQ(fc::randomGenerator()(), expected());
+    EXPECT_EQ(fc::setRandomSeed(42u), 98765u);
+    EXPECT_TRUE(log.contains("already seeded with 98765; kept"));
+    EXPECT_EQ(fc::randomGenerator()(), expected());  // the sequence was not restarted
 }
 
 TEST(BattleSides, OppositeSide) {

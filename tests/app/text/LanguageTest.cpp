@@ -68,7 +68,8 @@ TEST_F(LanguageState, StartUpLanguageFromSettingDeviceAndChannel) {
         {"stored choice wins", LanguageType::ARABIC, LanguageType::CHINESE, "en_us", "arab", "_AR", "alb", "ara"},
         {"device stands in", std::nullopt, LanguageType::RUSSIAN, "en_us", "russia", "_RU", "ru", "ru"},
         {"unplayed device language", std::nullopt, LanguageType::FRENCH, "en_us", "en_us", "_EN", "en", "en"},
-        {"channel default outside the four", std::nullopt, LanguageType::KOREAN, "ko_kr", "ko_kr", "", "en", "zh"},
+        // English texts with English tables, never English texts beside Chinese tables.
+        {"channel default outside the four", std::nullopt, LanguageType::KOREAN, "ko_kr", "en_us", "_EN", "en", "en"},
         {"unplayed stored kind", LanguageType::JAPANESE, LanguageType::CHINESE, "en_us", "en_us", "_EN", "en", "en"},
     };
     for (const auto& c : cases) {
@@ -86,10 +87,18 @@ TEST_F(LanguageState, StartUpLanguageFromSettingDeviceAndChannel) {
     }
 }
 
+TEST_F(LanguageState, ALocaleOutsideTheFourReadsEnglishTablesWithItsEnglishTexts) {
+    TextCatalogue::shared().setLocale("ko_kr");
+    fc::setMultiLanguagePostfix();
+    EXPECT_EQ(gMultiLanguagePostfix(), "_EN");
+    EXPECT_EQ(fc::getGameLanguage(), "en");
+    EXPECT_EQ(fc::getGoogleChatLanguageSubfix(), "en");
+}
+
 TEST_F(LanguageState, ImagesAndListSeparatorFollowTheLanguage) {
     playLanguage(LanguageType::ARABIC);
     EXPECT_EQ(fc::getImageByLanguage("logo.png"), "logo_AR.png");
-    EXPECT_EQ(fc::getImageByLanguage("a.b.png"), "a_AR.b");  // only two pieces count
+    EXPECT_EQ(fc::getImageByLanguage("a.b.png"), "a.b_AR.png");  // before the last point
     EXPECT_EQ(fc::getLanguageComma(), "و");
     EXPECT_EQ(fc::getTextAlign(), fc::TextAlign::Right);
     playLanguage(LanguageType::CHINESE);
@@ -120,8 +129,12 @@ TEST_F(LanguageState, ChannelChecks) {
     };
     const Case cases[] = {
         {"vandrel_kr_kakao", true, false, false},
-        {"krx", true, false, false},
+        {"kr", true, false, false},
+        {"kr-google.v2", true, false, false},
+        {"krx", false, false, false},  // a word that only starts with "kr"
+        {"vandrel_ukraine", false, false, false},
         {"vandrel_ps_android", false, true, false},
+        {"apps_store", false, false, false},
         {"vandrel_dorvik_ios", false, false, true},
         {"vandrel_dorvik_ios_2", false, false, false},  // the whole id must match
         {"", false, false, false},
@@ -137,8 +150,12 @@ TEST_F(LanguageState, ChannelChecks) {
     EXPECT_FALSE(fc::isKoreanLanguageVersion());
 }
 
+// No account is a GM account by a marker built into the client: the marker
+// is a setting, empty unless an operator sets it.
 TEST_F(LanguageState, GmAccountAndDeviceInfo) {
     setChannel("c", "player_zuvi_01");
+    EXPECT_EQ(fc::isWhiteGMAccount(), 0);
+    plat::Settings::shared().setString(fc::kGmMarkerKey, "zuvi");
     EXPECT_EQ(fc::isWhiteGMAccount(), 1);
     setChannel("c", "player_01");
     EXPECT_EQ(fc::isWhiteGMAccount(), 0);

@@ -50,12 +50,25 @@ TEST(Utf8, CountAndCut) {
 }
 
 TEST(Emoji, ByteRuleAndCodeRanges) {
-    EXPECT_TRUE(fc::haveEmoji("hi \xF0\x9F\x98\x80"));
-    EXPECT_TRUE(fc::haveEmoji("\xE2\x9C\x85"));        // check mark
-    EXPECT_FALSE(fc::haveEmoji("\xE2\x80\x94 dash"));  // E2 80 ..: punctuation
-    EXPECT_FALSE(fc::haveEmoji("\xE2\x86\x86"));       // E2 .. 86
-    EXPECT_FALSE(fc::haveEmoji("中文 Русский عربي"));
-    EXPECT_FALSE(fc::haveEmoji("\xF0\x9F"));  // needs two more bytes
+    struct Case {
+        const char* text;
+        bool emoji;
+    };
+    const Case cases[] = {
+        {"hi \xF0\x9F\x98\x80", true},               // grinning face
+        {"\xE2\x9C\x85", true},                      // check mark
+        {"\xE2\x98\x80 sun", true},                  // sun, miscellaneous symbols
+        {"\xE2\xAD\x90", true},                      // star
+        {"\xF0\x9F\x87\xB0\xF0\x9F\x87\xB7", true},  // a flag
+        {"\xE2\x80\x94 dash", false},                // punctuation
+        {"\xE2\x82\xAC 5", false},                   // the euro sign
+        {"\xE2\x86\x92 \xE2\x87\x90", false},        // arrows
+        {"\xE2\x86\x86", false},                     // a number form
+        {"中文 Русский عربي", false},                // CJK, Cyrillic, Arabic
+        {"\xF0\xA0\x80\x80", false},                 // a CJK ideograph beyond the first plane
+        {"\xF0\x9F", false},                         // a cut sequence
+    };
+    for (const auto& c : cases) EXPECT_EQ(fc::haveEmoji(c.text), c.emoji) << c.text;
     EXPECT_EQ(fc::filterEmoji("a\xF0\x9F\x98\x80"), "a\xF0\x9F\x98\x80");
     using P = std::pair<int, int>;
     EXPECT_EQ(fc::getCodeByStr("abc"), P(97, 122));

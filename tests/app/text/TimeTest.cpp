@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -21,10 +22,20 @@ TEST(Countdown, HoursMinutesSecondsWithDays) {
     const Case cases[] = {
         {0, "00:00:00"},         {61, "00:01:01"},    {59.9, "00:00:59"},
         {3599, "00:59:59"},      {86399, "23:59:59"}, {86400, "1d 00:00:00"},
-        {200000, "2d 07:33:20"}, {-5, "23:59:55"},    {864000, "10d 00:00:00"},
+        {200000, "2d 07:33:20"}, {-5, "00:00:00"},    {864000, "10d 00:00:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(fc::getTimeStringBySeconds(c.seconds), c.text) << c.seconds;
     EXPECT_EQ(fc::getTimeStringBySeconds(), "00:00:00");
+}
+
+// A countdown past its end, or a nonsense count, shows nothing left; a huge
+// one stops at the longest countdown instead of overflowing.
+TEST(Countdown, NothingLeftAndHugeCountsAreBounded) {
+    EXPECT_EQ(fc::getTimeStringBySeconds(-86400 * 3 - 1), "00:00:00");
+    EXPECT_EQ(fc::getTimeStringBySeconds(std::nan("")), "00:00:00");
+    EXPECT_EQ(fc::getTimeStringBySeconds(-INFINITY), "00:00:00");
+    EXPECT_EQ(fc::getTimeStringBySeconds(INFINITY), "999999d 23:59:59");
+    EXPECT_EQ(fc::getTimeStringBySeconds(1e300), "999999d 23:59:59");
 }
 
 TEST(DateTexts, PiecesAsWritten) {
@@ -67,6 +78,19 @@ TEST(LocalTime, SecondsOfALocalDateTime) {
     EXPECT_EQ(fc::convertToSecondByTimeStr("2027-01-15"), std::nullopt);
     EXPECT_EQ(fc::convertToSecondByTimeStr("bad"), std::nullopt);
     EXPECT_EQ(log.count("参数格式不正确"), 2u);
+}
+
+// Each piece is read within its bounds: a month 13 or a year of twenty digits
+// is refused, never wrapped or overflowed into another date.
+TEST(LocalTime, PiecesOutsideTheirBoundsAreRefused) {
+    UtcZone utc;
+    plat::LogCapture log;
+    for (const char* text :
+         {"2027-13-01 00:00:00", "2027-00-10 00:00:00", "2027-01-32 00:00:00", "2027-01-15 24:00:00",
+          "2027-01-15 08:60:00", "99999999999999999999-01-01 00:00:00", "1969-12-31 23:59:59", "2027--15 08:00:00"})
+        EXPECT_EQ(fc::convertToSecondByTimeStr(text), std::nullopt) << text;
+    EXPECT_EQ(log.count("参数格式不正确"), 8u);
+    EXPECT_EQ(fc::convertToSecondByTimeStr("2027-01-15 08:00:60"), 1800000060);  // a leap second
 }
 
 class TimeAgo : public testing::TextFixture {

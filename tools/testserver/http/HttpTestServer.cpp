@@ -3,8 +3,10 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <condition_variable>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -121,6 +123,7 @@ HttpReceived record(const httplib::Request& req) {
     r.path = req.path;
     r.body = req.body;
     for (const auto& [key, value] : req.params) r.params.emplace(key, value);
+    for (const auto& [key, value] : req.headers) r.headers.emplace(key, value);
     for (const auto& [field, part] : req.files) {
         if (part.filename.empty()) {
             r.params.emplace(field, part.content);
@@ -141,22 +144,33 @@ struct HttpTestServer::Impl {
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
     std::vector<Route> routes;
+    std::vector<HttpHandler> handlers;
     std::vector<HttpReceived> received;
     bool stopping = false;
 
     void handle(const httplib::Request& req, httplib::Response& res) {
         std::optional<Reply> reply;
+        std::vector<HttpHandler> asked;
+        HttpReceived request = record(req);
         {
             std::lock_guard lock(mutex);
-            received.push_back(record(req));
+            received.push_back(request);
             for (auto& route : routes) {
                 if (route.matches(req)) {
                     reply = route.next();
                     break;
                 }
             }
+            if (!reply) asked = handlers;
         }
         changed.notify_all();
+        for (const auto& handler : asked) {
+            if (auto answer = handler(request)) {
+                send(*answer, res);
+                markPartial(req, res);
+                return;
+            }
+        }
         if (!reply) {
             res.status = 404;
             res.set_content("no route for " + req.method + " " + req.path, "text/plain");
@@ -165,6 +179,29 @@ struct HttpTestServer::Impl {
         if (reply->delaySeconds > 0) waitOrStop(reply->delaySeconds);
         res.status = reply->status;
         res.set_content(reply->body, reply->contentType.c_str());
+        markPartial(req, res);
+    }
+
+    // The library sends the asked part of a ranged request but keeps the
+    // status 200; a part is 206.
+    static void markPartial(const httplib::Request& req, httplib::Response& res) {
+        if (res.status == 200 && !req.ranges.empty()) res.status = 206;
+    }
+
+    static void send(const HttpReply& reply, httplib::Response& res) {
+        res.status = reply.status;
+        if (!reply.cutAfter) {
+            res.set_content(reply.body, reply.contentType.c_str());
+            return;
+        }
+        auto body = std::make_shared<std::string>(reply.body);
+        const size_t cut = *reply.cutAfter;
+        res.set_content_provider(body->size(), reply.contentType.c_str(),
+                                 [body, cut](size_t offset, size_t length, httplib::DataSink& sink) {
+                                     if (offset >= cut) return false;  // drops the connection
+                                     sink.write(body->data() + offset, std::min(length, cut - offset));
+                                     return true;
+                                 });
     }
 
     // A delayed reply ends early when the server stops, so stop() never
@@ -218,6 +255,11 @@ void HttpTestServer::stop() {
     impl_->changed.notify_all();
     impl_->server.stop();
     if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+void HttpTestServer::addHandler(HttpHandler handler) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->handlers.push_back(std::move(handler));
 }
 
 std::vector<HttpReceived> HttpTestServer::received() const {

@@ -14,13 +14,16 @@
 //   {"status": 200, "json": <any>} | {"status": 500, "body": "text"}
 //   optional "contentType", and "delay" (seconds before answering; longer
 //   than the client's time-out makes the client time out).
-// A request that no route matches is answered 404.
+// A request that no route matches goes to the handlers added in code (the
+// update side, UpdateServer.h), in order; when none answers it, 404.
 #include <nlohmann/json_fwd.hpp>
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,7 @@ struct HttpReceived {
     std::string method;
     std::string path;
     std::map<std::string, std::string> params;  // query and URL-encoded form values, decoded
+    std::map<std::string, std::string> headers;
     std::string body;
     std::vector<File> files;  // the parts of a multipart form that carry a file name
     std::string value(const std::string& key) const {
@@ -43,6 +47,17 @@ struct HttpReceived {
         return it == params.end() ? std::string() : it->second;
     }
 };
+
+// What a handler answers.
+struct HttpReply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain";
+    // Sends only the first bytes of the body, then drops the connection: an
+    // interrupted download. A request with a Range gets the asked part (206).
+    std::optional<size_t> cutAfter;
+};
+using HttpHandler = std::function<std::optional<HttpReply>(const HttpReceived&)>;
 
 class HttpTestServer {
 public:
@@ -59,6 +74,10 @@ public:
     // "127.0.0.1:<port>": the host a client's settings point at.
     std::string hostAndPort() const;
     void stop();
+
+    // Asked in order for a request that no route matches; the first reply
+    // answers it. Handlers run on the server's threads, outside its lock.
+    void addHandler(HttpHandler handler);
 
     std::vector<HttpReceived> received() const;
     // Waits until at least `count` requests have arrived; false on time-out.

@@ -5,7 +5,7 @@
 namespace varo {
 
 ArmyMgr::ArmyMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
-    addReplyRows({replyRow(ArmyCmd::RequestArmyListBack, [this](const ArmyCmd::ArmyList& r) { ReqArmyListRsp(r); })});
+    own(addReplyRows({replyRow(ArmyCmd::RequestArmyListBack, [this](const ArmyCmd::ArmyList& r) { ReqArmyListRsp(r); })}));
     ArmyCmd::registerallpbfiles();
 }
 

@@ -5,7 +5,7 @@
 namespace varo {
 
 BuffMgr::BuffMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
-    addReplyRows({replyRow(BuffCmd::ReqBuffListBack, [this](const BuffCmd::BuffList& r) { BuffListRsp(r); })});
+    own(addReplyRows({replyRow(BuffCmd::ReqBuffListBack, [this](const BuffCmd::BuffList& r) { BuffListRsp(r); })}));
     BuffCmd::registerallpbfiles();
 }
 

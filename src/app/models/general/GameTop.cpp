@@ -34,7 +34,7 @@ GameTop::GameTop(const plat::Record& properties, GameTopViews* views) : plat::Mo
     buildMachine();
 }
 
-GameTop::~GameTop() { plat::sharedScheduler().unschedule(kickTimer_); }
+GameTop::~GameTop() = default;
 
 void GameTop::buildMachine() {
     using S = State;
@@ -67,10 +67,10 @@ GameLoginCntr& GameTop::logincntr() {
 }
 
 void GameTop::listen(GameLoginCntr& cntr) {
-    cntr.addEventListener(GameLoginCntr::GAME_ENTERED, [this](plat::Event& e) { EnterGame(e); });
-    cntr.addEventListener(GameLoginCntr::GAME_REJECTED, [this](plat::Event&) { Rejected(); });
-    cntr.addEventListener(GameLoginCntr::PLAYER_KICKEDOFF, [this](plat::Event&) { KickedOff(); });
-    cntr.addEventListener(GameLoginCntr::SERVER_DISCONNECTED, [this](plat::Event&) { Disconnected(); });
+    own(cntr.addEventListener(GameLoginCntr::GAME_ENTERED, [this](plat::Event& e) { EnterGame(e); }));
+    own(cntr.addEventListener(GameLoginCntr::GAME_REJECTED, [this](plat::Event&) { Rejected(); }));
+    own(cntr.addEventListener(GameLoginCntr::PLAYER_KICKEDOFF, [this](plat::Event&) { KickedOff(); }));
+    own(cntr.addEventListener(GameLoginCntr::SERVER_DISCONNECTED, [this](plat::Event&) { Disconnected(); }));
 }
 
 void GameTop::SetServerPort(const std::string& server, int port, const std::string& ipserver, int64_t svrzoneid) {
@@ -131,13 +131,11 @@ void GameTop::handleKick() {
     setStatus(Status::Disconnect);
     playerRecord().clearPlayerTrace();
     ReloadLoginScene();
-    plat::sharedScheduler().unschedule(kickTimer_);
     kickTimer_ = plat::sharedScheduler().performWithDelay([this] { PopupKickedTip(); }, 1.0, this);
 }
 
 void GameTop::PopupKickedTip() {
-    plat::sharedScheduler().unschedule(kickTimer_);
-    kickTimer_ = {};
+    kickTimer_.cancel();
     ErrHandle::PopupParam param;
     param.content = i18nText("tip_kickedoff");
     ErrHandle::PopupTip(param);

@@ -82,7 +82,7 @@ private:
 
     GameTopViews* views_ = nullptr;
     std::unique_ptr<GameLoginCntr> logincntr_;
-    plat::TimerHandle kickTimer_;
+    plat::Subscription kickTimer_;
 };
 
 }  // namespace varo

@@ -29,8 +29,8 @@ bool ownedByAnotherManager(int64_t cateId) {
 
 ItemCenter::ItemCenter(const plat::Record& properties)
     : Manager(properties), itemmgr_(gModuleMgr().sharedMgr<ItemMgr>("ItemMgr")) {
-    addReplyRows({replyRow(itemcentercmd::StoreHouseBack,
-                           [this](const itemcentercmd::StoreHouseReply& r) { StoreHouseRsp(r); })});
+    own(addReplyRows({replyRow(itemcentercmd::StoreHouseBack,
+                           [this](const itemcentercmd::StoreHouseReply& r) { StoreHouseRsp(r); })}));
     itemcentercmd::registerallpbfiles();
 }
 

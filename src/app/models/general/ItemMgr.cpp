@@ -1,6 +1,8 @@
 #include "app/models/general/ItemMgr.h"
 
+#include "app/ModuleMgr.h"
 #include "app/logic/ItemLibClassify.h"
+#include "app/models/city/CityMgr.h"
 #include "platform/core/Log.h"
 
 namespace varo {
@@ -33,6 +35,26 @@ int64_t ItemMgr::GetItemCount(int64_t objectId, int64_t privateId) const {
     if (library == libraries_.end()) return 0;
     auto it = library->second.find({objectId, privateId});
     return it == library->second.end() ? 0 : it->second;
+}
+
+std::optional<double> ItemMgr::GetItemStock(int64_t objectId) const {
+    static constexpr int64_t kCityResources[] = {341, 357, 358, 359, 360};
+    for (int64_t resource : kCityResources) {
+        if (objectId != resource) continue;
+        const CityItem* city = gModuleMgr().sharedMgr<CityMgr>("CityMgr").GetCurrentCityItem();
+        return city ? city->resource(objectId) : std::nullopt;
+    }
+    auto library = libraries_.find(ItemLibClassify::GetLibraryOID(objectId));
+    if (library == libraries_.end()) return std::nullopt;
+    int64_t total = 0;
+    bool held = false;
+    for (auto it = library->second.lower_bound({objectId, INT64_MIN});
+         it != library->second.end() && it->first.first == objectId; ++it) {
+        total += it->second;
+        held = true;
+    }
+    if (!held) return std::nullopt;
+    return static_cast<double>(total);
 }
 
 }  // namespace varo

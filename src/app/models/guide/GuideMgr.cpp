@@ -5,7 +5,7 @@
 namespace varo {
 
 GuideMgr::GuideMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
-    addReplyRows({replyRow(GuideCmd::RequestGuideListBack, [this](const GuideCmd::GuideList& r) { GuideDataRsp(r); })});
+    own(addReplyRows({replyRow(GuideCmd::RequestGuideListBack, [this](const GuideCmd::GuideList& r) { GuideDataRsp(r); })}));
     GuideCmd::registerallpbfiles();
 }
 

@@ -52,6 +52,7 @@ void PlayerMgr::SetToken() {
 void PlayerMgr::Refresh() {
     kingdom_ = 0;
     isLoginGateway = false;
+    goods_.clear();
 }
 
 }  // namespace varo

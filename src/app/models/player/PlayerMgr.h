@@ -2,7 +2,9 @@
 // The player's own profile. For now only what the login chain sets: the
 // kingdom (server zone) the player is on and the result of the last gateway
 // check; the rest of the profile grows here.
+#include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
 
 #include "app/models/Item.h"
@@ -34,10 +36,24 @@ public:
     // Current kingdom cleared and gateway flag reset; the home kingdom stays.
     void Refresh() override;
 
+    // True while the current kingdom differs from the home kingdom (a
+    // cross-server invasion).
+    bool isinvadeKingdom() const { return kingdom_ != 0 && oldkingdom_ && kingdom_ != *oldkingdom_; }
+    // The player's count of a goods id, rounded up; 0 when none.
+    int64_t GetGoodsCount(int64_t goodsID) const {
+        auto it = goods_.find(goodsID);
+        return it == goods_.end() ? 0 : static_cast<int64_t>(std::ceil(it->second));
+    }
+    // Sets a countable goods value as the server reports it.
+    void SetGoodsCount(int64_t goodsID, double count) { goods_[goodsID] = count; }
+
     int64_t playerid_ = kNoPlayer;
     int64_t kingdom_ = 0;
     std::optional<int64_t> oldkingdom_;
     bool isLoginGateway = false;
+
+private:
+    std::map<int64_t, double> goods_;
 };
 
 }  // namespace varo

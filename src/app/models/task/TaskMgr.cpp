@@ -21,10 +21,10 @@ const std::array<int64_t, 4>& TaskMgr::taskCategories() {
 }
 
 TaskMgr::TaskMgr(const plat::Record& properties) : Item(properties), WithModuleEvent(this), WithIDEvent(this) {
-    addReplyRows({
+    own(addReplyRows({
         replyRow(TaskCmd::GetQuestListBack, [this](const TaskCmd::QuestCate& r) { reqTaskListRsp(r); }),
         replyRow(TaskCmd::GetEmpireTaskListBack, [this](const TaskCmd::GroupTask& r) { getEmpireTaskListRsp(r); }),
-    });
+    }));
     TaskCmd::registerallpbfiles();
 }
 

@@ -8,10 +8,10 @@
 namespace varo {
 
 WorldMapMgr::WorldMapMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
-    addReplyRows({
+    own(addReplyRows({
         replyRow(WorldMapCmd::ReqMapDataBack, [this](const WorldMapCmd::MapData& r) { reqMapDataRsp(r); }),
         replyRow(WorldMapCmd::ReqPlayerPointBack, [this](const WorldMapCmd::PlayerPoints& r) { ReqPlayerPointRsp(r); }),
-    });
+    }));
     WorldMapCmd::registerallpbfiles();
 }
 

@@ -100,12 +100,26 @@ std::string printTable(const plat::Record& table) {
 
 void setNativeAlert(NativeAlert alert) { alertShower() = std::move(alert); }
 
+namespace {
+bool& developerBuildFlag() {
+#ifdef VARO_DEVELOPER_BUILD
+    static bool on = true;
+#else
+    static bool on = false;
+#endif
+    return on;
+}
+}  // namespace
+
+bool isDeveloperBuild() { return developerBuildFlag(); }
+void setDeveloperBuild(bool on) { developerBuildFlag() = on; }
+
 std::string createDumpStr(const plat::Record& value, const std::string& description, int nesting,
                           std::source_location where) {
     plat::logInfo("dump from: " + sourceLine(where));
     std::string text;
     for (const auto& line : dumpLines(value, description, nesting)) text += line + "\n";
-    if (alertShower())
+    if (isDeveloperBuild() && alertShower())
         alertShower()("打印数据", text, "确定");
     else
         plat::logInfo(text);

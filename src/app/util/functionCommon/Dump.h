@@ -26,8 +26,14 @@ std::string printTable(const plat::Record& table);
 using NativeAlert = std::function<void(const std::string& title, const std::string& text, const std::string& button)>;
 void setNativeAlert(NativeAlert alert);
 
+// A developer build shows dumps in native alerts; a player's build only logs
+// them. On when the build defines VARO_DEVELOPER_BUILD.
+bool isDeveloperBuild();
+void setDeveloperBuild(bool on);
+
 // The multi-line dump of value (nesting default 3); logs the caller's line,
-// shows the dump in the native alert titled "打印数据" and returns it.
+// shows the dump in the native alert titled "打印数据" (a developer build)
+// or logs it, and returns it.
 std::string createDumpStr(const plat::Record& value, const std::string& description = "<var>", int nesting = 3,
                           std::source_location where = std::source_location::current());
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/NumberText.h"
@@ -15,19 +16,28 @@ size_t decimalPartLength(const std::string& plain) {
     return dot == std::string::npos ? 0 : plain.size() - dot;
 }
 
+std::string unitText(double q, int decimals) {
+    std::string plain = plainNumberText(q);
+    return decimalPartLength(plain) > 2 ? fixedText(q, decimals) : plain;
+}
+
 std::string withUnit(double n, int decimals) {
+    if (!std::isfinite(n)) return "0";
     if (n == 0) return "0";
     if (n > -1000 && n < 1000) return plainNumberText(n);
     static const struct {
         double divisor;
         const char* unit;
     } units[] = {{1e9, "b"}, {1e6, "m"}, {1e3, "k"}};
-    for (const auto& u : units) {
-        double q = n / u.divisor;
+    for (size_t i = 0; i < std::size(units); ++i) {
+        double q = n / units[i].divisor;
         if (std::fabs(q) < 1) continue;
-        std::string plain = plainNumberText(q);
-        if (decimalPartLength(plain) > 2) plain = fixedText(q, decimals);
-        return plain + u.unit;
+        std::string text = unitText(q, decimals);
+        // The unit is chosen after rounding: 999999 rounds to 1000.0k, which
+        // is written 1.0m.
+        if (i > 0 && std::fabs(std::strtod(text.c_str(), nullptr)) >= 1000)
+            return unitText(n / units[i - 1].divisor, decimals) + units[i - 1].unit;
+        return text + units[i].unit;
     }
     return plainNumberText(n);
 }
@@ -42,15 +52,33 @@ std::string percentText(double value, std::optional<int> decimals) {
 }  // namespace
 
 std::optional<double> toNumber(std::string_view text) {
-    std::string s(text);
-    size_t b = s.find_first_not_of(" \t\n\r\f\v");
-    if (b == std::string::npos) return std::nullopt;
-    const char* start = s.c_str() + b;
-    char* end = nullptr;
-    double v = std::strtod(start, &end);
-    if (end == start) return std::nullopt;
-    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r' || *end == '\f' || *end == '\v') ++end;
-    if (*end != '\0') return std::nullopt;
+    // A decimal number only: an optional sign, digits with at most one
+    // point, an optional exponent; blanks around it. "nan", "inf" and hex
+    // are no numbers.
+    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    size_t b = 0, e = text.size();
+    while (b < e && isBlank(text[b])) ++b;
+    while (e > b && isBlank(text[e - 1])) --e;
+    std::string_view t = text.substr(b, e - b);
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        size_t expDigits = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++expDigits;
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    double v = std::strtod(std::string(t).c_str(), nullptr);
+    if (!std::isfinite(v)) return std::nullopt;
     return v;
 }
 

@@ -11,6 +11,7 @@
 namespace varo::functionCommon {
 
 // 1500 -> "1.5k", 1234 -> "1.2k", 1005 -> "1.0k"; |n| < 1000 stays as it is.
+// The unit follows the rounded value: 999999 -> "1.0m".
 std::string convertNumberWithUnit(double n);
 // The same with at most two decimals: 1234 -> "1.23k".
 std::string convertNumberWithUnitKeepTwo(double n);
@@ -36,7 +37,8 @@ bool isInt(double value);
 // count whole shares of total; the last also gets the remainder.
 std::vector<long long> getANumAverage(long long total, long long count);
 
-// A numeric text as a number (the whole text must be a number).
+// A decimal numeric text as a number (the whole text, blanks around it
+// aside, must be one); "nan", "inf" and hex give nothing.
 std::optional<double> toNumber(std::string_view text);
 
 }  // namespace varo::functionCommon

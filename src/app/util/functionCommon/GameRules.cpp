@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 
 #include "app/util/functionCommon/Format.h"
 #include "platform/core/FrameLoop.h"
@@ -41,7 +42,24 @@ bool isTriggerEventWithTime(const std::string& key, double seconds) {
     return true;
 }
 
+namespace {
+struct Random {
+    std::mt19937 generator;
+    std::optional<unsigned> seed;
+};
+Random& random() {
+    static Random r;
+    return r;
+}
+}  // namespace
+
 unsigned setRandomSeed(std::optional<unsigned> seed) {
+    Random& r = random();
+    if (r.seed) {
+        // One generator, seeded once: a second seed would replay draws.
+        plat::logInfof("设置随机种子: already seeded with {}; kept", *r.seed);
+        return *r.seed;
+    }
     plat::logInfo("设置随机种子");
     unsigned value = 0;
     if (seed) {
@@ -51,9 +69,12 @@ unsigned setRandomSeed(std::optional<unsigned> seed) {
         std::reverse(digits.begin(), digits.end());
         value = static_cast<unsigned>(std::stoul(digits.substr(0, 6)));
     }
-    std::srand(value);
+    r.generator.seed(value);
+    r.seed = value;
     return value;
 }
+
+std::mt19937& randomGenerator() { return random().generator; }
 
 std::optional<int> getOppositionArmy(int side) {
     if (side == ArmySide::AtkArmy) return ArmySide::DefArmy;
@@ -66,11 +87,6 @@ std::optional<plat::Record> getPbValue(const plat::Record& record, const std::st
     auto it = record.find(key);
     if (it == record.end() || it->is_null()) return std::nullopt;
     return *it;
-}
-
-std::vector<StorePrice>& getPriceStr() {
-    static std::vector<StorePrice> prices;
-    return prices;
 }
 
 }  // namespace varo::functionCommon

@@ -1,8 +1,10 @@
 #pragma once
 // Small rules shared by feature screens that need no manager: membership in
 // reward lists, the once-per-period trigger, the random seed, the other side
-// of a battle, fields of decoded messages and the store price list.
+// of a battle and fields of decoded messages. (The store price list is
+// app/util/StoreProducts.)
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -19,9 +21,12 @@ int checkResultWidthSort(const plat::Record& list, const plat::Record& id);
 // ago; then records now under key in the settings and writes them out.
 bool isTriggerEventWithTime(const std::string& key, double seconds);
 
-// Seeds the random generator; without a seed, the reversed decimal text of
-// the current second, cut to six digits. Returns the seed used.
+// Seeds the one random generator of the client, once: without a seed, the
+// reversed decimal text of the current second, cut to six digits. A later
+// call keeps the first seed. Returns the seed in use.
 unsigned setRandomSeed(std::optional<unsigned> seed = std::nullopt);
+// The generator every random draw uses.
+std::mt19937& randomGenerator();
 
 // The battle sides (attacker 0, defender 1) and the other side of one.
 namespace ArmySide {
@@ -32,13 +37,5 @@ std::optional<int> getOppositionArmy(int side);
 
 // The value under key in a decoded message record.
 std::optional<plat::Record> getPbValue(const plat::Record& record, const std::string& key);
-
-// The store's product prices, filled by the platform's price callback.
-struct StorePrice {
-    std::string productID;
-    std::string price;
-    std::string symbol;
-};
-std::vector<StorePrice>& getPriceStr();
 
 }  // namespace varo::functionCommon

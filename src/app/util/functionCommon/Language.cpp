@@ -50,7 +50,21 @@ const PlayedLanguage* byPostfix(std::string_view p) {
     return nullptr;
 }
 
-bool channelContains(std::string_view part) { return info().channelId().find(part) != std::string::npos; }
+// A channel id names its edition by words joined with "_", "-" or ".":
+// "vandrel_kr_kakao" is Korean, "ukraine" is not.
+bool channelNames(std::string_view word) {
+    if (word.empty()) return false;
+    const std::string id = info().channelId();
+    if (id == word) return true;
+    size_t start = 0;
+    while (start <= id.size()) {
+        size_t end = id.find_first_of("_-.", start);
+        if (end == std::string::npos) end = id.size();
+        if (std::string_view(id).substr(start, end - start) == word) return true;
+        start = end + 1;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -64,7 +78,12 @@ const PlatformInfo& platformInfo() { return info(); }
 std::string localeOfLanguage(int language) {
     for (const auto& l : playedLanguages())
         if (l.kind == language) return l.locale;
-    return info().defaultLocale;
+    // A channel default that is none of the four plays English, texts and
+    // tables together.
+    if (byLocale(info().defaultLocale)) return info().defaultLocale;
+    plat::logInfof("functionCommon.setGameLanguage: the channel's locale {} is not played; English stands in",
+                   info().defaultLocale);
+    return "en_us";
 }
 
 void setGameLanguage(std::optional<int> language) {
@@ -74,9 +93,10 @@ void setGameLanguage(std::optional<int> language) {
 }
 
 void setMultiLanguagePostfix() {
-    // Chinese, and every locale that is not one of the other three, has none.
+    // A locale that is none of the four reads the English texts (the
+    // catalogue's fallback), so its tables are the English ones too.
     const PlayedLanguage* l = byLocale(TextCatalogue::shared().locale());
-    postfix() = l ? l->postfix : "";
+    postfix() = l ? l->postfix : "_EN";
 }
 
 std::string getGameLanguage() {
@@ -94,16 +114,14 @@ bool isEnglishLanguageVersion() { return postfix() == "_EN"; }
 bool isRussiaLanguageVersion() { return postfix() == "_RU"; }
 
 std::string getImageByLanguage(std::string_view name) {
-    // Only the first two pieces between points count.
-    size_t dot = name.find('.');
+    // The postfix goes before the extension, after the last point:
+    // "a.b.png" -> "a.b_AR.png".
+    size_t dot = name.rfind('.');
     if (dot == std::string_view::npos) {
         plat::logErrorf("functionCommon.getImageByLanguage: no extension in {}", name);
         return std::string(name);
     }
-    std::string_view base = name.substr(0, dot);
-    std::string_view ext = name.substr(dot + 1);
-    ext = ext.substr(0, ext.find('.'));
-    return std::string(base) + postfix() + "." + std::string(ext);
+    return std::string(name.substr(0, dot)) + postfix() + std::string(name.substr(dot));
 }
 
 std::string getLanguageComma() { return isArabLanguageVersion() ? "\xD9\x88" : ","; }
@@ -113,15 +131,17 @@ double mirroredX(double parentWidth, double x) { return parentWidth - x; }
 double mirroredAnchorX(double anchorX) { return 1.0 - anchorX; }
 
 bool isKoreanLanguageVersion(std::optional<std::string_view> text) {
-    return channelContains(text ? *text : std::string_view("kr"));
+    return channelNames(text ? *text : std::string_view("kr"));
 }
 
-bool isPSLanguageVersion() { return channelContains("ps"); }
+bool isPSLanguageVersion() { return channelNames("ps"); }
 
 bool isDorvikChannel() { return info().channelId() == "vandrel_dorvik_ios"; }
 
 int isWhiteGMAccount() {
-    const std::string& marker = info().gmMarker;
+    // No marker is built in: the setting is empty unless an operator sets
+    // it, and the flag only asks the server, which decides.
+    const std::string marker = plat::Settings::shared().getString(kGmMarkerKey);
     if (marker.empty()) return 0;
     return info().loginAccountName().find(marker) != std::string::npos ? 1 : 0;
 }

@@ -42,6 +42,9 @@ const std::string& gMultiLanguagePostfix();
 namespace functionCommon {
 
 inline constexpr const char* kDefaultLanguageKey = "DefaultLanguage";
+// The setting that holds the marker of GM accounts in login names; empty by
+// default, so that no account is marked.
+inline constexpr const char* kGmMarkerKey = "GMAccountMarker";
 
 // What the platform tells about the device, the channel and the login. The
 // launcher and the login bridge fill it in; the defaults stand for a desktop
@@ -54,16 +57,17 @@ struct PlatformInfo {
     // the platform has no such query or it failed.
     std::function<std::optional<std::string>()> deviceVersionInfo = [] { return std::nullopt; };
     std::string defaultLocale = "en_us";  // the channel record's default language
-    std::string gmMarker = "zuvi";        // marker of GM accounts in the login name
 };
 void setPlatformInfo(PlatformInfo info);
 const PlatformInfo& platformInfo();
 
 // Sets the catalogue's locale from a language kind; without one, from the
 // setting "DefaultLanguage" (default: the device language). Kinds that are
-// not played give the channel's default locale.
+// not played give the channel's default locale, or English when that is
+// none of the four either.
 void setGameLanguage(std::optional<int> language = std::nullopt);
-// Derives gMultiLanguagePostfix from the current locale.
+// Derives gMultiLanguagePostfix from the current locale; a locale that is
+// none of the four gives "_EN", as its texts are the English ones.
 void setMultiLanguagePostfix();
 
 // The locale of a played language kind, or the channel's default locale.
@@ -74,7 +78,7 @@ std::string getGoogleChatLanguageSubfix();  // "zh", "en", "ara", "ru"
 bool isArabLanguageVersion();
 bool isEnglishLanguageVersion();
 bool isRussiaLanguageVersion();
-// "logo.png" -> "logo" + postfix + ".png"; names hold exactly one point.
+// "logo.png" -> "logo" + postfix + ".png"; the postfix goes before the last point.
 std::string getImageByLanguage(std::string_view name);
 std::string getLanguageComma();  // "و" in Arabic, else ","
 
@@ -85,7 +89,10 @@ double mirroredX(double parentWidth, double x);
 // The horizontal anchor of an anchor-kind widget mirrored (a -> 1 - a).
 double mirroredAnchorX(double anchorX);
 
-// Channel and account checks.
+// Channel and account checks. A channel is of an edition when its id is the
+// edition's word or holds it between "_", "-" or "." ("vandrel_kr_kakao").
+// The GM flag (1 or 0) is only what the server-list request tells the
+// server: the marker comes from the setting kGmMarkerKey.
 bool isKoreanLanguageVersion(std::optional<std::string_view> text = std::nullopt);
 bool isPSLanguageVersion();
 bool isDorvikChannel();

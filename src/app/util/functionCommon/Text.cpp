@@ -1,6 +1,7 @@
 #include "app/util/functionCommon/Text.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace varo::functionCommon {
 namespace {
@@ -54,12 +55,44 @@ std::string utf8sub(std::string_view text, size_t first, size_t count) {
     return std::string(text.substr(pos, end - pos));
 }
 
+namespace {
+
+// The code point at i and its length in bytes; a malformed sequence counts
+// as one byte that is no character.
+std::pair<uint32_t, size_t> codePointAt(std::string_view text, size_t i) {
+    auto b = static_cast<unsigned char>(text[i]);
+    size_t n = charLength(b);
+    if (b >= 0x80 && n == 1) return {0xFFFD, 1};
+    if (i + n > text.size()) return {0xFFFD, 1};
+    uint32_t cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+    for (size_t k = 1; k < n; ++k) {
+        auto c = static_cast<unsigned char>(text[i + k]);
+        if (!isContinuation(c)) return {0xFFFD, 1};
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    return {cp, n};
+}
+
+// The emoji blocks: pictographs, emoticons, transport and map signs, flags
+// and the supplemental symbols; the miscellaneous symbols and dingbats; and
+// the few technical and arrow-block signs drawn as emoji. Punctuation, the
+// currency signs, arrows and CJK are not emoji.
+bool isEmoji(uint32_t cp) {
+    if (cp >= 0x1F000 && cp <= 0x1FAFF) return true;
+    if (cp >= 0x2600 && cp <= 0x27BF) return true;
+    if (cp == 0x231A || cp == 0x231B || cp == 0x2328 || cp == 0x23CF) return true;
+    if ((cp >= 0x23E9 && cp <= 0x23F3) || (cp >= 0x23F8 && cp <= 0x23FA)) return true;
+    if (cp == 0x2B1B || cp == 0x2B1C || cp == 0x2B50 || cp == 0x2B55) return true;
+    return false;
+}
+
+}  // namespace
+
 bool haveEmoji(std::string_view text) {
-    for (size_t i = 0; i + 2 < text.size(); ++i) {
-        auto b = static_cast<unsigned char>(text[i]);
-        if (b < 0xF0 && b != 0xE2) continue;
-        if (static_cast<unsigned char>(text[i + 1]) != 0x80 && static_cast<unsigned char>(text[i + 2]) != 0x86)
-            return true;
+    for (size_t i = 0; i < text.size();) {
+        auto [cp, length] = codePointAt(text, i);
+        if (isEmoji(cp)) return true;
+        i += length;
     }
     return false;
 }

@@ -25,6 +25,7 @@ size_t calcCharCount(std::string_view text);
 // count characters from character first (counted from 1).
 std::string utf8sub(std::string_view text, size_t first, size_t count);
 
+// True when the text holds a character of the emoji ranges.
 bool haveEmoji(std::string_view text);
 // Outside Android the labels draw every character: the text stays.
 std::string filterEmoji(std::string_view text);

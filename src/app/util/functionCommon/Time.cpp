@@ -1,5 +1,6 @@
 #include "app/util/functionCommon/Time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -40,12 +41,24 @@ std::optional<DateFields> parseDateTime(std::string_view text) {
     return DateFields{pieces[0], pieces[1], pieces[2], pieceOr0(3), pieceOr0(4), pieceOr0(5)};
 }
 
-int toInt(const std::string& digits) { return digits.empty() ? 0 : std::atoi(digits.c_str()); }
+// A date piece in its bounds; digits that overflow or leave them give nothing.
+std::optional<int> bounded(const std::string& digits, int low, int high) {
+    if (digits.empty() || digits.size() > 6) return std::nullopt;
+    int v = 0;
+    for (char c : digits) v = v * 10 + (c - '0');
+    if (v < low || v > high) return std::nullopt;
+    return v;
+}
+
+// The longest countdown shown: 999999 days.
+constexpr double kMaxCountdown = 1000000.0 * kDay - 1;
 
 }  // namespace
 
 std::string getTimeStringBySeconds(double seconds) {
-    double s = std::floor(seconds);
+    // Nothing left (or a nonsense count) shows as zero; the days are bounded.
+    if (!(seconds > 0)) seconds = 0;
+    double s = std::floor(std::min(seconds, kMaxCountdown));
     long long days = static_cast<long long>(std::floor(s / kDay));
     long long rest = static_cast<long long>(s - double(days) * kDay);
     char buf[64];
@@ -64,18 +77,23 @@ std::string convertToDataByTimeStr(std::string_view dateTime, int kind) {
 std::optional<int64_t> convertToSecondByTimeStr(std::string_view dateTime) {
     auto f = parseDateTime(dateTime);
     if (!f) return std::nullopt;
-    if (f->year.empty() || f->month.empty() || f->day.empty()) {
-        // Not a date at all ("bad" splits into four empty pieces).
+    auto year = bounded(f->year, 1970, 9999);
+    auto month = bounded(f->month, 1, 12);
+    auto day = bounded(f->day, 1, 31);
+    auto hour = bounded(f->hour, 0, 23);
+    auto minute = bounded(f->minute, 0, 59);
+    auto second = bounded(f->second, 0, 60);
+    if (!year || !month || !day || !hour || !minute || !second) {
         plat::logInfof("functionCommon.convertToSecondByTimeStr 参数格式不正确, strTime = {}", dateTime);
         return std::nullopt;
     }
     std::tm tm{};
-    tm.tm_year = toInt(f->year) - 1900;
-    tm.tm_mon = toInt(f->month) - 1;
-    tm.tm_mday = toInt(f->day);
-    tm.tm_hour = toInt(f->hour);
-    tm.tm_min = toInt(f->minute);
-    tm.tm_sec = toInt(f->second);
+    tm.tm_year = *year - 1900;
+    tm.tm_mon = *month - 1;
+    tm.tm_mday = *day;
+    tm.tm_hour = *hour;
+    tm.tm_min = *minute;
+    tm.tm_sec = *second;
     tm.tm_isdst = 0;
     return static_cast<int64_t>(std::mktime(&tm));
 }

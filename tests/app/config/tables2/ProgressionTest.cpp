@@ -36,7 +36,7 @@ std::optional<double> amountAt(const Json& row, const char* column, size_t index
 
 Figure cell(const char* column) {
     return [column](const Json& row) -> std::optional<double> {
-        if (!row.contains(column)) return std::nullopt;
+        if (!row.contains(column) || row[column].is_null()) return std::nullopt;
         return row[column].get<double>();
     };
 }

@@ -22,6 +22,11 @@ TEST_P(SpotCheck, CellHoldsTheGivenValue) {
     ASSERT_NE(row, nullptr) << "no row for " << s;
     auto it = row->find(s.column);
     const Json* cell = it == row->end() ? nullptr : &*it;
+    // A column that the table does not have at all (a level beyond the last)
+    // is left out of every row.
+    bool tableHasColumn = false;
+    for (const Json& r : tableFile(s.table)) tableHasColumn = tableHasColumn || r.contains(s.column);
+    if (!cell && !tableHasColumn && std::string(s.value) == "null") return;
     std::string why;
     EXPECT_TRUE(sameCell(Json::parse(s.value), cell, &why)) << s << ": " << why;
 }

@@ -56,9 +56,10 @@ bool sameCell(const Json& expected, const Json* actual, std::string* why) {
         return false;
     };
     if (expected.is_null()) {
-        return actual == nullptr ? true : fail("expected an absent cell, found " + actual->dump());
+        if (actual == nullptr) return fail("the column is left out; an absent cell is written as null");
+        return actual->is_null() ? true : fail("expected an absent cell, found " + actual->dump());
     }
-    if (actual == nullptr) return fail("absent, expected " + expected.dump());
+    if (actual == nullptr || actual->is_null()) return fail("absent, expected " + expected.dump());
     if (expected.is_number_integer()) {
         if (!actual->is_number_integer()) return fail(actual->dump() + " is not a whole number");
         return expected.get<int64_t>() == actual->get<int64_t>() ? true
@@ -88,6 +89,11 @@ double sumEvery(const Json& list, size_t stride, size_t offset) {
     double sum = 0;
     for (size_t i = offset; i < list.size(); i += stride) sum += list[i].get<double>();
     return sum;
+}
+
+bool hasValue(const Json& row, const char* column) {
+    auto it = row.find(column);
+    return it != row.end() && !it->is_null();
 }
 
 }  // namespace tables2

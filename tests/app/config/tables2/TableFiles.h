@@ -22,11 +22,15 @@ const Json* findRow(const Json& rows, std::string_view keyColumn, int64_t key, s
                     int64_t level = 0);
 
 // Cells compare by value and by kind: a whole number never equals a real,
-// so 1 and 1.0 differ. An expected null stands for an absent cell.
+// so 1 and 1.0 differ. An expected null stands for an absent cell, which a
+// table writes as null under its column (the column is never left out).
 bool sameCell(const Json& expected, const Json* actual, std::string* why);
 
 // Sum of every third number from `offset` (the chances of a triplet list) or
 // every second (the amounts of a pair list).
 double sumEvery(const Json& list, size_t stride, size_t offset);
+
+// True when the row holds a value (not null) under the column.
+bool hasValue(const Json& row, const char* column);
 
 }  // namespace tables2

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -163,7 +165,7 @@ TEST(ProtectBlock, IsTheSquareAroundTheThroneWithoutIt) {
 
 TEST(Monsters, DropChancesAddUpToOne) {
     for (const Json& row : tableFile("L_Monster")) {
-        if (!row.contains("Reward")) continue;
+        if (!hasValue(row, "Reward")) continue;
         ASSERT_EQ(row["Reward"].size() % 3, 0u) << row["BlockID"];
         EXPECT_NEAR(sumEvery(row["Reward"], 3, 2), 1.0, 1e-9) << row["BlockID"];
         EXPECT_NEAR(sumEvery(row["lvRate"], 2, 1), 1.0, 1e-9) << row["BlockID"];
@@ -194,7 +196,7 @@ TEST(Monsters, RewardsFollowTheGivenItemsAndResources) {
 
 TEST(ResourceTiles, GatherShareAddsUpToOne) {
     for (const Json& row : tableFile("L_ResourceGather")) {
-        if (!row.contains("lvRate")) continue;
+        if (!hasValue(row, "lvRate")) continue;
         EXPECT_NEAR(sumEvery(row["lvRate"], 2, 1), 1.0, 1e-9) << row["BlockID"];
     }
 }
@@ -420,6 +422,40 @@ TEST(WordLists, PhrasesArePlainLowerCaseTexts) {
             for (char c : text) EXPECT_FALSE(c >= 'A' && c <= 'Z') << text;
         }
     }
+}
+
+// The designers' counts: 30 English and 78 Arabic phrases; of the first 70
+// filter words, 45 single characters, 14 starting with an ASCII letter, 13
+// with a Chinese character, 3 with a two-byte letter, and one sign twice.
+TEST(WordLists, TheListsHoldTheDesignersCounts) {
+    const Json& words = tableFile("L_IllegalWords");
+    EXPECT_EQ(words["ENGLISH"].size(), 30u);
+    EXPECT_EQ(words["ARABIC"].size(), 78u);
+    auto leadOf = [](const std::string& key) { return static_cast<unsigned char>(key[0]); };
+    auto characters = [](const std::string& key) {
+        size_t n = 0;
+        for (unsigned char b : key) n += (b & 0xC0) != 0x80;
+        return n;
+    };
+    size_t single = 0, ascii = 0, chinese = 0, twoByte = 0;
+    std::map<std::string, int> seen;
+    int twice = 0;
+    const Json& rows = tableFile("L_LeachKeyWord");
+    ASSERT_GE(rows.size(), 70u);
+    for (size_t i = 0; i < 70; ++i) {
+        const std::string key = rows[i]["Key"].get<std::string>();
+        single += characters(key) == 1;
+        unsigned char lead = leadOf(key);
+        ascii += (lead >= 'A' && lead <= 'Z') || (lead >= 'a' && lead <= 'z');
+        chinese += lead >= 228 && lead <= 233;
+        twoByte += lead >= 0xC0 && lead <= 0xDF;
+        if (++seen[key] == 2) ++twice;
+    }
+    EXPECT_EQ(single, 45u);
+    EXPECT_EQ(ascii, 14u);
+    EXPECT_EQ(chinese, 13u);
+    EXPECT_EQ(twoByte, 3u);
+    EXPECT_EQ(twice, 1);
 }
 
 TEST(WordLists, FilterWordsAreNonEmptyWithRunningNumbers) {

@@ -1,6 +1,6 @@
 // The form of each table: its row count, the designers' column names in
-// their order (an absent cell is left out, never renamed or moved) and the
-// uniqueness of its key.
+// their order (every row names every column; an absent cell is written as
+// null, never left out, renamed or moved) and the uniqueness of its key.
 #include "app/config/tables2/TableFiles.h"
 
 #include <gtest/gtest.h>
@@ -32,16 +32,10 @@ TEST_P(TableShape, HasItsRowsInTheDesignersColumns) {
     EXPECT_EQ(rows.size(), s.rows) << s.table;
     for (size_t r = 0; r < rows.size(); ++r) {
         ASSERT_TRUE(rows[r].is_object()) << s.table << " row " << r + 1;
-        size_t next = 0;  // the row's cells follow the column order, skipping absent ones
-        for (const auto& [column, cell] : rows[r].items()) {
-            size_t at = next;
-            while (at < s.columns.size() && s.columns[at] != column) ++at;
-            ASSERT_LT(at, s.columns.size())
-                << s.table << " row " << r + 1 << ": column " << column << " unknown or out of order";
-            EXPECT_FALSE(cell.is_null()) << s.table << " row " << r + 1 << ": " << column
-                                         << " is written as null instead of left out";
-            next = at + 1;
-        }
+        std::vector<std::string> columns;
+        for (const auto& [column, cell] : rows[r].items()) columns.push_back(column);
+        ASSERT_EQ(columns, s.columns) << s.table << " row " << r + 1
+                                      << ": every column in the designers' order, absent cells as null";
     }
 }
 
@@ -235,7 +229,7 @@ const Shape kShapes[] = {
     {"L_DailyLoginReward", 22, "ID", "Day", {"ID", "Day", "Reward"}},
     // avatars, filter words, roulette, recharge
     {"L_Avatar", 21, "Index", "", {"Index", "avararID", "enabled", "vip", "hero"}},
-    {"L_LeachKeyWord", 88, "Index", "", {"Index", "Key"}},
+    {"L_LeachKeyWord", 89, "Index", "", {"Index", "Key"}},
     {"L_Roulette", 16, "ID", "Index", {"ID", "Index", "BaseReward", "ExReward", "Rate", "Rank"}},
     {"L_RechargeInfo",
      12,

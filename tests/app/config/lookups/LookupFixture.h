@@ -1,0 +1,58 @@
+#pragma once
+// Each lookup test starts from a fresh registry with the managers the rules
+// ask (items, city, barracks, player, alliance, view events), the English
+// texts, an empty miss log and no screen opened yet. The lookups read the
+// shipped tables.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/LookupSupport.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/config/multiLanguage/Localize.h"
+#include "app/models/StartOfPlayManagers.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/util/gViewEvent.h"
+#include "app/views/ScreenRegistry.h"
+#include "platform/core/Log.h"
+
+namespace lookups {
+
+class LookupFixture : public ::testing::Test {
+protected:
+    LookupFixture() {
+        varo::resetModuleMgrForTests();
+        auto& registry = varo::gModuleMgr();
+        varo::registerStartOfPlayManagers(registry);
+        registry.registerManager("PlayerMgr",
+                                 [](const plat::Record& p) { return std::make_shared<varo::PlayerMgr>(p); });
+        registry.registerManager("gViewEvent",
+                                 [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
+        static const int tables = varo::localize::registerStringTables();
+        (void)tables;
+        varo::functionCommon::setPlatformInfo({});
+        varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+        varo::functionCommon::setMultiLanguagePostfix();
+        varo::ltable::resetMissLog();
+        varo::ScreenRegistry::global().clearOpened();
+    }
+    ~LookupFixture() override { varo::resetModuleMgrForTests(); }
+
+    template <class T>
+    T& mgr(const char* name) {
+        return varo::gModuleMgr().sharedMgr<T>(name);
+    }
+
+    plat::LogCapture log;
+};
+
+// Doubles compared to a few ulps of rounding.
+inline bool near(double a, double b) { return std::fabs(a - b) < 1e-9 * std::max(1.0, std::fabs(b)); }
+
+}  // namespace lookups

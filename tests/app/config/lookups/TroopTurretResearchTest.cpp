@@ -1,0 +1,138 @@
+// Troops with their live intensify bonus, turrets, technologies and the
+// research categories, over the shipped tables.
+#include "app/config/ltable/BatteryLT.h"
+#include "app/config/ltable/TechnologyLT.h"
+#include "app/config/ltable/TroopLT.h"
+#include "app/constant/WholeDefine.h"
+#include "app/models/barracks/BarracksMgr.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/config/lookups/LookupFixture.h"
+
+namespace {
+
+using lookups::LookupFixture;
+namespace t = varo::TroopLT;
+using varo::ltable::AmountMap;
+
+class TroopLookups : public LookupFixture {};
+
+TEST_F(TroopLookups, MissingRowsLogTheirGetterAndGiveTheirDefault) {
+    EXPECT_NE(t::GetTroopInfo(80000), nullptr);  // level 1 by default
+    EXPECT_EQ(t::GetTroopInfo(80000, 99), nullptr);
+    EXPECT_TRUE(log.contains("TroopLT.GetTroopInfo 兵种ID不存在troopID=80000"));
+    EXPECT_EQ(t::GetPopulation(1), 0);
+    EXPECT_EQ(t::GetUpKeep(1, 3), 0);
+    EXPECT_TRUE(log.contains("TroopLT.GetUpKeep 兵种ID不存在troopID=1,3"));
+    EXPECT_EQ(t::GetRecruitTime(1), 0);
+    EXPECT_EQ(t::GetHP(1), std::nullopt);
+    EXPECT_EQ(t::GetCureCond(1), std::nullopt);
+    EXPECT_EQ(t::GetCureCond(80000), (AmountMap{{357, 60}, {358, 60}, {360, 60}, {341, 60}}));
+}
+
+TEST_F(TroopLookups, FiveStatsCarryTheLiveIntensifyBonusOfTheBarracks) {
+    EXPECT_EQ(t::GetPower(80000, 1), 10);  // no intensify data yet
+    EXPECT_EQ(t::GetHP(80000, 1), 10);
+    auto& barracks = mgr<varo::BarracksMgr>("BarracksMgr");
+    namespace Key = varo::WholeDefine::intensiveBuffKey;
+    barracks.intensify().set(80000, {{{Key::HP, 0, 4}, {Key::HP, 1, 100}, {Key::Load, 0, 2}}, 7});
+    EXPECT_EQ(t::GetPower(80000, 1), 17);
+    EXPECT_EQ(t::GetHP(80000, 1), 14);  // type 0 only
+    EXPECT_EQ(t::GetLoad(80000, 1), 5);
+    EXPECT_EQ(t::GetAttack(80000, 1), 2);
+    EXPECT_EQ(t::GetHP(80001, 1), t::GetHP(80001, 1));  // another kind has no bonus
+    barracks.Refresh();
+    EXPECT_EQ(t::GetHP(80000, 1), 10);
+}
+
+TEST_F(TroopLookups, LevelsPiecesAndExtraProperties) {
+    EXPECT_EQ(t::GetMinAndMaxLevel(80000).first, 1);
+    EXPECT_EQ(t::GetMinAndMaxLevel(1), (std::pair<int64_t, int64_t>{100, 0}));
+    auto [top, pieces] = std::pair{t::GetMinAndMaxLevel(80000).second, t::GetUpgradePieces(80000, 1)};
+    EXPECT_EQ(pieces, 10);
+    EXPECT_EQ(t::GetUpgradePieces(80000, top), std::nullopt);
+    EXPECT_EQ(t::GetUpgradePieces(80000, 0), std::nullopt);  // level 1 is not unlocked by pieces
+    auto tatter = t::isUnlockByTatter(80000, 2);
+    EXPECT_TRUE(tatter.byPieces);
+    EXPECT_EQ(tatter.itemID, 55000);
+    auto ex = t::GetExPropertyByLevel(80000, 2);
+    ASSERT_TRUE(ex);
+    ASSERT_EQ(ex->size(), 1u);
+    EXPECT_EQ((*ex)[0], (varo::GeneralLogic::KeyValueRate{3011, 0.1, 0.2}));
+    EXPECT_EQ(t::GetExPropertyByLevel(80000, 1), std::nullopt);
+    EXPECT_TRUE(log.contains("TroopLT.GetExPropertyByLevel"));
+    EXPECT_EQ(t::GetAllLevelExProperty(80000).front(), (t::ExPropertyLevel{3011, 2}));
+}
+
+TEST_F(TroopLookups, IntensifySteps) {
+    EXPECT_EQ(t::getIntensiveMaxLevelByBuffID(80000, 3001, 0), 20);  // 60 / 3
+    EXPECT_EQ(t::getIntensiveMaxLevelByBuffID(80000, 3999, 0), 0);
+    EXPECT_EQ(t::getIntensiveBuffAddValueByBuffID(80000, 3010, 1), 0.01);
+    EXPECT_EQ(t::getIntensiveUpgradeExp(80000, 0), 100);
+    EXPECT_EQ(t::getIntensiveUpgradeExp(80000, 10), std::nullopt);  // the top: "--"
+    EXPECT_EQ(t::getResetIntensiveCost(80000, 1), 500);
+    EXPECT_EQ(t::getResetIntensiveCost(80000, 99), 0);
+    EXPECT_EQ(&t::getIntensiveMaxBuffMap(80000), &t::getIntensiveMaxBuffMap(80000));  // decoded once
+}
+
+TEST_F(TroopLookups, EliteTroopsComeFirstAndIdsOutsideEveryColourRangeAreTierZero) {
+    EXPECT_EQ(t::isEliteTroop(80004), (std::pair<bool, int64_t>{true, 1}));
+    EXPECT_EQ(t::isEliteTroop(80000), (std::pair<bool, int64_t>{false, 0}));
+    EXPECT_EQ(t::GetLevel(80000), 0);  // the army ids carry no colour
+    EXPECT_EQ(t::GetLevel(12000), 3);  // a blue id
+    const auto& order = t::GetArmsSortIdList();
+    ASSERT_EQ(order.size(), 15u);
+    std::vector<int64_t> head(order.begin(), order.begin() + 3);
+    EXPECT_EQ(head, (std::vector<int64_t>{82004, 81004, 80004}));  // elite: plane, armour, barracks
+    EXPECT_EQ(order[3], 82000);  // then the same tier by kind
+    EXPECT_EQ(t::getTroopSmallIcon(80000), "bing80000_small.png");
+    EXPECT_EQ(t::getTroopMapModleID(80000), 80000);
+}
+
+TEST(TurretLookups, ValuesByKindAndLevel) {
+    namespace bt = varo::BatteryLT;
+    EXPECT_EQ(bt::GetInhibitInfo(20020, 1), (std::vector<int64_t>{272, 276}));
+    EXPECT_TRUE(bt::GetInhibitInfo(20020, 999).empty());
+    EXPECT_EQ(bt::getAutoRepair(20020, 1), 6);
+    EXPECT_EQ(bt::getAutoRepair(20020, 3), 7);
+    EXPECT_EQ(bt::getBatteryType(20020, 1), 277);
+    EXPECT_EQ(bt::getHp(20005, 1), std::nullopt);
+    EXPECT_TRUE(bt::isBattery(20021));
+    EXPECT_FALSE(bt::isBattery(20005));
+    EXPECT_NE(bt::getRepairCond(20020, 1), nullptr);
+}
+
+class ResearchLookups : public LookupFixture {};
+
+TEST_F(ResearchLookups, TechnologiesByCategoryIdAndLevel) {
+    namespace tl = varo::TechnologyLT;
+    EXPECT_EQ(tl::GetUnlockCond(2606, 50001, 0), (AmountMap{{50000, 1}}));
+    EXPECT_EQ(tl::GetUnlockCond(2606, 50001, 2), (AmountMap{{50001, 1}}));
+    EXPECT_EQ(tl::GetResult(2606, 50001, 0), AmountMap{});
+    EXPECT_EQ(tl::GetResult(2606, 50001, 1), (AmountMap{{401, 0.01}}));
+    EXPECT_EQ(tl::GetResearchTime(2606, 50001, 99), std::nullopt);
+    EXPECT_TRUE(log.contains("研究项cate=2606,oid=50001,lv=99不存在!"));
+    EXPECT_EQ(tl::GetTechnologyMaxLevel(1), 0);
+    EXPECT_GT(tl::GetTechnologyMaxLevel(50001), 1);
+    const auto& ids = tl::TechnologyIDList();
+    EXPECT_EQ(std::set<int64_t>(ids.begin(), ids.end()).size(), ids.size());
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 50000), ids.end());
+}
+
+TEST_F(ResearchLookups, CategoriesFollowTheLanguageAndKeepTheirOrder) {
+    namespace tc = varo::TechConfig;
+    auto english = tc::list();
+    ASSERT_EQ(english->size(), 5u);
+    EXPECT_EQ(tc::at(*english, 3)->cate, 2606);
+    EXPECT_EQ(tc::at(*english, 6), nullptr);
+    EXPECT_EQ(tc::positionOfTech(*english, 52000), 2u);
+    EXPECT_EQ(tc::positionOfTech(*english, 1), 1u);
+    std::string englishTitle = tc::at(*english, 1)->title;
+    EXPECT_EQ(englishTitle, varo::i18nText("tech_walltraps"));
+    varo::functionCommon::setGameLanguage(varo::LanguageType::CHINESE);
+    auto chinese = tc::list();
+    EXPECT_NE(tc::at(*chinese, 1)->title, englishTitle);
+    EXPECT_EQ(tc::at(*chinese, 3)->cate, 2606);
+    EXPECT_EQ(tc::at(*english, 1)->title, englishTitle);  // an earlier holder keeps its texts
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Paths.h"
+#include "platform/http/HttpClient.h"
+#include "platform/http/StepUntil.h"
+#include "testserver/http/HttpTestServer.h"
+
+namespace {
+
+using plat::HttpClient;
+using plat::HttpRequest;
+using plat::HttpResponse;
+
+std::string payload() {
+    std::string s;
+    for (int i = 0; i < 200000; ++i) s += static_cast<char>('a' + i % 26);
+    return s;
+}
+
+class DownloadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::FrameLoop::shared().reset();
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        server_.addHandler([this](const testserver::HttpReceived& req) -> std::optional<testserver::HttpReply> {
+            if (req.path != "/pkg.zip") return std::nullopt;
+            testserver::HttpReply r;
+            r.body = body_;
+            r.contentType = "application/zip";
+            if (cutNext_) r.cutAfter = std::exchange(cutNext_, std::nullopt);
+            return r;
+        });
+        server_.start();
+    }
+    void TearDown() override {
+        HttpClient::shared().cancelAll();
+        server_.stop();
+        std::filesystem::remove_all(dir_);
+    }
+
+    HttpRequest download(const std::string& path, bool resume) {
+        HttpRequest r;
+        r.method = HttpRequest::Method::Get;
+        r.url = "http://" + server_.hostAndPort() + path;
+        r.downloadTo = file_;
+        r.resume = resume;
+        r.timeoutSeconds = 0;
+        r.connectTimeoutSeconds = 5;
+        r.onProgress = [this](uint64_t done, uint64_t total) {
+            EXPECT_FALSE(result_) << "no progress after the result";
+            progress_.emplace_back(done, total);
+        };
+        return r;
+    }
+    HttpResponse exchange(HttpRequest request) {
+        result_.reset();
+        HttpClient::shared().send(std::move(request), [&](const HttpResponse& r) { result_ = r; });
+        EXPECT_TRUE(testutil::stepUntil(clock_, [&] { return result_.has_value(); }));
+        return result_.value_or(HttpResponse{});
+    }
+    std::string fileContent() const {
+        std::string s;
+        plat::readFile(file_, s);
+        return s;
+    }
+
+    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "varo_download_test";
+    std::string file_ = (dir_ / "pkg.part").string();
+    std::string body_ = payload();
+    std::optional<size_t> cutNext_;
+    std::optional<HttpResponse> result_;
+    std::vector<std::pair<uint64_t, uint64_t>> progress_;
+    testserver::HttpTestServer server_{nlohmann::json::parse(R"({"routes": []})")};
+    plat::ManualClock clock_;
+};
+
+TEST_F(DownloadTest, TheBodyGoesToTheFileWithProgressInBytes) {
+    auto r = exchange(download("/pkg.zip", false));
+    ASSERT_TRUE(r.completed()) << r.error;
+    EXPECT_EQ(r.status, 200);
+    EXPECT_TRUE(r.body.empty()) << "a download's body is in the file";
+    EXPECT_TRUE(fileContent() == body_) << "the file holds " << fileContent().size() << " bytes";
+    ASSERT_FALSE(progress_.empty());
+    for (const auto& [done, total] : progress_) {
+        EXPECT_LE(done, body_.size());
+        EXPECT_TRUE(total == 0 || total == body_.size());
+    }
+}
+
+TEST_F(DownloadTest, AnInterruptedDownloadResumesAfterWhatArrived) {
+    cutNext_ = 50000;
+    auto first = exchange(download("/pkg.zip", true));
+    EXPECT_FALSE(first.completed()) << "a dropped connection fails the exchange";
+    const std::string part = fileContent();
+    ASSERT_GT(part.size(), 0u);
+    ASSERT_LE(part.size(), 50000u);
+
+    progress_.clear();
+    auto second = exchange(download("/pkg.zip", true));
+    ASSERT_TRUE(second.completed()) << second.error;
+    EXPECT_EQ(second.status, 206);
+    EXPECT_TRUE(fileContent() == body_) << "the file holds " << fileContent().size() << " bytes";
+    const auto received = server_.received();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[1].headers.at("Range"), "bytes=" + std::to_string(part.size()) + "-");
+    ASSERT_FALSE(progress_.empty());
+    EXPECT_GE(progress_.back().first, part.size()) << "the resumed part counts as received";
+    EXPECT_EQ(progress_.back().second, body_.size());
+}
+
+TEST_F(DownloadTest, AnErrorStatusKeepsItsBodyOutOfTheFileAndABoundStopsALongBody) {
+    auto missing = exchange(download("/nothing.zip", true));
+    ASSERT_TRUE(missing.completed());
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_FALSE(missing.body.empty());
+    EXPECT_FALSE(std::filesystem::exists(file_));
+
+    auto bounded = download("/pkg.zip", false);
+    bounded.maxBodyBytes = 1000;
+    auto tooLong = exchange(std::move(bounded));
+    EXPECT_FALSE(tooLong.completed());
+    EXPECT_NE(tooLong.error.find("longer than 1000 bytes"), std::string::npos) << tooLong.error;
+}
+
+}  // namespace
