@@ -9,6 +9,7 @@
 #include "app/util/functionCommon/GameRules.h"
 #include "app/widgets/NodeEx.h"
 #include "platform/core/Log.h"
+#include "platform/engine/AnimationCache.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/LayerColor.h"
 #include "platform/engine/SpriteFrameCache.h"
@@ -37,6 +38,12 @@ plat::FinitePtr call(std::function<void()> fn) { return plat::CallFunc::create(s
 std::weak_ptr<plat::Node>& shadeOf(plat::Node& node) { return NodeEx::data(node).blackBackground; }
 
 bool frameLoaded(const std::string& name) { return plat::SpriteFrameCache::shared().getSpriteFrameByName(name) != nullptr; }
+
+// The frame of one number; empty for a pattern that is not one.
+std::string frameName(const std::string& pattern, int number) {
+    auto names = plat::numberedFrames(pattern, number, 1);
+    return names.empty() ? std::string() : names.front();
+}
 
 }  // namespace
 
@@ -157,29 +164,12 @@ void addHighLightSprite(plat::Node& node, const std::string& image, double time)
                                              plat::TintTo::create(time, {0, 0, 0}), plat::RemoveSelf::create()}));
 }
 
-std::string formatFrameName(const std::string& pattern, long long number) {
-    const size_t at = pattern.find('%');
-    if (at == std::string::npos) return pattern;
-    size_t i = at + 1;
-    const bool zero = i < pattern.size() && pattern[i] == '0';
-    if (zero) ++i;
-    int width = 0;
-    while (i < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[i])) && width < 100)
-        width = width * 10 + (pattern[i++] - '0');
-    if (i >= pattern.size() || pattern[i] != 'd') return pattern;
-    std::string digits = std::to_string(std::llabs(number));
-    const size_t sign = number < 0 ? 1 : 0;
-    if (digits.size() + sign < size_t(width)) digits.insert(0, size_t(width) - digits.size() - sign, zero ? '0' : ' ');
-    if (number < 0) digits.insert(zero ? 0 : digits.find_first_not_of(' '), "-");
-    return pattern.substr(0, at) + digits + pattern.substr(i + 1);
-}
-
 std::optional<std::vector<std::string>> randomFrames(const std::string& pattern, int first, int count) {
     std::vector<std::string> frames;
     for (int i = 1; i <= count; ++i) {
         int n = first + i - 1;
         if (n > count) n -= count;
-        const std::string name = formatFrameName(pattern, n);
+        const std::string name = frameName(pattern, n);
         if (!frameLoaded(name)) {
             plat::logError("functionCommon.randomFrames() - invalid frame, name " + name);
             return std::nullopt;
@@ -205,7 +195,7 @@ std::optional<std::vector<std::string>> newFrames(const std::string& pattern, in
     std::vector<std::string> frames;
     if (wrap == 0) return frames;
     for (int n = start; step > 0 ? n <= last : n >= last; n += step) {
-        const std::string name = formatFrameName(pattern, std::abs(n % wrap));
+        const std::string name = frameName(pattern, std::abs(n % wrap));
         if (!frameLoaded(name)) {
             plat::logError("functionCommon.newFrames() - invalid frame, name " + name);
             return std::nullopt;

@@ -67,12 +67,9 @@ void runScaleAndBackAction(plat::Node& node);
 // light and back to black in the time each way, then removed.
 void addHighLightSprite(plat::Node& node, const std::string& image, double time = 0.2);
 
-// The frame name of a pattern with one number in it ("effect_%02d.png"):
-// the first %d (with an optional width and zero flag) takes the number;
-// nothing else in the pattern is read as a format.
-std::string formatFrameName(const std::string& pattern, long long number);
-// count frames from first, wrapping past count back to 1; nothing when a
-// frame is not loaded.
+// Patterns hold one number ("effect_%02d.png"; anything else gives
+// nothing). count frames from first, wrapping past count back to 1; nothing
+// when a frame is not loaded.
 std::optional<std::vector<std::string>> randomFrames(const std::string& pattern, int first, int count);
 // The frames first..first+count-1 (reversed, or from a random start,
 // rotating through them); nothing when a frame is not loaded.

@@ -1,10 +1,14 @@
 #include "app/util/SpriteHelpers.h"
 
+#include <ctime>
+
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/macros.h"
 #include "app/util/ccs.h"
 #include "app/util/functionCommon/Quality.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Armature.h"
+#include "platform/engine/ArmatureData.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/LayerColor.h"
@@ -182,6 +186,75 @@ TroopPieces crateTroopPieces(std::optional<int64_t> objectId, bool withQualityFr
     result.layer = outer;
     return result;
 }
+
+std::shared_ptr<plat::Armature> createArmature(const std::string& name, const std::string& animation) {
+    plat::ArmatureDataManager::shared().addArmatureFileInfo(name + ".json");
+    auto armature = plat::Armature::create(name);
+    if (!animation.empty()) armature->getAnimation().play(animation);
+    armature->setTouchEnabled(false);
+    armature->setAnchorPoint({0.5f, 0.5f});
+    return armature;
+}
+
+plat::FilteredSprite::Ptr newOneFilteredSprite() { return plat::FilteredSprite::create(); }
+
+void setFilterForOneFilteredSprite(const std::string& filter, plat::FilteredSprite& sprite) {
+    if (filter.empty())
+        sprite.clearFilter();
+    else
+        sprite.setFilter(filter);
+}
+
+plat::FilteredSprite::Ptr createGraySprite(const plat::Sprite& sprite) {
+    auto gray = plat::FilteredSprite::createWithImageOf(sprite);
+    gray->setFilter("GRAY");
+    return gray;
+}
+
+plat::FilteredSprite::Ptr createBlurSprite(const plat::Sprite& sprite) {
+    auto blur = plat::FilteredSprite::createWithImageOf(sprite);
+    blur->setFilters({"GAUSSIAN_VBLUR", "GAUSSIAN_HBLUR"});
+    return blur;
+}
+
+plat::FilteredSprite::Ptr sceneBlurring() {
+    const plat::Size v = plat::Director::shared().getVisibleSize();
+    auto texture = plat::RenderTexture::create(int(v.width), int(v.height));
+    texture->drawScene();
+    auto blur = createBlurSprite(texture->getSprite());
+    blur->setFlippedX(false);
+    blur->setFlippedY(false);
+    return blur;
+}
+
+namespace {
+double processClock() { return double(std::clock()) / CLOCKS_PER_SEC; }
+}  // namespace
+
+plat::RenderTexture::Ptr getRenderSpr(plat::Node& node) {
+    plat::logDebug("functionCommon.getRenderSpr111 " + std::to_string(processClock()));
+    const plat::Size s = node.getContentSize();
+    auto texture = plat::RenderTexture::create(int(s.width), int(s.height));
+    texture->drawNode(node);
+    plat::logDebug("functionCommon.  getRenderSpr222 " + std::to_string(processClock()));
+    return texture;
+}
+
+plat::FilteredSprite::Ptr createGraySpriteFormatCenter(plat::Node& node) {
+    const plat::Vec2 position = node.getPosition(), anchor = node.getAnchorPoint();
+    const plat::Size v = plat::Director::shared().getVisibleSize();
+    node.setAnchorPoint({0.5f, 0.5f});
+    node.setPosition(v.width / 2, v.height / 2);
+    auto texture = plat::RenderTexture::create(int(v.width), int(v.height));
+    texture->drawNode(node);
+    auto gray = createGraySprite(texture->getSprite());
+    gray->setFlippedY(true);
+    node.setAnchorPoint(anchor);
+    node.setPosition(position);
+    return gray;
+}
+
+void setNodeGray(plat::Node& node) { plat::setNodeGray(node); }
 
 plat::Node::Ptr createGradient() {
     const plat::Size v = plat::Director::shared().getVisibleSize();

@@ -11,8 +11,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/Filter.h"
+#include "platform/engine/RenderTexture.h"
 #include "platform/engine/Sprite.h"
 
+namespace plat {
+class Armature;
+}
 namespace plat::ui {
 class ImageView;
 }
@@ -50,6 +55,26 @@ struct TroopPieces {
     std::function<void(int64_t objectId)> setTroopImgae;
 };
 TroopPieces crateTroopPieces(std::optional<int64_t> objectId, bool withQualityFrame, std::optional<int64_t> count);
+
+// An armature of the file name + ".json" (registered once), playing the
+// animation when one is named; touch off, anchored at its centre.
+std::shared_ptr<plat::Armature> createArmature(const std::string& name, const std::string& animation = {});
+
+// Filters by name ("GRAY", "GAUSSIAN_VBLUR", "GAUSSIAN_HBLUR").
+plat::FilteredSprite::Ptr newOneFilteredSprite();
+// An empty name clears the filter.
+void setFilterForOneFilteredSprite(const std::string& filter, plat::FilteredSprite& sprite);
+// The sprite's image through the grey filter, or through both blurs.
+plat::FilteredSprite::Ptr createGraySprite(const plat::Sprite& sprite);
+plat::FilteredSprite::Ptr createBlurSprite(const plat::Sprite& sprite);
+// A blurred snapshot of the running scene, the visible size.
+plat::FilteredSprite::Ptr sceneBlurring();
+// The node drawn once into a texture of its content size.
+plat::RenderTexture::Ptr getRenderSpr(plat::Node& node);
+// A grey snapshot of the node centred on the screen (the node is put back).
+plat::FilteredSprite::Ptr createGraySpriteFormatCenter(plat::Node& node);
+// The node and its descendants drawn grey; nine-slice images keep colour.
+void setNodeGray(plat::Node& node);
 
 // Four bands from black at alpha 200 to clear, dark at each edge of the
 // visible size, 0.4 of it deep.

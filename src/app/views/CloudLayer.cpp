@@ -1,4 +1,5 @@
 #include "app/views/CloudLayer.h"
+#include "app/views/ScreenRegistry.h"
 
 #include "app/util/PopupPlacement.h"
 #include "app/scenes/GameTopLink.h"
@@ -132,5 +133,14 @@ void CloudLayer::onCleanup() {
     pauseAnimation();
     forget();
 }
+
+namespace {
+const ScreenRegistration registration{"CloudLayer", ScreenKind::Overlay,
+                                      [](const plat::Record&) -> std::shared_ptr<plat::Node> {
+                                          CloudLayer::show();
+                                          CloudLayer* cloud = CloudLayer::current();
+                                          return cloud ? cloud->shared_from_this() : nullptr;
+                                      }};
+}  // namespace
 
 }  // namespace varo

@@ -18,7 +18,7 @@ namespace varo {
 namespace {
 
 constexpr const char* kPushButtonType = "UIPushButton";
-constexpr const char* kParticleType = "CustomParticleWidget";
+constexpr const char* kParticleType = "UIParticle";
 // Marks a node of the layout while it is built, so that the built node can
 // be found again whatever container the reader put it into.
 constexpr char kMarker = '\x1f';
@@ -69,9 +69,11 @@ plat::Node::Ptr buildPushButton(const plat::Record& p) {
     return b;
 }
 
-// "customProperty" holds a JSON text whose "PlistFile" names the definition.
+// "customProperty" names the definition as "PlistFile", in an object or in
+// a JSON text (as the editor writes it).
 plat::Node::Ptr buildParticle(const plat::Record& p) {
-    plat::Record custom = plat::Record::parse(plat::textField(p, "customProperty"), nullptr, false);
+    plat::Record custom = p.contains("customProperty") ? p["customProperty"] : plat::Record();
+    if (custom.is_string()) custom = plat::Record::parse(custom.get<std::string>(), nullptr, false);
     UIParticle::Options options;
     options.plist_FileName = custom.is_object() ? plat::textField(custom, "PlistFile") : std::string();
     if (options.plist_FileName.empty())
@@ -109,13 +111,17 @@ struct Marked {
 };
 
 // Marks every node of the tree (pre-order, the order of creation), points
-// the files it names beside the layout, and makes buttons push buttons.
+// the files it names beside the layout, and makes buttons the game's push
+// buttons and particle nodes the game's emitters (the engine's own reader
+// keeps its kinds).
 void prepare(plat::Record& node, int parent, const std::string& folder, std::vector<Marked>& marked, int depth) {
     if (!node.is_object() || depth > 64) return;
     const int index = int(marked.size());
     marked.push_back({plat::textField(node, "name"), parent});
     node["name"] = std::string(1, kMarker) + std::to_string(index);
-    if (plat::textField(node, "type") == "Button") node["type"] = kPushButtonType;
+    const std::string type = plat::textField(node, "type");
+    if (type == "Button") node["type"] = kPushButtonType;
+    if (type == "CustomParticleWidget") node["type"] = kParticleType;
     for (const char* key : kFileKeys)
         if (auto it = node.find(key); it != node.end()) besideLayout(*it, folder);
     auto children = node.find("children");

@@ -11,6 +11,7 @@
 #include "app/util/functionCommon/GameRules.h"
 #include "app/widgets/NodeEx.h"
 #include "app/widgets/ToolkitFixture.h"
+#include "platform/engine/AnimationCache.h"
 #include "platform/engine/LayerColor.h"
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/ui/ImageView.h"
@@ -211,17 +212,14 @@ TEST_F(PopupTest, TreeWideActionsTakeTheChildrenFirstAndAFreshActionEach) {
 TEST_F(PopupTest, FrameListsWrapAndStopAtAMissingFrame) {
     for (int i = 0; i <= 6; ++i) {
         auto f = std::make_shared<plat::SpriteFrame>();
-        f->name = fc::formatFrameName("fx_%02d.png", i);
+        f->name = plat::numberedFrames("fx_%02d.png", i, 1).at(0);
         plat::SpriteFrameCache::shared().addSpriteFrame(f);
     }
-    EXPECT_EQ(fc::formatFrameName("fx_%02d.png", 3), "fx_03.png");
-    EXPECT_EQ(fc::formatFrameName("daily_effect_%01d.png", 7), "daily_effect_7.png");
-    EXPECT_EQ(fc::formatFrameName("a%sb%d.png", 5), "a%sb%d.png") << "only a number takes the place";
-    EXPECT_EQ(fc::formatFrameName("plain.png", 5), "plain.png");
+    EXPECT_FALSE(fc::randomFrames("fx_%s%02d.png", 1, 3)) << "a pattern is read for one number only";
 
     auto names = [](std::initializer_list<int> numbers) {
         std::vector<std::string> v;
-        for (int n : numbers) v.push_back(fc::formatFrameName("fx_%02d.png", n));
+        for (int n : numbers) v.push_back(plat::numberedFrames("fx_%02d.png", n, 1).at(0));
         return v;
     };
     EXPECT_EQ(fc::randomFrames("fx_%02d.png", 4, 6), names({4, 5, 6, 1, 2, 3}));

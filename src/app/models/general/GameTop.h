@@ -85,4 +85,7 @@ private:
     plat::Subscription kickTimer_;
 };
 
+// The registry's game top (the core object "gametop").
+GameTop& gametop();
+
 }  // namespace varo

@@ -1,4 +1,6 @@
 #include "app/models/general/Svrconn.h"
+#include "app/ModuleCatalogue.h"
+#include "app/ModuleMgr.h"
 
 #include <algorithm>
 #include <charconv>
@@ -233,5 +235,11 @@ void Svrconn::onShutdown() {
     plat::logInfof(" {} onShutdown_", id_);
     center_.close();
 }
+
+namespace {
+const CoreObjectRegistration registration{"svrconn", [](ModuleMgr&) {
+                                              return std::make_shared<Svrconn>(plat::Record{{"id", "svrconn"}});
+                                          }};
+}  // namespace
 
 }  // namespace varo
