@@ -6,6 +6,7 @@
 #include "app/util/SpriteHelpers.h"
 #include "app/widgets/ToolkitFixture.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/engine/Armature.h"
 #include "platform/engine/Filter.h"
 #include "platform/render/RenderSupport.h"
 #include "platform/render/Snapshot.h"
@@ -133,6 +134,25 @@ TEST_F(ImagesScreenshotTest, ASnapshotOfANodeComesBackGrayAndTheNodeStaysWhereIt
     auto texture = fc::getRenderSpr(*red);
     EXPECT_EQ(texture->getCanvas().width, 120);
     EXPECT_EQ(texture->getCanvas().height, 60);
+}
+
+TEST_F(ImagesScreenshotTest, AnArmatureComesFromItsFileOncePlayingItsAnimationCentred) {
+    writeAsset("FxFlag.json", R"({"armature": 1, "armatures": [{"name": "FxFlag", "fps": 10,
+        "bones": [{"name": "pole", "parent": "", "displays": [{"image": "red.png", "size": [120, 60]}],
+                   "position": [0, 0]}],
+        "movements": [{"name": "wave", "duration": 4, "loop": true, "tracks": {}, "events": []}]}]})");
+    auto flag = fc::createArmature("FxFlag", "wave");
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flag->getAnchorPoint(), plat::Vec2(0.5f, 0.5f));
+    EXPECT_FALSE(flag->isTouchEnabled());
+    EXPECT_EQ(flag->getAnimation().getCurrentMovementID(), "wave");
+    auto second = fc::createArmature("FxFlag");
+    EXPECT_FALSE(second->getAnimation().isPlaying()) << "no animation named: none plays";
+    flag->setPosition(320, 480);
+    kit.show(flag);
+    kit.stepFrames(2);
+    target.drawFrame();
+    EXPECT_EQ(rgb(target.pixelAtDesign({320, 480})), rgb(kRed));
 }
 
 }  // namespace
