@@ -18,9 +18,9 @@ struct Live {
     DownloadParams params;
     std::string folder, file, temp;
     plat::HttpRequestId request = 0;
-    plat::Subscription stall;     // the stall time-out
-    plat::Subscription refusal;   // the report of a refused download
-    plat::Subscription owner;     // hears the owner's cleanup
+    plat::Subscription stall;    // the stall time-out
+    plat::Subscription refusal;  // the report of a refused download
+    plat::Subscription owner;    // hears the owner's cleanup
 };
 
 struct State {

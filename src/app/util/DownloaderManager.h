@@ -29,7 +29,7 @@ namespace varo {
 
 struct DownloadEvent {
     int index = 0;
-    std::string name;  // "onError", "onProgress" or "onSuccess"
+    std::string name;             // "onError", "onProgress" or "onSuccess"
     uint64_t now = 0, total = 0;  // onProgress: bytes so far and in all (0 while unknown)
     std::string file;             // onSuccess: the path of the file written
     // The caller's values, handed back untouched.

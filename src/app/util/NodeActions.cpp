@@ -37,7 +37,9 @@ plat::FinitePtr call(std::function<void()> fn) { return plat::CallFunc::create(s
 // The dark layers behind sliding pop-ups, by pop-up.
 std::weak_ptr<plat::Node>& shadeOf(plat::Node& node) { return NodeEx::data(node).blackBackground; }
 
-bool frameLoaded(const std::string& name) { return plat::SpriteFrameCache::shared().getSpriteFrameByName(name) != nullptr; }
+bool frameLoaded(const std::string& name) {
+    return plat::SpriteFrameCache::shared().getSpriteFrameByName(name) != nullptr;
+}
 
 // The frame of one number; empty for a pattern that is not one.
 std::string frameName(const std::string& pattern, int number) {
@@ -138,10 +140,9 @@ void runMoveAndBackAction(plat::Node& node, plat::Vec2 position, double moveTime
                           std::function<void()> pauseCallback) {
     const plat::Vec2 home = node.getPosition();
     plat::FinitePtr wait =
-        pauseCallback
-            ? plat::Sequence::create(
-                  {plat::DelayTime::create(pause / 2), call(std::move(pauseCallback)), plat::DelayTime::create(pause / 2)})
-            : plat::DelayTime::create(pause);
+        pauseCallback ? plat::Sequence::create({plat::DelayTime::create(pause / 2), call(std::move(pauseCallback)),
+                                                plat::DelayTime::create(pause / 2)})
+                      : plat::DelayTime::create(pause);
     node.runAction(
         plat::Sequence::create({plat::MoveTo::create(moveTime, position), wait, plat::MoveTo::create(moveTime, home)}));
 }

@@ -8,9 +8,9 @@ namespace varo::functionCommon {
 
 namespace {
 std::map<std::string, SoundVariant> startVariants() {
-    return {{"N_victory", {1, 0}}, {"N_put_bag", {2, 0}}, {"N_lose", {1, 0}},  {"N_expedition", {1, 0}},
+    return {{"N_victory", {1, 0}},    {"N_put_bag", {2, 0}},       {"N_lose", {1, 0}},  {"N_expedition", {1, 0}},
             {"N_equip_gems", {1, 0}}, {"N_button_common", {1, 0}}, {"N_21001", {1, 0}}, {"N_20014", {1, 0}},
-            {"N_20012", {1, 0}}, {"N_20010", {1, 0}}, {"N_20008", {1, 0}}};
+            {"N_20012", {1, 0}},      {"N_20010", {1, 0}},         {"N_20008", {1, 0}}};
 }
 
 bool settingOn(const char* key) { return plat::Settings::shared().getString(key, "on") == "on"; }

@@ -45,8 +45,8 @@ std::shared_ptr<plat::ui::ImageView> createScale9Image(const std::string& file, 
     // The rectangle is the stretched middle; the insets are what lies
     // around it.
     const plat::Size natural = view->imageSprite() ? view->imageSprite()->getNaturalSize() : plat::Size{};
-    view->setCapInsets({r.x, r.y, std::max(0.0f, natural.width - r.x - r.width),
-                        std::max(0.0f, natural.height - r.y - r.height)});
+    view->setCapInsets(
+        {r.x, r.y, std::max(0.0f, natural.width - r.x - r.width), std::max(0.0f, natural.height - r.y - r.height)});
     view->ignoreContentAdaptWithSize(false);
     view->setContentSize({width, height});
     return view;

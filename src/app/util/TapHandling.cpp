@@ -41,27 +41,27 @@ enum class MoveRule { UpToFour, None };
 
 void listen(plat::ui::Widget& w, MoveRule rule, std::function<void(plat::ui::Widget&)> tapped) {
     auto counter = std::make_shared<TapCounter>();
-    w.addTouchEventListener([counter, rule, tapped = std::move(tapped)](plat::ui::Widget& widget,
-                                                                         plat::ui::TouchEventType type) {
-        plat::logDebug(std::string("registerWidgetTouchEventListener ") + widget.getName() + " " + phaseName(type));
-        switch (type) {
-            case plat::ui::TouchEventType::Began:
-                counter->moved = false;
-                counter->moves = 0;
-                break;
-            case plat::ui::TouchEventType::Moved:
-                ++counter->moves;
-                counter->moved = true;
-                break;
-            case plat::ui::TouchEventType::Ended: {
-                const bool counts = rule == MoveRule::None ? !counter->moved : counter->moves <= kTapMaxMoves;
-                if (counts && global().btnStatus) tapped(widget);
-                break;
+    w.addTouchEventListener(
+        [counter, rule, tapped = std::move(tapped)](plat::ui::Widget& widget, plat::ui::TouchEventType type) {
+            plat::logDebug(std::string("registerWidgetTouchEventListener ") + widget.getName() + " " + phaseName(type));
+            switch (type) {
+                case plat::ui::TouchEventType::Began:
+                    counter->moved = false;
+                    counter->moves = 0;
+                    break;
+                case plat::ui::TouchEventType::Moved:
+                    ++counter->moves;
+                    counter->moved = true;
+                    break;
+                case plat::ui::TouchEventType::Ended: {
+                    const bool counts = rule == MoveRule::None ? !counter->moved : counter->moves <= kTapMaxMoves;
+                    if (counts && global().btnStatus) tapped(widget);
+                    break;
+                }
+                case plat::ui::TouchEventType::Canceled:
+                    break;
             }
-            case plat::ui::TouchEventType::Canceled:
-                break;
-        }
-    });
+        });
 }
 
 long long wholeSeconds() { return static_cast<long long>(std::floor(plat::FrameLoop::shared().wallTime())); }
@@ -143,28 +143,28 @@ void addWidgetTouchEventListener(plat::Node* node, std::function<void(plat::Node
     if (!node) return;
     NodeEx::setTouchEnabled(*node, true);
     plat::Node* self = node;  // the listener lives on the node
-    NodeEx::addNodeEventListener(*node, NodeEx::EventKind::Touch,
-                                 [self, callback = std::move(callback), eventName, sound](const NodeEx::Event& e) {
-                                     bool& bMove = NodeEx::data(*self).bMove_;
-                                     if (eventName == "ended") {
-                                         if (e.name == "began") {
-                                             bMove = false;
-                                         } else if (e.name == "moved") {
-                                             if (std::fabs(e.x() - e.prevX()) < kNodeDragStep &&
-                                                 std::fabs(e.y() - e.prevY()) < kNodeDragStep)
-                                                 return false;
-                                             bMove = true;
-                                         } else if (e.name == "ended" && bMove) {
-                                             bMove = false;
-                                             return false;
-                                         }
-                                     }
-                                     if (e.name == eventName && global().btnStatus) {
-                                         sound.play();
-                                         if (callback) callback(*self);
-                                     }
-                                     return true;
-                                 });
+    NodeEx::addNodeEventListener(
+        *node, NodeEx::EventKind::Touch,
+        [self, callback = std::move(callback), eventName, sound](const NodeEx::Event& e) {
+            bool& bMove = NodeEx::data(*self).bMove_;
+            if (eventName == "ended") {
+                if (e.name == "began") {
+                    bMove = false;
+                } else if (e.name == "moved") {
+                    if (std::fabs(e.x() - e.prevX()) < kNodeDragStep && std::fabs(e.y() - e.prevY()) < kNodeDragStep)
+                        return false;
+                    bMove = true;
+                } else if (e.name == "ended" && bMove) {
+                    bMove = false;
+                    return false;
+                }
+            }
+            if (e.name == eventName && global().btnStatus) {
+                sound.play();
+                if (callback) callback(*self);
+            }
+            return true;
+        });
 }
 
 }  // namespace varo::functionCommon

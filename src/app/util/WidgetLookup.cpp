@@ -50,8 +50,7 @@ void getWidget(const Target& target, std::string_view, const std::vector<std::st
     for (const auto& name : names) lookup(target, name, show, false);
 }
 
-plat::Node* getChildWidget(const Target& target, std::string_view, const std::string& name,
-                           std::optional<bool> show) {
+plat::Node* getChildWidget(const Target& target, std::string_view, const std::string& name, std::optional<bool> show) {
     if (!target.node) {
         printRefused("functionCommon.getChildWidget param error", target, {{"name", name}});
         return nullptr;
@@ -82,8 +81,8 @@ void getCCSWidget(const Target& target, std::string_view, const std::vector<std:
     }
 }
 
-std::optional<WidgetArray> getWidgetArray(const Target& target, std::string_view, const std::string& prefix,
-                                          int count, int first, std::optional<bool> show) {
+std::optional<WidgetArray> getWidgetArray(const Target& target, std::string_view, const std::string& prefix, int count,
+                                          int first, std::optional<bool> show) {
     if (!target.node || count <= 0 || count <= first) {
         printRefused("functionCommon.getWidget param error", target,
                      {{"prefix", prefix}, {"count", count}, {"first", first}});

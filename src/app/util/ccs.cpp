@@ -31,13 +31,11 @@ bool isFontFile(const std::string& font) {
     return ends(".ttf") || ends(".ttc") || ends(".otf");
 }
 
-plat::Label::Ptr whiteLabel(const std::string& text, float size) {
-    return newLabel(text, size, macros::COLOR_WHITE);
-}
+plat::Label::Ptr whiteLabel(const std::string& text, float size) { return newLabel(text, size, macros::COLOR_WHITE); }
 
 plat::TextHAlignment readingAlign() {
     return functionCommon::getTextAlign() == functionCommon::TextAlign::Right ? plat::TextHAlignment::Right
-                                                                            : plat::TextHAlignment::Left;
+                                                                              : plat::TextHAlignment::Left;
 }
 
 // The wrapped label of the text blocks.
@@ -221,8 +219,8 @@ TitleIcon createTitleIcon(const std::string& text, bool ignoreTopLine, const std
     if (icon->getContentSize().width > 0) icon->setScale(50 / icon->getContentSize().width);
     s.inner->addChild(icon);
 
-    auto button = UIPushButton::create(
-        {{"button_talk_green.png"}, {"button_talk_green.png"}, {"button_talk_green.png"}}, {});
+    auto button =
+        UIPushButton::create({{"button_talk_green.png"}, {"button_talk_green.png"}, {"button_talk_green.png"}}, {});
     button->setPosition(554, y);
     button->setSwallowTouches(false);
     functionCommon::registerButtonEvent(button.get(), [callback = std::move(callback)](UIButton&) {
@@ -301,8 +299,7 @@ ItemLayer createItemLayer(int64_t objectId, int64_t count, bool tapForDetail, in
     iconParams.isBig = cate == objectCateID::CHIP_COIN;
     auto icon = plat::Sprite::create("#" + DescriptionLT::GetIcon(objectId, iconParams).value_or(std::string()));
     icon->setPosition(fs.width / 2 - 9, 54);
-    if (icon->getContentSize().width > 0)
-        icon->setScale(((fs.width - 5) / icon->getContentSize().width) / 2 + 0.3f);
+    if (icon->getContentSize().width > 0) icon->setScale(((fs.width - 5) / icon->getContentSize().width) / 2 + 0.3f);
     item.layer->addChild(icon);
     item.itemIcon = icon.get();
 
@@ -327,9 +324,8 @@ ItemLayer createItemLayer(int64_t objectId, int64_t count, bool tapForDetail, in
     }
     item.layer->setSwallowTouches(true);
     if (tapForDetail)
-        functionCommon::addWidgetTouchEventListener(item.layer.get(), [objectId, cate, obtainBuy](plat::Node&) {
-            openItemDetail(objectId, cate, obtainBuy);
-        });
+        functionCommon::addWidgetTouchEventListener(
+            item.layer.get(), [objectId, cate, obtainBuy](plat::Node&) { openItemDetail(objectId, cate, obtainBuy); });
     return item;
 }
 
@@ -391,8 +387,8 @@ plat::Node* addItemMoreDetail(plat::Sprite& frame, int64_t objectId, int bgType)
 
 plat::Vec2 imageCenterAnchorPoint(int64_t objectId) {
     static const std::map<int64_t, plat::Vec2> kCentres = {
-        {30500, {0.5f, 0.28f}}, {30501, {0.5f, 0.35f}},  {30502, {0.5f, 0.32f}}, {30503, {0.46f, 0.47f}},
-        {30504, {0.4f, 0.3f}},  {30505, {0.47f, 0.35f}}, {30508, {0.42f, 0.37f}}, {30509, {0.42f, 0.37f}},
+        {30500, {0.5f, 0.28f}},  {30501, {0.5f, 0.35f}},  {30502, {0.5f, 0.32f}},  {30503, {0.46f, 0.47f}},
+        {30504, {0.4f, 0.3f}},   {30505, {0.47f, 0.35f}}, {30508, {0.42f, 0.37f}}, {30509, {0.42f, 0.37f}},
         {30511, {0.42f, 0.37f}}, {30512, {0.5f, 0.37f}},  {30513, {0.5f, 0.37f}}};
     const auto icon = DescriptionLT::GetIconID(objectId);
     if (!icon) return {0.5f, 0.5f};

@@ -53,7 +53,7 @@ struct LabelParams {
     std::optional<plat::Color> color;
     std::optional<plat::TextHAlignment> align;
     std::optional<plat::TextVAlignment> valign;
-    plat::Size dimensions;         // a width wraps
+    plat::Size dimensions;          // a width wraps
     std::optional<float> fontSize;  // replaces size after creation
 };
 // Anchored at its centre.

@@ -1,8 +1,8 @@
 #include "app/views/CloudLayer.h"
 #include "app/views/ScreenRegistry.h"
 
-#include "app/util/PopupPlacement.h"
 #include "app/scenes/GameTopLink.h"
+#include "app/util/PopupPlacement.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"

@@ -77,8 +77,8 @@ struct NodeData : plat::Node::Extension {
     bool cleaningUp = false;
 
     // --- the layout loader ---
-    bool fromLayout = false;     // made by the layout loader
-    std::string recordedName;    // the layout's name, "unknow node" when none
+    bool fromLayout = false;                                       // made by the layout loader
+    std::string recordedName;                                      // the layout's name, "unknow node" when none
     std::map<std::string, std::weak_ptr<plat::Node>> subChildren;  // direct children by recorded name
 
     // --- the tap helpers ---

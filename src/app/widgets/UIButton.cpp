@@ -28,8 +28,9 @@ UIButton::UIButton(std::vector<plat::StateMachine::EventDef> events, std::string
 }
 
 void UIButton::init_() {
-    fsm_.onChangeState(
-        [this](const std::string& event, const std::string& from, const std::string& to) { onChangeState_(event, from, to); });
+    fsm_.onChangeState([this](const std::string& event, const std::string& from, const std::string& to) {
+        onChangeState_(event, from, to);
+    });
     fsm_.start("startup");
     NodeEx::setTouchEnabled(*this, true);
     NodeEx::addNodeEventListener(*this, NodeEx::EventKind::Touch,
@@ -224,8 +225,7 @@ void UIButton::dispatchButtonEvent(ButtonEvent& event) {
 }
 
 bool UIButton::checkTouchInSprite_(float x, float y) const {
-    if (touchInSpriteOnly_)
-        return !sprite_.empty() && sprite_.front()->getCascadeBoundingBox().containsPoint({x, y});
+    if (touchInSpriteOnly_) return !sprite_.empty() && sprite_.front()->getCascadeBoundingBox().containsPoint({x, y});
     return getCascadeBoundingBox().containsPoint({x, y});
 }
 

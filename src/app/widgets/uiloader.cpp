@@ -24,8 +24,8 @@ constexpr const char* kParticleType = "UIParticle";
 constexpr char kMarker = '\x1f';
 
 // Properties that name a file to load beside the layout first.
-constexpr const char* kFileKeys[] = {"image", "normal", "pressed", "disabled", "bgImage", "background",
-                                     "cross", "bar",    "progressBar", "ball", "fnt"};
+constexpr const char* kFileKeys[] = {"image", "normal", "pressed",     "disabled", "bgImage", "background",
+                                     "cross", "bar",    "progressBar", "ball",     "fnt"};
 
 double processClock() { return double(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -57,12 +57,13 @@ plat::Node::Ptr buildPushButton(const plat::Record& p) {
     plat::Vec2 size;
     if (numberPair(p, "size", size)) b->setButtonSize(size.x, size.y);
     if (p.contains("title") && p["title"].is_string()) {
-        auto label = plat::Label::createWithSystemFont(p["title"].get<std::string>(), plat::textField(p, "titleFontName"),
-                                                       number(p, "titleFontSize", 24));
+        auto label = plat::Label::createWithSystemFont(
+            p["title"].get<std::string>(), plat::textField(p, "titleFontName"), number(p, "titleFontSize", 24));
         auto c = p.find("titleColor");
         if (c != p.end() && c->is_array() && c->size() >= 3 && (*c)[0].is_number_integer() &&
             (*c)[1].is_number_integer() && (*c)[2].is_number_integer())
-            label->setTextColor({uint8_t((*c)[0].get<int>()), uint8_t((*c)[1].get<int>()), uint8_t((*c)[2].get<int>())});
+            label->setTextColor(
+                {uint8_t((*c)[0].get<int>()), uint8_t((*c)[1].get<int>()), uint8_t((*c)[2].get<int>())});
         b->setButtonLabel(label);
     }
     if (!plat::field<bool>(p, "enabled", true)) b->setButtonEnabled(false);
@@ -252,7 +253,8 @@ std::string csbArabicCandidate(const std::string& file) {
     const size_t first = file.find('.');
     if (first == std::string::npos) return {};
     const size_t second = file.find('.', first + 1);
-    const std::string tail = file.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    const std::string tail =
+        file.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     return file.substr(0, first) + "_AR." + tail;
 }
 

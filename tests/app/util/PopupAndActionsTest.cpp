@@ -25,7 +25,8 @@ namespace {
 class PopupTest : public ToolkitTest {
 protected:
     PopupTest() {
-        fc::setWaitingLayer({[this] { waiting.push_back("show " + time()); }, [this] { waiting.push_back("hide " + time()); }});
+        fc::setWaitingLayer(
+            {[this] { waiting.push_back("show " + time()); }, [this] { waiting.push_back("hide " + time()); }});
     }
     ~PopupTest() override { fc::setWaitingLayer({}); }
     std::string time() { return std::to_string(int(std::lround(kit.clock().now() * 100))); }
@@ -45,9 +46,10 @@ void expectNear(plat::Vec2 got, plat::Vec2 want) {
 
 TEST_F(PopupTest, PopUpsStackOnTheRunningSceneByTheZTable) {
     using namespace fc::PopupZ;
-    const int table[] = {kUnlockBuilding, kWindow, kOverMapPopup, kSecretary, kTip, kRedPackDetail,
-                         kOverWarWindows, kTutorial, kLoading, kWaiting, kTutorialRename, kBattleResult,
-                         kCloud, kDisconnectTip, kOverRepair, kTutorialShade};
+    const int table[] = {kUnlockBuilding, kWindow,         kOverMapPopup, kSecretary,     kTip,
+                         kRedPackDetail,  kOverWarWindows, kTutorial,     kLoading,       kWaiting,
+                         kTutorialRename, kBattleResult,   kCloud,        kDisconnectTip, kOverRepair,
+                         kTutorialShade};
     const int expected[] = {10, 99, 100, 102, 150, 199, 222, 253, 255, 999, 1000, 1024, 2048, 2049, 3000, 4096};
     // Added in reverse, they still stand in the table's order.
     std::vector<plat::Node*> added;
@@ -231,6 +233,44 @@ TEST_F(PopupTest, FrameListsWrapAndStopAtAMissingFrame) {
     auto rotated = fc::newFrames("fx_%02d.png", 0, 7, false, true);
     ASSERT_TRUE(rotated);
     EXPECT_EQ(std::set<std::string>(rotated->begin(), rotated->end()).size(), 7u) << "every frame, from a random one";
+}
+
+TEST_F(PopupTest, AFrameEffectLoopsFromARandomFrameAndIsRemovedFromItsLayer) {
+    std::string frames;
+    for (int i = 1; i <= 13; ++i)
+        frames += (i > 1 ? ", " : "") + std::string("\"qizilanc") + (i < 10 ? "0" : "") + std::to_string(i) +
+                  ".png\": [0, 0, 10, 10]";
+    writeAsset("qizi.plist", R"({"texture": "qizi.png", "frames": {)" + frames + "}}");
+    auto layer = plat::Node::create();
+    layer->setVisible(false);
+    kit.show(layer);
+    std::vector<plat::Sprite::Ptr> effects;
+    fc::EffectParams p;
+    p.strRes = "qizi";
+    p.imgName = "qizilanc";
+    p.imgNum = 13;
+    p.pos = {50, 60};
+    p.effectLayer = layer.get();
+    p.effectTable = &effects;
+    p.scale = plat::Vec2(2, 3);
+    auto flag = fc::addEffect(p);
+    ASSERT_TRUE(flag);
+    EXPECT_TRUE(layer->isVisible());
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(flag->getParent(), layer.get());
+    EXPECT_EQ(flag->getPosition(), plat::Vec2(50, 60));
+    EXPECT_EQ(flag->getScaleY(), 3);
+    const std::string first = flag->getSpriteFrameName();
+    kit.advance(0.1);
+    EXPECT_NE(flag->getSpriteFrameName(), first) << "a frame every 0.1 s";
+    kit.advance(1.3);
+    EXPECT_EQ(flag->getNumberOfRunningActions(), 1u) << "it loops";
+    fc::removeEffect(layer.get(), &effects);
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_EQ(flag->getParent(), nullptr);
+    EXPECT_EQ(effects.size(), 1u) << "the caller empties the list";
+    p.imgName = "missing";
+    EXPECT_EQ(fc::addEffect(p), nullptr);
 }
 
 TEST_F(PopupTest, GeometryAndTheRandomPick) {

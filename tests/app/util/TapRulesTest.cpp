@@ -6,11 +6,11 @@
 #include "app/constant/global.h"
 #include "app/util/TapHandling.h"
 #include "app/widgets/NodeEx.h"
+#include "app/widgets/ToolkitFixture.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Widget.h"
-#include "app/widgets/ToolkitFixture.h"
 
 using namespace varo;
 using functionCommon::TapSound;
@@ -24,7 +24,7 @@ struct TapCase {
     const char* what;
     Helper helper;
     int moves = 0;
-    plat::Vec2 step;  // of each move
+    plat::Vec2 step;   // of each move
     bool taps = true;  // global().btnStatus
     std::optional<TapSound> sound;
     int calls = 0;
@@ -47,7 +47,8 @@ protected:
                 w->setPosition(320, 480);
                 auto cb = [this](plat::ui::Widget&) { ++calls; };
                 if (h == Helper::Widget) functionCommon::registerWidgetTouchEventListener(w.get(), cb, s);
-                if (h == Helper::WidgetNoMove) functionCommon::registerWidgetTouchEventListenerWithNoMove(w.get(), cb, s);
+                if (h == Helper::WidgetNoMove)
+                    functionCommon::registerWidgetTouchEventListenerWithNoMove(w.get(), cb, s);
                 if (h == Helper::WidgetWithPoint) {
                     w->setTouchEnabled(true);  // the caller's part
                     functionCommon::registerWidgetTouchEventListenerWithPoint(
@@ -63,7 +64,8 @@ protected:
             case Helper::Button: {
                 auto b = UIPushButton::create("btn.png");
                 b->setPosition(320, 480);
-                functionCommon::registerButtonEvent(b.get(), [this](UIButton&) { ++calls; }, s);
+                functionCommon::registerButtonEvent(
+                    b.get(), [this](UIButton&) { ++calls; }, s);
                 return b;
             }
             case Helper::NodeEnded:

@@ -138,7 +138,8 @@ TEST_F(WidgetLookupTest, RowsRunInTheReadingDirection) {
         EXPECT_FLOAT_EQ(two[1]->getPositionX(), c.x2);
         EXPECT_EQ(two[1]->getAnchorPoint(), plat::Vec2(c.anchor, 0.3f));
     }
-    for (const Case c : {Case{LanguageType::ENGLISH, 50, 50 + 200 + 5, 0}, Case{LanguageType::ARABIC, 50, 50 - 200 - 5, 1}}) {
+    for (const Case c :
+         {Case{LanguageType::ENGLISH, 50, 50 + 200 + 5, 0}, Case{LanguageType::ARABIC, 50, 50 - 200 - 5, 1}}) {
         playLanguage(c.language);
         auto two = row(*panel, {100, 60});
         two[0]->setScale(2);

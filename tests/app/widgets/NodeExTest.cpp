@@ -8,8 +8,8 @@
 #include "platform/engine/Director.h"
 
 using namespace varo;
-using toolkit_test::ToolkitTest;
 using NodeEx::EventKind;
+using toolkit_test::ToolkitTest;
 
 namespace {
 
@@ -181,9 +181,9 @@ TEST_F(NodeExTest, CleanupDropsTheListenersUnlessTheyAreRetained) {
 }
 
 TEST_F(NodeExTest, AlignTakesTheNumberedAnchors) {
-    const std::pair<int, plat::Vec2> table[] = {{1, {0.5f, 0.5f}}, {2, {0, 1}},       {3, {0.5f, 1}},
-                                                {4, {1, 1}},       {5, {0, 0.5f}},    {6, {1, 0.5f}},
-                                                {7, {0, 0}},       {8, {1, 0}},       {9, {0.5f, 0}}};
+    const std::pair<int, plat::Vec2> table[] = {{1, {0.5f, 0.5f}}, {2, {0, 1}},    {3, {0.5f, 1}},
+                                                {4, {1, 1}},       {5, {0, 0.5f}}, {6, {1, 0.5f}},
+                                                {7, {0, 0}},       {8, {1, 0}},    {9, {0.5f, 0}}};
     for (const auto& [number, anchor] : table) {
         auto n = plat::Node::create();
         NodeEx::align(*n, number, 10, 20);
@@ -195,8 +195,10 @@ TEST_F(NodeExTest, AlignTakesTheNumberedAnchors) {
 TEST_F(NodeExTest, ScheduleAndDelayRunAsActionsOfTheNode) {
     auto n = box();
     int ticks = 0, once = 0;
-    NodeEx::schedule(*n, [&] { ++ticks; }, 0.5);
-    NodeEx::performWithDelay(*n, [&] { ++once; }, 0.25);
+    NodeEx::schedule(
+        *n, [&] { ++ticks; }, 0.5);
+    NodeEx::performWithDelay(
+        *n, [&] { ++once; }, 0.25);
     kit.advance(1.6);
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(once, 1);
