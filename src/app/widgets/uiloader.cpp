@@ -1,5 +1,6 @@
 #include "app/widgets/uiloader.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -119,7 +120,8 @@ void prepare(plat::Record& node, int parent, const std::string& folder, std::vec
     if (!node.is_object() || depth > 64) return;
     const int index = int(marked.size());
     marked.push_back({plat::textField(node, "name"), parent});
-    node["name"] = std::string(1, kMarker) + std::to_string(index);
+    // The layout's name first, so that the reader's log lines still name it.
+    node["name"] = marked.back().name + kMarker + std::to_string(index);
     const std::string type = plat::textField(node, "type");
     if (type == "Button") node["type"] = kPushButtonType;
     if (type == "CustomParticleWidget") node["type"] = kParticleType;
@@ -135,9 +137,10 @@ void record(plat::Node& root, const std::vector<Marked>& marked, WidgetStore* st
     std::vector<plat::Node*> built(marked.size(), nullptr);
     root.enumerate([&](plat::Node& n) {
         const std::string& name = n.getName();
-        if (name.size() > 1 && name.front() == kMarker) {
-            const size_t index = std::stoul(name.substr(1));
-            if (index < built.size()) built[index] = &n;
+        const size_t at = name.rfind(kMarker);
+        if (at != std::string::npos && at + 1 < name.size()) {
+            const size_t index = std::strtoul(name.c_str() + at + 1, nullptr, 10);
+            if (index < built.size() && name.compare(0, at, marked[index].name) == 0) built[index] = &n;
         }
         return true;
     });
