@@ -18,14 +18,16 @@ SceneState& state() {
 
 void setSceneBuilder(SceneBuilder builder) { state().builder = std::move(builder); }
 
-void enterScene(const std::string& name) {
+void enterScene(const std::string& name) { enterScene(name, nullptr); }
+
+void enterScene(const std::string& name, const std::shared_ptr<plat::Scene>& made) {
     auto& s = state();
     plat::logInfof("app:enterScene {}", name);
     s.running = name;
     ++s.changes;
     if (s.builder) {
         auto b = s.builder;
-        b(name);
+        b(name, made);
     }
 }
 

@@ -13,10 +13,14 @@ class Scene;
 
 namespace varo::app {
 
-using SceneBuilder = std::function<void(const std::string& name)>;
+// `made` is the scene when the caller made it already (the screen
+// registry's open), else null.
+using SceneBuilder = std::function<void(const std::string& name, const std::shared_ptr<plat::Scene>& made)>;
 
 void setSceneBuilder(SceneBuilder builder);
 void enterScene(const std::string& name);
+// As enterScene, with the scene of that name already made.
+void enterScene(const std::string& name, const std::shared_ptr<plat::Scene>& made);
 // The name of the scene entered last (empty before the first).
 const std::string& runningSceneName();
 // How many scene changes happened (tests).

@@ -1,7 +1,9 @@
 #include "app/scenes/SceneBuilders.h"
 
+#include "app/controllers/ScreenHost.h"
 #include "app/logic/ErrHandle.h"
 #include "app/scenes/AppScenes.h"
+#include "app/views/BackKey.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/views/WindowView/ScreenTipWindow.h"
 #include "platform/core/Log.h"
@@ -20,9 +22,11 @@ std::shared_ptr<AppScene> makeScene(const std::string& name) {
 void installSceneBuilders(const GameTopLink& link) {
     setGameTopLink(link);
     ErrHandle::setTipWindow(&screenTipWindow());
-    app::setSceneBuilder([](const std::string& name) {
-        auto scene = makeScene(name);
+    installScreenHost();
+    app::setSceneBuilder([](const std::string& name, const std::shared_ptr<plat::Scene>& made) {
+        auto scene = made ? std::dynamic_pointer_cast<AppScene>(made) : makeScene(name);
         if (!scene) return;
+        BackKey::attachTo(*scene);
         // Tips first: a scene skipped within this frame is cleaned up with
         // whatever is still on it.
         screenTipWindow().carryOpenTipsTo(*scene);

@@ -12,9 +12,10 @@ namespace varo {
 // A new scene of the name (a scene of the screen registry), not yet built;
 // null for an unknown name.
 std::shared_ptr<AppScene> makeScene(const std::string& name);
-// Sets the game top link, binds the tip window (ErrHandle) and installs the
-// builder: each scene change moves the open tips onto the new scene, makes
-// it the running one, then builds it. The start-up calls the overload of
+// Sets the game top link, binds the tip window (ErrHandle), installs the
+// screen registry's host (app/controllers/ScreenHost.h) and the builder:
+// each scene change moves the open tips onto the new scene, makes it the
+// running one with the back-key rule, then builds it. The start-up calls the overload of
 // GameTopScenes.h, which links the registry's game top.
 void installSceneBuilders(const GameTopLink& link);
 

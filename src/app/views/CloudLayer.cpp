@@ -3,36 +3,46 @@
 
 #include "app/scenes/GameTopLink.h"
 #include "app/util/PopupPlacement.h"
+#include "app/util/SpriteHelpers.h"
+#include "app/util/gViewEvent.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrameCache.h"
 
 namespace varo {
 namespace {
 // The module's reference to the one overlay; the scene owns it.
 CloudLayer* gCloud = nullptr;
-
-constexpr const char* kSheet = "Cloud_Guochang0.plist";
-constexpr const char* kTexture = "Cloud_Guochang0.png";
 }  // namespace
 
 CloudLayer::CloudLayer() {
     setName("CloudLayer");
-    setContentSize(plat::Director::shared().getWinSize());
+    const auto win = plat::Director::shared().getWinSize();
+    setContentSize(win);
     setTouchEnabled(true);
     setSwallowTouches(true);
-    auto clouds = plat::Sprite::create("#Cloud_Guochang.png", getContentSize());
-    clouds->setName("Cloud_Guochang");
-    clouds->setAnchorPoint({0, 0});
+    auto clouds = functionCommon::createArmature(kArmature);
+    clouds->setPosition(win.width / 2, win.height / 2);
+    armature_ = clouds.get();
     addChild(clouds, 100);
+    // A back key while the view changes beneath would reach a screen that is
+    // about to go.
+    own(gViewEvent().addBackEventView(this, [](plat::Event&) {}));
 }
 
 void CloudLayer::show(std::function<void()> callback) {
-    // An overlay already up has its frames; the sheet is read only for a new one.
-    if (gCloud) return;
     plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet, kTexture);
+    if (gCloud) {
+        if (gCloud->isOpening())
+            gCloud->closeAgain(std::move(callback));
+        else if (callback)
+            gCloud->callbacks_.push_back(std::move(callback));
+        // Covered already: the step runs on the next frame.
+        if (gCloud->isCovered()) gCloud->runSteps();
+        return;
+    }
     std::shared_ptr<CloudLayer> layer(new CloudLayer());
     if (!functionCommon::addWidgetToCurWindow(layer, kZOrder)) return;
     gCloud = layer.get();
@@ -43,33 +53,47 @@ void CloudLayer::hide() {
     if (gCloud) gCloud->stop();
 }
 
+void CloudLayer::hideForce() {
+    if (gCloud) gCloud->removeLab_ = true;
+}
+
 CloudLayer* CloudLayer::current() { return gCloud; }
 
 void CloudLayer::start(std::function<void()> callback) {
-    callback_ = std::move(callback);
+    callbacks_.clear();
+    if (callback) callbacks_.push_back(std::move(callback));
     curFrame_ = 0;
     sameCount_ = 0;
     isCallFun_ = false;
     hiding_ = false;
+    removeLab_ = false;
     timeValue_ = plat::FrameLoop::shared().wallTime();
-    animationFrame_ = 0;
-    playAnimation();
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    armature_->getAnimation().setFrameEventCallFunc([weak](plat::Bone*, const std::string&, int frame, int) {
+        if (auto self = std::static_pointer_cast<CloudLayer>(weak.lock())) self->FrameEvent(frame);
+    });
+    armature_->getAnimation().play(kMovement, -1, 0);
     startTimer();
 }
 
-// --- the animation: one frame event per animation frame, 0 to 22 ---
-
-void CloudLayer::playAnimation() {
-    if (animation_.active()) return;
-    animation_ = plat::sharedScheduler().schedule([this](double) { nextFrame(); }, kFrameSeconds, this);
+// Clouds that were opening close again for a new step.
+void CloudLayer::closeAgain(std::function<void()> callback) {
+    const bool forced = removeLab_;
+    start(std::move(callback));
+    removeLab_ = forced;
 }
 
-void CloudLayer::pauseAnimation() { animation_.cancel(); }
-
-void CloudLayer::nextFrame() {
-    auto keep = shared_from_this();  // the event may remove the overlay
-    FrameEvent(animationFrame_);
-    if (animationFrame_ < kEndFrame) ++animationFrame_;
+void CloudLayer::runSteps() {
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    later_ = plat::sharedScheduler().performWithDelay(
+        [weak] {
+            auto self = std::static_pointer_cast<CloudLayer>(weak.lock());
+            if (!self) return;
+            auto steps = std::move(self->callbacks_);
+            self->callbacks_.clear();
+            for (auto& step : steps) step();
+        },
+        0);
 }
 
 void CloudLayer::FrameEvent(int frame) {
@@ -83,11 +107,11 @@ void CloudLayer::FrameEvent(int frame) {
         isCallFun_ = true;
         // After an early hide the clouds run through: they must not stay
         // closed once the watchdog is gone.
-        if (!hiding_) pauseAnimation();
-        if (callback_) {
-            auto callback = callback_;
-            callback();
-        }
+        if (!hiding_) armature_->getAnimation().pause();
+        auto keep = shared_from_this();  // a step may remove the overlay
+        auto steps = std::move(callbacks_);
+        callbacks_.clear();
+        for (auto& step : steps) step();
     } else if (frame == kEndFrame || frame == 0) {
         removeCloudLayer();
     }
@@ -96,11 +120,12 @@ void CloudLayer::FrameEvent(int frame) {
 void CloudLayer::stop() {
     stopTimer();
     hiding_ = true;
-    playAnimation();
+    armature_->getAnimation().resume();
 }
 
 void CloudLayer::removeCloudLayer() {
-    pauseAnimation();
+    stopTimer();
+    armature_->getAnimation().stop();
     forget();
     auto keep = shared_from_this();
     removeFromParent(true);
@@ -116,12 +141,26 @@ void CloudLayer::startTimer() {
 void CloudLayer::stopTimer() { watchdog_.cancel(); }
 
 void CloudLayer::timeCount() {
-    if (plat::FrameLoop::shared().wallTime() - timeValue_ < kWatchdogSeconds) return;
-    stopTimer();
-    plat::logInfo("CloudLayer: still up after 20 s, reporting the connection lost");
-    // The overlay stays on screen, closed, until its scene is replaced.
-    forget();
-    reportServerDisconnected();
+    // The ticks add up frame times: the twentieth may fall a hair short.
+    if (plat::FrameLoop::shared().wallTime() - timeValue_ >= kWatchdogSeconds - kTickTolerance) {
+        stopTimer();
+        plat::logInfo("CloudLayer: still up after 20 s, reporting the connection lost");
+        forget();
+        auto keep = shared_from_this();
+        reportServerDisconnected();
+        // The hand-off usually replaces the scene, and the clouds with it;
+        // clouds it leaves on the scene go once it is done.
+        std::weak_ptr<plat::Node> weak = weak_from_this();
+        later_ = plat::sharedScheduler().performWithDelay(
+            [weak] {
+                auto self = weak.lock();
+                if (self && self->getParent() && self->getParent() == functionCommon::runningScene())
+                    self->removeFromParent(true);
+            },
+            0);
+        return;
+    }
+    if (isCallFun_ && removeLab_) removeCloudLayer();
 }
 
 void CloudLayer::forget() {
@@ -130,8 +169,10 @@ void CloudLayer::forget() {
 
 void CloudLayer::onCleanup() {
     stopTimer();
-    pauseAnimation();
+    later_.cancel();
+    if (armature_) armature_->getAnimation().stop();
     forget();
+    plat::ui::Layout::onCleanup();
 }
 
 namespace {

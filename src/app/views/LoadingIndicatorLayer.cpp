@@ -5,13 +5,16 @@
 
 #include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
+#include "app/launcher/L_Tip.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/util/PopupPlacement.h"
+#include "app/util/ccs.h"
 #include "app/util/gViewEvent.h"
 #include "platform/core/Log.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteFrameCache.h"
 #include "platform/ui/Find.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 
@@ -61,13 +64,42 @@ int LoadingIndicatorLayer::dotFor(const std::string& moduleName) {
 
 LoadingIndicatorLayer::LoadingIndicatorLayer() {
     setName("LoadingIndicatorLayer");
-    auto layout = plat::ui::LayoutReader::shared().load(kLayout);
-    setContentSize(layout.size);
-    addChild(layout.root);
-    title_ = plat::ui::find<plat::ui::Text>(*layout.root, "lab_title");
-    tips_ = plat::ui::find<plat::ui::Text>(*layout.root, "lab_tips");
-    bar_ = plat::ui::find<plat::ui::LoadingBar>(*layout.root, "pro_loading");
+    plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet, kSheetTexture);
+    WidgetStore widgets;
+    if (auto layout = ccs::loadLayer(kLayout, &widgets)) {
+        setContentSize({layout->width, layout->height});
+        addChild(layout->root);
+    }
+    title_ = widgets.get<plat::ui::Text>("lab_title");
+    tips_ = widgets.get<plat::ui::Text>("lab_tips");
+    bar_ = widgets.get<plat::ui::LoadingBar>("pro_loading");
+    if (tips_) tips_->setString(L_Tip::getTip());
     buildDotRow();
+    buildBullet();
+}
+
+// A small layer on the bar's parent: the trail behind the bullet image.
+void LoadingIndicatorLayer::buildBullet() {
+    if (!bar_ || !bar_->getParent()) return;
+    auto bullet = plat::Node::create();
+    bullet->setName("bullet");
+    auto trail = plat::ParticleSystem::create(kTrail);
+    trail->setName("bullet_trail");
+    trail->setAnchorPoint({1, 0.5f});
+    bullet->addChild(trail);
+    auto image = plat::Sprite::create(kBullet, {30, 30});
+    image->setName("img_bullet");
+    bullet->addChild(image, 1);
+    bullet->setPosition(bulletX(0), bar_->getPositionY());
+    bullet_ = bullet.get();
+    bar_->getParent()->addChild(bullet, bar_->getLocalZOrder() + 1);
+}
+
+float LoadingIndicatorLayer::bulletX(double percent) const {
+    if (!bar_) return 0;
+    const float width = bar_->getContentSize().width * bar_->getScaleX();
+    const float centre = bar_->getPositionX() + (0.5f - bar_->getAnchorPoint().x) * width;
+    return centre - width / 2 + width * static_cast<float>(percent) / 100;
 }
 
 // Seven 30 x 30 cells, centred on the screen, 20 above the bar's centre.
@@ -106,6 +138,7 @@ void LoadingIndicatorLayer::start(const Params& params) {
 void LoadingIndicatorLayer::apply(const Params& params) {
     if (params.text && title_) title_->setString(*params.text);
     if (bar_) bar_->setPercent(static_cast<float>(params.provalue));
+    if (bullet_) bullet_->setPosition(bulletX(params.provalue), bullet_->getPositionY());
     if (params.showtips && tips_) tips_->setVisible(*params.showtips);
 }
 
@@ -144,7 +177,8 @@ const ScreenRegistration registration{"LoadingIndicatorLayer", ScreenKind::Overl
                                           LoadingIndicatorLayer::start(params);
                                           LoadingIndicatorLayer* layer = LoadingIndicatorLayer::current();
                                           return layer ? layer->shared_from_this() : nullptr;
-                                      }};
+                                      },
+                                      ScreenOptions().demo(R"({"text": "Loading 40%", "provalue": 40})")};
 }  // namespace
 
 }  // namespace varo

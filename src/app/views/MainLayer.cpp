@@ -1,14 +1,65 @@
 #include "app/views/MainLayer.h"
 
+#include "app/controllers/UINavigationController.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 
 namespace varo {
 
-std::shared_ptr<MainLayer> MainLayer::create() { return std::shared_ptr<MainLayer>(new MainLayer()); }
+std::shared_ptr<MainLayer> MainLayer::create() {
+    std::shared_ptr<MainLayer> layer(new MainLayer());
+    layer->init();
+    return layer;
+}
 
 MainLayer::MainLayer() {
     setName("MainLayer");
     setContentSize(plat::Director::shared().getWinSize());
+}
+
+void MainLayer::init() {
+    stack_ = UINavigationController::create();
+    setGNavigationController(stack_);
+    stack_->setMainLayer(std::static_pointer_cast<MainLayer>(shared_from_this()));
+    addChild(stack_, UINavigationController::kZOrderInMainLayer);
+    // The empty stack takes itself out and remembers this layer.
+    stack_->refreshView();
+}
+
+bool MainLayer::isViewRepeat(const UIViewController& screen) const {
+    auto* top = stack_ ? stack_->topViewController() : nullptr;
+    return top && top->isSameClass(screen);
+}
+
+bool MainLayer::initNavigationController(const std::shared_ptr<UIViewController>& screen) {
+    if (!stack_) {
+        plat::logError("gNavigationController  layer is nil!!!!");
+        return true;
+    }
+    if (screen && isViewRepeat(*screen)) return false;
+    stack_->popToRootViewControllerAnimated();
+    stack_->pushViewController(screen, true);
+    return true;
+}
+
+void MainLayer::popToRootScene() {
+    if (stack_) stack_->popToRootViewControllerAnimated();
+}
+
+void MainLayer::showMainCity() {
+    if (!worldView_) cityShown_ = true;
+}
+
+void MainLayer::gotoWorldMapPos(std::optional<MapPoint> tile, bool skipCloud) {
+    if (tile)
+        plat::logInfof("MainLayer: to the world map at {},{}{} (no world map yet)", tile->x, tile->y,
+                       skipCloud ? " without clouds" : "");
+    else
+        plat::logInfo("MainLayer: to the world map at the own city (no world map yet)");
+}
+
+void MainLayer::gotoArmyPos(int64_t queueID) {
+    plat::logInfof("MainLayer: to the army of queue {} (no world map yet)", queueID);
 }
 
 }  // namespace varo

@@ -1,18 +1,54 @@
 #pragma once
-// The main scene's layer. Empty until the main screen is built: the header,
-// the bottom bar and the screen stack come with it.
+// The main scene's root layer. It builds the screen stack (the one
+// gNavigationController) and holds it at z order 6, above where the city or
+// world view and the main screen's bars go. The city view, the world map and
+// the bars are not built yet: the operations the stack and the openers call
+// keep their records and log.
+#include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "app/models/worldmap/MapPoint.h"
 #include "platform/engine/Node.h"
 
 namespace varo {
+
+class UINavigationController;
+class UIViewController;
 
 class MainLayer : public plat::Node {
 public:
     static std::shared_ptr<MainLayer> create();
 
+    UINavigationController* navigationController() const { return stack_.get(); }
+
+    // The opener of the main screen: false and nothing pushed when the top
+    // screen is of the screen's class; otherwise empties the stack, pushes it
+    // and answers true.
+    bool initNavigationController(const std::shared_ptr<UIViewController>& screen);
+    bool isViewRepeat(const UIViewController& screen) const;
+    void popToRootScene();
+
+    // Records that the city is covered; changes nothing on screen.
+    void hideMainCity() { cityShown_ = false; }
+    // The city shows again unless the world map is shown.
+    void showMainCity();
+    void checkWorldHide() {}
+    bool isCityShown() const { return cityShown_; }
+
+    void gotoWorldMapPos(std::optional<MapPoint> tile, bool skipCloud);
+    void gotoArmyPos(int64_t queueID);
+    void addMainCityEvent() {}
+    void removeMainCityEvent() {}
+    bool isWorldViewType() const { return worldView_; }
+
 private:
     MainLayer();
+    void init();
+
+    std::shared_ptr<UINavigationController> stack_;
+    bool cityShown_ = true;
+    bool worldView_ = false;
 };
 
 }  // namespace varo

@@ -79,8 +79,33 @@ std::optional<std::string> screenArg(const plat::Record& args, const char* key) 
     return it->get<std::string>();
 }
 
-ScreenRegistration::ScreenRegistration(std::string name, ScreenKind kind, ScreenEntry::Factory make) {
-    ScreenRegistry::global().add({std::move(name), kind, std::move(make)});
+ScreenRegistration::ScreenRegistration(std::string name, ScreenKind kind, ScreenEntry::Factory make,
+                                       ScreenOptions options) {
+    ScreenRegistry::global().add({std::move(name), kind, std::move(make), std::move(options)});
+}
+
+plat::Record ScreenEntry::demoArgs() const {
+    if (options.demoArgs.empty()) return plat::Record::object();
+    plat::Record args = plat::Record::parse(options.demoArgs, nullptr, false);
+    if (!args.is_object()) {
+        plat::logErrorf("ScreenRegistry: the sample arguments of \"{}\" are not a JSON object", name);
+        return plat::Record::object();
+    }
+    return args;
+}
+
+const char* screenKindName(ScreenKind kind) {
+    switch (kind) {
+        case ScreenKind::Scene:
+            return "scene";
+        case ScreenKind::Screen:
+            return "screen";
+        case ScreenKind::Window:
+            return "window";
+        case ScreenKind::Overlay:
+            return "overlay";
+    }
+    return "";
 }
 
 }  // namespace varo

@@ -1,9 +1,10 @@
 #pragma once
 // Every scene, screen and window of the game registers here under its name,
-// from its own source file, so that openers, the back-key rules, the client's
-// --open option and the screen tests all make a screen through one factory.
-// Showing what a factory made is the host's job (the screen stack); until a
-// host is set, an open is recorded and logged, which is what tests read.
+// from its own source file, so that openers, the client's --open option and
+// the screen tests (the all-screens test among them) make a screen through
+// one factory. Showing what a factory made is the host's job (the screen
+// stack, app/controllers/ScreenHost.h); until a host is set, an open is
+// recorded and logged, which is what tests read.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,12 +26,37 @@ namespace varo {
 // scene when its factory makes it, once at most, so it needs no host.
 enum class ScreenKind { Scene, Screen, Window, Overlay };
 
+// What a registration may add to its name, kind and factory.
+struct ScreenOptions {
+    // Where a window goes on the running scene.
+    int zOrder = 99;
+    // The arguments, as JSON text, that --open without --args and the
+    // all-screens test give the factory: a screen that needs arguments
+    // names a sample here, beside its registration.
+    std::string demoArgs;
+
+    ScreenOptions& z(int order) {
+        zOrder = order;
+        return *this;
+    }
+    ScreenOptions& demo(std::string json) {
+        demoArgs = std::move(json);
+        return *this;
+    }
+};
+
 struct ScreenEntry {
     using Factory = std::function<std::shared_ptr<plat::Node>(const plat::Record& args)>;
     std::string name;
     ScreenKind kind = ScreenKind::Screen;
     Factory make;
+    ScreenOptions options = {};
+    // demoArgs read; an empty object when there are none (a text that is
+    // not a JSON object is logged and gives the empty object).
+    plat::Record demoArgs() const;
 };
+
+const char* screenKindName(ScreenKind kind);
 
 class ScreenRegistry {
 public:
@@ -70,10 +96,11 @@ private:
 std::optional<std::string> screenArg(const plat::Record& args, const char* key);
 
 // A registration object for a screen's own .cpp file:
-//   static const varo::ScreenRegistration reg{"ItemsController", varo::ScreenKind::Screen,
-//       [](const plat::Record& args) { return ItemsController::create(args); }};
+//   const varo::ScreenRegistration registration{"ItemsController", varo::ScreenKind::Screen,
+//       [](const plat::Record& args) { return ItemsController::create(args); },
+//       varo::ScreenOptions().demo(R"({"tab": 2})")};
 struct ScreenRegistration {
-    ScreenRegistration(std::string name, ScreenKind kind, ScreenEntry::Factory make);
+    ScreenRegistration(std::string name, ScreenKind kind, ScreenEntry::Factory make, ScreenOptions options = {});
 };
 
 }  // namespace varo

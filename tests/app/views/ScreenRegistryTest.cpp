@@ -23,6 +23,7 @@ protected:
 };
 
 TEST_F(ScreenRegistryTest, OpensAreRecordedAndNeedAHostExceptForOverlays) {
+    registry().setHost({});
     EXPECT_FALSE(registry().open("SimpleTipWindow", {{"content", "Hello"}}));
     EXPECT_TRUE(log.contains("ScreenRegistry: open \"SimpleTipWindow\" (no screen host yet)"));
     EXPECT_FALSE(registry().open("NoSuchWindow"));
@@ -49,7 +50,7 @@ TEST_F(ScreenRegistryTest, AWindowIsMadeFromItsArgumentsAndHandedToTheHost) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(kit.text("lab_title"), "Mail");
     EXPECT_EQ(kit.text("lab_tip"), "You have mail");
-    EXPECT_EQ(kit.text("btn_sure"), "OK");
+    EXPECT_EQ(text("btn_sure"), "OK");
 
     // A host that refuses is reported.
     registry().setHost(

@@ -37,7 +37,7 @@ TEST_F(TipWindowTest, ASimpleTipShowsItsTextsAndTheLookedUpButtonLabelAtItsZOrde
     EXPECT_EQ(window->getLocalZOrder(), 2049);
     EXPECT_EQ(kit.text("lab_title"), "Notice");
     EXPECT_EQ(kit.text("lab_tip"), "The castle burns");
-    EXPECT_EQ(kit.text("btn_sure"), "OK");
+    EXPECT_EQ(text("btn_sure"), "OK");
     EXPECT_TRUE(kit.isShown("btn_top_close"));
     // The outside-tap area is the window's first child, by its tag.
     ASSERT_FALSE(window->getChildren().empty());
@@ -53,7 +53,7 @@ TEST_F(TipWindowTest, TheErrorPathShowsTheDefaultTextsAtTheErrorTipZOrder) {
     EXPECT_EQ(window->getLocalZOrder(), ErrHandle::kTipZOrder);
     EXPECT_EQ(kit.text("lab_title"), "Notice");
     EXPECT_EQ(kit.text("lab_tip"), "Something happened");
-    EXPECT_EQ(kit.text("btn_sure"), "Go");
+    EXPECT_EQ(text("btn_sure"), "Go");
     ErrHandle::CloseWin();
     EXPECT_FALSE(kit.find("SimpleTipWindow"));
     EXPECT_TRUE(screenTipWindow().openTips().empty());
@@ -67,7 +67,7 @@ TEST_F(TipWindowTest, TheButtonRunsTheCallbackWhileTheWindowIsOpenThenClosesIt) 
         openDuringCallback = kit.find("SimpleTipWindow") != nullptr;
     };
     ErrHandle::tipWindow()->showSimpleTip(p, 150);
-    EXPECT_TRUE(kit.tap("btn_sure"));
+    click("btn_sure");
     EXPECT_EQ(calls, std::vector<std::string>{"ok"});
     EXPECT_TRUE(openDuringCallback);
     EXPECT_FALSE(kit.find("SimpleTipWindow"));
@@ -92,7 +92,7 @@ TEST_P(TipCloseTest, ClosesAsTheWindowSays) {
     ErrHandle::tipWindow()->showSimpleTip(p, 150);
     const std::string action = c.action;
     if (action == "outside") kit.tapAt(outside());
-    if (action == "close") kit.tap("btn_top_close");
+    if (action == "close") click("btn_top_close");
     if (action == "back") viewEvent("event_back");
     if (action == "body") kit.tapAt({100, 300});
     EXPECT_EQ(calls.size(), c.callbackRuns ? 1u : 0u);
@@ -131,10 +131,10 @@ TEST_F(TipWindowTest, ASureTipRunsOnlyThePressedButtonsCallbackOnce) {
         p.lBtnCallback = [this] { calls.push_back("left"); };
         p.rBtnCallback = [this] { calls.push_back("right"); };
         ErrHandle::tipWindow()->showSureTip(p, 150);
-        EXPECT_EQ(kit.text("btn_left"), "OK");
-        EXPECT_EQ(kit.text("btn_right"), "Cancel");
+        EXPECT_EQ(text("btn_left"), "OK");
+        EXPECT_EQ(text("btn_right"), "Cancel");
         EXPECT_EQ(kit.text("lab_tip"), "Leave the alliance");
-        kit.tap(button);
+        click(button);
         EXPECT_EQ(calls, std::vector<std::string>{std::string(button) == "btn_left" ? "left" : "right"});
         EXPECT_FALSE(kit.find("SimpleWindow"));
     }
@@ -178,7 +178,7 @@ TEST_F(TipWindowTest, ATipWhoseButtonChangesTheSceneClosesOnTheNewScene) {
     auto p = tip("Connection lost");
     p.callback = [] { app::enterScene("LoginScene"); };
     ErrHandle::tipWindow()->showSimpleTip(p, 2049);
-    kit.tap("btn_sure");
+    click("btn_sure");
     kit.stepFrames(1);
     EXPECT_EQ(runningName(), "LoginScene");
     EXPECT_FALSE(kit.find("SimpleTipWindow"));

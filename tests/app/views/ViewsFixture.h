@@ -18,6 +18,8 @@
 #include "app/scenes/SceneBuilders.h"
 #include "app/util/PopupPlacement.h"
 #include "app/util/gViewEvent.h"
+#include "app/views/BackKey.h"
+#include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
 #include "platform/testkit/ScreenKit.h"
 
@@ -53,6 +55,8 @@ protected:
                                        {"server_history", "Last played"}});
         varo::app::resetScenesForTests();
         varo::installSceneBuilders({[this] { ++startGames; }, [this] { ++disconnects; }});
+        // The kit's own scene hands the back key on as every game scene does.
+        varo::BackKey::attachTo(kit.scene());
     }
 
     ~ViewsTest() override {
@@ -71,6 +75,19 @@ protected:
     }
     void dataReady() {
         varo::gModuleMgr().sharedMgr("DataLoadMgr").dispatchEvent(plat::Event::named(varo::DataLoadMgr::GAMEDATAREADY));
+    }
+    // The text of a label, a widget or one of the game's buttons.
+    std::string text(const std::string& name) const {
+        if (auto* button = dynamic_cast<varo::UIButton*>(kit.find(name))) {
+            auto* label = button->getButtonLabel();
+            return label ? label->getString() : std::string();
+        }
+        return kit.text(name);
+    }
+    // A tap on one of the game's push buttons, and the wait for its click.
+    void click(const std::string& name) {
+        kit.tap(name);
+        kit.advance(varo::UIPushButton::kClickDelay + 0.05);
     }
     void viewEvent(const std::string& name, plat::Record fields = plat::Record::object()) {
         varo::gViewEvent().dispatchEvent(plat::Event::named(name, std::move(fields)));

@@ -11,6 +11,10 @@ class AllianceExtMgr : public Manager, public WithModuleEvent, public WithIDEven
 public:
     explicit AllianceExtMgr(const plat::Record& properties)
         : Manager(properties), WithModuleEvent(this), WithIDEvent(this) {}
+
+    // The seconds left of the science donation cool-down: 0 until the
+    // science list starts one (not kept yet).
+    int64_t getAllianceTechTimer() const { return 0; }
 };
 
 }  // namespace varo

@@ -2,17 +2,22 @@
 
 #include <algorithm>
 
+#include "app/controllers/UINavigationController.h"
 #include "app/util/PopupPlacement.h"
+#include "app/views/ScreenRegistry.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/WindowView/SimpleWindow.h"
-#include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 
 namespace varo {
 
 void ScreenTipWindow::showSimpleTip(const SimpleTipParam& param, int zOrder) {
-    auto window = SimpleTipWindow::create(
-        {.title = param.title, .content = param.content, .btnTitle = param.btnTitle, .callback = param.callback});
+    SimpleTipWindow::Param tip;
+    tip.title = param.title;
+    tip.content = param.content;
+    tip.btnTitle = param.btnTitle;
+    tip.callback = param.callback;
+    auto window = SimpleTipWindow::create(std::move(tip));
     if (param.hideCloseBtn) window->HideCloseBtn();
     if (param.closeWithOk) window->setCloseWithOkCallBack();
     opened(window, zOrder);
@@ -41,9 +46,11 @@ void ScreenTipWindow::closeLastTip() {
     last_.reset();
 }
 
-void ScreenTipWindow::pushLayer(const std::string& key) {
-    plat::logErrorf("ScreenTipWindow: no screen stack to push {} onto", key);
-}
+bool ScreenTipWindow::hasScreenStack() const { return gNavigationController() != nullptr; }
+
+bool ScreenTipWindow::isLayerOpen(const std::string& key) const { return functionCommon::getLayerIsOpend(key); }
+
+void ScreenTipWindow::pushLayer(const std::string& key) { ScreenRegistry::global().open(key, {{"keys", key}}); }
 
 void ScreenTipWindow::carryOpenTipsTo(plat::Scene& scene) {
     for (const auto& window : openTips()) {

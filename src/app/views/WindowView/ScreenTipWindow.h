@@ -21,9 +21,10 @@ public:
     void showSureTip(const SureTipParam& param, int zOrder) override;
     void closeLastTip() override;
 
-    // The main scene's screen stack is not built yet: none exists.
-    bool hasScreenStack() const override { return false; }
-    bool isLayerOpen(const std::string& key) const override { return false; }
+    // The main scene's screen stack, the record of its open screens, and a
+    // registered screen pushed under its name as its key.
+    bool hasScreenStack() const override;
+    bool isLayerOpen(const std::string& key) const override;
     void pushLayer(const std::string& key) override;
 
     // A tip opened just before a scene change (a failed login reloading the

@@ -1,10 +1,23 @@
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/ScreenRegistry.h"
 
-#include "app/config/multiLanguage/I18n.h"
-#include "platform/ui/Button.h"
+#include <algorithm>
+
+#include "app/ModuleMgr.h"
+#include "app/models/guide/GuideMgr.h"
+#include "platform/core/FrameLoop.h"
 
 namespace varo {
+
+namespace {
+// No guide runs before the tutorial's manager exists.
+bool guideRunning() {
+    auto& registry = gModuleMgr();
+    const auto made = registry.managerNames();
+    return std::find(made.begin(), made.end(), "GuideMgr") != made.end() &&
+           registry.sharedMgr<GuideMgr>("GuideMgr").InGuide();
+}
+}  // namespace
 
 std::shared_ptr<SimpleWindow> SimpleWindow::create(Param param) {
     std::shared_ptr<SimpleWindow> window(new SimpleWindow());
@@ -13,41 +26,52 @@ std::shared_ptr<SimpleWindow> SimpleWindow::create(Param param) {
 }
 
 void SimpleWindow::init(Param param) {
-    buildWithLabel(kLayout, param.title, param.content);
-    lBtnCallback_ = std::move(param.lBtnCallback);
-    rBtnCallback_ = std::move(param.rBtnCallback);
-    auto wire = [&](const char* name, const std::optional<std::string>& title, const char* defaultKey,
-                    void (SimpleWindow::*action)()) {
-        auto* button = plat::ui::find<plat::ui::Button>(*this, name);
-        if (!button) return;
-        button->setTitleText(title ? *title : i18nText(defaultKey));
-        onClick(button, action);
-    };
-    wire("btn_left", param.lBtnTitle, "btn_title_sure", &SimpleWindow::leftBtnCallback);
-    wire("btn_right", param.rBtnTitle, "btn_title_cancel", &SimpleWindow::rightBtnCallback);
+    initLabelWindow(
+        {param.title, param.content, param.wType, param.titleColor, param.scrollType, param.isMovePosition});
+    setName("SimpleWindow");
+    const auto view = getViewSize();
+    const bool medium = param.wType.value_or("Medium") == "Medium";
+    const float y = medium ? 60 : 15;
+    const Images confirm{"button_confirm_normal_1.png", "button_confirm_normal_1.png", "button_confirm_normal_1.png"};
+    const Images cancel{"button_cancel_normal_1.png", "button_cancel_normal_1.png", "button_cancel_normal_1.png"};
+    buildButtons(*this, {confirm, param.lBtnTitle, {view.cx - kButtonOffset, y}},
+                 {cancel, param.rBtnTitle, {view.cx + kButtonOffset, y}});
+    addLeftButtonListener(std::move(param.lBtnCallback));
+    addRightButtonListener(std::move(param.rBtnCallback));
+
+    if (guideRunning()) {
+        // The guide's next step must not wait behind a question.
+        std::weak_ptr<plat::Node> weak = weak_from_this();
+        guideClose_ = plat::sharedScheduler().performWithDelay(
+            [weak] {
+                if (auto self = std::dynamic_pointer_cast<SimpleWindow>(weak.lock())) self->closeWindow();
+            },
+            kGuideLife);
+    }
 }
 
-void SimpleWindow::leftBtnCallback() { callThenClose(lBtnCallback_); }
-void SimpleWindow::rightBtnCallback() { callThenClose(rBtnCallback_); }
-
-void SimpleWindow::addLeftButtonListener(std::function<void()> listener) {
-    if (listener) lBtnCallback_ = std::move(listener);
-}
-
-void SimpleWindow::addRightButtonListener(std::function<void()> listener) {
-    if (listener) rBtnCallback_ = std::move(listener);
+void SimpleWindow::onCleanup() {
+    guideClose_.cancel();
+    WindowWithALabel::onCleanup();
 }
 
 namespace {
-// args: {title, content, lBtnTitle, rBtnTitle}.
-const ScreenRegistration registration{"SimpleWindow", ScreenKind::Window, [](const plat::Record& args) {
-                                          return SimpleWindow::create({screenArg(args, "title"),
-                                                                       plat::textField(args, "content"),
-                                                                       screenArg(args, "lBtnTitle"),
-                                                                       screenArg(args, "rBtnTitle"),
-                                                                       {},
-                                                                       {}});
-                                      }};
+// args: {title, content, lBtnTitle, rBtnTitle, wType, scrollType, isMovePosition}.
+const ScreenRegistration registration{
+    "SimpleWindow", ScreenKind::Window,
+    [](const plat::Record& args) {
+        SimpleWindow::Param param;
+        param.title = screenArg(args, "title");
+        param.content = plat::textField(args, "content");
+        param.lBtnTitle = screenArg(args, "lBtnTitle");
+        param.rBtnTitle = screenArg(args, "rBtnTitle");
+        param.wType = screenArg(args, "wType");
+        param.scrollType = plat::field<bool>(args, "scrollType", false);
+        param.isMovePosition = plat::field<bool>(args, "isMovePosition", false);
+        return SimpleWindow::create(std::move(param));
+    },
+    ScreenOptions().demo(
+        R"({"title": "Demolish", "content": "Tear down the farm? The resources spent on it are not returned."})")};
 }  // namespace
 
 }  // namespace varo

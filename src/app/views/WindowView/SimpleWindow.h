@@ -1,17 +1,22 @@
 #pragma once
-// A question with two buttons (confirm and cancel).
+// A question with two buttons (confirm and cancel) under a message. The
+// buttons stand 120 points either side of the content view's middle, at
+// y = 60 in a "Medium" window and 15 in the others. Opened while a tutorial
+// guide runs, it closes itself 0.5 s later without calling either callback.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "app/views/WindowView/WindowBase.h"
+#include "app/views/WindowView/WindowButtons.h"
+#include "app/views/WindowView/WindowWithALabel.h"
 
 namespace varo {
 
-class SimpleWindow : public WindowWithALabel {
+class SimpleWindow : public WindowWithALabel, public WindowButtons {
 public:
-    static constexpr const char* kLayout = "SimpleWindow.json";
+    static constexpr double kGuideLife = 0.5;
+    static constexpr float kButtonOffset = 120;
 
     struct Param {
         std::optional<std::string> title;
@@ -20,22 +25,22 @@ public:
         std::optional<std::string> rBtnTitle;  // none: the text of "btn_title_cancel"
         std::function<void()> lBtnCallback;
         std::function<void()> rBtnCallback;
+        std::optional<std::string> wType;  // "Medium" when absent
+        std::optional<plat::Color> titleColor;
+        bool scrollType = false;
+        bool isMovePosition = false;
     };
 
     static std::shared_ptr<SimpleWindow> create(Param param);
 
-    // A click on confirm or cancel: that button's callback, then closing.
-    void leftBtnCallback();
-    void rightBtnCallback();
-    void addLeftButtonListener(std::function<void()> listener);
-    void addRightButtonListener(std::function<void()> listener);
+protected:
+    void onCleanup() override;
 
 private:
     SimpleWindow() = default;
     void init(Param param);
 
-    std::function<void()> lBtnCallback_;
-    std::function<void()> rBtnCallback_;
+    plat::Subscription guideClose_;
 };
 
 }  // namespace varo

@@ -1,87 +1,146 @@
 #pragma once
-// The classic pop-up window: a full-screen layer that takes every touch, an
-// outside-tap area (tag 11) that closes it, and a body built from a layout
-// file: background, close button, title and content view. Subclasses bind
-// their own widgets of the same layout by name.
+// The classic pop-up window. A full-screen node anchored at its centre that
+// takes every touch; its first child is the outside-tap area (tag 11),
+// which closes the window. The base builds the body in code: a background of
+// one of a few fixed sizes (by the window type), a close button, the title
+// and the content view that subclasses fill with the addToWindow family.
+// The close button, a tap outside the body and the back key close it; it
+// pops in (to 1.02 and back) when it enters the scene.
+//
+// A feature makes a window and adds it with functionCommon::
+// addWidgetToCurWindow at a z order of PopupZ (99 for ordinary windows).
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/core/Event.h"
-#include "platform/ui/Find.h"
+#include "platform/core/Subscription.h"
+#include "platform/engine/Color.h"
 #include "platform/ui/Layout.h"
 
 namespace plat::ui {
-class Button;
-class Text;
+class ImageView;
+class ScrollView;
 }  // namespace plat::ui
 
 namespace varo {
 
+class UIPushButton;
+class WindowTitleWidget;
+
 class WindowBase : public plat::ui::Layout {
 public:
     static constexpr int kOutsideTapTag = 11;
+    static constexpr float kPopInScale = 1.02f;
+    static constexpr double kPopInStep = 0.1;
+    static constexpr const char* kCloseImage = "#btn_gold_close1.png";
 
-    // Hides the close button; the outside tap and the back event still close.
+    struct Param {
+        std::optional<std::string> title;
+        // "Full", "Large", "Medium" (also absent and unknown), "Small",
+        // "MostSmall" or "Brown".
+        std::optional<std::string> wType;
+        std::optional<plat::Color> titleColor;  // the standard yellow when absent
+        bool noInnerBg = false;                 // kept; the base draws nothing else for it
+    };
+    // The places of the parts for a window type, in points from the
+    // background's lower-left corner.
+    struct Geometry {
+        std::string background;
+        plat::Size backgroundSize;
+        plat::Vec2 closeButton;
+        plat::Vec2 titleCentre;
+        plat::Vec2 viewOrigin;
+        plat::Size viewSize;
+        bool worldBox = false;  // "Brown": inside the world-map box frame
+    };
+    struct ViewSize {
+        float width = 0, height = 0, cx = 0, cy = 0;
+    };
+
+    static Geometry geometryOf(const std::optional<std::string>& wType);
+
+    // Copies the four fields.
+    void configure(const Param& param);
+    const Param& param() const { return param_; }
+
+    // --- placing content in the content view ---
+    void addToWindow(const std::shared_ptr<plat::Node>& obj, int order = 0, std::optional<int> tag = std::nullopt);
+    // Centred, the node taken as anchored at its lower-left corner.
+    void addToWindowCenter(const std::shared_ptr<plat::Node>& obj, int order = 0,
+                           std::optional<int> tag = std::nullopt);
+    // Centred across, its top at the view's top.
+    void addToWindowTop(const std::shared_ptr<plat::Node>& obj, int order = 0, std::optional<int> tag = std::nullopt);
+    // Centred across, at y = 20.
+    void addToWindowBottom(const std::shared_ptr<plat::Node>& obj, int order = 0,
+                           std::optional<int> tag = std::nullopt);
+    // On the background itself, centred across by its view's width, at y = 70.
+    void addScrollViewToWindow(const std::shared_ptr<plat::ui::ScrollView>& scrollView);
+    void setViewSize(std::optional<float> width, std::optional<float> height);
+    ViewSize getViewSize() const { return viewSize_; }
+
+    // Move the body; a missing value changes nothing.
+    void setWindowPos(std::optional<float> x, std::optional<float> y);
+    void setWindowPosX(std::optional<float> x) { setWindowPos(x, std::nullopt); }
+    void setWindowPosY(std::optional<float> y) { setWindowPos(std::nullopt, y); }
+
+    // An absent title changes nothing; a window without a title node gets
+    // one; otherwise only the text changes (colour and size are not applied).
+    void setWindowTitle(const std::optional<std::string>& title, std::optional<plat::Color> color = std::nullopt,
+                        std::optional<float> size = std::nullopt);
+    // The outside tap and the back key still close.
     void HideCloseBtn();
     // Removes the window from its scene with cleanup.
     virtual void closeWindow();
-    // Sets the title text; an absent title changes nothing.
-    void setWindowTitle(const std::optional<std::string>& title);
-
-    plat::ui::Widget* outsideTapArea() const { return outside_; }
-    plat::ui::Button* closeButton() const { return close_; }
-    plat::Node* contentView() const { return view_; }
     bool isClosed() const { return closed_; }
-
-protected:
-    WindowBase();
-    // Loads the layout and binds the base widgets; called from the
-    // subclass's create() once the window is owned by a shared pointer.
-    void build(const std::string& layoutFile);
-    void onCleanup() override;
-    // The outside tap's effect; closing unless a subclass says otherwise.
-    virtual void outsideTapped() { closeWindow(); }
-
-    // A click on the widget runs the window's action; a window gone by then
-    // is left alone, and one closed by its action lives until it returns.
-    template <class W>
-    void onClick(plat::ui::Widget* widget, void (W::*action)()) {
-        if (!widget) return;
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        widget->addClickEventListener([weak, action](plat::ui::Widget&) {
-            if (auto self = std::dynamic_pointer_cast<W>(weak.lock())) ((*self).*action)();
-        });
-    }
     // A button's effect: its callback, when there is one, then closing.
     void callThenClose(const std::function<void()>& callback);
 
-private:
-    void bindBackKey();
+    // A subclass's listener of `event_login_account_success`; the cleanup
+    // removes it.
+    void setBindAccountListener(plat::Subscription handle) { handle_bind_account_ = std::move(handle); }
 
-    plat::ui::Widget* outside_ = nullptr;
-    plat::ui::Button* close_ = nullptr;
-    plat::ui::Text* title_ = nullptr;
-    plat::Node* view_ = nullptr;
-    bool closed_ = false;
-};
-
-// A window holding one message label (`lab_tip`), the base of the message
-// windows with buttons.
-class WindowWithALabel : public WindowBase {
-public:
-    // Replaces the label's text.
-    void setLabelText(const std::string& text);
-    std::string labelText() const;
+    plat::Node* outsideTapArea() const { return outside_; }
+    plat::Node* panelWindow() const { return panel_window_; }
+    plat::ui::ImageView* windowBackground() const { return window_bk_; }
+    UIPushButton* closeButton() const { return btn_top_close_; }
+    WindowTitleWidget* titleView() const { return title_view_; }
+    plat::Node* contentView() const { return view_; }
+    const Geometry& geometry() const { return geometry_; }
 
 protected:
-    // Builds the window from the layout with its title and message.
-    void buildWithLabel(const std::string& layoutFile, const std::optional<std::string>& title,
-                        const std::string& content);
+    WindowBase();
+    // Builds the body; the subclass's create() calls it first, once the
+    // window is held by a shared pointer.
+    void initWindow(const Param& param);
+    void onEnter() override;
+    void onCleanup() override;
+
+    // A tap of the widget runs the window's action; a window gone by then is
+    // left alone, and one closed by its action lives until it returns.
+    template <class W>
+    std::function<void()> bound(void (W::*action)()) {
+        std::weak_ptr<plat::Node> weak = weak_from_this();
+        return [weak, action] {
+            if (auto self = std::dynamic_pointer_cast<W>(weak.lock())) ((*self).*action)();
+        };
+    }
+    // The outside-tap area runs this from now on, in place of closing.
+    void setOutsideTap(std::function<void()> action);
 
 private:
-    plat::ui::Text* label_ = nullptr;
+    Param param_;
+    Geometry geometry_;
+    ViewSize viewSize_;
+    plat::Node* outside_ = nullptr;
+    plat::Node* panel_window_ = nullptr;
+    plat::ui::ImageView* window_bk_ = nullptr;
+    UIPushButton* btn_top_close_ = nullptr;
+    WindowTitleWidget* title_view_ = nullptr;
+    plat::Node* view_ = nullptr;
+    bool closed_ = false;
+    plat::Subscription handle_back_;
+    plat::Subscription handle_bind_account_;
 };
 
 }  // namespace varo

@@ -1,0 +1,25 @@
+#include "app/controllers/SimpleControllerBase.h"
+
+#include "app/util/ccs.h"
+#include "platform/engine/Texture.h"
+
+namespace varo {
+
+SimpleControllerBase::SimpleControllerBase() {
+    if (auto background = ccs::loadLayer(kBackground)) {
+        background->root->setPosition(0, 0);
+        img_bk_ = background->root.get();
+        addChild(background->root);
+    }
+    auto layer = ccs::newLayer();
+    layer->setContentSize(getContentSize());
+    content_ = layer.get();
+    addChild(layer);
+}
+
+void SimpleControllerBase::onCleanup() {
+    UIViewController::onCleanup();
+    plat::TextureCache::shared().removeUnusedTextures();
+}
+
+}  // namespace varo

@@ -1,0 +1,41 @@
+#pragma once
+// The base of nearly every screen of the game: the common screen background
+// ("common_bk.json", through the game's layout loader) as the first child,
+// an empty full-screen layer above it, and the building the screen belongs
+// to. Closing the screen drops the textures nothing uses any more, so a
+// closed screen's sprite sheets leave memory at once.
+#include <cstdint>
+#include <memory>
+
+#include "app/controllers/UIViewController.h"
+
+namespace varo {
+
+class SimpleControllerBase : public UIViewController {
+public:
+    static constexpr const char* kBackground = "common_bk.json";
+
+    SimpleControllerBase();
+
+    // Set by the building openers after construction, before the push.
+    void setBuildingID(int64_t oid, int64_t pid) {
+        oid_ = oid;
+        pid_ = pid;
+    }
+    int64_t oid() const { return oid_; }
+    int64_t pid() const { return pid_; }
+    plat::Node* img_bk() const { return img_bk_; }
+    // The empty full-screen layer over the background.
+    plat::Node* contentLayer() const { return content_; }
+
+protected:
+    void onCleanup() override;
+
+private:
+    int64_t oid_ = 0;
+    int64_t pid_ = 0;
+    plat::Node* img_bk_ = nullptr;
+    plat::Node* content_ = nullptr;
+};
+
+}  // namespace varo

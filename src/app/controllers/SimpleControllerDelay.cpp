@@ -1,0 +1,26 @@
+#include "app/controllers/SimpleControllerDelay.h"
+
+#include "platform/core/FrameLoop.h"
+
+namespace varo {
+
+void SimpleControllerDelay::startDelayLoadResTimer() {
+    stopDelayLoadResTimer();
+    delayLoadResTimer_ = plat::sharedScheduler().schedule([this](double) { delayLoadResView(); }, kDelay);
+}
+
+void SimpleControllerDelay::stopDelayLoadResTimer() { delayLoadResTimer_.cancel(); }
+
+void SimpleControllerDelay::delayLoadResView() { stopDelayLoadResTimer(); }
+
+void SimpleControllerDelay::viewDidLoad() {
+    SimpleControllerBase::viewDidLoad();
+    startDelayLoadResTimer();
+}
+
+void SimpleControllerDelay::onCleanup() {
+    SimpleControllerBase::onCleanup();
+    stopDelayLoadResTimer();
+}
+
+}  // namespace varo

@@ -1,0 +1,75 @@
+#include "app/views/WindowView/WindowButtons.h"
+
+#include "app/config/multiLanguage/I18n.h"
+#include "app/util/TapHandling.h"
+#include "app/views/WindowView/WindowBase.h"
+#include "app/views/WindowView/WindowParts.h"
+#include "app/widgets/UIPushButton.h"
+
+namespace varo {
+
+namespace {
+void loadGiven(UIPushButton* button, const std::optional<std::string>& normal,
+               const std::optional<std::string>& pressed, const std::optional<std::string>& disabled) {
+    if (!button) return;
+    if (normal) button->loadTextureNormal(*normal);
+    if (pressed) button->loadTexturePressed(*pressed);
+    if (disabled) button->loadTextureDisabled(*disabled);
+}
+
+void setTitle(UIPushButton* button, const std::optional<std::string>& text) {
+    if (button && text) button->setButtonLabelString(*text);
+}
+}  // namespace
+
+void WindowButtons::buildButtons(WindowBase& window, const Side& left, const Side& right) {
+    window_ = window.weak_from_this();
+    auto make = [&](const Side& side, const char* name, const char* defaultKey, void (WindowButtons::*action)()) {
+        auto button = WindowParts::button(side.images.normal, side.images.pressed, side.images.disabled,
+                                          side.title ? *side.title : i18nText(defaultKey));
+        button->setName(name);
+        button->setPosition(side.position);
+        std::weak_ptr<plat::Node> weak = window_;
+        functionCommon::registerButtonEvent(button.get(), [weak, this, action](UIButton&) {
+            // The window holds these buttons: alive while it is.
+            if (auto keep = weak.lock()) (this->*action)();
+        });
+        window.addToWindow(button, 99);
+        return button.get();
+    };
+    btn_left_ = make(left, "btn_left", "btn_title_sure", &WindowButtons::leftBtnCallback);
+    btn_right_ = make(right, "btn_right", "btn_title_cancel", &WindowButtons::rightBtnCallback);
+}
+
+void WindowButtons::leftBtnCallback() {
+    if (auto window = std::dynamic_pointer_cast<WindowBase>(window_.lock())) window->callThenClose(lBtnCallback_);
+}
+
+void WindowButtons::rightBtnCallback() {
+    if (auto window = std::dynamic_pointer_cast<WindowBase>(window_.lock())) window->callThenClose(rBtnCallback_);
+}
+
+void WindowButtons::addLeftButtonListener(std::function<void()> listener) {
+    if (listener) lBtnCallback_ = std::move(listener);
+}
+
+void WindowButtons::addRightButtonListener(std::function<void()> listener) {
+    if (listener) rBtnCallback_ = std::move(listener);
+}
+
+void WindowButtons::setLeftButtonTexture(const std::optional<std::string>& normal,
+                                         const std::optional<std::string>& pressed,
+                                         const std::optional<std::string>& disabled) {
+    loadGiven(btn_left_, normal, pressed, disabled);
+}
+
+void WindowButtons::setRightButtonTexture(const std::optional<std::string>& normal,
+                                          const std::optional<std::string>& pressed,
+                                          const std::optional<std::string>& disabled) {
+    loadGiven(btn_right_, normal, pressed, disabled);
+}
+
+void WindowButtons::setLeftButtonTitleText(const std::optional<std::string>& text) { setTitle(btn_left_, text); }
+void WindowButtons::setRightButtonTitleText(const std::optional<std::string>& text) { setTitle(btn_right_, text); }
+
+}  // namespace varo

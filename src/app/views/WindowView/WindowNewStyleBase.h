@@ -1,0 +1,43 @@
+#pragma once
+// The new-style pop-up window: only the full-screen frame, tap-to-close (a
+// tap anywhere on it, unless the subclass's body takes it), the back key and
+// the pop-in (to 1.1 and back). The subclass builds its whole body, makes the
+// body's background take touches, adds its own close button where it wants
+// one, and provides the label `lab_title` that setTitle sets.
+#include <memory>
+#include <string>
+
+#include "platform/core/Subscription.h"
+#include "platform/ui/Layout.h"
+
+namespace varo {
+
+class WindowNewStyleBase : public plat::ui::Layout {
+public:
+    static constexpr float kPopInScale = 1.1f;
+    static constexpr double kPopInStep = 0.1;
+
+    // The effect of a tap and of the back key.
+    virtual void touchCloseWindow() { closeWindow(); }
+    // Removes the window from its scene with cleanup.
+    virtual void closeWindow();
+    bool isClosed() const { return closed_; }
+    // The subclass's `lab_title`.
+    void setTitle(const std::string& title);
+    // Anchored at its centre, at the window's centre.
+    void addToWindowCenter(const std::shared_ptr<plat::Node>& obj);
+
+protected:
+    WindowNewStyleBase();
+    // The frame's taps and the back key; the subclass's create() calls it
+    // first, once the window is held by a shared pointer.
+    void initWindow();
+    void onEnter() override;
+    void onCleanup() override;
+
+private:
+    bool closed_ = false;
+    plat::Subscription handle_back_;
+};
+
+}  // namespace varo

@@ -1,0 +1,25 @@
+#pragma once
+// The parts the message windows build in code: push buttons of three images
+// and a title, wrapped labels and stretched images.
+#include <optional>
+#include <string>
+
+#include "app/widgets/UIPushButton.h"
+#include "platform/engine/Label.h"
+
+namespace plat::ui {
+class ImageView;
+}
+
+namespace varo::WindowParts {
+
+UIPushButton::Ptr button(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                         const std::optional<std::string>& title = std::nullopt);
+// Anchored at its centre; a width in `area` wraps the text.
+plat::Label::Ptr label(const std::string& text, float size, plat::Color color, plat::TextHAlignment align,
+                       plat::Size area, const std::string& font = {},
+                       plat::TextVAlignment valign = plat::TextVAlignment::Top);
+// A nine-slice image of the size, anchored at its centre.
+std::shared_ptr<plat::ui::ImageView> stretched(const std::string& image, plat::Size size, plat::CapInsets insets = {});
+
+}  // namespace varo::WindowParts
