@@ -118,6 +118,13 @@ bool Svrconn::hasCallback(int cmd, int action) const {
     return it != cmdcb_.end() && it->second.count(action) > 0;
 }
 
+std::vector<std::pair<int, int>> Svrconn::callbackKeys() const {
+    std::vector<std::pair<int, int>> keys;
+    for (const auto& [cmd, byAction] : cmdcb_)
+        for (const auto& [action, registration] : byAction) keys.emplace_back(cmd, action);
+    return keys;
+}
+
 void Svrconn::sendcmd(const plat::CommandMessage& message) {
     plat::logInfof("Svrconn:sendcmd cmd={:x} ,action={:x}", message.Cmd(), message.Action());
     center_.sendCmdP(message);

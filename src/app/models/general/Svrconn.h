@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/command/cmdbase.h"
@@ -92,6 +93,11 @@ public:
     const std::string& iphost() const { return iphost_; }
     int ncstate() const { return ncstate_; }
     bool hasCallback(int cmd, int action) const;
+    // Every (command, action) with a callback, in order.
+    std::vector<std::pair<int, int>> callbackKeys() const;
+    // Hands one received command to its callback, as the per-frame drain
+    // does (fuzzing feeds replies through it).
+    void dispatch(plat::CommandMessage& message);
 
 private:
     struct Registration {
@@ -105,7 +111,6 @@ private:
     bool fire(const char* event);
     void drain();
     void poll();
-    void dispatch(plat::CommandMessage& message);
     void tryConnect();
     void onConnected();
     void onFailed(const std::string& event, const std::string& from, const std::string& to);
