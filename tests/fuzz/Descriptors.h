@@ -3,6 +3,7 @@
 // the full names of their message types (the protobuf and reply targets,
 // and the seed maker).
 #include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/stubs/logging.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -22,6 +23,10 @@ inline void addTypeNames(const std::string& scope, const google::protobuf::Descr
     for (const auto& nested : type.nested_type()) addTypeNames(name, nested, out);
 }
 }  // namespace detail
+
+// libprotobuf's own lines (a text field that is no UTF-8 ...) go nowhere:
+// the codec reports what fails, and a fuzzer meets millions of them.
+inline void quietProtobuf() { google::protobuf::SetLogHandler(nullptr); }
 
 // Registers every .pb of the build's resources; the message type names,
 // sorted. Empty when the sets cannot be read.

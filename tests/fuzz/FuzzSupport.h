@@ -89,9 +89,11 @@ inline std::string_view bytesOf(const uint8_t* data, size_t size) {
     return std::string_view(reinterpret_cast<const char*>(data), size);
 }
 
-// Equal records, where a NaN equals a NaN (decoded floats may be any bits).
+// Equal records, where a NaN equals a NaN (decoded floats may be any bits)
+// and numbers compare by value (a -0 read back is an unsigned 0).
 inline bool sameRecord(const plat::Record& a, const plat::Record& b) {
-    if (a.is_number_float() && b.is_number_float()) {
+    if (a.is_number() && b.is_number()) {
+        if (!a.is_number_float() || !b.is_number_float()) return a == b;
         const double x = a.get<double>(), y = b.get<double>();
         return x == y || (x != x && y != y);
     }

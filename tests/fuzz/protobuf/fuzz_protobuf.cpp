@@ -23,6 +23,7 @@ std::vector<std::string>& typeNames() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietLog();
+    fuzz::quietProtobuf();
     typeNames() = fuzz::registerEveryDescriptorSet();
     FUZZ_CHECK(!typeNames().empty());
     return 0;

@@ -12,6 +12,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietLog();
+    fuzz::quietProtobuf();
     FUZZ_CHECK(!fuzz::registerEveryDescriptorSet().empty());
     return 0;
 }
