@@ -9,6 +9,7 @@
 #include "app/config/multiLanguage/Localize.h"
 #include "app/launcher/GameMain.h"
 #include "app/launcher/Launcher.h"
+#include "app/launcher/ScreenOnDemand.h"
 #include "app/logic/TableChecks.h"
 #include "app/models/general/GameTop.h"
 #include "app/scenes/AppScenes.h"
@@ -36,6 +37,7 @@ struct Options {
     std::string updateServer;  // http://host:port of the update server (default: the user centre's)
     std::string account = "guest";
     plat::render::RunOptions render;
+    launcher::ScreenOnDemand screens;
 };
 
 constexpr double kReadyTimeoutSeconds = 60;
@@ -48,12 +50,17 @@ const char* kUsage =
     "  --seconds N        run N seconds, then exit (default: headless, until the game data is\n"
     "                     ready; in a window, until it is closed)\n"
     "  --log FILE         also write the log to FILE\n"
+    "  --list-screens     print every registered scene, screen, window and overlay, then exit\n"
+    "  --open NAME        open it once the game data is in (--args JSON: its arguments, default\n"
+    "                     its sample); with --screenshot F --at S the picture is taken S\n"
+    "                     seconds after it is shown, on the system clock\n"
     "display options: ";
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string error;
-        if (plat::render::parseRunOption(argc, argv, i, o.render, error)) {
+        if (plat::render::parseRunOption(argc, argv, i, o.render, error) ||
+            o.screens.parseOption(argc, argv, i, error)) {
             if (!error.empty()) {
                 std::cerr << "client: " << error << "\n";
                 return false;
@@ -83,7 +90,9 @@ bool parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    if (std::string error = plat::render::validateRunOptions(o.render); !error.empty()) {
+    std::string error = plat::render::validateRunOptions(o.render);
+    if (error.empty()) error = o.screens.validate();
+    if (!error.empty()) {
         std::cerr << "client: " << error << "\n";
         return false;
     }
@@ -109,8 +118,12 @@ void setUpTexts() {
 int runClient(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
-        std::cerr << kUsage << plat::render::runOptionsUsage() << "\n";
+        std::cerr << kUsage << plat::render::runOptionsUsage() << " " << launcher::ScreenOnDemand::usage() << "\n";
         return 2;
+    }
+    if (o.screens.listRequested()) {
+        launcher::ScreenOnDemand::listScreens(std::cout);
+        return 0;
     }
     if (!o.logFile.empty() && !plat::logToFile(o.logFile)) {
         std::cerr << "client: cannot open log file " << o.logFile << "\n";
@@ -142,16 +155,39 @@ int runClient(int argc, char** argv) {
         login.start();
     });
 
+    const bool headless = o.render.headless || !plat::render::displayAvailable();
+    // A picture is taken on the system clock: the server's replies arrive
+    // meanwhile. S counts from the moment the opened screen is shown, else
+    // from the start.
+    const bool shot = !o.render.screenshot.empty();
+    if (shot) o.render.screenshotOnSystemClock = true;
     // Headless without a time or a screenshot: the main job ends once the
-    // start-of-play data is in (or gives up after a minute).
-    const bool untilReady =
-        o.seconds <= 0 && o.render.screenshot.empty() && (o.render.headless || !plat::render::displayAvailable());
-    o.render.seconds = untilReady ? kReadyTimeoutSeconds : o.seconds;
-    if (untilReady) o.render.keepGoing = [&] { return !ready; };
+    // start-of-play data is in (or gives up after a minute); with --open,
+    // a second after the screen is shown.
+    const bool untilReady = o.seconds <= 0 && !shot && headless;
+    const bool opening = o.screens.openRequested();
+    const double start = plat::FrameLoop::shared().wallTime();
+    auto waitOver = [&](double now) {
+        if (!opening) return now - start >= o.render.at;
+        const auto shown = o.screens.shownAt();
+        return shown && now - *shown >= (shot ? o.render.at : 1.0);
+    };
+    o.render.seconds = o.seconds > 0 ? o.seconds : (untilReady || shot ? kReadyTimeoutSeconds + o.render.at : 0);
+    if (untilReady || shot || opening)
+        o.render.keepGoing = [&] {
+            const double now = plat::FrameLoop::shared().wallTime();
+            if (!o.screens.poll(ready, now)) return false;  // the open failed
+            if (shot || (opening && untilReady)) return !waitOver(now);
+            return !untilReady || !ready;
+        };
     int status = plat::render::runRenderLoop(o.render);
+    if (opening && !o.screens.shownAt()) {
+        plat::logErrorf("client: \"{}\" was not shown", o.screens.name());
+        status = 1;
+    }
     launcher::shutDownLauncher();
     if (entered) gametop().ShutDown();
-    if (untilReady && !ready) {
+    if (untilReady && !opening && !ready) {
         plat::logError("client: the game data did not arrive in time");
         status = 1;
     }

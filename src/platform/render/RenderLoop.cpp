@@ -104,6 +104,10 @@ std::string validateRunOptions(const RunOptions& o) {
 const char* runOptionsUsage() { return "[--headless] [--screenshot FILE [--at SECONDS]] [--bounds]"; }
 
 int runRenderLoop(const RunOptions& o) {
+    if (!o.screenshot.empty() && o.screenshotOnSystemClock) {
+        runHeadless(o);
+        return saveScreenshot(o.screenshot, o.bounds) ? 0 : 1;
+    }
     if (!o.screenshot.empty()) return runScreenshot(o);
     if (o.headless || !displayAvailable()) return runHeadless(o);
     return runWindowed(o);

@@ -2,7 +2,8 @@
 // How the client program shows itself: windowed by default when a display
 // exists, headless otherwise or with --headless; --screenshot FILE --at
 // SECONDS renders the running scene offscreen at that time of the manual
-// clock and writes a PNG; --bounds adds the debug overlay of node bounds.
+// clock (or, when the program asks, at the end of a real-time headless run)
+// and writes a PNG; --bounds adds the debug overlay of node bounds.
 #include <functional>
 #include <string>
 
@@ -12,7 +13,11 @@ struct RunOptions {
     bool headless = false;   // --headless
     std::string screenshot;  // --screenshot FILE
     double at = 0;           // --at SECONDS (of the manual clock)
-    bool bounds = false;     // --bounds
+    // The screenshot is taken when a real-time headless run ends (its
+    // `seconds` or `keepGoing` decide when) instead of on the manual clock,
+    // for programs whose scenes wait on a server.
+    bool screenshotOnSystemClock = false;
+    bool bounds = false;  // --bounds
     // How long a real-time run lasts; 0: until the window closes, or for a
     // headless run until `keepGoing` says stop (no frame without it).
     double seconds = 0;

@@ -54,8 +54,9 @@ TEST_F(LoadingIndicatorTest, EachFirstDataSetLightsItsDotAndOtherNamesNone) {
 }
 
 TEST_F(LoadingIndicatorTest, StartTwiceKeepsOneScreenAndTheSecondTitleAndPercentWin) {
-    LoadingIndicatorLayer::start({.text = "Loading textures", .provalue = 10, .showtips = std::nullopt});
-    LoadingIndicatorLayer::start({.text = "Loading 40%", .provalue = 40, .showtips = false});
+    LoadingIndicatorLayer::start(
+        {.text = "Loading textures", .provalue = 10, .showtips = std::nullopt, .withbackground = false});
+    LoadingIndicatorLayer::start({.text = "Loading 40%", .provalue = 40, .showtips = false, .withbackground = false});
     size_t screens = 0;
     for (const auto& child : running()->getChildren()) screens += child->getName() == "LoadingIndicatorLayer";
     EXPECT_EQ(screens, 1u);
@@ -86,6 +87,37 @@ TEST_F(LoadingIndicatorTest, TheScreenGoesWithItsSceneAndIsForgotten) {
     EXPECT_EQ(LoadingIndicatorLayer::dots(), lit({}));
     LoadingIndicatorLayer::show();
     EXPECT_EQ(LoadingIndicatorLayer::current()->getParent(), running());
+}
+
+TEST_F(LoadingIndicatorTest, TheBulletRidesTheBarAtItsPercentageWithItsTrailBehind) {
+    LoadingIndicatorLayer::show();
+    auto* layer = LoadingIndicatorLayer::current();
+    auto& bar = kit.get("pro_loading");
+    const float width = bar.getContentSize().width * bar.getScaleX();
+    const float left = bar.getPositionX() - width / 2;
+    ASSERT_TRUE(layer->bullet());
+    EXPECT_EQ(layer->bullet()->getParent(), bar.getParent());
+    EXPECT_FLOAT_EQ(layer->bullet()->getPositionX(), left);
+    EXPECT_TRUE(kit.find("bullet_trail"));
+    EXPECT_TRUE(kit.find("img_bullet"));
+    LoadingIndicatorLayer::start(
+        {.text = std::nullopt, .provalue = 40, .showtips = std::nullopt, .withbackground = false});
+    EXPECT_FLOAT_EQ(layer->bullet()->getPositionX(), left + width * 0.4f);
+    // Without a percentage the bar and the bullet go back to the start.
+    LoadingIndicatorLayer::show();
+    EXPECT_FLOAT_EQ(layer->percent(), 0);
+    EXPECT_FLOAT_EQ(layer->bullet()->getPositionX(), left);
+}
+
+TEST_F(LoadingIndicatorTest, OneRandomTipIsShownAndKeptThroughLaterStarts) {
+    LoadingIndicatorLayer::show();
+    const std::string tip = kit.text("lab_tips");
+    EXPECT_FALSE(tip.empty());
+    for (int i = 0; i < 5; ++i)
+        LoadingIndicatorLayer::start({.text = "x", .provalue = i * 10.0, .showtips = true, .withbackground = false});
+    EXPECT_EQ(kit.text("lab_tips"), tip);
+    EXPECT_TRUE(kit.isShown("lab_tips"));
+    EXPECT_TRUE(LoadingIndicatorLayer::isLoading());
 }
 
 }  // namespace

@@ -5,7 +5,12 @@
 #include "app/constant/macros.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/views/CloudLayer.h"
+#include "app/views/LoadingIndicatorLayer.h"
 #include "app/views/ViewsFixture.h"
+#include "app/views/WaitingView.h"
+#include "app/views/WindowView/ScreenTipWindow.h"
+#include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/WindowView/WindowBase.h"
 #include "app/views/WindowView/WindowNewStyleBase.h"
 #include "app/views/WindowView/WindowTitleWidget.h"
@@ -284,6 +289,35 @@ TEST_F(WindowBaseTest, AnEventBackWithoutAViewReachesEveryWindow) {
     viewEvent("event_back");
     EXPECT_TRUE(first->isClosed());
     EXPECT_TRUE(second->isClosed());
+}
+
+// The layers over the running scene, each at its own z order: windows, the
+// error tips, the loading screen, the waiting indicator, the clouds and the
+// disconnect tip above them; drawn and touched in that order.
+TEST_F(WindowBaseTest, TheOverlaysStandOnTheZLadder) {
+    open();
+    SimpleTipParam tip;
+    tip.content = "Not enough gold";
+    ErrHandle::tipWindow()->showSimpleTip(tip, ErrHandle::kTipZOrder);
+    LoadingIndicatorLayer::show();
+    WaitingView::startWaiting();
+    CloudLayer::show();
+    tip.content = "Connection lost";
+    ErrHandle::tipWindow()->showSimpleTip(tip, functionCommon::PopupZ::kDisconnectTip);
+    kit.stepFrames(1);
+
+    std::vector<std::pair<std::string, int>> ladder;
+    for (const auto& child : running()->getChildren())
+        if (child->getLocalZOrder() >= functionCommon::PopupZ::kWindow)
+            ladder.emplace_back(child->getName(), child->getLocalZOrder());
+    std::stable_sort(ladder.begin(), ladder.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"PlainWindow", 99},  {"SimpleTipWindow", 150}, {"LoadingIndicatorLayer", 255},
+        {"WaitingView", 999}, {"CloudLayer", 2048},     {"SimpleTipWindow", 2049}};
+    EXPECT_EQ(ladder, expected);
+    CloudLayer::hide();
+    LoadingIndicatorLayer::stop();
+    WaitingView::stopWaiting();
 }
 
 }  // namespace
