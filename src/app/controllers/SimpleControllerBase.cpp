@@ -1,4 +1,5 @@
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/views/ScreenRegistry.h"
 
 #include "app/util/ccs.h"
 #include "platform/engine/Texture.h"
@@ -21,5 +22,17 @@ void SimpleControllerBase::onCleanup() {
     UIViewController::onCleanup();
     plat::TextureCache::shared().removeUnusedTextures();
 }
+
+namespace {
+// An empty screen on the stack: the common background under the title bar.
+// args: {title}.
+const ScreenRegistration registration{"SimpleControllerBase", ScreenKind::Screen,
+                                      [](const plat::Record& args) {
+                                          auto screen = std::make_shared<SimpleControllerBase>();
+                                          screen->setTitle(screenArg(args, "title").value_or(""));
+                                          return screen;
+                                      },
+                                      ScreenOptions().demo(R"({"title": "Barracks"})")};
+}  // namespace
 
 }  // namespace varo

@@ -4,6 +4,7 @@
 #include "app/util/PopupPlacement.h"
 #include "app/util/Sounds.h"
 #include "app/util/ccs.h"
+#include "app/views/ScreenRegistry.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
@@ -83,5 +84,22 @@ void BottomPopLayer::animate() {
          plat::CallFunc::create([] { functionCommon::playSoundDeffect(WholeDefine::Sound::ClaimPrize); }),
          plat::DelayTime::create(kGap), plat::ScaleTo::create(kShrink, 0.5f, 0), plat::RemoveSelf::create()}));
 }
+
+namespace {
+// One toast as the queue would build it. args: {infoType, itemID, num}; a
+// gain of items (4) goes to the fly-up instead.
+const ScreenRegistration registration{
+    "BottomPopLayer", ScreenKind::Overlay,
+    [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+        auto arg = [&](const char* key) {
+            return args.is_object() && args.contains(key) ? args.at(key) : plat::Record();
+        };
+        const int type = plat::field<int>(args, "infoType", BottomPopControl::UseItem);
+        if (type == BottomPopControl::GetItem) return nullptr;
+        auto notice = BottomPopControl::makeNotice(type, arg("itemID"), arg("num"));
+        return notice ? BottomPopLayer::show(*notice) : nullptr;
+    },
+    ScreenOptions().demo(R"({"infoType": 5, "itemID": 104})")};
+}  // namespace
 
 }  // namespace varo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/views/ScreenRegistry.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Action.h"
@@ -145,5 +146,15 @@ void WaitingView::onCleanup() {
     spinner_.reset();
     if (gWaiting == this) gWaiting = nullptr;
 }
+
+namespace {
+// The spinner at the screen centre, for the 15 s of a request's wait.
+const ScreenRegistration registration{"WaitingView", ScreenKind::Overlay,
+                                      [](const plat::Record&) -> std::shared_ptr<plat::Node> {
+                                          WaitingView::startWaiting();
+                                          auto* view = WaitingView::current();
+                                          return view ? view->shared_from_this() : nullptr;
+                                      }};
+}  // namespace
 
 }  // namespace varo

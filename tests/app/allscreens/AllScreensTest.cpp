@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/config/multiLanguage/Localize.h"
 #include "app/controllers/ScreenHost.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/views/CloudLayer.h"
 #include "app/views/LoadingIndicatorLayer.h"
@@ -71,6 +73,11 @@ protected:
         // Every core object, as the client has them (the role window reads
         // the login record).
         gModuleMgr().init();
+        // The game's own texts, as the client shows them.
+        TextCatalogue::shared().reset();
+        localize::registerStringTables();
+        functionCommon::setGameLanguage();
+        functionCommon::setMultiLanguagePostfix();
         installScreenHost();
     }
     ~AllScreensTest() override {

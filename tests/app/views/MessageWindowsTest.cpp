@@ -236,6 +236,9 @@ TEST_F(MessageWindowsTest, TheListFormHoldsTheTextInAListSizedByTheBackground) {
     // The text stands wholly inside its holder.
     const auto* holder = medium->list()->getItems()[0].get();
     EXPECT_FLOAT_EQ(holder->getContentSize().height, medium->label()->getContentSize().height);
+    // At the list's left edge, so that the text stands over the middle of
+    // the background rather than pushed off its right side.
+    EXPECT_FLOAT_EQ(holder->getPositionX(), 0);
 }
 
 class NewStyleTipTest : public MessageWindowsTest {

@@ -4,6 +4,7 @@
 #include "app/util/TapHandling.h"
 #include "app/util/ccs.h"
 #include "app/util/gViewEvent.h"
+#include "app/views/ScreenRegistry.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/WindowView/WindowTitleWidget.h"
 #include "app/widgets/NodeEx.h"
@@ -212,5 +213,24 @@ void WindowBase::onCleanup() {
     handle_bind_account_.cancel();
     plat::ui::Layout::onCleanup();
 }
+
+namespace {
+// The bare base, to look at a window type's frame.
+class PlainWindowBase : public WindowBase {
+public:
+    static std::shared_ptr<PlainWindowBase> create(const Param& param) {
+        std::shared_ptr<PlainWindowBase> window(new PlainWindowBase());
+        window->initWindow(param);
+        return window;
+    }
+};
+// args: {title, wType}.
+const ScreenRegistration registration{
+    "WindowBase", ScreenKind::Window,
+    [](const plat::Record& args) {
+        return PlainWindowBase::create({screenArg(args, "title"), screenArg(args, "wType"), std::nullopt, false});
+    },
+    ScreenOptions().demo(R"({"title": "Information", "wType": "Large"})")};
+}  // namespace
 
 }  // namespace varo

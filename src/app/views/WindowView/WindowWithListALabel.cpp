@@ -24,6 +24,9 @@ void WindowWithListALabel::init(const ListParam& param) {
     auto list = plat::ui::ListView::create({bg.width - 10, bg.height - 181});
     list->setName("list_tip");
     list->setPosition(76, screenHeight / 2 - bg.height / 2 + 73);
+    // The holder stands at the list's left edge: the text then sits in the
+    // middle of the background.
+    list->setGravity(plat::ui::ListView::Gravity::Start);
     list_ = list.get();
 
     auto label = WindowParts::label(param.content, 24, macros::COLOR_WHITE, plat::TextHAlignment::Center,

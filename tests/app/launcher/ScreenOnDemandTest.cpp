@@ -1,0 +1,133 @@
+// The client's screens on demand: the options and what is wrong with them,
+// the list of registered names, and the open that waits for the game data
+// and the main scene, runs once, and says when the screen was shown.
+#include "app/launcher/ScreenOnDemand.h"
+
+#include <sstream>
+
+#include "app/constant/ViewEventEnum.h"
+#include "app/controllers/ScreenHost.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/ViewsFixture.h"
+#include "app/views/WindowView/SimpleWindow.h"
+
+using namespace varo;
+using launcher::ScreenOnDemand;
+using views_test::ViewsTest;
+
+namespace {
+
+// A registration whose factory fails, as a broken screen's would.
+const ScreenRegistration broken{"BrokenTestWindow", ScreenKind::Window,
+                                [](const plat::Record&) -> std::shared_ptr<plat::Node> { return nullptr; }};
+
+struct ParseCase {
+    std::vector<std::string> args;
+    std::string error;    // of the option itself
+    std::string invalid;  // of the request as a whole
+};
+
+class ScreenOnDemandParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ScreenOnDemandParse, ReadsItsOptionsAndRefusesWhatCannotBeOpened) {
+    const ParseCase& c = GetParam();
+    std::vector<std::string> words = {"client"};
+    words.insert(words.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    ScreenOnDemand screens;
+    std::string error;
+    for (int i = 1; i < static_cast<int>(argv.size()); ++i) {
+        ASSERT_TRUE(screens.parseOption(static_cast<int>(argv.size()), argv.data(), i, error)) << argv[i];
+        if (!error.empty()) break;
+    }
+    EXPECT_EQ(error, c.error);
+    if (error.empty()) {
+        EXPECT_EQ(screens.validate(), c.invalid);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ScreenOnDemandParse,
+    ::testing::Values(
+        ParseCase{{"--list-screens"}, "", ""}, ParseCase{{"--open", "SimpleWindow"}, "", ""},
+        ParseCase{{"--open", "SimpleWindow", "--args", R"({"content": "Hi"})"}, "", ""},
+        ParseCase{{"--open"}, "--open needs a screen name", ""},
+        ParseCase{{"--open", "SimpleWindow", "--args", "[1, 2]"}, "--args needs a JSON object, not \"[1, 2]\"", ""},
+        ParseCase{{"--args", "{}"}, "", "--args needs --open"},
+        ParseCase{{"--open", "NoSuchScreen"}, "", "no screen named \"NoSuchScreen\" (--list-screens lists them)"}));
+
+TEST(ScreenOnDemandList, PrintsEveryRegisteredNameWithItsKindInOrder) {
+    std::ostringstream out;
+    ScreenOnDemand::listScreens(out);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("MainScene scene\n"), std::string::npos);
+    EXPECT_NE(text.find("SimpleWindow window\n"), std::string::npos);
+    EXPECT_NE(text.find("CloudLayer overlay\n"), std::string::npos);
+    EXPECT_LT(text.find("CloudLayer"), text.find("SimpleWindow"));
+    // Other options are not ours.
+    ScreenOnDemand screens;
+    std::string arg0 = "client", arg1 = "--seconds", error;
+    char* argv[] = {arg0.data(), arg1.data()};
+    int i = 1;
+    EXPECT_FALSE(screens.parseOption(2, argv, i, error));
+}
+
+class ScreenOnDemandOpen : public ViewsTest {
+protected:
+    ScreenOnDemand screens;
+    int textureEvents = 0;
+    plat::Subscription hearing;
+
+    ScreenOnDemandOpen() {
+        installScreenHost();
+        hearing = gViewEvent().addEventListener(ViewEventEnum::event_load_main_scene_texture,
+                                                [this](plat::Event&) { ++textureEvents; });
+    }
+    ~ScreenOnDemandOpen() override { ScreenRegistry::global().setHost({}); }
+    void request(const std::string& name) {
+        std::string arg0 = "client", arg1 = "--open", arg2 = name, error;
+        char* argv[] = {arg0.data(), arg1.data(), arg2.data()};
+        int i = 1;
+        ASSERT_TRUE(screens.parseOption(3, argv, i, error));
+    }
+};
+
+TEST_F(ScreenOnDemandOpen, AWindowOpensOnceTheDataIsInAndTheMainSceneRuns) {
+    request("SimpleWindow");
+    enter("LoginScene");
+    EXPECT_TRUE(screens.poll(false, 10));
+    EXPECT_EQ(textureEvents, 0);
+    // The data is in: the login layer is told its textures are, once.
+    EXPECT_TRUE(screens.poll(true, 11));
+    EXPECT_TRUE(screens.poll(true, 12));
+    EXPECT_EQ(textureEvents, 1);
+    EXPECT_FALSE(screens.shownAt());
+    EXPECT_FALSE(kit.find("SimpleWindow"));
+
+    enter("MainScene");
+    EXPECT_TRUE(screens.poll(true, 13));
+    ASSERT_TRUE(screens.shownAt());
+    EXPECT_EQ(*screens.shownAt(), 13);
+    auto* window = kit.find("SimpleWindow");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->getParent(), running());
+    // Made with its registration's sample.
+    EXPECT_FALSE(kit.text("lab_tip").empty());
+    EXPECT_TRUE(screens.poll(true, 14));
+    EXPECT_EQ(*screens.shownAt(), 13);
+    EXPECT_EQ(ScreenRegistry::global().opened().size(), 1u);
+    ScreenRegistry::global().clearOpened();
+}
+
+TEST_F(ScreenOnDemandOpen, AFactoryThatMakesNothingEndsTheRunWithALogLine) {
+    request("BrokenTestWindow");
+    enter("MainScene");
+    EXPECT_FALSE(screens.poll(true, 1));
+    EXPECT_TRUE(screens.failed());
+    EXPECT_FALSE(screens.shownAt());
+    EXPECT_TRUE(log.contains("client: \"BrokenTestWindow\" could not be opened"));
+    ScreenRegistry::global().clearOpened();
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# A screen on demand against the local test server: --list-screens names the
+# window, --open shows it over the main scene once the demo account's data is
+# in, and the picture, taken on the system clock after it was shown, is
+# written.
+#   open_screen.sh BUILDDIR RUN_DEMO
+set -euo pipefail
+build="$1"
+run_demo="$2"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export VARO_HOME="$work/home"
+
+"$build/client" --list-screens | grep -qx "SimpleTipWindow window" || {
+  echo "open_screen: --list-screens does not name SimpleTipWindow" >&2
+  exit 1
+}
+"$run_demo" "$build" "$build/res" --headless --log "$work/client.log" \
+  --open SimpleTipWindow --args '{"title": "Mail", "content": "You have mail"}' \
+  --screenshot "$work/tip.png" --at 0.5
+for line in 'client: game data ready' 'client: opening window "SimpleTipWindow"' 'render: screenshot 640x960 written'; do
+  grep -q "$line" "$work/client.log" || {
+    echo "open_screen: the log lacks \"$line\"" >&2
+    tail -20 "$work/client.log" >&2
+    exit 1
+  }
+done
+[ -s "$work/tip.png" ] || { echo "open_screen: no picture" >&2; exit 1; }
+# An unknown name is refused before anything runs.
+if "$build/client" --open NoSuchScreen 2>/dev/null; then
+  echo "open_screen: an unknown screen was accepted" >&2
+  exit 1
+fi
