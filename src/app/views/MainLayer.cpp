@@ -33,8 +33,8 @@ bool MainLayer::isViewRepeat(const UIViewController& screen) const {
 
 bool MainLayer::initNavigationController(const std::shared_ptr<UIViewController>& screen) {
     if (!stack_) {
-        plat::logError("gNavigationController  layer is nil!!!!");
-        return true;
+        plat::logError("MainLayer: no screen stack to open a screen on");
+        return false;
     }
     if (screen && isViewRepeat(*screen)) return false;
     stack_->popToRootViewControllerAnimated();

@@ -23,8 +23,8 @@ public:
     UINavigationController* navigationController() const { return stack_.get(); }
 
     // The opener of the main screen: false and nothing pushed when the top
-    // screen is of the screen's class; otherwise empties the stack, pushes it
-    // and answers true.
+    // screen is of the screen's class or there is no stack (logged);
+    // otherwise empties the stack, pushes it and answers true.
     bool initNavigationController(const std::shared_ptr<UIViewController>& screen);
     bool isViewRepeat(const UIViewController& screen) const;
     void popToRootScene();

@@ -126,6 +126,14 @@ TEST_F(ScreenStackTest, ACoveredScreenIsDetachedKeptAndUncoveredWithoutViewDidAp
     EXPECT_EQ(popToRootEvents, 0);
 }
 
+TEST_F(ScreenStackTest, AScreenWithoutATitleLeavesNoOldTitleInTheBar) {
+    pushed("A", "Barracks");
+    pushed("B");
+    EXPECT_EQ(barTitle(), "");
+    stack().popViewControllerAnimated(true);
+    EXPECT_EQ(barTitle(), "Barracks");
+}
+
 TEST_F(ScreenStackTest, PoppingTheLastScreenDetachesTheStackSendsTheEventOnceAndShowsTheCity) {
     pushed("A");
     heard();
