@@ -118,7 +118,7 @@ void setUpTexts() {
 int runClient(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
-        std::cerr << kUsage << plat::render::runOptionsUsage() << " " << launcher::ScreenOnDemand::usage() << "\n";
+        std::cerr << kUsage << plat::render::runOptionsUsage() << "\n";
         return 2;
     }
     if (o.screens.listRequested()) {

@@ -45,8 +45,6 @@ std::string ScreenOnDemand::validate() const {
     return {};
 }
 
-const char* ScreenOnDemand::usage() { return "[--list-screens] [--open NAME [--args JSON]]"; }
-
 void ScreenOnDemand::listScreens(std::ostream& out) {
     const auto& registry = ScreenRegistry::global();
     for (const auto& name : registry.names()) out << name << " " << screenKindName(registry.find(name)->kind) << "\n";

@@ -23,7 +23,6 @@ public:
     bool parseOption(int argc, char** argv, int& i, std::string& error);
     // Checks the request against the registry; empty when it is fine.
     std::string validate() const;
-    static const char* usage();
 
     bool listRequested() const { return list_; }
     bool openRequested() const { return !name_.empty(); }

@@ -148,11 +148,17 @@ TEST_F(CommonPopLayerTest, TheButtonCallsBackThenRemovesAndATapElsewhereOnlyRemo
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(pop->getParent(), nullptr);
 
-    pop = kit.show(CommonPopLayer::create({"Go on", "Go", std::nullopt, [&] { ++calls; }}), 99);
-    kit.advance(0.6);
-    kit.tapAt({5, 5});
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(pop->getParent(), nullptr);
+    // Anywhere else, the speech panel included.
+    for (const char* where : {"outside", "img_bg"}) {
+        pop = kit.show(CommonPopLayer::create({"Go on", "Go", std::nullopt, [&] { ++calls; }}), 99);
+        kit.advance(0.6);
+        if (std::string(where) == "outside")
+            kit.tapAt({5, 5});
+        else
+            kit.tap(where);
+        EXPECT_EQ(calls, 1) << where;
+        EXPECT_EQ(pop->getParent(), nullptr) << where;
+    }
 }
 
 TEST_F(CommonPopLayerTest, AFormTakesItsSizeFromItsRecordOnly) {
