@@ -1,6 +1,5 @@
 #include "client/HeadlessLogin.h"
 
-#include "app/AppModules.h"
 #include "app/ModuleMgr.h"
 #include "app/constant/global.h"
 #include "app/models/DataLoadMgr.h"

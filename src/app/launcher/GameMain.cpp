@@ -68,8 +68,6 @@ void shutDownLauncher() {
     if (auto scene = state().scene.lock()) scene->updater().detach();
 }
 
-void stopLauncherHooks() {
-    state().foreground.cancel();
-}
+void stopLauncherHooks() { state().foreground.cancel(); }
 
 }  // namespace varo::launcher

@@ -1,4 +1,5 @@
 #include "app/models/DataLoadMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
@@ -95,5 +96,9 @@ void DataLoadMgr::MgrCallBack(plat::Event& event) {
     dispatchEvent(plat::Event::named(GAMEDATAREADY));
     dorvikFunction::pushLoginData();
 }
+
+namespace {
+const ManagerRegistration<DataLoadMgr> registration{"DataLoadMgr"};
+}  // namespace
 
 }  // namespace varo

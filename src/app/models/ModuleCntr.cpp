@@ -1,4 +1,5 @@
 #include "app/models/ModuleCntr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/ModuleMgr.h"
 #include "app/models/general/GameTop.h"
@@ -35,5 +36,12 @@ void ModuleCntr::FirstBatchData(plat::Event&) {
 void ModuleCntr::InitMgr() {
     for (const char* name : {"OtherMgr", "DataLoadMgr", "AllianceExtMgr"}) gModuleMgr().sharedMgr(name);
 }
+
+namespace {
+const CoreObjectRegistration registration{
+    "modulecontroller", [](ModuleMgr&) {
+        return std::make_shared<ModuleCntr>(plat::Record{{"id", "modulecontroller"}});
+    }};
+}  // namespace
 
 }  // namespace varo

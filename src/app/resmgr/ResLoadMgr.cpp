@@ -1,4 +1,5 @@
 #include "app/resmgr/ResLoadMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/ModuleMgr.h"
 #include "platform/core/Assert.h"
@@ -178,8 +179,8 @@ plat::Node::Ptr ResLoadMgr::getJsonNode(const std::string& file) {
 void ResLoadMgr::removeJsonNode(const std::string& file) { jsonPool.erase(file); }
 void ResLoadMgr::purgeJsonNodePool() { jsonPool.clear(); }
 
-void registerResLoadMgr(ModuleMgr& registry) {
-    registry.registerManager(ResLoadMgr::kName, [](const plat::Record& p) { return std::make_shared<ResLoadMgr>(p); });
-}
+namespace {
+const ManagerRegistration<ResLoadMgr> registration{ResLoadMgr::kName};
+}  // namespace
 
 }  // namespace varo

@@ -14,8 +14,6 @@
 
 namespace varo {
 
-class ModuleMgr;
-
 class ResLoadMgr : public Manager {
 public:
     static constexpr const char* kName = "ResLoadMgr";
@@ -71,7 +69,5 @@ private:
     std::map<int64_t, Entry> cateMonsterCache;
     std::map<std::string, plat::Node::Ptr> jsonPool;
 };
-
-void registerResLoadMgr(ModuleMgr& registry);
 
 }  // namespace varo

@@ -1,4 +1,5 @@
 #include "app/util/gViewEvent.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/ModuleMgr.h"
 
@@ -10,5 +11,9 @@ plat::Subscription ViewEventBus::addBackEventView(const void* view, plat::EventD
 }
 
 ViewEventBus& gViewEvent() { return gModuleMgr().sharedMgr<ViewEventBus>("gViewEvent"); }
+
+namespace {
+const ManagerRegistration<ViewEventBus> registration{"gViewEvent"};
+}  // namespace
 
 }  // namespace varo

@@ -1,4 +1,5 @@
 #include "app/views/CloudLayer.h"
+#include "app/views/ScreenRegistry.h"
 
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/GameTopLink.h"
@@ -138,5 +139,14 @@ void CloudLayer::onCleanup() {
     pauseAnimation();
     forget();
 }
+
+namespace {
+const ScreenRegistration registration{"CloudLayer", ScreenKind::Overlay,
+                                      [](const plat::Record&) -> std::shared_ptr<plat::Node> {
+                                          CloudLayer::show();
+                                          CloudLayer* cloud = CloudLayer::current();
+                                          return cloud ? cloud->shared_from_this() : nullptr;
+                                      }};
+}  // namespace
 
 }  // namespace varo

@@ -1,4 +1,5 @@
 #include "app/views/LoadingIndicatorLayer.h"
+#include "app/views/ScreenRegistry.h"
 
 #include <map>
 
@@ -130,5 +131,20 @@ void LoadingIndicatorLayer::onCleanup() {
 bool LoadingIndicatorLayer::isShown() { return state().shown; }
 const std::array<bool, 7>& LoadingIndicatorLayer::dots() { return state().dots; }
 LoadingIndicatorLayer* LoadingIndicatorLayer::current() { return state().layer; }
+
+namespace {
+// args: {text, provalue, showtips}, all optional.
+const ScreenRegistration registration{"LoadingIndicatorLayer", ScreenKind::Overlay,
+                                      [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+                                          LoadingIndicatorLayer::Params params;
+                                          params.text = screenArg(args, "text");
+                                          params.provalue = plat::field<double>(args, "provalue", 0);
+                                          if (args.is_object() && args.contains("showtips"))
+                                              params.showtips = plat::field<bool>(args, "showtips", true);
+                                          LoadingIndicatorLayer::start(params);
+                                          LoadingIndicatorLayer* layer = LoadingIndicatorLayer::current();
+                                          return layer ? layer->shared_from_this() : nullptr;
+                                      }};
+}  // namespace
 
 }  // namespace varo

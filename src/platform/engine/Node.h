@@ -22,6 +22,11 @@ class Scale9Sprite;
 class Label;
 class LayerGradient;
 class DrawNode;
+class FilteredSprite;
+class ParticleSystem;
+class ProgressTimer;
+class TMXLayer;
+class ClippingNode;
 
 enum class NodeEvent { Enter, Exit, EnterTransitionFinish, ExitTransitionStart, Cleanup };
 
@@ -146,8 +151,9 @@ public:
 
     // --- draw order ---
     // Visits the visible subtree in draw order: children below zero, the
-    // node itself, the other children.
-    void visit(NodeVisitor& visitor, const AffineTransform& parentToWorld, uint8_t parentOpacity) const;
+    // node itself, the other children. A kind that wraps its subtree (a
+    // stencil, a parallax holder) redefines it and calls this one.
+    virtual void visit(NodeVisitor& visitor, const AffineTransform& parentToWorld, uint8_t parentOpacity) const;
     void visit(NodeVisitor& visitor) const;
     // A clipping node limits drawing and touches of its subtree to this
     // rectangle (node space); nullptr when it does not clip.
@@ -262,8 +268,18 @@ public:
     virtual void drawFill(const Node& n, const Rect& local, Color color, const AffineTransform& t, uint8_t opacity);
     virtual void drawGradient(const LayerGradient& g, const AffineTransform& t, uint8_t opacity);
     virtual void drawShapes(const DrawNode& d, const AffineTransform& t, uint8_t opacity);
+    // Falls back to drawSprite (unfiltered).
+    virtual void drawFilteredSprite(const FilteredSprite& s, const AffineTransform& t, uint8_t opacity);
+    virtual void drawParticles(const ParticleSystem& p, const AffineTransform& t, uint8_t opacity);
+    virtual void drawProgressTimer(const ProgressTimer& p, const AffineTransform& t, uint8_t opacity);
+    virtual void drawTileLayer(const TMXLayer& l, const AffineTransform& t, uint8_t opacity);
     virtual void pushClip(const Rect&) {}
     virtual void popClip() {}
+    // A stencil clipping node's children are drawn between these two; a
+    // visitor that masks draws the node's stencil with `t` at the end. Those
+    // that do not mask see the children plainly.
+    virtual void beginStencil(const ClippingNode&, const AffineTransform&) {}
+    virtual void endStencil(const ClippingNode&, const AffineTransform&) {}
 };
 
 }  // namespace plat

@@ -43,10 +43,11 @@ public:
     LNetCenter& operator=(const LNetCenter&) = delete;
 
     // Starts an attempt and returns at once; the state is SOCKETCONNECTING
-    // when it returns (or already SOCKETCONNECTED on a fast loopback). The
-    // alternative address is tried when the first one fails. A connection
-    // still open is closed first. Commands still waiting from an earlier
-    // connection are dropped: they belong to a session that has ended.
+    // until the I/O thread reports the outcome, which on loopback can be
+    // before the caller looks. The alternative address is tried when the
+    // first one fails. A connection still open is closed first. Commands
+    // still waiting from an earlier connection are dropped: they belong to a
+    // session that has ended.
     void connectHost(const std::string& host, int port, const std::string& iphost);
     // Closes the socket and drops the commands still waiting.
     void close();

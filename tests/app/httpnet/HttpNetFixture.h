@@ -57,7 +57,6 @@ protected:
         varo::resetModuleMgrForTests();
         varo::gModuleMgr().registerManager(
             "gViewEvent", [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
-        varo::registerHttpNetManagers(varo::gModuleMgr());
         listening_ += varo::gViewEvent().addEventListener(varo::ViewEventEnum::event_request_serverlist_success,
                                                           [this](plat::Event&) { ++listEvents_; });
     }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppModules.h"
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/I18n.h"
 #include "app/constant/global.h"

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/AppModules.h"
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/Localize.h"
 #include "app/constant/global.h"
@@ -15,6 +14,7 @@
 #include "app/models/general/Svrconn.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/scenes/AppScenes.h"
+#include "app/scenes/GameTopScenes.h"
 #include "platform/core/Paths.h"
 #include "platform/http/HttpClient.h"
 #include "platform/net/LNetCenter.h"
@@ -96,8 +96,9 @@ SessionFixture::SessionFixture() : stamped(std::make_shared<StampedLog>(clock)) 
 
     auto& registry = varo::gModuleMgr();
     views.onEnterScene = [](const std::string& name) { varo::app::enterScene(name); };
-    varo::registerAppModules(registry, &views);
+    registry.provide<varo::GameTopViews>(&views);
     registry.init();
+    varo::setGameTopLink(varo::gameTopLinkOfRegistry());
     varo::ErrHandle::setTipWindow(&tips);
     varo::global().openid = "demo";
 

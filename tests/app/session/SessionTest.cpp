@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "app/AppModules.h"
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/multiLanguage/I18n.h"

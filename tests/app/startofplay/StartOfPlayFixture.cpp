@@ -6,7 +6,7 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
-#include "app/models/StartOfPlayManagers.h"
+#include "app/logic/ItemLibClassify.h"
 #include "app/models/general/CmdPB.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/util/gViewEvent.h"
@@ -45,7 +45,7 @@ StartOfPlayFixture::StartOfPlayFixture() {
     varo::resetModuleMgrForTests();
     auto& registry = varo::gModuleMgr();
     registry.registerManager("gViewEvent", [](const Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
-    varo::registerStartOfPlayManagers(registry);
+    varo::ItemLibClassify::installCategoryResolver();
     conn = std::make_shared<varo::Svrconn>(Record{{"id", "svrconn"}}, center);
     registry.setObject("svrconn", conn);
     varo::CmdPB::setSvrConn(&sink);

@@ -219,7 +219,9 @@ TEST_F(ScenarioRun, AFaultInsideABurstEndsThatConnectionOnly) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         plat::LogCapture log;
-        if (center.getState() != plat::SOCKETCONNECTED) ASSERT_TRUE(connect());
+        if (center.getState() != plat::SOCKETCONNECTED) {
+            ASSERT_TRUE(connect());
+        }
         ASSERT_TRUE(waitUntil(center, [&] { return server->openConnections() == 1; }));
         const uint64_t before = server->commandsSeen();
         server->injectFault(2, c.fault);

@@ -1,4 +1,5 @@
 #include "app/models/battle/ArmyMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/models/ManagerSupport.h"
 
@@ -23,5 +24,9 @@ void ArmyMgr::ReqArmyListRsp(const ArmyCmd::ArmyList& reply) {
     for (const auto& army : reply.armyList) armies_[army.armyID] = army;
     sendInitNotice("ArmyMgr");
 }
+
+namespace {
+const ManagerRegistration<ArmyMgr> registration{"ArmyMgr"};
+}  // namespace
 
 }  // namespace varo

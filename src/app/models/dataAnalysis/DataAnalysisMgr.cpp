@@ -1,4 +1,5 @@
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
@@ -28,5 +29,9 @@ void DataAnalysisMgr::GatewayCheck() {
 }
 
 void DataAnalysisMgr::GatewayCheckFinish() { onNewUserEvent("GatewayCheckFinish"); }
+
+namespace {
+const ManagerRegistration<DataAnalysisMgr> registration{"DataAnalysisMgr"};
+}  // namespace
 
 }  // namespace varo

@@ -1,4 +1,5 @@
 #include "app/models/general/BuffMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/models/ManagerSupport.h"
 
@@ -22,5 +23,9 @@ void BuffMgr::BuffListRsp(const BuffCmd::BuffList& reply) {
         if (buff.remaining > 0) bufflist_[buff.timeID] = buff;
     sendInitNotice("BuffMgr");
 }
+
+namespace {
+const ManagerRegistration<BuffMgr> registration{"BuffMgr"};
+}  // namespace
 
 }  // namespace varo

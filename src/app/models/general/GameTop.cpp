@@ -1,4 +1,5 @@
 #include "app/models/general/GameTop.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/I18n.h"
@@ -274,5 +275,16 @@ void GameTop::stopLoadingIndicator() {
     else
         plat::logError("GameTop: no screens; the loading indicator is not stopped");
 }
+
+GameTop& gametop() { return gModuleMgr().getObject<GameTop>("gametop"); }
+
+namespace {
+// The game top and its login controller reach the screens through the views
+// the program provides.
+const CoreObjectRegistration registration{
+    "gametop", [](ModuleMgr& registry) {
+        return std::make_shared<GameTop>(plat::Record{{"id", "GameTop"}}, registry.provided<GameTopViews>());
+    }};
+}  // namespace
 
 }  // namespace varo

@@ -97,4 +97,7 @@ private:
     plat::Subscription dataReady_;
 };
 
+// The registry's game top (the core object "gametop").
+GameTop& gametop();
+
 }  // namespace varo

@@ -1,4 +1,5 @@
 #include "app/models/general/ItemCenter.h"
+#include "app/ModuleCatalogue.h"
 
 #include <algorithm>
 #include <set>
@@ -30,7 +31,7 @@ bool ownedByAnotherManager(int64_t cateId) {
 ItemCenter::ItemCenter(const plat::Record& properties)
     : Manager(properties), itemmgr_(gModuleMgr().sharedMgr<ItemMgr>("ItemMgr")) {
     own(addReplyRows({replyRow(itemcentercmd::StoreHouseBack,
-                           [this](const itemcentercmd::StoreHouseReply& r) { StoreHouseRsp(r); })}));
+                               [this](const itemcentercmd::StoreHouseReply& r) { StoreHouseRsp(r); })}));
     itemcentercmd::registerallpbfiles();
 }
 
@@ -89,5 +90,9 @@ void ItemCenter::fileGoods(const std::vector<itemcentercmd::StoreEntry>& items) 
         itemmgr_.AddItem(objectId, entry.objectid.PrivateID, entry.Count);
     }
 }
+
+namespace {
+const ManagerRegistration<ItemCenter> registration{"ItemCenter"};
+}  // namespace
 
 }  // namespace varo

@@ -1,5 +1,6 @@
 #include "app/models/general/ItemMgr.h"
 
+#include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
 #include "app/logic/ItemLibClassify.h"
 #include "app/models/city/CityMgr.h"
@@ -56,5 +57,9 @@ std::optional<double> ItemMgr::GetItemStock(int64_t objectId) const {
     if (!held) return std::nullopt;
     return static_cast<double>(total);
 }
+
+namespace {
+const ManagerRegistration<ItemMgr> registration{"ItemMgr"};
+}  // namespace
 
 }  // namespace varo

@@ -1,4 +1,6 @@
 #include "app/models/general/Svrconn.h"
+#include "app/ModuleCatalogue.h"
+#include "app/ModuleMgr.h"
 
 #include <algorithm>
 #include <charconv>
@@ -302,5 +304,11 @@ void Svrconn::onShutdown() {
     center_.close();
     endSession("closed");
 }
+
+namespace {
+const CoreObjectRegistration registration{"svrconn", [](ModuleMgr&) {
+                                              return std::make_shared<Svrconn>(plat::Record{{"id", "svrconn"}});
+                                          }};
+}  // namespace
 
 }  // namespace varo

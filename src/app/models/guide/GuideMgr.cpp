@@ -1,4 +1,5 @@
 #include "app/models/guide/GuideMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/models/ManagerSupport.h"
 
@@ -17,5 +18,9 @@ void GuideMgr::GuideDataRsp(const GuideCmd::GuideList& reply) {
     for (const auto& e : reply.stepstate) ResetData(e.step, e.state);
     sendInitNotice("GuideMgr");
 }
+
+namespace {
+const ManagerRegistration<GuideMgr> registration{"GuideMgr"};
+}  // namespace
 
 }  // namespace varo

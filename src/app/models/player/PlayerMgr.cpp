@@ -1,4 +1,5 @@
 #include "app/models/player/PlayerMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/command/PlayerCmd.h"
 #include "app/constant/global.h"
@@ -54,5 +55,9 @@ void PlayerMgr::Refresh() {
     isLoginGateway = false;
     goods_.clear();
 }
+
+namespace {
+const ManagerRegistration<PlayerMgr> registration{"PlayerMgr"};
+}  // namespace
 
 }  // namespace varo

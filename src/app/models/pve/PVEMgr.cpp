@@ -1,4 +1,5 @@
 #include "app/models/pve/PVEMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/constant/ViewEventEnum.h"
 #include "app/models/ManagerSupport.h"
@@ -30,5 +31,9 @@ void PVEMgr::ZoneDataRsp(const PVECmd::ChapterList& reply) {
     sendInitNotice("PVEMgr");
     gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_pve_get_reward_success));
 }
+
+namespace {
+const ManagerRegistration<PVEMgr> registration{"PVEMgr"};
+}  // namespace
 
 }  // namespace varo

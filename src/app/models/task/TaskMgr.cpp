@@ -1,4 +1,5 @@
 #include "app/models/task/TaskMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include <algorithm>
 
@@ -93,5 +94,9 @@ void TaskMgr::markAnswered(int64_t cateid) {
         if (!answered_[c]) return;
     sendInitNotice("TaskMgr");
 }
+
+namespace {
+const ManagerRegistration<TaskMgr> registration{"TaskMgr"};
+}  // namespace
 
 }  // namespace varo

@@ -1,4 +1,5 @@
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/ModuleMgr.h"
 #include "app/models/ManagerSupport.h"
@@ -60,5 +61,9 @@ void WorldMapMgr::InitCompleteNotice(InitStep step) {
     isinit_ = false;
     sendInitNotice("WorldMapMgr");
 }
+
+namespace {
+const ManagerRegistration<WorldMapMgr> registration{"WorldMapMgr"};
+}  // namespace
 
 }  // namespace varo
