@@ -16,6 +16,7 @@
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/MainSceneRequests.h"
+#include "platform/bridge/PlatformBridge.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Texture.h"
@@ -232,6 +233,11 @@ void GameTop::handleDisconnection() {
         return;
     }
     if (status == Status::EnterForeground) LoadEnterForegroundScene();
+}
+
+void GameTop::ExitGame() {
+    plat::logInfo("GameTop:ExitGame");
+    plat::bridge::exitProcess();
 }
 
 void GameTop::Reconnect() {

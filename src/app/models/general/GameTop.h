@@ -65,6 +65,8 @@ public:
     void ReleaseGlobalData();
     void Reconnect();
     void PopupKickedTip();
+    // Ends the process.
+    void ExitGame();
 
     // The login controller, made on first use: the login record it needs is
     // registered after this object.
