@@ -547,7 +547,9 @@ TEST_F(GameLoginTest, TheCloudWatchdogInTheRoleWindowEndsTheLogin) {
     // The closed socket's own report arrives once more and changes nothing.
     EXPECT_EQ(events.size(), 2u);
     EXPECT_EQ(cntr->state(), "serverready");
-    // A late choice in the window is refused by the controller.
+    // The window of the ended login is gone; a late choice does nothing.
+    EXPECT_FALSE(views.lastWindow().isOpen());
+    EXPECT_EQ(views.removed, 1);
     views.lastWindow().chooseRole(1);
     EXPECT_EQ(cntr->state(), "serverready");
     EXPECT_TRUE(gatewayRequests().empty());

@@ -110,6 +110,8 @@ void GameLoginCntr::buildMachine() {
 
 void GameLoginCntr::reset() {
     plat::logInfof("GameLoginCntr:reset state={}", fsm_.current());
+    // A role window of the ended login does not stay over the screen.
+    lrp_->abandonRoleWindow();
     login_->Shutdown();
     connection_.close();
 }
