@@ -119,10 +119,15 @@ public:
     int ncstate() const { return ncstate_; }
     bool hasCallback(int cmd, int action) const;
     // Registered (command, action) pairs.
-    size_t callbackCount() const { return cmdcb_.size(); }
+    size_t callbackCount() const { return cmdcb_.keys().size(); }
     // Reconnects in the current run of drops (0 after a stable connection).
     int reconnectsInARow() const { return reconnects_; }
     bool reconnectPending() const { return reconnectTimer_.active(); }
+    // Every (command, action) with a callback, in order.
+    std::vector<std::pair<int, int>> callbackKeys() const;
+    // Hands one received command to its callback, as the per-frame drain
+    // does (fuzzing feeds replies through it).
+    void dispatch(plat::CommandMessage& message);
 
 private:
     // The callback table: at most one registration per (command, action).
@@ -132,11 +137,8 @@ private:
         plat::Subscription put(const std::vector<CmdCallbackRow>& rows);
         // The callback of the pair; null when it has none.
         const Callback* find(int cmd, int action) const;
-        size_t size() const {
-            size_t n = 0;
-            for (const auto& [cmd, actions] : cmdcb_) n += actions.size();
-            return n;
-        }
+        // Every (command, action) with a callback, in order.
+        std::vector<std::pair<int, int>> keys() const;
         void cancelSubscription(uint64_t serial) override;
         bool hasSubscription(uint64_t serial) const override { return pairsOf_.count(serial) != 0; }
 
@@ -160,7 +162,6 @@ private:
     bool fire(const char* event);
     void drain();
     void poll();
-    void dispatch(plat::CommandMessage& message);
     void tryConnect();
     void reconnectAfterDrop();
     void endSession(const char* why);
