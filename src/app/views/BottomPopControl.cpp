@@ -8,6 +8,7 @@
 #include "app/config/multiLanguage/I18n.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
+#include "app/logic/TipWindow.h"
 #include "app/util/functionCommon/Quality.h"
 #include "app/views/BottomPopLayer.h"
 #include "app/views/displayAward/DisplayAward.h"
@@ -55,11 +56,17 @@ std::string countText(double v) {
 std::optional<std::string> iconOf(int64_t id) { return DescriptionLT::GetIcon(id); }
 std::string frameOf(int64_t id) { return functionCommon::getEquipCellBg1(id); }
 
+void titled(BottomPopControl::Notice& n, const char* key) {
+    n.strTitle = i18nText(key);
+    n.titleKey = key;
+}
+
 void show(const BottomPopControl::Notice& notice) {
     if (notice.infoType == BottomPopControl::GetItem) {
         DisplayAward::show(notice.rewards);
         return;
     }
+    logShownText("toast", notice.titleKey);
     BottomPopLayer::show(notice);
 }
 }  // namespace
@@ -106,33 +113,33 @@ std::optional<BottomPopControl::Notice> BottomPopControl::makeNotice(int infoTyp
         case UseItem:
             n.fileIcon = iconOf(id);
             n.fileBack = frameOf(id);
-            n.strTitle = i18nText("bottom_pop_info_use_item");
+            titled(n, "bottom_pop_info_use_item");
             n.strDesc = DescriptionLT::GetName(id) + i18nText("bottom_pop_info_use_name");
             return n;
         case SkillUp:
             n.fileIcon = iconOf(id);
             n.fileBack = "frame_blue_small.png";
-            n.strTitle = i18nText("bottom_pop_info_skill_up");
+            titled(n, "bottom_pop_info_skill_up");
             n.strDesc =
                 i18nText("bottom_pop_info_skill_info", {{"name", DescriptionLT::GetName(id)}, {"level", textOf(num)}});
             return n;
         case ChangeName:
             n.fileIcon = iconOf(id);
             n.fileBack = frameOf(id);
-            n.strTitle = i18nText("bottom_pop_info_change_name");
+            titled(n, "bottom_pop_info_change_name");
             n.strDesc = i18nText("bottom_pop_info_new_name", {{"name", textOf(num)}});
             return n;
         case CityMove:
             n.fileIcon = iconOf(id);
             n.fileBack = frameOf(id);
-            n.strTitle = i18nText("bottom_pop_info_city_move");
+            titled(n, "bottom_pop_info_city_move");
             n.strDesc = i18nText("bottom_pop_info_city_info",
                                  {{"k", fieldText(num, "k")}, {"x", fieldText(num, "x")}, {"y", fieldText(num, "y")}});
             return n;
         case AllianceHelp:
             n.fileIcon = getAllianceHelpIcon(id);
             n.fileBack = frameOf(id);
-            n.strTitle = i18nText("alliance_alliance_help");
+            titled(n, "alliance_alliance_help");
             n.strDesc = i18nText("bottom_pop_info_alliance_help");
             return n;
         case HeroExp: {
@@ -140,7 +147,7 @@ std::optional<BottomPopControl::Notice> BottomPopControl::makeNotice(int infoTyp
             const double count = plat::field<double>(num, "count", 0);
             n.fileIcon = iconOf(item);
             n.fileBack = frameOf(item);
-            n.strTitle = i18nText("mail_getexp");
+            titled(n, "mail_getexp");
             // The hero's object name: a renamed hero's own name is kept by
             // the heroes' manager, which is not built yet.
             n.strDesc = i18nText("bottom_pop_info_hero_exp", {{"heroname", DescriptionLT::GetName(id)},
@@ -151,29 +158,29 @@ std::optional<BottomPopControl::Notice> BottomPopControl::makeNotice(int infoTyp
             const std::string avatar = PlayerLT::GetIcon(id);
             n.fileIcon = avatar.empty() ? std::string("icon_alliance.png") : avatar;
             n.fileBack = "frame_blue_small.png";
-            n.strTitle = i18nText("alliance_alliance_help");
+            titled(n, "alliance_alliance_help");
             n.strDesc = i18nText("alliance_alliance_help_back", {{"name", textOf(num)}});
             return n;
         }
         case CollectSucess:
             n.iconVisble = true;
-            n.strTitle = i18nText("CollectSucess_1");
+            titled(n, "CollectSucess_1");
             n.titleOnly = true;
             return n;
         case LimitTaskFinish:
             n.fileIcon = "icon_limit_beauty.png";
             n.fileBack = "transparent.png";
-            n.strTitle = i18nText("limit_challenge_title");
+            titled(n, "limit_challenge_title");
             n.strDesc = i18nText("bottom_pop_info_finish_type", {{"name", DescriptionLT::GetName(id)}});
             return n;
         case MedalWearSuccessful:
             n.fileIcon = iconOf(id);
-            n.strTitle = i18nText("wall_medal");
+            titled(n, "wall_medal");
             n.strDesc = DescriptionLT::GetName(id) + i18nText("wall_medal_wear_successful");
             return n;
         case TitanExp:
             n.iconVisble = false;
-            n.strTitle = i18nText("str_taitan");
+            titled(n, "str_taitan");
             n.strDesc = i18nText("bottom_pop_info_use_name");
             return n;
         case VIPExp:
@@ -183,7 +190,7 @@ std::optional<BottomPopControl::Notice> BottomPopControl::makeNotice(int infoTyp
                 n.fileIcon = iconOf(id);
                 n.fileBack = frameOf(id);
             }
-            n.strTitle = i18nText("vip_title");
+            titled(n, "vip_title");
             n.strDesc = i18nText("bottom_pop_info_use_name");
             return n;
         default:

@@ -39,6 +39,7 @@ public:
         std::optional<std::string> fileIcon;
         std::optional<std::string> fileBack;
         std::string strTitle;
+        std::string titleKey;  // the text key of strTitle, for the log
         std::optional<std::string> strDesc;
         bool iconVisble = true;
         int infoType = 0;

@@ -148,14 +148,15 @@ void CloudLayer::timeCount() {
         forget();
         auto keep = shared_from_this();
         reportServerDisconnected();
-        // The hand-off usually replaces the scene, and the clouds with it;
-        // clouds it leaves on the scene go once it is done.
+        // The hand-off usually replaces the scene, and the clouds with it.
+        // Whatever else it led to (a tip, nothing at all), clouds it leaves
+        // on the scene open once it is done rather than cover it for good.
         std::weak_ptr<plat::Node> weak = weak_from_this();
         later_ = plat::sharedScheduler().performWithDelay(
             [weak] {
                 auto self = weak.lock();
                 if (self && self->getParent() && self->getParent() == functionCommon::runningScene())
-                    self->removeFromParent(true);
+                    std::static_pointer_cast<CloudLayer>(self)->stop();
             },
             0);
         return;

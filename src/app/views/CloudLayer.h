@@ -7,7 +7,7 @@
 // are up runs its step once they cover the screen (closing them again if
 // they were opening). A watchdog hands clouds still up 20 s after show() to
 // the login controller as a lost connection; clouds that the hand-off does
-// not take away with their scene go right after it, so that touches are
+// not take away with their scene open once it is done, so that touches are
 // never swallowed for ever.
 #include <functional>
 #include <memory>

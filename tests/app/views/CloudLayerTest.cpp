@@ -66,7 +66,9 @@ TEST_F(CloudLayerTest, HideWithoutCloudsDoesNothing) {
     EXPECT_FALSE(CloudLayer::current());
 }
 
-TEST_F(CloudLayerTest, TheWatchdogReportsTheConnectionLostOnceAfterTwentySecondsAndTheCloudsGoAfterTheHandOff) {
+// The report may lead nowhere (a game top with nothing to handle): the
+// clouds then open rather than cover the screen for good.
+TEST_F(CloudLayerTest, TheWatchdogReportsTheConnectionLostOnceAfterTwentySecondsThenTheCloudsOpen) {
     show();
     untilCovered();
     kit.advance(18);
@@ -74,13 +76,13 @@ TEST_F(CloudLayerTest, TheWatchdogReportsTheConnectionLostOnceAfterTwentySeconds
     kit.advance(2.5);
     EXPECT_EQ(disconnects, 1);
     EXPECT_FALSE(CloudLayer::current());
-    // The hand-off here changed no scene: the closed clouds do not stay.
-    kit.stepFrames(2);
+    // The hand-off here changed no scene: the closed clouds open and go.
+    untilOpened();
     EXPECT_FALSE(kit.find("CloudLayer"));
     kit.tapAt({320, 480});
     kit.advance(60);
     EXPECT_EQ(disconnects, 1);
-    // The module forgot the stuck clouds: a later show makes new ones.
+    // A later show makes new clouds.
     show();
     EXPECT_TRUE(CloudLayer::current());
 }
