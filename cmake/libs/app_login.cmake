@@ -12,4 +12,4 @@ varo_library(app_login
     ${CMAKE_SOURCE_DIR}/src/app/models/PlayerRecord.cpp
     ${CMAKE_SOURCE_DIR}/src/app/models/dataAnalysis/DataAnalysisMgr.cpp
     ${CMAKE_SOURCE_DIR}/src/app/models/general/SelectAccountWindow.cpp
-  LIBS app_net app_command app_core app_constant app_text app_httpnet plat_bridge)
+  LIBS app_net app_command app_core app_constant app_text app_httpnet app_models plat_bridge plat_engine)

@@ -3,7 +3,7 @@
 # and the first requests after entering the game.
 file(GLOB APP_LOOKUPS_SRCS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/config/ltable/*.cpp)
 list(FILTER APP_LOOKUPS_SRCS EXCLUDE REGEX "/ltable/(ObjectKey|ObjectRows|DescriptionLT|MoreInfoDescLT|ChallengeGoActions)\\.cpp$")
-foreach(f logic/GeneralLogicRules logic/FilterIllegalLogic logic/TableChecks logic/PVEChapterRules
+foreach(f logic/GeneralLogicRules logic/FilterIllegalLogic logic/TableChecks logic/PVEChapterRules logic/BuildingLogic
        util/MainSceneRequests)
   list(APPEND APP_LOOKUPS_SRCS ${CMAKE_SOURCE_DIR}/src/app/${f}.cpp)
 endforeach()

@@ -24,5 +24,12 @@ varo_library(app_models
     ${CMAKE_SOURCE_DIR}/src/app/models/general/ItemCenter.cpp
     ${CMAKE_SOURCE_DIR}/src/app/models/general/ItemMgr.cpp
     ${CMAKE_SOURCE_DIR}/src/app/models/general/BuffMgr.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/models/general/BagMgr.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/models/general/TimerItem.cpp
     ${CMAKE_SOURCE_DIR}/src/app/logic/ItemLibClassify.cpp
-  LIBS app_net app_command app_config app_core app_constant plat_core)
+    ${CMAKE_SOURCE_DIR}/src/app/logic/ScreenFeedback.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/logic/OtherLogic.cpp
+  # The goods managers tell the player manager of each change and read the
+  # item and VIP tables, which in turn read the managers: the three static
+  # libraries depend on one another.
+  LIBS app_net app_command app_config app_core app_constant app_login app_lookups plat_core)

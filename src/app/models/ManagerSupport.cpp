@@ -3,11 +3,19 @@
 #include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/util/gViewEvent.h"
+#include "platform/core/Log.h"
 
 namespace varo {
 
 void addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows) {
-    gModuleMgr().getObject<Svrconn>("svrconn").addcmdcbtable(rows);
+    ModuleMgr& registry = gModuleMgr();
+    // The program makes the connection before any manager; a registry
+    // without one (a test of a manager's rules alone) hears no replies.
+    if (!registry.hasObject("svrconn")) {
+        plat::logErrorf("addReplyRows: no connection; {} reply rows not registered", rows.size());
+        return;
+    }
+    registry.getObject<Svrconn>("svrconn").addcmdcbtable(rows);
 }
 
 void sendInitNotice(const std::string& moduleName) {

@@ -16,6 +16,7 @@
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/equipcard/EquipCardMgr.h"
+#include "app/models/general/BagMgr.h"
 #include "app/models/general/BuffMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
@@ -41,6 +42,7 @@ void registerStartOfPlayManagers(ModuleMgr& registry) {
     ItemLibClassify::installCategoryResolver();
     add<ItemCenter>(registry, "ItemCenter");
     add<ItemMgr>(registry, "ItemMgr");
+    add<BagMgr>(registry, "BagMgr");
     add<BuffMgr>(registry, "BuffMgr");
     add<OtherMgr>(registry, "OtherMgr");
     add<CityMgr>(registry, "CityMgr");

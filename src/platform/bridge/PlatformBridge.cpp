@@ -51,3 +51,23 @@ void exitProcess() {
 }
 
 }  // namespace plat::bridge
+
+namespace plat::bridge {
+
+namespace {
+std::function<void(bool)>& accountLogout() {
+    static std::function<void(bool)> logout;
+    return logout;
+}
+}  // namespace
+
+void setAccountLogout(std::function<void(bool clearAccount)> logout) { accountLogout() = std::move(logout); }
+
+void logoutAccount(bool clearAccount) {
+    if (accountLogout())
+        accountLogout()(clearAccount);
+    else
+        logInfo("no platform account to log out");
+}
+
+}  // namespace plat::bridge

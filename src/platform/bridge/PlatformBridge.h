@@ -34,6 +34,11 @@ using AlertPresenter = std::function<void(const AlertParam&)>;
 void setAlertPresenter(AlertPresenter presenter);
 void showAlert(const AlertParam& param);
 
+// Logs the platform account out; the platform's logout callback follows.
+// Without a platform account (the desktop) it is only logged.
+void logoutAccount(bool clearAccount);
+void setAccountLogout(std::function<void(bool clearAccount)> logout);
+
 // Ends the process (std::exit by default; tests install a recorder).
 void setExitHandler(std::function<void()> handler);
 void exitProcess();

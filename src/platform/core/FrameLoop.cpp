@@ -61,6 +61,8 @@ void ManualClock::advance(double seconds) {
     }
 }
 
+void ManualClock::passWithoutFrames(double seconds) { loop_.manualWall_ += seconds; }
+
 void ManualClock::stepFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         now_ += loop_.frameInterval();

@@ -52,6 +52,9 @@ public:
 
     void advance(double seconds);
     void stepFrames(int frames);
+    // The wall clock moves on while no frame runs: the application was in the
+    // background, or the device clock was set forward.
+    void passWithoutFrames(double seconds);
     // Seconds advanced since this clock was made.
     double now() const { return now_; }
 

@@ -29,4 +29,6 @@ void DataAnalysisMgr::GatewayCheck() {
 
 void DataAnalysisMgr::GatewayCheckFinish() { onNewUserEvent("GatewayCheckFinish"); }
 
+void DataAnalysisMgr::WelfareSign(int64_t days) { onEvent("claimwelfare", std::to_string(days)); }
+
 }  // namespace varo

@@ -3,9 +3,9 @@
 // the gold price of waiting time.
 #include "app/logic/GeneralLogicRules.h"
 
+#include "app/config/lookups/LookupFixture.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemMgr.h"
-#include "app/config/lookups/LookupFixture.h"
 
 namespace {
 
@@ -34,9 +34,9 @@ TEST(Exchange, ShortfallsArePricedInWholeUnitsRoundedUp) {
         double gold;
         bool allPriced;
     } cases[] = {
-        {{{357, 12345}}, 30, true},   {{{357, 10000}}, 15, true},   {{{357, 10001}}, 30, true},
-        {{{341, 1}}, 100, true},      {{{102016, 2}}, 2000, true},  {{{46200, 1}}, 130, true},
-        {{{351, 5}}, 0, false},       {{{351, 5}, {358, 1}}, 40, false},
+        {{{357, 12345}}, 30, true}, {{{357, 10000}}, 15, true},        {{{357, 10001}}, 30, true},
+        {{{341, 1}}, 100, true},    {{{102016, 2}}, 2000, true},       {{{46200, 1}}, 130, true},
+        {{{351, 5}}, 0, false},     {{{351, 5}, {358, 1}}, 40, false},
     };
     for (const auto& c : cases) {
         auto r = gl::ExchangeCoin(c.missing);
@@ -53,8 +53,9 @@ protected:
         city.setResource(357, 999.2);
         city.setResource(358, 0);
         mgr<varo::CityMgr>("CityMgr").SetCurrentCityItem(city);
-        mgr<varo::ItemMgr>("ItemMgr").AddItem(102018, 0, 1);
-        mgr<varo::ItemMgr>("ItemMgr").AddItem(102018, 7, 2);
+        auto& items = mgr<varo::ItemMgr>("ItemMgr");
+        items.AddItem({102018, 0}, 1, varo::ItemMgr::IfMissing::Create);
+        items.AddItem({102018, 7}, 2, varo::ItemMgr::IfMissing::Create);
     }
 };
 
@@ -75,9 +76,9 @@ TEST_F(CondCheckTest, ShortfallsAreReportedAndPricedAndAnUnpricedOneWithdrawsThe
         int64_t id;
         gl::StockLine line;
     } cases[] = {
-        {{{357, 11000}}, false, 15, true, 357, {1000, 11000}},     // 10000 missing
-        {{{102016, 2}}, false, 2000, true, 102016, {0, 2}},         // held none, priced
-        {{{351, 30}}, false, 0, false, 351, {0, 30}},               // no exchange row: gold cannot help
+        {{{357, 11000}}, false, 15, true, 357, {1000, 11000}},  // 10000 missing
+        {{{102016, 2}}, false, 2000, true, 102016, {0, 2}},     // held none, priced
+        {{{351, 30}}, false, 0, false, 351, {0, 30}},           // no exchange row: gold cannot help
         {{{358, 1}, {351, 30}}, false, 40, false, 358, {0, 1}},
     };
     for (const auto& c : cases) {
@@ -101,9 +102,9 @@ TEST(TimePrice, TheShippedSpeedUpItemsPriceTime) {
     struct Case {
         double seconds, gold;
     } cases[] = {
-        {0, 0},        {-5, 0},       {1, 5},        {60, 5},         {60.5, 10},       {61, 10},
-        {121, 15},     {901, 75},     {1700, 130},   {3601, 135},     {20000, 600},     {100000, 1930},
-        {604800, 10000}, {604801, 10005}, {1296000, 21500},
+        {0, 0},       {-5, 0},        {1, 5},          {60, 5},         {60.5, 10},
+        {61, 10},     {121, 15},      {901, 75},       {1700, 130},     {3601, 135},
+        {20000, 600}, {100000, 1930}, {604800, 10000}, {604801, 10005}, {1296000, 21500},
     };
     EXPECT_TRUE(gl::HasTimePrice());
     for (const auto& c : cases) EXPECT_EQ(gl::GetMinGlod(c.seconds), c.gold) << c.seconds;
