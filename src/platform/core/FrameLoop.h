@@ -36,7 +36,10 @@ private:
     uint64_t frames_ = 0;
     double frameInterval_ = 1.0 / 60.0;
     bool manual_ = false;
-    double manualWall_ = 0;
+    // The manual wall time is the start plus the seconds since: summing
+    // frame times onto an epoch value would lose their fractions.
+    double manualWallStart_ = 0;
+    double manualWallElapsed_ = 0;
 };
 
 inline Scheduler& sharedScheduler() { return FrameLoop::shared().scheduler(); }

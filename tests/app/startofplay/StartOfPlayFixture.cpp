@@ -7,8 +7,10 @@
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/StartOfPlayManagers.h"
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/general/CmdPB.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/player/PlayerMgr.h"
 #include "app/util/gViewEvent.h"
 #include "platform/core/Paths.h"
 #include "platform/net/NetTestSupport.h"
@@ -17,12 +19,18 @@ namespace startofplay {
 
 using plat::Record;
 
-Record demoScenario() {
+namespace {
+Record scenarioFile(const std::string& name) {
     std::string text;
-    const std::string path = plat::resourceRoot() + "/scenarios/demo-start.json";
+    const std::string path = plat::resourceRoot() + "/scenarios/" + name;
     if (!plat::readFile(path, text)) throw std::runtime_error("cannot read " + path);
     return Record::parse(text);
 }
+}  // namespace
+
+Record demoScenario() { return scenarioFile("demo-start.json"); }
+
+Record demoAccount() { return scenarioFile("demo.json"); }
 
 Record withoutRules(Record scenario, const std::string& cmd, const std::string& action) {
     auto& rules = scenario["rules"];
@@ -46,6 +54,9 @@ StartOfPlayFixture::StartOfPlayFixture() {
     auto& registry = varo::gModuleMgr();
     registry.registerManager("gViewEvent", [](const Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
     varo::registerStartOfPlayManagers(registry);
+    registry.registerManager("PlayerMgr", [](const Record& p) { return std::make_shared<varo::PlayerMgr>(p); });
+    registry.registerManager("DataAnalysisMgr",
+                             [](const Record& p) { return std::make_shared<varo::DataAnalysisMgr>(p); });
     conn = std::make_shared<varo::Svrconn>(Record{{"id", "svrconn"}}, center);
     registry.setObject("svrconn", conn);
     varo::CmdPB::setSvrConn(&sink);

@@ -18,8 +18,10 @@
 
 namespace startofplay {
 
-// The demo scenario of res/scenarios.
+// The start-of-play scenario of res/scenarios.
 plat::Record demoScenario();
+// The whole demo account (res/scenarios/demo.json).
+plat::Record demoAccount();
 // The scenario without the rules of (cmd, action), given by name.
 plat::Record withoutRules(plat::Record scenario, const std::string& cmd, const std::string& action);
 // The scenario with `rule` tried before the others.

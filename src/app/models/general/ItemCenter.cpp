@@ -78,6 +78,10 @@ bool toastCategory(int64_t cateId) {
 }
 
 // The VIP items that nobody at the top VIP level may use.
+void noteOwner(std::vector<StoreHouseOwner*>& owners, StoreHouseOwner* owner) {
+    if (std::find(owners.begin(), owners.end(), owner) == owners.end()) owners.push_back(owner);
+}
+
 bool vipItem(int64_t objectId) { return objectId == 98000 || objectId == 97012 || objectId == 97010; }
 
 constexpr int kWindowZOrder = 99;
@@ -266,7 +270,7 @@ void ItemCenter::gainedGoodsToast(const std::vector<GainedGoods>& gains) {
 void ItemCenter::AddObjectRsp(const itemcentercmd::StoreHouseReply& push) {
     using namespace objectCateID;
     std::vector<GainedGoods> gains;
-    std::set<StoreHouseOwner*> owners;
+    std::vector<StoreHouseOwner*> owners;  // in the order of their first entries
     bool heldGoods = false;
     for (const auto& entry : push.item) {
         const ObjectIdPair& pair = entry.objectid;
@@ -275,7 +279,7 @@ void ItemCenter::AddObjectRsp(const itemcentercmd::StoreHouseReply& push) {
         if (ownerName(cateId)) {
             if (StoreHouseOwner* owner = ownerOf(cateId)) {
                 owner->takeStoreEntry(entry, Source::AddPush);
-                owners.insert(owner);
+                noteOwner(owners, owner);
             }
             if (cateId == EQUIPMENT && !silent) goodsEvents(entry, cateId, gains);
             if (cateId == ARMY || cateId == TRAP_ARMY)
@@ -317,13 +321,13 @@ void ItemCenter::AddObjectRsp(const itemcentercmd::StoreHouseReply& push) {
 
 void ItemCenter::UpdateObjectRsp(const itemcentercmd::StoreHouseReply& push) {
     std::vector<GainedGoods> gains;
-    std::set<StoreHouseOwner*> owners;
+    std::vector<StoreHouseOwner*> owners;
     for (const auto& entry : push.item) {
         const int64_t cateId = ItemLibClassify::GetCateIDOID(entry.objectid.ObjectID);
         if (ownerName(cateId)) {
             if (StoreHouseOwner* owner = ownerOf(cateId)) {
                 owner->takeStoreEntry(entry, Source::UpdatePush);
-                owners.insert(owner);
+                noteOwner(owners, owner);
             }
             continue;
         }
