@@ -1,7 +1,9 @@
-# varo_library(NAME DIRS dir... [LIBS lib...])
+# varo_library(NAME DIRS dir... [LIBS lib...] [NO_PCH])
 # Collects every .cpp under the listed source folders into one static library.
+# NO_PCH for a library whose flags differ from the precompiled headers'
+# (one that does not link fmt, or that takes SDL's definitions).
 function(varo_library name)
-  cmake_parse_arguments(A "" "" "DIRS;LIBS;FILES" ${ARGN})
+  cmake_parse_arguments(A "NO_PCH" "" "DIRS;LIBS;FILES" ${ARGN})
   set(srcs ${A_FILES})
   foreach(d ${A_DIRS})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
@@ -16,15 +18,42 @@ function(varo_library name)
   endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_compile_definitions(${name} PUBLIC
-    VARO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VARO_BINARY_DIR="${CMAKE_BINARY_DIR}")
   target_link_libraries(${name} PUBLIC ${A_LIBS})
+  if(NOT A_NO_PCH)
+    varo_use_pch(${name})
+  endif()
 endfunction()
 
-# varo_test(NAME DIRS dir... [FILES f...] LIBS lib...)
-# One test binary per area; CTest runs the binaries in parallel.
+# The source and build trees, for test and benchmark code only: the programs
+# find their resources relative to themselves (platform/core/Paths.h).
+function(varo_test_definitions name)
+  target_compile_definitions(${name} PRIVATE
+    VARO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VARO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+endfunction()
+
+# varo_object_library(NAME ROOT folder LIBS lib...)
+# Every .cpp under the folder, whatever its subfolders, as an object
+# library: whoever links it gets every object file, so registration objects
+# that nothing references are kept (a static library would drop them). The
+# folder is also the root of the library's includes.
+function(varo_object_library name)
+  cmake_parse_arguments(A "" "ROOT;INCLUDE_ROOT" "LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${A_ROOT}/*.cpp)
+  add_library(${name} OBJECT ${srcs})
+  if(NOT A_INCLUDE_ROOT)
+    set(A_INCLUDE_ROOT ${A_ROOT})
+  endif()
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/${A_INCLUDE_ROOT})
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  varo_use_pch(${name})
+endfunction()
+
+# varo_test(NAME DIRS dir... [FILES f...] LIBS lib... [NO_DEFAULT_TEST] [NO_PCH])
+# One test binary per area; CTest runs the binaries in parallel. With
+# NO_DEFAULT_TEST the caller adds the binary's CTest entries itself; NO_PCH
+# as for varo_library.
 function(varo_test name)
-  cmake_parse_arguments(A "" "" "DIRS;LIBS;FILES" ${ARGN})
+  cmake_parse_arguments(A "NO_DEFAULT_TEST;NO_PCH" "" "DIRS;LIBS;FILES" ${ARGN})
   set(srcs ${A_FILES})
   foreach(d ${A_DIRS})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
@@ -37,8 +66,14 @@ function(varo_test name)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "VARO_TEST=1")
+  varo_test_definitions(${name})
+  if(NOT A_NO_PCH)
+    varo_use_pch(${name} TEST)
+  endif()
+  if(NOT A_NO_DEFAULT_TEST)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "VARO_TEST=1")
+  endif()
 endfunction()
 
 # varo_bench(NAME FILES f... LIBS lib...)
@@ -60,5 +95,31 @@ function(varo_bench name)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark)
+  varo_test_definitions(${name})
   set_property(GLOBAL APPEND PROPERTY VARO_BENCHES ${name})
+endfunction()
+
+# varo_write_source_owners(FILE)
+# Writes one line per compiled source file of every target: the target's
+# name, a tab, and the file's absolute path.
+function(varo_write_source_owners file)
+  get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
+  set(lines "")
+  foreach(t ${targets})
+    get_target_property(srcs ${t} SOURCES)
+    if(NOT srcs)
+      continue()
+    endif()
+    get_target_property(dir ${t} SOURCE_DIR)
+    foreach(s ${srcs})
+      if(s MATCHES "\\$<" OR NOT s MATCHES "\\.(c|cc|cpp|cxx)$")
+        continue()
+      endif()
+      if(NOT IS_ABSOLUTE "${s}")
+        set(s "${dir}/${s}")
+      endif()
+      string(APPEND lines "${t}\t${s}\n")
+    endforeach()
+  endforeach()
+  file(WRITE ${file} "${lines}")
 endfunction()

@@ -1,31 +1,88 @@
-// The frame budget of the kernel: module-event dispatch and timer frames.
+// The frame budget of the kernel: module-event dispatch, timer frames, and
+// nodes entering and leaving the stage while unrelated timers run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "app/component/ModuleEvent.h"
+#include "platform/core/CountingAllocator.h"
+#include "platform/core/EventDispatcher.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/engine/Node.h"
+
+// Heap allocations per iteration of the timed loop.
+static void countAllocations(benchmark::State& state, long before) {
+    state.counters["allocs_per_dispatch"] =
+        double(counting::allocations.load() - before) / double(std::max<int64_t>(1, state.iterations()));
+}
 
 static void BM_ModuleEventDispatchTo10Listeners(benchmark::State& state) {
     varo::ModuleEvent events(nullptr);
     int64_t sum = 0;
+    plat::Subscriptions subs;
     for (int i = 0; i < 10; ++i)
-        events.addModuleEventListener([&sum](plat::Event& e) { sum += e.data["n"].get<int64_t>(); });
+        subs += events.addModuleEventListener([&sum](plat::Event& e) { sum += e.data["n"].get<int64_t>(); });
     plat::Event e(plat::Record{{"type", "CHANGE"}, {"n", 1}});
+    const long before = counting::allocations.load();
     for (auto _ : state) {
         events.dispatchModuleEvent(e);
         benchmark::DoNotOptimize(sum);
     }
+    countAllocations(state, before);
 }
 BENCHMARK(BM_ModuleEventDispatchTo10Listeners);
+
+// A view event as the screens hear it: the name in another case than at
+// registration, a tag on each listener.
+static void BM_NamedEventDispatchTo10Listeners(benchmark::State& state) {
+    plat::EventDispatcher events;
+    int64_t heard = 0;
+    plat::Subscriptions subs;
+    for (int i = 0; i < 10; ++i)
+        subs += events.addEventListener(
+            "event_initnotice", [&heard](plat::Event&) { ++heard; }, "LoadingIndicatorLayer");
+    plat::Event e = plat::Event::named("EVENT_INITNOTICE", {{"moduleName", "TaskMgr"}});
+    events.dispatchEvent(e);  // the event's tag gets its storage once
+    const long before = counting::allocations.load();
+    for (auto _ : state) {
+        events.dispatchEvent(e);
+        benchmark::DoNotOptimize(heard);
+    }
+    countAllocations(state, before);
+}
+BENCHMARK(BM_NamedEventDispatchTo10Listeners);
 
 static void BM_FrameWith1000LiveTimers(benchmark::State& state) {
     plat::Scheduler scheduler;
     int64_t fired = 0;
-    for (int i = 0; i < 1000; ++i) scheduler.schedule([&fired](double) { ++fired; }, 0.5 + (i % 7) * 0.1);
+    plat::Subscriptions subs;
+    for (int i = 0; i < 1000; ++i) subs += scheduler.schedule([&fired](double) { ++fired; }, 0.5 + (i % 7) * 0.1);
     for (auto _ : state) {
         scheduler.update(1.0 / 60.0);
         benchmark::DoNotOptimize(fired);
     }
 }
 BENCHMARK(BM_FrameWith1000LiveTimers);
+
+// A node entering or leaving the stage resumes or pauses its own timers; the
+// timers of other owners must not make that dearer. Argument: how many
+// unrelated timers run.
+static void BM_Enter4000NodesAndLeave(benchmark::State& state) {
+    plat::FrameLoop::shared().reset();
+    plat::Scheduler& scheduler = plat::sharedScheduler();
+    int64_t fired = 0;
+    std::vector<int> owners(static_cast<size_t>(state.range(0)));
+    plat::Subscriptions timers;
+    for (auto& owner : owners) timers += scheduler.schedule([&fired](double) { ++fired; }, 0.5, &owner);
+    auto root = plat::Node::create();
+    for (int i = 0; i < 4000; ++i) root->addChild(plat::Node::create());
+    for (auto _ : state) {
+        root->enterTree();
+        root->exitTree();
+    }
+    benchmark::DoNotOptimize(fired);
+    plat::FrameLoop::shared().reset();
+}
+BENCHMARK(BM_Enter4000NodesAndLeave)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -7,7 +7,6 @@
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/logic/ItemLibClassify.h"
-#include "app/models/StartOfPlayManagers.h"
 #include "app/models/barracks/BarracksMgr.h"
 
 #include <benchmark/benchmark.h>
@@ -141,7 +140,6 @@ int main(int argc, char** argv) {
     // The managers the troop stats ask, with intensify data for every troop
     // kind so that each call adds a real bonus.
     auto& registry = varo::gModuleMgr();
-    varo::registerStartOfPlayManagers(registry);
     auto& barracks = registry.sharedMgr<varo::BarracksMgr>("BarracksMgr");
     for (int64_t troop : varo::TroopLT::TroopIDList())
         barracks.intensify().set(troop, {{{3001, 0, 4}, {3000, 0, 1}}, 2});

@@ -1,7 +1,5 @@
-add_executable(client
-  ${CMAKE_SOURCE_DIR}/src/client/main.cpp
-  ${CMAKE_SOURCE_DIR}/src/client/ClientApp.cpp
-  ${CMAKE_SOURCE_DIR}/src/client/HeadlessLogin.cpp)
-target_include_directories(client PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(client PRIVATE app_session app_launcher plat_render)
-add_dependencies(client varo_pb_descriptors)
+# The program: the sources of src/client, the game code and the SDL2 backend.
+file(GLOB VARO_CLIENT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/client/*.cpp)
+add_executable(client ${VARO_CLIENT_SOURCES})
+target_link_libraries(client PRIVATE app plat_render)
+install(TARGETS client RUNTIME DESTINATION bin)

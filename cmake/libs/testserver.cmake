@@ -6,3 +6,4 @@ varo_library(testserver_lib
 target_include_directories(testserver_lib PUBLIC ${CMAKE_SOURCE_DIR}/tools)
 add_executable(testserver ${CMAKE_SOURCE_DIR}/tools/testserver/main.cpp)
 target_link_libraries(testserver PRIVATE testserver_lib testserver_http)
+install(TARGETS testserver RUNTIME DESTINATION bin)

@@ -2,6 +2,6 @@
 # (UpdateServer): a library that the tests and the testserver program link.
 pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(Threads REQUIRED)
-varo_library(testserver_http DIRS tools/testserver/http
+varo_library(testserver_http DIRS tools/testserver/http NO_PCH
   LIBS PkgConfig::CPPHTTPLIB nlohmann_json::nlohmann_json Threads::Threads plat_fs plat_core)
 target_include_directories(testserver_http PUBLIC ${CMAKE_SOURCE_DIR}/tools)

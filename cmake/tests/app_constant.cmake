@@ -1,1 +1,1 @@
-varo_test(test_app_constant DIRS tests/app/constant LIBS app_constant)
+varo_test(test_app_constant DIRS tests/app/constant LIBS app)

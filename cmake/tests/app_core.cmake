@@ -1,1 +1,1 @@
-varo_test(test_app_core DIRS tests/app/core LIBS app_core app_models)
+varo_test(test_app_core DIRS tests/app/core LIBS app)

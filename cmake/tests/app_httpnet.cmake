@@ -1,1 +1,1 @@
-varo_test(test_app_httpnet DIRS tests/app/httpnet LIBS app_httpnet testserver_http)
+varo_test(test_app_httpnet DIRS tests/app/httpnet LIBS app testserver_http)

@@ -1,1 +1,1 @@
-varo_test(test_app_net DIRS tests/app/net LIBS app_net testserver_lib plat_net app_constant plat_core)
+varo_test(test_app_net DIRS tests/app/net LIBS app testserver_lib plat_net plat_core)

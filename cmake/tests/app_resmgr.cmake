@@ -1,1 +1,1 @@
-varo_test(test_app_resmgr DIRS tests/app/resmgr LIBS app_resmgr plat_testkit)
+varo_test(test_app_resmgr DIRS tests/app/resmgr LIBS app plat_testkit)

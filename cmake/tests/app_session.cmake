@@ -1,2 +1,2 @@
-varo_test(test_app_session DIRS tests/app/session LIBS app_session testserver_lib testserver_http)
+varo_test(test_app_session DIRS tests/app/session LIBS app testserver_lib testserver_http)
 add_dependencies(test_app_session varo_pb_descriptors)

@@ -1,4 +1,4 @@
-varo_test(test_app_text DIRS tests/app/text LIBS app_text)
+varo_test(test_app_text DIRS tests/app/text LIBS app)
 
 # The four string tables are generated from tools/i18n/texts.txt; this test
 # reruns the generator and compares its output byte for byte.

@@ -5,6 +5,6 @@ if(VARO_BENCH)
     PROTOS ${CMAKE_SOURCE_DIR}/bench/cmdpb/BenchBuildings.proto
     IMPORT_DIRS ${CMAKE_SOURCE_DIR}/proto)
   varo_bench(bench_cmdpb FILES ${CMAKE_SOURCE_DIR}/bench/cmdpb/bench_cmdpb.cpp
-    LIBS app_command plat_pb ${VARO_PROTOBUF_LIB})
+    LIBS app plat_pb ${VARO_PROTOBUF_LIB})
   add_dependencies(bench_cmdpb varo_pb_bench_descriptors)
 endif()

@@ -1,2 +1,2 @@
 # Loading and indexing the largest data tables against the bare JSON parse.
-varo_bench(bench_config FILES ${CMAKE_SOURCE_DIR}/bench/config/TableLoadBench.cpp LIBS app_config)
+varo_bench(bench_config FILES ${CMAKE_SOURCE_DIR}/bench/config/TableLoadBench.cpp LIBS app)

@@ -1,6 +1,6 @@
 # Spot checks of the item, world map, fortress, campaign, troop, hero, research,
 # titan, equipment, chest, VIP, avatar and recharge tables.
-varo_test(test_tables2 DIRS tests/app/config/tables2 LIBS plat_core app_constant)
+varo_test(test_tables2 DIRS tests/app/config/tables2 LIBS plat_core app)
 
 # Tables given as rules are written by tools/tablegen2; each family's test
 # regenerates them into a temporary folder and compares the bytes with

@@ -4,6 +4,7 @@
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 #include "app/constant/ViewEventEnum.h"
+#include "app/logic/ItemLibClassify.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/store/GameStateStore.h"
@@ -56,6 +57,11 @@ void resetModuleMgrForTests() { instance() = std::make_unique<ModuleMgr>(); }
 
 ModuleMgr::ModuleMgr() {
     for (auto& [name, path] : coreNames()) nametopath_[name] = path;
+    for (const auto& module : ModuleCatalogue::global().modules()) {
+        auto dot = module.path.rfind('.');
+        std::string shortName = dot == std::string::npos ? module.path : module.path.substr(dot + 1);
+        nametopath_.emplace(std::move(shortName), module.path);
+    }
 }
 
 ModuleMgr::~ModuleMgr() {
@@ -79,16 +85,22 @@ std::string ModuleMgr::resolvePath(const std::string& name) const {
     return it != nametopath_.end() ? it->second : name;
 }
 
+const ModuleMgr::ModuleFactory* ModuleMgr::moduleFactory(const std::string& path) const {
+    if (auto f = moduleFactories_.find(path); f != moduleFactories_.end()) return &f->second;
+    const auto* registered = ModuleCatalogue::global().module(path);
+    return registered ? &registered->make : nullptr;
+}
+
 bool ModuleMgr::hasModule(const std::string& nameOrPath) const {
-    return moduleFactories_.count(resolvePath(nameOrPath)) != 0;
+    return moduleFactory(resolvePath(nameOrPath)) != nullptr;
 }
 
 std::shared_ptr<void> ModuleMgr::include(const std::string& name) {
     const std::string path = resolvePath(name);
     if (auto it = loaded_.find(path); it != loaded_.end()) return it->second;
-    auto f = moduleFactories_.find(path);
-    plat::check(f != moduleFactories_.end(), "include() - module \"" + name + "\" not found");
-    auto module = f->second();
+    const ModuleFactory* factory = moduleFactory(path);
+    plat::check(factory != nullptr, "include() - module \"{}\" not found", name);
+    auto module = (*factory)();
     loaded_[path] = module;
     return module;
 }
@@ -106,14 +118,14 @@ bool ModuleMgr::isLoaded(const std::string& nameOrPath) const { return loaded_.c
 // --- core objects -------------------------------------------------------------
 
 void ModuleMgr::setObject(const std::string& id, std::shared_ptr<void> object) {
-    plat::check(!objects_.count(id), "gModuleMgr.setObject() - id \"" + id + "\" already exists");
+    plat::check(!objects_.count(id), "gModuleMgr.setObject() - id \"{}\" already exists", id);
     objects_[id] = std::move(object);
     objectOrder_.push_back(id);
 }
 
 std::shared_ptr<void> ModuleMgr::getObjectPtr(const std::string& id) const {
     auto it = objects_.find(id);
-    plat::check(it != objects_.end(), "gModuleMgr.getObject() - id \"" + id + "\" not exists");
+    plat::check(it != objects_.end(), "gModuleMgr.getObject() - id \"{}\" not exists", id);
     return it->second;
 }
 
@@ -129,11 +141,14 @@ void ModuleMgr::registerManager(const std::string& name, ManagerFactory factory)
 
 Manager& ModuleMgr::sharedMgr(const std::string& name) {
     if (auto it = mgrs_.find(name); it != mgrs_.end()) return *it->second;
-    auto f = managerFactories_.find(name);
-    plat::check(f != managerFactories_.end(), "include() - module \"" + name + "\" not found");
-    auto factory = f->second;  // the constructor may register further managers
+    ManagerFactory factory;  // a copy: the constructor may register further managers
+    if (auto f = managerFactories_.find(name); f != managerFactories_.end())
+        factory = f->second;
+    else if (const auto* registered = ModuleCatalogue::global().manager(name))
+        factory = registered->make;
+    plat::check(bool(factory), "include() - module \"{}\" not found", name);
     auto mgr = factory(plat::Record{{"id", name}});
-    plat::check(mgr != nullptr, "gModuleMgr.sharedMgr() - \"" + name + "\" was not created");
+    plat::check(mgr != nullptr, "gModuleMgr.sharedMgr() - \"{}\" was not created", name);
     // A constructor that asked for its own manager already stored one.
     if (auto it = mgrs_.find(name); it != mgrs_.end()) return *it->second;
     mgrs_[name] = mgr;
@@ -141,7 +156,18 @@ Manager& ModuleMgr::sharedMgr(const std::string& name) {
     return *mgr;
 }
 
+bool ModuleMgr::knowsMgr(const std::string& name) const {
+    return mgrs_.count(name) != 0 || managerFactories_.count(name) != 0 ||
+           ModuleCatalogue::global().manager(name) != nullptr;
+}
+
 std::vector<std::string> ModuleMgr::managerNames() const { return mgrOrder_; }
+
+const std::string& ModuleMgr::managerName(std::type_index type) {
+    const auto* registered = ModuleCatalogue::global().managerOf(type);
+    plat::check(registered != nullptr, "gModuleMgr.mgr() - no manager registered for type {}", type.name());
+    return registered->name;
+}
 
 // --- life cycle -------------------------------------------------------------------
 
@@ -151,20 +177,23 @@ void ModuleMgr::init() {
          {"emitter", "objectCateID", "PropertyAdditionID", "Build_Cate", "WholeDefine", "global", "DescriptionLT"})
         if (hasModule(name)) include(name);
 
-    // 3: the event components; ours replace any earlier registration.
+    // 3: the event components; ours replace any earlier registration. Object
+    // events by category resolve an object id through the item libraries.
     auto& components = plat::ComponentRegistry::shared();
     components.registerComponent(IDEvent::kName, [](const void* owner) { return std::make_shared<IDEvent>(owner); });
     components.registerComponent(ModuleEvent::kName,
                                  [](const void* owner) { return std::make_shared<ModuleEvent>(owner); });
     components.registerComponent(CMPEventsTrigger::kName,
                                  [](const void* owner) { return std::make_shared<CMPEventsTrigger>(owner); });
+    ItemLibClassify::installCategoryResolver();
 
     // 4: the named core objects, in this order: the login controller looks
     // up the game top, and the command layer needs the connection first.
     for (const char* id : {"emitter", "svrconn", "CmdPB", "gametop", "modulecontroller", "playerRecord"}) {
-        auto f = objectFactories_.find(id);
-        if (f != objectFactories_.end()) {
+        if (auto f = objectFactories_.find(id); f != objectFactories_.end()) {
             setObject(id, f->second(*this));
+        } else if (const auto* registered = ModuleCatalogue::global().coreObject(id)) {
+            setObject(id, registered->make(*this));
         } else if (std::string(id) == "emitter") {
             setObject(id, std::make_shared<plat::Model>());
         }
@@ -175,23 +204,41 @@ void ModuleMgr::RefreshAllMgr() {
     // The managers that exist when the pass starts.
     const std::vector<std::string> names = mgrOrder_;
     for (auto& name : names) {
-        plat::logInfo("mgrname=" + name);
+        plat::logInfof("mgrname={}", name);
         mgrs_.at(name)->Refresh();
     }
 }
 
+namespace {
+
+// The server-switch reset, step by step in its fixed order; each manager is
+// created first if it does not exist yet.
+struct SwitchStep {
+    const char* manager;
+    void (Manager::*call)();
+};
+constexpr SwitchStep kServerSwitchReset[] = {
+    {"DataLoadMgr", &Manager::Refresh},       {"BuffMgr", &Manager::clearData},
+    {"TaskMgr", &Manager::clearData},         {"ArmyMgr", &Manager::clearData},
+    {"WorldMapMgr", &Manager::clearData},     {"GuideMgr", &Manager::clearData},
+    {"AllianceBaseMgr", &Manager::clearData}, {"AllianceExtMgr", &Manager::clearData},
+    {"ChatMgr", &Manager::clearData},         {"ItemMgr", &Manager::Refresh},
+    {"PVEMgr", &Manager::clearData},          {"OtherMgr", &Manager::clearData},
+    {"CityMgr", &Manager::clearData},         {"ActivityMgr", &Manager::clearData},
+};
+
+}  // namespace
+
 void ModuleMgr::RefreshCrossSeverMgr() {
-    sharedMgr("DataLoadMgr").Refresh();
-    for (const char* name :
-         {"BuffMgr", "TaskMgr", "ArmyMgr", "WorldMapMgr", "GuideMgr", "AllianceBaseMgr", "AllianceExtMgr", "ChatMgr"})
-        sharedMgr(name).clearData();
-    sharedMgr("ItemMgr").Refresh();
-    for (const char* name : {"PVEMgr", "OtherMgr", "CityMgr", "ActivityMgr"}) sharedMgr(name).clearData();
+    for (const auto& step : kServerSwitchReset) (sharedMgr(step.manager).*step.call)();
     sharedMgr("gViewEvent").dispatchEvent(plat::Event::named(ViewEventEnum::event_enter_alliance));
 }
 
 void ModuleMgr::reloadLanguageVersion(int language) {
-    if (languageHook_) languageHook_(language);
+    if (languageHook_)
+        languageHook_(language);
+    else if (const auto& hook = ModuleCatalogue::global().languageHook())
+        hook(language);
     for (const char* name : {"DescriptionLT", "MoreInfoDescLT", "TechConfig"}) {
         unloadModule(name);
         if (hasModule(name)) include(name);
@@ -217,7 +264,7 @@ plat::Record& ModuleMgr::getGameState() {
     store.init(
         [&](const plat::GameStateStore::StoreEvent& e) -> plat::Record {
             if (e.name == "init") {
-                plat::logInfo("game state file " + e.fileName);
+                plat::logInfof("game state file {}", e.fileName);
             } else if (e.name == "load") {
                 if (e.errorCode != 0) {
                     plat::logInfof("game state errorcode={}", e.errorCode);
@@ -240,7 +287,7 @@ bool ModuleMgr::saveGameState() {
     store.init(
         [&](const plat::GameStateStore::StoreEvent& e) -> plat::Record {
             if (e.name == "init") {
-                plat::logInfo("game state file " + e.fileName);
+                plat::logInfof("game state file {}", e.fileName);
                 return plat::Record::object();
             }
             plat::logInfo("game state saved file");

@@ -1,14 +1,19 @@
 #pragma once
 // The module registry: modules by short name, the named core objects, the
-// managers created once on first use, the refresh and server-switch resets,
-// the language reload and the local game state.
+// managers created once on first use (by name, or by type with mgr<T>()),
+// the refresh and server-switch resets, the language reload and the local
+// game state. What it makes comes from the registrations in each file
+// (app/ModuleCatalogue.h); a registry's own registrations come first, which
+// is how tests put fakes in place.
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
+#include "app/ModuleCatalogue.h"
 #include "app/models/Manager.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Record.h"
@@ -17,9 +22,9 @@ namespace varo {
 
 class ModuleMgr {
 public:
-    using ModuleFactory = std::function<std::shared_ptr<void>()>;
-    using ManagerFactory = std::function<std::shared_ptr<Manager>(const plat::Record& properties)>;
-    using ObjectFactory = std::function<std::shared_ptr<void>(ModuleMgr&)>;
+    using ModuleFactory = varo::ModuleFactory;
+    using ManagerFactory = varo::ManagerFactory;
+    using ObjectFactory = varo::ObjectFactory;
 
     ModuleMgr();
     // Managers first, then the core objects, each newest first: later ones
@@ -61,13 +66,35 @@ public:
     T& sharedMgr(const std::string& name) {
         Manager& m = sharedMgr(name);
         T* t = dynamic_cast<T*>(&m);
-        plat::check(t != nullptr, "gModuleMgr.sharedMgr() - \"" + name + "\" is not of the requested type");
+        plat::check(t != nullptr, "gModuleMgr.sharedMgr() - \"{}\" is not of the requested type", name);
         return *t;
     }
-    bool hasMgr(const std::string& name) const { return mgrs_.count(name) != 0; }
+    // The manager of type T under the name it registered with
+    // (mgr<PlayerMgr>() is sharedMgr("PlayerMgr")).
+    template <class T>
+    T& mgr() {
+        return sharedMgr<T>(managerName(typeid(T)));
+    }
     // True when a manager of that name exists or can be created.
-    bool knowsMgr(const std::string& name) const { return hasMgr(name) || managerFactories_.count(name) != 0; }
+    bool knowsMgr(const std::string& name) const;
     std::vector<std::string> managerNames() const;
+    // The name a manager type registered with; a type that registered none
+    // is a programming error.
+    static const std::string& managerName(std::type_index type);
+
+    // --- view interfaces the program hands to the game code ---------------
+    // The models reach the screens only through interfaces (the login's
+    // LoginViews); the program provides them before init(), and the core
+    // object factories read them. Not owned.
+    template <class T>
+    void provide(T* views) {
+        provided_[typeid(T)] = views;
+    }
+    template <class T>
+    T* provided() const {
+        auto it = provided_.find(typeid(T));
+        return it == provided_.end() ? nullptr : static_cast<T*>(it->second);
+    }
 
     // --- life cycle ----------------------------------------------------------
     void init();
@@ -76,6 +103,7 @@ public:
     // Sets the language (through the hook the application installs), reloads
     // the language-dependent modules and refreshes the to-do and chat managers.
     void reloadLanguageVersion(int language);
+    // Replaces the registered language hook (tests).
     void setLanguageHook(std::function<void(int language)> hook) { languageHook_ = std::move(hook); }
 
     // --- local game state ("localdata.varo") -----------------------------
@@ -89,6 +117,7 @@ public:
 
 private:
     std::string resolvePath(const std::string& name) const;
+    const ModuleFactory* moduleFactory(const std::string& path) const;
 
     std::map<std::string, std::string> nametopath_;
     std::map<std::string, ModuleFactory> moduleFactories_;
@@ -100,11 +129,17 @@ private:
     std::map<std::string, std::shared_ptr<Manager>> mgrs_;
     std::vector<std::string> mgrOrder_;
     std::function<void(int)> languageHook_;
+    std::map<std::type_index, void*> provided_;
     std::optional<plat::Record> gameData_;
 };
 
 // The program's one registry.
 ModuleMgr& gModuleMgr();
+// The manager of type T in the program's registry.
+template <class T>
+T& mgr() {
+    return gModuleMgr().mgr<T>();
+}
 // A fresh registry for tests.
 void resetModuleMgrForTests();
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/AppModules.h"
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/Localize.h"
 #include "app/launcher/GameMain.h"
@@ -20,6 +19,7 @@
 #include "client/HeadlessLogin.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/engine/FreeTypeMeasurer.h"
 #include "platform/engine/TextMeasurer.h"
 #include "platform/render/RenderLoop.h"
@@ -121,6 +121,7 @@ int runClient(int argc, char** argv) {
     if (!o.updateServer.empty())
         plat::Settings::shared().setString(Launcher::kDefaultDomainKey, hostOf(o.updateServer));
 
+    plat::logInfo("client: resources in " + plat::resourceRoot());
     setUpTexts();
     // Made before the director, so that it outlives the scenes at exit.
     auto& registry = gModuleMgr();
@@ -131,7 +132,7 @@ int runClient(int argc, char** argv) {
     // client's files are current.
     launcher::runGameMain([&] {
         entered = true;
-        registerAppModules(registry, &screenLoginViews());
+        registry.provide<GameTopViews>(&screenLoginViews());
         registry.init();
         // A broken data table is reported once here and switches its feature off.
         TableChecks::runAtStartUp();

@@ -1,6 +1,5 @@
 #include "client/HeadlessLogin.h"
 
-#include "app/AppModules.h"
 #include "app/ModuleMgr.h"
 #include "app/constant/global.h"
 #include "app/models/DataLoadMgr.h"
@@ -14,10 +13,10 @@ namespace varo::client {
 HeadlessLogin::HeadlessLogin(std::string account, std::function<void()> onReady)
     : account_(std::move(account)), onReady_(std::move(onReady)) {}
 
-HeadlessLogin::~HeadlessLogin() { plat::sharedScheduler().unschedule(waitForList_); }
+HeadlessLogin::~HeadlessLogin() = default;
 
 void HeadlessLogin::start() {
-    plat::logInfo("client: platform account " + account_);
+    plat::logInfof("client: platform account {}", account_);
     global().openid = account_;
     auto& servers = gModuleMgr().sharedMgr<ServerMgr>("ServerMgr");
     servers.ReqServerList(account_);
@@ -25,7 +24,7 @@ void HeadlessLogin::start() {
     // the user centre's own answer is in.
     waitForList_ = plat::sharedScheduler().scheduleUpdate([this, &servers](double) {
         if (servers.fetchedLists() == 0) return;
-        plat::sharedScheduler().unschedule(waitForList_);
+        waitForList_.cancel();
         enterDefaultServer();
     });
 }

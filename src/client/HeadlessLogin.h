@@ -22,9 +22,9 @@ private:
 
     std::string account_;
     std::function<void()> onReady_;
-    plat::TimerHandle waitForList_;
-    std::string readyHandle_;
     bool entered_ = false;
+    plat::Subscription waitForList_;
+    plat::Subscription readyHandle_;
 };
 
 }  // namespace varo::client

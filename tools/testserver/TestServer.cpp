@@ -22,7 +22,7 @@ namespace {
 
 std::string resolvePbPath(const std::string& name, const std::string& pbDir) {
     if (!name.empty() && name[0] == '/') return name;
-    return (pbDir.empty() ? std::string(VARO_BINARY_DIR) + "/res/pb" : pbDir) + "/" + name;
+    return (pbDir.empty() ? plat::buildResourceRoot() + "/pb" : pbDir) + "/" + name;
 }
 
 CommandNames loadNames(const std::string& wanted) {

@@ -1,5 +1,7 @@
 #include "app/command/logincmd.h"
 
+#include "app/ModuleCatalogue.h"
+
 #include <nlohmann/json.hpp>
 
 #include "app/command/RecordFields.h"
@@ -14,6 +16,8 @@ namespace {
 
 constexpr const char* kLoginPB = "NCLogin.LoginPB";
 
+}  // namespace
+
 LoginReply loginReplyOf(const plat::Record& body) {
     LoginReply reply;
     reply.errorcode = plat::field<int64_t>(body, "errorcode", 0);
@@ -25,8 +29,6 @@ LoginReply loginReplyOf(const plat::Record& body) {
                                      plat::textField(role, "svrzonename")});
     return reply;
 }
-
-}  // namespace
 
 void registerallpbfiles() { CmdPB::registerpbformodule("login"); }
 
@@ -71,3 +73,9 @@ constinit const CmdReply<int> GatewayBack{globalcmd::CMD_GATE_GAME_PLAYER_CHECK,
 constinit const CmdReply<int> KickedOff{globalcmd::CMD_MANAGER_NOTIFY_CLIENT_KICKEDOFF, 0, readkickedoff};
 
 }  // namespace varo::logincmd
+
+namespace varo {
+namespace {
+const ModuleRegistration registration{"app.command.logincmd"};
+}  // namespace
+}  // namespace varo

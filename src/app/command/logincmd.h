@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command/cmdbase.h"
+#include "platform/core/RecordFwd.h"
 
 namespace varo::logincmd {
 
@@ -28,6 +29,10 @@ struct LoginReply {
 // The error code the client gives a login reply whose body does not decode:
 // the login fails as on any other error.
 inline constexpr int64_t kUndecodedReply = -1;
+
+// A login reply from its record form (the decoded body, or the arguments a
+// screen is opened with).
+LoginReply loginReplyOf(const plat::Record& body);
 
 // Registers the descriptor files of the key "login".
 void registerallpbfiles();

@@ -1,4 +1,5 @@
 #include "app/command/pbfiles.h"
+#include "app/ModuleCatalogue.h"
 
 namespace varo::pbfiles {
 
@@ -75,3 +76,9 @@ const PbFiles* find(const std::string& key) {
 }
 
 }  // namespace varo::pbfiles
+
+namespace varo {
+namespace {
+const ModuleRegistration registration{"app.command.pbfiles"};
+}  // namespace
+}  // namespace varo

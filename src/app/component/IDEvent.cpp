@@ -13,26 +13,20 @@ IDEvent::CategoryResolver& resolver() {
 }
 
 template <class Map, class Key>
-std::optional<plat::ListenerHandle> removeFrom(Map& m, const Key& key, const plat::ListenerHandle& handle) {
-    auto g = m.find(key);
-    if (g == m.end()) return std::nullopt;
-    auto n = handleNumber(handle);
-    if (!n || !g->second.erase(*n)) return std::nullopt;
-    return handle;
-}
-
-template <class Map, class Key>
 std::optional<plat::ListenerHandle> removeTagFrom(Map& m, const Key& key, const std::string& tag) {
     auto g = m.find(key);
     if (g == m.end()) return std::nullopt;
-    for (auto it = g->second.begin(); it != g->second.end(); ++it) {
-        if (it->second.tag == tag) {
-            std::string h = std::to_string(it->first);
-            g->second.erase(it);
-            return h;
-        }
-    }
-    return std::nullopt;
+    auto h = g->second.removeFirstTagged(tag);
+    if (!h) return std::nullopt;
+    return std::to_string(*h);
+}
+
+// The object id as a number, when the event has one.
+std::optional<int64_t> objectIdOf(const plat::Event& event) {
+    if (!event.data.is_object()) return std::nullopt;
+    auto it = event.data.find("ObjectID");
+    if (it == event.data.end() || !it->is_number()) return std::nullopt;
+    return it->get<int64_t>();
 }
 
 }  // namespace
@@ -45,54 +39,40 @@ std::string IDEvent::pairKey(int64_t objectId, int64_t privateId) {
     return std::to_string(objectId) + "-" + std::to_string(privateId);
 }
 
-plat::ListenerHandle IDEvent::addObject(int64_t objectId, int64_t privateId, StoppingListener l,
-                                        const std::string& tag) {
+plat::Subscription IDEvent::addObject(int64_t objectId, int64_t privateId, StoppingListener l, std::string tag) {
     plat::check(objectId != 0, "IDEvent:addOIDEventListener() - invalid objectid");
-    ++oidlistenerHandleIndex_;
-    oidlisteners_[pairKey(objectId, privateId)][oidlistenerHandleIndex_] = {std::move(l), tag};
-    if (debug_) plat::logInfof("IDEvent: add {} listener {}", pairKey(objectId, privateId), oidlistenerHandleIndex_);
-    return std::to_string(oidlistenerHandleIndex_);
+    const uint64_t handle = ++oidlistenerHandleIndex_;
+    if (debug_) plat::logInfof("IDEvent: add {} listener {}", pairKey(objectId, privateId), handle);
+    return oidlisteners_[{objectId, privateId}].add(handle, std::move(l), std::move(tag));
 }
 
-plat::ListenerHandle IDEvent::addCate(int64_t cateId, StoppingListener l, const std::string& tag) {
-    ++cidlistenerHandleIndex_;
-    cidlisteners_[cateId][cidlistenerHandleIndex_] = {std::move(l), tag};
-    if (debug_) plat::logInfof("IDEvent: add category {} listener {}", cateId, cidlistenerHandleIndex_);
-    return std::to_string(cidlistenerHandleIndex_);
+plat::Subscription IDEvent::addCate(int64_t cateId, StoppingListener l, std::string tag) {
+    const uint64_t handle = ++cidlistenerHandleIndex_;
+    if (debug_) plat::logInfof("IDEvent: add category {} listener {}", cateId, handle);
+    return cidlisteners_[cateId].add(handle, std::move(l), std::move(tag));
 }
 
 void IDEvent::dispatchObjectIDEvent(plat::Event& event) {
-    const bool hasObject = event.has("ObjectID") && event.data["ObjectID"].is_number();
-    const int64_t objectId = plat::field<int64_t>(event.data, "ObjectID", 0);
+    const std::optional<int64_t> objectId = objectIdOf(event);
     const int64_t privateId = plat::field<int64_t>(event.data, "PrivateID", 0);
     if (debug_) plat::logInfof("IDEvent: dispatch {}", event.data.dump());
 
-    auto pair = oidlisteners_.find(pairKey(objectId, privateId));
-    if (pair != oidlisteners_.end()) {
+    auto pair = oidlisteners_.find({objectId.value_or(0), privateId});
+    if (pair != oidlisteners_.end() && !pair->second.empty()) {
         event.target = owner_;
-        dispatchEntries(pair->second, event);
+        dispatchStopping(pair->second, event);
     }
-    if (!hasObject) return;
-    auto cate = cidlisteners_.find(resolver()(objectId));
-    if (cate != cidlisteners_.end()) {
+    if (!objectId) return;
+    auto cate = cidlisteners_.find(resolver()(*objectId));
+    if (cate != cidlisteners_.end() && !cate->second.empty()) {
         event.target = owner_;
-        dispatchEntries(cate->second, event);
+        dispatchStopping(cate->second, event);
     }
-}
-
-std::optional<plat::ListenerHandle> IDEvent::removeObjectIDEventListener(int64_t objectId, int64_t privateId,
-                                                                         const plat::ListenerHandle& handle) {
-    return removeFrom(oidlisteners_, pairKey(objectId, privateId), handle);
 }
 
 std::optional<plat::ListenerHandle> IDEvent::removeObjectIDEventListenerByTag(int64_t objectId, int64_t privateId,
                                                                               const std::string& tag) {
-    return removeTagFrom(oidlisteners_, pairKey(objectId, privateId), tag);
-}
-
-std::optional<plat::ListenerHandle> IDEvent::removeCateIDEventListener(int64_t cateId,
-                                                                       const plat::ListenerHandle& handle) {
-    return removeFrom(cidlisteners_, cateId, handle);
+    return removeTagFrom(oidlisteners_, Pair{objectId, privateId}, tag);
 }
 
 std::optional<plat::ListenerHandle> IDEvent::removeCateIDEventListenerByTag(int64_t cateId, const std::string& tag) {
@@ -100,8 +80,7 @@ std::optional<plat::ListenerHandle> IDEvent::removeCateIDEventListenerByTag(int6
 }
 
 void IDEvent::removeAllEventListenersForObjectID(int64_t objectId, int64_t privateId) {
-    // Groups are emptied, never erased: a dispatch may be walking this one.
-    if (auto g = oidlisteners_.find(pairKey(objectId, privateId)); g != oidlisteners_.end()) g->second.clear();
+    if (auto g = oidlisteners_.find({objectId, privateId}); g != oidlisteners_.end()) g->second.clear();
 }
 
 void IDEvent::removeAllEventListenersForCateID(int64_t cateId) {
@@ -115,9 +94,13 @@ void IDEvent::removeAllIDEventListeners() {
 
 void IDEvent::dumpAllIDEventListeners() const {
     for (auto& [key, group] : oidlisteners_)
-        for (auto& [h, e] : group) plat::logInfof("IDEvent: object {} handle {}", key, h);
+        group.forEach([&](const StoppingListeners::Entry& e) {
+            plat::logInfof("IDEvent: object {} handle {}", pairKey(key.first, key.second), e.handle);
+        });
     for (auto& [key, group] : cidlisteners_)
-        for (auto& [h, e] : group) plat::logInfof("IDEvent: category {} handle {}", key, h);
+        group.forEach([&](const StoppingListeners::Entry& e) {
+            plat::logInfof("IDEvent: category {} handle {}", key, e.handle);
+        });
 }
 
 WithIDEvent::WithIDEvent(const void* owner)

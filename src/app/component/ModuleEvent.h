@@ -1,20 +1,22 @@
 #pragma once
-// One list of listeners per manager. A dispatch calls the listeners in no
-// defined order; a listener that returns false stops it.
+// One list of listeners per manager, called in registration order; a
+// listener that returns false stops the dispatch. A listener is heard until
+// its subscription ends.
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
 
 #include "platform/core/Event.h"
+#include "platform/core/ListenerList.h"
 
 namespace varo {
 
 // Listeners of ModuleEvent and IDEvent: false stops the dispatch. A listener
 // that returns nothing never stops it.
 using StoppingListener = std::function<bool(plat::Event&)>;
+using StoppingListeners = plat::ListenerList<StoppingListener>;
 
 template <class F>
 StoppingListener asStoppingListener(F&& f) {
@@ -28,57 +30,34 @@ StoppingListener asStoppingListener(F&& f) {
     }
 }
 
-struct ListenerEntry {
-    StoppingListener listener;
-    std::string tag;
-};
-
-// The counter behind a handle's decimal text; none for other text.
-std::optional<uint64_t> handleNumber(const plat::ListenerHandle& handle);
-// Calls the entries in handle order until one returns false (then false).
-bool dispatchEntries(std::map<uint64_t, ListenerEntry>& entries, plat::Event& event);
-
-// Handles are the decimal text of a counter incremented before each
-// addition, never reused.
-class ListenerList {
-public:
-    plat::ListenerHandle add(StoppingListener listener, const std::string& tag);
-    std::optional<plat::ListenerHandle> remove(const plat::ListenerHandle& handle);
-    std::optional<plat::ListenerHandle> removeByTag(const std::string& tag);
-    void clear() { entries_.clear(); }
-    bool empty() const { return entries_.empty(); }
-    size_t size() const { return entries_.size(); }
-    // Calls the listeners; false when one of them stopped the dispatch.
-    bool dispatch(plat::Event& event);
-
-private:
-    std::map<uint64_t, ListenerEntry> entries_;  // keyed by the counter
-    uint64_t handleIndex_ = 0;
-    friend class IDEvent;
-};
+// Calls the listeners until one returns false (then false).
+bool dispatchStopping(StoppingListeners& listeners, plat::Event& event);
 
 class ModuleEvent {
 public:
     static constexpr const char* kName = "app.component.ModuleEvent";
     explicit ModuleEvent(const void* owner) : owner_(owner) {}
 
+    // Handles are the decimal text of a counter incremented before each
+    // addition ("1", "2", ...), never reused.
     template <class F>
-    plat::ListenerHandle addModuleEventListener(F&& listener, const std::string& tag = {}) {
-        return add(asStoppingListener(std::forward<F>(listener)), tag);
+    plat::Subscription addModuleEventListener(F&& listener, std::string tag = {}) {
+        return add(asStoppingListener(std::forward<F>(listener)), std::move(tag));
     }
     void dispatchModuleEvent(plat::Event& event);
     void dispatchModuleEvent(plat::Event&& event) { dispatchModuleEvent(event); }
-    std::optional<plat::ListenerHandle> removeModuleEventListener(const plat::ListenerHandle& handle);
+    // The handle of the oldest listener with the tag, removed.
     std::optional<plat::ListenerHandle> removeModuleEventListenerByTag(const std::string& tag);
     void removeAllModuleEventListeners();
     size_t moduleEventListenerCount() const { return listeners_.size(); }
     void setDebugEnabled(bool enabled) { debug_ = enabled; }
 
 private:
-    plat::ListenerHandle add(StoppingListener listener, const std::string& tag);
+    plat::Subscription add(StoppingListener listener, std::string tag);
 
     const void* owner_;
-    ListenerList listeners_;
+    StoppingListeners listeners_;
+    uint64_t listenerHandleIndex_ = 0;
     bool debug_ = false;
 };
 
@@ -89,14 +68,11 @@ public:
     explicit WithModuleEvent(const void* owner);
 
     template <class F>
-    plat::ListenerHandle addModuleEventListener(F&& listener, const std::string& tag = {}) {
-        return moduleEvent_->addModuleEventListener(std::forward<F>(listener), tag);
+    plat::Subscription addModuleEventListener(F&& listener, std::string tag = {}) {
+        return moduleEvent_->addModuleEventListener(std::forward<F>(listener), std::move(tag));
     }
     void dispatchModuleEvent(plat::Event& event) { moduleEvent_->dispatchModuleEvent(event); }
     void dispatchModuleEvent(plat::Event&& event) { moduleEvent_->dispatchModuleEvent(event); }
-    std::optional<plat::ListenerHandle> removeModuleEventListener(const plat::ListenerHandle& h) {
-        return moduleEvent_->removeModuleEventListener(h);
-    }
     std::optional<plat::ListenerHandle> removeModuleEventListenerByTag(const std::string& tag) {
         return moduleEvent_->removeModuleEventListenerByTag(tag);
     }

@@ -9,793 +9,698 @@ namespace varo {
 namespace {
 
 const std::map<std::string_view, NameTable>& nameTables() {
-    using namespace WholeDefine;
     static const std::map<std::string_view, NameTable> tables{
         {"QueueType",
-         {
-             {"NoDefineQue", QueueType::NoDefineQue},
-             {"BuildingProQue", QueueType::BuildingProQue},
-             {"ArmyProQue", QueueType::ArmyProQue},
-             {"TechProQue", QueueType::TechProQue},
-             {"TrapProQue", QueueType::TrapProQue},
-             {"EquipMergeProQue", QueueType::EquipMergeProQue},
-             {"MarchQue", QueueType::MarchQue},
-             {"CureProQue", QueueType::CureProQue},
-             {"OnlineQuestProQue", QueueType::OnlineQuestProQue},
-             {"DailyQuestProQue", QueueType::DailyQuestProQue},
-             {"AllianceQuestProQue", QueueType::AllianceQuestProQue},
-             {"ArmoredProQue", QueueType::ArmoredProQue},
-             {"AirharborProQue", QueueType::AirharborProQue},
-             {"ArmyCureProQue", QueueType::ArmyCureProQue},
-             {"ArmoredCureProQue", QueueType::ArmoredCureProQue},
-             {"AirharborCureProQue", QueueType::AirharborCureProQue},
-             {"MoonBayProQue", QueueType::MoonBayProQue},
-             {"TaiTanRepair", QueueType::TaiTanRepair},
-             {"BunkerProtectQue", QueueType::BunkerProtectQue},
-             {"SkillUseProQue", QueueType::SkillUseProQue},
-             {"SkillCDQue", QueueType::SkillCDQue},
-             {"FortressQue", QueueType::FortressQue},
-             {"BatteryCureQue", QueueType::BatteryCureQue},
-         }},
+         [] {
+             using namespace WholeDefine::QueueType;
+             return NameTable{VARO_NAMED(NoDefineQue),
+                              VARO_NAMED(BuildingProQue),
+                              VARO_NAMED(ArmyProQue),
+                              VARO_NAMED(TechProQue),
+                              VARO_NAMED(TrapProQue),
+                              VARO_NAMED(EquipMergeProQue),
+                              VARO_NAMED(MarchQue),
+                              VARO_NAMED(CureProQue),
+                              VARO_NAMED(OnlineQuestProQue),
+                              VARO_NAMED(DailyQuestProQue),
+                              VARO_NAMED(AllianceQuestProQue),
+                              VARO_NAMED(ArmoredProQue),
+                              VARO_NAMED(AirharborProQue),
+                              VARO_NAMED(ArmyCureProQue),
+                              VARO_NAMED(ArmoredCureProQue),
+                              VARO_NAMED(AirharborCureProQue),
+                              VARO_NAMED(MoonBayProQue),
+                              VARO_NAMED(TaiTanRepair),
+                              VARO_NAMED(BunkerProtectQue),
+                              VARO_NAMED(SkillUseProQue),
+                              VARO_NAMED(SkillCDQue),
+                              VARO_NAMED(FortressQue),
+                              VARO_NAMED(BatteryCureQue)};
+         }()},
         {"ProductionMode",
-         {
-             {"PM_Resources", ProductionMode::PM_Resources},
-             {"PM_Instant", ProductionMode::PM_Instant},
-             {"PM_Replace", ProductionMode::PM_Replace},
-         }},
+         [] {
+             using namespace WholeDefine::ProductionMode;
+             return NameTable{VARO_NAMED(PM_Resources), VARO_NAMED(PM_Instant), VARO_NAMED(PM_Replace)};
+         }()},
         {"Colors",
-         {
-             {"WHITE", Colors::WHITE},
-             {"GREEN", Colors::GREEN},
-             {"BLUE", Colors::BLUE},
-             {"PURPLE", Colors::PURPLE},
-             {"ORANGE", Colors::ORANGE},
-             {"RED", Colors::RED},
-         }},
+         [] {
+             using namespace WholeDefine::Colors;
+             return NameTable{VARO_NAMED(WHITE),  VARO_NAMED(GREEN),  VARO_NAMED(BLUE),
+                              VARO_NAMED(PURPLE), VARO_NAMED(ORANGE), VARO_NAMED(RED)};
+         }()},
         {"TaskStates",
-         {
-             {"Waitting", TaskStates::Waitting},
-             {"CanStart", TaskStates::CanStart},
-             {"Starting", TaskStates::Starting},
-             {"Collect", TaskStates::Collect},
-             {"AutoComplete", TaskStates::AutoComplete},
-         }},
+         [] {
+             using namespace WholeDefine::TaskStates;
+             return NameTable{VARO_NAMED(Waitting), VARO_NAMED(CanStart), VARO_NAMED(Starting), VARO_NAMED(Collect),
+                              VARO_NAMED(AutoComplete)};
+         }()},
         {"EmpireTaskStates",
-         {
-             {"PendingQuest", EmpireTaskStates::PendingQuest},
-             {"FinishQuest", EmpireTaskStates::FinishQuest},
-             {"ClaimQuest", EmpireTaskStates::ClaimQuest},
-             {"Expired", EmpireTaskStates::Expired},
-             {"LockQuest", EmpireTaskStates::LockQuest},
-         }},
+         [] {
+             using namespace WholeDefine::EmpireTaskStates;
+             return NameTable{VARO_NAMED(PendingQuest), VARO_NAMED(FinishQuest), VARO_NAMED(ClaimQuest),
+                              VARO_NAMED(Expired), VARO_NAMED(LockQuest)};
+         }()},
         {"EmpireTaskKinds",
-         {
-             {"construction", EmpireTaskKinds::construction},
-             {"technology", EmpireTaskKinds::technology},
-             {"collection", EmpireTaskKinds::collection},
-             {"fight", EmpireTaskKinds::fight},
-         }},
+         [] {
+             using namespace WholeDefine::EmpireTaskKinds;
+             return NameTable{VARO_NAMED(construction), VARO_NAMED(technology), VARO_NAMED(collection),
+                              VARO_NAMED(fight)};
+         }()},
         {"GemDown_Cate",
-         {
-             {"DownCate_Err", GemDown_Cate::DownCate_Err},
-             {"Down_Normal", GemDown_Cate::Down_Normal},
-             {"Down_Primary", GemDown_Cate::Down_Primary},
-             {"Down_Middle", GemDown_Cate::Down_Middle},
-             {"Down_High", GemDown_Cate::Down_High},
-         }},
+         [] {
+             using namespace WholeDefine::GemDown_Cate;
+             return NameTable{VARO_NAMED(DownCate_Err), VARO_NAMED(Down_Normal), VARO_NAMED(Down_Primary),
+                              VARO_NAMED(Down_Middle), VARO_NAMED(Down_High)};
+         }()},
         {"AllianceDetailTabs",
-         {
-             {"Normal_AS", AllianceDetailTabs::Normal_AS},
-             {"Combat_AS", AllianceDetailTabs::Combat_AS},
-             {"Treasures_AS", AllianceDetailTabs::Treasures_AS},
-             {"General_AS", AllianceDetailTabs::General_AS},
-             {"SpeedUp_AS", AllianceDetailTabs::SpeedUp_AS},
-             {"Resources_AS", AllianceDetailTabs::Resources_AS},
-         }},
+         [] {
+             using namespace WholeDefine::AllianceDetailTabs;
+             return NameTable{VARO_NAMED(Normal_AS),  VARO_NAMED(Combat_AS),  VARO_NAMED(Treasures_AS),
+                              VARO_NAMED(General_AS), VARO_NAMED(SpeedUp_AS), VARO_NAMED(Resources_AS)};
+         }()},
         {"DetailTabs",
-         {
-             {"Special_S", DetailTabs::Special_S},
-             {"ResChest_S", DetailTabs::ResChest_S},
-             {"SpeedUp_S", DetailTabs::SpeedUp_S},
-             {"War_S", DetailTabs::War_S},
-             {"Treasure_S", DetailTabs::Treasure_S},
-         }},
+         [] {
+             using namespace WholeDefine::DetailTabs;
+             return NameTable{VARO_NAMED(Special_S), VARO_NAMED(ResChest_S), VARO_NAMED(SpeedUp_S), VARO_NAMED(War_S),
+                              VARO_NAMED(Treasure_S)};
+         }()},
         {"Hero_Cate",
-         {
-             {"Attack_Cate", Hero_Cate::Attack_Cate},
-             {"Production_Cate", Hero_Cate::Production_Cate},
-             {"Defense_Cate", Hero_Cate::Defense_Cate},
-         }},
+         [] {
+             using namespace WholeDefine::Hero_Cate;
+             return NameTable{VARO_NAMED(Attack_Cate), VARO_NAMED(Production_Cate), VARO_NAMED(Defense_Cate)};
+         }()},
         {"EquipCate",
-         {
-             {"Weapon", EquipCate::Weapon},
-             {"Helmet", EquipCate::Helmet},
-             {"Armor", EquipCate::Armor},
-             {"FootArmor", EquipCate::FootArmor},
-             {"Accessory", EquipCate::Accessory},
-         }},
+         [] {
+             using namespace WholeDefine::EquipCate;
+             return NameTable{VARO_NAMED(Weapon), VARO_NAMED(Helmet), VARO_NAMED(Armor), VARO_NAMED(FootArmor),
+                              VARO_NAMED(Accessory)};
+         }()},
         {"GemCate",
-         {
-             {"resBuff", GemCate::resBuff},
-             {"attack", GemCate::attack},
-             {"defend", GemCate::defend},
-             {"speed", GemCate::speed},
-             {"special", GemCate::special},
-         }},
+         [] {
+             using namespace WholeDefine::GemCate;
+             return NameTable{VARO_NAMED(resBuff), VARO_NAMED(attack), VARO_NAMED(defend), VARO_NAMED(speed),
+                              VARO_NAMED(special)};
+         }()},
         {"TroopType",
-         {
-             {"Infantry", TroopType::Infantry},
-             {"Cavalry", TroopType::Cavalry},
-             {"Ranged", TroopType::Ranged},
-             {"Siege", TroopType::Siege},
-             {"Trap", TroopType::Trap},
-             {"TaiTan", TroopType::TaiTan},
-         }},
+         [] {
+             using namespace WholeDefine::TroopType;
+             return NameTable{VARO_NAMED(Infantry), VARO_NAMED(Cavalry), VARO_NAMED(Ranged),
+                              VARO_NAMED(Siege),    VARO_NAMED(Trap),    VARO_NAMED(TaiTan)};
+         }()},
         {"City_Position",
-         {
-             {"Civilian", City_Position::Civilian},
-             {"Commander", City_Position::Commander},
-             {"Aediles", City_Position::Aediles},
-             {"Vindicator", City_Position::Vindicator},
-         }},
+         [] {
+             using namespace WholeDefine::City_Position;
+             return NameTable{VARO_NAMED(Civilian), VARO_NAMED(Commander), VARO_NAMED(Aediles), VARO_NAMED(Vindicator)};
+         }()},
         {"BelongType",
-         {
-             {"BELONG_ProQue", BelongType::BELONG_ProQue},
-             {"BELONG_Construction", BelongType::BELONG_Construction},
-             {"BELONG_Equip", BelongType::BELONG_Equip},
-             {"BELONG_CityPostion", BelongType::BELONG_CityPostion},
-         }},
+         [] {
+             using namespace WholeDefine::BelongType;
+             return NameTable{VARO_NAMED(BELONG_ProQue), VARO_NAMED(BELONG_Construction), VARO_NAMED(BELONG_Equip),
+                              VARO_NAMED(BELONG_CityPostion)};
+         }()},
         {"MapBlockCate",
-         {
-             {"Block_err", MapBlockCate::Block_err},
-             {"InnerCityBlock", MapBlockCate::InnerCityBlock},
-             {"SuburbsBlock", MapBlockCate::SuburbsBlock},
-             {"Block_Ldle", MapBlockCate::Block_Ldle},
-             {"Block_Resources", MapBlockCate::Block_Resources},
-             {"Block_Monster", MapBlockCate::Block_Monster},
-             {"Block_City", MapBlockCate::Block_City},
-             {"Block_NPCCity", MapBlockCate::Block_NPCCity},
-             {"Block_BeStationed", MapBlockCate::Block_BeStationed},
-             {"Block_ProtectBlock", MapBlockCate::Block_ProtectBlock},
-             {"Block_Throne", MapBlockCate::Block_Throne},
-             {"Block_ThroneBarracks", MapBlockCate::Block_ThroneBarracks},
-             {"Block_Monster_Time", MapBlockCate::Block_Monster_Time},
-             {"Block_Throne_NPC", MapBlockCate::Block_Throne_NPC},
-             {"Block_Fortress", MapBlockCate::Block_Fortress},
-             {"Block_FortressProtected", MapBlockCate::Block_FortressProtected},
-             {"block_turret", MapBlockCate::block_turret},
-         }},
+         [] {
+             using namespace WholeDefine::MapBlockCate;
+             return NameTable{VARO_NAMED(Block_err),          VARO_NAMED(InnerCityBlock),
+                              VARO_NAMED(SuburbsBlock),       VARO_NAMED(Block_Ldle),
+                              VARO_NAMED(Block_Resources),    VARO_NAMED(Block_Monster),
+                              VARO_NAMED(Block_City),         VARO_NAMED(Block_NPCCity),
+                              VARO_NAMED(Block_BeStationed),  VARO_NAMED(Block_ProtectBlock),
+                              VARO_NAMED(Block_Throne),       VARO_NAMED(Block_ThroneBarracks),
+                              VARO_NAMED(Block_Monster_Time), VARO_NAMED(Block_Throne_NPC),
+                              VARO_NAMED(Block_Fortress),     VARO_NAMED(Block_FortressProtected),
+                              VARO_NAMED(block_turret)};
+         }()},
         {"BattleQueue_Cate",
-         {
-             {"BattleQueue_Err", BattleQueue_Cate::BattleQueue_Err},
-             {"BattleQueue_Battle", BattleQueue_Cate::BattleQueue_Battle},
-             {"BattleQueue_Help", BattleQueue_Cate::BattleQueue_Help},
-             {"BattleQueue_BackCity", BattleQueue_Cate::BattleQueue_BackCity},
-             {"BattleQueue_AllianceBattle", BattleQueue_Cate::BattleQueue_AllianceBattle},
-             {"BattleQueue_AllianceHelp", BattleQueue_Cate::BattleQueue_AllianceHelp},
-             {"BattleQueue_GatherResource", BattleQueue_Cate::BattleQueue_GatherResource},
-             {"BattleQueue_BeStationed", BattleQueue_Cate::BattleQueue_BeStationed},
-             {"BattleQueue_Business", BattleQueue_Cate::BattleQueue_Business},
-             {"BattleQueue_Protect", BattleQueue_Cate::BattleQueue_Protect},
-             {"BattleQueue_PVE", BattleQueue_Cate::BattleQueue_PVE},
-             {"BattleQueue_FortressStationed", BattleQueue_Cate::BattleQueue_FortressStationed},
-         }},
+         [] {
+             using namespace WholeDefine::BattleQueue_Cate;
+             return NameTable{VARO_NAMED(BattleQueue_Err),
+                              VARO_NAMED(BattleQueue_Battle),
+                              VARO_NAMED(BattleQueue_Help),
+                              VARO_NAMED(BattleQueue_BackCity),
+                              VARO_NAMED(BattleQueue_AllianceBattle),
+                              VARO_NAMED(BattleQueue_AllianceHelp),
+                              VARO_NAMED(BattleQueue_GatherResource),
+                              VARO_NAMED(BattleQueue_BeStationed),
+                              VARO_NAMED(BattleQueue_Business),
+                              VARO_NAMED(BattleQueue_Protect),
+                              VARO_NAMED(BattleQueue_PVE),
+                              VARO_NAMED(BattleQueue_FortressStationed)};
+         }()},
         {"TaskClass",
-         {
-             {"KILL_MONSTER", TaskClass::KILL_MONSTER},
-             {"COLLECT_GOOD", TaskClass::COLLECT_GOOD},
-             {"FINISH_COUNT", TaskClass::FINISH_COUNT},
-             {"EVENT_LEVEL", TaskClass::EVENT_LEVEL},
-             {"EVENT_UNLOCK", TaskClass::EVENT_UNLOCK},
-             {"PICK_RES", TaskClass::PICK_RES},
-             {"GRAB_RES", TaskClass::GRAB_RES},
-             {"CURE_ARMY", TaskClass::CURE_ARMY},
-             {"PRODUCE_ARMY", TaskClass::PRODUCE_ARMY},
-             {"PRODUCE_TRAP", TaskClass::PRODUCE_TRAP},
-             {"KILL_ARMY", TaskClass::KILL_ARMY},
-             {"BUILDING_COUNT", TaskClass::BUILDING_COUNT},
-         }},
+         [] {
+             using namespace WholeDefine::TaskClass;
+             return NameTable{VARO_NAMED(KILL_MONSTER), VARO_NAMED(COLLECT_GOOD), VARO_NAMED(FINISH_COUNT),
+                              VARO_NAMED(EVENT_LEVEL),  VARO_NAMED(EVENT_UNLOCK), VARO_NAMED(PICK_RES),
+                              VARO_NAMED(GRAB_RES),     VARO_NAMED(CURE_ARMY),    VARO_NAMED(PRODUCE_ARMY),
+                              VARO_NAMED(PRODUCE_TRAP), VARO_NAMED(KILL_ARMY),    VARO_NAMED(BUILDING_COUNT)};
+         }()},
         {"Vip_cate",
-         {
-             {"DailyQuestsCount", Vip_cate::DailyQuestsCount},
-             {"AllianceQuestCount", Vip_cate::AllianceQuestCount},
-             {"DailyQuestAutoComplete", Vip_cate::DailyQuestAutoComplete},
-             {"AllianceQuestAutoComplete", Vip_cate::AllianceQuestAutoComplete},
-             {"BuildingSpeedUp", Vip_cate::BuildingSpeedUp},
-         }},
+         [] {
+             using namespace WholeDefine::Vip_cate;
+             return NameTable{VARO_NAMED(DailyQuestsCount), VARO_NAMED(AllianceQuestCount),
+                              VARO_NAMED(DailyQuestAutoComplete), VARO_NAMED(AllianceQuestAutoComplete),
+                              VARO_NAMED(BuildingSpeedUp)};
+         }()},
         {"MailType",
-         {
-             {"ALL_MAIL", MailType::ALL_MAIL},
-             {"PERSON_MAIL", MailType::PERSON_MAIL},
-             {"BATTLE_MAIL", MailType::BATTLE_MAIL},
-             {"NOTICE_MAIL", MailType::NOTICE_MAIL},
-         }},
+         [] {
+             using namespace WholeDefine::MailType;
+             return NameTable{VARO_NAMED(ALL_MAIL), VARO_NAMED(PERSON_MAIL), VARO_NAMED(BATTLE_MAIL),
+                              VARO_NAMED(NOTICE_MAIL)};
+         }()},
         {"MessageType",
-         {
-             {"NOT_MESSAGE", MessageType::NOT_MESSAGE},
-             {"MAIL_CHAT", MessageType::MAIL_CHAT},
-             {"MAIL_SYSTEM", MessageType::MAIL_SYSTEM},
-             {"MAIL_ITEM", MessageType::MAIL_ITEM},
-             {"MAIL_INVESTIGATE", MessageType::MAIL_INVESTIGATE},
-             {"MAIL_EARLYWARN", MessageType::MAIL_EARLYWARN},
-             {"MAIL_THRONE_WAR", MessageType::MAIL_THRONE_WAR},
-             {"MAIL_SOLO_EVENT_RANK", MessageType::MAIL_SOLO_EVENT_RANK},
-             {"MAIL_ALLIANCE_EVENT_RANK", MessageType::MAIL_ALLIANCE_EVENT_RANK},
-             {"MAIL_SOLO_EVENT_GOAL", MessageType::MAIL_SOLO_EVENT_GOAL},
-             {"MAIL_ALLIANCE_EVENT_GOAL", MessageType::MAIL_ALLIANCE_EVENT_GOAL},
-             {"MAIL_BATTLE_RESULT", MessageType::MAIL_BATTLE_RESULT},
-             {"MAIL_ALLIANCE_EVENT_MSG", MessageType::MAIL_ALLIANCE_EVENT_MSG},
-             {"MAIL_HERO_RELEASE", MessageType::MAIL_HERO_RELEASE},
-             {"MAIL_HERO_RESCUE", MessageType::MAIL_HERO_RESCUE},
-             {"MAIL_HERO_FLEE", MessageType::MAIL_HERO_FLEE},
-             {"MAIL_HERO_DEATH", MessageType::MAIL_HERO_DEATH},
-             {"MAIL_ALLIANCE_REVENUE", MessageType::MAIL_ALLIANCE_REVENUE},
-             {"MAIL_INVESTIGATE_EARLYWAPEN", MessageType::MAIL_INVESTIGATE_EARLYWAPEN},
-             {"MAIL_GATHER", MessageType::MAIL_GATHER},
-             {"MAIL_ALLIANCE_DECLARE", MessageType::MAIL_ALLIANCE_DECLARE},
-             {"MAIL_CANCEL_ALLIANCE_DECLARE", MessageType::MAIL_CANCEL_ALLIANCE_DECLARE},
-             {"MAIL_ALLIANCE_HELP", MessageType::MAIL_ALLIANCE_HELP},
-             {"MAIL_TROOP_DEATH", MessageType::MAIL_TROOP_DEATH},
-             {"MAIL_ADD_EQUIPMENT", MessageType::MAIL_ADD_EQUIPMENT},
-             {"MAIL_GETGOLD_GIFT", MessageType::MAIL_GETGOLD_GIFT},
-             {"MAIL_SYN_BATTLE", MessageType::MAIL_SYN_BATTLE},
-             {"MAIL_HERO_BECAPTURED", MessageType::MAIL_HERO_BECAPTURED},
-             {"MAIL_HERO_CAPTURED", MessageType::MAIL_HERO_CAPTURED},
-             {"MAIL_CANCEL_ALLIANCE_HELP", MessageType::MAIL_CANCEL_ALLIANCE_HELP},
-             {"MAIL_SEND_DEFAULT_ITEM", MessageType::MAIL_SEND_DEFAULT_ITEM},
-             {"MAIL_VERSION", MessageType::MAIL_VERSION},
-             {"MAIL_RANSOM", MessageType::MAIL_RANSOM},
-             {"MAIL_THRONE_TAX", MessageType::MAIL_THRONE_TAX},
-             {"MAIL_CHANGENAME", MessageType::MAIL_CHANGENAME},
-             {"MAIL_HERORASOM", MessageType::MAIL_HERORASOM},
-             {"MAIL_THRONE_MEDAL_OF_HONOR", MessageType::MAIL_THRONE_MEDAL_OF_HONOR},
-             {"MAIL_MONTHCARD", MessageType::MAIL_MONTHCARD},
-             {"MAIL_ZERG_ALLIANCE_RANK", MessageType::MAIL_ZERG_ALLIANCE_RANK},
-             {"MAIL_ZERG_SOLO_RANK", MessageType::MAIL_ZERG_SOLO_RANK},
-             {"MAIL_ZERG_GOAL", MessageType::MAIL_ZERG_GOAL},
-             {"MAIL_LUCKY_DRAW_COUNT_REWARD", MessageType::MAIL_LUCKY_DRAW_COUNT_REWARD},
-             {"MAIL_BEBLACKMAIL", MessageType::MAIL_BEBLACKMAIL},
-             {"MAIL_RED_PACK_TIME_OUT", MessageType::MAIL_RED_PACK_TIME_OUT},
-             {"MAIL_VOUCHER_GIFT", MessageType::MAIL_VOUCHER_GIFT},
-             {"MAIL_MVIP_ENDED_REWARD", MessageType::MAIL_MVIP_ENDED_REWARD},
-             {"MAIL_MVIP_RANK_REWARD", MessageType::MAIL_MVIP_RANK_REWARD},
-             {"MAIL_TURRET_ATTACK_PLAYER", MessageType::MAIL_TURRET_ATTACK_PLAYER},
-             {"MAIL_TURRET_WILL_REMOVE", MessageType::MAIL_TURRET_WILL_REMOVE},
-         }},
+         [] {
+             using namespace WholeDefine::MessageType;
+             return NameTable{VARO_NAMED(NOT_MESSAGE),
+                              VARO_NAMED(MAIL_CHAT),
+                              VARO_NAMED(MAIL_SYSTEM),
+                              VARO_NAMED(MAIL_ITEM),
+                              VARO_NAMED(MAIL_INVESTIGATE),
+                              VARO_NAMED(MAIL_EARLYWARN),
+                              VARO_NAMED(MAIL_THRONE_WAR),
+                              VARO_NAMED(MAIL_SOLO_EVENT_RANK),
+                              VARO_NAMED(MAIL_ALLIANCE_EVENT_RANK),
+                              VARO_NAMED(MAIL_SOLO_EVENT_GOAL),
+                              VARO_NAMED(MAIL_ALLIANCE_EVENT_GOAL),
+                              VARO_NAMED(MAIL_BATTLE_RESULT),
+                              VARO_NAMED(MAIL_ALLIANCE_EVENT_MSG),
+                              VARO_NAMED(MAIL_HERO_RELEASE),
+                              VARO_NAMED(MAIL_HERO_RESCUE),
+                              VARO_NAMED(MAIL_HERO_FLEE),
+                              VARO_NAMED(MAIL_HERO_DEATH),
+                              VARO_NAMED(MAIL_ALLIANCE_REVENUE),
+                              VARO_NAMED(MAIL_INVESTIGATE_EARLYWAPEN),
+                              VARO_NAMED(MAIL_GATHER),
+                              VARO_NAMED(MAIL_ALLIANCE_DECLARE),
+                              VARO_NAMED(MAIL_CANCEL_ALLIANCE_DECLARE),
+                              VARO_NAMED(MAIL_ALLIANCE_HELP),
+                              VARO_NAMED(MAIL_TROOP_DEATH),
+                              VARO_NAMED(MAIL_ADD_EQUIPMENT),
+                              VARO_NAMED(MAIL_GETGOLD_GIFT),
+                              VARO_NAMED(MAIL_SYN_BATTLE),
+                              VARO_NAMED(MAIL_HERO_BECAPTURED),
+                              VARO_NAMED(MAIL_HERO_CAPTURED),
+                              VARO_NAMED(MAIL_CANCEL_ALLIANCE_HELP),
+                              VARO_NAMED(MAIL_SEND_DEFAULT_ITEM),
+                              VARO_NAMED(MAIL_VERSION),
+                              VARO_NAMED(MAIL_RANSOM),
+                              VARO_NAMED(MAIL_THRONE_TAX),
+                              VARO_NAMED(MAIL_CHANGENAME),
+                              VARO_NAMED(MAIL_HERORASOM),
+                              VARO_NAMED(MAIL_THRONE_MEDAL_OF_HONOR),
+                              VARO_NAMED(MAIL_MONTHCARD),
+                              VARO_NAMED(MAIL_ZERG_ALLIANCE_RANK),
+                              VARO_NAMED(MAIL_ZERG_SOLO_RANK),
+                              VARO_NAMED(MAIL_ZERG_GOAL),
+                              VARO_NAMED(MAIL_LUCKY_DRAW_COUNT_REWARD),
+                              VARO_NAMED(MAIL_BEBLACKMAIL),
+                              VARO_NAMED(MAIL_RED_PACK_TIME_OUT),
+                              VARO_NAMED(MAIL_VOUCHER_GIFT),
+                              VARO_NAMED(MAIL_MVIP_ENDED_REWARD),
+                              VARO_NAMED(MAIL_MVIP_RANK_REWARD),
+                              VARO_NAMED(MAIL_TURRET_ATTACK_PLAYER),
+                              VARO_NAMED(MAIL_TURRET_WILL_REMOVE)};
+         }()},
         {"activityLottery",
-         {
-             {"lotteryResult", activityLottery::lotteryResult},
-         }},
+         [] {
+             using namespace WholeDefine::activityLottery;
+             return NameTable{VARO_NAMED(lotteryResult)};
+         }()},
         {"activityTitleID",
-         {
-             {"luckyLottery", activityTitleID::luckyLottery},
-             {"newhand", activityTitleID::newhand},
-         }},
+         [] {
+             using namespace WholeDefine::activityTitleID;
+             return NameTable{VARO_NAMED(luckyLottery), VARO_NAMED(newhand)};
+         }()},
         {"allianceDonateState",
-         {
-             {"buff_342", allianceDonateState::buff_342},
-             {"buff_other", allianceDonateState::buff_other},
-         }},
+         [] {
+             using namespace WholeDefine::allianceDonateState;
+             return NameTable{VARO_NAMED(buff_342), VARO_NAMED(buff_other)};
+         }()},
         {"allianceDonateType",
-         {
-             {"Middle_Donate", allianceDonateType::Middle_Donate},
-             {"Super_Donate", allianceDonateType::Super_Donate},
-         }},
+         [] {
+             using namespace WholeDefine::allianceDonateType;
+             return NameTable{VARO_NAMED(Middle_Donate), VARO_NAMED(Super_Donate)};
+         }()},
         {"alliancePayType",
-         {
-             {"payActivety_type", alliancePayType::payActivety_type},
-             {"payattend_type", alliancePayType::payattend_type},
-             {"payFullReward_type", alliancePayType::payFullReward_type},
-             {"paySience_type", alliancePayType::paySience_type},
-         }},
+         [] {
+             using namespace WholeDefine::alliancePayType;
+             return NameTable{VARO_NAMED(payActivety_type), VARO_NAMED(payattend_type), VARO_NAMED(payFullReward_type),
+                              VARO_NAMED(paySience_type)};
+         }()},
         {"allianceSienceState",
-         {
-             {"activity_long", allianceSienceState::activity_long},
-         }},
+         [] {
+             using namespace WholeDefine::allianceSienceState;
+             return NameTable{VARO_NAMED(activity_long)};
+         }()},
         {"AttachmentStatus",
-         {
-             {"PROCESSOR", AttachmentStatus::PROCESSOR},
-             {"UNPROCESSOR", AttachmentStatus::UNPROCESSOR},
-         }},
+         [] {
+             using namespace WholeDefine::AttachmentStatus;
+             return NameTable{VARO_NAMED(PROCESSOR), VARO_NAMED(UNPROCESSOR)};
+         }()},
         {"batteryType",
-         {
-             {"antiaircraf", batteryType::antiaircraf},
-             {"grenade", batteryType::grenade},
-         }},
+         [] {
+             using namespace WholeDefine::batteryType;
+             return NameTable{VARO_NAMED(antiaircraf), VARO_NAMED(grenade)};
+         }()},
         {"BattleType",
-         {
-             {"Fortress", BattleType::Fortress},
-             {"FortressNPC", BattleType::FortressNPC},
-             {"TurretNPC", BattleType::TurretNPC},
-         }},
+         [] {
+             using namespace WholeDefine::BattleType;
+             return NameTable{VARO_NAMED(Fortress), VARO_NAMED(FortressNPC), VARO_NAMED(TurretNPC)};
+         }()},
         {"blockType",
-         {
-             {"monster_type", blockType::monster_type},
-             {"resource_type", blockType::resource_type},
-         }},
+         [] {
+             using namespace WholeDefine::blockType;
+             return NameTable{VARO_NAMED(monster_type), VARO_NAMED(resource_type)};
+         }()},
         {"buffType",
-         {
-             {"alliance_tech", buffType::alliance_tech},
-             {"city", buffType::city},
-             {"persion", buffType::persion},
-             {"world", buffType::world},
-         }},
+         [] {
+             using namespace WholeDefine::buffType;
+             return NameTable{VARO_NAMED(alliance_tech), VARO_NAMED(city), VARO_NAMED(persion), VARO_NAMED(world)};
+         }()},
         {"ChatCate",
-         {
-             {"Chat_AllianceHornMarquee", ChatCate::Chat_AllianceHornMarquee},
-             {"Chat_AllianceMember_ShareMail", ChatCate::Chat_AllianceMember_ShareMail},
-             {"Chat_BeHit", ChatCate::Chat_BeHit},
-             {"Chat_Demise", ChatCate::Chat_Demise},
-             {"Chat_FortressChange", ChatCate::Chat_FortressChange},
-             {"Chat_FortressDefence", ChatCate::Chat_FortressDefence},
-             {"Chat_FortressWarning", ChatCate::Chat_FortressWarning},
-             {"Chat_GetFortress", ChatCate::Chat_GetFortress},
-             {"Chat_Join", ChatCate::Chat_Join},
-             {"Chat_LostFortress", ChatCate::Chat_LostFortress},
-             {"Chat_LuckDraw_Faicaile6666", ChatCate::Chat_LuckDraw_Faicaile6666},
-             {"Chat_MonsterPoint", ChatCate::Chat_MonsterPoint},
-             {"Chat_Notice", ChatCate::Chat_Notice},
-             {"Chat_Out", ChatCate::Chat_Out},
-             {"Chat_Quit", ChatCate::Chat_Quit},
-             {"Chat_RedPack", ChatCate::Chat_RedPack},
-             {"Chat_system_RedPack", ChatCate::Chat_system_RedPack},
-             {"Chat_Throne_Begin", ChatCate::Chat_Throne_Begin},
-             {"Chat_Throne_King_Login", ChatCate::Chat_Throne_King_Login},
-             {"Chat_Throne_NPC_Begin_Attack", ChatCate::Chat_Throne_NPC_Begin_Attack},
-             {"Chat_Throne_NPC_Begin_Refresh", ChatCate::Chat_Throne_NPC_Begin_Refresh},
-             {"Chat_Throne_Win_NPC", ChatCate::Chat_Throne_Win_NPC},
-             {"Chat_Throne_Winner", ChatCate::Chat_Throne_Winner},
-             {"Chat_TurretAttackMarch", ChatCate::Chat_TurretAttackMarch},
-             {"Chat_TurretAttackPlayer", ChatCate::Chat_TurretAttackPlayer},
-             {"Chat_TurretBeAttack", ChatCate::Chat_TurretBeAttack},
-             {"Chat_TurretDestory", ChatCate::Chat_TurretDestory},
-             {"CompleteQuest", ChatCate::CompleteQuest},
-             {"GatherMaterial", ChatCate::GatherMaterial},
-             {"KillMonster", ChatCate::KillMonster},
-             {"KillSaveGem", ChatCate::KillSaveGem},
-             {"MergeEquipment", ChatCate::MergeEquipment},
-             {"MergeGemstone", ChatCate::MergeGemstone},
-             {"MergeMaterial", ChatCate::MergeMaterial},
-             {"OpenGem", ChatCate::OpenGem},
-             {"OpenMaterial", ChatCate::OpenMaterial},
-         }},
+         [] {
+             using namespace WholeDefine::ChatCate;
+             return NameTable{VARO_NAMED(Chat_AllianceHornMarquee),
+                              VARO_NAMED(Chat_AllianceMember_ShareMail),
+                              VARO_NAMED(Chat_BeHit),
+                              VARO_NAMED(Chat_Demise),
+                              VARO_NAMED(Chat_FortressChange),
+                              VARO_NAMED(Chat_FortressDefence),
+                              VARO_NAMED(Chat_FortressWarning),
+                              VARO_NAMED(Chat_GetFortress),
+                              VARO_NAMED(Chat_Join),
+                              VARO_NAMED(Chat_LostFortress),
+                              VARO_NAMED(Chat_LuckDraw_Faicaile6666),
+                              VARO_NAMED(Chat_MonsterPoint),
+                              VARO_NAMED(Chat_Notice),
+                              VARO_NAMED(Chat_Out),
+                              VARO_NAMED(Chat_Quit),
+                              VARO_NAMED(Chat_RedPack),
+                              VARO_NAMED(Chat_system_RedPack),
+                              VARO_NAMED(Chat_Throne_Begin),
+                              VARO_NAMED(Chat_Throne_King_Login),
+                              VARO_NAMED(Chat_Throne_NPC_Begin_Attack),
+                              VARO_NAMED(Chat_Throne_NPC_Begin_Refresh),
+                              VARO_NAMED(Chat_Throne_Win_NPC),
+                              VARO_NAMED(Chat_Throne_Winner),
+                              VARO_NAMED(Chat_TurretAttackMarch),
+                              VARO_NAMED(Chat_TurretAttackPlayer),
+                              VARO_NAMED(Chat_TurretBeAttack),
+                              VARO_NAMED(Chat_TurretDestory),
+                              VARO_NAMED(CompleteQuest),
+                              VARO_NAMED(GatherMaterial),
+                              VARO_NAMED(KillMonster),
+                              VARO_NAMED(KillSaveGem),
+                              VARO_NAMED(MergeEquipment),
+                              VARO_NAMED(MergeGemstone),
+                              VARO_NAMED(MergeMaterial),
+                              VARO_NAMED(OpenGem),
+                              VARO_NAMED(OpenMaterial)};
+         }()},
         {"ChatType",
-         {
-             {"COUNTRY_CHAT", ChatType::COUNTRY_CHAT},
-             {"MARQUEE_CHAT", ChatType::MARQUEE_CHAT},
-             {"PERSONAL_CHAT", ChatType::PERSONAL_CHAT},
-             {"SYSTEM_MESSAGE_CHAT", ChatType::SYSTEM_MESSAGE_CHAT},
-             {"UNION_CHAT", ChatType::UNION_CHAT},
-         }},
+         [] {
+             using namespace WholeDefine::ChatType;
+             return NameTable{VARO_NAMED(COUNTRY_CHAT), VARO_NAMED(MARQUEE_CHAT), VARO_NAMED(PERSONAL_CHAT),
+                              VARO_NAMED(SYSTEM_MESSAGE_CHAT), VARO_NAMED(UNION_CHAT)};
+         }()},
         {"ChestsColors",
-         {
-             {"BLUE", ChestsColors::BLUE},
-             {"GRAY", ChestsColors::GRAY},
-             {"GREEN", ChestsColors::GREEN},
-             {"ORANGE", ChestsColors::ORANGE},
-             {"PURPLE", ChestsColors::PURPLE},
-         }},
+         [] {
+             using namespace WholeDefine::ChestsColors;
+             return NameTable{VARO_NAMED(BLUE), VARO_NAMED(GRAY), VARO_NAMED(GREEN), VARO_NAMED(ORANGE),
+                              VARO_NAMED(PURPLE)};
+         }()},
         {"ChestsType",
-         {
-             {"AbandomTempChest", ChestsType::AbandomTempChest},
-             {"AcitveChest", ChestsType::AcitveChest},
-             {"DropChestGold", ChestsType::DropChestGold},
-             {"DropChestOpen", ChestsType::DropChestOpen},
-             {"freeChestOpen", ChestsType::freeChestOpen},
-             {"IntergralChestOpen", ChestsType::IntergralChestOpen},
-             {"OpenIndex5DropCell", ChestsType::OpenIndex5DropCell},
-         }},
+         [] {
+             using namespace WholeDefine::ChestsType;
+             return NameTable{VARO_NAMED(AbandomTempChest),  VARO_NAMED(AcitveChest),   VARO_NAMED(DropChestGold),
+                              VARO_NAMED(DropChestOpen),     VARO_NAMED(freeChestOpen), VARO_NAMED(IntergralChestOpen),
+                              VARO_NAMED(OpenIndex5DropCell)};
+         }()},
         {"CountryIntrusionID",
-         {
-             {"intrusion", CountryIntrusionID::intrusion},
-         }},
+         [] {
+             using namespace WholeDefine::CountryIntrusionID;
+             return NameTable{VARO_NAMED(intrusion)};
+         }()},
         {"DailyLoginCate",
-         {
-             {"DailyLogin_Bonus", DailyLoginCate::DailyLogin_Bonus},
-             {"DailyLogin_VIP", DailyLoginCate::DailyLogin_VIP},
-         }},
+         [] {
+             using namespace WholeDefine::DailyLoginCate;
+             return NameTable{VARO_NAMED(DailyLogin_Bonus), VARO_NAMED(DailyLogin_VIP)};
+         }()},
         {"designDrawingID",
-         {
-             {"GoldDesign", designDrawingID::GoldDesign},
-             {"starMoonBox", designDrawingID::starMoonBox},
-         }},
+         [] {
+             using namespace WholeDefine::designDrawingID;
+             return NameTable{VARO_NAMED(GoldDesign), VARO_NAMED(starMoonBox)};
+         }()},
         {"equipment_operate",
-         {
-             {"equipment", equipment_operate::equipment},
-             {"remove", equipment_operate::remove},
-         }},
+         [] {
+             using namespace WholeDefine::equipment_operate;
+             return NameTable{VARO_NAMED(equipment), VARO_NAMED(remove)};
+         }()},
         {"growup_plan",
-         {
-             {"STATUS_DONE_REWARD", growup_plan::STATUS_DONE_REWARD},
-             {"STATUS_GET_REWARD", growup_plan::STATUS_GET_REWARD},
-             {"STATUS_NOT_BUY", growup_plan::STATUS_NOT_BUY},
-         }},
+         [] {
+             using namespace WholeDefine::growup_plan;
+             return NameTable{VARO_NAMED(STATUS_DONE_REWARD), VARO_NAMED(STATUS_GET_REWARD),
+                              VARO_NAMED(STATUS_NOT_BUY)};
+         }()},
         {"guideID",
-         {
-             {"op_Accelerate", guideID::op_Accelerate},
-             {"op_AddSkill", guideID::op_AddSkill},
-             {"op_Alliance", guideID::op_Alliance},
-             {"op_alliancePay_64000", guideID::op_alliancePay_64000},
-             {"op_alliancePay_64001", guideID::op_alliancePay_64001},
-             {"op_alliancePay_64002", guideID::op_alliancePay_64002},
-             {"op_alliancePay_64003", guideID::op_alliancePay_64003},
-             {"op_alliancePay_64004", guideID::op_alliancePay_64004},
-             {"op_alliancePay_64005", guideID::op_alliancePay_64005},
-             {"op_alliancePay_64006", guideID::op_alliancePay_64006},
-             {"op_alliancePay_64007", guideID::op_alliancePay_64007},
-             {"op_alliancePay_64008", guideID::op_alliancePay_64008},
-             {"op_alliancePay_64009", guideID::op_alliancePay_64009},
-             {"op_alliancePay_64010", guideID::op_alliancePay_64010},
-             {"op_alliancePay_64011", guideID::op_alliancePay_64011},
-             {"op_alliancePay_64012", guideID::op_alliancePay_64012},
-             {"op_alliancePay_64013", guideID::op_alliancePay_64013},
-             {"op_alliancePay_64014", guideID::op_alliancePay_64014},
-             {"op_alliancePay_64015", guideID::op_alliancePay_64015},
-             {"op_alliancePay_64016", guideID::op_alliancePay_64016},
-             {"op_alliancePay_64017", guideID::op_alliancePay_64017},
-             {"op_alliancePay_64018", guideID::op_alliancePay_64018},
-             {"op_alliancePay_64019", guideID::op_alliancePay_64019},
-             {"op_BuildAcademy", guideID::op_BuildAcademy},
-             {"op_BuildAirfield", guideID::op_BuildAirfield},
-             {"op_BuildArmor", guideID::op_BuildArmor},
-             {"op_BuildBarrack", guideID::op_BuildBarrack},
-             {"op_BuildFarm", guideID::op_BuildFarm},
-             {"op_BuildForge", guideID::op_BuildForge},
-             {"op_BuildStone", guideID::op_BuildStone},
-             {"op_BuildThirdIn", guideID::op_BuildThirdIn},
-             {"op_ChangeHero", guideID::op_ChangeHero},
-             {"op_ChangeName", guideID::op_ChangeName},
-             {"op_CityWall", guideID::op_CityWall},
-             {"op_Embassy", guideID::op_Embassy},
-             {"op_EquipCard", guideID::op_EquipCard},
-             {"op_Expedition", guideID::op_Expedition},
-             {"op_Finish_Guide", guideID::op_Finish_Guide},
-             {"op_GetGift", guideID::op_GetGift},
-             {"op_GetMailReward", guideID::op_GetMailReward},
-             {"op_Goblin", guideID::op_Goblin},
-             {"op_Goblin_before", guideID::op_Goblin_before},
-             {"op_HeroExpAltar", guideID::op_HeroExpAltar},
-             {"op_HeroExpAltar_Finish", guideID::op_HeroExpAltar_Finish},
-             {"op_Institute_Finish", guideID::op_Institute_Finish},
-             {"op_ItemView", guideID::op_ItemView},
-             {"op_JoinAlliance", guideID::op_JoinAlliance},
-             {"op_JoinAlliance_2", guideID::op_JoinAlliance_2},
-             {"op_Loggingfield", guideID::op_Loggingfield},
-             {"op_Mail", guideID::op_Mail},
-             {"op_Market", guideID::op_Market},
-             {"op_MergeEquip", guideID::op_MergeEquip},
-             {"op_MoreBuild", guideID::op_MoreBuild},
-             {"op_ProductPlane", guideID::op_ProductPlane},
-             {"op_ProductTank", guideID::op_ProductTank},
-             {"op_ProductTroop", guideID::op_ProductTroop},
-             {"op_PVE_ClaimReward", guideID::op_PVE_ClaimReward},
-             {"op_PVE_Equipment", guideID::op_PVE_Equipment},
-             {"op_PVE_Money", guideID::op_PVE_Money},
-             {"op_PVE_Tech", guideID::op_PVE_Tech},
-             {"op_PveFive", guideID::op_PveFive},
-             {"op_PveFour", guideID::op_PveFour},
-             {"op_PveOne", guideID::op_PveOne},
-             {"op_PveThree", guideID::op_PveThree},
-             {"op_PveTwo", guideID::op_PveTwo},
-             {"op_ResearchTechnology", guideID::op_ResearchTechnology},
-             {"op_secretary_1_1", guideID::op_secretary_1_1},
-             {"op_secretary_1_2", guideID::op_secretary_1_2},
-             {"op_secretary_1_3", guideID::op_secretary_1_3},
-             {"op_secretary_1_4", guideID::op_secretary_1_4},
-             {"op_secretary_1_5", guideID::op_secretary_1_5},
-             {"op_secretary_1_6", guideID::op_secretary_1_6},
-             {"op_secretary_2_1", guideID::op_secretary_2_1},
-             {"op_secretary_2_2", guideID::op_secretary_2_2},
-             {"op_secretary_2_3", guideID::op_secretary_2_3},
-             {"op_secretary_2_4", guideID::op_secretary_2_4},
-             {"op_secretary_2_5", guideID::op_secretary_2_5},
-             {"op_secretary_2_6", guideID::op_secretary_2_6},
-             {"op_secretary_3_1", guideID::op_secretary_3_1},
-             {"op_secretary_3_2", guideID::op_secretary_3_2},
-             {"op_secretary_3_3", guideID::op_secretary_3_3},
-             {"op_secretary_3_4", guideID::op_secretary_3_4},
-             {"op_secretary_3_5", guideID::op_secretary_3_5},
-             {"op_secretary_3_6", guideID::op_secretary_3_6},
-             {"op_secretary_4_1", guideID::op_secretary_4_1},
-             {"op_secretary_4_2", guideID::op_secretary_4_2},
-             {"op_secretary_4_3", guideID::op_secretary_4_3},
-             {"op_secretary_4_4", guideID::op_secretary_4_4},
-             {"op_secretary_4_5", guideID::op_secretary_4_5},
-             {"op_secretary_4_6", guideID::op_secretary_4_6},
-             {"op_ShowHero", guideID::op_ShowHero},
-             {"op_Smithy_Finish", guideID::op_Smithy_Finish},
-             {"op_soldierLevelUp", guideID::op_soldierLevelUp},
-             {"op_Storehouse", guideID::op_Storehouse},
-             {"op_Taitan", guideID::op_Taitan},
-             {"op_TaskBtn", guideID::op_TaskBtn},
-             {"op_Upgrade_Castle", guideID::op_Upgrade_Castle},
-             {"op_UserItem", guideID::op_UserItem},
-             {"op_Villa_Finish", guideID::op_Villa_Finish},
-             {"op_WarHalls", guideID::op_WarHalls},
-             {"op_WarHalls_Finish", guideID::op_WarHalls_Finish},
-             {"op_Welcome", guideID::op_Welcome},
-         }},
+         [] {
+             using namespace WholeDefine::guideID;
+             return NameTable{VARO_NAMED(op_Accelerate),
+                              VARO_NAMED(op_AddSkill),
+                              VARO_NAMED(op_Alliance),
+                              VARO_NAMED(op_alliancePay_64000),
+                              VARO_NAMED(op_alliancePay_64001),
+                              VARO_NAMED(op_alliancePay_64002),
+                              VARO_NAMED(op_alliancePay_64003),
+                              VARO_NAMED(op_alliancePay_64004),
+                              VARO_NAMED(op_alliancePay_64005),
+                              VARO_NAMED(op_alliancePay_64006),
+                              VARO_NAMED(op_alliancePay_64007),
+                              VARO_NAMED(op_alliancePay_64008),
+                              VARO_NAMED(op_alliancePay_64009),
+                              VARO_NAMED(op_alliancePay_64010),
+                              VARO_NAMED(op_alliancePay_64011),
+                              VARO_NAMED(op_alliancePay_64012),
+                              VARO_NAMED(op_alliancePay_64013),
+                              VARO_NAMED(op_alliancePay_64014),
+                              VARO_NAMED(op_alliancePay_64015),
+                              VARO_NAMED(op_alliancePay_64016),
+                              VARO_NAMED(op_alliancePay_64017),
+                              VARO_NAMED(op_alliancePay_64018),
+                              VARO_NAMED(op_alliancePay_64019),
+                              VARO_NAMED(op_BuildAcademy),
+                              VARO_NAMED(op_BuildAirfield),
+                              VARO_NAMED(op_BuildArmor),
+                              VARO_NAMED(op_BuildBarrack),
+                              VARO_NAMED(op_BuildFarm),
+                              VARO_NAMED(op_BuildForge),
+                              VARO_NAMED(op_BuildStone),
+                              VARO_NAMED(op_BuildThirdIn),
+                              VARO_NAMED(op_ChangeHero),
+                              VARO_NAMED(op_ChangeName),
+                              VARO_NAMED(op_CityWall),
+                              VARO_NAMED(op_Embassy),
+                              VARO_NAMED(op_EquipCard),
+                              VARO_NAMED(op_Expedition),
+                              VARO_NAMED(op_Finish_Guide),
+                              VARO_NAMED(op_GetGift),
+                              VARO_NAMED(op_GetMailReward),
+                              VARO_NAMED(op_Goblin),
+                              VARO_NAMED(op_Goblin_before),
+                              VARO_NAMED(op_HeroExpAltar),
+                              VARO_NAMED(op_HeroExpAltar_Finish),
+                              VARO_NAMED(op_Institute_Finish),
+                              VARO_NAMED(op_ItemView),
+                              VARO_NAMED(op_JoinAlliance),
+                              VARO_NAMED(op_JoinAlliance_2),
+                              VARO_NAMED(op_Loggingfield),
+                              VARO_NAMED(op_Mail),
+                              VARO_NAMED(op_Market),
+                              VARO_NAMED(op_MergeEquip),
+                              VARO_NAMED(op_MoreBuild),
+                              VARO_NAMED(op_ProductPlane),
+                              VARO_NAMED(op_ProductTank),
+                              VARO_NAMED(op_ProductTroop),
+                              VARO_NAMED(op_PVE_ClaimReward),
+                              VARO_NAMED(op_PVE_Equipment),
+                              VARO_NAMED(op_PVE_Money),
+                              VARO_NAMED(op_PVE_Tech),
+                              VARO_NAMED(op_PveFive),
+                              VARO_NAMED(op_PveFour),
+                              VARO_NAMED(op_PveOne),
+                              VARO_NAMED(op_PveThree),
+                              VARO_NAMED(op_PveTwo),
+                              VARO_NAMED(op_ResearchTechnology),
+                              VARO_NAMED(op_secretary_1_1),
+                              VARO_NAMED(op_secretary_1_2),
+                              VARO_NAMED(op_secretary_1_3),
+                              VARO_NAMED(op_secretary_1_4),
+                              VARO_NAMED(op_secretary_1_5),
+                              VARO_NAMED(op_secretary_1_6),
+                              VARO_NAMED(op_secretary_2_1),
+                              VARO_NAMED(op_secretary_2_2),
+                              VARO_NAMED(op_secretary_2_3),
+                              VARO_NAMED(op_secretary_2_4),
+                              VARO_NAMED(op_secretary_2_5),
+                              VARO_NAMED(op_secretary_2_6),
+                              VARO_NAMED(op_secretary_3_1),
+                              VARO_NAMED(op_secretary_3_2),
+                              VARO_NAMED(op_secretary_3_3),
+                              VARO_NAMED(op_secretary_3_4),
+                              VARO_NAMED(op_secretary_3_5),
+                              VARO_NAMED(op_secretary_3_6),
+                              VARO_NAMED(op_secretary_4_1),
+                              VARO_NAMED(op_secretary_4_2),
+                              VARO_NAMED(op_secretary_4_3),
+                              VARO_NAMED(op_secretary_4_4),
+                              VARO_NAMED(op_secretary_4_5),
+                              VARO_NAMED(op_secretary_4_6),
+                              VARO_NAMED(op_ShowHero),
+                              VARO_NAMED(op_Smithy_Finish),
+                              VARO_NAMED(op_soldierLevelUp),
+                              VARO_NAMED(op_Storehouse),
+                              VARO_NAMED(op_Taitan),
+                              VARO_NAMED(op_TaskBtn),
+                              VARO_NAMED(op_Upgrade_Castle),
+                              VARO_NAMED(op_UserItem),
+                              VARO_NAMED(op_Villa_Finish),
+                              VARO_NAMED(op_WarHalls),
+                              VARO_NAMED(op_WarHalls_Finish),
+                              VARO_NAMED(op_Welcome)};
+         }()},
         {"heroState",
-         {
-             {"inmarch", heroState::inmarch},
-         }},
+         [] {
+             using namespace WholeDefine::heroState;
+             return NameTable{VARO_NAMED(inmarch)};
+         }()},
         {"IftarActivityState",
-         {
-             {"activity_active", IftarActivityState::activity_active},
-             {"activity_cooldown", IftarActivityState::activity_cooldown},
-             {"activity_end", IftarActivityState::activity_end},
-         }},
+         [] {
+             using namespace WholeDefine::IftarActivityState;
+             return NameTable{VARO_NAMED(activity_active), VARO_NAMED(activity_cooldown), VARO_NAMED(activity_end)};
+         }()},
         {"intensiveBuffKey",
-         {
-             {"GroundAttack", intensiveBuffKey::GroundAttack},
-             {"HP", intensiveBuffKey::HP},
-             {"Load", intensiveBuffKey::Load},
-             {"SkyAttack", intensiveBuffKey::SkyAttack},
-         }},
+         [] {
+             using namespace WholeDefine::intensiveBuffKey;
+             return NameTable{VARO_NAMED(GroundAttack), VARO_NAMED(HP), VARO_NAMED(Load), VARO_NAMED(SkyAttack)};
+         }()},
         {"LanguageType",
-         {
-             {"ENGLISH", LanguageType::ENGLISH},
-         }},
+         [] {
+             using namespace WholeDefine::LanguageType;
+             return NameTable{VARO_NAMED(ENGLISH)};
+         }()},
         {"MailStatus",
-         {
-             {"READ_MAIL", MailStatus::READ_MAIL},
-             {"UNREAD_MAIL", MailStatus::UNREAD_MAIL},
-         }},
+         [] {
+             using namespace WholeDefine::MailStatus;
+             return NameTable{VARO_NAMED(READ_MAIL), VARO_NAMED(UNREAD_MAIL)};
+         }()},
         {"mapBulidID",
-         {
-             {"chamberID", mapBulidID::chamberID},
-             {"turretID", mapBulidID::turretID},
-         }},
+         [] {
+             using namespace WholeDefine::mapBulidID;
+             return NameTable{VARO_NAMED(chamberID), VARO_NAMED(turretID)};
+         }()},
         {"moduleID",
-         {
-             {"module_alliance", moduleID::module_alliance},
-             {"module_error", moduleID::module_error},
-             {"module_hero", moduleID::module_hero},
-             {"module_recharge", moduleID::module_recharge},
-             {"module_talk", moduleID::module_talk},
-             {"module_task", moduleID::module_task},
-             {"module_world", moduleID::module_world},
-         }},
+         [] {
+             using namespace WholeDefine::moduleID;
+             return NameTable{VARO_NAMED(module_alliance), VARO_NAMED(module_error), VARO_NAMED(module_hero),
+                              VARO_NAMED(module_recharge), VARO_NAMED(module_talk),  VARO_NAMED(module_task),
+                              VARO_NAMED(module_world)};
+         }()},
         {"MonsterID",
-         {
-             {"AlienOverlord", MonsterID::AlienOverlord},
-         }},
+         [] {
+             using namespace WholeDefine::MonsterID;
+             return NameTable{VARO_NAMED(AlienOverlord)};
+         }()},
         {"NewPlayerAct",
-         {
-             {"EVENT_CITY", NewPlayerAct::EVENT_CITY},
-             {"EVENT_LOGIN", NewPlayerAct::EVENT_LOGIN},
-             {"EVENT_MONEY", NewPlayerAct::EVENT_MONEY},
-             {"EVENT_POW", NewPlayerAct::EVENT_POW},
-             {"EVENT_ZONE", NewPlayerAct::EVENT_ZONE},
-         }},
+         [] {
+             using namespace WholeDefine::NewPlayerAct;
+             return NameTable{VARO_NAMED(EVENT_CITY), VARO_NAMED(EVENT_LOGIN), VARO_NAMED(EVENT_MONEY),
+                              VARO_NAMED(EVENT_POW), VARO_NAMED(EVENT_ZONE)};
+         }()},
         {"OpType",
-         {
-             {"opType_BeOut", OpType::opType_BeOut},
-             {"opType_Demise", OpType::opType_Demise},
-             {"opType_Demise_BE", OpType::opType_Demise_BE},
-             {"opType_Dismiss_Alliance", OpType::opType_Dismiss_Alliance},
-             {"opType_DownLv", OpType::opType_DownLv},
-             {"opType_Join", OpType::opType_Join},
-             {"opType_Out", OpType::opType_Out},
-             {"opType_Quit", OpType::opType_Quit},
-             {"opType_ShopItem", OpType::opType_ShopItem},
-             {"opType_Turret_Removed", OpType::opType_Turret_Removed},
-             {"opType_Turret_Will_Remove", OpType::opType_Turret_Will_Remove},
-             {"opType_UpLv", OpType::opType_UpLv},
-         }},
+         [] {
+             using namespace WholeDefine::OpType;
+             return NameTable{VARO_NAMED(opType_BeOut),
+                              VARO_NAMED(opType_Demise),
+                              VARO_NAMED(opType_Demise_BE),
+                              VARO_NAMED(opType_Dismiss_Alliance),
+                              VARO_NAMED(opType_DownLv),
+                              VARO_NAMED(opType_Join),
+                              VARO_NAMED(opType_Out),
+                              VARO_NAMED(opType_Quit),
+                              VARO_NAMED(opType_ShopItem),
+                              VARO_NAMED(opType_Turret_Removed),
+                              VARO_NAMED(opType_Turret_Will_Remove),
+                              VARO_NAMED(opType_UpLv)};
+         }()},
         {"PushType",
-         {
-             {"PushBuildFinish", PushType::PushBuildFinish},
-             {"PushEnemyAttack", PushType::PushEnemyAttack},
-             {"PushFestivalBegin", PushType::PushFestivalBegin},
-             {"PushGatherFinish", PushType::PushGatherFinish},
-             {"PushInvestigate", PushType::PushInvestigate},
-             {"PushTechnologyFinish", PushType::PushTechnologyFinish},
-         }},
+         [] {
+             using namespace WholeDefine::PushType;
+             return NameTable{VARO_NAMED(PushBuildFinish),   VARO_NAMED(PushEnemyAttack),
+                              VARO_NAMED(PushFestivalBegin), VARO_NAMED(PushGatherFinish),
+                              VARO_NAMED(PushInvestigate),   VARO_NAMED(PushTechnologyFinish)};
+         }()},
         {"RankingListType",
-         {
-             {"PL_THRONE_WAR_HONOR", RankingListType::PL_THRONE_WAR_HONOR},
-             {"RL_ALLIANCE_EVENT", RankingListType::RL_ALLIANCE_EVENT},
-             {"RL_AllianceMemberEvent", RankingListType::RL_AllianceMemberEvent},
-             {"RL_CITY_LEVEL", RankingListType::RL_CITY_LEVEL},
-             {"RL_Fortress_Donate", RankingListType::RL_Fortress_Donate},
-             {"RL_Fortress_Help_Army", RankingListType::RL_Fortress_Help_Army},
-             {"RL_LuckyDraw_Count", RankingListType::RL_LuckyDraw_Count},
-             {"RL_MvipExpRank_PID_Cross", RankingListType::RL_MvipExpRank_PID_Cross},
-             {"RL_PowerRank", RankingListType::RL_PowerRank},
-             {"RL_PowerRank_PID", RankingListType::RL_PowerRank_PID},
-             {"RL_RatioRank", RankingListType::RL_RatioRank},
-             {"RL_RatioRank_PID", RankingListType::RL_RatioRank_PID},
-             {"RL_SOLO_EVENT", RankingListType::RL_SOLO_EVENT},
-             {"RL_THRONE_WAR_KILLS_PID", RankingListType::RL_THRONE_WAR_KILLS_PID},
-             {"RL_THRONE_WAR_KILLS_PID_HISTORY", RankingListType::RL_THRONE_WAR_KILLS_PID_HISTORY},
-             {"RL_THRONE_WAR_WIN_AID", RankingListType::RL_THRONE_WAR_WIN_AID},
-             {"RL_ZERG_ALLIANCE_EVENT", RankingListType::RL_ZERG_ALLIANCE_EVENT},
-             {"RL_ZERG_ALLIANCEMEMBER_EVENT", RankingListType::RL_ZERG_ALLIANCEMEMBER_EVENT},
-         }},
+         [] {
+             using namespace WholeDefine::RankingListType;
+             return NameTable{VARO_NAMED(PL_THRONE_WAR_HONOR),
+                              VARO_NAMED(RL_ALLIANCE_EVENT),
+                              VARO_NAMED(RL_AllianceMemberEvent),
+                              VARO_NAMED(RL_CITY_LEVEL),
+                              VARO_NAMED(RL_Fortress_Donate),
+                              VARO_NAMED(RL_Fortress_Help_Army),
+                              VARO_NAMED(RL_LuckyDraw_Count),
+                              VARO_NAMED(RL_MvipExpRank_PID_Cross),
+                              VARO_NAMED(RL_PowerRank),
+                              VARO_NAMED(RL_PowerRank_PID),
+                              VARO_NAMED(RL_RatioRank),
+                              VARO_NAMED(RL_RatioRank_PID),
+                              VARO_NAMED(RL_SOLO_EVENT),
+                              VARO_NAMED(RL_THRONE_WAR_KILLS_PID),
+                              VARO_NAMED(RL_THRONE_WAR_KILLS_PID_HISTORY),
+                              VARO_NAMED(RL_THRONE_WAR_WIN_AID),
+                              VARO_NAMED(RL_ZERG_ALLIANCE_EVENT),
+                              VARO_NAMED(RL_ZERG_ALLIANCEMEMBER_EVENT)};
+         }()},
         {"rechargeType",
-         {
-             {"growPlan", rechargeType::growPlan},
-             {"normal", rechargeType::normal},
-             {"totalRecharge", rechargeType::totalRecharge},
-         }},
+         [] {
+             using namespace WholeDefine::rechargeType;
+             return NameTable{VARO_NAMED(growPlan), VARO_NAMED(normal), VARO_NAMED(totalRecharge)};
+         }()},
         {"red_pack",
-         {
-             {"gold", red_pack::gold},
-             {"pay", red_pack::pay},
-         }},
+         [] {
+             using namespace WholeDefine::red_pack;
+             return NameTable{VARO_NAMED(gold), VARO_NAMED(pay)};
+         }()},
         {"resList",
-         {
-             {"Electricity", resList::Electricity},
-             {"Federal", resList::Federal},
-             {"Oil", resList::Oil},
-             {"Ti_Alloy", resList::Ti_Alloy},
-             {"Uranium", resList::Uranium},
-         }},
+         [] {
+             using namespace WholeDefine::resList;
+             return NameTable{VARO_NAMED(Electricity), VARO_NAMED(Federal), VARO_NAMED(Oil), VARO_NAMED(Ti_Alloy),
+                              VARO_NAMED(Uranium)};
+         }()},
         {"scienceCardLotteryType",
-         {
-             {"gold", scienceCardLotteryType::gold},
-             {"sliver", scienceCardLotteryType::sliver},
-         }},
+         [] {
+             using namespace WholeDefine::scienceCardLotteryType;
+             return NameTable{VARO_NAMED(gold), VARO_NAMED(sliver)};
+         }()},
         {"scienceCardOperType",
-         {
-             {"TitanTechCardFuse", scienceCardOperType::TitanTechCardFuse},
-             {"TitanTechCardIntensify", scienceCardOperType::TitanTechCardIntensify},
-             {"TitanTechCardTransform", scienceCardOperType::TitanTechCardTransform},
-         }},
+         [] {
+             using namespace WholeDefine::scienceCardOperType;
+             return NameTable{VARO_NAMED(TitanTechCardFuse), VARO_NAMED(TitanTechCardIntensify),
+                              VARO_NAMED(TitanTechCardTransform)};
+         }()},
         {"scienceCardType",
-         {
-             {"affairs", scienceCardType::affairs},
-             {"defend", scienceCardType::defend},
-             {"millity", scienceCardType::millity},
-         }},
+         [] {
+             using namespace WholeDefine::scienceCardType;
+             return NameTable{VARO_NAMED(affairs), VARO_NAMED(defend), VARO_NAMED(millity)};
+         }()},
         {"soloType",
-         {
-             {"CAFE", soloType::CAFE},
-             {"Comment_Star", soloType::Comment_Star},
-             {"FackBook_Jump", soloType::FackBook_Jump},
-             {"Game_Notice", soloType::Game_Notice},
-             {"GrowPlan", soloType::GrowPlan},
-             {"Intrusion", soloType::Intrusion},
-             {"LuckyLottery", soloType::LuckyLottery},
-             {"Mvip", soloType::Mvip},
-             {"Solo_Alliance", soloType::Solo_Alliance},
-             {"Solo_Player", soloType::Solo_Player},
-             {"VKontakte", soloType::VKontakte},
-             {"ZergInvade", soloType::ZergInvade},
-         }},
+         [] {
+             using namespace WholeDefine::soloType;
+             return NameTable{VARO_NAMED(CAFE),         VARO_NAMED(Comment_Star), VARO_NAMED(FackBook_Jump),
+                              VARO_NAMED(Game_Notice),  VARO_NAMED(GrowPlan),     VARO_NAMED(Intrusion),
+                              VARO_NAMED(LuckyLottery), VARO_NAMED(Mvip),         VARO_NAMED(Solo_Alliance),
+                              VARO_NAMED(Solo_Player),  VARO_NAMED(VKontakte),    VARO_NAMED(ZergInvade)};
+         }()},
         {"Thorne",
-         {
-             {"EastBarrack", Thorne::EastBarrack},
-             {"EastGuardian", Thorne::EastGuardian},
-             {"NorthBarrack", Thorne::NorthBarrack},
-             {"NorthGuardian", Thorne::NorthGuardian},
-             {"SouthBarrack", Thorne::SouthBarrack},
-             {"SouthGuardian", Thorne::SouthGuardian},
-             {"Throne", Thorne::Throne},
-             {"WestBarrack", Thorne::WestBarrack},
-             {"WestGuardian", Thorne::WestGuardian},
-         }},
+         [] {
+             using namespace WholeDefine::Thorne;
+             return NameTable{VARO_NAMED(EastBarrack),   VARO_NAMED(EastGuardian), VARO_NAMED(NorthBarrack),
+                              VARO_NAMED(NorthGuardian), VARO_NAMED(SouthBarrack), VARO_NAMED(SouthGuardian),
+                              VARO_NAMED(Throne),        VARO_NAMED(WestBarrack),  VARO_NAMED(WestGuardian)};
+         }()},
         {"throne",
-         {
-             {"throne", throne::throne},
-         }},
+         [] {
+             using namespace WholeDefine::throne;
+             return NameTable{VARO_NAMED(throne)};
+         }()},
         {"throneDefine",
-         {
-             {"kingEffect", throneDefine::kingEffect},
-             {"kingTitleId", throneDefine::kingTitleId},
-             {"specialEffect", throneDefine::specialEffect},
-             {"title", throneDefine::title},
-             {"titleBuff", throneDefine::titleBuff},
-         }},
+         [] {
+             using namespace WholeDefine::throneDefine;
+             return NameTable{VARO_NAMED(kingEffect), VARO_NAMED(kingTitleId), VARO_NAMED(specialEffect),
+                              VARO_NAMED(title), VARO_NAMED(titleBuff)};
+         }()},
         {"throneOccupyState",
-         {
-             {"NPC", throneOccupyState::NPC},
-             {"Player", throneOccupyState::Player},
-         }},
+         [] {
+             using namespace WholeDefine::throneOccupyState;
+             return NameTable{VARO_NAMED(NPC), VARO_NAMED(Player)};
+         }()},
         {"todoCate",
-         {
-             {"activity", todoCate::activity},
-             {"barrack", todoCate::barrack},
-             {"build", todoCate::build},
-             {"defence", todoCate::defence},
-             {"defense", todoCate::defense},
-             {"eliminate", todoCate::eliminate},
-             {"exploitation", todoCate::exploitation},
-             {"hospital", todoCate::hospital},
-             {"joinAlliance", todoCate::joinAlliance},
-             {"limitChallenge", todoCate::limitChallenge},
-             {"lottery", todoCate::lottery},
-             {"mail", todoCate::mail},
-             {"march", todoCate::march},
-             {"reward", todoCate::reward},
-             {"tech", todoCate::tech},
-         }},
+         [] {
+             using namespace WholeDefine::todoCate;
+             return NameTable{VARO_NAMED(activity),       VARO_NAMED(barrack),  VARO_NAMED(build),
+                              VARO_NAMED(defence),        VARO_NAMED(defense),  VARO_NAMED(eliminate),
+                              VARO_NAMED(exploitation),   VARO_NAMED(hospital), VARO_NAMED(joinAlliance),
+                              VARO_NAMED(limitChallenge), VARO_NAMED(lottery),  VARO_NAMED(mail),
+                              VARO_NAMED(march),          VARO_NAMED(reward),   VARO_NAMED(tech)};
+         }()},
         {"triggerTimeDefine",
-         {
-             {"CharityShop", triggerTimeDefine::CharityShop},
-             {"OfficerShop", triggerTimeDefine::OfficerShop},
-             {"RevengerShop", triggerTimeDefine::RevengerShop},
-         }},
+         [] {
+             using namespace WholeDefine::triggerTimeDefine;
+             return NameTable{VARO_NAMED(CharityShop), VARO_NAMED(OfficerShop), VARO_NAMED(RevengerShop)};
+         }()},
         {"turretCreateType",
-         {
-             {"allianceFund", turretCreateType::allianceFund},
-             {"gold", turretCreateType::gold},
-         }},
+         [] {
+             using namespace WholeDefine::turretCreateType;
+             return NameTable{VARO_NAMED(allianceFund), VARO_NAMED(gold)};
+         }()},
         {"WallListType",
-         {
-             {"Wl_Hero_medal", WallListType::Wl_Hero_medal},
-             {"Wl_personage_achievement", WallListType::Wl_personage_achievement},
-             {"Wl_wall_achievement", WallListType::Wl_wall_achievement},
-             {"Wl_wall_medal", WallListType::Wl_wall_medal},
-         }},
+         [] {
+             using namespace WholeDefine::WallListType;
+             return NameTable{VARO_NAMED(Wl_Hero_medal), VARO_NAMED(Wl_personage_achievement),
+                              VARO_NAMED(Wl_wall_achievement), VARO_NAMED(Wl_wall_medal)};
+         }()},
         {"winOrFail",
-         {
-             {"attack_fail", winOrFail::attack_fail},
-             {"attack_win", winOrFail::attack_win},
-             {"defend_fail", winOrFail::defend_fail},
-             {"defend_win", winOrFail::defend_win},
-         }},
+         [] {
+             using namespace WholeDefine::winOrFail;
+             return NameTable{VARO_NAMED(attack_fail), VARO_NAMED(attack_win), VARO_NAMED(defend_fail),
+                              VARO_NAMED(defend_win)};
+         }()},
         {"ZergInvadeData",
-         {
-             {"titleID", ZergInvadeData::titleID},
-         }},
+         [] {
+             using namespace WholeDefine::ZergInvadeData;
+             return NameTable{VARO_NAMED(titleID)};
+         }()},
         {"ZergInvadeState",
-         {
-             {"End", ZergInvadeState::End},
-             {"None", ZergInvadeState::None},
-             {"Progress", ZergInvadeState::Progress},
-             {"TakePart", ZergInvadeState::TakePart},
-             {"Will", ZergInvadeState::Will},
-         }},
+         [] {
+             using namespace WholeDefine::ZergInvadeState;
+             return NameTable{VARO_NAMED(End), VARO_NAMED(None), VARO_NAMED(Progress), VARO_NAMED(TakePart),
+                              VARO_NAMED(Will)};
+         }()},
         {"ZergInvadeWaveState",
-         {
-             {"None", ZergInvadeWaveState::None},
-         }},
+         [] {
+             using namespace WholeDefine::ZergInvadeWaveState;
+             return NameTable{VARO_NAMED(None)};
+         }()},
     };
     return tables;
 }
 
 const std::map<std::string_view, TextTable>& textTables() {
-    using namespace WholeDefine;
     static const std::map<std::string_view, TextTable> tables{
         {"OperateType",
-         {
-             {"ADD", OperateType::ADD},
-             {"CHANGE", OperateType::CHANGE},
-             {"REMOVE", OperateType::REMOVE},
-             {"REFRESHLIST", OperateType::REFRESHLIST},
-             {"ONCE", OperateType::ONCE},
-             {"LEVELUP", OperateType::LEVELUP},
-         }},
+         [] {
+             using namespace WholeDefine::OperateType;
+             return TextTable{VARO_NAMED(ADD),         VARO_NAMED(CHANGE), VARO_NAMED(REMOVE),
+                              VARO_NAMED(REFRESHLIST), VARO_NAMED(ONCE),   VARO_NAMED(LEVELUP)};
+         }()},
         {"Sound",
-         {
-             {"AttackSound", Sound::AttackSound},
-             {"BUILD", Sound::BUILD},
-             {"BUILD_DESTROY", Sound::BUILD_DESTROY},
-             {"BUILDING_UPGRADE", Sound::BUILDING_UPGRADE},
-             {"BURNING", Sound::BURNING},
-             {"BUTTON_COMMON", Sound::BUTTON_COMMON},
-             {"ButtonSlider", Sound::ButtonSlider},
-             {"ClaimPrize", Sound::ClaimPrize},
-             {"DieBurst", Sound::DieBurst},
-             {"EQUIP_GEMS", Sound::EQUIP_GEMS},
-             {"EXPEDITION", Sound::EXPEDITION},
-             {"headmanLogin", Sound::headmanLogin},
-             {"LevelUp", Sound::LevelUp},
-             {"Lose", Sound::Lose},
-             {"Mail", Sound::Mail},
-             {"NULL", Sound::NULL_},
-             {"Perfect", Sound::Perfect},
-             {"PUT_BAG", Sound::PUT_BAG},
-             {"putstar", Sound::putstar},
-             {"RouletteBegin", Sound::RouletteBegin},
-             {"RouletteEnd", Sound::RouletteEnd},
-             {"TimeisMoney", Sound::TimeisMoney},
-             {"TimeOver", Sound::TimeOver},
-             {"turretAttack", Sound::turretAttack},
-             {"Victory", Sound::Victory},
-         }},
+         [] {
+             using namespace WholeDefine::Sound;
+             // The constant of the sound "NULL" is NULL_: NULL is a macro.
+             return TextTable{VARO_NAMED(AttackSound),   VARO_NAMED(BUILD),
+                              VARO_NAMED(BUILD_DESTROY), VARO_NAMED(BUILDING_UPGRADE),
+                              VARO_NAMED(BURNING),       VARO_NAMED(BUTTON_COMMON),
+                              VARO_NAMED(ButtonSlider),  VARO_NAMED(ClaimPrize),
+                              VARO_NAMED(DieBurst),      VARO_NAMED(EQUIP_GEMS),
+                              VARO_NAMED(EXPEDITION),    VARO_NAMED(headmanLogin),
+                              VARO_NAMED(LevelUp),       VARO_NAMED(Lose),
+                              VARO_NAMED(Mail),          {"NULL", NULL_},
+                              VARO_NAMED(Perfect),       VARO_NAMED(PUT_BAG),
+                              VARO_NAMED(putstar),       VARO_NAMED(RouletteBegin),
+                              VARO_NAMED(RouletteEnd),   VARO_NAMED(TimeisMoney),
+                              VARO_NAMED(TimeOver),      VARO_NAMED(turretAttack),
+                              VARO_NAMED(Victory)};
+         }()},
     };
     return tables;
 }

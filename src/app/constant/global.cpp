@@ -20,7 +20,7 @@ void appendArg(std::string& out, char conversion, const FormatArg& arg, std::str
         out += std::to_string(*number);
         return;
     }
-    plat::check(conversion == 's', fmt::format("fillFormat: %d given a text in \"{}\"", format));
+    plat::check(conversion == 's', "fillFormat: %d given a text in \"{}\"", format);
     out += std::get<std::string_view>(arg);
 }
 
@@ -37,14 +37,14 @@ std::string fillFormat(std::string_view format, std::initializer_list<FormatArg>
     for (size_t i = 0; i < format.size(); ++i) {
         char ch = format[i];
         if (ch == '%' && i + 1 < format.size() && (format[i + 1] == 's' || format[i + 1] == 'd')) {
-            plat::check(next != args.end(), fmt::format("fillFormat: too few values for \"{}\"", format));
+            plat::check(next != args.end(), "fillFormat: too few values for \"{}\"", format);
             appendArg(out, format[i + 1], *next++, format);
             ++i;
         } else {
             out += ch;
         }
     }
-    plat::check(next == args.end(), fmt::format("fillFormat: too many values for \"{}\"", format));
+    plat::check(next == args.end(), "fillFormat: too many values for \"{}\"", format);
     return out;
 }
 

@@ -15,7 +15,7 @@ namespace varo::launcher {
 namespace {
 struct State {
     std::function<void()> enterGame;
-    std::optional<plat::ListenerHandle> foreground;
+    plat::Subscription foreground;
     std::weak_ptr<LauncherScene> scene;
     bool launcherPhase = false;
 };
@@ -43,7 +43,7 @@ void runGameMain(std::function<void()> enterGame) {
     loadLauncherCore();
 
     auto& director = plat::Director::shared();
-    if (!state().foreground) {
+    if (!state().foreground.active()) {
         state().foreground = director.events().addEventListener(plat::kEnterForegroundEvent, [](plat::Event&) {
             if (!state().launcherPhase) return;
             plat::logInfo("launcher: back from the background; starting over");
@@ -68,9 +68,6 @@ void shutDownLauncher() {
     if (auto scene = state().scene.lock()) scene->updater().detach();
 }
 
-void stopLauncherHooks() {
-    if (state().foreground) plat::Director::shared().events().removeEventListener(*state().foreground);
-    state().foreground.reset();
-}
+void stopLauncherHooks() { state().foreground.cancel(); }
 
 }  // namespace varo::launcher

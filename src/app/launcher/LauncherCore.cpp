@@ -16,7 +16,6 @@
 
 namespace varo::launcher {
 
-
 const Launcher& loadLauncherCore() {
     L_Tip::init();
     const std::string channel = plat::bridge::channelId();

@@ -88,8 +88,7 @@ Updatemgr::~Updatemgr() { detach(); }
 void Updatemgr::detach() {
     if (request_) plat::HttpClient::shared().cancel(request_);
     request_ = 0;
-    if (retryTimer_) plat::sharedScheduler().unschedule(retryTimer_);
-    retryTimer_ = {};
+    retryTimer_.cancel();
     view_ = nullptr;
 }
 
@@ -108,7 +107,7 @@ void Updatemgr::init(UpdaterView* view, std::function<void()> enterGame) {
 void Updatemgr::checkUpdate() {
     if (request_) plat::HttpClient::shared().cancel(request_);
     request_ = 0;
-    if (retryTimer_) plat::sharedScheduler().unschedule(retryTimer_);
+    retryTimer_.cancel();
     state_ = State::CheckingLists;
     curReUpdateCount_ = 0;
     _fileListNew.reset();
@@ -405,7 +404,7 @@ void Updatemgr::failed(const std::string& why, void (Updatemgr::*retry)()) {
     retryTimer_ = plat::sharedScheduler().performWithDelay(
         [weak, retry] {
             if (auto self = weak.lock()) {
-                self->retryTimer_ = {};
+                self->retryTimer_.cancel();
                 ((*self).*retry)();
             }
         },

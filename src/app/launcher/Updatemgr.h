@@ -138,7 +138,7 @@ private:
     std::vector<std::string> _needDownloadFiles;
     std::string lastError_;
     uint64_t request_ = 0;  // the one request out
-    plat::TimerHandle retryTimer_;
+    plat::Subscription retryTimer_;
 };
 
 }  // namespace varo

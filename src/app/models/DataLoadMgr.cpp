@@ -1,4 +1,5 @@
 #include "app/models/DataLoadMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
@@ -35,16 +36,10 @@ DataLoadMgr::DataLoadMgr(const plat::Record& properties) : Manager(properties) {
           "AllianceBaseMgr", "AllianceExtMgr", "GuideMgr", "TaiTanMgr", "PVEMgr", "MarchAppearanceMgr"})
         gModuleMgr().sharedMgr(name);
     Refresh();
-    itemCenterHandle_ =
-        gModuleMgr().sharedMgr("ItemCenter").addEventListener(ItemCenter::ITEMSDATAREADY, [this](plat::Event&) {
-            ItemCenterCallBack();
-        });
-    noticeHandle_ =
-        gViewEvent().addEventListener(ViewEventEnum::event_initnotice, [this](plat::Event& e) { MgrCallBack(e); });
-}
-
-DataLoadMgr::~DataLoadMgr() {
-    for (auto& h : pending_) plat::sharedScheduler().unschedule(h);
+    own(gModuleMgr().sharedMgr("ItemCenter").addEventListener(ItemCenter::ITEMSDATAREADY, [this](plat::Event&) {
+        ItemCenterCallBack();
+    }));
+    own(gViewEvent().addEventListener(ViewEventEnum::event_initnotice, [this](plat::Event& e) { MgrCallBack(e); }));
 }
 
 void DataLoadMgr::Refresh() {
@@ -59,10 +54,9 @@ void DataLoadMgr::ItemCenterCallBack() {
     double delay = 0;
     for (auto& f : moduleFuncs()) {
         auto request = f.request;
-        pending_.push_back(plat::sharedScheduler().performWithDelay(request, delay, this));
+        own(plat::sharedScheduler().performWithDelay(request, delay, this));
         delay += kRequestSpacing;
     }
-    std::erase_if(pending_, [](auto& h) { return !plat::sharedScheduler().isScheduled(h); });
 }
 
 bool DataLoadMgr::ready() const {
@@ -84,5 +78,9 @@ void DataLoadMgr::MgrCallBack(plat::Event& event) {
     dispatchEvent(plat::Event::named(GAMEDATAREADY));
     dorvikFunction::pushLoginData();
 }
+
+namespace {
+const ManagerRegistration<DataLoadMgr> registration{"DataLoadMgr"};
+}  // namespace
 
 }  // namespace varo

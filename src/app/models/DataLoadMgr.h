@@ -18,7 +18,6 @@ public:
     static constexpr double kRequestSpacing = 0.1;
 
     explicit DataLoadMgr(const plat::Record& properties);
-    ~DataLoadMgr() override;
 
     void Refresh() override;
     bool isDataLoadReady() const { return dataReady_; }
@@ -37,10 +36,6 @@ private:
     };
     static const std::vector<FirstRequest>& moduleFuncs();
     bool ready() const;
-
-    std::vector<plat::TimerHandle> pending_;
-    plat::ListenerHandle itemCenterHandle_;
-    plat::ListenerHandle noticeHandle_;
 };
 
 }  // namespace varo

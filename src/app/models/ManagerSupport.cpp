@@ -7,15 +7,15 @@
 
 namespace varo {
 
-void addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows) {
+plat::Subscription addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows) {
     ModuleMgr& registry = gModuleMgr();
     // The program makes the connection before any manager; a registry
     // without one (a test of a manager's rules alone) hears no replies.
     if (!registry.hasObject("svrconn")) {
         plat::logErrorf("addReplyRows: no connection; {} reply rows not registered", rows.size());
-        return;
+        return {};
     }
-    registry.getObject<Svrconn>("svrconn").addcmdcbtable(rows);
+    return registry.getObject<Svrconn>("svrconn").addcmdcbtable(rows);
 }
 
 void sendInitNotice(const std::string& moduleName) {

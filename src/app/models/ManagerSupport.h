@@ -22,8 +22,9 @@ Svrconn::CmdCallbackRow replyRow(const CmdReply<T>& reply,
                                  std::type_identity_t<std::function<void(const T&)>> handler) {
     return {reply.cmd, reply.action, CmdPB::replyCallback(reply, std::move(handler))};
 }
-// Registers the rows with the connection ("svrconn").
-void addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows);
+// Registers the rows with the connection ("svrconn") until the subscription
+// ends; a manager holds it with own().
+plat::Subscription addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows);
 // The view event `event_initnotice` with `moduleName`: the first data of that
 // manager is in.
 void sendInitNotice(const std::string& moduleName);

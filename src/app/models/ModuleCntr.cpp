@@ -1,4 +1,5 @@
 #include "app/models/ModuleCntr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/ModuleMgr.h"
 #include "app/models/general/GameTop.h"
@@ -11,8 +12,8 @@ namespace varo {
 
 ModuleCntr::ModuleCntr(const plat::Record& properties) : plat::Model(properties), trigger_(this) {
     trigger_.setupEventsTrigger({{{"gamestart"}, [this](plat::Event& e) { FirstBatchData(e); }}});
-    gModuleMgr().getObject<GameTop>("gametop").addEventListener(GameTop::GAMESTART,
-                                                                [this](plat::Event& e) { RefreshGame(e); });
+    own(gModuleMgr().getObject<GameTop>("gametop").addEventListener(GameTop::GAMESTART,
+                                                                    [this](plat::Event& e) { RefreshGame(e); }));
 }
 
 void ModuleCntr::RefreshGame(plat::Event& event) {
@@ -35,5 +36,12 @@ void ModuleCntr::FirstBatchData(plat::Event&) {
 void ModuleCntr::InitMgr() {
     for (const char* name : {"OtherMgr", "DataLoadMgr", "AllianceExtMgr"}) gModuleMgr().sharedMgr(name);
 }
+
+namespace {
+const CoreObjectRegistration registration{
+    "modulecontroller", [](ModuleMgr&) {
+        return std::make_shared<ModuleCntr>(plat::Record{{"id", "modulecontroller"}});
+    }};
+}  // namespace
 
 }  // namespace varo

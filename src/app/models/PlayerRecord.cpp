@@ -1,4 +1,6 @@
 #include "app/models/PlayerRecord.h"
+#include "app/ModuleCatalogue.h"
+#include "app/ModuleMgr.h"
 
 #include "platform/store/Settings.h"
 
@@ -28,5 +30,9 @@ void PlayerRecord::clearPlayerTrace() {
     settings.setBool(kRoleSelectedKey, false);
     settings.flush();
 }
+
+namespace {
+const CoreObjectRegistration registration{"playerRecord", [](ModuleMgr&) { return std::make_shared<PlayerRecord>(); }};
+}  // namespace
 
 }  // namespace varo

@@ -1,4 +1,5 @@
 #include "app/resmgr/ResLoadMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/ModuleMgr.h"
 #include "platform/core/Assert.h"
@@ -81,14 +82,11 @@ void removeEntry(const Entry& e) {
 
 ResLoadMgr::ResLoadMgr(const plat::Record& properties) : Manager(properties) {}
 
-ResLoadMgr::~ResLoadMgr() {
-    stopDriver_();
-    plat::sharedScheduler().unscheduleAllFor(this);
-}
+ResLoadMgr::~ResLoadMgr() { stopDriver_(); }
 
 const std::vector<Entry>& ResLoadMgr::imageResource(const std::string& group) {
     auto it = groups().find(group);
-    plat::check(it != groups().end(), "ResLoadMgr:setTexture() - unknown texture group \"" + group + "\"");
+    plat::check(it != groups().end(), "ResLoadMgr:setTexture() - unknown texture group \"{}\"", group);
     return it->second;
 }
 
@@ -114,10 +112,7 @@ void ResLoadMgr::setTexture(const std::vector<std::string>& names, FinishCallbac
     load_handler = plat::sharedScheduler().scheduleUpdate([this](double) { onFrame_(); }, 0, this);
 }
 
-void ResLoadMgr::stopDriver_() {
-    if (load_handler) plat::sharedScheduler().unschedule(load_handler);
-    load_handler = plat::TimerHandle{};
-}
+void ResLoadMgr::stopDriver_() { load_handler.cancel(); }
 
 void ResLoadMgr::onFrame_() {
     if (!isLoading_) return;
@@ -141,7 +136,7 @@ void ResLoadMgr::onFrame_() {
 }
 
 void ResLoadMgr::onEntryLoaded_(uint64_t load) {
-    if (load != loadSerial_ || !load_handler) return;
+    if (load != loadSerial_ || !load_handler.active()) return;
     if (asyncCallback) asyncCallback(curLoadNum, totalLoadNum);
     ++curLoadNum;
     isLoading_ = true;
@@ -184,8 +179,8 @@ plat::Node::Ptr ResLoadMgr::getJsonNode(const std::string& file) {
 void ResLoadMgr::removeJsonNode(const std::string& file) { jsonPool.erase(file); }
 void ResLoadMgr::purgeJsonNodePool() { jsonPool.clear(); }
 
-void registerResLoadMgr(ModuleMgr& registry) {
-    registry.registerManager(ResLoadMgr::kName, [](const plat::Record& p) { return std::make_shared<ResLoadMgr>(p); });
-}
+namespace {
+const ManagerRegistration<ResLoadMgr> registration{ResLoadMgr::kName};
+}  // namespace
 
 }  // namespace varo

@@ -14,8 +14,6 @@
 
 namespace varo {
 
-class ModuleMgr;
-
 class ResLoadMgr : public Manager {
 public:
     static constexpr const char* kName = "ResLoadMgr";
@@ -52,7 +50,7 @@ public:
     // Groups stay loaded across logins.
     void Refresh() override {}
 
-    bool isLoading() const { return bool(load_handler); }
+    bool isLoading() const { return load_handler.active(); }
     size_t jsonPoolSize() const { return jsonPool.size(); }
 
 private:
@@ -66,12 +64,10 @@ private:
     int totalLoadNum = 0;
     int curLoadNum = 0;
     bool isLoading_ = false;  // the next entry may start
-    plat::TimerHandle load_handler;
+    plat::Subscription load_handler;
     uint64_t loadSerial_ = 0;  // completions of an earlier load are ignored
     std::map<int64_t, Entry> cateMonsterCache;
     std::map<std::string, plat::Node::Ptr> jsonPool;
 };
-
-void registerResLoadMgr(ModuleMgr& registry);
 
 }  // namespace varo

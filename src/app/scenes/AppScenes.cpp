@@ -20,7 +20,7 @@ void setSceneBuilder(SceneBuilder builder) { state().builder = std::move(builder
 
 void enterScene(const std::string& name) {
     auto& s = state();
-    plat::logInfo("app:enterScene " + name);
+    plat::logInfof("app:enterScene {}", name);
     s.running = name;
     ++s.changes;
     if (s.builder) {

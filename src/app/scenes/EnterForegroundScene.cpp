@@ -1,4 +1,5 @@
 #include "app/scenes/EnterForegroundScene.h"
+#include "app/views/ScreenRegistry.h"
 
 #include "app/constant/global.h"
 #include "app/scenes/EnterForegroundLayer.h"
@@ -10,5 +11,10 @@ void EnterForegroundScene::build() {
     global().btnStatus = false;
     addChild(EnterForegroundLayer::create());
 }
+
+namespace {
+const ScreenRegistration registration{EnterForegroundScene::kName, ScreenKind::Scene,
+                                      [](const plat::Record&) { return std::make_shared<EnterForegroundScene>(); }};
+}  // namespace
 
 }  // namespace varo

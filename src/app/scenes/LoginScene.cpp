@@ -1,4 +1,5 @@
 #include "app/scenes/LoginScene.h"
+#include "app/views/ScreenRegistry.h"
 
 #include "app/constant/global.h"
 #include "app/views/login/LoginLayer.h"
@@ -10,5 +11,10 @@ void LoginScene::build() {
     global().btnStatus = true;
     addChild(LoginLayer::create());
 }
+
+namespace {
+const ScreenRegistration registration{LoginScene::kName, ScreenKind::Scene,
+                                      [](const plat::Record&) { return std::make_shared<LoginScene>(); }};
+}  // namespace
 
 }  // namespace varo

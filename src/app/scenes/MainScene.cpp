@@ -1,4 +1,5 @@
 #include "app/scenes/MainScene.h"
+#include "app/views/ScreenRegistry.h"
 
 #include "app/constant/global.h"
 #include "app/views/LoadingIndicatorLayer.h"
@@ -13,5 +14,10 @@ void MainScene::build() {
     addChild(MainLayer::create());
     global().gameStatus = Global::gameStatusEnum::Home;
 }
+
+namespace {
+const ScreenRegistration registration{MainScene::kName, ScreenKind::Scene,
+                                      [](const plat::Record&) { return std::make_shared<MainScene>(); }};
+}  // namespace
 
 }  // namespace varo

@@ -6,7 +6,6 @@
 namespace varo {
 
 void MainSceneGate::listenForDataReady(std::function<void()> onData) {
-    stopListening();
     dataHandle_ = gModuleMgr()
                       .sharedMgr("DataLoadMgr")
                       .addEventListener(DataLoadMgr::GAMEDATAREADY, [this, onData = std::move(onData)](plat::Event&) {
@@ -15,12 +14,7 @@ void MainSceneGate::listenForDataReady(std::function<void()> onData) {
                       });
 }
 
-void MainSceneGate::stopListening() {
-    if (dataHandle_.empty()) return;
-    // After a registry reset there is nothing left to remove.
-    if (gModuleMgr().hasMgr("DataLoadMgr")) gModuleMgr().sharedMgr("DataLoadMgr").removeEventListener(dataHandle_);
-    dataHandle_.clear();
-}
+void MainSceneGate::stopListening() { dataHandle_.cancel(); }
 
 void MainSceneGate::markDataReady() {
     data_ = true;

@@ -5,14 +5,13 @@
 // marks are cleared, so each filling fires once.
 #include <functional>
 
-#include "platform/core/Event.h"
+#include "platform/core/Subscription.h"
 
 namespace varo {
 
 class MainSceneGate {
 public:
     explicit MainSceneGate(std::function<void()> whenBothIn) : whenBothIn_(std::move(whenBothIn)) {}
-    ~MainSceneGate() { stopListening(); }
     MainSceneGate(const MainSceneGate&) = delete;
     MainSceneGate& operator=(const MainSceneGate&) = delete;
 
@@ -31,7 +30,7 @@ private:
     std::function<void()> whenBothIn_;
     bool data_ = false;
     bool textures_ = false;
-    plat::ListenerHandle dataHandle_;
+    plat::Subscription dataHandle_;
 };
 
 }  // namespace varo

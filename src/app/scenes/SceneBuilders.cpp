@@ -2,20 +2,19 @@
 
 #include "app/logic/ErrHandle.h"
 #include "app/scenes/AppScenes.h"
-#include "app/scenes/EnterForegroundScene.h"
-#include "app/scenes/LoginScene.h"
-#include "app/scenes/MainScene.h"
+#include "app/views/ScreenRegistry.h"
 #include "app/views/WindowView/ScreenTipWindow.h"
 #include "platform/core/Log.h"
 
 namespace varo {
 
 std::shared_ptr<AppScene> makeScene(const std::string& name) {
-    if (name == LoginScene::kName) return std::make_shared<LoginScene>();
-    if (name == MainScene::kName) return std::make_shared<MainScene>();
-    if (name == EnterForegroundScene::kName) return std::make_shared<EnterForegroundScene>();
-    plat::logErrorf("app:enterScene: no scene named {}", name);
-    return nullptr;
+    const ScreenEntry* entry = ScreenRegistry::global().find(name);
+    auto scene = entry && entry->kind == ScreenKind::Scene
+                     ? std::dynamic_pointer_cast<AppScene>(entry->make(plat::Record::object()))
+                     : nullptr;
+    if (!scene) plat::logErrorf("app:enterScene: no scene named {}", name);
+    return scene;
 }
 
 void installSceneBuilders(const GameTopLink& link) {

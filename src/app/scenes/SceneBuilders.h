@@ -9,7 +9,8 @@
 
 namespace varo {
 
-// A new scene of the name, not yet built; null for an unknown name.
+// A new scene of the name (a scene of the screen registry), not yet built;
+// null for an unknown name.
 std::shared_ptr<AppScene> makeScene(const std::string& name);
 // Sets the game top link, binds the tip window (ErrHandle) and installs the
 // builder: each scene change moves the open tips onto the new scene, makes

@@ -19,7 +19,7 @@ std::map<std::string, std::function<void()>>& hooks() {
 
 struct Schedule {
     uint64_t generation = 0;
-    std::vector<plat::TimerHandle> timers;
+    plat::Subscriptions timers;
 };
 
 Schedule& schedule() {
@@ -121,14 +121,14 @@ const std::vector<MainSceneBatch>& mainSceneBatches() {
 void RequestMainSceneData() {
     Schedule& s = schedule();
     auto& scheduler = plat::sharedScheduler();
-    for (plat::TimerHandle t : s.timers) scheduler.unschedule(t);
+    // The timers of an earlier schedule end here.
     s.timers.clear();
     const uint64_t generation = ++s.generation;
     runStep(0, generation);
     // All timers start now: a slow step does not move the later ones.
     for (size_t step = 1; step < mainSceneBatches().size(); ++step)
-        s.timers.push_back(scheduler.performWithDelay([step, generation] { runStep(step, generation); },
-                                                      mainSceneBatches()[step].delay));
+        s.timers += scheduler.performWithDelay([step, generation] { runStep(step, generation); },
+                                               mainSceneBatches()[step].delay);
 }
 
 void setFirstRequestHook(const std::string& call, std::function<void()> request) {

@@ -1,8 +1,6 @@
 #pragma once
 // The program-wide bus of named view events. Names match without regard to
 // case; a listener stops a dispatch by calling stop() on the event.
-#include <optional>
-
 #include "app/models/Manager.h"
 
 namespace varo {
@@ -11,9 +9,9 @@ class ViewEventBus : public Manager {
 public:
     explicit ViewEventBus(const plat::Record& properties) : Manager(properties) {}
 
-    // Adds the listener for `event_back` when the view exists; the view keeps
-    // the handle and removes it in its cleanup.
-    std::optional<plat::ListenerHandle> addBackEventView(const void* view, plat::EventDispatcher::Listener listener);
+    // Adds the listener for `event_back` when the view exists (an empty
+    // subscription otherwise); the view holds it until its cleanup.
+    plat::Subscription addBackEventView(const void* view, plat::EventDispatcher::Listener listener);
     // Keeps every registration.
     void Refresh() override {}
 };

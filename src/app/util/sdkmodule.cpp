@@ -1,6 +1,5 @@
 #include "app/util/sdkmodule.h"
 
-#include "app/AppModules.h"
 #include "app/ModuleMgr.h"
 #include "app/constant/global.h"
 #include "app/models/PlayerRecord.h"

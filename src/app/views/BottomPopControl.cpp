@@ -6,7 +6,7 @@ namespace varo {
 namespace {
 struct ToastState {
     std::deque<std::string> queue;
-    plat::TimerHandle timer;
+    plat::Subscription timer;
 };
 ToastState& state() {
     static ToastState s;
@@ -18,8 +18,7 @@ void BottomPopControl::push(const std::string& text) { state().queue.push_back(t
 
 void BottomPopControl::stopBottomPop() {
     auto& s = state();
-    plat::sharedScheduler().unschedule(s.timer);
-    s.timer = {};
+    s.timer.cancel();
     s.queue.clear();
 }
 

@@ -1,4 +1,5 @@
 #include "app/views/CloudLayer.h"
+#include "app/views/ScreenRegistry.h"
 
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/GameTopLink.h"
@@ -59,14 +60,11 @@ void CloudLayer::start(std::function<void()> callback) {
 // --- the animation: one frame event per animation frame, 0 to 22 ---
 
 void CloudLayer::playAnimation() {
-    if (animation_) return;
+    if (animation_.active()) return;
     animation_ = plat::sharedScheduler().schedule([this](double) { nextFrame(); }, kFrameSeconds, this);
 }
 
-void CloudLayer::pauseAnimation() {
-    plat::sharedScheduler().unschedule(animation_);
-    animation_ = {};
-}
+void CloudLayer::pauseAnimation() { animation_.cancel(); }
 
 void CloudLayer::nextFrame() {
     auto keep = shared_from_this();  // the event may remove the overlay
@@ -115,10 +113,7 @@ void CloudLayer::startTimer() {
     watchdog_ = plat::sharedScheduler().schedule([this](double) { timeCount(); }, 1.0, this);
 }
 
-void CloudLayer::stopTimer() {
-    plat::sharedScheduler().unschedule(watchdog_);
-    watchdog_ = {};
-}
+void CloudLayer::stopTimer() { watchdog_.cancel(); }
 
 void CloudLayer::timeCount() {
     if (plat::FrameLoop::shared().wallTime() - timeValue_ < kWatchdogSeconds) return;
@@ -138,5 +133,14 @@ void CloudLayer::onCleanup() {
     pauseAnimation();
     forget();
 }
+
+namespace {
+const ScreenRegistration registration{"CloudLayer", ScreenKind::Overlay,
+                                      [](const plat::Record&) -> std::shared_ptr<plat::Node> {
+                                          CloudLayer::show();
+                                          CloudLayer* cloud = CloudLayer::current();
+                                          return cloud ? cloud->shared_from_this() : nullptr;
+                                      }};
+}  // namespace
 
 }  // namespace varo

@@ -32,8 +32,8 @@ public:
     // A frame event of the cloud animation.
     void FrameEvent(int frame);
     bool isCovered() const { return isCallFun_; }
-    bool isAnimating() const { return bool(animation_); }
-    bool watchdogArmed() const { return bool(watchdog_); }
+    bool isAnimating() const { return animation_.active(); }
+    bool watchdogArmed() const { return watchdog_.active(); }
 
 protected:
     void onCleanup() override;
@@ -58,8 +58,8 @@ private:
     bool hiding_ = false;
     double timeValue_ = 0;
     int animationFrame_ = 0;
-    plat::TimerHandle watchdog_;
-    plat::TimerHandle animation_;
+    plat::Subscription watchdog_;
+    plat::Subscription animation_;
 };
 
 }  // namespace varo

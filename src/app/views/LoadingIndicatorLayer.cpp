@@ -1,4 +1,5 @@
 #include "app/views/LoadingIndicatorLayer.h"
+#include "app/views/ScreenRegistry.h"
 
 #include <map>
 
@@ -20,8 +21,7 @@ struct IndicatorState {
     bool shown = false;
     std::array<bool, 7> dots{};
     LoadingIndicatorLayer* layer = nullptr;
-    plat::ListenerHandle handleReady;
-    plat::ListenerHandle handleNotice;
+    plat::Subscriptions listening;
 };
 IndicatorState& state() {
     static IndicatorState s;
@@ -40,23 +40,12 @@ void light(const std::string& name) {
 void listen() {
     auto& s = state();
     auto hear = [](plat::Event& e) { light(plat::textField(e.data, "moduleName")); };
-    s.handleNotice = gViewEvent().addEventListener(ViewEventEnum::event_initnotice, hear);
-    s.handleReady = gModuleMgr().sharedMgr("ItemCenter").addEventListener(ItemCenter::ITEMSDATAREADY, hear);
-}
-
-void stopListening() {
-    auto& s = state();
-    // Cleanup may run after the registry was reset: nothing is left to remove then.
-    auto& registry = gModuleMgr();
-    if (!s.handleNotice.empty() && registry.hasMgr("gViewEvent")) gViewEvent().removeEventListener(s.handleNotice);
-    if (!s.handleReady.empty() && registry.hasMgr("ItemCenter"))
-        registry.sharedMgr("ItemCenter").removeEventListener(s.handleReady);
-    s.handleNotice.clear();
-    s.handleReady.clear();
+    s.listening += gViewEvent().addEventListener(ViewEventEnum::event_initnotice, hear);
+    s.listening += gModuleMgr().sharedMgr("ItemCenter").addEventListener(ItemCenter::ITEMSDATAREADY, hear);
 }
 
 void forget() {
-    stopListening();
+    state().listening.clear();
     state().shown = false;
     state().layer = nullptr;
 }
@@ -142,5 +131,20 @@ void LoadingIndicatorLayer::onCleanup() {
 bool LoadingIndicatorLayer::isShown() { return state().shown; }
 const std::array<bool, 7>& LoadingIndicatorLayer::dots() { return state().dots; }
 LoadingIndicatorLayer* LoadingIndicatorLayer::current() { return state().layer; }
+
+namespace {
+// args: {text, provalue, showtips}, all optional.
+const ScreenRegistration registration{"LoadingIndicatorLayer", ScreenKind::Overlay,
+                                      [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+                                          LoadingIndicatorLayer::Params params;
+                                          params.text = screenArg(args, "text");
+                                          params.provalue = plat::field<double>(args, "provalue", 0);
+                                          if (args.is_object() && args.contains("showtips"))
+                                              params.showtips = plat::field<bool>(args, "showtips", true);
+                                          LoadingIndicatorLayer::start(params);
+                                          LoadingIndicatorLayer* layer = LoadingIndicatorLayer::current();
+                                          return layer ? layer->shared_from_this() : nullptr;
+                                      }};
+}  // namespace
 
 }  // namespace varo

@@ -56,6 +56,7 @@ bool ScreenRegistry::open(std::string_view name, const plat::Record& args) {
         plat::logErrorf("ScreenRegistry: no screen named \"{}\"", name);
         return false;
     }
+    if (entry->kind == ScreenKind::Overlay) return make(name, args) != nullptr;
     if (!host_) {
         plat::logInfof("ScreenRegistry: open \"{}\" (no screen host yet)", name);
         return false;
@@ -70,6 +71,13 @@ bool ScreenRegistry::open(std::string_view name, const plat::Record& args) {
 }
 
 void ScreenRegistry::setHost(Host host) { host_ = std::move(host); }
+
+std::optional<std::string> screenArg(const plat::Record& args, const char* key) {
+    if (!args.is_object()) return std::nullopt;
+    auto it = args.find(key);
+    if (it == args.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
 
 ScreenRegistration::ScreenRegistration(std::string name, ScreenKind kind, ScreenEntry::Factory make) {
     ScreenRegistry::global().add({std::move(name), kind, std::move(make)});

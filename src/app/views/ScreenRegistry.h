@@ -6,6 +6,7 @@
 // host is set, an open is recorded and logged, which is what tests read.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,9 @@ namespace varo {
 
 // How a registered node is shown: a scene replaces the running scene, a
 // screen is pushed on the screen stack, a window is added over the scene.
-enum class ScreenKind { Scene, Screen, Window };
+// An overlay (the cloud, the loading screen) puts itself over the running
+// scene when its factory makes it, once at most, so it needs no host.
+enum class ScreenKind { Scene, Screen, Window, Overlay };
 
 struct ScreenEntry {
     using Factory = std::function<std::shared_ptr<plat::Node>(const plat::Record& args)>;
@@ -62,6 +65,9 @@ private:
     std::vector<OpenRecord> opened_;
     Host host_;
 };
+
+// A text argument of an open, or nothing when absent or not a text.
+std::optional<std::string> screenArg(const plat::Record& args, const char* key);
 
 // A registration object for a screen's own .cpp file:
 //   static const varo::ScreenRegistration reg{"ItemsController", varo::ScreenKind::Screen,

@@ -4,9 +4,9 @@
 
 namespace plat {
 
-void assertionFailed(const std::string& message) {
+void assertionFailed(std::string_view message) {
     logError(message);
-    throw AssertionFailure(message);
+    throw AssertionFailure(std::string(message));
 }
 
 }  // namespace plat

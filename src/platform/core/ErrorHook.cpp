@@ -13,7 +13,7 @@ std::function<void(const std::string&)>& hook() {
 void setErrorHook(std::function<void(const std::string& message)> h) { hook() = std::move(h); }
 
 void reportError(const std::string& message) {
-    logError("error: " + message);
+    logErrorf("error: {}", message);
     if (hook()) hook()(message);
 }
 

@@ -36,6 +36,4 @@ private:
     bool stopped_ = false;
 };
 
-using ListenerHandle = std::string;
-
 }  // namespace plat

@@ -1,77 +1,101 @@
 #include "platform/core/EventDispatcher.h"
 
-#include <algorithm>
 #include <cctype>
-#include <vector>
 
 #include "platform/core/Assert.h"
 
 namespace plat {
+namespace {
 
-std::string EventDispatcher::upper(const std::string& s) {
-    std::string r = s;
-    std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return std::toupper(c); });
-    return r;
+char folded(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+std::string_view nameOf(const Event& event) {
+    if (!event.data.is_object()) return {};
+    auto it = event.data.find("name");
+    if (it == event.data.end() || !it->is_string()) return {};
+    return it->get_ref<const std::string&>();
 }
 
-ListenerHandle EventDispatcher::addEventListener(const std::string& name, Listener listener, const std::string& tag) {
+}  // namespace
+
+size_t EventDispatcher::FoldedHash::operator()(std::string_view s) const {
+    // FNV-1a over the folded characters.
+    uint64_t h = 1469598103934665603ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(folded(c))) * 1099511628211ull;
+    return static_cast<size_t>(h);
+}
+
+bool EventDispatcher::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (folded(a[i]) != folded(b[i])) return false;
+    return true;
+}
+
+Subscription EventDispatcher::addEventListener(std::string_view name, Listener listener, std::string tag) {
     check(!name.empty(), "EventDispatcher:addEventListener() - invalid eventName");
-    ++handleIndex_;
-    ListenerHandle handle = std::to_string(handleIndex_);
-    listeners_[upper(name)][handle] = Entry{std::move(listener), tag, handleIndex_};
-    return handle;
+    auto it = listeners_.find(name);
+    if (it == listeners_.end()) {
+        std::string key(name);
+        for (char& c : key) c = folded(c);
+        it = listeners_.try_emplace(std::move(key)).first;
+    }
+    return it->second.add(++handleIndex_, std::move(listener), std::move(tag));
+}
+
+EventDispatcher::ByName::iterator EventDispatcher::heardName(const Event& event) {
+    auto it = listeners_.find(nameOf(event));
+    return it != listeners_.end() && !it->second.empty() ? it : listeners_.end();
+}
+
+void EventDispatcher::prepare(Event& event, const std::string& folded) const {
+    // The name is given back folded, in place where it can be.
+    auto& name = event.data["name"];
+    if (name.is_string())
+        name.get_ref<std::string&>() = folded;
+    else
+        name = folded;
+    event.target = owner_;
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {
-    const std::string key = upper(event.name());
-    auto it = listeners_.find(key);
-    if (it == listeners_.end() || it->second.empty()) return;
-    event.data["name"] = key;
-    event.target = owner_;
-    // Copy the handles first: listeners may add or remove entries. An entry
-    // removed before its turn is skipped.
-    std::vector<std::string> handles;
-    for (auto& [h, e] : it->second) handles.push_back(h);
-    for (auto& h : handles) {
-        auto lit = listeners_.find(key);
-        if (lit == listeners_.end()) break;
-        auto eit = lit->second.find(h);
-        if (eit == lit->second.end()) continue;
-        event.tag = eit->second.tag;
-        Listener fn = eit->second.listener;
-        fn(event);
-        if (event.isStopped()) break;
-    }
+    auto it = heardName(event);
+    if (it == listeners_.end()) return;
+    prepare(event, it->first);
+    it->second.dispatch([&event](Listeners::Entry& e) {
+        event.tag = e.tag;
+        e.fn(event);
+        return !event.isStopped();
+    });
 }
 
 void EventDispatcher::dispatchEventToLast(Event& event) {
-    const std::string key = upper(event.name());
-    auto it = listeners_.find(key);
-    if (it == listeners_.end() || it->second.empty()) return;
-    auto last = std::max_element(it->second.begin(), it->second.end(),
-                                 [](auto& a, auto& b) { return a.second.order < b.second.order; });
-    event.data["name"] = key;
-    event.target = owner_;
-    event.tag = last->second.tag;
-    Listener fn = last->second.listener;
-    fn(event);
+    auto it = heardName(event);
+    if (it == listeners_.end()) return;
+    prepare(event, it->first);
+    Listeners::Entry* last = it->second.newest();
+    it->second.dispatch([&event, last](Listeners::Entry& e) {
+        if (&e != last) return true;
+        event.tag = e.tag;
+        e.fn(event);
+        return false;
+    });
 }
 
-void EventDispatcher::removeEventListener(const ListenerHandle& handle) {
-    for (auto& [name, entries] : listeners_)
-        if (entries.erase(handle)) return;
+void EventDispatcher::removeEventListenersByTag(std::string_view tag) {
+    for (auto& [name, list] : listeners_) list.removeTagged(tag);
 }
 
-void EventDispatcher::removeEventListenersByTag(const std::string& tag) {
-    for (auto& [name, entries] : listeners_) std::erase_if(entries, [&](auto& kv) { return kv.second.tag == tag; });
+void EventDispatcher::removeEventListenersByName(std::string_view name) {
+    if (auto it = listeners_.find(name); it != listeners_.end()) it->second.clear();
 }
 
-void EventDispatcher::removeEventListenersByName(const std::string& name) { listeners_.erase(upper(name)); }
+void EventDispatcher::removeAllEventListeners() {
+    for (auto& [name, list] : listeners_) list.clear();
+}
 
-void EventDispatcher::removeAllEventListeners() { listeners_.clear(); }
-
-bool EventDispatcher::hasEventListener(const std::string& name) const {
-    auto it = listeners_.find(upper(name));
+bool EventDispatcher::hasEventListener(std::string_view name) const {
+    auto it = listeners_.find(name);
     return it != listeners_.end() && !it->second.empty();
 }
 

@@ -1,12 +1,18 @@
 #pragma once
 // The named-event dispatcher carried by every model. Names match without
-// regard to case; handles are the decimal text of one counter, never reused.
-// A listener stops a dispatch by calling stop() on the event.
+// regard to case: each is folded once, when its first listener registers,
+// and a dispatch finds it without folding or allocating. Listeners of a name
+// are called in registration order; one stops a dispatch by calling stop()
+// on the event. Handles are the decimal text of one counter for all names,
+// never reused; a registration ends with its Subscription.
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/core/Event.h"
+#include "platform/core/ListenerList.h"
 
 namespace plat {
 
@@ -15,31 +21,43 @@ public:
     using Listener = std::function<void(Event&)>;
 
     explicit EventDispatcher(const void* owner = nullptr) : owner_(owner) {}
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
     void setOwner(const void* owner) { owner_ = owner; }
 
     // Asserts that the name is not empty.
-    ListenerHandle addEventListener(const std::string& name, Listener listener, const std::string& tag = {});
+    Subscription addEventListener(std::string_view name, Listener listener, std::string tag = {});
     void dispatchEvent(Event& event);
     void dispatchEvent(Event&& event) { dispatchEvent(event); }
     // Calls only the most recently added listener of the event's name.
     void dispatchEventToLast(Event& event);
-    void removeEventListener(const ListenerHandle& handle);
-    void removeEventListenersByTag(const std::string& tag);
-    void removeEventListenersByName(const std::string& name);
+    void removeEventListenersByTag(std::string_view tag);
+    void removeEventListenersByName(std::string_view name);
     void removeAllEventListeners();
-    bool hasEventListener(const std::string& name) const;
+    bool hasEventListener(std::string_view name) const;
 
 private:
-    struct Entry {
-        Listener listener;
-        std::string tag;
-        uint64_t order = 0;
+    // Hash and equality of names without regard to ASCII case, usable with a
+    // string_view key.
+    struct FoldedHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const;
     };
-    static std::string upper(const std::string& s);
+    struct FoldedEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    using Listeners = ListenerList<Listener>;
+    // Folded name -> its listeners. A name's list stays once made: a dispatch
+    // may be walking it when it is emptied.
+    using ByName = std::unordered_map<std::string, Listeners, FoldedHash, FoldedEqual>;
+
+    // The list of the event's name and that name folded, when it has listeners.
+    ByName::iterator heardName(const Event& event);
+    void prepare(Event& event, const std::string& folded) const;
 
     const void* owner_;
-    // name (upper case) -> handle -> entry
-    std::map<std::string, std::map<std::string, Entry>> listeners_;
+    ByName listeners_;
     uint64_t handleIndex_ = 0;
 };
 

@@ -40,7 +40,7 @@ void FrameLoop::runRealTime(double seconds, const std::function<bool()>& keepGoi
 }
 
 void FrameLoop::reset() {
-    scheduler_ = Scheduler();
+    scheduler_.clear();
     frames_ = 0;
 }
 

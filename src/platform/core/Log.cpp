@@ -22,7 +22,16 @@ LogState& state() {
 
 }  // namespace
 
+namespace detail {
+std::atomic<LogLevel> logThreshold{LogLevel::Debug};
+}
+
+void setLogLevel(LogLevel lowest) { detail::logThreshold.store(lowest, std::memory_order_relaxed); }
+
+LogLevel logLevel() { return detail::logThreshold.load(std::memory_order_relaxed); }
+
 void log(LogLevel level, std::string_view line) {
+    if (!logEnabled(level)) return;
     std::vector<std::shared_ptr<LogSink>> sinks;
     {
         auto& s = state();

@@ -1,8 +1,10 @@
 #pragma once
 // Console logging. Lines are written exactly as given; tests capture them
 // through a LogCapture. Secrets go through redact() before they reach a line.
+// Lines below the level threshold are dropped before they are formatted.
 #include <fmt/format.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,27 +21,40 @@ public:
     virtual void write(LogLevel level, std::string_view line) = 0;
 };
 
+namespace detail {
+extern std::atomic<LogLevel> logThreshold;
+}
+// Lines of a lower level than this are dropped (Debug: every line).
+void setLogLevel(LogLevel lowest);
+LogLevel logLevel();
+inline bool logEnabled(LogLevel level) { return level >= detail::logThreshold.load(std::memory_order_relaxed); }
+
 void log(LogLevel level, std::string_view line);
 inline void logDebug(std::string_view line) { log(LogLevel::Debug, line); }
 inline void logInfo(std::string_view line) { log(LogLevel::Info, line); }
 inline void logWarn(std::string_view line) { log(LogLevel::Warn, line); }
 inline void logError(std::string_view line) { log(LogLevel::Error, line); }
 
+// The formatting forms format only when the level is on.
 template <class... Args>
 void logf(LogLevel level, fmt::format_string<Args...> f, Args&&... args) {
-    log(level, fmt::format(f, std::forward<Args>(args)...));
+    if (logEnabled(level)) log(level, fmt::format(f, std::forward<Args>(args)...));
+}
+template <class... Args>
+void logDebugf(fmt::format_string<Args...> f, Args&&... args) {
+    logf(LogLevel::Debug, f, std::forward<Args>(args)...);
 }
 template <class... Args>
 void logInfof(fmt::format_string<Args...> f, Args&&... args) {
-    log(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
-}
-template <class... Args>
-void logErrorf(fmt::format_string<Args...> f, Args&&... args) {
-    log(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+    logf(LogLevel::Info, f, std::forward<Args>(args)...);
 }
 template <class... Args>
 void logWarnf(fmt::format_string<Args...> f, Args&&... args) {
-    log(LogLevel::Warn, fmt::format(f, std::forward<Args>(args)...));
+    logf(LogLevel::Warn, f, std::forward<Args>(args)...);
+}
+template <class... Args>
+void logErrorf(fmt::format_string<Args...> f, Args&&... args) {
+    logf(LogLevel::Error, f, std::forward<Args>(args)...);
 }
 
 // Sinks beside the console. The console sink is on unless turned off.

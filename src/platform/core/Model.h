@@ -18,20 +18,24 @@ public:
 
     const std::string& id() const { return id_; }
 
-    ListenerHandle addEventListener(const std::string& name, EventDispatcher::Listener listener,
-                                    const std::string& tag = {}) {
-        return events_.addEventListener(name, std::move(listener), tag);
+    // The listener is heard until the subscription ends.
+    Subscription addEventListener(std::string_view name, EventDispatcher::Listener listener, std::string tag = {}) {
+        return events_.addEventListener(name, std::move(listener), std::move(tag));
     }
     void dispatchEvent(Event& event) { events_.dispatchEvent(event); }
     void dispatchEvent(Event&& event) { events_.dispatchEvent(event); }
-    void removeEventListener(const ListenerHandle& handle) { events_.removeEventListener(handle); }
     EventDispatcher& events() { return events_; }
+
+    // Holds the subscription for this model's life: how a manager ties its
+    // listeners, reply rows and timers to itself.
+    void own(Subscription s) { owned_ += std::move(s); }
 
 protected:
     std::string id_;
 
 private:
     EventDispatcher events_;
+    Subscriptions owned_;
 };
 
 }  // namespace plat

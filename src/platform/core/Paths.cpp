@@ -16,12 +16,20 @@ std::string& writable() {
     static std::string p;
     return p;
 }
+std::string findResources() {
+    const fs::path exe(executableDir());
+    const fs::path installed = exe / VARO_RESOURCES_FROM_BIN;
+    std::error_code ec;
+    if (fs::is_directory(installed, ec)) return installed.lexically_normal().string();
+    return (exe / "res").string();
+}
+
 std::string& resources() {
-    static std::string p = std::string(VARO_SOURCE_DIR) + "/res";
+    static std::string p = findResources();
     return p;
 }
 std::string& buildResources() {
-    static std::string p = std::string(VARO_BINARY_DIR) + "/res";
+    static std::string p;
     return p;
 }
 
@@ -48,9 +56,21 @@ void setWritablePath(const std::string& path) {
     fs::create_directories(path, ec);
 }
 
+const std::string& executableDir() {
+    static const std::string dir = [] {
+        std::error_code ec;
+        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        return ec ? std::string() : exe.parent_path().string();
+    }();
+    return dir;
+}
+
 const std::string& resourceRoot() { return resources(); }
 void setResourceRoot(const std::string& path) { resources() = path; }
-const std::string& buildResourceRoot() { return buildResources(); }
+const std::string& buildResourceRoot() {
+    const std::string& set = buildResources();
+    return set.empty() ? resourceRoot() : set;
+}
 void setBuildResourceRoot(const std::string& path) { buildResources() = path; }
 
 bool readFile(const std::string& path, std::string& out) {

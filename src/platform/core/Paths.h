@@ -10,10 +10,17 @@ namespace plat {
 const std::string& writablePath();
 void setWritablePath(const std::string& path);
 
-// The packaged resources (res/ of the source tree unless set).
+// The folder of the running program; empty when the system does not say.
+const std::string& executableDir();
+
+// The resources, found relative to the running program unless set: an
+// installed program's ../share/varo/res, else res/ beside the program (the
+// build tree, which links the packaged folders and holds the generated
+// descriptor sets in res/pb).
 const std::string& resourceRoot();
 void setResourceRoot(const std::string& path);
-// The build's generated resources (descriptor sets).
+// The generated resources (descriptor sets, under pb/); the resource root
+// unless set.
 const std::string& buildResourceRoot();
 void setBuildResourceRoot(const std::string& path);
 

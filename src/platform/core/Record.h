@@ -1,13 +1,14 @@
 #pragma once
 // A record is a plain key-value value: decoded server messages, event fields,
-// creation properties. It is nlohmann::json.
+// creation properties. It is nlohmann::json. Headers that only name the type
+// include platform/core/RecordFwd.h.
 #include <nlohmann/json.hpp>
 
 #include <string>
 
-namespace plat {
+#include "platform/core/RecordFwd.h"
 
-using Record = nlohmann::json;
+namespace plat {
 
 // A field of a record, or the fallback when the field is absent, null or of
 // another type. Never throws.

@@ -257,7 +257,9 @@ void RepeatForever::step(double dt) {
     inner_->stop();
     inner_->startWithTarget(target_);
     // A zero-length body runs once per frame rather than looping forever.
-    if (leftover > kEpsilon && inner_->getDuration() > 0) inner_->step(leftover);
+    // A timed one starts its next round at once (a frame animation shows
+    // its first frame again on the frame its last one ends).
+    if (inner_->getDuration() > 0) inner_->step(std::max(0.0, leftover));
 }
 
 void RepeatForever::stop() {
@@ -267,8 +269,7 @@ void RepeatForever::stop() {
 
 // --- Animate ---
 
-Animate::Animate(Animation animation)
-    : FiniteTimeAction(animation.delayPerUnit * animation.frames.size()), animation_(std::move(animation)) {}
+Animate::Animate(Animation animation) : FiniteTimeAction(animation.duration()), animation_(std::move(animation)) {}
 
 void Animate::startWithTarget(Node* t) {
     FiniteTimeAction::startWithTarget(t);
@@ -280,7 +281,9 @@ void Animate::update(double t) {
     auto* sprite = dynamic_cast<Sprite*>(target_);
     if (!sprite || animation_.frames.empty()) return;
     const int n = static_cast<int>(animation_.frames.size());
-    int index = std::min(n - 1, static_cast<int>(t * n + kEpsilon));
+    const int loops = static_cast<int>(std::max(1u, animation_.loops));
+    const int step = std::min(n * loops - 1, static_cast<int>(t * n * loops + kEpsilon));
+    const int index = step % n;
     if (index != shown_) {
         shown_ = index;
         sprite->setSpriteFrame(animation_.frames[index]);

@@ -262,11 +262,15 @@ private:
     FinitePtr inner_;
 };
 
-// Sprite-frame animation: frame names shown in turn, `delayPerUnit` each.
+// Sprite-frame animation: frame names (of loaded sprite sheets) shown in
+// turn, `delayPerUnit` each, `loops` times over; at the end the sprite keeps
+// the last frame, or gets its original one back when asked.
 struct Animation {
     std::vector<std::string> frames;
     double delayPerUnit = 0.1;
     bool restoreOriginalFrame = false;
+    unsigned loops = 1;
+    double duration() const { return delayPerUnit * double(frames.size()) * double(loops); }
 };
 
 class Animate : public FiniteTimeAction {

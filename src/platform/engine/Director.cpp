@@ -43,7 +43,7 @@ Director::Director() {
 }
 
 void Director::registerFrameWork() {
-    if (frameHandle_ && sharedScheduler().isScheduled(frameHandle_)) return;
+    if (frameHandle_.active()) return;
     frameHandle_ = sharedScheduler().scheduleUpdate([this](double dt) { mainLoop(dt); }, kDirectorPriority, this);
 }
 
@@ -167,8 +167,7 @@ void Director::reset() {
     frame_ = Size(kDesignWidth, kDesignHeight);
     setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::FixedWidth);
     frames_ = 0;
-    sharedScheduler().unscheduleAllFor(this);
-    frameHandle_ = TimerHandle{};
+    frameHandle_.cancel();
     registerFrameWork();
 }
 

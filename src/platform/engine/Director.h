@@ -92,7 +92,7 @@ private:
     Scene::Ptr next_;
     TouchDispatcher touches_;
     EventDispatcher events_;
-    TimerHandle frameHandle_;
+    Subscription frameHandle_;
     uint64_t frames_ = 0;
     Size frame_{kDesignWidth, kDesignHeight};
     Size designRequested_{kDesignWidth, kDesignHeight};

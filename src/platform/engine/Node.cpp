@@ -205,27 +205,25 @@ Rect Node::getCascadeBoundingBox() const {
 
 // --- life cycle ---
 
-Node::ListenerId Node::addNodeEventListener(NodeEventListener listener) {
-    if (!listener) return 0;
-    nodeListeners_.emplace_back(++lastListenerId_, std::move(listener));
-    return lastListenerId_;
+namespace {
+// Out of line: most nodes have no listener, and their life-cycle steps stay
+// a test of one pointer.
+[[gnu::noinline]] void dispatchNodeEvent(ListenerList<Node::NodeEventHandler>& listeners, NodeEvent e) {
+    listeners.dispatch([e](ListenerList<Node::NodeEventHandler>::Entry& entry) {
+        entry.fn(e);
+        return true;
+    });
 }
-
-void Node::removeNodeEventListener(ListenerId id) {
-    auto it = std::find_if(nodeListeners_.begin(), nodeListeners_.end(), [&](const auto& l) { return l.first == id; });
-    if (it != nodeListeners_.end()) nodeListeners_.erase(it);
-}
+}  // namespace
 
 void Node::emit(NodeEvent e) {
-    if (nodeListeners_.empty()) return;
-    // A listener may add or remove listeners: those removed meanwhile are
-    // skipped, those added wait for the next event.
-    const auto listeners = nodeListeners_;
-    for (const auto& [id, listener] : listeners) {
-        const bool still = std::any_of(nodeListeners_.begin(), nodeListeners_.end(),
-                                       [id = id](const auto& l) { return l.first == id; });
-        if (still) listener(e);
-    }
+    if (nodeEventListeners_) [[unlikely]]
+        dispatchNodeEvent(*nodeEventListeners_, e);
+}
+
+Subscription Node::addNodeEventListener(NodeEventHandler h) {
+    if (!nodeEventListeners_) nodeEventListeners_ = std::make_unique<ListenerList<NodeEventHandler>>();
+    return nodeEventListeners_->add(++nodeEventHandleIndex_, std::move(h));
 }
 
 void Node::enterTree() {
@@ -257,6 +255,7 @@ void Node::cleanupTree() {
     unscheduleAll();
     onCleanup();
     emit(NodeEvent::Cleanup);
+    owned_.clear();
     auto kids = children_;
     for (auto& c : kids) c->cleanupTree();
 }
@@ -322,10 +321,10 @@ void Node::resumeActionsAndTimers() {
     sharedScheduler().resumeAllFor(this);
 }
 
-TimerHandle Node::scheduleUpdate(Scheduler::UpdateFn fn, int priority) {
-    auto h = sharedScheduler().scheduleUpdate(std::move(fn), priority, this);
+Subscription Node::scheduleUpdate(Scheduler::UpdateFn fn, int priority) {
+    auto s = sharedScheduler().scheduleUpdate(std::move(fn), priority, this);
     if (!running_) sharedScheduler().pauseAllFor(this);
-    return h;
+    return s;
 }
 
 Action* Node::schedule(std::function<void(double)> fn, double interval) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ListenerList.h"
 #include "platform/core/Scheduler.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Touch.h"
@@ -21,6 +22,11 @@ class Scale9Sprite;
 class Label;
 class LayerGradient;
 class DrawNode;
+class FilteredSprite;
+class ParticleSystem;
+class ProgressTimer;
+class TMXLayer;
+class ClippingNode;
 
 enum class NodeEvent { Enter, Exit, EnterTransitionFinish, ExitTransitionStart, Cleanup };
 
@@ -33,9 +39,7 @@ public:
     using CaptureHandler = std::function<bool(const Touch&, TouchPhase)>;
     // Returns true when it handled the key: the key goes no further.
     using KeyHandler = std::function<bool(int code, bool pressed)>;
-    using NodeEventListener = std::function<void(NodeEvent)>;
-    // Handles of node event listeners count from 1 on each node.
-    using ListenerId = uint64_t;
+    using NodeEventHandler = std::function<void(NodeEvent)>;
 
     static Ptr create() { return std::make_shared<Node>(); }
     Node();
@@ -138,15 +142,18 @@ public:
     void exitTree();
     void cleanupTree();
     // Listeners of the life-cycle events, called in the order they were
-    // added; a listener may remove itself or others while it runs.
-    ListenerId addNodeEventListener(NodeEventListener listener);
-    void removeNodeEventListener(ListenerId id);
-    size_t nodeEventListenerCount() const { return nodeListeners_.size(); }
+    // added and heard until their subscription ends; a listener may end
+    // itself or others while it runs.
+    Subscription addNodeEventListener(NodeEventHandler h);
+    // Holds the subscription until this node's cleanup (or its destruction):
+    // how a screen ties its listeners and timers to its own life.
+    void own(Subscription s) { owned_ += std::move(s); }
 
     // --- draw order ---
     // Visits the visible subtree in draw order: children below zero, the
-    // node itself, the other children.
-    void visit(NodeVisitor& visitor, const AffineTransform& parentToWorld, uint8_t parentOpacity) const;
+    // node itself, the other children. A kind that wraps its subtree (a
+    // stencil, a parallax holder) redefines it and calls this one.
+    virtual void visit(NodeVisitor& visitor, const AffineTransform& parentToWorld, uint8_t parentOpacity) const;
     void visit(NodeVisitor& visitor) const;
     // A clipping node limits drawing and touches of its subtree to this
     // rectangle (node space); nullptr when it does not clip.
@@ -193,8 +200,8 @@ public:
     void resumeActionsAndTimers();
 
     // --- timers bound to the node (cancelled by cleanup, paused off stage) ---
-    // Per frame, on the frame loop's scheduler.
-    TimerHandle scheduleUpdate(Scheduler::UpdateFn fn, int priority = 0);
+    // Per frame, on the frame loop's scheduler, until the subscription ends.
+    Subscription scheduleUpdate(Scheduler::UpdateFn fn, int priority = 0);
     // Repeating timers and delays run as actions of the node, so that time
     // spent off stage is not made up for when the node comes back.
     Action* schedule(std::function<void(double)> fn, double interval);
@@ -239,8 +246,10 @@ private:
     TouchHandler touchHandler_;
     CaptureHandler captureHandler_;
     KeyHandler keyHandler_;
-    std::vector<std::pair<ListenerId, NodeEventListener>> nodeListeners_;
-    ListenerId lastListenerId_ = 0;
+    // Made on the first listener: most nodes have none.
+    std::unique_ptr<ListenerList<NodeEventHandler>> nodeEventListeners_;
+    uint64_t nodeEventHandleIndex_ = 0;
+    Subscriptions owned_;
 };
 
 // What a renderer (or a test) does with the visited tree. Each node kind
@@ -259,8 +268,18 @@ public:
     virtual void drawFill(const Node& n, const Rect& local, Color color, const AffineTransform& t, uint8_t opacity);
     virtual void drawGradient(const LayerGradient& g, const AffineTransform& t, uint8_t opacity);
     virtual void drawShapes(const DrawNode& d, const AffineTransform& t, uint8_t opacity);
+    // Falls back to drawSprite (unfiltered).
+    virtual void drawFilteredSprite(const FilteredSprite& s, const AffineTransform& t, uint8_t opacity);
+    virtual void drawParticles(const ParticleSystem& p, const AffineTransform& t, uint8_t opacity);
+    virtual void drawProgressTimer(const ProgressTimer& p, const AffineTransform& t, uint8_t opacity);
+    virtual void drawTileLayer(const TMXLayer& l, const AffineTransform& t, uint8_t opacity);
     virtual void pushClip(const Rect&) {}
     virtual void popClip() {}
+    // A stencil clipping node's children are drawn between these two; a
+    // visitor that masks draws the node's stencil with `t` at the end. Those
+    // that do not mask see the children plainly.
+    virtual void beginStencil(const ClippingNode&, const AffineTransform&) {}
+    virtual void endStencil(const ClippingNode&, const AffineTransform&) {}
 };
 
 }  // namespace plat

@@ -23,7 +23,7 @@ bool Sprite::setImage(const std::string& image, Size declared) {
         } else {
             logErrorf("Sprite: sprite frame \"{}\" is missing; a placeholder of {}x{} stands in", frameName,
                       declared.width, declared.height);
-            texture_ = std::make_shared<Texture>(Texture{image, {}, declared, true});
+            texture_ = std::make_shared<Texture>(Texture{image, {}, declared, true, nullptr});
             rect_ = Rect(0, 0, declared.width, declared.height);
             placeholder_ = true;
         }
@@ -34,6 +34,15 @@ bool Sprite::setImage(const std::string& image, Size declared) {
     }
     onImageChanged();
     return !placeholder_;
+}
+
+void Sprite::setTexture(const TexturePtr& texture, Rect rect) {
+    if (!texture) return;
+    texture_ = texture;
+    image_ = texture->key;
+    rect_ = rect.size.empty() ? Rect(0, 0, texture->size.width, texture->size.height) : rect;
+    placeholder_ = texture->placeholder;
+    onImageChanged();
 }
 
 std::string Sprite::getSpriteFrameName() const { return image_.rfind('#', 0) == 0 ? image_.substr(1) : std::string{}; }

@@ -23,6 +23,9 @@ public:
     bool setSpriteFrame(const std::string& frameName) {
         return setImage(frameName.rfind('#', 0) == 0 ? frameName : "#" + frameName);
     }
+    // Shows part of a texture (a render texture's, another sprite's frame);
+    // an empty rectangle takes the whole texture.
+    void setTexture(const TexturePtr& texture, Rect rect = {});
     const std::string& getImageName() const { return image_; }
     // The frame's name without "#"; empty for an image file.
     std::string getSpriteFrameName() const;

@@ -59,12 +59,15 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const s
 
 void SpriteFrameCache::addSpriteFramesAsync(const std::string& sheet, const std::string& texture,
                                             std::function<void(bool)> done) {
-    sharedScheduler().performWithDelay(
-        [this, sheet, texture, done = std::move(done)] {
-            bool ok = addSpriteFramesWithFile(sheet, texture);
-            if (done) done(ok);
-        },
-        0);
+    // The cache lives for the run: the load needs no owner.
+    sharedScheduler()
+        .performWithDelay(
+            [this, sheet, texture, done = std::move(done)] {
+                bool ok = addSpriteFramesWithFile(sheet, texture);
+                if (done) done(ok);
+            },
+            0)
+        .detach();
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFramePtr frame, const std::string& sheet) {

@@ -57,12 +57,15 @@ TexturePtr TextureCache::addImage(const std::string& name, Size declared) {
 
 void TextureCache::addImageAsync(const std::string& name, std::function<void(TexturePtr)> done) {
     const uint64_t generation = asyncGeneration_;
-    sharedScheduler().performWithDelay(
-        [this, name, generation, done = std::move(done)] {
-            TexturePtr tex = addImage(name);
-            if (generation == asyncGeneration_ && done) done(tex);
-        },
-        0);
+    // The cache lives for the run: the load needs no owner.
+    sharedScheduler()
+        .performWithDelay(
+            [this, name, generation, done = std::move(done)] {
+                TexturePtr tex = addImage(name);
+                if (generation == asyncGeneration_ && done) done(tex);
+            },
+            0)
+        .detach();
 }
 
 void TextureCache::unbindAllImageAsync() { ++asyncGeneration_; }

@@ -1,12 +1,15 @@
 #pragma once
 // Textures as data (the renderer turns them into pixels later): a name, the
 // file it came from, its size, and whether it stands in for a missing file.
+// A texture made in memory (a render texture's) carries its pixels instead
+// of a file.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "platform/engine/Geometry.h"
+#include "platform/engine/Image.h"
 
 namespace plat {
 
@@ -15,6 +18,9 @@ struct Texture {
     std::string path;  // full path; empty for a placeholder
     Size size;
     bool placeholder = false;
+    // Pixels in memory; replaced as a whole when they change, so that the
+    // renderer can tell a new picture from the one it already has.
+    ImagePtr pixels;
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

@@ -290,7 +290,7 @@ struct HttpClient::Impl {
     };
     std::map<HttpRequestId, Waiting> waiting;
     HttpRequestId nextId = 0;
-    TimerHandle drainHandle;
+    Subscription drainHandle;
 
     void run() {
         while (true) {
@@ -358,9 +358,8 @@ struct HttpClient::Impl {
     }
 
     void ensureDrainRegistered(HttpClient& owner) {
-        Scheduler& scheduler = sharedScheduler();
-        if (drainHandle && scheduler.isScheduled(drainHandle)) return;
-        drainHandle = scheduler.scheduleUpdate([&owner](double) { owner.deliverFinished(); });
+        if (drainHandle.active()) return;
+        drainHandle = sharedScheduler().scheduleUpdate([&owner](double) { owner.deliverFinished(); });
     }
 };
 
@@ -384,7 +383,7 @@ HttpClient::~HttpClient() {
     curl_multi_wakeup(impl_->multi);
     impl_->worker.join();
     curl_multi_cleanup(impl_->multi);
-    if (impl_->drainHandle) sharedScheduler().unschedule(impl_->drainHandle);
+    impl_->drainHandle.cancel();
 }
 
 HttpRequestId HttpClient::send(HttpRequest request, HttpCallback callback) {

@@ -37,8 +37,9 @@ public:
     LNetCenter& operator=(const LNetCenter&) = delete;
 
     // Starts an attempt and returns at once; the state is SOCKETCONNECTING
-    // when it returns. The alternative address is tried when the first one
-    // fails. A connection still open is closed first.
+    // until the I/O thread reports the outcome, which on loopback can be
+    // before the caller looks. The alternative address is tried when the
+    // first one fails. A connection still open is closed first.
     void connectHost(const std::string& host, int port, const std::string& iphost);
     void close();
     int getState() const;

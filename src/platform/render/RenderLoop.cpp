@@ -57,7 +57,7 @@ int runWindowed(const RunOptions& o) {
     auto keyboard = std::make_shared<SdlKeyboard>();
     ui::setKeyboardInput(keyboard);
     window->input().setKeyboard(keyboard);
-    const TimerHandle draw = sharedScheduler().scheduleUpdate(
+    Subscription draw = sharedScheduler().scheduleUpdate(
         [&](double) {
             renderer.drawFrame();
             window->present();
@@ -65,7 +65,7 @@ int runWindowed(const RunOptions& o) {
         kDrawPriority);
     const double seconds = o.seconds > 0 ? o.seconds : kForever;
     FrameLoop::shared().runRealTime(seconds, [&] { return window->pump() && (!o.keepGoing || o.keepGoing()); });
-    sharedScheduler().unschedule(draw);
+    draw.cancel();
     if (sound->ok()) audio::setAudioEngine(nullptr);
     ui::setKeyboardInput(nullptr);
     return 0;

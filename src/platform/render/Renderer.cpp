@@ -8,15 +8,21 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/BitmapFont.h"
+#include "platform/engine/ClippingNode.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/DrawNode.h"
 #include "platform/engine/FileUtils.h"
+#include "platform/engine/Filter.h"
 #include "platform/engine/FontEngine.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/LayerColor.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/ProgressTimer.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/TMXTiledMap.h"
 #include "platform/engine/Utf8.h"
 #include "platform/render/Placeholder.h"
+#include "platform/render/Snapshot.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/TextureStore.h"
 
@@ -85,9 +91,12 @@ Renderer::Renderer(SDL_Renderer* target)
       text_(std::make_unique<TextRenderer>(target)),
       textures_(std::make_unique<TextureStore>(target)) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    installSnapshots();
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (dot_) SDL_DestroyTexture(dot_);
+}
 
 // --- frame ---
 
@@ -108,17 +117,42 @@ void Renderer::drawTree(const Node& root) {
     endFrame();
 }
 
-void Renderer::beginFrame() {
-    const Director& d = Director::shared();
-    viewport_ = d.getViewport();
-    scaleX_ = d.getScaleX();
-    scaleY_ = d.getScaleY();
+void Renderer::drawTreeOnto(const Node& root, const AffineTransform& rootToWorld) {
+    directorMapping_ = false;
+    beginFrame(false);
+    root.visit(*this, rootToWorld, 255);
+    flush();
+    endFrame();
+    directorMapping_ = true;
+}
+
+void Renderer::beginFrame(bool clear) {
     SDL_GetRendererOutputSize(target_, &targetW_, &targetH_);
+    if (directorMapping_) {
+        const Director& d = Director::shared();
+        viewport_ = d.getViewport();
+        scaleX_ = d.getScaleX();
+        scaleY_ = d.getScaleY();
+    } else {
+        viewport_ = Rect(0, 0, float(targetW_), float(targetH_));
+        scaleX_ = scaleY_ = 1;
+    }
     stats_ = {};
     clips_.clear();
+    stencils_.clear();
     SDL_RenderSetClipRect(target_, nullptr);
+    if (!clear) return;
     SDL_SetRenderDrawColor(target_, clear_.r, clear_.g, clear_.b, 255);
     SDL_RenderClear(target_);
+}
+
+void Renderer::clearTarget() {
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 0);
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_RenderClear(target_);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    applyClip();
 }
 
 void Renderer::endFrame() {
@@ -325,6 +359,12 @@ void Renderer::drawShapes(const DrawNode& d, const AffineTransform& t, uint8_t o
                     for (size_t i = 0; i < p.points.size(); ++i)
                         thickLine(t, p.points[i], p.points[(i + 1) % p.points.size()], p.radius, border);
                 break;
+            case DrawNode::Kind::Outline: {
+                const size_t n = p.points.size(), edges = p.closed ? n : n - 1;
+                for (size_t i = 0; n >= 2 && i < edges; ++i)
+                    thickLine(t, p.points[i], p.points[(i + 1) % n], p.radius, color);
+                break;
+            }
         }
     }
 }
@@ -333,7 +373,7 @@ const GpuImage* Renderer::spriteImage(const Sprite& s) {
     // A sprite without an image is only a holder of other nodes.
     if (s.getContentSize().empty() || s.getImageName().empty()) return nullptr;
     const TexturePtr& tex = s.getTexture();
-    if (!tex || s.isPlaceholder() || tex->placeholder || tex->path.empty()) return nullptr;
+    if (!tex || s.isPlaceholder() || tex->placeholder || (tex->path.empty() && !tex->pixels)) return nullptr;
     const GpuImage& img = textures_->image(tex, s.isGray());
     if (!img.texture || img.width <= 0 || img.height <= 0) return nullptr;
     return &img;
@@ -560,6 +600,183 @@ void Renderer::drawBoundsOverlay(const Node& root) {
         SDL_RenderCopyF(target_, img.texture, nullptr, &dst);
         SDL_SetTextureColorMod(img.texture, 255, 255, 255);
     }
+}
+
+// --- filters, particles, progress timers, tile layers ---
+
+void Renderer::drawFilteredSprite(const FilteredSprite& s, const AffineTransform& t, uint8_t opacity) {
+    FilterChain chain = s.getFilters();
+    if (chain.empty()) return drawSprite(s, t, opacity);
+    if (s.isGray()) chain.insert(chain.begin(), FilterKind::Gray);
+    const Size size = s.getContentSize();
+    if (size.empty() || s.getImageName().empty()) return;
+    const Color tint = s.getDisplayedColor().withAlpha(opacity);
+    const TexturePtr& tex = s.getTexture();
+    const bool drawable = tex && !s.isPlaceholder() && !tex->placeholder && (!tex->path.empty() || tex->pixels);
+    const GpuImage* img = drawable ? &textures_->filtered(tex, s.getTextureRect(), chain) : nullptr;
+    if (!img || !img->texture) return drawPlaceholder(s.getImageName(), t, size, tint);
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    if (s.isFlippedX()) std::swap(u0, u1);
+    if (s.isFlippedY()) std::swap(v0, v1);
+    imageQuad(img->texture, t, localBox(size), u0, v0, u1, v1, tint);
+}
+
+SDL_Texture* Renderer::dotTexture() {
+    if (dot_) return dot_;
+    constexpr int kSize = 32;
+    Image img(kSize, kSize, {255, 255, 255, 0});
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float r = std::hypot(x + 0.5f - kSize / 2.0f, y + 0.5f - kSize / 2.0f) / (kSize / 2.0f);
+            const float a = std::clamp(1 - r, 0.0f, 1.0f);
+            img.set(x, y, {255, 255, 255, uint8_t(std::lround(255 * std::sqrt(a)))});
+        }
+    dot_ = TextureStore::upload(target_, img).texture;
+    return dot_;
+}
+
+void Renderer::drawParticles(const ParticleSystem& p, const AffineTransform& t, uint8_t opacity) {
+    if (p.particles().empty() || opacity == 0) return;
+    SDL_Texture* tex = nullptr;
+    if (!p.getTexture().empty()) {
+        const TexturePtr image = TextureCache::shared().addImage(p.getTexture());
+        if (image && !image->placeholder) tex = textures_->image(image).texture;
+    }
+    if (!tex) tex = dotTexture();
+    if (!tex) return;
+    const bool additive = p.getDefinition().additive;
+    if (additive) {
+        flush();
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+    }
+    const Color node = p.getDisplayedColor();
+    const Vec2 ref = p.referencePoint();
+    static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+    for (const ParticleSystem::Particle& q : p.particles()) {
+        const Vec2 c = q.pos + q.start - ref;
+        const float h = q.size / 2;
+        const Color tint = Color(uint8_t(q.color[0]), uint8_t(q.color[1]), uint8_t(q.color[2]), uint8_t(q.color[3]))
+                               .modulate(node.withAlpha(opacity));
+        if (h <= 0 || tint.a == 0) continue;
+        const Corner k[4] = {{{c.x - h, c.y - h}, 0, 1, tint},
+                             {{c.x + h, c.y - h}, 1, 1, tint},
+                             {{c.x + h, c.y + h}, 1, 0, tint},
+                             {{c.x - h, c.y + h}, 0, 0, tint}};
+        geometry(tex, t, k, 4, kQuad, 6);
+        ++stats_.quads;
+    }
+    if (additive) {
+        flush();
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void Renderer::drawProgressTimer(const ProgressTimer& p, const AffineTransform& t, uint8_t opacity) {
+    const Sprite* sprite = p.getSprite();
+    const Size size = p.getContentSize();
+    if (!sprite || size.empty()) return;
+    const std::vector<Vec2> poly = p.shownPolygon();
+    if (poly.size() < 3) return;
+    const Color tint = sprite->getColor().modulate(p.getDisplayedColor()).withAlpha(opacity);
+    const GpuImage* img = spriteImage(*sprite);
+    if (!img) return fan(t, poly, placeholderColor(sprite->getImageName()).opaque().modulate(tint));
+    Rect r = sprite->getTextureRect();
+    if (r.size.empty()) r = Rect(0, 0, float(img->width), float(img->height));
+    std::vector<Corner> corners;
+    std::vector<int> idx;
+    for (const Vec2& q : poly) {
+        float fx = q.x / size.width, fy = 1 - q.y / size.height;
+        if (sprite->isFlippedX()) fx = 1 - fx;
+        if (sprite->isFlippedY()) fy = 1 - fy;
+        corners.push_back({q, (r.minX() + fx * r.size.width) / float(img->width),
+                           (r.minY() + fy * r.size.height) / float(img->height), tint});
+    }
+    for (int i = 1; i + 1 < int(poly.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    geometry(img->texture, t, corners.data(), corners.size(), idx.data(), idx.size());
+    ++stats_.quads;
+}
+
+void Renderer::drawTileLayer(const TMXLayer& l, const AffineTransform& t, uint8_t opacity) {
+    const Color tint = l.getDisplayedColor().withAlpha(opacity);
+    if (tint.a == 0 || l.tiles().empty()) return;
+    std::vector<const GpuImage*> images;
+    for (const TMXLayer::DrawnTile& tile : l.tiles()) {
+        if (tile.tileset >= images.size()) images.resize(tile.tileset + 1, nullptr);
+        if (!images[tile.tileset]) {
+            const TexturePtr& tx = l.textureOf(tile.tileset);
+            static const GpuImage kNone;
+            images[tile.tileset] = tx && !tx->placeholder ? &textures_->image(tx) : &kNone;
+        }
+        const GpuImage& img = *images[tile.tileset];
+        if (!img.texture) {
+            const TexturePtr& tx = l.textureOf(tile.tileset);
+            AffineTransform at = t;
+            at.tx = t.a * tile.dest.minX() + t.c * tile.dest.minY() + t.tx;
+            at.ty = t.b * tile.dest.minX() + t.d * tile.dest.minY() + t.ty;
+            drawPlaceholder(tx ? tx->key : std::string("tile"), at, tile.dest.size, tint);
+            continue;
+        }
+        float u0 = tile.source.minX() / float(img.width), u1 = tile.source.maxX() / float(img.width);
+        float v0 = tile.source.minY() / float(img.height), v1 = tile.source.maxY() / float(img.height);
+        if (tile.flipX) std::swap(u0, u1);
+        if (tile.flipY) std::swap(v0, v1);
+        imageQuad(img.texture, t, tile.dest, u0, v0, u1, v1, tint);
+    }
+}
+
+// --- stencil clipping ---
+
+void Renderer::beginStencil(const ClippingNode&, const AffineTransform&) {
+    flush();
+    StencilLayer s;
+    s.previous = SDL_GetRenderTarget(target_);
+    s.layer = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, targetW_, targetH_);
+    if (s.layer && SDL_SetRenderTarget(target_, s.layer) == 0) {
+        SDL_SetTextureBlendMode(s.layer, SDL_BLENDMODE_BLEND);
+        clearTarget();
+    } else {
+        if (s.layer) SDL_DestroyTexture(s.layer);
+        s.layer = nullptr;
+        logErrorf("render: no layer for a stencil ({}); its children are drawn unclipped", SDL_GetError());
+    }
+    stencils_.push_back(s);
+}
+
+void Renderer::endStencil(const ClippingNode& node, const AffineTransform& t) {
+    flush();
+    if (stencils_.empty()) return;
+    const StencilLayer s = stencils_.back();
+    stencils_.pop_back();
+    if (!s.layer) return;
+    const int w = targetW_, h = targetH_;
+    Image content(w, h), mask(w, h);
+    SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGBA32, content.rgba.data(), w * 4);
+    // The stencil, drawn into the same layer, gives the mask.
+    clearTarget();
+    if (const Node* stencil = node.getStencil()) stencil->visit(*this, t, 255);
+    flush();
+    SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGBA32, mask.rgba.data(), w * 4);
+    const float threshold = node.getAlphaThreshold();
+    const int cut = threshold >= 1 ? 0 : int(std::lround(std::max(0.0f, threshold) * 255));
+    for (size_t i = 0; i + 3 < content.rgba.size(); i += 4) {
+        const bool covered = mask.rgba[i + 3] > cut;
+        uint8_t* p = &content.rgba[i];
+        if (covered == node.isInverted() || p[3] == 0) {
+            p[0] = p[1] = p[2] = p[3] = 0;
+            continue;
+        }
+        // Drawn over transparency, the layer's colours carry its alpha once.
+        for (int c = 0; c < 3; ++c) p[c] = uint8_t(std::min(255, p[c] * 255 / p[3]));
+    }
+    SDL_SetRenderTarget(target_, s.previous);
+    SDL_DestroyTexture(s.layer);
+    applyClip();
+    GpuImage masked = TextureStore::upload(target_, content);
+    if (!masked.texture) return;
+    SDL_RenderCopy(target_, masked.texture, nullptr, nullptr);
+    SDL_DestroyTexture(masked.texture);
+    ++stats_.quads;
+    ++stats_.batches;
 }
 
 }  // namespace plat::render

@@ -4,8 +4,12 @@
 // as textured quads with the node's full transform (SDL_RenderGeometry),
 // nine-slice sprites, fills (colour layers, panel backgrounds), gradients,
 // draw nodes' shapes, labels with system, TTF and bitmap fonts (drawn as
-// they were measured), placeholders for missing art, and rectangle
-// clipping. Optionally an overlay of every node's bounds and name.
+// they were measured), placeholders for missing art, filtered sprites
+// (filters computed on the CPU), particles, progress timers, tile layers,
+// rectangle clipping and stencil clipping (the children drawn into a layer
+// of their own, masked on the CPU by the stencil, then laid over the frame).
+// Optionally an overlay of every node's bounds and name. It also draws
+// render textures: a renderer on the texture's own pixels.
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +52,9 @@ public:
     void drawFrame();
     // The same for any tree (its root at the world origin).
     void drawTree(const Node& root);
+    // Draws a tree over what the target holds, one world unit a pixel,
+    // `rootToWorld` placing the root's parent space (render textures).
+    void drawTreeOnto(const Node& root, const AffineTransform& rootToWorld);
     const FrameStats& lastFrame() const { return stats_; }
 
     // NodeVisitor
@@ -57,8 +64,14 @@ public:
     void drawFill(const Node& n, const Rect& local, Color color, const AffineTransform& t, uint8_t opacity) override;
     void drawGradient(const LayerGradient& g, const AffineTransform& t, uint8_t opacity) override;
     void drawShapes(const DrawNode& d, const AffineTransform& t, uint8_t opacity) override;
+    void drawFilteredSprite(const FilteredSprite& s, const AffineTransform& t, uint8_t opacity) override;
+    void drawParticles(const ParticleSystem& p, const AffineTransform& t, uint8_t opacity) override;
+    void drawProgressTimer(const ProgressTimer& p, const AffineTransform& t, uint8_t opacity) override;
+    void drawTileLayer(const TMXLayer& l, const AffineTransform& t, uint8_t opacity) override;
     void pushClip(const Rect& worldRect) override;
     void popClip() override;
+    void beginStencil(const ClippingNode& node, const AffineTransform& t) override;
+    void endStencil(const ClippingNode& node, const AffineTransform& t) override;
 
 private:
     struct Corner {
@@ -67,7 +80,7 @@ private:
         Color tint;
     };
 
-    void beginFrame();
+    void beginFrame(bool clear = true);
     void endFrame();
     Vec2 toScreen(Vec2 world) const;
     float pixelsPerUnit(const AffineTransform& toWorld) const;
@@ -104,6 +117,10 @@ private:
     // the font or its page is missing.
     const std::string& pageFileFor(const std::string& fntFile);
     void drawBoundsOverlay(const Node& root);
+    // The soft round image of particles without one of their own.
+    SDL_Texture* dotTexture();
+    // Clears the current target to transparent.
+    void clearTarget();
 
     SDL_Renderer* target_;
     std::unique_ptr<TextRenderer> text_;
@@ -120,6 +137,15 @@ private:
         bool empty() const { return x1 <= x0 || y1 <= y0; }
     };
     std::vector<ClipState> clips_;
+    // The layers of the stencil clipping nodes being drawn, innermost last.
+    struct StencilLayer {
+        SDL_Texture* layer = nullptr;  // null: it could not be made; drawn plainly
+        SDL_Texture* previous = nullptr;
+    };
+    std::vector<StencilLayer> stencils_;
+    SDL_Texture* dot_ = nullptr;
+    // False while drawing onto a render texture's pixels.
+    bool directorMapping_ = true;
 
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

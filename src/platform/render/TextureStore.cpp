@@ -3,23 +3,49 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cmath>
+#include <cstring>
+
 #include "platform/core/Log.h"
 
 namespace plat::render {
 
 namespace {
-// Luminance in place, keeping alpha.
-void makeGray(SDL_Surface* s) {
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w; ++x) {
-            uint8_t* p = row + x * 4;  // RGBA32: r, g, b, a in memory
-            const uint8_t l = uint8_t((p[0] * 77 + p[1] * 150 + p[2] * 29) >> 8);
-            p[0] = p[1] = p[2] = l;
-        }
+bool decodeFile(const std::string& path, Image& out, bool quiet) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw) {
+        if (!quiet)
+            logErrorf("render: image \"{}\" cannot be decoded ({}); a placeholder stands in", path, IMG_GetError());
+        return false;
     }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return false;
+    out = Image(s->w, s->h);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&out.rgba[size_t(y) * size_t(s->w) * 4], static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
+                    size_t(s->w) * 4);
     SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return true;
+}
+
+Image crop(const Image& src, Rect r) {
+    const int x0 = std::max(0, int(std::lround(r.minX()))), y0 = std::max(0, int(std::lround(r.minY())));
+    const int x1 = std::min(src.width, int(std::lround(r.maxX()))),
+              y1 = std::min(src.height, int(std::lround(r.maxY())));
+    Image out(std::max(0, x1 - x0), std::max(0, y1 - y0));
+    for (int y = 0; y < out.height; ++y)
+        std::memcpy(&out.rgba[size_t(y) * size_t(out.width) * 4],
+                    &src.rgba[(size_t(y0 + y) * size_t(src.width) + size_t(x0)) * 4], size_t(out.width) * 4);
+    return out;
+}
+
+std::string chainKey(const FilterChain& chain) {
+    std::string key;
+    for (FilterKind k : chain) key += char('0' + int(k));
+    return key;
 }
 }  // namespace
 
@@ -35,29 +61,85 @@ void TextureStore::release(GpuImage& image) {
 void TextureStore::clear() {
     for (auto& [key, e] : byTexture_)
         for (auto& img : e.image) release(img);
+    for (auto& [key, e] : filtered_) release(e.image);
     for (auto& [key, img] : byPath_) release(img);
     byTexture_.clear();
+    filtered_.clear();
     byPath_.clear();
+}
+
+bool TextureStore::decode(const Texture& texture, Image& out) {
+    if (texture.pixels) {
+        out = *texture.pixels;
+        return !out.empty();
+    }
+    if (texture.path.empty()) return false;
+    return decodeFile(texture.path, out, true);
+}
+
+GpuImage TextureStore::upload(SDL_Renderer* renderer, const Image& image) {
+    GpuImage out;
+    if (image.empty()) return out;
+    out.texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!out.texture) return out;
+    SDL_UpdateTexture(out.texture, nullptr, image.rgba.data(), image.width * 4);
+    SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    out.width = image.width;
+    out.height = image.height;
+    return out;
+}
+
+GpuImage TextureStore::load(const Texture& texture, const FilterChain& chain, Rect rect) {
+    Image img;
+    if (texture.pixels) {
+        img = *texture.pixels;
+    } else if (!decodeFile(texture.path, img, !chain.empty())) {
+        // The grey or filtered twin of a broken file is not worth a second line.
+        return {};
+    }
+    if (!rect.size.empty()) img = crop(img, rect);
+    applyFilters(img, chain);
+    return upload(renderer_, img);
 }
 
 const GpuImage& TextureStore::image(const TexturePtr& texture, bool gray) {
     Entry& e = byTexture_[texture.get()];
-    // A new texture at the address of one that is gone starts afresh.
-    if (e.owner.lock() != texture) {
+    // A new texture at the address of one that is gone, or new pixels,
+    // start afresh.
+    if (e.owner.lock() != texture || e.pixels != texture->pixels.get()) {
         for (auto& img : e.image) release(img);
         e = Entry{};
         e.owner = texture;
+        e.pixels = texture->pixels.get();
     }
     if (!e.loaded[gray]) {
-        e.image[gray] = load(texture->path, gray);
+        e.image[gray] = load(*texture, gray ? FilterChain{FilterKind::Gray} : FilterChain{}, {});
         e.loaded[gray] = true;
     }
     return e.image[gray];
 }
 
+const GpuImage& TextureStore::filtered(const TexturePtr& texture, Rect rect, const FilterChain& chain) {
+    const FilterKey key{texture.get(),        int(rect.minX()),      int(rect.minY()),
+                        int(rect.size.width), int(rect.size.height), chainKey(chain)};
+    FilteredEntry& e = filtered_[key];
+    if (!e.loaded || e.owner.lock() != texture || e.pixels != texture->pixels.get()) {
+        release(e.image);
+        e.owner = texture;
+        e.pixels = texture->pixels.get();
+        e.image = load(*texture, chain, rect);
+        e.loaded = true;
+    }
+    return e.image;
+}
+
 const GpuImage& TextureStore::file(const std::string& path) {
     auto it = byPath_.find(path);
-    if (it == byPath_.end()) it = byPath_.emplace(path, load(path, false)).first;
+    if (it == byPath_.end()) {
+        Image img;
+        it = byPath_.emplace(path, decodeFile(path, img, false) ? upload(renderer_, img) : GpuImage{}).first;
+    }
     return it->second;
 }
 
@@ -70,27 +152,14 @@ void TextureStore::prune() {
             ++it;
         }
     }
-}
-
-GpuImage TextureStore::load(const std::string& path, bool gray) {
-    GpuImage out;
-    SDL_Surface* raw = IMG_Load(path.c_str());
-    if (!raw) {
-        // The grey twin of a broken file is not worth a second line.
-        if (!gray)
-            logErrorf("render: image \"{}\" cannot be decoded ({}); a placeholder stands in", path, IMG_GetError());
-        return out;
+    for (auto it = filtered_.begin(); it != filtered_.end();) {
+        if (it->second.owner.expired()) {
+            release(it->second.image);
+            it = filtered_.erase(it);
+        } else {
+            ++it;
+        }
     }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    if (!s) return out;
-    if (gray) makeGray(s);
-    out.texture = SDL_CreateTextureFromSurface(renderer_, s);
-    out.width = s->w;
-    out.height = s->h;
-    SDL_FreeSurface(s);
-    if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
-    return out;
 }
 
 }  // namespace plat::render

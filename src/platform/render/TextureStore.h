@@ -1,12 +1,16 @@
 #pragma once
-// The pixels of the engine's textures: each image decoded once (SDL2_image)
-// into a texture of one SDL renderer, and its grey twin on demand, for as
-// long as the engine keeps its texture. A file that cannot be decoded is
-// logged once and then drawn as a placeholder.
+// The pixels of the engine's textures: each image decoded once (SDL2_image,
+// or taken from the texture's own pixels) into a texture of one SDL
+// renderer, its grey twin on demand, and filtered copies of a part of it
+// (the filters computed on the CPU), for as long as the engine keeps its
+// texture. A file that cannot be decoded is logged once and then drawn as a
+// placeholder.
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include "platform/engine/Filter.h"
 #include "platform/engine/Texture.h"
 
 struct SDL_Renderer;
@@ -26,25 +30,43 @@ public:
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
-    // The image of an engine texture (which must have a path).
+    // The image of an engine texture (which must have a path or pixels).
     const GpuImage& image(const TexturePtr& texture, bool gray = false);
+    // The part `rect` of a texture (its pixels, origin top left; empty: all
+    // of it) through a chain of filters, as an image of the part's size.
+    const GpuImage& filtered(const TexturePtr& texture, Rect rect, const FilterChain& chain);
     // An image file that no engine texture stands for (bitmap-font pages).
     const GpuImage& file(const std::string& path);
     // Frees the images of textures the engine has let go.
     void prune();
-    size_t size() const { return byTexture_.size() + byPath_.size(); }
+    size_t size() const { return byTexture_.size() + byPath_.size() + filtered_.size(); }
     void clear();
+
+    // The pixels of a texture (decoded from its file, or its own); false
+    // when there are none.
+    static bool decode(const Texture& texture, Image& out);
+    // A texture of the renderer holding the image; null on failure.
+    static GpuImage upload(SDL_Renderer* renderer, const Image& image);
 
 private:
     struct Entry {
         std::weak_ptr<Texture> owner;
-        GpuImage image[2];  // plain, grey
+        const Image* pixels = nullptr;  // the pixels the images were made of
+        GpuImage image[2];              // plain, grey
         bool loaded[2] = {false, false};
     };
-    GpuImage load(const std::string& path, bool gray);
+    using FilterKey = std::tuple<const Texture*, int, int, int, int, std::string>;
+    struct FilteredEntry {
+        std::weak_ptr<Texture> owner;
+        const Image* pixels = nullptr;
+        GpuImage image;
+        bool loaded = false;
+    };
+    GpuImage load(const Texture& texture, const FilterChain& chain, Rect rect);
     static void release(GpuImage& image);
     SDL_Renderer* renderer_;
     std::map<const Texture*, Entry> byTexture_;
+    std::map<FilterKey, FilteredEntry> filtered_;
     std::map<std::string, GpuImage> byPath_;
 };
 

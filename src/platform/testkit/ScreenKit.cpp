@@ -8,6 +8,8 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Paths.h"
 #include "platform/engine/ActionManager.h"
+#include "platform/engine/AnimationCache.h"
+#include "platform/engine/ArmatureData.h"
 #include "platform/engine/BitmapFont.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/FontEngine.h"
@@ -41,6 +43,8 @@ ScreenKit::ScreenKit() {
     FileUtils::shared().resetSearchPaths();
     TextureCache::shared().removeAllTextures();
     SpriteFrameCache::shared().removeAll();
+    ArmatureDataManager::shared().clear();
+    AnimationCache::shared().clear();
     BitmapFontMeasurer::shared().clear();
     FontEngine::shared().clearCaches();
     setTextMeasurer(std::make_shared<FixedTextMeasurer>());

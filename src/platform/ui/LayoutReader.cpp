@@ -14,6 +14,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/LoadingBar.h"
+#include "platform/ui/ParticleWidget.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Text.h"
@@ -213,6 +214,15 @@ Node::Ptr buildLoadingBar(const Record& p) {
     return b;
 }
 
+// The editor's custom widget: its own properties sit in "customProperty".
+Node::Ptr buildParticleWidget(const Record& p) {
+    auto w = std::make_shared<CustomParticleWidget>();
+    applyWidgetSize(*w, p);
+    auto custom = p.find("customProperty");
+    if (custom != p.end() && custom->is_object()) w->setPlistFile(text(*custom, "PlistFile"));
+    return w;
+}
+
 Node::Ptr buildSlider(const Record& p) {
     auto s = std::make_shared<Slider>();
     if (p.contains("bar")) s->loadBarTexture(text(p, "bar"));
@@ -364,7 +374,8 @@ LayoutReader::LayoutReader() {
                  {"EditBox", buildEditBox},
                  {"TableView", buildTableView},
                  {"ScrollView", buildScrollView},
-                 {"ListView", buildListView}};
+                 {"ListView", buildListView},
+                 {"CustomParticleWidget", buildParticleWidget}};
 }
 
 void LayoutReader::registerType(const std::string& type, Builder builder) { builders_[type] = std::move(builder); }

@@ -58,7 +58,9 @@ TEST(BuildingReferences, TopLevelsFollowTheCastle) {
     for (const Row& r : lock.rows()) {
         std::vector<int64_t> cond = r.integers("UnlockCond");
         for (size_t i = 0; i + 1 < cond.size(); i += 2) {
-            if (isBuilding(cond[i])) EXPECT_LE(cond[i + 1], topLevel(cond[i])) << "L_LockTag row " << r.index() + 1;
+            if (isBuilding(cond[i])) {
+                EXPECT_LE(cond[i + 1], topLevel(cond[i])) << "L_LockTag row " << r.index() + 1;
+            }
         }
     }
 }
@@ -150,7 +152,9 @@ TEST(BuildingReferences, CannedCityFitsTheSlotsAndTheLevelTables) {
         if (rec.at("mapBlock").at("blockState") == 0) {
             EXPECT_EQ(tag >= 2000, onlyOne >= 2) << building << " on slot " << tag;
         }
-        if (onlyOne == 0 || onlyOne == 2) EXPECT_TRUE(singles.insert(building).second) << building << " twice";
+        if (onlyOne == 0 || onlyOne == 2) {
+            EXPECT_TRUE(singles.insert(building).second) << building << " twice";
+        }
         EXPECT_NE(building, 20020) << "a canned turret needs a turret record";
         EXPECT_NE(building, 20021) << "a canned turret needs a turret record";
         EXPECT_EQ(rec.at("timeInfo").at("remaining"), 0);
@@ -212,7 +216,9 @@ TEST(TaskReferences, EmpireTasksChainAndAimAtReachableGoals) {
         const std::vector<int64_t>& goal = goals[id];
         ASSERT_EQ(goal.size(), 4u) << id;
         EXPECT_GT(goal[3], 0) << id;
-        if (goal[0] == 3 && goal[1] == 0) EXPECT_LE(goal[3], topLevel(goal[2])) << id;
+        if (goal[0] == 3 && goal[1] == 0) {
+            EXPECT_LE(goal[3], topLevel(goal[2])) << id;
+        }
         int64_t type = r.integer("Type").value_or(-1);
         EXPECT_TRUE(type >= 0 && type <= 3) << id;
         std::stringstream prize(r.text("Prize").value_or(""));
@@ -237,10 +243,14 @@ TEST(TaskReferences, IndexRowsNameTasksAndEveryTrainingTaskHasOne) {
         indexed.insert(task);
         int64_t building = r.integer("BuildID").value_or(-1);
         EXPECT_TRUE(building == 0 || topLevel(building) > 0) << "L_TaskIndex row " << r.index() + 1;
-        if (auto screen = r.integer("techType")) EXPECT_TRUE(*screen >= 1 && *screen <= 3);
+        if (auto screen = r.integer("techType")) {
+            EXPECT_TRUE(*screen >= 1 && *screen <= 3);
+        }
     }
     for (auto& [task, goal] : goals) {
-        if (goal.size() == 4 && goal[0] == 8) EXPECT_TRUE(indexed.count(task)) << task << " has no jump";
+        if (goal.size() == 4 && goal[0] == 8) {
+            EXPECT_TRUE(indexed.count(task)) << task << " has no jump";
+        }
     }
     const Table& battle = loadTable("L_BattleTaskIndex");
     EXPECT_EQ(battle.size(), 67u);
@@ -279,8 +289,12 @@ TEST(TaskReferences, AchievementLevelsAreConsecutiveAndUnlockExistingMedals) {
         }
         std::vector<int64_t> goal = splitGoal(r.text("ReachedCond").value_or(""));
         ASSERT_EQ(goal.size(), 4u) << id;
-        if (goal[0] == 11) EXPECT_LE(goal[2], topLevel(goal[1])) << id;
-        if (goal[0] == 3 && goal[1] == 0) EXPECT_LE(goal[3], topLevel(goal[2])) << id;
+        if (goal[0] == 11) {
+            EXPECT_LE(goal[2], topLevel(goal[1])) << id;
+        }
+        if (goal[0] == 3 && goal[1] == 0) {
+            EXPECT_LE(goal[3], topLevel(goal[2])) << id;
+        }
     }
     std::map<int64_t, int64_t> medalLevels;
     for (const Row& r : medals.rows()) {
@@ -313,7 +327,9 @@ TEST(TaskReferences, GoalsNameDefinedSciencesTroopsAndZones) {
         if ((goal[0] == 8 || goal[0] == 9) && goal[1] == 1) {
             EXPECT_TRUE(troops.find("TroopsID", goal[2])) << task << " trains " << goal[2];
         }
-        if (goal[0] == 30) EXPECT_TRUE(zones.find("ZoneID", goal[2])) << task << " names zone " << goal[2];
+        if (goal[0] == 30) {
+            EXPECT_TRUE(zones.find("ZoneID", goal[2])) << task << " names zone " << goal[2];
+        }
     }
     for (const Row& r : loadTable("L_TaskIndex").rows()) {
         auto screen = screenOfTask.find(r.integer("TaskID").value_or(0));

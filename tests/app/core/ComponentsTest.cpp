@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/component/CMPEventsTrigger.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 #include "platform/core/Assert.h"
+#include "platform/core/CountingAllocator.h"
 
 namespace {
 
@@ -21,7 +26,7 @@ TEST(ModuleEventTest, FalseStopsNothingDoesNot) {
     ModuleEvent m(&owner);
     int calls = 0;
     const void* target = nullptr;
-    m.addModuleEventListener([&](plat::Event& e) {
+    auto listener = m.addModuleEventListener([&](plat::Event& e) {
         ++calls;
         target = e.target;
     });  // returns nothing
@@ -30,45 +35,67 @@ TEST(ModuleEventTest, FalseStopsNothingDoesNot) {
     EXPECT_EQ(target, &owner);
 
     ModuleEvent s(&owner);
-    int heard = 0;
-    s.addModuleEventListener([&](plat::Event&) {
-        ++heard;
+    std::string heard;
+    auto first = s.addModuleEventListener([&](plat::Event&) {
+        heard += "1";
         return false;
     });
-    s.addModuleEventListener([&](plat::Event&) {
-        ++heard;
+    auto second = s.addModuleEventListener([&](plat::Event&) {
+        heard += "2";
         return false;
     });
     s.dispatchModuleEvent(plat::Event());
-    EXPECT_EQ(heard, 1);  // whichever ran first stopped the other
+    EXPECT_EQ(heard, "1");  // the first registered stopped the other
 }
 
 TEST(ModuleEventTest, HandlesCountUpAndAreNeverReused) {
     ModuleEvent m(nullptr);
-    auto h1 = m.addModuleEventListener([](plat::Event&) {});
-    EXPECT_EQ(h1, "1");
-    auto h2 = m.addModuleEventListener([](plat::Event&) {}, "tag");
-    EXPECT_EQ(m.removeModuleEventListener(h1), h1);
-    EXPECT_EQ(m.removeModuleEventListener(h1), std::nullopt);
-    EXPECT_EQ(m.removeModuleEventListenerByTag("tag"), h2);
-    EXPECT_EQ(m.addModuleEventListener([](plat::Event&) {}), "3");
+    auto s1 = m.addModuleEventListener([](plat::Event&) {});
+    EXPECT_EQ(s1.handle(), "1");
+    auto s2 = m.addModuleEventListener([](plat::Event&) {}, "tag");
+    s1.cancel();
+    EXPECT_EQ(m.moduleEventListenerCount(), 1u);
+    EXPECT_EQ(m.removeModuleEventListenerByTag("tag"), "2");
+    EXPECT_FALSE(s2.active());
+    auto s3 = m.addModuleEventListener([](plat::Event&) {});
+    EXPECT_EQ(s3.handle(), "3");
     m.removeAllModuleEventListeners();
     EXPECT_EQ(m.moduleEventListenerCount(), 0u);
+    EXPECT_FALSE(s3.active());
 }
 
 TEST(ModuleEventTest, ListenerRemovedDuringDispatchIsNotCalled) {
     ModuleEvent m(nullptr);
     int calls = 0;
-    plat::ListenerHandle a, b;
+    plat::Subscription a, b;
     auto both = [&](plat::Event&) {
         ++calls;
-        m.removeModuleEventListener(a);
-        m.removeModuleEventListener(b);
+        a.cancel();
+        b.cancel();
     };
     a = m.addModuleEventListener(both);
     b = m.addModuleEventListener(both);
     m.dispatchModuleEvent(plat::Event());
     EXPECT_EQ(calls, 1);
+}
+
+// Handles past ten must not be ordered as text (1, 10, 11, 12, 2, ...).
+TEST(ModuleEventTest, ListenersAreCalledInRegistrationOrder) {
+    ModuleEvent m(nullptr);
+    IDEvent ids(nullptr);
+    std::vector<int> order, pairOrder, cateOrder;
+    plat::Subscriptions subs;
+    for (int i = 1; i <= 12; ++i) {
+        subs += m.addModuleEventListener([&order, i](plat::Event&) { order.push_back(i); });
+        subs += ids.addObjectIDEventListener(20000, 1, [&pairOrder, i](plat::Event&) { pairOrder.push_back(i); });
+        subs += ids.addCateIDEventListener(20000, [&cateOrder, i](plat::Event&) { cateOrder.push_back(i); });
+    }
+    m.dispatchModuleEvent(plat::Event());
+    ids.dispatchObjectIDEvent(plat::Event(plat::Record{{"ObjectID", 20000}, {"PrivateID", 1}}));
+    const std::vector<int> expected = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(pairOrder, expected);
+    EXPECT_EQ(cateOrder, expected);
 }
 
 class IDEventTest : public ::testing::Test {
@@ -84,15 +111,16 @@ TEST_F(IDEventTest, PairStopDoesNotStopCategoryListeners) {
     int owner = 0;
     IDEvent ev(&owner);
     std::vector<std::string> trace;
-    ev.addObjectIDEventListener(13000, 1, [&](plat::Event&) {
+    plat::Subscriptions subs;
+    subs += ev.addObjectIDEventListener(13000, 1, [&](plat::Event&) {
         trace.push_back("pair");
         return false;
     });
-    ev.addObjectIDEventListener(13000, 1, [&](plat::Event&) {
+    subs += ev.addObjectIDEventListener(13000, 1, [&](plat::Event&) {
         trace.push_back("pair");
         return false;
     });
-    ev.addCateIDEventListener(1000, [&](plat::Event& e) {
+    subs += ev.addCateIDEventListener(1000, [&](plat::Event& e) {
         trace.push_back("cate");
         EXPECT_EQ(e.target, &owner);
     });
@@ -103,7 +131,7 @@ TEST_F(IDEventTest, PairStopDoesNotStopCategoryListeners) {
 TEST_F(IDEventTest, CategoryValueIsItsOwnCategory) {
     IDEvent ev(nullptr);
     int heard = 0;
-    ev.addCateIDEventListener(362, [&](plat::Event&) { ++heard; });
+    auto loyalty = ev.addCateIDEventListener(362, [&](plat::Event&) { ++heard; });
     ev.dispatchObjectIDEvent(objectEvent(362, 0));
     EXPECT_EQ(heard, 1);
     // Without an ObjectID there is no category.
@@ -114,11 +142,12 @@ TEST_F(IDEventTest, CategoryValueIsItsOwnCategory) {
 TEST_F(IDEventTest, RemovalByTagTakesOneEntryAtATime) {
     IDEvent ev(nullptr);
     int heard = 0;
-    ev.addCateIDEventListener(
+    plat::Subscriptions subs;
+    subs += ev.addCateIDEventListener(
         2601, [&](plat::Event&) { ++heard; }, "t");
-    ev.addCateIDEventListener(
+    subs += ev.addCateIDEventListener(
         2601, [&](plat::Event&) { ++heard; }, "t");
-    ev.addCateIDEventListener(
+    subs += ev.addCateIDEventListener(
         2601, [&](plat::Event&) { ++heard; }, "other");
     EXPECT_TRUE(ev.removeCateIDEventListenerByTag(2601, "t"));
     ev.dispatchObjectIDEvent(objectEvent(2601, 0));
@@ -133,16 +162,17 @@ TEST_F(IDEventTest, RemovalByTagTakesOneEntryAtATime) {
 TEST_F(IDEventTest, ListenersMayRemoveTheirWholeGroupWhileItIsDispatched) {
     IDEvent ev(nullptr);
     int heard = 0;
-    ev.addObjectIDEventListener(20000, 1, [&](plat::Event&) {
+    plat::Subscriptions subs;
+    subs += ev.addObjectIDEventListener(20000, 1, [&](plat::Event&) {
         ++heard;
         ev.removeAllEventListenersForObjectID(20000, 1);
     });
-    ev.addObjectIDEventListener(20000, 1, [&](plat::Event&) { ++heard; });
-    ev.addCateIDEventListener(20000, [&](plat::Event&) {
+    subs += ev.addObjectIDEventListener(20000, 1, [&](plat::Event&) { ++heard; });
+    subs += ev.addCateIDEventListener(20000, [&](plat::Event&) {
         ++heard;
         ev.removeAllIDEventListeners();
     });
-    ev.addCateIDEventListener(20000, [&](plat::Event&) { ++heard; });
+    subs += ev.addCateIDEventListener(20000, [&](plat::Event&) { ++heard; });
     ev.dispatchObjectIDEvent(objectEvent(20000, 1));
     EXPECT_EQ(heard, 2);
     ev.dispatchObjectIDEvent(objectEvent(20000, 1));
@@ -151,17 +181,95 @@ TEST_F(IDEventTest, ListenersMayRemoveTheirWholeGroupWhileItIsDispatched) {
 
 TEST_F(IDEventTest, SeparateCountersAndAssertions) {
     IDEvent ev(nullptr);
-    EXPECT_EQ(ev.addObjectIDEventListener(20000, 1, [](plat::Event&) {}), "1");
-    EXPECT_EQ(ev.addCateIDEventListener(2600, [](plat::Event&) {}), "1");
+    auto object = ev.addObjectIDEventListener(20000, 1, [](plat::Event&) {});
+    auto cate = ev.addCateIDEventListener(2600, [](plat::Event&) {});
+    EXPECT_EQ(object.handle(), "1");
+    EXPECT_EQ(cate.handle(), "1");
     EXPECT_EQ(IDEvent::pairKey(20000, 1), "20000-1");
     try {
-        ev.addObjectIDEventListener(0, 1, [](plat::Event&) {});
+        (void)ev.addObjectIDEventListener(0, 1, [](plat::Event&) {});
         FAIL();
     } catch (const plat::AssertionFailure& e) {
         EXPECT_STREQ(e.what(), "IDEvent:addOIDEventListener() - invalid objectid");
     }
-    EXPECT_EQ(ev.removeObjectIDEventListener(20000, 1, "1"), "1");
+    // The same handle text names one listener of each kind: ending one
+    // leaves the other.
+    object.cancel();
+    EXPECT_TRUE(cate.active());
     ev.removeAllIDEventListeners();
+    EXPECT_FALSE(cate.active());
+}
+
+// Owners hold their subscriptions. For each kind of listener: one owner
+// destroyed before the dispatch, one destroyed by an earlier listener
+// during it; neither is called.
+TEST_F(IDEventTest, DestroyedOwnersAreNeverCalled) {
+    struct Owner {
+        plat::Subscription sub;
+    };
+    ModuleEvent module(nullptr);
+    IDEvent ids(nullptr);
+    using Add = std::function<plat::Subscription(std::function<void()>)>;
+    const std::vector<std::pair<const char*, Add>> kinds = {
+        {"module", [&](std::function<void()> f) { return module.addModuleEventListener([f](plat::Event&) { f(); }); }},
+        {"object",
+         [&](std::function<void()> f) { return ids.addObjectIDEventListener(13000, 1, [f](plat::Event&) { f(); }); }},
+        {"category",
+         [&](std::function<void()> f) { return ids.addCateIDEventListener(1000, [f](plat::Event&) { f(); }); }},
+    };
+    auto fire = [&] {
+        module.dispatchModuleEvent(plat::Event());
+        ids.dispatchObjectIDEvent(objectEvent(13000, 1));
+    };
+    for (auto& [name, add] : kinds) {
+        SCOPED_TRACE(name);
+        int killerCalls = 0, victimCalls = 0, earlyCalls = 0;
+        auto early = std::make_unique<Owner>();
+        auto victim = std::make_unique<Owner>();
+        early->sub = add([&] { ++earlyCalls; });
+        Owner killer{add([&] {
+            ++killerCalls;
+            victim.reset();
+        })};
+        victim->sub = add([&] { ++victimCalls; });
+        early.reset();
+        fire();
+        fire();
+        EXPECT_EQ(killerCalls, 2);
+        EXPECT_EQ(victimCalls, 0);
+        EXPECT_EQ(earlyCalls, 0);
+    }
+    // The pair's listener destroys the owner of the category listener that
+    // the same dispatch reaches next.
+    int cateCalls = 0;
+    auto cateOwner = std::make_unique<Owner>();
+    cateOwner->sub = ids.addCateIDEventListener(1000, [&](plat::Event&) { ++cateCalls; });
+    auto pairOwner = ids.addObjectIDEventListener(13000, 2, [&](plat::Event&) { cateOwner.reset(); });
+    ids.dispatchObjectIDEvent(objectEvent(13000, 2));
+    EXPECT_EQ(cateCalls, 0);
+}
+
+// A manager's dispatch to ten listeners, of a pair and of a category as
+// well, allocates nothing.
+TEST_F(IDEventTest, DispatchesToTenListenersAllocateNothing) {
+    int owner = 0;
+    ModuleEvent module(&owner);
+    IDEvent ids(&owner);
+    int64_t heard = 0;
+    plat::Subscriptions subs;
+    for (int i = 0; i < 10; ++i) {
+        subs += module.addModuleEventListener([&heard](plat::Event& e) { heard += e.data["n"].get<int64_t>(); });
+        subs += ids.addObjectIDEventListener(13000, 1, [&heard](plat::Event&) { ++heard; });
+        subs += ids.addCateIDEventListener(1000, [&heard](plat::Event&) { return ++heard > 0; });
+    }
+    plat::Event change(plat::Record{{"type", "CHANGE"}, {"n", 1}});
+    plat::Event object = objectEvent(13000, 1);
+    EXPECT_EQ(counting::allocationsDuring([&] {
+                  module.dispatchModuleEvent(change);
+                  ids.dispatchObjectIDEvent(object);
+              }),
+              0);
+    EXPECT_EQ(heard, 30);
 }
 
 TEST(CMPEventsTriggerTest, FiresOnceOnTheLastEventWithThatEvent) {

@@ -69,7 +69,7 @@ TEST_F(ModuleMgrTest, CrossServerResetRunsFifteenStepsInOrder) {
     mgr().sharedMgr("ChatMgr");  // exists before; the rest are made on demand
     trace.clear();
     int enterAlliance = 0;
-    varo::gViewEvent().addEventListener("event_enter_alliance", [&](plat::Event&) { ++enterAlliance; });
+    auto heard = varo::gViewEvent().addEventListener("event_enter_alliance", [&](plat::Event&) { ++enterAlliance; });
 
     mgr().RefreshCrossSeverMgr();
 
@@ -131,7 +131,7 @@ TEST_F(ModuleMgrTest, InitRegistersComponentsAndCoreObjectsInOrder) {
                                         "app.component.CMPEventsTrigger"}));
     // The system's own component replaced the earlier registration.
     auto me = plat::ComponentRegistry::shared().makeAs<varo::ModuleEvent>("app.component.ModuleEvent", nullptr);
-    EXPECT_EQ(me->addModuleEventListener([](plat::Event&) {}), "1");
+    EXPECT_EQ(me->addModuleEventListener([](plat::Event&) {}).handle(), "1");
 }
 
 TEST_F(ModuleMgrTest, IncludeByShortNameOrFullPathLoadsOnce) {

@@ -147,7 +147,7 @@ TEST_F(BagTest, UseChecksTheFullStoreForAResourceItemAndSendsOtherwise) {
 
 TEST_F(BagTest, AGameStartRemovesEveryBagListener) {
     std::vector<std::string> heard;
-    bag().addModuleEventListener([&](plat::Event& e) { heard.push_back(plat::textField(e.data, "type")); });
+    subs += bag().addModuleEventListener([&](plat::Event& e) { heard.push_back(plat::textField(e.data, "type")); });
     bag().dispatchIDEvent({100001, 0});
     bag().dispatchIDEvent_once();
     EXPECT_EQ(heard, (std::vector<std::string>{"CHANGE", "ONCE"}));

@@ -11,8 +11,9 @@
 #include "app/ModuleMgr.h"
 #include "app/logic/ScreenFeedback.h"
 #include "app/login/LoginTestSupport.h"
-#include "app/startofplay/StartOfPlayFixture.h"
+#include "app/support/StartOfPlayFixture.h"
 #include "platform/core/Record.h"
+#include "platform/core/Subscription.h"
 
 namespace goods {
 
@@ -57,8 +58,13 @@ protected:
     // Steps until the server has received `count` requests of the pair.
     bool waitForRequests(int cmd, int action, size_t count);
 
+    // Every listener is dropped after the test body, before what it heard
+    // goes.
+    void TearDown() override { subs.clear(); }
+
     RecordingFeedback feedback;
     logintest::RecordingTips tips;
+    plat::Subscriptions subs;
 };
 
 // The scenario with the rules tried before its own, in the order given.

@@ -55,14 +55,15 @@ protected:
     }
     // Everything the cache announces, in order.
     void hearEverything() {
-        others().addModuleEventListener([this](plat::Event& e) { heard.push_back("CHANGE " + e["PlayerID"].dump()); });
+        subs += others().addModuleEventListener(
+            [this](plat::Event& e) { heard.push_back("CHANGE " + e["PlayerID"].dump()); });
         for (int64_t player : {5002, 5003})
-            others().addObjectIDEventListener(player, player == 5002 ? 7 : 3, [this](plat::Event& e) {
+            subs += others().addObjectIDEventListener(player, player == 5002 ? 7 : 3, [this](plat::Event& e) {
                 heard.push_back("city " + e["ObjectID"].dump() + "_" + e["PrivateID"].dump());
             });
         for (const char* name : {ve::event_search_playerinfo_success, ve::event_request_other_player_data,
                                  ve::event_refresh_mini_map, ve::event_hero_be_arrest})
-            varo::gViewEvent().addEventListener(name, [this, name](plat::Event& e) {
+            subs += varo::gViewEvent().addEventListener(name, [this, name](plat::Event& e) {
                 std::string line = name;
                 if (e.has("playerIdList")) line += " " + e["playerIdList"].dump();
                 if (e.has("err")) line += " " + e["err"].dump() + " " + e["playerID"].dump();
@@ -171,7 +172,7 @@ TEST_F(OtherMgrTest, TheOwnRecordTakesRenamesAndTheAllianceEnd) {
                                     {"allianceTay", "IW"}}})));
     ASSERT_TRUE(handleRepliesSoFar());
     int changes = 0;
-    others().addModuleEventListener([&](plat::Event& e) { changes += e["PlayerID"] == 5001; });
+    subs += others().addModuleEventListener([&](plat::Event& e) { changes += e["PlayerID"] == 5001; });
     others().updatePlayerName("Marcella");
     EXPECT_EQ(others().GetPlayerData()->playerName, "Marcella");
     EXPECT_EQ(changes, 1);
@@ -184,7 +185,7 @@ TEST_F(OtherMgrTest, ClearingAsksAgainAndAGameStartAlsoDropsTheListeners) {
     others().GetPlayerData(5002);
     ASSERT_TRUE(handleRepliesSoFar());
     int changes = 0;
-    others().addModuleEventListener([&](plat::Event&) { ++changes; });
+    subs += others().addModuleEventListener([&](plat::Event&) { ++changes; });
 
     others().clearData();  // a server switch
     EXPECT_EQ(others().GetPlayerData(5002), nullptr);

@@ -56,7 +56,8 @@ protected:
              {ve::event_playername_success, ve::event_push_set_back, ve::event_dailylogindata_success,
               ve::event_refresh_collect, ve::event_refresh_collect_delete, ve::event_refresh_Enemy,
               ve::event_refresh_Enemy_delete})
-            varo::gViewEvent().addEventListener(name, [this, name](plat::Event&) { viewEvents.push_back(name); });
+            subs +=
+                varo::gViewEvent().addEventListener(name, [this, name](plat::Event&) { viewEvents.push_back(name); });
     }
     std::vector<std::pair<int64_t, int64_t>> sites() {
         std::vector<std::pair<int64_t, int64_t>> out;
@@ -121,14 +122,14 @@ TEST_F(PlayerMgrTest, GoodsCountsRoundUpAndTheLevelIsTheCastles) {
 TEST_F(PlayerMgrTest, AGoodsEventReachesThePairThenItsCategory) {
     std::vector<std::string> heard;
     auto& p = player();
-    p.addObjectIDEventListener(342, 0, [&](plat::Event&) { heard.push_back("gold"); });
-    p.addCateIDEventListener(342, [&](plat::Event&) { heard.push_back("gold category"); });
-    p.addObjectIDEventListener(100006, 5, [&](plat::Event&) {
+    subs += p.addObjectIDEventListener(342, 0, [&](plat::Event&) { heard.push_back("gold"); });
+    subs += p.addCateIDEventListener(342, [&](plat::Event&) { heard.push_back("gold category"); });
+    subs += p.addObjectIDEventListener(100006, 5, [&](plat::Event&) {
         heard.push_back("voucher 5");
         return false;  // stops its own group only
     });
-    p.addObjectIDEventListener(100006, 5, [&](plat::Event&) { heard.push_back("second voucher 5"); });
-    p.addCateIDEventListener(1004, [&](plat::Event& e) { heard.push_back("items " + e["PrivateID"].dump()); });
+    subs += p.addObjectIDEventListener(100006, 5, [&](plat::Event&) { heard.push_back("second voucher 5"); });
+    subs += p.addCateIDEventListener(1004, [&](plat::Event& e) { heard.push_back("items " + e["PrivateID"].dump()); });
 
     p.dispatchIDEvent({342, 5});  // gold is its own category: instance 0
     p.dispatchIDEvent({100006, 5});
@@ -202,7 +203,7 @@ TEST_F(PlayerMgrTest, ARenameSucceedsEverywhereOrShowsWhyItWasRefused) {
     p.PlayerProperty();  // the own record comes with it
     ASSERT_TRUE(handleRepliesSoFar());
     int changes = 0;
-    others.addModuleEventListener([&](plat::Event& e) { changes += e["PlayerID"] == 5001; });
+    subs += others.addModuleEventListener([&](plat::Event& e) { changes += e["PlayerID"] == 5001; });
 
     p.ChangeName("NoCard");
     p.ChangeName("Taken");
@@ -300,7 +301,7 @@ TEST_F(PlayerMgrTest, ANewCustomAvatarReloadsThePicturesAndTheOwnPictureIsFound)
     p.SetPayerid(424242);
     const int64_t custom = varo::WholeDefine::CustomAvatarIndex;
     int reloads = 0;
-    p.addObjectIDEventListener(349, 0, [&](plat::Event&) { ++reloads; });
+    subs += p.addObjectIDEventListener(349, 0, [&](plat::Event&) { ++reloads; });
     store().AddItem({349, 0}, 3, varo::ItemMgr::IfMissing::Create);
     p.SetIcon(custom);
     ASSERT_TRUE(handleRepliesSoFar());
@@ -351,8 +352,8 @@ TEST_F(PlayerMgrTest, AGameStartClearsThePlayerButKeepsTheNameAndTheLists) {
     p.GetPsuhData();
     ASSERT_TRUE(handleRepliesSoFar());
     int heard = 0;
-    p.addObjectIDEventListener(342, 0, [&](plat::Event&) { ++heard; });
-    p.addModuleEventListener([&](plat::Event&) { ++heard; });
+    subs += p.addObjectIDEventListener(342, 0, [&](plat::Event&) { ++heard; });
+    subs += p.addModuleEventListener([&](plat::Event&) { ++heard; });
 
     varo::gModuleMgr().RefreshAllMgr();
     p.dispatchIDEvent({342, 0});

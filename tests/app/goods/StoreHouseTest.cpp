@@ -94,7 +94,7 @@ protected:
         for (const char* name : {"HeroMgr", "ScienceCardMgr", "ResearchInstituteMgr"})
             registry.registerManager(name, [](const Record& p) { return std::make_shared<RecordingOwner>(p); });
         center_ = &mgr<ItemCenter>("ItemCenter");
-        center_->addEventListener(ItemCenter::ITEMSDATAREADY, [this](plat::Event&) { ++ready; });
+        subs += center_->addEventListener(ItemCenter::ITEMSDATAREADY, [this](plat::Event&) { ++ready; });
     }
     ItemCenter& center() { return *center_; }
     varo::ItemMgr& store() { return mgr<varo::ItemMgr>("ItemMgr"); }
@@ -256,18 +256,18 @@ protected:
     StoreHousePushTest() {
         connectTo(withoutLibraries());
         store().AddItem({342, 0}, 100, varo::ItemMgr::IfMissing::Create);
-        mgr<varo::BagMgr>("BagMgr").addModuleEventListener([this](plat::Event& e) {
+        subs += mgr<varo::BagMgr>("BagMgr").addModuleEventListener([this](plat::Event& e) {
             bagEvents.push_back(plat::textField(e.data, "type") + " " + std::to_string(e["ObjectID"].get<int64_t>()) +
                                 "_" + std::to_string(e["PrivateID"].get<int64_t>()));
         });
         auto& player = mgr<varo::PlayerMgr>("PlayerMgr");
         for (int64_t cate : {342, 1001, 1004, 2623})
-            player.addCateIDEventListener(cate, [this](plat::Event& e) {
+            subs += player.addCateIDEventListener(cate, [this](plat::Event& e) {
                 playerEvents.push_back(std::to_string(e["ObjectID"].get<int64_t>()) + "_" +
                                        std::to_string(e["PrivateID"].get<int64_t>()));
             });
         for (const char* name : {varo::ViewEventEnum::event_tech_unlock, varo::ViewEventEnum::event_name_refresh})
-            varo::gViewEvent().addEventListener(name, [this, name](plat::Event& e) {
+            subs += varo::gViewEvent().addEventListener(name, [this, name](plat::Event& e) {
                 viewEvents.push_back(name + (e.has("objID") ? " " + std::to_string(e["objID"].get<int64_t>()) : ""));
             });
     }

@@ -55,9 +55,8 @@ protected:
         varo::resetModuleMgrForTests();
         varo::gModuleMgr().registerManager(
             "gViewEvent", [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
-        varo::registerHttpNetManagers(varo::gModuleMgr());
-        varo::gViewEvent().addEventListener(varo::ViewEventEnum::event_request_serverlist_success,
-                                            [this](plat::Event&) { ++listEvents_; });
+        listening_ += varo::gViewEvent().addEventListener(varo::ViewEventEnum::event_request_serverlist_success,
+                                                          [this](plat::Event&) { ++listEvents_; });
     }
 
     // Starts the user centre with these routes and points the settings at it.
@@ -99,6 +98,7 @@ protected:
     std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "varo_httpnet_test";
     plat::ManualClock clock_;
     std::unique_ptr<testserver::HttpTestServer> server_;
+    plat::Subscriptions listening_;
     int listEvents_ = 0;
     std::vector<plat::bridge::AlertParam> alerts_;
     int exits_ = 0;

@@ -65,15 +65,16 @@ protected:
         cntr = std::make_unique<GameLoginCntr>(Record{{"id", "GameLoginController"}}, *conn, *record, &views);
         for (const char* name : {GameLoginCntr::GAME_ENTERED, GameLoginCntr::GAME_REJECTED,
                                  GameLoginCntr::SERVER_DISCONNECTED, GameLoginCntr::PLAYER_KICKEDOFF})
-            cntr->addEventListener(name, [this, name](plat::Event& e) {
+            listening += cntr->addEventListener(name, [this, name](plat::Event& e) {
                 events.push_back(name);
                 if (e.has("playerid")) enteredAs.push_back(e["playerid"].get<int64_t>());
             });
-        conn->addEventListener(varo::Svrconn::SERVER_BLOCKED, [this](plat::Event&) { ++blocked; });
-        cntr->login().addEventListener(varo::Login::GATEWAY_RESPONSE,
-                                       [this](plat::Event& e) { gatewayResults.push_back(e["result"].get<int>()); });
-        cntr->login().addEventListener(varo::Login::KICKED_OFF,
-                                       [this](plat::Event& e) { kickCodes.push_back(e["StateCode"].get<int>()); });
+        listening += conn->addEventListener(varo::Svrconn::SERVER_BLOCKED, [this](plat::Event&) { ++blocked; });
+        listening += cntr->login().addEventListener(varo::Login::GATEWAY_RESPONSE, [this](plat::Event& e) {
+            gatewayResults.push_back(e["result"].get<int>());
+        });
+        listening += cntr->login().addEventListener(
+            varo::Login::KICKED_OFF, [this](plat::Event& e) { kickCodes.push_back(e["StateCode"].get<int>()); });
     }
 
     ~GameLoginTest() override {
@@ -164,6 +165,7 @@ protected:
     std::vector<int> gatewayResults;
     std::vector<int> kickCodes;
     int blocked = 0;
+    plat::Subscriptions listening;
 };
 
 TEST_F(GameLoginTest, OneRoleEntersTheGameWithoutAWindow) {

@@ -45,7 +45,7 @@ protected:
         varo::TextCatalogue::shared().registerLocale(
             "en_us", {{"tip_server_limit", "The server is full"}, {"tip_default_title", "Notice"}});
         varo::ErrHandle::setTipWindow(&tips);
-        chooser.addEventListener(LoginResultPorcess::SELECT_RESULT, [this](plat::Event& e) {
+        heard = chooser.addEventListener(LoginResultPorcess::SELECT_RESULT, [this](plat::Event& e) {
             selections.push_back({e["result"].get<bool>(), e["pid"].get<int64_t>(), e["key"].get<int64_t>()});
         });
     }
@@ -64,6 +64,7 @@ protected:
     logintest::RecordingTips tips;
     LoginResultPorcess chooser{Record{{"id", "loginresultpro"}}, record, &views};
     std::vector<Selection> selections;
+    plat::Subscription heard;
     plat::LogCapture log;
 };
 

@@ -45,8 +45,8 @@ protected:
         server = std::make_unique<testserver::TestServer>(scenario());
         port = server->start(0);
         conn = std::make_unique<Svrconn>(Record{{"id", "svrconn"}}, center);
-        conn->addEventListener(Svrconn::SERVER_CONNECTED, [this](plat::Event&) { ++connectedEvents; });
-        conn->addEventListener(Svrconn::SERVER_BLOCKED, [this](plat::Event&) { ++blockedEvents; });
+        listening += conn->addEventListener(Svrconn::SERVER_CONNECTED, [this](plat::Event&) { ++connectedEvents; });
+        listening += conn->addEventListener(Svrconn::SERVER_BLOCKED, [this](plat::Event&) { ++blockedEvents; });
     }
     ~SvrconnTest() override {
         conn.reset();
@@ -88,6 +88,7 @@ protected:
     std::unique_ptr<testserver::TestServer> server;
     uint16_t port = 0;
     std::unique_ptr<Svrconn> conn;
+    plat::Subscriptions listening;
     int connectedEvents = 0;
     int blockedEvents = 0;
 };
@@ -174,7 +175,7 @@ TEST_F(SvrconnTest, ThreeCommandsInOneFrameReachTheirCallbacksInOrder) {
         EXPECT_EQ(static_cast<int64_t>(action), m.ReadInt());
         calls.push_back(action);
     };
-    conn->addcmdcbtable({{200, 2, record}, {200, 4, record}});
+    auto rows = conn->addcmdcbtable({{200, 2, record}, {200, 4, record}});
     ASSERT_TRUE(connectAndWait());
     send(200, 1);
     log.clear();
@@ -196,9 +197,14 @@ TEST_F(SvrconnTest, RegisteringAPairAgainReplacesTheCallback) {
         std::to_string(CMD_CITY_MODULE) + R"(, "action": )" + std::to_string(STC_UPGRADE_BUILDING_BACK) + R"(}]}]})"));
     port = server->start(0);
     int first = 0, second = 0;
-    conn->addcmdcallback(CMD_CITY_MODULE, STC_UPGRADE_BUILDING_BACK, [&](plat::CommandMessage&, int, int) { ++first; });
-    conn->addcmdcallback(CMD_CITY_MODULE, STC_UPGRADE_BUILDING_BACK,
-                         [&](plat::CommandMessage&, int, int) { ++second; });
+    auto firstRow = conn->addcmdcallback(CMD_CITY_MODULE, STC_UPGRADE_BUILDING_BACK,
+                                         [&](plat::CommandMessage&, int, int) { ++first; });
+    auto secondRow = conn->addcmdcallback(CMD_CITY_MODULE, STC_UPGRADE_BUILDING_BACK,
+                                          [&](plat::CommandMessage&, int, int) { ++second; });
+    // The replaced registration is no longer the first one's to end.
+    EXPECT_FALSE(firstRow.active());
+    firstRow.cancel();
+    EXPECT_TRUE(conn->hasCallback(CMD_CITY_MODULE, STC_UPGRADE_BUILDING_BACK));
     ASSERT_TRUE(connectAndWait());
     send(200, 9);
     ASSERT_TRUE(deliverInOneFrame(1));
@@ -208,7 +214,7 @@ TEST_F(SvrconnTest, RegisteringAPairAgainReplacesTheCallback) {
 
 TEST_F(SvrconnTest, RowsGivenAsTextReachTheSameEntry) {
     int calls = 0;
-    conn->addcmdcbtable(
+    auto rows = conn->addcmdcbtable(
         {{"200", "10", [&](plat::CommandMessage& m, int, int) { calls += static_cast<int>(m.ReadInt()); }}});
     EXPECT_TRUE(conn->hasCallback(200, 10));
     EXPECT_TRUE(log.contains("Svrconn:addcmdcbtable 200 10 callback"));
@@ -216,19 +222,53 @@ TEST_F(SvrconnTest, RowsGivenAsTextReachTheSameEntry) {
     send(200, 9, 7);
     ASSERT_TRUE(deliverInOneFrame(1));
     EXPECT_EQ(calls, 7);
-    conn->removecmdcbtable({{200, 10, nullptr}});
+    rows.cancel();
     EXPECT_FALSE(conn->hasCallback(200, 10));
 }
 
-TEST_F(SvrconnTest, RegistrationErrorsAndRemovals) {
-    EXPECT_THROW(conn->addcmdcallback(1, 2, nullptr), plat::AssertionFailure);
-    EXPECT_THROW(conn->addcmdcbtable({{"12x", "1", [](plat::CommandMessage&, int, int) {}}}), plat::AssertionFailure);
-    conn->addcmdcallback(5, 6, [](plat::CommandMessage&, int, int) {});
-    conn->removecmdcallback(5, 7);
-    conn->removecmdcallback(9, 6);
+TEST_F(SvrconnTest, RegistrationErrorsAndEndedRows) {
+    auto none = [](plat::CommandMessage&, int, int) {};
+    EXPECT_THROW((void)conn->addcmdcallback(1, 2, nullptr), plat::AssertionFailure);
+    EXPECT_THROW((void)conn->addcmdcbtable({{"12x", "1", none}}), plat::AssertionFailure);
+    // A table with a row without a callback registers none of its rows.
+    EXPECT_THROW((void)conn->addcmdcbtable({{5, 8, none}, {5, 9, nullptr}}), plat::AssertionFailure);
+    EXPECT_FALSE(conn->hasCallback(5, 8));
+
+    auto kept = conn->addcmdcallback(5, 6, none);
+    { auto other = conn->addcmdcbtable({{9, 6, none}, {5, 7, none}}); }
     EXPECT_TRUE(conn->hasCallback(5, 6));
-    conn->removecmdcallback(5, 6);
+    EXPECT_FALSE(conn->hasCallback(9, 6));
+    EXPECT_FALSE(conn->hasCallback(5, 7));
+    kept.cancel();
+    kept.cancel();
     EXPECT_FALSE(conn->hasCallback(5, 6));
+
+    // Rows that outlive the connection end quietly.
+    auto late = conn->addcmdcallback(5, 6, none);
+    conn.reset();
+    late.cancel();
+}
+
+// A reply handler that destroys the owner of a later row of the same frame:
+// that row is gone before its reply is taken, and the reply is ignored.
+TEST_F(SvrconnTest, AnOwnerDestroyedByAnEarlierReplyIsNeverCalled) {
+    struct Owner {
+        plat::Subscription row;
+    };
+    auto later = std::make_unique<Owner>();
+    int destroyedBy = 0, laterCalls = 0;
+    later->row = conn->addcmdcallback(200, 3, [&](plat::CommandMessage&, int, int) { ++laterCalls; });
+    auto first = conn->addcmdcallback(200, 2, [&](plat::CommandMessage&, int, int) {
+        destroyedBy = 2;
+        later.reset();
+    });
+    ASSERT_TRUE(connectAndWait());
+    send(200, 1);
+    log.clear();
+    ASSERT_TRUE(deliverInOneFrame(3));
+    EXPECT_EQ(destroyedBy, 2);
+    EXPECT_EQ(laterCalls, 0);
+    EXPECT_TRUE(log.contains("Svrconn:dispatchcmd cmd=c8, action=3 is ignored"));
 }
 
 TEST_F(SvrconnTest, ConnectedSeenTwiceEstablishesOnce) {
@@ -280,7 +320,8 @@ TEST_F(SvrconnTest, GarbageAndOversizedFramesDoNotStopTheClient) {
          Record::parse(R"({"cmd": 200, "action": 3, "raw": [{"string": ")" + std::string(4000, 'y') + "\"}]}")},
     };
     int echoed = 0;
-    conn->addcmdcallback(200, 10, [&](plat::CommandMessage& m, int, int) { echoed = static_cast<int>(m.ReadInt()); });
+    auto row = conn->addcmdcallback(200, 10,
+                                    [&](plat::CommandMessage& m, int, int) { echoed = static_cast<int>(m.ReadInt()); });
     ASSERT_TRUE(connectAndWait());
     int expectedConnected = 1;
     for (auto& [name, bad] : cases) {
@@ -300,7 +341,7 @@ TEST_F(SvrconnTest, GarbageAndOversizedFramesDoNotStopTheClient) {
 // Every line of the connection, byte for byte, through connect, a send, a
 // reply, an ignored push, close and the socket's report.
 TEST_F(SvrconnTest, LogLinesOfAFullCycle) {
-    conn->addcmdcallback(200, 2, [](plat::CommandMessage&, int, int) {});
+    auto row = conn->addcmdcallback(200, 2, [](plat::CommandMessage&, int, int) {});
     log.clear();
     conn->connect("127.0.0.1", port, "");
     ASSERT_TRUE(stepUntilState("connected"));

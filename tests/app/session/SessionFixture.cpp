@@ -3,7 +3,6 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/AppModules.h"
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/Localize.h"
 #include "app/constant/global.h"
@@ -13,6 +12,7 @@
 #include "app/models/general/GameTop.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/scenes/AppScenes.h"
+#include "app/scenes/GameTopScenes.h"
 #include "platform/core/Paths.h"
 #include "platform/store/Settings.h"
 
@@ -68,13 +68,14 @@ SessionFixture::SessionFixture() : stamped(std::make_shared<StampedLog>(clock)) 
 
     auto& registry = varo::gModuleMgr();
     views.onEnterScene = [](const std::string& name) { varo::app::enterScene(name); };
-    varo::registerAppModules(registry, &views);
+    registry.provide<varo::GameTopViews>(&views);
     registry.init();
+    varo::setGameTopLink(varo::gameTopLinkOfRegistry());
     varo::ErrHandle::setTipWindow(&tips);
     varo::global().openid = "demo";
 
     auto& top = varo::gametop();
-    top.addEventListener(varo::GameTop::GAMESTART, [this](plat::Event& e) {
+    listening += top.addEventListener(varo::GameTop::GAMESTART, [this](plat::Event& e) {
         ++gameStarts;
         startedPlayer = plat::field<int64_t>(e.data, "playerid", 0);
     });

@@ -77,6 +77,7 @@ protected:
     std::unique_ptr<testserver::HttpTestServer> http;
     int gameStarts = 0;
     int64_t startedPlayer = 0;
+    plat::Subscriptions listening;
     int dataReady = 0;
 };
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "app/AppModules.h"
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/multiLanguage/I18n.h"
@@ -37,9 +36,11 @@ class SessionTest : public SessionFixture {};
 
 TEST_F(SessionTest, ServerListLoginAndStartOfPlayInOrder) {
     double storeHouseReady = -1;
-    varo::gModuleMgr().sharedMgr("ItemCenter").addEventListener(varo::ItemCenter::ITEMSDATAREADY, [&](plat::Event&) {
-        if (storeHouseReady < 0) storeHouseReady = clock.now();
-    });
+    auto heard = varo::gModuleMgr()
+                     .sharedMgr("ItemCenter")
+                     .addEventListener(varo::ItemCenter::ITEMSDATAREADY, [&](plat::Event&) {
+                         if (storeHouseReady < 0) storeHouseReady = clock.now();
+                     });
     startOnDefaultServer();
     ASSERT_TRUE(waitForDataReady());
 

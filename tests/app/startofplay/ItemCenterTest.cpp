@@ -9,7 +9,7 @@
 #include "app/models/general/CmdPB.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
-#include "app/startofplay/StartOfPlayFixture.h"
+#include "app/support/StartOfPlayFixture.h"
 #include "platform/net/CommandMessage.h"
 
 namespace startofplay {
@@ -31,7 +31,7 @@ class ItemCenterTest : public StartOfPlayFixture {
 protected:
     void SetUp() override {
         itemCenter = &varo::gModuleMgr().sharedMgr<varo::ItemCenter>("ItemCenter");
-        itemCenter->addEventListener(varo::ItemCenter::ITEMSDATAREADY, [this](plat::Event& e) {
+        heard = itemCenter->addEventListener(varo::ItemCenter::ITEMSDATAREADY, [this](plat::Event& e) {
             ++ready;
             EXPECT_EQ(plat::textField(e.data, "moduleName"), "ItemCenter");
         });
@@ -57,6 +57,7 @@ protected:
 
     varo::ItemCenter* itemCenter = nullptr;
     int ready = 0;
+    plat::Subscription heard;
 };
 
 TEST_F(ItemCenterTest, FiresOnceWhenEveryLibraryHasAnsweredAndPagesTheLastLibrary) {

@@ -88,7 +88,7 @@ TEST(ItemLibClassifyTest, ObjectEventsReachTheListenersOfTheObjectsCategory) {
     installCategoryResolver();
     varo::IDEvent events(nullptr);
     int heard = 0;
-    events.addCateIDEventListener(1000, [&](plat::Event&) { ++heard; });
+    auto listener = events.addCateIDEventListener(1000, [&](plat::Event&) { ++heard; });
     events.dispatchObjectIDEvent(plat::Event({{"ObjectID", 13000}, {"PrivateID", 1}}));
     EXPECT_EQ(heard, 1);
     varo::IDEvent::setCategoryResolver(nullptr);

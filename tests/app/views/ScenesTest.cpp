@@ -3,6 +3,8 @@
 #include "app/scenes/GameTopScenes.h"
 #include "app/views/LoadingIndicatorLayer.h"
 #include "app/views/ViewsFixture.h"
+#include "app/views/WindowView/ScreenTipWindow.h"
+#include "app/views/WindowView/SimpleTipWindow.h"
 
 using namespace varo;
 using views_test::ViewsTest;
@@ -16,9 +18,9 @@ protected:
     // A node on the scene the test kit started with, recording its cleanup.
     void watchOldScene() {
         auto probe = plat::Node::create();
-        probe->addNodeEventListener([this](plat::NodeEvent e) {
+        probe->own(probe->addNodeEventListener([this](plat::NodeEvent e) {
             if (e == plat::NodeEvent::Cleanup) oldSceneCleaned = true;
-        });
+        }));
         running()->addChild(probe);
     }
     size_t mainSceneSteps() const { return log.count("functionCommon:RequestMainSceneData step 0"); }
@@ -178,6 +180,26 @@ TEST_F(ScenesTest, ATextureLoadEndingAfterTheForegroundSceneLeftEntersNothing) {
     dataReady();
     EXPECT_EQ(app::sceneChangeCount(), changes);
     EXPECT_EQ(runningName(), "LoginScene");
+}
+
+// Screens hold their listeners: after the registry (and with it the view
+// event bus, the data loader and the store house) is gone, a screen's
+// cleanup ends its listeners quietly.
+TEST_F(ScenesTest, ScreensCleanedUpAfterTheRegistryWasResetEndTheirListenersQuietly) {
+    enter("LoginScene");
+    LoadingIndicatorLayer::show();
+    SimpleTipParam tip;
+    tip.content = "The castle burns";
+    ErrHandle::tipWindow()->showSimpleTip(tip, 2049);
+    kit.stepFrames(1);
+    ASSERT_TRUE(kit.find("LoginLayer"));
+    ASSERT_TRUE(kit.find("LoadingIndicatorLayer"));
+    ASSERT_FALSE(screenTipWindow().openTips().empty());
+    EXPECT_TRUE(gViewEvent().events().hasEventListener(ViewEventEnum::event_back));
+
+    resetModuleMgrForTests();
+    running()->removeAllChildren(true);
+    EXPECT_FALSE(LoadingIndicatorLayer::isShown());
 }
 
 }  // namespace

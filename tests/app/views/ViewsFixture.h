@@ -36,7 +36,6 @@ protected:
                                  [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
         for (const char* name : {"ItemCenter", "DataLoadMgr"})
             registry.registerManager(name, [](const plat::Record& p) { return std::make_shared<varo::Manager>(p); });
-        varo::registerResLoadMgr(registry);
         varo::resetGlobal();
         auto& texts = varo::TextCatalogue::shared();
         texts.reset();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/FrameLoop.h"
@@ -16,11 +19,12 @@ protected:
 TEST_F(SchedulerTest, TimersDelaysAndUpdatesFireAtManualClockTimes) {
     plat::ManualClock clock;
     std::vector<std::pair<std::string, double>> calls;
-    sched().performWithDelay([&] { calls.emplace_back("delay0.1", clock.now()); }, 0.1);
-    sched().performWithDelay([&] { calls.emplace_back("delay0.5", clock.now()); }, 0.5);
-    sched().schedule([&](double) { calls.emplace_back("every0.2", clock.now()); }, 0.2);
+    plat::Subscriptions subs;
+    subs += sched().performWithDelay([&] { calls.emplace_back("delay0.1", clock.now()); }, 0.1);
+    subs += sched().performWithDelay([&] { calls.emplace_back("delay0.5", clock.now()); }, 0.5);
+    subs += sched().schedule([&](double) { calls.emplace_back("every0.2", clock.now()); }, 0.2);
     int frames = 0;
-    sched().scheduleUpdate([&](double dt) {
+    subs += sched().scheduleUpdate([&](double dt) {
         ++frames;
         EXPECT_NEAR(dt, 1.0 / 60.0, 1e-12);
     });
@@ -40,11 +44,11 @@ TEST_F(SchedulerTest, TimersDelaysAndUpdatesFireAtManualClockTimes) {
 TEST_F(SchedulerTest, TimerCancelledInsideItsOwnCallbackNeverFiresAgain) {
     plat::ManualClock clock;
     int fired = 0;
-    plat::TimerHandle h;
+    plat::Subscription h;
     h = sched().schedule(
         [&](double) {
             ++fired;
-            sched().unschedule(h);
+            h.cancel();
         },
         0.1);
     clock.advance(0.05);
@@ -52,13 +56,13 @@ TEST_F(SchedulerTest, TimerCancelledInsideItsOwnCallbackNeverFiresAgain) {
     plat::FrameLoop::shared().step(1.0);
     clock.advance(2.0);
     EXPECT_EQ(fired, 1);
-    EXPECT_FALSE(sched().isScheduled(h));
+    EXPECT_FALSE(h.active());
 }
 
 TEST_F(SchedulerTest, LongFrameCatchesUpOncePerInterval) {
     int fired = 0;
     double total = 0;
-    sched().schedule(
+    auto timer = sched().schedule(
         [&](double since) {
             ++fired;
             total += since;
@@ -72,7 +76,8 @@ TEST_F(SchedulerTest, LongFrameCatchesUpOncePerInterval) {
 TEST_F(SchedulerTest, RegistrationDuringAFrameWaitsForTheNextFrame) {
     plat::ManualClock clock;
     int inner = 0;
-    sched().performWithDelay([&] { sched().scheduleUpdate([&](double) { ++inner; }); }, 0);
+    plat::Subscription update;
+    auto delay = sched().performWithDelay([&] { update = sched().scheduleUpdate([&](double) { ++inner; }); }, 0);
     clock.stepFrames(1);
     EXPECT_EQ(inner, 0);
     clock.stepFrames(2);
@@ -83,8 +88,8 @@ TEST_F(SchedulerTest, OwnerCancelAndPause) {
     plat::ManualClock clock;
     int a = 0, b = 0;
     int ownerA = 0, ownerB = 0;
-    sched().scheduleUpdate([&](double) { ++a; }, 0, &ownerA);
-    sched().schedule([&](double) { ++b; }, 0.1, &ownerB);
+    auto ua = sched().scheduleUpdate([&](double) { ++a; }, 0, &ownerA);
+    auto tb = sched().schedule([&](double) { ++b; }, 0.1, &ownerB);
     sched().pauseAllFor(&ownerB);
     clock.advance(0.5);
     EXPECT_EQ(b, 0);
@@ -101,8 +106,8 @@ TEST_F(SchedulerTest, PausedTimeDoesNotCountTowardsTimers) {
     int owner = 0;
     std::vector<double> ticks;
     double delayAt = -1;
-    sched().schedule([&](double) { ticks.push_back(clock.now()); }, 0.5, &owner);
-    sched().performWithDelay([&] { delayAt = clock.now(); }, 0.8, &owner);
+    auto tick = sched().schedule([&](double) { ticks.push_back(clock.now()); }, 0.5, &owner);
+    auto delay = sched().performWithDelay([&] { delayAt = clock.now(); }, 0.8, &owner);
     clock.advance(0.25);
     sched().pauseAllFor(&owner);
     clock.advance(2.0);
@@ -118,9 +123,10 @@ TEST_F(SchedulerTest, PausedTimeDoesNotCountTowardsTimers) {
 
 TEST_F(SchedulerTest, UpdatesRunByPriority) {
     std::string order;
-    sched().scheduleUpdate([&](double) { order += "b"; }, 5);
-    sched().scheduleUpdate([&](double) { order += "a"; }, -5);
-    sched().scheduleUpdate([&](double) { order += "c"; }, 5);
+    plat::Subscriptions subs;
+    subs += sched().scheduleUpdate([&](double) { order += "b"; }, 5);
+    subs += sched().scheduleUpdate([&](double) { order += "a"; }, -5);
+    subs += sched().scheduleUpdate([&](double) { order += "c"; }, 5);
     plat::FrameLoop::shared().step(0.016);
     EXPECT_EQ(order, "abc");
 }
@@ -128,11 +134,164 @@ TEST_F(SchedulerTest, UpdatesRunByPriority) {
 TEST_F(SchedulerTest, ErrorInACallbackIsLoggedAndTheLoopGoesOn) {
     plat::LogCapture log;
     int after = 0;
-    sched().performWithDelay([] { throw std::runtime_error("boom"); }, 0);
-    sched().scheduleUpdate([&](double) { ++after; });
+    auto boom = sched().performWithDelay([] { throw std::runtime_error("boom"); }, 0);
+    auto update = sched().scheduleUpdate([&](double) { ++after; });
     plat::FrameLoop::shared().step(0.016);
     EXPECT_TRUE(log.contains("error: boom"));
     EXPECT_EQ(after, 1);
+}
+
+// The three kinds of registration, each made to count its calls.
+struct Kind {
+    const char* name;
+    std::function<plat::Subscription(plat::Scheduler&, int& calls, const void* owner)> add;
+};
+const std::vector<Kind>& kinds() {
+    static const std::vector<Kind> all = {
+        {"update",
+         [](plat::Scheduler& s, int& n, const void* o) { return s.scheduleUpdate([&n](double) { ++n; }, 0, o); }},
+        {"repeat",
+         [](plat::Scheduler& s, int& n, const void* o) { return s.schedule([&n](double) { ++n; }, 0.05, o); }},
+        {"once", [](plat::Scheduler& s, int& n, const void* o) { return s.performWithDelay([&n] { ++n; }, 0.05, o); }},
+    };
+    return all;
+}
+
+TEST_F(SchedulerTest, EndedSubscriptionsAreNeverCalled) {
+    plat::ManualClock clock;
+    for (const Kind& kind : kinds()) {
+        SCOPED_TRACE(kind.name);
+        int kept = 0, dropped = 0, released = 0;
+        auto keep = kind.add(sched(), kept, nullptr);
+        { auto gone = kind.add(sched(), dropped, nullptr); }
+        auto early = kind.add(sched(), released, nullptr);
+        EXPECT_TRUE(early.active());
+        early.cancel();
+        EXPECT_FALSE(early.active());
+        clock.advance(0.2);
+        EXPECT_GE(kept, 1);
+        EXPECT_EQ(dropped, 0);
+        EXPECT_EQ(released, 0);
+        EXPECT_EQ(sched().size(), std::string(kind.name) == "once" ? 0u : 1u);
+    }
+}
+
+// An earlier callback of the frame destroys the owner of a later one: the
+// later one is not called in that frame or after, whatever its kind.
+TEST_F(SchedulerTest, AnOwnerDestroyedDuringAFrameIsNeverCalled) {
+    plat::ManualClock clock;
+    for (const Kind& victim : kinds()) {
+        SCOPED_TRACE(victim.name);
+        struct Owner {
+            plat::Subscription sub;
+        };
+        int calls = 0;
+        auto owner = std::make_unique<Owner>();
+        owner->sub = victim.add(sched(), calls, nullptr);
+        // Runs first: updates run before timers, and priority -1 before 0.
+        auto killer = sched().scheduleUpdate([&](double) { owner.reset(); }, -1);
+        clock.advance(0.2);
+        EXPECT_EQ(owner, nullptr);
+        EXPECT_EQ(calls, 0);
+    }
+    // A timer that destroys the owner of a timer due in the same frame.
+    int calls = 0;
+    auto later = std::make_unique<plat::Subscription>();
+    *later = sched().performWithDelay([&] { ++calls; }, 0.1);
+    auto first = sched().performWithDelay([&] { later.reset(); }, 0.09);
+    plat::FrameLoop::shared().step(0.5);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(SchedulerTest, DueTimersFireEarliestFirstAndEveryFrameTimersOncePerFrame) {
+    std::string order;
+    int everyFrame = 0;
+    plat::Subscriptions subs;
+    subs += sched().performWithDelay([&] { order += "late"; }, 0.3);
+    subs += sched().performWithDelay([&] { order += "early"; }, 0.1);
+    subs += sched().performWithDelay([&] { order += "tie"; }, 0.1);
+    subs += sched().schedule([&](double) { ++everyFrame; }, 0);
+    plat::FrameLoop::shared().step(0.5);
+    EXPECT_EQ(order, "earlytielate");
+    plat::FrameLoop::shared().step(0.5);
+    EXPECT_EQ(everyFrame, 2);
+}
+
+// Pausing and resuming over and over leaves stale places in the heap; the
+// timers still fire exactly once per interval, with the paused time left out.
+TEST_F(SchedulerTest, ManyPausesAndResumesKeepTimersExact) {
+    plat::ManualClock clock;
+    std::vector<int> owners(50);
+    std::vector<int> fired(owners.size());
+    plat::Subscriptions subs;
+    for (size_t i = 0; i < owners.size(); ++i)
+        subs += sched().schedule([&fired, i](double) { ++fired[i]; }, 1.0, &owners[i]);
+    for (int round = 0; round < 200; ++round)
+        for (auto& o : owners) {
+            sched().pauseAllFor(&o);
+            sched().resumeAllFor(&o);
+        }
+    clock.advance(2.5);
+    for (auto& o : owners) sched().pauseAllFor(&o);
+    clock.advance(10);
+    for (auto& o : owners) sched().resumeAllFor(&o);
+    clock.advance(0.5);
+    for (size_t i = 0; i < fired.size(); ++i) EXPECT_EQ(fired[i], 3) << i;
+}
+
+// Owners registered and cancelled in a scattered order: each owner's
+// entries stay its own to pause and cancel.
+TEST_F(SchedulerTest, OwnersComeAndGoInAnyOrder) {
+    plat::ManualClock clock;
+    constexpr int kOwners = 300;
+    std::vector<int> owners(kOwners), fired(kOwners);
+    plat::Subscriptions subs;
+    for (int i = 0; i < kOwners; ++i) subs += sched().schedule([&fired, i](double) { ++fired[i]; }, 0.1, &owners[i]);
+    auto cancelled = [](int i) { return i % 3 == 0; };
+    auto paused = [](int i) { return i % 3 == 1; };
+    for (int step = 0; step < kOwners; ++step) {
+        const int i = (step * 7919) % kOwners;  // every owner once, scattered
+        if (cancelled(i)) sched().unscheduleAllFor(&owners[i]);
+        if (paused(i)) sched().pauseAllFor(&owners[i]);
+    }
+    EXPECT_EQ(sched().size(), static_cast<size_t>(kOwners - kOwners / 3));
+    clock.advance(0.25);
+    for (int i = 0; i < kOwners; ++i) EXPECT_EQ(fired[i], cancelled(i) || paused(i) ? 0 : 2) << i;
+}
+
+// Callbacks run where they are stored: registering many others does not
+// move one that is running or that runs later.
+TEST_F(SchedulerTest, CallbacksRunInPlace) {
+    struct Probe {
+        int value = 7;
+    };
+    std::vector<const Probe*> seen;
+    plat::Subscriptions added;
+    auto update = sched().scheduleUpdate([&, probe = Probe{}](double) {
+        seen.push_back(&probe);
+        for (int i = 0; i < 500; ++i) added += sched().schedule([](double) {}, 1.0 + i);
+        seen.push_back(&probe);
+        EXPECT_EQ(probe.value, 7);
+    });
+    plat::FrameLoop::shared().step(0.016);
+    plat::FrameLoop::shared().step(0.016);
+    ASSERT_EQ(seen.size(), 4u);
+    for (auto* p : seen) EXPECT_EQ(p, seen[0]);
+}
+
+// A reset drops everything; subscriptions made before it reach nothing,
+// not even a registration made after it.
+TEST_F(SchedulerTest, ResetLeavesEarlierSubscriptionsInert) {
+    int before = 0, after = 0;
+    auto old = sched().scheduleUpdate([&](double) { ++before; });
+    plat::FrameLoop::shared().reset();
+    auto fresh = sched().scheduleUpdate([&](double) { ++after; });
+    EXPECT_FALSE(old.active());
+    old.cancel();
+    plat::FrameLoop::shared().step(0.016);
+    EXPECT_EQ(before, 0);
+    EXPECT_EQ(after, 1);
+    EXPECT_TRUE(fresh.active());
 }
 
 }  // namespace

@@ -287,30 +287,29 @@ TEST(NodeLifeCycle, ASceneSupersededBeforeItWasShownIsCleanedUpAndNeverEntered) 
     EXPECT_EQ(Director::shared().getPendingScene(), nullptr);
 }
 
-TEST(NodeLifeCycle, NodeEventListenersAreCalledInOrderAndMayRemoveThemselves) {
+TEST(NodeLifeCycle, NodeEventListenersAreCalledInOrderAndMayEndThemselves) {
     testkit::ScreenKit kit;
     auto n = Node::create();
     std::vector<std::string> heard;
-    Node::ListenerId second = 0;
-    const auto first = n->addNodeEventListener([&](NodeEvent e) {
+    plat::Subscription first, second, third;
+    first = n->addNodeEventListener([&](NodeEvent e) {
         heard.push_back(e == NodeEvent::Enter ? "1:enter" : "1:other");
-        if (e == NodeEvent::Enter) n->removeNodeEventListener(second);  // removed before its turn
+        if (e == NodeEvent::Enter) second.cancel();  // ended before its turn
     });
     second = n->addNodeEventListener([&](NodeEvent e) {
         if (e == NodeEvent::Enter) heard.push_back("2:enter");
     });
-    n->addNodeEventListener([&](NodeEvent e) {
+    third = n->addNodeEventListener([&](NodeEvent e) {
         if (e == NodeEvent::Exit) heard.push_back("3:exit");
     });
-    EXPECT_EQ(first, 1u);
-    EXPECT_EQ(second, 2u);
+    EXPECT_EQ(first.handle(), "1");
+    EXPECT_EQ(second.handle(), "2");
     kit.show(n);
-    n->removeNodeEventListener(first);
+    first.cancel();
     n->removeFromParent();
     EXPECT_EQ(heard, (std::vector<std::string>{"1:enter", "1:other", "3:exit"}));
-    EXPECT_EQ(n->nodeEventListenerCount(), 1u);
-    n->removeNodeEventListener(99);  // no such handle: nothing happens
-    EXPECT_EQ(n->nodeEventListenerCount(), 1u);
+    EXPECT_FALSE(second.active());
+    EXPECT_TRUE(third.active());
 }
 
 TEST(NodeTree, EachNodeKindHandsItselfToItsOwnVisitorMember) {

@@ -191,8 +191,9 @@ TEST_F(TouchTest, KeysGoTopFirstAndStopAtTheHandlerThatHandlesThem) {
 
 TEST_F(TouchTest, BackgroundAndForegroundArriveAsEvents) {
     std::vector<std::string> seen;
-    director.events().addEventListener(kEnterBackgroundEvent, [&](Event& e) { seen.push_back(e.name()); });
-    director.events().addEventListener(kEnterForegroundEvent, [&](Event& e) { seen.push_back(e.name()); });
+    Subscriptions subs;
+    subs += director.events().addEventListener(kEnterBackgroundEvent, [&](Event& e) { seen.push_back(e.name()); });
+    subs += director.events().addEventListener(kEnterForegroundEvent, [&](Event& e) { seen.push_back(e.name()); });
     director.applicationDidEnterBackground();
     director.applicationWillEnterForeground();
     EXPECT_EQ(seen, (std::vector<std::string>{kEnterBackgroundEvent, kEnterForegroundEvent}));

@@ -90,7 +90,7 @@ TEST_F(HttpClientTest, ResultIsDeliveredOnALaterFrameNeverInsideTheCall) {
     // A request started inside a frame update is not answered in that frame,
     // even when its result is already waiting when the drain runs.
     std::optional<uint64_t> startFrame, answerFrame;
-    plat::sharedScheduler().performWithDelay(
+    auto later = plat::sharedScheduler().performWithDelay(
         [&] {
             startFrame = plat::FrameLoop::shared().frameCount();
             HttpClient::shared().send(

@@ -32,7 +32,8 @@ protected:
 
     bool connectAndWait(const std::string& host = "127.0.0.1", const std::string& iphost = "") {
         center.connectHost(host, port, iphost);
-        EXPECT_EQ(center.getState(), plat::SOCKETCONNECTING);
+        // The I/O thread may have connected already.
+        EXPECT_TRUE(center.getState() == plat::SOCKETCONNECTING || center.getState() == plat::SOCKETCONNECTED);
         return waitUntil(center, [&] { return center.getState() != plat::SOCKETCONNECTING; }) &&
                center.getState() == plat::SOCKETCONNECTED;
     }

@@ -128,8 +128,9 @@ TEST_F(InputRouterTest, EscapeAndTheAndroidBackButtonAreTheBackKey) {
 TEST_F(InputRouterTest, FocusChangesAreBackgroundAndForegroundOnce) {
     std::vector<std::string> events;
     auto& d = Director::shared().events();
-    d.addEventListener(kEnterBackgroundEvent, [&](const Event&) { events.push_back("background"); });
-    d.addEventListener(kEnterForegroundEvent, [&](const Event&) { events.push_back("foreground"); });
+    Subscriptions subs;
+    subs += d.addEventListener(kEnterBackgroundEvent, [&](const Event&) { events.push_back("background"); });
+    subs += d.addEventListener(kEnterForegroundEvent, [&](const Event&) { events.push_back("foreground"); });
     router.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     router.handle(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
     SDL_Event phone{};

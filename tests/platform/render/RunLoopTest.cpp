@@ -88,7 +88,7 @@ TEST(RunLoop, HeadlessRunLastsUntilItIsToldToStop) {
     RunOptions o;
     o.headless = true;
     int frames = 0;
-    kit.scene().scheduleUpdate([&](double) { ++frames; });
+    auto counting = kit.scene().scheduleUpdate([&](double) { ++frames; });
     o.keepGoing = [&] { return frames < 3; };
     EXPECT_EQ(runRenderLoop(o), 0);
     EXPECT_EQ(frames, 3);

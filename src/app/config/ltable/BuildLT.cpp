@@ -36,7 +36,6 @@ Index build() {
         if (!id) continue;
         index.buildIDs.push_back(*id);
         std::string module = kLevelTablePrefix + std::to_string(*id);
-        plat::logDebug(std::string(kLevelTablePrefix) + " " + std::to_string(*id));
         int64_t& top = index.maxLevel[*id];
         for (const config::Row& row : config::loadTable(module).rows()) {
             auto lv = ltable::wholeCell(row, "Lv");

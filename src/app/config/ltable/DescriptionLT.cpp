@@ -1,4 +1,5 @@
 #include "app/config/ltable/DescriptionLT.h"
+#include "app/ModuleCatalogue.h"
 
 #include <cmath>
 
@@ -98,3 +99,11 @@ std::optional<int64_t> GetIconID(ObjectKey id) {
 }
 
 }  // namespace varo::DescriptionLT
+
+namespace varo {
+namespace {
+// Builds its index in the current language when loaded; the language change
+// loads it again.
+const ModuleRegistration registration{"app.config.ltable.DescriptionLT", [] { DescriptionLT::init(); }};
+}  // namespace
+}  // namespace varo

@@ -1,4 +1,5 @@
 #include "app/config/ltable/MoreInfoDescLT.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/config/ltable/ObjectRows.h"
 #include "app/config/multiLanguage/MultiLanguageLogic.h"
@@ -34,3 +35,9 @@ const std::vector<config::Row>* GetMoreInfoList(int64_t id) {
 }
 
 }  // namespace varo::MoreInfoDescLT
+
+namespace varo {
+namespace {
+const ModuleRegistration registration{"app.config.ltable.MoreInfoDescLT", [] { MoreInfoDescLT::init(); }};
+}  // namespace
+}  // namespace varo

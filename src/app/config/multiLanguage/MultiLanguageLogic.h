@@ -2,7 +2,7 @@
 // Per-language data tables: which language's table the current postfix picks,
 // and the ready-made chat phrases of the phrase screen.
 #include "app/config/TableLoader.h"
-#include "platform/core/Record.h"
+#include "platform/core/RecordFwd.h"
 
 namespace varo::MultiLanguageLogic {
 

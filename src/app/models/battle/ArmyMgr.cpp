@@ -1,11 +1,13 @@
 #include "app/models/battle/ArmyMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/models/ManagerSupport.h"
 
 namespace varo {
 
 ArmyMgr::ArmyMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
-    addReplyRows({replyRow(ArmyCmd::RequestArmyListBack, [this](const ArmyCmd::ArmyList& r) { ReqArmyListRsp(r); })});
+    own(addReplyRows(
+        {replyRow(ArmyCmd::RequestArmyListBack, [this](const ArmyCmd::ArmyList& r) { ReqArmyListRsp(r); })}));
     ArmyCmd::registerallpbfiles();
 }
 
@@ -21,5 +23,9 @@ void ArmyMgr::ReqArmyListRsp(const ArmyCmd::ArmyList& reply) {
     for (const auto& army : reply.armyList) armies_[army.armyID] = army;
     sendInitNotice("ArmyMgr");
 }
+
+namespace {
+const ManagerRegistration<ArmyMgr> registration{"ArmyMgr"};
+}  // namespace
 
 }  // namespace varo

@@ -1,4 +1,5 @@
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
@@ -30,5 +31,9 @@ void DataAnalysisMgr::GatewayCheck() {
 void DataAnalysisMgr::GatewayCheckFinish() { onNewUserEvent("GatewayCheckFinish"); }
 
 void DataAnalysisMgr::WelfareSign(int64_t days) { onEvent("claimwelfare", std::to_string(days)); }
+
+namespace {
+const ManagerRegistration<DataAnalysisMgr> registration{"DataAnalysisMgr"};
+}  // namespace
 
 }  // namespace varo

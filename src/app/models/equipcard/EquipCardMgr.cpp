@@ -1,5 +1,6 @@
 #include "app/models/equipcard/EquipCardMgr.h"
 
+#include "app/ModuleCatalogue.h"
 #include "platform/core/Log.h"
 
 namespace varo {
@@ -28,5 +29,9 @@ void EquipCardMgr::UpdateData(const itemcentercmd::StoreEntry& entry) {
     kind->second[id.PrivateID] = {id, entry.equipData.lv, entry.equipData.gemSlot};
     dispatchObjectIDEvent(plat::Event({{"ObjectID", id.ObjectID}, {"PrivateID", id.PrivateID}}));
 }
+
+namespace {
+const ManagerRegistration<EquipCardMgr> registration{"EquipCardMgr"};
+}  // namespace
 
 }  // namespace varo

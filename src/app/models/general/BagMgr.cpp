@@ -1,6 +1,7 @@
 #include "app/models/general/BagMgr.h"
 
 #include <algorithm>
+#include "app/ModuleCatalogue.h"
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/EquipGemLT.h"
@@ -184,5 +185,9 @@ void BagMgr::dispatchIDEvent_once() {
     dispatchModuleEvent(
         plat::Event({{"type", std::string(WholeDefine::OperateType::ONCE)}, {"ObjectID", 0}, {"PrivateID", 0}}));
 }
+
+namespace {
+const ManagerRegistration<BagMgr> registration{"BagMgr"};
+}  // namespace
 
 }  // namespace varo

@@ -1,11 +1,12 @@
 #include "app/models/general/BuffMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/models/ManagerSupport.h"
 
 namespace varo {
 
 BuffMgr::BuffMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
-    addReplyRows({replyRow(BuffCmd::ReqBuffListBack, [this](const BuffCmd::BuffList& r) { BuffListRsp(r); })});
+    own(addReplyRows({replyRow(BuffCmd::ReqBuffListBack, [this](const BuffCmd::BuffList& r) { BuffListRsp(r); })}));
     BuffCmd::registerallpbfiles();
 }
 
@@ -20,5 +21,9 @@ void BuffMgr::BuffListRsp(const BuffCmd::BuffList& reply) {
         if (buff.remaining > 0) bufflist_[buff.timeID] = buff;
     sendInitNotice("BuffMgr");
 }
+
+namespace {
+const ManagerRegistration<BuffMgr> registration{"BuffMgr"};
+}  // namespace
 
 }  // namespace varo

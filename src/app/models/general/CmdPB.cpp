@@ -1,4 +1,7 @@
 #include "app/models/general/CmdPB.h"
+#include "app/ModuleCatalogue.h"
+#include "app/ModuleMgr.h"
+#include "app/models/general/Svrconn.h"
 
 #include "app/command/pbfiles.h"
 #include "platform/core/Log.h"
@@ -225,3 +228,15 @@ void reset() {
 }
 
 }  // namespace varo::CmdPB
+
+namespace varo {
+namespace {
+// "CmdPB" names the command layer, which is module state, not an instance;
+// making it binds the layer to the connection.
+struct CommandLayerBinding {};
+const CoreObjectRegistration registration{"CmdPB", [](ModuleMgr& registry) {
+                                              CmdPB::setSvrConn(&registry.getObject<Svrconn>("svrconn"));
+                                              return std::make_shared<CommandLayerBinding>();
+                                          }};
+}  // namespace
+}  // namespace varo

@@ -30,20 +30,15 @@ GameLoginCntr::GameLoginCntr(const Record& properties, Svrconn& connection, Play
     listen();
 }
 
-GameLoginCntr::~GameLoginCntr() {
-    connection_.removeEventListener(connectedHandle_);
-    connection_.removeEventListener(blockedHandle_);
-}
+GameLoginCntr::~GameLoginCntr() = default;
 
 void GameLoginCntr::listen() {
-    connectedHandle_ =
-        connection_.addEventListener(Svrconn::SERVER_CONNECTED, [this](plat::Event&) { serverConnected(); });
-    blockedHandle_ =
-        connection_.addEventListener(Svrconn::SERVER_BLOCKED, [this](plat::Event&) { serverDisconnected(); });
-    login_->addEventListener(Login::LOGIN_RESPONSE, [this](plat::Event& e) { LoginResponse(e); });
-    login_->addEventListener(Login::GATEWAY_RESPONSE, [this](plat::Event& e) { GatewayResponse(e); });
-    login_->addEventListener(Login::KICKED_OFF, [this](plat::Event& e) { PlayerKickedoff(e); });
-    lrp_->addEventListener(LoginResultPorcess::SELECT_RESULT, [this](plat::Event& e) { LoginResultProcess(e); });
+    own(connection_.addEventListener(Svrconn::SERVER_CONNECTED, [this](plat::Event&) { serverConnected(); }));
+    own(connection_.addEventListener(Svrconn::SERVER_BLOCKED, [this](plat::Event&) { serverDisconnected(); }));
+    own(login_->addEventListener(Login::LOGIN_RESPONSE, [this](plat::Event& e) { LoginResponse(e); }));
+    own(login_->addEventListener(Login::GATEWAY_RESPONSE, [this](plat::Event& e) { GatewayResponse(e); }));
+    own(login_->addEventListener(Login::KICKED_OFF, [this](plat::Event& e) { PlayerKickedoff(e); }));
+    own(lrp_->addEventListener(LoginResultPorcess::SELECT_RESULT, [this](plat::Event& e) { LoginResultProcess(e); }));
 }
 
 // The machine's table; an event may lead to different states from different

@@ -97,8 +97,6 @@ private:
     std::unique_ptr<LoginResultPorcess> lrp_;
     int64_t pid_ = 0;
     int64_t key_ = 0;
-    plat::ListenerHandle connectedHandle_;
-    plat::ListenerHandle blockedHandle_;
 };
 
 }  // namespace varo

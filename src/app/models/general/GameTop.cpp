@@ -1,4 +1,5 @@
 #include "app/models/general/GameTop.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/I18n.h"
@@ -34,7 +35,7 @@ GameTop::GameTop(const plat::Record& properties, GameTopViews* views) : plat::Mo
     buildMachine();
 }
 
-GameTop::~GameTop() { plat::sharedScheduler().unschedule(kickTimer_); }
+GameTop::~GameTop() = default;
 
 void GameTop::buildMachine() {
     using S = State;
@@ -67,10 +68,10 @@ GameLoginCntr& GameTop::logincntr() {
 }
 
 void GameTop::listen(GameLoginCntr& cntr) {
-    cntr.addEventListener(GameLoginCntr::GAME_ENTERED, [this](plat::Event& e) { EnterGame(e); });
-    cntr.addEventListener(GameLoginCntr::GAME_REJECTED, [this](plat::Event&) { Rejected(); });
-    cntr.addEventListener(GameLoginCntr::PLAYER_KICKEDOFF, [this](plat::Event&) { KickedOff(); });
-    cntr.addEventListener(GameLoginCntr::SERVER_DISCONNECTED, [this](plat::Event&) { Disconnected(); });
+    own(cntr.addEventListener(GameLoginCntr::GAME_ENTERED, [this](plat::Event& e) { EnterGame(e); }));
+    own(cntr.addEventListener(GameLoginCntr::GAME_REJECTED, [this](plat::Event&) { Rejected(); }));
+    own(cntr.addEventListener(GameLoginCntr::PLAYER_KICKEDOFF, [this](plat::Event&) { KickedOff(); }));
+    own(cntr.addEventListener(GameLoginCntr::SERVER_DISCONNECTED, [this](plat::Event&) { Disconnected(); }));
 }
 
 void GameTop::SetServerPort(const std::string& server, int port, const std::string& ipserver, int64_t svrzoneid) {
@@ -131,13 +132,11 @@ void GameTop::handleKick() {
     setStatus(Status::Disconnect);
     playerRecord().clearPlayerTrace();
     ReloadLoginScene();
-    plat::sharedScheduler().unschedule(kickTimer_);
     kickTimer_ = plat::sharedScheduler().performWithDelay([this] { PopupKickedTip(); }, 1.0, this);
 }
 
 void GameTop::PopupKickedTip() {
-    plat::sharedScheduler().unschedule(kickTimer_);
-    kickTimer_ = {};
+    kickTimer_.cancel();
     ErrHandle::PopupParam param;
     param.content = i18nText("tip_kickedoff");
     ErrHandle::PopupTip(param);
@@ -217,5 +216,16 @@ void GameTop::stopLoadingIndicator() {
     else
         plat::logError("GameTop: no screens; the loading indicator is not stopped");
 }
+
+GameTop& gametop() { return gModuleMgr().getObject<GameTop>("gametop"); }
+
+namespace {
+// The game top and its login controller reach the screens through the views
+// the program provides.
+const CoreObjectRegistration registration{
+    "gametop", [](ModuleMgr& registry) {
+        return std::make_shared<GameTop>(plat::Record{{"id", "GameTop"}}, registry.provided<GameTopViews>());
+    }};
+}  // namespace
 
 }  // namespace varo

@@ -82,7 +82,10 @@ private:
 
     GameTopViews* views_ = nullptr;
     std::unique_ptr<GameLoginCntr> logincntr_;
-    plat::TimerHandle kickTimer_;
+    plat::Subscription kickTimer_;
 };
+
+// The registry's game top (the core object "gametop").
+GameTop& gametop();
 
 }  // namespace varo

@@ -1,4 +1,5 @@
 #include "app/models/general/ItemCenter.h"
+#include "app/ModuleCatalogue.h"
 
 #include <algorithm>
 
@@ -94,13 +95,13 @@ BagMgr& bagMgr() { return gModuleMgr().sharedMgr<BagMgr>("BagMgr"); }
 ItemCenter::ItemCenter(const plat::Record& properties)
     : Manager(properties), itemmgr_(gModuleMgr().sharedMgr<ItemMgr>("ItemMgr")) {
     using namespace itemcentercmd;
-    addReplyRows({
+    own(addReplyRows({
         replyRow(StoreHouseBack, [this](const StoreHouseReply& r) { StoreHouseRsp(r); }),
         replyRow(AddObjectPush, [this](const StoreHouseReply& r) { AddObjectRsp(r); }),
         replyRow(UpdateObjectPush, [this](const StoreHouseReply& r) { UpdateObjectRsp(r); }),
         replyRow(UseObjectBack, [this](const UseReply& r) { UseObjectRsp(r); }),
         replyRow(UseHornBack, [this](const UseReply& r) { UseHornRsp(r); }),
-    });
+    }));
     registerallpbfiles();
 }
 
@@ -124,10 +125,7 @@ void ItemCenter::requestLibrary(int library, int64_t start) {
     itemcentercmd::reqstorehouse(library, start);
 }
 
-void ItemCenter::cancelRetries() {
-    for (auto handle : retries_) plat::sharedScheduler().unschedule(handle);
-    retries_.clear();
-}
+void ItemCenter::cancelRetries() { retries_.clear(); }
 
 void ItemCenter::Refresh() {
     cancelRetries();
@@ -178,8 +176,8 @@ void ItemCenter::libraryFailed(int library, int64_t err) {
         plat::logErrorf("ItemCenter: library {} answered with error {}; asking again ({} of {})", library, err,
                         failures, kLibraryRetries);
         const int64_t start = askedStart_[library];
-        retries_.push_back(plat::sharedScheduler().performWithDelay(
-            [this, library, start] { requestLibrary(library, start); }, kRetryDelay));
+        retries_ += plat::sharedScheduler().performWithDelay([this, library, start] { requestLibrary(library, start); },
+                                                             kRetryDelay);
         return;
     }
     // The load cannot finish: say so instead of waiting for ever.
@@ -368,5 +366,9 @@ void ItemCenter::UseHornRsp(const itemcentercmd::UseReply& reply) {
     Feedback::playSound(WholeDefine::Sound::EQUIP_GEMS);
     Feedback::stopWaiting();
 }
+
+namespace {
+const ManagerRegistration<ItemCenter> registration{"ItemCenter"};
+}  // namespace
 
 }  // namespace varo

@@ -16,7 +16,7 @@
 #include "app/logic/ScreenFeedback.h"
 #include "app/models/Manager.h"
 #include "app/models/general/StoreHouseOwner.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/Subscription.h"
 
 namespace varo {
 
@@ -95,7 +95,7 @@ private:
     std::map<int, int64_t> askedStart_;  // library -> the start of the page asked last
     int pages_ = 0;                      // pages of the paged library asked in the current load
     int cityReasks_ = 0;
-    std::vector<plat::TimerHandle> retries_;
+    plat::Subscriptions retries_;
     std::set<std::string> missingOwners_;
 };
 

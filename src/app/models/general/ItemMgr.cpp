@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
 #include "app/constant/objectCate.h"
 #include "app/logic/ItemLibClassify.h"
@@ -235,5 +236,9 @@ std::optional<double> ItemMgr::GetItemStock(int64_t objectId) const {
     auto answer = GetItem(objectId);
     return answer ? answer->count : std::nullopt;
 }
+
+namespace {
+const ManagerRegistration<ItemMgr> registration{"ItemMgr"};
+}  // namespace
 
 }  // namespace varo

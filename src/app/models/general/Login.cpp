@@ -27,11 +27,11 @@ std::vector<Svrconn::CmdCallbackRow> replyRows(Login& login) {
 Login::Login(const Record& properties, Svrconn& connection) : plat::Model(properties), connection_(connection) {
     buildMachine();
     fsm_.start();
-    connection_.addcmdcbtable(replyRows(*this));
+    own(connection_.addcmdcbtable(replyRows(*this)));
     logincmd::registerallpbfiles();
 }
 
-Login::~Login() { connection_.removecmdcbtable(replyRows(*this)); }
+Login::~Login() = default;
 
 void Login::buildMachine() {
     fsm_.setup({

@@ -1,4 +1,6 @@
 #include "app/models/general/Svrconn.h"
+#include "app/ModuleCatalogue.h"
+#include "app/ModuleMgr.h"
 
 #include <algorithm>
 #include <charconv>
@@ -37,7 +39,7 @@ const std::vector<plat::StateMachine::EventDef>& machineTable() {
 Svrconn::CmdNumber::CmdNumber(std::string_view digits) : value(0) {
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     plat::check(ec == std::errc() && end == digits.data() + digits.size() && !digits.empty(),
-                "Svrconn: command number \"" + std::string(digits) + "\" is not a number");
+                "Svrconn: command number \"{}\" is not a number", digits);
 }
 
 Svrconn::Svrconn(const plat::Record& properties) : Svrconn(properties, plat::sharedLNetCenter()) {}
@@ -48,7 +50,7 @@ Svrconn::Svrconn(const plat::Record& properties, plat::LNetCenter& center)
     update_ = plat::sharedScheduler().scheduleUpdate([this](double) { update(); }, 0, this);
 }
 
-Svrconn::~Svrconn() { plat::sharedScheduler().unscheduleAllFor(this); }
+Svrconn::~Svrconn() = default;
 
 void Svrconn::buildMachine() {
     fsm_.setup(machineTable());
@@ -87,35 +89,72 @@ void Svrconn::close() {
     fire(E::shutdown);
 }
 
-void Svrconn::addcmdcbtable(const std::vector<CmdCallbackRow>& rows) {
+plat::Subscription Svrconn::addcmdcbtable(const std::vector<CmdCallbackRow>& rows) {
     for (auto& row : rows) {
         plat::logInfof("Svrconn:addcmdcbtable {} {} {}", row.cmd.value, row.action.value,
                        row.callback ? "callback" : "nil");
-        addcmdcallback(row.cmd, row.action, row.callback);
+        plat::check(static_cast<bool>(row.callback), "Svrconn:addcmdcallback() - callback is nil (cmd={}, action={})",
+                    row.cmd.value, row.action.value);
     }
+    return cmdcb_.put(rows);
 }
 
-void Svrconn::removecmdcbtable(const std::vector<CmdCallbackRow>& rows) {
-    for (auto& row : rows) removecmdcallback(row.cmd, row.action);
+plat::Subscription Svrconn::addcmdcallback(CmdNumber cmd, CmdNumber action, Callback callback) {
+    plat::check(static_cast<bool>(callback), "Svrconn:addcmdcallback() - callback is nil (cmd={}, action={})",
+                cmd.value, action.value);
+    return cmdcb_.put({{cmd, action, std::move(callback)}});
 }
 
-void Svrconn::addcmdcallback(CmdNumber cmd, CmdNumber action, Callback callback) {
-    plat::check(static_cast<bool>(callback),
-                "Svrconn:addcmdcallback() - callback is nil (cmd=" + std::to_string(cmd.value) +
-                    ", action=" + std::to_string(action.value) + ")");
-    cmdcb_[cmd.value][action.value] = Registration{std::move(callback), cmd.value, action.value};
+bool Svrconn::hasCallback(int cmd, int action) const { return cmdcb_.find(cmd, action) != nullptr; }
+
+plat::Subscription Svrconn::CallbackTable::put(const std::vector<CmdCallbackRow>& rows) {
+    if (rows.empty()) return {};
+    const uint64_t serial = ++serial_;
+    auto& pairs = pairsOf_[serial];
+    for (auto& row : rows) {
+        const std::pair<int, int> pair{row.cmd.value, row.action.value};
+        Registration& slot = cmdcb_[pair.first][pair.second];
+        if (slot.serial && slot.serial != serial) forget(slot.serial, pair);
+        // Out of the table before it is destroyed: its captures may end
+        // other registrations.
+        Callback replaced = std::exchange(slot.callback, row.callback);
+        slot.cmd = pair.first;
+        slot.action = pair.second;
+        if (slot.serial != serial) pairs.push_back(pair);
+        slot.serial = serial;
+    }
+    return anchor_.subscription(serial);
 }
 
-void Svrconn::removecmdcallback(CmdNumber cmd, CmdNumber action) {
-    auto it = cmdcb_.find(cmd.value);
-    if (it == cmdcb_.end()) return;
-    it->second.erase(action.value);
-    if (it->second.empty()) cmdcb_.erase(it);
+const Svrconn::Callback* Svrconn::CallbackTable::find(int cmd, int action) const {
+    auto byCmd = cmdcb_.find(cmd);
+    if (byCmd == cmdcb_.end()) return nullptr;
+    auto byAction = byCmd->second.find(action);
+    return byAction == byCmd->second.end() ? nullptr : &byAction->second.callback;
 }
 
-bool Svrconn::hasCallback(int cmd, int action) const {
-    auto it = cmdcb_.find(cmd);
-    return it != cmdcb_.end() && it->second.count(action) > 0;
+void Svrconn::CallbackTable::forget(uint64_t serial, std::pair<int, int> pair) {
+    auto it = pairsOf_.find(serial);
+    if (it == pairsOf_.end()) return;
+    std::erase(it->second, pair);
+    if (it->second.empty()) pairsOf_.erase(it);
+}
+
+void Svrconn::CallbackTable::cancelSubscription(uint64_t serial) {
+    auto it = pairsOf_.find(serial);
+    if (it == pairsOf_.end()) return;
+    const std::vector<std::pair<int, int>> pairs = std::move(it->second);
+    pairsOf_.erase(it);
+    std::vector<Callback> gone;
+    for (auto [cmd, action] : pairs) {
+        auto byCmd = cmdcb_.find(cmd);
+        if (byCmd == cmdcb_.end()) continue;
+        auto byAction = byCmd->second.find(action);
+        if (byAction == byCmd->second.end() || byAction->second.serial != serial) continue;
+        gone.push_back(std::move(byAction->second.callback));
+        byCmd->second.erase(byAction);
+        if (byCmd->second.empty()) cmdcb_.erase(byCmd);
+    }
 }
 
 void Svrconn::sendcmd(const plat::CommandMessage& message) {
@@ -142,15 +181,11 @@ void Svrconn::dispatch(plat::CommandMessage& message) {
     const int action = static_cast<int>(message.Action());
     plat::logInfo("Svrconn:dispatchcmd");
     plat::logInfof("Svrconn:dispatchcmd received command cmd={:x}, action={:x}", cmd, action);
-    auto byCmd = cmdcb_.find(cmd);
-    if (byCmd != cmdcb_.end()) {
-        auto byAction = byCmd->second.find(action);
-        if (byAction != byCmd->second.end()) {
-            // A copy: the callback may replace its own registration.
-            Callback callback = byAction->second.callback;
-            callback(message, cmd, action);
-            return;
-        }
+    if (const Callback* registered = cmdcb_.find(cmd, action)) {
+        // A copy: the callback may replace or end its own registration.
+        Callback callback = *registered;
+        callback(message, cmd, action);
+        return;
     }
     plat::logInfof("Svrconn:dispatchcmd cmd={:x}, action={:x} is ignored", cmd, action);
 }
@@ -200,5 +235,11 @@ void Svrconn::onShutdown() {
     plat::logInfof(" {} onShutdown_", id_);
     center_.close();
 }
+
+namespace {
+const CoreObjectRegistration registration{"svrconn", [](ModuleMgr&) {
+                                              return std::make_shared<Svrconn>(plat::Record{{"id", "svrconn"}});
+                                          }};
+}  // namespace
 
 }  // namespace varo

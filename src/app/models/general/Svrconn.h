@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/command/cmdbase.h"
@@ -72,11 +74,13 @@ public:
     void connect(const std::string& host, int port, const std::string& iphost);
     void close();
 
-    void addcmdcbtable(const std::vector<CmdCallbackRow>& rows);
-    void removecmdcbtable(const std::vector<CmdCallbackRow>& rows);
-    // A missing callback is a programming error (assertion).
-    void addcmdcallback(CmdNumber cmd, CmdNumber action, Callback callback);
-    void removecmdcallback(CmdNumber cmd, CmdNumber action);
+    // Registers each row in order, logging it. A pair registered again
+    // replaces the earlier registration. The rows stay until the
+    // subscription ends; ending it leaves alone a pair that a later
+    // registration has taken over. A row without a callback is a programming
+    // error (assertion), and then no row is registered.
+    plat::Subscription addcmdcbtable(const std::vector<CmdCallbackRow>& rows);
+    plat::Subscription addcmdcallback(CmdNumber cmd, CmdNumber action, Callback callback);
 
     // Logs the header and hands the message to the network centre, which
     // takes its content during the call.
@@ -94,10 +98,29 @@ public:
     bool hasCallback(int cmd, int action) const;
 
 private:
-    struct Registration {
-        Callback callback;
-        int cmd;
-        int action;
+    // The callback table: at most one registration per (command, action).
+    // The rows of one call share a serial, which their subscription ends.
+    class CallbackTable : public plat::SubscriptionSource {
+    public:
+        plat::Subscription put(const std::vector<CmdCallbackRow>& rows);
+        // The callback of the pair; null when it has none.
+        const Callback* find(int cmd, int action) const;
+        void cancelSubscription(uint64_t serial) override;
+        bool hasSubscription(uint64_t serial) const override { return pairsOf_.count(serial) != 0; }
+
+    private:
+        struct Registration {
+            Callback callback;
+            int cmd = 0;
+            int action = 0;
+            uint64_t serial = 0;
+        };
+        void forget(uint64_t serial, std::pair<int, int> pair);
+
+        std::map<int, std::map<int, Registration>> cmdcb_;
+        std::unordered_map<uint64_t, std::vector<std::pair<int, int>>> pairsOf_;
+        uint64_t serial_ = 0;
+        plat::SubscriptionAnchor anchor_{this};
     };
 
     void buildMachine();
@@ -117,8 +140,8 @@ private:
     int port_ = 0;
     std::string iphost_;
     int ncstate_ = 0;
-    std::map<int, std::map<int, Registration>> cmdcb_;
-    plat::TimerHandle update_;
+    CallbackTable cmdcb_;
+    plat::Subscription update_;  // last: ends first
 };
 
 }  // namespace varo

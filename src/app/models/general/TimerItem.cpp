@@ -43,13 +43,10 @@ void TimerItem::startCounting(std::shared_ptr<int64_t> remaining, std::vector<Mo
         moving_.push_back({std::move(field), stopValue});
     }
     release();
-    handle_ = plat::sharedScheduler().schedule([this](double) { onInterval(); }, 1.0);
+    timer_ = plat::sharedScheduler().schedule([this](double) { onInterval(); }, 1.0);
 }
 
-void TimerItem::release() {
-    if (handle_) plat::sharedScheduler().unschedule(handle_);
-    handle_ = {};
-}
+void TimerItem::release() { timer_.cancel(); }
 
 void TimerItem::stop() {
     release();

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/models/TimeInfo.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/Subscription.h"
 
 namespace varo {
 
@@ -48,7 +48,7 @@ public:
     void addStopEventListener(Callback callback) { callback_ = std::move(callback); }
     void removeStopEventListener() { callback_ = nullptr; }
 
-    bool isRunning() const { return static_cast<bool>(handle_); }
+    bool isRunning() const { return timer_.active(); }
     // The device-clock second at which the countdown ends.
     int64_t stoptime() const { return stoptime_; }
     // The record counted down; nothing when a bare field is counted.
@@ -80,7 +80,7 @@ private:
     std::shared_ptr<int64_t> remaining_;
     std::vector<Moving> moving_;
     int64_t stoptime_ = 0;
-    plat::TimerHandle handle_;
+    plat::Subscription timer_;
     Callback callback_;
 };
 

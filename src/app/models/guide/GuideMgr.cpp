@@ -1,11 +1,13 @@
 #include "app/models/guide/GuideMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/models/ManagerSupport.h"
 
 namespace varo {
 
 GuideMgr::GuideMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
-    addReplyRows({replyRow(GuideCmd::RequestGuideListBack, [this](const GuideCmd::GuideList& r) { GuideDataRsp(r); })});
+    own(addReplyRows(
+        {replyRow(GuideCmd::RequestGuideListBack, [this](const GuideCmd::GuideList& r) { GuideDataRsp(r); })}));
     GuideCmd::registerallpbfiles();
 }
 
@@ -15,5 +17,9 @@ void GuideMgr::GuideDataRsp(const GuideCmd::GuideList& reply) {
     for (const auto& e : reply.stepstate) ResetData(e.step, e.state);
     sendInitNotice("GuideMgr");
 }
+
+namespace {
+const ManagerRegistration<GuideMgr> registration{"GuideMgr"};
+}  // namespace
 
 }  // namespace varo

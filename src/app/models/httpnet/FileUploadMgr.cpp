@@ -1,4 +1,5 @@
 #include "app/models/httpnet/FileUploadMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/constant/global.h"
 #include "platform/core/Log.h"
@@ -44,5 +45,9 @@ void FileUploadMgr::uploadFile(const std::string& filename, std::function<void(c
         if (callback) callback(event.body);
     });
 }
+
+namespace {
+const ManagerRegistration<FileUploadMgr> registration{FileUploadMgr::kName};
+}  // namespace
 
 }  // namespace varo

@@ -1,4 +1,5 @@
 #include "app/models/httpnet/ServerMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include <memory>
 
@@ -244,10 +245,8 @@ void ServerMgr::WriteXMLServerList(std::optional<int64_t> ID) {
     if (!settings.flush()) plat::logError("ServerMgr: the settings could not be written");
 }
 
-void registerHttpNetManagers(ModuleMgr& registry) {
-    registry.registerManager(ServerMgr::kName, [](const plat::Record& p) { return std::make_shared<ServerMgr>(p); });
-    registry.registerManager(FileUploadMgr::kName,
-                             [](const plat::Record& p) { return std::make_shared<FileUploadMgr>(p); });
-}
+namespace {
+const ManagerRegistration<ServerMgr> registration{ServerMgr::kName};
+}  // namespace
 
 }  // namespace varo

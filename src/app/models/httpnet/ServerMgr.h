@@ -81,8 +81,4 @@ private:
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
-// Registers ServerMgr and FileUploadMgr with the registry.
-class ModuleMgr;
-void registerHttpNetManagers(ModuleMgr& registry);
-
 }  // namespace varo

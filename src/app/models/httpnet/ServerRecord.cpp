@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "app/constant/global.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

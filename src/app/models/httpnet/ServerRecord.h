@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Record.h"
+#include "platform/core/RecordFwd.h"
 
 namespace varo {
 

@@ -1,5 +1,6 @@
 #include "app/models/other/OtherMgr.h"
 
+#include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
@@ -29,11 +30,11 @@ plat::Record idList(const std::vector<int64_t>& ids) {
 
 OtherMgr::OtherMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this), WithIDEvent(this) {
     using namespace OtherCmd;
-    addReplyRows({
+    own(addReplyRows({
         replyRow(GetPlayerByIDBack, [this](const PersonInfo& r) { reqPlayerByIDRsp(r); }),
         replyRow(PlayerDataPush, [this](const PlayerList& r) { reqPlayerDataRsp(r); }),
         replyRow(CityDataPush, [this](const CityList& r) { reqCityDataRsp(r); }),
-    });
+    }));
     registerallpbfiles();
 }
 
@@ -147,5 +148,9 @@ void OtherMgr::reqCityDataRsp(const OtherCmd::CityList& push) {
     gViewEvent().dispatchEvent(
         plat::Event::named(ViewEventEnum::event_hero_be_arrest, {{"playerIdList", idList(ids)}}));
 }
+
+namespace {
+const ManagerRegistration<OtherMgr> registration{"OtherMgr"};
+}  // namespace
 
 }  // namespace varo

@@ -1,4 +1,5 @@
 #include "app/models/player/PlayerMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include <cmath>
 
@@ -46,7 +47,7 @@ void viewEvent(const char* name, plat::Record fields = plat::Record::object()) {
 
 PlayerMgr::PlayerMgr(const plat::Record& properties) : Item(properties), WithIDEvent(this), WithModuleEvent(this) {
     namespace pc = PlayerCmd;
-    addReplyRows({
+    own(addReplyRows({
         replyRow(pc::ChangeNameBack, [this](const pc::NameReply& r) { ChangeNameRsp(r); }),
         replyRow(pc::PlayerPropertyBack, [this](const pc::PlayerProperty& r) { PlayerPropertyRsp(r); }),
         replyRow(pc::LoginDaysPush, [this](const pc::SingleData& r) { slogindays_ = r.value; }),
@@ -64,7 +65,7 @@ PlayerMgr::PlayerMgr(const plat::Record& properties) : Item(properties), WithIDE
         replyRow(pc::DeleteAccountBack, [this](const pc::SingleData& r) { PlayerMgr::DeleteAccountBack(r); }),
         replyRow(pc::GetPushDataBack, [this](const pc::PushDataList& r) { PushDataBack(r); }),
         replyRow(pc::SetPushDataBack, [this](const pc::PushDataList& r) { PushDataBack(r); }),
-    });
+    }));
     PlayerCmd::registerallpbfiles();
     Refresh();
     // A player id given at creation (tests) stands until the next game start.
@@ -303,5 +304,9 @@ void PlayerMgr::DeleteAccountBack(const PlayerCmd::SingleData& reply) {
     plat::Settings::shared().flush();
     plat::bridge::logoutAccount(true);
 }
+
+namespace {
+const ManagerRegistration<PlayerMgr> registration{"PlayerMgr"};
+}  // namespace
 
 }  // namespace varo

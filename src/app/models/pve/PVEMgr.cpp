@@ -1,4 +1,5 @@
 #include "app/models/pve/PVEMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/constant/ViewEventEnum.h"
 #include "app/models/ManagerSupport.h"
@@ -7,7 +8,7 @@
 namespace varo {
 
 PVEMgr::PVEMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this), WithIDEvent(this) {
-    addReplyRows({replyRow(PVECmd::ZoneDataBack, [this](const PVECmd::ChapterList& r) { ZoneDataRsp(r); })});
+    own(addReplyRows({replyRow(PVECmd::ZoneDataBack, [this](const PVECmd::ChapterList& r) { ZoneDataRsp(r); })}));
     PVECmd::registerallpbfiles();
 }
 
@@ -28,5 +29,9 @@ void PVEMgr::ZoneDataRsp(const PVECmd::ChapterList& reply) {
     sendInitNotice("PVEMgr");
     gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_pve_get_reward_success));
 }
+
+namespace {
+const ManagerRegistration<PVEMgr> registration{"PVEMgr"};
+}  // namespace
 
 }  // namespace varo

@@ -1,4 +1,5 @@
 #include "app/models/task/TaskMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include <algorithm>
 
@@ -21,10 +22,10 @@ const std::array<int64_t, 4>& TaskMgr::taskCategories() {
 }
 
 TaskMgr::TaskMgr(const plat::Record& properties) : Item(properties), WithModuleEvent(this), WithIDEvent(this) {
-    addReplyRows({
+    own(addReplyRows({
         replyRow(TaskCmd::GetQuestListBack, [this](const TaskCmd::QuestCate& r) { reqTaskListRsp(r); }),
         replyRow(TaskCmd::GetEmpireTaskListBack, [this](const TaskCmd::GroupTask& r) { getEmpireTaskListRsp(r); }),
-    });
+    }));
     TaskCmd::registerallpbfiles();
 }
 
@@ -91,5 +92,9 @@ void TaskMgr::markAnswered(int64_t cateid) {
         if (!answered_[c]) return;
     sendInitNotice("TaskMgr");
 }
+
+namespace {
+const ManagerRegistration<TaskMgr> registration{"TaskMgr"};
+}  // namespace
 
 }  // namespace varo

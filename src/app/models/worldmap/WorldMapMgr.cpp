@@ -1,4 +1,5 @@
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/ModuleCatalogue.h"
 
 #include "app/ModuleMgr.h"
 #include "app/models/ManagerSupport.h"
@@ -8,10 +9,10 @@
 namespace varo {
 
 WorldMapMgr::WorldMapMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
-    addReplyRows({
+    own(addReplyRows({
         replyRow(WorldMapCmd::ReqMapDataBack, [this](const WorldMapCmd::MapData& r) { reqMapDataRsp(r); }),
         replyRow(WorldMapCmd::ReqPlayerPointBack, [this](const WorldMapCmd::PlayerPoints& r) { ReqPlayerPointRsp(r); }),
-    });
+    }));
     WorldMapCmd::registerallpbfiles();
 }
 
@@ -55,5 +56,9 @@ void WorldMapMgr::InitCompleteNotice(InitStep step) {
     isinit_ = false;
     sendInitNotice("WorldMapMgr");
 }
+
+namespace {
+const ManagerRegistration<WorldMapMgr> registration{"WorldMapMgr"};
+}  // namespace
 
 }  // namespace varo

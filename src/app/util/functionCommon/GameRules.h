@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Record.h"
+#include "platform/core/RecordFwd.h"
 
 namespace varo::functionCommon {
 

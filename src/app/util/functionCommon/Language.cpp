@@ -1,4 +1,5 @@
 #include "app/util/functionCommon/Language.h"
+#include "app/ModuleCatalogue.h"
 
 #include <vector>
 
@@ -152,4 +153,12 @@ std::string getDeviceVersionInfo() {
 }
 
 }  // namespace functionCommon
+
+namespace {
+const LanguageHookRegistration registration{[](int language) {
+    functionCommon::setGameLanguage(language);
+    functionCommon::setMultiLanguagePostfix();
+}};
+}  // namespace
+
 }  // namespace varo

@@ -1,4 +1,5 @@
 #include "app/views/WindowView/SimpleTipWindow.h"
+#include "app/views/ScreenRegistry.h"
 
 #include "app/config/multiLanguage/I18n.h"
 #include "platform/ui/Button.h"
@@ -35,5 +36,14 @@ void SimpleTipWindow::outsideTapped() {
         closeWindow();
     }
 }
+
+namespace {
+// args: {title, content, btnTitle}.
+const ScreenRegistration registration{
+    "SimpleTipWindow", ScreenKind::Window, [](const plat::Record& args) {
+        return SimpleTipWindow::create(
+            {screenArg(args, "title"), plat::textField(args, "content"), screenArg(args, "btnTitle"), {}});
+    }};
+}  // namespace
 
 }  // namespace varo

@@ -1,4 +1,5 @@
 #include "app/views/WindowView/SimpleWindow.h"
+#include "app/views/ScreenRegistry.h"
 
 #include "app/config/multiLanguage/I18n.h"
 #include "platform/ui/Button.h"
@@ -36,5 +37,17 @@ void SimpleWindow::addLeftButtonListener(std::function<void()> listener) {
 void SimpleWindow::addRightButtonListener(std::function<void()> listener) {
     if (listener) rBtnCallback_ = std::move(listener);
 }
+
+namespace {
+// args: {title, content, lBtnTitle, rBtnTitle}.
+const ScreenRegistration registration{"SimpleWindow", ScreenKind::Window, [](const plat::Record& args) {
+                                          return SimpleWindow::create({screenArg(args, "title"),
+                                                                       plat::textField(args, "content"),
+                                                                       screenArg(args, "lBtnTitle"),
+                                                                       screenArg(args, "rBtnTitle"),
+                                                                       {},
+                                                                       {}});
+                                      }};
+}  // namespace
 
 }  // namespace varo

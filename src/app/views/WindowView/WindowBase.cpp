@@ -1,6 +1,5 @@
 #include "app/views/WindowView/WindowBase.h"
 
-#include "app/ModuleMgr.h"
 #include "app/util/gViewEvent.h"
 #include "app/views/ViewLayout.h"
 #include "platform/engine/Director.h"
@@ -32,10 +31,8 @@ void WindowBase::build(const std::string& layoutFile) {
 }
 
 void WindowBase::bindBackKey() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    backHandle_ = gViewEvent().addBackEventView(this, [weak](plat::Event&) {
-        if (auto self = std::dynamic_pointer_cast<WindowBase>(weak.lock())) self->closeWindow();
-    });
+    // Heard until the window's cleanup.
+    own(gViewEvent().addBackEventView(this, [this](plat::Event&) { closeWindow(); }));
 }
 
 void WindowBase::HideCloseBtn() {
@@ -70,10 +67,6 @@ void WindowBase::setWindowTitle(const std::optional<std::string>& title) {
 void WindowBase::onCleanup() {
     closed_ = true;
     stopAllActions();
-    if (backHandle_) {
-        if (gModuleMgr().hasMgr("gViewEvent")) gViewEvent().removeEventListener(*backHandle_);
-        backHandle_.reset();
-    }
 }
 
 void WindowWithALabel::buildWithLabel(const std::string& layoutFile, const std::optional<std::string>& title,

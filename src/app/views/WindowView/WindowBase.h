@@ -64,7 +64,6 @@ private:
     plat::ui::Button* close_ = nullptr;
     plat::ui::Text* title_ = nullptr;
     plat::Node* view_ = nullptr;
-    std::optional<plat::ListenerHandle> backHandle_;
     bool closed_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include "app/views/login/LoginLayer.h"
 
-#include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/scenes/AppScenes.h"
 #include "app/util/MainSceneRequests.h"
@@ -15,8 +14,8 @@ LoginLayer::LoginLayer() : gate_([this] { enterMainScene(); }) {
     setName("LoginLayer");
     setContentSize(plat::Director::shared().getWinSize());
     gate_.listenForDataReady();
-    textureHandle_ = gViewEvent().addEventListener(ViewEventEnum::event_load_main_scene_texture,
-                                                   [this](plat::Event&) { gate_.markTexturesLoaded(); });
+    own(gViewEvent().addEventListener(ViewEventEnum::event_load_main_scene_texture,
+                                      [this](plat::Event&) { gate_.markTexturesLoaded(); }));
 }
 
 void LoginLayer::enterMainScene() {
@@ -24,10 +23,6 @@ void LoginLayer::enterMainScene() {
     app::enterScene("MainScene");
 }
 
-void LoginLayer::onCleanup() {
-    gate_.stopListening();
-    if (!textureHandle_.empty() && gModuleMgr().hasMgr("gViewEvent")) gViewEvent().removeEventListener(textureHandle_);
-    textureHandle_.clear();
-}
+void LoginLayer::onCleanup() { gate_.stopListening(); }
 
 }  // namespace varo

@@ -22,7 +22,6 @@ private:
     void enterMainScene();
 
     MainSceneGate gate_;
-    plat::ListenerHandle textureHandle_;
 };
 
 }  // namespace varo

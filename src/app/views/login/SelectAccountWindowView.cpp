@@ -1,4 +1,7 @@
 #include "app/views/login/SelectAccountWindowView.h"
+#include "app/ModuleMgr.h"
+#include "app/models/PlayerRecord.h"
+#include "app/views/ScreenRegistry.h"
 
 #include "app/config/multiLanguage/I18n.h"
 #include "app/models/general/SelectAccountWindow.h"
@@ -118,5 +121,17 @@ void SelectAccountWindowView::close() {
     auto model = window_;
     model->close();
 }
+
+namespace {
+// args: a login reply with its role list; the remembered choice comes from
+// the registry's login record, so the window needs the registry set up.
+const ScreenRegistration registration{
+    "SelectAccountWindow", ScreenKind::Window, [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+        if (!gModuleMgr().hasObject("playerRecord")) return nullptr;
+        auto& record = gModuleMgr().getObject<PlayerRecord>("playerRecord");
+        return SelectAccountWindowView::create(std::make_shared<SelectAccountWindow>(
+            SelectAccountWindow::Param{logincmd::loginReplyOf(args), {}, {}}, record));
+    }};
+}  // namespace
 
 }  // namespace varo

@@ -2,8 +2,8 @@
 // shipped tables.
 #include "app/config/ltable/BuildLT.h"
 
-#include "app/models/player/PlayerMgr.h"
 #include "app/config/lookups/LookupFixture.h"
+#include "app/models/player/PlayerMgr.h"
 
 namespace {
 
@@ -90,10 +90,10 @@ TEST_F(BuildingLookups, TechCardBonusesFollowTheKingdomThePlayerIsIn) {
     EXPECT_EQ(b::getTechBuffBenifit(140000, 1, 999), 0);
     EXPECT_TRUE(b::getTechBenifit(140000, 99).empty());
     EXPECT_EQ(b::getTaitanCrossBenifitAdd(140000, 1, 402, 0.015), std::nullopt);  // at home
-    player.kingdom_ = 8;                                                            // invading
+    player.kingdom_ = 8;                                                          // invading
     ASSERT_TRUE(player.isinvadeKingdom());
     EXPECT_TRUE(b::getTechBenifit(140000, 99).empty());
-    EXPECT_EQ(b::getTechBuffBenifit(140000, 1, 402), 0.015);             // no cross bonus: the normal one
+    EXPECT_EQ(b::getTechBuffBenifit(140000, 1, 402), 0.015);              // no cross bonus: the normal one
     EXPECT_EQ(b::getTaitanCrossBenifitAdd(140000, 1, 402, 0.015), "0%");  // nothing extra
 }
 

@@ -2,6 +2,8 @@
 // at its time and in its order within a step, the alliance science list only
 // inside an alliance, the bunker request only for a known city, and one
 // schedule at a time.
+#include <algorithm>
+
 #include "app/config/lookups/LookupFixture.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/city/CityMgr.h"
@@ -13,6 +15,10 @@
 namespace {
 
 namespace fc = varo::functionCommon;
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 class FirstRequests : public lookups::LookupFixture {
 protected:
@@ -66,8 +72,8 @@ TEST_F(FirstRequests, EveryCallAtItsTimeInItsOrder) {
     EXPECT_EQ(asked.size(), total);
     EXPECT_EQ(namesAt(2.2), (std::vector<std::string>{"MailMgr:ReqMailList(3)"}));
     // The managers that exist were created by their step.
-    EXPECT_TRUE(varo::gModuleMgr().hasMgr("TaiTanMgr"));
-    EXPECT_TRUE(varo::gModuleMgr().hasMgr("ChatMgr"));
+    EXPECT_TRUE(contains(varo::gModuleMgr().managerNames(), "TaiTanMgr"));
+    EXPECT_TRUE(contains(varo::gModuleMgr().managerNames(), "ChatMgr"));
 }
 
 TEST_F(FirstRequests, WithoutAnAllianceOnlyTheScienceListIsLeftOut) {

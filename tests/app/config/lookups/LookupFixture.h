@@ -15,7 +15,6 @@
 #include "app/config/ltable/LookupSupport.h"
 #include "app/config/multiLanguage/I18n.h"
 #include "app/config/multiLanguage/Localize.h"
-#include "app/models/StartOfPlayManagers.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/gViewEvent.h"
@@ -28,12 +27,7 @@ class LookupFixture : public ::testing::Test {
 protected:
     LookupFixture() {
         varo::resetModuleMgrForTests();
-        auto& registry = varo::gModuleMgr();
-        varo::registerStartOfPlayManagers(registry);
-        registry.registerManager("PlayerMgr",
-                                 [](const plat::Record& p) { return std::make_shared<varo::PlayerMgr>(p); });
-        registry.registerManager("gViewEvent",
-                                 [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
+        // The managers come from their own files' registrations.
         static const int tables = varo::localize::registerStringTables();
         (void)tables;
         varo::functionCommon::setPlatformInfo({});

@@ -1,13 +1,13 @@
 // World map and fortress, shop, item, chest and VIP lookups over the shipped
 // tables.
+#include "app/config/lookups/LookupFixture.h"
 #include "app/config/ltable/ChestsLT.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ObjectLT.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/config/ltable/VIPLT.h"
 #include "app/config/ltable/WorldMapLT.h"
-#include "app/config/ltable/DescriptionLT.h"
 #include "app/logic/GeneralLogicRules.h"
-#include "app/config/lookups/LookupFixture.h"
 
 namespace {
 
@@ -136,8 +136,9 @@ TEST_F(ShopLookups, TheBuffShopShowsAndChargesTheChannelsPrices) {
         onChannel(c.id);
         const auto* tab = s::GetBuffShopItemList(471);
         ASSERT_NE(tab, nullptr) << c.id;
-        auto shown = std::find_if(tab->begin(), tab->end(),
-                                  [](const varo::config::Row& r) { return varo::ltable::wholeCell(r, "Index") == 122021; });
+        auto shown = std::find_if(tab->begin(), tab->end(), [](const varo::config::Row& r) {
+            return varo::ltable::wholeCell(r, "Index") == 122021;
+        });
         ASSERT_NE(shown, tab->end()) << c.id;
         EXPECT_EQ(varo::ltable::amountOf(*shown, "Cond", 342), c.price122021) << c.id;
         EXPECT_EQ(s::GetCond(2501, 122021), (AmountMap{{342, c.price122021}})) << c.id;

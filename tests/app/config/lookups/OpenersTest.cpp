@@ -48,7 +48,7 @@ protected:
         varo::navigator().clearSteps();
         for (const char* name :
              {varo::ViewEventEnum::event_city_open_building, varo::ViewEventEnum::event_city_move_to_empty_block})
-            varo::gViewEvent().addEventListener(name, [this, name](plat::Event& e) {
+            heard += varo::gViewEvent().addEventListener(name, [this, name](plat::Event& e) {
                 events.push_back(e.data);
                 events.back()["name"] = name;  // the bus keeps names without regard to case
             });
@@ -73,6 +73,7 @@ protected:
     RecordingTips tips;
     varo::CityItem city{1};
     std::vector<plat::Record> events;
+    plat::Subscriptions heard;
 };
 
 TEST_F(Openers, ABuildingOpensWhenTheCityHasItAndTipsWhenNot) {

@@ -1,11 +1,11 @@
 // Player-facing tables (avatars, the keyword filter, throne titles, red
 // packs), the bad-word masking, the alliance tables and the newcomer events.
+#include "app/config/lookups/LookupFixture.h"
 #include "app/config/ltable/AllianceLT.h"
 #include "app/config/ltable/NewEventLT.h"
 #include "app/config/ltable/PlayerLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/logic/FilterIllegalLogic.h"
-#include "app/config/lookups/LookupFixture.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST(KeywordFilter, WholeWordsChineseAnywhereAndMixedScripts) {
         {"Noob", "Noob", false},  // a case that no key holds
         {"~~", "**", true},
         {"%noob", "%****", true},
-        {"你是垃圾吗", "你是******吗", true},  // six bytes, six asterisks
+        {"你是垃圾吗", "你是******吗", true},          // six bytes, six asterisks
         {"垃圾垃圾noob1", "****************1", true},  // neither a Chinese byte nor a digit is a letter
         {"Привет noob мир", "Привет **** мир", true},
         {"aΩb", "a**b", true},
@@ -88,7 +88,7 @@ TEST(BadWordMasking, CaseKeptMixedScriptsAndPhraseOrder) {
         {"Stupid noob", "Stupid **"},  // "noob" stands earlier in the list and is masked first
         {"a.b axb", "** axb"},         // a point is a point
         {"[x] x", "** x"},
-        {"i", "i"},                    // one byte is never masked
+        {"i", "i"},  // one byte is never masked
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(f::filterWith(c.text, words), c.filtered) << c.text;
@@ -126,7 +126,10 @@ TEST(AllianceLookups, GiftsShopsWelfareTechnologiesAndCaps) {
         std::optional<int64_t> level;
         const char* pos;
         double cap;
-    } caps[] = {{1, "HeadCount", 82}, {1, "ViceCount", 5}, {11, "HeadCount", 80}, {1, "NoSuchCap", 10},
+    } caps[] = {{1, "HeadCount", 82},
+                {1, "ViceCount", 5},
+                {11, "HeadCount", 80},
+                {1, "NoSuchCap", 10},
                 {std::nullopt, "HeadCount", 80}};
     for (const auto& c : caps) EXPECT_EQ(a::GetAllianceMembeCount(c.level, c.pos), c.cap) << c.pos;
     EXPECT_EQ(a::getAllianceCreateLevel(), 5);
@@ -134,8 +137,8 @@ TEST(AllianceLookups, GiftsShopsWelfareTechnologiesAndCaps) {
     EXPECT_EQ(a::getBuffObjID(59000), (std::pair<int64_t, int64_t>{0, 0}));
     EXPECT_EQ(a::getNormalBuffCond(59002), (AmountMap{{358, 60000}, {362, 5000}}));
     EXPECT_EQ(a::getTechUpgradeCond(59000, 2), 80000);
-    EXPECT_EQ(a::GetMiddleDonateList(59000), (std::vector<varo::GeneralLogic::KeyNumRate>{{357, 10000, 0.5},
-                                                                                        {342, 50, 0.5}}));
+    EXPECT_EQ(a::GetMiddleDonateList(59000),
+              (std::vector<varo::GeneralLogic::KeyNumRate>{{357, 10000, 0.5}, {342, 50, 0.5}}));
 }
 
 TEST(NewcomerEvents, GoalsRewardsAndTypes) {

@@ -1,12 +1,12 @@
 // Troops with their live intensify bonus, turrets, technologies and the
 // research categories, over the shipped tables.
+#include "app/config/lookups/LookupFixture.h"
 #include "app/config/ltable/BatteryLT.h"
 #include "app/config/ltable/TechnologyLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/config/lookups/LookupFixture.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST_F(TroopLookups, EliteTroopsComeFirstAndIdsOutsideEveryColourRangeAreTierZer
     ASSERT_EQ(order.size(), 15u);
     std::vector<int64_t> head(order.begin(), order.begin() + 3);
     EXPECT_EQ(head, (std::vector<int64_t>{82004, 81004, 80004}));  // elite: plane, armour, barracks
-    EXPECT_EQ(order[3], 82000);  // then the same tier by kind
+    EXPECT_EQ(order[3], 82000);                                    // then the same tier by kind
     EXPECT_EQ(t::getTroopSmallIcon(80000), "bing80000_small.png");
     EXPECT_EQ(t::getTroopMapModleID(80000), 80000);
 }

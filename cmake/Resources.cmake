@@ -1,0 +1,23 @@
+# Where the programs find their resources: in a folder res/ beside them in
+# the build tree, and in share/varo/res beside bin/ once installed
+# (platform/core/Paths.cpp looks in both, relative to the running program;
+# nothing of the source tree is compiled in).
+set(VARO_INSTALL_RESOURCES share/varo/res)
+file(RELATIVE_PATH VARO_RESOURCES_FROM_BIN ${CMAKE_INSTALL_PREFIX}/bin ${CMAKE_INSTALL_PREFIX}/${VARO_INSTALL_RESOURCES})
+
+# The build tree's res/: a link to each packaged folder and file of the
+# source tree's res/, beside the descriptor sets that the build writes into
+# res/pb. A new entry in res/ makes the next build configure again.
+file(GLOB VARO_RES_ENTRIES LIST_DIRECTORIES true CONFIGURE_DEPENDS
+  RELATIVE ${CMAKE_SOURCE_DIR}/res ${CMAKE_SOURCE_DIR}/res/*)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/res)
+foreach(entry ${VARO_RES_ENTRIES})
+  if(NOT EXISTS ${CMAKE_BINARY_DIR}/res/${entry} AND NOT IS_SYMLINK ${CMAKE_BINARY_DIR}/res/${entry})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/res/${entry} ${CMAKE_BINARY_DIR}/res/${entry} SYMBOLIC)
+  endif()
+endforeach()
+
+# cmake --install: bin/client, bin/testserver and share/varo/res with the
+# descriptor sets, a client that runs from anywhere.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/res/ DESTINATION ${VARO_INSTALL_RESOURCES})
+install(DIRECTORY ${CMAKE_BINARY_DIR}/res/pb DESTINATION ${VARO_INSTALL_RESOURCES})

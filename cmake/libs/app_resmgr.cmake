@@ -1,1 +1,0 @@
-varo_library(app_resmgr DIRS src/app/resmgr LIBS app_core plat_engine plat_ui)

@@ -1,0 +1,35 @@
+#include "views/notebook/NotebookController.h"
+
+#include <fmt/format.h>
+
+#include "app/ModuleMgr.h"
+#include "app/views/ScreenRegistry.h"
+#include "models/notebook/NotebookMgr.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+std::shared_ptr<NotebookController> NotebookController::create(const std::string& title) {
+    std::shared_ptr<NotebookController> screen(new NotebookController());
+    screen->build(title);
+    return screen;
+}
+
+void NotebookController::build(const std::string& title) {
+    setName("NotebookController");
+    auto titleText = plat::ui::Text::create(title);
+    titleText->setName("lbl_title");
+    addChild(titleText);
+    auto count = plat::ui::Text::create(fmt::format("Notes: {}", mgr<NotebookMgr>().notes().size()));
+    count->setName("lbl_count");
+    addChild(count);
+}
+
+namespace {
+// args: {title}.
+const ScreenRegistration registration{"NotebookController", ScreenKind::Screen, [](const plat::Record& args) {
+                                          return NotebookController::create(plat::textField(args, "title"));
+                                      }};
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,19 @@
+#pragma once
+// The notebook's screen: a title and the number of notes.
+#include <memory>
+#include <string>
+
+#include "platform/engine/Node.h"
+
+namespace varo {
+
+class NotebookController : public plat::Node {
+public:
+    static std::shared_ptr<NotebookController> create(const std::string& title);
+
+private:
+    NotebookController() = default;
+    void build(const std::string& title);
+};
+
+}  // namespace varo
