@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/core/ListenerList.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 
@@ -40,10 +41,28 @@ std::string& tokenStore() {
     static std::string token;
     return token;
 }
+
+ListenerList<std::function<void()>>& tokenListeners() {
+    static ListenerList<std::function<void()>> listeners;
+    return listeners;
+}
 }  // namespace
 
 std::string pushToken() { return tokenStore(); }
-void setPushToken(const std::string& token) { tokenStore() = token; }
+
+void setPushToken(const std::string& token) {
+    if (token == tokenStore()) return;
+    tokenStore() = token;
+    tokenListeners().dispatch([](auto& entry) {
+        entry.fn();
+        return true;
+    });
+}
+
+Subscription onPushTokenChanged(std::function<void()> listener) {
+    static uint64_t nextHandle = 0;
+    return tokenListeners().add(++nextHandle, std::move(listener));
+}
 
 void exitProcess() {
     logInfo("ending the process at the player's request");

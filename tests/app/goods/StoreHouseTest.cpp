@@ -98,18 +98,6 @@ protected:
     }
     ItemCenter& center() { return *center_; }
     varo::ItemMgr& store() { return mgr<varo::ItemMgr>("ItemMgr"); }
-    // The library requests with their starts, in the order the server got them.
-    std::vector<std::pair<int, int>> libraryRequests() const {
-        std::vector<std::pair<int, int>> out;
-        for (auto& c : receivedFor(gc::CMD_STORE_HOUSE, gc::CTS_REQUEST_ITEM_STORE_HOUSE)) {
-            plat::CommandMessage message;
-            message.setBody(c.body);
-            Record body;
-            EXPECT_TRUE(varo::CmdPB::decode("tutorial.StoreHouseMsg", message.ReadBinary(), body));
-            out.emplace_back(plat::field<int>(body, "cate", -1), plat::field<int>(body, "start", -1));
-        }
-        return out;
-    }
     size_t requestsOf(int library) const {
         auto all = libraryRequests();
         return std::count_if(all.begin(), all.end(), [&](auto& r) { return r.first == library; });

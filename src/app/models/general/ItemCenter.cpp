@@ -78,11 +78,12 @@ bool toastCategory(int64_t cateId) {
     }
 }
 
-// The VIP items that nobody at the top VIP level may use.
+// Notes an owner once, in the order of its first entry.
 void noteOwner(std::vector<StoreHouseOwner*>& owners, StoreHouseOwner* owner) {
     if (std::find(owners.begin(), owners.end(), owner) == owners.end()) owners.push_back(owner);
 }
 
+// The VIP items that nobody at the top VIP level may use.
 bool vipItem(int64_t objectId) { return objectId == 98000 || objectId == 97012 || objectId == 97010; }
 
 constexpr int kWindowZOrder = 99;
