@@ -210,6 +210,20 @@ TEST_F(StoreHouseTest, ALibraryThatFailsOnceIsLoadedByItsSecondAnswer) {
     EXPECT_TRUE(tips.tips.empty());
 }
 
+TEST_F(StoreHouseTest, AnEndedSessionAsksNoLibraryAgain) {
+    connectTo(startofplay::withFirstRule(demoAccount(), libraryRule({{"record.cate", 7}}, libraryReply(7, 0, {}, 5))));
+    center().ReqInitGameData();
+    ASSERT_TRUE(waitForRequests(gc::CMD_STORE_HOUSE, gc::CTS_REQUEST_ITEM_STORE_HOUSE, 13));
+    ASSERT_TRUE(handleRepliesSoFar());  // the error answer of library 7 is in: it is to be asked again
+
+    conn->close();
+    conn->connect("127.0.0.1", server->port(), "");
+    ASSERT_TRUE(stepUntil([&] { return conn->state() == "connected"; }));
+    clock.advance(3 * ItemCenter::kRetryDelay);
+    ASSERT_TRUE(handleRepliesSoFar());
+    EXPECT_EQ(requestsOf(7), 1u) << "the retry of the ended session is not sent on the new connection";
+}
+
 TEST_F(StoreHouseTest, DuringAnInvasionACityOfAnotherKingdomAsksForTheCitiesAgainBoundedly) {
     auto& player = mgr<varo::PlayerMgr>("PlayerMgr");
     player.SetKingdom(2);

@@ -17,6 +17,7 @@
 #include "app/models/ManagerSupport.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/models/general/Svrconn.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/gViewEvent.h"
 #include "platform/core/FrameLoop.h"
@@ -104,6 +105,11 @@ ItemCenter::ItemCenter(const plat::Record& properties)
         replyRow(UseHornBack, [this](const UseReply& r) { UseHornRsp(r); }),
     }));
     registerallpbfiles();
+    // A library asked again belongs to its session: an ended one asks
+    // nothing more, the next game start loads everything anew.
+    if (gModuleMgr().hasObject("svrconn"))
+        own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener(Svrconn::SESSION_ENDED,
+                                                                        [this](plat::Event&) { cancelRetries(); }));
 }
 
 ItemCenter::~ItemCenter() { cancelRetries(); }
