@@ -37,20 +37,4 @@ void replaceRunningScene(const std::shared_ptr<plat::Scene>& scene) {
     if (scene) plat::Director::shared().replaceScene(scene);
 }
 
-plat::Scene* runningScene() {
-    auto& director = plat::Director::shared();
-    if (plat::Scene* pending = director.getPendingScene()) return pending;
-    return director.getRunningScene();
-}
-
-bool addWidgetToCurWindow(const std::shared_ptr<plat::Node>& widget, int zOrder) {
-    plat::Scene* scene = runningScene();
-    if (!scene || !widget) {
-        plat::logError("addWidgetToCurWindow: no running scene");
-        return false;
-    }
-    scene->addChild(widget, zOrder);
-    return true;
-}
-
 }  // namespace varo::app

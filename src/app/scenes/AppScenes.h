@@ -8,7 +8,6 @@
 #include <string>
 
 namespace plat {
-class Node;
 class Scene;
 }  // namespace plat
 
@@ -28,11 +27,5 @@ void resetScenesForTests();
 // in at the start of the next frame, cleaning the old one up (and at once a
 // scene entered before and never shown).
 void replaceRunningScene(const std::shared_ptr<plat::Scene>& scene);
-// The scene the game shows: the one waiting to come in, else the director's
-// running scene; null when there is none.
-plat::Scene* runningScene();
-// Adds the widget to runningScene() at the z-order; it goes away with that
-// scene. False (and a log line) when there is no scene.
-bool addWidgetToCurWindow(const std::shared_ptr<plat::Node>& widget, int zOrder);
 
 }  // namespace varo::app

@@ -1,8 +1,8 @@
 #include "app/views/CloudLayer.h"
 #include "app/views/ScreenRegistry.h"
 
-#include "app/scenes/AppScenes.h"
 #include "app/scenes/GameTopLink.h"
+#include "app/util/PopupPlacement.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
@@ -34,7 +34,7 @@ void CloudLayer::show(std::function<void()> callback) {
     if (gCloud) return;
     plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet, kTexture);
     std::shared_ptr<CloudLayer> layer(new CloudLayer());
-    if (!app::addWidgetToCurWindow(layer, kZOrder)) return;
+    if (!functionCommon::addWidgetToCurWindow(layer, kZOrder)) return;
     gCloud = layer.get();
     layer->start(std::move(callback));
 }

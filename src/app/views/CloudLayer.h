@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/util/PopupPlacement.h"
 #include "platform/core/Scheduler.h"
 #include "platform/ui/Layout.h"
 
@@ -14,7 +15,7 @@ namespace varo {
 
 class CloudLayer : public plat::ui::Layout {
 public:
-    static constexpr int kZOrder = 2048;
+    static constexpr int kZOrder = functionCommon::PopupZ::kCloud;
     static constexpr double kWatchdogSeconds = 20;
     static constexpr int kCoveredFrame = 14;  // the clouds cover the screen
     static constexpr int kEndFrame = 22;

@@ -6,7 +6,7 @@
 #include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/models/general/ItemCenter.h"
-#include "app/scenes/AppScenes.h"
+#include "app/util/PopupPlacement.h"
 #include "app/util/gViewEvent.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Sprite.h"
@@ -97,7 +97,7 @@ void LoadingIndicatorLayer::start(const Params& params) {
         s.dots = {};
         listen();
         std::shared_ptr<LoadingIndicatorLayer> layer(new LoadingIndicatorLayer());
-        if (app::addWidgetToCurWindow(layer, kZOrder)) s.layer = layer.get();
+        if (functionCommon::addWidgetToCurWindow(layer, kZOrder)) s.layer = layer.get();
         plat::logInfo("LoadingIndicatorLayer: show");
     }
     if (s.layer) s.layer->apply(params);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/util/PopupPlacement.h"
 #include "platform/engine/Node.h"
 
 namespace plat {
@@ -21,7 +22,7 @@ namespace varo {
 
 class LoadingIndicatorLayer : public plat::Node {
 public:
-    static constexpr int kZOrder = 255;
+    static constexpr int kZOrder = functionCommon::PopupZ::kLoading;
     static constexpr const char* kLayout = "deng_dai_jie_mian.json";
     static constexpr const char* kDotOff = "#icon_dot_gray1.png";
     static constexpr const char* kDotOn = "#icon_dot_red1.png";

@@ -104,6 +104,16 @@ void FadeTo::update(double t) {
     if (target_) target_->setOpacity(static_cast<uint8_t>(std::lround(lerp(from_, to_, t))));
 }
 
+void TintTo::startWithTarget(Node* t) {
+    FiniteTimeAction::startWithTarget(t);
+    from_ = t->getColor();
+}
+void TintTo::update(double t) {
+    if (!target_) return;
+    auto mix = [t](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lround(lerp(a, b, t))); };
+    target_->setColor({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
+}
+
 void CallFunc::update(double t) {
     if (t < 1.0 || called_) return;
     called_ = true;

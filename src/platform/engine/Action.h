@@ -142,6 +142,19 @@ private:
     uint8_t from_ = 255, to_;
 };
 
+// Tints the node to a colour (its alpha left alone).
+class TintTo : public FiniteTimeAction {
+public:
+    TintTo(double d, Color to) : FiniteTimeAction(d), to_(to) {}
+    static FinitePtr create(double d, Color to) { return std::make_shared<TintTo>(d, to); }
+    void startWithTarget(Node* t) override;
+    void update(double t) override;
+    ActionPtr clone() const override { return create(duration_, to_); }
+
+private:
+    Color from_, to_;
+};
+
 struct FadeIn {
     static FinitePtr create(double d) { return FadeTo::create(d, 255); }
 };

@@ -149,6 +149,16 @@ public:
     // how a screen ties its listeners and timers to its own life.
     void own(Subscription s) { owned_ += std::move(s); }
 
+    // --- data of a higher layer ---
+    // One object that a layer above the engine keeps on the node (the game's
+    // node extensions); it lives and dies with the node.
+    class Extension {
+    public:
+        virtual ~Extension() = default;
+    };
+    Extension* getExtension() const { return extension_.get(); }
+    void setExtension(std::unique_ptr<Extension> e) { extension_ = std::move(e); }
+
     // --- draw order ---
     // Visits the visible subtree in draw order: children below zero, the
     // node itself, the other children. A kind that wraps its subtree (a
@@ -250,6 +260,9 @@ private:
     std::unique_ptr<ListenerList<NodeEventHandler>> nodeEventListeners_;
     uint64_t nodeEventHandleIndex_ = 0;
     Subscriptions owned_;
+    // Last, so that it goes first: what it holds may end subscriptions of
+    // this node.
+    std::unique_ptr<Extension> extension_;
 };
 
 // What a renderer (or a test) does with the visited tree. Each node kind

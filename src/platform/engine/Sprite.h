@@ -42,6 +42,10 @@ public:
     // Drawn in grey (the renderer's concern).
     void setGray(bool g) { gray_ = g; }
     bool isGray() const { return gray_; }
+    // Added onto what lies beneath (source and destination factors one): a
+    // black sprite shows nothing, a light one brightens.
+    void setAdditiveBlending(bool on) { additive_ = on; }
+    bool isAdditiveBlending() const { return additive_; }
 
 protected:
     virtual void onImageChanged() { setContentSize(rect_.size); }
@@ -51,7 +55,7 @@ private:
     TexturePtr texture_;
     Rect rect_;
     bool placeholder_ = false;
-    bool flipX_ = false, flipY_ = false, gray_ = false;
+    bool flipX_ = false, flipY_ = false, gray_ = false, additive_ = false;
 };
 
 struct CapInsets {

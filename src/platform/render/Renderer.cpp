@@ -255,10 +255,10 @@ void Renderer::fan(const AffineTransform& t, const std::vector<Vec2>& points, Co
 void Renderer::imageQuad(SDL_Texture* tex, const AffineTransform& t, Rect r, float u0, float v0, float u1, float v1,
                          Color tint) {
     if (tint.a == 0 || r.size.empty()) return;
-    // Upright, unmirrored quads take SDL's blitters, which are far quicker
-    // than its triangle filler in the software renderer.
-    if (t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0 && u0 <= u1 && v0 <= v1)
-        return uprightQuad(tex, t, r, u0, v0, u1, v1, tint);
+    // Upright quads, mirrored or not, take SDL's blitters, which are far
+    // quicker than its triangle filler in the software renderer (and that
+    // filler misdraws large mirrored textures).
+    if (t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0) return uprightQuad(tex, t, r, u0, v0, u1, v1, tint);
     const Corner c[4] = {{{r.minX(), r.minY()}, u0, v1, tint},
                          {{r.maxX(), r.minY()}, u1, v1, tint},
                          {{r.maxX(), r.maxY()}, u1, v0, tint},
@@ -281,12 +281,18 @@ void Renderer::uprightQuad(SDL_Texture* tex, const AffineTransform& t, Rect r, f
     }
     int w = 0, h = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    const int flip = (u0 > u1 ? SDL_FLIP_HORIZONTAL : 0) | (v0 > v1 ? SDL_FLIP_VERTICAL : 0);
+    if (u0 > u1) std::swap(u0, u1);
+    if (v0 > v1) std::swap(v0, v1);
     const int x0 = int(std::lround(u0 * w)), y0 = int(std::lround(v0 * h));
     const SDL_Rect src{x0, y0, int(std::lround(u1 * w)) - x0, int(std::lround(v1 * h)) - y0};
     if (src.w <= 0 || src.h <= 0) return;
     SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(tex, tint.a);
-    SDL_RenderCopyF(target_, tex, &src, &dst);
+    if (flip)
+        SDL_RenderCopyExF(target_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    else
+        SDL_RenderCopyF(target_, tex, &src, &dst);
 }
 
 void Renderer::fill(const AffineTransform& t, Rect r, Color tint) { imageQuad(nullptr, t, r, 0, 0, 0, 0, tint); }
@@ -391,7 +397,14 @@ void Renderer::drawSprite(const Sprite& s, const AffineTransform& t, uint8_t opa
     float v0 = r.minY() / img->height, v1 = r.maxY() / img->height;
     if (s.isFlippedX()) std::swap(u0, u1);
     if (s.isFlippedY()) std::swap(v0, v1);
+    if (!s.isAdditiveBlending()) return imageQuad(img->texture, t, localBox(size), u0, v0, u1, v1, tint);
+    // The blend mode is the texture's: the batch before and this quad go
+    // out under their own modes.
+    flush();
+    SDL_SetTextureBlendMode(img->texture, SDL_BLENDMODE_ADD);
     imageQuad(img->texture, t, localBox(size), u0, v0, u1, v1, tint);
+    flush();
+    SDL_SetTextureBlendMode(img->texture, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::drawScale9Sprite(const Scale9Sprite& s, const AffineTransform& t, uint8_t opacity) {

@@ -32,7 +32,7 @@ TEST_F(ScenesTest, EnteringASceneReplacesTheRunningSceneAndCleansTheOldOneUp) {
     watchOldScene();
     plat::Scene* old = running();
     app::enterScene("LoginScene");
-    EXPECT_EQ(app::runningScene()->getName(), "LoginScene");
+    EXPECT_EQ(functionCommon::runningScene()->getName(), "LoginScene");
     kit.stepFrames(1);
     EXPECT_NE(running(), old);
     EXPECT_EQ(runningName(), "LoginScene");

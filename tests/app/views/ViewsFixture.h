@@ -16,6 +16,7 @@
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/SceneBuilders.h"
+#include "app/util/PopupPlacement.h"
 #include "app/util/gViewEvent.h"
 #include "platform/core/Log.h"
 #include "platform/testkit/ScreenKit.h"

@@ -144,6 +144,25 @@ TEST_F(RendererTest, ImageFilesDrawTheirPixelsFlippedAndGrey) {
     EXPECT_GT(g.r, 40);
 }
 
+TEST_F(RendererTest, AScreenSizedImageMirroredDrawsItsPixelsMirrored) {
+    // Top half red, bottom half blue, as large as the screen: the size of a
+    // snapshot of the whole scene.
+    assets.writePng("screen.png", 640, 960, [](int, int y) { return y < 480 ? kRed : kBlue; });
+    auto upright = Sprite::create("screen.png");
+    upright->setPosition(320, 480);
+    kit.show(upright);
+    draw();
+    EXPECT_PRED2(near, at(320, 700), kRed);
+    auto mirrored = Sprite::create("screen.png");
+    mirrored->setFlippedY(true);
+    mirrored->setFlippedX(true);
+    mirrored->setPosition(320, 480);
+    kit.show(mirrored);
+    draw();
+    EXPECT_PRED2(near, at(320, 700), kBlue);
+    EXPECT_PRED2(near, at(320, 200), kRed);
+}
+
 TEST_F(RendererTest, NineSliceKeepsItsCornersAndStretchesTheCentre) {
     // 30 x 30: a red border 10 wide around a green centre.
     assets.writePng("frame.png", 30, 30,

@@ -8,33 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/constant/macros.h"
+
 namespace varo {
 
-// The device's language numbering; only CHINESE, ENGLISH, ARABIC and RUSSIAN
-// are played.
-namespace LanguageType {
-enum : int {
-    ENGLISH = 0,
-    CHINESE = 1,
-    FRENCH = 2,
-    ITALIAN = 3,
-    GERMAN = 4,
-    SPANISH = 5,
-    DUTCH = 6,
-    RUSSIAN = 7,
-    KOREAN = 8,
-    JAPANESE = 9,
-    HUNGARIAN = 10,
-    PORTUGUESE = 11,
-    ARABIC = 12,
-    NORWEGIAN = 13,
-    POLISH = 14,
-    TURKEY = 15,
-    VIETNAM = 16,
-    THAILAND = 17,
-    PERSIAN = 18,
-};
-}  // namespace LanguageType
+// The device's language numbering (LanguageType) is macros.h's.
 
 // "", "_EN", "_AR" or "_RU"; set at start-up before anything reads it.
 const std::string& gMultiLanguagePostfix();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/scenes/AppScenes.h"
+#include "app/util/PopupPlacement.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/WindowView/SimpleWindow.h"
 #include "platform/core/Log.h"
@@ -30,7 +30,7 @@ void ScreenTipWindow::showSureTip(const SureTipParam& param, int zOrder) {
 
 void ScreenTipWindow::opened(const std::shared_ptr<WindowBase>& window, int zOrder) {
     forgetClosed();
-    if (!app::addWidgetToCurWindow(window, zOrder)) return;
+    if (!functionCommon::addWidgetToCurWindow(window, zOrder)) return;
     open_.push_back(window);
     last_ = window;
 }

@@ -1,6 +1,7 @@
 #include "app/views/login/ScreenLoginViews.h"
 
 #include "app/scenes/AppScenes.h"
+#include "app/util/PopupPlacement.h"
 #include "app/views/BottomPopControl.h"
 #include "app/views/CloudLayer.h"
 #include "app/views/LoadingIndicatorLayer.h"
@@ -10,7 +11,7 @@ namespace varo {
 
 void ScreenLoginViews::showRoleWindow(std::shared_ptr<SelectAccountWindow> window, int zOrder) {
     if (!window) return;
-    app::addWidgetToCurWindow(SelectAccountWindowView::create(std::move(window)), zOrder);
+    functionCommon::addWidgetToCurWindow(SelectAccountWindowView::create(std::move(window)), zOrder);
 }
 
 void ScreenLoginViews::stopLoadingIndicator() { LoadingIndicatorLayer::stop(); }

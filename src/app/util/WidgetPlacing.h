@@ -1,0 +1,40 @@
+#pragma once
+// Placing widgets in the reading direction: rows laid out left to right (right
+// to left in the Arabic version), widgets mirrored across their parent for
+// the Arabic version, and a text cut to a width on a measuring label.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Label.h"
+
+namespace varo::functionCommon {
+
+// The widgets in one row, 5 units apart, from the first widget's own x.
+void sortWidgetInRow(const std::vector<plat::Node*>& widgets);
+// The widgets in one row, 5 units apart, about the panel's middle (the gaps
+// are not counted in the middle).
+void sortWidgetInRowByPanelWidth(const std::vector<plat::Node*>& widgets, float panelWidth);
+
+// One widget to mirror: its kind (ccs::mLayer, mLabel, mButton, mAnchor; any
+// other kind stays) and, for labels, whether to right-align the text.
+struct MirrorEntry {
+    plat::Node* obj = nullptr;
+    std::string mType = "Anchor";  // ccs::mAnchor when absent
+    bool setAlign = false;
+};
+// In the Arabic version only: each widget's x becomes W - x (W its parent's
+// width) and its anchor follows its kind. Meant for freshly laid-out
+// widgets: twice mirrors them back.
+void setAraVersionbPosition(const std::vector<MirrorEntry>& list);
+
+struct OmittedText {
+    std::string text;
+    // The measuring label, when the text was cut (it shows the cut text).
+    plat::Label::Ptr label;
+};
+// The text when it fits the width in one line at the font size, else cut at
+// a character boundary with " ..." at the end.
+OmittedText convertOmissionText(double width, const std::string& text, double fontSize, const std::string& font = {});
+
+}  // namespace varo::functionCommon

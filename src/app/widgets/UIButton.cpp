@@ -1,0 +1,315 @@
+#include "app/widgets/UIButton.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/core/Assert.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Action.h"
+
+namespace varo {
+
+UIButton::UIButton(std::vector<plat::StateMachine::EventDef> events, std::string initialState, Options options)
+    : fsm_("UIButton"),
+      scale9_(options.scale9),
+      flipX_(options.flipX),
+      flipY_(options.flipY),
+      touchInSpriteOnly_(options.touchInSprite),
+      initialState_(std::move(initialState)) {
+    events.push_back({"startup", {"none"}, initialState_});
+    fsm_.setup(std::move(events));
+    setAnchorPoint({0.5f, 0.5f});
+    // The images and labels fade and tint with the button.
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
+    // The button has no size of its own: the dispatcher offers it the
+    // touches inside what it shows.
+    setHitTestCascade(true);
+}
+
+void UIButton::init_() {
+    fsm_.onChangeState([this](const std::string& event, const std::string& from, const std::string& to) {
+        onChangeState_(event, from, to);
+    });
+    fsm_.start("startup");
+    NodeEx::setTouchEnabled(*this, true);
+    NodeEx::addNodeEventListener(*this, NodeEx::EventKind::Touch,
+                                 [this](const NodeEx::Event& e) { return onTouch_(e); });
+    NodeEx::addNodeEventListener(*this, NodeEx::EventKind::NodeEvent, [this](const NodeEx::Event& e) {
+        if (e.name == "enter")
+            updateButtonImage_();
+        else if (e.name == "cleanup")
+            cleanup = true;
+        return false;
+    });
+}
+
+UIButton& UIButton::align(int alignment) {
+    NodeEx::align(*this, alignment);
+    updateButtonImage_();
+    updateButtonLabel_();
+    return *this;
+}
+
+UIButton& UIButton::align(int alignment, float x, float y) {
+    setPosition(x, y);
+    return align(alignment);
+}
+
+UIButton& UIButton::setButtonImage(const std::string& state, const Image& image, bool ignoreEmpty) {
+    if (ignoreEmpty && image.empty()) return *this;
+    images_[state] = image;
+    if (state == fsm_.current()) updateButtonImage_();
+    return *this;
+}
+
+UIButton& UIButton::setButtonLabel(const plat::Label::Ptr& label) { return setButtonLabel(getDefaultState_(), label); }
+
+UIButton& UIButton::setButtonLabel(const std::string& state, const plat::Label::Ptr& label) {
+    plat::check(label != nullptr, "UIButton:setButtonLabel() - invalid label");
+    auto old = labels_.find(state);
+    if (old != labels_.end() && old->second && old->second != label) old->second->removeFromParent(true);
+    labels_[state] = label;
+    addChild(label, LABEL_ZORDER);
+    updateButtonLabel_();
+    return *this;
+}
+
+plat::Label* UIButton::getButtonLabel() const { return getButtonLabel(getDefaultState_()); }
+
+plat::Label* UIButton::getButtonLabel(const std::string& state) const {
+    auto it = labels_.find(state);
+    return it == labels_.end() ? nullptr : it->second.get();
+}
+
+UIButton& UIButton::setButtonLabelString(const std::string& text) {
+    for (auto& [state, label] : labels_)
+        if (label) label->setString(text);
+    return *this;
+}
+
+UIButton& UIButton::setButtonLabelString(const std::string& state, const std::string& text) {
+    if (plat::Label* l = getButtonLabel(state)) l->setString(text);
+    return *this;
+}
+
+UIButton& UIButton::setTitleColor(plat::Color color) {
+    for (auto& [state, label] : labels_)
+        if (label) label->setTextColor(color);
+    return *this;
+}
+
+UIButton& UIButton::setTitleColor(const std::string& state, plat::Color color) {
+    if (plat::Label* l = getButtonLabel(state)) l->setTextColor(color);
+    return *this;
+}
+
+void UIButton::setTitleFontSize(float size) {
+    for (auto& [state, label] : labels_)
+        if (label) label->setSystemFontSize(size);
+}
+
+void UIButton::setButtonLabelOffset(float x, float y) {
+    labelOffset_ = {x, y};
+    updateButtonLabel_();
+}
+
+void UIButton::setButtonLabelAlignment(int alignment) {
+    labelAlign_ = alignment;
+    updateButtonLabel_();
+}
+
+UIButton& UIButton::setButtonSize(float width, float height) {
+    scale9Size_ = plat::Size(width, height);
+    for (auto& s : sprite_) {
+        if (auto* s9 = dynamic_cast<plat::Scale9Sprite*>(s.get())) {
+            s9->setPreferredSize(*scale9Size_);
+            continue;
+        }
+        const plat::Size natural = s->getContentSize();
+        if (natural.width <= 0 || natural.height <= 0) continue;
+        s->setScaleX(s->getScaleX() * width / natural.width);
+        s->setScaleY(s->getScaleY() * height / natural.height);
+        initScaleX = s->getScaleX();
+        initScaleY = s->getScaleY();
+    }
+    updateButtonImage_();
+    updateButtonLabel_();
+    return *this;
+}
+
+plat::Size UIButton::getButtonSize() const {
+    if (!sprite_.empty()) return sprite_.front()->getContentSize();
+    return getContentSize();
+}
+
+UIButton& UIButton::setButtonEnabled(bool enabled) {
+    NodeEx::setTouchEnabled(*this, enabled);
+    const char* event = enabled ? "enable" : "disable";
+    if (fsm_.canDoEvent(event)) {
+        fsm_.doEvent(event);
+        ButtonEvent e;
+        e.name = STATE_CHANGED_EVENT;
+        e.state = fsm_.current();
+        dispatchButtonEvent(e);
+    }
+    return *this;
+}
+
+bool UIButton::isButtonEnabled() const { return fsm_.canDoEvent("disable"); }
+
+UIButton::ListenerHandle UIButton::addListener(const std::string& event, Listener listener) {
+    auto& list = listeners_[event];
+    if (!list) list = std::make_unique<Listeners>();
+    // The registration lives as long as the button's list: a button keeps
+    // its listeners through a cleanup, for a click that comes after it.
+    list->add(++lastListener_, std::move(listener)).detach();
+    return std::to_string(lastListener_);
+}
+
+UIButton::Listeners* UIButton::listenersOf(const std::string& event) {
+    auto it = listeners_.find(event);
+    return it == listeners_.end() ? nullptr : it->second.get();
+}
+
+UIButton::ListenerHandle UIButton::addButtonClickedEventListener(Listener l) {
+    return addListener(CLICKED_EVENT, std::move(l));
+}
+UIButton::ListenerHandle UIButton::addButtonPressedEventListener(Listener l) {
+    return addListener(PRESSED_EVENT, std::move(l));
+}
+UIButton::ListenerHandle UIButton::addButtonReleaseEventListener(Listener l) {
+    return addListener(RELEASE_EVENT, std::move(l));
+}
+UIButton::ListenerHandle UIButton::addButtonStateChangedEventListener(Listener l) {
+    return addListener(STATE_CHANGED_EVENT, std::move(l));
+}
+UIButton& UIButton::onButtonClicked(Listener l) {
+    addButtonClickedEventListener(std::move(l));
+    return *this;
+}
+UIButton& UIButton::onButtonPressed(Listener l) {
+    addButtonPressedEventListener(std::move(l));
+    return *this;
+}
+UIButton& UIButton::onButtonRelease(Listener l) {
+    addButtonReleaseEventListener(std::move(l));
+    return *this;
+}
+UIButton& UIButton::onButtonStateChanged(Listener l) {
+    addButtonStateChangedEventListener(std::move(l));
+    return *this;
+}
+
+void UIButton::removeButtonEventListener(const ListenerHandle& handle) {
+    const uint64_t id = std::strtoull(handle.c_str(), nullptr, 10);
+    for (auto& [event, list] : listeners_)
+        if (list->remove(id)) return;
+}
+
+size_t UIButton::buttonListenerCount(const std::string& event) const {
+    auto it = listeners_.find(event);
+    return it == listeners_.end() ? 0 : it->second->size();
+}
+
+void UIButton::dispatchButtonEvent(ButtonEvent& event) {
+    event.target = this;
+    // A listener may remove the button: it lives until the dispatch ends.
+    auto keep = weak_from_this().lock();
+    Listeners* list = listenersOf(event.name);
+    if (!list) return;
+    list->dispatch([&](Listeners::Entry& e) {
+        if (e.fn) e.fn(event);
+        return !event.stopped;
+    });
+}
+
+bool UIButton::checkTouchInSprite_(float x, float y) const {
+    if (touchInSpriteOnly_) return !sprite_.empty() && sprite_.front()->getCascadeBoundingBox().containsPoint({x, y});
+    return getCascadeBoundingBox().containsPoint({x, y});
+}
+
+void UIButton::setPressImageScale(float factor) {
+    if (!enableScale) return;
+    for (auto& s : sprite_) s->runAction(plat::ScaleTo::create(0.05, factor * initScaleX, factor * initScaleY));
+}
+
+void UIButton::setButtonGray(const std::map<std::string, bool>& states) {
+    for (const auto& [state, gray] : states) grayImages_[state] = gray;
+    currentImage_.reset();
+    updateButtonImage_();
+}
+
+bool UIButton::onTouch_(const NodeEx::Event&) {
+    plat::logError("UIButton:onTouch_() - must override in inherited class");
+    return false;
+}
+
+void UIButton::onChangeState_(const std::string&, const std::string&, const std::string&) {
+    if (!isRunning()) return;  // refreshed when the button enters the stage
+    updateButtonImage_();
+    updateButtonLabel_();
+}
+
+std::string UIButton::stateOrDefault(const std::string& state, bool hasOwn) const {
+    return hasOwn ? state : getDefaultState_();
+}
+
+plat::Vec2 UIButton::imageOffset(const plat::Sprite& sprite) const {
+    const plat::Size s = sprite.getContentSize();
+    const plat::Vec2 a = getAnchorPoint();
+    return {s.width * (0.5f - a.x), s.height * (0.5f - a.y)};
+}
+
+void UIButton::updateButtonImage_() {
+    const std::string& state = fsm_.current();
+    auto own = images_.find(state);
+    const bool hasOwn = own != images_.end() && !own->second.empty();
+    auto found = images_.find(stateOrDefault(state, hasOwn));
+    if (found == images_.end() || found->second.empty()) return;  // the shown sprites stay
+    const Image& image = found->second;
+
+    if (!currentImage_ || *currentImage_ != image) {
+        for (auto& s : sprite_) s->removeFromParent(true);
+        sprite_.clear();
+        auto make = [&](const std::string& name, bool single) -> plat::Sprite::Ptr {
+            if (scale9_) {
+                auto s9 = plat::Scale9Sprite::create(name, {}, scale9Size_.value_or(plat::Size{}));
+                if (!scale9Size_) scale9Size_ = s9->getNaturalSize();
+                s9->setPreferredSize(*scale9Size_);
+                return s9;
+            }
+            auto s = plat::Sprite::create(name);
+            auto gray = grayImages_.find(state);
+            if (single && gray != grayImages_.end() && gray->second) s->setGray(true);
+            return s;
+        };
+        for (const auto& name : image) {
+            auto s = make(name, image.size() == 1);
+            s->setFlippedX(flipX_);
+            s->setFlippedY(flipY_);
+            addChild(s, IMAGE_ZORDER);
+            sprite_.push_back(s);
+        }
+        currentImage_ = image;
+    }
+    for (auto& s : sprite_) {
+        s->setAnchorPoint({0.5f, 0.5f});
+        s->setPosition(imageOffset(*s));
+    }
+}
+
+void UIButton::updateButtonLabel_() {
+    const std::string& state = fsm_.current();
+    const bool hasOwn = labels_.count(state) && labels_.at(state);
+    const std::string chosen = stateOrDefault(state, hasOwn);
+    plat::Vec2 at = labelOffset_;
+    if (!sprite_.empty()) at = at + imageOffset(*sprite_.front());
+    for (auto& [s, label] : labels_) {
+        if (!label) continue;
+        label->setVisible(s == chosen);
+        NodeEx::align(*label, labelAlign_, at.x, at.y);
+    }
+}
+
+}  // namespace varo

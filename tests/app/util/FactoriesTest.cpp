@@ -1,0 +1,231 @@
+// The factories of widgets in code and the image helpers: labels, buttons,
+// title strips, text blocks, the item icon and its marks, digit images, a
+// text on a background, the troop-pieces icon and the vignette.
+#include <gtest/gtest.h>
+
+#include "app/constant/macros.h"
+#include "app/util/SpriteHelpers.h"
+#include "app/util/ccs.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/widgets/ToolkitFixture.h"
+#include "platform/engine/LayerColor.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/ScrollView.h"
+
+using namespace varo;
+namespace fc = varo::functionCommon;
+using toolkit_test::ToolkitTest;
+
+namespace {
+
+class FactoriesTest : public ToolkitTest {};
+
+std::vector<plat::Sprite*> spritesOf(plat::Node& n) {
+    std::vector<plat::Sprite*> v;
+    n.enumerate([&](plat::Node& c) {
+        if (auto* s = dynamic_cast<plat::Sprite*>(&c)) v.push_back(s);
+        return true;
+    });
+    return v;
+}
+
+TEST_F(FactoriesTest, BasicNodesLabelsImagesAndScrollViews) {
+    auto layer = ccs::newLayer();
+    EXPECT_EQ(layer->getContentSize(), plat::Size(0, 0));
+    EXPECT_FALSE(layer->isTouchEnabled());
+    EXPECT_FALSE(layer->isSwallowTouches());
+
+    ccs::LabelParams p;
+    p.text = "abc";
+    p.size = 20;
+    p.color = macros::COLOR_GREEN;
+    p.fontSize = 30;
+    auto label = ccs::newLabel(p);
+    EXPECT_EQ(label->getSystemFontSize(), 30) << "fontSize replaces size";
+    EXPECT_EQ(label->getTextColor(), macros::COLOR_GREEN);
+    EXPECT_EQ(label->getAnchorPoint(), plat::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(label->getContentSize().width, 45);  // the fixed measurer: half an em a letter
+    EXPECT_EQ(ccs::newLabel("x", 20, std::nullopt, "fonts/a.ttf")->getFont().name, "fonts/a.ttf");
+
+    writeImage("pic.png", 40, 30);
+    auto image = ccs::newImageView("pic.png");
+    EXPECT_EQ(image->getContentSize(), plat::Size(40, 30));
+    EXPECT_EQ(image->getAnchorPoint(), plat::Vec2(0.5f, 0.5f));
+
+    ccs::ScrollParams sp;
+    sp.viewSize = {200, 300};
+    sp.innerSize = plat::Size(200, 900);
+    auto scroll = ccs::newScrollView(sp);
+    EXPECT_EQ(scroll->getDirection(), plat::ui::ScrollView::Direction::Vertical);
+    EXPECT_EQ(scroll->getInnerContainerSize(), plat::Size(200, 900));
+}
+
+TEST_F(FactoriesTest, ANewButtonShowsANumberAsItsTextInTheDefaultSize) {
+    ccs::ButtonParams p;
+    p.normal = "btn.png";
+    p.text = std::to_string(5);
+    auto b = ccs::newButton(p);
+    ASSERT_TRUE(b->getButtonLabel());
+    EXPECT_EQ(b->getButtonLabel()->getString(), "5");
+    EXPECT_EQ(b->getButtonLabel()->getSystemFontSize(), 24);
+    ccs::ButtonParams plain;
+    EXPECT_EQ(ccs::newButton(plain)->getButtonLabel(), nullptr);
+}
+
+TEST_F(FactoriesTest, TitleStripsAreTenOrTwentyTallerThanTheirSprite) {
+    auto with = ccs::createTitle("Shop", true, plat::Size(635, 70));
+    auto without = ccs::createTitle("Shop", false, plat::Size(600, 70));
+    EXPECT_EQ(with.strip->getContentSize(), plat::Size(640, 80));
+    EXPECT_EQ(without.strip->getContentSize(), plat::Size(640, 90));
+    EXPECT_EQ(with.imgBg->getContentSize(), plat::Size(635, 70));
+    EXPECT_EQ(with.label->getTextColor(), macros::COLOR_YELLOW);
+    EXPECT_EQ(with.label->getSystemFontSize(), 30);
+    auto fresh = ccs::newCreateTitle("Shop", false, 26);
+    EXPECT_EQ(fresh.strip->getContentSize(), plat::Size(640, 80));
+    EXPECT_EQ(fresh.label->getTextColor(), macros::COLOR_SOIL_YELLOW);
+    EXPECT_EQ(fresh.label->getSystemFontSize(), 26);
+
+    int taps = 0;
+    auto icon = ccs::createTitleIcon("Members", false, "icon.png", [&] { ++taps; });
+    kit.show(icon.wrapper);
+    EXPECT_EQ(icon.label->getAnchorPoint(), plat::Vec2(0, 0.5f));
+    EXPECT_EQ(icon.label->getPositionX(), 195);
+    EXPECT_EQ(icon.button->getPositionX(), 554);
+    EXPECT_FALSE(icon.button->isSwallowTouches());
+}
+
+TEST_F(FactoriesTest, TextBlocksWrapAtTheirWidthInTheReadingDirection) {
+    ccs::TextParams p;
+    p.text = "a long line of words that wraps";
+    p.width = 100;
+    p.heightSpace = 10;
+    p.correctSpace = 3;
+    auto block = ccs::createTextLayer(p);
+    plat::Label* label = nullptr;
+    for (auto& c : block->getChildren()) label = dynamic_cast<plat::Label*>(c.get());
+    ASSERT_TRUE(label);
+    EXPECT_GT(label->getLineCount(), 1u);
+    EXPECT_EQ(block->getContentSize().height, label->getContentSize().height + 10);
+    EXPECT_EQ(label->getPositionY(), block->getContentSize().height / 2 + 3);
+    EXPECT_EQ(label->getHorizontalAlignment(), plat::TextHAlignment::Left);
+    EXPECT_EQ(label->getLocalZOrder(), 10);
+
+    playLanguage(LanguageType::ARABIC);
+    auto parent = ccs::newLayer();
+    ccs::crateScrollText(p, *parent);
+    auto* list = dynamic_cast<plat::ui::ListView*>(parent->getChildren().at(0).get());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getItems().size(), 1u);
+    auto* inside = dynamic_cast<plat::Label*>(list->getItem(0)->getChildren().at(0).get());
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->getHorizontalAlignment(), plat::TextHAlignment::Right);
+}
+
+TEST_F(FactoriesTest, ALabelAtTheTailStandsAfterTheLabelOrBeforeItInArabic) {
+    for (int language : {LanguageType::ENGLISH, LanguageType::ARABIC}) {
+        playLanguage(language);
+        const bool arabic = language == LanguageType::ARABIC;
+        auto parent = ccs::newLayer();
+        auto label = ccs::newLabel("abcd", 20);  // 40 wide
+        label->setAnchorPoint({arabic ? 1.0f : 0.0f, 0.5f});
+        label->setPosition(200, 50);
+        parent->addChild(label);
+        auto tail = ccs::addLabelToTail(*label, "+5");
+        EXPECT_EQ(tail->getParent(), parent.get());
+        EXPECT_EQ(tail->getTextColor(), macros::COLOR_GREEN);
+        EXPECT_EQ(tail->getPosition(), plat::Vec2(arabic ? 160 : 240, 50));
+        EXPECT_EQ(tail->getAnchorPoint().x, arabic ? 1 : 0);
+    }
+}
+
+TEST_F(FactoriesTest, TheItemIconShowsACountBadgeAboveOneAndOpensItsDetailWhenTapped) {
+    const int64_t item = 120110;
+    auto one = ccs::createItemLayer(item, 1);
+    auto two = ccs::createItemLayer(item, 2);
+    auto badge = [](plat::Node& layer) {
+        for (auto* s : spritesOf(layer))
+            if (s->getImageName() == "#icon_red_circle.png") return true;
+        return false;
+    };
+    EXPECT_FALSE(badge(*one.layer));
+    EXPECT_TRUE(badge(*two.layer));
+    EXPECT_TRUE(one.itemBg && one.itemIcon);
+    EXPECT_FLOAT_EQ(one.itemBg->getScale(), 1.2f);
+
+    static std::vector<plat::Record> opened;
+    opened.clear();
+    if (!ScreenRegistry::global().find("ExchangeDetailWindow"))
+        ScreenRegistry::global().add({"ExchangeDetailWindow", ScreenKind::Window, [](const plat::Record& a) {
+                                          opened.push_back(a);
+                                          return plat::Node::create();
+                                      }});
+    auto tappable = ccs::createItemLayer(item, 3, true);
+    tappable.layer->setContentSize({100, 100});
+    kit.show(tappable.layer);
+    kit.tapAt({50, 50});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]["goalKey"], item);
+    EXPECT_EQ(kit.scene().getChildren().back()->getLocalZOrder(), fc::PopupZ::kWindow);
+}
+
+TEST_F(FactoriesTest, MonsterIconsHaveTheirVisualCentre) {
+    EXPECT_EQ(ccs::imageCenterAnchorPoint(-1), plat::Vec2(0.5f, 0.5f)) << "no icon: the centre";
+}
+
+TEST_F(FactoriesTest, DigitImagesStandSideBySideLeftToRight) {
+    writeImage("sec_1.png", 10, 20);
+    writeImage("sec_0.png", 12, 20);
+    writeImage("sec_5.png", 14, 20);
+    auto number = fc::createNumByImg(105, 30);
+    auto sprites = spritesOf(*number);
+    ASSERT_EQ(sprites.size(), 3u);
+    EXPECT_EQ(sprites[0]->getImageName(), "sec_1.png");
+    EXPECT_EQ(sprites[1]->getImageName(), "sec_0.png");
+    EXPECT_EQ(sprites[2]->getImageName(), "sec_5.png");
+    EXPECT_EQ(sprites[1]->getPosition(), plat::Vec2(10, 15));
+    EXPECT_EQ(sprites[2]->getPosition(), plat::Vec2(22, 15));
+    EXPECT_EQ(number->getContentSize(), plat::Size(36, 30));
+}
+
+TEST_F(FactoriesTest, ATextWithoutItsBackgroundKeepsTheSizeAndASmallerLabel) {
+    writeImage("bg.png", 200, 40);
+    auto with = fc::createTextWithBg("bg.png", "hello");
+    auto without = fc::createTextWithBg("bg.png", "hello", "Arial-BoldMT", true);
+    for (auto* layer : {with.get(), without.get()}) EXPECT_EQ(layer->getContentSize(), plat::Size(200, 40));
+    auto* small = dynamic_cast<plat::Label*>(without->getChildByTag(fc::kTextWithBgLabelTag));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->getSystemFontSize(), 18);
+    EXPECT_FALSE(spritesOf(*without)[0]->isVisible());
+    EXPECT_EQ(dynamic_cast<plat::Label*>(with->getChildByTag(1))->getSystemFontSize(), 22);
+}
+
+TEST_F(FactoriesTest, TheTroopPiecesMarkShowsOnlyWithoutACount) {
+    auto marked = fc::crateTroopPieces(std::nullopt, false, std::nullopt);
+    auto counted = fc::crateTroopPieces(std::nullopt, false, int64_t(3));
+    EXPECT_TRUE(marked.piecesImg->isVisible());
+    EXPECT_FALSE(counted.piecesImg->isVisible());
+    EXPECT_EQ(marked.layer->getContentSize(), plat::Size(100, 110));
+    auto framed = fc::crateTroopPieces(std::nullopt, true, std::nullopt);
+    EXPECT_NE(framed.layer.get(), framed.piecesImg->getParent()) << "an outer layer holds the frame";
+    framed.setTroopImgae(42);
+}
+
+TEST_F(FactoriesTest, TheVignetteHasFourBandsDarkAtTheEdges) {
+    auto v = fc::createGradient();
+    std::vector<plat::LayerGradient*> bands;
+    for (auto& c : v->getChildren())
+        if (auto* g = dynamic_cast<plat::LayerGradient*>(c.get())) bands.push_back(g);
+    ASSERT_EQ(bands.size(), 4u);
+    EXPECT_EQ(bands[0]->getContentSize(), plat::Size(640, 384));
+    EXPECT_EQ(bands[0]->getPosition(), plat::Vec2(0, 576));
+    EXPECT_EQ(bands[2]->getContentSize(), plat::Size(256, 960));
+    EXPECT_EQ(bands[2]->getPosition(), plat::Vec2(384, 0));
+    for (auto* b : bands) {
+        EXPECT_EQ(b->getStartColor(), plat::Color(0, 0, 0, 200));
+        EXPECT_EQ(b->getEndColor(), plat::Color(0, 0, 0, 0));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// The push button through the real touch dispatcher on the manual clock:
+// press, release and the click 0.2 s after the lift; one click for a double
+// tap; no click after cleanup and a click again once shown again; and the
+// button's images, labels, size, grey states and enabling.
+#include <gtest/gtest.h>
+
+#include "ToolkitFixture.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/Assert.h"
+#include "platform/engine/Director.h"
+
+using namespace varo;
+using toolkit_test::ToolkitTest;
+
+namespace {
+
+class PushButtonTest : public ToolkitTest {
+protected:
+    PushButtonTest() {
+        writeImage("btn_n.png", 120, 60);
+        writeImage("btn_p.png", 100, 40);
+        writeImage("btn_d.png", 120, 60);
+    }
+
+    // A button centred at (320, 480) recording its events with their times.
+    UIPushButton::Ptr place(UIButton::Options options = {}, plat::Node* parent = nullptr) {
+        auto b = UIPushButton::create({{"btn_n.png"}, {"btn_p.png"}, {"btn_d.png"}}, options);
+        b->setPosition(320, 480);
+        auto record = [this](ButtonEvent& e) {
+            log.push_back(std::string(e.name) + (e.touchInTarget ? "+" : "-") + "@" +
+                          std::to_string(int(std::lround(kit.clock().now() * 100))));
+        };
+        b->addButtonPressedEventListener(record);
+        b->addButtonReleaseEventListener(record);
+        b->addButtonClickedEventListener(record);
+        if (parent)
+            parent->addChild(b);
+        else
+            kit.show(b);
+        return b;
+    }
+    void down(plat::Vec2 p) { plat::Director::shared().touchBegan(0, p); }
+    void move(plat::Vec2 p) { plat::Director::shared().touchMoved(0, p); }
+    void up(plat::Vec2 p) { plat::Director::shared().touchEnded(0, p); }
+    void cancel(plat::Vec2 p) { plat::Director::shared().touchCancelled(0, p); }
+
+    std::vector<std::string> log;
+    const plat::Vec2 on{320, 480}, off{320, 700};
+};
+
+TEST_F(PushButtonTest, ATapPressesAtOnceReleasesAtTheLiftAndClicksAFifthOfASecondLater) {
+    auto b = place();
+    down(on);
+    EXPECT_EQ(b->getState(), UIPushButton::PRESSED);
+    kit.advance(0.1);
+    up(on);
+    EXPECT_EQ(b->getState(), UIPushButton::NORMAL);
+    EXPECT_TRUE(b->isClickPending());
+    kit.advance(0.19);
+    EXPECT_EQ(log, (std::vector<std::string>{"PRESSED_EVENT+@0", "RELEASE_EVENT+@10"}));
+    kit.advance(0.02);
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[2].rfind("CLICKED_EVENT+@", 0), 0u) << log[2];
+    EXPECT_FALSE(b->isClickPending());
+}
+
+TEST_F(PushButtonTest, TwoTapsWithinTheDelayGiveOneClick) {
+    auto b = place();
+    int clicks = 0;
+    b->addButtonClickedEventListener([&](ButtonEvent& e) {
+        ++clicks;
+        EXPECT_EQ(e.x, 60);  // half the shown image
+        EXPECT_EQ(e.y, 30);
+    });
+    kit.tapAt(on);
+    kit.advance(0.1);
+    kit.tapAt(on);
+    kit.advance(0.5);
+    EXPECT_EQ(clicks, 1);
+    kit.tapAt(on);
+    kit.advance(0.3);
+    EXPECT_EQ(clicks, 2) << "after the click, a tap clicks again";
+}
+
+TEST_F(PushButtonTest, SlidingOffAndBackOnReleasesThenPressesAndStillClicks) {
+    place();
+    down(on);
+    move(off);
+    move(on);
+    up(on);
+    kit.advance(0.3);
+    EXPECT_EQ(log, (std::vector<std::string>{"PRESSED_EVENT+@0", "RELEASE_EVENT-@0", "PRESSED_EVENT+@0",
+                                             "RELEASE_EVENT+@0", "CLICKED_EVENT+@20"}));
+}
+
+TEST_F(PushButtonTest, ATouchEndingOffTheButtonOrCancelledGivesAReleaseAndNoClick) {
+    place();
+    down(on);
+    up(off);
+    down(on);
+    cancel(on);
+    kit.advance(0.5);
+    EXPECT_EQ(log, (std::vector<std::string>{"PRESSED_EVENT+@0", "RELEASE_EVENT-@0", "PRESSED_EVENT+@0",
+                                             "RELEASE_EVENT+@0"}));
+}
+
+TEST_F(PushButtonTest, ATouchOffTheImageOfATouchInSpriteButtonReachesTheNodeBelow) {
+    auto below = plat::Node::create();
+    below->setContentSize({640, 960});
+    below->setTouchEnabled(true);
+    int belowTouches = 0;
+    below->setTouchHandler([&](const plat::Touch&, plat::TouchPhase) { return ++belowTouches, true; });
+    kit.show(below, -1);
+    UIButton::Options options;
+    options.touchInSprite = true;
+    auto b = place(options);
+    // A wide label makes the button's own bounds larger than its image.
+    auto label = plat::Label::createWithSystemFont("a rather long caption", "", 40);
+    b->setButtonLabel(label);
+    const plat::Vec2 onLabelOnly{320 + 150, 480};
+    ASSERT_TRUE(b->getCascadeBoundingBox().containsPoint(onLabelOnly));
+    kit.tapAt(onLabelOnly);
+    EXPECT_EQ(belowTouches, 2);
+    EXPECT_TRUE(log.empty());
+    kit.tapAt(on);
+    EXPECT_EQ(belowTouches, 2) << "the button swallows the touches it claims";
+}
+
+TEST_F(PushButtonTest, NoClickAfterCleanupAndAClickAgainOnceShownAgain) {
+    // A retained holder, as cached list items are: the button keeps hearing
+    // touches after it comes back.
+    auto holder = plat::Node::create();
+    kit.show(holder);
+    NodeEx::retainNodeListeners(*holder);
+    auto b = place({}, holder.get());
+    NodeEx::retainNodeListeners(*b);
+    int clicks = 0;
+    b->addButtonClickedEventListener([&](ButtonEvent&) { ++clicks; });
+
+    kit.tapAt(on);
+    kit.advance(0.1);
+    b->removeFromParent(true);
+    EXPECT_TRUE(b->isCleanedUp());
+    kit.advance(0.2);
+    EXPECT_EQ(clicks, 0) << "a cleaned-up button sends no click";
+    EXPECT_FALSE(b->isClickPending()) << "the dropped click leaves no pending mark";
+
+    holder->addChild(b);
+    kit.tapAt(on);
+    EXPECT_FALSE(b->isCleanedUp());
+    kit.advance(0.25);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PushButtonTest, AStateWithoutItsOwnImageOrLabelShowsTheDefaultOnes) {
+    auto only = UIPushButton::create("btn_n.png");
+    only->setPosition(100, 100);
+    kit.show(only);
+    EXPECT_EQ(only->sprites().at(0)->getImageName(), "btn_n.png");
+    down({100, 100});
+    EXPECT_EQ(only->getState(), UIPushButton::PRESSED);
+    EXPECT_EQ(only->sprites().at(0)->getImageName(), "btn_n.png");
+    up({100, 100});
+    only->setButtonEnabled(false);
+    EXPECT_EQ(only->getState(), UIPushButton::DISABLED);
+    EXPECT_EQ(only->sprites().at(0)->getImageName(), "btn_n.png");
+
+    auto b = place();
+    b->setButtonLabel(plat::Label::createWithSystemFont("normal", "", 20));
+    b->setButtonLabel(UIPushButton::DISABLED, plat::Label::createWithSystemFont("off", "", 20));
+    down(on);
+    EXPECT_EQ(b->sprites().at(0)->getImageName(), "btn_p.png");
+    EXPECT_TRUE(b->getButtonLabel()->isVisible()) << "pressed has no label: the default one shows";
+    up(on);
+    b->setButtonEnabled(false);
+    EXPECT_FALSE(b->getButtonLabel()->isVisible());
+    EXPECT_TRUE(b->getButtonLabel(UIPushButton::DISABLED)->isVisible());
+    b->setButtonLabelString("both");
+    EXPECT_EQ(b->getButtonLabel()->getString(), "both");
+    EXPECT_EQ(b->getButtonLabel(UIPushButton::DISABLED)->getString(), "both");
+    EXPECT_THROW(b->setButtonLabel(nullptr), plat::AssertionFailure);
+    EXPECT_THROW(b->setButtonImage("hover", {"x.png"}), plat::AssertionFailure);
+}
+
+TEST_F(PushButtonTest, EnablingSendsAStateChangeOnlyWhenTheStateChanges) {
+    auto b = place();
+    std::vector<std::string> states;
+    b->addButtonStateChangedEventListener([&](ButtonEvent& e) { states.push_back(e.state); });
+    b->setButtonEnabled(true);
+    b->setButtonEnabled(false);
+    b->setButtonEnabled(false);
+    EXPECT_FALSE(b->isButtonEnabled());
+    EXPECT_FALSE(kit.tapAt(on)) << "a disabled button takes no touch";
+    b->setButtonEnabled(true);
+    EXPECT_EQ(states, (std::vector<std::string>{"disabled", "normal"}));
+}
+
+TEST_F(PushButtonTest, SizingScalesThePlainImageShownAndNotAnImageMadeLater) {
+    auto b = place();
+    b->setButtonSize(240, 30);
+    const auto& s = *b->sprites().at(0);
+    EXPECT_FLOAT_EQ(s.getScaleX(), 2);
+    EXPECT_FLOAT_EQ(s.getScaleY(), 0.5f);
+    down(on);
+    EXPECT_FLOAT_EQ(b->sprites().at(0)->getScaleX(), 1) << "the pressed image shows at its natural size";
+
+    UIButton::Options nine;
+    nine.scale9 = true;
+    auto n = place(nine);
+    n->setButtonSize(300, 80);
+    EXPECT_EQ(n->sprites().at(0)->getContentSize(), plat::Size(300, 80));
+}
+
+TEST_F(PushButtonTest, GreyStatesDrawTheirSingleImageGreyAtOnceAndScaleNineStaysInColour) {
+    auto b = place();
+    b->setButtonGray({{UIPushButton::NORMAL, true}, {UIPushButton::PRESSED, true}});
+    EXPECT_TRUE(b->sprites().at(0)->isGray());
+    down(on);
+    EXPECT_TRUE(b->sprites().at(0)->isGray());
+    up(on);
+
+    UIButton::Options nine;
+    nine.scale9 = true;
+    auto n = place(nine);
+    n->setButtonGray({{UIPushButton::NORMAL, true}});
+    EXPECT_FALSE(n->sprites().at(0)->isGray());
+}
+
+TEST_F(PushButtonTest, TheImageCoversTheAreaTheAnchorDescribes) {
+    auto b = place();
+    b->align(NodeEx::LEFT_BOTTOM, 10, 20);
+    EXPECT_EQ(b->sprites().at(0)->getPosition(), plat::Vec2(60, 30));
+    EXPECT_TRUE(kit.tapAt({15, 25}));
+}
+
+}  // namespace
