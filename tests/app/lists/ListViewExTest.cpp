@@ -8,6 +8,7 @@
 #include <map>
 
 #include "ListTestSupport.h"
+#include "app/widgets/NodeEx.h"
 #include "app/widgets/list/UIListViewEx.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/testkit/ScreenKit.h"
@@ -48,6 +49,11 @@ public:
         auto card = std::make_shared<Card>();
         Card* raw = card.get();
         card->own(sharedScheduler().scheduleUpdate([this, raw](double) { ++ticks[raw]; }));
+        varo::NodeEx::addNodeEventListener(*card, varo::NodeEx::EventKind::NodeEvent,
+                                           [this, raw](const varo::NodeEx::Event& e) {
+                                               if (e.name == "enter") ++enters[raw];
+                                               return false;
+                                           });
         made.push_back(card);
         return card;
     }
@@ -55,8 +61,10 @@ public:
 
     std::vector<int> data;
     std::vector<std::shared_ptr<Card>> made;
-    std::map<Card*, int> ticks;
+    std::map<Card*, int> ticks, enters;
 };
+
+size_t nodeListeners(const Node& n) { return varo::NodeEx::listenerCount(n, varo::NodeEx::EventKind::NodeEvent); }
 
 Card& cardOf(const varo::UIListViewItem& item) { return dynamic_cast<Card&>(*item.getContent()); }
 
@@ -169,10 +177,17 @@ TEST_F(ListViewExTest, ReusedContentsKeepTheirListenersUntilTheListIsCleanedUp) 
     list->reloadAsyn();
     ASSERT_EQ(list->freeItemCount(), 3u);
     kit.stepFrames(2);
-    for (auto& card : cards.made) EXPECT_EQ(cards.ticks[card.get()], 2) << "loaded or waiting, every content hears";
+    for (auto& card : cards.made) {
+        EXPECT_EQ(cards.ticks[card.get()], 2) << "loaded or waiting, every content hears";
+        EXPECT_EQ(nodeListeners(*card), 1u);
+    }
+    for (auto& item : list->getItems()) EXPECT_EQ(cards.enters[&cardOf(*item)], 2) << "shown twice, heard twice";
     list->removeFromParent(true);
     kit.stepFrames(2);
-    for (auto& card : cards.made) EXPECT_EQ(cards.ticks[card.get()], 2) << "the list freed its contents";
+    for (auto& card : cards.made) {
+        EXPECT_EQ(cards.ticks[card.get()], 2) << "the list freed its contents";
+        EXPECT_EQ(nodeListeners(*card), 0u);
+    }
 }
 
 TEST_F(ListViewExTest, RowsRefreshTheirDataWhileLoadedAndOnlyThen) {

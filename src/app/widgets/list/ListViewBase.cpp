@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/widgets/NodeEx.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Action.h"
@@ -22,6 +23,13 @@ int visibility(const Rect& r, const Rect& v) {
 }
 
 constexpr std::string_view kStatusNames[] = {"itemDisappear", "itemAppearChange", "itemAppear"};
+
+// The list's items keep their listeners through the clean-ups of reloads and
+// reuse; the list frees them when it lets them go for good.
+void retain(plat::Node& item) {
+    const NodeEx::NodeData* d = NodeEx::findData(item);
+    if (!d || !d->retainListeners) NodeEx::retainNodeListeners(item);
+}
 
 UIScrollViewEx::Params scrollParams(const ListViewBase::Options& options) {
     UIScrollViewEx::Params p = options.background;
@@ -93,6 +101,7 @@ ListViewBase& ListViewBase::addItem(const ItemPtr& item, std::optional<int> pos)
     modifyItemSizeIf_(*item);
     const size_t at = pos && *pos >= 1 ? std::min(size_t(*pos - 1), items_.size()) : items_.size();
     items_.insert(items_.begin() + long(at), item);
+    retain(*item);
     container->addChild(item);
     const Size c = container->getContentSize();
     container->setContentSize(isVertical() ? Size(std::max(c.width, item->width), c.height + item->height)
@@ -149,6 +158,7 @@ ListViewBase* ListViewBase::removeItem(plat::Node* node, bool animated, bool isI
     const std::optional<int> pos = getItemPos(target);
     if (!pos) return this;
     ItemPtr item = items_[size_t(*pos - 1)];
+    NodeEx::freeNode(*item);
     container->removeChild(item.get(), true);
     items_.erase(items_.begin() + (*pos - 1));
     const Size c = container->getContentSize();
@@ -168,6 +178,7 @@ ListViewBase* ListViewBase::removeItem(plat::Node* node, bool animated, bool isI
 }
 
 ListViewBase& ListViewBase::removeAllItems() {
+    for (auto& item : items_) NodeEx::freeNode(*item);
     container->removeAllChildren(true);
     container->setContentSize({0, 0});
     items_.clear();
@@ -295,16 +306,17 @@ void ListViewBase::addFreeItem_(const ItemPtr& item) {
 }
 
 void ListViewBase::trimFreeQueue() {
-    while (itemsFree_.size() > freeLimit()) {
-        ItemPtr oldest = itemsFree_.front();
-        itemsFree_.pop_front();
-        if (!oldest->getParent()) oldest->cleanupTree();
-    }
+    // Only the queue's hold goes: a delegate that keeps an item of its own
+    // finds it whole.
+    while (itemsFree_.size() > freeLimit()) itemsFree_.pop_front();
 }
 
 void ListViewBase::releaseAllFreeItems_() {
-    for (auto& item : itemsFree_)
-        if (!item->getParent()) item->cleanupTree();
+    for (auto& item : itemsFree_) {
+        if (item->getParent()) continue;  // given out again meanwhile
+        NodeEx::freeNode(*item);
+        item->cleanupTree();
+    }
     itemsFree_.clear();
 }
 
@@ -318,6 +330,9 @@ void ListViewBase::moveLoadedToFreeQueue() {
 
 void ListViewBase::onCleanup() {
     releaseAllFreeItems_();
+    // The loaded ones are cleaned up with the list; being retained, they are
+    // freed here.
+    for (auto& item : items_) NodeEx::freeNode(*item);
     UIScrollViewEx::onCleanup();
 }
 
@@ -349,6 +364,7 @@ ListViewBase::ItemPtr ListViewBase::loadOneItem_(Vec2 origin, int idx, bool befo
         items_.insert(items_.begin(), item);
     else
         items_.push_back(item);
+    retain(*item);
     container->addChild(item);
     item->bFromFreeQueue_ = false;
     loadedPeak_ = std::max(loadedPeak_, items_.size());

@@ -14,11 +14,13 @@
 // frame the list compares each loaded item with the view and tells its
 // listener which came into view, partly or wholly, and which left it.
 //
-// Items in the free queue are detached without their clean-up, so their
-// contents keep their listeners, actions and subscriptions for reuse; the
-// queue holds at most twice the rows a window needed (at least four) and is
-// trimmed to that at every full load; at the list's own clean-up the items
-// still in it are cleaned up and released.
+// The list marks its items as keeping their node listeners (retained), and
+// frees them when it lets them go: removed, dropped by a reload, or at its
+// own clean-up. Items in the free queue are detached without their clean-up,
+// so their contents keep their listeners, actions and subscriptions for
+// reuse; the queue holds at most twice the rows a window needed (at least
+// four) and is trimmed to that at every full load; at the list's own
+// clean-up the items still in it are cleaned up and released.
 #include <deque>
 #include <optional>
 #include <string_view>
