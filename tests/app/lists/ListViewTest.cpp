@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ListTestSupport.h"
+#include "app/util/ccs.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/Assert.h"
 #include "platform/testkit/ScreenKit.h"
@@ -319,4 +320,34 @@ TEST_F(ListViewTest, TheCachedListBehavesAsTheListUnderItsOwnName) {
     cached->reload();
     kit.stepFrames(1);
     EXPECT_EQ(log.with("UIListViewCache: items count is 0").size(), 1u);
+}
+
+TEST_F(ListViewTest, TheFactoryTakesTheViewFromTheSizeAndInsertsNodesWhereAsked) {
+    auto params = [](std::optional<Rect> view, std::optional<Size> size) {
+        varo::ccs::ListParams p;
+        p.viewRect = view;
+        p.size = size;
+        return p;
+    };
+    struct Case {
+        varo::ccs::ListParams params;
+        Rect view;
+    } cases[] = {
+        {{}, Rect(0, 0, 0, 0)},
+        {params(std::nullopt, Size(300, 500)), Rect(0, 0, 300, 500)},
+        {params(Rect(10, 20, 200, 100), Size(300, 500)), Rect(10, 20, 200, 100)},
+    };
+    for (const auto& c : cases) {
+        auto list = varo::ccs::newListView(c.params);
+        EXPECT_EQ(list->getViewRect(), c.view);
+        EXPECT_TRUE(list->isVertical());
+    }
+    auto list = kit.show(varo::ccs::newListView(params(std::nullopt, Size(300, 400))));
+    auto a = block(300, 100), b = block(300, 50);
+    list->insertCustomItem(a);
+    list->insertCustomItem(b, 1);
+    list->reload();
+    EXPECT_EQ(UIListView::Item::of(*b), list->getItem(1));
+    EXPECT_EQ(list->getItem(1)->height, 50);
+    EXPECT_FLOAT_EQ(topOf(*list, *list->getItem(1)), 400);
 }

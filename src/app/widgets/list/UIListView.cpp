@@ -12,6 +12,11 @@ UIListView::UIListView(const Options& options, std::string_view className) : Lis
     startUpdate();
 }
 
+UIListView& UIListView::insertCustomItem(const plat::Node::Ptr& node, std::optional<int> pos) {
+    addItem(wrapItem(node), pos);
+    return *this;
+}
+
 UIListView& UIListView::putBlankLayer(float height) {
     auto blank = plat::Node::create();
     blank->setContentSize({plat::Director::shared().getWinSize().width, height});

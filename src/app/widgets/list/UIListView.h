@@ -18,6 +18,9 @@ public:
     explicit UIListView(const Options& options, std::string_view className = "UIListView");
     std::string typeName() const override { return "UIListView"; }
 
+    // Wraps the node in a new item of its size and adds it at position pos
+    // (from 1), or at the end.
+    UIListView& insertCustomItem(const plat::Node::Ptr& node, std::optional<int> pos = std::nullopt);
     // Pushes back an empty layer as wide as the screen and that high: a spacer.
     UIListView& putBlankLayer(float height);
     // Added items: the layout; on demand: the full load from row 1.
