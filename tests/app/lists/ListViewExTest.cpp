@@ -296,3 +296,15 @@ TEST_F(ListViewExTest, AHorizontalListLoadsItsFirstRowAtTheViewsLeftEdge) {
     EXPECT_FLOAT_EQ(list->container->getPositionX() + first.getPositionX(), 50);
     EXPECT_FLOAT_EQ(list->container->getPositionY() + first.getPositionY(), 0);
 }
+
+TEST_F(ListViewExTest, ContentMovedByCodeLoadsItsRowsOnTheNextFrame) {
+    auto list = make(true);
+    Cards cards(100);
+    list->setDelegateClass(&cards);
+    list->reload();
+    list->scrollTo(0, 400 + 1000);  // ten rows up, no finger
+    kit.stepFrames(1);
+    EXPECT_EQ(loadedRows(*list), range(10, 15)) << "row 10 touches the view's top edge";
+    kit.stepFrames(5);
+    EXPECT_EQ(loadedRows(*list), range(10, 15)) << "at rest, no more work";
+}

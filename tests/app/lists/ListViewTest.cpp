@@ -351,3 +351,26 @@ TEST_F(ListViewTest, TheFactoryTakesTheViewFromTheSizeAndInsertsNodesWhereAsked)
     EXPECT_EQ(list->getItem(1)->height, 50);
     EXPECT_FLOAT_EQ(topOf(*list, *list->getItem(1)), 400);
 }
+
+TEST_F(ListViewTest, ADelegateThatGivesAnItemAlreadyShownIsRefused) {
+    struct SameItem : varo::ListDelegate {
+        int count(ListViewBase&) override { return 20; }
+        varo::UIListViewItem::Ptr cell(ListViewBase& list, int) override {
+            if (!item) {
+                item = list.newItem(block(300, 100));
+                item->setItemSize(300, 100);
+            }
+            return item;
+        }
+        varo::UIListViewItem::Ptr item;
+    } same;
+    LevelLog log;
+    auto list = make(true);
+    list->setDelegate(&same);
+    list->reload();
+    kit.stepFrames(2);
+    EXPECT_EQ(loadedRows(*list), std::vector<int>{1});
+    EXPECT_EQ(list->container->getChildrenCount(), 1u);
+    ASSERT_FALSE(log.with("is already loaded").empty());
+    EXPECT_EQ(log.with("is already loaded")[0].level, LogLevel::Error);
+}
