@@ -19,10 +19,16 @@
 namespace {
 using plat::Vec2;
 
+// Rows filled for another row: proof that the frames really scroll.
+long refills = 0;
+
 class Row : public plat::Node, public varo::ListRowContent {
 public:
     Row() { setContentSize({640, 100}); }
-    void setData(const std::any& p, bool) override { value = std::any_cast<int>(p); }
+    void setData(const std::any& p, bool) override {
+        value = std::any_cast<int>(p);
+        ++refills;
+    }
     int value = 0;
 };
 
@@ -70,6 +76,7 @@ void BM_DelegateListOneScreenPerFrame(benchmark::State& state) {
         heapAfterLoad = heapInUse();
         size_t loaded = 0;
         const long allocationsBefore = allocations.load();
+        const long refillsBefore = refills;
         for (auto _ : state) {
             if (travelled + way > range || travelled + way < 0) way = -way;
             travelled += way;
@@ -78,6 +85,7 @@ void BM_DelegateListOneScreenPerFrame(benchmark::State& state) {
             loaded += list->getItems().size();
         }
         const double frames = double(std::max<int64_t>(1, state.iterations()));
+        state.counters["rows_filled_per_frame"] = double(refills - refillsBefore) / frames;
         state.counters["allocs_per_frame"] = double(allocations.load() - allocationsBefore) / frames;
         director.touchEnded(0, {320, 210 + travelled});
         state.counters["rows_loaded"] = double(loaded) / frames;

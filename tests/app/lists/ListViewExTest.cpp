@@ -219,6 +219,53 @@ TEST_F(ListViewExTest, RowsRefreshTheirDataWhileLoadedAndOnlyThen) {
     EXPECT_EQ(shown, (std::vector<int>{10, 99, 30, 40, 50}));
 }
 
+TEST_F(ListViewExTest, JumpToBottom2ShowsTheLoadedItemsAsTheFirstRowsAtTheTop) {
+    // A tab switch with the list scrolled to rows 10 to 15: the same items
+    // show rows 1 on from the view's top, then the load pass trims them.
+    struct Case {
+        int rowsAfter;
+        std::vector<int> shown;  // after the load pass
+    } cases[] = {
+        {200, range(1, 5)},  // the view holds five rows
+        {3, range(1, 3)},    // fewer rows than items: no item shows a row past the data
+    };
+    for (const auto& c : cases) {
+        auto list = make(true);
+        Cards cards(100);
+        list->setDelegateClass(&cards);
+        list->reload();
+        list->scrollTo(0, 400 + 1000);
+        kit.stepFrames(1);
+        ASSERT_EQ(loadedRows(*list), range(10, 15));
+        const size_t made = cards.made.size();
+        cards.data.resize(size_t(c.rowsAfter));
+        for (int i = 0; i < c.rowsAfter; ++i) cards.data[size_t(i)] = -(i + 1);
+        list->jumpToBottom2();
+        const size_t kept = std::min<size_t>(6, size_t(c.rowsAfter));
+        ASSERT_EQ(loadedRows(*list), range(1, int(kept)));
+        for (size_t i = 0; i < kept; ++i) {
+            EXPECT_EQ(cardOf(*list->getItems()[i]).shown, -int(i + 1));
+            EXPECT_FLOAT_EQ(topOf(*list, *list->getItems()[i]), 400 - 100 * float(i));
+        }
+        list->increaseOrReduceItem_();
+        EXPECT_EQ(loadedRows(*list), c.shown) << c.rowsAfter;
+        EXPECT_EQ(cards.made.size(), made) << "no new content";
+        list->removeFromParent();
+    }
+}
+
+TEST_F(ListViewExTest, APointOfTheContainerNamesItsRowToTheRowsContent) {
+    auto list = make(true);
+    Cards cards(20);
+    list->setDelegateClass(&cards);
+    list->reload();
+    list->notifyItemByPoint({120, -150});  // rows hang below the container's origin
+    Card& row2 = cardOf(*list->FindOneItembyIndex(2));
+    ASSERT_EQ(row2.taps.size(), 1u);
+    EXPECT_EQ(row2.taps[0].first, "Clicked");
+    EXPECT_EQ(row2.taps[0].second, Vec2(120, 50)) << "in the row's terms";
+}
+
 TEST_F(ListViewExTest, SettingTheFirstItemToItsOwnSizeSpringsBackAtOnce) {
     auto list = make(true);
     Cards cards(20);

@@ -4,6 +4,7 @@
 // through the real dispatcher on the manual clock.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -266,4 +267,64 @@ TEST_F(ScrollViewEx, FillLaysNodesOutAsAGridThatFitsTheView) {
         EXPECT_EQ(nodes[6]->getPosition(), c.seventh);
         grid->removeFromParent();
     }
+}
+
+TEST_F(ScrollViewEx, MovesByCodePlaceTheContentWithoutAnEvent) {
+    struct Case {
+        const char* what;
+        Size size;
+        std::function<void(UIScrollViewEx&)> move;
+        Vec2 rests;
+    } cases[] = {
+        {"to the top left",
+         {1000, 1000},
+         [](UIScrollViewEx& v) {
+             v.scrollToPercentBothDirection({0, 0});
+         },
+         {0, -600}},
+        {"to the bottom right",
+         {1000, 1000},
+         [](UIScrollViewEx& v) {
+             v.scrollToPercentBothDirection({100, 100});
+         },
+         {-700, 0}},
+        {"half way, animated",
+         {1000, 1000},
+         [](UIScrollViewEx& v) {
+             v.scrollToPercentBothDirection({50, 50}, 0.3);
+         },
+         {-350, -300}},
+        {"tall, to its bottom", {300, 1000}, [](UIScrollViewEx& v) { v.jumpToBottom(); }, {-100, 0}},
+        {"short, to its bottom: its top at the view's",
+         {300, 150},
+         [](UIScrollViewEx& v) { v.jumpToBottom(); },
+         {-100, 250}},
+        {"its top at the view's top", {300, 1000}, [](UIScrollViewEx& v) { v.resetPosition(); }, {-100, -600}},
+    };
+    for (const auto& c : cases) {
+        make(UIScrollViewEx::DIRECTION_VERTICAL, c.size, {-100, -100});
+        c.move(*view);
+        kit.advance(0.35);
+        EXPECT_EQ(content->getPosition(), c.rests) << c.what;
+        EXPECT_TRUE(events.empty()) << c.what;
+    }
+}
+
+TEST_F(ScrollViewEx, ANodeIsInTheViewWhenItsBoxMeetsIt) {
+    LogCapture log;
+    make(UIScrollViewEx::DIRECTION_VERTICAL, {300, 1000}, {0, -600});
+    struct Case {
+        Vec2 at;  // in the content
+        bool inside;
+    } cases[] = {{{100, 700}, true}, {{100, 550}, true}, {{100, 400}, false}, {{350, 900}, false}};
+    for (const auto& c : cases) {
+        auto n = Node::create();
+        n->setContentSize({50, 50});
+        n->setPosition(c.at);
+        content->addChild(n);
+        EXPECT_EQ(view->isItemInViewRect(n.get()), std::optional<bool>(c.inside)) << c.at.x << "," << c.at.y;
+        n->removeFromParent();
+    }
+    EXPECT_EQ(view->isItemInViewRect(nullptr), std::nullopt);
+    EXPECT_TRUE(log.contains("UIScrollViewEx - isItemInViewRect item is not right"));
 }

@@ -146,6 +146,11 @@ void UIListViewEx::UpdateOneItemByIndexDataOnly(int index) {
 }
 
 void UIListViewEx::jumpToBottom2() {
+    // After the data shrank, the items past its last row would show rows
+    // that are no longer there: they go to the free queue.
+    if (source_)
+        while (!items_.empty() && int(items_.size()) > std::max(0, source_->GetDataArrCount()))
+            unloadOneItem_(items_.back()->idx_);
     float y = 0;
     for (size_t i = 0; i < items_.size(); ++i) {
         Item& item = *items_[i];

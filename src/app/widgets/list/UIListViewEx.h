@@ -69,7 +69,8 @@ public:
     void refreshTabDataOnly(bool isClickTab);
     void UpdateOneItemByIndex(int index);
     void UpdateOneItemByIndexDataOnly(int index);
-    // The loaded items shown again as rows 1, 2, ... from the view's top.
+    // The loaded items shown again as rows 1, 2, ... from the view's top
+    // (those past the data's last row go to the free queue).
     void jumpToBottom2();
 
     // --- items ---
