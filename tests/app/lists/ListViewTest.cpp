@@ -322,6 +322,21 @@ TEST_F(ListViewTest, TheCachedListBehavesAsTheListUnderItsOwnName) {
     EXPECT_EQ(log.with("UIListViewCache: items count is 0").size(), 1u);
 }
 
+TEST_F(ListViewTest, AnItemTheDelegateKeepsOutlivesItsList) {
+    Rows rows(20);
+    UIListView::ItemPtr kept;
+    {
+        auto list = make(true);
+        list->setDelegate(&rows);
+        list->reload();
+        kept = list->getItems()[2];
+        list->removeFromParent(true);
+    }
+    kit.stepFrames(1);
+    kept->setItemSize(300, 150);  // tells a list that is gone: nothing happens
+    EXPECT_EQ(kept->getItemSize(), Size(300, 150));
+}
+
 TEST_F(ListViewTest, TheFactoryTakesTheViewFromTheSizeAndInsertsNodesWhereAsked) {
     auto params = [](std::optional<Rect> view, std::optional<Size> size) {
         varo::ccs::ListParams p;

@@ -86,7 +86,11 @@ void ListViewBase::delegateUnload(int row) {
 ListViewBase::ItemPtr ListViewBase::newItem(plat::Node::Ptr content) {
     auto item = Item::create(std::move(content));
     item->setDirction(isVertical() ? DIRECTION_VERTICAL : getDirectionValue());
-    item->onSizeChange([this](Item& i, Size now, Size old) { itemSizeChangeListener(i, now, old); });
+    // A delegate may keep an item longer than the list lives.
+    std::weak_ptr<plat::Node> self = weak_from_this();
+    item->onSizeChange([self](Item& i, Size now, Size old) {
+        if (auto list = self.lock()) static_cast<ListViewBase&>(*list).itemSizeChangeListener(i, now, old);
+    });
     return item;
 }
 
