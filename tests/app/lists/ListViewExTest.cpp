@@ -153,6 +153,32 @@ TEST_F(ListViewExTest, AShortListSpringsBackToTheTopAndATouchBelowItsRowsIsNotTa
     EXPECT_TRUE(kit.tapAt({250, 250}));
 }
 
+TEST_F(ListViewExTest, AFlingInTheMiddleGlidesOnAndLoadsTheRowsItBrings) {
+    auto list = make(true);
+    Cards cards(100);
+    list->setDelegateClass(&cards);
+    list->reload();
+    list->scrollTo(0, 400 + 1000);
+    kit.stepFrames(1);
+    ASSERT_EQ(loadedRows(*list), range(10, 15));
+    auto& d = Director::shared();
+    d.touchBegan(0, {250, 300});
+    d.touchMoved(0, {250, 330});
+    kit.stepFrames(1);
+    d.touchMoved(0, {250, 380});  // a last step of 50: a glide of 300
+    kit.stepFrames(1);
+    d.touchEnded(0, {250, 380});
+    const float released = list->container->getPositionY();
+    kit.advance(0.5);
+    EXPECT_NEAR(list->container->getPositionY(), released + 300, 1) << "rows missing at both ends: no side shows";
+    const auto rows = loadedRows(*list);
+    EXPECT_GE(rows.front(), 13);
+    EXPECT_GE(topOf(*list, *list->getItems().front()), 400) << "the loaded rows cover the view";
+    EXPECT_LE(topOf(*list, *list->getItems().back()) - list->getItems().back()->height, 0);
+    EXPECT_LE(cards.made.size(), 7u);
+    EXPECT_EQ(events.back(), "scrollMoveEnd");
+}
+
 TEST_F(ListViewExTest, ReloadAsynAfterTheDataShrankRefillsFromTheFreeQueue) {
     auto list = make(true);
     Cards cards(10);

@@ -113,6 +113,18 @@ TEST_F(ScrollViewEx, WithInertiaALastStepOfTenGlidesSixStepsAndNineDoesNot) {
     }
 }
 
+TEST_F(ScrollViewEx, WithInertiaNoGlideStartsWhileASideShows) {
+    make(UIScrollViewEx::DIRECTION_VERTICAL, {300, 1000}, {0, -600});
+    view->setTwiningEnabled(true);
+    drag({250, 300}, {{0, -20}, {0, -15}});  // the top 35 below the view's: a step of 15 would glide 90
+    EXPECT_EQ(content->getPosition(), Vec2(0, -635));
+    kit.advance(0.15);
+    EXPECT_GT(content->getPositionY(), -635) << "on its way back, not gliding on";
+    kit.advance(0.2);
+    EXPECT_EQ(content->getPosition(), Vec2(0, -600));
+    EXPECT_EQ(tail(3), (Names{"ended", "scrollToTopEnd", "scrollMoveEnd"}));
+}
+
 TEST_F(ScrollViewEx, TheSpringBackNamesItsDirectionThenSaysTheContentIsAtRest) {
     struct Case {
         const char* what;
