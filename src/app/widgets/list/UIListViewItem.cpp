@@ -43,9 +43,9 @@ void UIListViewItem::setItemSize(float w, float h, bool noMargin) {
         if (auto* nine = dynamic_cast<plat::Scale9Sprite*>(bg)) nine->setPreferredSize({w, h});
         bg->setPosition(w / 2, h / 2);
     }
-    if (listener_) {
+    if (listener_ && *listener_) {
         auto l = listener_;  // the listener may replace itself
-        l(*this, {w, h}, old);
+        (*l)(*this, {w, h}, old);
     }
 }
 
@@ -58,7 +58,7 @@ void UIListViewItem::setBg(const std::string& image) {
 }
 
 UIListViewItem& UIListViewItem::onSizeChange(SizeListener listener) {
-    listener_ = std::move(listener);
+    listener_ = std::make_shared<const SizeListener>(std::move(listener));
     return *this;
 }
 

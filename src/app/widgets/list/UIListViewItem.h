@@ -56,7 +56,8 @@ public:
 private:
     Margin margin_;
     int lvDirection_ = 1;
-    SizeListener listener_;
+    // Shared, so that a listener that replaces itself is called whole without a copy.
+    std::shared_ptr<const SizeListener> listener_;
 };
 
 // The same item under the delegate list's name.
