@@ -11,8 +11,8 @@
 
 #include "app/config/multiLanguage/Localize.h"
 #include "app/controllers/ScreenHost.h"
-#include "app/util/functionCommon/Language.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/CloudLayer.h"
 #include "app/views/LoadingIndicatorLayer.h"
 #include "app/views/ScreenRegistry.h"
@@ -70,14 +70,15 @@ protected:
     std::shared_ptr<ErrorLines> errors = std::make_shared<ErrorLines>();
 
     AllScreensTest() {
-        // Every core object, as the client has them (the role window reads
-        // the login record).
-        gModuleMgr().init();
-        // The game's own texts, as the client shows them.
+        // The game's own texts and tables in the player's language, as the
+        // client sets them before its registry starts.
         TextCatalogue::shared().reset();
         localize::registerStringTables();
         functionCommon::setGameLanguage();
         functionCommon::setMultiLanguagePostfix();
+        // Every core object, as the client has them (the role window reads
+        // the login record).
+        gModuleMgr().init();
         installScreenHost();
     }
     ~AllScreensTest() override {
