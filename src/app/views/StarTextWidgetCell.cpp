@@ -51,7 +51,6 @@ void StarTextWidgetCell::init(const StarTextCellParam& param) {
     left_ = widgets_.get<plat::ui::Text>("lab_text_left");
     right_ = widgets_.get<plat::ui::Text>("lab_text_right");
     if (panel_) layoutSize_ = panel_->getContentSize();
-    if (stripe_) stripeHeight_ = stripe_->getContentSize().height;
     setContentSize(layoutSize_);
     if (param.size) size_ = *param.size;
     sort_ = param.sort;

@@ -74,7 +74,6 @@ private:
     plat::ui::Text* right_ = nullptr;
     plat::Size size_{640, 40};
     plat::Size layoutSize_;
-    float stripeHeight_ = 0;
     float rowHeight_ = 0;
     int sort_ = 0;
 };
