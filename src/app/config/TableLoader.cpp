@@ -15,8 +15,11 @@ namespace {
 
 constexpr std::string_view kModulePrefix = "app.config.";
 
+// A whole number that fits the 64 bits the readers give.
+bool isWhole(const plat::Record& v) { return v.is_number_integer() && plat::numberAs<int64_t>(v).has_value(); }
+
 const char* typeName(const plat::Record& v) {
-    if (v.is_number_integer()) return "a whole number";
+    if (v.is_number_integer()) return isWhole(v) ? "a whole number" : "a whole number beyond 64 bits";
     if (v.is_number_float()) return "a real number";
     if (v.is_string()) return "a text";
     if (v.is_array()) return "a list";
@@ -109,8 +112,7 @@ std::optional<T> scalarCell(const Row& row, std::string_view column, Check isWan
 }  // namespace
 
 std::optional<int64_t> Row::integer(std::string_view column) const {
-    return scalarCell<int64_t>(
-        *this, column, [](const plat::Record& v) { return v.is_number_integer(); }, "a whole number");
+    return scalarCell<int64_t>(*this, column, isWhole, "a whole number");
 }
 
 std::optional<double> Row::real(std::string_view column) const {
@@ -147,8 +149,7 @@ std::vector<double> Row::numbers(std::string_view column) const {
 }
 
 std::vector<int64_t> Row::integers(std::string_view column) const {
-    return listCell<int64_t>(
-        *this, column, [](const plat::Record& v) { return v.is_number_integer(); }, "a list of whole numbers");
+    return listCell<int64_t>(*this, column, isWhole, "a list of whole numbers");
 }
 
 // ---- Table ------------------------------------------------------------------
@@ -166,7 +167,7 @@ std::vector<Row> Table::rows() const {
 namespace {
 bool holdsWhole(const plat::Record& row, std::string_view column, int64_t value) {
     auto it = row.find(column);
-    return it != row.end() && it->is_number_integer() && it->get<int64_t>() == value;
+    return it != row.end() && it->is_number_integer() && plat::numberAs<int64_t>(*it) == value;
 }
 }  // namespace
 
@@ -199,15 +200,20 @@ std::string tableFile(std::string_view modulePath) {
 }
 
 Table parseTable(std::string modulePath, std::string file, std::string_view bytes) {
-    plat::Record data;
-    try {
-        data = plat::Record::parse(bytes.begin(), bytes.end());
-    } catch (const plat::Record::parse_error& e) {
-        auto [line, column] = lineAndColumn(bytes, e.byte == 0 ? 0 : e.byte - 1);
-        std::string error =
-            fmt::format("{} line {} column {}: the table does not parse ({})", file, line, column, e.what());
+    // Every way the text can fail (bad syntax, a number beyond a double, too
+    // deep a nesting) gives the logged empty table, never an exception.
+    plat::RecordParseError parseError;
+    std::optional<plat::Record> parsed = plat::parseRecord(bytes, plat::kMaxRecordDepth, &parseError);
+    if (!parsed) {
+        std::string where = file;
+        if (parseError.byte) {
+            auto [line, column] = lineAndColumn(bytes, *parseError.byte);
+            where = fmt::format("{} line {} column {}", file, line, column);
+        }
+        std::string error = fmt::format("{}: the table does not parse ({})", where, parseError.what);
         return Table(std::move(modulePath), std::move(file), plat::Record::array(), std::move(error));
     }
+    plat::Record data = std::move(*parsed);
     if (!data.is_array() && !data.is_object()) {
         std::string error =
             fmt::format("{}: a table must be a list of rows or a record, found {}", file, typeName(data));

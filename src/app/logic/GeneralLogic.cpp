@@ -34,11 +34,21 @@ void reportIncomplete(const char* decoder, const plat::Record& list, size_t grou
                     list.size(), groupSize, list.dump());
 }
 
+// An id of a group as a whole number; one beyond 64 bits is a data error
+// (logged) and its group is left out.
+std::optional<int64_t> groupId(const plat::Record& value, const char* decoder) {
+    std::optional<int64_t> id = plat::numberAs<int64_t>(value);
+    if (!id)
+        plat::logErrorf("GeneralLogic.{}: data error, the id {} is beyond a whole number; its group is left out",
+                        decoder, value.dump());
+    return id;
+}
+
 std::vector<KeyValue> pairsOf(const plat::Record& list, const char* decoder) {
     std::vector<KeyValue> out;
     if (list.size() % 2 != 0) reportIncomplete(decoder, list, 2);
     for (size_t i = 0; i + 1 < list.size(); i += 2) {
-        out.push_back({list[i].get<int64_t>(), list[i + 1].get<double>()});
+        if (std::optional<int64_t> id = groupId(list[i], decoder)) out.push_back({*id, list[i + 1].get<double>()});
     }
     return out;
 }
@@ -83,17 +93,29 @@ plat::Record MergeCond(const plat::Record& a, const plat::Record& b) {
         if (!list) continue;
         if (list->size() % 2 != 0) reportIncomplete("MergeCond", *list, 2);
         for (size_t i = 0; i + 1 < list->size(); i += 2) {
-            int64_t id = (*list)[i].get<int64_t>();
+            std::optional<int64_t> id = groupId((*list)[i], "MergeCond");
+            if (!id) continue;
             const plat::Record& amount = (*list)[i + 1];
-            auto it = sums.find(id);
+            auto it = sums.find(*id);
             if (it == sums.end()) {
-                order.push_back(id);
-                sums.emplace(id, amount);
-            } else if (it->second.is_number_integer() && amount.is_number_integer()) {
-                it->second = it->second.get<int64_t>() + amount.get<int64_t>();
-            } else {
-                it->second = it->second.get<double>() + amount.get<double>();
+                order.push_back(*id);
+                sums.emplace(*id, amount);
+                continue;
             }
+            std::optional<int64_t> had =
+                it->second.is_number_integer() ? plat::numberAs<int64_t>(it->second) : std::nullopt;
+            std::optional<int64_t> add = amount.is_number_integer() ? plat::numberAs<int64_t>(amount) : std::nullopt;
+            int64_t sum = 0;
+            if (had && add && !__builtin_add_overflow(*had, *add, &sum)) {
+                it->second = sum;
+                continue;
+            }
+            if (had && add)
+                plat::logErrorf(
+                    "GeneralLogic.MergeCond: data error, the amounts of id {} add up beyond a whole "
+                    "number; they are added as real numbers",
+                    *id);
+            it->second = it->second.get<double>() + amount.get<double>();
         }
     }
     plat::Record out = plat::Record::array();
@@ -109,8 +131,10 @@ std::vector<KeyValueRate> ResultToMap(const plat::Record& cell) {
     const plat::Record* list = numberList(cell, "ResultToMap", false);
     if (!list) return out;
     for (size_t i = 0; i < list->size(); i += 3) {
+        std::optional<int64_t> id = groupId((*list)[i], "ResultToMap");
+        if (!id) continue;
         KeyValueRate r;
-        r.key = (*list)[i].get<int64_t>();
+        r.key = *id;
         if (i + 1 < list->size()) r.value = (*list)[i + 1].get<double>();
         if (i + 2 < list->size()) r.rate = (*list)[i + 2].get<double>();
         out.push_back(r);
@@ -124,7 +148,8 @@ std::vector<KeyNumRate> Monster(const plat::Record& cell) {
     if (!list) return out;
     if (list->size() % 3 != 0) reportIncomplete("Monster", *list, 3);
     for (size_t i = 0; i + 2 < list->size(); i += 3) {
-        out.push_back({(*list)[i].get<int64_t>(), (*list)[i + 1].get<double>(), (*list)[i + 2].get<double>()});
+        if (std::optional<int64_t> id = groupId((*list)[i], "Monster"))
+            out.push_back({*id, (*list)[i + 1].get<double>(), (*list)[i + 2].get<double>()});
     }
     return out;
 }

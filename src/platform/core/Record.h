@@ -4,28 +4,97 @@
 // include platform/core/RecordFwd.h.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "platform/core/RecordFwd.h"
 
 namespace plat {
 
-// A field of a record, or the fallback when the field is absent, null or of
-// another type. Never throws.
+// A number of the record as T, or nothing when it is no number or lies outside
+// T's range (a conversion there would be undefined). A whole type takes a real
+// number by dropping its fraction, as the JSON library does.
+template <class T>
+std::optional<T> numberAs(const Record& v) {
+    static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+    using Limits = std::numeric_limits<T>;
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<uint64_t>();
+        if constexpr (std::is_integral_v<T>) {
+            if (u > static_cast<uint64_t>(Limits::max())) return std::nullopt;
+        }
+        return static_cast<T>(u);
+    }
+    if (v.is_number_integer()) {
+        const auto s = v.get<int64_t>();
+        if constexpr (std::is_integral_v<T>) {
+            if constexpr (std::is_signed_v<T>) {
+                if (s < static_cast<int64_t>(Limits::min())) return std::nullopt;
+            } else {
+                if (s < 0) return std::nullopt;
+            }
+            if (s > 0 && static_cast<uint64_t>(s) > static_cast<uint64_t>(Limits::max())) return std::nullopt;
+        }
+        return static_cast<T>(s);
+    }
+    if (!v.is_number_float()) return std::nullopt;
+    const double d = v.get<double>();
+    if (!std::isfinite(d)) return std::nullopt;
+    if constexpr (std::is_integral_v<T>) {
+        // Both bounds are powers of two (or one less), so the doubles below
+        // are exact: lowest is -2^n (or 0), max + 1 is 2^n.
+        const double t = std::trunc(d);
+        if (t < static_cast<double>(Limits::lowest()) || t >= static_cast<double>(Limits::max()) + 1.0)
+            return std::nullopt;
+        return static_cast<T>(t);
+    } else {
+        if (d < static_cast<double>(Limits::lowest()) || d > static_cast<double>(Limits::max())) return std::nullopt;
+        return static_cast<T>(d);
+    }
+}
+
+// A field of a record, or the fallback when the field is absent, null, of
+// another type, or a number outside T's range. Never throws.
 template <class T>
 T field(const Record& r, const char* key, T fallback) {
     if (!r.is_object()) return fallback;
     auto it = r.find(key);
     if (it == r.end() || it->is_null()) return fallback;
-    try {
-        return it->get<T>();
-    } catch (const nlohmann::json::exception&) {
-        return fallback;
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        return numberAs<T>(*it).value_or(fallback);
+    } else {
+        try {
+            return it->get<T>();
+        } catch (const nlohmann::json::exception&) {
+            return fallback;
+        }
     }
 }
 
 inline std::string textField(const Record& r, const char* key, std::string fallback = {}) {
     return field<std::string>(r, key, std::move(fallback));
 }
+
+// How deep records read from files and the network may nest. Every reader
+// passes its own bound where its format needs another one.
+inline constexpr size_t kMaxRecordDepth = 64;
+
+struct RecordParseError {
+    std::optional<size_t> byte;  // offset of the offending byte, when known
+    std::string what;            // what is wrong
+};
+
+// Parses JSON text without throwing. Nothing (with the error, when asked for)
+// when the text is not JSON, holds a number beyond a double, or nests arrays
+// and objects deeper than `maxDepth`: a deep file would otherwise cost memory
+// and stack out of all proportion to its size wherever it is copied, compared
+// or written out again.
+std::optional<Record> parseRecord(std::string_view text, size_t maxDepth = kMaxRecordDepth,
+                                  RecordParseError* error = nullptr);
 
 }  // namespace plat

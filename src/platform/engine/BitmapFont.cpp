@@ -1,5 +1,6 @@
 #include "platform/engine/BitmapFont.h"
 
+#include <optional>
 #include <sstream>
 
 #include "platform/core/Log.h"
@@ -43,6 +44,17 @@ float number(const std::map<std::string, std::string>& f, const char* key) {
         return 0;
     }
 }
+
+// A character id: a code point, or nothing (logged) for a number that is no
+// code point, which converting would make undefined.
+std::optional<char32_t> codePoint(const std::map<std::string, std::string>& f, const char* key, const char* tag) {
+    const float n = number(f, key);
+    if (n >= 0 && n <= 0x10FFFF) return static_cast<char32_t>(n);
+    auto it = f.find(key);
+    logErrorf("BitmapFont: a {} line with {}={} is left out: not a character", tag, key,
+              it == f.end() ? std::string() : it->second);
+    return std::nullopt;
+}
 }  // namespace
 
 bool parseBitmapFont(const std::string& text, BitmapFontConfig& out) {
@@ -59,11 +71,14 @@ bool parseBitmapFont(const std::string& text, BitmapFontConfig& out) {
         } else if (tag == "page") {
             out.page = f["file"];
         } else if (tag == "char") {
-            out.glyphs[char32_t(number(f, "id"))] = {number(f, "x"),       number(f, "y"),       number(f, "width"),
-                                                     number(f, "height"),  number(f, "xoffset"), number(f, "yoffset"),
-                                                     number(f, "xadvance")};
+            if (std::optional<char32_t> id = codePoint(f, "id", "char"))
+                out.glyphs[*id] = {number(f, "x"),       number(f, "y"),       number(f, "width"),
+                                   number(f, "height"),  number(f, "xoffset"), number(f, "yoffset"),
+                                   number(f, "xadvance")};
         } else if (tag == "kerning") {
-            out.kerning[{char32_t(number(f, "first")), char32_t(number(f, "second"))}] = number(f, "amount");
+            std::optional<char32_t> first = codePoint(f, "first", "kerning");
+            std::optional<char32_t> second = first ? codePoint(f, "second", "kerning") : std::nullopt;
+            if (second) out.kerning[{*first, *second}] = number(f, "amount");
         }
     }
     return common;

@@ -1,9 +1,8 @@
 #include "platform/engine/SpriteFrameCache.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 #include "platform/engine/FileUtils.h"
 
 namespace plat {
@@ -16,11 +15,16 @@ std::string defaultTextureFor(const std::string& sheet) {
     return sheet.substr(0, dot) + ".png";
 }
 
-bool readRect(const nlohmann::json& v, Rect& out) {
+// Four numbers that a float holds (a larger one would not convert).
+bool readRect(const Record& v, Rect& out) {
     if (!v.is_array() || v.size() != 4) return false;
-    for (auto& n : v)
-        if (!n.is_number()) return false;
-    out = Rect(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>());
+    float n[4];
+    for (size_t i = 0; i < 4; ++i) {
+        std::optional<float> f = numberAs<float>(v[i]);
+        if (!f) return false;
+        n[i] = *f;
+    }
+    out = Rect(n[0], n[1], n[2], n[3]);
     return true;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/store/Settings.h"
 
 namespace plat {
 
@@ -39,15 +40,15 @@ void GameStateStore::load() {
     };
     std::string text;
     if (!readFile(filePath(), text)) return report(kMissingFile, Record::object());
-    Record file = Record::parse(text, nullptr, false);
-    if (file.is_discarded() || !file.is_object() || !file.contains("data") || !file["data"].is_string() ||
-        !file.contains("sig") || !file["sig"].is_string())
+    std::optional<Record> file = parseRecord(text, kMaxStoreDepth);
+    if (!file || !file->is_object() || !file->contains("data") || !(*file)["data"].is_string() ||
+        !file->contains("sig") || !(*file)["sig"].is_string())
         return report(kBadContents, Record::object());
-    const std::string data = file["data"].get<std::string>();
-    if (sign(data) != file["sig"].get<std::string>()) return report(kBadSignature, Record::object());
-    Record values = Record::parse(data, nullptr, false);
-    if (values.is_discarded() || !values.is_object()) return report(kBadContents, Record::object());
-    report(kNone, std::move(values));
+    const std::string& data = (*file)["data"].get_ref<const std::string&>();
+    if (sign(data) != (*file)["sig"].get_ref<const std::string&>()) return report(kBadSignature, Record::object());
+    std::optional<Record> values = parseRecord(data, kMaxStoreDepth);
+    if (!values || !values->is_object()) return report(kBadContents, Record::object());
+    report(kNone, std::move(*values));
 }
 
 bool GameStateStore::save() {

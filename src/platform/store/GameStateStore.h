@@ -32,10 +32,10 @@ public:
     bool save();
 
     std::string filePath() const;
-
-private:
+    // The signature (hex) that the file carries for its data text.
     std::string sign(const std::string& data) const;
 
+private:
     Callback callback_;
     std::string fileName_;
     std::string phrase_;

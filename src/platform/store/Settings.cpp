@@ -16,12 +16,14 @@ void Settings::load(const std::string& path) {
     values_ = Record::object();
     std::string text;
     if (!readFile(path_, text)) return;
-    Record parsed = Record::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        logErrorf("settings: {} does not parse; starting with empty settings", path_);
+    RecordParseError error;
+    std::optional<Record> parsed = parseRecord(text, kMaxStoreDepth, &error);
+    if (!parsed || !parsed->is_object()) {
+        logErrorf("settings: {} does not parse ({}); starting with empty settings", path_,
+                  parsed ? "not an object" : error.what);
         return;
     }
-    values_ = std::move(parsed);
+    values_ = std::move(*parsed);
 }
 
 void Settings::ensureLoaded() const {
@@ -32,8 +34,9 @@ int64_t Settings::getInteger(const std::string& key, int64_t fallback) const {
     ensureLoaded();
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
-    if (it->is_number_integer()) return it->get<int64_t>();
-    if (it->is_number()) return static_cast<int64_t>(it->get<double>());
+    if (!it->is_number()) return fallback;
+    if (std::optional<int64_t> n = numberAs<int64_t>(*it)) return *n;
+    logErrorf("settings: {} holds {}, beyond a whole number; {} stands in", key, it->dump(), fallback);
     return fallback;
 }
 

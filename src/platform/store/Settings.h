@@ -1,13 +1,19 @@
 #pragma once
 // The local key-value settings: integers, reals, booleans and texts, kept in
 // one JSON file of the writable folder. flush() writes through a temporary
-// file and a rename. A file that does not parse is logged and ignored.
+// file and a rename. A file that does not parse, or nests deeper than
+// kMaxStoreDepth, is logged and ignored.
 #include <cstdint>
 #include <string>
 
 #include "platform/core/Record.h"
 
 namespace plat {
+
+// How deep the settings and the game state may nest when read: their values
+// are plain, and every level of a deep file costs a line of indentation each
+// time the file is written again.
+inline constexpr size_t kMaxStoreDepth = 16;
 
 class Settings {
 public:
@@ -17,6 +23,8 @@ public:
     // the writable folder.
     void load(const std::string& path = {});
 
+    // A real number gives its whole part; one beyond a whole number is logged
+    // and gives the fallback.
     int64_t getInteger(const std::string& key, int64_t fallback = 0) const;
     double getFloat(const std::string& key, double fallback = 0) const;
     bool getBool(const std::string& key, bool fallback = false) const;

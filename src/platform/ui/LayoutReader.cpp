@@ -27,10 +27,26 @@ constexpr int kMaxDepth = 64;
 
 bool isNumberPair(const Record& v) { return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number(); }
 
+// A number that T cannot hold is refused like a value of the wrong type, with
+// a log line: converting it would be undefined.
+template <class T>
+bool numberOf(const Record& props, const char* key, const Record& v, T& out) {
+    std::optional<T> n = numberAs<T>(v);
+    if (!n) {
+        logErrorf("LayoutReader: node \"{}\": {} {} is out of range and is ignored", textField(props, "name"), key,
+                  v.dump());
+        return false;
+    }
+    out = *n;
+    return true;
+}
+
 bool readVec(const Record& props, const char* key, Vec2& out) {
     auto it = props.find(key);
     if (it == props.end() || !isNumberPair(*it)) return false;
-    out = Vec2((*it)[0].get<float>(), (*it)[1].get<float>());
+    float x, y;
+    if (!numberOf(props, key, (*it)[0], x) || !numberOf(props, key, (*it)[1], y)) return false;
+    out = Vec2(x, y);
     return true;
 }
 
@@ -49,6 +65,7 @@ bool read(const Record& props, const char* key, T& out) {
         if (!it->is_boolean()) return false;
     } else if constexpr (std::is_arithmetic_v<T>) {
         if (!it->is_number()) return false;
+        return numberOf(props, key, *it, out);
     } else {
         if (!it->is_string()) return false;
     }
@@ -67,8 +84,9 @@ bool readColor(const Record& props, const char* key, Color& out) {
     if (it == props.end() || !it->is_array() || (it->size() != 3 && it->size() != 4)) return false;
     uint8_t c[4] = {255, 255, 255, 255};
     for (size_t i = 0; i < it->size(); ++i) {
-        if (!(*it)[i].is_number_integer()) return false;
-        c[i] = static_cast<uint8_t>(std::clamp((*it)[i].get<int>(), 0, 255));
+        int64_t n;
+        if (!(*it)[i].is_number_integer() || !numberOf(props, key, (*it)[i], n)) return false;
+        c[i] = static_cast<uint8_t>(std::clamp<int64_t>(n, 0, 255));
     }
     out = {c[0], c[1], c[2], c[3]};
     return true;
@@ -77,9 +95,10 @@ bool readColor(const Record& props, const char* key, Color& out) {
 bool readInsets(const Record& props, CapInsets& out) {
     auto it = props.find("capInsets");
     if (it == props.end() || !it->is_array() || it->size() != 4) return false;
-    for (auto& n : *it)
-        if (!n.is_number()) return false;
-    out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+    float v[4];
+    for (size_t i = 0; i < 4; ++i)
+        if (!(*it)[i].is_number() || !numberOf(props, "capInsets", (*it)[i], v[i])) return false;
+    out = {v[0], v[1], v[2], v[3]};
     return true;
 }
 

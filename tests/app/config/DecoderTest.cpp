@@ -120,6 +120,16 @@ const DecoderCase kCases[] = {
     {"prize_without_gold_has_no_342", "PrizeString", R"("372=0=20")", R"({"372": 20})", false},
     {"prize_empty_text_is_empty", "PrizeString", R"("")", "{}", false},
     {"prize_short_entry_is_skipped", "PrizeString", R"("342=10,500=0=3")", R"({"500": 3})", true},
+    // Ids beyond 64 bits are refused with their group, never converted.
+    {"map_id_beyond_whole_number_is_refused", "ArrToMap", "[1e30, 5, 342, 10]", R"({"342": 10})", true},
+    {"map_id_beyond_int64_is_refused", "ArrToMap", "[9223372036854775808, 5]", "{}", true},
+    {"list_id_beyond_whole_number_is_refused", "ResultToTaitan", "[-1e19, 5]", "[]", true},
+    {"triplet_id_beyond_whole_number_is_refused", "ResultToMap", "[1e30, 5, 1, 46002, 5, 1]",
+     R"([{"key": 46002, "value": 5, "rate": 1}])", true},
+    {"monster_id_beyond_whole_number_is_refused", "Monster", "[1e30, 5, 1]", "[]", true},
+    {"merge_id_beyond_whole_number_is_refused", "MergeCond", "[[1e30, 1], [357, 1]]", "[357, 1]", true},
+    {"merge_sum_beyond_int64_adds_as_reals", "MergeCond", "[[357, 9223372036854775807], [357, 1]]",
+     "[357, 9223372036854775808.0]", true},
 };
 
 class DecoderEdgeCases : public ::testing::TestWithParam<DecoderCase> {};

@@ -110,6 +110,38 @@ TEST_F(TempConfigRoot, BrokenFileIsReportedAndGivesAnEmptyTable) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+// Not only syntax errors: a number beyond a double and a nesting beyond the
+// bound give the logged empty table too, never an exception at start.
+TEST_F(TempConfigRoot, NumbersBeyondADoubleAndDeepNestingGiveTheLoggedEmptyTable) {
+    write("L_Huge.json", R"([{"Index": 1, "Value": 1e999}])");
+    write("L_Deep.json", "[{\"Index\": " + std::string(100000, '[') + std::string(100000, ']') + "}]");
+    plat::LogCapture log;
+    const Table& huge = loadTable("L_Huge");
+    EXPECT_FALSE(huge.ok());
+    EXPECT_EQ(huge.size(), 0u);
+    EXPECT_NE(huge.error().find("L_Huge.json: the table does not parse"), std::string::npos) << huge.error();
+    const Table& deep = loadTable("L_Deep");
+    EXPECT_EQ(deep.size(), 0u);
+    EXPECT_NE(deep.error().find("L_Deep.json line 1 column 74: the table does not parse (nested deeper than"),
+              std::string::npos)
+        << deep.error();
+    EXPECT_TRUE(log.contains("L_Huge.json"));
+    EXPECT_TRUE(log.contains("L_Deep.json"));
+}
+
+// A whole number beyond 64 bits is not read as another number.
+TEST_F(TempConfigRoot, WholeNumbersBeyondSixtyFourBitsAreTypeErrors) {
+    write("L_Wide.json", R"([{"Index": 18446744073709551615, "List": [1, 9223372036854775808]}])");
+    plat::LogCapture log;
+    const Table& t = loadTable("L_Wide");
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t.row(0).integer("Index"), std::nullopt);
+    EXPECT_TRUE(log.contains("column Index: expected a whole number, found a whole number beyond 64 bits"));
+    EXPECT_TRUE(t.row(0).integers("List").empty());
+    EXPECT_EQ(t.row(0).real("Index"), 18446744073709551615.0);
+    EXPECT_FALSE(t.find("Index", -1));
+}
+
 TEST_F(TempConfigRoot, ARowThatIsNotARecordIsNamed) {
     write("L_BadRow.json", R"([{"Index": 1}, 5])");
     const Table& t = loadTable("L_BadRow");

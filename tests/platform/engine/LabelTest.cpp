@@ -109,6 +109,28 @@ TEST(BitmapFont, ParsesEachCharactersPlaceOffsetsAndAdvanceOnce) {
     EXPECT_FALSE(parseBitmapFont("char id=49 x=0 y=0\n", none)) << "no common line";
 }
 
+// Ids that are no code point are left out with a log line, never converted.
+TEST(BitmapFont, CharacterIdsAndKerningPairsOutOfRangeAreLeftOut) {
+    plat::LogCapture log;
+    BitmapFontConfig cfg;
+    ASSERT_TRUE(
+        parseBitmapFont("common lineHeight=36\n"
+                        "char id=1e10 xadvance=9\n"
+                        "char id=-1 xadvance=9\n"
+                        "char id=nan xadvance=9\n"
+                        "char id=65 xadvance=12\n"
+                        "kerning first=4294967296 second=65 amount=-1\n"
+                        "kerning first=65 second=-5e9 amount=-1\n"
+                        "kerning first=65 second=65 amount=-2\n",
+                        cfg));
+    ASSERT_EQ(cfg.glyphs.size(), 1u);
+    EXPECT_EQ(cfg.advance(U'A'), 12);
+    ASSERT_EQ(cfg.kerning.size(), 1u);
+    EXPECT_EQ(cfg.kerningBetween(U'A', U'A'), -2);
+    EXPECT_EQ(log.count("BitmapFont: a char line with id="), 3u);
+    EXPECT_EQ(log.count("BitmapFont: a kerning line with"), 2u);
+}
+
 TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
     EXPECT_EQ(utf8ToCodePoints("a\xE4\xB8\xAD"), U"a中");
     EXPECT_EQ(utf8ToCodePoints("a\xE4\xB8"), U"a\uFFFD\uFFFD");

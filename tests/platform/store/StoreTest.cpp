@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/store/GameStateStore.h"
 #include "platform/store/Settings.h"
@@ -49,6 +50,55 @@ TEST_F(StoreTest, SettingsFileThatDoesNotParseStartsEmpty) {
     EXPECT_FALSE(s.has("anything"));
     s.setInteger("k", 1);
     EXPECT_TRUE(s.flush());
+}
+
+// Numbers that a whole number cannot hold give the fallback and a log line,
+// never a conversion out of range; real numbers inside give their whole part.
+TEST_F(StoreTest, SettingsIntegersBeyondSixtyFourBitsGiveTheFallback) {
+    struct Case {
+        const char* json;
+        int64_t expected;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"12", 12, false},
+        {"12.7", 12, false},
+        {"-9223372036854775808", INT64_MIN, false},
+        {"1e30", -1, true},
+        {"-1e19", -1, true},
+        {"9223372036854775808", -1, true},
+        {"18446744073709551615", -1, true},
+        {"\"12\"", -1, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(plat::writeFileAtomic((dir_ / "settings.json").string(), std::string("{\"n\": ") + c.json + "}"));
+        auto& s = plat::Settings::shared();
+        s.load();
+        plat::LogCapture log;
+        EXPECT_EQ(s.getInteger("n", -1), c.expected) << c.json;
+        EXPECT_EQ(log.contains("settings: n holds"), c.logged) << c.json;
+    }
+}
+
+// A deeply nested file is refused when read: written back it would have
+// taken a line of indentation per level (20,000 levels made 800 MB).
+TEST_F(StoreTest, DeeplyNestedFilesAreRefusedWhenRead) {
+    const std::string deep = "{\"a\": " + std::string(20000, '[') + std::string(20000, ']') + "}";
+    ASSERT_TRUE(plat::writeFileAtomic((dir_ / "settings.json").string(), deep));
+    auto& s = plat::Settings::shared();
+    plat::LogCapture log;
+    s.load();
+    EXPECT_TRUE(log.contains("does not parse (nested deeper than 16 levels)")) << log.lines().front();
+    EXPECT_FALSE(s.has("a"));
+    s.setInteger("k", 1);
+    ASSERT_TRUE(s.flush());
+    EXPECT_LT(fs::file_size(dir_ / "settings.json"), 100u);
+
+    // Nesting up to the bound stays.
+    const std::string within = "{\"a\": " + std::string(15, '[') + std::string(15, ']') + "}";
+    ASSERT_TRUE(plat::writeFileAtomic((dir_ / "settings.json").string(), within));
+    s.load();
+    EXPECT_TRUE(s.has("a"));
 }
 
 struct StoreRun {
@@ -112,6 +162,19 @@ TEST_F(StoreTest, GameStateRoundTripAndFailures) {
     truncated.run("phrase-one-twenty-ch", false);
     EXPECT_EQ(truncated.loadError, plat::GameStateStore::kBadContents);
     EXPECT_TRUE(truncated.loaded.empty());
+}
+
+TEST_F(StoreTest, GameStateNestedTooDeeplyIsBadContentsEvenWhenSigned) {
+    const std::string data = "{\"a\": " + std::string(5000, '[') + std::string(5000, ']') + "}";
+    plat::GameStateStore store;
+    store.init([](const plat::GameStateStore::StoreEvent&) { return plat::Record::object(); }, "localdata.varo",
+               "phrase-one-twenty-ch");
+    const plat::Record file = {{"data", data}, {"sig", store.sign(data)}};
+    ASSERT_TRUE(plat::writeFileAtomic((dir_ / "localdata.varo").string(), file.dump()));
+    StoreRun reader;
+    reader.run("phrase-one-twenty-ch", false);
+    EXPECT_EQ(reader.loadError, plat::GameStateStore::kBadContents);
+    EXPECT_TRUE(reader.loaded.empty());
 }
 
 }  // namespace

@@ -115,6 +115,29 @@ TEST_F(LayoutReaderTest, WrongValueTypesAreIgnoredAndTheRestStands) {
     EXPECT_EQ(t->getChildByName("kid")->getName(), "kid");
 }
 
+// A number the property's type cannot hold is refused with a log line, like
+// a value of the wrong type; converting it would be undefined.
+TEST_F(LayoutReaderTest, NumbersOutOfRangeAreRefusedWithALogLine) {
+    write("wide.json", R"({"root": {"type": "Layout", "name": "root", "tag": 1e10, "zOrder": 2, "children": [
+        {"type": "Text", "name": "t", "tag": 7, "zOrder": 3e9, "fontSize": 1e300, "opacity": -1e12,
+         "position": [1e39, 5], "textColor": [18446744073709551615, 0, 0]}]}})");
+    plat::LogCapture log;
+    auto r = reader.load("wide.json");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.root->getTag(), -1) << "the default tag stays";
+    EXPECT_EQ(r.root->getLocalZOrder(), 2);
+    auto* t = dynamic_cast<Text*>(r.root->getChildByName("t"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getTag(), 7);
+    EXPECT_EQ(t->getLocalZOrder(), 0);
+    EXPECT_EQ(t->getOpacity(), 255);
+    EXPECT_EQ(t->getPosition(), Vec2(0, 0));
+    for (const char* line : {"node \"root\": tag 10000000000.0 is out of range", "node \"t\": zOrder 3000000000.0",
+                             "node \"t\": fontSize 1e+300", "node \"t\": opacity", "node \"t\": position",
+                             "node \"t\": textColor 18446744073709551615"})
+        EXPECT_TRUE(log.contains(line)) << line;
+}
+
 TEST_F(LayoutReaderTest, RegisteredTypesExtendTheReader) {
     reader.registerType("Marker", [](const Record&) {
         auto n = Node::create();

@@ -157,6 +157,15 @@ void Svrconn::CallbackTable::cancelSubscription(uint64_t serial) {
     }
 }
 
+std::vector<std::pair<int, int>> Svrconn::CallbackTable::keys() const {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& [cmd, byAction] : cmdcb_)
+        for (const auto& [action, registration] : byAction) out.emplace_back(cmd, action);
+    return out;
+}
+
+std::vector<std::pair<int, int>> Svrconn::callbackKeys() const { return cmdcb_.keys(); }
+
 void Svrconn::sendcmd(const plat::CommandMessage& message) {
     plat::logInfof("Svrconn:sendcmd cmd={:x} ,action={:x}", message.Cmd(), message.Action());
     center_.sendCmdP(message);

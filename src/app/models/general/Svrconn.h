@@ -96,6 +96,11 @@ public:
     const std::string& iphost() const { return iphost_; }
     int ncstate() const { return ncstate_; }
     bool hasCallback(int cmd, int action) const;
+    // Every (command, action) with a callback, in order.
+    std::vector<std::pair<int, int>> callbackKeys() const;
+    // Hands one received command to its callback, as the per-frame drain
+    // does (fuzzing feeds replies through it).
+    void dispatch(plat::CommandMessage& message);
 
 private:
     // The callback table: at most one registration per (command, action).
@@ -105,6 +110,8 @@ private:
         plat::Subscription put(const std::vector<CmdCallbackRow>& rows);
         // The callback of the pair; null when it has none.
         const Callback* find(int cmd, int action) const;
+        // Every (command, action) with a callback, in order.
+        std::vector<std::pair<int, int>> keys() const;
         void cancelSubscription(uint64_t serial) override;
         bool hasSubscription(uint64_t serial) const override { return pairsOf_.count(serial) != 0; }
 
@@ -128,7 +135,6 @@ private:
     bool fire(const char* event);
     void drain();
     void poll();
-    void dispatch(plat::CommandMessage& message);
     void tryConnect();
     void onConnected();
     void onFailed(const std::string& event, const std::string& from, const std::string& to);

@@ -1,0 +1,74 @@
+# Fuzzing of the parsers that take outside bytes (docs/fuzzing.md).
+#
+# Each target is tests/fuzz/<name>/fuzz_<name>.cpp, with its seed inputs in
+# seeds/ and the inputs of faults once found in regressions/. In every build
+# it links with a replay main as fuzz_replay_<name>, and a test replays its
+# seeds and regressions through it. With VARO_FUZZ (clang only) the whole
+# tree is built for libFuzzer under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and each target is also the libFuzzer program
+# fuzz_<name>; `fuzz_targets` builds them all (.ci/fuzz runs them).
+option(VARO_FUZZ "Build the libFuzzer targets, with AddressSanitizer and UndefinedBehaviorSanitizer (clang)" OFF)
+
+if(VARO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VARO_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++-16")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+  add_custom_target(fuzz_targets)
+endif()
+
+set(VARO_FUZZ_DIR ${CMAKE_SOURCE_DIR}/tests/fuzz)
+# The main that replays inputs through a target's entry point without
+# libFuzzer, one library for every replay program.
+add_library(fuzz_replay_main STATIC ${VARO_FUZZ_DIR}/ReplayMain.cpp)
+
+# varo_fuzz_target(NAME LIBS lib...)
+function(varo_fuzz_target name)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  set(dir ${VARO_FUZZ_DIR}/${name})
+  set(src ${dir}/fuzz_${name}.cpp)
+  set(inputs)
+  foreach(sub seeds regressions)
+    if(IS_DIRECTORY ${dir}/${sub})
+      list(APPEND inputs ${dir}/${sub})
+    endif()
+  endforeach()
+
+  add_executable(fuzz_replay_${name} ${src})
+  target_include_directories(fuzz_replay_${name} PRIVATE ${VARO_FUZZ_DIR})
+  target_link_libraries(fuzz_replay_${name} PRIVATE fuzz_replay_main ${A_LIBS})
+  varo_test_definitions(fuzz_replay_${name})
+  add_test(NAME fuzz_replay_${name} COMMAND fuzz_replay_${name} ${inputs})
+  set_tests_properties(fuzz_replay_${name} PROPERTIES ENVIRONMENT "VARO_TEST=1")
+
+  if(VARO_FUZZ)
+    add_executable(fuzz_${name} ${src})
+    target_include_directories(fuzz_${name} PRIVATE ${VARO_FUZZ_DIR})
+    target_link_libraries(fuzz_${name} PRIVATE ${A_LIBS})
+    varo_test_definitions(fuzz_${name})
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzz_targets fuzz_${name})
+  endif()
+endfunction()
+
+varo_fuzz_target(frames LIBS plat_net)
+varo_fuzz_target(protobuf LIBS app plat_pb)
+varo_fuzz_target(replies LIBS app)
+varo_fuzz_target(serverlist LIBS app)
+varo_fuzz_target(layout LIBS plat_ui)
+varo_fuzz_target(spritesheet LIBS plat_engine)
+varo_fuzz_target(bmfont LIBS plat_engine)
+varo_fuzz_target(png LIBS plat_engine)
+varo_fuzz_target(tables LIBS app)
+varo_fuzz_target(settings LIBS plat_store)
+varo_fuzz_target(gamestate LIBS plat_store)
+varo_fuzz_target(texts LIBS app)
+
+# The seed maker: writes every target's seeds/ from the project's resources.
+add_executable(fuzz_seeds ${CMAKE_SOURCE_DIR}/tools/fuzzseeds/main.cpp)
+target_include_directories(fuzz_seeds PRIVATE ${VARO_FUZZ_DIR})
+target_link_libraries(fuzz_seeds PRIVATE app testserver_lib plat_render)
+# It writes into the source tree's tests/fuzz by default.
+varo_test_definitions(fuzz_seeds)
