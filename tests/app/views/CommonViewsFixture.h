@@ -6,6 +6,8 @@
 // of managers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/ModuleMgr.h"
@@ -17,6 +19,7 @@
 #include "app/util/gViewEvent.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/FileUtils.h"
 #include "platform/testkit/ScreenKit.h"
 
 namespace views_test {
@@ -38,6 +41,9 @@ protected:
                                        {"btn_title_moreinfo", "More Info"},
                                        {"troop_lab_no_strongvs", "None"}});
         playLanguage(varo::LanguageType::ENGLISH);
+        assets_ = kit.writableFolder() + "/assets";
+        std::filesystem::create_directories(assets_);
+        plat::FileUtils::shared().addSearchPath(assets_, true);
     }
     ~CommonViewsTest() override {
         varo::TextCatalogue::shared().reset();
@@ -49,9 +55,18 @@ protected:
         varo::functionCommon::setMultiLanguagePostfix();
     }
     std::vector<std::string> sounds() const { return kit.audio().effectFiles(); }
+    // A file in a folder first on the search path (folders made as needed).
+    void writeAsset(const std::string& name, const std::string& content) const {
+        const std::filesystem::path path = std::filesystem::path(assets_) / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << content;
+    }
 
     plat::testkit::ScreenKit kit;
     plat::LogCapture log;
+
+private:
+    std::string assets_;
 };
 
 // The width of an ASCII text at a font size under the fixed measurer.
