@@ -61,6 +61,15 @@ protected:
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << content;
     }
+    // Enough of a PNG for the engine to know its size.
+    void writeImage(const std::string& name, uint32_t w, uint32_t h) const {
+        std::string png("\x89PNG\r\n\x1a\n", 8);
+        png += std::string("\0\0\0\x0dIHDR", 8);
+        for (uint32_t v : {w, h})
+            for (int shift = 24; shift >= 0; shift -= 8) png += char((v >> shift) & 0xff);
+        png += std::string(9, '\0');
+        writeAsset(name, png);
+    }
 
     plat::testkit::ScreenKit kit;
     plat::LogCapture log;
