@@ -27,7 +27,7 @@ UIPushButton* MenuCell::rightButton() const { return widgets_.get<UIPushButton>(
 
 void MenuCell::init(const std::optional<MenuRecord>& record) {
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
-        setContentSize({loaded->width, loaded->height});
+        setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }
     std::weak_ptr<plat::Node> weak = weak_from_this();
