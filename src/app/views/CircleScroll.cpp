@@ -4,9 +4,17 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/config/ltable/BuildLT.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"
+#include "app/constant/macros.h"
 #include "app/util/Sounds.h"
+#include "app/util/ccs.h"
+#include "app/views/ScreenRegistry.h"
 #include "platform/engine/Action.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Sprite.h"
 
 namespace varo {
 
@@ -175,4 +183,55 @@ bool CircleScroll::onTouchEvent(const plat::Touch& touch, plat::TouchPhase phase
     return true;
 }
 
+}  // namespace varo
+
+namespace varo {
+namespace {
+
+// The world map's building list: one item per building that stands outside
+// the city, the chosen one's name and highest level beside the wheel.
+plat::Node::Ptr buildingWheel() {
+    const plat::Size win = plat::Director::shared().getWinSize();
+    auto layer = ccs::newLayer();
+    layer->setContentSize(win);
+    auto wheel = CircleScroll::create(plat::Rect(0, 0, 320, std::min(700.0f, win.height - 200)));
+    wheel->setPosition(0, (win.height - wheel->getContentSize().height) / 2);
+    std::vector<int64_t> ids;
+    for (int64_t id : BuildLT::GetBuildIDList())
+        if (!Build_Cate::isInnerCityType(id)) ids.push_back(id);
+    for (int64_t id : ids) {
+        auto item = ccs::newLayer();
+        item->setContentSize({200, 120});
+        auto icon = plat::Sprite::create("#icon_build_" + std::to_string(id) + ".png", {80, 80});
+        icon->setPosition(100, 70);
+        item->addChild(icon);
+        auto name = ccs::newLabel(DescriptionLT::GetName(id), 22, macros::COLOR_WHITE);
+        name->setPosition(100, 16);
+        item->addChild(name);
+        wheel->pushItem(item);
+    }
+    auto info = ccs::newLabel("", 26, macros::COLOR_YELLOW);
+    info->setAlignment(plat::TextHAlignment::Left, plat::TextVAlignment::Center);
+    info->setDimensions(280, 0);
+    info->setAnchorPoint({0, 0.5f});
+    info->setPosition(340, win.height / 2);
+    std::weak_ptr<plat::Node> weakInfo = info;
+    wheel->setSelectCallBack([ids, weakInfo](int index) {
+        auto label = std::static_pointer_cast<plat::Label>(weakInfo.lock());
+        if (!label || index < 1 || size_t(index) > ids.size()) return;
+        const int64_t id = ids[size_t(index - 1)];
+        label->setString(DescriptionLT::GetName(id) + "\n\n" + DescriptionLT::GetDes(id).value_or(""));
+    });
+    layer->addChild(info);
+    layer->addChild(wheel);
+    // The second building first, so that the picker shows a neighbour on either side.
+    if (ids.size() > 2) wheel->setSelectIndex(2);
+    wheel->refreshView();
+    return layer;
+}
+
+const ScreenRegistration registration{"CircleScroll", ScreenKind::Window,
+                                      [](const plat::Record&) { return buildingWheel(); }};
+
+}  // namespace
 }  // namespace varo
