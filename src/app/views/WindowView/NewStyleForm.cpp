@@ -68,11 +68,9 @@ void NewStyleForm::onCleanup() {
     start_.cancel();
 }
 
-namespace {
-
 // The farm's more information as its building screen builds it: the output
 // per hour and the capacity of every level, the given level marked.
-NewStyleFormParam farmInfo(double level) {
+InfoSections farmMoreInfo(double level) {
     const int64_t farm = Build_Cate::Build_Farm;
     InfoSection s;
     s.desc = i18nText("farm_help_desc");
@@ -89,18 +87,20 @@ NewStyleFormParam farmInfo(double level) {
         s.tbData.push_back({TableCell(lv), TableCell(perHour), TableCell(BuildLT::GetCapacity(farm, lv).value_or(0))});
     }
     s.currLv = TableCell(level);
-    NewStyleFormParam p;
-    p.title = i18nText("btn_title_moreinfo");
-    p.info = {std::move(s)};
-    return p;
+    return {std::move(s)};
 }
+
+namespace {
 
 // args: {level} (the farm's level to mark, 5 when absent).
 const ScreenRegistration registration{"NewStyleForm", ScreenKind::Window, [](const plat::Record& args) {
                                           double level = 5;
                                           if (auto text = screenArg(args, "level"))
                                               level = numberOfText(*text).value_or(level);
-                                          return NewStyleForm::create(farmInfo(level));
+                                          NewStyleFormParam p;
+                                          p.title = i18nText("btn_title_moreinfo");
+                                          p.info = farmMoreInfo(level);
+                                          return NewStyleForm::create(std::move(p));
                                       }};
 
 }  // namespace

@@ -60,4 +60,8 @@ private:
     plat::Subscription start_;
 };
 
+// The farm's more information as its building screen builds it: the output
+// per hour and the capacity of every level, the given level marked.
+InfoSections farmMoreInfo(double level);
+
 }  // namespace varo
