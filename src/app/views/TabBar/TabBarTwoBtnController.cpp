@@ -1,5 +1,7 @@
 #include "app/views/TabBar/TabBarTwoBtnController.h"
 
+#include <algorithm>
+
 #include "app/config/multiLanguage/I18n.h"
 #include "app/constant/macros.h"
 #include "app/util/ccs.h"
@@ -129,19 +131,19 @@ plat::Node::Ptr equipmentTab(const plat::Record& param) {
 }
 
 // The smithy's forge entry. args: {tabIndex} ("2" opens the equipment list).
-const ScreenRegistration registration{"TabBarTwoBtnController", ScreenKind::Screen, [](const plat::Record& args) {
-                                          TabBarTwoBtnParam p;
-                                          p.title = i18nText("btn_equip_v");
-                                          p.tabData[0] = {i18nText("craft"), craftTab, plat::Record::object()};
-                                          p.tabData[1] = {i18nText("equip_list"), equipmentTab, plat::Record::object()};
-                                          if (auto index = screenArg(args, "tabIndex"))
-                                              p.tabIndex = int(numberOfText(*index).value_or(1));
-                                          p.preCallback = loadForgeSheet;
-                                          p.cleanCallback = [] {
-                                              plat::SpriteFrameCache::shared().removeSpriteFramesFromFile(kForgeSheet);
-                                          };
-                                          return TabBarTwoBtnController::create(std::move(p));
-                                      }};
+const ScreenRegistration registration{
+    "TabBarTwoBtnController", ScreenKind::Screen, [](const plat::Record& args) {
+        TabBarTwoBtnParam p;
+        p.title = i18nText("btn_equip_v");
+        p.tabData[0] = {i18nText("craft"), craftTab, plat::Record::object()};
+        p.tabData[1] = {i18nText("equip_list"), equipmentTab, plat::Record::object()};
+        // A number, or a text of one.
+        p.tabIndex = plat::field<int>(
+            args, "tabIndex", int(std::clamp(numberOfText(plat::textField(args, "tabIndex")).value_or(1), -1e9, 1e9)));
+        p.preCallback = loadForgeSheet;
+        p.cleanCallback = [] { plat::SpriteFrameCache::shared().removeSpriteFramesFromFile(kForgeSheet); };
+        return TabBarTwoBtnController::create(std::move(p));
+    }};
 
 }  // namespace
 

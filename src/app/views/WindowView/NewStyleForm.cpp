@@ -8,6 +8,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ScreenRegistry.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Record.h"
 #include "platform/ui/ListView.h"
 
 namespace varo {
@@ -94,9 +95,9 @@ namespace {
 
 // args: {level} (the farm's level to mark, 5 when absent).
 const ScreenRegistration registration{"NewStyleForm", ScreenKind::Window, [](const plat::Record& args) {
-                                          double level = 5;
-                                          if (auto text = screenArg(args, "level"))
-                                              level = numberOfText(*text).value_or(level);
+                                          // A number, or a text of one.
+                                          const double level = plat::field<double>(
+                                              args, "level", numberOfText(plat::textField(args, "level")).value_or(5));
                                           NewStyleFormParam p;
                                           p.title = i18nText("btn_title_moreinfo");
                                           p.info = farmMoreInfo(level);
