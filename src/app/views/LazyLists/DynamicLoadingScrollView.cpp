@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/ListView.h"
+#include "app/util/ccs.h"
 
 namespace varo {
 
@@ -16,12 +16,16 @@ void DynamicLoadingScrollView::init(const DynamicLoadingParam& param) {
     countOfPage_ = param.countPerPage;
     saveCount_ = param.saveCount.value_or(2 * countOfPage_);
     setContentSize(param.viewRect.size);
-    auto list = plat::ui::ListView::create(param.viewRect.size);
+    ccs::ListParams lp;
+    lp.viewRect = param.viewRect;
+    auto list = ccs::newListView(lp);
     list->setName("listview");
-    list->setDirection(plat::ui::ScrollView::Direction::Vertical);
-    list->setPosition(param.viewRect.origin);
     listview_ = list.get();
     addChild(list);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    list->onTouch([weak](const ListViewEvent& e) {
+        if (auto self = std::static_pointer_cast<DynamicLoadingScrollView>(weak.lock())) self->onListEvent(e.name);
+    });
 }
 
 void DynamicLoadingScrollView::addDynamicScrollViewEvent(EndListener top, EndListener bottom) {
@@ -37,21 +41,12 @@ void DynamicLoadingScrollView::addBottomEventListener(EndListener listener) {
     if (listener) bottom_ = std::move(listener);
 }
 
-plat::Node* DynamicLoadingScrollView::contentOf(const plat::Node* item) {
-    return item && !item->getChildren().empty() ? item->getChildren().front().get() : nullptr;
-}
-
 void DynamicLoadingScrollView::add(const plat::Node::Ptr& node, bool atTop) {
     if (!node) return;
-    auto item = plat::ui::Layout::create();
-    item->setContentSize(node->getContentSize());
-    item->setTag(node->getTag());
-    node->setPosition(0, 0);
-    item->addChild(node);
-    if (atTop)
-        listview_->insertCustomItem(item, 0);
-    else
-        listview_->pushBackCustomItem(item);
+    // The item takes the content's tag, which the item then gives its own.
+    const int tag = node->getTag();
+    listview_->insertCustomItem(node, atTop ? std::optional<int>(1) : std::nullopt);
+    if (auto* item = UIListViewItem::of(*node)) item->setTag(tag);
 }
 
 void DynamicLoadingScrollView::initWithItem(const Nodes& nodes) {
@@ -81,24 +76,17 @@ void DynamicLoadingScrollView::removeFromTop(std::optional<size_t> n) {
     const size_t count = getItemCount();
     size_t drop = n ? *n : (count > saveCount_ ? count - saveCount_ : 0);
     drop = std::min(drop, count);
-    for (size_t i = 0; i < drop; ++i) listview_->removeItem(0);
+    for (size_t i = 0; i < drop; ++i) listview_->removeItem(listview_->getItems().front().get(), false, true);
 }
 
 void DynamicLoadingScrollView::removeFromBottom(std::optional<size_t> n) {
     const size_t count = getItemCount();
     size_t drop = n ? *n : (count > saveCount_ ? count - saveCount_ : 0);
     drop = std::min(drop, count);
-    for (size_t i = 0; i < drop; ++i) listview_->removeItem(listview_->getItems().size() - 1);
+    for (size_t i = 0; i < drop; ++i) listview_->removeItem(listview_->getItems().back().get(), false, true);
 }
 
-void DynamicLoadingScrollView::removeItemByTag(int tag) {
-    const auto& items = listview_->getItems();
-    for (size_t i = 0; i < items.size(); ++i)
-        if (items[i]->getTag() == tag) {
-            listview_->removeItem(i);
-            return;
-        }
-}
+void DynamicLoadingScrollView::removeItemByTag(int tag) { listview_->removeItem(getItemByTag(tag), false, true); }
 
 plat::Node* DynamicLoadingScrollView::getItemByTag(int tag) const {
     for (const auto& item : listview_->getItems())
@@ -115,22 +103,19 @@ void DynamicLoadingScrollView::refreshItemList(const Nodes& nodes, size_t enable
 
 size_t DynamicLoadingScrollView::getItemCount() const { return listview_->getItems().size(); }
 
-const std::vector<plat::Node::Ptr>& DynamicLoadingScrollView::getAllItems() const { return listview_->getItems(); }
+const std::vector<UIListViewItem::Ptr>& DynamicLoadingScrollView::getAllItems() const { return listview_->getItems(); }
 
 void DynamicLoadingScrollView::removeAllItems() { listview_->removeAllItems(); }
 
-void DynamicLoadingScrollView::reload() {
-    listview_->doLayout();
-    listview_->jumpToTop();
-}
+void DynamicLoadingScrollView::reload() { listview_->reload(); }
 
 DynamicLoadingScrollView::ScrollViewInfo DynamicLoadingScrollView::getScrollViewInfo() const {
     ScrollViewInfo info;
     const auto& items = listview_->getItems();
     info.count = items.size();
     if (items.empty()) return info;
-    if (auto* first = contentOf(items.front().get())) info.firstTag = first->getTag();
-    if (auto* last = contentOf(items.back().get())) info.lastTag = last->getTag();
+    info.firstTag = items.front()->getTag();
+    info.lastTag = items.back()->getTag();
     return info;
 }
 
@@ -149,15 +134,12 @@ void DynamicLoadingScrollView::onListEvent(std::string_view name) {
 }
 
 void DynamicLoadingScrollView::scrollRowTo(int tag, bool top) {
-    const plat::Node* row = getItemByTag(tag);
+    const auto* row = dynamic_cast<const UIListViewItem*>(getItemByTag(tag));
     if (!row) return;
-    const plat::Rect box = row->getBoundingBox();  // in the content
-    const float view = listview_->getContentSize().height;
-    const float edge = top ? box.origin.y + box.size.height : box.origin.y;
-    const float y = top ? view - edge : -edge;
-    const plat::Vec2 at = listview_->getInnerContainerPosition();
-    const float lowest = listview_->minContainerOffset().y;
-    listview_->setInnerContainerPosition({at.x, std::clamp(y, lowest, 0.0f)});
+    const plat::Rect view = listview_->getViewRect();
+    const float edge = top ? row->getPositionY() + row->height : row->getPositionY();
+    const float y = (top ? view.maxY() : view.minY()) - edge;
+    listview_->scrollTo(listview_->container->getPositionX(), y);
 }
 
 }  // namespace varo

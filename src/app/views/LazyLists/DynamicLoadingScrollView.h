@@ -12,11 +12,8 @@
 #include <tuple>
 #include <vector>
 
+#include "app/widgets/list/UIListView.h"
 #include "platform/ui/Layout.h"
-
-namespace plat::ui {
-class ListView;
-}
 
 namespace varo {
 
@@ -67,7 +64,7 @@ public:
     void refreshItemList(const Nodes& nodes, size_t enabledCount);
 
     size_t getItemCount() const;
-    const std::vector<plat::Node::Ptr>& getAllItems() const;
+    const std::vector<UIListViewItem::Ptr>& getAllItems() const;
     void removeAllItems();
     void reload();
     struct ScrollViewInfo {
@@ -76,14 +73,12 @@ public:
     };
     ScrollViewInfo getScrollViewInfo() const;
 
-    // What the list view reports when it springs back from an end.
+    // The list view's events; the two end events ask the owner for a page.
     void onListEvent(std::string_view name);
 
-    plat::ui::ListView* listview() const { return listview_; }
+    UIListView* listview() const { return listview_; }
     size_t countOfPage() const { return countOfPage_; }
     size_t saveCount() const { return saveCount_; }
-    // The content node a list item holds.
-    static plat::Node* contentOf(const plat::Node* item);
 
 private:
     DynamicLoadingScrollView() = default;
@@ -92,7 +87,7 @@ private:
     // Puts the row's top (or bottom) edge at the view's top (or bottom).
     void scrollRowTo(int tag, bool top);
 
-    plat::ui::ListView* listview_ = nullptr;
+    UIListView* listview_ = nullptr;
     size_t countOfPage_ = 5, saveCount_ = 10;
     EndListener top_, bottom_;
     std::optional<int> firstTag_, lastTag_;

@@ -2,9 +2,9 @@
 // off the other end, a pull beyond an end asks the owner with the end row's
 // tag and the reading position comes back to that row, and the rows given
 // again with more behind them are shown up to the enabled count.
+#include "app/lists/ListTestSupport.h"
 #include "app/views/CommonViewsFixture.h"
 #include "app/views/LazyLists/DynamicLoadingScrollView.h"
-#include "platform/ui/ListView.h"
 
 using namespace varo;
 using views_test::CommonViewsTest;
@@ -40,9 +40,9 @@ protected:
     }
     // Where a row's top and bottom edges stand in the view.
     static std::pair<float, float> edges(const DynamicLoadingScrollView& v, int tag) {
-        const plat::Node* item = v.getItemByTag(tag);
-        const float y = item->getPositionY() + v.listview()->getInnerContainerPosition().y;
-        return {y + item->getContentSize().height, y};
+        const auto* item = dynamic_cast<const UIListViewItem*>(v.getItemByTag(tag));
+        const float y = item->getPositionY() + v.listview()->container->getPositionY();
+        return {y + item->height, y};
     }
 };
 
@@ -96,6 +96,10 @@ TEST_F(DynamicLoadingScrollViewTest, APullAsksForTheNextPageAndKeepsTheReadingPo
     view->insertItemToBottom(rows(7, 11));
     // The row that was last stands with its bottom edge on the view's bottom.
     EXPECT_NEAR(edges(*view, 6).second, 0, 0.01);
+    // The rows that left the top ask for nothing more.
+    kit.advance(1);
+    EXPECT_EQ(asked, std::vector<std::string>{"bottom 6"});
+    EXPECT_NEAR(edges(*view, 6).second, 0, 0.01);
 
     view->onListEvent(DynamicLoadingScrollView::kTopEnd);
     EXPECT_EQ(asked.back(), "top 2");
@@ -118,6 +122,17 @@ TEST_F(DynamicLoadingScrollViewTest, APageWithoutUpdateAddsAndTrimsButKeepsThePu
     view->insertItemToTop(rows(21, 22));
     EXPECT_EQ(view->getItemCount(), 10u);
     EXPECT_NEAR(edges(*view, 1).first, 300, 0.01);
+}
+
+TEST_F(DynamicLoadingScrollViewTest, PullingTheListDownPastItsTopAsksForThePageBefore) {
+    auto view = show(1, 6);
+    std::vector<int> asked;
+    view->addTopEventListener([&](int tag) { asked.push_back(tag); });
+    view->addBottomEventListener({});  // ignored
+    // The view's top at y 600 of the screen; down by 100 in five steps.
+    listtest::dragInFrames(kit, {320, 550}, {0, -20}, 5);
+    kit.advance(1);
+    EXPECT_EQ(asked, std::vector<int>{1});
 }
 
 TEST_F(DynamicLoadingScrollViewTest, RowsGivenAgainWithMoreBehindShowUpToTheEnabledCount) {
