@@ -5,11 +5,11 @@
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/multiLanguage/I18n.h"
 #include "app/constant/Build_Cate.h"
+#include "app/util/ccs.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ScreenRegistry.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Record.h"
-#include "platform/ui/ListView.h"
 
 namespace varo {
 
@@ -23,10 +23,10 @@ void NewStyleForm::init(NewStyleFormParam param) {
     param_ = std::move(param);
     build(kLayout);
     setWindowTitle(param_.title);
-    auto list = plat::ui::ListView::create({kListWidth, kListHeight});
+    ccs::ListParams lp;
+    lp.size = plat::Size{kListWidth, kListHeight};
+    auto list = ccs::newListView(lp);
     list->setName("list_form");
-    list->setDirection(plat::ui::ScrollView::Direction::Vertical);
-    list->setGravity(plat::ui::ListView::Gravity::Center);
     list_ = list.get();
     if (auto* view = contentView()) {
         // Centred on the window's body, which leaves room for the title.
@@ -58,8 +58,7 @@ void NewStyleForm::initData() {
     blocks_.build(param_.info, options);
     list_->removeAllItems();
     for (const auto& b : blocks_.blocks()) list_->pushBackCustomItem(b.node);
-    list_->doLayout();
-    list_->jumpToTop();
+    list_->reload();
     startTimer();
 }
 

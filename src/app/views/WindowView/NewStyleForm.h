@@ -12,11 +12,8 @@
 #include "app/constant/macros.h"
 #include "app/views/WindowView/InfoSectionBlocks.h"
 #include "app/views/WindowView/WindowBase.h"
+#include "app/widgets/list/UIListView.h"
 #include "platform/core/Subscription.h"
-
-namespace plat::ui {
-class ListView;
-}
 
 namespace varo {
 
@@ -43,7 +40,7 @@ public:
     void startTimer() { blocks_.startTimer(); }
     void stopTimer() { blocks_.stopTimer(); }
 
-    plat::ui::ListView* list() const { return list_; }
+    UIListView* list() const { return list_; }
     const InfoSectionBlocks& blocks() const { return blocks_; }
     bool isStartPending() const { return start_.active(); }
 
@@ -55,7 +52,7 @@ private:
     void init(NewStyleFormParam param);
 
     NewStyleFormParam param_;
-    plat::ui::ListView* list_ = nullptr;
+    UIListView* list_ = nullptr;
     InfoSectionBlocks blocks_;
     plat::Subscription start_;
 };

@@ -7,7 +7,6 @@
 #include "app/views/CommonViewsFixture.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/views/WindowView/NewStyleForm.h"
-#include "platform/ui/ListView.h"
 
 using namespace varo;
 using views_test::CommonViewsTest;
@@ -30,9 +29,9 @@ protected:
 
 TEST_F(NewStyleFormTest, TheListIsFilledWithSizedBlocksOneFrameAfterTheWindowShows) {
     auto window = open(3);
-    plat::ui::ListView* list = window->list();
+    UIListView* list = window->list();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->getContentSize(), (plat::Size{546, 540}));
+    EXPECT_EQ(list->getViewRect().size, (plat::Size{546, 540}));
     EXPECT_EQ(list->getLocalZOrder(), NewStyleForm::kListZ);
     EXPECT_EQ(list->getParent(), window->contentView());
     EXPECT_TRUE(window->isStartPending());
@@ -44,19 +43,19 @@ TEST_F(NewStyleFormTest, TheListIsFilledWithSizedBlocksOneFrameAfterTheWindowSho
     // The head row and three data rows, 428 wide, empty until the first tick.
     ASSERT_EQ(list->getItems().size(), 4u);
     for (const auto& item : list->getItems()) {
-        EXPECT_FLOAT_EQ(item->getContentSize().width, 428);
-        EXPECT_TRUE(item->getChildren().empty());
+        EXPECT_FLOAT_EQ(item->getContent()->getContentSize().width, 428);
+        EXPECT_TRUE(item->getContent()->getChildren().empty());
     }
     EXPECT_TRUE(window->blocks().isTimerRunning());
     // The list opens at its top: the head row's top edge at the view's top.
-    const plat::Node& head = *list->getItems().front();
+    const plat::Node& head = *list->getItems().front()->getContent();
     const plat::Vec2 headTop = list->convertToNodeSpace(head.convertToWorldSpace({0, head.getContentSize().height}));
     EXPECT_NEAR(headTop.y, 540, 0.01);
 
     kit.advance(1);
     EXPECT_EQ(window->blocks().createdCount(), window->blocks().entryCount());
     EXPECT_FALSE(window->blocks().isTimerRunning());
-    EXPECT_FALSE(list->getItems()[1]->getChildren().empty());
+    EXPECT_FALSE(list->getItems()[1]->getContent()->getChildren().empty());
 }
 
 TEST_F(NewStyleFormTest, AClosedWindowMeasuresAndCreatesNothingMore) {
