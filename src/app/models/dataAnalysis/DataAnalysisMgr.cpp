@@ -30,6 +30,8 @@ void DataAnalysisMgr::GatewayCheck() {
 
 void DataAnalysisMgr::GatewayCheckFinish() { onNewUserEvent("GatewayCheckFinish"); }
 
+void DataAnalysisMgr::WelfareSign(int64_t days) { onEvent("claimwelfare", std::to_string(days)); }
+
 namespace {
 const ManagerRegistration<DataAnalysisMgr> registration{"DataAnalysisMgr"};
 }  // namespace

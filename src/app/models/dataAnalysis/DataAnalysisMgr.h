@@ -3,6 +3,7 @@
 // login milestones of a brand-new user (one who has not yet entered the main
 // scene on this device); the other reports grow here. Nothing it does
 // returns anything or affects the caller.
+#include <cstdint>
 #include <string>
 
 #include "app/models/Manager.h"
@@ -24,6 +25,8 @@ public:
     // "GateWayCheck" for a brand-new user, then "everydaylogin" always.
     void GatewayCheck();
     void GatewayCheckFinish();
+    // A daily sign-in claimed ("claimwelfare").
+    void WelfareSign(int64_t days);
 
     bool brandNewUser() const { return brandNewUser_; }
 
