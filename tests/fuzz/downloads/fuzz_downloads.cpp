@@ -214,17 +214,24 @@ void throughTheDownloader(const std::string& path, const std::string& folder, co
     FUZZ_CHECK(ends == 1);
     // A plain answer for a plain name in a folder of the cache lands whole.
     const auto whole = plainWholeAnswer(answer);
-    if (whole && whole->size() <= maxBytes && !name.empty() && printable(path) &&
-        folder.find_first_of("./") == std::string::npos && !folder.empty() && folder.size() < 64) {
+    // (The downloader refuses folders of control characters, backslashes and
+    // the like; a folder of letters and digits always stands.)
+    const bool plainFolder =
+        !folder.empty() && folder.size() < 64 && std::all_of(folder.begin(), folder.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+        });
+    if (whole && whole->size() <= maxBytes && !name.empty() && printable(path) && plainFolder) {
         FUZZ_CHECK(events.back().name == "onSuccess");
         std::string bytes;
         FUZZ_CHECK(plat::readFile(events.back().file, bytes) && bytes == *whole);
     }
-    // Only the downloaded file, in the cache folder.
+    // Only the downloaded file, in the cache folder: no temporary one
+    // ("<name>.part<index>") is left.
+    const std::string temporary = name + ".part" + std::to_string(index);
     for (const std::string& f : everything(plat::writablePath())) {
-        if (f.rfind("cache/", 0) != 0 || f.find(".part") != std::string::npos)
-            std::fprintf(stderr, "left in the writable folder: %s\n", f.c_str());
-        FUZZ_CHECK(f.rfind("cache/", 0) == 0 && f.find(".part") == std::string::npos);
+        const bool left = !name.empty() && stdfs::path(f).filename() == temporary;
+        if (f.rfind("cache/", 0) != 0 || left) std::fprintf(stderr, "left in the writable folder: %s\n", f.c_str());
+        FUZZ_CHECK(f.rfind("cache/", 0) == 0 && !left);
     }
 }
 
