@@ -28,7 +28,7 @@ std::shared_ptr<MoreInformation> MoreInformation::create(MoreInformationParam pa
 
 void MoreInformation::init(MoreInformationParam param) {
     param_ = std::move(param);
-    build(kLayout);
+    initWindow({std::nullopt, param_.wType.value_or("Large"), std::nullopt, false});
     setWindowTitle(param_.title);
     initMoreInformationWidget();
 }

@@ -37,6 +37,7 @@ std::shared_ptr<TabBarTwoBtnController> TabBarTwoBtnController::create(TabBarTwo
 void TabBarTwoBtnController::init(TabBarTwoBtnParam param) {
     param_ = std::move(param);
     setName("TabBarTwoBtnController");
+    setTitle(param_.title);
     setContentSize(plat::Director::shared().getWinSize());
     loadForgeSheet();
     if (param_.preCallback) {
@@ -88,7 +89,7 @@ void TabBarTwoBtnController::showTab(size_t index) {
 }
 
 void TabBarTwoBtnController::onCleanup() {
-    plat::ui::Layout::onCleanup();
+    SimpleControllerBase::onCleanup();
     if (param_.cleanCallback) {
         auto clean = std::move(param_.cleanCallback);
         param_.cleanCallback = {};

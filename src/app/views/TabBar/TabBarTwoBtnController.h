@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/controllers/SimpleControllerBase.h"
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
 #include "platform/core/Record.h"
 #include "platform/ui/Layout.h"
@@ -33,16 +34,15 @@ struct TabBarTwoBtnParam {
     std::function<void()> cleanCallback;  // once, at the screen's cleanup
 };
 
-class TabBarTwoBtnController : public plat::ui::Layout {
+class TabBarTwoBtnController : public SimpleControllerBase {
 public:
     static constexpr float kTopHeight = 105;  // the title bar above the tabs
     static constexpr int kLayerZ = 2;
 
     static std::shared_ptr<TabBarTwoBtnController> create(TabBarTwoBtnParam param);
 
-    const std::string& title() const { return param_.title; }
     // Places the bar, shares out the height under it and chooses the first tab.
-    void loadView();
+    void loadView() override;
     // Tag 1 shows the first tab's layer (made on first use) and hides the
     // second's; tag 2 the other way round.
     void tabBtnClick(plat::ui::Widget& button);

@@ -21,7 +21,7 @@ std::shared_ptr<NewStyleForm> NewStyleForm::create(NewStyleFormParam param) {
 
 void NewStyleForm::init(NewStyleFormParam param) {
     param_ = std::move(param);
-    build(kLayout);
+    initWindow({std::nullopt, "Full", std::nullopt, false});
     setWindowTitle(param_.title);
     ccs::ListParams lp;
     lp.size = plat::Size{kListWidth, kListHeight};
