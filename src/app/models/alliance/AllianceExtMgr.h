@@ -1,8 +1,11 @@
 #pragma once
 // The alliance's shop, help, gift, message and battle lists. At start of
 // play only the manager and its server-switch reset exist.
+#include <cstdint>
+#include <set>
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
+
 #include "app/models/Manager.h"
 
 namespace varo {
@@ -11,6 +14,14 @@ class AllianceExtMgr : public Manager, public WithModuleEvent, public WithIDEven
 public:
     explicit AllianceExtMgr(const plat::Record& properties)
         : Manager(properties), WithModuleEvent(this), WithIDEvent(this) {}
+
+    // Whether help was asked already for the queue of the timer id.
+    bool TimeInfoInRequestHelpList(int64_t timeID) const { return requestHelp_.count(timeID) != 0; }
+    void SetRequestHelpList(std::set<int64_t> timeIDs) { requestHelp_ = std::move(timeIDs); }
+    void clearData() override { requestHelp_.clear(); }
+
+private:
+    std::set<int64_t> requestHelp_;  // timer ids
 };
 
 }  // namespace varo

@@ -1,0 +1,31 @@
+#pragma once
+// Technology research. For now it holds the one research queue (type 3):
+// the technology and its present level; the technology tree comes with the
+// research model.
+#include "app/component/ModuleEvent.h"
+#include "app/models/Manager.h"
+#include "app/models/queue/QueueOwner.h"
+
+namespace varo {
+
+class ResearchInstituteMgr : public Manager, public WithModuleEvent, public QueueHolder {
+public:
+    explicit ResearchInstituteMgr(const plat::Record& properties)
+        : Manager(properties),
+          WithModuleEvent(this),
+          QueueHolder({&research_}, {.offersRemoval = true, .endsOnZero = true}) {}
+
+    // The running research, technology id in `object.ObjectID`.
+    TimeQueueBook& researchQueues() { return research_; }
+
+    void clearData() override { research_.clear(); }
+    void Refresh() override {
+        clearData();
+        removeAllModuleEventListeners();
+    }
+
+private:
+    TimeQueueBook research_;
+};
+
+}  // namespace varo
