@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/core/ListenerList.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 
@@ -26,6 +27,7 @@ std::string channelId() { return Settings::shared().getString(kChannelIdKey, kCh
 void setAlertPresenter(AlertPresenter p) { presenter() = std::move(p); }
 
 void showAlert(const AlertParam& param) {
+    logInfof("alert shown: {}", param.textKey.empty() ? std::string("(a text without a key)") : param.textKey);
     if (!presenter()) {
         logWarnf("native alert (no presenter): {} - {}", param.title, param.message);
         return;
@@ -40,10 +42,28 @@ std::string& tokenStore() {
     static std::string token;
     return token;
 }
+
+ListenerList<std::function<void()>>& tokenListeners() {
+    static ListenerList<std::function<void()>> listeners;
+    return listeners;
+}
 }  // namespace
 
 std::string pushToken() { return tokenStore(); }
-void setPushToken(const std::string& token) { tokenStore() = token; }
+
+void setPushToken(const std::string& token) {
+    if (token == tokenStore()) return;
+    tokenStore() = token;
+    tokenListeners().dispatch([](auto& entry) {
+        entry.fn();
+        return true;
+    });
+}
+
+Subscription onPushTokenChanged(std::function<void()> listener) {
+    static uint64_t nextHandle = 0;
+    return tokenListeners().add(++nextHandle, std::move(listener));
+}
 
 void exitProcess() {
     logInfo("ending the process at the player's request");

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Subscription.h"
+
 namespace plat::bridge {
 
 // The settings key of the channel id, and the id of the maker's own channel.
@@ -17,7 +19,10 @@ std::string channelId();
 // The device's push token as the platform last reported it (empty on a
 // desktop, which has no push service).
 std::string pushToken();
+// Stores the token; a token other than the stored one is told to the
+// listeners, which send it on to the game server.
 void setPushToken(const std::string& token);
+Subscription onPushTokenChanged(std::function<void()> listener);
 
 // The system's alert dialog with two buttons.
 struct AlertParam {
@@ -27,10 +32,12 @@ struct AlertParam {
     std::string secondButton;
     std::function<void()> onFirst;
     std::function<void()> onSecond;
+    std::string textKey;  // the text key of `message`, named in the log line of the showing
 };
 using AlertPresenter = std::function<void(const AlertParam&)>;
 
-// Without a presenter the alert is logged and nothing is shown.
+// Every alert writes the info line "alert shown: <text key>"; without a
+// presenter it is logged and nothing is shown.
 void setAlertPresenter(AlertPresenter presenter);
 void showAlert(const AlertParam& param);
 

@@ -16,6 +16,7 @@
 #include "app/models/general/ItemMgr.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/util/MainSceneRequests.h"
 #include "app/util/gViewEvent.h"
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/engine/FileUtils.h"
@@ -176,6 +177,18 @@ TEST_F(PlayerMgrTest, TheDemoPlayersPropertiesAndServices) {
     EXPECT_TRUE(log.contains("DataAnalysisMgr:onEvent claimwelfare 3"));
     EXPECT_EQ(viewEvents, (std::vector<std::string>{ve::event_push_set_back, ve::event_refresh_Enemy_delete,
                                                     ve::event_dailylogindata_success}));
+}
+
+TEST_F(PlayerMgrTest, TheMainScenesScheduleAsksForTheDailyRecordsAndThePushSwitches) {
+    connectTo(demoAccount());
+    player();
+    varo::functionCommon::RequestMainSceneData();
+    ASSERT_TRUE(stepUntil([&] {
+        return player().IsDailyLoginDataBack() && player().GetPushState(varo::WholeDefine::PushType::PushBuildFinish);
+    }));
+    EXPECT_EQ(receivedFor(gc::CMD_GAME_INIT, gc::CTS_REQUEST_DAILY_LOGIN_INFO).size(), 1u);
+    EXPECT_EQ(receivedFor(gc::CMD_NOTITY_MODULE, gc::CTS_GET_PUSHDATA).size(), 1u);
+    clock.advance(3.0);  // the rest of the schedule runs out inside the test
 }
 
 TEST_F(PlayerMgrTest, BeforeTheirRecordsArriveTheReadersGiveEmptyAnswers) {
@@ -341,6 +354,23 @@ TEST_F(PlayerMgrTest, DeletingTheAccountClearsTheTermsAndLogsOut) {
     settings.reload();
     EXPECT_FALSE(plat::Settings::shared().getBool(PlayerMgr::kTermsKey, true)) << "written out";
     EXPECT_EQ(logouts, (std::vector<bool>{true}));
+}
+
+TEST_F(PlayerMgrTest, ANewPushTokenReachesTheServerWhileAPlayerIsInTheGame) {
+    connectTo(demoAccount());
+    auto tokens = [&] { return receivedFor(gc::CMD_NOTITY_MODULE, gc::CTS_SAVE_TOKEN); };
+    plat::bridge::setPushToken("token-before-login");
+    ASSERT_TRUE(handleRepliesSoFar());
+    EXPECT_TRUE(tokens().empty()) << "no player yet: the game start sends it";
+
+    player().SetPayerid(5001);
+    plat::bridge::setPushToken("token-new");
+    plat::bridge::setPushToken("token-new");  // the same token again
+    ASSERT_TRUE(waitForRequests(gc::CMD_NOTITY_MODULE, gc::CTS_SAVE_TOKEN, 1));
+    ASSERT_TRUE(handleRepliesSoFar());
+    ASSERT_EQ(tokens().size(), 1u);
+    EXPECT_NE(tokens()[0].body.find("token-new"), std::string::npos);
+    plat::bridge::setPushToken("");
 }
 
 TEST_F(PlayerMgrTest, AGameStartClearsThePlayerButKeepsTheNameAndTheLists) {

@@ -98,18 +98,6 @@ protected:
     }
     ItemCenter& center() { return *center_; }
     varo::ItemMgr& store() { return mgr<varo::ItemMgr>("ItemMgr"); }
-    // The library requests with their starts, in the order the server got them.
-    std::vector<std::pair<int, int>> libraryRequests() const {
-        std::vector<std::pair<int, int>> out;
-        for (auto& c : receivedFor(gc::CMD_STORE_HOUSE, gc::CTS_REQUEST_ITEM_STORE_HOUSE)) {
-            plat::CommandMessage message;
-            message.setBody(c.body);
-            Record body;
-            EXPECT_TRUE(varo::CmdPB::decode("tutorial.StoreHouseMsg", message.ReadBinary(), body));
-            out.emplace_back(plat::field<int>(body, "cate", -1), plat::field<int>(body, "start", -1));
-        }
-        return out;
-    }
     size_t requestsOf(int library) const {
         auto all = libraryRequests();
         return std::count_if(all.begin(), all.end(), [&](auto& r) { return r.first == library; });
@@ -220,6 +208,20 @@ TEST_F(StoreHouseTest, ALibraryThatFailsOnceIsLoadedByItsSecondAnswer) {
     clock.advance(ItemCenter::kRetryDelay);
     ASSERT_TRUE(stepUntil([&] { return ready == 1; }));
     EXPECT_TRUE(tips.tips.empty());
+}
+
+TEST_F(StoreHouseTest, AnEndedSessionAsksNoLibraryAgain) {
+    connectTo(startofplay::withFirstRule(demoAccount(), libraryRule({{"record.cate", 7}}, libraryReply(7, 0, {}, 5))));
+    center().ReqInitGameData();
+    ASSERT_TRUE(waitForRequests(gc::CMD_STORE_HOUSE, gc::CTS_REQUEST_ITEM_STORE_HOUSE, 13));
+    ASSERT_TRUE(handleRepliesSoFar());  // the error answer of library 7 is in: it is to be asked again
+
+    conn->close();
+    conn->connect("127.0.0.1", server->port(), "");
+    ASSERT_TRUE(stepUntil([&] { return conn->state() == "connected"; }));
+    clock.advance(3 * ItemCenter::kRetryDelay);
+    ASSERT_TRUE(handleRepliesSoFar());
+    EXPECT_EQ(requestsOf(7), 1u) << "the retry of the ended session is not sent on the new connection";
 }
 
 TEST_F(StoreHouseTest, DuringAnInvasionACityOfAnotherKingdomAsksForTheCitiesAgainBoundedly) {

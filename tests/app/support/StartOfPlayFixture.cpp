@@ -11,6 +11,7 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/util/gViewEvent.h"
 #include "platform/core/Paths.h"
+#include "platform/net/CommandMessage.h"
 #include "platform/net/NetTestSupport.h"
 
 namespace startofplay {
@@ -74,6 +75,9 @@ void StartOfPlayFixture::connectTo(const Record& scenario) {
     const uint16_t port = server->start(0);
     conn->connect("127.0.0.1", port, "");
     ASSERT_TRUE(stepUntil([&] { return conn->state() == "connected"; }));
+    // The client may be connected before the server has taken the
+    // connection in; a push sent before then would reach no one.
+    ASSERT_TRUE(stepUntil([&] { return server->openConnections() >= 1; }));
 }
 
 bool StartOfPlayFixture::stepUntil(const std::function<bool()>& done) {
@@ -84,6 +88,18 @@ std::vector<testserver::ReceivedCommand> StartOfPlayFixture::receivedFor(int cmd
     std::vector<testserver::ReceivedCommand> out;
     for (auto& c : server->received())
         if (static_cast<int>(c.cmd) == cmd && static_cast<int>(c.action) == action) out.push_back(c);
+    return out;
+}
+
+std::vector<std::pair<int, int>> StartOfPlayFixture::libraryRequests() const {
+    std::vector<std::pair<int, int>> out;
+    for (auto& c : receivedFor(varo::globalcmd::CMD_STORE_HOUSE, varo::globalcmd::CTS_REQUEST_ITEM_STORE_HOUSE)) {
+        plat::CommandMessage message;
+        message.setBody(c.body);
+        plat::Record body;
+        EXPECT_TRUE(varo::CmdPB::decode("tutorial.StoreHouseMsg", message.ReadBinary(), body));
+        out.emplace_back(plat::field<int>(body, "cate", -1), plat::field<int>(body, "start", -1));
+    }
     return out;
 }
 

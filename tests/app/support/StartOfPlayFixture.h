@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command/cmdbase.h"
@@ -37,6 +38,9 @@ protected:
     bool stepUntil(const std::function<bool()>& done);
     // The requests the server has received for (cmd, action).
     std::vector<testserver::ReceivedCommand> receivedFor(int cmd, int action) const;
+    // The store-house library requests as (library, start), in the order the
+    // server got them.
+    std::vector<std::pair<int, int>> libraryRequests() const;
     // Steps until every reply sent before this call has been handled: a
     // tutorial request is answered after them on the same connection.
     bool handleRepliesSoFar();

@@ -46,7 +46,9 @@ bool HeldBuff::has(int64_t addid) const {
 
 BuffMgr::BuffMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
     own(addReplyRows({
-        replyRow(BuffCmd::ReqBuffListBack, [this](const BuffCmd::BuffList& r) { BuffListRsp(r); }),
+        replyRow(
+            BuffCmd::ReqBuffListBack, [this](const BuffCmd::BuffList& r) { BuffListRsp(r); },
+            firstDataUndecoded("BuffMgr")),
         replyRow(BuffCmd::DeleteProtectBack, [this](const int& r) { DeleteProtectRsp(r); }),
         replyRow(BuffCmd::ExtraBuffShop, [this](const int64_t& key) { SyncExtraBuffShopRsp(key); }),
     }));

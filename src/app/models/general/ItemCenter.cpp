@@ -17,6 +17,7 @@
 #include "app/models/ManagerSupport.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/models/general/Svrconn.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/gViewEvent.h"
 #include "platform/core/FrameLoop.h"
@@ -78,11 +79,12 @@ bool toastCategory(int64_t cateId) {
     }
 }
 
-// The VIP items that nobody at the top VIP level may use.
+// Notes an owner once, in the order of its first entry.
 void noteOwner(std::vector<StoreHouseOwner*>& owners, StoreHouseOwner* owner) {
     if (std::find(owners.begin(), owners.end(), owner) == owners.end()) owners.push_back(owner);
 }
 
+// The VIP items that nobody at the top VIP level may use.
 bool vipItem(int64_t objectId) { return objectId == 98000 || objectId == 97012 || objectId == 97010; }
 
 constexpr int kWindowZOrder = 99;
@@ -103,6 +105,11 @@ ItemCenter::ItemCenter(const plat::Record& properties)
         replyRow(UseHornBack, [this](const UseReply& r) { UseHornRsp(r); }),
     }));
     registerallpbfiles();
+    // A library asked again belongs to its session: an ended one asks
+    // nothing more, the next game start loads everything anew.
+    if (gModuleMgr().hasObject("svrconn"))
+        own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener(Svrconn::SESSION_ENDED,
+                                                                        [this](plat::Event&) { cancelRetries(); }));
 }
 
 ItemCenter::~ItemCenter() { cancelRetries(); }

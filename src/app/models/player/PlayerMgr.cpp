@@ -22,6 +22,7 @@
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/other/OtherMgr.h"
+#include "app/util/MainSceneRequests.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Text.h"
 #include "app/util/gViewEvent.h"
@@ -67,6 +68,11 @@ PlayerMgr::PlayerMgr(const plat::Record& properties) : Item(properties), WithIDE
         replyRow(pc::SetPushDataBack, [this](const pc::PushDataList& r) { PushDataBack(r); }),
     }));
     PlayerCmd::registerallpbfiles();
+    // A new token from the platform reaches the server at once while a
+    // player is in the game; otherwise the next game start sends it.
+    own(plat::bridge::onPushTokenChanged([this] {
+        if (playerid_ != kNoPlayer) SetToken();
+    }));
     Refresh();
     // A player id given at creation (tests) stands until the next game start.
     playerid_ = plat::field<int64_t>(properties, "playerid", kNoPlayer);
@@ -307,6 +313,16 @@ void PlayerMgr::DeleteAccountBack(const PlayerCmd::SingleData& reply) {
 
 namespace {
 const ManagerRegistration<PlayerMgr> registration{"PlayerMgr"};
+
+// The main scene's schedule asks for the daily login records and the push
+// switches; the manager is found by name when the step runs.
+const bool firstRequests = [] {
+    functionCommon::setFirstRequestHook("PlayerMgr:RequestDailyLoginData",
+                                        [] { gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").RequestDailyLoginData(); });
+    functionCommon::setFirstRequestHook("PlayerMgr:GetPsuhData",
+                                        [] { gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").GetPsuhData(); });
+    return true;
+}();
 }  // namespace
 
 }  // namespace varo

@@ -28,7 +28,9 @@ TaskMgr::TaskMgr(const plat::Record& properties)
       QueueHolder({&questQueues_}, {.offersRemoval = false, .endsOnZero = true}) {
     own(addReplyRows({
         replyRow(TaskCmd::GetQuestListBack, [this](const TaskCmd::QuestCate& r) { reqTaskListRsp(r); }),
-        replyRow(TaskCmd::GetEmpireTaskListBack, [this](const TaskCmd::GroupTask& r) { getEmpireTaskListRsp(r); }),
+        replyRow(
+            TaskCmd::GetEmpireTaskListBack, [this](const TaskCmd::GroupTask& r) { getEmpireTaskListRsp(r); },
+            [this] { markAnswered(objectCateID::EMPIRE_TASK); }),
     }));
     TaskCmd::registerallpbfiles();
 }
