@@ -47,7 +47,7 @@ class BuffMgrTest : public queues::QueueFixture {
 protected:
     BuffMgrTest() {
         enterCity();
-        connect(queues::demoAccount());
+        connectTo(queues::demoAccount());
         subs += buffs().addModuleEventListener([this](plat::Event& e) {
             heard.emplace_back(plat::textField(e.data, "type"), plat::field<int64_t>(e.data, "addPropertyID", 0));
         });

@@ -86,7 +86,7 @@ class NotificationTest : public queues::QueueFixture {
 protected:
     NotificationTest() {
         plat::notify::setService(&service);
-        connect(queues::demoAccount());
+        connectTo(queues::demoAccount());
         auto& player = mgr<varo::PlayerMgr>();
         player.SetPayerid(5001);
         player.PlayerProperty();

@@ -30,11 +30,6 @@ QueueFixture::~QueueFixture() {
     varo::ErrHandle::setTipWindow(nullptr);
 }
 
-void QueueFixture::connect(const plat::Record& scenario) {
-    connectTo(scenario);
-    ASSERT_TRUE(stepUntil([&] { return server && server->openConnections() == 1; }));
-}
-
 void QueueFixture::listenToQueues() {
     subs += varo::mgr<varo::TimeQueueMgr>().addModuleEventListener([this](plat::Event& e) {
         events.push_back({plat::textField(e.data, "type"), plat::field<int64_t>(e.data, "queueType", 0),

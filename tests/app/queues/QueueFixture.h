@@ -48,9 +48,6 @@ protected:
     ~QueueFixture() override;
     void TearDown() override { subs.clear(); }
 
-    // Starts the server on the scenario, connects, and waits until the
-    // server holds the connection (pushes reach it from then on).
-    void connect(const plat::Record& scenario);
     // Starts hearing the queue events (creates the queue hub and its owners).
     void listenToQueues();
     // Makes city `cityID` the current one, castle at `castleLevel`.

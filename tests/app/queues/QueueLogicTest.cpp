@@ -12,7 +12,7 @@
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/queue/QueueLogic.h"
-#include "app/models/research/ResearchInstituteMgr.h"
+#include "app/models/researchinstitute/ResearchInstituteMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/queues/QueueFixture.h"

@@ -15,7 +15,7 @@
 #include "app/models/equipcard/EquipCardMgr.h"
 #include "app/models/general/CmdPB.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "app/models/research/ResearchInstituteMgr.h"
+#include "app/models/researchinstitute/ResearchInstituteMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/queues/QueueFixture.h"
 #include "app/util/gViewEvent.h"
@@ -62,7 +62,7 @@ TEST_P(SpeedUpOfTraining, UpdatesTheOwnersQueueAndAnnouncesOneChange) {
     auto& barracks = mgr<varo::BarracksMgr>();
     barracks.trainingQueues().put(entry(7001, type, 3000));
     const auto shared = barracks.trainingQueues().find(7001)->timeInfo;
-    connect(startofplay::withFirstRule(
+    connectTo(startofplay::withFirstRule(
         queues::demoAccount(),
         speedUpReply(
             {{"err", 0},
@@ -91,7 +91,7 @@ class SpeedUpChangingNothing : public TimeQueueMgrTest, public ::testing::WithPa
 TEST_P(SpeedUpChangingNothing, PlaysNothingAndStillStopsTheWaiting) {
     const auto& c = GetParam();
     mgr<varo::BarracksMgr>().trainingQueues().put(entry(7001, ArmyProQue, 3000));
-    connect(startofplay::withFirstRule(queues::demoAccount(), speedUpReply(c.reply)));
+    connectTo(startofplay::withFirstRule(queues::demoAccount(), speedUpReply(c.reply)));
     listenToQueues();
     mgr<varo::TimeQueueMgr>().SpeedUp(7001, 201001);
     ASSERT_TRUE(waitForStops(1));
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TimeQueueMgrTest, ABuildingSpedUpToNoTimeLeftIsRemoved) {
     mgr<varo::CityMgr>().buildingQueues().put(entry(8001, BuildingProQue, 100));
-    connect(startofplay::withFirstRule(
+    connectTo(startofplay::withFirstRule(
         queues::demoAccount(),
         speedUpReply({{"err", 0}, {"timeInfo", {{"timeID", 8001}, {"remaining", 0}, {"queueCate", BuildingProQue}}}})));
     listenToQueues();
@@ -122,7 +122,7 @@ TEST_F(TimeQueueMgrTest, ABuildingSpedUpToNoTimeLeftIsRemoved) {
 }
 
 TEST_F(TimeQueueMgrTest, TheSpeedUpRequestCarriesACountOnlyWhenOneIsGiven) {
-    connect(queues::demoAccount());
+    connectTo(queues::demoAccount());
     auto& hub = mgr<varo::TimeQueueMgr>();
     hub.SpeedUp(7001, 201001);
     hub.SpeedUp(7002, 201002, 5);
@@ -178,7 +178,7 @@ TEST_P(Cancel, RemovesTheQueueAtARemovingOwnerOnlyAndAlwaysTellsTheBunker) {
     e.cate = varo::objectCateID::DAILY_TASK;
     varo::TimeQueueBook* book = bookOf(c.type);
     if (book) book->put(e);
-    connect(queues::demoAccount());
+    connectTo(queues::demoAccount());
     listenToQueues();
     listenToBunker();
     mgr<varo::TimeQueueMgr>().CancelTimeQueue(5001);
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(QueueKinds, Cancel,
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(TimeQueueMgrTest, TheHelpFeedbackBecomesAToastWithTheHelpersAvatarAndName) {
-    connect(queues::demoAccount());
+    connectTo(queues::demoAccount());
     mgr<varo::TimeQueueMgr>();
     struct Case {
         Record record;
