@@ -17,8 +17,8 @@ std::ostream& operator<<(std::ostream& os, const QueueEvent& e) {
 }
 
 QueueFixture::QueueFixture() {
-    static const int tables = varo::localize::registerStringTables();
-    (void)tables;
+    // Every time: the screen tests of this binary empty the catalogue.
+    varo::localize::registerStringTables();
     varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
     varo::functionCommon::setMultiLanguagePostfix();
     varo::ErrHandle::setTipWindow(&tips);

@@ -1,0 +1,149 @@
+// The countdown bar on the screen test kit: the share of the time gone and
+// the time label, a record without length, a fixed label, the finish
+// listener called once with the last second still shown, and a bar built on
+// an ended record that never counts.
+#include <gtest/gtest.h>
+
+#include "app/config/multiLanguage/Localize.h"
+#include "app/models/general/TimerItem.h"
+#include "app/util/BuildingOpeners.h"
+#include "app/views/CommonViewsFixture.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/queue/TimeLoadingBarBase.h"
+#include "app/views/queue/TimeLoadingBarWithSpeed.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using varo::TimeBarParam;
+using varo::TimeInfo;
+using varo::TimeLoadingBarBase;
+
+std::shared_ptr<TimeInfo> record(int64_t remaining, int64_t interval) {
+    auto r = std::make_shared<TimeInfo>();
+    r->timeID = 9;
+    r->remaining = remaining;
+    r->interval = interval;
+    return r;
+}
+
+class TimeBarTest : public views_test::CommonViewsTest {
+protected:
+    TimeBarTest() { varo::localize::registerStringTables(); }
+    std::shared_ptr<TimeLoadingBarBase> show(TimeBarParam param) {
+        auto bar = TimeLoadingBarBase::create(param);
+        bar->setPosition(120, 400);
+        kit.show(bar);
+        return bar;
+    }
+};
+
+TEST_F(TimeBarTest, TheBarShowsTheShareGoneAndTheTimeLeft) {
+    struct Case {
+        int64_t remaining, interval;
+        std::optional<std::string> text;
+        double percent;
+        const char* label;
+    } cases[] = {
+        {25, 100, {}, 75, "00:00:25"},
+        {86400 + 3600 + 60 + 1, 100000, {}, 9, "1d 01:01:01"},
+        // No length: full when nothing remains, else empty.
+        {0, 0, {}, 100, "00:00:00"},
+        {5, 0, {}, 0, "00:00:05"},
+        {0, -3, {}, 100, "00:00:00"},
+        // A fixed empty text: the bar fills with no label.
+        {50, 100, "", 50, ""},
+        {50, 100, "Marching", 50, "Marching"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.remaining << " of " << c.interval);
+        auto bar = show({record(c.remaining, c.interval), c.text, {}, {}});
+        EXPECT_DOUBLE_EQ(bar->percent(), c.percent);
+        EXPECT_EQ(bar->label()->getString(), c.label);
+    }
+}
+
+TEST_F(TimeBarTest, TheFinishListenerIsCalledOnceAndTheLastSecondStaysShown) {
+    auto shared = record(3, 10);
+    varo::TimerItem countdown;
+    countdown.start(shared);
+    auto bar = show({shared, {}, {}, {}});
+    int finished = 0;
+    bar->addLBFinishEventListener([&](TimeLoadingBarBase& b) {
+        EXPECT_EQ(&b, bar.get());
+        ++finished;
+    });
+    ASSERT_TRUE(bar->isTimerRunning());
+    kit.advance(1.01);
+    EXPECT_EQ(bar->label()->getString(), "00:00:02");
+    EXPECT_DOUBLE_EQ(bar->percent(), 80);
+    kit.advance(5);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(bar->isTimerRunning());
+    EXPECT_EQ(bar->label()->getString(), "00:00:01");
+    kit.advance(5);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(TimeBarTest, ABarOnAnEndedRecordOrWithoutRecordNeverCounts) {
+    int finished = 0;
+    for (auto r : {record(0, 60), std::shared_ptr<TimeInfo>()}) {
+        auto bar = show({r, {}, {}, {}});
+        bar->addLBFinishEventListener([&](TimeLoadingBarBase&) { ++finished; });
+        EXPECT_FALSE(bar->isTimerRunning());
+        kit.advance(3);
+    }
+    EXPECT_EQ(finished, 0);
+}
+
+TEST_F(TimeBarTest, ANewRecordIsTakenByRefreshButNotBySetTimeInfo) {
+    auto bar = show({record(40, 100), {}, {}, {}});
+    bar->setTimeInfo(record(10, 100));
+    EXPECT_EQ(bar->label()->getString(), "00:00:40");
+    bar->refreshView();
+    EXPECT_EQ(bar->label()->getString(), "00:00:10");
+    bar->refreshView(record(99, 100));
+    EXPECT_DOUBLE_EQ(bar->percent(), 1);
+}
+
+TEST_F(TimeBarTest, ALabelXLeftAlignsTheTimeLabel) {
+    auto bar = show({record(40, 100), {}, 12.0f, plat::Size{300, 30}});
+    EXPECT_EQ(bar->label()->getAnchorPoint(), plat::Vec2(0, 0.5f));
+    EXPECT_FLOAT_EQ(bar->label()->getPositionX(), 12);
+    auto centred = show({record(40, 100), {}, {}, plat::Size{300, 30}});
+    EXPECT_FLOAT_EQ(centred->label()->getPositionX(), 150);
+}
+
+TEST_F(TimeBarTest, TheSpeedUpButtonCallsItsListenerOrOpensTheUseItemsScreenOfTheQueue) {
+    auto shared = record(600, 1200);
+    shared->queueCate = 3;
+    auto bar = varo::TimeLoadingBarWithSpeed::create({shared, {}, {}, {}});
+    bar->setPosition(60, 400);
+    kit.show(bar);
+    varo::ScreenRegistry::global().clearOpened();
+    ASSERT_TRUE(kit.tap("btn_speed_up"));
+    const auto& opened = varo::ScreenRegistry::global().opened();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, "UseItemsController");
+    EXPECT_EQ(opened[0].args["cateid"], 2605);
+    EXPECT_EQ(opened[0].args["title"], "Speed Up Research");
+    EXPECT_EQ(opened[0].args["timeID"], 9);
+
+    std::shared_ptr<TimeInfo> heard;
+    bar->addSpeedUpEventListener([&](plat::ui::Button& button, const std::shared_ptr<TimeInfo>& r) {
+        EXPECT_EQ(&button, bar->speedUpButton());
+        heard = r;
+    });
+    ASSERT_TRUE(kit.tap("btn_speed_up"));
+    EXPECT_EQ(heard, shared);
+    EXPECT_EQ(varo::ScreenRegistry::global().opened().size(), 1u);
+
+    const float height = bar->lightEffect()->getScaleY();
+    bar->HideImageLight();
+    EXPECT_FALSE(bar->lightImage()->isVisible());
+    EXPECT_FLOAT_EQ(bar->lightEffect()->getScaleY(), height * 1.4f);
+}
+
+}  // namespace
