@@ -4,13 +4,18 @@
 // an ended record that never counts.
 #include <gtest/gtest.h>
 
+#include "app/command/cmdbase.h"
 #include "app/config/multiLanguage/Localize.h"
+#include "app/constant/globalcmd.h"
+#include "app/models/general/CmdPB.h"
 #include "app/models/general/TimerItem.h"
 #include "app/util/BuildingOpeners.h"
 #include "app/views/CommonViewsFixture.h"
 #include "app/views/ScreenRegistry.h"
+#include "app/views/queue/TimeLBSpeedUpAndCancelView.h"
 #include "app/views/queue/TimeLoadingBarBase.h"
 #include "app/views/queue/TimeLoadingBarWithSpeed.h"
+#include "platform/net/CommandMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -144,6 +149,29 @@ TEST_F(TimeBarTest, TheSpeedUpButtonCallsItsListenerOrOpensTheUseItemsScreenOfTh
     bar->HideImageLight();
     EXPECT_FALSE(bar->lightImage()->isVisible());
     EXPECT_FLOAT_EQ(bar->lightEffect()->getScaleY(), height * 1.4f);
+}
+
+TEST_F(TimeBarTest, TheCancelButtonAsksFirstAndThenCancelsTheQueue) {
+    std::vector<plat::CommandMessage> sent;
+    varo::CommandSinkFn sink([&](const plat::CommandMessage& m) { sent.push_back(m); });
+    varo::CmdPB::setSvrConn(&sink);
+    auto bar = varo::TimeLBSpeedUpAndCancelView::create({record(600, 1200), {}, {}, {}});
+    bar->setPosition(0, 400);
+    kit.show(bar);
+    ASSERT_TRUE(kit.tap("btn_cancel"));
+    // The confirmation is up; nothing is sent before the player confirms.
+    EXPECT_TRUE(sent.empty());
+    ASSERT_TRUE(kit.tap("btn_left"));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Action(), static_cast<uint32_t>(varo::globalcmd::CTS_TIME_CANCEL));
+
+    // With a listener the bar only hands over the record.
+    std::shared_ptr<TimeInfo> heard;
+    bar->addCancelEventListener([&](plat::ui::Button&, const std::shared_ptr<TimeInfo>& r) { heard = r; });
+    ASSERT_TRUE(kit.tap("btn_cancel"));
+    EXPECT_EQ(heard, bar->timeInfo());
+    EXPECT_EQ(sent.size(), 1u);
+    varo::CmdPB::reset();
 }
 
 }  // namespace

@@ -19,14 +19,19 @@ plat::ui::Button* TimeLoadingBarWithSpeed::speedUpButton() const {
     return widgets_.get<plat::ui::Button>("btn_speed_up");
 }
 
+void TimeLoadingBarWithSpeed::onButtonTap(
+    plat::ui::Button* button, std::function<void(TimeLoadingBarWithSpeed& bar, plat::ui::Button& button)> handler) {
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    functionCommon::registerWidgetTouchEventListener(button, [weak, handler](plat::ui::Widget& widget) {
+        auto self = weak.lock();
+        auto* tapped = dynamic_cast<plat::ui::Button*>(&widget);
+        if (self && tapped) handler(static_cast<TimeLoadingBarWithSpeed&>(*self), *tapped);
+    });
+}
+
 void TimeLoadingBarWithSpeed::bindWidget() {
     TimeLoadingBarBase::bindWidget();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerWidgetTouchEventListener(speedUpButton(), [weak](plat::ui::Widget& widget) {
-        auto self = weak.lock();
-        auto* button = dynamic_cast<plat::ui::Button*>(&widget);
-        if (self && button) static_cast<TimeLoadingBarWithSpeed&>(*self).btnSpeedUpCallback(*button);
-    });
+    onButtonTap(speedUpButton(), [](TimeLoadingBarWithSpeed& bar, plat::ui::Button& b) { bar.btnSpeedUpCallback(b); });
 }
 
 void TimeLoadingBarWithSpeed::btnSpeedUpCallback(plat::ui::Button& button) {
