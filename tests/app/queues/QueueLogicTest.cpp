@@ -194,4 +194,20 @@ TEST_F(QueueLogicTest, TheSpeedUpTitleOfEachKind) {
     for (const auto& c : cases) EXPECT_EQ(QL::speedTitle(c.type), c.title) << c.type;
 }
 
+TEST_F(QueueLogicTest, TheRowIconOfEachKind) {
+    struct Case {
+        int64_t type;
+        const char* icon;  // empty: the row keeps its layout's icon
+    } cases[] = {
+        {BuildingProQue, "icon_do_building.png"},
+        {ArmoredProQue, "icon_todo_expedition.png"},
+        {MarchQue, "icon_march.png"},
+        {ArmyCureProQue, "icon_blacksmith.png"},
+        {OnlineQuestProQue, ""},
+        {AllianceQuestProQue, "icon_alliance.png"},
+        {FortressQue, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QL::rowIcon(c.type), c.icon) << c.type;
+}
+
 }  // namespace

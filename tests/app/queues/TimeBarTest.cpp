@@ -4,14 +4,20 @@
 // an ended record that never counts.
 #include <gtest/gtest.h>
 
+#include "app/ModuleMgr.h"
 #include "app/command/cmdbase.h"
 #include "app/config/multiLanguage/Localize.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/general/CmdPB.h"
 #include "app/models/general/TimerItem.h"
 #include "app/util/BuildingOpeners.h"
+#include "app/util/gViewEvent.h"
 #include "app/views/CommonViewsFixture.h"
 #include "app/views/ScreenRegistry.h"
+#include "app/views/queue/TimeLBMainWidget.h"
 #include "app/views/queue/TimeLBSpeedUpAndCancelView.h"
 #include "app/views/queue/TimeLoadingBarBase.h"
 #include "app/views/queue/TimeLoadingBarWithSpeed.h"
@@ -172,6 +178,65 @@ TEST_F(TimeBarTest, TheCancelButtonAsksFirstAndThenCancelsTheQueue) {
     EXPECT_EQ(heard, bar->timeInfo());
     EXPECT_EQ(sent.size(), 1u);
     varo::CmdPB::reset();
+}
+
+varo::QueueRecord queueOf(int64_t type, int64_t remaining, std::vector<std::string> desc) {
+    varo::QueueRecord q;
+    q.timeInfo = record(remaining, remaining * 2);
+    q.timeInfo->queueCate = type;
+    q.Desc = std::move(desc);
+    q.QueueType = type;
+    return q;
+}
+
+TEST_F(TimeBarTest, TheQueueRowMovesBetweenSpeedUpHelpAndFreeAndAsksToBeReplaced) {
+    namespace QT = varo::WholeDefine::QueueType;
+    int freeEvents = 0;
+    auto listening =
+        varo::gViewEvent().addEventListener(varo::ViewEventEnum::event_free, [&](plat::Event&) { ++freeEvents; });
+    // A building queue 10 s over the free time of 300 s, a player in an alliance.
+    varo::mgr<varo::AllianceBaseMgr>().SetAllianceID(7);
+    auto building = queueOf(QT::BuildingProQue, 310, {"Building", "Castle Lv.5"});
+    varo::TimerItem countdown;
+    countdown.start(building.timeInfo);
+    std::optional<varo::QueueRecord> tapped;
+    auto row = varo::TimeLBMainWidget::create(
+        building, [&](plat::ui::Button&, const std::optional<varo::QueueRecord>& q) { tapped = q; });
+    kit.show(row);
+    EXPECT_EQ(row->state(), "Help");
+    EXPECT_EQ(row->tipLabel()->getString(), "Building");
+    kit.advance(4.01);
+    EXPECT_EQ(row->tipLabel()->getString(), "Castle Lv.5");
+    kit.advance(4);
+    EXPECT_EQ(row->tipLabel()->getString(), "Building");
+    // Within the free time: the row asks for its replacement and keeps its state.
+    kit.advance(3);
+    EXPECT_GE(freeEvents, 1);
+    EXPECT_EQ(row->state(), "Help");
+
+    // The new row starts free; a tap disables its button for good.
+    row->removeFromParent();
+    auto freeRow = varo::TimeLBMainWidget::create(building);
+    kit.show(freeRow);
+    EXPECT_EQ(freeRow->state(), "Free");
+    EXPECT_EQ(
+        freeRow->widget("lab_state") ? static_cast<plat::ui::Text*>(freeRow->widget("lab_state"))->getString() : "",
+        "Free");
+    ASSERT_TRUE(kit.tap("btn_state"));
+    EXPECT_FALSE(freeRow->stateButton()->isEnabled());
+    EXPECT_FALSE(tapped);
+    freeRow->removeFromParent();
+
+    // Training never asks for help: the speed-up state hands the queue over.
+    auto training = queueOf(QT::ArmyProQue, 900, {"Training"});
+    auto trainingRow = varo::TimeLBMainWidget::create(
+        training, [&](plat::ui::Button&, const std::optional<varo::QueueRecord>& q) { tapped = q; });
+    kit.show(trainingRow);
+    EXPECT_EQ(trainingRow->state(), "SpeedUp");
+    ASSERT_TRUE(kit.tap("btn_state"));
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(tapped->timeID(), training.timeID());
+    EXPECT_TRUE(trainingRow->stateButton()->isEnabled());
 }
 
 }  // namespace

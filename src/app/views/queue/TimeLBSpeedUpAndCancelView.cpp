@@ -21,7 +21,7 @@ plat::ui::Button* TimeLBSpeedUpAndCancelView::cancelButton() const {
 
 void TimeLBSpeedUpAndCancelView::bindWidget() {
     TimeLoadingBarWithSpeed::bindWidget();
-    onButtonTap(cancelButton(), [](TimeLoadingBarWithSpeed& bar, plat::ui::Button& b) {
+    onButtonTap(cancelButton(), [](TimeLoadingBarBase& bar, plat::ui::Button& b) {
         static_cast<TimeLBSpeedUpAndCancelView&>(bar).btnCancelCallback(b);
     });
 }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "app/util/TapHandling.h"
 #include "app/util/functionCommon/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
@@ -68,6 +70,16 @@ void TimeLoadingBarBase::timeFinishCallback() {
     auto keep = shared_from_this();
     auto listener = finishListener_;
     listener(*this);
+}
+
+void TimeLoadingBarBase::onButtonTap(plat::ui::Button* button,
+                                     std::function<void(TimeLoadingBarBase& bar, plat::ui::Button& button)> handler) {
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    functionCommon::registerWidgetTouchEventListener(button, [weak, handler](plat::ui::Widget& widget) {
+        auto self = weak.lock();
+        auto* tapped = dynamic_cast<plat::ui::Button*>(&widget);
+        if (self && tapped) handler(static_cast<TimeLoadingBarBase&>(*self), *tapped);
+    });
 }
 
 }  // namespace varo

@@ -12,6 +12,10 @@
 #include "app/models/TimeInfo.h"
 #include "app/views/LoadingBar/LoadingBarBase.h"
 
+namespace plat::ui {
+class Button;
+}
+
 namespace varo {
 
 struct TimeBarParam {
@@ -53,6 +57,9 @@ protected:
     void setLBSize(const std::optional<plat::Size>& size) override;
     void initData() override;
     void timeFinishCallback();
+    // Each tap of the button calls the handler with this bar, while it lives.
+    void onButtonTap(plat::ui::Button* button,
+                     std::function<void(TimeLoadingBarBase& bar, plat::ui::Button& button)> handler);
 
     std::shared_ptr<TimeInfo> timeInfo_;
     std::optional<std::string> fixedText_;

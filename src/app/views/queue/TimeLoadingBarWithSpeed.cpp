@@ -3,7 +3,6 @@
 #include "app/constant/objectCate.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/util/BuildingOpeners.h"
-#include "app/util/TapHandling.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 
@@ -19,19 +18,11 @@ plat::ui::Button* TimeLoadingBarWithSpeed::speedUpButton() const {
     return widgets_.get<plat::ui::Button>("btn_speed_up");
 }
 
-void TimeLoadingBarWithSpeed::onButtonTap(
-    plat::ui::Button* button, std::function<void(TimeLoadingBarWithSpeed& bar, plat::ui::Button& button)> handler) {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerWidgetTouchEventListener(button, [weak, handler](plat::ui::Widget& widget) {
-        auto self = weak.lock();
-        auto* tapped = dynamic_cast<plat::ui::Button*>(&widget);
-        if (self && tapped) handler(static_cast<TimeLoadingBarWithSpeed&>(*self), *tapped);
-    });
-}
-
 void TimeLoadingBarWithSpeed::bindWidget() {
     TimeLoadingBarBase::bindWidget();
-    onButtonTap(speedUpButton(), [](TimeLoadingBarWithSpeed& bar, plat::ui::Button& b) { bar.btnSpeedUpCallback(b); });
+    onButtonTap(speedUpButton(), [](TimeLoadingBarBase& bar, plat::ui::Button& b) {
+        static_cast<TimeLoadingBarWithSpeed&>(bar).btnSpeedUpCallback(b);
+    });
 }
 
 void TimeLoadingBarWithSpeed::btnSpeedUpCallback(plat::ui::Button& button) {

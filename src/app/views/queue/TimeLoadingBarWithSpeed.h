@@ -33,9 +33,6 @@ protected:
     void loadView() override { loadLayoutFile(kLayout); }
     void bindWidget() override;
     void btnSpeedUpCallback(plat::ui::Button& button);
-    // Each tap of the button calls the handler with this bar, while it lives.
-    void onButtonTap(plat::ui::Button* button,
-                     std::function<void(TimeLoadingBarWithSpeed& bar, plat::ui::Button& button)> handler);
 
     SpeedUpListener speedUpListener_;
 };
