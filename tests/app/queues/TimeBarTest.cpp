@@ -11,12 +11,16 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/general/CmdPB.h"
 #include "app/models/general/TimerItem.h"
+#include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/BuildingOpeners.h"
 #include "app/util/gViewEvent.h"
 #include "app/views/CommonViewsFixture.h"
 #include "app/views/ScreenRegistry.h"
+#include "app/views/queue/AllTimeQueueView.h"
 #include "app/views/queue/TimeLBMainWidget.h"
 #include "app/views/queue/TimeLBSpeedUpAndCancelView.h"
 #include "app/views/queue/TimeLoadingBarBase.h"
@@ -237,6 +241,64 @@ TEST_F(TimeBarTest, TheQueueRowMovesBetweenSpeedUpHelpAndFreeAndAsksToBeReplaced
     ASSERT_TRUE(tapped);
     EXPECT_EQ(tapped->timeID(), training.timeID());
     EXPECT_TRUE(trainingRow->stateButton()->isEnabled());
+}
+
+TEST_F(TimeBarTest, ThePanelShowsTwoRowsCollapsedAllExpandedAndFollowsTheQueues) {
+    namespace QT = varo::WholeDefine::QueueType;
+    varo::CityItem city(1);
+    varo::mgr<varo::CityMgr>().SetCurrentCityItem(city);
+    auto put = [](varo::TimeQueueBook& book, int64_t id, int64_t type, int64_t remaining, const char* begin) {
+        varo::QueueEntry e;
+        e.timeInfo->timeID = id;
+        e.timeInfo->queueCate = type;
+        e.timeInfo->remaining = remaining;
+        e.timeInfo->interval = remaining * 2;
+        e.timeInfo->beginTime = begin;
+        e.cityID = 1;
+        book.put(e);
+    };
+    auto& training = varo::mgr<varo::BarracksMgr>().trainingQueues();
+    put(varo::mgr<varo::CityMgr>().buildingQueues(), 1, QT::BuildingProQue, 100, "2026-12-31 08:00:00");
+    put(training, 2, QT::ArmyProQue, 5000, "2026-12-31 10:00:00");
+    put(training, 3, QT::ArmoredProQue, 5000, "2026-12-31 11:00:00");
+    auto panel = varo::AllTimeQueueView::create();
+    kit.show(panel);
+    const float h = varo::TimeLBMainWidget::getSelfSize().height;
+    ASSERT_EQ(panel->rows().size(), 3u);
+    EXPECT_EQ(panel->rows()[0]->timeInfo()->timeID, 1);  // free first
+    EXPECT_EQ(panel->rows()[1]->timeInfo()->timeID, 3);  // then the latest start
+    EXPECT_TRUE(panel->collapsed());
+    EXPECT_FLOAT_EQ(panel->rowsHeight(), 2 * h);
+    EXPECT_FALSE(panel->rows()[2]->isVisible());
+    EXPECT_TRUE(panel->expandButton()->isVisible());
+    EXPECT_EQ(panel->expandButton()->getTitleText(), "More (1)  ");
+    panel->expandTap();
+    EXPECT_FLOAT_EQ(panel->rowsHeight(), 3 * h);
+    EXPECT_TRUE(panel->rows()[2]->isVisible());
+    EXPECT_EQ(panel->expandButton()->getTitleText(), "Close  ");
+
+    // A queue event rebuilds the rows; without queues nothing shows.
+    varo::mgr<varo::BarracksMgr>().RemoveTimeQueue(2, QT::ArmyProQue);
+    EXPECT_EQ(panel->rows().size(), 2u);
+    EXPECT_FALSE(panel->expandButton()->isVisible());
+    training.clear();
+    varo::mgr<varo::CityMgr>().buildingQueues().clear();
+    varo::mgr<varo::TimeQueueMgr>().dispatchQueueEvent("REMOVE", QT::BuildingProQue, 1);
+    EXPECT_TRUE(panel->rows().empty());
+    EXPECT_FALSE(panel->background()->isVisible());
+
+    // A row's speed-up opens the use-items screen of its queue.
+    varo::ScreenRegistry::global().clearOpened();
+    varo::QueueRecord march;
+    march.timeInfo = record(60, 120);
+    march.timeInfo->queueCate = QT::MarchQue;
+    march.armyInfo.armyID = 44;
+    varo::AllTimeQueueView::openUseItems(march);
+    ASSERT_EQ(varo::ScreenRegistry::global().opened().size(), 1u);
+    const auto& args = varo::ScreenRegistry::global().opened()[0].args;
+    EXPECT_EQ(args["cateid"], 2619);
+    EXPECT_EQ(args["armyID"], 44);
+    EXPECT_EQ(args["title"], "Speed Up March");
 }
 
 }  // namespace
