@@ -43,8 +43,8 @@ void QueueFixture::enterCity(int64_t cityID, int64_t castleLevel) {
     varo::mgr<varo::CityMgr>().SetCurrentCityItem(std::move(city));
 }
 
-varo::QueueEntry QueueFixture::entry(int64_t timeID, int64_t queueType, int64_t remaining, const std::string& beginTime,
-                                     int64_t cityID) {
+varo::QueueEntry queueEntry(int64_t timeID, int64_t queueType, int64_t remaining, const std::string& beginTime,
+                            int64_t cityID) {
     varo::QueueEntry e;
     e.timeInfo->timeID = timeID;
     e.timeInfo->queueCate = queueType;

@@ -42,6 +42,11 @@ struct QueueEvent {
 };
 std::ostream& operator<<(std::ostream& os, const QueueEvent& e);
 
+// A queue entry of city `cityID` with the record's fields (the interval
+// twice the time left).
+varo::QueueEntry queueEntry(int64_t timeID, int64_t queueType, int64_t remaining,
+                            const std::string& beginTime = "2026-12-31 09:00:00", int64_t cityID = 1);
+
 class QueueFixture : public startofplay::StartOfPlayFixture {
 protected:
     QueueFixture();
@@ -52,9 +57,10 @@ protected:
     void listenToQueues();
     // Makes city `cityID` the current one, castle at `castleLevel`.
     void enterCity(int64_t cityID = 1, int64_t castleLevel = 5);
-    // A queue entry of the current city with the record's fields.
     static varo::QueueEntry entry(int64_t timeID, int64_t queueType, int64_t remaining,
-                                  const std::string& beginTime = "2026-12-31 09:00:00", int64_t cityID = 1);
+                                  const std::string& beginTime = "2026-12-31 09:00:00", int64_t cityID = 1) {
+        return queueEntry(timeID, queueType, remaining, beginTime, cityID);
+    }
     // Waits for `count` replies of the pair to have been handled (the waiting
     // indicator stops once per reply).
     bool waitForStops(int count);

@@ -16,6 +16,7 @@
 #include "app/models/general/CmdPB.h"
 #include "app/models/general/TimerItem.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/queues/QueueFixture.h"
 #include "app/util/BuildingOpeners.h"
 #include "app/util/gViewEvent.h"
 #include "app/views/CommonViewsFixture.h"
@@ -248,14 +249,7 @@ TEST_F(TimeBarTest, ThePanelShowsTwoRowsCollapsedAllExpandedAndFollowsTheQueues)
     varo::CityItem city(1);
     varo::mgr<varo::CityMgr>().SetCurrentCityItem(city);
     auto put = [](varo::TimeQueueBook& book, int64_t id, int64_t type, int64_t remaining, const char* begin) {
-        varo::QueueEntry e;
-        e.timeInfo->timeID = id;
-        e.timeInfo->queueCate = type;
-        e.timeInfo->remaining = remaining;
-        e.timeInfo->interval = remaining * 2;
-        e.timeInfo->beginTime = begin;
-        e.cityID = 1;
-        book.put(e);
+        book.put(queues::queueEntry(id, type, remaining, begin));
     };
     auto& training = varo::mgr<varo::BarracksMgr>().trainingQueues();
     put(varo::mgr<varo::CityMgr>().buildingQueues(), 1, QT::BuildingProQue, 100, "2026-12-31 08:00:00");
