@@ -266,15 +266,35 @@ TEST_F(TimeBarTest, ThePanelShowsTwoRowsCollapsedAllExpandedAndFollowsTheQueues)
     EXPECT_FALSE(panel->rows()[2]->isVisible());
     EXPECT_TRUE(panel->expandButton()->isVisible());
     EXPECT_EQ(panel->expandButton()->getTitleText(), "More (1)  ");
+    // Expanding grows the panel over 0.1 s.
     panel->expandTap();
+    EXPECT_TRUE(panel->rows()[2]->isVisible());
+    kit.advance(0.15);
     EXPECT_FLOAT_EQ(panel->rowsHeight(), 3 * h);
     EXPECT_TRUE(panel->rows()[2]->isVisible());
     EXPECT_EQ(panel->expandButton()->getTitleText(), "Close  ");
 
-    // A queue event rebuilds the rows; without queues nothing shows.
+    // A removal rebuilds the rows and the height follows over 0.1 s.
     varo::mgr<varo::BarracksMgr>().RemoveTimeQueue(2, QT::ArmyProQue);
     EXPECT_EQ(panel->rows().size(), 2u);
     EXPECT_FALSE(panel->expandButton()->isVisible());
+    EXPECT_FLOAT_EQ(panel->rowsHeight(), 3 * h);
+    kit.advance(0.05);
+    EXPECT_GT(panel->rowsHeight(), 2 * h);
+    EXPECT_LT(panel->rowsHeight(), 3 * h);
+    kit.advance(0.1);
+    EXPECT_FLOAT_EQ(panel->rowsHeight(), 2 * h);
+
+    // The panel slides out of view and back.
+    const float w = varo::TimeLBMainWidget::getSelfSize().width;
+    panel->hideLayer();
+    kit.advance(0.6);
+    EXPECT_FLOAT_EQ(panel->getPositionX(), -w);
+    EXPECT_FALSE(panel->shown());
+    EXPECT_TRUE(panel->hideShowButton()->isVisible());
+    panel->showLayer();
+    kit.advance(0.6);
+    EXPECT_FLOAT_EQ(panel->getPositionX(), 0);
     training.clear();
     varo::mgr<varo::CityMgr>().buildingQueues().clear();
     varo::mgr<varo::TimeQueueMgr>().dispatchQueueEvent("REMOVE", QT::BuildingProQue, 1);

@@ -5,6 +5,7 @@
 // queue events and on `event_free`, and a row's speed-up opens the queue's
 // use-items screen.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/models/queue/QueueLogic.h"
@@ -23,6 +24,8 @@ class TimeLBMainWidget;
 class AllTimeQueueView : public plat::ui::Layout {
 public:
     static constexpr int kCloseMaxRowNum = 2;
+    static constexpr double kActionTime = 0.1;  // the height animation
+    static constexpr double kSlideTime = 0.5;
     static constexpr const char* kScreenName = "AllTimeQueueView";
 
     static std::shared_ptr<AllTimeQueueView> create();
@@ -31,8 +34,14 @@ public:
     void refreshView();
     // Flips between two rows and all rows.
     void expandTap();
+    // Slides the panel out to the left, or back.
+    void hideLayer();
+    void showLayer();
+    void hideShowTap();
 
     bool collapsed() const { return collapsed_; }
+    bool shown() const { return shown_; }
+    plat::ui::Button* hideShowButton() const { return hideShow_.get(); }
     const std::vector<std::shared_ptr<TimeLBMainWidget>>& rows() const { return rows_; }
     float rowsHeight() const { return height_; }
     plat::ui::Button* expandButton() const { return expand_.get(); }
@@ -46,6 +55,13 @@ protected:
     void build();
     void refreshQueueList();
     void setVisibility();
+    void setTitle();
+    void setHeight(float height);
+    // Collapsed with two or more rows: two rows at once; otherwise the
+    // height moves to all rows over 0.1 s, a step each frame.
+    void changeHeight();
+    void onQueueEvent(const std::string& type);
+    void slideTo(bool shown);
     void onCleanup() override;
 
 private:
@@ -55,8 +71,11 @@ private:
     std::shared_ptr<plat::ui::ImageView> background_;
     std::shared_ptr<plat::ui::Layout> clip_;
     std::shared_ptr<plat::ui::Button> expand_;
+    std::shared_ptr<plat::ui::Button> hideShow_;
     float height_ = 0;
     bool collapsed_ = true;
+    bool shown_ = true;
+    plat::Subscription heightStep_;
     plat::Subscriptions listening_;
 };
 
