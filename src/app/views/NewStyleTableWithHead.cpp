@@ -3,6 +3,7 @@
 #include "app/config/multiLanguage/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ScreenRegistry.h"
+#include "app/views/ShowOnDemand.h"
 #include "platform/engine/Director.h"
 
 namespace varo {
@@ -52,11 +53,7 @@ const ScreenRegistration registration{"NewStyleTableWithHead", ScreenKind::Windo
                                           NewStyleTableWithHeadParam p;
                                           p.contentWidth = 500;
                                           p.info = demoArmy();
-                                          auto node = NewStyleTableWithHead::create(p);
-                                          const plat::Size win = plat::Director::shared().getWinSize();
-                                          node->setPosition((win.width - 500) / 2,
-                                                            (win.height - node->getContentSize().height) / 2);
-                                          return node;
+                                          return centredOnScreen(NewStyleTableWithHead::create(p));
                                       }};
 }  // namespace
 

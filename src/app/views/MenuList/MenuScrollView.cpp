@@ -4,6 +4,7 @@
 
 #include "app/config/multiLanguage/I18n.h"
 #include "app/views/ScreenRegistry.h"
+#include "app/views/ShowOnDemand.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 
@@ -176,10 +177,7 @@ const ScreenRegistration registration{"MenuScrollView", ScreenKind::Window, [](c
                                           MenuScrollParam p;
                                           p.viewRect = plat::Rect(0, 0, 600, std::min(800.0f, win.height - 160));
                                           p.itemlist = rankingRows();
-                                          auto view = MenuScrollView::create(p);
-                                          view->setPosition((win.width - p.viewRect.size.width) / 2,
-                                                            (win.height - p.viewRect.size.height) / 2);
-                                          return view;
+                                          return centredOnScreen(MenuScrollView::create(p));
                                       }};
 }  // namespace
 

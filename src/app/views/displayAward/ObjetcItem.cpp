@@ -11,6 +11,7 @@
 #include "app/util/ccs.h"
 #include "app/util/functionCommon/Quality.h"
 #include "app/views/ScreenRegistry.h"
+#include "app/views/ShowOnDemand.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 
@@ -260,10 +261,11 @@ ObjetcItemParam demoOr(const plat::Record& args) {
     p.isSetRedCount = p.isSetLableCount = p.isClickPopDetail = true;
     return p;
 }
-const ScreenRegistration registration{"ObjetcItem", ScreenKind::Window,
-                                      [](const plat::Record& args) { return ObjetcItem::create(demoOr(args)); }};
+const ScreenRegistration registration{"ObjetcItem", ScreenKind::Window, [](const plat::Record& args) {
+                                          return centredOnScreen(ObjetcItem::create(demoOr(args)));
+                                      }};
 const ScreenRegistration wideRegistration{"ObjetcWideItem", ScreenKind::Window, [](const plat::Record& args) {
-                                              return ObjetcWideItem::create(demoOr(args));
+                                              return centredOnScreen(ObjetcWideItem::create(demoOr(args)));
                                           }};
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "app/util/ccs.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ScreenRegistry.h"
+#include "app/views/ShowOnDemand.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
@@ -81,7 +82,7 @@ const ScreenRegistration registration{"RechargeCellCenterLayer", ScreenKind::Win
                                           RewardEntry entry;
                                           entry.key = plat::field<int64_t>(args, "key", 46000);
                                           entry.value = plat::textField(args, "value", "5");
-                                          return RechargeCellCenterLayer::create(entry);
+                                          return centredOnScreen(RechargeCellCenterLayer::create(entry));
                                       }};
 }  // namespace
 
