@@ -4,5 +4,5 @@
 # and screens' files are never dropped. The layering between the folders is
 # checked by the include rules (tests/build).
 varo_object_library(app ROOT src/app INCLUDE_ROOT src
-  LIBS plat_ui plat_engine plat_audio plat_http plat_bridge plat_net plat_pb plat_store plat_fs plat_crypto plat_core)
+  LIBS plat_ui plat_engine plat_audio plat_notify plat_http plat_bridge plat_net plat_pb plat_store plat_fs plat_crypto plat_core)
 add_dependencies(app varo_pb_descriptors)

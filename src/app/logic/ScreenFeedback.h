@@ -34,8 +34,8 @@ struct PopInfo {
     int kind = 0;
     std::vector<GainedGoods> goods;  // GetItem
     int64_t objectid = 0;            // ChangeName: the rename item shown
-    int64_t value = 0;               // VIPExp: the points gained
-    std::string name;                // ChangeName: the new name
+    int64_t value = 0;               // VIPExp: the points gained; AllianceHelpBK: the helper's avatar
+    std::string name;                // ChangeName: the new name; AllianceHelpBK: the helper
     std::string title;               // CollectSucess: the text key of its title
 };
 

@@ -4,7 +4,7 @@
 #include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/models/battle/ArmyMgr.h"
-#include "app/models/general/BuffMgr.h"
+#include "app/models/buff/BuffMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/Svrconn.h"
 #include "app/models/guide/GuideMgr.h"

@@ -5,6 +5,8 @@
 #include "app/models/PlayerRecord.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/httpnet/ServerMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/queue/PushLogic.h"
 #include "app/views/CloudLayer.h"
 #include "platform/core/Log.h"
 
@@ -23,7 +25,12 @@ void sdkLogoutCallBack() {
     gModuleMgr().getObject<PlayerRecord>("playerRecord").clearPlayerTrace();
 }
 
+void initPushData() {
+    if (mgr<PlayerMgr>().GetPlayerid() != PlayerMgr::kNoPlayer) QueueLogic::setPushData();
+}
+
 void enterForegroundCallBack() {
+    QueueLogic::removePushData();
     const Status status = global().gameStatus;
     if (gametop().CheckLNState()) return;
     if (status == Status::EnterLogin || status == Status::Disconnect || status == Status::EnterForeground) return;

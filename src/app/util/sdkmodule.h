@@ -8,7 +8,12 @@ namespace varo::sdkmodule {
 // the server list told, and the login record's trace cleared.
 void sdkLogoutCallBack();
 
-// The application came back to the foreground: with the socket gone and the
+// The game is about to leave the front: the local notifications of a player
+// who has entered the game are scheduled.
+void initPushData();
+
+// The application came back to the foreground: the local notifications are
+// removed; then, with the socket gone and the
 // status not already handling it, the status becomes EnterForeground and
 // the cloud overlay covers the screen until the game restarts.
 void enterForegroundCallBack();

@@ -44,10 +44,11 @@ public:
 
 // The running scene's pixels; with VARO_SCREEN_PICTURES set, also written
 // to NAME.png in that folder, to look at.
-// Scenes whose content their flows add, not their factories: the login
-// flow fills the login scene, the update check the launcher scene, and the
-// main scene's city and world views are not built yet.
-const std::set<std::string> kFilledLater = {"LauncherScene", "LoginScene", "MainScene"};
+// What their flows fill, not their factories: the login flow fills the
+// login scene, the update check the launcher scene; the main scene's city
+// and world views are not built yet, and the queue panel shows running
+// queues, of which the client has none yet.
+const std::set<std::string> kFilledLater = {"AllTimeQueueView", "LauncherScene", "LoginScene", "MainScene"};
 
 std::vector<uint32_t> picture(const std::string& name = {}) {
     plat::render::OffscreenTarget target;

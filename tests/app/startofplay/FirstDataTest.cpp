@@ -11,7 +11,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/models/battle/ArmyMgr.h"
-#include "app/models/general/BuffMgr.h"
+#include "app/models/buff/BuffMgr.h"
 #include "app/models/general/CmdPB.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/pve/PVEMgr.h"
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [] {
                                     auto& buffs = mgr<varo::BuffMgr>("BuffMgr").bufflist();
                                     ASSERT_EQ(buffs.size(), 1u);
-                                    EXPECT_EQ(buffs.at(9001).remaining, 7200);
+                                    EXPECT_EQ(buffs.at(9001).remaining(), 7200);
                                 }},
                       FirstData{"TaskMgr", [] { mgr<varo::TaskMgr>("TaskMgr").InitTask(); },
                                 [] {

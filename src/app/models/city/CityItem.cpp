@@ -1,5 +1,7 @@
 #include "app/models/city/CityItem.h"
 
+#include "app/config/ltable/BuildLT.h"
+
 namespace varo {
 
 void CityItem::setBuilding(int64_t type, int64_t privateID, int64_t level) {
@@ -40,6 +42,17 @@ std::optional<double> CityItem::resource(int64_t goodsID) const {
     auto it = resources_.find(goodsID);
     if (it == resources_.end()) return std::nullopt;
     return it->second;
+}
+
+double CityItem::GetPercentage(int64_t addid) const {
+    double total = 0;
+    for (const auto& [id, level] : buildings_) {
+        auto benefits = BuildLT::GetBenefits(id.first, level);
+        if (!benefits) continue;
+        auto it = benefits->find(addid);
+        if (it != benefits->end()) total += it->second;
+    }
+    return total;
 }
 
 }  // namespace varo

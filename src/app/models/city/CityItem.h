@@ -1,11 +1,14 @@
 #pragma once
-// The least of one city that the openers and the cost rules ask: its
-// buildings by type and instance with their levels, and its resources.
+// The least of one city that the openers, the cost rules, the bonus totals
+// and the notification schedule ask: its buildings by type and instance with
+// their levels, its resources and its prison.
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "app/models/TimeInfo.h"
 
 namespace varo {
 
@@ -13,6 +16,20 @@ struct BuildingID {
     int64_t ObjectID = 0;   // the building type
     int64_t PrivateID = 0;  // the instance; 0 when there is none
     bool operator==(const BuildingID&) const = default;
+};
+
+// A hero held in the city's prison: who captured it and the seconds left
+// until it may be executed and until it goes free.
+struct Prisoner {
+    int64_t captorID = 0;
+    int64_t heroObjectID = 0;
+    int64_t executeRemaining = 0;
+    int64_t releaseRemaining = 0;
+};
+
+struct PrisonData {
+    TimeInfo timeInfo;  // an execution running while time is left
+    std::vector<Prisoner> prisoners;
 };
 
 class CityItem {
@@ -37,10 +54,18 @@ public:
     // may be fractional; nothing for another id.
     std::optional<double> resource(int64_t goodsID) const;
 
+    // The sum of the bonus property over the benefits of every building at
+    // its level.
+    double GetPercentage(int64_t addid) const;
+
+    const PrisonData& GetPrisonData() const { return prison_; }
+    void setPrisonData(PrisonData prison) { prison_ = std::move(prison); }
+
 private:
     int64_t cityID_ = 0;
     std::map<std::pair<int64_t, int64_t>, int64_t> buildings_;  // (type, private id) -> level
     std::map<int64_t, double> resources_;
+    PrisonData prison_;
 };
 
 }  // namespace varo

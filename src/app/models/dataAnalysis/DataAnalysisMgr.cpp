@@ -32,6 +32,10 @@ void DataAnalysisMgr::GatewayCheckFinish() { onNewUserEvent("GatewayCheckFinish"
 
 void DataAnalysisMgr::WelfareSign(int64_t days) { onEvent("claimwelfare", std::to_string(days)); }
 
+void DataAnalysisMgr::UseItem(int64_t objectID, int64_t count) {
+    onEvent("useitem", std::to_string(objectID) + " " + std::to_string(count));
+}
+
 namespace {
 const ManagerRegistration<DataAnalysisMgr> registration{"DataAnalysisMgr"};
 }  // namespace

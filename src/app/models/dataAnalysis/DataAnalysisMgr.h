@@ -27,6 +27,8 @@ public:
     void GatewayCheckFinish();
     // A daily sign-in claimed ("claimwelfare").
     void WelfareSign(int64_t days);
+    // An item used ("useitem", the object id and the count).
+    void UseItem(int64_t objectID, int64_t count);
 
     bool brandNewUser() const { return brandNewUser_; }
 

@@ -11,10 +11,15 @@
 #include "app/component/ModuleEvent.h"
 #include "app/models/Item.h"
 #include "app/models/general/StoreHouseOwner.h"
+#include "app/models/queue/QueueOwner.h"
 
 namespace varo {
 
-class EquipCardMgr : public Item, public WithModuleEvent, public WithIDEvent, public StoreHouseOwner {
+class EquipCardMgr : public Item,
+                     public WithModuleEvent,
+                     public WithIDEvent,
+                     public StoreHouseOwner,
+                     public QueueHolder {
 public:
     // One piece of equipment the player holds.
     struct EquipInstance {
@@ -25,7 +30,10 @@ public:
     using EquipList = std::map<int64_t, std::map<int64_t, EquipInstance>>;  // ObjectID -> PrivateID
 
     explicit EquipCardMgr(const plat::Record& properties)
-        : Item(properties), WithModuleEvent(this), WithIDEvent(this) {}
+        : Item(properties),
+          WithModuleEvent(this),
+          WithIDEvent(this),
+          QueueHolder({&crafting_}, {.offersRemoval = true, .endsOnZero = false}) {}
 
     // Count 1 adds the instance, -1 removes it.
     void AddData(const itemcentercmd::StoreEntry& entry);
@@ -39,10 +47,17 @@ public:
     }
 
     const EquipList& equiplist() const { return equiplist_; }
-    void Refresh() override { equiplist_.clear(); }
+    // The running crafting queues (type 5), each with its city, recipe and
+    // materials.
+    TimeQueueBook& craftQueues() { return crafting_; }
+    void Refresh() override {
+        equiplist_.clear();
+        crafting_.clear();
+    }
 
 private:
     EquipList equiplist_;
+    TimeQueueBook crafting_;
 };
 
 }  // namespace varo

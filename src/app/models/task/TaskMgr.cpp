@@ -21,7 +21,11 @@ const std::array<int64_t, 4>& TaskMgr::taskCategories() {
     return categories;
 }
 
-TaskMgr::TaskMgr(const plat::Record& properties) : Item(properties), WithModuleEvent(this), WithIDEvent(this) {
+TaskMgr::TaskMgr(const plat::Record& properties)
+    : Item(properties),
+      WithModuleEvent(this),
+      WithIDEvent(this),
+      QueueHolder({&questQueues_}, {.offersRemoval = false, .endsOnZero = true}) {
     own(addReplyRows({
         replyRow(TaskCmd::GetQuestListBack, [this](const TaskCmd::QuestCate& r) { reqTaskListRsp(r); }),
         replyRow(
@@ -47,6 +51,7 @@ void TaskMgr::ReqTaskList(int64_t cateid) {
 void TaskMgr::clearData() {
     tasklist_.clear();
     answered_.clear();
+    questQueues_.clear();
 }
 
 void TaskMgr::Refresh() {

@@ -10,6 +10,7 @@
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/Item.h"
+#include "app/models/queue/QueueOwner.h"
 
 namespace varo {
 
@@ -19,7 +20,7 @@ struct TaskEntry {
     int64_t state = 0;
 };
 
-class TaskMgr : public Item, public WithModuleEvent, public WithIDEvent {
+class TaskMgr : public Item, public WithModuleEvent, public WithIDEvent, public QueueHolder {
 public:
     // EMPIRE_TASK, DAILY_TASK, ALLIANCE_TASK, ONLINE_TASK, in request order.
     static const std::array<int64_t, 4>& taskCategories();
@@ -37,6 +38,8 @@ public:
 
     // The list of a category, or nullptr before it arrives.
     const std::vector<TaskEntry>* GetTaskList(int64_t cateid) const;
+    // The quest timers (types 8, 9, 10), one per quest category (`cate`).
+    TimeQueueBook& questQueues() { return questQueues_; }
 
 private:
     void reqTaskListRsp(const TaskCmd::QuestCate& reply);
@@ -46,6 +49,7 @@ private:
 
     std::map<int64_t, std::vector<TaskEntry>> tasklist_;
     std::map<int64_t, bool> answered_;
+    TimeQueueBook questQueues_;
 };
 
 }  // namespace varo

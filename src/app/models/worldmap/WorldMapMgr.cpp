@@ -36,6 +36,7 @@ void WorldMapMgr::clearData() {
     WorldMapCmd::sendAllianceRequestFortressData();
     blocks_.clear();
     pointList_.clear();
+    marches_.clear();
     isinit_ = true;
     initstates_ = {false, false};
 }

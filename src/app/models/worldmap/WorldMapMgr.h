@@ -11,6 +11,7 @@
 #include "app/command/WorldMapCmd.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/Manager.h"
+#include "app/models/queue/QueueOwner.h"
 #include "app/models/worldmap/MapPoint.h"
 
 namespace varo {
@@ -32,6 +33,9 @@ public:
 
     const std::vector<MapPoint>& GetPlayerPointList() const { return pointList_; }
     size_t blockCount() const { return blocks_.size(); }
+    // The own marches (type 6) in the server's order, each with its city,
+    // category, target and army.
+    TimeQueueBook& marchQueues() { return marches_; }
 
 private:
     enum InitStep { MapReplyIn = 0, PlayerPointsIn = 1 };
@@ -42,6 +46,7 @@ private:
 
     std::map<std::pair<int64_t, int64_t>, int64_t> blocks_;  // (x, y) -> block id
     std::vector<MapPoint> pointList_;
+    TimeQueueBook marches_;
     bool isinit_ = true;
     std::array<bool, 2> initstates_{false, false};
 };

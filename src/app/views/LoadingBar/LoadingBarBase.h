@@ -62,7 +62,7 @@ public:
     void stopTimer();
     bool isTimerRunning() const { return timerKey_.active(); }
     // A tick: the listener, when there is one, hears the current percent.
-    void timeQueueUpdate();
+    virtual void timeQueueUpdate();
     void addLightEffect(const LoadingBarDefine::EffectRecord& record = LoadingBarDefine::BAR_GREEN_EFFECT);
     void addSpecialEffect();
     void removeLightEffect();

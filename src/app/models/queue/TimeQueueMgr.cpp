@@ -1,0 +1,135 @@
+#include "app/models/queue/TimeQueueMgr.h"
+
+#include <array>
+#include <string>
+
+#include "app/ModuleCatalogue.h"
+#include "app/ModuleMgr.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
+#include "app/logic/ErrHandle.h"
+#include "app/logic/ScreenFeedback.h"
+#include "app/models/ManagerSupport.h"
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/models/queue/QueueLogic.h"
+#include "app/models/queue/QueueOwner.h"
+#include "app/util/functionCommon/Text.h"
+#include "app/util/gViewEvent.h"
+#include "platform/core/Log.h"
+
+namespace varo {
+
+namespace {
+
+using namespace WholeDefine::QueueType;
+
+struct OwnerRow {
+    const char* manager;
+    std::vector<int64_t> types;
+};
+
+// In the order the owners are obtained (and so created).
+const std::array<OwnerRow, 6>& ownerRows() {
+    static const std::array<OwnerRow, 6> rows{{
+        {"CityMgr", {BuildingProQue}},
+        {"BarracksMgr",
+         {ArmyProQue, TrapProQue, CureProQue, ArmoredProQue, AirharborProQue, ArmyCureProQue, ArmoredCureProQue,
+          AirharborCureProQue, TaiTanRepair}},
+        {"EquipCardMgr", {EquipMergeProQue}},
+        {"ResearchInstituteMgr", {TechProQue}},
+        {"TaskMgr", {OnlineQuestProQue, DailyQuestProQue, AllianceQuestProQue}},
+        {"BuildingBattryMgr", {BatteryCureQue}},
+    }};
+    return rows;
+}
+
+}  // namespace
+
+TimeQueueMgr::TimeQueueMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
+    own(addReplyRows({
+        replyRow(TimeUpdateCmd::SpeedUpBack, [this](const TimeUpdateCmd::SpeedUpReply& r) { TimeSpeedUpRsp(r); }),
+        replyRow(TimeUpdateCmd::CancelBack, [this](const TimeUpdateCmd::CancelReply& r) { CancelSpeedUpRsp(r); }),
+        replyRow(TimeUpdateCmd::AllianceHelpFeedback,
+                 [this](const TimeUpdateCmd::HelpFeedback& r) { AllianceHelpFeedBack(r); }),
+    }));
+    TimeUpdateCmd::registerallpbfiles();
+    for (const auto& row : ownerRows()) {
+        if (!gModuleMgr().knowsMgr(row.manager)) continue;
+        auto* owner = dynamic_cast<QueueOwner*>(&gModuleMgr().sharedMgr(row.manager));
+        if (!owner) {
+            plat::logErrorf("TimeQueueMgr: {} owns no queues", row.manager);
+            continue;
+        }
+        for (int64_t type : row.types) owners_[type] = owner;
+    }
+}
+
+QueueOwner* TimeQueueMgr::ownerOf(int64_t queueType) const {
+    auto it = owners_.find(queueType);
+    return it == owners_.end() ? nullptr : it->second;
+}
+
+void TimeQueueMgr::SpeedUp(int64_t timeID, int64_t itemObjectID, std::optional<int64_t> count) {
+    TimeUpdateCmd::sendSpeedUp(timeID, itemObjectID, count);
+    mgr<DataAnalysisMgr>().UseItem(itemObjectID, count.value_or(1));
+}
+
+void TimeQueueMgr::CancelTimeQueue(int64_t timeID) { TimeUpdateCmd::sendCancelSpeedUp(timeID); }
+
+void TimeQueueMgr::dispatchQueueEvent(std::string_view operation, int64_t queueType, int64_t timeID) {
+    plat::Record fields = {{"type", std::string(operation)}, {"queueType", queueType}};
+    if (timeID != 0) fields["timeID"] = timeID;
+    dispatchModuleEvent(plat::Event(std::move(fields)));
+}
+
+void TimeQueueMgr::announce(std::string_view operation, int64_t queueType, int64_t timeID) {
+    mgr<TimeQueueMgr>().dispatchQueueEvent(operation, queueType, timeID);
+}
+
+void TimeQueueMgr::TimeSpeedUpRsp(const TimeUpdateCmd::SpeedUpReply& reply) {
+    if (reply.err == 0) {
+        if (QueueOwner* owner = ownerOf(reply.timeInfo.queueCate)) {
+            owner->UpdateTimeQueue(reply.timeInfo);
+            Feedback::playSound(WholeDefine::Sound::EQUIP_GEMS);
+        } else {
+            plat::logWarnf("TimeQueueMgr: a speed-up of queue type {} has no owner", reply.timeInfo.queueCate);
+        }
+    } else {
+        ErrHandle::Handle(static_cast<int>(reply.err));
+    }
+    Feedback::stopWaiting();
+}
+
+void TimeQueueMgr::CancelSpeedUpRsp(const TimeUpdateCmd::CancelReply& reply) {
+    if (reply.err == 0) {
+        // Building and crafting queues go when their owners' pushes say so.
+        for (int64_t type = NoDefineQue; type <= BatteryCureQue; ++type) {
+            if (type == BuildingProQue || type == EquipMergeProQue) continue;
+            QueueOwner* owner = ownerOf(type);
+            if (!owner || !owner->offersRemoval()) continue;
+            if (!QueueLogic::GetTimeQueue(type, reply.timeID)) continue;
+            owner->RemoveTimeQueue(reply.timeID, type);
+            break;
+        }
+        // A cancelled bunker protection has no queue type of its own.
+        gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_bunker_state_refresh,
+                                                      {{"timeID", reply.timeID}, {"event", "REMOVE"}}));
+    } else {
+        ErrHandle::Handle(static_cast<int>(reply.err));
+    }
+    Feedback::stopWaiting();
+}
+
+void TimeQueueMgr::AllianceHelpFeedBack(const TimeUpdateCmd::HelpFeedback& reply) {
+    PopInfo info;
+    info.kind = PopInfoKind::AllianceHelpBK;
+    info.value = reply.icon;
+    info.name = functionCommon::filterEmoji(reply.helperName);
+    Feedback::setPopInfo(info);
+}
+
+namespace {
+const ManagerRegistration<TimeQueueMgr> registration{"TimeQueueMgr"};
+}  // namespace
+
+}  // namespace varo

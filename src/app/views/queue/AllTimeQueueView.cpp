@@ -1,0 +1,206 @@
+#include "app/views/queue/AllTimeQueueView.h"
+
+#include <algorithm>
+
+#include "app/ModuleMgr.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/objectCate.h"
+#include "app/models/queue/TimeQueueMgr.h"
+#include "app/util/BuildingOpeners.h"
+#include "app/util/TapHandling.h"
+#include "app/util/gViewEvent.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/queue/TimeLBMainWidget.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/engine/Action.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+
+namespace varo {
+
+std::shared_ptr<AllTimeQueueView> AllTimeQueueView::create() {
+    std::shared_ptr<AllTimeQueueView> view(new AllTimeQueueView());
+    view->build();
+    return view;
+}
+
+void AllTimeQueueView::build() {
+    rowSize_ = TimeLBMainWidget::getSelfSize();
+    background_ = plat::ui::ImageView::create("#number_bk_4.png");
+    background_->setScale9Enabled(true);
+    background_->setAnchorPoint({0, 1});
+    addChild(background_, 0);
+    clip_ = plat::ui::Layout::create();
+    clip_->setClippingEnabled(true);
+    clip_->setAnchorPoint({0, 1});
+    addChild(clip_, 1);
+    expand_ =
+        plat::ui::Button::create("#button_queue_action.png", "#button_queue_action.png", "#button_queue_action.png");
+    expand_->setTitleFontSize(16);
+    expand_->setVisible(false);
+    addChild(expand_, 2);
+    hideShow_ = plat::ui::Button::create("#button_hide.png", "#button_hide.png", "#button_hide.png");
+    hideShow_->setAnchorPoint({0, 0});
+    hideShow_->setPosition(rowSize_.width, -rowSize_.height);
+    hideShow_->setVisible(false);
+    addChild(hideShow_, 2);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    functionCommon::registerWidgetTouchEventListener(expand_.get(), [weak](plat::ui::Widget&) {
+        if (auto self = weak.lock()) static_cast<AllTimeQueueView&>(*self).expandTap();
+    });
+    functionCommon::registerWidgetTouchEventListener(hideShow_.get(), [weak](plat::ui::Widget&) {
+        if (auto self = weak.lock()) static_cast<AllTimeQueueView&>(*self).hideShowTap();
+    });
+    // Events without a queue type are none of the panel's.
+    listening_ += mgr<TimeQueueMgr>().addModuleEventListener([weak](plat::Event& e) {
+        if (!e.has("queueType")) return;
+        if (auto self = weak.lock())
+            static_cast<AllTimeQueueView&>(*self).onQueueEvent(plat::textField(e.data, "type"));
+    });
+    listening_ += gViewEvent().addEventListener(ViewEventEnum::event_free, [weak](plat::Event&) {
+        if (auto self = weak.lock()) static_cast<AllTimeQueueView&>(*self).refreshView();
+    });
+    refreshView();
+}
+
+void AllTimeQueueView::openUseItems(const QueueRecord& queue) {
+    const int64_t type = queue.timeInfo ? queue.timeInfo->queueCate : 0;
+    plat::Record args = {{"cateid", type == WholeDefine::QueueType::MarchQue ? objectCateID::EXPEDITION_ITEM
+                                                                             : objectCateID::SEEP_UP_ITEM},
+                         {"title", QueueLogic::speedTitle(type)},
+                         {"timeID", queue.timeID()},
+                         {"queueCate", type}};
+    if (queue.ObjectID) args["ObjectID"] = *queue.ObjectID;
+    if (queue.PrivateID) args["PrivateID"] = *queue.PrivateID;
+    if (queue.armyInfo.armyID != 0) args["armyID"] = queue.armyInfo.armyID;
+    navigator().pushViewController("UseItemsController", args, false);
+}
+
+void AllTimeQueueView::refreshQueueList() {
+    queues_ = QueueLogic::GetAllTimeQueue();
+    for (auto& row : rows_) row->removeFromParent();
+    rows_.clear();
+    for (const auto& queue : queues_) {
+        auto row = TimeLBMainWidget::create(queue, [](plat::ui::Button&, const std::optional<QueueRecord>& q) {
+            if (q) openUseItems(*q);
+        });
+        row->setAnchorPoint({0, 1});
+        row->setPosition(0, -static_cast<float>(rows_.size()) * rowSize_.height);
+        clip_->addChild(row);
+        rows_.push_back(std::move(row));
+    }
+}
+
+void AllTimeQueueView::setHeight(float height) {
+    height_ = height;
+    background_->setContentSize({rowSize_.width, height_});
+    clip_->setContentSize({rowSize_.width, height_});
+    setContentSize({rowSize_.width, height_});
+    expand_->setPosition(rowSize_.width / 2, -height_);
+}
+
+void AllTimeQueueView::setTitle() {
+    const size_t count = rows_.size();
+    const double more = static_cast<double>(count > kCloseMaxRowNum ? count - kCloseMaxRowNum : 0);
+    const std::string title = collapsed_ ? i18nText("more", {{"count", more}}) : i18nText("close");
+    expand_->setTitleText(title + "  ");
+}
+
+void AllTimeQueueView::refreshView() {
+    heightStep_.cancel();
+    refreshQueueList();
+    const size_t count = rows_.size();
+    const size_t shown = count <= kCloseMaxRowNum || !collapsed_ ? count : kCloseMaxRowNum;
+    setHeight(static_cast<float>(shown) * rowSize_.height);
+    setTitle();
+    setVisibility();
+}
+
+void AllTimeQueueView::changeHeight() {
+    heightStep_.cancel();
+    const size_t count = rows_.size();
+    if (collapsed_ && count >= kCloseMaxRowNum) {
+        setHeight(kCloseMaxRowNum * rowSize_.height);
+        return;
+    }
+    const float target = static_cast<float>(count) * rowSize_.height;
+    const double frames = kActionTime / plat::FrameLoop::shared().frameInterval();
+    const float step = static_cast<float>((target - height_) / frames);
+    if (step == 0) {
+        setHeight(target);
+        return;
+    }
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    heightStep_ = plat::sharedScheduler().scheduleUpdate([weak, target, step](double) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto& view = static_cast<AllTimeQueueView&>(*self);
+        const float next = view.height_ + step;
+        if ((step > 0 && next >= target) || (step < 0 && next <= target)) {
+            view.setHeight(target);
+            view.heightStep_.cancel();
+            return;
+        }
+        view.setHeight(next);
+    });
+}
+
+void AllTimeQueueView::onQueueEvent(const std::string& type) {
+    if (type != WholeDefine::OperateType::ADD && type != WholeDefine::OperateType::REMOVE) {
+        refreshView();
+        return;
+    }
+    refreshQueueList();
+    setVisibility();
+    setTitle();
+    changeHeight();
+}
+
+void AllTimeQueueView::setVisibility() {
+    background_->setVisible(!rows_.empty());
+    expand_->setVisible(rows_.size() > kCloseMaxRowNum);
+    hideShow_->setVisible(!(rows_.size() < kCloseMaxRowNum && shown_));
+    for (size_t i = 0; i < rows_.size(); ++i) rows_[i]->setVisible(!collapsed_ || i < kCloseMaxRowNum);
+}
+
+void AllTimeQueueView::expandTap() {
+    collapsed_ = !collapsed_;
+    changeHeight();
+    setVisibility();
+    setTitle();
+}
+
+void AllTimeQueueView::slideTo(bool shown) {
+    stopAllActions();
+    runAction(plat::MoveTo::create(kSlideTime, {shown ? 0.0f : -rowSize_.width, getPositionY()}));
+    shown_ = shown;
+    const std::string image = shown ? "#button_hide.png" : "#button_show.png";
+    hideShow_->loadTextures(image, image, image);
+    setVisibility();
+}
+
+void AllTimeQueueView::hideShowTap() { slideTo(!shown_); }
+
+void AllTimeQueueView::hideLayer() {
+    if (shown_) slideTo(false);
+}
+
+void AllTimeQueueView::showLayer() {
+    if (!shown_) slideTo(true);
+}
+
+void AllTimeQueueView::onCleanup() {
+    heightStep_.cancel();
+    listening_.clear();
+}
+
+namespace {
+// Shown on its own over the running scene (in play it sits in the main layer).
+const ScreenRegistration registration{
+    AllTimeQueueView::kScreenName, ScreenKind::Window,
+    [](const plat::Record&) -> std::shared_ptr<plat::Node> { return AllTimeQueueView::create(); }};
+}  // namespace
+
+}  // namespace varo
