@@ -40,10 +40,23 @@ std::string& tokenStore() {
     static std::string token;
     return token;
 }
+
+std::function<void(const std::string&)>& tokenListener() {
+    static std::function<void(const std::string&)> fn;
+    return fn;
+}
 }  // namespace
 
 std::string pushToken() { return tokenStore(); }
 void setPushToken(const std::string& token) { tokenStore() = token; }
+void setPushTokenListener(std::function<void(const std::string& token)> listener) {
+    tokenListener() = std::move(listener);
+}
+void reportPushToken(const std::string& token) {
+    setPushToken(token);
+    auto fn = tokenListener();
+    if (fn) fn(token);
+}
 
 void exitProcess() {
     logInfo("ending the process at the player's request");

@@ -18,6 +18,10 @@ std::string channelId();
 // desktop, which has no push service).
 std::string pushToken();
 void setPushToken(const std::string& token);
+// The push service issued a token: the listener (the platform callbacks)
+// hears it; the token is kept either way.
+void setPushTokenListener(std::function<void(const std::string& token)> listener);
+void reportPushToken(const std::string& token);
 
 // The system's alert dialog with two buttons.
 struct AlertParam {

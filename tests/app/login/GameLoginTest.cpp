@@ -322,7 +322,7 @@ TEST_F(GameLoginTest, ALoginReplyThatDoesNotDecodeRejectsTheLogin) {
     EXPECT_EQ(events, rejectedThenDisconnected());
     EXPECT_EQ(cntr->state(), "serverready");
     EXPECT_TRUE(log.contains("Login:LoginCmdRsp the login reply does not decode; the login fails"));
-    EXPECT_TRUE(tips.tips.empty());
+    EXPECT_EQ(tips.tips.size(), 1u);
     EXPECT_TRUE(views.windows.empty());
     EXPECT_TRUE(gatewayRequests().empty());
 }

@@ -1,5 +1,7 @@
 #include "app/models/general/LoginResultPorcess.h"
 
+#include "app/constant/ErrDefine.h"
+
 #include <fmt/format.h>
 
 #include "app/ModuleMgr.h"
@@ -46,7 +48,10 @@ void LoginResultPorcess::Process(const LoginReply& response, bool reselect) {
     plat::logInfof("LoginResultPorcess:Process response={}", loggable(response));
     const int64_t errorcode = response.errorcode;
     if (errorcode != 0) {
-        if (errorcode == kServerLimitError) rejectForServerLimit();
+        if (errorcode == kServerLimitError)
+            rejectForServerLimit();
+        else
+            rejectWithCode(errorcode);
         raiseResult(false, 0, 0);
         return;
     }
@@ -77,6 +82,19 @@ void LoginResultPorcess::rejectForServerLimit() {
     }
     ErrHandle::PopupParam tip;
     tip.content = i18nText("tip_server_limit");
+    ErrHandle::PopupTip(tip);
+}
+
+void LoginResultPorcess::rejectWithCode(int64_t errorcode) {
+    // The loading screen would otherwise stay up over a login that ended.
+    if (views_) {
+        views_->stopLoadingIndicator();
+        views_->hideCloud();
+    }
+    ErrHandle::PopupParam tip;
+    tip.title = i18nText("tip_error_title");
+    tip.content =
+        i18n(ErrDefine::textKey(static_cast<int>(errorcode))).value_or(i18nText("tip_error_login_server_fail"));
     ErrHandle::PopupTip(tip);
 }
 

@@ -38,6 +38,8 @@ public:
 
 private:
     void rejectForServerLimit();
+    // Any other refusal: the loading screen goes and the code's tip shows.
+    void rejectWithCode(int64_t errorcode);
     void chooseRemembered(const logincmd::LoginReply& response);
     void chooseAt(const logincmd::LoginReply& response, size_t index);
     void openRoleWindow(const logincmd::LoginReply& response);

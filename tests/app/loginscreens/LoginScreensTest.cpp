@@ -1,0 +1,171 @@
+// The login screen, the enter-game view and the server list against the
+// local test server: the way to the main scene, the start by itself, the
+// second tap, refused logins, the server pick and the device's account
+// limit.
+#include "app/ModuleMgr.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/global.h"
+#include "app/loginscreens/LoginScreensFixture.h"
+#include "app/models/general/GameTop.h"
+#include "app/models/httpnet/ServerMgr.h"
+#include "app/resmgr/ResLoadMgr.h"
+#include "app/util/gViewEvent.h"
+#include "app/util/sdkmodule.h"
+#include "app/views/LoadingIndicatorLayer.h"
+#include "app/views/login/EnterGameView.h"
+#include "app/views/login/LoginLayer.h"
+#include "app/views/login/SelectServerWindow.h"
+#include "platform/store/Settings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Find.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
+
+namespace loginscreens {
+namespace {
+
+using varo::i18nText;
+using Status = varo::Global::gameStatusEnum;
+
+varo::EnterGameView* enterGameView(const plat::testkit::ScreenKit& kit) {
+    return dynamic_cast<varo::EnterGameView*>(kit.find("EnterGameView"));
+}
+
+// The login layer's own start caption is hidden under the view's.
+std::string startCaption(const plat::testkit::ScreenKit& kit) {
+    auto* view = enterGameView(kit);
+    auto* caption = view ? plat::ui::find<plat::ui::Text>(*view, "lab_enter") : nullptr;
+    return caption ? caption->getString() : std::string("(none)");
+}
+
+TEST_F(LoginScreensTest, ThePlayerStartsTheDefaultServerAndReachesTheMainScene) {
+    start();
+    EXPECT_TRUE(kit.find("band_request_server_list"));
+    ASSERT_TRUE(stepUntil([&] { return enterGameView(kit) != nullptr; }));
+    EXPECT_FALSE(kit.find("band_request_server_list"));
+    EXPECT_FALSE(kit.isShown("img_icon"));
+    // Nobody logs in before the tap: the account is no guest.
+    kit.advance(0.5);
+    EXPECT_EQ(varo::gametop().state(), varo::GameTop::State::idle);
+    // The recommended server: the first one that is new by default.
+    EXPECT_EQ(text("lab_server_recommend"), "Kingdom 2");
+    EXPECT_EQ(startCaption(kit), i18nText("start_game"));
+
+    ASSERT_TRUE(kit.tap("btn_enter_game"));
+    EXPECT_TRUE(varo::LoadingIndicatorLayer::isShown());
+    EXPECT_EQ(varo::gModuleMgr().sharedMgr<varo::ServerMgr>("ServerMgr").GetCurrentServerID(), 2);
+    // A second tap while the start runs starts nothing more.
+    kit.tap("btn_enter_game");
+    EXPECT_EQ(enterGameView(kit)->starts(), 1);
+    EXPECT_EQ(log.count("Login login start"), 1u);
+
+    ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
+    EXPECT_EQ(varo::global().gameStatus, Status::Home);
+    EXPECT_FALSE(varo::LoadingIndicatorLayer::isShown());
+    EXPECT_EQ(log.count("app:enterScene MainScene"), 1u);
+}
+
+TEST_F(LoginScreensTest, AGuestIsStartedOnTheDefaultServerWithoutATap) {
+    platform("guest-7", true);
+    start();
+    ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
+    ASSERT_TRUE(varo::global().openid.has_value());
+    EXPECT_EQ(*varo::global().openid, "guest-7");
+}
+
+TEST_F(LoginScreensTest, ARefusedLoginStopsTheLoadingScreenShowsItsTipAndLetsThePlayerStartAgain) {
+    platform("demo", false, "not-the-proof");
+    start();
+    ASSERT_TRUE(stepUntil([&] { return enterGameView(kit) != nullptr; }));
+    ASSERT_TRUE(kit.tap("btn_enter_game"));
+    ASSERT_TRUE(stepUntil([&] { return !tips.tips.empty(); }));
+    EXPECT_FALSE(varo::LoadingIndicatorLayer::isShown());
+    EXPECT_EQ(runningScene(), "LoginScene");
+    ASSERT_TRUE(stepUntil([&] { return varo::gametop().state() == varo::GameTop::State::idle; }));
+    // The texture load of the first start ends.
+    ASSERT_TRUE(
+        stepUntil([] { return !varo::gModuleMgr().sharedMgr<varo::ResLoadMgr>(varo::ResLoadMgr::kName).isLoading(); }));
+    ASSERT_TRUE(kit.tap("btn_enter_game"));
+    EXPECT_EQ(enterGameView(kit)->starts(), 2);
+}
+
+TEST_F(LoginScreensTest, TheServerListPicksAServerUnderRepairWhichTheServerRefuses) {
+    start();
+    ASSERT_TRUE(stepUntil([&] { return enterGameView(kit) != nullptr; }));
+    ASSERT_TRUE(kit.tap("btn_server_recommend"));
+    auto& window = kit.get("SelectServerWindow");
+    EXPECT_EQ(window.getLocalZOrder(), varo::EnterGameView::kServerWindowZOrder);
+    EXPECT_EQ(text("lab_selected_explain"), i18nText("server_recommend"));
+    EXPECT_TRUE(kit.find("legend"));
+    // The rows in the list's order: new by default, normal, under repair.
+    auto& list = kit.as<plat::ui::ListView>("server_list");
+    std::vector<std::string> rows;
+    for (auto& item : list.getItems()) rows.push_back(item->getName());
+    EXPECT_EQ(rows, (std::vector<std::string>{"server_2", "server_1", "server_3"}));
+    EXPECT_EQ(plat::ui::find<plat::ui::Text>(kit.get("server_default"), "lab_server_name")->getString(), "Kingdom 2");
+
+    auto* repairRow = plat::ui::find<plat::ui::Button>(kit.get("server_3"), "btn_server");
+    ASSERT_TRUE(repairRow);
+    ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*repairRow)));
+    EXPECT_FALSE(kit.find("SelectServerWindow"));
+    EXPECT_EQ(text("lab_server_recommend"), "Kingdom 3");
+    EXPECT_EQ(startCaption(kit), i18nText("maintain_str"));
+    // A new list keeps the pick while it is listed.
+    varo::gViewEvent().dispatchEvent(plat::Event::named("event_request_serverlist_success"));
+    EXPECT_EQ(enterGameView(kit)->selectedServer()->ID, 3);
+
+    // Whether a server under repair lets the player in is the server's call.
+    ASSERT_TRUE(kit.tap("btn_enter_game"));
+    EXPECT_EQ(enterGameView(kit)->starts(), 1);
+    ASSERT_TRUE(stepUntil([&] { return !tips.tips.empty(); }));
+    EXPECT_FALSE(varo::LoadingIndicatorLayer::isShown());
+    EXPECT_EQ(runningScene(), "LoginScene");
+}
+
+TEST_F(LoginScreensTest, ASixthAccountOnTheDeviceIsRefusedAndTheStartButtonShows) {
+    auto& settings = plat::Settings::shared();
+    for (int i = 1; i <= 5; ++i) ASSERT_TRUE(varo::sdkmodule::checkMaxLoginAccount("acc" + std::to_string(i)));
+    EXPECT_EQ(settings.getString(varo::sdkmodule::kDefaultOpenIdKey), "acc1");
+    EXPECT_EQ(settings.getInteger(varo::sdkmodule::kMaxLoginCountKey), 5);
+    EXPECT_TRUE(varo::sdkmodule::checkMaxLoginAccount("acc3"));  // recorded ones stay welcome
+    EXPECT_EQ(settings.getInteger(varo::sdkmodule::kMaxLoginCountKey), 5);
+
+    platform("acc6", false);
+    start();
+    auto& logo = kit.get("img_icon");
+    const float hidden = logo.getPosition().y;
+    ASSERT_TRUE(stepUntil([&] { return !tips.tips.empty(); }));
+    EXPECT_TRUE(showsTip(tips, i18nText("limit_openid_title")));
+    EXPECT_EQ(settings.getString("GUEST_OPENIDacc6"), "acc6");
+    EXPECT_FALSE(varo::global().openid.has_value());
+    kit.advance(0.3);
+    EXPECT_FLOAT_EQ(logo.getPosition().y, hidden - varo::LoginLayer::kLogoRise);
+    EXPECT_FALSE(enterGameView(kit));
+}
+
+TEST_F(LoginScreensTest, AnAccountWithThreeRolesPicksOneInTheRoleWindow) {
+    platform("trio", false);
+    start();
+    ASSERT_TRUE(stepUntil([&] { return enterGameView(kit) != nullptr; }));
+    ASSERT_TRUE(kit.tap("btn_enter_game"));
+    ASSERT_TRUE(stepUntil([&] { return kit.find("role_3") != nullptr; }));
+    EXPECT_TRUE(kit.find("role_default"));
+    auto* second = plat::ui::find<plat::ui::Button>(kit.get("role_2"), "btn_server");
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*second)));
+    ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
+    EXPECT_EQ(varo::global().playerid, 5002);
+}
+
+TEST(LoginLayerVersion, TheVersionCodeFillsExactlySevenPlaces) {
+    struct Case {
+        const char* code;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"123", "V(    123)1.0.3"}, Case{"1234567", "V(1234567)1.0.3"},
+                          Case{"123456789", "V(1234567)1.0.3"}, Case{"", "V(       )1.0.3"}})
+        EXPECT_EQ(varo::LoginLayer::versionText(c.code, "1.0.3"), c.expected) << c.code;
+}
+
+}  // namespace
+}  // namespace loginscreens
