@@ -3,7 +3,9 @@
 #include "app/component/CMPEventsTrigger.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
+#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
 #include "app/logic/ItemLibClassify.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
@@ -176,6 +178,8 @@ void ModuleMgr::init() {
     for (const char* name :
          {"emitter", "objectCateID", "PropertyAdditionID", "Build_Cate", "WholeDefine", "global", "DescriptionLT"})
         if (hasModule(name)) include(name);
+    // The one text-built member of the constant tables, in the language of now.
+    rebuildCityPositionNames();
 
     // 3: the event components; ours replace any earlier registration. Object
     // events by category resolve an object id through the item libraries.
@@ -245,6 +249,13 @@ void ModuleMgr::reloadLanguageVersion(int language) {
     }
     sharedMgr("ToDoMgr").Refresh();
     sharedMgr("ChatMgr").Refresh();
+    // The language screen's own step after the reload; every language change
+    // comes through here.
+    rebuildCityPositionNames();
+}
+
+void ModuleMgr::rebuildCityPositionNames() {
+    WholeDefine::rebuildCityPositionName([](const std::string& key) { return i18n(key); });
 }
 
 // --- game state -------------------------------------------------------------------

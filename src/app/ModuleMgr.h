@@ -117,6 +117,8 @@ public:
 
 private:
     std::string resolvePath(const std::string& name) const;
+    // WholeDefine.City_Position_Name from the texts of the current language.
+    static void rebuildCityPositionNames();
     const ModuleFactory* moduleFactory(const std::string& path) const;
 
     std::map<std::string, std::string> nametopath_;

@@ -170,6 +170,31 @@ bool writeRaw(plat::CommandMessage& m, const Record& field, std::string& error) 
     return true;
 }
 
+bool parseFaults(const Record& list, std::map<uint64_t, Fault>& out, std::string& error) {
+    static const std::map<std::string, Fault> kinds = {
+        {"drop", Fault::Drop}, {"dropUnanswered", Fault::DropUnanswered}, {"brokenFrame", Fault::BrokenFrame}};
+    if (!list.is_array()) {
+        error = "scenario.faults: must be a list";
+        return false;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Record& f = list[i];
+        const std::string where = "scenario.faults[" + std::to_string(i) + "]";
+        if (!f.is_object() || !f.value("atCommand", Record()).is_number_unsigned() ||
+            f["atCommand"].get<uint64_t>() == 0) {
+            error = where + ": \"atCommand\" must be a number above 0";
+            return false;
+        }
+        auto kind = kinds.find(f.value("fault", std::string()));
+        if (kind == kinds.end()) {
+            error = where + ": \"fault\" must be one of drop, dropUnanswered, brokenFrame";
+            return false;
+        }
+        out[f["atCommand"].get<uint64_t>()] = kind->second;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Scenario::parse(const Record& json, const CommandNames& names, Scenario& out, std::string& error) {
@@ -200,7 +225,9 @@ bool Scenario::parse(const Record& json, const CommandNames& names, Scenario& ou
             return false;
         }
         s.dropAfterCommands_ = json["dropAfterCommands"].get<uint64_t>();
+        s.faults_[*s.dropAfterCommands_] = Fault::Drop;
     }
+    if (json.contains("faults") && !parseFaults(json["faults"], s.faults_, error)) return false;
     const Record rules = json.value("rules", Record::array());
     if (!rules.is_array()) {
         error = "scenario.rules: must be a list";

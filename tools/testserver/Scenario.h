@@ -10,6 +10,7 @@
 
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
+#include "testserver/TestServer.h"
 
 namespace plat::pb {
 class DescriptorRegistry;
@@ -51,6 +52,9 @@ public:
     const std::vector<std::string>& descriptorSets() const { return descriptorSets_; }
     const plat::Record& onConnect() const { return onConnect_; }
     std::optional<uint64_t> dropAfterCommands() const { return dropAfterCommands_; }
+    // Faults by the number of the command of the server's life they meet
+    // ("faults", with "dropAfterCommands" as a drop).
+    const std::map<uint64_t, Fault>& faults() const { return faults_; }
     const plat::Record& initialState() const { return state_; }
     // The first rule for the pair whose `when` holds for the request view.
     const Rule* match(const plat::Record& view) const;
@@ -62,6 +66,7 @@ private:
     plat::Record onConnect_ = plat::Record::array();
     plat::Record state_ = plat::Record::object();
     std::optional<uint64_t> dropAfterCommands_;
+    std::map<uint64_t, Fault> faults_;
     std::vector<Rule> rules_;
 };
 

@@ -52,6 +52,7 @@ struct TestServer::Impl {
                 throw std::runtime_error("testserver: descriptor set " + name + ": " + error);
         }
         state = scenario.initialState();
+        faults = scenario.faults();
         thread = std::thread([this] { io.run(); });
     }
 
@@ -145,20 +146,46 @@ struct TestServer::Impl {
     }
 
     void onCommand(uint64_t id, plat::CommandMessage& m) {
+        // A command that arrived in one read with one that closed its
+        // connection: the connection is gone, the command is not answered.
+        auto found = conns.find(id);
+        if (found == conns.end()) {
+            plat::logInfof("testserver: cmd={:x}, action={:x} after connection {} was closed, not answered", m.Cmd(),
+                           m.Action(), id);
+            return;
+        }
+        const std::shared_ptr<FramedConnection> conn = found->second;
         {
             std::lock_guard lock(mutex);
             receivedCommands.push_back({m.Cmd(), m.Action(), m.TargetID(), m.body()});
+            ++commandsSeen;
         }
         cv.notify_all();
-        auto conn = conns.at(id);
+        std::optional<Fault> fault;
+        if (auto f = faults.find(commandsSeen); f != faults.end()) {
+            fault = f->second;
+            faults.erase(f);
+        }
+        if (fault == Fault::DropUnanswered) {
+            plat::logInfof("testserver: dropping connection {} at command {}, unanswered", id, commandsSeen);
+            conn->close();
+            conns.erase(id);
+            return;
+        }
         try {
             answer(*conn, id, m);
         } catch (const std::exception& e) {
             // A scenario value of the wrong type: the server goes on.
             plat::logErrorf("testserver: cannot answer cmd={:x}, action={:x}: {}", m.Cmd(), m.Action(), e.what());
         }
-        ++commandsSeen;
-        if (scenario.dropAfterCommands() && commandsSeen == *scenario.dropAfterCommands()) {
+        if (fault == Fault::BrokenFrame && conns.count(id)) {
+            plat::logInfof("testserver: a broken frame to connection {} after command {}", id, commandsSeen);
+            // A length field below the header's size: no receiver can go on,
+            // so neither does this connection.
+            conn->sendRaw(std::string("\x00\x00\x00\x03\xaa\xbb\xcc", 7));
+            closeConnection(id);
+        }
+        if (fault == Fault::Drop) {
             plat::logInfof("testserver: dropping connection {} after {} commands", id, commandsSeen);
             closeConnection(id);
         }
@@ -196,13 +223,14 @@ struct TestServer::Impl {
     std::optional<asio::ip::tcp::acceptor> acceptor;
     std::map<uint64_t, std::shared_ptr<FramedConnection>> conns;
     uint64_t nextConnection = 0;
-    uint64_t commandsSeen = 0;
+    std::map<uint64_t, Fault> faults;  // by the number of the command they meet
     plat::Record state;
     uint16_t port = 0;
 
     mutable std::mutex mutex;
     mutable std::condition_variable cv;
     std::vector<ReceivedCommand> receivedCommands;
+    uint64_t commandsSeen = 0;  // written on the I/O thread
     size_t accepted = 0;
 };
 
@@ -248,13 +276,36 @@ void TestServer::dropConnections() {
     });
 }
 
-void TestServer::pushToAll(const Record& given) {
+void TestServer::pushToAll(const Record& given, size_t times) {
     Record message = given;
     std::string error;
     if (!normalizeMessage(message, impl_->names, error)) throw std::runtime_error("testserver: bad message: " + error);
-    impl_->onIo([this, &message] {
-        for (auto& [id, c] : impl_->conns) impl_->sendTo(*c, message, Record::object());
+    impl_->onIo([this, &message, times] {
+        for (auto& [id, c] : impl_->conns)
+            for (size_t i = 0; i < times; ++i) impl_->sendTo(*c, message, Record::object());
     });
+}
+
+void TestServer::injectFault(uint64_t nth, Fault fault) {
+    impl_->onIo([this, nth, fault] {
+        uint64_t seen;
+        {
+            std::lock_guard lock(impl_->mutex);
+            seen = impl_->commandsSeen;
+        }
+        impl_->faults[seen + nth] = fault;
+    });
+}
+
+uint64_t TestServer::commandsSeen() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->commandsSeen;
+}
+
+void TestServer::clearReceived() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->receivedCommands.clear();
+    impl_->receivedCommands.shrink_to_fit();
 }
 
 size_t TestServer::openConnections() const {
@@ -273,7 +324,7 @@ std::vector<ReceivedCommand> TestServer::received() const {
 
 bool TestServer::waitForReceived(size_t count, std::chrono::milliseconds timeout) const {
     std::unique_lock lock(impl_->mutex);
-    return impl_->cv.wait_for(lock, timeout, [&] { return impl_->receivedCommands.size() >= count; });
+    return impl_->cv.wait_for(lock, timeout, [&] { return impl_->commandsSeen >= count; });
 }
 
 bool TestServer::waitForAccepted(size_t count, std::chrono::milliseconds timeout) const {

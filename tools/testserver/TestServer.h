@@ -21,6 +21,11 @@ struct ReceivedCommand {
     std::string body;
 };
 
+// What the server does to the connection of a chosen command: close it after
+// the command's answer, close it without answering, or answer and then send a
+// frame that breaks the framing (the peer must drop the stream).
+enum class Fault { Drop, DropUnanswered, BrokenFrame };
+
 struct TestServerOptions {
     // Where relative descriptor set names are read (default: the build's res/pb).
     std::string pbDir;
@@ -48,8 +53,16 @@ public:
 
     // Closes every open connection.
     void dropConnections();
-    // Sends one message in the scenario's message form to every connection.
-    void pushToAll(const Record& message);
+    // Sends one message in the scenario's message form to every connection,
+    // `times` times in a row.
+    void pushToAll(const Record& message, size_t times = 1);
+    // The `nth` command from now on (1: the next one) meets `fault`. Faults
+    // of the scenario ("faults", "dropAfterCommands") count from the start.
+    void injectFault(uint64_t nth, Fault fault);
+    // Commands received since the start.
+    uint64_t commandsSeen() const;
+    // Forgets the commands received so far (long runs).
+    void clearReceived();
 
     size_t openConnections() const;
     size_t acceptedConnections() const;

@@ -95,7 +95,9 @@ std::string errorReportHost() { return setting(kErrorReportHost, "127.0.0.1:8090
 std::string translateHost() { return setting(kTranslateHost, "127.0.0.1:8091"); }
 std::string translateAppId() { return setting(kTranslateAppId, "20170101000000001"); }
 std::string translateSalt() { return setting(kTranslateSalt, "1435660288"); }
-std::string translateSecretKey() { return setting(kTranslateSecretKey, "varoTranslateKey0001"); }
+// No default: a build without the setting has no key, and no translation can
+// be signed (the service refuses an unsigned one).
+std::string translateSecretKey() { return setting(kTranslateSecretKey, ""); }
 }  // namespace netSettings
 
 Global& global() {

@@ -51,10 +51,11 @@ inline constexpr const char* kErrorReportHost = "ErrorReportHost";
 inline constexpr const char* kTranslateHost = "TranslateHost";
 inline constexpr const char* kTranslateAppId = "TranslateAppId";
 inline constexpr const char* kTranslateSalt = "TranslateSalt";
-// The translation service's secret key is a setting, not a constant in the
-// code, so a build or a player's installation can replace it without a new
-// binary and it never sits in the sources. It goes only into the request
-// signature: never into a log line, an address or a screen.
+// The translation service's secret key is a setting with no default, not a
+// constant in the code, so a build or a player's installation sets it
+// without a new binary and it never sits in the sources (empty until set).
+// It goes only into the request signature: never into a log line, an
+// address or a screen.
 inline constexpr const char* kTranslateSecretKey = "TranslateSecretKey";
 
 std::string errorReportHost();

@@ -182,6 +182,7 @@ void CheckVersion::_endUpdate() {
     ErrHandle::PopupParam tip;
     tip.title = i18nText("warming");
     tip.content = i18nText("tip_new_bg_download");
+    tip.textKey = "tip_new_bg_download";
     tip.hideCloseBtn = true;
     tip.callback = [] { plat::bridge::exitProcess(); };
     ErrHandle::PopupTip(tip);

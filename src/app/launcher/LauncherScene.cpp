@@ -4,6 +4,7 @@
 #include "app/launcher/L_Tip.h"
 #include "app/launcher/Launcher.h"
 #include "app/launcher/LauncherAlert.h"
+#include "app/logic/TipWindow.h"
 #include "app/views/ScreenRegistry.h"
 #include "platform/bridge/LauncherBridge.h"
 #include "platform/core/Log.h"
@@ -180,6 +181,7 @@ void LauncherScene::stopUpdateTips() {
 }
 
 void LauncherScene::alertUpdateErrView() {
+    logShownText("alert", "UPDATE_ERR_1");
     LauncherAlert::show(*this, L_Tip::text("UPDATE_ERR_TITLE"), L_Tip::text("UPDATE_ERR_1"),
                         {L_Tip::text("UPDATE_ERR_OK"), L_Tip::text("FEED_BACK")},
                         [this](int button) { alert_callback(button); });
@@ -199,6 +201,7 @@ void LauncherScene::alert_callback(int buttonIndex) {
 }
 
 void LauncherScene::alertForceUpdateTip() {
+    logShownText("alert", "STR_LCHER_NEW_BASE_VERSION");
     LauncherAlert::show(*this, L_Tip::text("STR_LCHER_NEW_BASE_VERSION_TITLE"),
                         L_Tip::text("STR_LCHER_NEW_BASE_VERSION"),
                         {L_Tip::text("STR_LCHER_NEW_BASE_VERSION_BUTTOM_LABEL")}, [this](int) { goToDownload(); });

@@ -21,10 +21,11 @@ std::string textOr(const std::optional<std::string>& given, const char* key) { r
 
 bool needsRechargeButton(int code) { return code == ErrDefine::Err_Shop_Cond || code == ErrDefine::Err_Diamond; }
 
-void popupWithRecharge(std::string content) {
+void popupWithRecharge(std::string content, std::string textKey) {
     PopupParam param;
     param.title = i18nText("tip_error_title");
     param.content = std::move(content);
+    param.textKey = std::move(textKey);
     param.callback = rechargeCallBack;
     param.btnTitle = i18nText("tip_error_recharge_title");
     PopupTip(param);
@@ -38,40 +39,57 @@ TipWindow* tipWindow() { return gHost; }
 
 void Handle(std::optional<int> errcode, std::optional<std::string> errdesc) {
     std::optional<std::string> text = errdesc;
-    if (!text && errcode) text = i18n(ErrDefine::textKey(*errcode));
+    std::string key;
+    if (!text && errcode) {
+        key = ErrDefine::textKey(*errcode);
+        text = i18n(key);
+    }
     if (!text) return;
     if (errcode && needsRechargeButton(*errcode)) {
-        popupWithRecharge(std::move(*text));
+        popupWithRecharge(std::move(*text), std::move(key));
         return;
     }
     PopupParam param;
     param.title = i18nText("tip_error_title");
     param.content = std::move(*text);
+    param.textKey = std::move(key);
     PopupTip(param);
 }
 
 void PopupTip(const PopupParam& param) {
     TipWindow* h = host("PopupTip");
     if (!h) return;
-    h->showSimpleTip({.title = textOr(param.title, "tip_default_title"),
+    h->openSimpleTip({.title = textOr(param.title, "tip_default_title"),
                       .content = textOr(param.content, "tip_default_content"),
                       .callback = param.callback,
                       .btnTitle = param.btnTitle,
-                      .hideCloseBtn = param.hideCloseBtn},
+                      .hideCloseBtn = param.hideCloseBtn,
+                      .textKey = param.content ? param.textKey : "tip_default_content"},
                      kTipZOrder);
 }
 
 void SureTip(const SureParam& param) {
     TipWindow* h = host("SureTip");
     if (!h) return;
-    h->showSureTip({.title = textOr(param.title, "tip_default_title"),
+    h->openSureTip({.title = textOr(param.title, "tip_default_title"),
                     .content = textOr(param.content, "tip_default_content"),
                     .lBtnCallback = param.lBtnCallback,
-                    .rBtnCallback = param.rBtnCallback},
+                    .rBtnCallback = param.rBtnCallback,
+                    .textKey = param.content ? param.textKey : "tip_default_content"},
                    kTipZOrder);
 }
 
-void PopGoToRecharge() { popupWithRecharge(i18nText(ErrDefine::textKey(ErrDefine::Err_Gold))); }
+void PopGoToRecharge() {
+    const std::string key = ErrDefine::textKey(ErrDefine::Err_Gold);
+    popupWithRecharge(i18nText(key), key);
+}
+
+PopupParam tipOfKey(const std::string& key) {
+    PopupParam param;
+    param.content = i18nText(key);
+    param.textKey = key;
+    return param;
+}
 
 void rechargeCallBack() {
     TipWindow* h = host("rechargeCallBack");

@@ -22,20 +22,25 @@ TipWindow* tipWindow();
 void Handle(std::optional<int> errcode, std::optional<std::string> errdesc = std::nullopt);
 
 // Parameters of PopupTip and SureTip; absent texts take the defaults
-// "tip_default_title" and "tip_default_content".
+// "tip_default_title" and "tip_default_content". `textKey` names the text
+// key of `content` for the log line of the showing.
 struct PopupParam {
     std::optional<std::string> title;
     std::optional<std::string> content;
     std::function<void()> callback;
     std::optional<std::string> btnTitle;
     bool hideCloseBtn = false;
+    std::string textKey;
 };
 struct SureParam {
     std::optional<std::string> title;
     std::optional<std::string> content;
     std::function<void()> lBtnCallback;
     std::function<void()> rBtnCallback;
+    std::string textKey;
 };
+// A PopupTip whose content is the interface text of `key`.
+PopupParam tipOfKey(const std::string& key);
 
 void PopupTip(const PopupParam& param);
 void SureTip(const SureParam& param);

@@ -5,8 +5,17 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "platform/core/Log.h"
 
 namespace varo {
+
+// The info line that says what the player saw: a tip, an alert or a toast
+// and the text key of its message ("tip shown: tip_disconnect").
+inline void logShownText(std::string_view kind, std::string_view textKey) {
+    plat::logInfof("{} shown: {}", kind, textKey.empty() ? std::string_view("(a text without a key)") : textKey);
+}
 
 // A one-button tip. Texts are shown as given (already looked up).
 struct SimpleTipParam {
@@ -16,6 +25,7 @@ struct SimpleTipParam {
     std::optional<std::string> btnTitle;  // none: the window's own default label
     bool hideCloseBtn = false;
     bool closeWithOk = false;  // a tap on the background acts as the button
+    std::string textKey;       // the text key of `content`, for the log line
 };
 
 // A two-button window.
@@ -24,13 +34,25 @@ struct SureTipParam {
     std::string content;
     std::function<void()> lBtnCallback;
     std::function<void()> rBtnCallback;
+    std::string textKey;  // the text key of `content`, for the log line
 };
 
 class TipWindow {
 public:
     virtual ~TipWindow() = default;
 
-    // Opens a window on top of the running scene at the z-order.
+    // Opens the window and logs its text key: how the game shows a tip.
+    void openSimpleTip(const SimpleTipParam& param, int zOrder) {
+        logShownText("tip", param.textKey);
+        showSimpleTip(param, zOrder);
+    }
+    void openSureTip(const SureTipParam& param, int zOrder) {
+        logShownText("tip", param.textKey);
+        showSureTip(param, zOrder);
+    }
+
+    // Opens a window on top of the running scene at the z-order (the
+    // screens' part; callers use openSimpleTip and openSureTip).
     virtual void showSimpleTip(const SimpleTipParam& param, int zOrder) = 0;
     virtual void showSureTip(const SureTipParam& param, int zOrder) = 0;
     // Closes the last tip window opened, if it is still shown.

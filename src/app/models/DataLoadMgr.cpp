@@ -6,6 +6,7 @@
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/general/BuffMgr.h"
 #include "app/models/general/ItemCenter.h"
+#include "app/models/general/Svrconn.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/pve/PVEMgr.h"
 #include "app/models/task/TaskMgr.h"
@@ -40,9 +41,13 @@ DataLoadMgr::DataLoadMgr(const plat::Record& properties) : Manager(properties) {
         ItemCenterCallBack();
     }));
     own(gViewEvent().addEventListener(ViewEventEnum::event_initnotice, [this](plat::Event& e) { MgrCallBack(e); }));
+    if (gModuleMgr().hasObject("svrconn"))
+        own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener(
+            Svrconn::SESSION_ENDED, [this](plat::Event&) { cancelRequests("the session ended"); }));
 }
 
 void DataLoadMgr::Refresh() {
+    cancelRequests("the manager is refreshed");
     mstate_.clear();
     for (auto& f : moduleFuncs()) mstate_[f.manager] = false;
     isinit_ = true;
@@ -54,9 +59,22 @@ void DataLoadMgr::ItemCenterCallBack() {
     double delay = 0;
     for (auto& f : moduleFuncs()) {
         auto request = f.request;
-        own(plat::sharedScheduler().performWithDelay(request, delay, this));
+        ++requestsLeft_;
+        firstRequests_ += plat::sharedScheduler().performWithDelay(
+            [this, request] {
+                const auto run = request;  // the last one ends the batch, this entry with it
+                if (requestsLeft_ > 0 && --requestsLeft_ == 0) firstRequests_.clear();
+                run();
+            },
+            delay, this);
         delay += kRequestSpacing;
     }
+}
+
+void DataLoadMgr::cancelRequests(const char* why) {
+    if (requestsLeft_ > 0) plat::logInfof("DataLoadMgr: {} first requests not sent: {}", requestsLeft_, why);
+    requestsLeft_ = 0;
+    firstRequests_.clear();
 }
 
 bool DataLoadMgr::ready() const {

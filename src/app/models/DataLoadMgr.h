@@ -24,6 +24,8 @@ public:
 
     void ItemCenterCallBack();
     void MgrCallBack(plat::Event& event);
+    // First requests scheduled and not yet sent.
+    bool requestsPending() const { return !firstRequests_.empty(); }
 
     bool isinit_ = true;
     bool dataReady_ = false;
@@ -36,6 +38,12 @@ private:
     };
     static const std::vector<FirstRequest>& moduleFuncs();
     bool ready() const;
+    void cancelRequests(const char* why);
+
+    // The six requests of the current session; a new session, a Refresh or
+    // the end of the session cancels them.
+    plat::Subscriptions firstRequests_;
+    size_t requestsLeft_ = 0;
 };
 
 }  // namespace varo

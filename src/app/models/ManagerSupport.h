@@ -15,12 +15,12 @@
 namespace varo {
 
 // The row of a module's reply: the module decodes the body and `handler`
-// gets the typed reply; a body that does not decode is logged and not
-// handed on.
+// gets the typed reply; a body that does not decode is logged, never handed
+// on as a reply, and reported to `undecoded` when one is given.
 template <class T>
-Svrconn::CmdCallbackRow replyRow(const CmdReply<T>& reply,
-                                 std::type_identity_t<std::function<void(const T&)>> handler) {
-    return {reply.cmd, reply.action, CmdPB::replyCallback(reply, std::move(handler))};
+Svrconn::CmdCallbackRow replyRow(const CmdReply<T>& reply, std::type_identity_t<std::function<void(const T&)>> handler,
+                                 std::function<void()> undecoded = {}) {
+    return {reply.cmd, reply.action, CmdPB::replyCallback(reply, std::move(handler), std::move(undecoded))};
 }
 // Registers the rows with the connection ("svrconn") until the subscription
 // ends; a manager holds it with own().
@@ -28,5 +28,8 @@ plat::Subscription addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows
 // The view event `event_initnotice` with `moduleName`: the first data of that
 // manager is in.
 void sendInitNotice(const std::string& moduleName);
+// The `undecoded` handler of a first-data reply: the manager keeps what it
+// has and still reports, so a broken reply does not stall the start of play.
+std::function<void()> firstDataUndecoded(const std::string& moduleName);
 
 }  // namespace varo

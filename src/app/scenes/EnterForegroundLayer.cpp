@@ -2,7 +2,6 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/I18n.h"
-#include "app/logic/ErrHandle.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/GameTopLink.h"
@@ -39,10 +38,9 @@ void EnterForegroundLayer::giveUp() {
         reportServerDisconnected();
         return;
     }
+    // A refused login: the game top has shown its tip, which goes along to
+    // the login scene.
     LoadingIndicatorLayer::stop();
-    ErrHandle::PopupParam tip;
-    tip.content = i18nText("tip_error_login_server_fail");
-    ErrHandle::PopupTip(tip);
     reloadLoginSceneOnGameTop();
 }
 

@@ -153,8 +153,9 @@ void noBuildPopWindow(int64_t type) {
     tip.title = i18nText("tip_default_title");
     tip.content = i18nText("no_building_content", {{"name", DescriptionLT::GetName(type)}});
     tip.btnTitle = i18nText("btn_title_sure");
+    tip.textKey = "no_building_content";
     if (TipWindow* host = ErrHandle::tipWindow())
-        host->showSimpleTip(tip, kTipZOrder);
+        host->openSimpleTip(tip, kTipZOrder);
     else
         plat::logInfo("functionCommon.noBuildPopWindow: " + tip.content);
 }

@@ -76,7 +76,7 @@ void popItemDetailWiondwWithObtainButton(const plat::Record& param) {
 
 void popTipWindow(const SimpleTipParam& param) {
     if (TipWindow* host = ErrHandle::tipWindow())
-        host->showSimpleTip(param, kTipZOrder);
+        host->openSimpleTip(param, kTipZOrder);
     else
         plat::logInfo("functionCommon.popTipWindow: " + param.content);
 }
@@ -104,6 +104,7 @@ void showGoldNotEnough() {
     SimpleTipParam tip;
     tip.title = i18nText("tip_default_title");
     tip.content = i18nText("tip_errdefine_101");
+    tip.textKey = "tip_errdefine_101";
     tip.btnTitle = i18nText("tip_error_recharge_title");
     tip.callback = [] { ErrHandle::rechargeCallBack(); };
     functionCommon::popTipWindow(tip);

@@ -131,6 +131,12 @@ void RequestMainSceneData() {
                                                mainSceneBatches()[step].delay);
 }
 
+void cancelMainSceneRequests() {
+    Schedule& s = schedule();
+    ++s.generation;
+    s.timers.clear();
+}
+
 void setFirstRequestHook(const std::string& call, std::function<void()> request) {
     if (request)
         hooks()[call] = std::move(request);

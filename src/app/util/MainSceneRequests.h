@@ -29,6 +29,8 @@ struct MainSceneBatch {
 const std::vector<MainSceneBatch>& mainSceneBatches();
 // Runs the first step inside the call and schedules the others.
 void RequestMainSceneData();
+// Cancels the steps not yet run (the session they belong to has ended).
+void cancelMainSceneRequests();
 
 // The request behind a call name; an empty function removes it.
 void setFirstRequestHook(const std::string& call, std::function<void()> request);

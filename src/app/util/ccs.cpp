@@ -10,6 +10,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Quality.h"
 #include "app/views/ScreenRegistry.h"
+#include "app/widgets/list/UIListView.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
@@ -146,6 +147,16 @@ std::shared_ptr<plat::ui::ScrollView> newScrollView(const ScrollParams& p) {
 }
 
 // --- the toolkit's widgets ---
+
+std::shared_ptr<UIListView> newListView(const ListParams& p) {
+    UIListView::Options o;
+    const plat::Size size = p.size.value_or(plat::Size());
+    o.viewRect = p.viewRect.value_or(plat::Rect(0, 0, size.width, size.height));
+    o.direction = p.direction.value_or(UIListView::DIRECTION_VERTICAL);
+    o.alignment = p.alignment.value_or(UIListView::ALIGNMENT_VCENTER);
+    o.async = p.async;
+    return UIListView::create(o);
+}
 
 UIPushButton::Ptr newButton(const ButtonParams& p) {
     auto image = [](const std::string& name) { return name.empty() ? UIButton::Image{} : UIButton::Image{name}; };

@@ -21,6 +21,10 @@ class Layout;
 class ScrollView;
 }  // namespace plat::ui
 
+namespace varo {
+class UIListView;
+}
+
 namespace varo::ccs {
 
 // Published defaults; the factories use the literal values of their rules.
@@ -88,6 +92,16 @@ struct ButtonParams {
     UIButton::Options options;
 };
 UIPushButton::Ptr newButton(const ButtonParams& params);
+struct ListParams {
+    // Absent: (0, 0) and the size, or nothing when that is absent too.
+    std::optional<plat::Rect> viewRect;
+    std::optional<plat::Size> size;
+    std::optional<int> direction;  // vertical when absent
+    std::optional<int> alignment;
+    bool async = false;
+};
+// The game's list view (insertCustomItem adds a node at a position).
+std::shared_ptr<UIListView> newListView(const ListParams& params = {});
 // The layout loader's result for the file.
 std::optional<uiloader::Loaded> loadLayer(const std::string& file, WidgetStore* root = nullptr);
 

@@ -47,9 +47,7 @@ void refuseAccount(const std::string& openid) {
     auto& settings = plat::Settings::shared();
     settings.setString(kGuestOpenIdKeyPrefix + openid, openid);
     settings.flush();
-    ErrHandle::PopupParam tip;
-    tip.title = i18nText("tip_default_title");
-    tip.content = i18nText("limit_openid_title");
+    ErrHandle::PopupParam tip = ErrHandle::tipOfKey("limit_openid_title");
     tip.callback = [] { plat::bridge::accountController().logout(false); };
     ErrHandle::PopupTip(tip);
     dispatch(ViewEventEnum::event_close_sdk_view);

@@ -1,5 +1,6 @@
 #include "app/views/BottomPopControl.h"
 
+#include "app/logic/TipWindow.h"
 #include "platform/core/FrameLoop.h"
 
 namespace varo {
@@ -14,7 +15,10 @@ ToastState& state() {
 }
 }  // namespace
 
-void BottomPopControl::push(const std::string& text) { state().queue.push_back(text); }
+void BottomPopControl::push(const std::string& text, const std::string& textKey) {
+    logShownText("toast", textKey);
+    state().queue.push_back(text);
+}
 
 void BottomPopControl::stopBottomPop() {
     auto& s = state();

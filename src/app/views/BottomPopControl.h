@@ -10,7 +10,8 @@ namespace varo {
 
 class BottomPopControl {
 public:
-    static void push(const std::string& text);
+    // Queues a toast; `textKey`, the text key of `text`, goes to the log.
+    static void push(const std::string& text, const std::string& textKey);
     // Stops the queue's timer and drops the queued toasts.
     static void stopBottomPop();
     static size_t queued();

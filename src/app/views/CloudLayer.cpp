@@ -119,9 +119,15 @@ void CloudLayer::timeCount() {
     if (plat::FrameLoop::shared().wallTime() - timeValue_ < kWatchdogSeconds) return;
     stopTimer();
     plat::logInfo("CloudLayer: still up after 20 s, reporting the connection lost");
-    // The overlay stays on screen, closed, until its scene is replaced.
+    auto keep = shared_from_this();
     forget();
     reportServerDisconnected();
+    // Whatever the report led to (a tip, nothing at all), the clouds do not
+    // stay closed over it; a new scene has removed them already.
+    if (isRunning()) {
+        hiding_ = true;
+        playAnimation();
+    }
 }
 
 void CloudLayer::forget() {

@@ -3,7 +3,7 @@
 // swaps what lies beneath (its callback), and open and remove themselves on
 // hide(). One overlay at most, at z-order 2048, swallowing every touch. A
 // watchdog hands clouds still up 20 s after show() to the login controller
-// as a lost connection.
+// as a lost connection, and then lets them open.
 #include <functional>
 #include <memory>
 

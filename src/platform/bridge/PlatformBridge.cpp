@@ -26,6 +26,7 @@ std::string channelId() { return Settings::shared().getString(kChannelIdKey, kCh
 void setAlertPresenter(AlertPresenter p) { presenter() = std::move(p); }
 
 void showAlert(const AlertParam& param) {
+    logInfof("alert shown: {}", param.textKey.empty() ? std::string("(a text without a key)") : param.textKey);
     if (!presenter()) {
         logWarnf("native alert (no presenter): {} - {}", param.title, param.message);
         return;

@@ -31,10 +31,12 @@ struct AlertParam {
     std::string secondButton;
     std::function<void()> onFirst;
     std::function<void()> onSecond;
+    std::string textKey;  // the text key of `message`, named in the log line of the showing
 };
 using AlertPresenter = std::function<void(const AlertParam&)>;
 
-// Without a presenter the alert is logged and nothing is shown.
+// Every alert writes the info line "alert shown: <text key>"; without a
+// presenter it is logged and nothing is shown.
 void setAlertPresenter(AlertPresenter presenter);
 void showAlert(const AlertParam& param);
 

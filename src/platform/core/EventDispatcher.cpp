@@ -99,4 +99,10 @@ bool EventDispatcher::hasEventListener(std::string_view name) const {
     return it != listeners_.end() && !it->second.empty();
 }
 
+size_t EventDispatcher::listenerCount() const {
+    size_t n = 0;
+    for (const auto& [name, list] : listeners_) n += list.size();
+    return n;
+}
+
 }  // namespace plat

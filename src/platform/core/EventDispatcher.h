@@ -35,6 +35,9 @@ public:
     void removeEventListenersByName(std::string_view name);
     void removeAllEventListeners();
     bool hasEventListener(std::string_view name) const;
+    // Listeners registered under every name (long-run checks that nothing
+    // is registered twice).
+    size_t listenerCount() const;
 
 private:
     // Hash and equality of names without regard to ASCII case, usable with a

@@ -11,11 +11,13 @@ void CommandMessage::Reset() {
     target_ = 0;
     body_.clear();
     readPos_ = 0;
+    readPastEnd_ = false;
 }
 
 void CommandMessage::setBody(std::string body) {
     body_ = std::move(body);
     readPos_ = 0;
+    readPastEnd_ = false;
 }
 
 void CommandMessage::writeUnsigned(uint64_t value, size_t bytes) { netbytes::putBigEndian(body_, value, bytes); }
@@ -38,6 +40,7 @@ void CommandMessage::logShortRead(const char* what, size_t wanted) {
     logErrorf("CommandMessage: read of {} past the end of the body (cmd={:x}, action={:x}, wanted {}, left {})", what,
               cmd_, action_, wanted, unreadBytes());
     readPos_ = body_.size();
+    readPastEnd_ = true;
 }
 
 bool CommandMessage::readUnsigned(size_t bytes, uint64_t& value, const char* what) {

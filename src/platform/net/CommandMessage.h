@@ -30,7 +30,8 @@ public:
     void WriteBinary(const void* buffer, size_t length);
 
     // A read past the end of the body gives zero (or an empty text or
-    // block), logs it, and leaves the cursor at the end.
+    // block), logs it, leaves the cursor at the end and marks the message
+    // (readPastEnd), so a reader can tell a missing field from a zero.
     uint8_t ReadByte();
     uint16_t ReadUShort();
     int64_t ReadInt();
@@ -42,6 +43,7 @@ public:
     const std::string& body() const { return body_; }
     void setBody(std::string body);
     size_t unreadBytes() const { return body_.size() - readPos_; }
+    bool readPastEnd() const { return readPastEnd_; }
 
 private:
     void writeUnsigned(uint64_t value, size_t bytes);
@@ -54,6 +56,7 @@ private:
     int64_t target_ = 0;
     std::string body_;
     size_t readPos_ = 0;
+    bool readPastEnd_ = false;
 };
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #include "platform/net/LNetCenter.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <iterator>
@@ -56,15 +57,25 @@ struct LNetCenter::Impl {
     uint64_t beginAttempt() {
         std::lock_guard lock(mutex);
         state = SOCKETCONNECTING;
+        dropWaiting("a new connection starts");
         return ++generation;
     }
 
     bool endSocket() {
         std::lock_guard lock(mutex);
         ++generation;
+        dropWaiting("the connection is closed");
         if (state != SOCKETCONNECTED && state != SOCKETCONNECTING) return false;
         state = SOCKETDISCONNECTED;
         return true;
+    }
+
+    // The commands of an ended connection are never handed out (mutex held).
+    void dropWaiting(const char* why) {
+        if (received.empty()) return;
+        logInfof("LNetCenter: {} commands of the ended connection dropped: {}", received.size(), why);
+        received.clear();
+        queuedBytes = 0;
     }
 
     // ---- I/O thread ----
@@ -76,12 +87,34 @@ struct LNetCenter::Impl {
         return true;
     }
 
-    void pushReceived(uint64_t gen, CommandMessage&& message) {
+    // False when the queue is over its bound: the caller drops the connection.
+    bool pushReceived(uint64_t gen, CommandMessage&& message) {
         std::lock_guard lock(mutex);
-        if (gen != generation) return;
+        if (gen != generation) return true;
+        if (received.size() >= options.maxQueuedCommands ||
+            queuedBytes + message.body().size() > options.maxQueuedBytes) {
+            logErrorf(
+                "LNetCenter: the receive queue holds {} commands ({} bytes), over its bound; the connection is dropped",
+                received.size(), queuedBytes);
+            return false;
+        }
+        queuedBytes += message.body().size();
         received.push_back(std::make_shared<CommandMessage>(std::move(message)));
         noteEvent();
+        return true;
     }
+
+    // Called from inside the connection's own read: it stops delivering.
+    void dropFlooding(uint64_t gen) {
+        if (conn && connGeneration == gen) {
+            conn->close();
+            conn.reset();
+        }
+        setStateIf(gen, SOCKETWILLDISCONNECT);
+    }
+
+    // The queue gave up `message` (mutex held).
+    void taken(const CommandMessage& message) { queuedBytes -= std::min(queuedBytes, message.body().size()); }
 
     void noteEvent() {  // mutex held
         ++ioEvents;
@@ -164,7 +197,9 @@ struct LNetCenter::Impl {
     void established(const std::shared_ptr<Attempt>& a) {
         const uint64_t gen = a->generation;
         detail::FramedConnection::Handlers handlers;
-        handlers.onMessage = [this, gen](CommandMessage&& m) { pushReceived(gen, std::move(m)); };
+        handlers.onMessage = [this, gen](CommandMessage&& m) {
+            if (!pushReceived(gen, std::move(m))) dropFlooding(gen);
+        };
         handlers.onLost = [this, gen](const std::string& reason) {
             logErrorf("LNetCenter: connection lost: {}", reason);
             setStateIf(gen, SOCKETWILLDISCONNECT);
@@ -199,6 +234,7 @@ struct LNetCenter::Impl {
     uint64_t generation = 0;
     int state = SOCKETUNDEFINED;
     std::deque<std::shared_ptr<CommandMessage>> received;
+    size_t queuedBytes = 0;  // the bodies waiting in `received`
     uint64_t ioEvents = 0;
     uint64_t seenEvents = 0;
     std::shared_ptr<Attempt> attempt;  // written on the I/O thread, compared under the mutex
@@ -266,6 +302,7 @@ std::shared_ptr<CommandMessage> LNetCenter::getNextCmd() {
     if (impl_->received.empty()) return nullptr;
     auto m = std::move(impl_->received.front());
     impl_->received.pop_front();
+    impl_->taken(*m);
     return m;
 }
 
@@ -275,6 +312,7 @@ std::vector<std::shared_ptr<CommandMessage>> LNetCenter::takeAvailableCmds() {
     if (impl_->received.empty()) return taken;
     taken.assign(std::make_move_iterator(impl_->received.begin()), std::make_move_iterator(impl_->received.end()));
     impl_->received.clear();
+    impl_->queuedBytes = 0;
     return taken;
 }
 

@@ -27,6 +27,12 @@ enum SocketState : int {
 struct NetCenterOptions {
     size_t maxFrameBytes = 4 * 1024 * 1024;
     std::chrono::milliseconds connectTimeout{10000};
+    // The receive queue's bound: a peer that sends faster than the game
+    // drains (more commands, or more bytes, waiting than this) has its
+    // connection dropped with a log line, which the connection then treats
+    // as any other drop.
+    size_t maxQueuedCommands = 20000;
+    size_t maxQueuedBytes = 32 * 1024 * 1024;
 };
 
 class LNetCenter {
@@ -39,8 +45,11 @@ public:
     // Starts an attempt and returns at once; the state is SOCKETCONNECTING
     // until the I/O thread reports the outcome, which on loopback can be
     // before the caller looks. The alternative address is tried when the
-    // first one fails. A connection still open is closed first.
+    // first one fails. A connection still open is closed first. Commands
+    // still waiting from an earlier connection are dropped: they belong to a
+    // session that has ended.
     void connectHost(const std::string& host, int port, const std::string& iphost);
+    // Closes the socket and drops the commands still waiting.
     void close();
     int getState() const;
 

@@ -243,6 +243,52 @@ bool ScrollNode::onTouch(const Touch& t, TouchPhase phase) {
     return false;
 }
 
+void ScrollNode::setViewRect(Rect r) {
+    setPosition(r.origin);
+    setViewSize(r.size);
+}
+
+void ScrollNode::scrollTo(Vec2 offset, std::optional<double> seconds) {
+    if (seconds) return setContentOffsetInDuration(offset, *seconds);
+    setContentOffset(offset);
+}
+
+void ScrollNode::scrollToPercentBothDirection(Vec2 percent, std::optional<double> seconds) {
+    const Size c = getContainerSize(), v = getViewSize();
+    const float h = c.height - v.height, w = c.width - v.width;
+    scrollTo({-(percent.x * w / 100), -h + percent.y * h / 100}, seconds);
+}
+
+ScrollNode& ScrollNode::onScroll(ScrollEventListener listener) {
+    if (!delegateRegistered_) registerDelegate();
+    scrollEventListener_ = std::move(listener);
+    if (!scrollEventListener_) {
+        setScrollListener({});
+        return *this;
+    }
+    setScrollListener([](ScrollNode& node) {
+        // A copy: the listener may replace itself.
+        auto l = node.scrollEventListener_;
+        l({node.isTouchMoved() && node.isDragging() ? "moved" : "scrollMoveEnd"});
+    });
+    return *this;
+}
+
+ScrollNode& ScrollNode::onScale(std::function<void()> listener) {
+    if (!delegateRegistered_) registerDelegate();
+    scaleEventListener_ = std::move(listener);
+    if (!scaleEventListener_) {
+        setZoomListener({});
+        return *this;
+    }
+    listenedScale_ = getZoomScale();
+    setZoomListener([](ScrollNode& node) {
+        auto l = node.scaleEventListener_;
+        l();
+    });
+    return *this;
+}
+
 void ScrollNode::onEnter() {
     if (update_.active()) return;
     update_ = scheduleUpdate([this](double dt) { update(dt); });

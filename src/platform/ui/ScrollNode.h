@@ -7,9 +7,16 @@
 // resting range (inside the limits) springs back to it when the last finger
 // lifts. Listeners hear every change of the content offset and of the zoom,
 // also those made by code or by actions run on the container.
+//
+// It also speaks as the scroll widgets do (the city and the world map treat
+// it like them): the container is its scroll node, its own content size is
+// the view size, and onScroll/onScale listeners hear "moved" while a finger
+// drags and "scrollMoveEnd" on every other change of the offset.
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "platform/core/Scheduler.h"
 #include "platform/engine/Node.h"
@@ -80,6 +87,35 @@ public:
     void setScrollListener(Listener l) { scrollListener_ = std::move(l); }
     void setZoomListener(Listener l) { zoomListener_ = std::move(l); }
 
+    // --- the scroll widgets' face ---
+    // The handler kinds of the offset and the zoom listener.
+    static constexpr int SCROLLVIEW_SCROLL = 0, SCROLLVIEW_ZOOM = 1;
+    struct ScrollEvent {
+        std::string_view name;  // "moved" or "scrollMoveEnd"
+    };
+    using ScrollEventListener = std::function<void(const ScrollEvent&)>;
+    void addScrollNode(Node::Ptr node) { setContainer(std::move(node)); }
+    Node& getScrollNode() const { return getContainer(); }
+    void setInnerContainerSize(Size s) { setContainerSize(s); }
+    Size getInnerContainerSize() const { return getContainerSize(); }
+    // Places the node at the rectangle's origin with a view of its size.
+    void setViewRect(Rect r);
+    // The offset there, over `seconds` when given.
+    void scrollTo(Vec2 offset, std::optional<double> seconds = std::nullopt);
+    void scrollTo(float x, float y, std::optional<double> seconds = std::nullopt) { scrollTo({x, y}, seconds); }
+    // Percentages of the container beyond the view: (0, 0) shows its top
+    // left, (100, 100) its bottom right.
+    void scrollToPercentBothDirection(Vec2 percent, std::optional<double> seconds = std::nullopt);
+    // With a listener: heard on every offset change; without: no more.
+    ScrollNode& onScroll(ScrollEventListener listener);
+    // With a listener: heard on every zoom change (the zoom at this call is
+    // kept as scaleWhenListened); without: no more.
+    ScrollNode& onScale(std::function<void()> listener);
+    // Sets the node's delegate once, so that its handlers are called.
+    void registerDelegate() { delegateRegistered_ = true; }
+    bool isDelegateRegistered() const { return delegateRegistered_; }
+    float scaleWhenListened() const { return listenedScale_; }
+
     bool onTouch(const Touch& t, TouchPhase phase) override;
     // Steps the motions and tells listeners of changes (the frame clock
     // calls it while on stage).
@@ -128,6 +164,10 @@ private:
     float toldScale_ = 1;
     bool told_ = false;
     Listener scrollListener_, zoomListener_;
+    ScrollEventListener scrollEventListener_;
+    std::function<void()> scaleEventListener_;
+    bool delegateRegistered_ = false;
+    float listenedScale_ = 1;
     Subscription update_;  // the per-frame step, while on stage
     mutable Rect clip_;
 };

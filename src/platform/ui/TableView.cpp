@@ -1,6 +1,7 @@
 #include "platform/ui/TableView.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace plat::ui {
 
@@ -72,20 +73,31 @@ void TableView::updateCellAtIndex(size_t idx) {
     used_.push_back(cell);
 }
 
+std::pair<size_t, size_t> TableView::visibleRange() const {
+    const size_t n = numberOfCells();
+    // The visible stretch of the container along the scroll axis.
+    float lo = -along(getContentOffset()), hi = lo + lengthOf(getContentSize());
+    if (vertical() && fillOrder_ == FillOrder::TopDown) {
+        // Cells run down from the top: measure from the container's top.
+        const float h = getContainerSize().height;
+        std::tie(lo, hi) = std::pair(h - hi, h - lo);
+    }
+    // Cell i spans [offsets_[i], offsets_[i + 1]] from its start.
+    const auto begin = offsets_.begin();
+    const size_t first = size_t(std::upper_bound(begin + 1, begin + long(n) + 1, lo) - (begin + 1));
+    const size_t last = size_t(std::lower_bound(begin, begin + long(n), hi) - begin);
+    return {first, std::max(first, last)};
+}
+
 void TableView::layoutVisibleCells() {
     const size_t n = numberOfCells();
-    const Size view = getContentSize();
-    // The visible stretch of the container along the scroll axis.
-    const float lo = -along(getContentOffset()), hi = lo + lengthOf(view);
-    auto visible = [&](size_t i) {
-        const float start = along(cellOrigin(i)), end = start + (offsets_[i + 1] - offsets_[i]);
-        return end > lo && start < hi;
-    };
-    for (size_t i = used_.size(); i-- > 0;)
-        if (used_[i]->getIdx() < 0 || size_t(used_[i]->getIdx()) >= n || !visible(size_t(used_[i]->getIdx())))
-            recycle(i);
-    for (size_t i = 0; i < n; ++i)
-        if (visible(i) && !cellAtIndex(i)) updateCellAtIndex(i);
+    const auto [first, last] = visibleRange();
+    for (size_t i = used_.size(); i-- > 0;) {
+        const long idx = used_[i]->getIdx();
+        if (idx < 0 || size_t(idx) >= n || size_t(idx) < first || size_t(idx) >= last) recycle(i);
+    }
+    for (size_t i = first; i < last; ++i)
+        if (!cellAtIndex(i)) updateCellAtIndex(i);
 }
 
 void TableView::onScrolled() {

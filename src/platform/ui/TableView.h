@@ -5,6 +5,7 @@
 // the content offset (a drag that starts on a button in a cell too, see
 // ScrollView); a tap without a drag reports the cell under the finger.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/ScrollView.h"
@@ -81,6 +82,8 @@ private:
     float lengthOf(Size s) const { return vertical() ? s.height : s.width; }
     // Position of a cell's lower-left corner in the container.
     Vec2 cellOrigin(size_t idx) const;
+    // The cells that overlap the view: [first, last).
+    std::pair<size_t, size_t> visibleRange() const;
     void layoutVisibleCells();
     void recycle(size_t position);
     TableViewCell* cellAt(Vec2 world) const;

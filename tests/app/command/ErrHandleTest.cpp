@@ -2,10 +2,13 @@
 
 #include "app/config/multiLanguage/I18n.h"
 #include "app/constant/ErrDefine.h"
+#include "app/views/BottomPopControl.h"
+#include "platform/bridge/PlatformBridge.h"
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -164,6 +167,49 @@ TEST_F(ErrHandleTest, NoWindowHostIsLoggedNotACrash) {
     varo::ErrHandle::Handle(varo::ErrDefine::Err_Gold);
     varo::ErrHandle::CloseWin();
     EXPECT_TRUE(log.contains("ErrHandle.PopupTip: no tip window bound"));
+}
+
+// Each tip, alert and toast that is shown leaves one info line naming the
+// text key of its message, so a player's log says what the player saw.
+TEST_F(ErrHandleTest, EveryShownMessageLogsItsTextKey) {
+    const struct {
+        const char* what;
+        std::function<void()> show;
+        const char* line;
+    } cases[] = {
+        {"a tip of a key", [] { varo::ErrHandle::PopupTip(varo::ErrHandle::tipOfKey("tip_errdefine_101")); },
+         "tip shown: tip_errdefine_101"},
+        {"a tip with the default content", [] { varo::ErrHandle::PopupTip({}); }, "tip shown: tip_default_content"},
+        {"an error code's tip", [] { varo::ErrHandle::Handle(varo::ErrDefine::Err_Diamond); },
+         "tip shown: tip_errdefine_101"},
+        {"a two-button tip",
+         [] {
+             varo::ErrHandle::SureParam sure;
+             sure.content = "x";
+             sure.textKey = "tip_default_title";
+             varo::ErrHandle::SureTip(sure);
+         },
+         "tip shown: tip_default_title"},
+        {"a tip of a given text", [] { varo::ErrHandle::Handle(std::nullopt, std::string("typed by a player")); },
+         "tip shown: (a text without a key)"},
+        {"an alert",
+         [] {
+             plat::bridge::AlertParam alert;
+             alert.message = "m";
+             alert.textKey = "update_err_title";
+             plat::bridge::showAlert(alert);
+         },
+         "alert shown: update_err_title"},
+        {"a toast", [] { varo::BottomPopControl::push("Built", "tip_build_done"); }, "toast shown: tip_build_done"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::LogCapture log;
+        c.show();
+        EXPECT_EQ(log.count(" shown: "), 1u);
+        EXPECT_EQ(log.count(c.line), 1u);
+    }
+    varo::BottomPopControl::stopBottomPop();
 }
 
 TEST(ErrDefineTest, TextKeysAndSpotValues) {

@@ -83,6 +83,8 @@ TEST_F(GlobalTest, HostsAndTranslationValuesComeFromSettings) {
     EXPECT_EQ(net.sendErrorHttp(), "http://127.0.0.1:8090/osticket/upload/getbug.php");
 
     auto& settings = plat::Settings::shared();
+    // No key is built in: without the setting there is none.
+    EXPECT_EQ(netSettings::translateSecretKey(), "");
     settings.setString(netSettings::kErrorReportHost, "bugs.test");
     settings.setString(netSettings::kTranslateHost, "trans.test");
     settings.setString(netSettings::kTranslateAppId, "12345678901234567");

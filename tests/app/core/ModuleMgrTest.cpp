@@ -2,8 +2,13 @@
 
 #include <filesystem>
 
+#include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
 #include "app/component/ModuleEvent.h"
+#include "app/config/ltable/TechnologyLT.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/objectCate.h"
 #include "app/models/Item.h"
 #include "app/models/general/ItemHolder.h"
 #include "app/util/gViewEvent.h"
@@ -164,6 +169,116 @@ TEST_F(ModuleMgrTest, LanguageReloadRebuildsTextModulesAndRefreshes) {
     EXPECT_EQ(hookLanguage, 12);
     EXPECT_EQ(mgr().includeAs<int>("DescriptionLT"), 2);
     EXPECT_EQ(trace, (std::vector<std::string>{"new:ToDoMgr", "Refresh:ToDoMgr", "new:ChatMgr", "Refresh:ChatMgr"}));
+}
+
+// Every manager the game asks for by name is there to be made, each once,
+// with its name as its id.
+TEST(GameRegistry, EveryManagerNameOfTheGameIsRegistered) {
+    const std::vector<std::string> names = {"ActivityMgr",
+                                            "AllianceBaseMgr",
+                                            "AllianceExtMgr",
+                                            "ArmyMgr",
+                                            "BagMgr",
+                                            "BarracksMgr",
+                                            "BlockStanceRule",
+                                            "BuffMgr",
+                                            "BuildingBattryMgr",
+                                            "ChatMgr",
+                                            "ChestsMgr",
+                                            "CityMgr",
+                                            "CommentMgr",
+                                            "CountryIntrusionMgr",
+                                            "DataAnalysisMgr",
+                                            "DataLoadMgr",
+                                            "EmbassyMgr",
+                                            "EquipCardMgr",
+                                            "FightMgr",
+                                            "FileUploadMgr",
+                                            "GuideMgr",
+                                            "HeroMgr",
+                                            "ItemCenter",
+                                            "ItemMgr",
+                                            "MailMgr",
+                                            "MarchAppearanceMgr",
+                                            "NewhandActMgr",
+                                            "OtherMgr",
+                                            "PVEMgr",
+                                            "PlayerMgr",
+                                            "RankingMgr",
+                                            "RechargeMgr",
+                                            "ResLoadMgr",
+                                            "ResearchInstituteMgr",
+                                            "RouletteMgr",
+                                            "RoundMgr",
+                                            "ScienceCardMgr",
+                                            "ServerMgr",
+                                            "SharedMgr",
+                                            "ShopMgr",
+                                            "TaiTanMgr",
+                                            "TaskMgr",
+                                            "TimeQueueMgr",
+                                            "ToDoMgr",
+                                            "TurnTableMgr",
+                                            "WorldMapMgr",
+                                            "ZergInvadeMgr",
+                                            "gViewEvent"};
+    ASSERT_EQ(names.size(), 48u);
+    varo::resetModuleMgrForTests();
+    // Managers register their replies with the connection: the core objects first.
+    varo::gModuleMgr().init();
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(varo::ModuleCatalogue::global().manager(name), nullptr);
+        Manager& made = varo::gModuleMgr().sharedMgr(name);
+        EXPECT_EQ(made.id(), name);
+        EXPECT_EQ(&varo::gModuleMgr().sharedMgr(name), &made);
+    }
+    // Every one refreshes and, for the server switch, clears.
+    varo::gModuleMgr().RefreshAllMgr();
+    varo::gModuleMgr().RefreshCrossSeverMgr();
+    varo::resetModuleMgrForTests();
+}
+
+// The constant table's one text-built member follows the language: filled
+// when the registry starts, rebuilt by every language reload; and the
+// research categories are built again in the new language.
+TEST(GameRegistry, TheLanguageReloadRebuildsPostNamesAndResearchCategories) {
+    auto& texts = varo::TextCatalogue::shared();
+    texts.reset();
+    texts.registerLocale("en_us", {{"position_commander", "Commander"}, {"tech_combat", "Combat"}});
+    texts.registerLocale("zh_cn", {{"position_commander", "统帅"}, {"tech_combat", "战斗"}});
+    varo::resetModuleMgrForTests();
+    auto& registry = varo::gModuleMgr();
+    // The language hook of the tests: the catalogue's locale only.
+    registry.setLanguageHook([&](int language) { texts.setLocale(language == 0 ? "zh_cn" : "en_us"); });
+    registry.init();
+    const auto post = [] {
+        return varo::WholeDefine::City_Position_Name()[varo::WholeDefine::City_Position::Commander];
+    };
+    const auto combat = [] {
+        auto list = varo::TechConfig::list();
+        for (const auto& c : *list)
+            if (c.cate == varo::objectCateID::ARMY_TECH) return c.title;
+        return std::string();
+    };
+    EXPECT_EQ(post(), "Commander");
+    registry.reloadLanguageVersion(1);
+    EXPECT_EQ(combat(), "Combat");
+    const auto before = varo::TechConfig::list();
+    registry.reloadLanguageVersion(0);
+    EXPECT_EQ(post(), "统帅");
+    EXPECT_EQ(combat(), "战斗");
+    EXPECT_NE(varo::TechConfig::list(), before) << "built anew by the reload";
+    EXPECT_TRUE(registry.isLoaded("TechConfig"));
+    registry.reloadLanguageVersion(1);
+    EXPECT_EQ(post(), "Commander");
+    // Reloading the same language builds the categories again too: the
+    // registry reloads the module, not a cache keyed on the locale.
+    const auto english = varo::TechConfig::list();
+    registry.reloadLanguageVersion(1);
+    EXPECT_NE(varo::TechConfig::list(), english);
+    texts.reset();
+    varo::resetModuleMgrForTests();
 }
 
 class GameStateTest : public ModuleMgrTest {

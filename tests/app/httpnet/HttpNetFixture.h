@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -90,6 +92,27 @@ protected:
     }
     bool stepUntilIdle() {
         return stepUntil(clock_, [] { return plat::HttpClient::shared().pending() == 0; });
+    }
+    // Steps until `done`; while the list manager waits to ask again and
+    // nothing is on the wire, time goes by in larger steps.
+    bool stepThroughRetries(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            const bool waiting = varo::gModuleMgr().knowsMgr(varo::ServerMgr::kName) && serverMgr().retryPending();
+            if (waiting && plat::HttpClient::shared().pending() == 0) {
+                clock_.advance(0.25);
+                continue;
+            }
+            plat::HttpClient::shared().waitForFinished(std::chrono::milliseconds(20));
+            clock_.stepFrames(1);
+        }
+        return true;
+    }
+    // Until the list manager has nothing in flight and nothing to ask again.
+    bool stepUntilSettled() {
+        return stepThroughRetries(
+            [&] { return plat::HttpClient::shared().pending() == 0 && !serverMgr().retryPending(); });
     }
 
     varo::ServerMgr& serverMgr() { return varo::gModuleMgr().sharedMgr<varo::ServerMgr>(varo::ServerMgr::kName); }

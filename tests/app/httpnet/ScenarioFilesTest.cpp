@@ -32,9 +32,10 @@ TEST_F(ScenarioFilesTest, EachServerListScenarioEndsAsExpected) {
         const char* logFragment;
     } cases[] = {
         {"serverlist_ok.json", {2, 3, 1, 4}, 1, 0, "req serverlist success"},
-        {"serverlist_error_status.json", {}, 1, 0, "HTTP status 500"},
+        // Without a cache, every failure ends in the alert after the retries.
+        {"serverlist_error_status.json", {}, 6, 1, "HTTP status 500"},
         {"serverlist_timeout.json", {}, 6, 1, "timed out"},
-        {"serverlist_malformed_json.json", {}, 1, 0, "not JSON"},
+        {"serverlist_malformed_json.json", {}, 6, 1, "not JSON"},
         {"serverlist_unknown_status.json", {2, 3, 1, 4}, 1, 0, "skipping a server list entry"},
         {"serverlist_six_failures.json", {}, 6, 1, "try req serverlist 5 times failed"},
     };
@@ -46,7 +47,7 @@ TEST_F(ScenarioFilesTest, EachServerListScenarioEndsAsExpected) {
         start(c.file);
         plat::LogCapture log;
         serverMgr().ReqServerList("demo");
-        ASSERT_TRUE(stepUntil(clock_, [&] { return plat::HttpClient::shared().pending() == 0; }));
+        ASSERT_TRUE(stepUntilSettled());
         EXPECT_EQ(ids(), c.ids);
         EXPECT_EQ(server_->received().size(), c.requests);
         EXPECT_EQ(alerts_.size(), c.alerts);
@@ -58,9 +59,9 @@ TEST_F(ScenarioFilesTest, EachServerListScenarioEndsAsExpected) {
 TEST_F(ScenarioFilesTest, SixFailuresScenarioRecoversThroughTheAlert) {
     start("serverlist_six_failures.json");
     serverMgr().ReqServerList("demo");
-    ASSERT_TRUE(stepUntil(clock_, [&] { return !alerts_.empty(); }));
+    ASSERT_TRUE(stepThroughRetries([&] { return !alerts_.empty(); }));
     alerts_.back().onSecond();
-    ASSERT_TRUE(stepUntil(clock_, [&] { return !serverMgr().GetServerList().empty(); }));
+    ASSERT_TRUE(stepThroughRetries([&] { return !serverMgr().GetServerList().empty(); }));
     EXPECT_EQ(ids(), (std::vector<int64_t>{2, 3, 1, 4}));
     EXPECT_EQ(serverMgr().failedRequests(), 0);
 }

@@ -166,7 +166,10 @@ TEST_F(ServerMgrTest, ReportForAServerNotInTheListDoesNothing) {
     EXPECT_EQ(cacheText(), cachedTwo());
 }
 
-TEST_F(ServerMgrTest, BadRepliesLeaveTheCachedListAndCache) {
+// A reply the client cannot use is a failed request: it is retried with a
+// back-off, never reported as a success, and once the retries are spent the
+// cached list stays (no alert over a list that still leads somewhere).
+TEST_F(ServerMgrTest, BadRepliesAreRetriedAndTheCachedListStays) {
     const struct {
         const char* what;
         json reply;
@@ -177,20 +180,28 @@ TEST_F(ServerMgrTest, BadRepliesLeaveTheCachedListAndCache) {
         {"not JSON", {{"status", 200}, {"body", "<html>oops</html>"}}, "not JSON"},
         {"truncated JSON", {{"status", 200}, {"body", "[{\"Name\":\"x\""}}, "not JSON"},
         {"JSON object", {{"json", {{"servers", json::array()}}}}, "not a JSON array"},
+        {"a list over the size cap",
+         {{"status", 200}, {"body", "[" + std::string(varo::ServerMgr::kMaxListBytes, ' ') + "]"}},
+         "the body is longer than"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         freshRegistry();
         plat::Settings::shared().setString(varo::ServerMgr::kCacheKey, cachedTwo());
+        alerts_.clear();
         serve({listRoute({c.reply})});
         plat::LogCapture log;
         serverMgr().ReqServerList("acc1");
-        ASSERT_TRUE(stepUntilIdle());
+        ASSERT_TRUE(stepUntilSettled());
         EXPECT_TRUE(log.contains(c.logFragment));
         EXPECT_EQ(idsOf(serverMgr().GetServerList()), (std::vector<int64_t>{22, 21}));
         EXPECT_EQ(cacheText(), cachedTwo());
-        EXPECT_EQ(serverMgr().failedRequests(), 0) << "a completed exchange is no failure";
-        EXPECT_EQ(server_->received().size(), 1u) << "no retry";
+        EXPECT_EQ(server_->received().size(), 6u) << "the request and five retries";
+        EXPECT_EQ(serverMgr().failedRequests(), 6);
+        EXPECT_FALSE(log.contains("req serverlist success"));
+        EXPECT_EQ(log.count("req serverlist failed"), 5u);
+        EXPECT_TRUE(log.contains("no fresh server list; the 2 servers of the cache stay"));
+        EXPECT_TRUE(alerts_.empty());
     }
 }
 
@@ -257,18 +268,24 @@ TEST_F(ServerMgrTest, SixFailuresInARowAlertAndTheAlertRetries) {
     serve({listRoute(replies.get<std::vector<json>>())});
     plat::LogCapture log;
     serverMgr().ReqServerList("acc1");
-    ASSERT_TRUE(stepUntil(clock_, [&] { return !alerts_.empty(); }));
-    EXPECT_EQ(server_->received().size(), 6u) << "one request and five immediate retries";
+    ASSERT_TRUE(stepThroughRetries([&] { return !alerts_.empty(); }));
+    EXPECT_EQ(server_->received().size(), 6u) << "one request and five retries";
     EXPECT_EQ(log.count("req serverlist failed"), 5u);
+    // Each retry waits twice as long as the one before.
+    for (const char* wait : {"again in 1 s", "again in 2 s", "again in 4 s", "again in 8 s", "again in 16 s"})
+        EXPECT_EQ(log.count(wait), 1u) << wait;
+    EXPECT_GE(clock_.now(), 31.0);
     EXPECT_EQ(log.count("try req serverlist 5 times failed"), 1u);
     EXPECT_EQ(serverMgr().failedRequests(), 6);
     EXPECT_EQ(plat::HttpClient::shared().pending(), 0u) << "the alert waits for the player";
+    EXPECT_FALSE(serverMgr().retryPending());
     const auto alert = alerts_.back();
     // No catalogue is loaded here, so each text shows its key.
     EXPECT_EQ(alert.title, "update_err_title");
     EXPECT_EQ(alert.message, "tip_error_login_server_fail");
     EXPECT_EQ(alert.firstButton, "str_exit");
     EXPECT_EQ(alert.secondButton, "update_err_OK");
+    EXPECT_TRUE(log.contains("alert shown: tip_error_login_server_fail"));
 
     // A further failure alerts again at once.
     alert.onSecond();

@@ -9,6 +9,7 @@
 #include "app/launcher/LauncherScene.h"
 #include "app/views/ScreenRegistry.h"
 #include "platform/bridge/LauncherBridge.h"
+#include "platform/core/Log.h"
 #include "platform/http/HttpClient.h"
 #include "platform/store/Settings.h"
 #include "platform/testkit/ScreenKit.h"
@@ -132,8 +133,11 @@ TEST_F(LauncherSceneTest, FeedbackComesBackToTheAlertAndTheStoreButtonStays) {
     plat::bridge::setUrlOpener([&](const std::string& url) { opened.push_back(url); });
     auto& s = open();
 
+    plat::LogCapture log;
     s.alertUpdateErrView();
     ASSERT_TRUE(alert());
+    // What the player saw stands in the log by its text key.
+    EXPECT_EQ(log.count("alert shown: UPDATE_ERR_1"), 1u);
     alert()->press(2);
     EXPECT_EQ(topic, "VERSION_FAILD");
     EXPECT_FALSE(alert()) << "the FAQ is on screen";
@@ -143,6 +147,7 @@ TEST_F(LauncherSceneTest, FeedbackComesBackToTheAlertAndTheStoreButtonStays) {
 
     s.alertForceUpdateTip();
     ASSERT_TRUE(alert());
+    EXPECT_EQ(log.count("alert shown: STR_LCHER_NEW_BASE_VERSION"), 1u);
     EXPECT_EQ(alert()->title(), "New update is available now!");
     EXPECT_EQ(alert()->buttons(), (std::vector<std::string>{"Update"}));
     EXPECT_FALSE(kit.isShown("btn_2"));

@@ -36,7 +36,7 @@ constexpr const char* kProof = "pr00f-s3cret-7f3a";
 constexpr int64_t kZone = 12;
 // Every validate key of the scenario; none may ever reach a log line.
 const std::vector<std::string> kValidateKeys = {"7340001", "7340021", "7340022", "7340023",
-                                                "7340031", "7340041", "7340051"};
+                                                "7340031", "7340041", "7340051", "7340061"};
 
 std::string scenarioPath() { return std::string(VARO_SOURCE_DIR) + "/tests/app/login/scenarios/login.json"; }
 
@@ -219,13 +219,105 @@ TEST_P(InputOrderTest, ConnectsOnceWhicheverInputComesFirst) {
 INSTANTIATE_TEST_SUITE_P(Orders, InputOrderTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "ServerFirst" : "AccountFirst"; });
 
-TEST_F(GameLoginTest, ConnectedTwiceWhileLoggingInSendsOneLogin) {
-    startLogin("solo");
-    ASSERT_TRUE(stepUntilState("gamelogining"));
-    cntr->serverConnected();
-    EXPECT_EQ(cntr->state(), "gamelogining");
+// A connection lost while a reply is awaited: the next connection carries a
+// login of its own (one per connection), and the login goes on to the game.
+struct LostReplyCase {
+    const char* name;
+    bool afterEntry;  // the fault meets the automatic re-login of a running game
+    uint64_t nth;     // the command, counted from the fault's setting, that meets it
+    testserver::Fault fault;
+    size_t logins;         // login requests the server received in all
+    size_t gatewayChecks;  // gateway checks the server received in all
+};
+
+class LostReplyTest : public GameLoginTest, public ::testing::WithParamInterface<LostReplyCase> {};
+
+TEST_P(LostReplyTest, TheNewConnectionLogsInAgainAndTheGameIsEntered) {
+    const LostReplyCase& c = GetParam();
+    const size_t entries = c.afterEntry ? 2 : 1;
+    if (c.afterEntry) {
+        startLogin("solo");
+        ASSERT_TRUE(stepUntilState("gamerunning"));
+        server->injectFault(c.nth, c.fault);
+        server->dropConnections();
+    } else {
+        server->injectFault(c.nth, c.fault);
+        startLogin("solo");
+    }
+    ASSERT_TRUE(stepUntil([&] { return enteredAs.size() == entries && cntr->state() == "gamerunning"; }));
+    EXPECT_EQ(events, std::vector<std::string>(entries, GameLoginCntr::GAME_ENTERED));
+    EXPECT_EQ(enteredAs, std::vector<int64_t>(entries, 1001));
+    EXPECT_EQ(loginRequests().size(), c.logins);
+    EXPECT_EQ(gatewayRequests().size(), c.gatewayChecks);
+    EXPECT_EQ(blocked, 0);
+    EXPECT_FALSE(cntr->waitingForAReply());
+    // One login per connection: none twice on the same one.
+    EXPECT_EQ(server->acceptedConnections(), c.logins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LostReplyTest,
+    ::testing::Values(LostReplyCase{"LoginDroppedUnanswered", false, 1, testserver::Fault::DropUnanswered, 2, 1},
+                      LostReplyCase{"LoginAnsweredThenABrokenFrame", false, 1, testserver::Fault::BrokenFrame, 2, 1},
+                      LostReplyCase{"GatewayDroppedUnanswered", false, 2, testserver::Fault::DropUnanswered, 2, 2},
+                      LostReplyCase{"ReloginDroppedUnanswered", true, 1, testserver::Fault::DropUnanswered, 3, 2},
+                      LostReplyCase{"ReloginGatewayDroppedUnanswered", true, 2, testserver::Fault::DropUnanswered, 3,
+                                    3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A server that takes the request and never answers: after the time-out
+// the connection counts as lost, like one the connection gave up on.
+TEST_F(GameLoginTest, AReplyThatNeverComesTimesOut) {
+    const struct {
+        const char* account;
+        const char* waitingIn;
+        size_t commandsBefore;  // what the server holds when the wait starts
+        const char* logged;
+    } cases[] = {
+        {"silent", "gamelogining", 1, "no reply to the login within 20 s in gamelogining"},
+        {"mute", "gatewaychecking", 2, "no reply to the gateway check within 20 s in gatewaychecking"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.account);
+        events.clear();
+        const uint64_t before = server->commandsSeen();
+        startLogin(c.account);
+        ASSERT_TRUE(stepUntil([&] { return server->commandsSeen() == before + c.commandsBefore; }));
+        clock.stepFrames(2);
+        ASSERT_EQ(cntr->state(), c.waitingIn);
+        EXPECT_TRUE(cntr->waitingForAReply());
+        clock.advance(GameLoginCntr::kReplyTimeoutSeconds - 1);
+        EXPECT_EQ(cntr->state(), c.waitingIn);
+        EXPECT_TRUE(events.empty());
+        clock.advance(1.5);
+        EXPECT_EQ(cntr->state(), "serverready");
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.front(), GameLoginCntr::SERVER_DISCONNECTED);
+        EXPECT_TRUE(log.contains(c.logged));
+        ASSERT_TRUE(stepUntilConnectionDown());
+        EXPECT_FALSE(cntr->waitingForAReply());
+    }
+}
+
+// The socket drops while the player looks at the role window: the window
+// of the lost login closes, the new connection logs in and opens it anew.
+TEST_F(GameLoginTest, ADropWhileTheRoleWindowIsOpenOpensItAgainOnTheNewConnection) {
+    startLogin("trio");
+    ASSERT_TRUE(stepUntil([&] { return views.windows.size() == 1; }));
+    auto first = views.windows.front();
+    server->dropConnections();
+    ASSERT_TRUE(stepUntil([&] { return views.windows.size() == 2; }));
+    EXPECT_FALSE(first->isOpen());
+    EXPECT_EQ(views.removed, 1);
+    EXPECT_EQ(cntr->state(), "pidselecting");
+    EXPECT_TRUE(events.empty()) << "the abandoned window rejects nothing";
+    // A late tap on the old window does nothing.
+    first->chooseRole(1);
+    EXPECT_TRUE(gatewayRequests().empty());
+    views.lastWindow().chooseRole(3);
     ASSERT_TRUE(stepUntilState("gamerunning"));
-    EXPECT_EQ(loginRequests().size(), 1u);
+    EXPECT_EQ(enteredAs, std::vector<int64_t>{2003});
+    EXPECT_EQ(loginRequests().size(), 2u);
 }
 
 // Three roles: the window, or the remembered role at once.
@@ -315,16 +407,29 @@ TEST_F(GameLoginTest, AnEmptyRoleListIsRejectedWithALogLine) {
     EXPECT_TRUE(gatewayRequests().empty());
 }
 
+// A broken reply is a broken reply, not an account without roles.
 TEST_F(GameLoginTest, ALoginReplyThatDoesNotDecodeRejectsTheLogin) {
-    // The reply's body claims 127 octets of text and carries one.
-    startLogin("garbled");
-    ASSERT_TRUE(stepUntilConnectionDown());
-    EXPECT_EQ(events, rejectedThenDisconnected());
-    EXPECT_EQ(cntr->state(), "serverready");
-    EXPECT_TRUE(log.contains("Login:LoginCmdRsp the login reply does not decode; the login fails"));
-    EXPECT_EQ(tips.tips.size(), 1u);
-    EXPECT_TRUE(views.windows.empty());
-    EXPECT_TRUE(gatewayRequests().empty());
+    const struct {
+        const char* account;
+        const char* why;
+    } cases[] = {
+        {"garbled", "the body claims 127 octets of text and carries one"},
+        {"bodiless", "the reply carries no body at all"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        events.clear();
+        log.clear();
+        startLogin(c.account);
+        ASSERT_TRUE(stepUntilConnectionDown());
+        EXPECT_EQ(events, rejectedThenDisconnected());
+        EXPECT_EQ(cntr->state(), "serverready");
+        EXPECT_TRUE(log.contains("Login:LoginCmdRsp the login reply does not decode; the login fails"));
+        EXPECT_FALSE(log.contains("lists no role"));
+        EXPECT_TRUE(tips.tips.empty());
+        EXPECT_TRUE(views.windows.empty());
+        EXPECT_TRUE(gatewayRequests().empty());
+    }
 }
 
 // The gateway's byte decides: 0 rejects the role, anything else lets it in.
@@ -442,7 +547,9 @@ TEST_F(GameLoginTest, TheCloudWatchdogInTheRoleWindowEndsTheLogin) {
     // The closed socket's own report arrives once more and changes nothing.
     EXPECT_EQ(events.size(), 2u);
     EXPECT_EQ(cntr->state(), "serverready");
-    // A late choice in the window is refused by the controller.
+    // The window of the ended login is gone; a late choice does nothing.
+    EXPECT_FALSE(views.lastWindow().isOpen());
+    EXPECT_EQ(views.removed, 1);
     views.lastWindow().chooseRole(1);
     EXPECT_EQ(cntr->state(), "serverready");
     EXPECT_TRUE(gatewayRequests().empty());

@@ -32,6 +32,7 @@ inline bool showsTip(const logintest::RecordingTips& tips, const std::string& co
 class LoginScreensTest : public ::testing::Test {
 protected:
     static constexpr const char* kProof = "desktop-demo-proof";
+    static constexpr std::chrono::milliseconds kFrameWait{10};
 
     LoginScreensTest();
     ~LoginScreensTest() override;

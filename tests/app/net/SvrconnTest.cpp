@@ -2,7 +2,9 @@
 // manual clock.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -249,6 +251,106 @@ TEST_F(SvrconnTest, RegistrationErrorsAndEndedRows) {
     late.cancel();
 }
 
+// A handler that fails loses its own command only; the frame's batch goes on.
+TEST_F(SvrconnTest, AHandlerThatThrowsLosesItsOwnCommandOnly) {
+    std::vector<int> reached;
+    auto rows = conn->addcmdcbtable({
+        {200, 2, [&](plat::CommandMessage&, int, int) { throw std::runtime_error("boom"); }},
+        {200, 3, [&](plat::CommandMessage&, int, int) { throw 7; }},
+        {200, 4, [&](plat::CommandMessage& m, int, int) { reached.push_back(static_cast<int>(m.ReadInt())); }},
+    });
+    ASSERT_TRUE(connectAndWait());
+    send(200, 1);
+    ASSERT_TRUE(deliverInOneFrame(3));
+    EXPECT_EQ(reached, std::vector<int>{4});
+    EXPECT_TRUE(log.contains("Svrconn:dispatchcmd cmd=c8, action=2: the handler failed: boom"));
+    EXPECT_TRUE(log.contains("Svrconn:dispatchcmd cmd=c8, action=3: the handler failed"));
+    EXPECT_EQ(conn->state(), "connected");
+}
+
+// A handler that closes the connection (a kick) ends the session: the
+// commands behind it in the same frame are not dispatched.
+TEST_F(SvrconnTest, CommandsBehindACloseAreNotDispatched) {
+    int later = 0, ended = 0;
+    listening += conn->addEventListener(Svrconn::SESSION_ENDED, [&](plat::Event&) { ++ended; });
+    auto rows = conn->addcmdcbtable({
+        {200, 2, [&](plat::CommandMessage&, int, int) { conn->close(); }},
+        {200, 3, [&](plat::CommandMessage&, int, int) { ++later; }},
+        {200, 4, [&](plat::CommandMessage&, int, int) { ++later; }},
+    });
+    ASSERT_TRUE(connectAndWait());
+    send(200, 1);
+    ASSERT_TRUE(deliverInOneFrame(3));
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(log.contains("Svrconn: 2 commands of the ended session dropped"));
+}
+
+// A peer that breaks every connection: the reconnects back off (at once,
+// then 1, 2, 4 and 8 s) and the sixth drop in a row gives up with
+// SERVER_BLOCKED, which the login turns into the disconnection tip.
+TEST_F(SvrconnTest, DropsInARowBackOffThenGiveUp) {
+    // The first command of each connection is answered with a broken frame.
+    server = std::make_unique<testserver::TestServer>(
+        Record::parse(R"({"rules": [{"cmd": 200, "action": 1, "send": [{"hex": "0000000102030405060708"}]}]})"));
+    port = server->start(0);
+    std::vector<double> drops, connects;
+    listening += conn->addEventListener(Svrconn::SESSION_ENDED, [&](plat::Event&) { drops.push_back(clock.now()); });
+    listening += conn->addEventListener(Svrconn::SERVER_CONNECTED, [&](plat::Event&) {
+        connects.push_back(clock.now());
+        send(200, 1);
+    });
+    conn->connect("127.0.0.1", port, "");
+    const auto deadline = std::chrono::steady_clock::now() + nettest::kBound;
+    while (conn->state() != "failed" && std::chrono::steady_clock::now() < deadline) {
+        // Nothing comes from the network while a reconnect waits.
+        if (!conn->reconnectPending()) center.waitForEvents(std::chrono::milliseconds(20));
+        clock.stepFrames(1);
+    }
+    ASSERT_EQ(conn->state(), "failed");
+    EXPECT_EQ(blockedEvents, 1);
+    EXPECT_EQ(conn->port(), 0);
+    ASSERT_EQ(connects.size(), 6u);
+    ASSERT_EQ(drops.size(), 6u);
+    const std::vector<double> waits = {0, 1, 2, 4, 8};
+    for (size_t i = 0; i < waits.size(); ++i) {
+        const double waited = connects[i + 1] - drops[i];
+        EXPECT_GE(waited, waits[i] - 1e-6) << i;
+        EXPECT_LT(waited, waits[i] + 0.5) << i;
+    }
+    EXPECT_TRUE(log.contains("Svrconn: the connection dropped 6 times in a row; no more reconnects"));
+    EXPECT_TRUE(log.contains("Svrconn:onChangeState_ giveup tryfirstcnn failed"));
+    EXPECT_EQ(server->acceptedConnections(), 6u);
+
+    // A new connect starts a new run: its first reconnect is at once again.
+    conn->connect("127.0.0.1", port, "");
+    ASSERT_TRUE(stepUntil([&] { return connects.size() == 8; }));
+    EXPECT_LT(connects[7] - drops[6], 0.5);
+}
+
+TEST(SvrconnPolicy, DelaysDoubleUpToTheirCap) {
+    Svrconn::ReconnectPolicy policy;
+    policy.firstDelay = 1;
+    policy.maxDelay = 30;
+    std::vector<double> delays;
+    for (int i = 1; i <= 8; ++i) delays.push_back(policy.delayBefore(i));
+    EXPECT_EQ(delays, (std::vector<double>{0, 1, 2, 4, 8, 16, 30, 30}));
+}
+
+// A connection that stayed up for the stable time starts the count over.
+TEST_F(SvrconnTest, AStableConnectionEndsTheRunOfDrops) {
+    ASSERT_TRUE(connectAndWait());
+    for (int drop = 1; drop <= 3; ++drop) {
+        SCOPED_TRACE(drop);
+        ASSERT_TRUE(nettest::waitUntil(center, [&] { return server->openConnections() == 1; }));
+        clock.advance(Svrconn::ReconnectPolicy{}.stableSeconds);
+        server->dropConnections();
+        ASSERT_TRUE(stepUntil([&] { return connectedEvents == drop + 1; }));
+        EXPECT_EQ(conn->reconnectsInARow(), 1);
+        EXPECT_FALSE(log.contains("Svrconn: reconnect 2 in a row"));
+    }
+}
+
 // A reply handler that destroys the owner of a later row of the same frame:
 // that row is gone before its reply is taken, and the reply is ignored.
 TEST_F(SvrconnTest, AnOwnerDestroyedByAnEarlierReplyIsNeverCalled) {
@@ -375,6 +477,7 @@ TEST_F(SvrconnTest, LogLinesOfAFullCycle) {
                          "-----Svrconn:close-----",
                          "Svrconn:onChangeState_ shutdown connected closed",
                          " svrconn onShutdown_",
+                         " svrconn session ended: closed",
                          "Svrconn:checkNetCenterState newstate=2 closed",
                          "Svrconn:onFailed_ blocked closed failed",
                          " svrconn onFailed_",

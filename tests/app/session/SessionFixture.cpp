@@ -6,33 +6,58 @@
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/Localize.h"
 #include "app/constant/global.h"
+#include "app/constant/globalcmd.h"
 #include "app/logic/ErrHandle.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/models/general/CmdPB.h"
 #include "app/models/general/GameTop.h"
+#include "app/models/general/Svrconn.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/GameTopScenes.h"
 #include "platform/core/Paths.h"
+#include "platform/http/HttpClient.h"
+#include "platform/net/LNetCenter.h"
 #include "platform/store/Settings.h"
 #include "testserver/Scenario.h"
 
 namespace session {
-namespace {
 
-plat::Record demoScenario() {
+plat::Record SessionFixture::demoScenario() {
     std::string text;
     EXPECT_TRUE(plat::readFile(plat::resourceRoot() + "/scenarios/demo.json", text));
     return plat::Record::parse(text);
 }
 
-}  // namespace
+void SessionFixture::useScenario(const plat::Record& scenario) {
+    const uint16_t port = server->port();
+    server->stop();
+    server = std::make_unique<testserver::TestServer>(scenario);
+    server->start(port);
+}
+
+std::vector<std::pair<int, int>> SessionFixture::sinceLastGatewayCheck() const {
+    std::vector<std::pair<int, int>> out;
+    for (auto& c : server->received()) {
+        if (static_cast<int>(c.cmd) == varo::globalcmd::CMD_GATE_GAME_PLAYER_CHECK)
+            out.clear();
+        else
+            out.emplace_back(c.cmd, c.action);
+    }
+    return out;
+}
 
 std::optional<double> StampedLog::firstAt(const std::string& fragment, double from) const {
     std::lock_guard lock(mutex_);
     for (auto& [t, line] : lines)
         if (t + 1e-9 >= from && line.find(fragment) != std::string::npos) return t;
     return std::nullopt;
+}
+
+void StampedLog::clear() {
+    std::lock_guard lock(mutex_);
+    lines.clear();
+    lines.shrink_to_fit();
 }
 
 size_t StampedLog::count(const std::string& fragment) const {
@@ -87,6 +112,13 @@ bool SessionFixture::stepUntil(const std::function<bool()>& done, double realSec
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
+        // A frame goes by once the network had its chance to answer, so the
+        // manual clock's time-outs do not outrun loopback; while the
+        // connection waits to reconnect, nothing is to come.
+        const auto& conn = varo::gModuleMgr().getObject<varo::Svrconn>("svrconn");
+        if (!conn.reconnectPending() && !plat::sharedLNetCenter().waitForEvents(frameWait) &&
+            plat::HttpClient::shared().pending() > 0)
+            plat::HttpClient::shared().waitForFinished(frameWait);
         clock.stepFrames(1);
     }
     return true;

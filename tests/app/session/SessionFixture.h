@@ -3,6 +3,7 @@
 // server (game port and HTTP side) over loopback, on the manual clock.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -47,6 +48,7 @@ public:
     // The time of the first line containing `fragment` at or after `from`.
     std::optional<double> firstAt(const std::string& fragment, double from = 0) const;
     size_t count(const std::string& fragment) const;
+    void clear();
     std::vector<std::pair<double, std::string>> lines;
 
 private:
@@ -66,6 +68,12 @@ protected:
     // Steps until the data-ready event has fired.
     bool waitForDataReady();
     std::vector<testserver::ReceivedCommand> receivedFor(int cmd, int action) const;
+    // The demo account's scenario, as the game server of these tests serves it.
+    static plat::Record demoScenario();
+    // The game server answers from `scenario` from now on, on the same port.
+    void useScenario(const plat::Record& scenario);
+    // The commands the server heard after the last gateway check.
+    std::vector<std::pair<int, int>> sinceLastGatewayCheck() const;
 
     logintest::FreshSettings settings;
     plat::ManualClock clock;
@@ -73,6 +81,8 @@ protected:
     std::shared_ptr<StampedLog> stamped;
     logintest::FakeLoginViews views;
     TipRecorder tips;
+    // The longest a frame waits for the network before it goes by.
+    std::chrono::milliseconds frameWait{10};
     std::unique_ptr<testserver::TestServer> server;
     std::unique_ptr<testserver::HttpTestServer> http;
     int gameStarts = 0;

@@ -21,6 +21,7 @@
 #include "app/scenes/AppScenes.h"
 #include "app/session/SessionFixture.h"
 #include "app/util/sdkmodule.h"
+#include "platform/bridge/PlatformBridge.h"
 #include "platform/bridge/RC4Encrypt.h"
 #include "platform/store/Settings.h"
 
@@ -201,6 +202,14 @@ TEST_F(SessionTest, LogoutWhilePlayingReturnsToTheLoginScene) {
     ASSERT_TRUE(stepUntil([] { return varo::app::runningSceneName() == "LoginScene"; }));
     EXPECT_EQ(varo::gametop().state(), "idle");
     EXPECT_TRUE(tips.tips.empty());
+}
+
+TEST_F(SessionTest, ExitGameEndsTheProcess) {
+    int exits = 0;
+    plat::bridge::setExitHandler([&] { ++exits; });
+    varo::gametop().ExitGame();
+    plat::bridge::setExitHandler([] {});
+    EXPECT_EQ(exits, 1);
 }
 
 TEST_F(SessionTest, LanguageReloadSwitchesTextsAndObjectNames) {

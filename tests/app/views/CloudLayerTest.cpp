@@ -60,7 +60,9 @@ TEST_F(CloudLayerTest, HideWithoutCloudsDoesNothing) {
     EXPECT_FALSE(CloudLayer::current());
 }
 
-TEST_F(CloudLayerTest, TheWatchdogReportsTheConnectionLostOnceAfterTwentySecondsAndLeavesTheClouds) {
+// The report may lead nowhere (a game top with nothing to handle): the
+// clouds then open rather than cover the screen for good.
+TEST_F(CloudLayerTest, TheWatchdogReportsTheConnectionLostOnceAfterTwentySecondsThenTheCloudsOpen) {
     show();
     untilCovered();
     kit.advance(18);
@@ -68,10 +70,11 @@ TEST_F(CloudLayerTest, TheWatchdogReportsTheConnectionLostOnceAfterTwentySeconds
     kit.advance(2.5);
     EXPECT_EQ(disconnects, 1);
     EXPECT_FALSE(CloudLayer::current());
-    EXPECT_TRUE(kit.isShown("CloudLayer"));
+    untilOpened();
+    EXPECT_FALSE(kit.find("CloudLayer"));
     kit.advance(60);
     EXPECT_EQ(disconnects, 1);
-    // The module forgot the stuck clouds: a later show makes new ones.
+    // A later show makes new clouds.
     show();
     EXPECT_TRUE(CloudLayer::current());
 }

@@ -32,11 +32,15 @@ protected:
 
     bool connectAndWait(const std::string& host = "127.0.0.1", const std::string& iphost = "") {
         center.connectHost(host, port, iphost);
-        // The I/O thread may have connected already.
-        EXPECT_TRUE(center.getState() == plat::SOCKETCONNECTING || center.getState() == plat::SOCKETCONNECTED);
+        // Loopback may have answered already.
+        const int state = center.getState();
+        EXPECT_TRUE(state == plat::SOCKETCONNECTING || state == plat::SOCKETCONNECTED) << state;
         return waitUntil(center, [&] { return center.getState() != plat::SOCKETCONNECTING; }) &&
                center.getState() == plat::SOCKETCONNECTED;
     }
+
+    // A frame of command 100, action 2 carrying the whole number `n`.
+    static Record numbered(int n) { return Record{{"cmd", 100}, {"action", 2}, {"raw", {{{"int", n}}}}}; }
 
     bool waitForState(int state) {
         return waitUntil(center, [&] { return center.getState() == state; });
@@ -177,12 +181,15 @@ TEST_F(NetCenterTest, BrokenFramesFromThePeerCloseTheConnection) {
          "malformed frame (length field 3)"},
         {"truncated frame", Record::parse(R"({"hex": "00000064000000640000000300"})"), true, "truncated frame"},
     };
+    size_t connections = 0;
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         plat::LogCapture log;
         ASSERT_TRUE(connectAndWait());
+        // The server has this connection and no longer the one before.
+        ASSERT_TRUE(server->waitForAccepted(++connections, nettest::kBound));
         ASSERT_TRUE(waitUntil(center, [&] { return server->openConnections() == 1; }));
-        server->pushToAll(Record::parse(R"({"cmd": 100, "action": 2, "raw": [{"int": 9}]})"));
+        server->pushToAll(numbered(9));
         server->pushToAll(c.bad);
         if (c.peerCloses) server->dropConnections();
         ASSERT_TRUE(waitForState(plat::SOCKETWILLDISCONNECT));
@@ -190,6 +197,60 @@ TEST_F(NetCenterTest, BrokenFramesFromThePeerCloseTheConnection) {
         ASSERT_EQ(center.getAvailableCmdCount(), 1u);
         EXPECT_EQ(center.getNextCmd()->ReadInt(), 9);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NetCenterTest, CloseAndConnectDropTheCommandsOfTheEndedConnection) {
+    for (const bool reconnect : {false, true}) {
+        SCOPED_TRACE(reconnect ? "connect" : "close");
+        plat::LogCapture log;
+        ASSERT_TRUE(connectAndWait());
+        ASSERT_TRUE(server->waitForAccepted(reconnect ? 2 : 1, nettest::kBound));
+        ASSERT_TRUE(waitUntil(center, [&] { return server->openConnections() == 1; }));
+        server->pushToAll(numbered(1), 3);
+        ASSERT_TRUE(waitUntil(center, [&] { return center.getAvailableCmdCount() == 3; }));
+        if (reconnect)
+            center.connectHost("127.0.0.1", port, "");
+        else
+            center.close();
+        EXPECT_EQ(center.getAvailableCmdCount(), 0u);
+        EXPECT_EQ(center.getNextCmd(), nullptr);
+        EXPECT_TRUE(log.contains("LNetCenter: 3 commands of the ended connection dropped"));
+    }
+}
+
+TEST(NetCenterBound, APeerFloodingTheQueueIsDroppedWithALogLine) {
+    testserver::TestServer server(echoScenario());
+    const uint16_t port = server.start(0);
+    plat::NetCenterOptions options;
+    options.maxQueuedCommands = 50;
+    plat::LNetCenter center(options);
+    plat::LogCapture log;
+    center.connectHost("127.0.0.1", port, "");
+    ASSERT_TRUE(waitUntil(center, [&] { return server.openConnections() == 1; }));
+    ASSERT_TRUE(waitUntil(center, [&] { return center.getState() == plat::SOCKETCONNECTED; }));
+    // Nobody drains: the 51st command is over the bound.
+    server.pushToAll(Record{{"cmd", 100}, {"action", 2}, {"raw", {{{"int", 7}}}}}, 500);
+    ASSERT_TRUE(waitUntil(center, [&] { return center.getState() == plat::SOCKETWILLDISCONNECT; }));
+    EXPECT_TRUE(log.contains("LNetCenter: the receive queue holds 50 commands"));
+    EXPECT_TRUE(log.contains("over its bound; the connection is dropped"));
+    EXPECT_EQ(center.getAvailableCmdCount(), 50u);
+    ASSERT_TRUE(waitUntil(center, [&] { return server.openConnections() == 0; }));
+
+    // A byte bound as well: three bodies of 400 bytes do not fit in 1000.
+    plat::NetCenterOptions small;
+    small.maxQueuedBytes = 1000;
+    plat::LNetCenter second(small);
+    second.connectHost("127.0.0.1", port, "");
+    ASSERT_TRUE(waitUntil(second, [&] { return second.getState() == plat::SOCKETCONNECTED; }));
+    ASSERT_TRUE(waitUntil(second, [&] { return server.openConnections() == 1; }));
+    server.pushToAll(Record{{"cmd", 100}, {"action", 2}, {"raw", {{{"string", std::string(396, 'b')}}}}}, 3);
+    ASSERT_TRUE(waitUntil(second, [&] { return second.getState() == plat::SOCKETWILLDISCONNECT; }));
+    // The two that fitted still wait for the game.
+    EXPECT_EQ(second.takeAvailableCmds().size(), 2u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Record.h"
 #include "platform/net/LNetCenter.h"
@@ -72,6 +73,8 @@ TEST(TestServerScenario, BadScenariosAreRefusedWithTheirFault) {
          "\"record\" and \"pbtype\" go together"},
         {R"({"onConnect": [{"hex": "abc"}]})", "scenario.onConnect[0]: \"hex\" must be"},
         {R"({"dropAfterCommands": 0})", "dropAfterCommands: must be a number above 0"},
+        {R"({"faults": [{"atCommand": 0, "fault": "drop"}]})", "scenario.faults[0]: \"atCommand\" must be"},
+        {R"({"faults": [{"atCommand": 2, "fault": "explode"}]})", "scenario.faults[0]: \"fault\" must be one of"},
         {R"({"rules": [{"cmd": 1, "action": 1, "request": {"raw": ["long"]}}]})", "request \"raw\" must list kinds"},
         {R"({"descriptorSets": ["NoSuchFile.pb"]})", "descriptor set NoSuchFile.pb"},
     };
@@ -194,6 +197,70 @@ TEST_F(ScenarioRun, DropsTheConnectionAfterTheNthCommandOnce) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(request(1, 1));
     EXPECT_EQ(center.getState(), plat::SOCKETCONNECTED);
     EXPECT_EQ(server->received().size(), 5u);
+}
+
+// A fault at the second of five commands that reach the server in one burst:
+// the commands behind it are never answered, and the server goes on serving
+// the next connection.
+TEST_F(ScenarioRun, AFaultInsideABurstEndsThatConnectionOnly) {
+    struct Case {
+        const char* name;
+        testserver::Fault fault;
+        std::vector<int> answered;  // the numbers of the replies that arrive
+        const char* logged;         // by the client, when it names the cause
+    };
+    const std::vector<Case> cases = {
+        {"drop after the answer", testserver::Fault::Drop, {1, 2}, "closed by the peer"},
+        {"drop unanswered", testserver::Fault::DropUnanswered, {1}, "closed by the peer"},
+        {"broken frame after the answer", testserver::Fault::BrokenFrame, {1, 2}, "malformed frame"},
+    };
+    serve(R"({"rules": [{"cmd": 1, "action": 1, "request": {"raw": ["int"]},
+                         "send": [{"cmd": 1, "action": 2, "raw": [{"int": "$request.raw.0"}]}]}]})");
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::LogCapture log;
+        if (center.getState() != plat::SOCKETCONNECTED) {
+            ASSERT_TRUE(connect());
+        }
+        ASSERT_TRUE(waitUntil(center, [&] { return server->openConnections() == 1; }));
+        const uint64_t before = server->commandsSeen();
+        server->injectFault(2, c.fault);
+        plat::CommandMessage m;
+        for (int i = 1; i <= 5; ++i) {
+            m.Reset();
+            m.PutCmd(1);
+            m.PutAction(1);
+            m.WriteInt(i);
+            center.sendCmdP(m);
+        }
+        ASSERT_TRUE(waitUntil(center, [&] { return center.getState() == plat::SOCKETWILLDISCONNECT; }));
+        std::vector<int> answered;
+        while (auto reply = center.getNextCmd()) answered.push_back(static_cast<int>(reply->ReadInt()));
+        EXPECT_EQ(answered, c.answered);
+        EXPECT_TRUE(log.contains(c.logged));
+        EXPECT_EQ(server->commandsSeen(), before + 2) << "what came behind the fault was not taken";
+        // The server is still there for the next connection.
+        ASSERT_TRUE(connect());
+        auto reply = request(1, 1);
+        ASSERT_TRUE(reply);
+    }
+}
+
+TEST_F(ScenarioRun, FaultsOfTheScenarioCountFromTheStart) {
+    serve(R"({"faults": [{"atCommand": 3, "fault": "dropUnanswered"}],
+              "rules": [{"cmd": 1, "action": 1, "send": [{"cmd": 1, "action": 2}]}]})");
+    ASSERT_TRUE(request(1, 1));
+    ASSERT_TRUE(request(1, 1));
+    plat::CommandMessage m;
+    m.PutCmd(1);
+    m.PutAction(1);
+    center.sendCmdP(m);
+    ASSERT_TRUE(waitUntil(center, [&] { return center.getState() == plat::SOCKETWILLDISCONNECT; }));
+    EXPECT_EQ(center.getAvailableCmdCount(), 0u);
+    // Once only.
+    ASSERT_TRUE(connect());
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(request(1, 1));
+    EXPECT_EQ(server->commandsSeen(), 6u);
 }
 
 TEST_F(ScenarioRun, RuleThatClosesTheConnection) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/engine/Director.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/TableView.h"
@@ -53,6 +55,24 @@ protected:
         d.touchEnded(0, {320, 200 + dy});
     }
 };
+
+// The cells a table must show at its offset: those overlapping the view.
+std::vector<long> expectedCells(const TableView& t) {
+    const float h = t.getContainerSize().height, y = t.getContentOffset().y;
+    std::vector<long> out;
+    for (long i = 0; i < long(t.numberOfCells()); ++i) {
+        const float bottom = h - float(i + 1) * 100 + y, top = bottom + 100;
+        if (top > 0 && bottom < 300) out.push_back(i);
+    }
+    return out;
+}
+
+std::vector<long> shownCells(const TableView& t) {
+    std::vector<long> out;
+    for (auto& c : t.container().getChildren()) out.push_back(static_cast<TableViewCell&>(*c).getIdx());
+    std::sort(out.begin(), out.end());
+    return out;
+}
 }  // namespace
 
 TEST_F(TableViewTest, ShowsTheFirstCellsAtTheTopAndOnlyThoseInView) {
@@ -94,4 +114,42 @@ TEST(TableViewEmpty, ADataSourceWithNoCellsShowsAnEmptyTable) {
     EXPECT_EQ(t->numberOfCells(), 0u);
     EXPECT_EQ(t->container().getChildrenCount(), 0u);
     EXPECT_FLOAT_EQ(t->getContentOffset().y, 0);
+}
+
+TEST(TableViewReuse, OnlyTheCellsInViewExistThroughADragAGlideAndABounce) {
+    testkit::ScreenKit kit;
+    Rows rows(200);
+    auto table = kit.show(TableView::create({640, 300}));
+    table->setDataSource(&rows);
+    table->setInertiaScrollEnabled(true);
+    table->setBounceEnabled(true);
+    table->reloadData();
+    auto& d = Director::shared();
+    d.touchBegan(0, {320, 50});
+    Vec2 at(320, 50);
+    for (int i = 0; i < 12; ++i) {
+        at = at + Vec2(0, 37);
+        d.touchMoved(0, at);
+        kit.stepFrames(1);
+        ASSERT_EQ(shownCells(*table), expectedCells(*table)) << "drag step " << i;
+    }
+    d.touchEnded(0, at);
+    for (int f = 0; f < 30; ++f) {
+        kit.stepFrames(1);
+        ASSERT_EQ(shownCells(*table), expectedCells(*table)) << "glide frame " << f;
+    }
+    EXPECT_GT(table->getContentOffset().y, -19700 + 12 * 37) << "it glided on after the drag";
+    EXPECT_LE(rows.made, 5) << "the cells that left were filled again";
+    // Pulled past the top and let go: the first cells come back as it springs back.
+    d.touchBegan(0, {320, 250});
+    for (int i = 1; i <= 40; ++i) {
+        d.touchMoved(0, {320, 250.0f - 200 * float(i)});
+        kit.stepFrames(1);
+    }
+    d.touchEnded(0, {320, 250 - 8000});
+    for (int f = 0; f < 30; ++f) {
+        kit.stepFrames(1);
+        ASSERT_EQ(shownCells(*table), expectedCells(*table)) << "spring-back frame " << f;
+    }
+    EXPECT_EQ(shownCells(*table), (std::vector<long>{0, 1, 2}));
 }

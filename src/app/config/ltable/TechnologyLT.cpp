@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/ModuleCatalogue.h"
 #include "app/config/multiLanguage/I18n.h"
 #include "app/constant/objectCate.h"
 #include "platform/core/Log.h"
@@ -145,15 +146,38 @@ Categories buildCategories() {
 
 }  // namespace
 
+namespace {
+
+struct Cache {
+    std::shared_ptr<const Categories> built;
+    std::string builtLocale;
+};
+
+Cache& cache() {
+    static Cache c;
+    return c;
+}
+
+// The module of the registry: loading it (at the language reload) builds
+// the list anew from the texts of now.
+const ModuleRegistration registration{"app.config.ltable.TechConfig", [] { rebuild(); }};
+
+}  // namespace
+
 std::shared_ptr<const Categories> list() {
-    static std::shared_ptr<const Categories> built;
-    static std::string builtLocale;
+    Cache& c = cache();
     const std::string& locale = TextCatalogue::shared().locale();
-    if (!built || builtLocale != locale) {
-        built = std::make_shared<const Categories>(buildCategories());
-        builtLocale = locale;
+    if (!c.built || c.builtLocale != locale) {
+        c.built = std::make_shared<const Categories>(buildCategories());
+        c.builtLocale = locale;
     }
-    return built;
+    return c.built;
+}
+
+void rebuild() {
+    Cache& c = cache();
+    c.built = std::make_shared<const Categories>(buildCategories());
+    c.builtLocale = TextCatalogue::shared().locale();
 }
 
 const Category* at(const Categories& categories, size_t position) {

@@ -45,6 +45,9 @@ using Categories = std::vector<Category>;
 // The five categories, built in the language of the catalogue at the first
 // call after a language change; a holder of an earlier list keeps its texts.
 std::shared_ptr<const Categories> list();
+// Builds the list again from the texts of now (the module "TechConfig" of
+// the registry does it when the language changes).
+void rebuild();
 // The entry at a position counted from 1, or nullptr.
 const Category* at(const Categories& categories, size_t position);
 // The position of the last category whose ids hold the technology; 1 when

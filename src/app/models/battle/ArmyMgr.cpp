@@ -6,8 +6,9 @@
 namespace varo {
 
 ArmyMgr::ArmyMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
-    own(addReplyRows(
-        {replyRow(ArmyCmd::RequestArmyListBack, [this](const ArmyCmd::ArmyList& r) { ReqArmyListRsp(r); })}));
+    own(addReplyRows({replyRow(
+        ArmyCmd::RequestArmyListBack, [this](const ArmyCmd::ArmyList& r) { ReqArmyListRsp(r); },
+        firstDataUndecoded("ArmyMgr"))}));
     ArmyCmd::registerallpbfiles();
 }
 

@@ -6,7 +6,9 @@
 namespace varo {
 
 BuffMgr::BuffMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
-    own(addReplyRows({replyRow(BuffCmd::ReqBuffListBack, [this](const BuffCmd::BuffList& r) { BuffListRsp(r); })}));
+    own(addReplyRows({replyRow(
+        BuffCmd::ReqBuffListBack, [this](const BuffCmd::BuffList& r) { BuffListRsp(r); },
+        firstDataUndecoded("BuffMgr"))}));
     BuffCmd::registerallpbfiles();
 }
 

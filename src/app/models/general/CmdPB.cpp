@@ -203,20 +203,31 @@ bool encode(const std::string& typeName, const plat::Record& pbtable, plat::Comm
 
 std::optional<plat::Record> readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg) {
     plat::Record out;
-    if (!decode(pbtypename, cmdmsg.ReadBinary(), out)) return std::nullopt;
+    if (!readbody(pbtypename, cmdmsg, [&](const plat::Record& body) { out = body; })) return std::nullopt;
     return out;
 }
 
 bool readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg,
               const std::function<void(const plat::Record& body)>& use) {
+    const std::string block = cmdmsg.ReadBinary();
+    // No block, or one cut short, is no message of the type: its defaults
+    // would pass for a real answer.
+    if (cmdmsg.readPastEnd()) {
+        plat::logErrorf("CmdPB.readbody: cmd={:x} action={:x} carries no whole {} block", cmdmsg.Cmd(), cmdmsg.Action(),
+                        pbtypename);
+        return false;
+    }
     plat::Record body;
-    if (!decode(pbtypename, cmdmsg.ReadBinary(), body)) return false;
+    if (!decode(pbtypename, block, body)) return false;
     use(body);
     return true;
 }
 
-void logUndecodedReply(int cmd, int action) {
-    plat::logErrorf("CmdPB: reply cmd={:x} action={:x} does not decode; its handler is not called", cmd, action);
+void logUndecodedReply(int cmd, int action, bool handled) {
+    if (handled)
+        plat::logErrorf("CmdPB: reply cmd={:x} action={:x} does not decode; its handler is told", cmd, action);
+    else
+        plat::logErrorf("CmdPB: reply cmd={:x} action={:x} does not decode; its handler is not called", cmd, action);
 }
 
 void reset() {

@@ -75,7 +75,7 @@ bool decode(const std::string& typeName, std::string_view bytes, plat::Record& o
 bool encode(const std::string& typeName, const plat::Record& pbtable, plat::CommandMessage& cmdmsg);
 
 // The message's binary block decoded as `pbtypename`, or nothing when it
-// does not decode (logged). The read functions of the command modules build
+// does not decode or the body holds no whole block (logged). The read functions of the command modules build
 // their typed replies from it.
 std::optional<plat::Record> readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg);
 // Hands the decoded block to `use`; false (logged) when it does not decode.
@@ -91,18 +91,23 @@ std::optional<T> readbody(const std::string& pbtypename, plat::CommandMessage& c
 }
 
 // A connection callback for a module's reply: reads the body with the
-// reply's read function and hands the typed reply to `handler`; a body that
-// does not decode is logged and the handler is not called.
+// reply's read function and hands the typed reply to `handler`. A body that
+// does not decode never reaches `handler` as a typed reply: it is logged and
+// `undecoded` (when given) is called instead, so the manager can tell a
+// broken reply from an empty one.
 using MessageCallback = std::function<void(plat::CommandMessage& message, int cmd, int action)>;
-void logUndecodedReply(int cmd, int action);
+void logUndecodedReply(int cmd, int action, bool handled);
 template <class T>
-MessageCallback replyCallback(const CmdReply<T>& reply, std::type_identity_t<std::function<void(const T&)>> handler) {
-    return [read = reply.read, handler = std::move(handler)](plat::CommandMessage& message, int cmd, int action) {
+MessageCallback replyCallback(const CmdReply<T>& reply, std::type_identity_t<std::function<void(const T&)>> handler,
+                              std::function<void()> undecoded = {}) {
+    return [read = reply.read, handler = std::move(handler), undecoded = std::move(undecoded)](
+               plat::CommandMessage& message, int cmd, int action) {
         if (std::optional<T> decoded = read(message)) {
             if (handler) handler(*decoded);
-        } else {
-            logUndecodedReply(cmd, action);
+            return;
         }
+        logUndecodedReply(cmd, action, static_cast<bool>(undecoded));
+        if (undecoded) undecoded();
     };
 }
 // Back to the start-up state: no connection, target 0, no files marked

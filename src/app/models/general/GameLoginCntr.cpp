@@ -6,6 +6,7 @@
 #include "app/models/general/LoginResultPorcess.h"
 #include "app/models/general/Svrconn.h"
 #include "app/models/player/PlayerMgr.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 
 namespace varo {
@@ -53,8 +54,13 @@ const std::vector<plat::StateMachine::EventDef>& GameLoginCntr::machineTable() {
         {E::useraccountgot, {S::idle, S::accountready}, S::accountready},
         {E::useraccountgot, {S::serverready}, S::connecting},
         {E::connected, {S::connecting}, S::gamelogining},
+        // A new connection while logging in: serverConnected logs in again
+        // on it (a connection raises SERVER_CONNECTED once).
         {E::connected, {S::gamelogining}, S::gamelogining},
-        {E::connected, {S::gatewaychecking, S::gamerunning, S::gamerelogining}, S::gamerelogining},
+        // The role window of the lost connection is closed; the new login's
+        // reply opens it again.
+        {E::connected, {S::pidselecting}, S::gamelogining},
+        {E::connected, {S::gatewaychecking, S::gamerunning, S::gamerelogining, S::pidreselecting}, S::gamerelogining},
         {E::disconnected, {}, S::serverready},
         {E::loginreturn, {S::gamelogining}, S::pidselecting},
         {E::loginreturn, {S::gamerelogining}, S::pidreselecting},
@@ -79,13 +85,23 @@ void GameLoginCntr::buildMachine() {
     fsm_.onEnter(State::gamerelogining, [this](const Record&) { logIn(); });
     fsm_.onEnter(State::pidselecting, [this](const Record&) { lrp_->Process(login_->reply(), false); });
     fsm_.onEnter(State::pidreselecting, [this](const Record&) { lrp_->Process(login_->reply(), true); });
-    fsm_.onEnter(State::gatewaychecking, [this](const Record&) { login_->LoginSuccess(pid_, key_); });
+    fsm_.onEnter(State::gatewaychecking, [this](const Record&) { checkGateway(); });
     fsm_.onEnter(State::gamerunning, [this](const Record&) {
         usageReport().GatewayCheck();
         raise(GAME_ENTERED, Record{{"playerid", pid_}});
     });
-    fsm_.onEvent(Event::loginfailed, [this](const Record&) { raise(GAME_REJECTED); });
-    fsm_.onEvent(Event::gatewayfailed, [this](const Record&) { raise(GAME_REJECTED); });
+    fsm_.onEvent(Event::loginfailed, [this](const Record&) { raise(GAME_REJECTED, rejection_); });
+    fsm_.onEvent(Event::gatewayfailed, [this](const Record&) {
+        raise(GAME_REJECTED, Record{{"errorcode", 0}, {"tipShown", false}, {"abandoned", false}});
+    });
+    // Only the states that wait for a server reply keep the time-out. The
+    // current state, not the one of the change: an entry action may have
+    // moved on already (the role chosen at once).
+    fsm_.onChangeState([this](const std::string&, const std::string&, const std::string&) {
+        const std::string& now = fsm_.current();
+        if (now != State::gamelogining && now != State::gamerelogining && now != State::gatewaychecking)
+            replyTimer_.cancel();
+    });
     fsm_.onEvent(Event::kickedoff, [this](const Record&) {
         connection_.close();
         raise(PLAYER_KICKEDOFF);
@@ -94,6 +110,8 @@ void GameLoginCntr::buildMachine() {
 
 void GameLoginCntr::reset() {
     plat::logInfof("GameLoginCntr:reset state={}", fsm_.current());
+    // A role window of the ended login does not stay over the screen.
+    lrp_->abandonRoleWindow();
     login_->Shutdown();
     connection_.close();
 }
@@ -107,6 +125,22 @@ void GameLoginCntr::logIn() {
     plat::logInfof("GameLoginCntr:login account={} state={}", target_.account, fsm_.current());
     login_->Shutdown();
     login_->login(target_.account, target_.proof, target_.svrzoneid);
+    awaitReply("the login");
+}
+
+void GameLoginCntr::checkGateway() {
+    login_->LoginSuccess(pid_, key_);
+    awaitReply("the gateway check");
+}
+
+void GameLoginCntr::awaitReply(const char* what) {
+    replyTimer_ = plat::sharedScheduler().performWithDelay(
+        [this, what] {
+            plat::logErrorf("GameLoginCntr: no reply to {} within {} s in {}; the connection counts as lost", what,
+                            kReplyTimeoutSeconds, fsm_.current());
+            serverDisconnected();
+        },
+        kReplyTimeoutSeconds, this);
 }
 
 void GameLoginCntr::raise(const char* name, Record fields) {
@@ -134,7 +168,14 @@ void GameLoginCntr::ShutDown() { connection_.close(); }
 
 bool GameLoginCntr::CheckLNState() const { return connection_.CheckLNState(); }
 
-void GameLoginCntr::serverConnected() { fsm_.doEvent(Event::connected); }
+void GameLoginCntr::serverConnected() {
+    const std::string from = fsm_.current();
+    if (from == State::pidselecting) lrp_->abandonRoleWindow();
+    fsm_.doEvent(Event::connected);
+    // Still waiting for a login reply that the lost connection took with it:
+    // log in on this one (entering a state logs in by itself).
+    if (fsm_.current() == from && (from == State::gamelogining || from == State::gamerelogining)) logIn();
+}
 
 void GameLoginCntr::serverDisconnected() {
     fsm_.doEvent(Event::disconnected);
@@ -159,6 +200,9 @@ void GameLoginCntr::PlayerKickedoff(plat::Event&) { fsm_.doEvent(Event::kickedof
 
 void GameLoginCntr::LoginResultProcess(plat::Event& event) {
     if (!plat::field<bool>(event.data, "result", false)) {
+        rejection_ = Record{{"errorcode", plat::field<int64_t>(event.data, "errorcode", 0)},
+                            {"tipShown", plat::field<bool>(event.data, "tipShown", false)},
+                            {"abandoned", plat::field<bool>(event.data, "abandoned", false)}};
         fsm_.doEvent(Event::loginfailed);
         return;
     }

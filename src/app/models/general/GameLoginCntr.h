@@ -11,6 +11,7 @@
 
 #include "app/models/general/LoginTarget.h"
 #include "platform/core/Model.h"
+#include "platform/core/Scheduler.h"
 #include "platform/core/StateMachine.h"
 
 namespace varo {
@@ -24,6 +25,9 @@ class Svrconn;
 class GameLoginCntr : public plat::Model {
 public:
     static constexpr const char* GAME_ENTERED = "GAMELOGINCNTR_GAME_ENTERED_EVENT";  // playerid
+    // errorcode (the login reply's, 0 for a refused gateway check), tipShown
+    // (the role chooser showed its own tip), abandoned (the player closed
+    // the role window: no tip is due).
     static constexpr const char* GAME_REJECTED = "GAMELOGINCNTR_GAME_REJECTED_EVENT";
     static constexpr const char* SERVER_DISCONNECTED = "GAMELOGINCNTR_SERVER_DISCONNECTED_EVENT";
     static constexpr const char* PLAYER_KICKEDOFF = "GAMELOGINCNTR_PLAYER_KICKEDOFF_EVENT";
@@ -56,6 +60,10 @@ public:
         static constexpr const char* kickedoff = "kickedoff";
     };
 
+    // How long the login reply and the gateway reply may take before the
+    // connection counts as lost (seconds on the frame scheduler).
+    static constexpr double kReplyTimeoutSeconds = 20;
+
     // Builds and starts the machine, creates the login ("login") and the role
     // chooser ("loginresultpro") and listens to them and to the connection.
     GameLoginCntr(const plat::Record& properties, Svrconn& connection, PlayerRecord& playerRecord, LoginViews* views);
@@ -80,6 +88,7 @@ public:
     Login& login() { return *login_; }
     LoginResultPorcess& lrp() { return *lrp_; }
     int64_t pid() const { return pid_; }
+    bool waitingForAReply() const { return replyTimer_.active(); }
 
 private:
     static const std::vector<plat::StateMachine::EventDef>& machineTable();
@@ -88,6 +97,8 @@ private:
     void reset();
     void connect();
     void logIn();
+    void checkGateway();
+    void awaitReply(const char* what);
     void raise(const char* name, plat::Record fields = plat::Record::object());
 
     Svrconn& connection_;
@@ -97,6 +108,8 @@ private:
     std::unique_ptr<LoginResultPorcess> lrp_;
     int64_t pid_ = 0;
     int64_t key_ = 0;
+    plat::Record rejection_ = plat::Record::object();  // the fields of the next GAME_REJECTED
+    plat::Subscription replyTimer_;
 };
 
 }  // namespace varo

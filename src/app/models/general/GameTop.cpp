@@ -5,6 +5,7 @@
 #include "app/config/multiLanguage/I18n.h"
 #include "app/constant/global.h"
 #include "app/logic/ErrHandle.h"
+#include "app/models/DataLoadMgr.h"
 #include "app/models/PlayerRecord.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
@@ -14,6 +15,8 @@
 #include "app/models/general/Svrconn.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
+#include "app/util/MainSceneRequests.h"
+#include "platform/bridge/PlatformBridge.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Texture.h"
@@ -54,6 +57,7 @@ void GameTop::buildMachine() {
     fsm_.onEnter(S::gaming, [this](const plat::Record& args) { startGame(plat::field<int64_t>(args, "playerid", 0)); });
     fsm_.onEvent(E::disconnected, [this](const plat::Record&) { handleDisconnection(); });
     fsm_.onEvent(E::kickedoff, [this](const plat::Record&) { handleKick(); });
+    fsm_.onEnter(S::idle, [this](const plat::Record&) { endStartOfPlayWatch(); });
     fsm_.start();
 }
 
@@ -68,8 +72,10 @@ GameLoginCntr& GameTop::logincntr() {
 }
 
 void GameTop::listen(GameLoginCntr& cntr) {
+    own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener(Svrconn::SESSION_ENDED,
+                                                                    [this](plat::Event&) { sessionEnded(); }));
     own(cntr.addEventListener(GameLoginCntr::GAME_ENTERED, [this](plat::Event& e) { EnterGame(e); }));
-    own(cntr.addEventListener(GameLoginCntr::GAME_REJECTED, [this](plat::Event&) { Rejected(); }));
+    own(cntr.addEventListener(GameLoginCntr::GAME_REJECTED, [this](plat::Event& e) { Rejected(e); }));
     own(cntr.addEventListener(GameLoginCntr::PLAYER_KICKEDOFF, [this](plat::Event&) { KickedOff(); }));
     own(cntr.addEventListener(GameLoginCntr::SERVER_DISCONNECTED, [this](plat::Event&) { Disconnected(); }));
 }
@@ -95,12 +101,24 @@ bool GameTop::CheckLNState() { return logincntr().CheckLNState(); }
 void GameTop::EnterGame(plat::Event& event) {
     const int64_t pid = plat::field<int64_t>(event.data, "playerid", 0);
     plat::logInfof("GameTop:EnterGame playerid={}", pid);
+    const bool relogin = fsm_.isState(State::gaming);
     fsm_.doEvent(Event::entergame, plat::Record{{"playerid", pid}});
+    if (relogin) restartPlay(pid);
 }
 
-void GameTop::Rejected() {
+void GameTop::Rejected(plat::Event& event) {
     plat::logInfo("GameTop:Rejected");
-    fsm_.doEvent(Event::rejected);
+    // A rejected automatic re-login ends through the disconnection that
+    // follows the closed connection.
+    if (!fsm_.doEvent(Event::rejected)) return;
+    // Back at the login scene's status, so a later return from the
+    // background does not cover the screen; no indicator or cover stays.
+    setStatus(Status::EnterLogin);
+    stopLoadingIndicator();
+    if (views_) views_->hideCloud();
+    const bool tipShown = plat::field<bool>(event.data, "tipShown", false);
+    const bool abandoned = plat::field<bool>(event.data, "abandoned", false);
+    if (!tipShown && !abandoned) ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_error_login_server_fail"));
 }
 
 void GameTop::KickedOff() {
@@ -123,9 +141,54 @@ void GameTop::startLogin() {
 
 void GameTop::startGame(int64_t playerid) {
     analysis().GatewayCheckFinish();
-    CmdPB::setTargetID(playerid);
-    dispatchEvent(plat::Event::named(GAMESTART, plat::Record{{"playerid", playerid}}));
+    raiseGameStart(playerid, false);
     gModuleMgr().sharedMgr<ServerMgr>("ServerMgr").WriteDefaultServer();
+}
+
+void GameTop::restartPlay(int64_t playerid) {
+    // What changed while the connection was down is asked again: the same
+    // start of play as a first login, without the server report.
+    plat::logInfof("GameTop: automatic re-login as {}; the start-of-play data is asked again", playerid);
+    raiseGameStart(playerid, true);
+}
+
+void GameTop::raiseGameStart(int64_t playerid, bool relogin) {
+    CmdPB::setTargetID(playerid);
+    dispatchEvent(plat::Event::named(GAMESTART, plat::Record{{"playerid", playerid}, {"relogin", relogin}}));
+    watchStartOfPlay(relogin);
+}
+
+void GameTop::watchStartOfPlay(bool relogin) {
+    endStartOfPlayWatch();
+    if (!gModuleMgr().knowsMgr("DataLoadMgr")) return;
+    dataReady_ = gModuleMgr()
+                     .sharedMgr("DataLoadMgr")
+                     .addEventListener(DataLoadMgr::GAMEDATAREADY, [this, relogin](plat::Event&) {
+                         endStartOfPlayWatch();
+                         // In the main scene the re-login refreshed what it shows: its own
+                         // requests go out again as after a first entry.
+                         if (relogin && global().gameStatus == Status::Home) functionCommon::RequestMainSceneData();
+                     });
+    startOfPlayTimer_ = plat::sharedScheduler().performWithDelay(
+        [this] {
+            plat::logErrorf("GameTop: the start-of-play data is not in after {} s; the connection counts as lost",
+                            kStartOfPlaySeconds);
+            endStartOfPlayWatch();
+            logincntr().serverDisconnected();
+        },
+        kStartOfPlaySeconds, this);
+}
+
+void GameTop::endStartOfPlayWatch() {
+    startOfPlayTimer_.cancel();
+    dataReady_.cancel();
+}
+
+void GameTop::sessionEnded() {
+    // The next session's commands carry no player until its game starts,
+    // and no request of the ended one is still to go out.
+    CmdPB::setTargetID(0);
+    functionCommon::cancelMainSceneRequests();
 }
 
 void GameTop::handleKick() {
@@ -137,9 +200,7 @@ void GameTop::handleKick() {
 
 void GameTop::PopupKickedTip() {
     kickTimer_.cancel();
-    ErrHandle::PopupParam param;
-    param.content = i18nText("tip_kickedoff");
-    ErrHandle::PopupTip(param);
+    ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_kickedoff"));
 }
 
 void GameTop::handleDisconnection() {
@@ -150,10 +211,11 @@ void GameTop::handleDisconnection() {
             SimpleTipParam tip;
             tip.title = i18nText("tip_default_title");
             tip.content = i18nText("tip_disconnect");
+            tip.textKey = "tip_disconnect";
             tip.callback = [this] { Reconnect(); };
             tip.hideCloseBtn = true;
             tip.closeWithOk = true;
-            host->showSimpleTip(tip, kDisconnectTipZOrder);
+            host->openSimpleTip(tip, kDisconnectTipZOrder);
         } else {
             plat::logError("GameTop: no tip window for the disconnection tip");
         }
@@ -162,9 +224,7 @@ void GameTop::handleDisconnection() {
     if (status == Status::Connecting) {
         setStatus(Status::EnterLogin);
         stopLoadingIndicator();
-        ErrHandle::PopupParam param;
-        param.content = i18nText("tip_error_login_server_fail");
-        ErrHandle::PopupTip(param);
+        ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_error_login_server_fail"));
         status = Status::EnterLogin;  // the next check applies too
     }
     if (status == Status::EnterLogin) {
@@ -173,6 +233,11 @@ void GameTop::handleDisconnection() {
         return;
     }
     if (status == Status::EnterForeground) LoadEnterForegroundScene();
+}
+
+void GameTop::ExitGame() {
+    plat::logInfo("GameTop:ExitGame");
+    plat::bridge::exitProcess();
 }
 
 void GameTop::Reconnect() {

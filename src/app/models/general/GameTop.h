@@ -20,9 +20,13 @@ class GameTopViews;
 
 class GameTop : public plat::Model {
 public:
-    static constexpr const char* GAMESTART = "GAMETOP_GAMESTART_EVENT";  // playerid
+    // playerid; relogin true when an automatic re-login restarts the play.
+    static constexpr const char* GAMESTART = "GAMETOP_GAMESTART_EVENT";
     // z-order of the disconnection tip, above everything else.
     static constexpr int kDisconnectTipZOrder = 2049;
+    // How long the start of play may take from a game start to the
+    // data-ready event before the connection counts as lost (seconds).
+    static constexpr double kStartOfPlaySeconds = 60;
 
     // The machine's states and events, named as its log lines name them.
     struct State {
@@ -52,7 +56,7 @@ public:
     bool CheckLNState();
 
     void EnterGame(plat::Event& event);
-    void Rejected();
+    void Rejected(plat::Event& event);
     void KickedOff();
     void Disconnected();
 
@@ -61,17 +65,25 @@ public:
     void ReleaseGlobalData();
     void Reconnect();
     void PopupKickedTip();
+    // Ends the process.
+    void ExitGame();
 
     // The login controller, made on first use: the login record it needs is
     // registered after this object.
     GameLoginCntr& logincntr();
     const std::string& state() const { return fsm_.current(); }
+    bool startOfPlayPending() const { return startOfPlayTimer_.active(); }
 
 private:
     void buildMachine();
     void listen(GameLoginCntr& cntr);
     void startLogin();
     void startGame(int64_t playerid);
+    void restartPlay(int64_t playerid);
+    void raiseGameStart(int64_t playerid, bool relogin);
+    void watchStartOfPlay(bool relogin);
+    void endStartOfPlayWatch();
+    void sessionEnded();
     void handleKick();
     void handleDisconnection();
 
@@ -83,6 +95,8 @@ private:
     GameTopViews* views_ = nullptr;
     std::unique_ptr<GameLoginCntr> logincntr_;
     plat::Subscription kickTimer_;
+    plat::Subscription startOfPlayTimer_;
+    plat::Subscription dataReady_;
 };
 
 // The registry's game top (the core object "gametop").

@@ -1,7 +1,5 @@
 #include "app/models/general/LoginResultPorcess.h"
 
-#include "app/constant/ErrDefine.h"
-
 #include <fmt/format.h>
 
 #include "app/ModuleMgr.h"
@@ -48,18 +46,16 @@ void LoginResultPorcess::Process(const LoginReply& response, bool reselect) {
     plat::logInfof("LoginResultPorcess:Process response={}", loggable(response));
     const int64_t errorcode = response.errorcode;
     if (errorcode != 0) {
-        if (errorcode == kServerLimitError)
-            rejectForServerLimit();
-        else
-            rejectWithCode(errorcode);
-        raiseResult(false, 0, 0);
+        const bool limit = errorcode == kServerLimitError;
+        if (limit) rejectForServerLimit();
+        raiseFailure(errorcode, limit);
         return;
     }
     const auto& roles = response.rsprolelist;
     if (roles.empty()) {
         // Nothing to choose from: the login ends as rejected instead of waiting.
         plat::logError("LoginResultPorcess:Process the login reply lists no role; the login is rejected");
-        raiseResult(false, 0, 0);
+        raiseFailure(0);
         return;
     }
     if (roles.size() == 1) {
@@ -80,22 +76,7 @@ void LoginResultPorcess::rejectForServerLimit() {
         views_->stopLoadingIndicator();
         views_->hideCloud();
     }
-    ErrHandle::PopupParam tip;
-    tip.content = i18nText("tip_server_limit");
-    ErrHandle::PopupTip(tip);
-}
-
-void LoginResultPorcess::rejectWithCode(int64_t errorcode) {
-    // The loading screen would otherwise stay up over a login that ended.
-    if (views_) {
-        views_->stopLoadingIndicator();
-        views_->hideCloud();
-    }
-    ErrHandle::PopupParam tip;
-    tip.title = i18nText("tip_error_title");
-    tip.content =
-        i18n(ErrDefine::textKey(static_cast<int>(errorcode))).value_or(i18nText("tip_error_login_server_fail"));
-    ErrHandle::PopupTip(tip);
+    ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_server_limit"));
 }
 
 void LoginResultPorcess::chooseRemembered(const LoginReply& response) {
@@ -113,19 +94,37 @@ void LoginResultPorcess::chooseAt(const LoginReply& response, size_t index) {
 void LoginResultPorcess::openRoleWindow(const LoginReply& response) {
     if (!views_) {
         plat::logError("LoginResultPorcess:Process no screen to show the role window; the login is rejected");
-        raiseResult(false, 0, 0);
+        raiseFailure(0);
         return;
     }
+    abandonRoleWindow();
     std::weak_ptr<LoginResultPorcess*> self = self_;
+    const uint64_t serial = ++windowSerial_;
+    // Null when this chooser is gone or the window was abandoned.
+    auto chooser = [self, serial]() -> LoginResultPorcess* {
+        auto p = self.lock();
+        return p && *p && (*p)->windowSerial_ == serial ? *p : nullptr;
+    };
     SelectAccountWindow::Param param;
     param.data = response;
-    param.callback = [self](SelectAccountWindow& window) {
-        if (auto p = self.lock(); p && *p) (*p)->selectedRole(window);
+    param.callback = [chooser](SelectAccountWindow& window) {
+        if (auto* c = chooser()) c->selectedRole(window);
     };
-    param.closeCallback = [self] {
-        if (auto p = self.lock(); p && *p) (*p)->roleWindowClosed();
+    param.closeCallback = [chooser] {
+        if (auto* c = chooser()) c->roleWindowClosed();
     };
-    views_->showRoleWindow(std::make_shared<SelectAccountWindow>(std::move(param), playerRecord_), kRoleWindowZOrder);
+    auto window = std::make_shared<SelectAccountWindow>(std::move(param), playerRecord_);
+    window_ = window;
+    views_->showRoleWindow(std::move(window), kRoleWindowZOrder);
+}
+
+void LoginResultPorcess::abandonRoleWindow() {
+    ++windowSerial_;
+    auto window = window_.lock();
+    window_.reset();
+    if (!window || !window->isOpen()) return;
+    plat::logInfo("LoginResultPorcess: the role window of an ended login is closed");
+    window->close();
 }
 
 void LoginResultPorcess::selectedRole(SelectAccountWindow& window) {
@@ -138,13 +137,22 @@ void LoginResultPorcess::roleWindowClosed() {
     // Back to the server choice rather than waiting with the connection open.
     plat::logInfo("LoginResultPorcess: the role window was closed without a choice; the login is abandoned");
     if (views_) views_->stopLoadingIndicator();
-    raiseResult(false, 0, 0);
+    raiseFailure(0, false, true);
 }
 
 void LoginResultPorcess::GWProcess(int result) { plat::logInfof("LoginResultPorcess:GWProcess  result={}", result); }
 
 void LoginResultPorcess::raiseResult(bool result, int64_t pid, int64_t key) {
     dispatchEvent(plat::Event::named(SELECT_RESULT, Record{{"result", result}, {"pid", pid}, {"key", key}}));
+}
+
+void LoginResultPorcess::raiseFailure(int64_t errorcode, bool tipShown, bool abandoned) {
+    dispatchEvent(plat::Event::named(SELECT_RESULT, Record{{"result", false},
+                                                           {"pid", 0},
+                                                           {"key", 0},
+                                                           {"errorcode", errorcode},
+                                                           {"tipShown", tipShown},
+                                                           {"abandoned", abandoned}}));
 }
 
 }  // namespace varo

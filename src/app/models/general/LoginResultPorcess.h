@@ -17,7 +17,9 @@ class SelectAccountWindow;
 
 class LoginResultPorcess : public plat::Model {
 public:
-    // Fields: result (bool), pid and key (0 on failure).
+    // Fields: result (bool), pid and key (0 on failure); on failure also
+    // errorcode (the reply's), tipShown (this chooser showed a tip) and
+    // abandoned (the player closed the role window).
     static constexpr const char* SELECT_RESULT = "PLAYERID_SELECTED_EVENT";
     static constexpr int kRoleWindowZOrder = 999;
     static constexpr int kServerLimitError = 3;
@@ -33,21 +35,25 @@ public:
     // The role window's callback.
     void selectedRole(SelectAccountWindow& window);
     void GWProcess(int result);
+    // Closes the role window, if one is open, without any result: the login
+    // it belongs to has gone (a new connection, a disconnection).
+    void abandonRoleWindow();
 
     void setViews(LoginViews* views) { views_ = views; }
 
 private:
     void rejectForServerLimit();
-    // Any other refusal: the loading screen goes and the code's tip shows.
-    void rejectWithCode(int64_t errorcode);
     void chooseRemembered(const logincmd::LoginReply& response);
     void chooseAt(const logincmd::LoginReply& response, size_t index);
     void openRoleWindow(const logincmd::LoginReply& response);
     void roleWindowClosed();
     void raiseResult(bool result, int64_t pid, int64_t key);
+    void raiseFailure(int64_t errorcode, bool tipShown = false, bool abandoned = false);
 
     PlayerRecord& playerRecord_;
     LoginViews* views_;
+    std::weak_ptr<SelectAccountWindow> window_;
+    uint64_t windowSerial_ = 0;  // the callbacks of an abandoned window do nothing
     // Lets a window that outlives this object call back safely.
     std::shared_ptr<LoginResultPorcess*> self_;
 };

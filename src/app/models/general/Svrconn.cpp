@@ -30,6 +30,8 @@ const std::vector<plat::StateMachine::EventDef>& machineTable() {
         {E::blocked, {S::trysecondcnn, S::closed}, S::failed},
         {E::blocked, {S::connected}, S::tryfirstcnn},
         {E::shutdown, {S::connected, S::tryfirstcnn, S::trysecondcnn, S::failed, S::idle}, S::closed},
+        // Too many drops in a row: ends as a failed connection.
+        {E::giveup, {S::tryfirstcnn}, S::failed},
     };
     return table;
 }
@@ -42,10 +44,20 @@ Svrconn::CmdNumber::CmdNumber(std::string_view digits) : value(0) {
                 "Svrconn: command number \"{}\" is not a number", digits);
 }
 
+double Svrconn::ReconnectPolicy::delayBefore(int reconnect) const {
+    if (reconnect <= 1) return 0;
+    double delay = firstDelay;
+    for (int i = 2; i < reconnect && delay < maxDelay; ++i) delay *= 2;
+    return std::min(delay, maxDelay);
+}
+
 Svrconn::Svrconn(const plat::Record& properties) : Svrconn(properties, plat::sharedLNetCenter()) {}
 
 Svrconn::Svrconn(const plat::Record& properties, plat::LNetCenter& center)
-    : plat::Model(properties), center_(center), ncstate_(plat::SOCKETUNDEFINED) {
+    : Svrconn(properties, center, ReconnectPolicy{}) {}
+
+Svrconn::Svrconn(const plat::Record& properties, plat::LNetCenter& center, ReconnectPolicy policy)
+    : plat::Model(properties), center_(center), policy_(policy), ncstate_(plat::SOCKETUNDEFINED) {
     buildMachine();
     update_ = plat::sharedScheduler().scheduleUpdate([this](double) { update(); }, 0, this);
 }
@@ -55,7 +67,12 @@ Svrconn::~Svrconn() = default;
 void Svrconn::buildMachine() {
     fsm_.setup(machineTable());
     fsm_.onEvent(E::start, [this](const plat::Record&) { plat::logInfof(" {} start", id_); });
-    fsm_.onEnter(S::tryfirstcnn, [this](const plat::Record&) { tryConnect(); });
+    fsm_.onEnter(S::tryfirstcnn, [this](const plat::Record& args) {
+        if (plat::textField(args, "from") == S::connected)
+            reconnectAfterDrop();
+        else
+            tryConnect();
+    });
     fsm_.onEnter(S::trysecondcnn, [this](const plat::Record&) { tryConnect(); });
     fsm_.onEnter(S::connected, [this](const plat::Record&) { onConnected(); });
     fsm_.onEnter(S::failed, [this](const plat::Record& args) {
@@ -80,6 +97,8 @@ void Svrconn::connect(const std::string& host, int port, const std::string& ipho
     host_ = host;
     port_ = port;
     iphost_ = iphost;
+    // A new login starts a new run of reconnects.
+    if (fsm_.canDoEvent(E::connect)) reconnects_ = 0;
     fire(E::connect);
 }
 
@@ -182,7 +201,17 @@ void Svrconn::update() {
 
 void Svrconn::drain() {
     // Commands that arrive during the drain wait for the next frame.
-    for (auto& message : center_.takeAvailableCmds()) dispatch(*message);
+    auto batch = center_.takeAvailableCmds();
+    const uint64_t session = sessionSerial_;
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (sessionSerial_ != session) {
+            // A handler closed the connection (a kick): the rest belongs to
+            // the session that ended.
+            plat::logInfof("Svrconn: {} commands of the ended session dropped", batch.size() - i);
+            return;
+        }
+        dispatch(*batch[i]);
+    }
 }
 
 void Svrconn::dispatch(plat::CommandMessage& message) {
@@ -190,13 +219,21 @@ void Svrconn::dispatch(plat::CommandMessage& message) {
     const int action = static_cast<int>(message.Action());
     plat::logInfo("Svrconn:dispatchcmd");
     plat::logInfof("Svrconn:dispatchcmd received command cmd={:x}, action={:x}", cmd, action);
-    if (const Callback* registered = cmdcb_.find(cmd, action)) {
-        // A copy: the callback may replace or end its own registration.
-        Callback callback = *registered;
-        callback(message, cmd, action);
+    const Callback* registered = cmdcb_.find(cmd, action);
+    if (!registered) {
+        plat::logInfof("Svrconn:dispatchcmd cmd={:x}, action={:x} is ignored", cmd, action);
         return;
     }
-    plat::logInfof("Svrconn:dispatchcmd cmd={:x}, action={:x} is ignored", cmd, action);
+    // A copy: the callback may replace or end its own registration.
+    Callback callback = *registered;
+    // A handler that fails loses its own command only: the batch goes on.
+    try {
+        callback(message, cmd, action);
+    } catch (const std::exception& e) {
+        plat::logErrorf("Svrconn:dispatchcmd cmd={:x}, action={:x}: the handler failed: {}", cmd, action, e.what());
+    } catch (...) {
+        plat::logErrorf("Svrconn:dispatchcmd cmd={:x}, action={:x}: the handler failed", cmd, action);
+    }
 }
 
 void Svrconn::poll() {
@@ -228,8 +265,38 @@ void Svrconn::tryConnect() {
     ncstate_ = plat::SOCKETUNDEFINED;
 }
 
+void Svrconn::reconnectAfterDrop() {
+    endSession("the connection dropped");
+    const double lived = plat::sharedScheduler().elapsed() - connectedAt_;
+    if (lived >= policy_.stableSeconds) reconnects_ = 0;
+    ++reconnects_;
+    if (reconnects_ > policy_.maxReconnects) {
+        plat::logErrorf("Svrconn: the connection dropped {} times in a row; no more reconnects", reconnects_);
+        fire(E::giveup);
+        return;
+    }
+    const double delay = policy_.delayBefore(reconnects_);
+    if (delay <= 0) {
+        tryConnect();
+        return;
+    }
+    plat::logInfof("Svrconn: reconnect {} in a row in {} s", reconnects_, delay);
+    reconnectTimer_ = plat::sharedScheduler().performWithDelay(
+        [this] {
+            if (fsm_.isState(S::tryfirstcnn)) tryConnect();
+        },
+        delay, this);
+}
+
+void Svrconn::endSession(const char* why) {
+    ++sessionSerial_;
+    plat::logInfof(" {} session ended: {}", id_, why);
+    dispatchEvent(plat::Event::named(SESSION_ENDED));
+}
+
 void Svrconn::onConnected() {
     plat::logInfof(" {} onConnected_", id_);
+    connectedAt_ = plat::sharedScheduler().elapsed();
     dispatchEvent(plat::Event::named(SERVER_CONNECTED));
 }
 
@@ -242,7 +309,9 @@ void Svrconn::onFailed(const std::string& event, const std::string& from, const 
 
 void Svrconn::onShutdown() {
     plat::logInfof(" {} onShutdown_", id_);
+    reconnectTimer_.cancel();
     center_.close();
+    endSession("closed");
 }
 
 namespace {

@@ -30,6 +30,26 @@ class Svrconn : public plat::Model, public CommandSink {
 public:
     static constexpr const char* SERVER_CONNECTED = "SERVER_CONNECTED_EVENT";
     static constexpr const char* SERVER_BLOCKED = "SERVER_BLOCKED_EVENT";
+    // The commands and timers of the session so far no longer count: raised
+    // on close() and when a dropped connection starts to come back. Commands
+    // received before it are not dispatched any more.
+    static constexpr const char* SESSION_ENDED = "SERVER_SESSION_ENDED_EVENT";
+
+    // How the connection comes back after drops of a working connection: the
+    // first reconnect in a row starts at once, each further one waits twice
+    // as long as the one before it (firstDelay, then up to maxDelay); past
+    // maxReconnects in a row it gives up as if both attempts had failed
+    // (failed, SERVER_BLOCKED), so a peer that breaks every connection ends
+    // in the disconnection tip. A connection that stayed up stableSeconds
+    // ends the run.
+    struct ReconnectPolicy {
+        int maxReconnects = 5;
+        double firstDelay = 1;
+        double maxDelay = 30;
+        double stableSeconds = 60;
+        // Seconds before the reconnect-th reconnect of a run (from 1).
+        double delayBefore(int reconnect) const;
+    };
 
     // The machine's states and events, named as its log lines name them.
     struct State {
@@ -47,6 +67,7 @@ public:
         static constexpr const char* established = "established";
         static constexpr const char* blocked = "blocked";
         static constexpr const char* shutdown = "shutdown";
+        static constexpr const char* giveup = "giveup";
     };
 
     using Callback = std::function<void(plat::CommandMessage& message, int cmd, int action)>;
@@ -69,6 +90,7 @@ public:
     // starts in `idle`.
     explicit Svrconn(const plat::Record& properties);
     Svrconn(const plat::Record& properties, plat::LNetCenter& center);
+    Svrconn(const plat::Record& properties, plat::LNetCenter& center, ReconnectPolicy policy);
     ~Svrconn() override;
 
     void connect(const std::string& host, int port, const std::string& iphost);
@@ -96,6 +118,11 @@ public:
     const std::string& iphost() const { return iphost_; }
     int ncstate() const { return ncstate_; }
     bool hasCallback(int cmd, int action) const;
+    // Registered (command, action) pairs.
+    size_t callbackCount() const { return cmdcb_.keys().size(); }
+    // Reconnects in the current run of drops (0 after a stable connection).
+    int reconnectsInARow() const { return reconnects_; }
+    bool reconnectPending() const { return reconnectTimer_.active(); }
     // Every (command, action) with a callback, in order.
     std::vector<std::pair<int, int>> callbackKeys() const;
     // Hands one received command to its callback, as the per-frame drain
@@ -136,17 +163,24 @@ private:
     void drain();
     void poll();
     void tryConnect();
+    void reconnectAfterDrop();
+    void endSession(const char* why);
     void onConnected();
     void onFailed(const std::string& event, const std::string& from, const std::string& to);
     void onShutdown();
 
     plat::LNetCenter& center_;
+    ReconnectPolicy policy_;
     plat::StateMachine fsm_{"Svrconn"};
     std::string host_;
     int port_ = 0;
     std::string iphost_;
     int ncstate_ = 0;
+    int reconnects_ = 0;
+    double connectedAt_ = 0;      // scheduler time of the last established connection
+    uint64_t sessionSerial_ = 0;  // counts ended sessions: a drain stops when it moves
     CallbackTable cmdcb_;
+    plat::Subscription reconnectTimer_;
     plat::Subscription update_;  // last: ends first
 };
 

@@ -6,8 +6,9 @@
 namespace varo {
 
 GuideMgr::GuideMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
-    own(addReplyRows(
-        {replyRow(GuideCmd::RequestGuideListBack, [this](const GuideCmd::GuideList& r) { GuideDataRsp(r); })}));
+    own(addReplyRows({replyRow(
+        GuideCmd::RequestGuideListBack, [this](const GuideCmd::GuideList& r) { GuideDataRsp(r); },
+        firstDataUndecoded("GuideMgr"))}));
     GuideCmd::registerallpbfiles();
 }
 

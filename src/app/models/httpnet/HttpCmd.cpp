@@ -5,8 +5,9 @@
 
 namespace varo::HttpCmd {
 
-plat::HttpRequestId request(const std::string& url, plat::HttpCallback callback) {
+plat::HttpRequestId request(const std::string& url, plat::HttpCallback callback, uint64_t maxBodyBytes) {
     plat::HttpRequest req;
+    req.maxBodyBytes = maxBodyBytes;
     req.method = plat::HttpRequest::Method::Post;
     req.url = url;
     req.timeoutSeconds = plat::Settings::shared().getFloat(kTimeoutKey, kTimeoutDefault);

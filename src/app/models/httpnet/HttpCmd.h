@@ -18,8 +18,9 @@ inline constexpr int kFailed = 0;
 inline constexpr int kProgress = 1;
 inline constexpr int kCompleted = 2;
 
-// Starts the POST; the callback receives its result on a later frame.
-plat::HttpRequestId request(const std::string& url, plat::HttpCallback callback);
+// Starts the POST; the callback receives its result on a later frame. A
+// reply body longer than `maxBodyBytes` (0: no bound) fails the request.
+plat::HttpRequestId request(const std::string& url, plat::HttpCallback callback, uint64_t maxBodyBytes = 0);
 
 // 2 for a completed exchange, 0 for a failed one (progress is not delivered).
 int requestStatus(const plat::HttpResponse& event);

@@ -50,9 +50,13 @@ void ServerMgr::ReqServerList(std::optional<std::string> openid) {
     const std::string url = serverListUrl(account);
     reportUsage("req serverlist");
     std::weak_ptr<int> alive = life_;
-    HttpCmd::request(url, [this, alive, account](const plat::HttpResponse& event) {
-        if (!alive.expired()) onServerListReply(event, account);
-    });
+    retryTimer_.cancel();
+    HttpCmd::request(
+        url,
+        [this, alive, account](const plat::HttpResponse& event) {
+            if (!alive.expired()) onServerListReply(event, account);
+        },
+        kMaxListBytes);
 }
 
 void ServerMgr::readCache() {
@@ -91,29 +95,45 @@ std::string ServerMgr::serverListUrl(const std::string& openid) const {
 
 void ServerMgr::onServerListReply(const plat::HttpResponse& event, const std::string& openid) {
     if (HttpCmd::requestStatus(event) != HttpCmd::kCompleted) {
-        plat::logWarnf("ServerMgr: the server list request failed ({})", event.error);
-        onServerListFailed(openid);
+        onServerListFailed(openid, "the request failed (" + event.error + ")");
+        return;
+    }
+    const HttpCmd::Response reply = HttpCmd::response(event);
+    if (reply.status != 200) {
+        onServerListFailed(openid, "HTTP status " + std::to_string(reply.status));
+        return;
+    }
+    if (!reply.json || !reply.json->is_array()) {
+        plat::logError("ServerMgr: the server list reply is not a JSON array; the list stays as it was");
+        onServerListFailed(openid, "the reply is not a list");
         return;
     }
     failures_ = 0;
     reportUsage("req serverlist success");
-    const HttpCmd::Response reply = HttpCmd::response(event);
-    if (reply.status != 200) return;
-    if (!reply.json || !reply.json->is_array()) {
-        plat::logError("ServerMgr: the server list reply is not a JSON array; the list stays as it was");
-        return;
-    }
     takeServerList(*reply.json);
 }
 
-void ServerMgr::onServerListFailed(const std::string& openid) {
+void ServerMgr::onServerListFailed(const std::string& openid, const std::string& why) {
     ++failures_;
-    if (failures_ <= kImmediateRetries) {
+    plat::logWarnf("ServerMgr: the server list request {} of a row failed: {}", failures_, why);
+    if (failures_ <= kRetries) {
         reportUsage("req serverlist failed");
-        ReqServerList(openid);
+        const double delay = kFirstRetryDelay * static_cast<double>(1 << (failures_ - 1));
+        plat::logInfof("ServerMgr: the server list is asked again in {} s", delay);
+        std::weak_ptr<int> alive = life_;
+        retryTimer_ = plat::sharedScheduler().performWithDelay(
+            [this, alive, openid] {
+                if (!alive.expired()) ReqServerList(openid);
+            },
+            delay, this);
         return;
     }
     reportUsage("try req serverlist 5 times failed");
+    if (!serverlist_.empty()) {
+        // The cached list still leads somewhere: no alert over it.
+        plat::logWarnf("ServerMgr: no fresh server list; the {} servers of the cache stay", serverlist_.size());
+        return;
+    }
     showRetryAlert(openid);
 }
 
@@ -123,6 +143,7 @@ void ServerMgr::showRetryAlert(const std::string& openid) {
     alert.message = textOf("tip_error_login_server_fail");
     alert.firstButton = textOf("str_exit");
     alert.secondButton = textOf("update_err_OK");
+    alert.textKey = "tip_error_login_server_fail";
     alert.onFirst = [] { plat::bridge::exitProcess(); };
     std::weak_ptr<int> alive = life_;
     alert.onSecond = [this, alive, openid] {

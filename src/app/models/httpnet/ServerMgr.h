@@ -11,6 +11,7 @@
 
 #include "app/models/Manager.h"
 #include "app/models/httpnet/ServerRecord.h"
+#include "platform/core/Scheduler.h"
 
 namespace plat {
 struct HttpResponse;
@@ -23,8 +24,14 @@ public:
     static constexpr const char* kName = "ServerMgr";
     static constexpr const char* kCacheKey = "ServerInfo";
     static constexpr const char* kOpenIdKey = "global_open_id";
-    // Failed list requests that are retried at once; the next one alerts.
-    static constexpr int kImmediateRetries = 5;
+    // Failed list requests in a row that are retried, the first after
+    // kFirstRetryDelay seconds and each further one after twice the wait
+    // before it; the next failure alerts when no list is left to show.
+    static constexpr int kRetries = 5;
+    static constexpr double kFirstRetryDelay = 1;
+    // The longest list reply taken: a longer one fails the request (and never
+    // reaches the cache).
+    static constexpr uint64_t kMaxListBytes = 1024 * 1024;
 
     explicit ServerMgr(const plat::Record& properties);
 
@@ -55,6 +62,7 @@ public:
 
     const std::optional<ServerRecord>& lastLogin() const { return lastlogin_; }
     int failedRequests() const { return failures_; }
+    bool retryPending() const { return retryTimer_.active(); }
     // How many lists the user centre has answered in this run.
     int fetchedLists() const { return fetched_; }
     // Set by the platform's login and logout callbacks, read by the login screen.
@@ -66,7 +74,7 @@ private:
     void readCache();
     std::string serverListUrl(const std::string& openid) const;
     void onServerListReply(const plat::HttpResponse& event, const std::string& openid);
-    void onServerListFailed(const std::string& openid);
+    void onServerListFailed(const std::string& openid, const std::string& why);
     void takeServerList(const plat::Record& body);
     void showRetryAlert(const std::string& openid);
     void adoptList(const std::vector<ServerRecord>& records);
@@ -77,6 +85,7 @@ private:
     int64_t currID_ = 0;
     int failures_ = 0;
     int fetched_ = 0;
+    plat::Subscription retryTimer_;
     // Replies that arrive after this manager is gone are dropped.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

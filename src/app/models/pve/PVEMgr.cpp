@@ -8,7 +8,9 @@
 namespace varo {
 
 PVEMgr::PVEMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this), WithIDEvent(this) {
-    own(addReplyRows({replyRow(PVECmd::ZoneDataBack, [this](const PVECmd::ChapterList& r) { ZoneDataRsp(r); })}));
+    own(addReplyRows({replyRow(
+        PVECmd::ZoneDataBack, [this](const PVECmd::ChapterList& r) { ZoneDataRsp(r); },
+        firstDataUndecoded("PVEMgr"))}));
     PVECmd::registerallpbfiles();
 }
 

@@ -24,7 +24,9 @@ const std::array<int64_t, 4>& TaskMgr::taskCategories() {
 TaskMgr::TaskMgr(const plat::Record& properties) : Item(properties), WithModuleEvent(this), WithIDEvent(this) {
     own(addReplyRows({
         replyRow(TaskCmd::GetQuestListBack, [this](const TaskCmd::QuestCate& r) { reqTaskListRsp(r); }),
-        replyRow(TaskCmd::GetEmpireTaskListBack, [this](const TaskCmd::GroupTask& r) { getEmpireTaskListRsp(r); }),
+        replyRow(
+            TaskCmd::GetEmpireTaskListBack, [this](const TaskCmd::GroupTask& r) { getEmpireTaskListRsp(r); },
+            [this] { markAnswered(objectCateID::EMPIRE_TASK); }),
     }));
     TaskCmd::registerallpbfiles();
 }

@@ -10,8 +10,13 @@ namespace varo {
 
 WorldMapMgr::WorldMapMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
     own(addReplyRows({
-        replyRow(WorldMapCmd::ReqMapDataBack, [this](const WorldMapCmd::MapData& r) { reqMapDataRsp(r); }),
-        replyRow(WorldMapCmd::ReqPlayerPointBack, [this](const WorldMapCmd::PlayerPoints& r) { ReqPlayerPointRsp(r); }),
+        // A part that does not decode still counts as in for the first data.
+        replyRow(
+            WorldMapCmd::ReqMapDataBack, [this](const WorldMapCmd::MapData& r) { reqMapDataRsp(r); },
+            [this] { InitCompleteNotice(MapReplyIn); }),
+        replyRow(
+            WorldMapCmd::ReqPlayerPointBack, [this](const WorldMapCmd::PlayerPoints& r) { ReqPlayerPointRsp(r); },
+            [this] { InitCompleteNotice(PlayerPointsIn); }),
     }));
     WorldMapCmd::registerallpbfiles();
 }

@@ -107,7 +107,7 @@ void EnterGameView::openServerList() {
 
 void EnterGameView::loginGameWithServerInfo() {
     if (!selected_) {
-        ErrHandle::PopupTip({std::nullopt, i18nText("tip_not_select_server"), {}, std::nullopt, false});
+        ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_not_select_server"));
         return;
     }
     // One start at a time: the loading screen covers the view, but a second

@@ -35,10 +35,12 @@ void FramedConnection::onRead(const asio::error_code& ec, size_t n) {
     std::vector<CommandMessage> frames;
     const auto status = decoder_.feed(readBuffer_.data(), n, frames);
     for (auto& m : frames) {
-        if (!open_) return;  // a handler closed the stream
+        // A handler closed the stream, or asked it to close once its replies
+        // are out: the frames behind are not delivered.
+        if (!open_ || closeWhenDrained_) return;
         if (handlers_.onMessage) handlers_.onMessage(std::move(m));
     }
-    if (!open_) return;
+    if (!open_ || closeWhenDrained_) return;
     if (status != FrameDecoder::Status::Ok) {
         lose(std::string(frameStatusText(status)) + " (length field " + std::to_string(decoder_.refusedLength()) + ")");
         return;

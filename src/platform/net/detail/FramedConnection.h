@@ -33,7 +33,8 @@ public:
     // Sends the bytes as they are (tests of a peer that breaks the framing).
     void sendRaw(std::string bytes) { send(std::move(bytes)); }
     void close();
-    // Closes once every queued frame has been written.
+    // Closes once every queued frame has been written; frames received from
+    // then on are not delivered.
     void closeAfterWrites();
     bool isOpen() const { return open_; }
     std::string peer() const { return peer_; }

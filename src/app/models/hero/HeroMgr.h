@@ -1,0 +1,14 @@
+#pragma once
+// The player's heroes. Until its feature is built only the
+// manager, registered under its name, and its reset exist.
+#include "app/component/ModuleEvent.h"
+#include "app/models/Manager.h"
+
+namespace varo {
+
+class HeroMgr : public Manager, public WithModuleEvent {
+public:
+    explicit HeroMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {}
+};
+
+}  // namespace varo

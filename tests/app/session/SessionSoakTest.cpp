@@ -1,0 +1,116 @@
+// Two hundred drop-and-reconnect cycles of a whole session against the local
+// test server: each cycle reaches data-ready once, no listener, reply row,
+// timer or request is doubled, and the heap does not grow. The sanitizer
+// leg runs it (ctest entry test_app_session_soak) with the leak checker on.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's count of live heap bytes (its header ships with
+// clang only).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+#include "app/ModuleMgr.h"
+#include "app/constant/globalcmd.h"
+#include "app/models/DataLoadMgr.h"
+#include "app/models/general/GameTop.h"
+#include "app/models/general/ItemCenter.h"
+#include "app/models/general/Svrconn.h"
+#include "app/session/SessionFixture.h"
+#include "app/util/gViewEvent.h"
+#include "platform/core/FrameLoop.h"
+
+namespace session {
+namespace {
+
+namespace cmd = varo::globalcmd;
+
+size_t liveHeapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+// What a cycle must leave as it found it.
+struct Footprint {
+    size_t scheduled = 0;  // scheduler entries
+    size_t listeners = 0;  // on the connection, the game top, the view bus and the start-of-play managers
+    size_t replyRows = 0;
+    size_t heap = 0;
+};
+
+class SessionSoak : public SessionFixture {
+protected:
+    Footprint footprint() {
+        auto& m = varo::gModuleMgr();
+        Footprint f;
+        f.scheduled = plat::sharedScheduler().size();
+        f.listeners = m.getObject<varo::Svrconn>("svrconn").events().listenerCount() +
+                      varo::gametop().events().listenerCount() + varo::gViewEvent().events().listenerCount() +
+                      m.sharedMgr("DataLoadMgr").events().listenerCount() +
+                      m.sharedMgr("ItemCenter").events().listenerCount();
+        f.replyRows = m.getObject<varo::Svrconn>("svrconn").callbackCount();
+        f.heap = liveHeapBytes();
+        return f;
+    }
+    size_t countOf(int c, int a) const { return receivedFor(c, a).size(); }
+};
+
+TEST_F(SessionSoak, TwoHundredDropsAndReconnects) {
+    constexpr int kCycles = 200;
+    constexpr int kWarmCycles = 20;
+    frameWait = std::chrono::milliseconds(1);
+    startOnDefaultServer();
+    ASSERT_TRUE(waitForDataReady());
+    int ready = 0;
+    auto heard = varo::gModuleMgr()
+                     .sharedMgr("DataLoadMgr")
+                     .addEventListener(varo::DataLoadMgr::GAMEDATAREADY, [&](plat::Event&) { ++ready; });
+    // The log of two hundred sessions would be the growth measured.
+    plat::setLogLevel(plat::LogLevel::Warn);
+    Footprint warm;
+    for (int cycle = 1; cycle <= kCycles; ++cycle) {
+        SCOPED_TRACE(fmt::format("cycle {}", cycle));
+        // The connection was up long enough to count as stable: no back-off.
+        clock.advance(varo::Svrconn::ReconnectPolicy{}.stableSeconds);
+        // What the test itself keeps of the cycle before.
+        server->clearReceived();
+        log.clear();
+        stamped->clear();
+        const int before = ready;
+        server->dropConnections();
+        ASSERT_TRUE(stepUntil([&] { return ready > before; }, 20));
+        ASSERT_EQ(ready, before + 1);
+        // One login, one check and one start of play on the new connection.
+        ASSERT_EQ(countOf(cmd::CMD_GAME_LOGIN, cmd::CTS_ACTION_LOGIN), 1u);
+        ASSERT_EQ(countOf(cmd::CMD_GATE_GAME_PLAYER_CHECK, cmd::CTS_ACTION_PLAYER_CHECK_REQUEST), 1u);
+        ASSERT_EQ(countOf(cmd::CMD_BUFF_MODULE, cmd::CTS_REQUEST_BUFF_PROPERTY_LIST), 1u);
+        ASSERT_EQ(countOf(cmd::CMD_ARMY_MODULE, cmd::CTS_REQUEST_ARMYLIST), 1u);
+        ASSERT_EQ(countOf(cmd::CMD_QUEST_MODULE, cmd::CTS_GET_QUESTLIST), 3u);
+        ASSERT_EQ(countOf(cmd::CMD_GAME_ZONEBATTLE, cmd::CTS_REQUEST_ZONEDATA), 1u);
+        ASSERT_EQ(countOf(cmd::CMD_GAME_INIT, cmd::CTS_PLAYER_PROPERTY), 1u);
+        ASSERT_TRUE(tips.tips.empty());
+        if (cycle == kWarmCycles) warm = footprint();
+    }
+    clock.advance(5);
+    EXPECT_EQ(ready, kCycles);
+    const Footprint end = footprint();
+    plat::setLogLevel(plat::LogLevel::Debug);
+    EXPECT_EQ(end.scheduled, warm.scheduled);
+    EXPECT_EQ(end.listeners, warm.listeners);
+    EXPECT_EQ(end.replyRows, warm.replyRows);
+    // 180 sessions later the heap holds what it held (allocator slack aside):
+    // 16 KiB is some 90 bytes a session.
+    EXPECT_LT(end.heap, warm.heap + 16 * 1024) << "from " << warm.heap << " to " << end.heap;
+    EXPECT_EQ(server->acceptedConnections(), static_cast<size_t>(kCycles + 1));
+}
+
+}  // namespace
+}  // namespace session
