@@ -2,6 +2,8 @@
 // local test server: the way to the main scene, the start by itself, the
 // second tap, refused logins, the server pick and the device's account
 // limit.
+#include <filesystem>
+
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/I18n.h"
 #include "app/constant/global.h"
@@ -15,6 +17,7 @@
 #include "app/views/login/EnterGameView.h"
 #include "app/views/login/LoginLayer.h"
 #include "app/views/login/SelectServerWindow.h"
+#include "platform/render/Offscreen.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Find.h"
@@ -155,6 +158,33 @@ TEST_F(LoginScreensTest, AnAccountWithThreeRolesPicksOneInTheRoleWindow) {
     ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*second)));
     ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
     EXPECT_EQ(varo::global().playerid, 5002);
+}
+
+// Pictures of the login screen, the server list and the role window, in the
+// build folder's screenshots/ (for a look; the test checks they were drawn).
+TEST_F(LoginScreensTest, PicturesOfTheLoginScreenTheServerListAndTheRoleWindow) {
+    const std::string folder = std::string(VARO_BINARY_DIR) + "/screenshots";
+    std::filesystem::create_directories(folder);
+    auto shoot = [&](const std::string& name) {
+        const std::string file = folder + "/" + name + ".png";
+        EXPECT_TRUE(plat::render::saveScreenshot(file)) << file;
+        EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
+    };
+    platform("trio", false);
+    start();
+    ASSERT_TRUE(stepUntil([&] { return enterGameView(kit) != nullptr; }));
+    kit.advance(0.5);  // the slide-in ends
+    shoot("login_screen");
+    ASSERT_TRUE(kit.tap("btn_server_recommend"));
+    kit.stepFrames(1);
+    shoot("login_server_list");
+    auto* normal = plat::ui::find<plat::ui::Button>(kit.get("server_1"), "btn_server");
+    ASSERT_TRUE(normal);
+    ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*normal)));
+    ASSERT_TRUE(kit.tap("btn_enter_game"));
+    ASSERT_TRUE(stepUntil([&] { return kit.find("role_3") != nullptr; }));
+    kit.stepFrames(1);
+    shoot("login_role_window");
 }
 
 TEST(LoginLayerVersion, TheVersionCodeFillsExactlySevenPlaces) {

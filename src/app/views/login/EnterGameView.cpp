@@ -52,10 +52,12 @@ void EnterGameView::init() {
     setName("EnterGameView");
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<EnterGameView>(weak.lock()); };
-    if (auto* button = find<plat::ui::Widget>(*this, "btn_server_recommend"))
+    if (auto* button = find<plat::ui::Button>(*this, "btn_server_recommend")) {
+        button->setTitleText(i18nText("server_list"));
         button->addClickEventListener([self](plat::ui::Widget&) {
             if (auto view = self()) view->openServerList();
         });
+    }
     if (auto* button = find<plat::ui::Widget>(*this, "btn_enter_game"))
         button->addClickEventListener([self](plat::ui::Widget&) {
             if (auto view = self()) view->loginGameWithServerInfo();

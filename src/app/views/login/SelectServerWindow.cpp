@@ -21,6 +21,7 @@ namespace {
 using plat::ui::find;
 const plat::Color kLightYellow{255, 240, 160, 255};
 const plat::Color kLemonYellow{255, 250, 130, 255};
+constexpr float kLegendIcon = 40;
 
 ServerMgr& servers() { return gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName); }
 }  // namespace
@@ -137,6 +138,10 @@ void SelectServerWindow::buildLegend() {
     float height = 0;
     for (const auto& e : entries) {
         auto icon = plat::ui::ImageView::create(ServerMgr::GetServerStatusImage(e.status)->icon);
+        icon->setName(std::string("legend_") + e.text);
+        // The rows' icon size, also when the image is missing.
+        icon->ignoreContentAdaptWithSize(false);
+        icon->setContentSize({kLegendIcon, kLegendIcon});
         icon->setAnchorPoint({0, 0.5f});
         icon->setPosition(x, 0);
         x += icon->getContentSize().width + 1;
