@@ -11,12 +11,15 @@
 #include "app/models/general/GameTop.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
+#include "app/scenes/AppScenes.h"
+#include "app/scenes/EnterForegroundLayer.h"
 #include "app/util/gViewEvent.h"
 #include "app/util/sdkmodule.h"
 #include "app/views/LoadingIndicatorLayer.h"
 #include "app/views/login/EnterGameView.h"
 #include "app/views/login/LoginLayer.h"
 #include "app/views/login/SelectServerWindow.h"
+#include "platform/bridge/AnalyticsBridge.h"
 #include "platform/render/Offscreen.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Button.h"
@@ -158,6 +161,65 @@ TEST_F(LoginScreensTest, AnAccountWithThreeRolesPicksOneInTheRoleWindow) {
     ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*second)));
     ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
     EXPECT_EQ(varo::global().playerid, 5002);
+}
+
+class EventRecorder : public plat::bridge::AnalyticsSink {
+public:
+    void event(const std::string& id, const std::string&) override { events.push_back(id); }
+    void purchase(int64_t, int64_t, const std::string&) override {}
+    void loyaltyAction(const std::string&) override {}
+    void adPlacement(int) override {}
+    std::vector<std::string> events;
+};
+
+TEST_F(LoginScreensTest, ABrandNewUserReportsEveryLoginStageOnceThenOnlyTheDailyEvents) {
+    auto recorder = std::make_shared<EventRecorder>();
+    auto sink = plat::bridge::addAnalyticsSink(recorder);
+    platform("guest-9", true);
+    start();
+    ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
+    std::vector<std::string> stages;
+    for (auto& e : recorder->events)
+        if (e.find("serverlist") == std::string::npos) stages.push_back(e);
+    // The start goes to the game top before the start is reported.
+    EXPECT_EQ(stages, (std::vector<std::string>{"Register_SDK", "LoginGatewayCheckBefore", "AfterLogin",
+                                                "LoginGatewayCheckFinish", "GateWayCheck", "everydaylogin",
+                                                "GatewayCheckFinish", "LoginCompletion", "DailyLogin"}));
+
+    // The platform logs out and in again: the daily events only.
+    recorder->events.clear();
+    varo::sdkmodule::sdkLogoutCallBack();
+    ASSERT_TRUE(stepUntil([&] { return runningScene() == "LoginScene"; }));
+    ASSERT_TRUE(stepUntil([&] { return enterGameView(kit) != nullptr; }));
+    // After a logout the view waits for the player.
+    ASSERT_TRUE(kit.tap("btn_enter_game"));
+    ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
+    stages.clear();
+    for (auto& e : recorder->events)
+        if (e.find("serverlist") == std::string::npos) stages.push_back(e);
+    EXPECT_EQ(stages, (std::vector<std::string>{"everydaylogin", "DailyLogin"}));
+}
+
+// The foreground scene takes no taps: a login it started that the server
+// refuses goes back to the login scene once its time is up.
+TEST_F(LoginScreensTest, ARefusedLoginOfTheForegroundSceneReturnsToTheLoginSceneAfterItsTime) {
+    platform("demo", false, "not-the-proof");
+    start();
+    ASSERT_TRUE(stepUntil([&] { return enterGameView(kit) != nullptr; }));
+    ASSERT_TRUE(kit.tap("btn_enter_game"));
+    ASSERT_TRUE(stepUntil([&] { return !tips.tips.empty(); }));
+    tips.tips.clear();
+
+    varo::app::enterScene("EnterForegroundScene");
+    kit.stepFrames(1);
+    EXPECT_FALSE(varo::global().btnStatus);
+    ASSERT_TRUE(stepUntil([&] { return !tips.tips.empty(); }));  // refused again
+    EXPECT_EQ(runningScene(), "EnterForegroundScene");
+    const double refusedAt = kit.clock().now();
+    ASSERT_TRUE(stepUntil([&] { return runningScene() == "LoginScene"; }, 20));
+    EXPECT_GE(kit.clock().now() - refusedAt, varo::EnterForegroundLayer::kLoginTimeout - 1);
+    EXPECT_TRUE(varo::global().btnStatus);
+    EXPECT_FALSE(varo::LoadingIndicatorLayer::isShown());
 }
 
 // Pictures of the login screen, the server list and the role window, in the
