@@ -65,7 +65,7 @@ void LoginScreensTest::platform(const std::string& openid, bool guest, const std
 
 void LoginScreensTest::editServerList(const std::function<void(plat::Record& list)>& edit) {
     for (auto& route : scenario["http"]["routes"])
-        if (route["match"]["action"] == "0x01") edit(route["replies"][0]["json"]);
+        if (route.contains("match") && route["match"].value("action", "") == "0x01") edit(route["replies"][0]["json"]);
 }
 
 void LoginScreensTest::start() {

@@ -128,6 +128,40 @@ TEST_F(LoginScreensTest, TheServerListPicksAServerUnderRepairWhichTheServerRefus
     EXPECT_EQ(runningScene(), "LoginScene");
 }
 
+TEST_F(LoginScreensTest, TheLastLoginServerIsTheDefaultAndTheTopRowSaysSo) {
+    editServerList([](plat::Record& list) {
+        for (auto& server : list)
+            if (server["ID"] == 1) server["LoginHistory"] = 2;
+    });
+    start();
+    ASSERT_TRUE(stepUntil([&] { return enterGameView(kit) != nullptr; }));
+    EXPECT_EQ(text("lab_server_recommend"), "Kingdom 1");
+    ASSERT_TRUE(kit.tap("btn_server_recommend"));
+    EXPECT_EQ(text("lab_selected_explain"), i18nText("server_history"));
+    EXPECT_EQ(plat::ui::find<plat::ui::Text>(kit.get("server_default"), "lab_server_name")->getString(), "Kingdom 1");
+}
+
+TEST_F(LoginScreensTest, AFullServerRefusesTheLoginWithItsTipAndTheViewCanStartAgain) {
+    auto& rules = scenario["rules"];
+    plat::Record full = rules[0];
+    full["when"] = {{"record.thissvrzoneid", 2}};
+    full["send"][0]["record"]["errorcode"] = 3;
+    rules.insert(rules.begin(), full);
+    start();
+    ASSERT_TRUE(stepUntil([&] { return enterGameView(kit) != nullptr; }));
+    ASSERT_TRUE(kit.tap("btn_enter_game"));
+    ASSERT_TRUE(stepUntil([&] { return !tips.tips.empty(); }));
+    EXPECT_TRUE(showsTip(tips, i18nText("tip_server_limit")));
+    EXPECT_FALSE(varo::LoadingIndicatorLayer::isShown());
+    EXPECT_EQ(runningScene(), "LoginScene");
+    ASSERT_TRUE(stepUntil([] {
+        return varo::gametop().state() == varo::GameTop::State::idle &&
+               !varo::gModuleMgr().sharedMgr<varo::ResLoadMgr>(varo::ResLoadMgr::kName).isLoading();
+    }));
+    ASSERT_TRUE(kit.tap("btn_enter_game"));
+    EXPECT_EQ(enterGameView(kit)->starts(), 2);
+}
+
 TEST_F(LoginScreensTest, ASixthAccountOnTheDeviceIsRefusedAndTheStartButtonShows) {
     auto& settings = plat::Settings::shared();
     for (int i = 1; i <= 5; ++i) ASSERT_TRUE(varo::sdkmodule::checkMaxLoginAccount("acc" + std::to_string(i)));

@@ -162,9 +162,12 @@ void SelectServerWindow::buildLegend() {
 
 void SelectServerWindow::fill() {
     auto& mgr = servers();
+    const auto server = mgr.GetDefaultServer();
+    // The top row is the last-login server when the list marks one, and is
+    // captioned so; else it is the recommended one.
     if (auto* caption = find<plat::ui::Text>(*this, "lab_selected_explain"))
-        caption->setString(i18nText(mgr.IsFirstLogin() ? "server_recommend" : "server_history"));
-    if (auto server = mgr.GetDefaultServer()) {
+        caption->setString(i18nText(server && server->isLastLogin() ? "server_history" : "server_recommend"));
+    if (server) {
         if (!default_) {
             if (auto* top = find(*this, "panel_default")) {
                 default_ = ServerCellView::create(*server);
