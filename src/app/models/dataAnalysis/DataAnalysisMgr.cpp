@@ -1,6 +1,8 @@
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/ModuleCatalogue.h"
 
+#include "app/models/dataAnalysis/DataAnalysisDefine.h"
+#include "app/util/functionCommon/Language.h"
 #include "platform/bridge/AnalyticsBridge.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
@@ -57,6 +59,35 @@ void DataAnalysisMgr::firstPaySuccess() {
     onEvent("FirstPaySuccess");
     settings.setString(kFirstPayKey, "yes");
     settings.flush();
+}
+
+void DataAnalysisMgr::FinishGuide(int64_t guideId) { onEvent("finish_guide_" + std::to_string(guideId)); }
+
+void DataAnalysisMgr::FinishAllGuideStep() {
+    onEvent("TutorialCompletion");
+    showKoreanPlacement(12);
+}
+
+void DataAnalysisMgr::DoGuideStep(std::optional<int64_t> guideId, std::optional<int64_t> step,
+                                  const std::string& token) {
+    if (!guideId || !step || !GuideRecord::shared().hasToken(*guideId, token)) return;
+    auto& settings = plat::Settings::shared();
+    const std::string key = "guideId_" + std::to_string(*guideId) + "_step_" + std::to_string(*step);
+    if (settings.getString(key, "no") != "no") return;
+    settings.setString(key, "yes");
+    settings.flush();
+}
+
+void DataAnalysisMgr::ArchieveLevel(int64_t level) { onEvent("ArchieveLevel" + std::to_string(level)); }
+void DataAnalysisMgr::FinishEmpireTask(int64_t taskId) { onEvent("EmpireTask " + std::to_string(taskId)); }
+void DataAnalysisMgr::NextDayLogin() { onEvent("next_day_login"); }
+void DataAnalysisMgr::WelfareSign(int64_t) { onEvent("claimwelfare"); }
+void DataAnalysisMgr::Roulette(int64_t kind) { onEvent("LotteryAction", kind == 1 ? "LotteryGold" : "LotteryCoin"); }
+void DataAnalysisMgr::newGuideFightBegin() { onEvent("RookieBattleBegin"); }
+void DataAnalysisMgr::newGuideFightEnd() { onEvent("RookieBattleEnd"); }
+
+void DataAnalysisMgr::showKoreanPlacement(int placement) {
+    if (functionCommon::isKoreanLanguageVersion()) plat::bridge::analyticsAdPlacement(placement);
 }
 
 namespace {
