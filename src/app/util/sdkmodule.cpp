@@ -61,7 +61,8 @@ void install() {
                                       [] { sdkLogoutCallBack(); }, [] { closeLoginView(); }});
     plat::bridge::setPushTokenListener([](const std::string& token) { sendPushTokenStr(token); });
     plat::bridge::setStoreListener(
-        {[](const plat::bridge::ProductPrice& p) { rechargePrice(p.productID, p.price, p.symbol); }, [] {},
+        {[](const plat::bridge::ProductPrice& p) { rechargePrice(p.productID, p.price, p.symbol); },
+         [] { refreshRechargeData(); },
          [](const plat::bridge::StoreReceipt& r) {
              rechargeSuccess(r.productId, r.receipt, r.packageId, r.price, r.receiptId, r.currency);
          },
@@ -112,7 +113,19 @@ void rechargeFail(const std::string& error) {
     alert.message = error;
     alert.firstButton = i18nText("close");
     plat::bridge::showAlert(alert);
+    stopRechargeWait();
 }
+
+void initPushData() {
+    if (global().playerid.value_or(PlayerMgr::kNoPlayer) == PlayerMgr::kNoPlayer) return;
+    plat::logInfo("sdkmodule: this platform schedules no local notifications");
+}
+
+void stopRechargeWait() {}
+
+void refreshRechargeData() { plat::logInfof("sdkmodule: {} store prices in", functionCommon::getPriceStr().size()); }
+
+void sdkShareSuccess() { ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_share_success")); }
 
 void rechargePrice(const std::string& productId, const std::string& price, const std::string& symbol) {
     functionCommon::getPriceStr().push_back({productId, price, symbol});

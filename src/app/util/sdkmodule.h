@@ -67,6 +67,17 @@ void rechargeFail(const std::string& error);
 // One product price as the store reports it.
 void rechargePrice(const std::string& productId, const std::string& price, const std::string& symbol);
 
+// Local notifications of the timed queues: none on this platform, and none
+// before a player is logged in.
+void initPushData();
+// A purchase ended (the purchase manager, a failed purchase): nothing waits.
+void stopRechargeWait();
+// The store reported every price: the purchase screens read them from the
+// price list.
+void refreshRechargeData();
+// A share finished: the share tip.
+void sdkShareSuccess();
+
 // The receipts of this run (made on first use).
 PurchaseReceipts& purchaseReceipts();
 

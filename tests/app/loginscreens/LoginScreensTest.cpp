@@ -13,6 +13,7 @@
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/EnterForegroundLayer.h"
+#include "app/util/PurchaseReceipts.h"
 #include "app/util/gViewEvent.h"
 #include "app/util/sdkmodule.h"
 #include "app/views/LoadingIndicatorLayer.h"
@@ -20,6 +21,7 @@
 #include "app/views/login/LoginLayer.h"
 #include "app/views/login/SelectServerWindow.h"
 #include "platform/bridge/AnalyticsBridge.h"
+#include "platform/bridge/StoreBridge.h"
 #include "platform/render/Offscreen.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Button.h"
@@ -200,11 +202,32 @@ TEST_F(LoginScreensTest, AnAccountWithThreeRolesPicksOneInTheRoleWindow) {
 class EventRecorder : public plat::bridge::AnalyticsSink {
 public:
     void event(const std::string& id, const std::string&) override { events.push_back(id); }
-    void purchase(int64_t, int64_t, const std::string&) override {}
+    void purchase(int64_t package, int64_t price, const std::string& currency) override {
+        purchases.push_back(std::to_string(package) + " " + std::to_string(price) + " " + currency);
+    }
     void loyaltyAction(const std::string&) override {}
     void adPlacement(int) override {}
     std::vector<std::string> events;
+    std::vector<std::string> purchases;
 };
+
+TEST_F(LoginScreensTest, AStorePurchaseIsReportedOnlyOnceThePurchaseServerCreditedIt) {
+    auto recorder = std::make_shared<EventRecorder>();
+    auto sink = plat::bridge::addAnalyticsSink(recorder);
+    platform("guest-3", true);
+    start();
+    ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
+    plat::Settings::shared().setString(varo::PurchaseReceipts::kPayHostKey, http->hostAndPort());
+    recorder->events.clear();
+    plat::bridge::store().purchase("gold.60", 7, 99);
+    // Stored before its post can end, and not yet reported.
+    EXPECT_EQ(varo::sdkmodule::purchaseReceipts().pending().size(), 1u);
+    EXPECT_TRUE(recorder->purchases.empty());
+    ASSERT_TRUE(stepUntil([&] { return !recorder->purchases.empty(); }));
+    EXPECT_EQ(recorder->purchases, std::vector<std::string>{"7 99 USD"});
+    EXPECT_EQ(recorder->events, std::vector<std::string>{"FirstPaySuccess"});
+    EXPECT_TRUE(varo::sdkmodule::purchaseReceipts().pending().empty());
+}
 
 TEST_F(LoginScreensTest, ABrandNewUserReportsEveryLoginStageOnceThenOnlyTheDailyEvents) {
     auto recorder = std::make_shared<EventRecorder>();
