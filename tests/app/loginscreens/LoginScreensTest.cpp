@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/ModuleMgr.h"
+#include "app/VaroApp.h"
 #include "app/config/multiLanguage/I18n.h"
 #include "app/constant/global.h"
 #include "app/loginscreens/LoginScreensFixture.h"
@@ -255,6 +256,23 @@ TEST_F(LoginScreensTest, ABrandNewUserReportsEveryLoginStageOnceThenOnlyTheDaily
     for (auto& e : recorder->events)
         if (e.find("serverlist") == std::string::npos) stages.push_back(e);
     EXPECT_EQ(stages, (std::vector<std::string>{"everydaylogin", "DailyLogin"}));
+}
+
+TEST_F(LoginScreensTest, BackFromTheBackgroundWithADeadSocketTheGameLogsInAgainAndComesHome) {
+    platform("guest-5", true);
+    start();
+    ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
+    // The connection died while the app was away.
+    server->dropConnections();
+    ASSERT_TRUE(stepUntil([] { return !varo::gametop().CheckLNState(); }));
+    varo::enterForegroundHook();
+    EXPECT_EQ(varo::global().gameStatus, Status::EnterForeground);
+    ASSERT_TRUE(stepUntil([&] { return runningScene() == "EnterForegroundScene"; }));
+    EXPECT_FALSE(varo::global().btnStatus);
+    ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
+    EXPECT_EQ(varo::global().gameStatus, Status::Home);
+    EXPECT_TRUE(varo::global().btnStatus);
+    EXPECT_TRUE(varo::gametop().CheckLNState());
 }
 
 // The foreground scene takes no taps: a login it started that the server
