@@ -42,25 +42,32 @@ class DesktopStore final : public Store {
 public:
     explicit DesktopStore(std::shared_ptr<DesktopConfig> config) : config_(std::move(config)) {}
 
+    // A store answers on a later frame, never within the call.
     void requestAllProducts() override {
-        for (const auto& product : config_->products) reportProductPrice(product);
-        reportPricesDone();
+        later([products = config_->products] {
+            for (const auto& product : products) reportProductPrice(product);
+            reportPricesDone();
+        });
     }
     void purchase(const std::string& productId, int64_t packageId, int64_t price) override {
         if (!config_->failPurchasesWith.empty()) {
-            reportPurchaseFailed(config_->failPurchasesWith);
+            later([error = config_->failPurchasesWith] { reportPurchaseFailed(error); });
             return;
         }
         const auto now =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                 .count();
         const std::string id = "desktop-" + std::to_string(now) + "-" + std::to_string(++count_);
-        reportPurchase({productId, "receipt:" + id, packageId, price, id, config_->currency});
+        StoreReceipt receipt{productId, "receipt:" + id, packageId, price, id, config_->currency};
+        later([receipt] { reportPurchase(receipt); });
     }
 
 private:
+    void later(std::function<void()> fn) { pending_ += sharedScheduler().performWithDelay(std::move(fn), 0); }
+
     std::shared_ptr<DesktopConfig> config_;
     int count_ = 0;
+    Subscriptions pending_;
 };
 
 class FileSink final : public AnalyticsSink {

@@ -221,6 +221,7 @@ TEST_F(LoginScreensTest, AStorePurchaseIsReportedOnlyOnceThePurchaseServerCredit
     plat::Settings::shared().setString(varo::PurchaseReceipts::kPayHostKey, http->hostAndPort());
     recorder->events.clear();
     plat::bridge::store().purchase("gold.60", 7, 99);
+    kit.stepFrames(1);
     // Stored before its post can end, and not yet reported.
     EXPECT_EQ(varo::sdkmodule::purchaseReceipts().pending().size(), 1u);
     EXPECT_TRUE(recorder->purchases.empty());

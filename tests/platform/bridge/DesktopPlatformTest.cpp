@@ -103,12 +103,15 @@ TEST_F(DesktopPlatformTest, TheStoreReportsItsPricesAndChargesEachPurchaseWithAF
         write("p.json", R"({"store": {"products": [{"productID": "gold.60", "price": "0.99", "symbol": "$"},
                                             {"productID": "gold.300", "price": "4.99", "symbol": "$"}]}})"));
     bridge::store().requestAllProducts();
+    EXPECT_TRUE(prices.empty());  // never within the call
+    clock.stepFrames(1);
     ASSERT_EQ(prices.size(), 2u);
     EXPECT_EQ(prices[1].productID, "gold.300");
     EXPECT_EQ(prices[1].price, "4.99");
     EXPECT_EQ(pricesDone, 1);
     bridge::store().purchase("gold.60", 7, 99);
     bridge::store().purchase("gold.60", 7, 99);
+    clock.stepFrames(1);
     ASSERT_EQ(receipts.size(), 2u);
     EXPECT_EQ(receipts[0].packageId, 7);
     EXPECT_EQ(receipts[0].price, 99);
@@ -117,6 +120,7 @@ TEST_F(DesktopPlatformTest, TheStoreReportsItsPricesAndChargesEachPurchaseWithAF
 
     auto refusing = bridge::installDesktopPlatform(write("r.json", R"({"store": {"failWith": "card declined"}})"));
     bridge::store().purchase("gold.60", 7, 99);
+    clock.stepFrames(1);
     EXPECT_EQ(failures, std::vector<std::string>{"card declined"});
     EXPECT_EQ(receipts.size(), 2u);
 }
