@@ -2,6 +2,7 @@
 // local test server: the way to the main scene, the start by itself, the
 // second tap, refused logins, the server pick and the device's account
 // limit.
+#include <chrono>
 #include <filesystem>
 
 #include "app/ModuleMgr.h"
@@ -23,6 +24,7 @@
 #include "app/views/login/SelectServerWindow.h"
 #include "platform/bridge/AnalyticsBridge.h"
 #include "platform/bridge/StoreBridge.h"
+#include "platform/net/LNetCenter.h"
 #include "platform/render/Offscreen.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Button.h"
@@ -263,9 +265,13 @@ TEST_F(LoginScreensTest, BackFromTheBackgroundWithADeadSocketTheGameLogsInAgainA
     platform("guest-5", true);
     start();
     ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
-    // The connection died while the app was away.
+    // The connection died while the app was away: no frame ran since, so
+    // nothing has noticed it but the socket.
     server->dropConnections();
-    ASSERT_TRUE(stepUntil([] { return !varo::gametop().CheckLNState(); }));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (varo::gametop().CheckLNState() && std::chrono::steady_clock::now() < deadline)
+        plat::sharedLNetCenter().waitForEvents(kFrameWait);
+    ASSERT_FALSE(varo::gametop().CheckLNState());
     varo::enterForegroundHook();
     EXPECT_EQ(varo::global().gameStatus, Status::EnterForeground);
     ASSERT_TRUE(stepUntil([&] { return runningScene() == "EnterForegroundScene"; }));
