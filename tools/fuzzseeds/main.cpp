@@ -1,8 +1,11 @@
 // Writes the seed inputs of every fuzz target (tests/fuzz/<target>/seeds/)
 // from the project's own resources: the scenario replies and the server list
 // of res/scenarios, the layouts, slices of the data tables and of the
-// interface texts, and files the client itself writes (settings, game state,
-// screenshots). Each seeds/ folder is emptied first; regressions/ are left.
+// interface texts, the armatures, particle definitions and tile map, the
+// updater's signed lists and packages as the release tool writes them,
+// small zips and downloads' answers, and files the client itself writes
+// (settings, game state, screenshots). Each seeds/ folder is emptied first;
+// regressions/ are left.
 //
 //   fuzz_seeds [folder]      (default: tests/fuzz of the source tree)
 #include <algorithm>
@@ -13,15 +16,23 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "Descriptors.h"
 #include "FuzzSupport.h"
 #include "app/config/TableLoader.h"
+#include "app/launcher/FileList.h"
 #include "app/models/httpnet/ServerRecord.h"
+#include "filelist/ListKey.h"
+#include "pkgtool/ReleaseBuilder.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Record.h"
+#include "platform/crypto/Digest.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/TMXTiledMap.h"
 #include "platform/engine/TextMeasurer.h"
 #include "platform/engine/Utf8.h"
+#include "platform/fs/ZipWriter.h"
 #include "platform/net/Framing.h"
 #include "platform/pb/PbCodec.h"
 #include "platform/render/Offscreen.h"
@@ -366,6 +377,278 @@ void textSeeds() {
     }
 }
 
+// ---- armatures, particles, tile maps ----------------------------------------
+
+std::vector<fs::path> resourceFiles(const std::string& folder, const std::string& extension) {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(fs::path(plat::resourceRoot()) / folder))
+        if (e.is_regular_file() && e.path().extension() == extension) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void armatureSeeds() {
+    const fs::path dir = seedsOf("armature");
+    for (const fs::path& f : resourceFiles("armature", ".json")) put(dir, stem(f), readText(f));
+}
+
+void particleSeeds() {
+    const fs::path dir = seedsOf("particle");
+    for (const fs::path& f : resourceFiles("particle", ".plist")) put(dir, stem(f), readText(f));
+}
+
+std::string base64(const std::string& bytes) {
+    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        uint32_t v = uint32_t(uint8_t(bytes[i])) << 16;
+        if (i + 1 < bytes.size()) v |= uint32_t(uint8_t(bytes[i + 1])) << 8;
+        if (i + 2 < bytes.size()) v |= uint32_t(uint8_t(bytes[i + 2]));
+        out += digits[(v >> 18) & 63];
+        out += digits[(v >> 12) & 63];
+        out += i + 1 < bytes.size() ? digits[(v >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? digits[v & 63] : '=';
+    }
+    return out;
+}
+
+// zlib's stream, or gzip's with `gzip`.
+std::string compressed(const std::string& bytes, bool gzip) {
+    z_stream z{};
+    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, gzip ? 31 : 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        die("cannot compress");
+    std::string out(deflateBound(&z, uLong(bytes.size())), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.avail_in = uInt(bytes.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    if (deflate(&z, Z_FINISH) != Z_STREAM_END) die("cannot compress");
+    out.resize(out.size() - z.avail_out);
+    deflateEnd(&z);
+    return out;
+}
+
+// The project's tile map, and the same with its first layer in each other
+// encoding the reader takes.
+void tileMapSeeds() {
+    const fs::path file = fs::path(plat::resourceRoot()) / "layout" / "demo" / "demo_fields.tmx";
+    const std::string text = readText(file);
+    plat::TMXMapInfo info;
+    std::string error;
+    if (!plat::parseTmx(text, info, error)) die(file.string() + ": " + error);
+    const fs::path maps = seedsOf("tilemap");
+    const fs::path xml = seedsOf("xml");
+    put(maps, "demo-fields-csv", text);
+    put(xml, "demo-fields", text);
+    const size_t from = text.find("<data"), to = text.find("</data>");
+    if (from == std::string::npos || to == std::string::npos) die(file.string() + " has no layer data");
+    std::string raw, tiles;
+    for (uint32_t gid : info.layers.front().gids) {
+        for (int i = 0; i < 4; ++i) raw += char((gid >> (8 * i)) & 0xff);
+        tiles += "<tile gid=\"" + std::to_string(gid) + "\"/>";
+    }
+    const auto withData = [&](const std::string& data) {
+        return text.substr(0, from) + data + text.substr(to + std::string("</data>").size());
+    };
+    put(maps, "demo-fields-base64", withData("<data encoding=\"base64\">" + base64(raw) + "</data>"));
+    put(maps, "demo-fields-zlib",
+        withData("<data encoding=\"base64\" compression=\"zlib\">" + base64(compressed(raw, false)) + "</data>"));
+    put(maps, "demo-fields-gzip",
+        withData("<data encoding=\"base64\" compression=\"gzip\">" + base64(compressed(raw, true)) + "</data>"));
+    put(maps, "demo-fields-tiles", withData("<data>" + tiles + "</data>"));
+    // An isometric map with properties, a tile offset and shapes.
+    std::string iso = text;
+    iso.replace(iso.find("orthogonal"), std::string("orthogonal").size(), "isometric");
+    const std::string extras =
+        " <objectgroup name=\"paths\" offsetx=\"4\" opacity=\"0.5\">\n"
+        "  <object id=\"2\" name=\"road\" x=\"0\" y=\"0\"><polyline points=\"0,0 32,16 64,0\"/></object>\n"
+        "  <object id=\"3\" name=\"lake\" x=\"8\" y=\"8\"><polygon points=\"0,0 16,0 8,8\"/>\n"
+        "   <properties><property name=\"depth\" value=\"3\"/></properties></object>\n"
+        "  <object id=\"4\" gid=\"5\" x=\"1\" y=\"2\" width=\"32\" height=\"32\" rotation=\"45\"><ellipse/></object>\n"
+        " </objectgroup>\n"
+        " <properties><property name=\"season\" value=\"winter\"/><property name=\"note\">a &amp; b</property>"
+        "</properties>\n";
+    iso.insert(iso.rfind("</map>"), extras);
+    iso.insert(iso.find("</tileset>"), "  <tileoffset x=\"0\" y=\"16\"/>\n");
+    put(maps, "isometric-shapes", iso);
+    put(xml, "isometric-shapes", iso);
+    put(xml, "every-kind",
+        "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- a comment -->\n<a x='1' y=\"&lt;&#65;&#x42;\">"
+        "text<![CDATA[<raw & data>]]><b/><?pi here?><c d=\"&quot;&apos;&gt;&amp;\">more</c></a>\n");
+}
+
+// ---- the updater's lists and packages ---------------------------------------
+
+// Some of the project's resources, laid out as a release carries them.
+fs::path releaseFiles(const fs::path& tmp) {
+    const fs::path dir = tmp / "files";
+    for (const char* name :
+         {"armature/Cloud_Guochang.json", "particle/bar_green_head.plist", "layout/test/kit_panel.json", "flist"}) {
+        fs::create_directories((dir / name).parent_path());
+        fuzz::writeBytes(dir / name, readText(fs::path(plat::resourceRoot()) / name));
+    }
+    return dir;
+}
+
+varo::update::FileInfo infoOf(const std::string& name, const std::string& content) {
+    return {name, varo::update::fileDataMd5(content), plat::crypto::sha256Hex(content), content.size()};
+}
+
+void fileListSeeds(const std::vector<varo::update::FileInfo>& entries) {
+    using namespace varo::update;
+    const fs::path dir = seedsOf("filelist");
+    put(dir, "packaged", readText(fs::path(plat::resourceRoot()) / "flist"));
+    const std::string list = serializeFileList({"1.0.3", 2, entries});
+    put(dir, "release", list + '\0' + *signFileList(list, fuzz::kListPrivateKey));
+    const std::string background = serializeBackgroundList({7, 3, entries});
+    put(dir, "background", background + '\0' + *signBackgroundList(background, fuzz::kListPrivateKey));
+    // A list signed as the other kind, and one cut short.
+    put(dir, "release-signed-as-background", list + '\0' + *signBackgroundList(list, fuzz::kListPrivateKey));
+    put(dir, "release-cut", list.substr(0, list.size() / 2));
+}
+
+// The zip with every entry's time set to the first day zip can hold, so that
+// the seeds come out the same on every run.
+std::string steadyZip(std::string zip) {
+    const auto le16 = [&](size_t at) { return size_t(uint8_t(zip.at(at))) | size_t(uint8_t(zip.at(at + 1))) << 8; };
+    const auto le32 = [&](size_t at) { return le16(at) | le16(at + 2) << 16; };
+    const auto stamp = [&](size_t at) { zip.replace(at, 4, std::string("\0\0\x21\0", 4)); };
+    const size_t end = zip.rfind("PK\x05\x06");
+    if (end == std::string::npos) die("a zip without its directory");
+    size_t at = le32(end + 16);
+    for (size_t i = 0, n = le16(end + 10); i < n; ++i) {
+        if (zip.compare(at, 4, "PK\x01\x02") != 0) die("a zip with a damaged directory");
+        stamp(at + 12);
+        stamp(le32(at + 42) + 10);
+        at += 46 + le16(at + 28) + le16(at + 30) + le16(at + 32);
+    }
+    return zip;
+}
+
+std::string zipOf(const std::vector<plat::fs::ZipEntrySpec>& entries) {
+    std::string error;
+    auto bytes = plat::fs::zipToBytes(entries, &error);
+    if (!bytes) die("cannot make a zip: " + error);
+    return steadyZip(*bytes);
+}
+
+// The package target's choices: whether the input is lines, and whether the
+// package's own list is staged against.
+std::string packageChoices(bool lines, bool ownList) { return choice(ownList) + choice(lines); }
+
+void packageSeeds(const fs::path& tmp, const fs::path& files) {
+    using Spec = plat::fs::ZipEntrySpec;
+    const fs::path dir = seedsOf("package");
+    std::string error;
+    const fs::path out = tmp / "release";
+    if (!pkgtool::buildRelease({files.string(), "1.0.3", 2, std::string(fuzz::kListPrivateKey), out.string()}, error))
+        die(error);
+    put(dir, "launcher-package", steadyZip(readText(out / "res" / "launcher_new.zip")) + packageChoices(false, false));
+    if (!pkgtool::buildBackgroundPackage({files.string(), 1, 1, std::string(fuzz::kListPrivateKey), out.string()},
+                                         error))
+        die(error);
+    put(dir, "background-package", steadyZip(readText(out / "server1" / "BGK_1.zip")) + packageChoices(false, true));
+    put(dir, "folders-and-stored",
+        zipOf({{"ui/", "", Spec::Kind::Directory},
+               {"ui/a.json", "{\"a\": 1}"},
+               {"ui/deep/b.txt", std::string(300, 'b'), Spec::Kind::File, true}}) +
+            packageChoices(false, false));
+    put(dir, "link-entry",
+        zipOf({{"a.txt", "a"}, {"linked-too", "../outside", Spec::Kind::Link}}) + packageChoices(false, false));
+    put(dir, "device-entry", zipOf({{"dev", "", Spec::Kind::Device}}) + packageChoices(false, false));
+    put(dir, "bomb", zipOf({{"zeros", std::string(60000, '\0')}}) + packageChoices(false, false));
+
+    put(dir, "lines-files", "d ui/\nf ui/a.json\t{\"a\": 1}\nF img/b.txt\tstored\n" + packageChoices(true, false));
+    put(dir, "lines-through-links", "f linked/escape.txt\tout\nf kept.txt\treplaced\n" + packageChoices(true, false));
+    put(dir, "lines-refused-names",
+        "f ../up.txt\tx\nf .staging/x\ty\nf a.upd\tz\nf launcher/flist\tw\n" + packageChoices(true, false));
+    put(dir, "lines-link", "l link\t/etc/passwd\n" + packageChoices(true, false));
+    // Files with the package's own list naming them.
+    const std::vector<std::pair<std::string, std::string>> content = {{"ui/a.json", "{\"a\": 1}"}, {"b.txt", "bee"}};
+    varo::update::BackgroundList list{1, 1, {}};
+    std::string lines;
+    for (const auto& [name, bytes] : content) {
+        list.fileInfoList.push_back(infoOf(name, bytes));
+        lines += "f " + name + "\t" + bytes + "\n";
+    }
+    const std::string listLine = Record::parse(varo::update::serializeBackgroundList(list)).dump();
+    put(dir, "lines-own-list", lines + "f bgklist\t" + listLine + "\n" + packageChoices(true, true));
+}
+
+void updateSeeds() {
+    const fs::path tmp = fuzz::freshDir("seeds-update");
+    const fs::path files = releaseFiles(tmp);
+    std::string error;
+    auto entries = pkgtool::describeFolder(files.string(), error);
+    if (!entries) die(error);
+    fileListSeeds(*entries);
+    packageSeeds(tmp, files);
+    fs::remove_all(tmp);
+}
+
+// ---- the game's layout loader ------------------------------------------------
+
+void uiloaderSeeds() {
+    const fs::path dir = seedsOf("uiloader");
+    const std::vector<fs::path> particles = resourceFiles("particle", ".plist");
+    size_t n = 0;
+    for (const fs::path& f : layoutFiles()) {
+        Record layout = readJson(f);
+        // An emitter in each, naming its definition as the editor does
+        // (a JSON text) or as an object.
+        Record custom = {{"PlistFile", "fx.plist"}};
+        Record emitter = {{"type", "CustomParticleWidget"},
+                          {"name", "fx"},
+                          {"position", {10, 20}},
+                          {"customProperty", n % 2 ? Record(custom.dump()) : custom}};
+        if (layout.contains("root") && layout["root"].is_object()) layout["root"]["children"].push_back(emitter);
+        put(dir, stem(f), layout.dump(1) + '\0' + readText(particles[n++ % particles.size()]));
+    }
+}
+
+// ---- downloads ----------------------------------------------------------------
+
+// The download target's choices: the first part of a resumed file, the size
+// bound and whether it resumes.
+std::string downloadChoices(size_t firstPart, uint64_t maxBytes, bool resume) {
+    return choice(firstPart - 1) + choice(maxBytes - 1) + choice(resume);
+}
+
+void downloadSeeds() {
+    const fs::path dir = seedsOf("downloads");
+    const std::string body = readText(fs::path(plat::resourceRoot()) / "flist");
+    const std::string ok = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\n";
+    const auto length = [](size_t n) { return "Content-Length: " + std::to_string(n) + "\r\n\r\n"; };
+    put(dir, "avatar",
+        "/gamephp/cache/avatar/12345.png\navatar\n" + ok + length(body.size()) + body +
+            downloadChoices(1, 4096, false));
+    put(dir, "voice-chunked",
+        "/gamephp/cache/audio/v1.amr?t=3\naudio/voice\nHTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+        "5\r\nhello\r\n6\r\n world\r\n0\r\n\r\n" +
+            downloadChoices(1, 4096, false));
+    put(dir, "not-found",
+        "/gamephp/cache/avatar/missing.png\navatar\nHTTP/1.1 404 Not Found\r\n" + length(9) + "not found" +
+            downloadChoices(1, 4096, false));
+    put(dir, "over-the-cap",
+        "/big/huge.png\n\n" + ok + length(3000) + std::string(3000, 'B') + downloadChoices(1, 100, false));
+    put(dir, "cut-short",
+        "/cut/short.png\navatar\n" + ok + length(100) + "0123456789" + downloadChoices(1, 4096, false));
+    put(dir, "redirect",
+        "/moved/a.png\navatar\nHTTP/1.1 302 Found\r\nLocation: /gamephp/cache/a.png\r\n" + length(0) +
+            downloadChoices(1, 4096, false));
+    put(dir, "continue-then-ok",
+        "/gamephp/cache/c.png\navatar/\nHTTP/1.1 100 Continue\r\n\r\n" + ok + length(4) + "four" +
+            downloadChoices(1, 4096, false));
+    const std::string rest(16, 'R');
+    put(dir, "resume-partial",
+        "/res/change.zip\n\nHTTP/1.1 206 Partial Content\r\nContent-Range: bytes 16-31/32\r\n" + length(16) + rest +
+            downloadChoices(16, 4096, true));
+    put(dir, "resume-elsewhere",
+        "/res/change.zip\n\nHTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-15/32\r\n" + length(16) + rest +
+            downloadChoices(16, 4096, true));
+    put(dir, "resume-whole", "/res/change.zip\n\n" + ok + length(32) + rest + rest + downloadChoices(16, 4096, true));
+}
+
 // ---- files the client writes -------------------------------------------------
 
 void storeSeeds(const std::string& serverCache) {
@@ -418,6 +701,12 @@ int main(int argc, char** argv) {
     tableSeeds();
     textSeeds();
     storeSeeds(cache);
+    armatureSeeds();
+    particleSeeds();
+    tileMapSeeds();
+    updateSeeds();
+    uiloaderSeeds();
+    downloadSeeds();
     std::cout << "fuzz_seeds: " << gWritten << " seeds written under " << gOut.string() << "\n";
     return 0;
 }

@@ -3,6 +3,7 @@
 // shape: a missing or mistyped field reads as empty. Only the read
 // functions of the command modules read records.
 #include "app/models/ObjectIdPair.h"
+#include "app/models/TimeInfo.h"
 #include "platform/core/Record.h"
 
 namespace varo {
@@ -26,6 +27,14 @@ inline const plat::Record& recordField(const plat::Record& record, const char* k
 // An object id pair {ObjectID, PrivateID}; zeros where a part is missing.
 inline ObjectIdPair objectIdField(const plat::Record& pair) {
     return {plat::field<int64_t>(pair, "ObjectID", 0), plat::field<int64_t>(pair, "PrivateID", 0)};
+}
+
+// A time record; defaults where a field is missing.
+inline TimeInfo timeInfoField(const plat::Record& r) {
+    return {plat::field<int64_t>(r, "err", 0),       plat::field<int64_t>(r, "timeID", 0),
+            plat::textField(r, "beginTime"),         plat::textField(r, "endTime"),
+            plat::field<int64_t>(r, "remaining", 0), plat::field<int64_t>(r, "interval", 0),
+            plat::field<int64_t>(r, "queueCate", 0)};
 }
 
 }  // namespace varo

@@ -11,15 +11,68 @@ namespace varo::itemcentercmd {
 namespace {
 
 constexpr const char* kStoreHouseMsg = "tutorial.StoreHouseMsg";
+constexpr const char* kUsePB = "tutorial.UsePB";
+
+using plat::field;
+
+HeroData heroOf(const plat::Record& r) {
+    const plat::Record& base = recordField(r, "baseProperty");
+    const plat::Record& name = recordField(r, "heroName");
+    return {{field<int64_t>(base, "exp", 0), field<int64_t>(base, "layer", 0), field<int64_t>(base, "lv", 0),
+             field<int64_t>(base, "state", 0), field<int64_t>(base, "star", 0),
+             objectIdField(recordField(base, "capturedCityID")), field<int64_t>(base, "capturedPlayerID", 0),
+             field<bool>(base, "isBlackmail", false)},
+            {field<int64_t>(name, "flag", 0), plat::textField(name, "nameStr")}};
+}
+
+CityData cityOf(const plat::Record& r) {
+    const plat::Record& block = recordField(r, "mapBlock");
+    const plat::Record& pos = recordField(block, "posInfo");
+    return {{{field<int64_t>(pos, "kingdom", 0), field<int64_t>(pos, "x", 0), field<int64_t>(pos, "y", 0)},
+             field<int64_t>(block, "lv", 0),
+             field<int64_t>(block, "blockState", 0)}};
+}
+
+EquipData equipOf(const plat::Record& r) {
+    EquipData out{field<int64_t>(r, "lv", 0), {}};
+    for (const auto& slot : listField(r, "gemSlot"))
+        out.gemSlot.push_back({field<int64_t>(slot, "index", 0), field<int64_t>(slot, "gemID", 0)});
+    return out;
+}
+
+StoreEntry entryOf(const plat::Record& e) {
+    StoreEntry out;
+    out.objectid = objectIdField(recordField(e, "objectid"));
+    out.Count = field<int64_t>(e, "Count", 0);
+    out.timeInfo = timeInfoField(recordField(e, "timeInfo"));
+    out.sourceType = field<int64_t>(e, "sourceType", 0);
+    out.itemCate = field<int64_t>(e, "itemCate", 0);
+    out.heroData = heroOf(recordField(e, "heroData"));
+    out.cityData = cityOf(recordField(e, "cityData"));
+    out.equipData = equipOf(recordField(e, "equipData"));
+    const plat::Record& tech = recordField(e, "technologyData");
+    out.technologyData = {field<int64_t>(tech, "lv", 0), field<int64_t>(tech, "state", 0),
+                          timeInfoField(recordField(tech, "timeInfo"))};
+    out.troopData = {field<int64_t>(recordField(e, "troopData"), "lv", 0)};
+    const plat::Record& card = recordField(recordField(e, "titanTechCardData"), "baseProperty");
+    out.titanTechCardData = {field<int64_t>(card, "lv", 0), field<int64_t>(card, "exp", 0)};
+    return out;
+}
 
 StoreHouseReply storeHouseOf(const plat::Record& body) {
     StoreHouseReply reply;
-    reply.err = plat::field<int64_t>(body, "err", 0);
-    reply.cate = plat::field<int64_t>(body, "cate", 0);
-    reply.nextIndex = plat::field<int64_t>(body, "nextIndex", 0);
-    for (const auto& entry : listField(body, "item"))
-        reply.item.push_back({objectIdField(recordField(entry, "objectid")), plat::field<int64_t>(entry, "Count", 0)});
+    reply.err = field<int64_t>(body, "err", 0);
+    reply.cate = field<int64_t>(body, "cate", 0);
+    reply.nextIndex = field<int64_t>(body, "nextIndex", 0);
+    for (const auto& entry : listField(body, "item")) reply.item.push_back(entryOf(entry));
     return reply;
+}
+
+UseReply useOf(const plat::Record& body) { return {field<int64_t>(body, "err", 0)}; }
+
+void sendUse(int action, int64_t objectId, int64_t privateId, int64_t count) {
+    CmdPB::sendpbtable(globalcmd::CMD_STORE_HOUSE, action, {{"useID", objectId}, {"count", count}, {"pID", privateId}},
+                       kUsePB);
 }
 
 }  // namespace
@@ -35,7 +88,27 @@ std::optional<StoreHouseReply> readstorehousersp(plat::CommandMessage& message) 
     return CmdPB::readbody(kStoreHouseMsg, message, storeHouseOf);
 }
 
+void useobject(int64_t objectId, int64_t privateId, int64_t count) {
+    sendUse(globalcmd::CTS_REQUEST_USE_OBJECT, objectId, privateId, count);
+}
+
+std::optional<UseReply> readuseobjrsp(plat::CommandMessage& message) { return CmdPB::readbody(kUsePB, message, useOf); }
+
+void useHorn(int64_t objectId, int64_t privateId, int64_t count) {
+    sendUse(globalcmd::CTS_REQUEST_USE_HORN, objectId, privateId, count);
+}
+
+std::optional<UseReply> readuseHorn(plat::CommandMessage& message) { return CmdPB::readbody(kUsePB, message, useOf); }
+
 constinit const CmdReply<StoreHouseReply> StoreHouseBack{
     globalcmd::CMD_STORE_HOUSE, globalcmd::STC_REQUEST_ITEM_STORE_HOUSE_BACK, readstorehousersp};
+constinit const CmdReply<StoreHouseReply> AddObjectPush{globalcmd::CMD_STORE_HOUSE,
+                                                        globalcmd::STC_USE_OR_ADD_OBJECT_BACK, readstorehousersp};
+constinit const CmdReply<StoreHouseReply> UpdateObjectPush{globalcmd::CMD_STORE_HOUSE,
+                                                           globalcmd::STC_USE_UPDATE_OBJECT_BACK, readstorehousersp};
+constinit const CmdReply<UseReply> UseObjectBack{globalcmd::CMD_STORE_HOUSE, globalcmd::STC_REQUIST_USE_BOJECT_BACK,
+                                                 readuseobjrsp};
+constinit const CmdReply<UseReply> UseHornBack{globalcmd::CMD_STORE_HOUSE, globalcmd::STC_REQUEST_USE_HORN_BACK,
+                                               readuseHorn};
 
 }  // namespace varo::itemcentercmd

@@ -1,5 +1,6 @@
 #include "app/logic/ItemLibClassify.h"
 
+#include <charconv>
 #include <map>
 #include <unordered_map>
 
@@ -12,21 +13,21 @@ namespace varo::ItemLibClassify {
 
 namespace {
 
-struct IdRange {
+struct CateRanges {
     std::string cateName;
-    int64_t begin = 0;
-    int64_t end = 0;
+    std::vector<IdRange> ranges;
 };
 
 // The id ranges of the categories that "itemID" lists, in the order of the
 // category table.
-std::vector<IdRange> loadRanges() {
-    std::vector<IdRange> ranges;
+std::vector<CateRanges> loadRanges() {
+    std::vector<CateRanges> out;
     const plat::Record& data = config::loadTable("itemID").data();
-    if (!data.is_object()) return ranges;
+    if (!data.is_object()) return out;
     for (const auto& [name, value] : objectCateTable().entries()) {
         auto it = data.find(std::string(name));
         if (it == data.end() || !it->is_array()) continue;
+        CateRanges cate{std::string(name), {}};
         for (const auto& range : *it) {
             auto begin = plat::field<int64_t>(range, "BEGINID", 0);
             auto end = plat::field<int64_t>(range, "ENDID", -1);
@@ -34,15 +35,17 @@ std::vector<IdRange> loadRanges() {
                 plat::logErrorf("itemID: bad range of {} ({} .. {}) skipped", name, begin, end);
                 continue;
             }
-            ranges.push_back({std::string(name), begin, end});
+            cate.ranges.push_back({begin, end, plat::textField(range, "COLOR")});
         }
+        out.push_back(std::move(cate));
     }
-    return ranges;
+    return out;
 }
 
 struct Libraries {
-    std::vector<int> order;          // library indexes in table order
-    std::map<int64_t, int> cateLib;  // CateLibMap: category id -> library
+    std::vector<int> order;                          // library indexes in table order
+    std::map<int, std::vector<int64_t>> categories;  // library -> the categories it keeps
+    std::map<int64_t, int> cateLib;                  // CateLibMap: category id -> library
 };
 
 Libraries loadLibraries() {
@@ -50,15 +53,40 @@ Libraries loadLibraries() {
     for (const auto& row : config::loadTable("L_StoreHouse").rows()) {
         auto index = row.integer("Index");
         if (!index) continue;
-        libs.order.push_back(static_cast<int>(*index));
-        for (int64_t cate : row.integers("ObjectCate")) libs.cateLib[cate] = static_cast<int>(*index);
+        const int library = static_cast<int>(*index);
+        libs.order.push_back(library);
+        libs.categories[library] = row.integers("ObjectCate");
+        for (int64_t cate : libs.categories[library]) libs.cateLib[cate] = library;
     }
     return libs;
 }
 
-const std::vector<IdRange>& ranges() {
-    static const std::vector<IdRange> r = loadRanges();
+// CateIDPileNumMap, in table order.
+std::vector<std::pair<int64_t, int64_t>> loadPiles() {
+    std::vector<std::pair<int64_t, int64_t>> piles;
+    for (const auto& row : config::loadTable("L_ObjectGroupSet").rows()) {
+        auto cate = row.integer("Index");
+        auto count = row.integer("Count");
+        if (cate && count) piles.emplace_back(*cate, *count);
+    }
+    return piles;
+}
+
+const std::vector<CateRanges>& ranges() {
+    static const std::vector<CateRanges> r = loadRanges();
     return r;
+}
+
+const std::vector<std::pair<int64_t, int64_t>>& piles() {
+    static const std::vector<std::pair<int64_t, int64_t>> p = loadPiles();
+    return p;
+}
+
+std::optional<int64_t> wholeNumber(std::string_view text) {
+    int64_t n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return n;
 }
 
 const Libraries& libraries() {
@@ -76,8 +104,9 @@ struct Classified {
 };
 
 std::optional<std::string> findCateName(int64_t objectId) {
-    for (const auto& range : ranges())
-        if (range.begin <= objectId && objectId <= range.end) return range.cateName;
+    for (const auto& cate : ranges())
+        for (const auto& range : cate.ranges)
+            if (range.BEGINID <= objectId && objectId <= range.ENDID) return cate.cateName;
     // A category number is its own category.
     if (auto own = objectCateTable().nameOf(objectId)) return std::string(*own);
     return std::nullopt;
@@ -115,6 +144,54 @@ int GetLibraryOID(int64_t objectId) { return classify(objectId).library; }
 
 const std::vector<int>& GetLibraryList() { return libraries().order; }
 
-void installCategoryResolver() { IDEvent::setCategoryResolver(&GetCateIDOID); }
+std::optional<std::string> GetCateTypeOID(std::string_view objectId) {
+    auto id = wholeNumber(objectId);
+    return id ? GetCateTypeOID(*id) : std::nullopt;
+}
+
+std::optional<int64_t> GetCateIDOID(std::string_view objectId) {
+    auto id = wholeNumber(objectId);
+    return id ? std::optional<int64_t>(GetCateIDOID(*id)) : std::nullopt;
+}
+
+int GetLibraryOID(std::string_view objectId) {
+    auto id = wholeNumber(objectId);
+    return id ? GetLibraryOID(*id) : 0;
+}
+
+std::optional<std::string> GetCateTypeCID(int64_t cateId) {
+    if (auto name = objectCateTable().nameOf(cateId)) return std::string(*name);
+    return std::nullopt;
+}
+
+std::optional<int64_t> GetPileNumByCID(int64_t cateId) {
+    for (const auto& [cate, count] : piles())
+        if (cate == cateId) return count;
+    return std::nullopt;
+}
+
+const std::vector<int64_t>& GetCateIDListOfStore(int library) {
+    static const std::vector<int64_t> none;
+    const auto& map = libraries().categories;
+    auto it = map.find(library);
+    return it == map.end() ? none : it->second;
+}
+
+const std::vector<IdRange>* GetObjectIDInfo(std::string_view cateName) {
+    for (const auto& cate : ranges())
+        if (cate.cateName == cateName) return &cate.ranges;
+    return nullptr;
+}
+
+std::vector<int64_t> GetCateIDListByPileNum(int64_t pileNum) {
+    std::vector<int64_t> out;
+    for (const auto& [cate, count] : piles())
+        if (count == pileNum) out.push_back(cate);
+    return out;
+}
+
+void installCategoryResolver() {
+    IDEvent::setCategoryResolver([](int64_t objectId) { return GetCateIDOID(objectId); });
+}
 
 }  // namespace varo::ItemLibClassify

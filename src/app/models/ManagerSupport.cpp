@@ -8,7 +8,14 @@
 namespace varo {
 
 plat::Subscription addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows) {
-    return gModuleMgr().getObject<Svrconn>("svrconn").addcmdcbtable(rows);
+    ModuleMgr& registry = gModuleMgr();
+    // The program makes the connection before any manager; a registry
+    // without one (a test of a manager's rules alone) hears no replies.
+    if (!registry.hasObject("svrconn")) {
+        plat::logErrorf("addReplyRows: no connection; {} reply rows not registered", rows.size());
+        return {};
+    }
+    return registry.getObject<Svrconn>("svrconn").addcmdcbtable(rows);
 }
 
 std::function<void()> firstDataUndecoded(const std::string& moduleName) {

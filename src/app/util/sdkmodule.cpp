@@ -59,7 +59,6 @@ void install() {
                                           sdkLoginCallBack(login.openid, login.proof, login.userName, login.sdkType);
                                       },
                                       [] { sdkLogoutCallBack(); }, [] { closeLoginView(); }});
-    plat::bridge::setPushTokenListener([](const std::string& token) { sendPushTokenStr(token); });
     plat::bridge::setStoreListener(
         {[](const plat::bridge::ProductPrice& p) { rechargePrice(p.productID, p.price, p.symbol); },
          [] { refreshRechargeData(); },
@@ -195,9 +194,9 @@ void enterForegroundCallBack() {
 void closeLoginView() { dispatch(ViewEventEnum::event_close_sdk_view); }
 
 void sendPushTokenStr(const std::string& token) {
+    // The player manager hears a new token and sends it while a player is in
+    // the game; otherwise the next game start sends it.
     plat::bridge::setPushToken(token);
-    // Without a connection the token goes with the next game start.
-    if (gametop().CheckLNState()) gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").SetToken();
 }
 
 void resetForTests() {

@@ -49,8 +49,8 @@ void enterForegroundCallBack();
 // The platform's account view closed: "event_close_sdk_view".
 void closeLoginView();
 
-// The push service issued a token: kept in the bridge and sent to the game
-// server.
+// The push service issued a token: kept in the bridge, which tells the
+// player manager (it sends the token to the game server).
 void sendPushTokenStr(const std::string& token);
 
 // The store charged a purchase: its receipt is kept in the app-private

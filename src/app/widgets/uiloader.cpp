@@ -30,16 +30,15 @@ constexpr const char* kFileKeys[] = {"image", "normal", "pressed",     "disabled
 
 double processClock() { return double(std::clock()) / CLOCKS_PER_SEC; }
 
-float number(const plat::Record& r, const char* key, float fallback) {
-    auto it = r.find(key);
-    return it != r.end() && it->is_number() ? it->get<float>() : fallback;
-}
+// Numbers a float cannot hold are refused like any other wrong value.
+float number(const plat::Record& r, const char* key, float fallback) { return plat::field<float>(r, key, fallback); }
 
 bool numberPair(const plat::Record& r, const char* key, plat::Vec2& out) {
     auto it = r.find(key);
-    if (it == r.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
-        return false;
-    out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    if (it == r.end() || !it->is_array() || it->size() != 2) return false;
+    const auto x = plat::numberAs<float>((*it)[0]), y = plat::numberAs<float>((*it)[1]);
+    if (!x || !y) return false;
+    out = {*x, *y};
     return true;
 }
 
@@ -62,9 +61,11 @@ plat::Node::Ptr buildPushButton(const plat::Record& p) {
             p["title"].get<std::string>(), plat::textField(p, "titleFontName"), number(p, "titleFontSize", 24));
         auto c = p.find("titleColor");
         if (c != p.end() && c->is_array() && c->size() >= 3 && (*c)[0].is_number_integer() &&
-            (*c)[1].is_number_integer() && (*c)[2].is_number_integer())
-            label->setTextColor(
-                {uint8_t((*c)[0].get<int>()), uint8_t((*c)[1].get<int>()), uint8_t((*c)[2].get<int>())});
+            (*c)[1].is_number_integer() && (*c)[2].is_number_integer()) {
+            const auto red = plat::numberAs<uint8_t>((*c)[0]), green = plat::numberAs<uint8_t>((*c)[1]),
+                       blue = plat::numberAs<uint8_t>((*c)[2]);
+            if (red && green && blue) label->setTextColor({*red, *green, *blue});
+        }
         b->setButtonLabel(label);
     }
     if (!plat::field<bool>(p, "enabled", true)) b->setButtonEnabled(false);

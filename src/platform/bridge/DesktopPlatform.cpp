@@ -151,7 +151,7 @@ DesktopPlatform::DesktopPlatform(DesktopConfig config) : config_(std::make_share
         std::weak_ptr<DesktopConfig> weak = config_;
         pushTimer_ = sharedScheduler().performWithDelay(
             [weak] {
-                if (auto config = weak.lock()) reportPushToken(config->pushToken);
+                if (auto config = weak.lock()) setPushToken(config->pushToken);
             },
             0);
     }

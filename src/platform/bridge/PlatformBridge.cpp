@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/core/ListenerList.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 
@@ -42,26 +43,51 @@ std::string& tokenStore() {
     return token;
 }
 
-std::function<void(const std::string&)>& tokenListener() {
-    static std::function<void(const std::string&)> fn;
-    return fn;
+ListenerList<std::function<void()>>& tokenListeners() {
+    static ListenerList<std::function<void()>> listeners;
+    return listeners;
 }
 }  // namespace
 
 std::string pushToken() { return tokenStore(); }
-void setPushToken(const std::string& token) { tokenStore() = token; }
-void setPushTokenListener(std::function<void(const std::string& token)> listener) {
-    tokenListener() = std::move(listener);
+
+void setPushToken(const std::string& token) {
+    if (token == tokenStore()) return;
+    tokenStore() = token;
+    tokenListeners().dispatch([](auto& entry) {
+        entry.fn();
+        return true;
+    });
 }
-void reportPushToken(const std::string& token) {
-    setPushToken(token);
-    auto fn = tokenListener();
-    if (fn) fn(token);
+
+Subscription onPushTokenChanged(std::function<void()> listener) {
+    static uint64_t nextHandle = 0;
+    return tokenListeners().add(++nextHandle, std::move(listener));
 }
 
 void exitProcess() {
     logInfo("ending the process at the player's request");
     if (exitHandler()) exitHandler()();
+}
+
+}  // namespace plat::bridge
+
+namespace plat::bridge {
+
+namespace {
+std::function<void(bool)>& accountLogout() {
+    static std::function<void(bool)> logout;
+    return logout;
+}
+}  // namespace
+
+void setAccountLogout(std::function<void(bool clearAccount)> logout) { accountLogout() = std::move(logout); }
+
+void logoutAccount(bool clearAccount) {
+    if (accountLogout())
+        accountLogout()(clearAccount);
+    else
+        logInfo("no platform account to log out");
 }
 
 }  // namespace plat::bridge

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Subscription.h"
+
 namespace plat::bridge {
 
 // The settings key of the channel id, and the id of the maker's own channel.
@@ -17,11 +19,10 @@ std::string channelId();
 // The device's push token as the platform last reported it (empty on a
 // desktop, which has no push service).
 std::string pushToken();
+// Stores the token; a token other than the stored one is told to the
+// listeners, which send it on to the game server.
 void setPushToken(const std::string& token);
-// The push service issued a token: the listener (the platform callbacks)
-// hears it; the token is kept either way.
-void setPushTokenListener(std::function<void(const std::string& token)> listener);
-void reportPushToken(const std::string& token);
+Subscription onPushTokenChanged(std::function<void()> listener);
 
 // The system's alert dialog with two buttons.
 struct AlertParam {
@@ -39,6 +40,11 @@ using AlertPresenter = std::function<void(const AlertParam&)>;
 // presenter it is logged and nothing is shown.
 void setAlertPresenter(AlertPresenter presenter);
 void showAlert(const AlertParam& param);
+
+// Logs the platform account out; the platform's logout callback follows.
+// Without a platform account (the desktop) it is only logged.
+void logoutAccount(bool clearAccount);
+void setAccountLogout(std::function<void(bool clearAccount)> logout);
 
 // Ends the process (std::exit by default; tests install a recorder).
 void setExitHandler(std::function<void()> handler);

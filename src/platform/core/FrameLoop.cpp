@@ -13,12 +13,12 @@ FrameLoop& FrameLoop::shared() {
 
 void FrameLoop::step(double dt) {
     ++frames_;
-    if (manual_) manualWall_ += dt;
+    if (manual_) manualWallElapsed_ += dt;
     scheduler_.update(dt);
 }
 
 double FrameLoop::wallTime() const {
-    if (manual_) return manualWall_;
+    if (manual_) return manualWallStart_ + manualWallElapsed_;
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
@@ -46,7 +46,8 @@ void FrameLoop::reset() {
 
 ManualClock::ManualClock(FrameLoop& loop, double startWallTime) : loop_(loop) {
     loop_.manual_ = true;
-    loop_.manualWall_ = startWallTime;
+    loop_.manualWallStart_ = startWallTime;
+    loop_.manualWallElapsed_ = 0;
 }
 
 ManualClock::~ManualClock() { loop_.manual_ = false; }
@@ -60,6 +61,8 @@ void ManualClock::advance(double seconds) {
         loop_.step(frame);
     }
 }
+
+void ManualClock::passWithoutFrames(double seconds) { loop_.manualWallElapsed_ += seconds; }
 
 void ManualClock::stepFrames(int frames) {
     for (int i = 0; i < frames; ++i) {

@@ -36,7 +36,10 @@ private:
     uint64_t frames_ = 0;
     double frameInterval_ = 1.0 / 60.0;
     bool manual_ = false;
-    double manualWall_ = 0;
+    // The manual wall time is the start plus the seconds since: summing
+    // frame times onto an epoch value would lose their fractions.
+    double manualWallStart_ = 0;
+    double manualWallElapsed_ = 0;
 };
 
 inline Scheduler& sharedScheduler() { return FrameLoop::shared().scheduler(); }
@@ -52,6 +55,9 @@ public:
 
     void advance(double seconds);
     void stepFrames(int frames);
+    // The wall clock moves on while no frame runs: the application was in the
+    // background, or the device clock was set forward.
+    void passWithoutFrames(double seconds);
     // Seconds advanced since this clock was made.
     double now() const { return now_; }
 

@@ -90,9 +90,14 @@ public:
         const int columns = (iw - 2 * t.margin + t.spacing) / (tw + t.spacing);
         const int rows = (ih - 2 * t.margin + t.spacing) / (th + t.spacing);
         if (columns <= 0 || rows <= 0) return fail(e, "its image holds no whole tile");
+        // Small tiles on a large image can outnumber the tile ids.
+        if (int64_t(columns) * rows > int64_t(kTMXGidMask))
+            return fail(e, "its image holds more tiles than a map can number");
         t.columns = columns;
-        t.tileCount = columns * rows;
         if (!integer(e, "columns", t.columns, 1, columns)) return false;
+        // Fewer columns than the image holds leave the rest of each row out:
+        // counting the image's tiles would reach rows below it.
+        t.tileCount = t.columns * rows;
         if (!integer(e, "tilecount", t.tileCount, 0, t.columns * rows)) return false;
         if (const XmlElement* off = e.firstChild("tileoffset")) {
             int ox = 0, oy = 0;

@@ -81,6 +81,7 @@ struct Transfer {
     enum class Sink { Undecided, File, Body } sink = Sink::Undecided;
     int fd = -1;
     uint64_t offset = 0;    // bytes of a resumed file already on the disk
+    std::string range;      // the bytes asked for ("N-")
     uint64_t received = 0;  // bytes of this answer
     std::string sinkError;  // why the body was refused
     // Progress, written by curl on the worker thread and published by it.
@@ -117,7 +118,13 @@ struct Transfer {
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         if (!request.downloadTo.empty() && request.resume) {
             offset = existingSize(request.downloadTo);
-            if (offset > 0) curl_easy_setopt(easy, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(offset));
+            // A range of our own rather than curl's resume, which fails a
+            // server that answers with the whole file: chooseSink takes that
+            // answer and checks where a partial one starts.
+            if (offset > 0) {
+                range = std::to_string(offset) + "-";
+                curl_easy_setopt(easy, CURLOPT_RANGE, range.c_str());
+            }
         }
         if (wantsProgress) {
             curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -163,7 +170,7 @@ struct Transfer {
         t->received += n;
         const uint64_t limit = t->request.maxBodyBytes;
         if (limit > 0 && t->offset + t->received > limit) {
-            t->sinkError = "the body is longer than " + std::to_string(limit) + " bytes";
+            t->sinkError = t->tooLong();
             return 0;
         }
         if (t->sink == Sink::Body) {
@@ -183,7 +190,10 @@ struct Transfer {
         return n;
     }
 
-    // Called at the first byte of the body, when the status is known.
+    std::string tooLong() const { return "the body is longer than " + std::to_string(request.maxBodyBytes) + " bytes"; }
+
+    // Called at the first byte of the body, when the status is known (or at
+    // the end of an answer without one).
     bool chooseSink() {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
@@ -205,6 +215,11 @@ struct Transfer {
             }
             offset = 0;  // the whole file again
             flags |= O_TRUNC;
+        }
+        // A resumed part already beyond the bound (with nothing more to come).
+        if (request.maxBodyBytes > 0 && offset > request.maxBodyBytes) {
+            sinkError = tooLong();
+            return false;
         }
         // A link at the file's place is replaced, never written through.
         struct stat st {};
@@ -240,6 +255,9 @@ struct Transfer {
     }
 
     void finish(CURLcode code) {
+        // An answer with no body decides the file all the same: a whole
+        // (empty) file replaces a resumed part, which must not pass for it.
+        if (code == CURLE_OK && sink == Sink::Undecided && sinkError.empty()) chooseSink();
         closeFile();
         if (!sinkError.empty()) {
             response.event = HttpResponse::Event::Failed;

@@ -14,9 +14,11 @@
 #include "app/command/ArmyCmd.h"
 #include "app/command/BuffCmd.h"
 #include "app/command/GuideCmd.h"
+#include "app/command/OtherCmd.h"
 #include "app/command/PVECmd.h"
 #include "app/command/PlayerCmd.h"
 #include "app/command/RecordingConnection.h"
+#include "app/command/ShopCmd.h"
 #include "app/command/TaskCmd.h"
 #include "app/command/WorldMapCmd.h"
 #include "app/command/itemcentercmd.h"
@@ -46,6 +48,8 @@ void registerEveryModule() {
     varo::GuideCmd::registerallpbfiles();
     varo::PVECmd::registerallpbfiles();
     varo::PlayerCmd::registerallpbfiles();
+    varo::OtherCmd::registerallpbfiles();
+    varo::ShopCmd::registerallpbfiles();
 }
 
 class CommandModulesTest : public ::testing::Test {
@@ -216,6 +220,111 @@ INSTANTIATE_TEST_SUITE_P(EverySendFunction, SendTest,
                                                     "tutorial.SingleDataPB",
                                                     {{"key", 5000000001LL}, {"value", 0}},
                                                     {}},
+                                           SendCase{"itemcentercmd_useobject",
+                                                    [] { itemcentercmd::useobject(100001, 0, 2); },
+                                                    gc::CMD_STORE_HOUSE,
+                                                    9,
+                                                    "tutorial.UsePB",
+                                                    {{"useID", 100001}, {"count", 2}, {"pID", 0}},
+                                                    {}},
+                                           SendCase{"itemcentercmd_useHorn",
+                                                    [] { itemcentercmd::useHorn(100010, 4, 1); },
+                                                    gc::CMD_STORE_HOUSE,
+                                                    12,
+                                                    "tutorial.UsePB",
+                                                    {{"useID", 100010}, {"count", 1}, {"pID", 4}},
+                                                    {}},
+                                           SendCase{"PlayerCmd_sendChangeName",
+                                                    [] { PlayerCmd::sendChangeName("Marcella"); },
+                                                    gc::CMD_GAME_INIT,
+                                                    gc::CTS_PLAYER_NAME_CHANGE,
+                                                    "tutorial.NamePB",
+                                                    {{"nameStr", "Marcella"}},
+                                                    {}},
+                                           SendCase{"PlayerCmd_sendSetIcon",
+                                                    [] { PlayerCmd::sendSetIcon(7); },
+                                                    gc::CMD_GAME_INIT,
+                                                    gc::CTS_SET_PLAYER_ICON,
+                                                    "tutorial.AvatarPB",
+                                                    {{"avatarID", 7}},
+                                                    {}},
+                                           SendCase{"PlayerCmd_sendGetPushData",
+                                                    [] { PlayerCmd::sendGetPushData(); },
+                                                    gc::CMD_NOTITY_MODULE,
+                                                    gc::CTS_GET_PUSHDATA,
+                                                    nullptr,
+                                                    {},
+                                                    {}},
+                                           SendCase{"PlayerCmd_sendSetPushData",
+                                                    [] { PlayerCmd::sendSetPushData(3, true); },
+                                                    gc::CMD_NOTITY_MODULE,
+                                                    gc::CTS_SET_PUSHDATA,
+                                                    "tutorial.PushDataPB",
+                                                    {{"pushType", 3}, {"state", true}},
+                                                    {}},
+                                           SendCase{"PlayerCmd_sendGetDailyLoginData",
+                                                    [] { PlayerCmd::sendGetDailyLoginData(); },
+                                                    gc::CMD_GAME_INIT,
+                                                    gc::CTS_REQUEST_DAILY_LOGIN_INFO,
+                                                    nullptr,
+                                                    {},
+                                                    {}},
+                                           SendCase{"PlayerCmd_sendLoginCheckIn",
+                                                    [] { PlayerCmd::sendLoginCheckIn(101); },
+                                                    gc::CMD_GAME_INIT,
+                                                    gc::CTS_DAILY_LOGIN_CHECK_IN,
+                                                    "tutorial.DailyLoginInfoPB",
+                                                    {{"id", 101}},
+                                                    {}},
+                                           SendCase{"PlayerCmd_sendCollectSetDinate",
+                                                    [] { PlayerCmd::sendCollectSetDinate(12, 34, "mine"); },
+                                                    gc::CMD_GAME_INIT,
+                                                    gc::CTS_SET_COLLECT_SITE,
+                                                    "tutorial.SitePB",
+                                                    {{"pos", {{"x", 12}, {"y", 34}}}, {"remark", "mine"}},
+                                                    {}},
+                                           SendCase{"PlayerCmd_sendCollectGetDinate",
+                                                    [] { PlayerCmd::sendCollectGetDinate(); },
+                                                    gc::CMD_GAME_INIT,
+                                                    gc::CTS_GET_COLLECT_SITE_LIST,
+                                                    nullptr,
+                                                    {},
+                                                    {}},
+                                           SendCase{"PlayerCmd_sendCollectRemoveDinate",
+                                                    [] { PlayerCmd::sendCollectRemoveDinate(12, 34); },
+                                                    gc::CMD_GAME_INIT,
+                                                    gc::CTS_REMOVE_COLLECT_SITE,
+                                                    "tutorial.SitePB",
+                                                    {{"pos", {{"x", 12}, {"y", 34}}}, {"remark", ""}},
+                                                    {}},
+                                           SendCase{"PlayerCmd_sendEnemyGetRes",
+                                                    [] { PlayerCmd::sendEnemyGetRes(); },
+                                                    gc::CMD_GAME_INIT,
+                                                    gc::CTS_GET_ENEMYLIST,
+                                                    nullptr,
+                                                    {},
+                                                    {}},
+                                           SendCase{"PlayerCmd_sendEnemyRemoveRes",
+                                                    [] { PlayerCmd::sendEnemyRemoveRes(5003); },
+                                                    gc::CMD_GAME_INIT,
+                                                    gc::CTS_DEL_ENEMY,
+                                                    "tutorial.PersonListPB",
+                                                    {{"playerListID", {5003}}},
+                                                    {}},
+                                           SendCase{"PlayerCmd_sendDeleteAccount",
+                                                    [] { PlayerCmd::sendDeleteAccount(); },
+                                                    gc::CMD_GAME_INIT,
+                                                    gc::CTS_DELACCOUNT,
+                                                    nullptr,
+                                                    {},
+                                                    {}},
+                                           SendCase{"OtherCmd_sendGetPlayerByID",
+                                                    [] { OtherCmd::sendGetPlayerByID(5002); },
+                                                    gc::CMD_GAME_INIT,
+                                                    gc::CTS_GET_PLAYER_BYID,
+                                                    "tutorial.PersonInfoPB",
+                                                    {{"playerID", 5002}},
+                                                    {}},
                                            SendCase{"PlayerCmd_sendTokenStr",
                                                     [] { PlayerCmd::sendTokenStr("tok", 1, "en", 4); },
                                                     gc::CMD_NOTITY_MODULE,
@@ -362,6 +471,200 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(r.item[0].objectid, (ObjectIdPair{101001, 3}));
                 EXPECT_EQ(r.item[0].Count, 12);
             }),
+        pbReply<itemcentercmd::StoreHouseReply>(
+            "itemcentercmd_AddObjectPush", itemcentercmd::AddObjectPush, gc::CMD_STORE_HOUSE, 6,
+            "tutorial.StoreHouseMsg",
+            {{"item",
+              {{{"objectid", {{"ObjectID", 100006}, {"PrivateID", 5}}},
+                {"Count", 1},
+                {"sourceType", 63},
+                {"timeInfo", {{"timeID", 8005}, {"remaining", 3600}, {"interval", 3600}, {"queueCate", 0}}}},
+               {{"objectid", {{"ObjectID", 10500}, {"PrivateID", 1}}},
+                {"Count", 1},
+                {"heroData",
+                 {{"baseProperty", {{"lv", 7}, {"exp", 90}, {"star", 2}, {"capturedPlayerID", 5002}}},
+                  {"heroName", {{"flag", 1}, {"nameStr", "Brutus"}}}}}},
+               {{"objectid", {{"ObjectID", 30001}, {"PrivateID", 1}}},
+                {"Count", 1},
+                {"cityData", {{"mapBlock", {{"posInfo", {{"kingdom", 2}, {"x", 100}, {"y", 99}}}, {"lv", 6}}}}}},
+               {{"objectid", {{"ObjectID", 1030000}, {"PrivateID", 4}}},
+                {"Count", -1},
+                {"equipData", {{"lv", 3}, {"gemSlot", {{{"index", 1}, {"gemID", 75000}}}}}}},
+               {{"objectid", {{"ObjectID", 50001}, {"PrivateID", 0}}},
+                {"Count", 1},
+                {"technologyData", {{"lv", 2}, {"state", 1}, {"timeInfo", {{"timeID", 31}, {"remaining", 60}}}}},
+                {"troopData", {{"lv", 4}}},
+                {"titanTechCardData", {{"baseProperty", {{"lv", 5}, {"exp", 70}}}}}}}}},
+            [](const itemcentercmd::StoreHouseReply& r) {
+                ASSERT_EQ(r.item.size(), 5u);
+                EXPECT_EQ(r.item[0].sourceType, 63);
+                EXPECT_EQ(r.item[0].timeInfo.timeID, 8005);
+                EXPECT_EQ(r.item[0].timeInfo.remaining, 3600);
+                EXPECT_TRUE(r.item[1].timeInfo.empty());
+                EXPECT_EQ(r.item[1].heroData.baseProperty.lv, 7);
+                EXPECT_EQ(r.item[1].heroData.baseProperty.star, 2);
+                EXPECT_EQ(r.item[1].heroData.baseProperty.capturedPlayerID, 5002);
+                EXPECT_EQ(r.item[1].heroData.heroName.nameStr, "Brutus");
+                EXPECT_EQ(r.item[2].cityData.mapBlock.posInfo, (MapPoint{2, 100, 99}));
+                EXPECT_EQ(r.item[2].cityData.mapBlock.lv, 6);
+                EXPECT_EQ(r.item[3].Count, -1);
+                EXPECT_EQ(r.item[3].equipData.gemSlot,
+                          (std::vector<itemcentercmd::GemSlot>{{1, 75000}}));
+                EXPECT_EQ(r.item[4].technologyData.timeInfo.remaining, 60);
+                EXPECT_EQ(r.item[4].troopData.lv, 4);
+                EXPECT_EQ(r.item[4].titanTechCardData.exp, 70);
+            }),
+        pbReply<itemcentercmd::StoreHouseReply>(
+            "itemcentercmd_UpdateObjectPush", itemcentercmd::UpdateObjectPush, gc::CMD_STORE_HOUSE, 8,
+            "tutorial.StoreHouseMsg", {{"item", {{{"objectid", {{"ObjectID", 342}, {"PrivateID", 0}}}, {"Count", 5}}}}},
+            [](const itemcentercmd::StoreHouseReply& r) {
+                ASSERT_EQ(r.item.size(), 1u);
+                EXPECT_EQ(r.item[0].objectid, (ObjectIdPair{342, 0}));
+                EXPECT_EQ(r.item[0].Count, 5);
+            }),
+        pbReply<itemcentercmd::UseReply>("itemcentercmd_readuseobjrsp", itemcentercmd::UseObjectBack,
+                                         gc::CMD_STORE_HOUSE, 10, "tutorial.UsePB", {{"err", 150}},
+                                         [](const itemcentercmd::UseReply& r) { EXPECT_EQ(r.err, 150); }),
+        pbReply<itemcentercmd::UseReply>("itemcentercmd_readuseHorn", itemcentercmd::UseHornBack, gc::CMD_STORE_HOUSE,
+                                         13, "tutorial.UsePB", {{"err", 22}},
+                                         [](const itemcentercmd::UseReply& r) { EXPECT_EQ(r.err, 22); }),
+        pbReply<PlayerCmd::PlayerProperty>(
+            "PlayerCmd_readPlayerProperty", PlayerCmd::PlayerPropertyBack, gc::CMD_GAME_INIT,
+            gc::STC_PLAYER_PROPERTY_BACK, "tutorial.PlayInfoPB", {{"playerID", 5001}, {"name", "Aurelia"}},
+            [](const PlayerCmd::PlayerProperty& r) { EXPECT_EQ(r.name, "Aurelia"); }),
+        pbReply<PlayerCmd::NameReply>("PlayerCmd_readChangeName", PlayerCmd::ChangeNameBack, gc::CMD_GAME_INIT,
+                                      gc::STC_PLAYER_NAME_CHANGE_BACK, "tutorial.NamePB",
+                                      {{"err", 1602}, {"nameStr", "Marcella"}},
+                                      [](const PlayerCmd::NameReply& r) {
+                                          EXPECT_EQ(r.err, 1602);
+                                          EXPECT_EQ(r.nameStr, "Marcella");
+                                      }),
+        pbReply<PlayerCmd::SingleData>("PlayerCmd_readSerialLoginDays", PlayerCmd::LoginDaysPush, gc::CMD_GAME_INIT,
+                                       gc::STC_LOGIN_DAYS, "tutorial.SingleDataPB", {{"value", 12}},
+                                       [](const PlayerCmd::SingleData& r) { EXPECT_EQ(r.value, 12); }),
+        pbReply<PlayerCmd::AvatarReply>("PlayerCmd_readSetIcon", PlayerCmd::SetIconBack, gc::CMD_GAME_INIT,
+                                        gc::STC_SET_PLAYER_ICON_BACK, "tutorial.AvatarPB",
+                                        {{"err", 0}, {"avatarID", 100}},
+                                        [](const PlayerCmd::AvatarReply& r) { EXPECT_EQ(r.avatarID, 100); }),
+        pbReply<PlayerCmd::PushDataList>(
+            "PlayerCmd_readPushData_get", PlayerCmd::GetPushDataBack, gc::CMD_NOTITY_MODULE, gc::STC_GET_PUSHDATA_BACK,
+            "tutorial.PushDataList", {{"pushDataList", {{{"pushType", 2}, {"state", true}}, {{"pushType", 3}}}}},
+            [](const PlayerCmd::PushDataList& r) {
+                ASSERT_EQ(r.pushDataList.size(), 2u);
+                EXPECT_EQ(r.pushDataList[0].pushType, 2);
+                EXPECT_TRUE(r.pushDataList[0].state);
+                EXPECT_FALSE(r.pushDataList[1].state);
+            }),
+        pbReply<PlayerCmd::PushDataList>(
+            "PlayerCmd_readPushData_set", PlayerCmd::SetPushDataBack, gc::CMD_NOTITY_MODULE, gc::STC_SET_PUSHDATA_BACK,
+            "tutorial.PushDataList", {{"pushDataList", {{{"pushType", 6}, {"state", true}}}}},
+            [](const PlayerCmd::PushDataList& r) { ASSERT_EQ(r.pushDataList.size(), 1u); }),
+        pbReply<PlayerCmd::DailyData>(
+            "PlayerCmd_readDailyData", PlayerCmd::DailyLoginDataBack, gc::CMD_GAME_INIT,
+            gc::STC_REQUEST_DAILY_LOGIN_INFO_BACK, "tutorial.DailyPB",
+            {{"dailyLoginInfoList",
+              {{{"id", 100},
+                {"days", 4},
+                {"checked", true},
+                {"dailyRewardList",
+                 {{{"rewardList", {{{"key", 342}, {"value", 20}}}}}, {{"rewardList", Record::array()}}}}}}}},
+            [](const PlayerCmd::DailyData& r) {
+                ASSERT_EQ(r.dailyLoginInfoList.size(), 1u);
+                const auto& d = r.dailyLoginInfoList[0];
+                EXPECT_EQ(d.id, 100);
+                EXPECT_EQ(d.days, 4);
+                EXPECT_TRUE(d.checked);
+                EXPECT_FALSE(d.claimed);
+                ASSERT_EQ(d.dailyRewardList.size(), 2u);
+                EXPECT_EQ(d.dailyRewardList[0], (std::vector<PlayerCmd::Reward>{{342, 20}}));
+                EXPECT_TRUE(d.dailyRewardList[1].empty());
+            }),
+        pbReply<PlayerCmd::DailyLoginInfo>("PlayerCmd_readDailyInfoData", PlayerCmd::DailyCheckInBack,
+                                           gc::CMD_GAME_INIT, gc::STC_DAILY_LOGIN_CHECK_IN_BACK,
+                                           "tutorial.DailyLoginInfoPB", {{"err", 300}, {"id", 101}, {"days", 3}},
+                                           [](const PlayerCmd::DailyLoginInfo& r) {
+                                               EXPECT_EQ(r.err, 300);
+                                               EXPECT_EQ(r.id, 101);
+                                               EXPECT_EQ(r.days, 3);
+                                           }),
+        pbReply<PlayerCmd::CollectSites>(
+            "PlayerCmd_readCollectSetDinate", PlayerCmd::CollectSetBack, gc::CMD_GAME_INIT,
+            gc::STC_SET_COLLECT_SITE_BACK, "tutorial.CollectSitePB",
+            {{"err", 3501}, {"siteList", {{{"pos", {{"x", 1}, {"y", 2}}}, {"remark", "a"}}}}},
+            [](const PlayerCmd::CollectSites& r) {
+                EXPECT_EQ(r.err, 3501);
+                EXPECT_EQ(r.siteList, (std::vector<PlayerCmd::Site>{{1, 2, "a"}}));
+            }),
+        pbReply<PlayerCmd::CollectSites>(
+            "PlayerCmd_readCollectGetDinate", PlayerCmd::CollectGetBack, gc::CMD_GAME_INIT,
+            gc::STC_GET_COLLECT_SITE_LIST_BACK, "tutorial.CollectSitePB",
+            {{"siteList", {{{"pos", {{"x", 3}, {"y", 4}}}}, {{"pos", {{"x", 5}, {"y", 6}}}, {"remark", "b"}}}}},
+            [](const PlayerCmd::CollectSites& r) {
+                EXPECT_EQ(r.siteList, (std::vector<PlayerCmd::Site>{{3, 4, ""}, {5, 6, "b"}}));
+            }),
+        pbReply<PlayerCmd::CollectSites>("PlayerCmd_readCollectRemoveDinate", PlayerCmd::CollectRemoveBack,
+                                         gc::CMD_GAME_INIT, gc::STC_REMOVE_COLLECT_SITE_BACK,
+                                         "tutorial.CollectSitePB", {{"err", 3502}},
+                                         [](const PlayerCmd::CollectSites& r) {
+                                             EXPECT_EQ(r.err, 3502);
+                                             EXPECT_TRUE(r.siteList.empty());
+                                         }),
+        pbReply<PlayerCmd::PersonList>("PlayerCmd_readEnemyGetRes", PlayerCmd::EnemyGetBack, gc::CMD_GAME_INIT,
+                                       gc::STC_GET_ENEMYLIST_BACK, "tutorial.PersonListPB",
+                                       {{"playerListID", {5003, 6000000001LL}}},
+                                       [](const PlayerCmd::PersonList& r) {
+                                           EXPECT_EQ(r.playerListID, (std::vector<int64_t>{5003, 6000000001LL}));
+                                       }),
+        pbReply<PlayerCmd::PersonList>("PlayerCmd_readEnemyRemoveRes", PlayerCmd::EnemyRemoveBack, gc::CMD_GAME_INIT,
+                                       gc::STC_DEL_ENEMY_BACK, "tutorial.PersonListPB", Record::object(),
+                                       [](const PlayerCmd::PersonList& r) { EXPECT_TRUE(r.playerListID.empty()); }),
+        pbReply<PlayerCmd::SingleData>("PlayerCmd_readDeleteAccount", PlayerCmd::DeleteAccountBack, gc::CMD_GAME_INIT,
+                                       gc::STC_DELACCOUNT_BACK, "tutorial.SingleDataPB", {{"value", 0}},
+                                       [](const PlayerCmd::SingleData& r) { EXPECT_EQ(r.value, 0); }),
+        pbReply<OtherCmd::PersonInfo>("OtherCmd_readGetPlayerByID", OtherCmd::GetPlayerByIDBack, gc::CMD_GAME_INIT,
+                                      gc::STC_GET_PLAYER_BYID_BACK, "tutorial.PersonInfoPB",
+                                      {{"err", 201}, {"playerID", 777}},
+                                      [](const OtherCmd::PersonInfo& r) {
+                                          EXPECT_EQ(r.err, 201);
+                                          EXPECT_EQ(r.playerID, 777);
+                                      }),
+        pbReply<OtherCmd::PlayerList>(
+            "OtherCmd_readPlayerData", OtherCmd::PlayerDataPush, gc::CMD_NOTITY_MODULE, gc::STC_NOTITY_PLAYERDATA,
+            "tutorial.NotityPlayerListPB",
+            {{"listData",
+              {{{"playerID", 5002},
+                {"playerName", "Brannoc"},
+                {"aid", 71},
+                {"allianceTay", "IW"},
+                {"InAlliance", true},
+                {"BattleRatio", 0.75},
+                {"KillMonster", 31}}}}},
+            [](const OtherCmd::PlayerList& r) {
+                ASSERT_EQ(r.listData.size(), 1u);
+                EXPECT_EQ(r.listData[0].playerName, "Brannoc");
+                EXPECT_EQ(r.listData[0].aid, 71);
+                EXPECT_EQ(r.listData[0].allianceTay, "IW");
+                EXPECT_TRUE(r.listData[0].InAlliance);
+                EXPECT_DOUBLE_EQ(r.listData[0].BattleRatio, 0.75);
+                EXPECT_EQ(r.listData[0].KillMonster, 31);
+            }),
+        pbReply<OtherCmd::CityList>(
+            "OtherCmd_readCityData", OtherCmd::CityDataPush, gc::CMD_NOTITY_MODULE, gc::STC_NOTITY_CITYDATA,
+            "tutorial.NotityCityListPB",
+            {{"listData",
+              {{{"playerID", 5002},
+                {"cityID", {{"ObjectID", 30001}, {"PrivateID", 7}}},
+                {"cityName", "Wolfden"},
+                {"point", {{"kingdom", 2}, {"x", 120}, {"y", 96}}},
+                {"warFree", 1},
+                {"embassyCapacity", 300}}}}},
+            [](const OtherCmd::CityList& r) {
+                ASSERT_EQ(r.listData.size(), 1u);
+                EXPECT_EQ(r.listData[0].cityID, (ObjectIdPair{30001, 7}));
+                EXPECT_EQ(r.listData[0].point, (MapPoint{2, 120, 96}));
+                EXPECT_EQ(r.listData[0].warFree, 1);
+                EXPECT_EQ(r.listData[0].embassyCapacity, 300);
+            }),
         pbReply<TaskCmd::QuestCate>("TaskCmd_readQuestCatePB", TaskCmd::GetQuestListBack, gc::CMD_QUEST_MODULE,
                                     gc::STC_GET_QUESTLIST_BACK, "tutorial.QuestCatePB",
                                     {{"err", 0},
@@ -453,6 +756,19 @@ INSTANTIATE_TEST_SUITE_P(
                                          EXPECT_TRUE(r.exploreList[0].cross);
                                      })),
     [](const auto& info) { return std::string(info.param.name); });
+
+#ifdef VARO_DEVELOPER_BUILD
+TEST_F(CommandModulesTest, TheDeveloperBuildAddsGoodsDirectly) {
+    varo::ShopCmd::sendReqAddItem({{342, 500}, {100001, 2}});
+    ASSERT_EQ(connection.sent.size(), 1u);
+    CommandMessage& msg = connection.sent[0];
+    EXPECT_EQ(msg.Cmd(), static_cast<uint32_t>(gc::CMD_SHOP_MODULE));
+    EXPECT_EQ(msg.Action(), static_cast<uint32_t>(gc::CTS_REQUEST_ADD_ITEM));
+    Record decoded;
+    ASSERT_TRUE(varo::CmdPB::decode("tutorial.RewardListPB", msg.ReadBinary(), decoded));
+    EXPECT_EQ(decoded["reward"], (Record{{{"key", 342}, {"value", 500}}, {{"key", 100001}, {"value", 2}}}));
+}
+#endif
 
 TEST_F(CommandModulesTest, ABodyOfAnotherTypeDoesNotDecodeAsTheLoginReply) {
     // TimeInfoPB's field 1 is a number where the login reply has a text.

@@ -335,7 +335,7 @@ TEST(ItemTest, IdentityPair) {
     item.SetPrivateID(4);
     EXPECT_EQ(item.GetPrivateID(), 4);
 
-    varo::ItemHolder holder(plat::Record{{"ObjectID", 100001}, {"PrivateID", 2}});
+    varo::ItemHolder holder({100001, 2});
     auto pair = holder.GetObjectID();
     pair.ObjectID = 5;
     EXPECT_EQ(pair.ObjectID, 5);

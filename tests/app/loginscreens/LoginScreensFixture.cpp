@@ -53,7 +53,6 @@ LoginScreensTest::~LoginScreensTest() {
     if (server) server->stop();
     if (http) http->stop();
     plat::bridge::setAccountListener({});
-    plat::bridge::setPushTokenListener({});
 }
 
 void LoginScreensTest::platform(const std::string& openid, bool guest, const std::string& proof) {

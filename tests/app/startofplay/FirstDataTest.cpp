@@ -17,7 +17,7 @@
 #include "app/models/pve/PVEMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
-#include "app/startofplay/StartOfPlayFixture.h"
+#include "app/support/StartOfPlayFixture.h"
 #include "platform/net/CommandMessage.h"
 
 namespace startofplay {

@@ -9,7 +9,7 @@
 #include "app/models/general/CmdPB.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
-#include "app/startofplay/StartOfPlayFixture.h"
+#include "app/support/StartOfPlayFixture.h"
 #include "platform/net/CommandMessage.h"
 
 namespace startofplay {
@@ -35,18 +35,6 @@ protected:
             ++ready;
             EXPECT_EQ(plat::textField(e.data, "moduleName"), "ItemCenter");
         });
-    }
-    // Every library request with its start, in the order the server got them.
-    std::vector<std::pair<int, int>> libraryRequests() const {
-        std::vector<std::pair<int, int>> out;
-        for (auto& c : receivedFor(CMD_STORE_HOUSE, CTS_REQUEST_ITEM_STORE_HOUSE)) {
-            plat::CommandMessage message;
-            message.setBody(c.body);
-            Record body;
-            EXPECT_TRUE(varo::CmdPB::decode("tutorial.StoreHouseMsg", message.ReadBinary(), body));
-            out.emplace_back(plat::field<int>(body, "cate", -1), plat::field<int>(body, "start", -1));
-        }
-        return out;
     }
     // Starts the load and handles every reply of it, the pages included.
     void loadAll() {

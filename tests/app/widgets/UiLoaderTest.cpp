@@ -214,4 +214,29 @@ TEST_F(UiLoaderTest, ThePushButtonOfALayoutKeepsItsTitleImagesAndAnchor) {
     EXPECT_EQ(b->getButtonLabel()->getTextColor(), plat::Color(255, 0, 0));
 }
 
+// Numbers beyond what a float or a colour part holds are refused: the node
+// keeps its defaults rather than an infinite place or a wrapped colour.
+TEST_F(UiLoaderTest, NumbersOutOfRangeLeaveTheirDefaults) {
+    writeAsset("fire.plist", R"({"duration": -1, "texture": "fire.png"})");
+    writeImage("btn.png", 120, 48);
+    writeAsset("wide.json", layout(R"({"type": "Node", "children": [
+        {"type": "CustomParticleWidget", "name": "fire", "position": [10, 1e43],
+         "customProperty": {"PlistFile": "fire.plist"}},
+        {"type": "Button", "name": "btn", "normal": "btn.png", "anchor": [0, -1e39], "size": [1e40, 10],
+         "title": "Go", "titleFontSize": 1e39, "titleColor": [300, 0, 0]}]})"));
+    auto loaded = loader.load("wide.json");
+    ASSERT_TRUE(loaded);
+    auto* fire = dynamic_cast<plat::ParticleSystem*>(loader.seekNodeByName(loaded->root.get(), "fire"));
+    ASSERT_TRUE(fire);
+    EXPECT_EQ(fire->getPosition(), plat::Vec2(0, 0));
+    auto* b = dynamic_cast<UIPushButton*>(loader.seekNodeByName(loaded->root.get(), "btn"));
+    ASSERT_TRUE(b);
+    kit.show(loaded->root);
+    EXPECT_EQ(b->getAnchorPoint(), UIPushButton::create("btn.png")->getAnchorPoint());
+    EXPECT_EQ(b->getButtonSize(), plat::Size(120, 48));
+    ASSERT_TRUE(b->getButtonLabel());
+    EXPECT_EQ(b->getButtonLabel()->getSystemFontSize(), 24);
+    EXPECT_EQ(b->getButtonLabel()->getTextColor(), plat::Label::createWithSystemFont("Go", "", 24)->getTextColor());
+}
+
 }  // namespace

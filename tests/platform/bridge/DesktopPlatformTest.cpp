@@ -32,12 +32,11 @@ protected:
                                   [this] { ++pricesDone; },
                                   [this](const bridge::StoreReceipt& r) { receipts.push_back(r); },
                                   [this](const std::string& e) { failures.push_back(e); }});
-        bridge::setPushTokenListener([this](const std::string& t) { tokens.push_back(t); });
+        tokenHeard = bridge::onPushTokenChanged([this] { tokens.push_back(bridge::pushToken()); });
     }
     ~DesktopPlatformTest() override {
         bridge::setAccountListener({});
         bridge::setStoreListener({});
-        bridge::setPushTokenListener({});
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
@@ -64,6 +63,7 @@ protected:
     std::vector<bridge::StoreReceipt> receipts;
     std::vector<std::string> failures;
     std::vector<std::string> tokens;
+    plat::Subscription tokenHeard;
 };
 
 TEST_F(DesktopPlatformTest, TheConfiguredAccountLogsInOnTheNextFrameAndItsProofStaysOutOfTheLog) {

@@ -209,6 +209,9 @@ TEST_F(TileMapTest, ABadMapGivesOneLineNamingItAndAnEmptyMap) {
         {"no width", R"(<map orientation="orthogonal" height="1" tilewidth="8" tileheight="8"/>)", "width"},
         {"a huge layer", R"(<map orientation="orthogonal" width="99999" height="1" tilewidth="8" tileheight="8"/>)",
          "width"},
+        {"more tiles than ids",
+         R"(<map orientation="orthogonal" width="1" height="1" tilewidth="1" tileheight="1"><tileset firstgid="1" tilewidth="1" tileheight="1"><image source="a.png" width="65536" height="65536"/></tileset></map>)",
+         "more tiles than a map can number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,6 +227,25 @@ TEST_F(TileMapTest, ABadMapGivesOneLineNamingItAndAnEmptyMap) {
     LogCapture log;
     EXPECT_TRUE(TMXTiledMap::create("missing.tmx")->isEmpty());
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// Fewer columns than the image holds: each row keeps only that many tiles,
+// and no tile is cut from below the image.
+TEST_F(TileMapTest, AColumnCountNarrowerThanTheImageLeavesTheRestOfEachRowOut) {
+    const auto narrow = [](const std::string& data) {
+        std::string text = mapWith(data);
+        text.insert(text.find(" spacing=\"2\""), " columns=\"1\"");
+        return text;
+    };
+    TMXMapInfo info;
+    std::string error;
+    ASSERT_TRUE(parseTmx(narrow(R"(<data encoding="csv">1,2,1,2,0,5</data>)"), info, error)) << error;
+    const TMXTileset& ground = info.tilesets[0];
+    EXPECT_EQ(ground.columns, 1);
+    EXPECT_EQ(ground.tileCount, 2);
+    EXPECT_EQ(ground.sourceRect(2), Rect(1, 19, 32, 16));
+    EXPECT_FALSE(parseTmx(narrow(R"(<data encoding="csv">1,2,3,4,0,5</data>)"), info, error));
+    EXPECT_NE(error.find("tile id 3"), std::string::npos) << error;
 }
 
 TEST(XmlReader, ReadsWhatTheMapsUseAndRefusesTheRest) {

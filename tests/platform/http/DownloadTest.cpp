@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <thread>
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Paths.h"
@@ -127,6 +132,93 @@ TEST_F(DownloadTest, AnErrorStatusKeepsItsBodyOutOfTheFileAndABoundStopsALongBod
     auto tooLong = exchange(std::move(bounded));
     EXPECT_FALSE(tooLong.completed());
     EXPECT_NE(tooLong.error.find("longer than 1000 bytes"), std::string::npos) << tooLong.error;
+}
+
+// One loopback connection answered with bytes as they stand: the answers
+// of servers that the test server is too well-behaved to give.
+class RawAnswer {
+public:
+    explicit RawAnswer(std::string answer) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listener_, 1) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+            ADD_FAILURE() << "no loopback listener";
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this, answer = std::move(answer)] {
+            const int c = ::accept(listener_, nullptr, nullptr);
+            if (c < 0) return;
+            std::string head;
+            char buffer[4096];
+            while (head.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = ::recv(c, buffer, sizeof buffer, 0);
+                if (n <= 0) break;
+                head.append(buffer, size_t(n));
+            }
+            request_ = head;
+            (void)!::send(c, answer.data(), answer.size(), MSG_NOSIGNAL);
+            ::close(c);
+        });
+    }
+    ~RawAnswer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        ::close(listener_);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/pkg.zip"; }
+    // The request's head, once answered.
+    const std::string& request() const { return request_; }
+
+private:
+    int listener_ = -1;
+    uint16_t port_ = 0;
+    std::string request_;
+    std::thread thread_;
+};
+
+// A resumed download whose answer is not the part asked for: the file holds
+// what the answer says it is, or the exchange fails; never the old part
+// passed off as the file.
+TEST_F(DownloadTest, AResumedDownloadTakesTheAnswerForWhatItIs) {
+    const std::string part(21, 'P');
+    struct Case {
+        const char* what;
+        std::string answer;
+        uint64_t maxBodyBytes;
+        std::optional<std::string> file;  // nothing: the exchange fails
+        const char* error;
+    } cases[] = {
+        {"the whole file, the range ignored", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nwhole file", 0,
+         "whole file", ""},
+        {"a whole file that is empty", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", 0, "", ""},
+        {"a part from another place",
+         "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-3/25\r\nContent-Length: 4\r\n\r\nrest", 0,
+         std::nullopt, "another place"},
+        {"nothing more, the part beyond the bound",
+         "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 21-20/21\r\nContent-Length: 0\r\n\r\n", 16, std::nullopt,
+         "longer than 16 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(file_, std::ios::binary) << part;
+        RawAnswer server(c.answer);
+        auto request = download("/pkg.zip", true);
+        request.url = server.url();
+        request.maxBodyBytes = c.maxBodyBytes;
+        const HttpResponse r = exchange(std::move(request));
+        EXPECT_NE(server.request().find("Range: bytes=21-"), std::string::npos) << server.request();
+        if (c.file) {
+            ASSERT_TRUE(r.completed()) << r.error;
+            EXPECT_EQ(r.status, 200);
+            EXPECT_EQ(fileContent(), *c.file);
+        } else {
+            EXPECT_FALSE(r.completed());
+            EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+        }
+    }
 }
 
 }  // namespace

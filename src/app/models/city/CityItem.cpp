@@ -29,6 +29,13 @@ std::optional<BuildingID> CityItem::GetBuildingLessThanLv(int64_t type, int64_t 
     return found;
 }
 
+std::vector<int64_t> CityItem::buildingLevels(int64_t type) const {
+    std::vector<int64_t> levels;
+    for (auto it = buildings_.lower_bound({type, INT64_MIN}); it != buildings_.end() && it->first.first == type; ++it)
+        levels.push_back(it->second);
+    return levels;
+}
+
 std::optional<double> CityItem::resource(int64_t goodsID) const {
     auto it = resources_.find(goodsID);
     if (it == resources_.end()) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace varo {
 
@@ -28,6 +29,8 @@ public:
     // The highest-level building of the type whose level is still below
     // `level`; nothing when none is.
     std::optional<BuildingID> GetBuildingLessThanLv(int64_t type, int64_t level) const;
+    // The level of every building of the type, in instance order.
+    std::vector<int64_t> buildingLevels(int64_t type) const;
 
     void setResource(int64_t goodsID, double amount) { resources_[goodsID] = amount; }
     // The amount of a city resource (food, wood, stone, ore, silver), which

@@ -81,7 +81,7 @@ void DataAnalysisMgr::DoGuideStep(std::optional<int64_t> guideId, std::optional<
 void DataAnalysisMgr::ArchieveLevel(int64_t level) { onEvent("ArchieveLevel" + std::to_string(level)); }
 void DataAnalysisMgr::FinishEmpireTask(int64_t taskId) { onEvent("EmpireTask " + std::to_string(taskId)); }
 void DataAnalysisMgr::NextDayLogin() { onEvent("next_day_login"); }
-void DataAnalysisMgr::WelfareSign(int64_t) { onEvent("claimwelfare"); }
+void DataAnalysisMgr::WelfareSign(int64_t days) { onEvent("claimwelfare", std::to_string(days)); }
 void DataAnalysisMgr::Roulette(int64_t kind) { onEvent("LotteryAction", kind == 1 ? "LotteryGold" : "LotteryCoin"); }
 void DataAnalysisMgr::newGuideFightBegin() { onEvent("RookieBattleBegin"); }
 void DataAnalysisMgr::newGuideFightEnd() { onEvent("RookieBattleEnd"); }

@@ -50,7 +50,8 @@ public:
     void ArchieveLevel(int64_t level);
     void FinishEmpireTask(int64_t taskId);
     void NextDayLogin();
-    void WelfareSign(int64_t count);
+    // A daily sign-in claimed ("claimwelfare" with the days).
+    void WelfareSign(int64_t days);
     // "LotteryGold" for kind 1, "LotteryCoin" for any other.
     void Roulette(int64_t kind);
     void newGuideFightBegin();

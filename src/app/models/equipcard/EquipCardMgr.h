@@ -1,16 +1,48 @@
 #pragma once
 // Hero equipment and gems. Created with the first-data tracker; reports
-// with `event_initnotice` under its own name once its data arrives.
+// with `event_initnotice` under its own name once its data arrives. It holds
+// the player's equipment instances as the store house hands them over.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "app/command/itemcentercmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/Item.h"
+#include "app/models/general/StoreHouseOwner.h"
 
 namespace varo {
 
-class EquipCardMgr : public Item, public WithModuleEvent, public WithIDEvent {
+class EquipCardMgr : public Item, public WithModuleEvent, public WithIDEvent, public StoreHouseOwner {
 public:
+    // One piece of equipment the player holds.
+    struct EquipInstance {
+        ObjectIdPair id;
+        int64_t lv = 0;
+        std::vector<itemcentercmd::GemSlot> gemSlot;
+    };
+    using EquipList = std::map<int64_t, std::map<int64_t, EquipInstance>>;  // ObjectID -> PrivateID
+
     explicit EquipCardMgr(const plat::Record& properties)
         : Item(properties), WithModuleEvent(this), WithIDEvent(this) {}
+
+    // Count 1 adds the instance, -1 removes it.
+    void AddData(const itemcentercmd::StoreEntry& entry);
+    // Updates an instance already held and fires its object event.
+    void UpdateData(const itemcentercmd::StoreEntry& entry);
+    void takeStoreEntry(const itemcentercmd::StoreEntry& entry, Source source) override {
+        if (source == Source::UpdatePush)
+            UpdateData(entry);
+        else
+            AddData(entry);
+    }
+
+    const EquipList& equiplist() const { return equiplist_; }
+    void Refresh() override { equiplist_.clear(); }
+
+private:
+    EquipList equiplist_;
 };
 
 }  // namespace varo

@@ -53,8 +53,9 @@ protected:
         city.setResource(357, 999.2);
         city.setResource(358, 0);
         mgr<varo::CityMgr>("CityMgr").SetCurrentCityItem(city);
-        mgr<varo::ItemMgr>("ItemMgr").AddItem(102018, 0, 1);
-        mgr<varo::ItemMgr>("ItemMgr").AddItem(102018, 7, 2);
+        auto& items = mgr<varo::ItemMgr>("ItemMgr");
+        items.AddItem({102018, 0}, 1, varo::ItemMgr::IfMissing::Create);
+        items.AddItem({102018, 7}, 2, varo::ItemMgr::IfMissing::Create);
     }
 };
 

@@ -2,6 +2,7 @@
 // tasks: what they ask of the screen registry, the screen stack and the city
 // scene, against the current city of a test.
 #include "app/config/lookups/LookupFixture.h"
+#include "app/models/general/ItemMgr.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/ui/ImageView.h"
 
@@ -141,7 +142,7 @@ TEST_F(Openers, ModulesByIdAndTheAlliance) {
 
 TEST_F(Openers, TheDiamondCheckShowsTheRechargeTip) {
     EXPECT_TRUE(fc::checkDiamondIsEnough(0));
-    mgr<varo::PlayerMgr>("PlayerMgr").SetGoodsCount(342, 99);
+    mgr<varo::ItemMgr>("ItemMgr").AddItem({342, 0}, 99, varo::ItemMgr::IfMissing::Create);
     EXPECT_FALSE(fc::checkDiamondIsEnough(100));
     ASSERT_EQ(tips.tips.size(), 1u);
     EXPECT_EQ(tips.tips[0].content, varo::i18nText("tip_errdefine_101"));

@@ -1,0 +1,14 @@
+#include "app/logic/OtherLogic.h"
+
+#include "app/ModuleMgr.h"
+#include "app/models/other/OtherMgr.h"
+
+namespace varo::OtherLogic {
+
+std::string GetAllianceNameWithSign(std::optional<int64_t> playerID) {
+    auto record = gModuleMgr().sharedMgr<OtherMgr>("OtherMgr").GetPlayerData(playerID);
+    if (!record) return "()";
+    return "(" + record->allianceTay + ")" + record->allianceName;
+}
+
+}  // namespace varo::OtherLogic

@@ -1,0 +1,74 @@
+#pragma once
+// What the managers show the player besides error tips: toasts of the toast
+// queue, the end of the waiting indicator, sound effects, and windows opened
+// by their registered names. The screens bind a host at start-up; without
+// one every call is only logged, so the models run headless in tests and
+// tools. The managers never include a screen.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Record.h"
+
+namespace varo {
+
+// The kinds of toasts of the toast queue.
+namespace PopInfoKind {
+inline constexpr int GetItem = 4;
+inline constexpr int ChangeName = 7;
+inline constexpr int AllianceHelpBK = 11;
+inline constexpr int CollectSucess = 12;
+inline constexpr int VIPExp = 16;
+}  // namespace PopInfoKind
+
+// One gained goods line of a GetItem toast.
+struct GainedGoods {
+    int64_t objectid = 0;
+    int64_t count = 0;
+    bool operator==(const GainedGoods&) const = default;
+};
+
+// One toast: its kind and what that kind shows.
+struct PopInfo {
+    int kind = 0;
+    std::vector<GainedGoods> goods;  // GetItem
+    int64_t objectid = 0;            // ChangeName: the rename item shown
+    int64_t value = 0;               // VIPExp: the points gained
+    std::string name;                // ChangeName: the new name
+    std::string title;               // CollectSucess: the text key of its title
+};
+
+class ScreenFeedback {
+public:
+    virtual ~ScreenFeedback() = default;
+    // Queues a toast (shown only while the game is at home).
+    virtual void setPopInfo(const PopInfo& info) = 0;
+    // Hides the waiting indicator a screen started before its request.
+    virtual void stopWaiting() = 0;
+    // A sound effect by its key (WholeDefine::Sound), when sounds are on.
+    virtual void playSound(std::string_view key) = 0;
+    // Adds the window registered under the name over the running scene.
+    virtual bool openWindow(std::string_view name, const plat::Record& args, int zOrder) = 0;
+    // True while the circle roulette spins: it shows its own gains.
+    virtual bool isCircleRouletteRunning() const = 0;
+    // The tip that a hero not yet unlocked now has the pieces it needs.
+    virtual void showHeroPieceTip(int64_t pieceId) = 0;
+};
+
+namespace Feedback {
+
+// Binds the screens' host (not owned); null unbinds.
+void setHost(ScreenFeedback* host);
+ScreenFeedback* host();
+
+void setPopInfo(const PopInfo& info);
+void stopWaiting();
+void playSound(std::string_view key);
+bool openWindow(std::string_view name, const plat::Record& args, int zOrder);
+bool isCircleRouletteRunning();
+void showHeroPieceTip(int64_t pieceId);
+
+}  // namespace Feedback
+
+}  // namespace varo

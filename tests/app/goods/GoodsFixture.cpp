@@ -1,0 +1,60 @@
+#include "app/goods/GoodsFixture.h"
+
+#include "app/config/multiLanguage/I18n.h"
+#include "app/config/multiLanguage/Localize.h"
+#include "app/logic/ErrHandle.h"
+#include "app/util/functionCommon/Language.h"
+
+namespace goods {
+
+using plat::Record;
+
+GoodsFixture::GoodsFixture() {
+    static const int tables = varo::localize::registerStringTables();
+    (void)tables;
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
+    varo::ErrHandle::setTipWindow(&tips);
+    varo::Feedback::setHost(&feedback);
+}
+
+GoodsFixture::~GoodsFixture() {
+    varo::Feedback::setHost(nullptr);
+    varo::ErrHandle::setTipWindow(nullptr);
+}
+
+std::vector<std::string> GoodsFixture::tipTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& tip : tips.tips) texts.push_back(tip.content);
+    return texts;
+}
+
+bool GoodsFixture::waitForRequests(int cmd, int action, size_t count) {
+    return stepUntil([&] { return receivedFor(cmd, action).size() >= count; });
+}
+
+Record withRules(Record scenario, const std::vector<Record>& rules) {
+    for (auto it = rules.rbegin(); it != rules.rend(); ++it) scenario = startofplay::withFirstRule(scenario, *it);
+    return scenario;
+}
+
+Record entry(int64_t objectId, int64_t privateId, int64_t count, Record more) {
+    Record e = {{"objectid", {{"ObjectID", objectId}, {"PrivateID", privateId}}}, {"Count", count}};
+    e.update(more);
+    return e;
+}
+
+namespace {
+Record storeMessage(const char* action, Record items) {
+    return {{"cmd", "CMD_STORE_HOUSE"},
+            {"action", action},
+            {"pbtype", "tutorial.StoreHouseMsg"},
+            {"record", {{"item", std::move(items)}}}};
+}
+}  // namespace
+
+Record addPush(Record items) { return storeMessage("STC_USE_OR_ADD_OBJECT_BACK", std::move(items)); }
+
+Record updatePush(Record items) { return storeMessage("STC_USE_UPDATE_OBJECT_BACK", std::move(items)); }
+
+}  // namespace goods

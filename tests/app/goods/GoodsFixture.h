@@ -1,0 +1,80 @@
+#pragma once
+// The goods tests: the start-of-play managers with the player manager in a
+// fresh registry, bound to a real connection to the test server once a test
+// connects, on the manual clock, with English texts and recording screens
+// (tips, toasts, the waiting indicator, sounds, windows).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ModuleMgr.h"
+#include "app/logic/ScreenFeedback.h"
+#include "app/login/LoginTestSupport.h"
+#include "app/support/StartOfPlayFixture.h"
+#include "platform/core/Record.h"
+#include "platform/core/Subscription.h"
+
+namespace goods {
+
+using startofplay::demoAccount;
+
+class RecordingFeedback : public varo::ScreenFeedback {
+public:
+    struct Window {
+        std::string name;
+        plat::Record args;
+        int zOrder = 0;
+    };
+    void setPopInfo(const varo::PopInfo& info) override { toasts.push_back(info); }
+    void stopWaiting() override { ++waitingStopped; }
+    void playSound(std::string_view key) override { sounds.emplace_back(key); }
+    bool openWindow(std::string_view name, const plat::Record& args, int zOrder) override {
+        windows.push_back({std::string(name), args, zOrder});
+        return true;
+    }
+    bool isCircleRouletteRunning() const override { return rouletteRunning; }
+    void showHeroPieceTip(int64_t pieceId) override { heroTips.push_back(pieceId); }
+
+    std::vector<varo::PopInfo> toasts;
+    int waitingStopped = 0;
+    std::vector<std::string> sounds;
+    std::vector<Window> windows;
+    std::vector<int64_t> heroTips;
+    bool rouletteRunning = false;
+};
+
+class GoodsFixture : public startofplay::StartOfPlayFixture {
+protected:
+    GoodsFixture();
+    ~GoodsFixture() override;
+
+    template <class T>
+    T& mgr(const char* name) {
+        return varo::gModuleMgr().sharedMgr<T>(name);
+    }
+    // The texts of the tips shown so far.
+    std::vector<std::string> tipTexts() const;
+    // Steps until the server has received `count` requests of the pair.
+    bool waitForRequests(int cmd, int action, size_t count);
+
+    // Every listener is dropped after the test body, before what it heard
+    // goes.
+    void TearDown() override { subs.clear(); }
+
+    RecordingFeedback feedback;
+    logintest::RecordingTips tips;
+    plat::Subscriptions subs;
+};
+
+// The scenario with the rules tried before its own, in the order given.
+plat::Record withRules(plat::Record scenario, const std::vector<plat::Record>& rules);
+
+// One entry of a store-house message: the pair and the count (held or
+// changed), with further fields merged in.
+plat::Record entry(int64_t objectId, int64_t privateId, int64_t count, plat::Record more = plat::Record::object());
+// A push of added or used objects (changes), or of updated objects.
+plat::Record addPush(plat::Record items);
+plat::Record updatePush(plat::Record items);
+
+}  // namespace goods

@@ -1,0 +1,116 @@
+#include "app/support/StartOfPlayFixture.h"
+
+#include <algorithm>
+
+#include "app/ModuleMgr.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/global.h"
+#include "app/constant/globalcmd.h"
+#include "app/logic/ItemLibClassify.h"
+#include "app/models/general/CmdPB.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/util/gViewEvent.h"
+#include "platform/core/Paths.h"
+#include "platform/net/CommandMessage.h"
+#include "platform/net/NetTestSupport.h"
+
+namespace startofplay {
+
+using plat::Record;
+
+namespace {
+Record scenarioFile(const std::string& name) {
+    std::string text;
+    const std::string path = plat::resourceRoot() + "/scenarios/" + name;
+    if (!plat::readFile(path, text)) throw std::runtime_error("cannot read " + path);
+    return Record::parse(text);
+}
+}  // namespace
+
+Record demoScenario() { return scenarioFile("demo-start.json"); }
+
+Record demoAccount() { return scenarioFile("demo.json"); }
+
+Record withoutRules(Record scenario, const std::string& cmd, const std::string& action) {
+    auto& rules = scenario["rules"];
+    rules.erase(
+        std::remove_if(rules.begin(), rules.end(),
+                       [&](const Record& r) { return r.value("cmd", "") == cmd && r.value("action", "") == action; }),
+        rules.end());
+    return scenario;
+}
+
+Record withFirstRule(Record scenario, Record rule) {
+    auto& rules = scenario["rules"];
+    rules.insert(rules.begin(), std::move(rule));
+    return scenario;
+}
+
+StartOfPlayFixture::StartOfPlayFixture() {
+    plat::FrameLoop::shared().reset();
+    varo::resetGlobal();
+    varo::resetModuleMgrForTests();
+    auto& registry = varo::gModuleMgr();
+    registry.registerManager("gViewEvent", [](const Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
+    varo::ItemLibClassify::installCategoryResolver();
+    conn = std::make_shared<varo::Svrconn>(Record{{"id", "svrconn"}}, center);
+    registry.setObject("svrconn", conn);
+    varo::CmdPB::setSvrConn(&sink);
+    listening = varo::gViewEvent().addEventListener(varo::ViewEventEnum::event_initnotice, [this](plat::Event& e) {
+        notices.push_back(plat::textField(e.data, "moduleName"));
+    });
+}
+
+StartOfPlayFixture::~StartOfPlayFixture() {
+    varo::CmdPB::reset();
+    varo::resetModuleMgrForTests();
+    conn.reset();
+    server.reset();
+    plat::FrameLoop::shared().reset();
+    varo::resetGlobal();
+}
+
+void StartOfPlayFixture::connectTo(const Record& scenario) {
+    server = std::make_unique<testserver::TestServer>(scenario);
+    const uint16_t port = server->start(0);
+    conn->connect("127.0.0.1", port, "");
+    ASSERT_TRUE(stepUntil([&] { return conn->state() == "connected"; }));
+    // The client may be connected before the server has taken the
+    // connection in; a push sent before then would reach no one.
+    ASSERT_TRUE(stepUntil([&] { return server->openConnections() >= 1; }));
+}
+
+bool StartOfPlayFixture::stepUntil(const std::function<bool()>& done) {
+    return nettest::stepUntil(clock, center, done);
+}
+
+std::vector<testserver::ReceivedCommand> StartOfPlayFixture::receivedFor(int cmd, int action) const {
+    std::vector<testserver::ReceivedCommand> out;
+    for (auto& c : server->received())
+        if (static_cast<int>(c.cmd) == cmd && static_cast<int>(c.action) == action) out.push_back(c);
+    return out;
+}
+
+std::vector<std::pair<int, int>> StartOfPlayFixture::libraryRequests() const {
+    std::vector<std::pair<int, int>> out;
+    for (auto& c : receivedFor(varo::globalcmd::CMD_STORE_HOUSE, varo::globalcmd::CTS_REQUEST_ITEM_STORE_HOUSE)) {
+        plat::CommandMessage message;
+        message.setBody(c.body);
+        plat::Record body;
+        EXPECT_TRUE(varo::CmdPB::decode("tutorial.StoreHouseMsg", message.ReadBinary(), body));
+        out.emplace_back(plat::field<int>(body, "cate", -1), plat::field<int>(body, "start", -1));
+    }
+    return out;
+}
+
+bool StartOfPlayFixture::handleRepliesSoFar() {
+    const size_t before = noticesOf("GuideMgr");
+    varo::gModuleMgr().sharedMgr<varo::GuideMgr>("GuideMgr").RequestGuideData();
+    return stepUntil([&] { return noticesOf("GuideMgr") > before; });
+}
+
+size_t StartOfPlayFixture::noticesOf(const std::string& name) const {
+    return static_cast<size_t>(std::count(notices.begin(), notices.end(), name));
+}
+
+}  // namespace startofplay

@@ -1,0 +1,63 @@
+#pragma once
+// The start-of-play managers in a fresh registry, bound to a real connection
+// to the test server, on the manual clock.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/command/cmdbase.h"
+#include "app/models/general/Svrconn.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/core/Record.h"
+#include "platform/net/LNetCenter.h"
+#include "testserver/TestServer.h"
+
+namespace startofplay {
+
+// The start-of-play scenario of res/scenarios.
+plat::Record demoScenario();
+// The whole demo account (res/scenarios/demo.json).
+plat::Record demoAccount();
+// The scenario without the rules of (cmd, action), given by name.
+plat::Record withoutRules(plat::Record scenario, const std::string& cmd, const std::string& action);
+// The scenario with `rule` tried before the others.
+plat::Record withFirstRule(plat::Record scenario, plat::Record rule);
+
+class StartOfPlayFixture : public ::testing::Test {
+protected:
+    StartOfPlayFixture();
+    ~StartOfPlayFixture() override;
+
+    // Starts the server on the scenario and connects to it.
+    void connectTo(const plat::Record& scenario);
+    bool stepUntil(const std::function<bool()>& done);
+    // The requests the server has received for (cmd, action).
+    std::vector<testserver::ReceivedCommand> receivedFor(int cmd, int action) const;
+    // The store-house library requests as (library, start), in the order the
+    // server got them.
+    std::vector<std::pair<int, int>> libraryRequests() const;
+    // Steps until every reply sent before this call has been handled: a
+    // tutorial request is answered after them on the same connection.
+    bool handleRepliesSoFar();
+    // Sends a message of the scenario form to the client.
+    void push(const plat::Record& message) { server->pushToAll(message); }
+
+    // The names of the `event_initnotice` notices heard so far, in order.
+    std::vector<std::string> notices;
+    plat::Subscription listening;
+    size_t noticesOf(const std::string& name) const;
+
+    plat::ManualClock clock;
+    plat::LogCapture log;
+    plat::LNetCenter center{plat::NetCenterOptions{1024 * 1024, std::chrono::milliseconds(5000)}};
+    std::shared_ptr<varo::Svrconn> conn;
+    varo::CommandSinkFn sink{[this](const plat::CommandMessage& m) { conn->sendcmd(m); }};
+    std::unique_ptr<testserver::TestServer> server;
+};
+
+}  // namespace startofplay
