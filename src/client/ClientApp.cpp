@@ -12,6 +12,7 @@
 #include "app/launcher/Launcher.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/models/general/GameTop.h"
+#include "app/scenes/AppScenes.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/bridge/DesktopPlatform.h"
 #include "platform/core/FrameLoop.h"
@@ -27,7 +28,7 @@ namespace varo::client {
 namespace {
 
 struct Options {
-    double seconds = 0;  // 0: until the game data is ready (headless) or the window closes
+    double seconds = 0;  // 0: until the main scene (headless) or the window closes
     std::string logFile;
     std::string serverList;      // http://host:port of the user centre
     std::string updateServer;    // http://host:port of the update server (default: the user centre's)
@@ -47,8 +48,8 @@ const char* kUsage =
     "                     token, store and analytics (default: platform/desktop.json in the\n"
     "                     resources)\n"
     "  --account NAME     log in to the platform as NAME (default: the configured account)\n"
-    "  --seconds N        run N seconds, then exit (default: headless, until the game data is\n"
-    "                     ready; in a window, until it is closed)\n"
+    "  --seconds N        run N seconds, then exit (default: headless, until the main scene\n"
+    "                     is reached; in a window, until it is closed)\n"
     "  --log FILE         also write the log to FILE\n"
     "display options: ";
 
@@ -132,8 +133,8 @@ int runClient(int argc, char** argv) {
     bool ready = false;
     bool entered = false;
     plat::Subscription readyHandle;
-    // Headless without a time or a screenshot: the main job ends once the
-    // start-of-play data is in (or gives up after a minute).
+    // Headless without a time or a screenshot: the main job ends in the main
+    // scene (or gives up after a minute).
     const bool untilReady =
         o.seconds <= 0 && o.render.screenshot.empty() && (o.render.headless || !plat::render::displayAvailable());
 
@@ -160,13 +161,23 @@ int runClient(int argc, char** argv) {
     });
 
     o.render.seconds = untilReady ? kReadyTimeoutSeconds : o.seconds;
-    if (untilReady) o.render.keepGoing = [&] { return !ready; };
+    // The main job ends in the main scene, which the login screen enters once
+    // the data and the main textures are in.
+    bool home = false;
+    if (untilReady)
+        o.render.keepGoing = [&] {
+            if (ready && !home && app::runningSceneName() == "MainScene") {
+                home = true;
+                plat::logInfo("client: main scene reached");
+            }
+            return !home;
+        };
     int status = plat::render::runRenderLoop(o.render);
     launcher::shutDownLauncher();
     readyHandle.cancel();
     if (entered) gametop().ShutDown();
-    if (untilReady && !ready) {
-        plat::logError("client: the game data did not arrive in time");
+    if (untilReady && !home) {
+        plat::logError("client: the main scene was not reached in time");
         status = 1;
     }
     plat::logInfo("client: exit");
