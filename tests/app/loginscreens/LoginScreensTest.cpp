@@ -22,12 +22,14 @@
 #include "app/views/login/EnterGameView.h"
 #include "app/views/login/LoginLayer.h"
 #include "app/views/login/SelectServerWindow.h"
+#include "app/views/login/TotalController.h"
 #include "platform/bridge/AnalyticsBridge.h"
 #include "platform/bridge/StoreBridge.h"
 #include "platform/net/LNetCenter.h"
 #include "platform/render/Offscreen.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EditBox.h"
 #include "platform/ui/Find.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
@@ -329,6 +331,27 @@ TEST_F(LoginScreensTest, PicturesOfTheLoginScreenTheServerListAndTheRoleWindow) 
     ASSERT_TRUE(stepUntil([&] { return kit.find("role_3") != nullptr; }));
     kit.stepFrames(1);
     shoot("login_role_window");
+}
+
+TEST_F(LoginScreensTest, TheDeveloperLoginGoesNowhereWithoutItsSettingsAndKeepsTheLastName) {
+    start();
+    auto node = varo::TotalController::create();
+    plat::Director::shared().getRunningScene()->addChild(node, 10);
+    EXPECT_EQ(kit.text("edit_username"), varo::TotalController::kDefaultUser);
+    // The player clears the box and types a name, then clears it again.
+    ASSERT_TRUE(kit.tap("edit_username"));
+    auto& keyboard = kit.keyboard();
+    for (size_t i = 0; i < std::string(varo::TotalController::kDefaultUser).size(); ++i) keyboard.backspace();
+    keyboard.type("tester");
+    EXPECT_EQ(varo::TotalController::userName(), "tester");
+    // Every change that leaves a name is kept; the emptied box keeps the last.
+    for (int i = 0; i < 6; ++i) keyboard.backspace();
+    EXPECT_EQ(kit.text("edit_username"), "");
+    EXPECT_EQ(varo::TotalController::userName(), "t");
+    // Neither the test server nor the proof is set outside a developer build.
+    EXPECT_FALSE(node->startLogin());
+    EXPECT_EQ(varo::gametop().state(), varo::GameTop::State::idle);
+    EXPECT_EQ(kit.text("lab_state"), "No test server in this build");
 }
 
 TEST(LoginLayerVersion, TheVersionCodeFillsExactlySevenPlaces) {
