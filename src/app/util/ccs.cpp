@@ -297,7 +297,9 @@ ItemLayer createItemLayer(int64_t objectId, int64_t count, bool tapForDetail, in
     (void)bgType;
     ItemLayer item;
     item.layer = newLayer();
-    auto frame = plat::Sprite::create("#" + functionCommon::getQualityFrame1(objectId));
+    // Without art the frame stands in at the frames' size, so that the layer
+    // has one.
+    auto frame = plat::Sprite::create("#" + functionCommon::getQualityFrame1(objectId), {100, 100});
     const plat::Size fs = frame->getContentSize();
     item.layer->setContentSize(fs);
     frame->setScale(1.2f);

@@ -10,6 +10,7 @@
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/Assert.h"
 #include "platform/testkit/ScreenKit.h"
+#include "platform/ui/Widget.h"
 
 using namespace plat;
 using namespace listtest;
@@ -151,6 +152,26 @@ TEST_F(ListViewTest, ATapHitsTheItemUnderItButNotTheBorderBetweenTwo) {
     EXPECT_EQ(hits, (std::vector<std::optional<int>>{std::nullopt, 1, std::nullopt, 2}));
     EXPECT_EQ(points[1], Vec2(100, 50)) << "in the row's terms";
     EXPECT_EQ(points[3], Vec2(100, 30));
+}
+
+TEST_F(ListViewTest, AWidgetInARowHearsATapInsideTheViewOnly) {
+    auto list = make(false);
+    auto widget = ui::Widget::create();
+    widget->setContentSize({300, 100});
+    widget->setAnchorPoint({0, 0});
+    widget->setTouchEnabled(true);
+    int clicks = 0;
+    widget->addClickEventListener([&](ui::Widget&) { ++clicks; });
+    list->pushBackCustomItem(widget);
+    for (int i = 0; i < 4; ++i) list->pushBackCustomItem(block(300, 100));
+    list->reload();
+    kit.tapAt({200, 450});  // the first row, inside the view
+    EXPECT_EQ(clicks, 1);
+    // Scrolled so that the row stands above the view: a tap there is outside.
+    dragInFrames(kit, {250, 200}, {0, 100}, 4);
+    kit.advance(1);
+    kit.tapAt({200, 520});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ListViewTest, ItemsThatComeIntoViewOrLeaveItAreToldByPosition) {

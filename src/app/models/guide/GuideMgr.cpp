@@ -2,6 +2,7 @@
 #include "app/ModuleCatalogue.h"
 
 #include "app/models/ManagerSupport.h"
+#include "platform/engine/Node.h"
 
 namespace varo {
 
@@ -17,6 +18,17 @@ void GuideMgr::RequestGuideData() { GuideCmd::sendRequestGuideList(); }
 void GuideMgr::GuideDataRsp(const GuideCmd::GuideList& reply) {
     for (const auto& e : reply.stepstate) ResetData(e.step, e.state);
     sendInitNotice("GuideMgr");
+}
+
+void GuideMgr::SetGuideWidget(int64_t guideId, int64_t step, plat::Node* widget,
+                              std::function<void(plat::Node&)> action, bool hide) {
+    if (hide || !widget) return;
+    guideWidgets_[{guideId, step}] = {widget->weak_from_this(), std::move(action)};
+}
+
+const GuideMgr::GuideWidget* GuideMgr::guideWidget(int64_t guideId, int64_t step) const {
+    auto it = guideWidgets_.find({guideId, step});
+    return it == guideWidgets_.end() ? nullptr : &it->second;
 }
 
 namespace {

@@ -1,11 +1,18 @@
 #pragma once
 // The tutorial's step states as the server keeps them.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
+#include <utility>
 
 #include "app/command/GuideCmd.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/Manager.h"
+
+namespace plat {
+class Node;
+}
 
 namespace varo {
 
@@ -23,10 +30,23 @@ public:
     // Guide id -> finished.
     const std::map<int64_t, bool>& steps() const { return steps_; }
 
+    // The widget a step of a guide points at, and the action a tap on it
+    // runs while the step is lit; a later record of the step replaces it.
+    struct GuideWidget {
+        std::weak_ptr<plat::Node> widget;
+        std::function<void(plat::Node&)> action;
+    };
+    // With hide, nothing is recorded.
+    void SetGuideWidget(int64_t guideId, int64_t step, plat::Node* widget, std::function<void(plat::Node&)> action = {},
+                        bool hide = false);
+    // Null when the step has no record.
+    const GuideWidget* guideWidget(int64_t guideId, int64_t step) const;
+
 private:
     void GuideDataRsp(const GuideCmd::GuideList& reply);
 
     std::map<int64_t, bool> steps_;
+    std::map<std::pair<int64_t, int64_t>, GuideWidget> guideWidgets_;
 };
 
 }  // namespace varo

@@ -108,10 +108,18 @@ UIScrollViewEx& UIScrollViewEx::addScrollNode(plat::Node::Ptr node) {
     setContent(node);
     if (!hasViewRect()) setViewRect(toNodeSpace(*this, getContainerCascadeBoundingBox()));
     // The content's children hear a touch only while it is inside the view.
-    std::weak_ptr<plat::Node> self = weak_from_this();
-    node->setTouchCaptureHandler([self](const plat::Touch& t, plat::TouchPhase phase) {
-        auto view = std::static_pointer_cast<UIScrollViewEx>(self.lock());
-        return view && phase != plat::TouchPhase::Cancelled && view->isTouchInViewRect(t.location);
+    // The view is found as an ancestor of the content, not through a weak
+    // pointer: a list adds its content from its constructor, before any
+    // shared owner exists, and a weak pointer taken there never locks.
+    plat::Node* content = node.get();
+    node->setTouchCaptureHandler([this, content](const plat::Touch& t, plat::TouchPhase phase) {
+        bool inView = false;
+        for (const plat::Node* p = content->getParent(); p; p = p->getParent())
+            if (p == this) {
+                inView = true;
+                break;
+            }
+        return inView && phase != plat::TouchPhase::Cancelled && isTouchInViewRect(t.location);
     });
     return *this;
 }

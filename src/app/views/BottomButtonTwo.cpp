@@ -1,0 +1,63 @@
+#include "app/views/BottomButtonTwo.h"
+
+#include "app/util/TapHandling.h"
+#include "app/util/ccs.h"
+
+namespace varo {
+
+std::shared_ptr<BottomButtonTwo> BottomButtonTwo::create() {
+    std::shared_ptr<BottomButtonTwo> bar(new BottomButtonTwo());
+    bar->init();
+    return bar;
+}
+
+void BottomButtonTwo::init() {
+    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    if (!loaded) return;
+    setContentSize({loaded->width, loaded->height});
+    addChild(loaded->root);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    functionCommon::registerButtonEvent(leftButton(), [weak](UIButton&) {
+        if (auto self = weak.lock()) static_cast<BottomButtonTwo&>(*self).leftBtnClick();
+    });
+    functionCommon::registerButtonEvent(rightButton(), [weak](UIButton&) {
+        if (auto self = weak.lock()) static_cast<BottomButtonTwo&>(*self).rightBtnClick();
+    });
+}
+
+void BottomButtonTwo::setBtnCallBack(Callback left, Callback right) {
+    if (left) leftCallBack_ = std::move(left);
+    if (right) rightCallBack_ = std::move(right);
+}
+
+void BottomButtonTwo::setBtnLabelString(const std::optional<std::string>& left,
+                                        const std::optional<std::string>& right) {
+    if (auto* b = leftButton(); b && left) b->setButtonLabelString(*left);
+    if (auto* b = rightButton(); b && right) b->setButtonLabelString(*right);
+}
+
+void BottomButtonTwo::setLeftBtnTexture(bool isLeft, const std::optional<std::string>& normal,
+                                        const std::optional<std::string>& pressed) {
+    auto* b = isLeft ? leftButton() : rightButton();
+    if (!b || (!normal && !pressed)) return;
+    b->loadTextureNormal(normal ? *normal : *pressed);
+    b->loadTexturePressed(pressed ? *pressed : *normal);
+}
+
+void BottomButtonTwo::setBtnHide(bool isLeft, bool enabled) {
+    if (auto* b = isLeft ? leftButton() : rightButton()) b->setButtonEnabled(enabled);
+}
+
+void BottomButtonTwo::leftBtnClick() {
+    if (!leftCallBack_) return;
+    auto callback = leftCallBack_;
+    callback();
+}
+
+void BottomButtonTwo::rightBtnClick() {
+    if (!rightCallBack_) return;
+    auto callback = rightCallBack_;
+    callback();
+}
+
+}  // namespace varo
