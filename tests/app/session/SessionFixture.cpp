@@ -19,18 +19,9 @@
 #include "platform/http/HttpClient.h"
 #include "platform/net/LNetCenter.h"
 #include "platform/store/Settings.h"
+#include "testserver/Scenario.h"
 
 namespace session {
-namespace {
-
-void fillTcpPort(plat::Record& j, unsigned port) {
-    if (j.is_string() && j.get<std::string>() == "$tcpPort")
-        j = port;
-    else if (j.is_structured())
-        for (auto& v : j) fillTcpPort(v, port);
-}
-
-}  // namespace
 
 plat::Record SessionFixture::demoScenario() {
     std::string text;
@@ -89,7 +80,7 @@ SessionFixture::SessionFixture() : stamped(std::make_shared<StampedLog>(clock)) 
     server = std::make_unique<testserver::TestServer>(scenario);
     const uint16_t port = server->start(0);
     plat::Record routes = scenario;
-    fillTcpPort(routes, port);
+    testserver::fillTcpPort(routes, port);
     http = std::make_unique<testserver::HttpTestServer>(routes);
     http->start(0);
     plat::Settings::shared().setString("UserCenterIP", http->hostAndPort());
@@ -142,7 +133,7 @@ void SessionFixture::startOnDefaultServer() {
     servers.SetCurrentServerID(chosen->ID);
     auto& top = varo::gametop();
     top.SetServerPort(chosen->IP, static_cast<int>(chosen->Port), chosen->DN, chosen->ID);
-    top.SetUserAccount("demo", "");
+    top.SetUserAccount("demo", "desktop-demo-proof");
     top.StartGame();
 }
 
