@@ -5,4 +5,4 @@
 find_package(CURL REQUIRED)
 find_package(Threads REQUIRED)
 varo_library(plat_http DIRS src/platform/http LIBS plat_core CURL::libcurl Threads::Threads)
-varo_library(plat_bridge DIRS src/platform/bridge LIBS plat_core plat_store PkgConfig::NETTLE)
+varo_library(plat_bridge DIRS src/platform/bridge LIBS plat_core plat_store plat_crypto PkgConfig::NETTLE)
