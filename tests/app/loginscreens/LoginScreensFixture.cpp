@@ -9,6 +9,7 @@
 #include "app/models/general/Svrconn.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/GameTopScenes.h"
+#include "app/support/NetworkFrames.h"
 #include "app/util/sdkmodule.h"
 #include "app/views/login/ScreenLoginViews.h"
 #include "platform/core/Paths.h"
@@ -87,18 +88,7 @@ void LoginScreensTest::start() {
 }
 
 bool LoginScreensTest::stepUntil(const std::function<bool()>& done, double realSeconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        // A frame goes by once the network had its chance to answer, so the
-        // manual clock's time-outs do not outrun loopback.
-        const auto& conn = varo::gModuleMgr().getObject<varo::Svrconn>("svrconn");
-        if (!conn.reconnectPending() && !plat::sharedLNetCenter().waitForEvents(kFrameWait) &&
-            plat::HttpClient::shared().pending() > 0)
-            plat::HttpClient::shared().waitForFinished(kFrameWait);
-        kit.stepFrames(1);
-    }
-    return true;
+    return testsupport::stepWithNetworkUntil(done, realSeconds, kFrameWait, [this] { kit.stepFrames(1); });
 }
 
 std::string LoginScreensTest::runningScene() const {

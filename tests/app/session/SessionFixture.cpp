@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include "app/support/NetworkFrames.h"
 
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/Localize.h"
@@ -109,19 +110,7 @@ SessionFixture::~SessionFixture() {
 }
 
 bool SessionFixture::stepUntil(const std::function<bool()>& done, double realSeconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        // A frame goes by once the network had its chance to answer, so the
-        // manual clock's time-outs do not outrun loopback; while the
-        // connection waits to reconnect, nothing is to come.
-        const auto& conn = varo::gModuleMgr().getObject<varo::Svrconn>("svrconn");
-        if (!conn.reconnectPending() && !plat::sharedLNetCenter().waitForEvents(frameWait) &&
-            plat::HttpClient::shared().pending() > 0)
-            plat::HttpClient::shared().waitForFinished(frameWait);
-        clock.stepFrames(1);
-    }
-    return true;
+    return testsupport::stepWithNetworkUntil(done, realSeconds, frameWait, [this] { clock.stepFrames(1); });
 }
 
 void SessionFixture::startOnDefaultServer() {
