@@ -6,18 +6,16 @@
 #include <string>
 
 #include "app/ModuleMgr.h"
+#include "app/VaroApp.h"
 #include "app/config/multiLanguage/Localize.h"
 #include "app/launcher/GameMain.h"
 #include "app/launcher/Launcher.h"
 #include "app/launcher/ScreenOnDemand.h"
-#include "app/logic/TableChecks.h"
+#include "app/models/DataLoadMgr.h"
 #include "app/models/general/GameTop.h"
 #include "app/scenes/AppScenes.h"
-#include "app/scenes/GameTopScenes.h"
-#include "app/util/functionCommon/GameRules.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/login/ScreenLoginViews.h"
-#include "client/HeadlessLogin.h"
+#include "platform/bridge/DesktopPlatform.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -31,11 +29,12 @@ namespace varo::client {
 namespace {
 
 struct Options {
-    double seconds = 0;  // 0: until the game data is ready (headless) or the window closes
+    double seconds = 0;  // 0: until the main scene (headless) or the window closes
     std::string logFile;
-    std::string serverList;    // http://host:port of the user centre
-    std::string updateServer;  // http://host:port of the update server (default: the user centre's)
-    std::string account = "guest";
+    std::string serverList;      // http://host:port of the user centre
+    std::string updateServer;    // http://host:port of the update server (default: the user centre's)
+    std::string account;         // replaces the configured platform account
+    std::string platformConfig;  // the desktop platform's configuration file
     plat::render::RunOptions render;
     launcher::ScreenOnDemand screens;
 };
@@ -43,15 +42,19 @@ struct Options {
 constexpr double kReadyTimeoutSeconds = 60;
 
 const char* kUsage =
-    "usage: client [--server-list URL] [--account NAME] [--seconds N] [--log FILE] [display options]\n"
+    "usage: client [--server-list URL] [--account NAME] [--platform FILE] [--seconds N] [--log FILE]\n"
+    "              [display options]\n"
     "  --server-list URL  the user centre's address (default: the channel setting)\n"
     "  --update-server URL  the update server's address (default: the --server-list host)\n"
-    "  --account NAME     the platform account (default: guest)\n"
-    "  --seconds N        run N seconds, then exit (default: headless, until the game data is\n"
-    "                     ready; in a window, until it is closed)\n"
+    "  --platform FILE    the desktop platform's configuration: the platform account, push\n"
+    "                     token, store and analytics (default: platform/desktop.json in the\n"
+    "                     resources)\n"
+    "  --account NAME     log in to the platform as NAME (default: the configured account)\n"
+    "  --seconds N        run N seconds, then exit (default: headless, until the main scene\n"
+    "                     is reached; in a window, until it is closed)\n"
     "  --log FILE         also write the log to FILE\n"
     "  --list-screens     print every registered scene, screen, window and overlay, then exit\n"
-    "  --open NAME        open it once the game data is in (--args JSON: its arguments, default\n"
+    "  --open NAME        open it once the main scene runs (--args JSON: its arguments, default\n"
     "                     its sample); with --screenshot F --at S the picture is taken S\n"
     "                     seconds after it is shown, on the system clock\n"
     "display options: ";
@@ -86,6 +89,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.updateServer = v;
         } else if (a == "--account" && value(v)) {
             o.account = v;
+        } else if (a == "--platform" && value(v)) {
+            o.platformConfig = v;
         } else {
             return false;
         }
@@ -96,7 +101,7 @@ bool parse(int argc, char** argv, Options& o) {
         std::cerr << "client: " << error << "\n";
         return false;
     }
-    return !o.account.empty();
+    return true;
 }
 
 // "http://127.0.0.1:8088/" -> "127.0.0.1:8088": the user centre's host.
@@ -140,32 +145,41 @@ int runClient(int argc, char** argv) {
     auto& registry = gModuleMgr();
     bool ready = false;
     bool entered = false;
-    HeadlessLogin login(o.account, [&] { ready = true; });
-    // The update scene runs first; it hands over to the game when the
-    // client's files are current.
-    launcher::runGameMain([&] {
-        entered = true;
-        registry.provide<GameTopViews>(&screenLoginViews());
-        registry.init();
-        // A broken data table is reported once here and switches its feature off.
-        TableChecks::runAtStartUp();
-        installSceneBuilders();
-        plat::logInfo("client: registry initialised");
-        app::enterScene("LoginScene");
-        login.start();
-    });
-
+    plat::Subscription readyHandle;
     const bool headless = o.render.headless || !plat::render::displayAvailable();
     // A picture is taken on the system clock: the server's replies arrive
     // meanwhile. S counts from the moment the opened screen is shown, else
     // from the start.
     const bool shot = !o.render.screenshot.empty();
     if (shot) o.render.screenshotOnSystemClock = true;
-    // Headless without a time or a screenshot: the main job ends once the
-    // start-of-play data is in (or gives up after a minute); with --open,
-    // a second after the screen is shown.
-    const bool untilReady = o.seconds <= 0 && !shot && headless;
     const bool opening = o.screens.openRequested();
+    // Headless without a time or a screenshot: the main job ends in the main
+    // scene (or gives up after a minute); with --open, a second after the
+    // screen is shown.
+    const bool untilReady = o.seconds <= 0 && !shot && headless;
+
+    if (o.platformConfig.empty()) o.platformConfig = plat::resourceRoot() + "/platform/desktop.json";
+    auto platform = plat::bridge::installDesktopPlatform(o.platformConfig);
+    auto account = platform->config().account;
+    bool guest = platform->config().guest;
+    if (!o.account.empty()) account.openid = o.account;
+    // Nobody taps start in the main job: the account plays as a guest, whom
+    // the login screen starts by itself.
+    if (untilReady || (headless && (shot || opening))) guest = true;
+    platform->setAccount(account, guest);
+    plat::logInfof("client: platform account {}", account.openid.empty() ? "(none)" : account.openid);
+
+    // The update scene runs first; it hands over to the game when the
+    // client's files are current.
+    launcher::runGameMain([&] {
+        entered = true;
+        VaroApp::shared().run();
+        readyHandle = registry.sharedMgr("DataLoadMgr").addEventListener(DataLoadMgr::GAMEDATAREADY, [&](plat::Event&) {
+            plat::logInfo("client: game data ready");
+            ready = true;
+        });
+    });
+
     const double start = plat::FrameLoop::shared().wallTime();
     auto waitOver = [&](double now) {
         if (!opening) return now - start >= o.render.at;
@@ -173,12 +187,19 @@ int runClient(int argc, char** argv) {
         return shown && now - *shown >= (shot ? o.render.at : 1.0);
     };
     o.render.seconds = o.seconds > 0 ? o.seconds : (untilReady || shot ? kReadyTimeoutSeconds + o.render.at : 0);
+    // The main job ends in the main scene, which the login screen enters once
+    // the data and the main textures are in.
+    bool home = false;
     if (untilReady || shot || opening)
         o.render.keepGoing = [&] {
+            if (ready && !home && app::runningSceneName() == "MainScene") {
+                home = true;
+                plat::logInfo("client: main scene reached");
+            }
             const double now = plat::FrameLoop::shared().wallTime();
             if (!o.screens.poll(ready, now)) return false;  // the open failed
             if (shot || (opening && untilReady)) return !waitOver(now);
-            return !untilReady || !ready;
+            return !untilReady || !home;
         };
     int status = plat::render::runRenderLoop(o.render);
     if (opening && !o.screens.shownAt()) {
@@ -186,9 +207,10 @@ int runClient(int argc, char** argv) {
         status = 1;
     }
     launcher::shutDownLauncher();
+    readyHandle.cancel();
     if (entered) gametop().ShutDown();
-    if (untilReady && !opening && !ready) {
-        plat::logError("client: the game data did not arrive in time");
+    if (untilReady && !opening && !home) {
+        plat::logError("client: the main scene was not reached in time");
         status = 1;
     }
     plat::logInfo("client: exit");

@@ -411,4 +411,12 @@ bool buildOutgoing(const Record& message, const Record& view, const plat::pb::De
     return true;
 }
 
+void fillTcpPort(plat::Record& j, unsigned port) {
+    if (j.is_string() && j.get<std::string>() == "$tcpPort") {
+        j = port;
+    } else if (j.is_structured()) {
+        for (auto& v : j) fillTcpPort(v, port);
+    }
+}
+
 }  // namespace testserver

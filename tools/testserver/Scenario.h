@@ -89,4 +89,8 @@ bool buildOutgoing(const plat::Record& message, const plat::Record& view, const 
 // The value at a dotted path ("record.rsprolelist.0.roleid"), or null.
 const plat::Record* lookupPath(const plat::Record& root, const std::string& path);
 
+// Replaces every text "$tcpPort" in the document with the game port, so that
+// a scenario's server list can point at this server.
+void fillTcpPort(plat::Record& document, unsigned port);
+
 }  // namespace testserver

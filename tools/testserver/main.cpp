@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Paths.h"
+#include "testserver/Scenario.h"
 #include "testserver/TestServer.h"
 #include "testserver/http/HttpTestServer.h"
 #include "testserver/http/UpdateServer.h"
@@ -29,15 +30,6 @@ int usage() {
     std::fprintf(stderr,
                  "usage: testserver --port N --scenario FILE [--http-port N] [--pbdir DIR] [--commands FILE]\n");
     return 2;
-}
-
-// Replaces every text "$tcpPort" with the port number.
-void fillTcpPort(nlohmann::json& j, unsigned port) {
-    if (j.is_string() && j.get<std::string>() == "$tcpPort") {
-        j = port;
-    } else if (j.is_structured()) {
-        for (auto& v : j) fillTcpPort(v, port);
-    }
 }
 
 bool parsePort(const char* text, long& port) {
@@ -80,7 +72,7 @@ int main(int argc, char** argv) {
             std::string text;
             if (!plat::readFile(scenario, text)) throw std::runtime_error("cannot read " + scenario);
             nlohmann::json routes = nlohmann::json::parse(text);
-            fillTcpPort(routes, bound);
+            testserver::fillTcpPort(routes, bound);
             http = std::make_unique<testserver::HttpTestServer>(routes);
             if (routes.contains("update")) {
                 const auto slash = scenario.rfind('/');

@@ -2,9 +2,7 @@
 
 #include <ostream>
 
-#include "app/constant/ViewEventEnum.h"
 #include "app/scenes/MainScene.h"
-#include "app/util/gViewEvent.h"
 #include "app/views/ScreenRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
@@ -63,17 +61,7 @@ bool ScreenOnDemand::poll(bool dataReady, double now) {
     // swaps a new scene in on its next frame.
     if (entry->kind != ScreenKind::Scene) {
         plat::Scene* running = plat::Director::shared().getRunningScene();
-        if (!running || running->getName() != MainScene::kName) {
-            // The login layer enters the main scene once the data is in and
-            // its textures are loaded; the client loads none of its own yet,
-            // so it is told they are in, once.
-            if (!texturesAnnounced_) {
-                texturesAnnounced_ = true;
-                plat::logInfo("client: the main scene's textures are taken as loaded");
-                gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_load_main_scene_texture));
-            }
-            return true;
-        }
+        if (!running || running->getName() != MainScene::kName) return true;
     }
     const plat::Record args = args_ ? *args_ : entry->demoArgs();
     plat::logInfof("client: opening {} \"{}\"", screenKindName(entry->kind), name_);

@@ -31,7 +31,8 @@ public:
     static void listScreens(std::ostream& out);
 
     // Called before every frame with the time of the system clock: opens the
-    // screen once `dataReady` and the main scene runs. Returns false once
+    // screen once `dataReady` and the main scene runs (the login screen
+    // enters it once the data and its textures are in). Returns false once
     // the open has failed.
     bool poll(bool dataReady, double now);
     std::optional<double> shownAt() const { return shownAt_; }
@@ -43,7 +44,6 @@ private:
     std::optional<plat::Record> args_;
     std::optional<double> shownAt_;
     bool failed_ = false;
-    bool texturesAnnounced_ = false;
 };
 
 }  // namespace varo::launcher

@@ -7,6 +7,7 @@
 #include "app/scenes/GameTopLink.h"
 #include "app/util/MainSceneRequests.h"
 #include "app/views/LoadingIndicatorLayer.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 
 namespace varo {
@@ -27,6 +28,20 @@ void EnterForegroundLayer::init() {
     startGameOnGameTop();
     // A node's own timer: leaving the scene before it fires cancels it.
     scheduleOnce([this] { loadTextures(); }, kTextureDelay);
+    scheduleOnce([this] { giveUp(); }, kLoginTimeout);
+}
+
+void EnterForegroundLayer::giveUp() {
+    plat::logWarn("EnterForegroundLayer: the login did not bring the game back; back to the login scene");
+    if (!gameTopIdle()) {
+        // The game top answers a lost login itself: tip and login scene.
+        reportServerDisconnected();
+        return;
+    }
+    // A refused login: the game top has shown its tip, which goes along to
+    // the login scene.
+    LoadingIndicatorLayer::stop();
+    reloadLoginSceneOnGameTop();
 }
 
 void EnterForegroundLayer::loadTextures() {
@@ -34,26 +49,15 @@ void EnterForegroundLayer::loadTextures() {
     params.text = i18nText("loading_texture");
     LoadingIndicatorLayer::start(params);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    // A load that ends after the scene was left reports to nobody.
-    auto shown = [weak] {
-        auto layer = std::static_pointer_cast<EnterForegroundLayer>(weak.lock());
-        return layer && layer->isRunning() ? layer : nullptr;
-    };
-    gModuleMgr()
-        .sharedMgr<ResLoadMgr>(ResLoadMgr::kName)
-        .setTexture(
-            {"general", "main"},
-            [shown] {
-                if (auto layer = shown()) layer->gate_.markTexturesLoaded();
-            },
-            [shown](int loaded, int total) {
-                if (!shown()) return;
-                const int percent = total > 0 ? loaded * 100 / total : 0;
-                LoadingIndicatorLayer::Params params;
-                params.text = i18nText("tip_loading") + std::to_string(percent) + "%";
-                params.provalue = percent;
-                LoadingIndicatorLayer::start(params);
-            });
+    loadMainSceneTextures(
+        [weak] {
+            auto layer = weak.lock();
+            return layer && layer->isRunning();
+        },
+        [weak] {
+            if (auto layer = std::static_pointer_cast<EnterForegroundLayer>(weak.lock()))
+                layer->gate_.markTexturesLoaded();
+        });
 }
 
 void EnterForegroundLayer::enterMainScene() {

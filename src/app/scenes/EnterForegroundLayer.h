@@ -13,6 +13,10 @@ namespace varo {
 class EnterForegroundLayer : public plat::Node {
 public:
     static constexpr double kTextureDelay = 0.1;
+    // A login that has not reached the main scene by then (refused, or
+    // stuck) goes back to the login scene with a tip: this scene takes no
+    // taps, so the player has no other way out.
+    static constexpr double kLoginTimeout = 20;
 
     static std::shared_ptr<EnterForegroundLayer> create();
     const MainSceneGate& gate() const { return gate_; }
@@ -25,6 +29,7 @@ private:
     void init();
     void loadTextures();
     void enterMainScene();
+    void giveUp();
 
     MainSceneGate gate_;
 };

@@ -22,5 +22,10 @@ void callOrLog(const std::function<void()>& fn, const char* what) {
 void setGameTopLink(GameTopLink l) { link() = std::move(l); }
 void startGameOnGameTop() { callOrLog(link().StartGame, "StartGame"); }
 void reportServerDisconnected() { callOrLog(link().serverDisconnected, "serverDisconnected"); }
+void reloadLoginSceneOnGameTop() { callOrLog(link().ReloadLoginScene, "ReloadLoginScene"); }
+bool gameTopIdle() {
+    auto idle = link().idle;
+    return !idle || idle();
+}
 
 }  // namespace varo

@@ -9,12 +9,17 @@
 namespace varo {
 
 struct GameTopLink {
-    std::function<void()> StartGame;           // gametop:StartGame()
-    std::function<void()> serverDisconnected;  // gametop.logincntr_:serverDisconnected()
+    std::function<void()> StartGame;              // gametop:StartGame()
+    std::function<void()> serverDisconnected;     // gametop.logincntr_:serverDisconnected()
+    std::function<void()> ReloadLoginScene = {};  // gametop:ReloadLoginScene()
+    std::function<bool()> idle = {};              // no login runs and no game is played
 };
 
 void setGameTopLink(GameTopLink link);
 void startGameOnGameTop();
 void reportServerDisconnected();
+void reloadLoginSceneOnGameTop();
+// True without a game top.
+bool gameTopIdle();
 
 }  // namespace varo

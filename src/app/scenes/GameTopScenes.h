@@ -10,8 +10,9 @@
 namespace varo {
 
 inline GameTopLink gameTopLinkOfRegistry() {
-    return {[] { gModuleMgr().getObject<GameTop>("gametop").StartGame(); },
-            [] { gModuleMgr().getObject<GameTop>("gametop").logincntr().serverDisconnected(); }};
+    auto top = []() -> GameTop& { return gModuleMgr().getObject<GameTop>("gametop"); };
+    return {[top] { top().StartGame(); }, [top] { top().logincntr().serverDisconnected(); },
+            [top] { top().ReloadLoginScene(); }, [top] { return top().state() == GameTop::State::idle; }};
 }
 
 inline void installSceneBuilders() { installSceneBuilders(gameTopLinkOfRegistry()); }

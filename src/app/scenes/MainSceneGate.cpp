@@ -1,7 +1,10 @@
 #include "app/scenes/MainSceneGate.h"
 
 #include "app/ModuleMgr.h"
+#include "app/config/multiLanguage/I18n.h"
 #include "app/models/DataLoadMgr.h"
+#include "app/resmgr/ResLoadMgr.h"
+#include "app/views/LoadingIndicatorLayer.h"
 
 namespace varo {
 
@@ -31,6 +34,26 @@ void MainSceneGate::check() {
     data_ = textures_ = false;
     auto action = whenBothIn_;  // the action may destroy this gate with its layer
     if (action) action();
+}
+
+void loadMainSceneTextures(std::function<bool()> shown, std::function<void()> done) {
+    gModuleMgr()
+        .sharedMgr<ResLoadMgr>(ResLoadMgr::kName)
+        .setTexture(
+            {"general", "main"},
+            [shown, done] {
+                if (shown() && done) done();
+            },
+            [shown](int loaded, int total) {
+                // Updates the loading screen, never raises it again after a
+                // refused login took it down.
+                if (!shown() || !LoadingIndicatorLayer::isShown()) return;
+                const int percent = total > 0 ? loaded * 100 / total : 0;
+                LoadingIndicatorLayer::Params params;
+                params.text = i18nText("tip_loading") + std::to_string(percent) + "%";
+                params.provalue = percent;
+                LoadingIndicatorLayer::start(params);
+            });
 }
 
 }  // namespace varo

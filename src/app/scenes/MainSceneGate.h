@@ -33,4 +33,9 @@ private:
     plat::Subscription dataHandle_;
 };
 
+// Loads the main scene's texture groups ("general" and "main") behind the
+// loading screen, which shows the percent loaded while it is up. `shown` tells whether the
+// asker is still on screen: a load that ends after it left reports nothing.
+void loadMainSceneTextures(std::function<bool()> shown, std::function<void()> done);
+
 }  // namespace varo

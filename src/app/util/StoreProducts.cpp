@@ -1,5 +1,6 @@
 #include "app/util/StoreProducts.h"
 
+#include "platform/bridge/StoreBridge.h"
 #include "platform/core/Log.h"
 
 namespace varo::functionCommon {
@@ -11,8 +12,9 @@ std::vector<PriceInfo>& getPriceStr() {
 
 void requestStoreProducts() {
     getPriceStr().clear();
-    // The desktop bridge has no store: no price callback follows.
     plat::logInfo("store: products requested");
+    // The prices come back through the store's price callback.
+    plat::bridge::store().requestAllProducts();
 }
 
 }  // namespace varo::functionCommon

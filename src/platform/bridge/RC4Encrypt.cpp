@@ -3,6 +3,7 @@
 #include <nettle/arcfour.h>
 
 #include "platform/core/Log.h"
+#include "platform/crypto/Digest.h"
 #include "platform/store/Settings.h"
 
 namespace plat {
@@ -19,36 +20,6 @@ std::string applyArcfour(const std::string& key, std::string_view input) {
     std::string out(input.size(), '\0');
     arcfour_crypt(&ctx, input.size(), reinterpret_cast<uint8_t*>(out.data()),
                   reinterpret_cast<const uint8_t*>(input.data()));
-    return out;
-}
-
-std::string toHex(std::string_view bytes) {
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (unsigned char b : bytes) {
-        out += hex[b >> 4];
-        out += hex[b & 0x0F];
-    }
-    return out;
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<std::string> fromHex(std::string_view text) {
-    if (text.size() % 2 != 0) return std::nullopt;
-    std::string out;
-    out.reserve(text.size() / 2);
-    for (size_t i = 0; i < text.size(); i += 2) {
-        const int hi = hexValue(text[i]), lo = hexValue(text[i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        out += static_cast<char>(hi * 16 + lo);
-    }
     return out;
 }
 
@@ -69,10 +40,10 @@ std::string RC4Encrypt::key() {
     return k;
 }
 
-std::string RC4Encrypt::Encrypt(std::string_view plain) const { return toHex(applyArcfour(key(), plain)); }
+std::string RC4Encrypt::Encrypt(std::string_view plain) const { return crypto::hexLower(applyArcfour(key(), plain)); }
 
 std::optional<std::string> RC4Encrypt::Decrypt(std::string_view cipherHex) const {
-    auto bytes = fromHex(cipherHex);
+    auto bytes = crypto::fromHex(cipherHex);
     if (!bytes) return std::nullopt;
     return applyArcfour(key(), *bytes);
 }

@@ -76,14 +76,8 @@ TEST(ScreenOnDemandList, PrintsEveryRegisteredNameWithItsKindInOrder) {
 class ScreenOnDemandOpen : public ViewsTest {
 protected:
     ScreenOnDemand screens;
-    int textureEvents = 0;
-    plat::Subscription hearing;
 
-    ScreenOnDemandOpen() {
-        installScreenHost();
-        hearing = gViewEvent().addEventListener(ViewEventEnum::event_load_main_scene_texture,
-                                                [this](plat::Event&) { ++textureEvents; });
-    }
+    ScreenOnDemandOpen() { installScreenHost(); }
     ~ScreenOnDemandOpen() override { ScreenRegistry::global().setHost({}); }
     void request(const std::string& name) {
         std::string arg0 = "client", arg1 = "--open", arg2 = name, error;
@@ -97,11 +91,8 @@ TEST_F(ScreenOnDemandOpen, AWindowOpensOnceTheDataIsInAndTheMainSceneRuns) {
     request("SimpleWindow");
     enter("LoginScene");
     EXPECT_TRUE(screens.poll(false, 10));
-    EXPECT_EQ(textureEvents, 0);
-    // The data is in: the login layer is told its textures are, once.
+    // The data is in, but the login screen has not entered the main scene.
     EXPECT_TRUE(screens.poll(true, 11));
-    EXPECT_TRUE(screens.poll(true, 12));
-    EXPECT_EQ(textureEvents, 1);
     EXPECT_FALSE(screens.shownAt());
     EXPECT_FALSE(kit.find("SimpleWindow"));
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include "app/support/NetworkFrames.h"
 
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/Localize.h"
@@ -19,18 +20,9 @@
 #include "platform/http/HttpClient.h"
 #include "platform/net/LNetCenter.h"
 #include "platform/store/Settings.h"
+#include "testserver/Scenario.h"
 
 namespace session {
-namespace {
-
-void fillTcpPort(plat::Record& j, unsigned port) {
-    if (j.is_string() && j.get<std::string>() == "$tcpPort")
-        j = port;
-    else if (j.is_structured())
-        for (auto& v : j) fillTcpPort(v, port);
-}
-
-}  // namespace
 
 plat::Record SessionFixture::demoScenario() {
     std::string text;
@@ -89,7 +81,7 @@ SessionFixture::SessionFixture() : stamped(std::make_shared<StampedLog>(clock)) 
     server = std::make_unique<testserver::TestServer>(scenario);
     const uint16_t port = server->start(0);
     plat::Record routes = scenario;
-    fillTcpPort(routes, port);
+    testserver::fillTcpPort(routes, port);
     http = std::make_unique<testserver::HttpTestServer>(routes);
     http->start(0);
     plat::Settings::shared().setString("UserCenterIP", http->hostAndPort());
@@ -118,19 +110,7 @@ SessionFixture::~SessionFixture() {
 }
 
 bool SessionFixture::stepUntil(const std::function<bool()>& done, double realSeconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        // A frame goes by once the network had its chance to answer, so the
-        // manual clock's time-outs do not outrun loopback; while the
-        // connection waits to reconnect, nothing is to come.
-        const auto& conn = varo::gModuleMgr().getObject<varo::Svrconn>("svrconn");
-        if (!conn.reconnectPending() && !plat::sharedLNetCenter().waitForEvents(frameWait) &&
-            plat::HttpClient::shared().pending() > 0)
-            plat::HttpClient::shared().waitForFinished(frameWait);
-        clock.stepFrames(1);
-    }
-    return true;
+    return testsupport::stepWithNetworkUntil(done, realSeconds, frameWait, [this] { clock.stepFrames(1); });
 }
 
 void SessionFixture::startOnDefaultServer() {
@@ -142,7 +122,7 @@ void SessionFixture::startOnDefaultServer() {
     servers.SetCurrentServerID(chosen->ID);
     auto& top = varo::gametop();
     top.SetServerPort(chosen->IP, static_cast<int>(chosen->Port), chosen->DN, chosen->ID);
-    top.SetUserAccount("demo", "");
+    top.SetUserAccount("demo", "desktop-demo-proof");
     top.StartGame();
 }
 

@@ -1,28 +1,227 @@
 #include "app/views/login/LoginLayer.h"
 
+#include "app/ModuleMgr.h"
+#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/ViewEventEnum.h"
+#include "app/constant/global.h"
+#include "app/launcher/LauncherCore.h"
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/models/httpnet/ServerMgr.h"
+#include "app/resmgr/ResLoadMgr.h"
 #include "app/scenes/AppScenes.h"
 #include "app/util/MainSceneRequests.h"
+#include "app/util/Sounds.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/util/gViewEvent.h"
+#include "app/views/ViewLayout.h"
+#include "app/views/login/EnterGameView.h"
+#include "platform/bridge/AccountBridge.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Action.h"
+#include "platform/engine/Armature.h"
+#include "platform/engine/ArmatureData.h"
 #include "platform/engine/Director.h"
+#include "platform/ui/Find.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
 
 namespace varo {
+namespace {
+using plat::ui::find;
+constexpr double kSlideTime = 0.2;
+constexpr double kBandFade = 1;
+constexpr float kBandHeight = 100;
+const plat::Color kWhite{255, 255, 255, 255};
+}  // namespace
 
-std::shared_ptr<LoginLayer> LoginLayer::create() { return std::shared_ptr<LoginLayer>(new LoginLayer()); }
+std::shared_ptr<LoginLayer> LoginLayer::create() {
+    std::shared_ptr<LoginLayer> layer(new LoginLayer());
+    layer->init();
+    return layer;
+}
 
 LoginLayer::LoginLayer() : gate_([this] { enterMainScene(); }) {
     setName("LoginLayer");
     setContentSize(plat::Director::shared().getWinSize());
-    gate_.listenForDataReady();
-    own(gViewEvent().addEventListener(ViewEventEnum::event_load_main_scene_texture,
-                                      [this](plat::Event&) { gate_.markTexturesLoaded(); }));
+}
+
+std::string LoginLayer::versionText(const std::string& versionCode, const std::string& packageVersion) {
+    std::string code = versionCode.substr(0, 7);
+    code.insert(0, 7 - code.size(), ' ');
+    return "V(" + code + ")" + packageVersion;
+}
+
+void LoginLayer::init() {
+    progress_ = {};
+    functionCommon::playBackgroudMusic();
+    auto& loader = gModuleMgr().sharedMgr<ResLoadMgr>(ResLoadMgr::kName);
+    loader.loadUITexturePacker("launchertp");
+    loader.loadUITexturePacker("loginlayertp");
+    if (plat::ArmatureDataManager::shared().addArmatureFileInfo(kArmatureFile)) {
+        if (auto armature = plat::Armature::create(kArmature)) {
+            armature->getAnimation().play("Animation1");
+            armature->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+            armature->setTouchEnabled(false);
+            addChild(armature, -1);
+        }
+    }
+    adoptLayout(*this, kLayout);
+    setName("LoginLayer");
+    if (auto* logo = find<plat::ui::ImageView>(*this, "img_icon")) {
+        logo->loadTexture(functionCommon::getImageByLanguage("logo.png"));
+        logo->setPosition(logo->getPosition().x, logo->getPosition().y + kLogoRise);
+    }
+    if (auto* button = find<plat::ui::Widget>(*this, "btn_login"))
+        button->addClickEventListener([](plat::ui::Widget&) { plat::bridge::accountController().login(false); });
+    if (auto* caption = find<plat::ui::Text>(*this, "lab_enter")) caption->setString(i18nText("start_game"));
+    if (auto* panel = find(*this, "panel_enter_game"))
+        panel->setPosition(panel->getPosition().x + kPanelShift, panel->getPosition().y);
+
+    gate_.listenForDataReady([this] {
+        progress_.mainSceneInitData = true;
+        if (enterGame_) enterGame_->setButtonHide();
+        // Reported before the gate may leave this scene.
+        gModuleMgr().sharedMgr<DataAnalysisMgr>("DataAnalysisMgr").EnterMainSceneFinish();
+    });
+    placeLabels();
+    own(gViewEvent().addEventListener(ViewEventEnum::event_login_account_success, [this](plat::Event&) {
+        progress_.loginUserCenter = true;
+        check();
+        gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName).ReqServerList(global().openid);
+    }));
+    own(gViewEvent().addEventListener(ViewEventEnum::event_request_serverlist_success, [this](plat::Event&) {
+        progress_.requestServer = true;
+        check();
+        if (band_) {
+            band_->removeFromParent(true);
+            band_ = nullptr;
+        }
+    }));
+    own(gViewEvent().addEventListener(ViewEventEnum::event_close_sdk_view, [this](plat::Event&) { slideIn(); }));
+    own(gViewEvent().addEventListener(ViewEventEnum::event_load_main_scene_texture, [this](plat::Event&) {
+        progress_.loadMainSceneTexture = true;
+        gate_.markTexturesLoaded();
+    }));
+    startAccountLogin();
+}
+
+void LoginLayer::placeLabels() {
+    const auto size = getContentSize();
+    auto version =
+        plat::ui::Text::create(versionText(launcher::getAppVersionCode(), launcher::getAppPackageVersion()), {}, 20);
+    version->setName("lab_version");
+    version->setTextHorizontalAlignment(plat::TextHAlignment::Right);
+    version->setAnchorPoint({1, 0});
+    version->setPosition(630, size.height - 35);
+    addChild(version, 2);
+    auto notice = plat::ui::Text::create(i18nText("login_legal_notice"), {}, 18);
+    notice->setName("lab_notice");
+    notice->setTextHorizontalAlignment(plat::TextHAlignment::Center);
+    notice->setAnchorPoint({0.5f, 0});
+    notice->setPosition(size.width / 2, 5);
+    addChild(notice, 2);
+}
+
+void LoginLayer::showBand() {
+    const auto size = getContentSize();
+    band_ = plat::Node::create();
+    band_->setName("band_request_server_list");
+    band_->setContentSize({size.width, kBandHeight});
+    band_->setPosition(0, kBandHeight);
+    band_->setCascadeOpacityEnabled(true);
+    auto frame = plat::ui::ImageView::create("#btm_frame.png");
+    frame->setScale9Enabled(true);
+    frame->setCapInsets({30, 30, 10, 10});
+    frame->setContentSize({500, 70});
+    frame->setScaleY(0.6f);
+    frame->setPosition(size.width / 2, kBandHeight / 2);
+    band_->addChild(frame);
+    const std::string text = i18nText("request_server_list");
+    auto label = plat::ui::Text::create(text, {}, 30);
+    label->setName("lab_request_server_list");
+    label->setTextColor(kWhite);
+    // The text without dots stays centred; the dots grow away from it.
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    const float half = label->getContentSize().width / 2;
+    label->setAnchorPoint({arabic ? 1.0f : 0.0f, 0.5f});
+    label->setPosition(size.width / 2 + (arabic ? half : -half), kBandHeight / 2);
+    band_->addChild(label);
+    auto dots = std::make_shared<int>(0);
+    plat::ui::Text* raw = label.get();
+    band_->schedule(
+        [raw, text, dots](double) {
+            *dots = (*dots + 1) % 5;
+            raw->setString(text + std::string(static_cast<size_t>(*dots), '.'));
+        },
+        kDotInterval);
+    band_->runAction(plat::RepeatForever::create(
+        plat::Sequence::create({plat::FadeIn::create(kBandFade), plat::FadeOut::create(kBandFade)})));
+    addChild(band_, 3);
+}
+
+void LoginLayer::startAccountLogin() {
+    showBand();
+    scheduleOnce([] { plat::bridge::accountController().login(false); }, kLoginDelay);
+    progress_.termsProtocolAccept = true;
+}
+
+void LoginLayer::check() {
+    if (progress_.loginUserCenter && progress_.requestServer && progress_.termsProtocolAccept) {
+        progress_ = {};
+        showEnterGameView();
+    }
+}
+
+void LoginLayer::showEnterGameView() {
+    if (enterGame_) return;
+    for (const char* name : {"img_icon", "btn_login", "panel_enter_game"})
+        if (auto* node = find(*this, name)) node->setVisible(false);
+    enterGame_ = EnterGameView::create();
+    enterGame_->setAnchorPoint({0, 1});
+    enterGame_->setPosition(0, getContentSize().height);
+    addChild(enterGame_, 1);
+    auto& servers = gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName);
+    auto& account = plat::bridge::accountController();
+    const auto usersList = account.haveUsersList();
+    if (servers.doLoginOut_ || !((usersList && !*usersList) || account.isGuest())) {
+        enterGame_->runActions();
+        return;
+    }
+    if (servers.fetchedLists() > 0) {
+        enterGame_->loginGameWithServerInfo();
+        return;
+    }
+    // The list is the cache of an earlier run, whose addresses may have
+    // moved: a start by itself waits for the user centre's own answer (a
+    // tap needs no wait).
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    autoStart_ = plat::sharedScheduler().scheduleUpdate([weak](double) {
+        auto self = std::static_pointer_cast<LoginLayer>(weak.lock());
+        if (!self || gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName).fetchedLists() == 0) return;
+        self->autoStart_.cancel();
+        if (self->enterGame_->starts() == 0) self->enterGame_->loginGameWithServerInfo();
+    });
+}
+
+void LoginLayer::slideIn() {
+    if (slidIn_) return;
+    slidIn_ = true;
+    if (auto* logo = find(*this, "img_icon")) logo->runAction(plat::MoveBy::create(kSlideTime, {0, -kLogoRise}));
+    if (auto* panel = find(*this, "panel_enter_game"))
+        panel->runAction(plat::MoveBy::create(kSlideTime, {-kPanelShift, 0}));
 }
 
 void LoginLayer::enterMainScene() {
+    progress_ = {};
     functionCommon::RequestMainSceneData();
     app::enterScene("MainScene");
 }
 
-void LoginLayer::onCleanup() { gate_.stopListening(); }
+void LoginLayer::onCleanup() {
+    gate_.stopListening();
+    autoStart_.cancel();
+    plat::ArmatureDataManager::shared().removeArmatureFileInfo(kArmatureFile);
+}
 
 }  // namespace varo

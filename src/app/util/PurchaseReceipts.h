@@ -1,0 +1,88 @@
+#pragma once
+// Store receipts on their way to the purchase server. A charged purchase is
+// written to an app-private file (one structured record per receipt, owner
+// read and write only) before its post starts, and stays there until the
+// purchase server gives a final answer: "1" (credited) or "0" (refused) as
+// the first field of a 200 reply. Any other outcome is retried with a
+// growing delay, and at the next game start of the same player; a receipt
+// is only ever sent for the player it was bought by. Receipts never reach
+// the log.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Subscription.h"
+
+namespace varo {
+
+struct PendingReceipt {
+    int64_t playerId = 0;
+    std::string productId;
+    std::string receipt;
+    int64_t packageId = 0;
+    int64_t price = 0;
+    std::string currency;
+    std::string receiptId;
+    int attempts = 0;  // posts that ended without a final answer
+    bool operator==(const PendingReceipt&) const = default;
+};
+
+// The file of pending receipts.
+class ReceiptFile {
+public:
+    // Default: "receipts.json" in the writable folder.
+    explicit ReceiptFile(std::string path = {});
+    const std::string& path() const { return path_; }
+    // Unreadable or damaged files read as empty (and are logged).
+    std::vector<PendingReceipt> load() const;
+    bool save(const std::vector<PendingReceipt>& receipts) const;
+
+private:
+    std::string path_;
+};
+
+class PurchaseReceipts {
+public:
+    // The setting of the purchase server's host (with its port); each
+    // channel's build sets it. Empty: the update server's host.
+    static constexpr const char* kPayHostKey = "PayHost";
+    static constexpr double kFirstRetrySeconds = 30;
+    static constexpr double kLongestRetrySeconds = 3600;
+
+    struct Outcome {
+        std::function<void(const PendingReceipt&)> confirmed;
+        std::function<void(const PendingReceipt&)> refused;
+    };
+
+    explicit PurchaseReceipts(ReceiptFile file = ReceiptFile());
+    ~PurchaseReceipts();
+    PurchaseReceipts(const PurchaseReceipts&) = delete;
+    PurchaseReceipts& operator=(const PurchaseReceipts&) = delete;
+
+    void setOutcome(Outcome outcome) { outcome_ = std::move(outcome); }
+    // Stores the receipt (once per player and receipt id) and posts it.
+    void add(PendingReceipt receipt);
+    // Posts every stored receipt of the player that is not on its way.
+    void resendFor(int64_t playerId);
+    std::vector<PendingReceipt> pending() const { return file_.load(); }
+    // The wait before the next post after `attempts` posts without an answer.
+    static double retryDelay(int attempts);
+    // The purchase server's address: the channel's path on the setting's host.
+    static std::string payUrl();
+
+private:
+    void post(const PendingReceipt& receipt);
+    void answered(const PendingReceipt& receipt, bool final, bool credited);
+    void scheduleRetry(const PendingReceipt& receipt);
+
+    ReceiptFile file_;
+    Outcome outcome_;
+    std::map<std::pair<int64_t, std::string>, bool> inFlight_;
+    plat::Subscriptions retries_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+}  // namespace varo

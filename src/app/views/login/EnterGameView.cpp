@@ -1,0 +1,171 @@
+#include "app/views/login/EnterGameView.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/global.h"
+#include "app/launcher/Launcher.h"
+#include "app/logic/ErrHandle.h"
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/models/general/GameTop.h"
+#include "app/models/httpnet/ServerMgr.h"
+#include "app/resmgr/ResLoadMgr.h"
+#include "app/scenes/MainSceneGate.h"
+#include "app/util/PopupPlacement.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/util/gViewEvent.h"
+#include "app/util/sdkmodule.h"
+#include "app/views/LoadingIndicatorLayer.h"
+#include "app/views/ViewLayout.h"
+#include "app/views/login/SelectServerWindow.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Action.h"
+#include "platform/engine/Director.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Find.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+namespace {
+using plat::ui::find;
+const plat::Color kGrey{128, 128, 128, 255};
+const plat::Color kWhite{255, 255, 255, 255};
+
+bool onAndroid() { return platformKind() == "android"; }
+bool onIOS() { return platformKind() == "ios"; }
+}  // namespace
+
+std::shared_ptr<EnterGameView> EnterGameView::create() {
+    std::shared_ptr<EnterGameView> view(new EnterGameView());
+    view->init();
+    return view;
+}
+
+EnterGameView::EnterGameView() {
+    setName("EnterGameView");
+    setContentSize(plat::Director::shared().getWinSize());
+}
+
+void EnterGameView::init() {
+    adoptLayout(*this, kLayout);
+    setName("EnterGameView");
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    auto self = [weak] { return std::static_pointer_cast<EnterGameView>(weak.lock()); };
+    if (auto* button = find<plat::ui::Button>(*this, "btn_server_recommend")) {
+        button->setTitleText(i18nText("server_list"));
+        button->addClickEventListener([self](plat::ui::Widget&) {
+            if (auto view = self()) view->openServerList();
+        });
+    }
+    if (auto* button = find<plat::ui::Widget>(*this, "btn_enter_game"))
+        button->addClickEventListener([self](plat::ui::Widget&) {
+            if (auto view = self()) view->loginGameWithServerInfo();
+        });
+    if (auto* logo = find<plat::ui::ImageView>(*this, "img_game_icon"))
+        logo->loadTexture(functionCommon::getImageByLanguage("logo.png"));
+    if (auto* caption = find<plat::ui::Text>(*this, "lab_enter")) caption->setString(i18nText("start_game"));
+    refresh();
+    own(gViewEvent().addEventListener(ViewEventEnum::event_request_serverlist_success, [this](plat::Event&) {
+        // A new list keeps the player's pick while the list still holds it.
+        std::optional<ServerRecord> kept;
+        if (selected_) kept = gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName).GetServerInfoByID(selected_->ID);
+        if (kept)
+            select(kept);
+        else
+            refresh();
+    }));
+    own(gViewEvent().addEventListener(ViewEventEnum::event_select_server, [this](plat::Event& event) {
+        if (auto server = serverOfSelectEvent(event)) select(std::move(server));
+    }));
+}
+
+void EnterGameView::refresh() { select(gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName).GetDefaultServer()); }
+
+void EnterGameView::select(std::optional<ServerRecord> server) {
+    selected_ = std::move(server);
+    if (auto* name = find<plat::ui::Text>(*this, "lab_server_recommend"); name && selected_)
+        name->setString(selected_->Name);
+    setStartCaption();
+}
+
+void EnterGameView::setStartCaption() {
+    const bool maintain = selected_ && selected_->Status == Global::svStatus::maintain;
+    // The caption only: whether a server under repair lets the account in
+    // is the game server's decision.
+    const bool showRepair = maintain && functionCommon::isWhiteGMAccount() == 0;
+    if (auto* caption = find<plat::ui::Text>(*this, "lab_enter")) {
+        caption->setString(i18nText(showRepair ? "maintain_str" : "start_game"));
+        caption->setTextColor(showRepair ? kGrey : kWhite);
+    }
+    if (!onIOS()) return;
+    // Tinted, so that a normal server afterwards shows it normally again.
+    if (auto* button = find<plat::ui::Button>(*this, "btn_enter_game")) button->setColor(showRepair ? kGrey : kWhite);
+}
+
+void EnterGameView::openServerList() {
+    functionCommon::addWidgetToCurWindow(SelectServerWindow::create(), kServerWindowZOrder);
+}
+
+void EnterGameView::loginGameWithServerInfo() {
+    if (!selected_) {
+        ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_not_select_server"));
+        return;
+    }
+    // One start at a time: the loading screen covers the view, but a second
+    // tap must not ask the texture loader for a second load, nor the game
+    // top for a second login. After a refused login both are idle again.
+    GameTop& top = gametop();
+    auto& loader = gModuleMgr().sharedMgr<ResLoadMgr>(ResLoadMgr::kName);
+    if (loader.isLoading() || top.state() == GameTop::State::gamelogin || top.state() == GameTop::State::gaming) {
+        plat::logInfo("EnterGameView: a start runs already");
+        return;
+    }
+    ++starts_;
+    auto& servers = gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName);
+    // The list may have been replaced since the pick: enter the server as
+    // the list now gives it.
+    if (auto current = servers.GetServerInfoByID(selected_->ID)) selected_ = current;
+    const ServerRecord server = *selected_;
+    LoadingIndicatorLayer::Params loading;
+    loading.text = i18nText("loading_texture");
+    LoadingIndicatorLayer::start(loading);
+    // The game top and the reports after it read the server being entered.
+    servers.SetCurrentServerID(server.ID);
+    global().DN = server.DN;
+    global().IP = server.IP;
+    if (onAndroid())
+        top.SetServerPort(server.IP, static_cast<int>(server.Port), server.DN, server.ID);
+    else
+        top.SetServerPort(server.DN, static_cast<int>(server.Port), server.IP, server.ID);
+    top.SetUserAccount(global().openid.value_or(""), sdkmodule::accountProof());
+    top.StartGame();
+    gModuleMgr().sharedMgr<DataAnalysisMgr>("DataAnalysisMgr").AfterLogin();
+    loadTextures();
+}
+
+void EnterGameView::loadTextures() {
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    loadMainSceneTextures(
+        [weak] { return weak.lock() != nullptr; },
+        [] { gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_load_main_scene_texture)); });
+}
+
+void EnterGameView::runActions() {
+    auto slide = [](plat::Node* node, plat::Vec2 offset) {
+        if (!node) return;
+        const auto home = node->getPosition();
+        node->setPosition(home.x + offset.x, home.y + offset.y);
+        node->runAction(plat::MoveBy::create(kSlideTime, {-offset.x, -offset.y}));
+    };
+    slide(find(*this, "img_game_icon"), {0, kSlideDistance});
+    slide(find(*this, "panel_enter_game"), {kSlideDistance, 0});
+    slide(find(*this, "panel_server_recommend"), {-kSlideDistance, 0});
+}
+
+void EnterGameView::setButtonHide() {
+    for (const char* name : {"btn_server_recommend", "btn_enter_game"})
+        if (auto* button = find<plat::ui::Widget>(*this, name)) button->setEnabled(false);
+}
+
+}  // namespace varo

@@ -1,0 +1,89 @@
+#include "app/views/login/TotalController.h"
+
+#include "app/ModuleMgr.h"
+#include "app/models/general/GameTop.h"
+#include "app/views/ScreenRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/store/Settings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EditBox.h"
+#include "platform/ui/Find.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+std::shared_ptr<TotalController> TotalController::create() {
+    std::shared_ptr<TotalController> node(new TotalController());
+    node->init();
+    return node;
+}
+
+TotalController::TotalController() { setName("TotalController"); }
+
+std::string TotalController::userName() {
+    const std::string name = plat::textField(gModuleMgr().getGameState(), "username");
+    return name.empty() ? kDefaultUser : name;
+}
+
+void TotalController::init() {
+    auto label = plat::ui::Text::create("UserName:", {}, 30);
+    label->setPosition(120, 700);
+    addChild(label);
+    auto box = plat::ui::EditBox::create({400, 90}, "EditBoxBg.png");
+    box->setName("edit_username");
+    box->setText(userName());
+    box->setPosition(420, 700);
+    // An emptied box keeps the last name.
+    box->registerEditHandler([](plat::ui::EditBox::EditEvent event, plat::ui::EditBox& edit) {
+        if (event == plat::ui::EditBox::EditEvent::Changed && !edit.getText().empty())
+            gModuleMgr().getGameState()["username"] = edit.getText();
+    });
+    addChild(box);
+    auto start = plat::ui::Button::create("Button01.png");
+    start->setName("btn_start_login");
+    start->setScale9Enabled(true);
+    start->setContentSize({200, 80});
+    start->setTitleText("StartLogin");
+    start->setPosition(320, 560);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    start->addClickEventListener([weak](plat::ui::Widget&) {
+        if (auto self = std::static_pointer_cast<TotalController>(weak.lock())) self->startLogin();
+    });
+    addChild(start);
+    auto state = plat::ui::Text::create("Ready To Login", {}, 30);
+    state->setName("lab_state");
+    state->setPosition(320, 460);
+    addChild(state);
+    own(gametop().addEventListener(GameTop::GAMESTART, [this](plat::Event& event) {
+        if (auto* s = plat::ui::find<plat::ui::Text>(*this, "lab_state"))
+            s->setString("Game Ready! PID:" + std::to_string(plat::field<int64_t>(event.data, "playerid", 0)));
+    }));
+}
+
+bool TotalController::startLogin() {
+    auto& settings = plat::Settings::shared();
+    const std::string host = settings.getString(kHostKey);
+    const std::string proof = settings.getString(kProofKey);
+    auto* state = plat::ui::find<plat::ui::Text>(*this, "lab_state");
+    if (host.empty() || proof.empty()) {
+        plat::logWarn("TotalController: this build has no test server or proof; nothing to log in to");
+        if (state) state->setString("No test server in this build");
+        return false;
+    }
+    gModuleMgr().saveGameState();
+    GameTop& top = gametop();
+    top.SetServerPort(host, kPort, "", 0);
+    top.SetUserAccount(userName(), proof);
+    top.StartGame();
+    return true;
+}
+
+namespace {
+const ScreenRegistration registration{"TotalController", ScreenKind::Window,
+                                      [](const plat::Record&) -> std::shared_ptr<plat::Node> {
+                                          if (!gModuleMgr().hasObject("gametop")) return nullptr;
+                                          return TotalController::create();
+                                      }};
+}  // namespace
+
+}  // namespace varo

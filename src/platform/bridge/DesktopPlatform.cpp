@@ -1,0 +1,177 @@
+#include "platform/bridge/DesktopPlatform.h"
+
+#include <chrono>
+#include <fstream>
+
+#include "platform/bridge/AnalyticsBridge.h"
+#include "platform/bridge/PlatformBridge.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+namespace plat::bridge {
+namespace {
+
+class DesktopAccount final : public AccountController {
+public:
+    explicit DesktopAccount(std::shared_ptr<DesktopConfig> config) : config_(std::move(config)) {}
+
+    void login(bool) override {
+        // A platform answers later, never within the call.
+        std::weak_ptr<DesktopConfig> weak = config_;
+        pending_ = sharedScheduler().performWithDelay(
+            [weak] {
+                auto config = weak.lock();
+                if (!config) return;
+                if (config->account.openid.empty())
+                    reportAccountViewClosed();
+                else
+                    reportAccountLogin(config->account);
+            },
+            0);
+    }
+    void logout(bool) override { reportAccountLogout(); }
+    bool isGuest() const override { return config_->guest; }
+
+private:
+    std::shared_ptr<DesktopConfig> config_;
+    Subscription pending_;
+};
+
+class DesktopStore final : public Store {
+public:
+    explicit DesktopStore(std::shared_ptr<DesktopConfig> config) : config_(std::move(config)) {}
+
+    // A store answers on a later frame, never within the call.
+    void requestAllProducts() override {
+        later([products = config_->products] {
+            for (const auto& product : products) reportProductPrice(product);
+            reportPricesDone();
+        });
+    }
+    void purchase(const std::string& productId, int64_t packageId, int64_t price) override {
+        if (!config_->failPurchasesWith.empty()) {
+            later([error = config_->failPurchasesWith] { reportPurchaseFailed(error); });
+            return;
+        }
+        const auto now =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        const std::string id = "desktop-" + std::to_string(now) + "-" + std::to_string(++count_);
+        StoreReceipt receipt{productId, "receipt:" + id, packageId, price, id, config_->currency};
+        later([receipt] { reportPurchase(receipt); });
+    }
+
+private:
+    void later(std::function<void()> fn) { pending_ += sharedScheduler().performWithDelay(std::move(fn), 0); }
+
+    std::shared_ptr<DesktopConfig> config_;
+    int count_ = 0;
+    Subscriptions pending_;
+};
+
+class FileSink final : public AnalyticsSink {
+public:
+    explicit FileSink(std::string path) : path_(std::move(path)) {}
+    void event(const std::string& id, const std::string& value) override {
+        write({{"kind", "event"}, {"id", id}, {"value", value}});
+    }
+    void purchase(int64_t packageId, int64_t price, const std::string& currency) override {
+        write({{"kind", "purchase"}, {"packageId", packageId}, {"price", price}, {"currency", currency}});
+    }
+    void loyaltyAction(const std::string& action) override { write({{"kind", "loyalty"}, {"action", action}}); }
+    void adPlacement(int placement) override { write({{"kind", "placement"}, {"placement", placement}}); }
+
+private:
+    void write(const Record& line) {
+        std::ofstream out(path_, std::ios::app);
+        if (out) out << line.dump() << "\n";
+        if (!out && !warned_) {
+            warned_ = true;
+            logWarnf("analytics: cannot write {}", path_);
+        }
+    }
+    std::string path_;
+    bool warned_ = false;
+};
+
+// The last platform installed: an older one that ends leaves it in place.
+const DesktopPlatform*& installed() {
+    static const DesktopPlatform* p = nullptr;
+    return p;
+}
+
+}  // namespace
+
+DesktopConfig desktopConfigOf(const Record& record) {
+    DesktopConfig c;
+    const Record account = record.is_object() && record.contains("account") ? record["account"] : Record::object();
+    c.account.openid = textField(account, "openid");
+    c.account.proof = textField(account, "proof");
+    c.account.userName = textField(account, "userName");
+    c.account.sdkType = "desktop";
+    c.guest = field<bool>(account, "guest", false);
+    c.pushToken = textField(record, "pushToken");
+    const Record store = record.is_object() && record.contains("store") ? record["store"] : Record::object();
+    c.currency = textField(store, "currency", "USD");
+    c.failPurchasesWith = textField(store, "failWith");
+    if (store.is_object() && store.contains("products") && store["products"].is_array()) {
+        for (const auto& p : store["products"])
+            c.products.push_back({textField(p, "productID"), textField(p, "price"), textField(p, "symbol")});
+    }
+    c.analyticsFile = textField(record, "analyticsFile");
+    return c;
+}
+
+std::optional<DesktopConfig> readDesktopConfig(const std::string& path) {
+    std::string text;
+    if (!readFile(path, text)) {
+        logWarnf("platform: no configuration at {}", path);
+        return std::nullopt;
+    }
+    RecordParseError error;
+    auto record = parseRecord(text, kMaxRecordDepth, &error);
+    if (!record || !record->is_object()) {
+        logErrorf("platform: {} is no configuration: {}", path, record ? "not an object" : error.what);
+        return std::nullopt;
+    }
+    return desktopConfigOf(*record);
+}
+
+DesktopPlatform::DesktopPlatform(DesktopConfig config) : config_(std::make_shared<DesktopConfig>(std::move(config))) {
+    installed() = this;
+    setAccountController(std::make_shared<DesktopAccount>(config_));
+    setStore(std::make_shared<DesktopStore>(config_));
+    if (!config_->analyticsFile.empty()) {
+        std::string path = config_->analyticsFile;
+        if (path.front() != '/') path = writablePath() + "/" + path;
+        analytics_ = addAnalyticsSink(std::make_shared<FileSink>(path));
+    }
+    if (!config_->pushToken.empty()) {
+        std::weak_ptr<DesktopConfig> weak = config_;
+        pushTimer_ = sharedScheduler().performWithDelay(
+            [weak] {
+                if (auto config = weak.lock()) setPushToken(config->pushToken);
+            },
+            0);
+    }
+}
+
+DesktopPlatform::~DesktopPlatform() {
+    if (installed() != this) return;
+    installed() = nullptr;
+    setAccountController(nullptr);
+    setStore(nullptr);
+}
+
+void DesktopPlatform::setAccount(const AccountLogin& account, bool guest) {
+    config_->account = account;
+    if (config_->account.sdkType.empty()) config_->account.sdkType = "desktop";
+    config_->guest = guest;
+}
+
+std::unique_ptr<DesktopPlatform> installDesktopPlatform(const std::string& path) {
+    return std::make_unique<DesktopPlatform>(readDesktopConfig(path).value_or(DesktopConfig{}));
+}
+
+}  // namespace plat::bridge

@@ -1,0 +1,68 @@
+#pragma once
+// The desktop stand-ins of the native platform layer, driven by a JSON
+// configuration file:
+//
+//   {"account": {"openid": "demo", "proof": "...", "userName": "",
+//                "guest": false},
+//    "pushToken": "...",
+//    "store": {"currency": "USD",
+//              "products": [{"productID": "...", "price": "0.99", "symbol": "$"}],
+//              "failWith": ""},
+//    "analyticsFile": "analytics.jsonl"}
+//
+// - account: a login reports this account on the next frame; an absent or
+//   empty `openid` stands for a player who closed the account view.
+// - pushToken: issued on the next frame after the install (none: no token).
+// - store: the prices reported for a product request; a purchase is charged
+//   with a fresh receipt, or fails with `failWith` when that is not empty.
+// - analyticsFile: every analytics report is appended to this file (one JSON
+//   object a line; a relative path is taken in the writable folder).
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/bridge/AccountBridge.h"
+#include "platform/bridge/StoreBridge.h"
+#include "platform/core/Record.h"
+#include "platform/core/Subscription.h"
+
+namespace plat::bridge {
+
+struct DesktopConfig {
+    AccountLogin account;
+    bool guest = false;
+    std::string pushToken;
+    std::string currency = "USD";
+    std::vector<ProductPrice> products;
+    std::string failPurchasesWith;
+    std::string analyticsFile;
+};
+
+// The configuration of a record (absent keys keep their defaults).
+DesktopConfig desktopConfigOf(const Record& record);
+// Reads the file; nothing (and a log line) when it cannot be read or parsed.
+std::optional<DesktopConfig> readDesktopConfig(const std::string& path);
+
+// The installed stand-ins; they stay until the next install or the end.
+class DesktopPlatform {
+public:
+    explicit DesktopPlatform(DesktopConfig config);
+    ~DesktopPlatform();
+    DesktopPlatform(const DesktopPlatform&) = delete;
+    DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+    const DesktopConfig& config() const { return *config_; }
+    // Changes what the next login reports (a second player on the device).
+    void setAccount(const AccountLogin& account, bool guest);
+
+private:
+    std::shared_ptr<DesktopConfig> config_;
+    Subscription analytics_;
+    Subscription pushTimer_;
+};
+
+// Installs the stand-ins of the file (the defaults when it cannot be read).
+std::unique_ptr<DesktopPlatform> installDesktopPlatform(const std::string& path);
+
+}  // namespace plat::bridge

@@ -1,0 +1,61 @@
+#include "platform/bridge/StoreBridge.h"
+
+#include "platform/core/Log.h"
+
+namespace plat::bridge {
+namespace {
+
+class NoStore final : public Store {
+public:
+    void requestAllProducts() override { logInfo("store: this platform has no store; no prices"); }
+    void purchase(const std::string& productId, int64_t, int64_t) override {
+        logWarnf("store: no store to buy {} from", productId);
+        reportPurchaseFailed("no store");
+    }
+};
+
+struct State {
+    StoreListener listener;
+    std::shared_ptr<Store> store;
+};
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+void setStoreListener(StoreListener listener) { state().listener = std::move(listener); }
+
+void reportProductPrice(const ProductPrice& price) {
+    auto fn = state().listener.price;
+    if (fn) fn(price);
+}
+
+void reportPricesDone() {
+    auto fn = state().listener.pricesDone;
+    if (fn) fn();
+}
+
+void reportPurchase(const StoreReceipt& receipt) {
+    // The receipt itself stays out of the log.
+    logInfof("store: purchase of {} (package {})", receipt.productId, receipt.packageId);
+    auto fn = state().listener.purchased;
+    if (fn) fn(receipt);
+}
+
+void reportPurchaseFailed(const std::string& error) {
+    logInfof("store: purchase failed: {}", error);
+    auto fn = state().listener.failed;
+    if (fn) fn(error);
+}
+
+void setStore(std::shared_ptr<Store> s) { state().store = std::move(s); }
+
+Store& store() {
+    static NoStore none;
+    auto& s = state().store;
+    return s ? *s : none;
+}
+
+}  // namespace plat::bridge

@@ -1,0 +1,55 @@
+#pragma once
+// The app store as the native store layer offers it: the prices of the
+// products, and a purchase that ends with a receipt or an error text. The
+// reports go to the listener the game installs (the platform callbacks). A
+// desktop build installs the configured stand-in (DesktopPlatform.h).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace plat::bridge {
+
+struct ProductPrice {
+    std::string productID;
+    std::string price;
+    std::string symbol;
+};
+
+// A purchase the store has charged: its receipt is what the purchase server
+// checks; `receiptId` names the purchase (any text the store gives).
+struct StoreReceipt {
+    std::string productId;
+    std::string receipt;
+    int64_t packageId = 0;
+    int64_t price = 0;
+    std::string receiptId;
+    std::string currency;  // of the price, as the store charged it
+};
+
+struct StoreListener {
+    std::function<void(const ProductPrice&)> price;
+    // Every price of a request has been reported.
+    std::function<void()> pricesDone;
+    std::function<void(const StoreReceipt&)> purchased;
+    std::function<void(const std::string& error)> failed;
+};
+void setStoreListener(StoreListener listener);
+
+void reportProductPrice(const ProductPrice& price);
+void reportPricesDone();
+void reportPurchase(const StoreReceipt& receipt);
+void reportPurchaseFailed(const std::string& error);
+
+class Store {
+public:
+    virtual ~Store() = default;
+    virtual void requestAllProducts() = 0;
+    virtual void purchase(const std::string& productId, int64_t packageId, int64_t price) = 0;
+};
+
+void setStore(std::shared_ptr<Store> store);
+// The installed store; without one, requests are logged and a purchase fails.
+Store& store();
+
+}  // namespace plat::bridge

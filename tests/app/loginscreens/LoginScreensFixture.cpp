@@ -1,0 +1,99 @@
+#include "app/loginscreens/LoginScreensFixture.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/multiLanguage/Localize.h"
+#include "app/constant/global.h"
+#include "app/logic/ErrHandle.h"
+#include "app/models/general/CmdPB.h"
+#include "app/models/general/GameTop.h"
+#include "app/models/general/Svrconn.h"
+#include "app/scenes/AppScenes.h"
+#include "app/scenes/GameTopScenes.h"
+#include "app/support/NetworkFrames.h"
+#include "app/util/sdkmodule.h"
+#include "app/views/login/ScreenLoginViews.h"
+#include "platform/core/Paths.h"
+#include "platform/http/HttpClient.h"
+#include "platform/net/LNetCenter.h"
+#include "platform/store/Settings.h"
+#include "testserver/Scenario.h"
+
+namespace loginscreens {
+
+LoginScreensTest::LoginScreensTest() {
+    std::string text;
+    EXPECT_TRUE(plat::readFile(plat::resourceRoot() + "/scenarios/demo.json", text));
+    scenario = plat::Record::parse(text);
+    // Before the demo's own login rules: Kingdom 3 is under repair, and the
+    // account "trio" has three roles.
+    auto& rules = scenario["rules"];
+    rules.insert(
+        rules.begin(),
+        plat::Record::parse(
+            R"({"cmd": "CMD_GAME_LOGIN", "action": "CTS_ACTION_LOGIN", "send": [{"cmd": "CMD_GAME_LOGIN", "action": "STC_ACTION_LOGIN_BACK", "pbtype": "NCLogin.LoginPB", "record": {"errorcode": 0, "accountid": "$request.record.accountid", "thissvrzoneid": "$request.record.thissvrzoneid", "rsprolelist": [{"roleid": 5001, "validatekey": 7355001, "svrzonename": "Kingdom 2"}, {"roleid": 5002, "validatekey": 7355002, "svrzonename": "Kingdom 2"}, {"roleid": 5003, "validatekey": 7355003, "svrzonename": "Kingdom 2"}]}}], "when": {"record.accountid": "trio", "record.proof": "desktop-demo-proof"}})"));
+    rules.insert(
+        rules.begin(),
+        plat::Record::parse(
+            R"({"cmd": "CMD_GAME_LOGIN", "action": "CTS_ACTION_LOGIN", "send": [{"cmd": "CMD_GAME_LOGIN", "action": "STC_ACTION_LOGIN_BACK", "pbtype": "NCLogin.LoginPB", "record": {"errorcode": 2, "accountid": "$request.record.accountid", "thissvrzoneid": "$request.record.thissvrzoneid", "rsprolelist": []}}], "when": {"record.thissvrzoneid": 3}})"));
+    // The first rule of the pair says how the requests are read.
+    rules[0]["request"] = rules[2]["request"];
+    varo::resetModuleMgrForTests();
+    varo::resetGlobal();
+    varo::app::resetScenesForTests();
+    varo::CmdPB::reset();
+    varo::sdkmodule::resetForTests();
+    varo::localize::registerStringTables();
+    platform("demo", false);
+}
+
+LoginScreensTest::~LoginScreensTest() {
+    varo::ErrHandle::setTipWindow(nullptr);
+    if (varo::gModuleMgr().hasObject("gametop")) varo::gametop().ShutDown();
+    varo::setGameTopLink({});
+    varo::app::resetScenesForTests();
+    if (server) server->stop();
+    if (http) http->stop();
+    plat::bridge::setAccountListener({});
+}
+
+void LoginScreensTest::platform(const std::string& openid, bool guest, const std::string& proof) {
+    plat::bridge::DesktopConfig config;
+    config.account = {openid, proof, "", "desktop"};
+    config.guest = guest;
+    desktop = std::make_unique<plat::bridge::DesktopPlatform>(config);
+}
+
+void LoginScreensTest::editServerList(const std::function<void(plat::Record& list)>& edit) {
+    for (auto& route : scenario["http"]["routes"])
+        if (route.contains("match") && route["match"].value("action", "") == "0x01") edit(route["replies"][0]["json"]);
+}
+
+void LoginScreensTest::start() {
+    server = std::make_unique<testserver::TestServer>(scenario);
+    const uint16_t port = server->start(0);
+    plat::Record routes = scenario;
+    testserver::fillTcpPort(routes, port);
+    http = std::make_unique<testserver::HttpTestServer>(routes);
+    http->start(0);
+    plat::Settings::shared().setString("UserCenterIP", http->hostAndPort());
+
+    auto& registry = varo::gModuleMgr();
+    registry.provide<varo::GameTopViews>(&varo::screenLoginViews());
+    registry.init();
+    varo::installSceneBuilders();
+    varo::ErrHandle::setTipWindow(&tips);
+    varo::sdkmodule::install();
+    varo::app::enterScene("LoginScene");
+    kit.stepFrames(1);
+}
+
+bool LoginScreensTest::stepUntil(const std::function<bool()>& done, double realSeconds) {
+    return testsupport::stepWithNetworkUntil(done, realSeconds, kFrameWait, [this] { kit.stepFrames(1); });
+}
+
+std::string LoginScreensTest::runningScene() const {
+    auto* scene = plat::Director::shared().getRunningScene();
+    return scene ? scene->getName() : std::string();
+}
+
+}  // namespace loginscreens

@@ -1,0 +1,146 @@
+// Store receipts against a purchase server on loopback: kept in their
+// app-private file until the server answers, sent again with back-off and
+// after a restart, never to another player, never in the log.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+
+#include "app/util/PurchaseReceipts.h"
+#include "platform/bridge/RC4Encrypt.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/http/HttpClient.h"
+#include "platform/store/Settings.h"
+#include "testserver/http/HttpTestServer.h"
+
+namespace {
+
+using varo::PendingReceipt;
+using varo::PurchaseReceipts;
+
+class PurchaseReceiptsTest : public ::testing::Test {
+protected:
+    PurchaseReceiptsTest() {
+        dir_ =
+            std::filesystem::temp_directory_path() / ("varo-receipts-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        plat::Settings::shared().load((dir_ / "settings.json").string());
+        server.addHandler([this](const testserver::HttpReceived& r) -> std::optional<testserver::HttpReply> {
+            std::lock_guard lock(mutex_);
+            posts_.push_back(plat::RC4Encrypt::shared().Decrypt(r.value("p")).value_or("?"));
+            testserver::HttpReply reply;
+            reply.status = answering.load() ? 200 : 503;
+            reply.body = answering.load() ? "1,ok" : "busy";
+            return reply;
+        });
+        server.start(0);
+        plat::Settings::shared().setString(PurchaseReceipts::kPayHostKey, server.hostAndPort());
+    }
+    ~PurchaseReceiptsTest() override {
+        server.stop();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    varo::ReceiptFile file() const { return varo::ReceiptFile((dir_ / "receipts.json").string()); }
+    static PendingReceipt receipt(int64_t player, const std::string& id) {
+        return {player, "gold.60", "store-receipt-" + id, 7, 99, "EUR", id, 0};
+    }
+    // Steps frames until `count` posts have reached the server and been answered.
+    bool postsReach(size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            clock.stepFrames(1);
+            if (posts().size() >= count && plat::HttpClient::shared().pending() == 0) return true;
+        }
+        return false;
+    }
+
+    std::filesystem::path dir_;
+    plat::ManualClock clock;
+    plat::LogCapture log;
+    testserver::HttpTestServer server{nlohmann::json{{"routes", nlohmann::json::array()}}};
+    // The decrypted "p" of each post (the server's threads write them).
+    std::vector<std::string> posts() const {
+        std::lock_guard lock(mutex_);
+        return posts_;
+    }
+    mutable std::mutex mutex_;
+    std::vector<std::string> posts_;
+    std::atomic<bool> answering{false};
+    std::vector<PendingReceipt> credited;
+};
+
+TEST_F(PurchaseReceiptsTest, AReceiptWhosePostFailsSurvivesARestartAndGoesOnceTheServerAnswers) {
+    {
+        PurchaseReceipts receipts(file());
+        receipts.add(receipt(5001, "r-1"));
+        ASSERT_TRUE(postsReach(1));
+        EXPECT_EQ(posts()[0], "5001,store-receipt-r-1,7,99");
+        ASSERT_EQ(receipts.pending().size(), 1u);
+        EXPECT_EQ(receipts.pending()[0].attempts, 1);
+        // The next try waits for its back-off.
+        clock.advance(PurchaseReceipts::kFirstRetrySeconds - 1);
+        EXPECT_EQ(posts().size(), 1u);
+        clock.advance(1.5);
+        ASSERT_TRUE(postsReach(2));
+        EXPECT_EQ(receipts.pending()[0].attempts, 2);
+    }
+    // The next run: the same player logs in and the server answers now.
+    answering = true;
+    PurchaseReceipts next(file());
+    next.setOutcome({[this](const PendingReceipt& r) { credited.push_back(r); }, {}});
+    next.resendFor(5001);
+    ASSERT_TRUE(postsReach(3));
+    ASSERT_EQ(credited.size(), 1u);
+    EXPECT_EQ(credited[0].currency, "EUR");
+    EXPECT_TRUE(next.pending().empty());
+    EXPECT_FALSE(log.contains("store-receipt-r-1"));
+
+    struct stat info {};
+    ASSERT_EQ(::stat(file().path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(PurchaseReceiptsTest, EachPlayerGetsOnlyTheirOwnReceiptsAndIdsWithCommasSurvive) {
+    varo::ReceiptFile f = file();
+    const std::vector<PendingReceipt> stored = {receipt(5001, "GPA.1,2"), receipt(6001, "other")};
+    ASSERT_TRUE(f.save(stored));
+    EXPECT_EQ(f.load(), stored);
+    answering = true;
+    PurchaseReceipts receipts(f);
+    receipts.resendFor(5001);
+    ASSERT_TRUE(postsReach(1));
+    clock.stepFrames(10);
+    ASSERT_EQ(posts().size(), 1u);
+    EXPECT_EQ(posts()[0], "5001,store-receipt-GPA.1,2,7,99");
+    ASSERT_EQ(receipts.pending().size(), 1u);
+    EXPECT_EQ(receipts.pending()[0].playerId, 6001);
+}
+
+TEST_F(PurchaseReceiptsTest, TheSameReceiptReportedTwiceIsStoredOnceAndNoCapDropsOne) {
+    PurchaseReceipts receipts(file());
+    for (int i = 0; i < 12; ++i) receipts.add(receipt(5001, "r-" + std::to_string(i)));
+    receipts.add(receipt(5001, "r-3"));
+    EXPECT_EQ(receipts.pending().size(), 12u);
+    ASSERT_TRUE(postsReach(12));
+    EXPECT_EQ(receipts.pending().size(), 12u);
+}
+
+TEST(PurchaseReceiptDelay, TheWaitDoublesUpToAnHour) {
+    struct Case {
+        int attempts;
+        double seconds;
+    };
+    for (const Case& c : {Case{1, 30}, Case{2, 60}, Case{4, 240}, Case{7, 1920}, Case{8, 3600}, Case{40, 3600}})
+        EXPECT_DOUBLE_EQ(PurchaseReceipts::retryDelay(c.attempts), c.seconds) << c.attempts;
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The desktop stand-ins of the platform layer, driven by their file: what a
+// login, a purchase and the push service report, and what the analytics
+// file receives.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/bridge/AnalyticsBridge.h"
+#include "platform/bridge/DesktopPlatform.h"
+#include "platform/bridge/PlatformBridge.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+namespace {
+
+namespace bridge = plat::bridge;
+
+class DesktopPlatformTest : public ::testing::Test {
+protected:
+    DesktopPlatformTest() {
+        dir_ =
+            std::filesystem::temp_directory_path() / ("varo-bridge-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        plat::setWritablePath(dir_.string());
+        bridge::setAccountListener({[this](const bridge::AccountLogin& l) { logins.push_back(l); },
+                                    [this] { ++logouts; }, [this] { ++closed; }});
+        bridge::setStoreListener({[this](const bridge::ProductPrice& p) { prices.push_back(p); },
+                                  [this] { ++pricesDone; },
+                                  [this](const bridge::StoreReceipt& r) { receipts.push_back(r); },
+                                  [this](const std::string& e) { failures.push_back(e); }});
+        tokenHeard = bridge::onPushTokenChanged([this] { tokens.push_back(bridge::pushToken()); });
+    }
+    ~DesktopPlatformTest() override {
+        bridge::setAccountListener({});
+        bridge::setStoreListener({});
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::string write(const std::string& name, const std::string& text) {
+        const auto path = (dir_ / name).string();
+        std::ofstream(path) << text;
+        return path;
+    }
+    std::vector<std::string> lines(const std::string& name) {
+        std::ifstream in(dir_ / name);
+        std::vector<std::string> out;
+        for (std::string l; std::getline(in, l);) out.push_back(l);
+        return out;
+    }
+
+    std::filesystem::path dir_;
+    plat::ManualClock clock;
+    plat::LogCapture log;
+    std::vector<bridge::AccountLogin> logins;
+    int logouts = 0;
+    int closed = 0;
+    std::vector<bridge::ProductPrice> prices;
+    int pricesDone = 0;
+    std::vector<bridge::StoreReceipt> receipts;
+    std::vector<std::string> failures;
+    std::vector<std::string> tokens;
+    plat::Subscription tokenHeard;
+};
+
+TEST_F(DesktopPlatformTest, TheConfiguredAccountLogsInOnTheNextFrameAndItsProofStaysOutOfTheLog) {
+    auto platform = bridge::installDesktopPlatform(
+        write("p.json", R"({"account": {"openid": "alice", "proof": "secret-proof-1", "guest": true},
+                      "pushToken": "tok-9"})"));
+    EXPECT_TRUE(bridge::accountController().isGuest());
+    bridge::accountController().login(false);
+    EXPECT_TRUE(logins.empty());  // never within the call
+    clock.stepFrames(1);
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].openid, "alice");
+    EXPECT_EQ(logins[0].proof, "secret-proof-1");
+    EXPECT_EQ(logins[0].sdkType, "desktop");
+    ASSERT_EQ(tokens, std::vector<std::string>{"tok-9"});
+    EXPECT_EQ(bridge::pushToken(), "tok-9");
+    bridge::accountController().logout(false);
+    EXPECT_EQ(logouts, 1);
+    EXPECT_FALSE(log.contains("secret-proof-1"));
+}
+
+TEST_F(DesktopPlatformTest, NoAccountOrNoFileIsAPlayerWhoClosedTheAccountView) {
+    for (const std::string& path : {write("empty.json", R"({"account": {"openid": ""}})"),
+                                    write("broken.json", "{not json"), (dir_ / "missing.json").string()}) {
+        closed = 0;
+        auto platform = bridge::installDesktopPlatform(path);
+        bridge::accountController().login(false);
+        clock.stepFrames(1);
+        EXPECT_TRUE(logins.empty()) << path;
+        EXPECT_EQ(closed, 1) << path;
+    }
+    EXPECT_TRUE(log.contains("broken.json is no configuration"));
+}
+
+TEST_F(DesktopPlatformTest, TheStoreReportsItsPricesAndChargesEachPurchaseWithAFreshReceipt) {
+    auto platform = bridge::installDesktopPlatform(
+        write("p.json", R"({"store": {"products": [{"productID": "gold.60", "price": "0.99", "symbol": "$"},
+                                            {"productID": "gold.300", "price": "4.99", "symbol": "$"}]}})"));
+    bridge::store().requestAllProducts();
+    EXPECT_TRUE(prices.empty());  // never within the call
+    clock.stepFrames(1);
+    ASSERT_EQ(prices.size(), 2u);
+    EXPECT_EQ(prices[1].productID, "gold.300");
+    EXPECT_EQ(prices[1].price, "4.99");
+    EXPECT_EQ(pricesDone, 1);
+    bridge::store().purchase("gold.60", 7, 99);
+    bridge::store().purchase("gold.60", 7, 99);
+    clock.stepFrames(1);
+    ASSERT_EQ(receipts.size(), 2u);
+    EXPECT_EQ(receipts[0].packageId, 7);
+    EXPECT_EQ(receipts[0].price, 99);
+    EXPECT_NE(receipts[0].receiptId, receipts[1].receiptId);
+    EXPECT_FALSE(log.contains(receipts[0].receipt));
+
+    auto refusing = bridge::installDesktopPlatform(write("r.json", R"({"store": {"failWith": "card declined"}})"));
+    bridge::store().purchase("gold.60", 7, 99);
+    clock.stepFrames(1);
+    EXPECT_EQ(failures, std::vector<std::string>{"card declined"});
+    EXPECT_EQ(receipts.size(), 2u);
+}
+
+TEST_F(DesktopPlatformTest, EveryAnalyticsReportReachesTheFileWhileThePlatformLives) {
+    {
+        auto platform = bridge::installDesktopPlatform(write("p.json", R"({"analyticsFile": "analytics.jsonl"})"));
+        bridge::analyticsEvent("Register_SDK", "");
+        bridge::analyticsPurchase(7, 99, "USD");
+        bridge::analyticsLoyaltyAction("LEVELCOMPLETE");
+        bridge::analyticsAdPlacement(12);
+    }
+    bridge::analyticsEvent("after", "");
+    const auto got = lines("analytics.jsonl");
+    ASSERT_EQ(got.size(), 4u);
+    auto record = [&](size_t i) { return *plat::parseRecord(got[i]); };
+    EXPECT_EQ(plat::textField(record(0), "id"), "Register_SDK");
+    EXPECT_EQ(plat::textField(record(1), "currency"), "USD");
+    EXPECT_EQ(plat::field<int64_t>(record(1), "price", 0), 99);
+    EXPECT_EQ(plat::textField(record(2), "action"), "LEVELCOMPLETE");
+    EXPECT_EQ(plat::field<int>(record(3), "placement", 0), 12);
+}
+
+}  // namespace
