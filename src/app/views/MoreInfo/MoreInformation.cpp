@@ -99,7 +99,9 @@ void MoreInformation::initMoreInformationWidget() {
     scroll->setInnerContainerSize({kViewWidth, std::max(contentHeight, kViewHeight)});
     scroll_ = scroll.get();
     if (auto* view = contentView()) {
-        scroll->setPosition((view->getContentSize().width - kViewWidth) / 2, kViewY);
+        // Centred on the background, which the content view is not.
+        const Geometry& g = geometry();
+        scroll->setPosition((g.backgroundSize.width - kViewWidth) / 2 - g.viewOrigin.x, kViewY);
         view->addChild(scroll, kScrollZ);
     }
     plat::Node& content = scroll->getInnerContainer();

@@ -32,7 +32,9 @@ public:
     static constexpr const char* kLayout = "window_full.json";
     // The "Large" background (606 by 730) less 60 across and 140 down.
     static constexpr float kViewWidth = 546, kViewHeight = 590;
-    static constexpr float kViewY = 10;
+    // Below the content view's origin: the content view reaches up to the
+    // title line, and the scroll's top must stand clear of it.
+    static constexpr float kViewY = -35;
     static constexpr int kScrollZ = 2, kZ = 99;
     static constexpr float kDefaultRowHeight = 40;
     static constexpr float kSectionGap = 5;
