@@ -247,16 +247,16 @@ void spriteSheetSeeds() {
 // measurer's advances at 32 points, and kerning for their repeated pairs.
 std::string fontOf(const std::u32string& chars, const std::string& page) {
     plat::FixedTextMeasurer fixed;
-    plat::FontSpec spec;
-    spec.size = 32;
+    plat::FontSpec font;
+    font.size = 32;
     std::string out = "info face=\"" + page + "\" size=32 bold=0 italic=0\n";
     out +=
-        "common lineHeight=" + std::to_string(int(fixed.lineHeight(spec))) + " base=32 scaleW=512 scaleH=512 pages=1\n";
+        "common lineHeight=" + std::to_string(int(fixed.lineHeight(font))) + " base=32 scaleW=512 scaleH=512 pages=1\n";
     out += "page id=0 file=\"" + page + ".png\"\n";
     out += "chars count=" + std::to_string(chars.size()) + "\n";
     int x = 0;
     for (char32_t c : chars) {
-        const int advance = int(fixed.lineWidth(spec, std::u32string(1, c)));
+        const int advance = int(fixed.lineWidth(font, std::u32string(1, c)));
         out += "char id=" + std::to_string(uint32_t(c)) + " x=" + std::to_string(x % 512) +
                " y=" + std::to_string(x / 512 * 40) + " width=" + std::to_string(advance) +
                " height=40 xoffset=0 yoffset=0 xadvance=" + std::to_string(advance) + " page=0\n";
