@@ -126,12 +126,16 @@ namespace {
 // args: a login reply with its role list; the remembered choice comes from
 // the registry's login record, so the window needs the registry set up.
 const ScreenRegistration registration{
-    "SelectAccountWindow", ScreenKind::Window, [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+    "SelectAccountWindow", ScreenKind::Window,
+    [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
         if (!gModuleMgr().hasObject("playerRecord")) return nullptr;
         auto& record = gModuleMgr().getObject<PlayerRecord>("playerRecord");
         return SelectAccountWindowView::create(std::make_shared<SelectAccountWindow>(
             SelectAccountWindow::Param{logincmd::loginReplyOf(args), {}, {}}, record));
-    }};
+    },
+    ScreenOptions().demo(R"({"errorcode": 0, "accountid": "demo", "thissvrzoneid": 2, "rsprolelist": [
+        {"roleid": 5001, "svrzonename": "Kingdom 2"}, {"roleid": 5002, "svrzonename": "Kingdom 1"},
+        {"roleid": 5003, "svrzonename": "Kingdom 3"}]})")};
 }  // namespace
 
 }  // namespace varo
