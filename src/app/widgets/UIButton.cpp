@@ -9,6 +9,10 @@
 
 namespace varo {
 
+namespace {
+const plat::Size kMissingImageSize{110, 56};
+}  // namespace
+
 UIButton::UIButton(std::vector<plat::StateMachine::EventDef> events, std::string initialState, Options options)
     : fsm_("UIButton"),
       scale9_(options.scale9),
@@ -280,6 +284,9 @@ void UIButton::updateButtonImage_() {
                 return s9;
             }
             auto s = plat::Sprite::create(name);
+            // A missing image has no size to show: its placeholder takes a
+            // button's usual size, so the button can still be seen and hit.
+            if (s->isPlaceholder() && s->getContentSize().width <= 0) s->setContentSize(kMissingImageSize);
             auto gray = grayImages_.find(state);
             if (single && gray != grayImages_.end() && gray->second) s->setGray(true);
             return s;
