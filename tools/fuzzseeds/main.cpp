@@ -40,6 +40,7 @@
 #include "platform/store/Settings.h"
 #include "replies/AfterLogin.h"
 #include "testserver/Scenario.h"
+#include "testserver/TestServer.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ std::vector<Frame> scenarioFrames() {
     if (!names.load(plat::resourceRoot() + "/globalcmd.json", error)) die(error);
     std::vector<Frame> frames;
     for (const char* file : {"demo.json", "demo-start.json"}) {
-        const Record scenario = readJson(fs::path(plat::resourceRoot()) / "scenarios" / file);
+        const Record scenario = testserver::readScenario(plat::resourceRoot() + "/scenarios/" + file);
         std::vector<Record> messages;
         for (const Record& m : scenario.value("onConnect", Record::array())) messages.push_back(m);
         for (const Record& rule : scenario.value("rules", Record::array()))

@@ -1,6 +1,8 @@
 #include "testserver/Scenario.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 
 #include "platform/core/Paths.h"
 #include "platform/net/Framing.h"
@@ -252,6 +254,92 @@ bool readJsonFile(const std::string& path, Record& out, std::string& error) {
     if (out.is_discarded()) {
         error = path + " is not valid JSON";
         return false;
+    }
+    return true;
+}
+
+namespace {
+
+// A fragment adds to the lists of the file that includes it; a state key
+// set twice is a fault of the scenario, not something to settle by order.
+bool mergeFragment(Record& into, const Record& part, const std::string& name, std::string& error) {
+    if (!part.is_object()) {
+        error = name + ": must be an object";
+        return false;
+    }
+    for (auto it = part.begin(); it != part.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "note") continue;
+        if (key == "descriptorSets") {
+            Record& sets = into["descriptorSets"];
+            if (sets.is_null()) sets = Record::array();
+            for (const Record& set : it.value())
+                if (std::find(sets.begin(), sets.end(), set) == sets.end()) sets.push_back(set);
+        } else if (key == "rules" || key == "onConnect") {
+            Record& list = into[key];
+            if (list.is_null()) list = Record::array();
+            if (!it.value().is_array()) {
+                error = name + "." + key + ": must be a list";
+                return false;
+            }
+            for (const Record& r : it.value()) list.push_back(r);
+        } else if (key == "state") {
+            Record& state = into["state"];
+            if (state.is_null()) state = Record::object();
+            for (auto s = it.value().begin(); s != it.value().end(); ++s) {
+                if (state.contains(s.key())) {
+                    error = name + ".state." + s.key() + ": already set by another file";
+                    return false;
+                }
+                state[s.key()] = s.value();
+            }
+        } else if (key == "http") {
+            Record& routes = into["http"]["routes"];
+            if (routes.is_null()) routes = Record::array();
+            for (const Record& r : it.value().value("routes", Record::array())) routes.push_back(r);
+        } else {
+            error = name + ": \"" + key + "\" belongs in the main scenario file";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readScenarioFile(const std::string& path, Record& out, std::string& error) {
+    if (!readJsonFile(path, out, error)) return false;
+    if (!out.is_object() || !out.contains("include")) return true;
+    const Record include = out["include"];
+    out.erase("include");
+    if (!include.is_array()) {
+        error = path + ": \"include\" must be a list";
+        return false;
+    }
+    const std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    for (const Record& entry : include) {
+        const std::string name = entry.is_string() ? entry.get<std::string>() : std::string();
+        const std::filesystem::path rel(name);
+        // Fragments lie beside the scenario; a name cannot reach elsewhere.
+        if (name.empty() || rel.is_absolute() ||
+            std::any_of(rel.begin(), rel.end(), [](const std::filesystem::path& p) { return p == ".."; })) {
+            error = path + ": include \"" + name + "\" must be a relative name below the scenario's folder";
+            return false;
+        }
+        std::vector<std::filesystem::path> files;
+        std::error_code ec;
+        if (std::filesystem::is_directory(dir / rel, ec)) {
+            for (const auto& f : std::filesystem::directory_iterator(dir / rel, ec))
+                if (f.path().extension() == ".json") files.push_back(f.path());
+            std::sort(files.begin(), files.end());
+        } else {
+            files.push_back(dir / rel);
+        }
+        for (const auto& file : files) {
+            Record part;
+            if (!readJsonFile(file.string(), part, error)) return false;
+            if (!mergeFragment(out, part, file.string(), error)) return false;
+        }
     }
     return true;
 }

@@ -72,6 +72,8 @@ private:
 
 // Reads a JSON file; false with a message when it cannot be read or parsed.
 bool readJsonFile(const std::string& path, plat::Record& out, std::string& error);
+// A scenario file with its "include" list resolved (docs/testserver.md).
+bool readScenarioFile(const std::string& path, plat::Record& out, std::string& error);
 // Checks one message of the scenario's message form and puts numbers for
 // the names of its command and action.
 bool normalizeMessage(plat::Record& message, const CommandNames& names, std::string& error);

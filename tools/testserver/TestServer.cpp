@@ -240,8 +240,15 @@ TestServer::TestServer(const Record& scenario, const TestServerOptions& options)
 std::unique_ptr<TestServer> TestServer::fromFile(const std::string& path, const TestServerOptions& options) {
     Record json;
     std::string error;
-    if (!readJsonFile(path, json, error)) throw std::runtime_error("scenario: " + error);
+    if (!readScenarioFile(path, json, error)) throw std::runtime_error("scenario: " + error);
     return std::make_unique<TestServer>(json, options);
+}
+
+Record readScenario(const std::string& path) {
+    Record json;
+    std::string error;
+    if (!readScenarioFile(path, json, error)) throw std::runtime_error("scenario: " + error);
+    return json;
 }
 
 TestServer::~TestServer() = default;

@@ -79,4 +79,9 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// A scenario file as one document: the files and folders named in its
+// "include" list (below its own folder) add their rules, messages, routes,
+// descriptor sets and state. Throws std::runtime_error naming the fault.
+Record readScenario(const std::string& path);
+
 }  // namespace testserver

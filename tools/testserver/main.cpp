@@ -69,9 +69,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<testserver::HttpTestServer> http;
         std::unique_ptr<testserver::UpdateServer> update;
         if (httpPort >= 0) {
-            std::string text;
-            if (!plat::readFile(scenario, text)) throw std::runtime_error("cannot read " + scenario);
-            nlohmann::json routes = nlohmann::json::parse(text);
+            nlohmann::json routes = testserver::readScenario(scenario);
             testserver::fillTcpPort(routes, bound);
             http = std::make_unique<testserver::HttpTestServer>(routes);
             if (routes.contains("update")) {

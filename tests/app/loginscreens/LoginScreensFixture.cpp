@@ -17,13 +17,12 @@
 #include "platform/net/LNetCenter.h"
 #include "platform/store/Settings.h"
 #include "testserver/Scenario.h"
+#include "testserver/TestServer.h"
 
 namespace loginscreens {
 
 LoginScreensTest::LoginScreensTest() {
-    std::string text;
-    EXPECT_TRUE(plat::readFile(plat::resourceRoot() + "/scenarios/demo.json", text));
-    scenario = plat::Record::parse(text);
+    scenario = testserver::readScenario(plat::resourceRoot() + "/scenarios/demo.json");
     // Before the demo's own login rules: Kingdom 3 is under repair, and the
     // account "trio" has three roles.
     auto& rules = scenario["rules"];

@@ -21,13 +21,12 @@
 #include "platform/net/LNetCenter.h"
 #include "platform/store/Settings.h"
 #include "testserver/Scenario.h"
+#include "testserver/TestServer.h"
 
 namespace session {
 
 plat::Record SessionFixture::demoScenario() {
-    std::string text;
-    EXPECT_TRUE(plat::readFile(plat::resourceRoot() + "/scenarios/demo.json", text));
-    return plat::Record::parse(text);
+    return testserver::readScenario(plat::resourceRoot() + "/scenarios/demo.json");
 }
 
 void SessionFixture::useScenario(const plat::Record& scenario) {

@@ -13,6 +13,7 @@
 #include "platform/core/Paths.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/net/NetTestSupport.h"
+#include "testserver/TestServer.h"
 
 namespace startofplay {
 
@@ -20,10 +21,7 @@ using plat::Record;
 
 namespace {
 Record scenarioFile(const std::string& name) {
-    std::string text;
-    const std::string path = plat::resourceRoot() + "/scenarios/" + name;
-    if (!plat::readFile(path, text)) throw std::runtime_error("cannot read " + path);
-    return Record::parse(text);
+    return testserver::readScenario(plat::resourceRoot() + "/scenarios/" + name);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -87,6 +88,57 @@ TEST(TestServerScenario, BadScenariosAreRefusedWithTheirFault) {
             EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
         }
     }
+}
+
+// Features keep their replies in files of their own beside the main
+// scenario; the main file's lists come first, then each folder's files in
+// name order.
+TEST(TestServerScenario, IncludedFilesAndFoldersAddToTheMainScenario) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("scenario-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "parts");
+    const auto write = [&](const std::string& name, const std::string& text) {
+        ASSERT_TRUE(plat::writeFileAtomic((dir / name).string(), text));
+    };
+    write("main.json",
+          R"({"include": ["parts", "extra.json"], "descriptorSets": ["A.pb"], "state": {"a": 1},
+              "rules": [{"cmd": 1, "action": 1}], "http": {"routes": [{"path": "/one"}]}})");
+    write("parts/b.json", R"({"rules": [{"cmd": 1, "action": 3}], "descriptorSets": ["A.pb", "B.pb"]})");
+    write("parts/a.json", R"({"rules": [{"cmd": 1, "action": 2}], "state": {"b": 2}})");
+    write("parts/ignored.txt", "not a scenario");
+    write("extra.json", R"({"onConnect": [{"hex": "00"}], "http": {"routes": [{"path": "/two"}]}})");
+    const Record merged = testserver::readScenario((dir / "main.json").string());
+    std::vector<int> actions;
+    for (const Record& r : merged["rules"]) actions.push_back(r["action"].get<int>());
+    EXPECT_EQ(actions, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(merged["descriptorSets"], Record::parse(R"(["A.pb", "B.pb"])"));
+    EXPECT_EQ(merged["state"], Record::parse(R"({"a": 1, "b": 2})"));
+    EXPECT_EQ(merged["onConnect"].size(), 1u);
+    EXPECT_EQ(merged["http"]["routes"].size(), 2u);
+    EXPECT_FALSE(merged.contains("include"));
+
+    const struct {
+        const char* main;
+        const char* fault;
+    } refused[] = {
+        {R"({"include": ["../elsewhere.json"]})", "must be a relative name below"},
+        {R"({"include": ["/etc/passwd"]})", "must be a relative name below"},
+        {R"({"include": ["missing.json"]})", "cannot read"},
+        {R"({"include": ["parts"], "state": {"b": 9}})", "state.b: already set by another file"},
+        {R"({"include": ["bad.json"]})", "belongs in the main scenario file"},
+    };
+    write("bad.json", R"({"faults": []})");
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.main);
+        write("main.json", c.main);
+        try {
+            testserver::readScenario((dir / "main.json").string());
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(ScenarioRun, NamesOfTheCommandTableStandForTheirNumbers) {
