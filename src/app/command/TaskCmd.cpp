@@ -19,6 +19,7 @@ QuestCate questCateOf(const plat::Record& body) {
     reply.cate = plat::field<int64_t>(body, "cate", 0);
     for (const auto& q : listField(body, "questList"))
         reply.questList.push_back({objectIdField(recordField(q, "questID")), plat::field<int64_t>(q, "state", 0)});
+    if (body.is_object() && body.contains("timeInfo")) reply.timeInfo = timeInfoField(recordField(body, "timeInfo"));
     return reply;
 }
 

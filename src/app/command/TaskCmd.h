@@ -8,6 +8,7 @@
 
 #include "app/command/cmdbase.h"
 #include "app/models/ObjectIdPair.h"
+#include "app/models/TimeInfo.h"
 
 namespace varo::TaskCmd {
 
@@ -21,6 +22,7 @@ struct QuestCate {
     int64_t err = 0;
     int64_t cate = 0;
     std::vector<Quest> questList;
+    std::optional<TimeInfo> timeInfo;  // the category's timer, when it has one
 };
 
 // One empire task or achievement.

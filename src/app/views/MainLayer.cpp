@@ -1,6 +1,7 @@
 #include "app/views/MainLayer.h"
 
 #include "app/controllers/UINavigationController.h"
+#include "app/views/queue/AllTimeQueueView.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 
@@ -22,6 +23,10 @@ void MainLayer::init() {
     setGNavigationController(stack_);
     stack_->setMainLayer(std::static_pointer_cast<MainLayer>(shared_from_this()));
     addChild(stack_, UINavigationController::kZOrderInMainLayer);
+    auto queues = AllTimeQueueView::create();
+    queues->setPosition(0, getContentSize().height - AllTimeQueueView::kTopOffset);
+    allQueues_ = queues.get();
+    addChild(queues, AllTimeQueueView::kZOrderInMainLayer);
     // The empty stack takes itself out and remembers this layer.
     stack_->refreshView();
 }

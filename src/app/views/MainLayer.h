@@ -13,6 +13,7 @@
 
 namespace varo {
 
+class AllTimeQueueView;
 class UINavigationController;
 class UIViewController;
 
@@ -21,6 +22,8 @@ public:
     static std::shared_ptr<MainLayer> create();
 
     UINavigationController* navigationController() const { return stack_.get(); }
+    // The panel of every running queue at the left edge, under the header.
+    AllTimeQueueView* allTimeQueueView() const { return allQueues_; }
 
     // The opener of the main screen: false and nothing pushed when the top
     // screen is of the screen's class or there is no stack (logged);
@@ -47,6 +50,7 @@ private:
     void init();
 
     std::shared_ptr<UINavigationController> stack_;
+    AllTimeQueueView* allQueues_ = nullptr;
     bool cityShown_ = true;
     bool worldView_ = false;
 };

@@ -14,6 +14,7 @@
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/buff/BuffMgr.h"
+#include "app/models/chests/ChestsMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/TimerItem.h"
 #include "app/models/player/PlayerMgr.h"
@@ -183,6 +184,36 @@ TEST_F(NotificationTest, WithoutCurrentCityAnEarlierScheduleStays) {
     // Coming back to the front removes it whatever the state.
     varo::QueueLogic::removePushData();
     EXPECT_TRUE(service.pending().empty());
+}
+
+TEST_F(NotificationTest, TheChestsRemindOfTheFreeChestAndOfTheFirstActiveDroppedChest) {
+    enterCity();
+    auto timer = [](int64_t remaining) {
+        auto r = std::make_shared<varo::TimeInfo>();
+        r->remaining = remaining;
+        return r;
+    };
+    auto& chests = mgr<varo::ChestsMgr>();
+    chests.setFreeChestTimer(timer(1500));
+    // Not active, open already, later, sooner.
+    chests.setDropChests({{false, timer(100)}, {true, timer(0)}, {true, timer(2400)}, {true, timer(1800)}});
+    varo::QueueLogic::setPushData();
+    std::map<std::string, LocalNotification> byKey;
+    for (const auto& n : service.pending()) byKey.emplace(n.key, n);
+    ASSERT_TRUE(byKey.count("FreeChestsTimer"));
+    EXPECT_EQ(byKey["FreeChestsTimer"].seconds, 1500);
+    EXPECT_EQ(byKey["FreeChestsTimer"].text, "Aurelia,Chest Timer");
+    ASSERT_TRUE(byKey.count("DropChestsTimer"));
+    EXPECT_EQ(byKey["DropChestsTimer"].seconds, 1800);
+
+    // No chest timer running: no chest reminder.
+    chests.setFreeChestTimer(timer(0));
+    chests.setDropChests({{true, timer(0)}, {false, timer(60)}});
+    varo::QueueLogic::setPushData();
+    for (const auto& key : keys()) {
+        EXPECT_NE(key, "FreeChestsTimer");
+        EXPECT_NE(key, "DropChestsTimer");
+    }
 }
 
 }  // namespace

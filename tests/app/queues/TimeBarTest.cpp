@@ -7,6 +7,7 @@
 #include "app/ModuleMgr.h"
 #include "app/command/cmdbase.h"
 #include "app/config/multiLanguage/Localize.h"
+#include "app/constant/Build_Cate.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
@@ -15,6 +16,8 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/CmdPB.h"
 #include "app/models/general/TimerItem.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/models/queue/QueueRequests.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/queues/QueueFixture.h"
 #include "app/util/BuildingOpeners.h"
@@ -26,6 +29,7 @@
 #include "app/views/queue/TimeLBSpeedUpAndCancelView.h"
 #include "app/views/queue/TimeLoadingBarBase.h"
 #include "app/views/queue/TimeLoadingBarWithSpeed.h"
+#include "app/views/queue/TimeLoadingBarWithTip.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/ui/Button.h"
@@ -316,6 +320,92 @@ TEST_F(TimeBarTest, ThePanelShowsTwoRowsCollapsedAllExpandedAndFollowsTheQueues)
     EXPECT_EQ(args["cateid"], 2619);
     EXPECT_EQ(args["armyID"], 44);
     EXPECT_EQ(args["title"], "Speed Up March");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TimeBarTest, ATipBarTakesItsTextsInTurnEveryFourSecondsAndFadesThem) {
+    auto list = varo::TimeLoadingBarWithTip::create({record(600, 1200), {}, {}, {}}, {},
+                                                    std::vector<std::string>{"One", "Two", "Three"});
+    kit.show(list);
+    auto single = varo::TimeLoadingBarWithTip::create({record(600, 1200), {}, {}, {}}, "March time");
+    single->setPosition(0, 300);
+    kit.show(single);
+    EXPECT_EQ(list->tipLabel()->getString(), "One");
+    list->runTipAction();
+    single->runTipAction();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        kit.advance(0.01);
+        seen.push_back(list->tipLabel()->getString());
+        kit.advance(3.99);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"One", "Two", "Three", "One"}));
+    EXPECT_EQ(single->tipLabel()->getString(), "March time");
+    // Fading: half way through the fade-out the line is half seen.
+    kit.advance(3);
+    EXPECT_LT(list->tipLabel()->getOpacity(), 200);
+    EXPECT_GT(list->tipLabel()->getOpacity(), 50);
+    // A long text is cut to the line's width.
+    auto longTip = varo::TimeLoadingBarWithTip::create(
+        {record(600, 1200), {}, {}, {}}, {},
+        std::vector<std::string>{"A description far too long for the line of a queue row"});
+    kit.show(longTip);
+    longTip->runTipAction();
+    kit.advance(0.1);
+    EXPECT_EQ(longTip->tipLabel()->getString().substr(longTip->tipLabel()->getString().size() - 4), " ...");
+}
+
+TEST_F(TimeBarTest, TheRowsFreeAndHelpGoToTheirManagersAndRingTheButtonOnce) {
+    namespace QT = varo::WholeDefine::QueueType;
+    varo::CityItem city(1);
+    city.setBuilding(varo::Build_Cate::Build_Castle, 1, 5);
+    varo::mgr<varo::CityMgr>().SetCurrentCityItem(std::move(city));
+    std::vector<std::pair<int64_t, int64_t>> frees, helps;
+    auto freeHandler =
+        varo::QueueRequests::setFreeFinish([&](int64_t oid, int64_t pid) { frees.emplace_back(oid, pid); });
+    auto helpHandler =
+        varo::QueueRequests::setAllianceHelp([&](int64_t timeID, int64_t type) { helps.emplace_back(timeID, type); });
+
+    // The castle's queue within the free time: the tutorial's target.
+    auto castle = queueOf(QT::BuildingProQue, 100, {"Building"});
+    castle.ObjectID = varo::Build_Cate::Build_Castle;
+    castle.PrivateID = 1;
+    auto freeRow = varo::TimeLBMainWidget::create(castle);
+    kit.show(freeRow);
+    EXPECT_EQ(freeRow->state(), "Free");
+    ASSERT_TRUE(freeRow->lightFrame());
+    EXPECT_FLOAT_EQ(freeRow->lightFrame()->getScaleX(), 1.1f);
+    const auto* guide = varo::mgr<varo::GuideMgr>().guideWidget(varo::WholeDefine::guideID::op_UserItem, 3);
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->widget.lock().get(), freeRow->stateButton());
+    ASSERT_TRUE(kit.tap("btn_state"));
+    EXPECT_EQ(frees, (std::vector<std::pair<int64_t, int64_t>>{{varo::Build_Cate::Build_Castle, 1}}));
+    // No reply comes here: the wait of 15 s runs out.
+    kit.advance(varo::TimeLBMainWidget::kWaitSeconds + 1);
+    freeRow->removeFromParent();
+
+    // Research of a player in an alliance asks for help with its timer.
+    varo::mgr<varo::AllianceBaseMgr>().SetAllianceID(7);
+    auto research = queueOf(QT::TechProQue, 5000, {"Research"});
+    auto helpRow = varo::TimeLBMainWidget::create(research);
+    kit.show(helpRow);
+    EXPECT_EQ(helpRow->state(), "Help");
+    ASSERT_TRUE(helpRow->lightFrame());
+    const size_t children = helpRow->stateButton()->getChildren().size();
+    helpRow->updateState();
+    EXPECT_EQ(helpRow->stateButton()->getChildren().size(), children);
+    ASSERT_TRUE(kit.tap("btn_state"));
+    EXPECT_EQ(helps, (std::vector<std::pair<int64_t, int64_t>>{{research.timeID(), QT::TechProQue}}));
+    EXPECT_FALSE(helpRow->stateButton()->isEnabled());
+    helpRow->removeFromParent();
+
+    // A training row never rings.
+    auto trainingRow = varo::TimeLBMainWidget::create(queueOf(QT::ArmyProQue, 900, {"Training"}));
+    kit.show(trainingRow);
+    EXPECT_FALSE(trainingRow->lightFrame());
 }
 
 }  // namespace

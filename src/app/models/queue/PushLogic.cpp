@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/I18n.h"
@@ -9,6 +10,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/models/buff/BuffMgr.h"
+#include "app/models/chests/ChestsMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/TimerItem.h"
 #include "app/models/player/PlayerMgr.h"
@@ -104,6 +106,19 @@ std::vector<PushEntry> collect(int64_t now) {
         out.push_back({hours * kHour, i18nText("unline_push_after_hour_" + std::to_string(hours)),
                        std::to_string(hours) + "hours"});
     }
+
+    const auto& chests = mgr<ChestsMgr>();
+    if (const int64_t free = chests.getFreeRefreshTime(); free > 0)
+        out.push_back({free, i18nText("Chests_Timer"), "FreeChestsTimer"});
+    // The dropped chest that can be opened first.
+    std::optional<int64_t> soonest;
+    const auto& dropped = chests.getDropChestList();
+    for (size_t i = 0; i < dropped.size(); ++i) {
+        if (!dropped[i].isActivate) continue;
+        const int64_t seconds = chests.getDropRefreshTime(i);
+        if (seconds > 0 && (!soonest || seconds < *soonest)) soonest = seconds;
+    }
+    if (soonest) out.push_back({*soonest, i18nText("Chests_Timer"), "DropChestsTimer"});
     return out;
 }
 

@@ -13,8 +13,8 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/barracks/BarracksMgr.h"
-#include "app/models/buff/BuffMgr.h"
 #include "app/models/barracks/BuildingBattryMgr.h"
+#include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/equipcard/EquipCardMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -37,15 +37,15 @@ std::optional<int64_t> currentCityID() {
 
 std::string name(int64_t objectID) { return DescriptionLT::GetName(objectID); }
 
-// The records of a book's queues of the current city that `take` admits,
-// each made by `make`.
+// The records of a book's queues of the current city (and the player's own,
+// city 0) that `take` admits, each made by `make`.
 template <class Take, class Make>
 QueueRecords collect(const TimeQueueBook& book, Take take, Make make) {
     QueueRecords records;
     const auto city = currentCityID();
     if (!city) return records;
     book.forEach([&](const QueueEntry& e) {
-        if (e.cityID != *city || !take(e)) return;
+        if ((e.cityID != 0 && e.cityID != *city) || !take(e)) return;
         QueueRecord r;
         r.timeInfo = e.timeInfo;
         make(e, r);

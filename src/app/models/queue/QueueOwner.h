@@ -29,7 +29,7 @@ struct MarchTarget {
 // fills the fields it has.
 struct QueueEntry {
     std::shared_ptr<TimeInfo> timeInfo = std::make_shared<TimeInfo>();
-    int64_t cityID = 0;  // the city the queue runs in
+    int64_t cityID = 0;  // the city the queue runs in; 0: the player's (research)
     // Buildings and turrets: type and instance; research: the technology id;
     // crafting: the recipe id.
     ObjectIdPair object;

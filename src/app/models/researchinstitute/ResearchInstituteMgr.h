@@ -1,14 +1,16 @@
 #pragma once
 // Research in the institute. Until its feature is built only the manager,
 // registered under its name, its reset and the research queue (type 3: the
-// technology and its present level) exist.
+// technology and its present level) exist. The store house hands it every
+// technology; one whose record has time left is researching.
 #include "app/component/ModuleEvent.h"
 #include "app/models/Manager.h"
+#include "app/models/general/StoreHouseOwner.h"
 #include "app/models/queue/QueueOwner.h"
 
 namespace varo {
 
-class ResearchInstituteMgr : public Manager, public WithModuleEvent, public QueueHolder {
+class ResearchInstituteMgr : public Manager, public WithModuleEvent, public StoreHouseOwner, public QueueHolder {
 public:
     explicit ResearchInstituteMgr(const plat::Record& properties)
         : Manager(properties),
@@ -17,6 +19,10 @@ public:
 
     // The running research, technology id in `object.ObjectID`.
     TimeQueueBook& researchQueues() { return research_; }
+
+    // A technology with time left starts (ADD) or goes on (CHANGE) with its
+    // record; one that was researching and has none left ends (REMOVE).
+    void takeStoreEntry(const itemcentercmd::StoreEntry& entry, Source source) override;
 
     void clearData() override { research_.clear(); }
     void Refresh() override {

@@ -2,9 +2,12 @@
 #include "app/ModuleCatalogue.h"
 
 #include <algorithm>
+#include <set>
 
+#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/models/ManagerSupport.h"
+#include "app/models/queue/TimeQueueMgr.h"
 #include "platform/core/Log.h"
 
 namespace varo {
@@ -78,8 +81,38 @@ void TaskMgr::reqTaskListRsp(const TaskCmd::QuestCate& reply) {
         std::vector<TaskEntry> list;
         for (const auto& q : reply.questList) list.push_back({q.questID.ObjectID, q.questID.PrivateID, q.state});
         tasklist_[cateid] = std::move(list);
+        takeQuestTimer(cateid, reply.timeInfo);
     }
     markAnswered(cateid);
+}
+
+void TaskMgr::takeQuestTimer(int64_t cateid, const std::optional<TimeInfo>& record) {
+    using namespace WholeDefine;
+    const int64_t type = cateid == objectCateID::DAILY_TASK      ? QueueType::DailyQuestProQue
+                         : cateid == objectCateID::ALLIANCE_TASK ? QueueType::AllianceQuestProQue
+                                                                 : QueueType::OnlineQuestProQue;
+    const bool running = record && record->remaining > 0 && record->timeID != 0;
+    // The category's earlier timer ends unless the new record carries it on.
+    std::set<int64_t> keep;
+    std::vector<int64_t> ended;
+    questQueues_.forEach([&](const QueueEntry& e) {
+        if (e.cate != cateid || (running && e.timeID() == record->timeID))
+            keep.insert(e.timeID());
+        else
+            ended.push_back(e.timeID());
+    });
+    if (!ended.empty()) {
+        questQueues_.keepOnly(keep);
+        for (int64_t timeID : ended) TimeQueueMgr::announce(OperateType::REMOVE, type, timeID);
+    }
+    if (!running) return;
+    QueueEntry queue;
+    *queue.timeInfo = *record;
+    queue.timeInfo->queueCate = type;
+    queue.cate = cateid;
+    queue.cityID = 0;  // the player's, not a city's
+    questQueues_.put(std::move(queue));
+    TimeQueueMgr::announce(OperateType::CHANGE, type, record->timeID);
 }
 
 void TaskMgr::getEmpireTaskListRsp(const TaskCmd::GroupTask& reply) {

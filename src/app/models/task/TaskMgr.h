@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "app/command/TaskCmd.h"
@@ -44,6 +45,9 @@ public:
 private:
     void reqTaskListRsp(const TaskCmd::QuestCate& reply);
     void getEmpireTaskListRsp(const TaskCmd::GroupTask& reply);
+    // The category's quest timer from its list: CHANGE while it runs,
+    // REMOVE for the one it replaces or that has ended.
+    void takeQuestTimer(int64_t cateid, const std::optional<TimeInfo>& record);
     // Counts the category as answered; the notice goes out whenever all four are.
     void markAnswered(int64_t cateid);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/views/LoadingBar/LoadingBarBase.h"
+#include "app/views/LoadingBar/TipRotation.h"
 
 namespace varo {
 
@@ -22,8 +23,8 @@ struct LoadingBarTipParam {
 class LoadingBarWithTip : public LoadingBarBase {
 public:
     static constexpr const char* kLayout = "loadingbar_tip.json";
-    static constexpr double kFade = 2, kTipPeriod = 4;
-    static constexpr float kTipWidth = 170, kTipFontSize = 22;
+    static constexpr double kFade = TipRotation::kFade, kTipPeriod = TipRotation::kTipPeriod;
+    static constexpr float kTipWidth = TipRotation::kTipWidth, kTipFontSize = TipRotation::kTipFontSize;
 
     static std::shared_ptr<LoadingBarWithTip> create(const std::optional<LoadingBarTipParam>& param = std::nullopt);
 
@@ -35,7 +36,7 @@ public:
     void changeTip();
 
     plat::ui::Text* tipLabel() const;
-    int tipIndex() const { return tipIndex_; }
+    int tipIndex() const { return tips_.index(); }
 
 protected:
     void loadView() override { loadLayoutFile(kLayout); }
@@ -47,9 +48,7 @@ private:
     LoadingBarWithTip() = default;
     void configureTip(const std::optional<LoadingBarTipParam>& param);
 
-    std::string tip_;
-    std::optional<std::vector<std::string>> tips_;
-    int tipIndex_ = 1;
+    TipRotation tips_;
 };
 
 }  // namespace varo

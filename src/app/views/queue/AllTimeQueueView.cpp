@@ -15,6 +15,7 @@
 #include "app/views/queue/TimeLBMainWidget.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/Action.h"
+#include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 
@@ -199,8 +200,11 @@ void AllTimeQueueView::onCleanup() {
 namespace {
 // Shown on its own over the running scene (in play it sits in the main layer).
 const ScreenRegistration registration{
-    AllTimeQueueView::kScreenName, ScreenKind::Window,
-    [](const plat::Record&) -> std::shared_ptr<plat::Node> { return AllTimeQueueView::create(); }};
+    AllTimeQueueView::kScreenName, ScreenKind::Window, [](const plat::Record&) -> std::shared_ptr<plat::Node> {
+        auto panel = AllTimeQueueView::create();
+        panel->setPosition(0, plat::Director::shared().getWinSize().height - AllTimeQueueView::kTopOffset);
+        return panel;
+    }};
 }  // namespace
 
 }  // namespace varo

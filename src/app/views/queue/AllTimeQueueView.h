@@ -27,6 +27,9 @@ public:
     static constexpr double kActionTime = 0.1;  // the height animation
     static constexpr double kSlideTime = 0.5;
     static constexpr const char* kScreenName = "AllTimeQueueView";
+    // In the main layer: its z order, and its top edge below the screen's.
+    static constexpr int kZOrderInMainLayer = 1;
+    static constexpr float kTopOffset = 190;
 
     static std::shared_ptr<AllTimeQueueView> create();
 

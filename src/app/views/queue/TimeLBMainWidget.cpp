@@ -1,11 +1,16 @@
 #include "app/views/queue/TimeLBMainWidget.h"
 
+#include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/I18n.h"
+#include "app/constant/Build_Cate.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/models/queue/QueueRequests.h"
 #include "app/util/gViewEvent.h"
-#include "platform/core/FrameLoop.h"
-#include "platform/core/Log.h"
+#include "app/views/WaitingView.h"
+#include "platform/engine/Armature.h"
+#include "platform/engine/ArmatureData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
@@ -19,6 +24,7 @@ constexpr const char* kSpeedUp = "SpeedUp";
 constexpr const char* kFree = "Free";
 constexpr const char* kHelp = "Help";
 constexpr float kIconSize = 45;
+constexpr float kFrameScale = 1.1f;
 
 }  // namespace
 
@@ -26,15 +32,17 @@ std::shared_ptr<TimeLBMainWidget> TimeLBMainWidget::create(std::optional<QueueRe
     std::shared_ptr<TimeLBMainWidget> row(new TimeLBMainWidget());
     row->notBlueLightEffect_ = true;
     row->speedUpCallback_ = std::move(speedUp);
+    std::optional<std::vector<std::string>> tips;
     if (queue) {
         row->isFree_ = queue->isFree;
         row->isHelp_ = queue->isHelp;
-        row->tips_ = queue->Desc;
+        tips = queue->Desc;
     }
     row->queue_ = std::move(queue);
     TimeBarParam param;
     param.timeInfo = row->queue_ && row->queue_->timeInfo ? row->queue_->timeInfo : std::make_shared<TimeInfo>();
-    row->constructTimeBar(param);
+    row->constructTipBar(param, {}, std::move(tips));
+    row->addGuide();
     return row;
 }
 
@@ -45,10 +53,8 @@ plat::Size TimeLBMainWidget::getSelfSize() {
 
 plat::ui::Button* TimeLBMainWidget::stateButton() const { return widgets_.get<plat::ui::Button>("btn_state"); }
 
-plat::ui::Text* TimeLBMainWidget::tipLabel() const { return widgets_.get<plat::ui::Text>("lab_tip"); }
-
 void TimeLBMainWidget::bindWidget() {
-    TimeLoadingBarBase::bindWidget();
+    TimeLoadingBarWithTip::bindWidget();
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"); icon && timeInfo_) {
         const std::string file = QueueLogic::rowIcon(timeInfo_->queueCate);
         if (!file.empty()) {
@@ -65,24 +71,37 @@ void TimeLBMainWidget::initData() {
     TimeLoadingBarBase::initData();
     updateState();
     refreshView();
-    changeTip();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    tipTimer_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto self = weak.lock()) static_cast<TimeLBMainWidget&>(*self).changeTip();
-        },
-        kTipPeriod);
+    runTipAction();
 }
 
-void TimeLBMainWidget::changeTip() {
-    auto* tip = tipLabel();
-    if (!tip) return;
-    if (tips_.empty()) {
-        tip->setString("");
+void TimeLBMainWidget::addGuide() {
+    if (!timeInfo_ || timeInfo_->queueCate != WholeDefine::QueueType::BuildingProQue || !queue_ ||
+        queue_->ObjectID != Build_Cate::Build_Castle)
         return;
-    }
-    tip->setString(tips_[tipIndex_ % tips_.size()]);
-    tipIndex_ = (tipIndex_ + 1) % tips_.size();
+    auto* button = stateButton();
+    if (!button || !gModuleMgr().knowsMgr("GuideMgr")) return;
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_UserItem, kGuideStep, button, [weak](plat::Node& node) {
+        auto self = weak.lock();
+        auto* tapped = dynamic_cast<plat::ui::Button*>(&node);
+        if (self && tapped) static_cast<TimeLBMainWidget&>(*self).btnStateCallback(*tapped);
+    });
+}
+
+void TimeLBMainWidget::addLightFrame() {
+    auto* button = stateButton();
+    if (lightFrame_ || !button) return;
+    auto& armatures = plat::ArmatureDataManager::shared();
+    armatures.addArmatureFileInfo(std::string(kFrameArmature) + ".json");
+    auto frame = plat::Armature::create(kFrameArmature);
+    if (!frame) return;
+    frame->setAnchorPoint({0.5f, 0.5f});
+    frame->setScale(kFrameScale);
+    const plat::Size size = button->getContentSize();
+    frame->setPosition(size.width / 2, size.height / 2);
+    frame->getAnimation().play("Animation1");
+    lightFrame_ = frame.get();
+    button->addChild(frame, 10);
 }
 
 void TimeLBMainWidget::timeQueueUpdate() {
@@ -120,6 +139,7 @@ void TimeLBMainWidget::setState(const std::string& state) {
     }
     setLBTexture("#progress_blue.png", std::nullopt);
     resetLightEffect(LoadingBarDefine::BAR_GREEN_EFFECT);
+    if (state != kSpeedUp) addLightFrame();
     refreshView();
 }
 
@@ -127,8 +147,15 @@ void TimeLBMainWidget::btnStateCallback(plat::ui::Button& button) {
     if (state_ == kFree || state_ == kHelp) {
         // Never enabled again: the panel replaces the row when the queues change.
         button.setEnabled(false);
-        plat::logInfof("TimeLBMainWidget: {} for timer {} is asked of a manager not built yet", state_,
-                       timeInfo_ ? timeInfo_->timeID : 0);
+        if (state_ == kFree) {
+            WaitingView::startWaiting(&button, kWaitSeconds);
+            QueueRequests::SpeedUpUpgradeByVip(queue_ ? queue_->ObjectID.value_or(0) : 0,
+                                               queue_ ? queue_->PrivateID.value_or(0) : 0);
+        } else {
+            WaitingView::startWaiting(&button);
+            QueueRequests::GetAllianceRequestHelp(timeInfo_ ? timeInfo_->timeID : 0,
+                                                  timeInfo_ ? timeInfo_->queueCate : 0);
+        }
         return;
     }
     if (speedUpCallback_) speedUpCallback_(button, queue_);

@@ -3,7 +3,8 @@
 // description lines in turn, its countdown, and a state button that speeds
 // the queue up, finishes a building for free, or asks the alliance for help.
 // A row whose queue becomes free while it shows another state asks for its
-// replacement (`event_free`) and keeps its state.
+// replacement (`event_free`) and keeps its state. The first time a row
+// offers the free finish or the help, an animated frame rings its button.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,8 +12,7 @@
 #include <vector>
 
 #include "app/models/queue/QueueLogic.h"
-#include "app/views/queue/TimeLoadingBarBase.h"
-#include "platform/core/Subscription.h"
+#include "app/views/queue/TimeLoadingBarWithTip.h"
 
 namespace plat::ui {
 class Button;
@@ -21,10 +21,13 @@ class Text;
 
 namespace varo {
 
-class TimeLBMainWidget : public TimeLoadingBarBase {
+class TimeLBMainWidget : public TimeLoadingBarWithTip {
 public:
     static constexpr const char* kLayout = "loadingbar_time_queue.json";
-    static constexpr double kTipPeriod = 4;
+    static constexpr const char* kFrameArmature = "bangzhuanniutexiao";
+    static constexpr double kWaitSeconds = 15;
+    // The tutorial step that points at a castle queue's button.
+    static constexpr int64_t kGuideStep = 3;
     using SpeedUpCallback = std::function<void(plat::ui::Button& button, const std::optional<QueueRecord>& queue)>;
 
     static std::shared_ptr<TimeLBMainWidget> create(std::optional<QueueRecord> queue, SpeedUpCallback speedUp = {});
@@ -35,29 +38,29 @@ public:
     const std::string& state() const { return state_; }
     void updateState();
     void timeQueueUpdate() override;
-    // The next description line, back to the first after the last.
-    void changeTip();
 
     plat::ui::Button* stateButton() const;
-    plat::ui::Text* tipLabel() const;
+    // The animated frame over the button, once the row has offered the free
+    // finish or the help.
+    plat::Node* lightFrame() const { return lightFrame_; }
 
 protected:
     TimeLBMainWidget() = default;
     void loadView() override { loadLayoutFile(kLayout); }
     void bindWidget() override;
     void initData() override;
-    void cleanupBar() override { tipTimer_.cancel(); }
     void btnStateCallback(plat::ui::Button& button);
     void setState(const std::string& state);
+    // The castle's building queue is the target of the speed-up tutorial.
+    void addGuide();
+    void addLightFrame();
 
     std::optional<QueueRecord> queue_;
     SpeedUpCallback speedUpCallback_;
     bool isFree_ = false;
     bool isHelp_ = false;
     std::string state_;
-    std::vector<std::string> tips_;
-    size_t tipIndex_ = 0;
-    plat::Subscription tipTimer_;
+    plat::Node* lightFrame_ = nullptr;
 };
 
 }  // namespace varo

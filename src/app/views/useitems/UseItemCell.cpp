@@ -1,0 +1,231 @@
+#include "app/views/useitems/UseItemCell.h"
+
+#include <cmath>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/WholeDefine.h"
+#include "app/models/general/BagMgr.h"
+#include "app/models/queue/QueueLogic.h"
+#include "app/models/queue/QueueRequests.h"
+#include "app/models/queue/TimeQueueMgr.h"
+#include "app/util/TapHandling.h"
+#include "app/util/ccs.h"
+#include "app/util/functionCommon/Quality.h"
+#include "app/util/functionCommon/Time.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/WaitingView.h"
+#include "app/views/useitems/UseItemGoods.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+
+constexpr float kLockScale = 0.6f;
+
+std::string iconOf(int64_t id) { return "#" + DescriptionLT::GetIcon(id).value_or("icon_unknown.png"); }
+
+int64_t heldOf(int64_t objectID) { return static_cast<int64_t>(std::floor(mgr<BagMgr>().GetCountByOID(objectID))); }
+
+void setText(plat::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<plat::ui::Text*>(node)) label->setString(text);
+}
+
+void setShown(plat::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+}  // namespace
+
+std::shared_ptr<UseItemCell> UseItemCell::create(UseItemCellParam param) {
+    std::shared_ptr<UseItemCell> cell(new UseItemCell());
+    cell->param_ = std::move(param);
+    cell->build();
+    return cell;
+}
+
+plat::ui::Button* UseItemCell::button() const { return widgets_.get<plat::ui::Button>("btn_buy"); }
+
+void UseItemCell::build() {
+    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+        setContentSize(loaded->root->getContentSize());
+        addChild(loaded->root);
+    }
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    functionCommon::registerWidgetTouchEventListener(button(), [weak](plat::ui::Widget& widget) {
+        auto self = weak.lock();
+        auto* tapped = dynamic_cast<plat::ui::Button*>(&widget);
+        if (self && tapped) static_cast<UseItemCell&>(*self).btnTap(*tapped);
+    });
+    switch (param_.kind) {
+        case UseItemCellParam::Kind::Free:
+            buildFree();
+            break;
+        case UseItemCellParam::Kind::NotForSale:
+            refreshNum();
+            break;
+        case UseItemCellParam::Kind::Shop: {
+            const int64_t shopID = param_.index;
+            setText(widget("lab_desc"), DescriptionLT::GetName(shopID));
+            setText(widget("lab_detail"), DescriptionLT::GetDes(shopID).value_or(""));
+            if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture(iconOf(shopID));
+            const auto own = UseItemGoods::GetOwnStateInfo(shopID);
+            if (auto* frame = widgets_.get<plat::ui::ImageView>("img_bg"))
+                frame->loadTexture("#" + functionCommon::getQualityFrame1(own ? own->ObjectID : shopID));
+            refreshNum();
+            break;
+        }
+    }
+}
+
+void UseItemCell::buildFree() {
+    setFreeSpeedState();
+    setShown(widget("img_gold"), false);
+    setShown(widget("lab_gold"), false);
+    setShown(widget("lab_detail"), false);
+    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture("#speedup.png");
+    if (auto* b = button()) {
+        b->loadTextures("#button_shop_gold_1.png", "#button_shop_gold_1.png", "#button_confirm_disabled_1.png");
+        lock_ = plat::ui::ImageView::create("#lock_small.png");
+        lock_->setScale(kLockScale);
+        const plat::Size size = b->getContentSize();
+        lock_->setPosition(size.width / 2, size.height / 2);
+        b->addChild(lock_, 5);
+    }
+    freeTick();
+    if (freeUsable_) return;
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    freeTimer_ = plat::sharedScheduler().schedule(
+        [weak](double) {
+            if (auto self = weak.lock()) static_cast<UseItemCell&>(*self).freeTick();
+        },
+        1);
+}
+
+void UseItemCell::freeTick() {
+    const int64_t remaining = param_.timeInfo ? param_.timeInfo->remaining : 0;
+    const int64_t t = remaining - QueueLogic::freeSpeedUpSeconds();
+    if (t > 0) {
+        setText(widget("lab_desc"),
+                i18nText("free_speedup_remaining_tip", {{"time", functionCommon::getTimeStringBySeconds(double(t))}}));
+        if (auto* b = button()) b->setTitleText("");
+        setShown(lock_.get(), true);
+        freeUsable_ = false;
+        return;
+    }
+    freeTimer_.cancel();
+    setText(widget("lab_desc"), i18nText("free_speedup_tip"));
+    if (auto* b = button()) b->setTitleText(i18nText("btn_title_free"));
+    setShown(lock_.get(), false);
+    freeUsable_ = true;
+}
+
+void UseItemCell::setTimeInfo(std::shared_ptr<TimeInfo> record) {
+    param_.timeInfo = std::move(record);
+    if (param_.kind == UseItemCellParam::Kind::Free && !freeUsable_) freeTick();
+}
+
+void UseItemCell::setFreeSpeedState() {
+    setShown(widget("img_num_bg"), false);
+    setShown(widget("lab_own"), false);
+}
+
+void UseItemCell::refreshView(int64_t objectID, int64_t count, std::optional<int64_t> price) {
+    setText(widget("lab_desc"), DescriptionLT::GetName(objectID));
+    setText(widget("lab_detail"), DescriptionLT::GetDes(objectID).value_or(""));
+    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture(iconOf(objectID));
+    const bool priced = price && count == 0;
+    setShown(widget("img_gold"), priced);
+    setShown(widget("lab_gold"), priced);
+    if (priced) setText(widget("lab_gold"), std::to_string(*price));
+    setText(widget("lab_own"), i18nText("items_lab_own", {{"num", count}}));
+    if (auto* b = button()) b->setTitleText(count > 0 ? i18nText("items_lab_use") : "");
+}
+
+void UseItemCell::refreshNum() {
+    switch (param_.kind) {
+        case UseItemCellParam::Kind::Free:
+            return;
+        case UseItemCellParam::Kind::NotForSale:
+            actsOn_ = param_.index;
+            count_ = heldOf(actsOn_);
+            buyAndUse_ = false;
+            refreshView(actsOn_, count_, std::nullopt);
+            return;
+        case UseItemCellParam::Kind::Shop: {
+            const auto own = UseItemGoods::GetOwnStateInfo(param_.index);
+            if (!own) return;
+            count_ = own->Count;
+            if (count_ > 0) {
+                actsOn_ = own->ObjectID;
+                buyAndUse_ = false;
+                refreshView(actsOn_, count_, std::nullopt);
+            } else {
+                actsOn_ = param_.index;
+                buyAndUse_ = true;
+                price_ = UseItemGoods::goldPrice(param_.index);
+                refreshView(actsOn_, 0, price_.value_or(0));
+            }
+            return;
+        }
+    }
+}
+
+bool UseItemCell::isMarch() const {
+    return param_.timeInfo && param_.timeInfo->queueCate == WholeDefine::QueueType::MarchQue;
+}
+
+void UseItemCell::btnTap(plat::ui::Button& button) {
+    const int64_t timeID = param_.timeInfo ? param_.timeInfo->timeID : 0;
+    const int64_t queueCate = param_.timeInfo ? param_.timeInfo->queueCate : 0;
+    // The window finds the live record of the queue by its type and timer.
+    auto window = [&](int64_t type) {
+        plat::Record args = {{"objID", actsOn_},
+                             {"type", type},
+                             {"bagCount", count_},
+                             {"timeInfo", plat::Record{{"timeID", timeID}, {"queueCate", queueCate}}}};
+        if (type == kBuyAndUse) {
+            args["shopId"] = param_.index;
+            args["priceGet"] = price_.value_or(0);
+        }
+        if (!ScreenRegistry::global().open(kBagItemWindow, args))
+            plat::logWarnf("UseItemCell: no item window to use {} on timer {}", actsOn_, timeID);
+    };
+    if (param_.kind == UseItemCellParam::Kind::Free) {
+        if (!freeUsable_) return;
+        WaitingView::startWaiting(&button);
+        QueueRequests::SpeedUpUpgradeByVip(param_.ObjectID.value_or(0), param_.PrivateID.value_or(0));
+        return;
+    }
+    if (buyAndUse_) {
+        if (isMarch()) {
+            WaitingView::startWaiting(&button);
+            QueueRequests::ReqSpeedUpBattleQueue(param_.armyID.value_or(0), timeID, param_.index, true, param_.index);
+        } else {
+            window(kBuyAndUse);
+        }
+        return;
+    }
+    if (isMarch()) {
+        WaitingView::startWaiting(&button);
+        QueueRequests::ReqSpeedUpBattleQueue(param_.armyID.value_or(0), timeID, actsOn_);
+    } else if (count_ == 1) {
+        WaitingView::startWaiting(&button);
+        mgr<TimeQueueMgr>().SpeedUp(timeID, actsOn_);
+    } else if (count_ > 1) {
+        window(kUseOwn);
+    }
+}
+
+void UseItemCell::onCleanup() {
+    freeTimer_.cancel();
+    plat::ui::Layout::onCleanup();
+}
+
+}  // namespace varo

@@ -1,0 +1,32 @@
+#pragma once
+// What the speed-up screen lists of a category of items: the owned items
+// that no shop sells, and the main shop's goods that give one item of the
+// category, with what each good stands for and its gold price. Read from
+// the bag and the main shop's table on every call.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace varo::UseItemGoods {
+
+inline constexpr int64_t kMainShop = 2500;
+
+// Held items of the category (count above 0) on the not-for-sale list, by
+// object id ascending.
+std::vector<int64_t> GetItemsNotForSaleByCate(int64_t cateid);
+// The main shop's goods whose one result is an item of the category, in
+// the table's order.
+std::vector<int64_t> GetItemsByCate(int64_t cateid);
+
+struct OwnState {
+    int64_t ObjectID = 0;  // the item the good gives, or the good itself
+    int64_t Count = 0;     // held of it
+};
+// A good of one item stands for that item and its held count; a good of
+// several (a pack, or a batch) for itself with count 0; nothing for a shop
+// id the main shop lacks.
+std::optional<OwnState> GetOwnStateInfo(int64_t shopID);
+// The good's gold price; nothing when it has none.
+std::optional<int64_t> goldPrice(int64_t shopID);
+
+}  // namespace varo::UseItemGoods

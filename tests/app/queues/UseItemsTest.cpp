@@ -1,0 +1,279 @@
+// The speed-up screen on the screen test kit with the game's tables: the
+// free row of a building that unlocks at the free time, the owned items no
+// shop sells before the main shop's goods, each row's mode following the
+// held count, what a tap does in each mode, the screen following its queue
+// and closing when it ends; and the count range of a speed-up bounded by
+// what the queue needs and what the player holds or can afford.
+#include <gtest/gtest.h>
+
+#include "app/ModuleMgr.h"
+#include "app/command/cmdbase.h"
+#include "app/config/multiLanguage/Localize.h"
+#include "app/constant/Build_Cate.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/globalcmd.h"
+#include "app/constant/objectCate.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/general/BagMgr.h"
+#include "app/models/general/CmdPB.h"
+#include "app/models/general/ItemMgr.h"
+#include "app/models/queue/QueueRequests.h"
+#include "app/models/queue/SpeedUpCount.h"
+#include "app/models/queue/TimeQueueMgr.h"
+#include "app/models/researchinstitute/ResearchInstituteMgr.h"
+#include "app/models/worldmap/WorldMapMgr.h"
+#include "app/queues/QueueFixture.h"
+#include "app/views/CommonViewsFixture.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/queue/TimeLoadingBarBase.h"
+#include "app/views/useitems/UseItemsController.h"
+#include "platform/net/CommandMessage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using varo::mgr;
+using varo::UseItemCell;
+using varo::UseItemCellParam;
+using varo::UseItemsController;
+namespace QT = varo::WholeDefine::QueueType;
+namespace gc = varo::globalcmd;
+
+std::string textOf(const UseItemCell& row, const char* name) {
+    auto* label = dynamic_cast<plat::ui::Text*>(row.widget(name));
+    return label ? label->getString() : "<none>";
+}
+
+class UseItemsTest : public views_test::CommonViewsTest {
+protected:
+    UseItemsTest() {
+        varo::localize::registerStringTables();
+        varo::CmdPB::setSvrConn(&sink);
+        varo::CityItem city(1);
+        city.setBuilding(varo::Build_Cate::Build_Castle, 1, 5);
+        mgr<varo::CityMgr>().SetCurrentCityItem(std::move(city));
+    }
+    ~UseItemsTest() override { varo::CmdPB::reset(); }
+
+    void hold(int64_t objectID, int64_t count) {
+        auto& items = mgr<varo::ItemMgr>();
+        const int64_t now = items.GetItemCount(objectID, 0);
+        items.AddItem({objectID, 0}, count - now, varo::ItemMgr::IfMissing::Create);
+    }
+    void bagChanged() { mgr<varo::BagMgr>().dispatchModuleEvent(plat::Event(plat::Record{{"type", "CHANGE"}})); }
+
+    std::shared_ptr<UseItemsController> open(int64_t cateid, int64_t queueCate, int64_t timeID,
+                                             plat::Record extra = plat::Record::object()) {
+        plat::Record args = {{"cateid", cateid}, {"title", "Speed Up"}, {"queueCate", queueCate}, {"timeID", timeID}};
+        args.update(extra);
+        auto screen = UseItemsController::create(UseItemsController::paramOf(args));
+        kit.show(screen);
+        return screen;
+    }
+    // Every planned row made.
+    void filled(const UseItemsController& screen) {
+        kit.advance(UseItemsController::kFillPeriod * double(screen.plannedRows() + 2));
+        ASSERT_EQ(screen.rows().size(), screen.plannedRows());
+    }
+    const UseItemCell* rowOf(const UseItemsController& screen, UseItemCellParam::Kind kind, int64_t index) {
+        for (const auto& row : screen.rows())
+            if (row->param().kind == kind && row->param().index == index) return row.get();
+        return nullptr;
+    }
+
+    std::vector<plat::CommandMessage> sent;
+    varo::CommandSinkFn sink{[this](const plat::CommandMessage& m) { sent.push_back(m); }};
+};
+
+TEST_F(UseItemsTest, ABuildingScreenListsTheFreeRowThenItemsNoShopSellsThenTheShopsGoods) {
+    // 46003 is on the not-for-sale list; the main shop sells 46000 (one held)
+    // and 46005 (none held, 50 gold).
+    hold(46003, 2);
+    hold(46000, 1);
+    mgr<varo::CityMgr>().buildingQueues().put(
+        queues::queueEntry(501, QT::BuildingProQue, 400, "2026-12-31 09:00:00", 1));
+    auto screen = open(varo::objectCateID::SEEP_UP_ITEM, QT::BuildingProQue, 501,
+                       {{"ObjectID", varo::Build_Cate::Build_Castle}, {"PrivateID", 1}});
+    // The free row comes at once, the others one a tick.
+    ASSERT_EQ(screen->rows().size(), 1u);
+    const auto& free = *screen->rows()[0];
+    EXPECT_EQ(free.param().kind, UseItemCellParam::Kind::Free);
+    filled(*screen);
+    EXPECT_EQ(screen->rows()[1]->param().kind, UseItemCellParam::Kind::NotForSale);
+    EXPECT_EQ(screen->rows()[1]->param().index, 46003);
+    EXPECT_EQ(screen->rows()[2]->param().kind, UseItemCellParam::Kind::Shop);
+
+    // 400 s left, 300 s free: locked, counting down to the free time.
+    EXPECT_FALSE(free.freeUsable());
+    EXPECT_EQ(textOf(free, "lab_desc"), "Free speed-up below 00:01:40");
+    EXPECT_FALSE(free.widget("lab_own")->isVisible());
+    kit.advance(50);
+    EXPECT_EQ(textOf(free, "lab_desc"), "Free speed-up below 00:00:50");
+    kit.advance(51);
+    EXPECT_TRUE(free.freeUsable());
+    EXPECT_EQ(textOf(free, "lab_desc"), "Free speed-up available");
+
+    // Each shop row acts on the held item, or buys at the good's price.
+    const UseItemCell* one = rowOf(*screen, UseItemCellParam::Kind::Shop, 120027);
+    const UseItemCell* none = rowOf(*screen, UseItemCellParam::Kind::Shop, 120028);
+    ASSERT_TRUE(one && none);
+    EXPECT_FALSE(one->buyAndUse());
+    EXPECT_EQ(one->actsOn(), 46000);
+    EXPECT_EQ(textOf(*one, "lab_own"), "Owned: 1");
+    EXPECT_FALSE(one->widget("lab_gold")->isVisible());
+    EXPECT_TRUE(none->buyAndUse());
+    EXPECT_EQ(none->actsOn(), 120028);
+    EXPECT_TRUE(none->widget("lab_gold")->isVisible());
+    EXPECT_EQ(textOf(*none, "lab_gold"), "50");
+
+    // The mode follows the held count both ways.
+    hold(46005, 3);
+    bagChanged();
+    EXPECT_FALSE(none->buyAndUse());
+    EXPECT_EQ(none->actsOn(), 46005);
+    EXPECT_EQ(textOf(*none, "lab_own"), "Owned: 3");
+    hold(46005, 0);
+    bagChanged();
+    EXPECT_TRUE(none->buyAndUse());
+
+    // Using the last item no shop sells rebuilds the list without its row.
+    hold(46003, 0);
+    bagChanged();
+    filled(*screen);
+    EXPECT_FALSE(rowOf(*screen, UseItemCellParam::Kind::NotForSale, 46003));
+    EXPECT_EQ(screen->rows()[0]->param().kind, UseItemCellParam::Kind::Free);
+}
+
+TEST_F(UseItemsTest, ATapUsesOneItemAtOnceAndOpensTheItemWindowForMoreOrForAPurchase) {
+    hold(46003, 2);
+    hold(46000, 1);
+    mgr<varo::ResearchInstituteMgr>().researchQueues().put(
+        queues::queueEntry(601, QT::TechProQue, 5000, "2026-12-31 09:00:00", 0));
+    auto screen = open(varo::objectCateID::SEEP_UP_ITEM, QT::TechProQue, 601);
+    filled(*screen);
+    // Research has no free row.
+    EXPECT_EQ(screen->rows()[0]->param().kind, UseItemCellParam::Kind::NotForSale);
+    auto& registry = varo::ScreenRegistry::global();
+    registry.clearOpened();
+    auto tap = [](const UseItemCell* row) {
+        ASSERT_TRUE(row);
+        const_cast<UseItemCell*>(row)->btnTap(*row->button());
+    };
+    // Exactly one held: used at once, with no count.
+    tap(rowOf(*screen, UseItemCellParam::Kind::Shop, 120027));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Action(), static_cast<uint32_t>(gc::CTS_TIME_SPEED_UP));
+    EXPECT_TRUE(registry.opened().empty());
+    // Two held: the item window picks the count.
+    tap(rowOf(*screen, UseItemCellParam::Kind::NotForSale, 46003));
+    // None held: the item window buys and uses.
+    tap(rowOf(*screen, UseItemCellParam::Kind::Shop, 120028));
+    EXPECT_EQ(sent.size(), 1u);
+    ASSERT_EQ(registry.opened().size(), 2u);
+    const auto& use = registry.opened()[0];
+    EXPECT_EQ(use.name, "BagItemWindow");
+    EXPECT_EQ(use.args["type"], 10);
+    EXPECT_EQ(use.args["objID"], 46003);
+    EXPECT_EQ(use.args["bagCount"], 2);
+    EXPECT_EQ(use.args["timeInfo"]["timeID"], 601);
+    const auto& buy = registry.opened()[1];
+    EXPECT_EQ(buy.args["type"], 9);
+    EXPECT_EQ(buy.args["shopId"], 120028);
+    EXPECT_EQ(buy.args["bagCount"], 0);
+    EXPECT_EQ(buy.args["priceGet"], 50);
+}
+
+TEST_F(UseItemsTest, TheScreenTakesItsQueuesNewRecordAndClosesWhenTheQueueEnds) {
+    hold(46000, 1);
+    auto& research = mgr<varo::ResearchInstituteMgr>();
+    research.researchQueues().put(queues::queueEntry(601, QT::TechProQue, 5000, "2026-12-31 09:00:00", 0));
+    auto screen = open(varo::objectCateID::SEEP_UP_ITEM, QT::TechProQue, 601);
+    // A speed-up: the owner's newer record is shown at once.
+    varo::TimeInfo faster = *screen->timeInfo();
+    faster.remaining = 61;
+    research.UpdateTimeQueue(faster);
+    EXPECT_EQ(screen->bar()->label()->getString(), "00:01:01");
+    // Another queue's end changes nothing; its own end closes the screen.
+    mgr<varo::TimeQueueMgr>().dispatchQueueEvent("REMOVE", QT::TechProQue, 999);
+    EXPECT_FALSE(screen->closed());
+    research.RemoveTimeQueue(601, QT::TechProQue);
+    EXPECT_TRUE(screen->closed());
+
+    // The countdown reaching zero closes it too.
+    research.researchQueues().put(queues::queueEntry(602, QT::TechProQue, 3, "2026-12-31 09:00:00", 0));
+    auto ending = open(varo::objectCateID::SEEP_UP_ITEM, QT::TechProQue, 602);
+    kit.advance(5);
+    EXPECT_TRUE(ending->closed());
+}
+
+TEST_F(UseItemsTest, AMarchScreenSpeedsUpThroughTheArmiesAndClosesWhenItsMarchLeaves) {
+    hold(47400, 2);
+    auto& marches = mgr<varo::WorldMapMgr>().marchQueues();
+    auto march = queues::queueEntry(701, QT::MarchQue, 600, "2026-12-31 09:00:00", 1);
+    march.cate = varo::WholeDefine::BattleQueue_Cate::BattleQueue_Battle;
+    march.armyInfo.armyID = 44;
+    marches.put(march);
+    std::vector<std::tuple<int64_t, int64_t, int64_t, bool>> asked;
+    auto handler = varo::QueueRequests::setMarchSpeedUp(
+        [&](int64_t army, int64_t timeID, int64_t item, bool buy, std::optional<int64_t>) {
+            asked.emplace_back(army, timeID, item, buy);
+        });
+    auto screen = open(varo::objectCateID::EXPEDITION_ITEM, QT::MarchQue, 701, {{"armyID", 44}});
+    filled(*screen);
+    ASSERT_FALSE(screen->rows().empty());
+    const auto& row = *screen->rows()[0];
+    const_cast<UseItemCell&>(row).btnTap(*row.button());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(std::get<0>(asked[0]), 44);
+    EXPECT_EQ(std::get<1>(asked[0]), 701);
+    EXPECT_EQ(std::get<2>(asked[0]), 47400);
+    EXPECT_FALSE(std::get<3>(asked[0]));
+    // Never through the queue hub.
+    EXPECT_TRUE(sent.empty());
+
+    // A building's event leaves it open; the march list without it closes it.
+    mgr<varo::TimeQueueMgr>().dispatchQueueEvent("ADD", QT::BuildingProQue, 5);
+    EXPECT_FALSE(screen->closed());
+    mgr<varo::TimeQueueMgr>().dispatchQueueEvent("ADD", QT::MarchQue, 0);
+    EXPECT_FALSE(screen->closed());
+    marches.clear();
+    mgr<varo::TimeQueueMgr>().dispatchQueueEvent("ADD", QT::MarchQue, 0);
+    EXPECT_TRUE(screen->closed());
+}
+
+TEST(SpeedUpCountTest, TheRangeIsBoundedByTheNeedAndByWhatIsHeldOrAffordable) {
+    namespace SC = varo::SpeedUpCount;
+    struct Case {
+        const char* what;
+        bool buying;
+        int64_t held, gold;
+        std::optional<int64_t> price;
+        int64_t remaining;
+        std::optional<int64_t> seconds;
+        int64_t top;
+    } cases[] = {
+        {"own, 7 held, 4 needed", false, 7, 0, {}, 1000, 300, 4},
+        {"own, 7 held, 1 needed", false, 7, 0, {}, 1000, 3600, 1},
+        {"own, 2 held, 40 needed", false, 2, 0, {}, 12000, 300, 2},
+        {"own, none held", false, 0, 9999, 10, 12000, 300, 0},
+        {"own, an item that takes off no time", false, 5, 0, {}, 1000, {}, 5},
+        {"bought, 25 affordable, 40 needed", true, 0, 500, 20, 12000, 300, 25},
+        {"bought, 40 affordable, 4 needed", true, 0, 800, 20, 1000, 300, 4},
+        {"bought, gold short of one", true, 0, 10, 20, 1000, 300, 0},
+        {"bought, never more than 100 at once", true, 0, 6000, 10, 1000000, 60, 100},
+        {"bought, no price", true, 0, 6000, {}, 1000, 60, 0},
+        {"a queue with nothing left", false, 7, 0, {}, 0, 300, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto needed = SC::itemsNeeded(c.remaining, c.seconds);
+        EXPECT_EQ(SC::rangeTop(c.buying, c.held, SC::affordable(c.gold, c.price), needed), c.top);
+    }
+    // An item's seconds are the amount of its first result: 60 s and 15 min.
+    EXPECT_EQ(SC::secondsOfItem(46000), 60);
+    EXPECT_EQ(SC::itemsNeeded(1000, SC::secondsOfItem(46005)), 2);
+    EXPECT_EQ(SC::secondsOfItem(1), std::nullopt);
+}
+
+}  // namespace
