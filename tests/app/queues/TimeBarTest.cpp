@@ -271,6 +271,13 @@ TEST_F(TimeBarTest, ThePanelShowsTwoRowsCollapsedAllExpandedAndFollowsTheQueues)
     EXPECT_TRUE(panel->collapsed());
     EXPECT_FLOAT_EQ(panel->rowsHeight(), 2 * h);
     EXPECT_FALSE(panel->rows()[2]->isVisible());
+    // The rows hang from the panel's top edge, inside the clipping region.
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& row = *panel->rows()[i];
+        const plat::Vec2 top = panel->convertToNodeSpace(row.convertToWorldSpace({0, row.getContentSize().height}));
+        EXPECT_FLOAT_EQ(top.y, -float(i) * h);
+        EXPECT_FLOAT_EQ(top.x, 0);
+    }
     EXPECT_TRUE(panel->expandButton()->isVisible());
     EXPECT_EQ(panel->expandButton()->getTitleText(), "More (1)  ");
     // Expanding grows the panel over 0.1 s.

@@ -122,10 +122,12 @@ TEST_F(UseItemsTest, ABuildingScreenListsTheFreeRowThenItemsNoShopSellsThenTheSh
     EXPECT_EQ(one->actsOn(), 46000);
     EXPECT_EQ(textOf(*one, "lab_own"), "Owned: 1");
     EXPECT_FALSE(one->widget("lab_gold")->isVisible());
+    EXPECT_EQ(one->button()->getTitleText(), "Use");
     EXPECT_TRUE(none->buyAndUse());
     EXPECT_EQ(none->actsOn(), 120028);
     EXPECT_TRUE(none->widget("lab_gold")->isVisible());
     EXPECT_EQ(textOf(*none, "lab_gold"), "50");
+    EXPECT_EQ(none->button()->getTitleText(), "");
 
     // The mode follows the held count both ways.
     hold(46005, 3);

@@ -37,14 +37,26 @@ void AllTimeQueueView::build() {
     clip_->setClippingEnabled(true);
     clip_->setAnchorPoint({0, 1});
     addChild(clip_, 1);
+    // The rows hang from the clipping region's top edge, which moves with
+    // its height.
+    rowsHolder_ = plat::Node::create();
+    clip_->addChild(rowsHolder_);
     expand_ =
         plat::ui::Button::create("#button_queue_action.png", "#button_queue_action.png", "#button_queue_action.png");
     expand_->setTitleFontSize(16);
     expand_->setVisible(false);
     addChild(expand_, 2);
     hideShow_ = plat::ui::Button::create("#button_hide.png", "#button_hide.png", "#button_hide.png");
-    hideShow_->setAnchorPoint({0, 0});
+    // Beside the first two rows, as tall as both.
+    hideShow_->setAnchorPoint({0, 0.5f});
     hideShow_->setPosition(rowSize_.width, -rowSize_.height);
+    if (const plat::Size natural = hideShow_->getContentSize(); natural.height > 0) {
+        hideShow_->setScale(2 * rowSize_.height / natural.height);
+    } else {
+        // Without its art the tab keeps a size to be seen and tapped.
+        hideShow_->ignoreContentAdaptWithSize(false);
+        hideShow_->setContentSize({kHideShowWidth, 2 * rowSize_.height});
+    }
     hideShow_->setVisible(false);
     addChild(hideShow_, 2);
     std::weak_ptr<plat::Node> weak = weak_from_this();
@@ -89,7 +101,7 @@ void AllTimeQueueView::refreshQueueList() {
         });
         row->setAnchorPoint({0, 1});
         row->setPosition(0, -static_cast<float>(rows_.size()) * rowSize_.height);
-        clip_->addChild(row);
+        rowsHolder_->addChild(row);
         rows_.push_back(std::move(row));
     }
 }
@@ -98,6 +110,7 @@ void AllTimeQueueView::setHeight(float height) {
     height_ = height;
     background_->setContentSize({rowSize_.width, height_});
     clip_->setContentSize({rowSize_.width, height_});
+    rowsHolder_->setPosition(0, height_);
     setContentSize({rowSize_.width, height_});
     expand_->setPosition(rowSize_.width / 2, -height_);
 }

@@ -30,6 +30,7 @@ public:
     // In the main layer: its z order, and its top edge below the screen's.
     static constexpr int kZOrderInMainLayer = 1;
     static constexpr float kTopOffset = 190;
+    static constexpr float kHideShowWidth = 28;  // the tab without its art
 
     static std::shared_ptr<AllTimeQueueView> create();
 
@@ -73,6 +74,7 @@ private:
     std::vector<std::shared_ptr<TimeLBMainWidget>> rows_;
     std::shared_ptr<plat::ui::ImageView> background_;
     std::shared_ptr<plat::ui::Layout> clip_;
+    plat::Node::Ptr rowsHolder_;
     std::shared_ptr<plat::ui::Button> expand_;
     std::shared_ptr<plat::ui::Button> hideShow_;
     float height_ = 0;

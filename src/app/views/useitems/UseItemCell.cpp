@@ -11,16 +11,18 @@
 #include "app/models/queue/QueueRequests.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/TapHandling.h"
-#include "app/util/ccs.h"
+#include "app/util/WidgetLookup.h"
 #include "app/util/functionCommon/Quality.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/views/WaitingView.h"
 #include "app/views/useitems/UseItemGoods.h"
+#include "app/widgets/uiloader.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
@@ -53,9 +55,13 @@ std::shared_ptr<UseItemCell> UseItemCell::create(UseItemCellParam param) {
 plat::ui::Button* UseItemCell::button() const { return widgets_.get<plat::ui::Button>("btn_buy"); }
 
 void UseItemCell::build() {
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
-        setContentSize(loaded->root->getContentSize());
-        addChild(loaded->root);
+    // The engine's reader keeps the layout's buttons engine buttons; the
+    // Arabic version reads the right-to-left file.
+    auto loaded = plat::ui::LayoutReader::shared().load(uiloader::shared().chooseFile(kLayout));
+    if (loaded.root) {
+        functionCommon::getAllChildFromWidget(loaded.root.get(), widgets_);
+        setContentSize(loaded.root->getContentSize());
+        addChild(loaded.root);
     }
     std::weak_ptr<plat::Node> weak = weak_from_this();
     functionCommon::registerWidgetTouchEventListener(button(), [weak](plat::ui::Widget& widget) {

@@ -67,7 +67,6 @@ void UseItemsController::build() {
     barParam.timeInfo = param_.timeInfo;
     barParam.size = plat::Size{kBarWidth, kBarHeight};
     bar_ = TimeLoadingBarBase::create(barParam);
-    bar_->setAnchorPoint({0.5f, 1});
     const float barTop = screen.height - kTopHeight - 10;
     bar_->setPosition((screen.width - kBarWidth) / 2, barTop - kBarHeight);
     std::weak_ptr<plat::Node> weak = weak_from_this();
