@@ -17,6 +17,7 @@
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/CmdPB.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/models/queue/QueueRequests.h"
 #include "app/models/queue/SpeedUpCount.h"
 #include "app/models/queue/TimeQueueMgr.h"
@@ -152,10 +153,20 @@ TEST_F(UseItemsTest, ATapUsesOneItemAtOnceAndOpensTheItemWindowForMoreOrForAPurc
     hold(46000, 1);
     mgr<varo::ResearchInstituteMgr>().researchQueues().put(
         queues::queueEntry(601, QT::TechProQue, 5000, "2026-12-31 09:00:00", 0));
+    std::vector<int64_t> guideDone;
+    auto hearing = mgr<varo::GuideMgr>().addModuleEventListener([&](plat::Event& e) {
+        if (plat::field<bool>(e.data, "finish", false)) guideDone.push_back(plat::field<int64_t>(e.data, "guideID", 0));
+    });
     auto screen = open(varo::objectCateID::SEEP_UP_ITEM, QT::TechProQue, 601);
+    EXPECT_TRUE(guideDone.empty());
     filled(*screen);
     // Research has no free row.
     EXPECT_EQ(screen->rows()[0]->param().kind, UseItemCellParam::Kind::NotForSale);
+    // Once full, the second item row's button is the tutorial's target.
+    const auto* target = mgr<varo::GuideMgr>().guideWidget(varo::WholeDefine::guideID::op_UserItem, 5);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->widget.lock().get(), screen->rows()[1]->button());
+    EXPECT_EQ(guideDone, std::vector<int64_t>{varo::WholeDefine::guideID::op_UserItem});
     auto& registry = varo::ScreenRegistry::global();
     registry.clearOpened();
     auto tap = [](const UseItemCell* row) {
