@@ -2,7 +2,7 @@
 // free row of a building that unlocks at the free time, the owned items no
 // shop sells before the main shop's goods, each row's mode following the
 // held count, what a tap does in each mode, the screen following its queue
-// and closing when it ends; and the count range of a speed-up bounded by
+// and closing when it ends, the gem-removal rows; and the count range of a speed-up bounded by
 // what the queue needs and what the player holds or can afford.
 #include <gtest/gtest.h>
 
@@ -253,6 +253,52 @@ TEST_F(UseItemsTest, AMarchScreenSpeedsUpThroughTheArmiesAndClosesWhenItsMarchLe
     marches.clear();
     mgr<varo::TimeQueueMgr>().dispatchQueueEvent("ADD", QT::MarchQue, 0);
     EXPECT_TRUE(screen->closed());
+}
+
+TEST_F(UseItemsTest, AGemRowRemovesTheGemFreeOrWithItsItemAndIsOffForGemsAboveItsKind) {
+    std::vector<std::tuple<int64_t, int64_t, bool, std::optional<int64_t>>> removed;
+    auto handler = varo::QueueRequests::setUnloadGem(
+        [&](const varo::ObjectIdPair&, int64_t gem, int64_t slot, int64_t, bool buy, std::optional<int64_t> shopID) {
+            removed.emplace_back(gem, slot, buy, shopID);
+        });
+    int closed = 0;
+    auto row = [&](int64_t shopID, int64_t downCate, int64_t gem) {
+        UseItemCellParam p;
+        p.kind = UseItemCellParam::Kind::Gem;
+        p.gemItemInfo = UseItemCellParam::GemRemoval{shopID, downCate, {1000001, 1}, gem, 2};
+        p.closeGemScreen = [&] { ++closed; };
+        auto cell = UseItemCell::create(p);
+        kit.show(cell);
+        return cell;
+    };
+    // The free removal of a level-1 gem by a kind that handles level 7.
+    auto free = row(0, 4, 75000);
+    EXPECT_EQ(textOf(*free, "lab_desc"), "Free");
+    EXPECT_EQ(textOf(*free, "lab_detail"), "Remove");
+    EXPECT_EQ(free->button()->getTitleText(), "Free");
+    EXPECT_FALSE(free->widget("lab_own")->isVisible());
+    EXPECT_TRUE(free->button()->isEnabled());
+    free->btnTap(*free->button());
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(removed[0], std::make_tuple(int64_t(75000), int64_t(2), false, std::optional<int64_t>()));
+    EXPECT_EQ(closed, 1);
+
+    // The removal item's good, none held: bought at its price. Its kind
+    // handles level 2, so a level-3 gem cannot be taken off.
+    auto bought = row(120024, 2, 75500);
+    EXPECT_TRUE(bought->buyAndUse());
+    EXPECT_EQ(textOf(*bought, "lab_gold"), "100");
+    EXPECT_FALSE(bought->button()->isEnabled());
+    auto fits = row(120024, 2, 75000);
+    EXPECT_TRUE(fits->button()->isEnabled());
+    fits->btnTap(*fits->button());
+    ASSERT_EQ(removed.size(), 2u);
+    EXPECT_EQ(removed[1], std::make_tuple(int64_t(75000), int64_t(2), true, std::optional<int64_t>(120024)));
+    // Held: used from stock.
+    hold(102011, 1);
+    fits->refreshNum();
+    EXPECT_FALSE(fits->buyAndUse());
+    EXPECT_EQ(fits->actsOn(), 102011);
 }
 
 TEST(SpeedUpCountTest, TheRangeIsBoundedByTheNeedAndByWhatIsHeldOrAffordable) {

@@ -14,7 +14,7 @@ uint64_t nextHandle() {
 }
 
 // One list per request (two of them share a signature).
-enum class Request { FreeFinish, AllianceHelp, MarchSpeedUp };
+enum class Request { FreeFinish, AllianceHelp, MarchSpeedUp, UnloadGem };
 
 template <Request R, class Fn>
 plat::ListenerList<Fn>& handlers() {
@@ -48,6 +48,10 @@ plat::Subscription setMarchSpeedUp(MarchSpeedUp request) {
     return handlers<Request::MarchSpeedUp, MarchSpeedUp>().add(nextHandle(), std::move(request));
 }
 
+plat::Subscription setUnloadGem(GemRemoval request) {
+    return handlers<Request::UnloadGem, GemRemoval>().add(nextHandle(), std::move(request));
+}
+
 void SpeedUpUpgradeByVip(int64_t objectID, int64_t privateID) {
     ask<Request::FreeFinish, FreeFinish>("SpeedUpUpgradeByVip", objectID, privateID);
 }
@@ -58,6 +62,11 @@ void GetAllianceRequestHelp(int64_t timeID, int64_t queueCate) {
 
 void ReqSpeedUpBattleQueue(int64_t armyID, int64_t timeID, int64_t objectID, bool buy, std::optional<int64_t> shopID) {
     ask<Request::MarchSpeedUp, MarchSpeedUp>("ReqSpeedUpBattleQueue", armyID, timeID, objectID, buy, shopID);
+}
+
+void UnloadGem(const ObjectIdPair& equip, int64_t gemID, int64_t slot, int64_t downCate, bool buy,
+               std::optional<int64_t> shopID) {
+    ask<Request::UnloadGem, GemRemoval>("UnloadGem", equip, gemID, slot, downCate, buy, shopID);
 }
 
 }  // namespace varo::QueueRequests

@@ -4,8 +4,10 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/EquipGemLT.h"
 #include "app/config/multiLanguage/I18n.h"
 #include "app/constant/WholeDefine.h"
+#include "app/logic/ScreenFeedback.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/QueueRequests.h"
@@ -76,6 +78,9 @@ void UseItemCell::build() {
         case UseItemCellParam::Kind::NotForSale:
             refreshNum();
             break;
+        case UseItemCellParam::Kind::Gem:
+            buildGem();
+            break;
         case UseItemCellParam::Kind::Shop: {
             const int64_t shopID = param_.index;
             setText(widget("lab_desc"), DescriptionLT::GetName(shopID));
@@ -112,6 +117,36 @@ void UseItemCell::buildFree() {
             if (auto self = weak.lock()) static_cast<UseItemCell&>(*self).freeTick();
         },
         1);
+}
+
+void UseItemCell::buildGem() {
+    const auto gem = param_.gemItemInfo.value_or(UseItemCellParam::GemRemoval{});
+    param_.index = gem.shopID;
+    if (gem.shopID == 0) {
+        setFreeSpeedState();
+        setShown(widget("img_gold"), false);
+        setShown(widget("lab_gold"), false);
+        setText(widget("lab_desc"), i18nText("gems_free"));
+        setText(widget("lab_detail"), i18nText("gems_default_down"));
+        if (auto* frame = widgets_.get<plat::ui::ImageView>("img_bg")) frame->loadTexture("#frame_blue_1.png");
+        if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture("#102011.png");
+        if (auto* b = button()) {
+            b->loadTextures("#button_confirm_free_normal_1.png", "#button_confirm_free_normal_1.png",
+                            "#button_confirm_disabled_1.png");
+            b->setTitleText(i18nText("btn_title_free"));
+        }
+    } else {
+        setText(widget("lab_desc"), DescriptionLT::GetName(gem.shopID));
+        setText(widget("lab_detail"), DescriptionLT::GetDes(gem.shopID).value_or(""));
+        if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture(iconOf(gem.shopID));
+        if (auto* frame = widgets_.get<plat::ui::ImageView>("img_bg"))
+            frame->loadTexture("#" + functionCommon::getQualityFrame1(gem.gemoid));
+        refreshNum();
+    }
+    // A kind that handles only lower gem levels cannot take this gem off.
+    const auto handles = EquipGemLT::GetGemDownLV(gem.downCate);
+    const auto level = EquipGemLT::GetGemLV(gem.gemoid);
+    if (auto* b = button(); b && handles && level && *handles < *level) b->setEnabled(false);
 }
 
 void UseItemCell::freeTick() {
@@ -164,6 +199,9 @@ void UseItemCell::refreshNum() {
             buyAndUse_ = false;
             refreshView(actsOn_, count_, std::nullopt);
             return;
+        case UseItemCellParam::Kind::Gem:
+            if (param_.index == 0) return;
+            [[fallthrough]];
         case UseItemCellParam::Kind::Shop: {
             const auto own = UseItemGoods::GetOwnStateInfo(param_.index);
             if (!own) return;
@@ -203,6 +241,18 @@ void UseItemCell::btnTap(plat::ui::Button& button) {
         if (!ScreenRegistry::global().open(kBagItemWindow, args))
             plat::logWarnf("UseItemCell: no item window to use {} on timer {}", actsOn_, timeID);
     };
+    if (param_.kind == UseItemCellParam::Kind::Gem) {
+        const auto gem = param_.gemItemInfo.value_or(UseItemCellParam::GemRemoval{});
+        Feedback::playSound(WholeDefine::Sound::PUT_BAG);
+        const bool buy = buyAndUse_ && gem.shopID != 0;
+        QueueRequests::UnloadGem(gem.equipid, gem.gemoid, gem.slot, gem.downCate, buy,
+                                 buy ? std::optional<int64_t>(gem.shopID) : std::nullopt);
+        if (param_.closeGemScreen) {
+            auto close = param_.closeGemScreen;
+            close();
+        }
+        return;
+    }
     if (param_.kind == UseItemCellParam::Kind::Free) {
         if (!freeUsable_) return;
         WaitingView::startWaiting(&button);

@@ -2,12 +2,16 @@
 // One row of the speed-up screen: the free speed-up of a building, an owned
 // item that no shop sells, or a good of the main shop, which is used from
 // the player's stock while any is held and bought and used at once for gold
-// when none is. The mode follows the held count both ways.
+// when none is. The mode follows the held count both ways. The gem-removal
+// screen uses the row too, for the free removal (shop id 0) or the removal
+// item of a shop good.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/models/ObjectIdPair.h"
 #include "app/models/TimeInfo.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
@@ -22,12 +26,23 @@ class Text;
 namespace varo {
 
 struct UseItemCellParam {
-    enum class Kind { Free, NotForSale, Shop };
+    enum class Kind { Free, NotForSale, Shop, Gem };
+    // A gem's removal: the removal item's good (0: the free removal), the
+    // removal kind, the equipment, the gem and its slot.
+    struct GemRemoval {
+        int64_t shopID = 0;
+        int64_t downCate = 0;
+        ObjectIdPair equipid;
+        int64_t gemoid = 0;
+        int64_t slot = 0;
+    };
     Kind kind = Kind::Shop;
     int64_t index = 0;  // the item's object id, or the good's shop id
     std::shared_ptr<TimeInfo> timeInfo;
     std::optional<int64_t> ObjectID, PrivateID;  // the building of the free row
     std::optional<int64_t> armyID;               // a march's army
+    std::optional<GemRemoval> gemItemInfo;       // Kind::Gem
+    std::function<void()> closeGemScreen;        // after a removal
 };
 
 class UseItemCell : public plat::ui::Layout {
@@ -63,6 +78,7 @@ protected:
     UseItemCell() = default;
     void build();
     void buildFree();
+    void buildGem();
     void freeTick();
     bool isMarch() const;
     void onCleanup() override;
