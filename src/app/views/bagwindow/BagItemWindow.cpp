@@ -9,10 +9,12 @@
 #include "app/config/ltable/ShopLT.h"
 #include "app/config/multiLanguage/I18n.h"
 #include "app/constant/ErrDefine.h"
+#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/logic/ErrHandle.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/TimeQueueMgr.h"
@@ -35,6 +37,7 @@ namespace {
 using Kind = BagItemWindow::Action::Kind;
 constexpr int64_t kGold = 342;
 constexpr int64_t kFirstTitan = 24000;
+constexpr int64_t kGuideStep = 7;
 
 BagItemWindow::Performer& performer() {
     static BagItemWindow::Performer p;
@@ -297,6 +300,15 @@ void BagItemWindow::init(const Param& param) {
         use->onButtonClicked([weak = std::weak_ptr<plat::Node>(weak_from_this())](ButtonEvent&) {
             if (auto self = std::dynamic_pointer_cast<BagItemWindow>(weak.lock())) self->act();
         });
+    }
+    if (auto* use = widgets_.get<UIButton>("btn_use")) {
+        // The item tutorial points at the action button; its tap there acts.
+        auto& guide = gModuleMgr().sharedMgr<GuideMgr>("GuideMgr");
+        guide.SetGuideWidget(WholeDefine::guideID::op_UserItem, kGuideStep, use,
+                             [weak = std::weak_ptr<plat::Node>(weak_from_this())](plat::Node&) {
+                                 if (auto self = std::dynamic_pointer_cast<BagItemWindow>(weak.lock())) self->act();
+                             });
+        guide.dispatchModuleEvent(plat::Event({{"guideID", WholeDefine::guideID::op_UserItem}, {"finish", true}}));
     }
     if (auto* add = widgets_.get<UIButton>("btn_add")) add->onButtonClicked([this](ButtonEvent&) { plus(); });
     if (auto* desc = widgets_.get<UIButton>("btn_desc")) desc->onButtonClicked([this](ButtonEvent&) { minus(); });

@@ -13,6 +13,7 @@
 #include "app/login/LoginTestSupport.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ViewsFixture.h"
 #include "app/views/bagwindow/BagItemWindow.h"
@@ -328,6 +329,31 @@ TEST_F(ItemWindowsTest, AQueueWindowClosesWhenItsQueueEnds) {
     kit.advance(1.05);
     EXPECT_TRUE(watched->isClosed()) << "within a second of the queue's end";
     EXPECT_FALSE(unwatched->isClosed()) << "a window with one held has no watch";
+}
+
+}  // namespace
+}  // namespace views_test
+
+namespace views_test {
+namespace {
+
+TEST_F(ItemWindowsTest, TheItemTutorialPointsAtTheActionButtonAndItsTapActs) {
+    holdGoods(342, 95);
+    auto& guide = varo::gModuleMgr().sharedMgr<varo::GuideMgr>("GuideMgr");
+    std::vector<plat::Record> heard;
+    auto listening = guide.addModuleEventListener([&](plat::Event& e) {
+        heard.push_back(e.data);
+        return true;
+    });
+    auto window = show(BagItemWindow::create(param(1, 0, 30)));
+    const auto* step = guide.guideWidget(varo::WholeDefine::guideID::op_UserItem, 7);
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->widget.lock().get(), kit.find("btn_use"));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0]["finish"], true);
+    step->action(*step->widget.lock());
+    ASSERT_EQ(performed.size(), 1u);
+    EXPECT_TRUE(window->isClosed());
 }
 
 }  // namespace
