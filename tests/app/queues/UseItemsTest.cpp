@@ -2,8 +2,9 @@
 // free row of a building that unlocks at the free time, the owned items no
 // shop sells before the main shop's goods, each row's mode following the
 // held count, what a tap does in each mode, the screen following its queue
-// and closing when it ends, the gem-removal rows; and the count range of a speed-up bounded by
-// what the queue needs and what the player holds or can afford.
+// and closing when it ends, the gem-removal rows; and the item window's
+// count range of a speed-up bounded by what the queue needs and what the
+// player holds or can afford.
 #include <gtest/gtest.h>
 
 #include "app/ModuleMgr.h"
@@ -19,13 +20,13 @@
 #include "app/models/general/ItemMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/queue/QueueRequests.h"
-#include "app/models/queue/SpeedUpCount.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/researchinstitute/ResearchInstituteMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/queues/QueueFixture.h"
 #include "app/views/CommonViewsFixture.h"
 #include "app/views/ScreenRegistry.h"
+#include "app/views/bagwindow/BagItemWindow.h"
 #include "app/views/queue/TimeLoadingBarBase.h"
 #include "app/views/useitems/UseItemsController.h"
 #include "platform/net/CommandMessage.h"
@@ -301,38 +302,41 @@ TEST_F(UseItemsTest, AGemRowRemovesTheGemFreeOrWithItsItemAndIsOffForGemsAboveIt
     EXPECT_EQ(fits->actsOn(), 102011);
 }
 
-TEST(SpeedUpCountTest, TheRangeIsBoundedByTheNeedAndByWhatIsHeldOrAffordable) {
-    namespace SC = varo::SpeedUpCount;
+TEST(SpeedUpCountTest, TheItemWindowsRangeIsBoundedByTheNeedAndByWhatIsHeldOrAffordable) {
+    using varo::BagItemWindow;
     struct Case {
         const char* what;
-        bool buying;
-        int64_t held, gold;
-        std::optional<int64_t> price;
+        int64_t type;  // 10 use own items, 9 buy and use
+        double held, gold;
+        std::optional<double> price;
         int64_t remaining;
-        std::optional<int64_t> seconds;
+        int64_t item;  // its first result: the seconds one takes off
+        bool refused;
         int64_t top;
     } cases[] = {
-        {"own, 7 held, 4 needed", false, 7, 0, {}, 1000, 300, 4},
-        {"own, 7 held, 1 needed", false, 7, 0, {}, 1000, 3600, 1},
-        {"own, 2 held, 40 needed", false, 2, 0, {}, 12000, 300, 2},
-        {"own, none held", false, 0, 9999, 10, 12000, 300, 0},
-        {"own, an item that takes off no time", false, 5, 0, {}, 1000, {}, 5},
-        {"bought, 25 affordable, 40 needed", true, 0, 500, 20, 12000, 300, 25},
-        {"bought, 40 affordable, 4 needed", true, 0, 800, 20, 1000, 300, 4},
-        {"bought, gold short of one", true, 0, 10, 20, 1000, 300, 0},
-        {"bought, never more than 100 at once", true, 0, 6000, 10, 1000000, 60, 100},
-        {"bought, no price", true, 0, 6000, {}, 1000, 60, 0},
-        {"a queue with nothing left", false, 7, 0, {}, 0, 300, 0},
+        // 46000 takes off 60 s, 46005 15 min.
+        {"own, 7 held, 4 needed", 10, 7, 0, {}, 200, 46000, false, 4},
+        {"own, 7 held, 1 needed", 10, 7, 0, {}, 900, 46005, false, 1},
+        {"own, 2 held, 40 needed", 10, 2, 0, {}, 2400, 46000, false, 2},
+        {"bought, 25 affordable, 40 needed", 9, 0, 500, 20, 2400, 120027, false, 25},
+        {"bought, 40 affordable, 4 needed", 9, 0, 800, 20, 200, 120027, false, 4},
+        {"bought, the gold short of one", 9, 0, 10, 20, 2400, 120027, true, 0},
+        {"bought, never more than 100 at once", 9, 0, 6000, 10, 100000, 120027, false, 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto needed = SC::itemsNeeded(c.remaining, c.seconds);
-        EXPECT_EQ(SC::rangeTop(c.buying, c.held, SC::affordable(c.gold, c.price), needed), c.top);
+        BagItemWindow::Param p;
+        p.type = c.type;
+        p.bagCount = c.held;
+        p.priceGet = c.price;
+        if (c.type == 9)
+            p.shopId = c.item;
+        else
+            p.objID = c.item;
+        const auto range = BagItemWindow::rangeOf(p, c.gold, BagItemWindow::itemsNeeded(p, c.remaining));
+        EXPECT_EQ(range.refused, c.refused);
+        if (!c.refused) EXPECT_EQ(range.high, c.top);
     }
-    // An item's seconds are the amount of its first result: 60 s and 15 min.
-    EXPECT_EQ(SC::secondsOfItem(46000), 60);
-    EXPECT_EQ(SC::itemsNeeded(1000, SC::secondsOfItem(46005)), 2);
-    EXPECT_EQ(SC::secondsOfItem(1), std::nullopt);
 }
 
 }  // namespace

@@ -143,7 +143,8 @@ BagItemWindow::Range BagItemWindow::rangeOf(const Param& param, double gold, std
     if (held <= 0) {
         if (canBuy == 0) return refused;
         if (canBuy == 1) return fixedAt(1, "items_lab_buy_and_use1", true);
-        if (param.type == 9 && needed) return upTo(*needed, "items_lab_buy_and_use1", true, true);
+        // No more than the queue needs, and no more than the gold pays for.
+        if (param.type == 9 && needed) return upTo(std::min(*needed, canBuy), "items_lab_buy_and_use1", true, true);
         return upTo(canBuy, "items_lab_buy_and_use1", true, false);
     }
     if (held == 1) return fixedAt(1, "items_lab_use", false);

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
-#include "app/config/ltable/ObjectLT.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/constant/objectCate.h"
 #include "app/logic/ItemLibClassify.h"
-#include "app/models/general/BagMgr.h"
+#include "app/logic/ShopLogic.h"
 
 namespace varo::UseItemGoods {
 
@@ -25,12 +23,8 @@ std::optional<GeneralLogic::KeyValueRate> singleResult(int64_t shopID) {
 
 std::vector<int64_t> GetItemsNotForSaleByCate(int64_t cateid) {
     std::vector<int64_t> items;
-    auto entries = mgr<BagMgr>().GetCateBagInfo(cateid);
-    if (!entries) return items;
-    for (const auto& e : *entries)
-        if (e.Count > 0 && SpecialIDSegmentLT::CheckObjectIDInObjectNotForSale(e.GoodID.ObjectID))
-            items.push_back(e.GoodID.ObjectID);
-    std::sort(items.begin(), items.end());
+    for (const auto& e : ShopLogic::GetItemsNotForSaleByCate(cateid))
+        if (e.Count > 0) items.push_back(e.GoodID.ObjectID);
     items.erase(std::unique(items.begin(), items.end()), items.end());
     return items;
 }
@@ -45,13 +39,9 @@ std::vector<int64_t> GetItemsByCate(int64_t cateid) {
 }
 
 std::optional<OwnState> GetOwnStateInfo(int64_t shopID) {
-    auto result = ShopLT::GetResult(kMainShop, shopID);
-    if (!result || result->empty()) return std::nullopt;
-    if (result->size() == 1 && result->front().value.value_or(0) == 1) {
-        const int64_t item = result->front().key;
-        return OwnState{item, static_cast<int64_t>(std::floor(mgr<BagMgr>().GetCountByOID(item)))};
-    }
-    return OwnState{shopID, 0};
+    auto own = ShopLogic::GetOwnStateInfo(shopID, kMainShop);
+    if (!own) return std::nullopt;
+    return OwnState{own->ObjectID, static_cast<int64_t>(std::floor(own->Count))};
 }
 
 std::optional<int64_t> goldPrice(int64_t shopID) {

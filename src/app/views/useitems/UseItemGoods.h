@@ -1,8 +1,8 @@
 #pragma once
 // What the speed-up screen lists of a category of items: the owned items
-// that no shop sells, and the main shop's goods that give one item of the
-// category, with what each good stands for and its gold price. Read from
-// the bag and the main shop's table on every call.
+// that no shop sells and what a good stands for (the shop lookups), and the
+// main shop's goods that give one item of the category with their gold
+// prices, from the main shop's table. Read on every call.
 #include <cstdint>
 #include <optional>
 #include <vector>

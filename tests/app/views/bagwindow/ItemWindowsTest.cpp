@@ -72,8 +72,8 @@ TEST(BagItemWindowRange, FollowsThePriceTheGoldAndTheCountHeld) {
         {"queue use, seven held, one needed", param(10, 7, std::nullopt), 0, 1,
          fixedAt(1, "items_lab_use", false, true)},
         {"queue use, one held: no watch", param(10, 1, std::nullopt), 0, 4, fixedAt(1, "items_lab_use", false)},
-        {"queue buy, 500 gold at 20, forty needed", param(9, 0, 20), 500, 40,
-         upTo(40, "items_lab_buy_and_use1", true, true)},
+        {"queue buy, 500 gold at 20, forty needed: what the gold pays for", param(9, 0, 20), 500, 40,
+         upTo(25, "items_lab_buy_and_use1", true, true)},
         {"queue buy, one affordable", param(9, 0, 20), 30, 40, fixedAt(1, "items_lab_buy_and_use1", true)},
     };
     for (const auto& c : cases) EXPECT_EQ(BagItemWindow::rangeOf(c.param, c.gold, c.needed), c.expected) << c.name;
