@@ -335,7 +335,9 @@ TEST(SpeedUpCountTest, TheItemWindowsRangeIsBoundedByTheNeedAndByWhatIsHeldOrAff
             p.objID = c.item;
         const auto range = BagItemWindow::rangeOf(p, c.gold, BagItemWindow::itemsNeeded(p, c.remaining));
         EXPECT_EQ(range.refused, c.refused);
-        if (!c.refused) EXPECT_EQ(range.high, c.top);
+        if (!c.refused) {
+            EXPECT_EQ(range.high, c.top);
+        }
     }
 }
 

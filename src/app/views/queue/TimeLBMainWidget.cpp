@@ -92,7 +92,7 @@ void TimeLBMainWidget::addLightFrame() {
     auto* button = stateButton();
     if (lightFrame_ || !button) return;
     auto& armatures = plat::ArmatureDataManager::shared();
-    armatures.addArmatureFileInfo(std::string(kFrameArmature) + ".json");
+    armatures.addArmatureFileInfo(kFrameFile);
     auto frame = plat::Armature::create(kFrameArmature);
     if (!frame) return;
     frame->setAnchorPoint({0.5f, 0.5f});

@@ -25,6 +25,7 @@ class TimeLBMainWidget : public TimeLoadingBarWithTip {
 public:
     static constexpr const char* kLayout = "loadingbar_time_queue.json";
     static constexpr const char* kFrameArmature = "bangzhuanniutexiao";
+    static constexpr const char* kFrameFile = "bangzhuanniutexiao.json";
     static constexpr double kWaitSeconds = 15;
     // The tutorial step that points at a castle queue's button.
     static constexpr int64_t kGuideStep = 3;
