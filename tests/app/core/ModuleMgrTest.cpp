@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
 #include "app/component/ModuleEvent.h"
@@ -285,7 +287,7 @@ class GameStateTest : public ModuleMgrTest {
 protected:
     void SetUp() override {
         ModuleMgrTest::SetUp();
-        dir_ = std::filesystem::temp_directory_path() / "varo-gamestate-test";
+        dir_ = std::filesystem::temp_directory_path() / ("varo-gamestate-test-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         plat::setWritablePath(dir_.string());
         plat::Settings::shared().load();

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "app/config/ltable/PlayerLT.h"
 #include "app/config/multiLanguage/I18n.h"
 #include "app/constant/ViewEventEnum.h"
@@ -326,7 +328,7 @@ TEST_F(PlayerMgrTest, ANewCustomAvatarReloadsThePicturesAndTheOwnPictureIsFound)
     ASSERT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(p.GetIconPng(), varo::PlayerLT::GetIcon(custom)) << "no uploaded picture yet";
-    auto dir = std::filesystem::temp_directory_path() / "varo-goods-avatar";
+    auto dir = std::filesystem::temp_directory_path() / ("varo-goods-avatar-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "custom_424242.png") << "x";
     const auto paths = plat::FileUtils::shared().getSearchPaths();

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/global.h"
@@ -118,7 +120,9 @@ protected:
     varo::ServerMgr& serverMgr() { return varo::gModuleMgr().sharedMgr<varo::ServerMgr>(varo::ServerMgr::kName); }
     std::string cacheText() const { return plat::Settings::shared().getString(varo::ServerMgr::kCacheKey, ""); }
 
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "varo_httpnet_test";
+    // One folder per process: test runs of several build trees go on at once.
+    std::filesystem::path dir_ =
+        std::filesystem::temp_directory_path() / ("varo_httpnet_test-" + std::to_string(::getpid()));
     plat::ManualClock clock_;
     std::unique_ptr<testserver::HttpTestServer> server_;
     plat::Subscriptions listening_;

@@ -6,6 +6,8 @@
 #include <regex>
 #include <set>
 
+#include <unistd.h>
+
 #include "TextFixture.h"
 #include "app/config/multiLanguage/I18n.h"
 #include "app/config/multiLanguage/Localize.h"
@@ -175,7 +177,7 @@ TEST_F(LocaleTables, LanguageSwitchChangesTheTexts) {
 }
 
 TEST(LocaleFiles, BadTableIsLoggedAndLeftOut) {
-    auto dir = std::filesystem::temp_directory_path() / "varo-text-bad-tables";
+    auto dir = std::filesystem::temp_directory_path() / ("varo-text-bad-tables-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     auto write = [&](const char* name, const char* body) { std::ofstream(dir / name) << body; };

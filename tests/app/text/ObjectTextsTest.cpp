@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "TextFixture.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/MoreInfoDescLT.h"
@@ -77,7 +79,7 @@ Record helpSections(const Lang& lang) {
 class ObjectTextTables : public ::testing::Environment {
 public:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / "varo-text-object-tables";
+        root_ = fs::temp_directory_path() / ("varo-text-object-tables-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         for (const auto& lang : kLangs) {
             writeJson(root_ / "config" / ("L_Description" + std::string(lang.suffix) + ".json"), descriptionRows(lang));

@@ -76,7 +76,8 @@ protected:
         return s;
     }
 
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "varo_download_test";
+    std::filesystem::path dir_ =
+        std::filesystem::temp_directory_path() / ("varo_download_test-" + std::to_string(::getpid()));
     std::string file_ = (dir_ / "pkg.part").string();
     std::string body_ = payload();
     std::optional<size_t> cutNext_;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <optional>
 
+#include <unistd.h>
+
 #include "platform/core/FrameLoop.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/StepUntil.h"
@@ -134,7 +136,9 @@ TEST_F(HttpClientTest, FormPostSendsEncodedFields) {
 }
 
 TEST_F(HttpClientTest, MultipartUploadSendsFileAndFields) {
-    const auto path = std::filesystem::temp_directory_path() / "varo_http_upload.bin";
+    const auto dir = std::filesystem::temp_directory_path() / ("varo_http_upload-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto path = dir / "varo_http_upload.bin";
     const std::string content("\x01\x02zip\0data", 10);
     std::ofstream(path, std::ios::binary) << content;
     HttpRequest post;
@@ -151,7 +155,7 @@ TEST_F(HttpClientTest, MultipartUploadSendsFileAndFields) {
     EXPECT_EQ(got.files[0].filename, "varo_http_upload.bin");
     EXPECT_EQ(got.files[0].contentType, "application/octet-stream");
     EXPECT_EQ(got.files[0].content, content);
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(HttpClientTest, CancelledRequestNeverCallsBack) {

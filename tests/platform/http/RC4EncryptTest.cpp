@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/bridge/RC4Encrypt.h"
 #include "platform/core/Log.h"
@@ -18,7 +20,8 @@ protected:
         plat::Settings::shared().load((dir_ / "settings.json").string());
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "varo_rc4_test";
+    std::filesystem::path dir_ =
+        std::filesystem::temp_directory_path() / ("varo_rc4_test-" + std::to_string(::getpid()));
 };
 
 TEST_F(RC4EncryptTest, EncryptsWithTheKeySettingAsLowercaseHex) {

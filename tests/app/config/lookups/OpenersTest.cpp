@@ -1,6 +1,8 @@
 // The building and module openers and the go actions of limited-challenge
 // tasks: what they ask of the screen registry, the screen stack and the city
 // scene, against the current city of a test.
+#include <unistd.h>
+
 #include "app/config/lookups/LookupFixture.h"
 #include "app/models/general/ItemMgr.h"
 #include "platform/engine/FileUtils.h"
@@ -152,7 +154,7 @@ TEST_F(Openers, TheDiamondCheckShowsTheRechargeTip) {
 }
 
 TEST_F(Openers, TheOwnCustomAvatarIsReadAnew) {
-    auto dir = std::filesystem::temp_directory_path() / "varo-custom-avatar";
+    auto dir = std::filesystem::temp_directory_path() / ("varo-custom-avatar-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     plat::FileUtils::shared().addSearchPath(dir.string(), true);
     mgr<varo::PlayerMgr>("PlayerMgr").playerid_ = 4242;
