@@ -183,6 +183,9 @@ TEST_F(LoginScreensTest, ASixthAccountOnTheDeviceIsRefusedAndTheStartButtonShows
     const float hidden = logo.getPosition().y;
     ASSERT_TRUE(stepUntil([&] { return !tips.tips.empty(); }));
     EXPECT_TRUE(showsTip(tips, i18nText("limit_openid_title")));
+    // Its button and a tap outside it log the refused account out.
+    EXPECT_TRUE(tips.tips.back().closeWithOk);
+    EXPECT_TRUE(tips.tips.back().callback);
     EXPECT_EQ(settings.getString("GUEST_OPENIDacc6"), "acc6");
     EXPECT_FALSE(varo::global().openid.has_value());
     kit.advance(0.3);
