@@ -3,6 +3,7 @@
 // answers), the Kakao edition's terms screen and login buttons, and the
 // binding of a Kakao guest, which ends the guest state only when the service
 // confirms it.
+#include <chrono>
 #include <mutex>
 
 #include "app/ModuleMgr.h"
@@ -237,6 +238,8 @@ TEST_F(AccountScreensTest, TheTermsLetThePlayerOnOnlyWithBothBoxesTicked) {
 
     // The consent ticked first is filled and shown.
     ASSERT_TRUE(kit.tap("btn_check2"));
+    EXPECT_TRUE(kit.isShown("img_tick2"));
+    EXPECT_FALSE(kit.isShown("img_tick1"));
     EXPECT_EQ(view->shownText(), View::kPersonal);
     EXPECT_EQ(view->titleText(), "Privacy");
     EXPECT_EQ(view->itemCount(View::kPersonal), 1u);
@@ -338,6 +341,23 @@ TEST_F(AccountScreensTest, TheKakaoButtonsLogAReturningPlayerInByThemselves) {
         }
         parent->removeFromParent(true);
     }
+}
+
+TEST_F(AccountScreensTest, TheTutorialsEmojiRequestGoesOnlyFromTheKakaoEdition) {
+    initGame();
+    std::string channel = "vandrel_developer_ios";
+    varo::functionCommon::PlatformInfo info;
+    info.channelId = [&channel] { return channel; };
+    varo::functionCommon::setPlatformInfo(info);
+    varo::global().IP = web.hostAndPort();
+    varo::global().openid = "kakao-77";
+    EXPECT_FALSE(korean::sendKakaoEmojiHttp());
+    channel = "vandrel_kr_kakao";
+    ASSERT_TRUE(korean::sendKakaoEmojiHttp());
+    ASSERT_TRUE(web.waitForReceived(1, std::chrono::seconds(10)));
+    const auto post = requests().back();
+    EXPECT_EQ(post.path, korean::kEmojiPath);
+    EXPECT_EQ(post.value("userid"), "kakao-77");
 }
 
 // --- binding a Kakao guest ---

@@ -355,6 +355,13 @@ TEST_F(LoginScreensTest, TheDeveloperLoginGoesNowhereWithoutItsSettingsAndKeepsT
     EXPECT_FALSE(node->startLogin());
     EXPECT_EQ(varo::gametop().state(), varo::GameTop::State::idle);
     EXPECT_EQ(kit.text("lab_state"), "No test server in this build");
+    // The test button shows once the game has started, beside the login one.
+    EXPECT_FALSE(kit.isShown("btn_start_test"));
+    varo::gametop().dispatchEvent(plat::Event::named(varo::GameTop::GAMESTART, plat::Record{{"playerid", 5001}}));
+    EXPECT_EQ(kit.text("lab_state"), "Game Ready! PID:5001");
+    EXPECT_TRUE(kit.isShown("btn_start_test"));
+    EXPECT_TRUE(kit.isShown("btn_start_login"));
+    EXPECT_FALSE(node->startTest());  // no troop training in this build yet
 }
 
 TEST(LoginLayerVersion, TheVersionCodeFillsExactlySevenPlaces) {

@@ -169,6 +169,7 @@ void TermsProtocolView::initView() {
             }
             if (auto* label = widgets.get<plat::ui::Text>("label" + std::to_string(i)))
                 label->setString(textOf(i).BigTitle);
+            ticks_[size_t(i - 1)] = widgets.get("img_tick" + std::to_string(i));
         }
         login_ = widgets.get<UIPushButton>("btn_login");
         if (login_) {
@@ -243,6 +244,9 @@ void TermsProtocolView::btnCheckClick(plat::ui::CheckBox& box) {
 }
 
 void TermsProtocolView::refreshButtonEnabled() {
+    // The boxes are drawn by the layout's images, the tick following the box.
+    for (size_t i = 0; i < checks_.size(); ++i)
+        if (ticks_[i] && checks_[i]) ticks_[i]->setVisible(checks_[i]->isSelected());
     if (!login_) return;
     const bool both = checks_[0] && checks_[1] && checks_[0]->isSelected() && checks_[1]->isSelected();
     login_->setButtonEnabled(both);

@@ -38,7 +38,7 @@ struct TermsText {
     std::vector<TermsItem> ContentList;
 };
 struct TermsProtocolDefine {
-    static constexpr const char* kTextsFile = "config/terms_protocol.json";
+    static constexpr const char* kTextsFile = "legal/terms_protocol.json";
     TermsText TermsContent;
     TermsText PersonalInformation;
     // The font size of a style (all white).
@@ -101,6 +101,7 @@ private:
     std::array<size_t, 2> added_{0, 0};
     std::array<UIListView*, 2> lists_{nullptr, nullptr};
     std::array<plat::ui::CheckBox*, 2> checks_{nullptr, nullptr};
+    std::array<plat::Node*, 2> ticks_{nullptr, nullptr};
     plat::ui::Text* title_ = nullptr;
     UIPushButton* login_ = nullptr;
     float listHeight_ = 0;

@@ -24,7 +24,8 @@ inline constexpr const char* kGuestButtonImage = "button_l_confirm_normal_1.png"
 inline constexpr float kKakaoButtonY = 160, kGuestButtonY = 80;
 inline constexpr int kButtonZ = 90, kTermsZ = 99;
 
-// What a login screen offers the Kakao buttons.
+// What a login screen offers the Kakao buttons. The buttons call back into
+// the screen, so it lives at least as long as its parent node holds them.
 class KakaoLoginScreen {
 public:
     virtual ~KakaoLoginScreen() = default;
