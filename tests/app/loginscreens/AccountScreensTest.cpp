@@ -355,7 +355,7 @@ TEST_F(AccountScreensTest, TheTutorialsEmojiRequestGoesOnlyFromTheKakaoEdition) 
     channel = "vandrel_kr_kakao";
     ASSERT_TRUE(korean::sendKakaoEmojiHttp());
     ASSERT_TRUE(web.waitForReceived(1, std::chrono::seconds(10)));
-    const auto post = requests().back();
+    const auto post = web.received().back();
     EXPECT_EQ(post.path, korean::kEmojiPath);
     EXPECT_EQ(post.value("userid"), "kakao-77");
 }

@@ -8,6 +8,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisDefine.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/models/general/CmdPB.h"
 #include "app/util/dorvikFunction.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/bridge/AnalyticsBridge.h"
@@ -90,6 +91,7 @@ TEST(PartnerRecords, RecordsGoToThePartnersEndpointOnlyOnItsChannel) {
     logintest::FreshSettings settings;
     plat::LogCapture log;
     logintest::registerLoginManagers();
+    varo::CmdPB::reset();  // no connection of an earlier test is bound
     varo::gModuleMgr().registerManager("CityMgr",
                                        [](const plat::Record& p) { return std::make_shared<varo::CityMgr>(p); });
     auto& player = logintest::playerMgr();
