@@ -48,9 +48,19 @@ void refuseAccount(const std::string& openid) {
     auto& settings = plat::Settings::shared();
     settings.setString(kGuestOpenIdKeyPrefix + openid, openid);
     settings.flush();
-    ErrHandle::PopupParam tip = ErrHandle::tipOfKey("limit_openid_title");
-    tip.callback = [] { plat::bridge::accountController().logout(false); };
-    ErrHandle::PopupTip(tip);
+    // The confirm button and a tap outside the tip log the account out; the
+    // close button only closes it.
+    if (TipWindow* host = ErrHandle::tipWindow()) {
+        SimpleTipParam tip;
+        tip.title = i18nText("tip_default_title");
+        tip.content = i18nText("limit_openid_title");
+        tip.callback = [] { plat::bridge::accountController().logout(false); };
+        tip.closeWithOk = true;
+        tip.textKey = "limit_openid_title";
+        host->openSimpleTip(tip, ErrHandle::kTipZOrder);
+    } else {
+        plat::logWarn("sdkmodule: no tip window; the account-limit tip is not shown");
+    }
     dispatch(ViewEventEnum::event_close_sdk_view);
 }
 }  // namespace

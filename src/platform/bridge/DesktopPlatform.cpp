@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/bridge/AnalyticsBridge.h"
+#include "platform/bridge/KakaoBridge.h"
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -120,6 +121,7 @@ DesktopConfig desktopConfigOf(const Record& record) {
             c.products.push_back({textField(p, "productID"), textField(p, "price"), textField(p, "symbol")});
     }
     c.analyticsFile = textField(record, "analyticsFile");
+    c.kakaoAccountId = textField(record, "kakaoAccountId");
     return c;
 }
 
@@ -139,6 +141,7 @@ std::optional<DesktopConfig> readDesktopConfig(const std::string& path) {
 }
 
 DesktopPlatform::DesktopPlatform(DesktopConfig config) : config_(std::make_shared<DesktopConfig>(std::move(config))) {
+    setKakaoAccountId(config_->kakaoAccountId);
     installed() = this;
     setAccountController(std::make_shared<DesktopAccount>(config_));
     setStore(std::make_shared<DesktopStore>(config_));

@@ -8,7 +8,8 @@
 //    "store": {"currency": "USD",
 //              "products": [{"productID": "...", "price": "0.99", "symbol": "$"}],
 //              "failWith": ""},
-//    "analyticsFile": "analytics.jsonl"}
+//    "analyticsFile": "analytics.jsonl",
+//    "kakaoAccountId": ""}
 //
 // - account: a login reports this account on the next frame; an absent or
 //   empty `openid` stands for a player who closed the account view.
@@ -17,6 +18,7 @@
 //   with a fresh receipt, or fails with `failWith` when that is not empty.
 // - analyticsFile: every analytics report is appended to this file (one JSON
 //   object a line; a relative path is taken in the writable folder).
+// - kakaoAccountId: the Kakao account id of the Kakao edition's window.
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +39,7 @@ struct DesktopConfig {
     std::vector<ProductPrice> products;
     std::string failPurchasesWith;
     std::string analyticsFile;
+    std::string kakaoAccountId;
 };
 
 // The configuration of a record (absent keys keep their defaults).

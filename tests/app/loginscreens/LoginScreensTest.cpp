@@ -183,6 +183,9 @@ TEST_F(LoginScreensTest, ASixthAccountOnTheDeviceIsRefusedAndTheStartButtonShows
     const float hidden = logo.getPosition().y;
     ASSERT_TRUE(stepUntil([&] { return !tips.tips.empty(); }));
     EXPECT_TRUE(showsTip(tips, i18nText("limit_openid_title")));
+    // Its button and a tap outside it log the refused account out.
+    EXPECT_TRUE(tips.tips.back().closeWithOk);
+    EXPECT_TRUE(tips.tips.back().callback);
     EXPECT_EQ(settings.getString("GUEST_OPENIDacc6"), "acc6");
     EXPECT_FALSE(varo::global().openid.has_value());
     kit.advance(0.3);
@@ -352,6 +355,13 @@ TEST_F(LoginScreensTest, TheDeveloperLoginGoesNowhereWithoutItsSettingsAndKeepsT
     EXPECT_FALSE(node->startLogin());
     EXPECT_EQ(varo::gametop().state(), varo::GameTop::State::idle);
     EXPECT_EQ(kit.text("lab_state"), "No test server in this build");
+    // The test button shows once the game has started, beside the login one.
+    EXPECT_FALSE(kit.isShown("btn_start_test"));
+    varo::gametop().dispatchEvent(plat::Event::named(varo::GameTop::GAMESTART, plat::Record{{"playerid", 5001}}));
+    EXPECT_EQ(kit.text("lab_state"), "Game Ready! PID:5001");
+    EXPECT_TRUE(kit.isShown("btn_start_test"));
+    EXPECT_TRUE(kit.isShown("btn_start_login"));
+    EXPECT_FALSE(node->startTest());  // no troop training in this build yet
 }
 
 TEST(LoginLayerVersion, TheVersionCodeFillsExactlySevenPlaces) {

@@ -2,12 +2,22 @@
 // tutorial's step tokens.
 #include <gtest/gtest.h>
 
+#include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/login/LoginTestSupport.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisDefine.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/models/general/CmdPB.h"
+#include "app/util/dorvikFunction.h"
+#include "app/util/functionCommon/Language.h"
 #include "platform/bridge/AnalyticsBridge.h"
+#include "platform/core/Log.h"
 #include "platform/store/Settings.h"
+#include "testserver/http/HttpTestServer.h"
+
+#include <chrono>
+#include <regex>
 
 namespace {
 
@@ -72,6 +82,66 @@ TEST_F(UsageReportsTest, GuideStepsAreTrackedOnceAndOnlyWithTheirGuidesTokens) {
     mgr.DoGuideStep(guide::op_BuildFarm, 2, "Guide_BuildOilStep_2");
     EXPECT_EQ(store.getString(key), "yes");
     EXPECT_TRUE(sink->events.empty());
+}
+
+// The partner channel's records reach its data endpoint on loopback as one
+// URL-encoded JSON array; other channels, a missing host and a record that
+// cannot be encoded send nothing.
+TEST(PartnerRecords, RecordsGoToThePartnersEndpointOnlyOnItsChannel) {
+    logintest::FreshSettings settings;
+    plat::LogCapture log;
+    logintest::registerLoginManagers();
+    varo::CmdPB::reset();  // no connection of an earlier test is bound
+    varo::gModuleMgr().registerManager("CityMgr",
+                                       [](const plat::Record& p) { return std::make_shared<varo::CityMgr>(p); });
+    auto& player = logintest::playerMgr();
+    player.SetPayerid(5001);
+    testserver::HttpTestServer endpoint{nlohmann::json{{"routes", nlohmann::json::array()}}};
+    endpoint.addHandler([](const testserver::HttpReceived&) { return testserver::HttpReply{}; });
+    endpoint.start(0);
+    auto& store = plat::Settings::shared();
+    namespace dorvik = varo::dorvikFunction;
+
+    std::string channel = "vandrel_developer_ios";
+    varo::functionCommon::PlatformInfo info;
+    info.channelId = [&channel] { return channel; };
+    varo::functionCommon::setPlatformInfo(info);
+    store.setString(dorvik::kHostKey, endpoint.hostAndPort());
+    EXPECT_FALSE(dorvik::sendHttp(dorvik::loginRecord()));
+    channel = "vandrel_dorvik_ios";
+    store.setString(dorvik::kHostKey, "");
+    EXPECT_FALSE(dorvik::sendHttp(dorvik::loginRecord()));
+    EXPECT_EQ(log.count("no data endpoint"), 1u);
+    store.setString(dorvik::kHostKey, endpoint.hostAndPort());
+    // A name that is not UTF-8 cannot be encoded, so the record stays home.
+    EXPECT_FALSE(dorvik::encode(plat::Record::array({"register", std::string("\xff\xfe")})));
+
+    dorvik::pushLoginData();
+    dorvik::pushPayData("order,7", 6.5, 120001);
+    ASSERT_TRUE(endpoint.waitForReceived(2, std::chrono::seconds(10)));
+    const auto got = endpoint.received();
+    for (const auto& r : got) {
+        EXPECT_EQ(r.method, "GET");
+        EXPECT_EQ(r.value("appid"), dorvik::kAppId);
+    }
+    std::vector<plat::Record> records;
+    for (const auto& r : got) records.push_back(plat::Record::parse(r.value("data")));
+    std::sort(records.begin(), records.end(), [](auto& a, auto& b) { return a[0] < b[0]; });
+    const plat::Record& login = records[0];
+    const plat::Record& pay = records[1];
+    EXPECT_EQ(login, plat::Record::parse(R"(["login", ")" + login[1].get<std::string>() +
+                                         R"(", 500, "5001", 0, 0, "", 1, 0])"));
+    EXPECT_TRUE(std::regex_match(login[1].get<std::string>(), std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})")));
+    ASSERT_EQ(pay.size(), 15u);
+    EXPECT_EQ(pay[0], "pay");
+    EXPECT_EQ(pay[9], "order,7");
+    EXPECT_EQ(pay[10], 6.5);
+    EXPECT_EQ(pay[11], "CNY");
+    EXPECT_EQ(pay[13], 120001);
+    EXPECT_EQ(dorvik::registerRecord().size(), 14u);
+    EXPECT_EQ(dorvik::installRecord().size(), 6u);
+    endpoint.stop();
+    varo::functionCommon::setPlatformInfo({});
 }
 
 }  // namespace

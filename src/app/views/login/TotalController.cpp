@@ -50,13 +50,28 @@ void TotalController::init() {
         if (auto self = std::static_pointer_cast<TotalController>(weak.lock())) self->startLogin();
     });
     addChild(start);
+    // Shown once the game has started, under the login button so that both
+    // can be reached.
+    auto test = plat::ui::Button::create("Button01.png");
+    test->setName("btn_start_test");
+    test->setScale9Enabled(true);
+    test->setContentSize({200, 80});
+    test->setTitleText("StartTest");
+    test->setPosition(320, 460);
+    test->setVisible(false);
+    test->addClickEventListener([weak](plat::ui::Widget&) {
+        if (auto self = std::static_pointer_cast<TotalController>(weak.lock())) self->startTest();
+    });
+    addChild(test);
     auto state = plat::ui::Text::create("Ready To Login", {}, 30);
     state->setName("lab_state");
-    state->setPosition(320, 460);
+    state->setPosition(320, 360);
     addChild(state);
     own(gametop().addEventListener(GameTop::GAMESTART, [this](plat::Event& event) {
         if (auto* s = plat::ui::find<plat::ui::Text>(*this, "lab_state"))
             s->setString("Game Ready! PID:" + std::to_string(plat::field<int64_t>(event.data, "playerid", 0)));
+        for (const char* name : {"btn_start_login", "btn_start_test"})
+            if (auto* b = plat::ui::find<plat::ui::Button>(*this, name)) b->setVisible(true);
     }));
 }
 
@@ -76,6 +91,15 @@ bool TotalController::startLogin() {
     top.SetUserAccount(userName(), proof);
     top.StartGame();
     return true;
+}
+
+bool TotalController::startTest() {
+    // The barracks manager's training request comes with the troop feature;
+    // until then the button says so instead of training.
+    plat::logWarnf("TotalController: troop training ({} of type {}) is not in this build yet", kTestTroopCount,
+                   kTestTroopType);
+    if (auto* state = plat::ui::find<plat::ui::Text>(*this, "lab_state")) state->setString("No troop training yet");
+    return false;
 }
 
 namespace {

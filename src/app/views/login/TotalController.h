@@ -1,9 +1,11 @@
 #pragma once
 // The developer login: a user-name box and a button that log in to the
-// developer build's test server, and a state label. The server's address and
+// developer build's test server, a test button shown once the game started
+// (both buttons then show), and a state label. The server's address and
 // the proof are settings of a developer build, empty in every other build;
 // while either is empty the button logs in nowhere. No screen of the game
 // opens it (the screen registry can).
+#include <cstdint>
 #include <memory>
 
 #include "platform/engine/Node.h"
@@ -23,6 +25,11 @@ public:
     // Logs in with the stored name; false (and the state label says why)
     // when the build has no test server or proof.
     bool startLogin();
+    // The test button, shown once the game started: trains kTestTroopCount
+    // troops of kTestTroopType; false while the build has no troop training.
+    bool startTest();
+    static constexpr int64_t kTestTroopType = 80000;
+    static constexpr int kTestTroopCount = 5;
 
 private:
     TotalController();
