@@ -23,6 +23,7 @@
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/buff/BuffRows.h"
 #include "app/views/items/ItemShop.h"
+#include "app/views/items/ItemsCell.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
@@ -63,11 +64,7 @@ void BuffItemCell::init(const BuffShopGoods& goods, int64_t propertyID, int64_t 
     goods_ = goods;
     propertyID_ = propertyID;
     buffType_ = buffType;
-    if (auto loaded = ccs::loadLayer(kLayout)) {
-        functionCommon::getAllChildFromWidget(loaded->root.get(), widgets_);
-        setContentSize(loaded->root->getContentSize());
-        addChild(loaded->root);
-    }
+    items::loadRowLayout(*this, widgets_, kLayout);
     std::weak_ptr<plat::Node> weak = weak_from_this();
     functionCommon::registerButtonEvent(button(), [weak](UIButton&) {
         if (auto self = std::static_pointer_cast<BuffItemCell>(weak.lock())) self->btnClick();
@@ -82,33 +79,19 @@ UIPushButton* BuffItemCell::button() const { return widgets_.get<UIPushButton>("
 
 void BuffItemCell::refreshView() {
     const double count = mgr<BagMgr>().GetCountByOID(goods_.item);
-    if (auto* l = widgets_.get<plat::ui::Text>("lab_desc")) l->setString(DescriptionLT::GetName(goods_.item));
-    if (auto* l = widgets_.get<plat::ui::Text>("lab_detail")) {
-        l->setTextAreaSize({325, 0});
-        l->setString(DescriptionLT::GetDes(goods_.item).value_or(""));
-        if (l->label().getContentSize().height > 60) l->setFontSize(16);
-    }
-    if (auto* frame = widgets_.get<plat::ui::ImageView>("img_bg"))
-        frame->loadTexture("#" + functionCommon::getQualityFrame1(goods_.item));
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) {
-        icon->loadTexture("#" + DescriptionLT::GetIcon(goods_.item).value_or("icon_unknown.png"));
-        const float w = icon->getContentSize().width;
-        if (w > 100) icon->setScale(100 / w);
-    }
-    if (auto* l = widgets_.get<plat::ui::Text>("lab_own"))
-        l->setString(i18nText("items_lab_own", {{"num", int64_t(count)}}));
     const auto& buffMgr = mgr<BuffMgr>();
     const auto state = buffs::itemButton(propertyID_, count, buffMgr.GetBuff(PropertyAdditionID::releaseProtect),
                                          buffMgr.GetBuff(PropertyAdditionID::WarFreeBuff));
+    items::drawItemRow(widgets_, {goods_.item, goods_.item, count,
+                                  state.showPrice ? std::optional<double>(goods_.price) : std::nullopt});
+    if (auto* l = widgets_.get<plat::ui::Text>("lab_detail")) {
+        l->setTextAreaSize({325, 0});
+        if (l->label().getContentSize().height > 60) l->setFontSize(16);
+    }
     if (auto* b = button()) {
         b->setButtonEnabled(state.enabled);
         b->setButtonLabelString(state.useTitle ? i18nText("items_lab_use") : "");
     }
-    if (auto* l = widgets_.get<plat::ui::Text>("lab_gold")) {
-        l->setVisible(state.showPrice);
-        l->setString(functionCommon::plainNumberText(goods_.price));
-    }
-    if (auto* gold = widgets_.get("img_gold")) gold->setVisible(state.showPrice);
     if (auto* t = widgets_.get("lab_time")) t->setVisible(false);
 }
 

@@ -18,6 +18,7 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/views/buff/BuffItemController.h"
 #include "app/views/buff/BuffResourcesController.h"
+#include "app/views/items/ItemsCell.h"
 #include "app/views/queue/TimeLoadingBarBase.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/FrameLoop.h"
@@ -62,11 +63,7 @@ std::shared_ptr<BuffShopCell> BuffShopCell::create(const buffs::BuffRow& row) {
 
 void BuffShopCell::init(const buffs::BuffRow& row) {
     row_ = row;
-    if (auto loaded = ccs::loadLayer(kLayout)) {
-        functionCommon::getAllChildFromWidget(loaded->root.get(), widgets_);
-        setContentSize(loaded->root->getContentSize());
-        addChild(loaded->root);
-    }
+    items::loadRowLayout(*this, widgets_, kLayout);
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto tap = [weak](plat::ui::Widget&) {
         if (auto self = std::static_pointer_cast<BuffShopCell>(weak.lock())) self->btnToCheck();

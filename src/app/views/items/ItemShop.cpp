@@ -8,6 +8,7 @@
 #include "app/models/shop/ShopMgr.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <string>
 
 namespace varo::items {
@@ -42,6 +43,42 @@ UseCheck checkUseCond(const std::optional<ltable::AmountMap>& cond) {
         }
     }
     return check;
+}
+
+std::vector<ShopGoods> registryGoods(int64_t managerID, const std::optional<std::vector<int64_t>>& wanted) {
+    std::vector<ShopGoods> out;
+    for (int64_t id : ShopLT::GetShopIDList(managerID)) {
+        if (wanted && std::find(wanted->begin(), wanted->end(), id) == wanted->end()) continue;
+        ShopGoods g;
+        g.shopID = id;
+        for (const auto& [key, value] : ShopLT::GetCond(managerID, id).value_or(ltable::AmountMap{}))
+            g.cond.push_back({key, value, std::nullopt});
+        g.result = ShopLT::GetResult(managerID, id).value_or(std::vector<GeneralLogic::KeyValueRate>{});
+        out.push_back(std::move(g));
+    }
+    return out;
+}
+
+ResourceGoods resourceGoods(int64_t resource) {
+    struct Range {
+        int64_t resource, first, last, packCate;
+    };
+    static const Range ranges[] = {{341, 120054, 120058, 2704},
+                                   {357, 120034, 120038, 2700},
+                                   {358, 120039, 120043, 2701},
+                                   {359, 120044, 120048, 2702},
+                                   {360, 120049, 120053, 2703}};
+    ResourceGoods out;
+    for (const auto& r : ranges) {
+        if (r.resource != resource) continue;
+        for (auto& g : loadedGoods(2500, 7))
+            if (g.shopID >= r.first && g.shopID <= r.last) out.shop.push_back(std::move(g));
+        for (const auto& entry : mgr<BagMgr>().GetCateBagInfo(r.packCate).value_or(std::vector<BagMgr::BagEntry>{}))
+            if (SpecialIDSegmentLT::CheckObjectIDInObjectNotForSale(entry.GoodID.ObjectID)) out.owned.push_back(entry);
+        std::sort(out.owned.begin(), out.owned.end(),
+                  [](const auto& a, const auto& b) { return a.GoodID.ObjectID < b.GoodID.ObjectID; });
+    }
+    return out;
 }
 
 void buy(int64_t managerID, int64_t shopID, int64_t count, bool useAtOnce) {

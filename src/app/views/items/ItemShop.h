@@ -9,6 +9,7 @@
 
 #include "app/config/ltable/LookupSupport.h"
 #include "app/logic/GeneralLogic.h"
+#include "app/models/general/BagMgr.h"
 #include "platform/core/Event.h"
 #include "platform/core/Subscription.h"
 
@@ -41,6 +42,18 @@ struct UseCheck {
     std::optional<int64_t> page;
 };
 UseCheck checkUseCond(const std::optional<ltable::AmountMap>& cond);
+
+// The rows of a shop's table as goods records, in table order; only the
+// wanted shop ids when a list is given.
+std::vector<ShopGoods> registryGoods(int64_t managerID, const std::optional<std::vector<int64_t>>& wanted = {});
+
+// The resource chests of one resource (341, 357 to 360): the main shop's
+// goods of it, and the owned packs of it that no shop sells (by id).
+struct ResourceGoods {
+    std::vector<ShopGoods> shop;
+    std::vector<BagMgr::BagEntry> owned;
+};
+ResourceGoods resourceGoods(int64_t resource);
 
 // Buys through the shop manager, which stops the waiting indicator.
 void buy(int64_t managerID, int64_t shopID, int64_t count, bool useAtOnce = false);

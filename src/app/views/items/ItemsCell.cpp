@@ -43,6 +43,42 @@ int64_t oneHeldInstance(int64_t objID) {
 
 }  // namespace
 
+bool items::loadRowLayout(plat::ui::Layout& cell, WidgetStore& widgets, const std::string& file) {
+    auto loaded = ccs::loadLayer(file);
+    if (!loaded) {
+        cell.setContentSize({items::kRowWidth, items::kCellHeight});
+        return false;
+    }
+    functionCommon::getAllChildFromWidget(loaded->root.get(), widgets);
+    cell.setContentSize(loaded->root->getContentSize());
+    cell.addChild(loaded->root);
+    return true;
+}
+
+void items::drawItemRow(const WidgetStore& widgets, const RowLook& look) {
+    if (auto* name = widgets.get<plat::ui::Text>("lab_desc")) name->setString(DescriptionLT::GetName(look.textID));
+    if (auto* detail = widgets.get<plat::ui::Text>("lab_detail"))
+        detail->setString(DescriptionLT::GetDes(look.textID).value_or(""));
+    if (auto* frame = widgets.get<plat::ui::ImageView>("img_bg"))
+        frame->loadTexture("#" + functionCommon::getQualityFrame1(look.frameID));
+    if (auto* icon = widgets.get<plat::ui::ImageView>("img_icon")) {
+        icon->loadTexture("#" + DescriptionLT::GetIcon(look.textID).value_or("icon_unknown.png"));
+        icon->setScale(1);
+        const float w = icon->getContentSize().width;
+        if (w > ItemsCell::kIconWidth) icon->setScale(ItemsCell::kIconWidth / w);
+    }
+    const bool priced = look.price.has_value();
+    if (auto* gold = widgets.get<plat::ui::Text>("lab_gold")) {
+        gold->setVisible(priced);
+        if (priced) gold->setString(functionCommon::plainNumberText(*look.price));
+    }
+    if (auto* goldIcon = widgets.get("img_gold")) goldIcon->setVisible(priced);
+    if (auto* own = widgets.get<plat::ui::Text>("lab_own"))
+        own->setString(i18nText("items_lab_own", {{"num", int64_t(look.count)}}));
+    if (auto* b = widgets.get<UIPushButton>("btn_buy"))
+        b->setButtonLabelString(look.count > 0 && !priced ? i18nText("items_lab_use") : "");
+}
+
 std::shared_ptr<ItemsCell> ItemsCell::create(ItemsCellParam param) {
     std::shared_ptr<ItemsCell> cell(new ItemsCell());
     cell->init(std::move(param));
@@ -51,14 +87,7 @@ std::shared_ptr<ItemsCell> ItemsCell::create(ItemsCellParam param) {
 
 void ItemsCell::init(ItemsCellParam param) {
     param_ = std::move(param);
-    if (auto loaded = ccs::loadLayer(param_.layout)) {
-        functionCommon::getAllChildFromWidget(loaded->root.get(), widgets_);
-        setContentSize(loaded->root->getContentSize());
-        loaded->root->setTouchEnabled(false);
-        addChild(loaded->root);
-    } else {
-        setContentSize({items::kRowWidth, items::kCellHeight});
-    }
+    items::loadRowLayout(*this, widgets_, param_.layout);
     if (auto* b = button()) {
         std::weak_ptr<plat::Node> weak = weak_from_this();
         functionCommon::registerButtonEvent(b, [weak](UIButton&) {
@@ -114,28 +143,12 @@ void ItemsCell::show() {
 }
 
 void ItemsCell::draw(double count, std::optional<double> price) {
-    if (auto* name = label("lab_desc")) name->setString(DescriptionLT::GetName(objID_));
-    if (auto* detail = label("lab_detail")) detail->setString(DescriptionLT::GetDes(objID_).value_or(""));
+    items::drawItemRow(widgets_, {objID_, objID_, count, price});
     auto* frame = widgets_.get<plat::ui::ImageView>("img_bg");
-    if (frame) frame->loadTexture("#" + functionCommon::getQualityFrame1(objID_));
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) {
-        icon->loadTexture("#" + DescriptionLT::GetIcon(objID_).value_or("icon_unknown.png"));
-        icon->setScale(1);
-        const float w = icon->getContentSize().width;
-        if (w > kIconWidth) icon->setScale(kIconWidth / w);
-    }
     const bool pieces = ItemLibClassify::GetCateIDOID(objID_) == objectCateID::ARMY_PIECES;
     if (pieces && !pieceMark_ && frame && frame->imageSprite())
         pieceMark_ = ccs::addItemMoreDetail(*frame->imageSprite(), objID_, 0);
     if (pieceMark_) pieceMark_->setVisible(pieces);
-    const bool priced = price.has_value();
-    if (auto* gold = label("lab_gold")) {
-        gold->setVisible(priced);
-        if (priced) gold->setString(functionCommon::plainNumberText(*price));
-    }
-    if (auto* goldIcon = widgets_.get("img_gold")) goldIcon->setVisible(priced);
-    if (auto* own = label("lab_own")) own->setString(i18nText("items_lab_own", {{"num", int64_t(count)}}));
-    if (auto* b = button()) b->setButtonLabelString(count > 0 && !priced ? i18nText("items_lab_use") : "");
 }
 
 void ItemsCell::refreshNum() {

@@ -24,6 +24,24 @@ namespace varo {
 
 class UIPushButton;
 
+// What the item rows of every item screen share: loading a row layout into
+// a cell, and drawing one object on it (name, description, quality frame,
+// icon no wider than 100, owned count, the price with its gold icon when
+// there is one, and the button titled "items_lab_use" when something is
+// owned and nothing is priced).
+namespace items {
+struct RowLook {
+    int64_t textID = 0;   // name, description and icon
+    int64_t frameID = 0;  // the quality frame's object
+    double count = 0;
+    std::optional<double> price;
+};
+// The layout's root added to the cell, its size taken and its widgets
+// stored; false (and a cell of the row's size) when the file cannot be read.
+bool loadRowLayout(plat::ui::Layout& cell, WidgetStore& widgets, const std::string& file);
+void drawItemRow(const WidgetStore& widgets, const RowLook& look);
+}  // namespace items
+
 struct ItemsCellParam {
     int shopType = 2;                       // 1 shop, 2 bag
     std::optional<items::ShopGoods> goods;  // shop mode: the goods record

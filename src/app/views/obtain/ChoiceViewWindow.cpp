@@ -31,6 +31,9 @@ namespace {
 constexpr const char* kNormal = "button_confirm_normal_1.png";
 constexpr const char* kDisabled = "button_confirm_disabled_1.png";
 constexpr int kListZ = 222;
+// Wide enough for the longest source name.
+constexpr float kButtonWidth = 420;
+constexpr float kButtonHeight = 72;
 
 void openScreen(const std::string& name, const plat::Record& args = plat::Record::object()) {
     ScreenRegistry::global().open(name, args);
@@ -172,7 +175,13 @@ void ChoiceViewWindow::init(std::vector<Row> rows) {
     const auto view = getViewSize();
     const float step = view.height / 5;
     for (size_t i = 0; i < rows_.size() && i < 4; ++i) {
-        auto button = WindowParts::button(kNormal, kNormal, kDisabled, rows_[i].name);
+        ccs::ButtonParams look;
+        look.normal = look.pressed = kNormal;
+        look.disabled = kDisabled;
+        look.text = rows_[i].name;
+        look.options.scale9 = true;
+        auto button = ccs::newButton(look);
+        button->setButtonSize(kButtonWidth, kButtonHeight);
         button->setName(kButtonNames[i]);
         button->setPosition(view.cx, view.height - step * float(i + 1));
         button->setButtonEnabled(bool(rows_[i].callback));
