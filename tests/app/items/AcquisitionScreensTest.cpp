@@ -123,4 +123,26 @@ TEST_F(AcquisitionScreens, TheResourceScreenListsOwnedChestsUntilUsedUp) {
     EXPECT_EQ(screen->shownCells()[0]->getItemID(), 91001);
 }
 
+// A double tap sends one request: the button waits for the answer (here
+// the time-out of the waiting indicator, as no server answers).
+TEST_F(AcquisitionScreens, AButtonWaitsForItsAnswer) {
+    ResourceGoodsItem::Param p;
+    p.owned = BagMgr::BagEntry{{90001, 0}, 1, {}, {}};
+    hold(90001, 1);
+    auto cell = kit.show(ResourceGoodsItem::create(p));
+    const std::string sent = "cmd=121a action=9 dropped";  // the use, with no server bound
+    ASSERT_TRUE(kit.tap("btn_buy"));
+    kit.advance(0.2);
+    EXPECT_EQ(log.count(sent), 1u);
+    EXPECT_FALSE(cell->button()->isButtonEnabled());
+    kit.tap("btn_buy");
+    kit.advance(0.2);
+    EXPECT_EQ(log.count(sent), 1u);
+    kit.advance(16);
+    EXPECT_TRUE(cell->button()->isButtonEnabled());
+    kit.tap("btn_buy");
+    kit.advance(0.2);
+    EXPECT_EQ(log.count(sent), 2u);
+}
+
 }  // namespace

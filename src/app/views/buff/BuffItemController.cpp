@@ -100,9 +100,19 @@ bool BuffItemCell::isBuffCover() const {
 }
 
 void BuffItemCell::btnClick() {
+    // A request of this row is out: the screen is closing or waits.
+    if (sent_) return;
     if (propertyID_ == PropertyAdditionID::releaseProtect && !mgr<BuffMgr>().GetBuff(PropertyAdditionID::WarFreeBuff)) {
         // Without a shield the release item can only be bought for later.
         WaitingView::startWaiting(button(), kWaitSeconds);
+        std::weak_ptr<plat::Node> weak = weak_from_this();
+        sent_ = true;
+        pending_ = items::holdWhileWaiting(button(), [weak] {
+            if (auto self = std::static_pointer_cast<BuffItemCell>(weak.lock())) {
+                self->sent_ = false;
+                self->refreshView();
+            }
+        });
         items::buy(2500, goods_.shopID, 1, false);
         return;
     }
@@ -123,6 +133,9 @@ void BuffItemCell::btnClick() {
 }
 
 void BuffItemCell::act(bool buy) {
+    if (sent_) return;
+    sent_ = true;
+    if (auto* b = button()) b->setButtonEnabled(false);
     WaitingView::startWaitingFullWindow(kWaitSeconds);
     if (buy) {
         items::buy(2500, goods_.shopID, 1, true);

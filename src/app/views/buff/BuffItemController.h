@@ -53,7 +53,8 @@ private:
     int64_t propertyID_ = 0;
     int64_t buffType_ = 0;
     WidgetStore widgets_;
-    plat::Subscription bagListener_;
+    plat::Subscription bagListener_, pending_;
+    bool sent_ = false;
 };
 
 class BuffItemController : public SimpleControllerBase {

@@ -26,6 +26,7 @@
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/items/ItemsRules.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -77,6 +78,20 @@ void items::drawItemRow(const WidgetStore& widgets, const RowLook& look) {
         own->setString(i18nText("items_lab_own", {{"num", int64_t(look.count)}}));
     if (auto* b = widgets.get<UIPushButton>("btn_buy"))
         b->setButtonLabelString(look.count > 0 && !priced ? i18nText("items_lab_use") : "");
+}
+
+plat::Subscription items::holdWhileWaiting(UIPushButton* button, std::function<void()> restore) {
+    if (!button) return {};
+    button->setButtonEnabled(false);
+    std::weak_ptr<plat::Node> weak = button->weak_from_this();
+    auto done = std::make_shared<bool>(false);
+    return plat::sharedScheduler().schedule(
+        [weak, done, restore = std::move(restore)](double) {
+            if (*done || (WaitingView::isWaiting() && !weak.expired())) return;
+            *done = true;
+            if (!weak.expired() && restore) restore();
+        },
+        kWaitPoll);
 }
 
 std::shared_ptr<ItemsCell> ItemsCell::create(ItemsCellParam param) {
@@ -299,6 +314,11 @@ void ItemsCell::runSpecial(int action) {
 
 void ItemsCell::useOne(bool wait) {
     if (wait) WaitingView::startWaiting(button());
+    // One use at a time: the button waits for the answer.
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    pending_ = items::holdWhileWaiting(button(), [weak] {
+        if (auto self = std::static_pointer_cast<ItemsCell>(weak.lock())) self->refreshBagNum();
+    });
     mgr<BagMgr>().UseGood({objID_, oneHeldInstance(objID_)});
 }
 

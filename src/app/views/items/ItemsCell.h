@@ -6,6 +6,7 @@
 // running buff of the same kind is confirmed first, several pieces open the
 // amount window). Each cell loads its own copy of the row layout.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/models/general/BagMgr.h"
 #include "app/views/items/ItemShop.h"
 #include "app/widgets/WidgetStore.h"
+#include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
 
 namespace plat::ui {
@@ -40,6 +42,13 @@ struct RowLook {
 // stored; false (and a cell of the row's size) when the file cannot be read.
 bool loadRowLayout(plat::ui::Layout& cell, WidgetStore& widgets, const std::string& file);
 void drawItemRow(const WidgetStore& widgets, const RowLook& look);
+
+// A button whose request is out: disabled at once, and given back to its
+// row (`restore` redraws its state) once the waiting indicator has ended, by
+// the reply or its time-out; the server stays the judge of the request. The
+// subscription ends the watch.
+inline constexpr double kWaitPoll = 0.1;
+plat::Subscription holdWhileWaiting(UIPushButton* button, std::function<void()> restore);
 }  // namespace items
 
 struct ItemsCellParam {
@@ -94,6 +103,7 @@ private:
     std::shared_ptr<const TimeInfo> time_;
     int64_t shownSeconds_ = 0;
     plat::Node* pieceMark_ = nullptr;
+    plat::Subscription pending_;
 };
 
 }  // namespace varo

@@ -97,6 +97,11 @@ void PropItemCell::refreshNum() {
 void PropItemCell::onBuy() {
     if (propCount_ == 1) {
         WaitingView::startWaiting(button());
+        std::weak_ptr<plat::Node> weak = weak_from_this();
+        pending_ = items::holdWhileWaiting(button(), [weak] {
+            if (auto self = std::static_pointer_cast<PropItemCell>(weak.lock()))
+                if (auto* b = self->button()) b->setButtonEnabled(true);
+        });
         items::buy(param_.managerID, param_.itemInfo.shopID, 1);
         return;
     }
@@ -166,12 +171,22 @@ void ResourceGoodsItem::openWindow(int type, plat::Record args) {
     openBagItemWindow(std::move(args));
 }
 
+void ResourceGoodsItem::sendOnce(const std::function<void()>& send) {
+    WaitingView::startWaiting(button());
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    pending_ = items::holdWhileWaiting(button(), [weak] {
+        if (auto self = std::static_pointer_cast<ResourceGoodsItem>(weak.lock())) {
+            if (auto* b = self->button()) b->setButtonEnabled(true);
+        }
+    });
+    send();
+}
+
 void ResourceGoodsItem::onTap() {
     if (param_.owned) {
         const int64_t good = param_.owned->GoodID.ObjectID;
         if (resCount_ == 1) {
-            WaitingView::startWaiting(button());
-            mgr<BagMgr>().UseGood({good, oneHeldInstance(good)});
+            sendOnce([good] { mgr<BagMgr>().UseGood({good, oneHeldInstance(good)}); });
         } else {
             openWindow(4, plat::Record::object());
         }
@@ -194,8 +209,8 @@ void ResourceGoodsItem::onTap() {
                            {"shopId", goods.shopID},
                            {"priceGet", goods.price()}});
         } else if (one) {
-            WaitingView::startWaiting(button());
-            items::buy(items::kMainShop, goods.shopID, 1, true);
+            const int64_t shopID = goods.shopID;
+            sendOnce([shopID] { items::buy(items::kMainShop, shopID, 1, true); });
         } else {
             openWindow(6, plat::Record{
                               {"managerID", param_.managerID}, {"shopId", goods.shopID}, {"priceGet", goods.price()}});
@@ -215,8 +230,7 @@ void ResourceGoodsItem::onTap() {
     }
     if (!items::checkUseCond(ObjectLT::GetCond(good)).met) return;
     if (one) {
-        WaitingView::startWaiting(button());
-        mgr<BagMgr>().UseGood({good, oneHeldInstance(good)});
+        sendOnce([good] { mgr<BagMgr>().UseGood({good, oneHeldInstance(good)}); });
     } else {
         openWindow(8, plat::Record{{"propId", {{"ObjectID", good}, {"PrivateID", 0}}}, {"newObjectId", good}});
     }

@@ -5,6 +5,7 @@
 // chests the player owns that no shop sells followed by the ones the main
 // shop sells (ResourceGetController). Cells are added one every 0.03 s.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,7 @@ private:
     WidgetStore widgets_;
     int64_t objID_ = 0;
     double propCount_ = 0;
+    plat::Subscription pending_;
 };
 
 // A row that uses an owned good, buys one, or gives experience.
@@ -74,8 +76,10 @@ private:
     void openWindow(int type, plat::Record args);
     Param param_;
     WidgetStore widgets_;
+    void sendOnce(const std::function<void()>& send);
     double resCount_ = 0;
     int64_t stateObject_ = 0;
+    plat::Subscription pending_;
 };
 
 class PropGetController : public SimpleControllerBase {
