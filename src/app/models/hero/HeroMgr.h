@@ -1,6 +1,8 @@
 #pragma once
 // The player's heroes. Until its feature is built only the
 // manager, registered under its name, and its reset exist.
+#include <cstdint>
+
 #include "app/component/ModuleEvent.h"
 #include "app/models/Manager.h"
 
@@ -9,6 +11,9 @@ namespace varo {
 class HeroMgr : public Manager, public WithModuleEvent {
 public:
     explicit HeroMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {}
+    // The highest level among the player's heroes; 0 without heroes (none
+    // are held until the heroes come with their feature).
+    int64_t GetMaxHeroLV() const { return 0; }
 };
 
 }  // namespace varo

@@ -1,11 +1,450 @@
 #include "app/models/shop/ShopMgr.h"
 
+#include <algorithm>
+
 #include "app/ModuleCatalogue.h"
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/ObjectLT.h"
+#include "app/config/ltable/ShopLT.h"
+#include "app/config/ltable/VIPLT.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/Build_Cate.h"
+#include "app/constant/ErrDefine.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/objectCate.h"
+#include "app/logic/BuildingLogic.h"
+#include "app/logic/ErrHandle.h"
+#include "app/logic/ScreenFeedback.h"
+#include "app/models/ManagerSupport.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/MainSceneRequests.h"
+#include "app/util/functionCommon/GameRules.h"
+#include "app/util/functionCommon/Time.h"
+#include "app/util/gViewEvent.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
 
 namespace varo {
 
 namespace {
+
+using namespace objectCateID;
+namespace Err = ErrDefine;
+
+constexpr int64_t kVipLevel = 356;
+
+DataAnalysisMgr& analytics() { return gModuleMgr().sharedMgr<DataAnalysisMgr>("DataAnalysisMgr"); }
+
+int64_t castleLevel() {
+    ModuleMgr& m = gModuleMgr();
+    if (!m.knowsMgr("CityMgr")) return 0;
+    const CityItem* city = m.sharedMgr<CityMgr>("CityMgr").GetCurrentCityItem();
+    return city ? city->GetBuildingLevel(Build_Cate::Build_Castle).first : 0;
+}
+
+void viewEvent(const char* name) { gViewEvent().dispatchEvent(plat::Event::named(name)); }
+
+void tipOfKey(const std::string& key, std::optional<std::string> button = std::nullopt) {
+    ErrHandle::PopupParam param = ErrHandle::tipOfKey(key);
+    param.title = i18nText("tip_default_title");
+    if (button) param.btnTitle = i18nText(*button);
+    ErrHandle::PopupTip(param);
+}
+
+// Bought goods give one thing; that thing, used, gives one resource whose
+// store is full (the check shows its own tip).
+bool buyAndUseIntoFullStore(int64_t managerID, int64_t shopID) {
+    auto bought = ShopLT::GetResult(managerID, shopID);
+    if (!bought || bought->size() != 1) return false;
+    auto used = ObjectLT::GetResult(bought->front().key);
+    if (!used || used->size() != 1) return false;
+    return BuildingLogic::CheckResourceCapacity(used->front().key);
+}
+
+}  // namespace
+
+// ---- one shop ----
+
+void ShopItem::InitShop(const ShopCmd::ShopData& reply) {
+    itemlist_.clear();
+    if (reply.err == Err::Err_Shop_Close) {
+        open_ = false;
+    } else {
+        InitOpenTime(reply);
+        open_ = true;
+    }
+    beginTime_ = reply.beginTime;
+    endTime_ = reply.endTime;
+    managerID_ = reply.managerID;
+    for (const auto& goods : reply.shopItem) itemlist_[goods.detailTab].push_back(goods);
+}
+
+void ShopItem::InitOpenTime(const ShopCmd::ShopData& reply) {
+    auto end = functionCommon::convertToSecondByTimeStr(reply.endTime);
+    auto now = functionCommon::convertToSecondByTimeStr(reply.sysTime);
+    if (!end || !now) {
+        // Without a period there is nothing to count down; asking again every
+        // second would flood the server with the same question.
+        plat::logErrorf("ShopItem:InitOpenTime: shop {} has no readable open period ({} / {})", managerID_,
+                        reply.endTime, reply.sysTime);
+        if (timer_) timer_->removeTime();
+        *remaining_ = 0;
+        return;
+    }
+    *remaining_ = *end - *now;
+    if (!timer_) {
+        timer_ = std::make_unique<TimerItem>();
+        timer_->addStopEventListener([this] { GetInfo(); });
+    }
+    timer_->start(remaining_);
+}
+
+void ShopItem::GetInfo() const { ShopCmd::sendReqShopData(managerID_); }
+
+bool ShopItem::Buy(int64_t shopID, int64_t count, bool use) const {
+    const auto& vipGoods = ShopMgr::vipExperienceGoods();
+    const int64_t vipLv = gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").GetGoodsCount(kVipLevel);
+    if (vipLv >= VIPLT::GetVIPMaxLv() && std::find(vipGoods.begin(), vipGoods.end(), shopID) != vipGoods.end()) {
+        tipOfKey("recharge_maxlv");
+        Feedback::stopWaiting();
+        return false;
+    }
+    ShopCmd::sendReqShopBuy(shopID, count, use);
+    return true;
+}
+
+#ifdef VARO_DEVELOPER_BUILD
+void ShopItem::ReqAddItem(const std::vector<std::pair<int64_t, int64_t>>& goods) const {
+    ShopCmd::sendReqAddItem(goods);
+}
+#endif
+
+void ShopItem::DestroyItem() {
+    if (timer_) timer_->removeTime();
+}
+
+// ---- the manager ----
+
+const std::vector<int64_t>& ShopMgr::startupShops() {
+    static const std::vector<int64_t> order = {SHOP_ITEM,
+                                               BUFF_SHOP_ITEM,
+                                               COIN_EXCHANGE_ITEM,
+                                               ALLIANCE_FUND_SHOP_ITME,
+                                               CITY_LV_REWARD_SHOP_ITEM,
+                                               BUILD_PRISON_SHOP_ITEM,
+                                               BUILD_BATTLE_HALL_SHOP_ITEM,
+                                               BUILD_TAMPLE_SHOP_ITEM,
+                                               GEM_GET_MORE_SHOP_ITEM,
+                                               MATERIAL_GET_MORE_SHOP_ITEM,
+                                               HERO_GET_EXP_SHOP_ITEM,
+                                               VIP_GET_EXP_SHOP_ITEM,
+                                               VIP_ACTIVITY_SHOP_ITEM,
+                                               BATTLE_SLOT_SHOP_ITEM,
+                                               GOBLIN_SHOP_ITEM,
+                                               PVPLOST_SHOP_ITEM,
+                                               HERO_DEATH_SHOP_ITEM,
+                                               TROOP_DEATH_SHOP_ITEM,
+                                               LIMIT_SHOP_ITEM,
+                                               GET_SHOP_APPEARANCE,
+                                               SHOP_HEROEXCHANGE,
+                                               HERO_SHOP,
+                                               TAITAN_EXP_SHOP_ITEM};
+    return order;
+}
+
+const std::vector<int64_t>& ShopMgr::vipExperienceGoods() {
+    static const std::vector<int64_t> ids = {120003, 120004, 120005, 127200, 127201, 127202};
+    return ids;
+}
+
+ShopMgr::ShopMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
+    using namespace ShopCmd;
+    own(addReplyRows({
+        replyRow(ShopDataBack, [this](const ShopData& r) { reqShopDataRsp(r); }),
+        replyRow(ShopBuyBack, [this](const ShopData& r) { buyRsp(r); }),
+        replyRow(GetAndUseSpeedItemBack, [this](const ShopData& r) { getAndUseRsp(r); }),
+        replyRow(AddPlanBack, [this](const GrowPlanList& r) { growUpRsp(r, true); }),
+        replyRow(GrowPlanDataBack, [this](const GrowPlanList& r) { growUpRsp(r, false); }),
+        replyRow(GrowPlanRewardBack, [this](const GrowPlanList& r) { growUpRsp(r, false); }),
+        replyRow(CityGrowPlanDataBack, [this](const CityGrowPlan& r) { cityGrowPlanDataRsp(r); }),
+        replyRow(BuyCityGrowPlanBack, [this](const CityGrowPlan& r) { cityGrowPlanChangeRsp(r, true); }),
+        replyRow(ClaimCityGrowPlanBack, [this](const CityGrowPlan& r) { cityGrowPlanChangeRsp(r, false); }),
+    }));
+    registerallpbfiles();
+}
+
+ShopMgr::~ShopMgr() = default;
+
+ShopItem* ShopMgr::shop(int64_t managerID) const {
+    auto it = shoplist_.find(managerID);
+    return it == shoplist_.end() ? nullptr : it->second.get();
+}
+
+void ShopMgr::InitShop() {
+    reqShopIndex_ = 0;
+    reqShopHandle_ = plat::sharedScheduler().schedule(
+        [this](double) {
+            const auto& order = startupShops();
+            if (reqShopIndex_ >= order.size()) {
+                stopTimer();
+                return;
+            }
+            ReqShopInfo(order[reqShopIndex_++]);
+        },
+        kReqInterval);
+}
+
+void ShopMgr::stopTimer() { reqShopHandle_.cancel(); }
+
+void ShopMgr::ReqShopInfo(std::optional<int64_t> managerID) {
+    if (!managerID) return;
+    auto& slot = shoplist_[*managerID];
+    if (!slot) slot = std::make_unique<ShopItem>(*managerID);
+    slot->GetInfo();
+}
+
+const ShopItem::GoodsMap* ShopMgr::GetShopInfo(int64_t managerID) const {
+    const ShopItem* s = shop(managerID);
+    return s ? &s->itemlist() : nullptr;
+}
+
+bool ShopMgr::GetShopOpen(int64_t managerID) const {
+    const ShopItem* s = shop(managerID);
+    return s && s->getShopOpen();
+}
+
+int64_t ShopMgr::GetShopOpenLastTime(int64_t managerID) const {
+    const ShopItem* s = shop(managerID);
+    return s ? s->getOpenLastTime() : 0;
+}
+
+std::pair<bool, int64_t> ShopMgr::isExtraShopOpen() {
+    using namespace WholeDefine::triggerTimeDefine;
+    const std::pair<int64_t, int64_t> tried[] = {
+        {HERO_DEATH_SHOP_ITEM, OfficerShop}, {PVPLOST_SHOP_ITEM, RevengerShop}, {TROOP_DEATH_SHOP_ITEM, CharityShop}};
+    const int64_t playerId = gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").GetPlayerid();
+    for (const auto& [managerID, trigger] : tried) {
+        if (!GetShopOpen(managerID) || GetShopOpenLastTime(managerID) <= 0) continue;
+        if (!functionCommon::isTriggerEventWithTime(std::to_string(trigger) + std::to_string(playerId), kExtraShopSpan))
+            continue;
+        return {true, ShopLT::GetBuffID(managerID).value_or(0)};
+    }
+    return {false, 0};
+}
+
+void ShopMgr::BuyInShop(int64_t managerID, int64_t shopID, int64_t count, bool use) {
+    if (use && buyAndUseIntoFullStore(managerID, shopID)) {
+        Feedback::stopWaiting();
+        return;
+    }
+    if (ShopItem* s = shop(managerID)) {
+        // A refusal of the shop's own (the VIP top level) stopped the waiting
+        // already; only a sent purchase waits for its answer.
+        if (s->Buy(shopID, count, use)) ++purchasesOut_;
+    } else {
+        // The caller's waiting indicator would otherwise turn until its own
+        // time-out with nothing sent.
+        plat::logErrorf("ShopMgr:BuyInShop: shop {} is not loaded; goods {} not bought", managerID, shopID);
+        tipOfKey("tip_shop_not_loaded");
+        Feedback::stopWaiting();
+    }
+    analytics().ShopBuyItem(shopID, count);
+    if (use) analytics().BuyAndUseItem(shopID);
+}
+
+void ShopMgr::GetAndUse(int64_t shopID, int64_t timeID, int64_t count) {
+    ShopCmd::sendGetAndUseSpeedItem(shopID, count, timeID);
+    ++purchasesOut_;
+    analytics().ShopBuyItem(shopID, count);
+    analytics().BuyAndUseItem(shopID);
+}
+
+#ifdef VARO_DEVELOPER_BUILD
+void ShopMgr::AddItem(const std::vector<std::pair<int64_t, int64_t>>& goods) {
+    auto& slot = shoplist_[SHOP_ITEM];
+    if (!slot) slot = std::make_unique<ShopItem>(SHOP_ITEM);
+    slot->ReqAddItem(goods);
+}
+#endif
+
+void ShopMgr::reqShopDataRsp(const ShopCmd::ShopData& reply) {
+    if (reply.err != Err::Err_None && reply.err != Err::Err_Shop_Close) {
+        ErrHandle::Handle(static_cast<int>(reply.err),
+                          i18nText("tip_error_get_shopinfo_fail", {{"errcode", reply.err}}));
+        return;
+    }
+    ShopItem* s = shop(reply.managerID);
+    if (!s) {
+        plat::logInfof("ShopMgr: data of shop {}, which was not asked for, dropped", reply.managerID);
+        return;
+    }
+    s->InitShop(reply);
+    dispatchModuleEvent(
+        plat::Event({{"type", std::string(WholeDefine::OperateType::ADD)}, {"managerID", reply.managerID}}));
+}
+
+void ShopMgr::answered(int64_t managerID) {
+    purchasesOut_ = std::max(0, purchasesOut_ - 1);
+    Feedback::stopWaiting();
+    dispatchModuleEvent(plat::Event({{"type", "ANSWER"}, {"managerID", managerID}}));
+}
+
+void ShopMgr::buyRsp(const ShopCmd::ShopData& reply) {
+    if (reply.err == Err::Err_None) {
+        if (ShopItem* s = shop(reply.managerID)) {
+            s->InitShop(reply);
+            dispatchModuleEvent(plat::Event({{"type", std::string(WholeDefine::OperateType::CHANGE)},
+                                             {"managerID", reply.managerID},
+                                             {"shopID", reply.shopID}}));
+            Feedback::playSound(WholeDefine::Sound::EQUIP_GEMS);
+        }
+    } else {
+        ErrHandle::Handle(static_cast<int>(reply.err));
+    }
+    answered(reply.managerID);
+}
+
+void ShopMgr::getAndUseRsp(const ShopCmd::ShopData& reply) {
+    if (reply.err == Err::Err_None) {
+        if (ShopItem* s = shop(reply.managerID)) {
+            s->InitShop(reply);
+            dispatchModuleEvent(
+                plat::Event({{"type", std::string(WholeDefine::OperateType::CHANGE)}, {"managerID", reply.managerID}}));
+        }
+    } else {
+        ErrHandle::Handle(static_cast<int>(reply.err));
+    }
+    answered(reply.managerID);
+}
+
+// ---- grow-up plans ----
+
+void ShopMgr::BuyGrowUpPlan(int64_t shopID) { ShopCmd::sendBuyGrowUpPlan(shopID); }
+void ShopMgr::GetGrowUpPlanContent() { ShopCmd::sendGetGrowUpPlanData(); }
+void ShopMgr::GetGrowUpPlanReward(int64_t shopID) { ShopCmd::sendReceiveGrowUpPlanReward(shopID); }
+
+void ShopMgr::growUpRsp(const GrowPlanData& reply, bool purchase) {
+    using namespace WholeDefine::growup_plan;
+    if (reply.err != Err::Err_None) {
+        ErrHandle::Handle(static_cast<int>(reply.err));
+        viewEvent(ViewEventEnum::event_growup_plan_refresh);
+        return;
+    }
+    growUp_ = {reply, false};
+    auto& plans = growUp_.data.growPlanList;
+    if (plans.size() > 1) {
+        auto bought = std::find_if(plans.begin(), plans.end(), [](const ShopCmd::GrowPlan& p) {
+            return p.status == STATUS_GET_REWARD || p.status == STATUS_DONE_REWARD;
+        });
+        if (bought != plans.end()) {
+            plans = {*bought};
+            growUp_.isActive = true;
+        }
+        auto firstKey = [](const ShopCmd::GrowPlan& p) { return p.cond.empty() ? 0 : p.cond.front().key; };
+        std::stable_sort(plans.begin(), plans.end(), [&](const auto& a, const auto& b) {
+            return a.type != b.type ? a.type < b.type : firstKey(a) < firstKey(b);
+        });
+    }
+    if (purchase) tipOfKey("tip_plan_buy_success");
+    viewEvent(ViewEventEnum::event_growup_plan_refresh);
+}
+
+bool ShopMgr::checkIsPassed() const {
+    if (growUp_.data.growPlanList.empty()) return true;
+    const int64_t end = functionCommon::convertToSecondByTimeStr(growUp_.data.endTime).value_or(0);
+    // The server clock stands in as the device clock: the client keeps no
+    // server time of its own.
+    const int64_t now = TimerItem::deviceSecond();
+    return end < now;
+}
+
+bool ShopMgr::isGrowUpDataActive() const {
+    return !growUp_.data.growPlanList.empty() && (!checkIsPassed() || growUp_.isActive);
+}
+
+std::optional<ShopCmd::ShopGoods> ShopMgr::isHaveLVGift() const {
+    const auto* goods = GetShopInfo(CITY_LV_REWARD_SHOP_ITEM);
+    if (!goods) return std::nullopt;
+    auto tab = goods->find(0);
+    if (tab == goods->end()) return std::nullopt;
+    const int64_t castle = castleLevel();
+    for (const auto& g : tab->second) {
+        if (g.limitData.count >= g.limitData.maxCount) continue;
+        auto price = ShopLT::GetCond(CITY_LV_REWARD_SHOP_ITEM, g.shopID);
+        if (!price) continue;
+        auto level = price->find(Build_Cate::Build_Castle);
+        if (level != price->end() && level->second <= static_cast<double>(castle)) return g;
+    }
+    return std::nullopt;
+}
+
+// ---- city grow plan ----
+
+void ShopMgr::GetCityGrowPlan() { ShopCmd::sendGetCityGrowPlan(); }
+void ShopMgr::BuyCityGrowPlan(int64_t growID) { ShopCmd::sendBuyCityGrowPlan(growID); }
+void ShopMgr::ClaimCityGrowPlan(int64_t growID, int64_t cityLv) { ShopCmd::sendClaimCityGrowPlan(growID, cityLv); }
+
+void ShopMgr::cityGrowPlanDataRsp(const ShopCmd::CityGrowPlan& reply) {
+    // A refused answer carries no plan: the record keeps what it had.
+    if (reply.err != Err::Err_None) {
+        ErrHandle::Handle(static_cast<int>(reply.err));
+        return;
+    }
+    cityGrowPlan_ = reply;
+    viewEvent(ViewEventEnum::event_City_Grow_Plan);
+}
+
+void ShopMgr::cityGrowPlanChangeRsp(const ShopCmd::CityGrowPlan& reply, bool purchase) {
+    if (reply.err != Err::Err_None) {
+        ErrHandle::Handle(static_cast<int>(reply.err));
+        return;
+    }
+    ShopCmd::CityGrowPlan record = cityGrowPlan_.value_or(ShopCmd::CityGrowPlan{});
+    if (!reply.cityLvReward.empty()) record.cityLvReward = reply.cityLvReward;
+    record.growID = reply.growID;
+    record.isBuy = reply.isBuy;
+    record.needCount = reply.needCount;
+    record.rechargeCount = reply.rechargeCount;
+    cityGrowPlan_ = std::move(record);
+    viewEvent(ViewEventEnum::event_City_Grow_Plan);
+    if (purchase) tipOfKey("Investment_plan_buy", "btn_title_sure");
+}
+
+std::optional<double> ShopMgr::getGoodsPriceByShopID(int64_t shopID) const {
+    for (const auto& [id, s] : shoplist_)
+        for (const auto& [tab, list] : s->itemlist())
+            for (const auto& g : list)
+                if (g.shopID == shopID)
+                    return g.cond.empty() ? std::nullopt : std::optional<double>(g.cond.front().value);
+    return std::nullopt;
+}
+
+void ShopMgr::Refresh() {
+    for (auto& [id, s] : shoplist_) s->DestroyItem();
+    shoplist_.clear();
+    growUp_ = {};
+    cityGrowPlan_ = ShopCmd::CityGrowPlan{};
+    purchasesOut_ = 0;
+    removeAllModuleEventListeners();
+    stopTimer();
+}
+
+namespace {
 const ManagerRegistration<ShopMgr> registration{"ShopMgr"};
+
+// The main scene's schedule starts the shops and asks for the two plans.
+const bool firstRequests = [] {
+    functionCommon::setFirstRequestHook("ShopMgr:InitShop",
+                                        [] { gModuleMgr().sharedMgr<ShopMgr>("ShopMgr").InitShop(); });
+    functionCommon::setFirstRequestHook("ShopMgr:GetGrowUpPlanContent",
+                                        [] { gModuleMgr().sharedMgr<ShopMgr>("ShopMgr").GetGrowUpPlanContent(); });
+    functionCommon::setFirstRequestHook("ShopMgr:GetCityGrowPlan",
+                                        [] { gModuleMgr().sharedMgr<ShopMgr>("ShopMgr").GetCityGrowPlan(); });
+    return true;
+}();
 }  // namespace
 
 }  // namespace varo
