@@ -76,7 +76,7 @@ TEST_F(AcquisitionScreens, APurchaseCellBuysAtOnceOnlyWhenOneIsHeld) {
     ScreenRegistry::global().clearOpened();
     cell->onBuy();
     EXPECT_EQ(windowType(), 0);  // bought at once
-    EXPECT_TRUE(log.contains("purchase of 1 x 126900 in shop 2519"));
+    EXPECT_TRUE(log.contains("BuyInShop: shop 2519 is not loaded; goods 126900"));
     hold(96000, 1);
     mgr<BagMgr>().dispatchIDEvent({96000, 0});
     cell->onBuy();

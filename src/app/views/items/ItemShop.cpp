@@ -1,90 +1,73 @@
 #include "app/views/items/ItemShop.h"
 
 #include "app/ModuleMgr.h"
-#include "app/config/ltable/ObjectLT.h"
-#include "app/config/ltable/ShopLT.h"
-#include "app/logic/ScreenFeedback.h"
-#include "app/models/general/BagMgr.h"
+#include "app/logic/ShopLogic.h"
 #include "app/models/shop/ShopMgr.h"
-#include "platform/core/Log.h"
-
-#include <algorithm>
-#include <string>
 
 namespace varo::items {
 
-std::vector<ShopGoods> loadedGoods(int64_t, int64_t) { return {}; }
+namespace {
 
-std::vector<ShopGoods> allLoadedGoods(int64_t) { return {}; }
+// A record's entries carry no rate: what it lists is given for sure.
+std::vector<GeneralLogic::KeyValueRate> entries(const std::vector<GeneralLogic::KeyValue>& list, bool sure) {
+    std::vector<GeneralLogic::KeyValueRate> out;
+    for (const auto& e : list) out.push_back({e.key, e.value, sure ? std::optional<double>(1) : std::nullopt});
+    return out;
+}
 
-bool shopOpen(int64_t) { return false; }
+ShopGoods fromRecord(const ShopCmd::ShopGoods& g) {
+    return {g.shopID, g.detailTab, entries(g.cond, false), entries(g.result, true)};
+}
+
+}  // namespace
+
+std::vector<ShopGoods> loadedGoods(int64_t managerID, int64_t tab) {
+    std::vector<ShopGoods> out;
+    const auto* shop = mgr<ShopMgr>().GetShopInfo(managerID);
+    if (!shop) return out;
+    if (auto it = shop->find(tab); it != shop->end())
+        for (const auto& g : it->second) out.push_back(fromRecord(g));
+    return out;
+}
+
+std::vector<ShopGoods> allLoadedGoods(int64_t managerID) {
+    std::vector<ShopGoods> out;
+    if (const auto* shop = mgr<ShopMgr>().GetShopInfo(managerID))
+        for (const auto& [tab, list] : *shop)
+            for (const auto& g : list) out.push_back(fromRecord(g));
+    return out;
+}
+
+bool shopOpen(int64_t managerID) { return mgr<ShopMgr>().GetShopOpen(managerID); }
 
 std::optional<OwnState> ownState(int64_t shopID, int64_t managerID) {
-    const auto result = ShopLT::GetResult(managerID, shopID);
-    if (!result) return std::nullopt;
-    if (result->size() == 1 && result->front().value.value_or(0) == 1) {
-        const int64_t object = result->front().key;
-        return OwnState{object, mgr<BagMgr>().GetCountByOID(object), ObjectLT::GetCond(object)};
-    }
-    return OwnState{shopID, 0, std::nullopt};
+    const auto own = ShopLogic::GetOwnStateInfo(shopID, managerID);
+    if (!own) return std::nullopt;
+    return OwnState{own->ObjectID, own->Count, own->Cond};
 }
 
 UseCheck checkUseCond(const std::optional<ltable::AmountMap>& cond) {
-    UseCheck check;
-    if (!cond) return check;
-    for (const auto& [id, amount] : *cond) {
-        if (id == 5000) {
-            check.met = true;
-            check.page = int64_t(amount);
-        } else if (id >= 100000 && id <= 109999) {
-            if (amount <= mgr<BagMgr>().GetCountByOID(id)) check.met = true;
-        } else if (amount <= 0) {
-            check.met = true;
-        }
-    }
-    return check;
+    const auto check = ShopLogic::CheckUseCond(cond);
+    return {check.usable, check.page};
 }
 
 std::vector<ShopGoods> registryGoods(int64_t managerID, const std::optional<std::vector<int64_t>>& wanted) {
     std::vector<ShopGoods> out;
-    for (int64_t id : ShopLT::GetShopIDList(managerID)) {
-        if (wanted && std::find(wanted->begin(), wanted->end(), id) == wanted->end()) continue;
-        ShopGoods g;
-        g.shopID = id;
-        for (const auto& [key, value] : ShopLT::GetCond(managerID, id).value_or(ltable::AmountMap{}))
-            g.cond.push_back({key, value, std::nullopt});
-        g.result = ShopLT::GetResult(managerID, id).value_or(std::vector<GeneralLogic::KeyValueRate>{});
-        out.push_back(std::move(g));
-    }
+    for (const auto& g : ShopLogic::GetShopItemList(managerID, wanted))
+        out.push_back({g.shopID, 0, entries(g.cond, false), g.result});
     return out;
 }
 
 ResourceGoods resourceGoods(int64_t resource) {
-    struct Range {
-        int64_t resource, first, last, packCate;
-    };
-    static const Range ranges[] = {{341, 120054, 120058, 2704},
-                                   {357, 120034, 120038, 2700},
-                                   {358, 120039, 120043, 2701},
-                                   {359, 120044, 120048, 2702},
-                                   {360, 120049, 120053, 2703}};
+    auto [shop, owned] = ShopLogic::GetShopItemsByCateID(resource);
     ResourceGoods out;
-    for (const auto& r : ranges) {
-        if (r.resource != resource) continue;
-        for (auto& g : loadedGoods(2500, 7))
-            if (g.shopID >= r.first && g.shopID <= r.last) out.shop.push_back(std::move(g));
-        for (const auto& entry : mgr<BagMgr>().GetCateBagInfo(r.packCate).value_or(std::vector<BagMgr::BagEntry>{}))
-            if (SpecialIDSegmentLT::CheckObjectIDInObjectNotForSale(entry.GoodID.ObjectID)) out.owned.push_back(entry);
-        std::sort(out.owned.begin(), out.owned.end(),
-                  [](const auto& a, const auto& b) { return a.GoodID.ObjectID < b.GoodID.ObjectID; });
-    }
+    for (const auto& g : shop) out.shop.push_back(fromRecord(g));
+    out.owned = std::move(owned);
     return out;
 }
 
 void buy(int64_t managerID, int64_t shopID, int64_t count, bool useAtOnce) {
-    plat::logInfo("items: no shop answers a purchase of " + std::to_string(count) + " x " + std::to_string(shopID) +
-                  " in shop " + std::to_string(managerID) + (useAtOnce ? " (to use)" : ""));
-    Feedback::stopWaiting();
+    mgr<ShopMgr>().BuyInShop(managerID, shopID, count, useAtOnce);
 }
 
 plat::Subscription listenToShops(std::function<void(plat::Event&)> listener) {

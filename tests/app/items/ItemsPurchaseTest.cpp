@@ -1,0 +1,186 @@
+// A purchase through the items screen against the local test server over
+// loopback, as the player makes it: the demo account plays as a guest up to
+// the main scene, the main shop's data arrives, the player opens the shop
+// side, taps the goods' button, buys in the item window; the request goes
+// out, the server's answer updates the bag and the row, and the gained
+// goods go to the toast queue.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "app/ModuleMgr.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/config/multiLanguage/Localize.h"
+#include "app/constant/global.h"
+#include "app/constant/globalcmd.h"
+#include "app/controllers/ScreenHost.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/logic/ErrHandle.h"
+#include "app/logic/ScreenFeedback.h"
+#include "app/login/LoginTestSupport.h"
+#include "app/models/general/BagMgr.h"
+#include "app/models/general/CmdPB.h"
+#include "app/models/general/GameTop.h"
+#include "app/models/shop/ShopMgr.h"
+#include "app/scenes/AppScenes.h"
+#include "app/scenes/GameTopScenes.h"
+#include "app/support/NetworkFrames.h"
+#include "app/util/sdkmodule.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/items/ItemsRules.h"
+#include "app/views/items/ShopBagviewController.h"
+#include "app/views/login/ScreenLoginViews.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/bridge/DesktopPlatform.h"
+#include "platform/bridge/PlatformBridge.h"
+#include "platform/core/Paths.h"
+#include "platform/store/Settings.h"
+#include "platform/testkit/ScreenKit.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Text.h"
+#include "testserver/Scenario.h"
+#include "testserver/TestServer.h"
+#include "testserver/http/HttpTestServer.h"
+
+namespace {
+
+using namespace varo;
+
+// What the managers show besides tips: the toasts and the end of the wait.
+class ShownFeedback : public ScreenFeedback {
+public:
+    void setPopInfo(const PopInfo& info) override { toasts.push_back(info); }
+    void stopWaiting() override { ++stops; }
+    void playSound(std::string_view) override {}
+    bool openWindow(std::string_view, const plat::Record&, int) override { return true; }
+    bool isCircleRouletteRunning() const override { return false; }
+    void showHeroPieceTip(int64_t) override {}
+    std::vector<PopInfo> toasts;
+    int stops = 0;
+};
+
+class ItemsPurchase : public ::testing::Test {
+protected:
+    static constexpr std::chrono::milliseconds kFrameWait{10};
+    static constexpr int64_t kRenameGoods = 120016;  // the player rename card, 1000 gold
+    static constexpr int64_t kRenameCard = 102005;
+
+    ItemsPurchase() {
+        scenario = testserver::readScenario(plat::resourceRoot() + "/scenarios/demo.json");
+        resetModuleMgrForTests();
+        resetGlobal();
+        app::resetScenesForTests();
+        CmdPB::reset();
+        sdkmodule::resetForTests();
+        localize::registerStringTables();
+        plat::bridge::DesktopConfig config;
+        config.account = {"demo", "desktop-demo-proof", "", "desktop"};
+        config.guest = true;
+        desktop = std::make_unique<plat::bridge::DesktopPlatform>(config);
+        Feedback::setHost(&feedback);
+    }
+    ~ItemsPurchase() override {
+        Feedback::setHost(nullptr);
+        ErrHandle::setTipWindow(nullptr);
+        ScreenRegistry::global().setHost({});
+        ScreenRegistry::global().clearOpened();
+        if (gModuleMgr().hasObject("gametop")) gametop().ShutDown();
+        setGameTopLink({});
+        app::resetScenesForTests();
+        if (server) server->stop();
+        if (http) http->stop();
+        plat::bridge::setAccountListener({});
+    }
+
+    void start() {
+        server = std::make_unique<testserver::TestServer>(scenario);
+        const uint16_t port = server->start(0);
+        plat::Record routes = scenario;
+        testserver::fillTcpPort(routes, port);
+        http = std::make_unique<testserver::HttpTestServer>(routes);
+        http->start(0);
+        plat::Settings::shared().setString("UserCenterIP", http->hostAndPort());
+        auto& registry = gModuleMgr();
+        registry.provide<GameTopViews>(&screenLoginViews());
+        registry.init();
+        installSceneBuilders();
+        installScreenHost();
+        ErrHandle::setTipWindow(&tips);
+        sdkmodule::install();
+        app::enterScene("LoginScene");
+        kit.stepFrames(1);
+    }
+    bool stepUntil(const std::function<bool()>& done, double realSeconds = 10) {
+        return testsupport::stepWithNetworkUntil(done, realSeconds, kFrameWait, [this] { kit.stepFrames(1); });
+    }
+    std::string runningScene() const {
+        auto* scene = plat::Director::shared().getRunningScene();
+        return scene ? scene->getName() : std::string();
+    }
+    size_t buysSent() const {
+        size_t n = 0;
+        for (const auto& c : server->received())
+            n += int(c.cmd) == globalcmd::CMD_SHOP_MODULE && int(c.action) == globalcmd::CTS_REQUEST_SHOP_BUY;
+        return n;
+    }
+
+    plat::testkit::ScreenKit kit;
+    plat::LogCapture log;
+    logintest::RecordingTips tips;
+    ShownFeedback feedback;
+    plat::Record scenario;
+    std::unique_ptr<plat::bridge::DesktopPlatform> desktop;
+    std::unique_ptr<testserver::TestServer> server;
+    std::unique_ptr<testserver::HttpTestServer> http;
+};
+
+TEST_F(ItemsPurchase, ABuyInTheShopTabReachesTheServerAndTheBag) {
+    start();
+    ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
+    ASSERT_TRUE(stepUntil([&] {
+        const auto* shop = mgr<ShopMgr>().GetShopInfo(items::kMainShop);
+        return shop && !shop->empty();
+    }));
+    auto& bag = mgr<BagMgr>();
+    ASSERT_EQ(bag.GetCountByOID(kRenameCard), 1);
+
+    ASSERT_TRUE(ScreenRegistry::global().open("ShopBagviewController", plat::Record{{"shopType", 1}}));
+    kit.stepFrames(1);
+    auto* stack = gNavigationController().get();
+    ASSERT_TRUE(stack);
+    auto* screen = dynamic_cast<ShopBagviewController*>(stack->topViewController());
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->itemType(), 6);
+    // The special tab lists the main shop's goods of tab 6 in reply order.
+    const auto& rows = screen->dataSource()->rows();
+    ASSERT_FALSE(rows.empty());
+    size_t index = rows.size();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].goods->shopID == kRenameGoods) index = i;
+    ASSERT_LT(index, rows.size());
+    // Scrolled to the row, the player taps its button.
+    auto* table = screen->table();
+    float offset = 0;
+    for (size_t i = 0; i < index; ++i) offset += screen->dataSource()->cellSizeForTable(*table, i).first;
+    table->setContentOffset({0, -(table->getContainerSize().height - table->getContentSize().height - offset)});
+    auto* row = screen->dataSource()->cellOf(index);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->itemCell()->ownCount(), 1);
+    ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*row->itemCell()->button())));
+    ASSERT_TRUE(stepUntil([&] { return kit.find("BagItemWindow") != nullptr; }));
+
+    ASSERT_TRUE(kit.tap("btn_use"));
+    ASSERT_TRUE(stepUntil([&] { return buysSent() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return bag.GetCountByOID(kRenameCard) == 2; }));
+    ASSERT_TRUE(stepUntil([&] { return row->itemCell()->ownCount() == 2; }));
+    EXPECT_EQ(row->itemCell()->label("lab_own")->getString(), i18nText("items_lab_own", {{"num", 2}}));
+    // The gained goods in a toast; the waiting indicator ended with the answer.
+    bool toasted = false;
+    for (const auto& toast : feedback.toasts)
+        for (const auto& g : toast.goods) toasted |= g.objectid == kRenameCard;
+    EXPECT_TRUE(toasted);
+    EXPECT_GE(feedback.stops, 1);
+    EXPECT_EQ(buysSent(), 1u);
+}
+
+}  // namespace
