@@ -8,10 +8,12 @@
 #include "app/config/ltable/ShopLT.h"
 #include "app/config/multiLanguage/I18n.h"
 #include "app/config/multiLanguage/Localize.h"
+#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/logic/ItemLibClassify.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/views/TabBar/TabBarFourBtnLayer.h"
@@ -110,6 +112,30 @@ TEST_F(ItemScreens, TheBagStandsLeftAndSwitchingBackShowsTheSpecialTab) {
     EXPECT_EQ(screen->itemType(), 6);
     EXPECT_TRUE(screen->shopBar()->isVisible());
     EXPECT_FALSE(screen->bagBar()->isVisible());
+}
+
+// The speed-up and resource guides point at the bag's tabs and select them.
+TEST_F(ItemScreens, TheGuidesFindTheBagTabs) {
+    auto screen = kit.show(ShopBagviewController::create());
+    auto& guide = gModuleMgr().sharedMgr<GuideMgr>("GuideMgr");
+    const std::pair<int64_t, int64_t> cases[] = {{WholeDefine::guideID::op_alliancePay_64014, 8},
+                                                 {WholeDefine::guideID::op_alliancePay_64015, 7}};
+    for (auto [guideID, type] : cases) {
+        const auto* step = guide.guideWidget(guideID, ShopBagviewController::kGuideStep);
+        ASSERT_TRUE(step && step->widget.lock()) << guideID;
+        EXPECT_EQ(step->widget.lock().get(), screen->bagBar()->tab(int(type - 5)));
+        step->action(*step->widget.lock());
+        EXPECT_EQ(screen->itemType(), type);
+    }
+    // A screen opened on the shop has no bag tabs to show: the records stay.
+    const auto* before =
+        guide.guideWidget(WholeDefine::guideID::op_alliancePay_64014, ShopBagviewController::kGuideStep);
+    auto shop = kit.show(ShopBagviewController::create(1, 9));
+    EXPECT_FALSE(shop->bagBar());
+    EXPECT_EQ(guide.guideWidget(WholeDefine::guideID::op_alliancePay_64014, ShopBagviewController::kGuideStep)
+                  ->widget.lock()
+                  .get(),
+              before->widget.lock().get());
 }
 
 TEST_F(ItemScreens, TheBagTabsListTheHeldItemsOfTheirCategories) {

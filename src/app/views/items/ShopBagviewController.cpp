@@ -6,6 +6,8 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/config/multiLanguage/I18n.h"
+#include "app/constant/WholeDefine.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/util/functionCommon/NumberText.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/views/TabBar/TabBarFourBtnLayer.h"
@@ -244,6 +246,26 @@ void ShopBagviewController::loadView() {
         mainBar_->clickLeftBtn();
     else
         mainBar_->clickRightBtn();
+    registerGuideTabs();
+}
+
+void ShopBagviewController::registerGuideTabs() {
+    // The speed-up and resource guides point at the bag's tabs (their fourth
+    // step) and select them; only a screen opened on the bag has the bar.
+    if (!bagBar_) return;
+    auto& guide = gModuleMgr().sharedMgr<GuideMgr>("GuideMgr");
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    const std::pair<int64_t, int> steps[] = {{WholeDefine::guideID::op_alliancePay_64014, 3},
+                                             {WholeDefine::guideID::op_alliancePay_64015, 2}};
+    for (auto [guideID, tag] : steps) {
+        auto* tab = bagBar_->tab(tag);
+        if (!tab) continue;
+        guide.SetGuideWidget(guideID, kGuideStep, tab, [weak, tag](plat::Node&) {
+            auto self = std::static_pointer_cast<ShopBagviewController>(weak.lock());
+            if (self && self->bagBar_)
+                if (auto* t = self->bagBar_->tab(tag)) self->bagBar_->tabButtonCallBack(*t);
+        });
+    }
 }
 
 void ShopBagviewController::selectMainTab(int tag) {

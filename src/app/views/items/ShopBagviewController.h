@@ -89,6 +89,7 @@ class ShopBagviewController : public SimpleControllerBase {
 public:
     static constexpr float kTopHeight = 105;  // the title bar
     static constexpr float kListInset = 260;  // the title bar and both tab rows
+    static constexpr int64_t kGuideStep = 4;  // the guides' step that points at a bag tab
 
     // No shop type opens the bag; no item type the first tab.
     static std::shared_ptr<ShopBagviewController> create(std::optional<int> shopType = std::nullopt,
@@ -118,6 +119,7 @@ private:
     void rebuild();
     std::vector<ShopBagRow> currentRows() const;
     void onShopEvent(const plat::Event& event);
+    void registerGuideTabs();
 
     int shopType_ = 0;
     int64_t itemType_ = 0;
