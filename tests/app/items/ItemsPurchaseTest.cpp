@@ -18,6 +18,7 @@
 #include "app/logic/ErrHandle.h"
 #include "app/logic/ScreenFeedback.h"
 #include "app/login/LoginTestSupport.h"
+#include "app/models/buff/BuffMgr.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/CmdPB.h"
 #include "app/models/general/GameTop.h"
@@ -27,6 +28,9 @@
 #include "app/support/NetworkFrames.h"
 #include "app/util/sdkmodule.h"
 #include "app/views/ScreenRegistry.h"
+#include "app/views/WindowView/SimpleWindow.h"
+#include "app/views/buff/BuffShopController.h"
+#include "app/views/items/ItemsCell.h"
 #include "app/views/items/ItemsRules.h"
 #include "app/views/items/ShopBagviewController.h"
 #include "app/views/login/ScreenLoginViews.h"
@@ -34,6 +38,7 @@
 #include "platform/bridge/DesktopPlatform.h"
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/core/Paths.h"
+#include "platform/engine/Label.h"
 #include "platform/store/Settings.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/TableView.h"
@@ -117,6 +122,12 @@ protected:
         auto* scene = plat::Director::shared().getRunningScene();
         return scene ? scene->getName() : std::string();
     }
+    size_t usesSent() const {
+        size_t n = 0;
+        for (const auto& c : server->received())
+            n += int(c.cmd) == globalcmd::CMD_STORE_HOUSE && int(c.action) == globalcmd::CTS_REQUEST_USE_OBJECT;
+        return n;
+    }
     size_t buysSent() const {
         size_t n = 0;
         for (const auto& c : server->received())
@@ -181,6 +192,51 @@ TEST_F(ItemsPurchase, ABuyInTheShopTabReachesTheServerAndTheBag) {
     EXPECT_TRUE(toasted);
     EXPECT_GE(feedback.stops, 1);
     EXPECT_EQ(buysSent(), 1u);
+}
+
+// A buff of the same kind runs: using its item asks first, and the use goes
+// out only on the confirmation; the buff list shows the running bonus.
+TEST_F(ItemsPurchase, UsingABuffItemOverARunningBuffAsksFirst) {
+    start();
+    ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
+    ASSERT_TRUE(stepUntil([&] { return mgr<BagMgr>().GetCountByOID(41000) == 1; }));
+    plat::Record buffs = plat::Record::parse(R"({"cmd": "CMD_BUFF_MODULE",
+        "action": "STC_REQUEST_BUFF_PROPERTY_LIST_BACK", "pbtype": "tutorial.BuffPropertyListPB",
+        "record": {"buffList": [{"timeInfo": {"timeID": 9100, "remaining": 3600, "interval": 7200},
+                                 "addProperty": [{"addPropertyID": 426, "value": 0.1}], "buffType": 3}]}})");
+    server->pushToAll(buffs);
+    ASSERT_TRUE(stepUntil([&] { return mgr<BuffMgr>().GetBuffByIdAndType(426, 3) != nullptr; }));
+
+    ItemsCellParam p;
+    p.shopType = items::SHOP_TYPE_BAG;
+    p.bag = BagMgr::BagEntry{{41000, 0}, 1, {}, {}};
+    p.objID = 41000;
+    auto cell = kit.show(ItemsCell::create(p), 10);
+    cell->onButton();
+    kit.stepFrames(1);
+    auto* window = dynamic_cast<SimpleWindow*>(kit.find("SimpleWindow"));
+    ASSERT_TRUE(window);
+    const std::string asked = i18nText("buff_cover_content", {{"name", i18nText("buff_name_426")}});
+    bool shown = false;
+    std::function<void(plat::Node&)> seek = [&](plat::Node& n) {
+        if (auto* l = dynamic_cast<plat::Label*>(&n); l && l->getString() == asked) shown = true;
+        for (const auto& c : n.getChildren()) seek(*c);
+    };
+    seek(*window);
+    EXPECT_TRUE(shown) << asked;
+    kit.advance(0.5);
+    EXPECT_EQ(usesSent(), 0u);
+    ASSERT_TRUE(kit.tap("btn_left"));
+    ASSERT_TRUE(stepUntil([&] { return usesSent() == 1; }));
+
+    // The buff list shows the bonus of the running buff with its bar.
+    auto list = kit.show(BuffShopControllerNew::create(), 5);
+    kit.advance(1);
+    auto* row = list->list()->rows().at(426);
+    EXPECT_TRUE(row->widget("lab_buff")->isVisible());
+    EXPECT_EQ(dynamic_cast<plat::ui::Text*>(row->widget("lab_buff"))->getString(), "10%");
+    EXPECT_TRUE(row->bar());
+    EXPECT_FALSE(list->list()->rows().at(431)->bar());
 }
 
 }  // namespace
