@@ -6,6 +6,7 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/ShopLT.h"
+#include "app/config/ltable/WorldMapLT.h"
 #include "app/config/multiLanguage/I18n.h"
 #include "app/config/multiLanguage/Localize.h"
 #include "app/constant/WholeDefine.h"
@@ -304,6 +305,44 @@ TEST_F(ItemScreens, TheChoiceWindowShowsFourButtonsEnabledFirst) {
         EXPECT_EQ(none->rows()[i].name, names[i]);
         EXPECT_FALSE(none->buttonAt(i)->isButtonEnabled());
     }
+}
+
+TEST_F(ItemScreens, TheItemWindowLeadsToTheShopOrToTheSources) {
+    auto buy = kit.show(ObtainItemWindow::create({55006, true}));
+    EXPECT_EQ(buy->useButton()->getButtonLabel()->getString(), i18nText("items_lab_buy"));
+    buy->onUse();
+    ASSERT_EQ(openedNames(), std::vector<std::string>{"ShopBagviewController"});
+    const auto& args = ScreenRegistry::global().opened().front().args;
+    EXPECT_EQ(plat::field<int>(args, "shopType", 0), 1);
+    EXPECT_EQ(plat::field<int>(args, "itemType", 0), 9);
+    auto get = kit.show(ObtainItemWindow::create({55006, false}));
+    EXPECT_EQ(get->useButton()->getButtonLabel()->getString(), i18nText("btn_title_getresource"));
+    get->onUse();
+    kit.stepFrames(1);
+    EXPECT_TRUE(kit.find("ChoiceViewWindow"));
+}
+
+// The monster source opens the list of the monsters that drop the item,
+// also for one; each row's go button leads to the map and closes the list.
+TEST_F(ItemScreens, TheMonsterSourceListsThePlaces) {
+    const auto rows = ChoiceViewWindow::rowsFor(55006);
+    const auto monster =
+        std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.name == i18nText("monster_drop"); });
+    ASSERT_NE(monster, rows.end());
+    ASSERT_TRUE(monster->callback);
+    monster->callback();
+    kit.stepFrames(1);
+    auto* list = dynamic_cast<ChoiceWithInfoAndButtonView*>(kit.find("ChoiceWithInfoAndButtonView"));
+    ASSERT_TRUE(list);
+    std::vector<int64_t> dropping;
+    for (int64_t block : WorldMapLT::GetDropMonsterId(55006))
+        if (block != obtain::kNeverCountedMonster) dropping.push_back(block);
+    EXPECT_EQ(list->rowCount(), dropping.size());
+    ASSERT_TRUE(list->goButton(0));
+    EXPECT_EQ(list->goButton(0)->getButtonLabel()->getString(), i18nText("btn_title_goto"));
+    const auto places = monsterPlaces({dropping.front()});
+    ASSERT_EQ(places.size(), 1u);
+    EXPECT_EQ(places.front().desc.rfind("Lv.", 0), 0u);
 }
 
 }  // namespace
