@@ -239,4 +239,36 @@ TEST_F(ItemsPurchase, UsingABuffItemOverARunningBuffAsksFirst) {
     EXPECT_FALSE(list->list()->rows().at(431)->bar());
 }
 
+// A throne title that comes while the buff list is open gets a row at the
+// top; when it goes, so does its row. Ordinary rows stay without their buff.
+TEST_F(ItemsPurchase, AThroneTitleRowComesAndGoesWithItsBuff) {
+    start();
+    ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
+    ASSERT_TRUE(stepUntil([&] { return mgr<BuffMgr>().GetBuffByIdAndType(455, 3) != nullptr; }));
+    auto screen = kit.show(BuffShopControllerNew::create(), 5);
+    kit.advance(1);
+    auto* list = screen->list();
+    ASSERT_EQ(list->order().front(), 471);
+    EXPECT_TRUE(list->rows().at(455)->bar());
+    auto buffs = [](const char* extra) {
+        return plat::Record::parse(std::string(R"({"cmd": "CMD_BUFF_MODULE",
+            "action": "STC_REQUEST_BUFF_PROPERTY_LIST_BACK", "pbtype": "tutorial.BuffPropertyListPB",
+            "record": {"buffList": [)") +
+                                   extra + "]}}");
+    };
+    server->pushToAll(buffs(R"({"timeInfo": {"timeID": 9200, "remaining": 600, "interval": 600},
+                                "addProperty": [{"addPropertyID": 490, "value": 901}], "buffType": 4})"));
+    ASSERT_TRUE(stepUntil([&] { return list->rows().count(490) == 1; }));
+    EXPECT_EQ(list->order().front(), 490);
+    // The shield went with that list: its row stays, without bar or bonus.
+    EXPECT_FALSE(list->rows().at(455)->bar());
+    EXPECT_FALSE(list->rows().at(455)->widget("lab_buff")->isVisible());
+    // The title row shows the title's own name and no go button.
+    EXPECT_FALSE(list->rows().at(490)->widget("btn_to")->isVisible());
+    server->pushToAll(buffs(""));
+    ASSERT_TRUE(stepUntil([&] { return list->rows().count(490) == 0; }));
+    EXPECT_EQ(list->order().front(), 471);
+    EXPECT_EQ(list->order().size(), 17u);
+}
+
 }  // namespace
