@@ -1,0 +1,140 @@
+#include "app/views/buff/BuffResourcesController.h"
+
+#include <algorithm>
+
+#include "app/ModuleMgr.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/PropertyAdditionID.h"
+#include "app/util/GameRuleHelpers.h"
+#include "app/util/TapHandling.h"
+#include "app/util/WidgetLookup.h"
+#include "app/util/ccs.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/buff/BuffRows.h"
+#include "app/views/items/ItemsCell.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
+
+namespace varo {
+
+namespace {
+constexpr float kRowGap = 6;
+}  // namespace
+
+std::shared_ptr<BuffResourcesController> BuffResourcesController::create(int64_t propertyID) {
+    std::shared_ptr<BuffResourcesController> screen(new BuffResourcesController());
+    screen->init(propertyID);
+    return screen;
+}
+
+void BuffResourcesController::translateWidget() { setTitle(i18nText("buff_name_" + std::to_string(propertyID_))); }
+
+void BuffResourcesController::init(int64_t propertyID) {
+    propertyID_ = propertyID;
+    setName("BuffResourcesController");
+    setContentSize(plat::Director::shared().getWinSize());
+    translateWidget();
+    auto layer = ccs::newLayer();
+    rowsLayer_ = layer.get();
+    addChild(layer, 1);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    bagListener_ = mgr<BagMgr>().addModuleEventListener([weak](plat::Event& e) {
+        auto self = std::static_pointer_cast<BuffResourcesController>(weak.lock());
+        if (!self || plat::textField(e.data, "type") != "CHANGE") return;
+        const auto& ids = buffs::productionItems(self->propertyID_);
+        if (std::find(ids.begin(), ids.end(), plat::field<int64_t>(e.data, "ObjectID", 0)) != ids.end()) self->refill();
+    });
+    refill();
+}
+
+void BuffResourcesController::refill() {
+    for (auto* cell : cells_) cell->removeFromParent();
+    cells_.clear();
+    owned_.clear();
+    next_ = 0;
+    const auto& ids = buffs::productionItems(propertyID_);
+    for (const auto& [tab, entries] : mgr<BagMgr>().GetShopBagInfo())
+        for (const auto& [objectID, entry] : entries)
+            if (std::find(ids.begin(), ids.end(), objectID) != ids.end()) owned_.push_back(entry);
+    std::sort(owned_.begin(), owned_.end(),
+              [](const auto& a, const auto& b) { return a.GoodID.ObjectID < b.GoodID.ObjectID; });
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    timer_ = plat::sharedScheduler().schedule(
+        [weak](double) {
+            if (auto self = std::static_pointer_cast<BuffResourcesController>(weak.lock())) self->addNext();
+        },
+        kRowInterval);
+}
+
+void BuffResourcesController::addNext() {
+    const float top = getContentSize().height - kTopHeight;
+    if (next_ < owned_.size()) {
+        const auto& entry = owned_[next_++];
+        ItemsCellParam p;
+        p.shopType = 2;
+        p.bag = entry;
+        p.objID = entry.GoodID.ObjectID;
+        auto cell = ItemsCell::create(p);
+        const float h = cell->getContentSize().height + kRowGap;
+        cell->setPosition(10, top - h * float(cells_.size() + 1));
+        cells_.push_back(cell.get());
+        rowsLayer_->addChild(cell);
+        return;
+    }
+    timer_.cancel();
+    placeBlock();
+}
+
+void BuffResourcesController::placeBlock() {
+    const float top = getContentSize().height - kTopHeight;
+    const float lastBottom = cells_.empty() ? top : cells_.back()->getPositionY();
+    if (!block_) {
+        auto block = ccs::newLayer();
+        block_ = block.get();
+        addChild(block, 1);
+        const std::string id = std::to_string(propertyID_);
+        const std::string name = i18nText("buff_name_" + id);
+        auto first =
+            ccs::newLabel(i18nText("buff_res_desc1", {{"name", name}, {"add", i18nText("buff_add_" + id)}}), 22);
+        first->setDimensions(580, 0);
+        first->setPosition(320, 0);
+        block->addChild(first);
+        auto second = ccs::newLabel(i18nText("buff_res_desc2", {{"name", name}}), 22);
+        second->setDimensions(580, 0);
+        second->setPosition(320, -40);
+        block->addChild(second);
+        if (auto loaded = ccs::loadLayer("anniu.json")) {
+            WidgetStore store;
+            functionCommon::getAllChildFromWidget(loaded->root.get(), store);
+            if (auto* b = store.get<UIPushButton>("btn_moreinfo")) {
+                b->setButtonLabelString(i18nText("alliance_shop"));
+                functionCommon::registerButtonEvent(b, [](UIButton&) { generalUtil::jumpToAlliance(); });
+            }
+            loaded->root->setPosition(0, -150);
+            block->addChild(loaded->root);
+        }
+    }
+    block_->setPosition(0, lastBottom - kBlockGap);
+}
+
+void BuffResourcesController::onCleanup() {
+    bagListener_.cancel();
+    timer_.cancel();
+    SimpleControllerBase::onCleanup();
+}
+
+namespace {
+
+// args: {Detail: 417 food, 419 wood, 416 stone, 418 ore or 425 silver}.
+const ScreenRegistration registration{"BuffResourcesController", ScreenKind::Screen,
+                                      [](const plat::Record& args) {
+                                          return BuffResourcesController::create(
+                                              plat::field<int64_t>(args, "Detail", PropertyAdditionID::FoodProduction));
+                                      },
+                                      ScreenOptions().demo(R"({"Detail": 417})")};
+
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,290 @@
+#include "app/views/buff/BuffShopController.h"
+
+#include <algorithm>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/ObjectLT.h"
+#include "app/config/ltable/PlayerLT.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/models/buff/BuffMgr.h"
+#include "app/util/TapHandling.h"
+#include "app/util/WidgetLookup.h"
+#include "app/util/ccs.h"
+#include "app/util/gViewEvent.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/buff/BuffItemController.h"
+#include "app/views/buff/BuffResourcesController.h"
+#include "app/views/items/ItemsCell.h"
+#include "app/views/queue/TimeLoadingBarBase.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+
+constexpr float kIconWidth = 100;
+constexpr float kDescWidth = 335;
+constexpr float kDescTallest = 38;
+
+const HeldBuff* heldOf(const buffs::BuffRow& row) {
+    return mgr<BuffMgr>().GetBuffByIdAndType(row.propertyID, row.buffType);
+}
+
+double firstValue(const HeldBuff* held) {
+    return held && !held->addProperty.empty() ? held->addProperty.front().value : 0;
+}
+
+void push(const std::shared_ptr<UIViewController>& screen) {
+    if (auto stack = gNavigationController())
+        stack->pushViewController(screen, true);
+    else
+        plat::logWarn("buff list: no screen stack to open the next screen on");
+}
+
+}  // namespace
+
+// ---- a row ----
+
+std::shared_ptr<BuffShopCell> BuffShopCell::create(const buffs::BuffRow& row) {
+    std::shared_ptr<BuffShopCell> cell(new BuffShopCell());
+    cell->init(row);
+    return cell;
+}
+
+void BuffShopCell::init(const buffs::BuffRow& row) {
+    row_ = row;
+    items::loadRowLayout(*this, widgets_, kLayout);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    auto tap = [weak](plat::ui::Widget&) {
+        if (auto self = std::static_pointer_cast<BuffShopCell>(weak.lock())) self->btnToCheck();
+    };
+    functionCommon::registerWidgetTouchEventListenerWithNoMove(widgets_.get("img_bk"), tap);
+    functionCommon::registerButtonEvent(widgets_.get<UIPushButton>("btn_to"), [weak](UIButton&) {
+        if (auto self = std::static_pointer_cast<BuffShopCell>(weak.lock())) self->btnToCheck();
+    });
+    drawTexts();
+    refreshTime();
+}
+
+bool BuffShopCell::isActive() const { return heldOf(row_) != nullptr; }
+
+void BuffShopCell::drawTexts() {
+    std::string name, desc, icon = row_.icon;
+    const std::string id = std::to_string(row_.propertyID);
+    if (buffs::isThroneProperty(row_.propertyID)) {
+        const auto value = int64_t(firstValue(heldOf(row_)));
+        if (row_.propertyID == buffs::kThroneTitle) {
+            name = DescriptionLT::GetName(value);
+            desc = ObjectLT::GetBuffStr(PlayerLT::getBuffIdByTitleID(value).value_or(0));
+            icon = "icon_post_" + std::to_string(value) + ".png";
+            if (auto* box = widgets_.get("img_item_box")) box->setVisible(false);
+        } else {
+            name = DescriptionLT::GetName(value);
+            desc = DescriptionLT::GetDes(value).value_or("");
+            icon = DescriptionLT::GetIcon(value).value_or(icon);
+        }
+        if (auto* go = widgets_.get("btn_to")) go->setVisible(false);
+    } else {
+        name = i18nText("buff_name_" + id);
+        desc = i18nText("buff_desc_" + id);
+    }
+    if (auto* l = widgets_.get<plat::ui::Text>("lab_name")) l->setString(name);
+    if (auto* l = widgets_.get<plat::ui::Text>("lab_desc")) {
+        l->setTextAreaSize({kDescWidth, 0});
+        l->setString(desc);
+        if (l->label().getContentSize().height > kDescTallest) l->setFontSize(16);
+    }
+    if (auto* img = widgets_.get<plat::ui::ImageView>("img_icon")) {
+        img->loadTexture("#" + icon);
+        const float w = img->getContentSize().width;
+        if (w > kIconWidth) img->setScale(kIconWidth / w);
+    }
+}
+
+void BuffShopCell::setBuffValue() {
+    auto* label = widgets_.get<plat::ui::Text>("lab_buff");
+    if (!label) return;
+    const HeldBuff* held = heldOf(row_);
+    const auto text = held && isNotTitleBuff() ? buffs::bonusText(firstValue(held)) : std::nullopt;
+    label->setVisible(text.has_value());
+    if (text) {
+        label->setString(*text);
+        label->setTextColor(plat::Color{0, 255, 0, 255});
+    }
+}
+
+void BuffShopCell::refreshTime() {
+    const HeldBuff* held = heldOf(row_);
+    auto* panel = widgets_.get("panel_loadingbar");
+    if (!held) {
+        if (bar_) bar_->removeFromParent();
+        bar_.reset();
+        return;
+    }
+    if (bar_) {
+        bar_->refreshView(held->timeInfo);
+        return;
+    }
+    if (!panel) return;
+    TimeBarParam p;
+    p.timeInfo = held->timeInfo;
+    p.size = plat::Size{380, 30};
+    bar_ = TimeLoadingBarBase::create(p);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    bar_->addLBFinishEventListener([weak](TimeLoadingBarBase&) {
+        if (auto self = std::static_pointer_cast<BuffShopCell>(weak.lock())) {
+            if (self->bar_) self->bar_->removeFromParent();
+            self->bar_.reset();
+        }
+    });
+    panel->addChild(bar_);
+}
+
+void BuffShopCell::btnToCheck() {
+    if (buffs::isThroneProperty(row_.propertyID)) return;
+    if (buffs::isProductionProperty(row_.propertyID))
+        push(BuffResourcesController::create(row_.propertyID));
+    else
+        push(BuffItemController::create(row_.propertyID, row_.buffType));
+}
+
+// ---- the list ----
+
+std::shared_ptr<BuffShopList> BuffShopList::create(plat::Size size) {
+    std::shared_ptr<BuffShopList> list(new BuffShopList());
+    list->init(size);
+    return list;
+}
+
+void BuffShopList::init(plat::Size size) {
+    setContentSize(size);
+    list_ = plat::ui::ListView::create({640, size.height});
+    list_->setItemsMargin(6);
+    addChild(list_);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    listener_ = mgr<BuffMgr>().addModuleEventListener([weak](plat::Event& e) {
+        if (auto self = std::static_pointer_cast<BuffShopList>(weak.lock())) self->onBuffEvent(e);
+    });
+    timer_ = plat::sharedScheduler().schedule(
+        [weak](double) {
+            if (auto self = std::static_pointer_cast<BuffShopList>(weak.lock())) self->addNextRow();
+        },
+        kRowInterval);
+}
+
+void BuffShopList::addNextRow() {
+    const auto& table = buffs::buffRows();
+    while (next_ < table.size()) {
+        const auto& row = table[next_++];
+        if (buffs::isThroneProperty(row.propertyID) && !mgr<BuffMgr>().GetBuffByIdAndType(row.propertyID, row.buffType))
+            continue;
+        auto cell = BuffShopCell::create(row);
+        cell->setBuffValue();
+        rows_[row.propertyID] = cell.get();
+        list_->pushBackCustomItem(cell);
+        return;
+    }
+    list_->doLayout();
+    timer_.cancel();
+}
+
+std::vector<int64_t> BuffShopList::order() const {
+    std::vector<int64_t> ids;
+    for (size_t i = 0; auto* item = list_->getItem(i); ++i)
+        if (auto* cell = dynamic_cast<BuffShopCell*>(item)) ids.push_back(cell->row().propertyID);
+    return ids;
+}
+
+void BuffShopList::onBuffEvent(const plat::Event& event) {
+    const std::string type = plat::textField(event.data, "type");
+    const int64_t id = plat::field<int64_t>(event.data, "addPropertyID", 0);
+    if (type != "CHANGE" && type != "REMOVE") return;
+    if (auto it = rows_.find(id); it != rows_.end()) {
+        if (type == "REMOVE" && buffs::isThroneProperty(id)) {
+            list_->removeItem(list_->getIndex(it->second));
+            rows_.erase(it);
+            return;
+        }
+        it->second->setBuffValue();
+        it->second->refreshTime();
+        return;
+    }
+    if (type == "CHANGE" && buffs::isThroneProperty(id)) {
+        auto cell = BuffShopCell::create(buffs::rowOfProperty(id));
+        cell->setBuffValue();
+        rows_[id] = cell.get();
+        list_->insertCustomItem(cell, 0);
+    }
+}
+
+void BuffShopList::stop() {
+    if (stopped_) return;
+    stopped_ = true;
+    listener_.cancel();
+    timer_.cancel();
+    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_free));
+}
+
+void BuffShopList::onCleanup() {
+    stop();
+    plat::ui::Layout::onCleanup();
+}
+
+// ---- the two forms ----
+
+std::shared_ptr<BuffShopController> BuffShopController::create(plat::Size size) {
+    std::shared_ptr<BuffShopController> layer(new BuffShopController());
+    if (size.width <= 0 || size.height <= 0) size = plat::Director::shared().getWinSize();
+    layer->setContentSize(size);
+    auto list = BuffShopList::create(size);
+    layer->list_ = list.get();
+    layer->addChild(list);
+    return layer;
+}
+
+std::shared_ptr<BuffShopControllerNew> BuffShopControllerNew::create() {
+    std::shared_ptr<BuffShopControllerNew> screen(new BuffShopControllerNew());
+    screen->init();
+    return screen;
+}
+
+void BuffShopControllerNew::translateWidget() { setTitle(i18nText("buff_shop_title")); }
+
+void BuffShopControllerNew::init() {
+    setName("BuffShopControllerNew");
+    const plat::Size screen = plat::Director::shared().getWinSize();
+    setContentSize(screen);
+    translateWidget();
+    auto band = ccs::newImageView("#number_bk_2_1.png");
+    band->setScale9Enabled(true);
+    band->setContentSize({620, kBandHeight});
+    band->setPosition(screen.width / 2, screen.height - kTopHeight - kBandHeight / 2);
+    addChild(band, 1);
+    auto text = ccs::newLabel(i18nText("buff_shop_desc"), 20);
+    text->setDimensions(580, 0);
+    text->setPosition(screen.width / 2, screen.height - kTopHeight - kBandHeight / 2);
+    addChild(text, 2);
+    auto list = BuffShopList::create({640, screen.height - kTopHeight - kBandHeight - 10});
+    list->setPosition(0, 0);
+    list_ = list.get();
+    addChild(list, 1);
+}
+
+namespace {
+
+const ScreenRegistration registration{"BuffShopControllerNew", ScreenKind::Screen,
+                                      [](const plat::Record&) { return BuffShopControllerNew::create(); }};
+
+}  // namespace
+
+}  // namespace varo
