@@ -9,6 +9,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/util/gViewEvent.h"
 #include "app/util/sdkmodule.h"
+#include "app/views/ScreenFeedbackHost.h"
 #include "app/views/login/ScreenLoginViews.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -61,6 +62,7 @@ void VaroApp::run() {
     appendSearchPath();
     auto& registry = gModuleMgr();
     registry.provide<GameTopViews>(&screenLoginViews());
+    Feedback::setHost(&screenFeedbackHost());
     registry.init();
     // A broken data table is reported once here and switches its feature off.
     TableChecks::runAtStartUp();
@@ -85,6 +87,7 @@ void VaroApp::listenToTheHost() {
 
 void VaroApp::resetForTests() {
     hooks_.clear();
+    if (Feedback::host() == &screenFeedbackHost()) Feedback::setHost(nullptr);
     ran_ = false;
 }
 

@@ -4,6 +4,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/views/BottomPopControl.h"
 #include "app/views/BottomPopLayer.h"
+#include "app/views/ScreenFeedbackHost.h"
 #include "app/views/ViewsFixture.h"
 #include "app/views/displayAward/AwardCell.h"
 #include "app/views/displayAward/DisplayAward.h"
@@ -169,6 +170,38 @@ TEST_F(ToastQueueTest, AGainOfItemsGoesToTheFlyUp) {
     BottomPopControl::setPopInfo(BottomPopControl::GetItem, plat::Record::array({{{"objectid", 357}, {"count", 500}}}));
     EXPECT_TRUE(kit.find("DisplayAward"));
     EXPECT_TRUE(toasts().empty());
+}
+
+// The managers' toasts reach the screens through the host the game binds.
+TEST_F(ToastQueueTest, AManagersToastGoesThroughTheBoundHostToTheQueue) {
+    const auto info = [](int kind) {
+        PopInfo p;
+        p.kind = kind;
+        return p;
+    };
+    Feedback::setHost(&screenFeedbackHost());
+    PopInfo gain = info(PopInfoKind::GetItem);
+    gain.goods = {{357, 500}};
+    Feedback::setPopInfo(gain);
+    EXPECT_TRUE(kit.find("DisplayAward"));
+    Feedback::setPopInfo(info(PopInfoKind::CollectSucess));
+    EXPECT_EQ(BottomPopControl::queued(), 1u);  // behind the gain, until the next tick
+    Feedback::setHost(nullptr);
+
+    PopInfo rename = info(PopInfoKind::ChangeName);
+    rename.objectid = 102005;
+    rename.name = "Ada";
+    EXPECT_EQ(popCallOf(rename).infoType, BottomPopControl::ChangeName);
+    EXPECT_EQ(popCallOf(rename).itemID, 102005);
+    EXPECT_EQ(popCallOf(rename).num, "Ada");
+    PopInfo help = info(PopInfoKind::AllianceHelpBK);
+    help.value = 3;
+    help.name = "Bo";
+    EXPECT_EQ(popCallOf(help).itemID, 3);
+    EXPECT_EQ(popCallOf(help).num, "Bo");
+    PopInfo vip = info(PopInfoKind::VIPExp);
+    vip.value = 40;
+    EXPECT_EQ(popCallOf(vip).itemID, plat::Record());
 }
 
 class FlyUpTest : public ViewsTest {
