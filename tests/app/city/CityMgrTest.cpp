@@ -15,6 +15,7 @@
 #include "app/models/barracks/BuildingBattryMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/gViewEvent.h"
 
 namespace citytest {
@@ -384,6 +385,90 @@ TEST_F(CityMgrTest, AProtectionCountsDownOnTheBunker) {
     EXPECT_EQ(bunker->getBunkerRemainSeconds(), 28700);
     EXPECT_EQ(viewEvents, std::vector<std::string>{ve::event_bunker_state_refresh});
 }
+
+}  // namespace
+}  // namespace citytest
+
+namespace citytest {
+namespace {
+
+// ---- what the demo account answers ----
+
+struct DemoCase {
+    const char* name;
+    std::function<void(varo::CityMgr&)> request;
+    int cmd;
+    int action;
+    Heard cityEvents;
+    Heard queueEvents;
+    std::function<void(const varo::CityItem&)> check;
+};
+void PrintTo(const DemoCase& c, std::ostream* os) { *os << c.name; }
+
+class DemoAnswers : public CityFixture, public ::testing::WithParamInterface<DemoCase> {};
+
+TEST_P(DemoAnswers, EachBuildingRequestIsAnsweredWithItsPush) {
+    const DemoCase& c = GetParam();
+    loadDemoCity();
+    listen();
+    c.request(city());
+    ASSERT_TRUE(stepUntil([&] { return !receivedFor(c.cmd, c.action).empty(); }));
+    ASSERT_TRUE(handleRepliesSoFar());
+    EXPECT_EQ(cityEvents, c.cityEvents);
+    EXPECT_EQ(queueEvents, c.queueEvents);
+    EXPECT_TRUE(tips.tips.empty());
+    c.check(*city().GetCurrentCityItem());
+}
+
+int64_t levelOf(const varo::CityItem& c, int64_t type, int64_t instance) {
+    const auto* b = c.GetBuilding({type, instance});
+    return b ? b->level() : -1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, DemoAnswers,
+    ::testing::Values(
+        DemoCase{"upgrade", [](varo::CityMgr& m) { m.UpgradeBuilding(20000, 1, 0); }, gc::CMD_CITY_MODULE,
+                 gc::CTS_UPGRADE_BUILDING, Heard{"CHANGE 20000 1"}, Heard{"ADD 1 8200"},
+                 [](const varo::CityItem& c) {
+                     EXPECT_EQ(levelOf(c, 20000, 1), 6);
+                     EXPECT_EQ(c.GetBuilding({20000, 1})->timeInfo().remaining, 360);
+                 }},
+        DemoCase{"upgrade_at_once", [](varo::CityMgr& m) { m.UpgradeBuilding(20000, 1, 1); }, gc::CMD_CITY_MODULE,
+                 gc::CTS_UPGRADE_BUILDING, Heard{"CHANGE 20000 1"}, Heard{},
+                 [](const varo::CityItem& c) { EXPECT_EQ(levelOf(c, 20000, 1), 7); }},
+        DemoCase{"vip_speed_up_ends_the_smithy", [](varo::CityMgr& m) { m.SpeedUpUpgradeByVip(20007, 1); },
+                 gc::CMD_CITY_MODULE, gc::CTS_BUING_SPEED_UP_BY_VIP, Heard{"CHANGE 20007 1"}, Heard{"REMOVE 1 8101"},
+                 [](const varo::CityItem& c) { EXPECT_EQ(levelOf(c, 20007, 1), 2); }},
+        DemoCase{"build", [](varo::CityMgr& m) { m.CreateBuilding(21001, 2011, 0); }, gc::CMD_CITY_MODULE,
+                 gc::CTS_CREATE_BUILDING, Heard{"ADD 21001 9"}, Heard{"ADD 1 8300"},
+                 [](const varo::CityItem& c) {
+                     EXPECT_EQ(c.GetBuilding({21001, 9})->mapBlock_.posInfo.x, 2011);
+                 }},
+        DemoCase{"demolish", [](varo::CityMgr& m) { m.DemolishBuilding(21000, 3, 1); }, gc::CMD_CITY_MODULE,
+                 gc::CTS_DEMOLISH_BUILDING, Heard{"REMOVE 21000 3"}, Heard{},
+                 [](const varo::CityItem& c) { EXPECT_EQ(levelOf(c, 21000, 3), -1); }},
+        DemoCase{"cancel", [](varo::CityMgr&) { varo::mgr<varo::TimeQueueMgr>().CancelTimeQueue(8101); },
+                 gc::CMD_TIMEUPDATE_MODULE, gc::CTS_TIME_CANCEL, Heard{"CHANGE 20007 1"}, Heard{"REMOVE 1 8101"},
+                 [](const varo::CityItem& c) {
+                     EXPECT_EQ(levelOf(c, 20007, 1), 1);
+                     EXPECT_FALSE(c.GetBuilding({20007, 1})->busy());
+                 }},
+        DemoCase{"item_speed_up", [](varo::CityMgr&) { varo::mgr<varo::TimeQueueMgr>().SpeedUp(8101, 201001); },
+                 gc::CMD_TIMEUPDATE_MODULE, gc::CTS_TIME_SPEED_UP, Heard{}, Heard{"CHANGE 1 8101"},
+                 [](const varo::CityItem& c) {
+                     EXPECT_EQ(c.GetBuilding({20007, 1})->timeInfo().remaining, 10);
+                 }},
+        DemoCase{"turret_unlock",
+                 [](varo::CityMgr&) { varo::mgr<varo::BuildingBattryMgr>().ReqUnlockBattery(20021, 1); },
+                 gc::CMD_CITY_MODULE, gc::CTS_UNLOCK_BATTERY, Heard{"CHANGE 20021 1"}, Heard{},
+                 [](const varo::CityItem& c) {
+                     const auto* t = dynamic_cast<const varo::BuildingBatteryItem*>(c.GetBuilding({20021, 1}));
+                     ASSERT_NE(t, nullptr);
+                     EXPECT_EQ(t->batteryData().buildHp, 1000);
+                     EXPECT_EQ(t->mapBlock_.blockState, 0);
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace citytest
