@@ -25,14 +25,6 @@ HeroData heroOf(const plat::Record& r) {
             {field<int64_t>(name, "flag", 0), plat::textField(name, "nameStr")}};
 }
 
-CityData cityOf(const plat::Record& r) {
-    const plat::Record& block = recordField(r, "mapBlock");
-    const plat::Record& pos = recordField(block, "posInfo");
-    return {{{field<int64_t>(pos, "kingdom", 0), field<int64_t>(pos, "x", 0), field<int64_t>(pos, "y", 0)},
-             field<int64_t>(block, "lv", 0),
-             field<int64_t>(block, "blockState", 0)}};
-}
-
 EquipData equipOf(const plat::Record& r) {
     EquipData out{field<int64_t>(r, "lv", 0), {}};
     for (const auto& slot : listField(r, "gemSlot"))
@@ -48,7 +40,7 @@ StoreEntry entryOf(const plat::Record& e) {
     out.sourceType = field<int64_t>(e, "sourceType", 0);
     out.itemCate = field<int64_t>(e, "itemCate", 0);
     out.heroData = heroOf(recordField(e, "heroData"));
-    out.cityData = cityOf(recordField(e, "cityData"));
+    out.cityData = CityCmd::cityDataOf(recordField(e, "cityData"));
     out.equipData = equipOf(recordField(e, "equipData"));
     const plat::Record& tech = recordField(e, "technologyData");
     out.technologyData = {field<int64_t>(tech, "lv", 0), field<int64_t>(tech, "state", 0),

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command/CityCmd.h"
 #include "app/command/cmdbase.h"
 #include "app/models/ObjectIdPair.h"
 #include "app/models/TimeInfo.h"
@@ -34,14 +35,8 @@ struct HeroData {
     HeroBaseProperty baseProperty;
     HeroName heroName;
 };
-struct MapBlock {
-    MapPoint posInfo;
-    int64_t lv = 0;
-    int64_t blockState = 0;
-};
-struct CityData {
-    MapBlock mapBlock;
-};
+// A city: the city's own record form.
+using CityData = CityCmd::CityData;
 struct GemSlot {
     int64_t index = 0;
     int64_t gemID = 0;

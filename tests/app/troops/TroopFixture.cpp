@@ -32,13 +32,12 @@ varo::BarracksMgr& TroopFixture::barracks() { return varo::mgr<varo::BarracksMgr
 
 void TroopFixture::enterCity(const std::vector<std::tuple<int64_t, int64_t, int64_t>>& buildings,
                              const std::vector<std::pair<int64_t, double>>& resources) {
-    varo::CityItem city(30001);
+    varo::CityItem city(varo::ObjectIdPair{30001, 1});
     city.setBuilding(20000, 1, 10);
     for (auto [type, instance, level] : buildings) city.setBuilding(type, instance, level);
     for (auto [goods, amount] : resources) city.setResource(goods, amount);
     auto& cities = varo::mgr<varo::CityMgr>();
-    cities.SetCurrentCityItem(std::move(city));
-    cities.SetCurrentCityID({30001, 1});
+    cities.SetCurrentCityItem(city);
 }
 
 void TroopFixture::leaveCity() { varo::mgr<varo::CityMgr>().clearData(); }
