@@ -25,14 +25,6 @@ HeroData heroOf(const plat::Record& r) {
             {field<int64_t>(name, "flag", 0), plat::textField(name, "nameStr")}};
 }
 
-CityData cityOf(const plat::Record& r) {
-    const plat::Record& block = recordField(r, "mapBlock");
-    const plat::Record& pos = recordField(block, "posInfo");
-    return {{{field<int64_t>(pos, "kingdom", 0), field<int64_t>(pos, "x", 0), field<int64_t>(pos, "y", 0)},
-             field<int64_t>(block, "lv", 0),
-             field<int64_t>(block, "blockState", 0)}};
-}
-
 EquipData equipOf(const plat::Record& r) {
     EquipData out{field<int64_t>(r, "lv", 0), {}};
     for (const auto& slot : listField(r, "gemSlot"))
@@ -48,12 +40,20 @@ StoreEntry entryOf(const plat::Record& e) {
     out.sourceType = field<int64_t>(e, "sourceType", 0);
     out.itemCate = field<int64_t>(e, "itemCate", 0);
     out.heroData = heroOf(recordField(e, "heroData"));
-    out.cityData = cityOf(recordField(e, "cityData"));
+    out.cityData = CityCmd::cityDataOf(recordField(e, "cityData"));
     out.equipData = equipOf(recordField(e, "equipData"));
     const plat::Record& tech = recordField(e, "technologyData");
     out.technologyData = {field<int64_t>(tech, "lv", 0), field<int64_t>(tech, "state", 0),
                           timeInfoField(recordField(tech, "timeInfo"))};
-    out.troopData = {field<int64_t>(recordField(e, "troopData"), "lv", 0)};
+    const plat::Record& troop = recordField(e, "troopData");
+    out.troopData = {field<int64_t>(troop, "lv", 0),
+                     field<int64_t>(troop, "intensiveLv", 0),
+                     field<int64_t>(troop, "intensiveExp", 0),
+                     {},
+                     field<double>(troop, "intensivePower", 0)};
+    for (const auto& b : listField(troop, "intensiveBuff"))
+        out.troopData.intensiveBuff.push_back(
+            {field<int64_t>(b, "buffID", 0), field<int64_t>(b, "type", 0), field<double>(b, "value", 0)});
     const plat::Record& card = recordField(recordField(e, "titanTechCardData"), "baseProperty");
     out.titanTechCardData = {field<int64_t>(card, "lv", 0), field<int64_t>(card, "exp", 0)};
     return out;

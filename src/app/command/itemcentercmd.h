@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/command/CityCmd.h"
 #include "app/command/cmdbase.h"
 #include "app/models/ObjectIdPair.h"
 #include "app/models/TimeInfo.h"
+#include "app/models/barracks/TroopIntensify.h"
 #include "app/models/worldmap/MapPoint.h"
 
 namespace varo::itemcentercmd {
@@ -33,14 +35,8 @@ struct HeroData {
     HeroBaseProperty baseProperty;
     HeroName heroName;
 };
-struct MapBlock {
-    MapPoint posInfo;
-    int64_t lv = 0;
-    int64_t blockState = 0;
-};
-struct CityData {
-    MapBlock mapBlock;
-};
+// A city: the city's own record form.
+using CityData = CityCmd::CityData;
 struct GemSlot {
     int64_t index = 0;
     int64_t gemID = 0;
@@ -57,6 +53,10 @@ struct TechnologyData {
 };
 struct TroopData {
     int64_t lv = 0;
+    int64_t intensiveLv = 0;
+    int64_t intensiveExp = 0;
+    std::vector<IntensifyEntry> intensiveBuff;  // in the server's order
+    double intensivePower = 0;
 };
 struct TitanTechCardData {
     int64_t lv = 0;  // of its base property

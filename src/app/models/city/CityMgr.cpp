@@ -1,8 +1,548 @@
 #include "app/models/city/CityMgr.h"
 
+#include <algorithm>
+
 #include "app/ModuleCatalogue.h"
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/BuildLT.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/Build_Cate.h"
+#include "app/constant/ErrDefine.h"
+#include "app/constant/NamedItems.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/objectCate.h"
+#include "app/logic/ErrHandle.h"
+#include "app/logic/ScreenFeedback.h"
+#include "app/models/ManagerSupport.h"
+#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/barracks/BuildingBattryMgr.h"
+#include "app/models/buff/BuffMgr.h"
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/models/other/OtherMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/queue/TimeQueueMgr.h"
+#include "app/util/gViewEvent.h"
+#include "platform/core/Log.h"
 
 namespace varo {
+
+namespace {
+
+namespace ve = ViewEventEnum;
+using ErrDefine::Err_None;
+
+std::function<int64_t(int64_t)>& heroStars() {
+    static std::function<int64_t(int64_t)> fn;
+    return fn;
+}
+std::function<std::optional<int64_t>(ObjectIdPair)>& cardLevel() {
+    static std::function<std::optional<int64_t>(ObjectIdPair)> fn;
+    return fn;
+}
+
+plat::Record pairRecord(ObjectIdPair id) { return {{"ObjectID", id.ObjectID}, {"PrivateID", id.PrivateID}}; }
+
+// The tutorial steps that wait for a building of their type.
+std::optional<int64_t> guideOf(int64_t type) {
+    namespace g = WholeDefine::guideID;
+    namespace b = Build_Cate;
+    static const std::map<int64_t, int64_t> guides = {
+        {b::Build_Barrack, g::op_BuildBarrack},
+        {b::Build_Institute, g::op_BuildAcademy},
+        {b::Build_ArmouredBase, g::op_BuildArmor},
+        {b::Build_Smithy, g::op_BuildForge},
+        {b::Build_Airport, g::op_BuildAirfield},
+        {b::Build_Quarry, g::op_BuildStone},
+        {b::Build_Loggingfield, g::op_Loggingfield},
+        {b::Build_Storehouse, g::op_Storehouse},
+        {b::Build_Farm, g::op_BuildFarm},
+    };
+    auto it = guides.find(type);
+    if (it == guides.end()) return std::nullopt;
+    return it->second;
+}
+
+void handleError(int64_t err, std::optional<std::string> text = std::nullopt) {
+    ErrHandle::Handle(static_cast<int>(err), std::move(text));
+}
+
+std::optional<std::string> buildErrorText(int64_t err, bool upgrade) {
+    if (err == ErrDefine::Err_Building_Queue_Is_Full) return i18nText("tip_error_buildqueue_is_full");
+    if (err == ErrDefine::Err_Resource)
+        return i18nText(upgrade ? "tip_error_upgrade_resource_lack" : "tip_error_build_resource_lack");
+    return std::nullopt;
+}
+
+}  // namespace
+
+CityMgr::CityMgr(const plat::Record& properties)
+    : Item(properties),
+      WithModuleEvent(this),
+      WithIDEvent(this),
+      QueueHolder({&buildingQueues_}, {.offersRemoval = false, .endsOnZero = true}) {
+    using namespace CityCmd;
+    own(addReplyRows({
+        replyRow(CreateBuildingBack, [this](const BuildingData& r) { CreateBuildingRsp(r); }),
+        replyRow(UpgradeBuildingBack, [this](const BuildingData& r) { UpgradeBuildingRsp(r); }),
+        replyRow(DemolishBuildingBack, [this](const BuildingData& r) { DemolishBuildingRsp(r); }),
+        replyRow(UpdateBuildingData, [this](const CityData& r) { UpdateBuildingDateRsp(r); }),
+        replyRow(UpdateCityResourceData, [this](const CityDataList& r) { UpdateCityResourceRsp(r); }),
+        replyRow(ChangeCityNameBack, [this](const NameReply& r) { ChangeCityNameRsp(r); }),
+        replyRow(ReleaseHeroBack, [this](const PrisonReply& r) { ReleaseHeroRsp(r); }),
+        replyRow(ExecutedHeroBack, [this](const PrisonReply& r) { ExecuteHeroRsp(r); }),
+        replyRow(UpdatePrisonData, [this](const CityData& r) { UpdatePrisonDataRsp(r); }),
+        // A broken reply still ends the wait.
+        replyRow(
+            SpeedUpByVipBack, [this](const BuildingData& r) { SpeedUpByVipRsp(r); }, [] { Feedback::stopWaiting(); }),
+        replyRow(UpdateCityState, [this](const CityData& r) { UpdateCityStateRsp(r); }),
+        replyRow(
+            CollectGoldBack, [this](const BuildingData& r) { GetBuildingResourceRsp(r); },
+            [] { Feedback::stopWaiting(); }),
+        replyRow(RequestProtectTroopBack, [this](const BunkerData& r) { RequestProtectTroopRsp(r); }),
+        replyRow(GetProtectTroopBack, [this](const BunkerData& r) { GetProtectTroopInfoRsp(r); }),
+        replyRow(AppointmentCabinetBack, [this](const CabinetSingle& r) { AppointmentCabinetRsp(r); }),
+        replyRow(CancelCabinetBack, [this](const CabinetSingle& r) { CanleCabinetRsp(r); }),
+        replyRow(RequestCabinetDataBack, [this](const CabinetData& r) { reqCabinetDataRsp(r); }),
+        replyRow(UnlockCabinetBack, [this](const CabinetSingle& r) { UnlockCabinetRsp(r); }),
+        replyRow(TitanTechCardEquipBack, [this](const TitanTechCardEquip& r) { taitanTechBack(r); }),
+    }));
+    CityCmd::registerallpbfiles();
+    // The cabinet and the tech cards add to the bonus totals; the bound
+    // functions find the manager anew, so they never outlive it.
+    auto& buffs = mgr<BuffMgr>();
+    buffs.bindBonusSource(BonusSource::CabinetHeroes, [](int64_t addid, const HeroIdList&) {
+        return gModuleMgr().knowsMgr("CityMgr") ? gModuleMgr().sharedMgr<CityMgr>("CityMgr").getAddBuff(addid) : 0.0;
+    });
+    buffs.bindBonusSource(BonusSource::TitanCards, [](int64_t addid, const HeroIdList&) {
+        return gModuleMgr().knowsMgr("CityMgr") ? gModuleMgr().sharedMgr<CityMgr>("CityMgr").getTaitanAddBuff(addid)
+                                                : 0.0;
+    });
+    Refresh();
+}
+
+// The records go without touching the queue books: the turret manager's
+// may be gone already.
+CityMgr::~CityMgr() = default;
+
+void CityMgr::clearData() {
+    std::vector<int64_t> running;
+    buildingQueues_.forEach([&](const QueueEntry& e) { running.push_back(e.timeID()); });
+    for (auto& [kind, cities] : citys_)
+        for (auto& [instance, city] : cities) city->Refresh();
+    citys_.clear();
+    buildingQueues_.clear();
+    cabinetList.clear();
+    taitanTechList.clear();
+    // The queue views drop what they show; the next load announces anew.
+    for (int64_t id : running)
+        TimeQueueMgr::announce(WholeDefine::OperateType::REMOVE, WholeDefine::QueueType::BuildingProQue, id);
+}
+
+// ---- city records ----
+
+CityItem* CityMgr::GetCityItemByCityID(ObjectIdPair id) const {
+    auto kind = citys_.find(id.ObjectID);
+    if (kind == citys_.end()) return nullptr;
+    auto city = kind->second.find(id.PrivateID);
+    return city == kind->second.end() ? nullptr : city->second.get();
+}
+
+CityItem* CityMgr::GetCurrentCityItem() const {
+    return currentCityID_ ? GetCityItemByCityID(*currentCityID_) : nullptr;
+}
+
+CityItem& CityMgr::AddCityItemByCityID(ObjectIdPair id) {
+    if (CityItem* city = GetCityItemByCityID(id)) return *city;
+    TimeQueueBook* repairs = &mgr<BuildingBattryMgr>().repairQueues();
+    auto& slot = citys_[id.ObjectID][id.PrivateID];
+    slot = std::make_unique<CityItem>(id, &buildingQueues_, repairs);
+    return *slot;
+}
+
+void CityMgr::ReduceCityItemByCityID(ObjectIdPair id) {
+    auto kind = citys_.find(id.ObjectID);
+    if (kind == citys_.end()) return;
+    auto city = kind->second.find(id.PrivateID);
+    if (city == kind->second.end()) return;
+    city->second->Refresh();
+    kind->second.erase(city);
+    if (kind->second.empty()) citys_.erase(kind);
+}
+
+size_t CityMgr::GetNumberOfCity() const {
+    size_t n = 0;
+    for (const auto& [kind, cities] : citys_) n += cities.size();
+    return n;
+}
+
+void CityMgr::SetCityPos(ObjectIdPair cityID, const MapPoint& position) {
+    CityItem* city = GetCityItemByCityID(cityID);
+    if (!city) {
+        plat::logWarnf("CityMgr:SetCityPos - city {}-{} is not known", cityID.ObjectID, cityID.PrivateID);
+        return;
+    }
+    city->mapBlock_.posInfo = position;
+}
+
+std::optional<MapPoint> CityMgr::GetCurrentCityPos() const {
+    const CityItem* city = GetCurrentCityItem();
+    if (!city) return std::nullopt;
+    return city->mapBlock_.posInfo;
+}
+
+void CityMgr::SetCurrentCityItem(const CityItem& city) {
+    ReduceCityItemByCityID(city.id());
+    AddCityItemByCityID(city.id()) = city;
+    SetCurrentCityID(city.id());
+}
+
+void CityMgr::UpdateTimeQueue(const TimeInfo& record) {
+    CityItem* city = GetCurrentCityItem();
+    if (city && buildingQueues_.contains(record.timeID)) {
+        bool matched = false;
+        for (const auto& [type, instances] : city->BuildingList())
+            for (const auto& [instance, b] : instances) matched = matched || b->timeInfo().timeID == record.timeID;
+        if (matched) {
+            city->UpdateBuildQueue(record);
+            return;
+        }
+    }
+    // A queue of the book that no building of the current city runs.
+    QueueHolder::UpdateTimeQueue(record);
+}
+
+// ---- the store house ----
+
+void CityMgr::takeStoreEntry(const itemcentercmd::StoreEntry& entry, Source source) {
+    if (source == Source::UpdatePush)
+        UpdateData(entry.objectid, entry.cityData);
+    else
+        AddData(entry.objectid, entry.cityData);
+}
+
+void CityMgr::AddData(ObjectIdPair id, const CityCmd::CityData& data) {
+    AddCityItemByCityID(id);
+    SetCurrentCityID(id);
+    UpdateData(id, data);
+    dispatchEvent(plat::Event::named(CITYMGRINITDATASUCCESS));
+}
+
+void CityMgr::UpdateData(ObjectIdPair id, const CityCmd::CityData& data) {
+    CityItem* city = GetCityItemByCityID(id);
+    if (!city) return;
+    city->mapBlock_ = data.mapBlock;
+    city->troopDate_ = data.troopData;
+    city->SetPrisonData(data.prisonData);
+    city->SetBuildingList(data.BuildingList);
+    city->SetResourceList(data.resourceList);
+    for (const auto& post : data.positionList) city->positionList_[post.position] = post.heroID;
+    // The troop model counts the troops of the current city.
+    if (GetCurrentCityID() == id) mgr<BarracksMgr>().UpdateData(data.troopData);
+    dispatchCityEvent(id);
+}
+
+void CityMgr::dispatchCityEvent(ObjectIdPair cityID) {
+    dispatchObjectIDEvent(plat::Event({{"ObjectID", cityID.ObjectID}, {"PrivateID", cityID.PrivateID}}));
+}
+
+// ---- requests ----
+
+void CityMgr::CreateBuilding(int64_t type, int64_t tag, int64_t mode) {
+    if (const CityItem* city = GetCurrentCityItem()) city->CreateBuilding(type, tag, mode);
+}
+
+void CityMgr::UpgradeBuilding(int64_t type, int64_t instance, int64_t mode) {
+    if (const CityItem* city = GetCurrentCityItem()) city->UpgradeBuilding({type, instance}, mode);
+}
+
+void CityMgr::DemolishBuilding(int64_t type, int64_t instance, int64_t mode) {
+    if (const CityItem* city = GetCurrentCityItem()) city->DemolishBuilding({type, instance}, mode);
+}
+
+void CityMgr::SpeedUpUpgradeByVip(int64_t type, int64_t instance) {
+    if (const CityItem* city = GetCurrentCityItem()) city->SpeedUpUpgradeByVip({type, instance});
+}
+
+void CityMgr::ChangeCityName(int64_t type, int64_t instance, const std::string& name) {
+    if (const CityItem* city = GetCurrentCityItem()) city->ChangeCityName({type, instance}, name);
+}
+
+void CityMgr::sendGetBuildingResource(int64_t type, int64_t instance) {
+    CityCmd::sendGetBuildingResource(type, instance);
+}
+
+void CityMgr::ReleaseHero(int64_t index, std::optional<ObjectIdPair> cityID) {
+    CityItem* city = GetCurrentCityItem();
+    if (!city) return;
+    city->ReqReleaseHero(cityID.value_or(city->id()), index);
+}
+
+void CityMgr::ExecuteHero(int64_t index, std::optional<ObjectIdPair> cityID) {
+    CityItem* city = GetCurrentCityItem();
+    if (!city) return;
+    city->ReqExecuteHero(cityID.value_or(city->id()), index);
+    gModuleMgr().sharedMgr<DataAnalysisMgr>("DataAnalysisMgr").KillPrisoner();
+}
+
+void CityMgr::RequestProtectTroop(int64_t option, const CityCmd::AmountList& troops,
+                                  const std::optional<CityCmd::AmountList>& resources) {
+    if (const CityItem* city = GetCurrentCityItem()) city->ReqProtectTroop(option, troops, resources);
+}
+
+void CityMgr::GetProtectTroopInfo() {
+    if (const CityItem* city = GetCurrentCityItem()) city->GetProtectTroopInfoData();
+}
+
+// ---- replies and pushes ----
+
+void CityMgr::CreateBuildingRsp(const CityCmd::BuildingData& reply) {
+    const int64_t type = reply.buildingID.ObjectID;
+    if (reply.err != Err_None) {
+        std::optional<std::string> text = buildErrorText(reply.err, false);
+        if (reply.err == ErrDefine::Err_Building_OnlyOne)
+            text = i18nText("tip_error_building_is_onlyone", {{"buildName", DescriptionLT::GetName(type)}});
+        handleError(reply.err, text);
+        return;
+    }
+    if (auto guide = guideOf(type))
+        mgr<GuideMgr>().dispatchModuleEvent(plat::Event({{"guideID", *guide}, {"buildfinish", true}}));
+}
+
+void CityMgr::UpgradeBuildingRsp(const CityCmd::BuildingData& reply) {
+    if (reply.err != Err_None) handleError(reply.err, buildErrorText(reply.err, true));
+}
+
+void CityMgr::DemolishBuildingRsp(const CityCmd::BuildingData& reply) {
+    if (reply.err == Err_None) return;
+    handleError(reply.err, reply.err == ErrDefine::Err_Building_Queue_Is_Full
+                               ? std::optional<std::string>(i18nText("tip_error_buildqueue_is_full"))
+                               : std::nullopt);
+}
+
+void CityMgr::UpdateBuildingDateRsp(const CityCmd::CityData& push) {
+    CityItem& city = AddCityItemByCityID(push.cityID);
+    city.UpdateBuildinds(push.BuildingList);
+    // Every entry is in the records before the first listener hears one.
+    for (const auto& entry : push.BuildingList)
+        dispatchModuleEvent(plat::Event({{"type", entry.operation},
+                                         {"ObjectID", entry.buildingID.ObjectID},
+                                         {"PrivateID", entry.buildingID.PrivateID}}));
+}
+
+void CityMgr::UpdateCityResourceRsp(const CityCmd::CityDataList& push) {
+    for (const auto& entry : push.cityDataList)
+        if (CityItem* city = GetCityItemByCityID(entry.cityID)) city->SetResourceList(entry.resourceList);
+    if (push.addResourceList.empty()) return;
+    PopInfo toast;
+    toast.kind = PopInfoKind::GetItem;
+    plat::Record gains = plat::Record::array();
+    for (const auto& a : push.addResourceList) {
+        toast.goods.push_back({a.key, a.value});
+        gains.push_back({{"objectid", a.key}, {"count", a.value}});
+    }
+    Feedback::setPopInfo(toast);
+    // The gains have an event of their own: the healing screens' event is
+    // not theirs.
+    dispatchEvent(plat::Event::named(CITYRESOURCEGAIN, {{"gains", gains}}));
+}
+
+void CityMgr::ChangeCityNameRsp(const CityCmd::NameReply& reply) {
+    if (reply.err != Err_None) {
+        handleError(reply.err);
+        return;
+    }
+    if (gModuleMgr().knowsMgr("OtherMgr")) {
+        auto& other = gModuleMgr().sharedMgr<OtherMgr>("OtherMgr");
+        if (auto record = other.GetCityData(mgr<PlayerMgr>().GetPlayerid(), reply.objectID))
+            record->cityName = reply.nameStr;
+    }
+    dispatchModuleEvent(plat::Event({{"type", "CHANGE"}, {"newName", reply.nameStr}}));
+    PopInfo toast;
+    toast.kind = PopInfoKind::ChangeName;
+    toast.objectid = SpecialItem::CITY_CHANGE_NAME;
+    toast.name = reply.nameStr;
+    Feedback::setPopInfo(toast);
+}
+
+void CityMgr::ReleaseHeroRsp(const CityCmd::PrisonReply& reply) {
+    if (reply.err != Err_None) handleError(reply.err);
+}
+
+void CityMgr::ExecuteHeroRsp(const CityCmd::PrisonReply& reply) {
+    if (reply.err == Err_None) return;
+    // No execution happened: the next prison record opens no bonus window.
+    if (CityItem* city = GetCurrentCityItem()) city->isKillHero_ = false;
+    handleError(reply.err);
+}
+
+void CityMgr::UpdatePrisonDataRsp(const CityCmd::CityData& push) {
+    CityItem* city = GetCurrentCityItem();
+    if (!city) return;
+    city->SetPrisonData(push.prisonData);
+    gViewEvent().dispatchEvent(plat::Event::named(ve::event_refresh_prison_data));
+}
+
+void CityMgr::SpeedUpByVipRsp(const CityCmd::BuildingData& reply) {
+    // A refusal says why; the new time comes by the building push.
+    if (reply.err != Err_None) handleError(reply.err);
+    Feedback::stopWaiting();
+}
+
+void CityMgr::UpdateCityStateRsp(const CityCmd::CityData& push) {
+    CityItem* city = GetCityItemByCityID(push.cityID);
+    if (!city) return;
+    city->mapBlock_ = push.mapBlock;
+    dispatchCityEvent(push.cityID);
+}
+
+void CityMgr::GetBuildingResourceRsp(const CityCmd::BuildingData& reply) {
+    if (reply.err != Err_None) handleError(reply.err);
+    Feedback::stopWaiting();
+}
+
+void CityMgr::RequestProtectTroopRsp(const CityCmd::BunkerData& reply) {
+    if (reply.err != Err_None) handleError(reply.err);
+}
+
+void CityMgr::GetProtectTroopInfoRsp(const CityCmd::BunkerData& reply) {
+    if (CityItem* city = GetCurrentCityItem()) {
+        const auto [level, id] = city->GetBuildingLevel(Build_Cate::Build_Bunker);
+        if (level > 0)
+            if (BuildingItem* bunker = city->GetBuilding(id))
+                bunker->startBunkerTimer(reply.err == Err_None ? std::optional<CityCmd::BunkerData>(reply)
+                                                               : std::nullopt);
+    }
+    gViewEvent().dispatchEvent(plat::Event::named(ve::event_bunker_state_refresh));
+}
+
+// ---- cabinet posts and tech-card slots ----
+
+void CityMgr::GetCabinetData() { CityCmd::sendCabinetData(); }
+
+void CityMgr::reqAppointmentCabinet(int64_t post, ObjectIdPair heroID) {
+    CityCmd::sendAppointmentCabinet(post, heroID);
+}
+
+void CityMgr::reqCanleCabinet(int64_t post, ObjectIdPair heroID, std::optional<bool> refresh) {
+    isNeedRefresh = refresh;
+    CityCmd::sendCanleCabine(post, heroID);
+}
+
+void CityMgr::reqUnlockCabinet(int64_t post, ObjectIdPair heroID) { CityCmd::sendUnlockCabinet(post, heroID); }
+
+void CityMgr::GettaitanTech(int64_t operation, ObjectIdPair cityID, ObjectIdPair cardID, int64_t slot) {
+    CityCmd::sendTaitanTech(operation, cityID, cardID, slot);
+}
+
+void CityMgr::reqCabinetDataRsp(const CityCmd::CabinetData& reply) {
+    cabinetList = reply.cabinet;
+    taitanTechList = reply.equipList;
+}
+
+void CityMgr::AppointmentCabinetRsp(const CityCmd::CabinetSingle& reply) {
+    if (reply.err != Err_None) return handleError(reply.err);
+    for (auto& c : cabinetList)
+        if (c.cabinetID == reply.cabinetID) c.heroID = reply.heroID;
+    gViewEvent().dispatchEvent(
+        plat::Event::named(ve::event_get_appointment_cabinet_refresh,
+                           {{"cabinetID", reply.cabinetID}, {"heroID", pairRecord(reply.heroID)}}));
+}
+
+void CityMgr::CanleCabinetRsp(const CityCmd::CabinetSingle& reply) {
+    if (reply.err != Err_None) return handleError(reply.err);
+    for (auto& c : cabinetList)
+        if (c.cabinetID == reply.cabinetID) c.heroID = {};
+    if (!isNeedRefresh) return;
+    gViewEvent().dispatchEvent(
+        plat::Event::named(*isNeedRefresh ? ve::event_refresh_unlock_remove : ve::event_get_canle_cabinet_refresh,
+                           {{"cabinetID", reply.cabinetID}, {"heroID", pairRecord(reply.heroID)}}));
+}
+
+void CityMgr::UnlockCabinetRsp(const CityCmd::CabinetSingle& reply) {
+    if (reply.err != Err_None) return handleError(reply.err);
+    bool known = false;
+    for (auto& c : cabinetList)
+        if (c.cabinetID == reply.cabinetID) {
+            c.heroID = {};
+            known = true;
+        }
+    // A post unlocked just now was not in the list: it is in from now on, so
+    // the cabinet screen that re-reads it takes the lock off.
+    if (!known) cabinetList.push_back({reply.cabinetID, {}, 0});
+    gViewEvent().dispatchEvent(plat::Event::named(ve::event_refresh_unlock_herocard, {{"cabinetID", reply.cabinetID}}));
+}
+
+void CityMgr::taitanTechBack(const CityCmd::TitanTechCardEquip& reply) {
+    if (reply.err != Err_None) return handleError(reply.err);
+    for (auto& s : taitanTechList) {
+        if (s.slotID != reply.slotID) continue;
+        if (reply.type == WholeDefine::equipment_operate::equipment)
+            s.cardID = reply.cardID;
+        else if (reply.type == WholeDefine::equipment_operate::remove)
+            s.cardID = {};
+    }
+    gViewEvent().dispatchEvent(
+        plat::Event::named(ve::event_refresh_taitanTech,
+                           {{"cardID", pairRecord(reply.cardID)}, {"techType", reply.type}, {"slotID", reply.slotID}}));
+}
+
+bool CityMgr::getUnlockCabinet(int64_t post) const {
+    return std::any_of(cabinetList.begin(), cabinetList.end(), [&](const auto& c) { return c.cabinetID == post; });
+}
+
+std::optional<ObjectIdPair> CityMgr::getAllianceCabinetHeroList(int64_t post) const {
+    for (const auto& c : cabinetList)
+        if (c.cabinetID == post && c.heroID.ObjectID != 0) return c.heroID;
+    return std::nullopt;
+}
+
+std::optional<CityMgr::CabinetHero> CityMgr::getAllianceCabinetHeroID(int64_t heroObjectID) const {
+    if (heroObjectID == 0) return std::nullopt;
+    for (const auto& c : cabinetList)
+        if (c.heroID.ObjectID == heroObjectID) return CabinetHero{c.heroID, c.cabinetID};
+    return std::nullopt;
+}
+
+ObjectIdPair CityMgr::getTaitanTechList(int64_t slot) const {
+    for (const auto& s : taitanTechList)
+        if (s.slotID == slot) return s.cardID;
+    return {};
+}
+
+bool CityMgr::getTaiTanTechCardState(int64_t slot) const {
+    return std::any_of(taitanTechList.begin(), taitanTechList.end(),
+                       [&](const auto& s) { return s.slotID == slot && s.cardID.ObjectID > 0; });
+}
+
+double CityMgr::getAddBuff(int64_t propertyID) const {
+    double total = 0;
+    for (const auto& c : cabinetList) {
+        if (c.heroID.ObjectID <= 0) continue;
+        const int64_t stars = heroStars() ? heroStars()(c.heroID.ObjectID) : 0;
+        total += BuildLT::getAddBuffBenefit(c.cabinetID, propertyID) * static_cast<double>(stars);
+    }
+    return total;
+}
+
+double CityMgr::getTaitanAddBuff(int64_t propertyID) const {
+    double total = 0;
+    for (const auto& s : taitanTechList) {
+        if (s.cardID.ObjectID <= 0 || !cardLevel()) continue;
+        const auto level = cardLevel()(s.cardID);
+        if (!level) continue;
+        total += BuildLT::getTechBuffBenifit(s.cardID.ObjectID, *level, propertyID);
+    }
+    return total;
+}
+
+void CityMgr::setHeroStars(std::function<int64_t(int64_t)> stars) { heroStars() = std::move(stars); }
+
+void CityMgr::setCardLevel(std::function<std::optional<int64_t>(ObjectIdPair)> level) {
+    cardLevel() = std::move(level);
+}
 
 namespace {
 const ManagerRegistration<CityMgr> registration{"CityMgr"};

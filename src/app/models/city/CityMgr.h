@@ -1,56 +1,149 @@
 #pragma once
-// The player's cities. For now it holds where the current city stands on
-// the map and the least of the current city (buildings and resources); the
-// city records come with the city model.
+// The player's cities: the records the server fills (from the store house
+// and the city's pushes), the current city, the city's requests and the
+// events the city scene and the screens redraw to. It also keeps the cabinet
+// posts and titan tech-card slots, and owns the building queues (type 1) of
+// every city in one book, filled by the building records.
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "app/command/CityCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/Item.h"
 #include "app/models/ObjectIdPair.h"
 #include "app/models/city/CityItem.h"
+#include "app/models/general/StoreHouseOwner.h"
 #include "app/models/queue/QueueOwner.h"
 #include "app/models/worldmap/MapPoint.h"
 
 namespace varo {
 
-class CityMgr : public Item, public WithModuleEvent, public WithIDEvent, public QueueHolder {
+class CityMgr : public Item, public WithModuleEvent, public WithIDEvent, public QueueHolder, public StoreHouseOwner {
 public:
-    explicit CityMgr(const plat::Record& properties)
-        : Item(properties),
-          WithModuleEvent(this),
-          WithIDEvent(this),
-          QueueHolder({&buildingQueues_}, {.offersRemoval = false, .endsOnZero = true}) {}
+    static constexpr const char* CITYMGRINITDATASUCCESS = "CITYMGR_INITDATA_SUCCESS_EVENT";
+    // A resource push with gains; `gains` lists {objectid, count}.
+    static constexpr const char* CITYRESOURCEGAIN = "CITYMGR_RESOURCE_GAIN_EVENT";
 
-    // Drops every city.
-    void clearData() override {
-        currentCityPos_.reset();
-        currentCity_.reset();
-        currentCityID_.reset();
-        buildingQueues_.clear();
-    }
+    explicit CityMgr(const plat::Record& properties);
+    ~CityMgr() override;
+
+    // Empties every city record, the cabinet and the tech-card slots; the
+    // current city id stays. Running building queues are announced removed.
+    void clearData() override;
+    // At every game start: the data goes, the listeners stay. The main
+    // scene outlives a re-login, so its views keep hearing the manager; each
+    // listener ends with its own subscription.
     void Refresh() override { clearData(); }
 
-    // The map tile of the current city; nothing before the cities are in.
-    std::optional<MapPoint> GetCurrentCityPos() const { return currentCityPos_; }
-
-    // The current city; nullptr before the cities are in.
-    const CityItem* GetCurrentCityItem() const { return currentCity_ ? &*currentCity_ : nullptr; }
-    void SetCurrentCityItem(CityItem city) { currentCity_ = std::move(city); }
-    // The current city's id pair as the server names it; nothing before the
-    // cities are in.
+    // ---- city records ----
+    CityItem* GetCurrentCityItem() const;
+    CityItem* GetCityItemByCityID(ObjectIdPair id) const;
+    CityItem& AddCityItemByCityID(ObjectIdPair id);
+    void ReduceCityItemByCityID(ObjectIdPair id);
+    void SetCurrentCityID(ObjectIdPair id) {
+        currentCityID_ = id;
+        ObjectID_ = id.ObjectID;
+        PrivateID_ = id.PrivateID;
+    }
+    // The current city's id pair; nothing before a city was loaded.
     std::optional<ObjectIdPair> GetCurrentCityID() const { return currentCityID_; }
-    void SetCurrentCityID(ObjectIdPair id) { currentCityID_ = id; }
+    size_t GetNumberOfCity() const;
+    // The world map's move-city reply: the city's new position.
+    void SetCityPos(ObjectIdPair cityID, const MapPoint& position);
+    // The map tile of the current city; nothing before the cities are in.
+    std::optional<MapPoint> GetCurrentCityPos() const;
+    // Makes `city` the current one (its id pair, kept whole); for setting up
+    // a city directly.
+    void SetCurrentCityItem(const CityItem& city);
+
+    // A newer record of a building queue (an item speed-up).
+    void UpdateTimeQueue(const TimeInfo& record) override;
+
+    // ---- the store house's cities ----
+    void takeStoreEntry(const itemcentercmd::StoreEntry& entry, Source source) override;
+    void AddData(ObjectIdPair id, const CityCmd::CityData& data);
+    void UpdateData(ObjectIdPair id, const CityCmd::CityData& data);
+
+    // ---- requests of the current city ----
+    void CreateBuilding(int64_t type, int64_t tag, int64_t mode);
+    void UpgradeBuilding(int64_t type, int64_t instance, int64_t mode);
+    void DemolishBuilding(int64_t type, int64_t instance, int64_t mode);
+    void SpeedUpUpgradeByVip(int64_t type, int64_t instance);
+    void ChangeCityName(int64_t type, int64_t instance, const std::string& name);
+    void sendGetBuildingResource(int64_t type, int64_t instance);
+    void ReleaseHero(int64_t index, std::optional<ObjectIdPair> cityID = std::nullopt);
+    void ExecuteHero(int64_t index, std::optional<ObjectIdPair> cityID = std::nullopt);
+    void RequestProtectTroop(int64_t option, const CityCmd::AmountList& troops,
+                             const std::optional<CityCmd::AmountList>& resources = std::nullopt);
+    void GetProtectTroopInfo();
+
+    // ---- cabinet posts and tech-card slots ----
+    void GetCabinetData();
+    void reqAppointmentCabinet(int64_t post, ObjectIdPair heroID);
+    void reqCanleCabinet(int64_t post, ObjectIdPair heroID, std::optional<bool> refresh = std::nullopt);
+    void reqUnlockCabinet(int64_t post, ObjectIdPair heroID);
+    void GettaitanTech(int64_t operation, ObjectIdPair cityID, ObjectIdPair cardID, int64_t slot);
+
+    bool getUnlockCabinet(int64_t post) const;
+    // The hero of a post, when it has one.
+    std::optional<ObjectIdPair> getAllianceCabinetHeroList(int64_t post) const;
+    struct CabinetHero {
+        ObjectIdPair heroID;
+        int64_t post = 0;
+    };
+    // The post of a hero kind, when it holds one.
+    std::optional<CabinetHero> getAllianceCabinetHeroID(int64_t heroObjectID) const;
+    ObjectIdPair getTaitanTechList(int64_t slot) const;
+    bool getTaiTanTechCardState(int64_t slot) const;
+    const std::vector<CityCmd::CardSlot>& getScienceTaitanTechList() const { return taitanTechList; }
+    const std::vector<CityCmd::CabinetSingle>& cabinets() const { return cabinetList; }
+    // The cabinet bonus of a property: per appointed hero, the post's bonus
+    // times the hero's stars.
+    double getAddBuff(int64_t propertyID) const;
+    // The tech-card bonus of a property over the equipped cards held.
+    double getTaitanAddBuff(int64_t propertyID) const;
+    // Where the heroes' stars and the held cards' levels come from (their
+    // managers bind them; until then a hero has no stars and no card is held).
+    static void setHeroStars(std::function<int64_t(int64_t heroObjectID)> stars);
+    static void setCardLevel(std::function<std::optional<int64_t>(ObjectIdPair cardID)> level);
 
     // The running building queues of every city (type 1), each with its
-    // city id, building and level.
+    // city, building and level.
     TimeQueueBook& buildingQueues() { return buildingQueues_; }
 
 private:
-    std::optional<MapPoint> currentCityPos_;
-    std::optional<CityItem> currentCity_;
+    void CreateBuildingRsp(const CityCmd::BuildingData& reply);
+    void UpgradeBuildingRsp(const CityCmd::BuildingData& reply);
+    void DemolishBuildingRsp(const CityCmd::BuildingData& reply);
+    void UpdateBuildingDateRsp(const CityCmd::CityData& push);
+    void UpdateCityResourceRsp(const CityCmd::CityDataList& push);
+    void ChangeCityNameRsp(const CityCmd::NameReply& reply);
+    void ReleaseHeroRsp(const CityCmd::PrisonReply& reply);
+    void ExecuteHeroRsp(const CityCmd::PrisonReply& reply);
+    void UpdatePrisonDataRsp(const CityCmd::CityData& push);
+    void SpeedUpByVipRsp(const CityCmd::BuildingData& reply);
+    void UpdateCityStateRsp(const CityCmd::CityData& push);
+    void GetBuildingResourceRsp(const CityCmd::BuildingData& reply);
+    void RequestProtectTroopRsp(const CityCmd::BunkerData& reply);
+    void GetProtectTroopInfoRsp(const CityCmd::BunkerData& reply);
+    void AppointmentCabinetRsp(const CityCmd::CabinetSingle& reply);
+    void CanleCabinetRsp(const CityCmd::CabinetSingle& reply);
+    void reqCabinetDataRsp(const CityCmd::CabinetData& reply);
+    void UnlockCabinetRsp(const CityCmd::CabinetSingle& reply);
+    void taitanTechBack(const CityCmd::TitanTechCardEquip& reply);
+    void dispatchCityEvent(ObjectIdPair cityID);
+
+    TimeQueueBook buildingQueues_;  // before the cities: their records point into it
+    std::map<int64_t, std::map<int64_t, std::unique_ptr<CityItem>>> citys_;
     std::optional<ObjectIdPair> currentCityID_;
-    TimeQueueBook buildingQueues_;
+    std::vector<CityCmd::CabinetSingle> cabinetList;
+    std::vector<CityCmd::CardSlot> taitanTechList;
+    std::optional<bool> isNeedRefresh;
 };
 
 }  // namespace varo

@@ -1,0 +1,81 @@
+#include "app/city/CityFixture.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/multiLanguage/Localize.h"
+#include "app/logic/ErrHandle.h"
+#include "app/models/general/ItemCenter.h"
+#include "app/models/queue/TimeQueueMgr.h"
+#include "app/util/functionCommon/Language.h"
+
+namespace citytest {
+
+using plat::Record;
+
+CityFixture::CityFixture() {
+    static const int tables = varo::localize::registerStringTables();
+    (void)tables;
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
+    varo::ErrHandle::setTipWindow(&tips);
+    varo::Feedback::setHost(&feedback);
+}
+
+CityFixture::~CityFixture() {
+    varo::Feedback::setHost(nullptr);
+    varo::ErrHandle::setTipWindow(nullptr);
+}
+
+varo::CityMgr& CityFixture::city() { return varo::mgr<varo::CityMgr>(); }
+
+void CityFixture::loadCity(const Record& scenario) {
+    connectTo(scenario);
+    auto& center = varo::mgr<varo::ItemCenter>();
+    city();
+    center.ReqInitGameData();
+    ASSERT_TRUE(stepUntil([&] { return center.libdataready() && city().GetCurrentCityItem() != nullptr; }));
+}
+
+void CityFixture::listen() {
+    subs += varo::mgr<varo::TimeQueueMgr>().addModuleEventListener([this](plat::Event& e) {
+        queueEvents.push_back(plat::textField(e.data, "type") + " " +
+                              std::to_string(plat::field<int64_t>(e.data, "queueType", 0)) + " " +
+                              std::to_string(plat::field<int64_t>(e.data, "timeID", 0)));
+    });
+    subs += city().addModuleEventListener([this](plat::Event& e) {
+        cityEvents.push_back(plat::textField(e.data, "type") + " " +
+                             std::to_string(plat::field<int64_t>(e.data, "ObjectID", 0)) + " " +
+                             std::to_string(plat::field<int64_t>(e.data, "PrivateID", 0)));
+    });
+}
+
+void CityFixture::pushAndWait(const Record& message) {
+    push(message);
+    ASSERT_TRUE(handleRepliesSoFar());
+}
+
+std::vector<std::string> CityFixture::tipTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& tip : tips.tips) texts.push_back(tip.content);
+    return texts;
+}
+
+Record buildingPush(Record entries) {
+    return {{"cmd", "CMD_CITY_MODULE"},
+            {"action", "STC_UPDATE_BUILDING_DATA"},
+            {"pbtype", "tutorial.CityDataPB"},
+            {"record", {{"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}}, {"BuildingList", std::move(entries)}}}};
+}
+
+Record buildingEntry(const char* operation, int64_t type, int64_t instance, int64_t lv, int64_t tag, Record more) {
+    Record e = {{"operation", operation},
+                {"buildingID", {{"ObjectID", type}, {"PrivateID", instance}}},
+                {"mapBlock", {{"lv", lv}, {"posInfo", {{"x", tag}}}}}};
+    e.update(more);
+    return e;
+}
+
+Record timeRecord(int64_t timeID, int64_t remaining, int64_t queueCate) {
+    return {{"timeID", timeID}, {"remaining", remaining}, {"interval", remaining}, {"queueCate", queueCate}};
+}
+
+}  // namespace citytest

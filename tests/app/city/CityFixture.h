@@ -1,0 +1,71 @@
+#pragma once
+// The city tests: the start-of-play managers in a fresh registry, bound to a
+// real connection to the test server, on the manual clock, with English
+// texts, recording what the managers show (toasts, tips, the end of the
+// waiting indicator, windows), every queue event and the city's module
+// events.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/logic/ScreenFeedback.h"
+#include "app/login/LoginTestSupport.h"
+#include "app/models/city/CityMgr.h"
+#include "app/support/StartOfPlayFixture.h"
+#include "platform/core/Subscription.h"
+
+namespace citytest {
+
+class ShownFeedback : public varo::ScreenFeedback {
+public:
+    void setPopInfo(const varo::PopInfo& info) override { toasts.push_back(info); }
+    void stopWaiting() override { ++waitingStopped; }
+    void playSound(std::string_view) override {}
+    bool openWindow(std::string_view name, const plat::Record& args, int) override {
+        windows.emplace_back(std::string(name), args);
+        return true;
+    }
+    bool isCircleRouletteRunning() const override { return false; }
+    void showHeroPieceTip(int64_t) override {}
+
+    std::vector<varo::PopInfo> toasts;
+    int waitingStopped = 0;
+    std::vector<std::pair<std::string, plat::Record>> windows;
+};
+
+// A queue event or a city module event as heard: "ADD 1 8201".
+using Heard = std::vector<std::string>;
+
+class CityFixture : public startofplay::StartOfPlayFixture {
+protected:
+    CityFixture();
+    ~CityFixture() override;
+    void TearDown() override { subs.clear(); }
+
+    varo::CityMgr& city();
+    // Connects to the demo account and loads its city as the store house
+    // hands it over (library 5).
+    void loadDemoCity() { loadCity(startofplay::demoAccount()); }
+    void loadCity(const plat::Record& scenario);
+    // Starts recording the queue events and the city's module events.
+    void listen();
+    // Pushes a message and steps until it has been handled.
+    void pushAndWait(const plat::Record& message);
+    std::vector<std::string> tipTexts() const;
+
+    ShownFeedback feedback;
+    logintest::RecordingTips tips;
+    Heard queueEvents;  // "TYPE queueType timeID"
+    Heard cityEvents;   // "TYPE ObjectID PrivateID"
+    plat::Subscriptions subs;
+};
+
+// A building push of city {30001, 1} with the entries.
+plat::Record buildingPush(plat::Record entries);
+// One entry: operation, building, level, slot, and more fields merged in.
+plat::Record buildingEntry(const char* operation, int64_t type, int64_t instance, int64_t lv, int64_t tag,
+                           plat::Record more = plat::Record::object());
+plat::Record timeRecord(int64_t timeID, int64_t remaining, int64_t queueCate = 1);
+
+}  // namespace citytest
