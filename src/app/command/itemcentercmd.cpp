@@ -45,7 +45,15 @@ StoreEntry entryOf(const plat::Record& e) {
     const plat::Record& tech = recordField(e, "technologyData");
     out.technologyData = {field<int64_t>(tech, "lv", 0), field<int64_t>(tech, "state", 0),
                           timeInfoField(recordField(tech, "timeInfo"))};
-    out.troopData = {field<int64_t>(recordField(e, "troopData"), "lv", 0)};
+    const plat::Record& troop = recordField(e, "troopData");
+    out.troopData = {field<int64_t>(troop, "lv", 0),
+                     field<int64_t>(troop, "intensiveLv", 0),
+                     field<int64_t>(troop, "intensiveExp", 0),
+                     {},
+                     field<double>(troop, "intensivePower", 0)};
+    for (const auto& b : listField(troop, "intensiveBuff"))
+        out.troopData.intensiveBuff.push_back(
+            {field<int64_t>(b, "buffID", 0), field<int64_t>(b, "type", 0), field<double>(b, "value", 0)});
     const plat::Record& card = recordField(recordField(e, "titanTechCardData"), "baseProperty");
     out.titanTechCardData = {field<int64_t>(card, "lv", 0), field<int64_t>(card, "exp", 0)};
     return out;

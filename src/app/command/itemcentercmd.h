@@ -11,6 +11,7 @@
 #include "app/command/cmdbase.h"
 #include "app/models/ObjectIdPair.h"
 #include "app/models/TimeInfo.h"
+#include "app/models/barracks/TroopIntensify.h"
 #include "app/models/worldmap/MapPoint.h"
 
 namespace varo::itemcentercmd {
@@ -52,6 +53,10 @@ struct TechnologyData {
 };
 struct TroopData {
     int64_t lv = 0;
+    int64_t intensiveLv = 0;
+    int64_t intensiveExp = 0;
+    std::vector<IntensifyEntry> intensiveBuff;  // in the server's order
+    double intensivePower = 0;
 };
 struct TitanTechCardData {
     int64_t lv = 0;  // of its base property
