@@ -27,8 +27,8 @@ CityFixture::~CityFixture() {
 
 varo::CityMgr& CityFixture::city() { return varo::mgr<varo::CityMgr>(); }
 
-void CityFixture::loadDemoCity() {
-    connectTo(startofplay::demoAccount());
+void CityFixture::loadCity(const Record& scenario) {
+    connectTo(scenario);
     auto& center = varo::mgr<varo::ItemCenter>();
     city();
     center.ReqInitGameData();

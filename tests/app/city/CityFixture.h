@@ -46,7 +46,8 @@ protected:
     varo::CityMgr& city();
     // Connects to the demo account and loads its city as the store house
     // hands it over (library 5).
-    void loadDemoCity();
+    void loadDemoCity() { loadCity(startofplay::demoAccount()); }
+    void loadCity(const plat::Record& scenario);
     // Starts recording the queue events and the city's module events.
     void listen();
     // Pushes a message and steps until it has been handled.

@@ -122,12 +122,9 @@ CityMgr::CityMgr(const plat::Record& properties)
     Refresh();
 }
 
-CityMgr::~CityMgr() {
-    // The cities' records point into the book; they go first, quietly.
-    for (auto& [kind, cities] : citys_)
-        for (auto& [instance, city] : cities) city->Refresh();
-    citys_.clear();
-}
+// The records go without touching the queue books: the turret manager's
+// may be gone already.
+CityMgr::~CityMgr() = default;
 
 void CityMgr::clearData() {
     std::vector<int64_t> running;
