@@ -78,9 +78,13 @@ TEST_F(TroopRulesTest, TrainingStateAndInstantGoldWithAndWithoutTheResources) {
         const auto cond =
             GeneralLogic::CheckCond(AmountMap{{kFood, 150 * c.count}, {kWood, 150 * c.count}, {kOre, 150 * c.count}});
         EXPECT_DOUBLE_EQ(check->InstantCraft.at(kGold), timeGold + (c.addsShortfallGold ? cond.gold : 0)) << c.name;
-        if (c.addsShortfallGold) EXPECT_GT(cond.gold, 0) << c.name;
+        if (c.addsShortfallGold) {
+            EXPECT_GT(cond.gold, 0) << c.name;
+        }
         EXPECT_EQ(check->ResourceCond.at(kFood).needed, 150 * c.count) << c.name;
-        if (c.count == 0) EXPECT_DOUBLE_EQ(check->InstantCraft.at(kGold), 0);
+        if (c.count == 0) {
+            EXPECT_DOUBLE_EQ(check->InstantCraft.at(kGold), 0);
+        }
     }
     EXPECT_FALSE(BarracksLogic::IsCanProductTroop(12345, 1));
 }
@@ -158,7 +162,9 @@ TEST_F(TroopRulesTest, CountersAndTrainingBuildings) {
     };
     for (auto [id, key] : keys) {
         EXPECT_EQ(BarracksLogic::GetTrapTroopList(id), key) << id;
-        if (const TroopItem* item = barracks().GetTroopItem(id)) EXPECT_EQ(item->troopKey(), key) << id;
+        if (const TroopItem* item = barracks().GetTroopItem(id)) {
+            EXPECT_EQ(item->troopKey(), key) << id;
+        }
     }
 }
 
