@@ -134,6 +134,31 @@ TEST_F(BuildingRulesTest, TheUpgradeCheckGivesTheFirstVerdictThatHoldsAndFillsTh
          std::nullopt,
          BL::Verdict::NoBuilding,
          {}},
+        {"0.10 and 0.05 of the posts: 150 s take 131 s (130.43 rounded up)",
+         [&](BuildingRulesTest& t) {
+             castleAt(10)(t);
+             t.appointWithConstructionBonus();
+         },
+         BC::Build_Prison,
+         std::nullopt,
+         OS::NotCond,
+         {},
+         150,
+         0,
+         131},
+        {"the same bonus: 115 s take exactly 100 s",
+         [&](BuildingRulesTest& t) {
+             castleAt(10)(t);
+             t.hold(102019, 1);
+             t.appointWithConstructionBonus();
+         },
+         BC::Build_WarHalls,
+         std::nullopt,
+         OS::NotCond,
+         {},
+         115,
+         0,
+         100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
