@@ -15,6 +15,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/goods/GoodsFixture.h"
 #include "app/logic/ScreenFeedback.h"
+#include "app/models/barracks/BarracksMgr.h"
 #include "app/models/equipcard/EquipCardMgr.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/CmdPB.h"
@@ -288,7 +289,7 @@ TEST_F(StoreHousePushTest, AnAddPushRoutesEachEntryByItsCategory) {
         entry(100001, 0, 3, {{"sourceType", 63}}),                    // told to nobody
         entry(342, 0, 7, {{"sourceType", 63}}),                       // gold is always told
         entry(1030000, 4, 1, {{"equipData", {{"lv", 3}}}}),           // equipment: its manager, then the goods events
-        entry(80001, 0, 1),                                           // a troop kind: its manager takes none yet
+        entry(80001, 0, 1),                                           // a troop kind: the barracks take it
         entry(100006, 12, 1, {{"timeInfo", {{"remaining", 3600}}}}),  // a voucher opens its window
         entry(100007, 3, 1),                                          // ... once while it is open
         entry(102026, 0, 1),                                          // a hero rename card
@@ -326,7 +327,7 @@ TEST_F(StoreHousePushTest, AnAddPushRoutesEachEntryByItsCategory) {
     EXPECT_EQ(feedback.toasts[0].value, 40);
     EXPECT_EQ(gainsToast(), (std::vector<varo::GainedGoods>{
                                 {342, 50}, {342, 7}, {1030000, 1}, {100006, 1}, {100007, 1}, {102026, 1}, {55001, 5}}));
-    EXPECT_TRUE(log.contains("BarracksMgr takes no store-house entries yet"));
+    EXPECT_TRUE(mgr<varo::BarracksMgr>("BarracksMgr").CheckTroopLock(80001));
 
     // The window closed: the next voucher opens one again.
     center().GetIsVoucher();

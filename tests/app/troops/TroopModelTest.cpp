@@ -386,3 +386,54 @@ TEST_F(TroopModelTest, ACancelledTrainingLeavesItsQueueAndTheTroopsInTraining) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TroopModelTest, ASpeedUpOfATrainingChangesItsRecordInPlace) {
+    connectAndLoad(startofplay::demoAccount());
+    barracks().Init();
+    ASSERT_TRUE(stepUntil([&] { return noticesOf("BarracksMgr") == 1; }));
+    const auto record = barracks().trainingQueues().find(7001)->timeInfo;
+    heard.clear();
+    // The demo account's answer: 1200 s left of 3600.
+    varo::mgr<varo::TimeQueueMgr>().SpeedUp(7001, 201001);
+    ASSERT_TRUE(stepUntil([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, (Heard{"CHANGE 2 7001"}));
+    EXPECT_EQ(record->remaining, 1200);
+    EXPECT_EQ(record->interval, 3600);
+}
+
+TEST_F(TroopModelTest, AHealingAgainstTheDemoAccount) {
+    connectAndLoad(startofplay::demoAccount());
+    barracks().Init();
+    ASSERT_TRUE(stepUntil([&] { return noticesOf("BarracksMgr") == 1; }));
+    ASSERT_TRUE(handleRepliesSoFar());
+    EXPECT_EQ(barracks().GetTroopItem(80000)->stateCount(Troop_Injured), 120);
+    heard.clear();
+    barracks().CureTroop({{80000, 120}}, varo::WholeDefine::ProductionMode::PM_Resources);
+    ASSERT_TRUE(handleRepliesSoFar());
+    EXPECT_EQ(heard, (Heard{"event_troop_cure_back", "CHANGE 13 9301", "ADD 13 9302", "troops CHANGE",
+                            "event_bunker_state_refresh"}));
+    const varo::QueueEntry* healing = barracks().cureQueues().find(9302);
+    ASSERT_NE(healing, nullptr);
+    EXPECT_EQ(healing->units, (varo::TroopAmounts{{80000, 120}}));
+    EXPECT_EQ(barracks().GetTroopItem(80000)->stateCount(Troop_Injured), 0);
+    EXPECT_EQ(barracks().GetTroopItem(80000)->stateCount(Troop_Cure), 120);
+}
+
+// A new game start keeps the listeners of long-lived views: what listens to
+// the troops before a reconnect still hears after it.
+TEST_F(TroopModelTest, ARefreshClearsTheTroopsAndKeepsTheListeners) {
+    connectAndLoad(startofplay::demoAccount());
+    pushAndHandle(troopCentre({{Troop_Idle, {{80000, 10}}}}));
+    barracks().Refresh();
+    EXPECT_FALSE(barracks().CheckTroopLock(80000));
+    EXPECT_EQ(barracks().GetTroopItem(80000)->stateCount(Troop_Idle), 0);
+    EXPECT_TRUE(barracks().trainingQueues().empty());
+    heard.clear();
+    pushAndHandle(troopCentre({{Troop_Idle, {{80000, 12}}}}));
+    pushAndHandle(productList(Record{productQueue(9101, 2, 60, amounts({{80000, 1}}))}));
+    EXPECT_EQ(heard, (Heard{"troops CHANGE", "event_bunker_state_refresh", "ADD 2 9101"}));
+}
+
+}  // namespace
