@@ -386,6 +386,34 @@ TEST_F(CityMgrTest, AProtectionCountsDownOnTheBunker) {
     EXPECT_EQ(viewEvents, std::vector<std::string>{ve::event_bunker_state_refresh});
 }
 
+TEST_F(CityMgrTest, AnEndedProtectionStopsCounting) {
+    loadWith({cityRule("CTS_GET_PROTECT_TROOP", "tutorial.BunkerDataPB", "STC_GET_PROTECT_TROOP_BACK",
+                       {{"err", 0}, {"timeInfo", timeRecord(8600, 0, 18)}, {"troopList", Record::array()}})});
+    city().RequestProtectTroop(1, {{80001, 500}});
+    ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_PROTECT_TROOP, 1));
+    const auto* bunker = city().GetCurrentCityItem()->GetBuilding({21007, 1});
+    ASSERT_EQ(bunker->getBunkerRemainSeconds(), 28800);
+    // The state asked again says the protection is over: nothing counts on.
+    city().GetProtectTroopInfo();
+    ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_GET_PROTECT_TROOP, 1));
+    clock.advance(10);
+    EXPECT_EQ(bunker->getBunkerRemainSeconds(), 0);
+}
+
+TEST_F(CityMgrTest, ARefusedProtectionStateEmptiesTheTroops) {
+    loadWith(
+        {cityRule("CTS_GET_PROTECT_TROOP", "tutorial.BunkerDataPB", "STC_GET_PROTECT_TROOP_BACK", {{"err", 1600}})});
+    city().RequestProtectTroop(1, {{80001, 500}});
+    ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_PROTECT_TROOP, 1));
+    const auto* bunker = city().GetCurrentCityItem()->GetBuilding({21007, 1});
+    ASSERT_EQ(bunker->getBunkerTroopsData().size(), 1u);
+    city().GetProtectTroopInfo();
+    ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_GET_PROTECT_TROOP, 1));
+    EXPECT_TRUE(bunker->getBunkerTroopsData().empty());
+    EXPECT_EQ(bunker->getBunkerRemainSeconds(), 28800) << "the countdown runs on";
+    EXPECT_TRUE(tips.tips.empty()) << "no tip for the state";
+}
+
 }  // namespace
 }  // namespace citytest
 

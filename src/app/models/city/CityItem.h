@@ -29,7 +29,7 @@ struct Prisoner {
     int64_t executeRemaining = 0;  // until the prisoner may be executed
     int64_t releaseRemaining = 0;  // until the prisoner goes free
     int64_t index = 0;             // what the requests name the prisoner by
-    ObjectIdPair heroID;
+    ObjectIdPair heroID{};
     int64_t heroLv = 0;
     int64_t blackmail = 0;
     int64_t blackmailNum = 0;

@@ -45,7 +45,11 @@ public:
     CityItem* GetCityItemByCityID(ObjectIdPair id) const;
     CityItem& AddCityItemByCityID(ObjectIdPair id);
     void ReduceCityItemByCityID(ObjectIdPair id);
-    void SetCurrentCityID(ObjectIdPair id) { currentCityID_ = id; }
+    void SetCurrentCityID(ObjectIdPair id) {
+        currentCityID_ = id;
+        ObjectID_ = id.ObjectID;
+        PrivateID_ = id.PrivateID;
+    }
     // The current city's id pair; nothing before a city was loaded.
     std::optional<ObjectIdPair> GetCurrentCityID() const { return currentCityID_; }
     size_t GetNumberOfCity() const;
