@@ -132,15 +132,7 @@ TEST_F(NotificationTest, TheScheduleHoldsEveryReminderInOrderOfTime) {
     shieldFor(5000);
     varo::CityItem city = *mgr<varo::CityMgr>().GetCurrentCityItem();
     varo::PrisonData prison;
-    auto prisoner = [](int64_t captor, int64_t hero, int64_t execute, int64_t release) {
-        varo::Prisoner p;
-        p.captorID = captor;
-        p.heroObjectID = hero;
-        p.executeRemaining = execute;
-        p.releaseRemaining = release;
-        return p;
-    };
-    prison.prisoners = {prisoner(12, 345, 900, 200), prisoner(1, 2, 0, 4000)};
+    prison.prisoners = {{12, 345, 900, 200}, {1, 2, 0, 4000}};
     city.setPrisonData(prison);
     mgr<varo::CityMgr>().SetCurrentCityItem(city);
 
