@@ -32,7 +32,7 @@ varo::BarracksMgr& TroopFixture::barracks() { return varo::mgr<varo::BarracksMgr
 
 void TroopFixture::enterCity(const std::vector<std::tuple<int64_t, int64_t, int64_t>>& buildings,
                              const std::vector<std::pair<int64_t, double>>& resources) {
-    varo::CityItem city(30001);
+    varo::CityItem city(varo::ObjectIdPair{30001, 1});
     city.setBuilding(20000, 1, 10);
     for (auto [type, instance, level] : buildings) city.setBuilding(type, instance, level);
     for (auto [goods, amount] : resources) city.setResource(goods, amount);
