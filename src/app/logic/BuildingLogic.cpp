@@ -19,7 +19,6 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/player/PlayerMgr.h"
-#include "platform/core/Log.h"
 
 namespace varo::BuildingLogic {
 
