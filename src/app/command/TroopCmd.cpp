@@ -34,18 +34,6 @@ TroopAmounts amountsOf(const plat::Record& list) {
     return out;
 }
 
-std::vector<TroopStateGroup> groupsOf(const plat::Record& list) {
-    std::vector<TroopStateGroup> groups;
-    for (const auto& g : list) {
-        TroopStateGroup group{plat::field<int64_t>(g, "state", 0), {}};
-        for (const auto& t : listField(g, "troopData"))
-            group.troopData.push_back({plat::field<int64_t>(t, "troopID", 0), plat::field<int64_t>(t, "count", 0),
-                                       plat::field<int64_t>(t, "lv", 0)});
-        groups.push_back(std::move(group));
-    }
-    return groups;
-}
-
 void send(int action, const plat::Record& body, const char* type) {
     CmdPB::sendpbtable(globalcmd::CMD_TROOP_MODULE, action, body, type);
 }
@@ -73,10 +61,12 @@ CureList cureListOf(const plat::Record& body) {
 
 CureFinish cureFinishOf(const plat::Record& body) { return {timeInfoField(recordField(body, "timeInfo"))}; }
 
+// The push is a city record; an army's troops have the city's troop form.
 TroopCenter troopCenterOf(const plat::Record& body) {
-    TroopCenter center{objectIdField(recordField(body, "cityID")), groupsOf(listField(body, "troopData")), {}};
+    CityCmd::CityData city = CityCmd::cityDataOf(body);
+    TroopCenter center{city.cityID, std::move(city.troopData), {}};
     for (const auto& a : listField(body, "armyList"))
-        center.armyList.push_back({plat::field<int64_t>(a, "armyID", 0), groupsOf(listField(a, "troopData"))});
+        center.armyList.push_back({plat::field<int64_t>(a, "armyID", 0), CityCmd::cityDataOf(a).troopData});
     return center;
 }
 

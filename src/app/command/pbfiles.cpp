@@ -9,7 +9,7 @@ const std::map<std::string, PbFiles>& all() {
         {"timeInfo", {"TimeInfoPB.pb"}},
         {"newhandAct", {"SingleDataPB.pb", "MiracleEventPB.pb"}},
         {"ScienceCard", {"ObjectID.pb", "SingleDataPB.pb", "TitanTechCardPB.pb"}},
-        {"architect", {"ObjectID.pb", "TimeInfoPB.pb", "TroopPB.pb", "ArmyPB.pb", "TitanTechCardPB.pb", "BuildPB.pb"}},
+        {"architect", {"ObjectID.pb", "TimeInfoPB.pb", "ArmyPB.pb", "TitanTechCardPB.pb", "BuildPB.pb"}},
         {"itemcenter",
          {"ObjectID.pb", "TimeInfoPB.pb", "SingleDataPB.pb", "BelongPB.pb", "EquipPB.pb", "HeroData.pb",
           "TechnologyPB.pb", "NamePB.pb", "BuffPB.pb", "SkillPB.pb", "TroopPB.pb", "ArmyPB.pb", "TitanTechCardPB.pb",

@@ -29,20 +29,14 @@ const CityItem* currentCity() { return mgr<CityMgr>().GetCurrentCityItem(); }
 }  // namespace
 
 std::vector<ObjectIdPair> CityHeroesAt(std::initializer_list<int64_t> posts) {
-    std::vector<ObjectIdPair> heroes;
-    if (!currentCity()) return heroes;
-    // The city's hero posts arrive with the full city record.
-    (void)posts;
-    return heroes;
+    const CityItem* city = currentCity();
+    if (!city) return {};
+    return city->GetHeroListByPositions(std::vector<int64_t>(posts));
 }
 
 double CityMarchSize(int64_t buildType) {
     const CityItem* city = currentCity();
-    if (!city) return 0;
-    double total = 0;
-    for (int64_t level : city->buildingLevels(buildType))
-        if (level > 0) total += BuildLT::GetMarchSize(buildType, level).value_or(0);
-    return total;
+    return city ? city->GetMarchSize(buildType) : 0;
 }
 
 std::optional<TrainCheck> IsCanProductTroop(int64_t ObjectID, double count, std::optional<double> trainPercentage,

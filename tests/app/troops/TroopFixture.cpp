@@ -37,8 +37,7 @@ void TroopFixture::enterCity(const std::vector<std::tuple<int64_t, int64_t, int6
     for (auto [type, instance, level] : buildings) city.setBuilding(type, instance, level);
     for (auto [goods, amount] : resources) city.setResource(goods, amount);
     auto& cities = varo::mgr<varo::CityMgr>();
-    cities.SetCurrentCityItem(std::move(city));
-    cities.SetCurrentCityID({30001, 1});
+    cities.SetCurrentCityItem(city);
 }
 
 void TroopFixture::leaveCity() { varo::mgr<varo::CityMgr>().clearData(); }

@@ -10,6 +10,7 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/general/CmdPB.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/troops/TroopFixture.h"
@@ -434,6 +435,26 @@ TEST_F(TroopModelTest, ARefreshClearsTheTroopsAndKeepsTheListeners) {
     pushAndHandle(troopCentre({{Troop_Idle, {{80000, 12}}}}));
     pushAndHandle(productList(Record{productQueue(9101, 2, 60, amounts({{80000, 1}}))}));
     EXPECT_EQ(heard, (Heard{"troops CHANGE", "event_bunker_state_refresh", "ADD 2 9101"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The city records hand the troops of the current city to the model, and
+// only those.
+TEST_F(TroopModelTest, TheCurrentCitysRecordSetsTheCounts) {
+    auto& cities = varo::mgr<varo::CityMgr>();
+    cities.AddCityItemByCityID({30002, 1});
+    varo::CityCmd::CityData data;
+    data.troopData = {{Troop_Idle, {{80000, 40, 0}}}, {Troop_Injured, {{80001, 6, 0}}}};
+    cities.UpdateData({30001, 1}, data);
+    EXPECT_EQ(barracks().GetTroopItem(80000)->stateCount(Troop_Idle), 40);
+    EXPECT_EQ(barracks().GetTroopItem(80001)->stateCount(Troop_Injured), 6);
+    data.troopData = {{Troop_Idle, {{80000, 3, 0}}}};
+    cities.UpdateData({30002, 1}, data);
+    EXPECT_EQ(barracks().GetTroopItem(80000)->stateCount(Troop_Idle), 40);
+    EXPECT_EQ(heard, (Heard{"troops CHANGE"}));
 }
 
 }  // namespace

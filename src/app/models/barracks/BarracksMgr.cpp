@@ -119,9 +119,14 @@ void BarracksMgr::Init() {
 }
 
 std::optional<ObjectIdPair> BarracksMgr::currentCity(const char* request) const {
-    auto city = mgr<CityMgr>().GetCurrentCityID();
-    if (!city) plat::logWarnf("BarracksMgr: {} with no current city is not sent", request);
-    return city;
+    // The id outlives the cities' records (a new load clears them): only a
+    // city that is there is named.
+    const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
+    if (!city) {
+        plat::logWarnf("BarracksMgr: {} with no current city is not sent", request);
+        return std::nullopt;
+    }
+    return city->id();
 }
 
 // ---- requests ----
@@ -464,10 +469,12 @@ void BarracksMgr::intensiveTroopRsp(const TroopCmd::ErrReply& reply) {
 }
 
 void BarracksMgr::updateTroopCenterRsp(const TroopCmd::TroopCenter& reply) {
-    // The model counts the troops of the current city; another city's push
-    // leaves them as they are.
-    const auto current = mgr<CityMgr>().GetCurrentCityID();
-    if (current && *current == reply.cityID) {
+    // The city keeps its troops as sent; the model counts those of the
+    // current city, so another city's push leaves them as they are.
+    CityMgr& cities = mgr<CityMgr>();
+    if (CityItem* city = cities.GetCityItemByCityID(reply.cityID)) city->troopDate_ = reply.troopData;
+    const CityItem* current = cities.GetCurrentCityItem();
+    if (current && current->id() == reply.cityID) {
         armyList_ = reply.armyList;
         UpdateData(reply.troopData);
     } else {

@@ -6,25 +6,18 @@
 #include <utility>
 #include <vector>
 
+#include "app/command/CityCmd.h"
+
 namespace varo {
 
 // (troop id, units) in the order given; a titan's repair names the titan's
 // object id with one unit.
 using TroopAmounts = std::vector<std::pair<int64_t, int64_t>>;
 
-struct TroopCount {
-    int64_t troopID = 0;
-    int64_t count = 0;
-    int64_t lv = 0;  // inside armies: the level of that troop in the army
-    bool operator==(const TroopCount&) const = default;
-};
-
-// The troops in one state (a TroopState value).
-struct TroopStateGroup {
-    int64_t state = 0;
-    std::vector<TroopCount> troopData;
-    bool operator==(const TroopStateGroup&) const = default;
-};
+// The units of one troop kind in one state, and the troops in one state (a
+// TroopState value): the city record's own form.
+using TroopCount = CityCmd::TroopCount;
+using TroopStateGroup = CityCmd::TroopStateGroup;
 
 struct CityArmy {
     int64_t armyID = 0;

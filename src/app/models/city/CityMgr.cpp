@@ -16,6 +16,7 @@
 #include "app/logic/ErrHandle.h"
 #include "app/logic/ScreenFeedback.h"
 #include "app/models/ManagerSupport.h"
+#include "app/models/barracks/BarracksMgr.h"
 #include "app/models/barracks/BuildingBattryMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
@@ -238,6 +239,8 @@ void CityMgr::UpdateData(ObjectIdPair id, const CityCmd::CityData& data) {
     city->SetBuildingList(data.BuildingList);
     city->SetResourceList(data.resourceList);
     for (const auto& post : data.positionList) city->positionList_[post.position] = post.heroID;
+    // The troop model counts the troops of the current city.
+    if (GetCurrentCityID() == id) mgr<BarracksMgr>().UpdateData(data.troopData);
     dispatchCityEvent(id);
 }
 
