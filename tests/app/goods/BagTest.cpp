@@ -145,7 +145,8 @@ TEST_F(BagTest, UseChecksTheFullStoreForAResourceItemAndSendsOtherwise) {
     EXPECT_EQ(tips.tips.size(), 1u);
 }
 
-TEST_F(BagTest, AGameStartRemovesEveryBagListener) {
+// The main scene outlives a new game start: the bag's views keep listening.
+TEST_F(BagTest, AGameStartKeepsTheBagListeners) {
     std::vector<std::string> heard;
     subs += bag().addModuleEventListener([&](plat::Event& e) { heard.push_back(plat::textField(e.data, "type")); });
     bag().dispatchIDEvent({100001, 0});
@@ -153,7 +154,7 @@ TEST_F(BagTest, AGameStartRemovesEveryBagListener) {
     EXPECT_EQ(heard, (std::vector<std::string>{"CHANGE", "ONCE"}));
     varo::gModuleMgr().RefreshAllMgr();
     bag().dispatchIDEvent({100001, 0});
-    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard.size(), 3u);
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(OtherMgrTest, TheOwnRecordTakesRenamesAndTheAllianceEnd) {
     EXPECT_EQ(changes, 1) << "the alliance manager announces that itself";
 }
 
-TEST_F(OtherMgrTest, ClearingAsksAgainAndAGameStartAlsoDropsTheListeners) {
+TEST_F(OtherMgrTest, ClearingAndAGameStartAskAgainAndKeepTheListeners) {
     others().GetPlayerData(5002);
     ASSERT_TRUE(handleRepliesSoFar());
     int changes = 0;
@@ -198,7 +198,7 @@ TEST_F(OtherMgrTest, ClearingAsksAgainAndAGameStartAlsoDropsTheListeners) {
     others().GetPlayerData(5002);
     ASSERT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(asked(5002), 3u);
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, 2) << "the main scene outlives a game start";
 }
 
 }  // namespace

@@ -390,7 +390,7 @@ TEST_F(PlayerMgrTest, AGameStartClearsThePlayerButKeepsTheNameAndTheLists) {
     varo::gModuleMgr().RefreshAllMgr();
     p.dispatchIDEvent({342, 0});
     p.dispatchModuleEvent(plat::Event(Record{{"type", "CHANGE"}}));
-    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(heard, 2) << "the main scene outlives a game start: its views keep listening";
     EXPECT_EQ(p.GetName(), "Aurelia");
     EXPECT_EQ(sites().size(), 2u);
     EXPECT_EQ(p.GetEnemyDatatList().size(), 1u);

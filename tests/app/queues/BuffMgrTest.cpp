@@ -205,13 +205,14 @@ TEST_F(BuffMgrTest, TheProtectionRemovalTellsTheMapOnlyOnSuccess) {
     EXPECT_EQ(heard.front(), (std::pair<std::string, int64_t>{"REMOVE", PA::WarFreeBuff}));
 }
 
-TEST_F(BuffMgrTest, RefreshEmptiesTheBuffsAndDropsTheListeners) {
+// The main scene outlives a new game start: its views keep listening.
+TEST_F(BuffMgrTest, RefreshEmptiesTheBuffsAndKeepsTheListeners) {
     take({buff(1, 600, {{401, 0.1}})});
     heard.clear();
     buffs().Refresh();
     EXPECT_TRUE(buffs().bufflist().empty());
     take({buff(1, 600, {{401, 0.1}})});
-    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(heard.empty());
 }
 
 }  // namespace

@@ -231,14 +231,15 @@ TEST_F(TimeQueueMgrTest, TheHelpFeedbackBecomesAToastWithTheHelpersAvatarAndName
     }
 }
 
-TEST_F(TimeQueueMgrTest, RefreshDropsEveryQueueListener) {
+// The main scene outlives a new game start: the queue bars keep listening.
+TEST_F(TimeQueueMgrTest, RefreshKeepsTheQueueListeners) {
     listenToQueues();
     auto& hub = mgr<varo::TimeQueueMgr>();
     hub.dispatchQueueEvent("ADD", MarchQue, 0);
     hub.Refresh();
     hub.dispatchQueueEvent("ADD", MarchQue, 0);
     // The march list as a whole carries no timer id.
-    EXPECT_EQ(events, (std::vector<QueueEvent>{{"ADD", MarchQue, 0}}));
+    EXPECT_EQ(events, (std::vector<QueueEvent>{{"ADD", MarchQue, 0}, {"ADD", MarchQue, 0}}));
 }
 
 }  // namespace

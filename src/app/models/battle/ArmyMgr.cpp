@@ -14,10 +14,7 @@ ArmyMgr::ArmyMgr(const plat::Record& properties) : Manager(properties), WithModu
 
 void ArmyMgr::ReqArmyList() { ArmyCmd::sendRequestArmyList(); }
 
-void ArmyMgr::Refresh() {
-    armies_.clear();
-    removeAllModuleEventListeners();
-}
+void ArmyMgr::Refresh() { armies_.clear(); }
 
 void ArmyMgr::ReqArmyListRsp(const ArmyCmd::ArmyList& reply) {
     // Listed armies replace those of the same id; the others stay.

@@ -15,7 +15,7 @@ public:
     explicit ArmyMgr(const plat::Record& properties);
 
     void ReqArmyList();
-    // Empties the army list and drops every module-event listener.
+    // Empties the army list; its listeners stay (they end with their views).
     void Refresh() override;
     // The server-switch reset: the armies belong to the server left behind.
     void clearData() override { armies_.clear(); }

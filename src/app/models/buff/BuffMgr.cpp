@@ -64,10 +64,7 @@ void BuffMgr::clearData() {
     countdown_.clear();
 }
 
-void BuffMgr::Refresh() {
-    clearData();
-    removeAllModuleEventListeners();
-}
+void BuffMgr::Refresh() { clearData(); }
 
 double BuffMgr::roundValue(double value) {
     const double size = std::floor((std::fabs(value) + 0.00002) * 100) / 100;

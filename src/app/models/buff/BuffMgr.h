@@ -88,7 +88,7 @@ public:
 
     // Empties the held buffs (also on a move to another server).
     void clearData() override;
-    // clearData, and every module listener dropped.
+    // clearData; the listeners of live views stay.
     void Refresh() override;
 
     // The value as held: rounded toward zero to hundredths after 0.00002 is

@@ -10,11 +10,7 @@ class ChatMgr : public Manager, public WithModuleEvent {
 public:
     explicit ChatMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {}
 
-    // Drops every chat listener too.
-    void Refresh() override {
-        clearData();
-        removeAllModuleEventListeners();
-    }
+    void Refresh() override { clearData(); }
 };
 
 }  // namespace varo

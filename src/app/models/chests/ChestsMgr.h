@@ -39,10 +39,7 @@ public:
         freeChest_.reset();
         dropChests_.clear();
     }
-    void Refresh() override {
-        clearData();
-        removeAllModuleEventListeners();
-    }
+    void Refresh() override { clearData(); }
 
 private:
     std::shared_ptr<TimeInfo> freeChest_;

@@ -74,7 +74,7 @@ public:
     void ThrowGood(const ObjectIdPair&) {}
 
     // Every bag-event listener goes.
-    void Refresh() override { removeAllModuleEventListeners(); }
+
 
 private:
     bool storeFull(int64_t objectId) const;

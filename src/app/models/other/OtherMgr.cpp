@@ -110,11 +110,7 @@ void OtherMgr::clearData() {
     reqPlayerByID_.clear();
 }
 
-void OtherMgr::Refresh() {
-    clearData();
-    removeAllModuleEventListeners();
-    idEvents().removeAllIDEventListeners();
-}
+void OtherMgr::Refresh() { clearData(); }
 
 void OtherMgr::reqPlayerByIDRsp(const OtherCmd::PersonInfo& reply) {
     gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_search_playerinfo_success,

@@ -193,8 +193,6 @@ void PlayerMgr::Refresh() {
     playerid_ = kNoPlayer;
     kingdom_ = 0;
     isLoginGateway = false;
-    removeAllModuleEventListeners();
-    idEvents().removeAllIDEventListeners();
 }
 
 // ---- replies ----

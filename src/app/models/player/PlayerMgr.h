@@ -110,8 +110,8 @@ public:
     void exitGame();
 
     // At every game start and logout: no player (9999), no current kingdom,
-    // no push states or daily records, gateway flag down, every listener of
-    // the manager gone. The name, home kingdom, bookmarks and enemies stay.
+    // no push states or daily records, gateway flag down. The name, home
+    // kingdom, bookmarks, enemies and the listeners of live views stay.
     void Refresh() override;
 
     int64_t playerid_ = kNoPlayer;

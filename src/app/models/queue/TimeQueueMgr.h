@@ -36,9 +36,9 @@ public:
     // The owner of a queue type; nullptr for a type without one.
     QueueOwner* ownerOf(int64_t queueType) const;
 
-    // Drops every queue listener; the screens built after the login listen
-    // again.
-    void Refresh() override { removeAllModuleEventListeners(); }
+    // Nothing to clear: the queues live in their owners. Listeners stay, as
+    // with every manager: the main scene outlives a new game start, and each
+    // view's listening ends with the view.
 
 private:
     void TimeSpeedUpRsp(const TimeUpdateCmd::SpeedUpReply& reply);

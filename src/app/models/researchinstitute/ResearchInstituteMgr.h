@@ -25,10 +25,7 @@ public:
     void takeStoreEntry(const itemcentercmd::StoreEntry& entry, Source source) override;
 
     void clearData() override { research_.clear(); }
-    void Refresh() override {
-        clearData();
-        removeAllModuleEventListeners();
-    }
+    void Refresh() override { clearData(); }
 
 private:
     TimeQueueBook research_;

@@ -428,7 +428,6 @@ void ShopMgr::Refresh() {
     growUp_ = {};
     cityGrowPlan_ = ShopCmd::CityGrowPlan{};
     purchasesOut_ = 0;
-    removeAllModuleEventListeners();
     stopTimer();
 }
 

@@ -57,11 +57,7 @@ void TaskMgr::clearData() {
     questQueues_.clear();
 }
 
-void TaskMgr::Refresh() {
-    clearData();
-    removeAllModuleEventListeners();
-    idEvents().removeAllIDEventListeners();
-}
+void TaskMgr::Refresh() { clearData(); }
 
 const std::vector<TaskEntry>* TaskMgr::GetTaskList(int64_t cateid) const {
     auto it = tasklist_.find(cateid);

@@ -34,7 +34,7 @@ public:
 
     // Empties the lists and forgets which categories have answered.
     void clearData() override;
-    // clearData, and every module and object listener dropped.
+    // clearData; the listeners of live views stay.
     void Refresh() override;
 
     // The list of a category, or nullptr before it arrives.

@@ -41,10 +41,7 @@ void WorldMapMgr::clearData() {
     initstates_ = {false, false};
 }
 
-void WorldMapMgr::Refresh() {
-    clearData();
-    removeAllModuleEventListeners();
-}
+void WorldMapMgr::Refresh() { clearData(); }
 
 void WorldMapMgr::reqMapDataRsp(const WorldMapCmd::MapData& reply) {
     for (const auto& block : reply.blockData) blocks_[{block.point.x, block.point.y}] = block.blockID;
