@@ -3,6 +3,7 @@
 // data), the resource push and its own event, the tips of refused requests,
 // the turrets' repairs, the cabinet, the prison and the bunker.
 #include <gtest/gtest.h>
+#include "app/models/queue/QueueRequests.h"
 
 #include "app/ModuleMgr.h"
 #include "app/city/CityFixture.h"
@@ -162,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CityMgrTest, ARefusedVipSpeedUpShowsWhyAndEndsTheWait) {
     loadDemoCity();
     // The demo account refuses the locked turret's speed-up (queue full).
-    city().SpeedUpUpgradeByVip(20021, 1);
+    // A queue row's free finish reaches the city's request.
+    varo::QueueRequests::SpeedUpUpgradeByVip(20021, 1);
     ASSERT_TRUE(stepUntil([&] { return feedback.waitingStopped == 1; }));
     EXPECT_EQ(tipTexts(), std::vector<std::string>{varo::i18nText("tip_errdefine_1701")});
 }

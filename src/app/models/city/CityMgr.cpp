@@ -23,6 +23,7 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/queue/QueueRequests.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/gViewEvent.h"
 #include "platform/core/Log.h"
@@ -84,6 +85,8 @@ CityMgr::CityMgr(const plat::Record& properties)
       WithIDEvent(this),
       QueueHolder({&buildingQueues_}, {.offersRemoval = false, .endsOnZero = true}) {
     using namespace CityCmd;
+    // The queue rows' free finish is the city's VIP speed-up.
+    own(QueueRequests::setFreeFinish([this](int64_t type, int64_t instance) { SpeedUpUpgradeByVip(type, instance); }));
     own(addReplyRows({
         replyRow(CreateBuildingBack, [this](const BuildingData& r) { CreateBuildingRsp(r); }),
         replyRow(UpgradeBuildingBack, [this](const BuildingData& r) { UpgradeBuildingRsp(r); }),
