@@ -12,27 +12,13 @@
 #include "app/logic/ScreenFeedback.h"
 #include "app/login/LoginTestSupport.h"
 #include "app/models/city/CityMgr.h"
+#include "app/support/RecordingFeedback.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "platform/core/Subscription.h"
 
 namespace citytest {
 
-class ShownFeedback : public varo::ScreenFeedback {
-public:
-    void setPopInfo(const varo::PopInfo& info) override { toasts.push_back(info); }
-    void stopWaiting() override { ++waitingStopped; }
-    void playSound(std::string_view) override {}
-    bool openWindow(std::string_view name, const plat::Record& args, int) override {
-        windows.emplace_back(std::string(name), args);
-        return true;
-    }
-    bool isCircleRouletteRunning() const override { return false; }
-    void showHeroPieceTip(int64_t) override {}
-
-    std::vector<varo::PopInfo> toasts;
-    int waitingStopped = 0;
-    std::vector<std::pair<std::string, plat::Record>> windows;
-};
+using ShownFeedback = testutil::RecordingFeedback;
 
 // A queue event or a city module event as heard: "ADD 1 8201".
 using Heard = std::vector<std::string>;

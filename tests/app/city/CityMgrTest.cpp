@@ -355,7 +355,7 @@ TEST_F(CityMgrTest, AnExecutionShowsItsBonusOnceAndARefusedOneNone) {
     city().ExecuteHero(1);
     ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_EXECUTED_HERO, 1));
     ASSERT_EQ(feedback.windows.size(), 1u);
-    EXPECT_EQ(plat::textField(feedback.windows[0].second, "title"), varo::i18nText("prison_kill_get_buff_title"));
+    EXPECT_EQ(plat::textField(feedback.windows[0].args, "title"), varo::i18nText("prison_kill_get_buff_title"));
     EXPECT_EQ(city().GetCurrentCityItem()->GetExecutionBuffTime(), 7200);
     EXPECT_EQ(viewEvents, std::vector<std::string>{ve::event_refresh_prison_data});
 }

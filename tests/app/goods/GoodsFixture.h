@@ -11,6 +11,7 @@
 #include "app/ModuleMgr.h"
 #include "app/logic/ScreenFeedback.h"
 #include "app/login/LoginTestSupport.h"
+#include "app/support/RecordingFeedback.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "platform/core/Record.h"
 #include "platform/core/Subscription.h"
@@ -19,30 +20,7 @@ namespace goods {
 
 using startofplay::demoAccount;
 
-class RecordingFeedback : public varo::ScreenFeedback {
-public:
-    struct Window {
-        std::string name;
-        plat::Record args;
-        int zOrder = 0;
-    };
-    void setPopInfo(const varo::PopInfo& info) override { toasts.push_back(info); }
-    void stopWaiting() override { ++waitingStopped; }
-    void playSound(std::string_view key) override { sounds.emplace_back(key); }
-    bool openWindow(std::string_view name, const plat::Record& args, int zOrder) override {
-        windows.push_back({std::string(name), args, zOrder});
-        return true;
-    }
-    bool isCircleRouletteRunning() const override { return rouletteRunning; }
-    void showHeroPieceTip(int64_t pieceId) override { heroTips.push_back(pieceId); }
-
-    std::vector<varo::PopInfo> toasts;
-    int waitingStopped = 0;
-    std::vector<std::string> sounds;
-    std::vector<Window> windows;
-    std::vector<int64_t> heroTips;
-    bool rouletteRunning = false;
-};
+using testutil::RecordingFeedback;
 
 class GoodsFixture : public startofplay::StartOfPlayFixture {
 protected:

@@ -26,6 +26,7 @@
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/GameTopScenes.h"
 #include "app/support/NetworkFrames.h"
+#include "app/support/RecordingFeedback.h"
 #include "app/util/sdkmodule.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/views/WindowView/SimpleWindow.h"
@@ -51,18 +52,7 @@ namespace {
 
 using namespace varo;
 
-// What the managers show besides tips: the toasts and the end of the wait.
-class ShownFeedback : public ScreenFeedback {
-public:
-    void setPopInfo(const PopInfo& info) override { toasts.push_back(info); }
-    void stopWaiting() override { ++stops; }
-    void playSound(std::string_view) override {}
-    bool openWindow(std::string_view, const plat::Record&, int) override { return true; }
-    bool isCircleRouletteRunning() const override { return false; }
-    void showHeroPieceTip(int64_t) override {}
-    std::vector<PopInfo> toasts;
-    int stops = 0;
-};
+using ShownFeedback = testutil::RecordingFeedback;
 
 class ItemsPurchase : public ::testing::Test {
 protected:
@@ -190,7 +180,7 @@ TEST_F(ItemsPurchase, ABuyInTheShopTabReachesTheServerAndTheBag) {
     for (const auto& toast : feedback.toasts)
         for (const auto& g : toast.goods) toasted |= g.objectid == kRenameCard;
     EXPECT_TRUE(toasted);
-    EXPECT_GE(feedback.stops, 1);
+    EXPECT_GE(feedback.waitingStopped, 1);
     EXPECT_EQ(buysSent(), 1u);
 }
 

@@ -11,6 +11,7 @@
 #include "app/logic/ScreenFeedback.h"
 #include "app/login/LoginTestSupport.h"
 #include "app/models/queue/QueueOwner.h"
+#include "app/support/RecordingFeedback.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "platform/core/Subscription.h"
 
@@ -18,20 +19,7 @@ namespace queues {
 
 using startofplay::demoAccount;
 
-// What the managers show, as far as these tests look.
-class ShownFeedback : public varo::ScreenFeedback {
-public:
-    void setPopInfo(const varo::PopInfo& info) override { toasts.push_back(info); }
-    void stopWaiting() override { ++waitingStopped; }
-    void playSound(std::string_view key) override { sounds.emplace_back(key); }
-    bool openWindow(std::string_view, const plat::Record&, int) override { return true; }
-    bool isCircleRouletteRunning() const override { return false; }
-    void showHeroPieceTip(int64_t) override {}
-
-    std::vector<varo::PopInfo> toasts;
-    int waitingStopped = 0;
-    std::vector<std::string> sounds;
-};
+using ShownFeedback = testutil::RecordingFeedback;
 
 // One queue event as heard.
 struct QueueEvent {

@@ -22,16 +22,20 @@ plat::ListenerList<Fn>& handlers() {
     return list;
 }
 
-// The first handler handed in takes the request; without one it is logged.
+// The handler handed in last takes the request (one that stands in for a
+// manager, as in tests, goes before it until its handle ends); without one
+// it is logged.
 template <Request R, class Fn, class... Args>
 void ask(const char* what, Args... args) {
-    bool taken = false;
+    Fn latest;
     handlers<R, Fn>().dispatch([&](auto& entry) {
-        entry.fn(args...);
-        taken = true;
-        return false;
+        latest = entry.fn;
+        return true;
     });
-    if (taken) return;
+    if (latest) {
+        latest(args...);
+        return;
+    }
     plat::logWarnf("queue: no manager takes the request {} yet", what);
     Feedback::stopWaiting();
 }

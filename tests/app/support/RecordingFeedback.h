@@ -1,0 +1,40 @@
+#pragma once
+// What the managers show the player besides error tips, recorded for tests:
+// toasts, ends of the waiting indicator, sounds, windows opened by name and
+// hero-piece tips.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/logic/ScreenFeedback.h"
+#include "platform/core/Record.h"
+
+namespace testutil {
+
+class RecordingFeedback : public varo::ScreenFeedback {
+public:
+    struct Window {
+        std::string name;
+        plat::Record args;
+        int zOrder = 0;
+    };
+    void setPopInfo(const varo::PopInfo& info) override { toasts.push_back(info); }
+    void stopWaiting() override { ++waitingStopped; }
+    void playSound(std::string_view key) override { sounds.emplace_back(key); }
+    bool openWindow(std::string_view name, const plat::Record& args, int zOrder) override {
+        windows.push_back({std::string(name), args, zOrder});
+        return true;
+    }
+    bool isCircleRouletteRunning() const override { return rouletteRunning; }
+    void showHeroPieceTip(int64_t pieceId) override { heroTips.push_back(pieceId); }
+
+    std::vector<varo::PopInfo> toasts;
+    int waitingStopped = 0;
+    std::vector<std::string> sounds;
+    std::vector<Window> windows;
+    std::vector<int64_t> heroTips;
+    bool rouletteRunning = false;
+};
+
+}  // namespace testutil
