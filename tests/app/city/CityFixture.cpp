@@ -11,20 +11,6 @@ namespace citytest {
 
 using plat::Record;
 
-CityFixture::CityFixture() {
-    static const int tables = varo::localize::registerStringTables();
-    (void)tables;
-    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
-    varo::functionCommon::setMultiLanguagePostfix();
-    varo::ErrHandle::setTipWindow(&tips);
-    varo::Feedback::setHost(&feedback);
-}
-
-CityFixture::~CityFixture() {
-    varo::Feedback::setHost(nullptr);
-    varo::ErrHandle::setTipWindow(nullptr);
-}
-
 varo::CityMgr& CityFixture::city() { return varo::mgr<varo::CityMgr>(); }
 
 void CityFixture::loadCity(const Record& scenario) {

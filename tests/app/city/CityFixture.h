@@ -12,7 +12,7 @@
 #include "app/logic/ScreenFeedback.h"
 #include "app/login/LoginTestSupport.h"
 #include "app/models/city/CityMgr.h"
-#include "app/support/RecordingFeedback.h"
+#include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "platform/core/Subscription.h"
 
@@ -23,10 +23,8 @@ using ShownFeedback = testutil::RecordingFeedback;
 // A queue event or a city module event as heard: "ADD 1 8201".
 using Heard = std::vector<std::string>;
 
-class CityFixture : public startofplay::StartOfPlayFixture {
+class CityFixture : public startofplay::StartOfPlayFixture, protected testutil::ShownToPlayer {
 protected:
-    CityFixture();
-    ~CityFixture() override;
     void TearDown() override { subs.clear(); }
 
     varo::CityMgr& city();
@@ -40,8 +38,6 @@ protected:
     void pushAndWait(const plat::Record& message);
     std::vector<std::string> tipTexts() const;
 
-    ShownFeedback feedback;
-    logintest::RecordingTips tips;
     Heard queueEvents;  // "TYPE queueType timeID"
     Heard cityEvents;   // "TYPE ObjectID PrivateID"
     plat::Subscriptions subs;

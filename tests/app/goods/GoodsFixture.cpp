@@ -9,20 +9,6 @@ namespace goods {
 
 using plat::Record;
 
-GoodsFixture::GoodsFixture() {
-    static const int tables = varo::localize::registerStringTables();
-    (void)tables;
-    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
-    varo::functionCommon::setMultiLanguagePostfix();
-    varo::ErrHandle::setTipWindow(&tips);
-    varo::Feedback::setHost(&feedback);
-}
-
-GoodsFixture::~GoodsFixture() {
-    varo::Feedback::setHost(nullptr);
-    varo::ErrHandle::setTipWindow(nullptr);
-}
-
 std::vector<std::string> GoodsFixture::tipTexts() const {
     std::vector<std::string> texts;
     for (const auto& tip : tips.tips) texts.push_back(tip.content);

@@ -11,7 +11,7 @@
 #include "app/ModuleMgr.h"
 #include "app/logic/ScreenFeedback.h"
 #include "app/login/LoginTestSupport.h"
-#include "app/support/RecordingFeedback.h"
+#include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "platform/core/Record.h"
 #include "platform/core/Subscription.h"
@@ -22,11 +22,8 @@ using startofplay::demoAccount;
 
 using testutil::RecordingFeedback;
 
-class GoodsFixture : public startofplay::StartOfPlayFixture {
+class GoodsFixture : public startofplay::StartOfPlayFixture, protected testutil::ShownToPlayer {
 protected:
-    GoodsFixture();
-    ~GoodsFixture() override;
-
     template <class T>
     T& mgr(const char* name) {
         return varo::gModuleMgr().sharedMgr<T>(name);
@@ -40,8 +37,6 @@ protected:
     // goes.
     void TearDown() override { subs.clear(); }
 
-    RecordingFeedback feedback;
-    logintest::RecordingTips tips;
     plat::Subscriptions subs;
 };
 

@@ -26,7 +26,7 @@
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/GameTopScenes.h"
 #include "app/support/NetworkFrames.h"
-#include "app/support/RecordingFeedback.h"
+#include "app/support/ShownToPlayer.h"
 #include "app/util/sdkmodule.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/views/WindowView/SimpleWindow.h"

@@ -19,6 +19,7 @@
 #include "app/models/general/LoginViews.h"
 #include "app/models/general/SelectAccountWindow.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/support/ShownToPlayer.h"
 #include "platform/store/Settings.h"
 
 namespace logintest {
@@ -87,16 +88,6 @@ public:
     std::function<void(const std::string&)> onEnterScene;
 };
 
-class RecordingTips : public varo::TipWindow {
-public:
-    void showSimpleTip(const varo::SimpleTipParam& p, int) override { tips.push_back(p); }
-    void showSureTip(const varo::SureTipParam&, int) override {}
-    void closeLastTip() override {}
-    bool hasScreenStack() const override { return false; }
-    bool isLayerOpen(const std::string&) const override { return false; }
-    void pushLayer(const std::string&) override {}
-
-    std::vector<varo::SimpleTipParam> tips;
-};
+using RecordingTips = testutil::RecordingTips;
 
 }  // namespace logintest

@@ -11,7 +11,7 @@
 #include "app/logic/ScreenFeedback.h"
 #include "app/login/LoginTestSupport.h"
 #include "app/models/queue/QueueOwner.h"
-#include "app/support/RecordingFeedback.h"
+#include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "platform/core/Subscription.h"
 

@@ -1,13 +1,14 @@
 #pragma once
-// What the managers show the player besides error tips, recorded for tests:
-// toasts, ends of the waiting indicator, sounds, windows opened by name and
-// hero-piece tips.
+// What the managers show the player, recorded for tests: the error tips,
+// and besides them toasts, ends of the waiting indicator, sounds, windows
+// opened by name and hero-piece tips.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/logic/ScreenFeedback.h"
+#include "app/logic/TipWindow.h"
 #include "platform/core/Record.h"
 
 namespace testutil {
@@ -35,6 +36,30 @@ public:
     std::vector<Window> windows;
     std::vector<int64_t> heroTips;
     bool rouletteRunning = false;
+};
+
+class RecordingTips : public varo::TipWindow {
+public:
+    void showSimpleTip(const varo::SimpleTipParam& p, int) override { tips.push_back(p); }
+    void showSureTip(const varo::SureTipParam&, int) override {}
+    void closeLastTip() override {}
+    bool hasScreenStack() const override { return false; }
+    bool isLayerOpen(const std::string&) const override { return false; }
+    void pushLayer(const std::string&) override {}
+
+    std::vector<varo::SimpleTipParam> tips;
+};
+
+// Binds both recorders for its life, with the game in English.
+class ShownToPlayer {
+public:
+    ShownToPlayer();
+    ~ShownToPlayer();
+    ShownToPlayer(const ShownToPlayer&) = delete;
+    ShownToPlayer& operator=(const ShownToPlayer&) = delete;
+
+    RecordingFeedback feedback;
+    RecordingTips tips;
 };
 
 }  // namespace testutil
