@@ -9,6 +9,7 @@
 #include "app/VaroApp.h"
 #include "app/config/multiLanguage/I18n.h"
 #include "app/constant/global.h"
+#include "app/constant/globalcmd.h"
 #include "app/loginscreens/LoginScreensFixture.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/httpnet/ServerMgr.h"
@@ -361,7 +362,31 @@ TEST_F(LoginScreensTest, TheDeveloperLoginGoesNowhereWithoutItsSettingsAndKeepsT
     EXPECT_EQ(kit.text("lab_state"), "Game Ready! PID:5001");
     EXPECT_TRUE(kit.isShown("btn_start_test"));
     EXPECT_TRUE(kit.isShown("btn_start_login"));
-    EXPECT_FALSE(node->startTest());  // no troop training in this build yet
+    // Without a city, the test button's training sends nothing.
+    EXPECT_TRUE(node->startTest());
+}
+
+// The developer node's test actions against the demo account: one of the
+// test goods bought once the main shop is in, the test training sent.
+TEST_F(LoginScreensTest, TheDeveloperNodeBuysOnceTheMainShopIsInAndItsTestButtonTrains) {
+    namespace gc = varo::globalcmd;
+    const auto sent = [&](uint32_t cmd, uint32_t action) {
+        size_t n = 0;
+        for (const auto& r : server ? server->received() : std::vector<testserver::ReceivedCommand>{})
+            n += r.cmd == cmd && r.action == action;
+        return n;
+    };
+    platform("demo", false);
+    start();
+    // Not in a scene: its listeners outlive the login scene.
+    auto node = varo::TotalController::create();
+    ASSERT_TRUE(stepUntil([&] { return kit.find("EnterGameView") != nullptr; }));
+    ASSERT_TRUE(kit.tap("btn_enter_game"));
+    ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
+    ASSERT_TRUE(stepUntil([&] { return sent(gc::CMD_SHOP_MODULE, gc::CTS_REQUEST_SHOP_BUY) == 1; }));
+    EXPECT_TRUE(node->startTest());
+    ASSERT_TRUE(stepUntil([&] { return sent(gc::CMD_TROOP_MODULE, gc::CTS_REQUEST_TROOP_PRODUCT) == 1; }));
+    EXPECT_EQ(sent(gc::CMD_SHOP_MODULE, gc::CTS_REQUEST_SHOP_BUY), 1u);
 }
 
 TEST(LoginLayerVersion, TheVersionCodeFillsExactlySevenPlaces) {

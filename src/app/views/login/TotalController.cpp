@@ -1,7 +1,12 @@
 #include "app/views/login/TotalController.h"
 
 #include "app/ModuleMgr.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/objectCate.h"
+#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/general/GameTop.h"
+#include "app/models/shop/ShopMgr.h"
 #include "app/views/ScreenRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
@@ -67,6 +72,20 @@ void TotalController::init() {
     state->setName("lab_state");
     state->setPosition(320, 360);
     addChild(state);
+    // Once the city is in, every building change is logged; once the main
+    // shop's goods are in, one of the test goods is bought.
+    own(mgr<CityMgr>().addEventListener(CityMgr::CITYMGRINITDATASUCCESS, [this](plat::Event&) {
+        cityChanges_ = mgr<CityMgr>().addModuleEventListener([](plat::Event& e) {
+            plat::logInfof("TotalController: building {} {} {}", plat::textField(e.data, "type"),
+                           plat::field<int64_t>(e.data, "ObjectID", 0), plat::field<int64_t>(e.data, "PrivateID", 0));
+        });
+    }));
+    own(mgr<ShopMgr>().addModuleEventListener([](plat::Event& e) {
+        if (plat::textField(e.data, "type") != WholeDefine::OperateType::ADD ||
+            plat::field<int64_t>(e.data, "managerID", 0) != objectCateID::SHOP_ITEM)
+            return;
+        mgr<ShopMgr>().BuyInShop(objectCateID::SHOP_ITEM, kTestGoods, 1);
+    }));
     own(gametop().addEventListener(GameTop::GAMESTART, [this](plat::Event& event) {
         if (auto* s = plat::ui::find<plat::ui::Text>(*this, "lab_state"))
             s->setString("Game Ready! PID:" + std::to_string(plat::field<int64_t>(event.data, "playerid", 0)));
@@ -94,12 +113,8 @@ bool TotalController::startLogin() {
 }
 
 bool TotalController::startTest() {
-    // The barracks manager's training request comes with the troop feature;
-    // until then the button says so instead of training.
-    plat::logWarnf("TotalController: troop training ({} of type {}) is not in this build yet", kTestTroopCount,
-                   kTestTroopType);
-    if (auto* state = plat::ui::find<plat::ui::Text>(*this, "lab_state")) state->setString("No troop training yet");
-    return false;
+    mgr<BarracksMgr>().ProductTroop(kTestTroopType, kTestTroopCount, WholeDefine::ProductionMode::PM_Resources);
+    return true;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"
 
 namespace varo {
@@ -26,14 +27,18 @@ public:
     // when the build has no test server or proof.
     bool startLogin();
     // The test button, shown once the game started: trains kTestTroopCount
-    // troops of kTestTroopType; false while the build has no troop training.
+    // troops of kTestTroopType in the current city.
     bool startTest();
     static constexpr int64_t kTestTroopType = 80000;
     static constexpr int kTestTroopCount = 5;
+    // Bought once the main shop's goods arrive.
+    static constexpr int64_t kTestGoods = 120000;
 
 private:
     TotalController();
     void init();
+
+    plat::Subscription cityChanges_;
 };
 
 }  // namespace varo
