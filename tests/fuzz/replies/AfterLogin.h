@@ -26,8 +26,11 @@ inline std::shared_ptr<varo::Svrconn> afterLogin() {
     varo::CmdPB::setSvrConn(&dropping);
     // What the module controller makes at game start (its first batch).
     for (const char* name : {"OtherMgr", "DataLoadMgr", "AllianceExtMgr", "PlayerMgr"}) registry.sharedMgr(name);
-    // The city's, which the store house's first city makes.
-    for (const char* name : {"CityMgr", "BuildingBattryMgr"}) registry.sharedMgr(name);
+    // The city's, which the store house's first city makes, and those whose
+    // first requests the main scene sends.
+    for (const char* name : {"CityMgr", "BuildingBattryMgr", "BarracksMgr", "ShopMgr", "TimeQueueMgr", "BuffMgr",
+                             "TaskMgr", "ResearchInstituteMgr", "ChestsMgr"})
+        registry.sharedMgr(name);
     return conn;
 }
 
