@@ -10,6 +10,8 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/I18n.h"
+#include "app/config/multiLanguage/Localize.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/constant/global.h"
 #include "app/logic/ErrHandle.h"
 #include "app/models/DataLoadMgr.h"
@@ -40,6 +42,12 @@ protected:
         for (const char* name : {"ItemCenter", "DataLoadMgr"})
             registry.registerManager(name, [](const plat::Record& p) { return std::make_shared<varo::Manager>(p); });
         varo::resetGlobal();
+        // Object names follow the game language, which another test may have
+        // left otherwise.
+        static const int tables = varo::localize::registerStringTables();
+        (void)tables;
+        varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+        varo::functionCommon::setMultiLanguagePostfix();
         auto& texts = varo::TextCatalogue::shared();
         texts.reset();
         texts.registerLocale("en_us", {{"btn_title_sure", "OK"},
