@@ -41,6 +41,11 @@ public:
 
     void gotoWorldMapPos(std::optional<MapPoint> tile, bool skipCloud);
     void gotoArmyPos(int64_t queueID);
+    // The main screen's side buttons: shown (true) or hidden while a
+    // building screen zooms the city. Kept as a record until the buttons
+    // are built.
+    void hideMainLayerBtn(bool show) { sideButtonsShown_ = show; }
+    bool sideButtonsShown() const { return sideButtonsShown_; }
     void addMainCityEvent() {}
     void removeMainCityEvent() {}
     bool isWorldViewType() const { return worldView_; }
@@ -53,6 +58,7 @@ private:
     AllTimeQueueView* allQueues_ = nullptr;
     bool cityShown_ = true;
     bool worldView_ = false;
+    bool sideButtonsShown_ = true;
 };
 
 }  // namespace varo
