@@ -22,6 +22,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/uiloader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
@@ -36,13 +37,6 @@ namespace {
 namespace ibk = WholeDefine::intensiveBuffKey;
 
 BarracksMgr& barracks() { return mgr<BarracksMgr>(); }
-
-// The layout's mirrored variant in Arabic, where one exists.
-std::string layoutFor(const std::string& file) {
-    if (!functionCommon::isArabLanguageVersion()) return file;
-    const std::string mirrored = functionCommon::getImageByLanguage(file);
-    return ccs::loadLayer(mirrored) ? mirrored : file;
-}
 
 void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
     if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
@@ -79,14 +73,11 @@ std::shared_ptr<TroopInfoSkillCell> TroopInfoSkillCell::create(int64_t key, int6
 
 void TroopInfoSkillCell::init(int64_t key) {
     setName("TroopInfoSkillCell");
-    auto layout = ccs::loadLayer(layoutFor(kLayout));
-    if (!layout) {
-        plat::logError("TroopInfoSkillCell: no layout " + std::string(kLayout));
-        return;
-    }
-    functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
-    const plat::Size size = layout->root->getContentSize();
-    addChild(layout->root);
+    auto root = functionCommon::createNodeUseCSB(kLayout);
+    if (!root) return;
+    functionCommon::getAllChildFromWidget(root.get(), widgets_);
+    const plat::Size size = root->getContentSize();
+    addChild(root);
     setContentSize(size);
     setText(widgets_, "lab_skill_lv", "");
     if (auto* img = widgets_.get<plat::ui::ImageView>("img_skill"))
@@ -111,7 +102,7 @@ void TroopInfoSkillCell::init(int64_t key) {
     if (desHeight + 10 > size.height) {
         const float grow = desHeight + 10 - size.height;
         setContentSize({size.width, size.height + grow});
-        layout->root->setPosition(layout->root->getPositionX(), grow);
+        root->setPosition(root->getPositionX(), grow);
     }
     // Taps on the row are taken and do nothing.
     setTouchEnabled(true);
@@ -136,13 +127,10 @@ UIPushButton* TroopInfoWin::dismissButton() const { return widgets_.get<UIPushBu
 
 void TroopInfoWin::initWidget() {
     setName("TroopInfoWin");
-    auto layout = ccs::loadLayer(layoutFor(kLayout));
-    if (!layout) {
-        plat::logError("TroopInfoWin: no layout " + std::string(kLayout));
-        return;
-    }
-    functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
-    addToWindowCenter(layout->root);
+    auto root = functionCommon::createNodeUseCSB(kLayout);
+    if (!root) return;
+    functionCommon::getAllChildFromWidget(root.get(), widgets_);
+    addToWindowCenter(root);
     std::weak_ptr<plat::Node> weak = weak_from_this();
     if (auto* b = widgets_.get<UIButton>("btn_close"))
         functionCommon::registerButtonEvent(b, [weak](UIButton&) {
