@@ -8,9 +8,10 @@
 namespace varo::sharedSheets {
 
 namespace {
+// Kept to the end of the program: views cleaned up while it ends still count.
 std::map<std::string, int>& counts() {
-    static std::map<std::string, int> users;
-    return users;
+    static auto* users = new std::map<std::string, int>;
+    return *users;
 }
 }  // namespace
 
