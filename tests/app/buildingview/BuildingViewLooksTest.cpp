@@ -11,6 +11,8 @@
 #include "app/constant/Build_Cate.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/barracks/BuildingBatteryItem.h"
 #include "app/models/city/CityMgr.h"
@@ -337,6 +339,26 @@ TEST_F(ConstructionBubble, ATapClaimsOnceASecond) {
     EXPECT_FALSE(badge->claimPending());
     badge->onTap();
     EXPECT_EQ(claims.size(), 2u);
+}
+
+TEST_F(ConstructionBubble, InAnAllianceItAsksHelpOnceThenOffersTheItems) {
+    varo::mgr<varo::AllianceBaseMgr>().SetAllianceID(77);
+    stand(BC::Build_Embassy, 1, 3, BS::UnderConstruction, 5000);
+    auto view = show(BC::Build_Embassy, 1);
+    BuildSpeedShakeLayer* badge = badgeOf(*view);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->shownIcon(), BuildSpeedShakeLayer::kHelpIcon);
+    badge->onTap();
+    EXPECT_EQ(claims, std::vector<std::string>{"help 501 1"});
+    // The help request is in the alliance's list: speed-up from the next
+    // refresh on.
+    varo::mgr<varo::AllianceExtMgr>().SetRequestHelpList({501});
+    kit.advance(1.0);
+    EXPECT_EQ(badge->shownIcon(), BuildSpeedShakeLayer::kSpeedUpIcon);
+    varo::navigator().clearSteps();
+    badge->onTap();
+    EXPECT_EQ(varo::navigator().steps(), std::vector<std::string>{"push UseItemsController"});
+    EXPECT_EQ(claims.size(), 1u);
 }
 
 TEST_F(ConstructionBubble, ASpeedUpTapOpensTheItemScreenForTheQueue) {
