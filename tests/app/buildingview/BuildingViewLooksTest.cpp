@@ -169,6 +169,13 @@ TEST_F(BuildingViewFixture, ProductionQueuesSwitchTheBarracksLook) {
     queues.dispatchQueueEvent("REMOVE", ArmyProQue, 9);
     kit.advance(2);
     EXPECT_FALSE(view->workPlaceholders().front()->isVisible());
+    // Cleaned up while a work start is pending: it never runs.
+    queues.dispatchQueueEvent("ADD", ArmyProQue, 10);
+    EXPECT_TRUE(view->workStartPending());
+    view->removeFromParent();
+    EXPECT_FALSE(view->workStartPending());
+    kit.advance(2);
+    EXPECT_FALSE(view->workPlaceholders().front()->isVisible());
     BuildingsLayer::setAnimationHook({});
     EXPECT_GT(attached, 0);
 }

@@ -741,7 +741,7 @@ void BuildingsLayer::onCleanup() {
     cleaningUp_ = true;
     removeSpeedLayer();
     removeEvent();
-    if (workStart_) stopAction(workStart_);
+    // The cleanup has stopped (and freed) the view's actions already.
     workStart_ = nullptr;
     for (const auto& sheet : sheets_) sharedSheets::release(sheet);
     sheets_.clear();
