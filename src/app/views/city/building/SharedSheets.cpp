@@ -8,7 +8,8 @@
 namespace varo::sharedSheets {
 
 namespace {
-// Kept to the end of the program: views cleaned up while it ends still count.
+// Kept to the end of the run: views left on the running scene at exit
+// release their sheets after the other statics have gone.
 std::map<std::string, int>& counts() {
     static auto* users = new std::map<std::string, int>;
     return *users;
