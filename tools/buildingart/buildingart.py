@@ -179,7 +179,12 @@ def draw_model(model, build_id, colour):
     # The model id, readable at a glance.
     scale = 3 if w >= 200 else 2
     # Low on the front, clear of the construction bubble's time.
-    c.text(model, w / 2 + 6, y1 - 14 - scale, scale, (255, 255, 255))
+    if build_id == 20019:
+        # The titan stands before the front, its gate on the left: the id
+        # goes on the ground before it.
+        c.text(model, w / 2 + 24, gy + 24, 2, (255, 255, 255))
+    else:
+        c.text(model, w / 2 + 6, y1 - 14 - scale, scale, (255, 255, 255))
     return c
 
 
@@ -276,6 +281,28 @@ def draw_icon(kind):
         c.poly([(35, 10), (56, 26), (35, 56), (14, 26)], (110, 190, 255, 255))
         c.poly([(20, 26), (35, 14), (50, 26)], (220, 245, 255, 255))
         return c
+    if kind == 'titangate':
+        # The hangar's front gate, before the titan's platform.
+        c = Canvas(90, 70)
+        c.rect(0, 10, 90, 70, (120, 100, 60, 255))
+        c.rect(14, 24, 76, 70, (50, 44, 36, 255))
+        for k in range(5):
+            c.rect(16 + k * 12, 24, 20 + k * 12, 70, (150, 150, 160, 255))
+        c.rect(0, 6, 90, 12, (90, 74, 44, 255))
+        return c
+    if kind == 'titan':
+        # A walking machine: head, body, arms and legs.
+        c = Canvas(70, 100)
+        metal, dark = (150, 160, 175, 255), (80, 88, 100, 255)
+        c.rect(24, 4, 46, 22, metal)
+        c.rect(29, 10, 41, 15, (240, 60, 40, 255))
+        c.rect(16, 24, 54, 60, metal)
+        c.rect(22, 30, 48, 52, dark)
+        c.rect(4, 26, 14, 58, metal)
+        c.rect(56, 26, 66, 58, metal)
+        c.rect(18, 62, 32, 98, metal)
+        c.rect(38, 62, 52, 98, metal)
+        return c
     if kind == 'timebg':
         c = Canvas(12, 12)
         c.rect(0, 0, 12, 12, (10, 10, 20, 190))
@@ -367,12 +394,14 @@ def layout(model, build_id):
                          "position": [w / 2 - 10, h / 2 + 40], "size": [40, 40], "zOrder": 4})
     if build_id == 20019:
         children += [
-            {"type": "Sprite", "name": "building_0", "image": "#%s.png" % model, "position": [w / 2, h / 2],
-             "scale": 0.6, "size": [w, h], "zOrder": 10},
-            {"type": "Sprite", "name": "img_taitan", "image": "#avatar_10003.png", "position": [101, 99],
-             "scale": 0.6, "size": [130, 130], "zOrder": 5},
+            # The gate stands before the platform, the titan rises onto it.
+            {"type": "Sprite", "name": "building_0", "image": "#%s_gate.png" % model, "position": [44, 44],
+             "scale": 0.8,
+             "size": [90, 70], "zOrder": 10},
+            {"type": "Sprite", "name": "img_taitan", "image": "#20019_titan.png", "position": [101, 99],
+             "scale": 0.8, "size": [70, 100], "zOrder": 7},
             {"type": "Sprite", "name": "img_tiebi", "image": "#%d_ani_2_00.png" % build_id,
-             "position": [101, 60], "size": [120, 70], "zOrder": 6},
+             "position": [186, 62], "scale": 0.45, "size": [120, 70], "zOrder": 6},
         ]
     return {"layout": 1, "designSize": [w, h],
             "root": {"type": "Layout", "name": "root", "size": [w, h], "children": children}}
@@ -406,7 +435,8 @@ def main():
                        ('building_light.png', 'light'), ('icon_build_tip_background.png', 'tip'),
                        ('icon_pop_click_free.png', 'free'), ('icon_pop_alliance_help.png', 'help'),
                        ('icon_pop_click_speedup.png', 'speedup'), ('avatar_10003.png', 'hero'),
-                       ('bg_time_queue.png', 'timebg'),
+                       ('bg_time_queue.png', 'timebg'), ('20019_4_gate.png', 'titangate'),
+                       ('20019_titan.png', 'titan'),
                        # The images of the armatures the views play.
                        ('21007_animation_light.png', 'bunkerlight'), ('zhuangbeikeyanbu_spark.png', 'spark'),
                        ('jungongyanjiuyuan_beam.png', 'beam'), ('shiqunzuanshitixing_gem.png', 'gem')):
