@@ -1,0 +1,152 @@
+#include "app/views/city/building/BuildSpeedShakeLayer.h"
+
+#include "app/constant/objectCate.h"
+#include "app/models/TimeInfo.h"
+#include "app/models/queue/QueueLogic.h"
+#include "app/models/queue/QueueRequests.h"
+#include "app/util/BuildingOpeners.h"
+#include "app/util/TapHandling.h"
+#include "app/util/functionCommon/Time.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+
+namespace varo {
+
+BuildSpeedShakeLayer::Ptr BuildSpeedShakeLayer::create(const HeadShakeRecord& record) {
+    Ptr layer(new BuildSpeedShakeLayer());
+    HeadShakeRecord own = record;
+    own.btnCallBack = nullptr;  // the bubble's tap is its own
+    own.icon.clear();
+    layer->init(own);
+    return layer;
+}
+
+BuildSpeedShakeLayer::Action BuildSpeedShakeLayer::actionFor(const TimeInfo& record) {
+    if (QueueLogic::CheckQueueIsFree(record)) return Action::Free;
+    if (QueueLogic::CheckQueueIsHelp(record)) return Action::Help;
+    return Action::SpeedUp;
+}
+
+const char* BuildSpeedShakeLayer::iconOf(Action action) {
+    switch (action) {
+        case Action::Free:
+            return kFreeIcon;
+        case Action::Help:
+            return kHelpIcon;
+        case Action::SpeedUp:
+            break;
+    }
+    return kSpeedUpIcon;
+}
+
+void BuildSpeedShakeLayer::createView() {
+    HeadShakeLayer::createView();
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    functionCommon::registerWidgetTouchEventListener(button_.get(), [weak](plat::ui::Widget&) {
+        if (auto self = std::static_pointer_cast<BuildSpeedShakeLayer>(weak.lock())) self->onTap();
+    });
+    auto record = QueueLogic::GetBuildQueueByObjectID(record_.buildID, record_.privateId);
+    shownIcon_ = iconOf(actionFor(record ? *record : TimeInfo{}));
+    actionIcon_ = static_cast<plat::Sprite*>(addButtonIcon(shownIcon_, 10));
+
+    auto label = plat::Label::createWithSystemFont("0000:00:00", "Arial", 20);
+    label->setName("lab_time");
+    const plat::Size measured = label->getContentSize();
+    label->setString("00:00:00");
+    label->setPosition(record_.parentWidth / 2, measured.height);
+    timeLabel_ = label.get();
+    addChild(label, 2);
+    auto back = plat::Scale9Sprite::create("#bg_time_queue.png", {3, 3, 4, 4}, {measured.width, measured.height + 4});
+    back->setName("img_time_bg");
+    back->setPosition(label->getPosition());
+    addChild(back, 1);
+
+    timer_ = schedule(
+        [weak](double) {
+            if (auto self = std::static_pointer_cast<BuildSpeedShakeLayer>(weak.lock())) self->refresh();
+        },
+        1.0);
+    refresh();
+}
+
+std::string BuildSpeedShakeLayer::timeText() const { return timeLabel_ ? timeLabel_->getString() : std::string(); }
+
+void BuildSpeedShakeLayer::refresh() {
+    if (removed_) return;
+    auto record = QueueLogic::GetBuildQueueByObjectID(record_.buildID, record_.privateId);
+    if (!record) {
+        removeShakeLayer();
+        return;
+    }
+    const int64_t remaining = record->remaining;
+    timeLabel_->setString(functionCommon::getTimeStringBySeconds(double(remaining > 0 ? remaining : 0)));
+    if (remaining <= 0) {
+        removeShakeLayer();
+        return;
+    }
+    const std::string icon = iconOf(actionFor(*record));
+    if (icon != shownIcon_ && actionIcon_) {
+        actionIcon_->setImage(icon);
+        shownIcon_ = icon;
+    }
+}
+
+void BuildSpeedShakeLayer::onTap() {
+    // A second tap while the first claim is on its way would ask the server
+    // twice for one finish or one help.
+    if (claimPending_) return;
+    auto record = QueueLogic::GetBuildQueueByObjectID(record_.buildID, record_.privateId);
+    const TimeInfo info = record ? *record : TimeInfo{};
+    switch (actionFor(info)) {
+        case Action::Free:
+            holdClaims();
+            QueueRequests::SpeedUpUpgradeByVip(record_.buildID, record_.privateId);
+            break;
+        case Action::Help:
+            holdClaims();
+            QueueRequests::GetAllianceRequestHelp(info.timeID, info.queueCate);
+            break;
+        case Action::SpeedUp:
+            navigator().pushViewController("UseItemsController",
+                                           {{"cateid", objectCateID::SEEP_UP_ITEM},
+                                            {"title", QueueLogic::speedTitle(info.queueCate)},
+                                            {"timeID", info.timeID},
+                                            {"queueCate", info.queueCate},
+                                            {"ObjectID", record_.buildID},
+                                            {"PrivateID", record_.privateId}},
+                                           false);
+            break;
+    }
+}
+
+void BuildSpeedShakeLayer::holdClaims() {
+    claimPending_ = true;
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    scheduleOnce(
+        [weak] {
+            if (auto self = std::static_pointer_cast<BuildSpeedShakeLayer>(weak.lock())) self->claimPending_ = false;
+        },
+        kClaimHoldSeconds);
+}
+
+void BuildSpeedShakeLayer::stopTimer() {
+    if (timer_) stopAction(timer_);
+    timer_ = nullptr;
+}
+
+void BuildSpeedShakeLayer::removeShakeLayer() {
+    if (removed_) return;
+    removed_ = true;
+    auto keep = shared_from_this();  // the owner may drop its hold in the release
+    stopTimer();
+    if (record_.releaseIndexFun) record_.releaseIndexFun();
+    removeFromParent();
+}
+
+void BuildSpeedShakeLayer::onCleanup() {
+    // The cleanup has stopped (and freed) the timer already.
+    timer_ = nullptr;
+    HeadShakeLayer::onCleanup();
+}
+
+}  // namespace varo

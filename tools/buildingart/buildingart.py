@@ -1,0 +1,471 @@
+#!/usr/bin/env python3
+"""Writes the placeholder art of the city's building views into res/.
+
+One picture per building model id named by the building tables
+(config/buildingdata/L_BuildModel.json), each a block in its type's colour
+with the model id written on it, packed with the construction-effect
+frames, the bubble images and the images of the armatures the views play
+(bunker, smithy, institute, gold alert) into the sheet "build.plist"; one
+layout per model
+id (res/layout/<model>.json) with the nodes the building view looks for;
+and one "<type>_ani.plist" sheet per building type with the frames of the
+type's placeholder loops (a flag, a puff of smoke, a light). Run it again
+after the tables name a new model id:
+
+    tools/buildingart/buildingart.py [--res DIR]
+
+The output is committed; the script needs nothing beyond Python 3.
+"""
+import argparse
+import json
+import math
+import os
+import struct
+import zlib
+
+FONT = {  # 5x7, rows top to bottom
+    '0': ["01110", "10001", "10011", "10101", "11001", "10001", "01110"],
+    '1': ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
+    '2': ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
+    '3': ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
+    '4': ["00010", "00110", "01010", "10010", "11111", "00010", "00010"],
+    '5': ["11111", "10000", "11110", "00001", "00001", "10001", "01110"],
+    '6': ["00110", "01000", "10000", "11110", "10001", "10001", "01110"],
+    '7': ["11111", "00001", "00010", "00100", "01000", "01000", "01000"],
+    '8': ["01110", "10001", "10001", "01110", "10001", "10001", "01110"],
+    '9': ["01110", "10001", "10001", "01111", "00001", "00010", "01100"],
+    '_': ["00000", "00000", "00000", "00000", "00000", "00000", "11111"],
+    ' ': ["00000"] * 7,
+    'A': ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    'D': ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    'E': ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    'F': ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
+    'H': ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    'L': ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    'P': ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    'R': ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    'U': ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    'Z': ["11111", "00001", "00010", "00100", "01000", "10000", "11111"],
+    '+': ["00000", "00100", "00100", "11111", "00100", "00100", "00000"],
+    '>': ["10000", "01000", "00100", "00010", "00100", "01000", "10000"],
+}
+
+
+class Canvas:
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.px = bytearray(w * h * 4)
+
+    def put(self, x, y, c):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            i = (y * self.w + x) * 4
+            a = c[3] / 255.0 if len(c) > 3 else 1.0
+            if a >= 1.0:
+                self.px[i:i + 4] = bytes((c[0], c[1], c[2], 255))
+            else:
+                for k in range(3):
+                    self.px[i + k] = int(self.px[i + k] * (1 - a) + c[k] * a)
+                self.px[i + 3] = max(self.px[i + 3], int(255 * a))
+
+    def rect(self, x0, y0, x1, y1, c):
+        for y in range(max(0, y0), min(self.h, y1)):
+            for x in range(max(0, x0), min(self.w, x1)):
+                self.put(x, y, c)
+
+    def poly(self, pts, c):
+        ys = [p[1] for p in pts]
+        for y in range(max(0, int(min(ys))), min(self.h, int(max(ys)) + 1)):
+            xs = []
+            n = len(pts)
+            for i in range(n):
+                (xa, ya), (xb, yb) = pts[i], pts[(i + 1) % n]
+                if (ya <= y < yb) or (yb <= y < ya):
+                    xs.append(xa + (y - ya) * (xb - xa) / (yb - ya))
+            xs.sort()
+            for i in range(0, len(xs) - 1, 2):
+                for x in range(int(math.ceil(xs[i])), int(xs[i + 1]) + 1):
+                    self.put(x, y, c)
+
+    def disc(self, cx, cy, r, c):
+        for y in range(int(cy - r), int(cy + r) + 1):
+            for x in range(int(cx - r), int(cx + r) + 1):
+                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                    self.put(x, y, c)
+
+    def text(self, s, cx, cy, scale, c, shadow=(0, 0, 0)):
+        w = len(s) * 6 * scale - scale
+        x0, y0 = int(cx - w / 2), int(cy - 7 * scale / 2)
+        for dx, col in ((scale // 2 or 1, shadow), (0, c)):
+            for n, ch in enumerate(s):
+                rows = FONT.get(ch, FONT[' '])
+                for ry, row in enumerate(rows):
+                    for rx, bit in enumerate(row):
+                        if bit == '1':
+                            self.rect(x0 + n * 6 * scale + rx * scale + dx, y0 + ry * scale + dx,
+                                      x0 + n * 6 * scale + (rx + 1) * scale + dx,
+                                      y0 + (ry + 1) * scale + dx, col)
+
+    def blit(self, other, ox, oy):
+        for y in range(other.h):
+            row = other.px[y * other.w * 4:(y + 1) * other.w * 4]
+            i = ((oy + y) * self.w + ox) * 4
+            self.px[i:i + other.w * 4] = row
+
+    def png(self):
+        raw = b''.join(b'\x00' + bytes(self.px[y * self.w * 4:(y + 1) * self.w * 4]) for y in range(self.h))
+
+        def chunk(kind, data):
+            return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
+        return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', self.w, self.h, 8, 6, 0, 0, 0)) +
+                chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
+def shade(c, f):
+    return tuple(max(0, min(255, int(v * f))) for v in c[:3])
+
+
+def hue(i, n):
+    h = (i * 0.61803398875) % 1.0
+    k = int(h * 6)
+    f = h * 6 - k
+    v, s = 0.85, 0.55
+    p, q, t = v * (1 - s), v * (1 - f * s), v * (1 - (1 - f) * s)
+    r, g, b = [(v, t, p), (q, v, p), (p, v, t), (p, q, v), (t, p, v), (v, p, q)][k % 6]
+    return (int(r * 255), int(g * 255), int(b * 255))
+
+
+# Picture size by building type (the name plate sits on the picture's top).
+def model_size(build_id):
+    if build_id == 20000:
+        return 300, 280
+    if build_id == 30000:
+        return 260, 200
+    if 21000 <= build_id <= 21004:
+        return 180, 150
+    if build_id in (21005, 21007):
+        return 160, 130
+    if build_id in (20020, 20021):
+        return 150, 180
+    return 220, 180
+
+
+def draw_model(model, build_id, colour):
+    w, h = model_size(build_id)
+    c = Canvas(w, h)
+    # The ground diamond.
+    gy = h - 40
+    c.poly([(w / 2, gy - 34), (w - 4, gy), (w / 2, gy + 34), (4, gy)], (96, 120, 70, 255))
+    c.poly([(w / 2, gy - 28), (w - 16, gy), (w / 2, gy + 28), (16, gy)], (120, 146, 86, 255))
+    # The block: a front, a side and a roof.
+    bw, bh = int(w * 0.56), int(h * 0.45)
+    x0, y1 = int(w / 2 - bw / 2), gy + 8
+    y0 = y1 - bh
+    c.rect(x0, y0, x0 + bw, y1, colour + (255,))
+    c.poly([(x0 + bw, y0), (x0 + bw + bw * 0.25, y0 - bh * 0.2), (x0 + bw + bw * 0.25, y1 - bh * 0.2),
+            (x0 + bw, y1)], shade(colour, 0.7) + (255,))
+    c.poly([(x0 - 6, y0), (x0 + bw / 2, y0 - bh * 0.55), (x0 + bw + bw * 0.25 + 4, y0 - bh * 0.2),
+            (x0 + bw + 6, y0)], shade(colour, 0.55) + (255,))
+    c.rect(x0, y1 - 4, x0 + bw, y1, shade(colour, 0.5) + (255,))
+    # Windows and a door.
+    for k in range(3):
+        wx = x0 + 10 + k * (bw - 20) // 3
+        c.rect(wx, y0 + 8, wx + 10, y0 + 18, (250, 236, 160, 255))
+    c.rect(x0 + 8, y1 - 22, x0 + 22, y1 - 4, shade(colour, 0.35) + (255,))
+    # A flag on the roof.
+    fx = int(w / 2)
+    c.rect(fx, int(y0 - bh * 0.55) - 26, fx + 2, int(y0 - bh * 0.55), (60, 50, 40, 255))
+    c.poly([(fx + 2, y0 - bh * 0.55 - 26), (fx + 22, y0 - bh * 0.55 - 20), (fx + 2, y0 - bh * 0.55 - 14)],
+           (220, 40, 40, 255))
+    # The model id, readable at a glance.
+    scale = 3 if w >= 200 else 2
+    # Low on the front, clear of the construction bubble's time.
+    if build_id == 20019:
+        # The titan stands before the front, its gate on the left: the id
+        # goes on the ground before it.
+        c.text(model, w / 2 + 24, gy + 24, 2, (255, 255, 255))
+    else:
+        c.text(model, w / 2 + 6, y1 - 14 - scale, scale, (255, 255, 255))
+    return c
+
+
+def draw_effect(frame):
+    c = Canvas(120, 120)
+    for k in range(8):
+        a = (k + frame) * math.pi / 4
+        r = 40
+        bright = 255 if k == 0 else 90 + 20 * k
+        c.disc(60 + r * math.cos(a), 60 + r * math.sin(a), 6 if k == 0 else 4, (bright, int(bright * 0.8), 40, 255))
+    c.rect(30, 58, 90, 62, (90, 70, 30, 255))
+    c.rect(58, 30, 62, 90, (90, 70, 30, 255))
+    return c
+
+
+def glow(w, h, colour, alpha):
+    """A soft ellipse fading from `alpha` at its centre to nothing at its rim."""
+    c = Canvas(w, h)
+    for y in range(h):
+        for x in range(w):
+            d = math.hypot((x - w / 2) / (w / 2), (y - h / 2) / (h / 2))
+            if d < 1:
+                c.put(x, y, colour + (int(alpha * (1 - d)),))
+    return c
+
+
+def draw_icon(kind):
+    if kind == 'idle':
+        c = Canvas(64, 64)
+        c.disc(32, 32, 28, (250, 250, 250, 255))
+        c.disc(32, 32, 25, (120, 190, 240, 255))
+        c.text('ZZ', 32, 32, 3, (255, 255, 255))
+        return c
+    if kind == 'treat':
+        c = Canvas(96, 96)
+        c.disc(48, 48, 44, (250, 250, 250, 255))
+        c.disc(48, 48, 40, (210, 40, 40, 255))
+        c.rect(40, 20, 56, 76, (255, 255, 255, 255))
+        c.rect(20, 40, 76, 56, (255, 255, 255, 255))
+        return c
+    if kind == 'plate':
+        # The name is centred at x 135: room for names up to 190 points.
+        c = Canvas(240, 34)
+        c.rect(0, 2, 240, 32, (20, 24, 36, 200))
+        c.rect(0, 0, 240, 2, (200, 170, 90, 255))
+        c.rect(0, 32, 240, 34, (200, 170, 90, 255))
+        c.disc(28, 17, 15, (200, 170, 90, 255))
+        c.disc(28, 17, 12, (60, 40, 20, 255))
+        return c
+    if kind == 'light':
+        return glow(128, 128, (255, 250, 200), 160)
+    if kind == 'tip':
+        c = Canvas(180, 200)
+        c.disc(90, 86, 82, (70, 50, 20, 255))
+        c.disc(90, 86, 76, (250, 236, 190, 255))
+        c.poly([(70, 150), (110, 150), (90, 198)], (70, 50, 20, 255))
+        c.poly([(76, 150), (104, 150), (90, 186)], (250, 236, 190, 255))
+        return c
+    if kind in ('free', 'help', 'speedup'):
+        colour, label = {'free': ((60, 180, 70), 'FREE'), 'help': ((60, 120, 220), 'HELP'),
+                         'speedup': ((230, 170, 30), '>>')}[kind]
+        c = Canvas(110, 110)
+        c.disc(55, 55, 52, (255, 255, 255, 255))
+        c.disc(55, 55, 47, colour + (255,))
+        c.text(label, 55, 55, 4 if len(label) <= 2 else 3, (255, 255, 255))
+        return c
+    if kind == 'hero':
+        c = Canvas(130, 130)
+        c.disc(65, 65, 62, (90, 60, 140, 255))
+        c.disc(65, 52, 26, (240, 200, 160, 255))
+        c.poly([(25, 125), (65, 78), (105, 125)], (200, 60, 60, 255))
+        c.rect(44, 22, 86, 32, (240, 200, 40, 255))
+        return c
+    if kind == 'bunkerlight':
+        return glow(80, 40, (255, 230, 120), 200)
+    if kind == 'spark':
+        c = Canvas(60, 60)
+        for k in range(8):
+            a = k * math.pi / 4
+            for r in range(4, 28):
+                c.disc(30 + r * math.cos(a), 30 + r * math.sin(a), 2 if k % 2 else 3, (255, 210, 60, 255))
+        c.disc(30, 30, 8, (255, 250, 210, 255))
+        return c
+    if kind == 'beam':
+        c = Canvas(50, 90)
+        for y in range(90):
+            for x in range(50):
+                a = max(0.0, 1 - abs(x - 25) / 25.0) * (0.4 + 0.6 * y / 90.0)
+                c.put(x, y, (120, 200, 255, int(230 * a)))
+        return c
+    if kind == 'gem':
+        c = Canvas(70, 70)
+        c.poly([(35, 4), (64, 26), (35, 66), (6, 26)], (40, 120, 230, 255))
+        c.poly([(35, 10), (56, 26), (35, 56), (14, 26)], (110, 190, 255, 255))
+        c.poly([(20, 26), (35, 14), (50, 26)], (220, 245, 255, 255))
+        return c
+    if kind == 'titangate':
+        # The hangar's front gate, before the titan's platform.
+        c = Canvas(90, 70)
+        c.rect(0, 10, 90, 70, (120, 100, 60, 255))
+        c.rect(14, 24, 76, 70, (50, 44, 36, 255))
+        for k in range(5):
+            c.rect(16 + k * 12, 24, 20 + k * 12, 70, (150, 150, 160, 255))
+        c.rect(0, 6, 90, 12, (90, 74, 44, 255))
+        return c
+    if kind == 'titan':
+        # A walking machine: head, body, arms and legs.
+        c = Canvas(70, 100)
+        metal, dark = (150, 160, 175, 255), (80, 88, 100, 255)
+        c.rect(24, 4, 46, 22, metal)
+        c.rect(29, 10, 41, 15, (240, 60, 40, 255))
+        c.rect(16, 24, 54, 60, metal)
+        c.rect(22, 30, 48, 52, dark)
+        c.rect(4, 26, 14, 58, metal)
+        c.rect(56, 26, 66, 58, metal)
+        c.rect(18, 62, 32, 98, metal)
+        c.rect(38, 62, 52, 98, metal)
+        return c
+    if kind == 'timebg':
+        c = Canvas(12, 12)
+        c.rect(0, 0, 12, 12, (10, 10, 20, 190))
+        return c
+    raise ValueError(kind)
+
+
+# The looping animations of the building placeholders, as the building
+# animation table plays them (src/app/views/city/anim/MainAnimations.cpp):
+# type -> [(placeholder tag, frame count)], frames "<type>_ani_<tag-1000>_%02d.png".
+ANIMATIONS = {
+    20000: [(1000, 8)], 20001: [(1000, 8)], 20002: [(1000, 13), (1001, 4), (1002, 17)],
+    20004: [(1000, 36), (1001, 36), (1002, 36)], 20005: [(1000, 10)], 20009: [(1000, 8)],
+    20010: [(1000, 8), (1001, 8), (1002, 8)], 20012: [(1000, 19)], 20014: [(1000, 13)], 20015: [(1000, 4)],
+    20017: [(1000, 15), (1001, 13)], 20018: [(1000, 15), (1001, 15)],
+    20019: [(1000, 35), (1001, 14), (1002, 5)], 21000: [(1000, 14)],
+    21001: [(1000, 8), (1001, 8), (1002, 4)], 21002: [(1000, 22), (1001, 13)],
+    21004: [(1000, 4), (1001, 4), (1002, 13)],
+}
+# The placeholders that show the work look (the rest show the idle look).
+WORK_TAGS = {20002: {1002}, 20017: {1001}, 20018: {1001}, 20019: {1001}}
+
+
+def draw_anim(kind, frame, count, colour):
+    """One frame of a small loop: a waving flag, a puff of smoke or a light."""
+    c = Canvas(40, 40)
+    phase = 2 * math.pi * frame / count
+    if kind == 0:
+        c.rect(6, 4, 8, 38, (60, 50, 40, 255))
+        for x in range(8, 36):
+            dy = int(3 * math.sin((x / 6.0) + phase))
+            c.rect(x, 6 + dy, x + 1, 20 + dy, colour + (255,))
+    elif kind == 1:
+        rise = frame / float(count)
+        c.disc(20 + 4 * math.sin(phase), 34 - 26 * rise, 5 + 7 * rise, (200, 200, 200, int(220 * (1 - rise)) + 20))
+    else:
+        r = 8 + 6 * (0.5 + 0.5 * math.sin(phase))
+        c.disc(20, 20, r, shade(colour, 1.3) + (200,))
+        c.disc(20, 20, r / 2, (255, 250, 220, 255))
+    return c
+
+
+def draw_titan_ground(frame):
+    c = Canvas(120, 70)
+    glow = 0.85 + 0.15 * math.sin(2 * math.pi * frame / 5)
+    c.poly([(60, 2), (118, 35), (60, 68), (2, 35)], shade((110, 116, 126), glow) + (255,))
+    c.poly([(60, 12), (100, 35), (60, 58), (20, 35)], shade((80, 86, 96), glow) + (255,))
+    return c
+
+
+def pack(images, width=1024):
+    """Shelf packing; returns (canvas, {name: [x, y, w, h]})."""
+    x = y = shelf = 0
+    spots = {}
+    for name, img in sorted(images.items(), key=lambda kv: (-kv[1].h, kv[0])):
+        if x + img.w > width:
+            x, y, shelf = 0, y + shelf + 2, 0
+        spots[name] = (x, y)
+        x += img.w + 2
+        shelf = max(shelf, img.h)
+    atlas = Canvas(width, y + shelf)
+    frames = {}
+    for name, (px, py) in spots.items():
+        atlas.blit(images[name], px, py)
+        frames[name] = [px, py, images[name].w, images[name].h]
+    return atlas, frames
+
+
+def layout(model, build_id):
+    w, h = model_size(build_id)
+    children = [
+        {"type": "Sprite", "name": "building", "image": "#%s.png" % model, "position": [w / 2, h / 2],
+         "size": [w, h]},
+        {"type": "Node", "name": "jianzao", "position": [0, 0], "size": [w, h], "zOrder": 3},
+        {"type": "Sprite", "name": "img_jianzao", "image": "#building_00000.png", "position": [w / 2, h / 2 - 10],
+         "scale": 0.9, "visible": False, "size": [120, 120]},
+        {"type": "Node", "name": "chijiu", "position": [0, 0], "size": [w, h]},
+        {"type": "Node", "name": "zhuangtai", "position": [0, 0], "size": [w, h]},
+    ]
+    rows = ANIMATIONS.get(21000 if build_id == 21003 else build_id, [])
+    idle = [tag for tag, _ in rows if tag not in WORK_TAGS.get(build_id, set())]
+    work = [tag for tag, _ in rows if tag in WORK_TAGS.get(build_id, set())]
+    spots = [(w / 2 + 30, h - 28), (w / 2 - 40, h / 2 + 10), (w / 2 + 48, h / 2 + 4)]
+    for n, tag in enumerate(idle):
+        children.append({"type": "Sprite", "name": "img_ani_%d" % n, "tag": tag, "visible": False,
+                         "position": list(spots[n % 3]), "size": [40, 40], "zOrder": 4})
+    for n, tag in enumerate(work):
+        children.append({"type": "Sprite", "name": "img_ani_work_%d" % n, "tag": tag, "visible": False,
+                         "position": [w / 2 - 10, h / 2 + 40], "size": [40, 40], "zOrder": 4})
+    if build_id == 20019:
+        children += [
+            # The gate stands before the platform, the titan rises onto it.
+            {"type": "Sprite", "name": "building_0", "image": "#%s_gate.png" % model, "position": [44, 44],
+             "scale": 0.8,
+             "size": [90, 70], "zOrder": 10},
+            {"type": "Sprite", "name": "img_taitan", "image": "#20019_titan.png", "position": [101, 99],
+             "scale": 0.8, "size": [70, 100], "zOrder": 7},
+            {"type": "Sprite", "name": "img_tiebi", "image": "#%d_ani_2_00.png" % build_id,
+             "position": [186, 62], "scale": 0.45, "size": [120, 70], "zOrder": 6},
+        ]
+    return {"layout": 1, "designSize": [w, h],
+            "root": {"type": "Layout", "name": "root", "size": [w, h], "children": children}}
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    mode = 'wb' if isinstance(data, bytes) else 'w'
+    with open(path, mode) as f:
+        f.write(data)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--res', default=os.path.join(here, '..', '..', 'res'))
+    res = os.path.abspath(ap.parse_args().res)
+    rows = json.load(open(os.path.join(res, 'config', 'buildingdata', 'L_BuildModel.json')))
+    models = {}
+    for row in rows:
+        models.setdefault(str(row['ModelID']), int(row['BuildID']))
+    types = sorted(set(models.values()))
+
+    images = {}
+    for n, (model, build_id) in enumerate(sorted(models.items())):
+        images[model + '.png'] = draw_model(model, build_id, hue(types.index(build_id), len(types)))
+        write(os.path.join(res, 'layout', model + '.json'), json.dumps(layout(model, build_id), indent=1) + '\n')
+    for k in range(8):
+        images['building_%05d.png' % k] = draw_effect(k)
+    for name, kind in (('icon_idle.png', 'idle'), ('icon_treat.png', 'treat'), ('img_cityName_bg.png', 'plate'),
+                       ('building_light.png', 'light'), ('icon_build_tip_background.png', 'tip'),
+                       ('icon_pop_click_free.png', 'free'), ('icon_pop_alliance_help.png', 'help'),
+                       ('icon_pop_click_speedup.png', 'speedup'), ('avatar_10003.png', 'hero'),
+                       ('bg_time_queue.png', 'timebg'), ('20019_4_gate.png', 'titangate'),
+                       ('20019_titan.png', 'titan'),
+                       # The images of the armatures the views play.
+                       ('21007_animation_light.png', 'bunkerlight'), ('zhuangbeikeyanbu_spark.png', 'spark'),
+                       ('jungongyanjiuyuan_beam.png', 'beam'), ('shiqunzuanshitixing_gem.png', 'gem')):
+        images[name] = draw_icon(kind)
+    atlas, frames = pack(images)
+    write(os.path.join(res, 'building', 'build.png'), atlas.png())
+    write(os.path.join(res, 'build.plist'),
+          json.dumps({"texture": "building/build.png", "frames": frames}, indent=1, sort_keys=True) + '\n')
+
+    # The placeholders' loops of every type, in one texture the type sheets
+    # share; each sheet names its own type's frames.
+    flags = {}
+    for build_id, rows in ANIMATIONS.items():
+        colour = hue(types.index(build_id), len(types))
+        for tag, count in rows:
+            k = tag - 1000
+            for f in range(count):
+                name = '%d_ani_%d_%02d.png' % (build_id, k, f)
+                if build_id == 20019 and k == 2:
+                    flags[name] = draw_titan_ground(f)
+                else:
+                    flags[name] = draw_anim((build_id + k) % 3, f, count, colour)
+    atlas, frames = pack(flags, 1024)
+    write(os.path.join(res, 'building', 'ani.png'), atlas.png())
+    for build_id in types:
+        own = {k: v for k, v in frames.items() if k.startswith('%d_ani_' % build_id)}
+        write(os.path.join(res, '%d_ani.plist' % build_id),
+              json.dumps({"texture": "building/ani.png", "frames": own}, indent=1, sort_keys=True) + '\n')
+
+
+if __name__ == '__main__':
+    main()
