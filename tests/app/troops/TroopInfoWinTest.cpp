@@ -3,6 +3,7 @@
 // after the server's answer, and the values and lists it shows.
 #include "app/views/troops/TroopInfoWin.h"
 
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/config/multiLanguage/I18n.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/globalcmd.h"
@@ -42,8 +43,10 @@ TEST_F(TroopInfoWinTest, DismissalIsConfirmedAndTheCountFollowsTheServersAnswer)
     EXPECT_EQ(text(*window, "lab_value"), countLine(0, 1200));
     EXPECT_FALSE(window->dismissButton()->isButtonEnabled());
     // Infantry T1 is strong against ranged troops and weak against vehicles.
-    EXPECT_EQ(text(*window, "lab_advantage"), i18nText("troop_lab_strongvs", {{"_type", "Ranged "}}));
-    EXPECT_EQ(text(*window, "lab_inferiority"), i18nText("troop_lab_weakvs", {{"_type", "Vehicles "}}));
+    EXPECT_EQ(text(*window, "lab_advantage"),
+              i18nText("troop_lab_strongvs", {{"_type", varo::DescriptionLT::GetName(272) + " "}}));
+    EXPECT_EQ(text(*window, "lab_inferiority"),
+              i18nText("troop_lab_weakvs", {{"_type", varo::DescriptionLT::GetName(271) + " "}}));
 
     window->sliderStep(10);
     EXPECT_EQ(window->dismissValue(), 120);

@@ -12,8 +12,8 @@
 #include "app/util/SpriteHelpers.h"
 #include "app/util/TapHandling.h"
 #include "app/util/WidgetLookup.h"
+#include "app/util/ccs.h"
 #include "app/util/functionCommon/Format.h"
-#include "app/widgets/uiloader.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -53,8 +53,9 @@ std::shared_ptr<ArmyCellNew> ArmyCellNew::create(Param param) {
 void ArmyCellNew::init(Param param) {
     param_ = std::move(param);
     setName("ArmyCellNew");
-    auto root = functionCommon::createNodeUseCSB(kLayout);
-    if (!root) return;
+    auto layout = ccs::loadLayer(kLayout);
+    if (!layout) return;
+    auto root = layout->root;
     functionCommon::getAllChildFromWidget(root.get(), widgets_);
     setContentSize(root->getContentSize());
     addChild(root);
@@ -166,8 +167,9 @@ std::shared_ptr<ArmySkillCell> ArmySkillCell::create(int64_t key, int64_t level,
 
 void ArmySkillCell::init(int64_t key, int64_t level, int64_t troopID) {
     setName("ArmySkillCell");
-    auto root = functionCommon::createNodeUseCSB(kLayout);
-    if (!root) return;
+    auto layout = ccs::loadLayer(kLayout);
+    if (!layout) return;
+    auto root = layout->root;
     functionCommon::getAllChildFromWidget(root.get(), widgets_);
     setContentSize(root->getContentSize());
     addChild(root);
@@ -204,8 +206,9 @@ void ResourceCell::init(int64_t resourceID) {
     resourceID_ = resourceID;
     setName("ResourceCell");
     totalCount_ = static_cast<double>(mgr<PlayerMgr>().GetGoodsCount(resourceID));
-    auto root = functionCommon::createNodeUseCSB(kLayout);
-    if (!root) return;
+    auto layout = ccs::loadLayer(kLayout);
+    if (!layout) return;
+    auto root = layout->root;
     functionCommon::getAllChildFromWidget(root.get(), widgets_);
     setContentSize(root->getContentSize());
     addChild(root);

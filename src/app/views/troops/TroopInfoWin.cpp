@@ -22,7 +22,6 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/widgets/UIPushButton.h"
-#include "app/widgets/uiloader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
@@ -73,8 +72,9 @@ std::shared_ptr<TroopInfoSkillCell> TroopInfoSkillCell::create(int64_t key, int6
 
 void TroopInfoSkillCell::init(int64_t key) {
     setName("TroopInfoSkillCell");
-    auto root = functionCommon::createNodeUseCSB(kLayout);
-    if (!root) return;
+    auto layout = ccs::loadLayer(kLayout);
+    if (!layout) return;
+    auto root = layout->root;
     functionCommon::getAllChildFromWidget(root.get(), widgets_);
     const plat::Size size = root->getContentSize();
     addChild(root);
@@ -127,8 +127,9 @@ UIPushButton* TroopInfoWin::dismissButton() const { return widgets_.get<UIPushBu
 
 void TroopInfoWin::initWidget() {
     setName("TroopInfoWin");
-    auto root = functionCommon::createNodeUseCSB(kLayout);
-    if (!root) return;
+    auto layout = ccs::loadLayer(kLayout);
+    if (!layout) return;
+    auto root = layout->root;
     functionCommon::getAllChildFromWidget(root.get(), widgets_);
     addToWindowCenter(root);
     std::weak_ptr<plat::Node> weak = weak_from_this();
