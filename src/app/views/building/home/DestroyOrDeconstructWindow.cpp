@@ -56,7 +56,7 @@ void DestroyOrDeconstructWindow::bindWidget() {
     auto loaded = ccs::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     const auto view = getViewSize();
-    loaded->root->setPosition((view.width - loaded->width) / 2, kBottomRaise);
+    loaded->root->setPosition((view.width - loaded->root->getContentSize().width) / 2, kBottomRaise);
     addToWindow(loaded->root);
     const auto wire = [this](const char* name, void (DestroyOrDeconstructWindow::*action)()) {
         if (auto* b = widgets_.get<UIPushButton>(name))
@@ -73,6 +73,8 @@ void DestroyOrDeconstructWindow::setLayerData() {
     homes::setLabel(widgets_, "lab_desc_2", i18nText("de_desc_deconstruct"));
     homes::setLabel(widgets_, "lab_free", i18nText("de_free"));
     homes::setLabel(widgets_, "lab_use", i18nText("de_deconstruct"));
+    // The destroy button's own caption, until an owned item makes it "use".
+    if (auto* b = widgets_.get<UIPushButton>("btn_destroy")) b->setButtonLabelString(i18nText("de_destroy"));
     if (auto* i = widgets_.get<plat::ui::ImageView>("img_icon_1"))
         i->loadTexture("#" + std::to_string(kDemolitionItem) + ".png");
     if (auto* i = widgets_.get<plat::ui::ImageView>("img_icon_2")) i->loadTexture("#img_pullDownBuild.png");
@@ -159,7 +161,7 @@ const ScreenRegistration registration{"DestroyOrDeconstructWindow", ScreenKind::
                                           p.lv = plat::field<int64_t>(args, "lv", 0);
                                           return DestroyOrDeconstructWindow::create(p);
                                       },
-                                      ScreenOptions().demo(R"({"oid": 21000, "pid": 3, "lv": 1})").z(99)};
+                                      ScreenOptions().demo(R"({"oid": 21000, "pid": 3, "lv": 3})").z(99)};
 
 }  // namespace
 

@@ -57,7 +57,7 @@ std::string grouped(double n) { return functionCommon::convertkDecimalStyle(std:
 void MainDetailCellLayer::initCell(const std::string& icon, std::optional<double> iconScale) {
     auto loaded = ccs::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
-    setContentSize({loaded->width, loaded->height + kExtraHeight});
+    setContentSize({loaded->root->getContentSize().width, loaded->root->getContentSize().height + kExtraHeight});
     loaded->root->setPosition(0, kExtraHeight);
     addChild(loaded->root);
     if (auto* i = widgets_.get<plat::ui::ImageView>("img_icon")) {
@@ -261,7 +261,7 @@ void MainDetailLayer::addNext() {
     }
     if (cell) {
         cell->setPosition(0, cellY(next_));
-        addChild(cell);
+        getInnerContainer().addChild(cell);
         cells_.push_back(cell.get());
         return;
     }
@@ -270,11 +270,12 @@ void MainDetailLayer::addNext() {
     b.normal = b.pressed = b.disabled = "#button_l_confirm_normal_1.png";
     b.text = i18nText("btn_title_moreinfo");
     auto button = ccs::newButton(b);
+    button->setButtonSize(240, 68);
     button->setPosition(getContentSize().width / 2, 50);
     moreInfo_ = button.get();
     const int64_t oid = oid_, pid = pid_;
     functionCommon::registerButtonEvent(moreInfo_, [oid, pid](UIButton&) { BuildingMoreInfo::open(oid, pid); });
-    addChild(button);
+    getInnerContainer().addChild(button);
 }
 
 void MainDetailLayer::onCleanup() {
@@ -287,7 +288,7 @@ void MainDetailLayer::onCleanup() {
 std::shared_ptr<MainOverviewTitleLayer> MainOverviewTitleLayer::create() {
     auto title = std::make_shared<MainOverviewTitleLayer>();
     if (auto loaded = ccs::loadLayer(kLayout, &title->widgets_)) {
-        title->setContentSize({loaded->width, loaded->height});
+        title->setContentSize(loaded->root->getContentSize());
         title->addChild(loaded->root);
     }
     return title;
@@ -305,7 +306,7 @@ std::shared_ptr<MainOverviewCellLayer> MainOverviewCellLayer::create(const Overv
     auto row = std::make_shared<MainOverviewCellLayer>();
     auto copy = ccs::loadLayer(templ, &row->widgets_);
     if (!copy) return row;
-    row->setContentSize({copy->width, copy->height});
+    row->setContentSize(copy->root->getContentSize());
     row->addChild(copy->root);
     const bool arabic = functionCommon::isArabLanguageVersion();
     if (auto* name = row->widgets_.get<plat::ui::Text>("lab_name")) {
@@ -351,7 +352,7 @@ std::shared_ptr<MainOverviewLayer> MainOverviewLayer::create(plat::Size view) {
         t->setTitle(i18nText(key));
         t->setCellTitle(i18nText("main_buildings"), i18nText("level"));
         t->setPosition(0, y);
-        layer->addChild(t);
+        layer->getInnerContainer().addChild(t);
         return t.get();
     };
     layer->outerTitle_ = title("main_rurban_buildings", I * kRowHeight + 115 + O * kRowHeight);
@@ -379,7 +380,7 @@ void MainOverviewLayer::addRows() {
         row->setPosition(0, above->getPositionY() - kRowHeight);
         // The first row of a group shows its background, then they alternate.
         row->setLight(last ? !static_cast<MainOverviewCellLayer*>(last)->isLight() : false);
-        addChild(row);
+        getInnerContainer().addChild(row);
         rows_.push_back(row.get());
         last = row.get();
         ++next_;

@@ -61,7 +61,7 @@ std::vector<plat::Node*> placeIcons(const std::vector<std::pair<plat::Node*, std
 void ProductionPanel::init() {
     auto loaded = ccs::loadLayer(layout_, &widgets_);
     if (!loaded) return;
-    setContentSize({loaded->width, loaded->height});
+    setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);
 }
 

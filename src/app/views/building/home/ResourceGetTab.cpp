@@ -34,7 +34,7 @@ void ResourceGetTab::init(std::optional<int64_t> itemType) {
     itemType_ = itemType.value_or(objectCateID::STONE);
     allianceMode_ = itemType_ == 0;
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
-        setContentSize({loaded->width, loaded->height});
+        setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }
     std::weak_ptr<plat::Node> weak = weak_from_this();

@@ -54,10 +54,14 @@ void setButtonText(const WidgetStore& store, const std::string& name, const std:
 
 namespace homes {
 
-std::shared_ptr<plat::ui::ScrollView> contentScroll(plat::Node& screen, const plat::Size& contentSize, float height,
-                                                    float bottom) {
-    auto scroll = ccs::newScrollView({std::nullopt, plat::Size{640, height}, contentSize});
+std::shared_ptr<plat::ui::ScrollView> contentScroll(plat::Node& screen, const std::shared_ptr<plat::Node>& content,
+                                                    float height, float bottom) {
+    const plat::Size size = content->getContentSize();
+    auto scroll = ccs::newScrollView({std::nullopt, plat::Size{640, height}, size});
     scroll->setPosition(0, bottom);
+    // A content shorter than the view stands at its top, under the head.
+    content->setPosition(content->getPositionX(), std::max(0.f, height - size.height));
+    scroll->getInnerContainer().addChild(content);
     screen.addChild(scroll, kContentZ);
     return scroll;
 }
@@ -77,8 +81,7 @@ void FarmViewController::loadView() {
     BuildingBaseController::loadView();
     panel_ = FarmLayer::create();
     const float height = winHeight() - kBottom - kTopHeight - kHeadHeight + kUnderHead;
-    auto scroll = homes::contentScroll(*this, panel_->getContentSize(), height, kBottom);
-    scroll->addChild(panel_);
+    homes::contentScroll(*this, panel_, height, kBottom);
     panel_->setBuildingID(oid(), pid());
 }
 
@@ -94,8 +97,7 @@ void ResourceHomeViewController::loadView() {
     auto loaded = ccs::loadLayer(kind_.layout, &content_);
     if (!loaded) return;
     const float height = winHeight() - kBottom - kTopHeight - kHeadHeight + kUnderHead;
-    auto scroll = homes::contentScroll(*this, {loaded->width, loaded->height}, height, kBottom);
-    scroll->addChild(loaded->root);
+    homes::contentScroll(*this, loaded->root, height, kBottom);
 }
 
 void ResourceHomeViewController::bindWidget() {
@@ -189,8 +191,7 @@ void GoldOreViewController::loadView() {
     auto loaded = ccs::loadLayer(kLayout, &content_);
     if (!loaded) return;
     const float height = winHeight() - kBottom - kTopHeight - kHeadHeight + kUnderHead;
-    auto scroll = homes::contentScroll(*this, {loaded->width, loaded->height}, height, kBottom);
-    scroll->addChild(loaded->root);
+    homes::contentScroll(*this, loaded->root, height, kBottom);
     if (auto* note = content_.get<plat::ui::Text>("lab_limit"); note && functionCommon::isArabLanguageVersion())
         note->setTextHorizontalAlignment(plat::TextHAlignment::Right);
 }
@@ -248,11 +249,10 @@ void StoreHouseViewController::loadView() {
     auto* host = head().get("panel_content");
     if (!loaded || !host) return;
     const float height = winHeight() - kTopHeight - kHeadHeight + kStoreUnderHead;
-    auto scroll =
-        ccs::newScrollView({std::nullopt, plat::Size{640, height}, plat::Size{loaded->width, loaded->height}});
+    auto scroll = ccs::newScrollView({std::nullopt, plat::Size{640, height}, loaded->root->getContentSize()});
     scroll->setPosition(0, -height);
     host->addChild(scroll);
-    scroll->addChild(loaded->root);
+    scroll->getInnerContainer().addChild(loaded->root);
 }
 
 void StoreHouseViewController::bindWidget() {
@@ -328,6 +328,7 @@ void LookoutTowerController::viewDidLoad() {
     b.normal = b.pressed = b.disabled = "#button_confirm_normal_mid_1.png";
     b.text = i18nText("btn_title_moreinfo");
     auto button = ccs::newButton(b);
+    button->setButtonSize(240, 68);
     button->setPosition(320, kRowHeight / 2);
     moreInfo_ = button.get();
     row->addChild(button);

@@ -23,9 +23,10 @@ class UIListView;
 namespace homes {
 // The gold a mine must hold before the city offers it for collection.
 inline constexpr int64_t kGoldCollectCount = 10;
-// A scroll view under the head holding the content at z 100.
-std::shared_ptr<plat::ui::ScrollView> contentScroll(plat::Node& screen, const plat::Size& contentSize, float height,
-                                                    float bottom);
+// A scroll view under the head, at z 100, holding the content (scrolled by
+// the content's size; a shorter content stands at the view's top).
+std::shared_ptr<plat::ui::ScrollView> contentScroll(plat::Node& screen, const std::shared_ptr<plat::Node>& content,
+                                                    float height, float bottom);
 }  // namespace homes
 
 class FarmViewController : public BuildingBaseController {
