@@ -19,6 +19,7 @@
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/engine/Director.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 
@@ -249,10 +250,7 @@ void StoreHouseViewController::loadView() {
     auto* host = head().get("panel_content");
     if (!loaded || !host) return;
     const float height = winHeight() - kTopHeight - kHeadHeight + kStoreUnderHead;
-    auto scroll = ccs::newScrollView({std::nullopt, plat::Size{640, height}, loaded->root->getContentSize()});
-    scroll->setPosition(0, -height);
-    host->addChild(scroll);
-    scroll->getInnerContainer().addChild(loaded->root);
+    homes::contentScroll(*host, loaded->root, height, -height);
 }
 
 void StoreHouseViewController::bindWidget() {
@@ -269,8 +267,12 @@ void StoreHouseViewController::translateWidget() {
     BuildingBaseController::translateWidget();
     setTitle(DescriptionLT::GetName(oid()));
     homes::setLabel(content_, "lab_heading", i18nText("store_house_lab_res_protected"));
-    for (size_t i = 0; i < std::size(kProtected); ++i)
-        homes::setLabel(content_, "lab_res_name_" + std::to_string(i + 1), DescriptionLT::GetName(kProtected[i]));
+    for (size_t i = 0; i < std::size(kProtected); ++i) {
+        const std::string row = std::to_string(i + 1);
+        homes::setLabel(content_, "lab_res_name_" + row, DescriptionLT::GetName(kProtected[i]));
+        if (auto* icon = content_.get<plat::ui::ImageView>("img_res_" + row))
+            icon->loadTexture("#" + DescriptionLT::GetIcon(kProtected[i]).value_or("icon_unknown.png"));
+    }
     setButtonText(content_, "btn_moreinfo", i18nText("res_home_btn_moreinfo"));
 }
 
