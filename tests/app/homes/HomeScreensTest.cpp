@@ -12,6 +12,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/controllers/UINavigationController.h"
 #include "app/homes/HomesFixture.h"
 #include "app/logic/BuildingLogic.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
@@ -180,6 +181,42 @@ TEST_F(HomeScreensTest, CancelNamesTheBuildingsOwnTimerAsItRunsAtTheConfirmation
     idle->btnCancelCallback();
     ASSERT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(receivedFor(gc::CMD_TIMEUPDATE_MODULE, gc::CTS_TIME_CANCEL).size(), 1u);
+}
+
+TEST_F(HomeScreensTest, TheScreenPopsItselfWhenItsBuildingGoesAndNoOtherBuildingsRemovalDoesThat) {
+    auto stack = varo::UINavigationController::create();
+    kit.show(stack);
+    auto below = varo::WoodHomeViewController::create();
+    below->setBuildingID(21001, 1);
+    stack->pushViewController(below);
+    auto farm = varo::FarmViewController::create();
+    farm->setBuildingID(21000, 3);
+    stack->pushViewController(farm);
+    ASSERT_EQ(stack->topViewController(), farm.get());
+    pushAndWait(buildingPush(Record::array({buildingEntry("REMOVE", 21000, 1, 5, 2001)})));
+    EXPECT_EQ(stack->topViewController(), farm.get()) << "another farm went";
+    pushAndWait(buildingPush(Record::array({buildingEntry("REMOVE", 21000, 3, 3, 2003)})));
+    kit.advance(1);
+    EXPECT_EQ(stack->topViewController(), below.get()) << "its own farm went: one pop, the screen below stays";
+    EXPECT_EQ(stack->viewControllers().size(), 1u);
+}
+
+TEST_F(HomeScreensTest, TheSilverScreenHasNoHeadAndTheWatchtowerOneRow) {
+    pushAndWait(buildingPush(
+        Record::array({buildingEntry("ADD", 20006, 1, 1, 1011), buildingEntry("ADD", 20010, 1, 1, 1012)})));
+    auto silver = open(varo::SilverHomeViewController::create(), 20006, 1);
+    EXPECT_EQ(kit.find("lab_cur_level"), nullptr) << "no level head";
+    EXPECT_EQ(kit.find("btn_deconstruct"), nullptr);
+    EXPECT_EQ(silver->panel()->text("lab_overallhourlyincome_title"),
+              varo::i18nText("res_silver_lab_overallhourlyincome_title"));
+    EXPECT_FALSE(silver->panel()->text("lab_hourlyincome").empty());
+    silver->removeFromParent();
+
+    auto tower = open(varo::LookoutTowerController::create(), 20010, 1);
+    EXPECT_FALSE(tower->button("btn_deconstruct")->isButtonEnabled());
+    ASSERT_NE(tower->moreInfoButton(), nullptr);
+    EXPECT_EQ(labelOf(tower->moreInfoButton()), varo::i18nText("btn_title_moreinfo"));
+    EXPECT_TRUE(tower->button("btn_upgrade")->isButtonEnabled());
 }
 
 // ---- the resource screens' figures ----
