@@ -237,6 +237,10 @@ TEST_F(HomeScreensTest, TheResourceScreensShowTheirBuildingsFigures) {
         EXPECT_EQ(farm->panel()->text("lab_totalhourlyupkeep"),
                   std::to_string(mgr<varo::BarracksMgr>().GetTroopUpKeep()));
         EXPECT_EQ(farm->panel()->icons().size(), 3u);
+        farm->panel()->btnDetailCallBack();
+        ASSERT_NE(kit.find("WindowWithALabel"), nullptr);
+        EXPECT_EQ(kit.text("lab_tip"), varo::i18nText("farm_help_desc"));
+        kit.find("WindowWithALabel")->removeFromParent();
         farm->removeFromParent();
     }
     {

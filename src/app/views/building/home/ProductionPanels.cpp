@@ -130,7 +130,7 @@ void FarmLayer::setTitles() {
     homes::setLabel(widgets_, "lab_hourlyincome_title", i18nText("lab_hourlyincome_title"));
     homes::setLabel(widgets_, "lab_totalhourlyupkeep_title", i18nText("lab_totalhourlyupkeep_title"));
     homes::setLabel(widgets_, "lab_overallhourlyincome_title", i18nText("lab_overallhourlyincome_title"));
-    if (auto* b = widgets_.get<UIPushButton>("btn_detail")) b->setButtonLabelString(i18nText("farm_help_title"));
+    if (auto* b = widgets_.get<UIPushButton>("btn_detail")) b->setButtonLabelString(i18nText("btn_title_moreinfo"));
 }
 
 std::vector<std::pair<plat::Node*, std::string>> FarmLayer::iconLabels() {
