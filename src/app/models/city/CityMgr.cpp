@@ -440,6 +440,14 @@ void CityMgr::GettaitanTech(int64_t operation, ObjectIdPair cityID, ObjectIdPair
     CityCmd::sendTaitanTech(operation, cityID, cardID, slot);
 }
 
+void CityMgr::RequestUnlockIndex(int64_t index) {
+    if (index < 1) {
+        plat::logWarnf("CityMgr: no area {} to unlock", index);
+        return;
+    }
+    CityCmd::sendUnlockTagArea(index);
+}
+
 void CityMgr::reqCabinetDataRsp(const CityCmd::CabinetData& reply) {
     cabinetList = reply.cabinet;
     taitanTechList = reply.equipList;

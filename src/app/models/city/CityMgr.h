@@ -89,6 +89,11 @@ public:
     void reqUnlockCabinet(int64_t post, ObjectIdPair heroID);
     void GettaitanTech(int64_t operation, ObjectIdPair cityID, ObjectIdPair cardID, int64_t slot);
 
+    // ---- locked areas of building slots ----
+    // Asks the server to unlock area `index` (from 1); the reply's error and
+    // the new locked tags reach the turret and area manager.
+    void RequestUnlockIndex(int64_t index);
+
     bool getUnlockCabinet(int64_t post) const;
     // The hero of a post, when it has one.
     std::optional<ObjectIdPair> getAllianceCabinetHeroList(int64_t post) const;
