@@ -59,10 +59,12 @@ size_t addConditionRows(plat::ui::ListView& list, const BuildingLogic::CheckPair
                         const BuildingLogic::CheckPairs& resources) {
     size_t added = 0;
     for (const auto& [id, line] : prerequisites) {
+        if (id <= 0) continue;
         list.pushBackCustomItem(conditionrow::prerequisite(id, int64_t(line.stock), int64_t(line.needed)));
         ++added;
     }
     for (const auto& [id, line] : resources) {
+        if (id <= 0) continue;  // an empty cost cell of the tables
         list.pushBackCustomItem(conditionrow::resource(id, line.stock, line.needed));
         ++added;
     }
