@@ -126,6 +126,20 @@ TEST_F(BuildPickerTest, TheFirstSelectionIsTheAskedTypeWhenListedElseTheFirstCel
     EXPECT_TRUE(BL::GetCreateBuildingList(true).front().isCanCreate);
 }
 
+TEST_F(BuildPickerTest, TheSelectedCellStandsWhollyInsideTheWheelsView) {
+    setResources(1000);
+    auto screen = open(1005, kBarrack);
+    auto* cell = screen->cellOf(kBarrack);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->getContentSize(), (plat::Size{130, 130})) << "the cell's own size, not its layout's design size";
+    auto* wheel = screen->wheel();
+    const plat::Vec2 lo = wheel->convertToNodeSpace(cell->convertToWorldSpace({0, 0}));
+    const plat::Vec2 hi = wheel->convertToNodeSpace(cell->convertToWorldSpace({130, 130}));
+    const plat::Rect view = wheel->rectSize();
+    EXPECT_TRUE(view.containsPoint(lo) && view.containsPoint(hi))
+        << lo.x << "," << lo.y << " .. " << hi.x << "," << hi.y;
+}
+
 TEST_F(BuildPickerTest, TurningBackToTheSelectedCellChangesNothing) {
     setResources(1000);
     auto screen = open(1005, kBarrack);

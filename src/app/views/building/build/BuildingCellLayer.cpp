@@ -34,7 +34,8 @@ std::shared_ptr<BuildingCellLayer> BuildingCellLayer::create() {
 void BuildingCellLayer::init() {
     setName("BuildingCellLayer");
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
-        setContentSize({loaded->width, loaded->height});
+        // The cell is its root's size, not the layout's design size.
+        setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     } else {
         setContentSize({130, 130});
