@@ -302,6 +302,7 @@ void CityMgr::GetProtectTroopInfo() {
 // ---- replies and pushes ----
 
 void CityMgr::CreateBuildingRsp(const CityCmd::BuildingData& reply) {
+    dispatchEvent(plat::Event::named(CITYBUILDANSWER, {{"err", reply.err}}));
     const int64_t type = reply.buildingID.ObjectID;
     if (reply.err != Err_None) {
         std::optional<std::string> text = buildErrorText(reply.err, false);
@@ -315,6 +316,7 @@ void CityMgr::CreateBuildingRsp(const CityCmd::BuildingData& reply) {
 }
 
 void CityMgr::UpgradeBuildingRsp(const CityCmd::BuildingData& reply) {
+    dispatchEvent(plat::Event::named(CITYBUILDANSWER, {{"err", reply.err}}));
     if (reply.err != Err_None) handleError(reply.err, buildErrorText(reply.err, true));
 }
 

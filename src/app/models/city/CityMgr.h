@@ -28,6 +28,9 @@ public:
     static constexpr const char* CITYMGRINITDATASUCCESS = "CITYMGR_INITDATA_SUCCESS_EVENT";
     // A resource push with gains; `gains` lists {objectid, count}.
     static constexpr const char* CITYRESOURCEGAIN = "CITYMGR_RESOURCE_GAIN_EVENT";
+    // The server answered a build or upgrade request (`err`, 0 when taken):
+    // the screens' gold buttons wait for it before they may spend again.
+    static constexpr const char* CITYBUILDANSWER = "CITYMGR_BUILD_ANSWER_EVENT";
 
     explicit CityMgr(const plat::Record& properties);
     ~CityMgr() override;
