@@ -9,7 +9,7 @@
 #include "app/util/ccs.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/views/building/build/ConditionRow.h"
+#include "app/views/building/upgrade/ResourceCellLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 
@@ -60,12 +60,16 @@ size_t addConditionRows(plat::ui::ListView& list, const BuildingLogic::CheckPair
     size_t added = 0;
     for (const auto& [id, line] : prerequisites) {
         if (id <= 0) continue;
-        list.pushBackCustomItem(conditionrow::prerequisite(id, int64_t(line.stock), int64_t(line.needed)));
+        auto row = ResourceCellLayer::create();
+        row->setBuildCondition(id, line.stock, line.needed);
+        list.pushBackCustomItem(row);
         ++added;
     }
     for (const auto& [id, line] : resources) {
         if (id <= 0) continue;  // an empty cost cell of the tables
-        list.pushBackCustomItem(conditionrow::resource(id, line.stock, line.needed));
+        auto row = ResourceCellLayer::create();
+        row->setCondition(id, line.stock, line.needed);
+        list.pushBackCustomItem(row);
         ++added;
     }
     list.doLayout();

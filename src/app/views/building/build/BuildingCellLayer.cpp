@@ -102,7 +102,7 @@ void BuildingCellLayer::gotoBuildViewController() {
     if (!stack) stack = gNavigationController();
     if (!stack) return;
     plat::Record args{{"ObjectID", buildingID_}};
-    if (position_) args["position"] = *position_;
+    if (position_) args["tag"] = *position_;
     auto screen =
         std::dynamic_pointer_cast<UIViewController>(ScreenRegistry::global().make(buildscreens::kBuildScreen, args));
     if (!screen) {
