@@ -1,5 +1,6 @@
 #include "app/views/building/details/BuildingInfoController.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/ModuleMgr.h"
@@ -36,6 +37,7 @@ namespace BC = Build_Cate;
 constexpr float kDescriptionWidth = 550;
 constexpr float kDescriptionSize = 24;
 constexpr float kStoreRowHeight = 100;
+constexpr size_t kStoreRows = 5;  // the heads and four resources
 // The storehouse's rows: stone, wood, ore, food.
 constexpr int64_t kStoredResources[] = {359, 358, 360, 357};
 
@@ -222,14 +224,13 @@ void BuildingInfoBaseController::btnDemolishClick() {
         {{"oid", record_.ObjectID}, {"pid", record_.PrivateID}, {"lv", levelNow(record_.ObjectID, record_.PrivateID)}});
 }
 
-std::shared_ptr<plat::ui::ListView> BuildingInfoBaseController::addDetailList(float rowHeight) {
+std::shared_ptr<plat::ui::ListView> BuildingInfoBaseController::addDetailList() {
     auto* panel = detailPanel();
     if (!panel) return nullptr;
     const plat::Size size = panel->getContentSize();
     auto list = plat::ui::ListView::create({plat::Director::shared().getWinSize().width, size.height - 60});
     list->setName("list_detail");
     list->setPosition(0, 10);
-    (void)rowHeight;
     panel->addChild(list);
     return list;
 }
@@ -306,15 +307,17 @@ void BuildingInfoController::addStorehouse() {
     auto list = addDetailList();
     if (!list) return;
     const float width = list->getContentSize().width;
+    // All five rows in view: lower rows where the panel keeps its layout size.
+    const float rowHeight = std::min(kStoreRowHeight, list->getContentSize().height / float(kStoreRows));
     const bool arabic = functionCommon::isArabLanguageVersion();
     // A part of a row at its place, mirrored in the Arabic layout.
     auto place = [&](plat::Node& row, const plat::Node::Ptr& part, float x) {
-        part->setPosition(arabic ? width - x : x, kStoreRowHeight / 2);
+        part->setPosition(arabic ? width - x : x, rowHeight / 2);
         row.addChild(part);
     };
     auto newRow = [&] {
         auto row = plat::ui::Layout::create();
-        row->setContentSize({width, kStoreRowHeight});
+        row->setContentSize({width, rowHeight});
         return row;
     };
     auto title = newRow();

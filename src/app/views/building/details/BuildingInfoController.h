@@ -64,7 +64,7 @@ protected:
     void onCleanup() override;
 
     // A vertical list as wide as the screen and 60 lower than the panel.
-    std::shared_ptr<plat::ui::ListView> addDetailList(float rowHeight = 0);
+    std::shared_ptr<plat::ui::ListView> addDetailList();
 
     Record record_;
     int64_t level_ = 0;
