@@ -19,7 +19,9 @@
 #include "app/util/functionCommon/Format.h"
 #include "app/views/building/build/BuildingUnlockController.h"
 #include "app/views/building/details/BuildingInfoController.h"
+#include "app/views/building/home/ProductionPanels.h"
 #include "platform/engine/Director.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -130,6 +132,26 @@ TEST_F(UnlockAndDetailsTest, EachTypeGetsItsDetailsScreenAndDemolishIsOfferedWhe
         EXPECT_EQ(screen->demolishButton()->isButtonEnabled(), c.demolish) << c.type;
         EXPECT_EQ(screen->demolishButton()->isVisible(), c.demolishShown) << c.type;
         EXPECT_EQ(screen->title(), varo::DescriptionLT::GetName(c.type));
+        clearScene();
+    }
+}
+
+TEST_F(UnlockAndDetailsTest, AProductionScreenShowsTheHomeScreensPanelOfItsBuilding) {
+    struct Case {
+        int64_t type;
+        const char* panel;
+    } cases[] = {
+        {21000, "FarmLayer"}, {21004, "GoldInfoLayer"}, {21001, "ResourceInfoLayer"}, {20006, "ResourceInfoLayer"}};
+    for (const auto& c : cases) {
+        stand(c.type, 2, 3);
+        auto screen = kit.show(varo::BuildingInfoFactory::createInfo(c.type, 2));
+        auto* list = dynamic_cast<plat::ui::ListView*>(kit.find("list_detail"));
+        ASSERT_TRUE(list) << c.type;
+        ASSERT_EQ(list->getItems().size(), 1u) << c.type;
+        auto* panel = dynamic_cast<varo::ProductionPanel*>(list->getItem(0));
+        ASSERT_TRUE(panel) << c.panel;
+        EXPECT_EQ(panel->oid(), c.type);
+        EXPECT_EQ(panel->pid(), 2);
         clearScene();
     }
 }

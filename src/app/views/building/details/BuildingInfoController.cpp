@@ -18,6 +18,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/views/WindowView/NewStyleForm.h"
+#include "app/views/building/home/ProductionPanels.h"
 #include "app/views/city/CityCamera.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
@@ -292,9 +293,22 @@ void BuildingInfoController::addDescription() {
 void BuildingInfoController::addPanel() {
     auto list = addDetailList();
     if (!list) return;
-    // The production panels belong to the resource screens; made by name.
-    auto node =
-        ScreenRegistry::global().make(panel_, {{"ObjectID", record_.ObjectID}, {"PrivateID", record_.PrivateID}});
+    plat::Node::Ptr node;
+    std::shared_ptr<ProductionPanel> production;
+    if (panel_ == "FarmLayer")
+        production = FarmLayer::create();
+    else if (panel_ == "GoldInfoLayer")
+        production = GoldInfoLayer::create();
+    else if (panel_ == "ResourceInfoLayer")
+        production = ResourceInfoLayer::create();
+    if (production) {
+        production->setBuildingID(record_.ObjectID, record_.PrivateID);
+        node = production;
+    } else {
+        // The hero altar's panel belongs to the hero screens; made by name.
+        node =
+            ScreenRegistry::global().make(panel_, {{"ObjectID", record_.ObjectID}, {"PrivateID", record_.PrivateID}});
+    }
     if (!node) {
         plat::logWarn("BuildingInfo: no panel " + panel_ + " to show");
         return;
