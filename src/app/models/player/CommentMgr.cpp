@@ -26,8 +26,8 @@ CommentMgr::CommentMgr(const plat::Record& properties) : Manager(properties), Wi
     namespace cc = CommentCmd;
     Refresh();
     own(addReplyRows({
-        replyRow(cc::LoadCommentsBack, [this](const Wall& r) { onPage(ownID(), r, true); }),
-        replyRow(cc::OtherCommentsBack, [this](const Wall& r) { onPage(r.playerID, r, r.playerID == ownID()); }),
+        replyRow(cc::LoadCommentsBack, [this](const Wall& r) { onPage(ownID(), r); }),
+        replyRow(cc::OtherCommentsBack, [this](const Wall& r) { onPage(r.playerID, r); }),
         replyRow(cc::CommentBack,
                  [this](const Wall& r) {
                      if (!failed(r.err)) RequestOtherComments(r.playerID);
@@ -86,18 +86,20 @@ void CommentMgr::RequestOtherComments(int64_t playerID, int64_t start, int64_t s
     startLoad(playerID, start, size, false);
 }
 
-void CommentMgr::startLoad(int64_t owner, int64_t start, int64_t size, bool own) {
+void CommentMgr::startLoad(int64_t owner, int64_t start, int64_t size, bool self) {
     Load& load = loads_[owner];
     load.superseded = load.outstanding;
     load.start = start;
     load.size = size > 0 ? size : DEFAULT_SIZE;
-    sendPage(owner, own);
+    load.self = self;
+    sendPage(owner);
 }
 
-void CommentMgr::sendPage(int64_t owner, bool own) {
+// The next page goes with the request the load began with.
+void CommentMgr::sendPage(int64_t owner) {
     Load& load = loads_[owner];
     ++load.outstanding;
-    if (own)
+    if (load.self)
         CommentCmd::sendLoadSelfComments(load.start, load.size);
     else
         CommentCmd::sendRequestOtherComments(owner, load.start, load.size);
@@ -119,7 +121,7 @@ bool CommentMgr::takeAnswer(int64_t owner) {
     return true;
 }
 
-void CommentMgr::onPage(int64_t owner, const Wall& reply, bool own) {
+void CommentMgr::onPage(int64_t owner, const Wall& reply) {
     if (!takeAnswer(owner)) return;
     if (failed(reply.err)) return;
     Load& load = loads_[owner];
@@ -139,7 +141,7 @@ void CommentMgr::onPage(int64_t owner, const Wall& reply, bool own) {
     }
     if (static_cast<int64_t>(count) == load.size) {
         load.start += load.size;
-        sendPage(owner, own);
+        sendPage(owner);
         return;
     }
     viewEvent(ViewEventEnum::event_refresh_comment_list, {{"PlayerID", owner}});

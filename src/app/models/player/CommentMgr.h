@@ -55,12 +55,13 @@ private:
         int64_t size = DEFAULT_SIZE;
         int outstanding = 0;  // requests of this wall not yet answered
         int superseded = 0;   // of those, the ones of replaced loads
+        bool self = false;    // asked with the own-wall request
     };
 
     int64_t ownID() const;
-    void startLoad(int64_t owner, int64_t start, int64_t size, bool own);
-    void sendPage(int64_t owner, bool own);
-    void onPage(int64_t owner, const Wall& page, bool own);
+    void startLoad(int64_t owner, int64_t start, int64_t size, bool self);
+    void sendPage(int64_t owner);
+    void onPage(int64_t owner, const Wall& page);
     // True when the answer belongs to the load under way (and counts it).
     bool takeAnswer(int64_t owner);
     void setBlackList(const std::vector<int64_t>& ids);

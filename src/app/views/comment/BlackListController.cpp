@@ -13,6 +13,7 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/views/WaitingView.h"
 #include "app/views/WindowView/WindowParts.h"
+#include "app/views/comment/SizedImage.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -74,10 +75,7 @@ void BlackListCell::init(int64_t playerID) {
 
 void BlackListCell::draw() {
     auto record = others().GetPlayerData(playerID_);
-    auto* img = static_cast<plat::ui::ImageView*>(avatar_);
-    img->loadTexture(PlayerLT::GetIcon(record ? record->icon : 1));
-    const float width = img->getContentSize().width;
-    if (width > 0) img->setScale(90 / width);
+    showSizedImage(*avatar_, PlayerLT::GetIcon(record ? record->icon : 1), {90, 90});
     static_cast<plat::Label*>(name_)->setString(record ? record->playerName : std::string());
     const auto count = [&](int64_t n) { return record ? std::to_string(static_cast<long long>(n)) : std::string(); };
     static_cast<plat::Label*>(power_)->setString(

@@ -11,6 +11,10 @@
 #include "app/controllers/SimpleControllerBase.h"
 #include "platform/core/Subscription.h"
 
+namespace plat::ui {
+class ImageView;
+}
+
 namespace varo {
 
 class AsyncLoadListView;
@@ -31,7 +35,8 @@ private:
     void init(int64_t playerID);
 
     int64_t playerID_ = 0;
-    plat::Node *avatar_ = nullptr, *name_ = nullptr, *power_ = nullptr, *kills_ = nullptr;
+    plat::ui::ImageView* avatar_ = nullptr;
+    plat::Node *name_ = nullptr, *power_ = nullptr, *kills_ = nullptr;
     plat::Subscription cacheListener_;
 };
 

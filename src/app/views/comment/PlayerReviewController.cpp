@@ -4,6 +4,8 @@
 #include "app/config/ltable/PlayerLT.h"
 #include "app/config/multiLanguage/I18n.h"
 #include "app/constant/ViewEventEnum.h"
+#include "app/controllers/TopLayer.h"
+#include "app/controllers/UINavigationController.h"
 #include "app/logic/ErrHandle.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/CommentMgr.h"
@@ -15,6 +17,7 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/comment/CommentInput.h"
+#include "app/views/comment/SizedImage.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/FrameLoop.h"
@@ -30,6 +33,7 @@ constexpr const char* kNormal = "button_confirm_normal_1.png";
 constexpr const char* kDisabled = "button_confirm_disabled_1.png";
 constexpr float kCellHeight = 120;  // the row's own height; the list adds 4
 constexpr float kAvatarX = 60;
+constexpr float kAvatarSize = 90;
 constexpr float kTextX = 130;
 
 CommentMgr& comments() { return gModuleMgr().sharedMgr<CommentMgr>("CommentMgr"); }
@@ -98,13 +102,8 @@ void PlayerReviewCell::init(const CommentCmd::Message& messageInfo, bool isMysel
         if (!self) return;
         // A record that arrives later draws the avatar; the VIP mark stays as
         // it was first drawn.
-        if (auto record = others().GetPlayerDataNotRequest(author)) {
-            auto* img = static_cast<plat::ui::ImageView*>(self->avatar_);
-            img->loadTexture(PlayerLT::GetIcon(record->icon));
-            const float width = img->getContentSize().width;
-            if (width > 140) img->setScale(100 / width);
-            img->setVisible(true);
-        }
+        if (auto record = others().GetPlayerDataNotRequest(author))
+            showSizedImage(*self->avatar_, PlayerLT::GetIcon(record->icon), {kAvatarSize, kAvatarSize});
     });
     drawAuthor();
 }
@@ -116,14 +115,9 @@ void PlayerReviewCell::drawAuthor() {
         name_->setPosition(kTextX, name_->getPositionY());
         return;
     }
-    auto* img = static_cast<plat::ui::ImageView*>(avatar_);
-    img->loadTexture(PlayerLT::GetIcon(record->icon));
-    const float width = img->getContentSize().width;
-    if (width > 140) img->setScale(100 / width);
-    img->setVisible(true);
+    showSizedImage(*avatar_, PlayerLT::GetIcon(record->icon), {kAvatarSize, kAvatarSize});
     if (record->vipBuff == 1) {
-        static_cast<plat::ui::ImageView*>(vip_)->loadTexture("vip_num" + std::to_string(record->vipLv) + ".png");
-        vip_->setVisible(true);
+        showSizedImage(*vip_, "vip_num" + std::to_string(record->vipLv) + ".png", {40, 24});
         name_->setPosition(kTextX + vip_->getContentSize().width + 6, name_->getPositionY());
     } else {
         vip_->setVisible(false);
@@ -142,8 +136,12 @@ std::shared_ptr<PlayerReviewController> PlayerReviewController::create(int64_t p
 }
 
 void PlayerReviewController::translateWidget() {
-    auto record = others().GetPlayerData(playerID_);
+    auto record = others().GetPlayerDataNotRequest(playerID_);
     setTitle(record ? record->playerName : std::string());
+    // The owner's record may come after the push: the bar follows it.
+    auto* stack = navigationController();
+    if (stack && stack->topViewController() == this && stack->navigationBar())
+        stack->navigationBar()->setTitle(title());
 }
 
 void PlayerReviewController::init(int64_t playerID) {
@@ -181,6 +179,11 @@ void PlayerReviewController::init(int64_t playerID) {
         if (plat::field<int64_t>(e.data, "PlayerID", 0) != owner) return;
         if (auto self = std::static_pointer_cast<PlayerReviewController>(weak.lock())) self->refreshList();
     });
+    titleListener_ = others().addModuleEventListener([weak, owner](plat::Event& e) {
+        if (plat::field<int64_t>(e.data, "PlayerID", 0) != owner) return;
+        if (auto self = std::static_pointer_cast<PlayerReviewController>(weak.lock())) self->translateWidget();
+    });
+    others().GetPlayerData(playerID_);
     comments().RequestOtherComments(playerID_);
 }
 
@@ -237,6 +240,7 @@ void PlayerReviewController::send() {
 
 void PlayerReviewController::onCleanup() {
     listener_.cancel();
+    titleListener_.cancel();
     SimpleControllerBase::onCleanup();
 }
 

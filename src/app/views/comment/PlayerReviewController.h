@@ -15,7 +15,8 @@
 
 namespace plat::ui {
 class EditBox;
-}
+class ImageView;
+}  // namespace plat::ui
 
 namespace varo {
 
@@ -32,8 +33,8 @@ public:
 
     const CommentCmd::Message& message() const { return message_; }
     plat::Node* deleteButton() const { return delete_; }
-    plat::Node* avatar() const { return avatar_; }
-    plat::Node* vipMark() const { return vip_; }
+    plat::ui::ImageView* avatar() const { return avatar_; }
+    plat::ui::ImageView* vipMark() const { return vip_; }
     void deleteComment();
 
 private:
@@ -42,7 +43,8 @@ private:
     void drawAuthor();
 
     CommentCmd::Message message_;
-    plat::Node *delete_ = nullptr, *avatar_ = nullptr, *vip_ = nullptr, *name_ = nullptr;
+    plat::Node *delete_ = nullptr, *name_ = nullptr;
+    plat::ui::ImageView *avatar_ = nullptr, *vip_ = nullptr;
     plat::Subscription cacheListener_;
 };
 
@@ -83,7 +85,7 @@ private:
     std::vector<PlayerReviewCell*> cells_;
     plat::ui::EditBox* edit_ = nullptr;
     std::optional<double> lastSend_;
-    plat::Subscription listener_;
+    plat::Subscription listener_, titleListener_;
 };
 
 }  // namespace varo

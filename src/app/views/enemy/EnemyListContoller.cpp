@@ -58,15 +58,23 @@ void EnemyListCell::init(int64_t playerID, std::function<void(int64_t)> sent) {
     y_ = label(130, 36, 20);
     k_ = label(230, 36, 20);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto go = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("world_gotoPosition"));
-    go->setPosition(400, kHeight / 2);
+    auto button = [](const std::string& text) {
+        ccs::ButtonParams look;
+        look.normal = look.pressed = kNormal;
+        look.disabled = kDisabled;
+        look.text = text;
+        look.fontSize = 20;
+        return ccs::newButton(look);
+    };
+    auto go = button(i18nText("world_gotoPosition"));
+    go->setPosition(420, kHeight / 2);
     functionCommon::registerButtonEvent(go.get(), [weak](UIButton&) {
         if (auto self = std::static_pointer_cast<EnemyListCell>(weak.lock())) self->gotoCity();
     });
     go_ = go.get();
     addChild(go);
-    auto remove = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("mail_delete"));
-    remove->setPosition(540, kHeight / 2);
+    auto remove = button(i18nText("mail_delete"));
+    remove->setPosition(550, kHeight / 2);
     functionCommon::registerButtonEvent(remove.get(), [weak](UIButton&) {
         if (auto self = std::static_pointer_cast<EnemyListCell>(weak.lock())) self->remove();
     });

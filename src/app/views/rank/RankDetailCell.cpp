@@ -10,6 +10,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/views/WindowView/WindowParts.h"
+#include "app/views/comment/SizedImage.h"
 #include "platform/engine/DrawNode.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Label.h"
@@ -25,15 +26,6 @@ constexpr float kNameX = 180;
 const plat::Color kWhite{255, 255, 255};
 const plat::Color kYellow{255, 214, 102};
 const plat::Color kGrey{190, 190, 190};
-
-// Draws the image at a fixed size, so that art that does not ship still
-// shows its stand-in of that size.
-void showImage(plat::ui::ImageView& view, const std::string& image, plat::Size size) {
-    view.loadTexture(image);
-    view.ignoreContentAdaptWithSize(false);
-    view.setScale9Enabled(true);
-    view.setContentSize(size);
-}
 
 // A medal of the ranking sheet or a file; none when neither is there.
 std::optional<std::string> medalImage(int64_t rank) {
@@ -130,10 +122,10 @@ void RankDetailCell::initData() {
     const bool arabic = functionCommon::isArabLanguageVersion();
     if (alliance_) {
         const rank::Heraldry h = rank::heraldryOf(p.allHeraldryBottom, p.allHeraldryTop);
-        showImage(*avatar_, std::to_string(h.flag) + ".png", {80, 80});
+        showSizedImage(*avatar_, std::to_string(h.flag) + ".png", {80, 80});
         avatar_->setVisible(!h.badgeAlone);
         avatar_->setScale(h.scale);
-        showImage(*badge_, std::to_string(h.badge) + ".png", {80, 80});
+        showSizedImage(*badge_, std::to_string(h.badge) + ".png", {80, 80});
         badge_->setVisible(true);
         badge_->setScale(h.scale);
         position_->setString("");
@@ -142,7 +134,7 @@ void RankDetailCell::initData() {
         const auto limit = static_cast<int64_t>(AllianceLT::GetAllianceMembeCount(p.allianceTechnologyLv));
         extra_->setString("(" + std::to_string(p.allianceHeadCount) + "/" + std::to_string(limit) + ")");
     } else {
-        showImage(*avatar_, PlayerLT::GetIcon(p.headImage), {70, 70});
+        showSizedImage(*avatar_, PlayerLT::GetIcon(p.headImage), {70, 70});
         avatar_->setVisible(true);
         avatar_->setScale(1);
         badge_->setVisible(false);
