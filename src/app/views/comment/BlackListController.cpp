@@ -62,8 +62,8 @@ void BlackListCell::init(int64_t playerID) {
     button->setName("btn_revoke");
     button->setPosition(kWidth - 85, kHeight / 2);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerButtonEvent(button.get(), [weak](UIButton&) {
-        if (auto self = std::static_pointer_cast<BlackListCell>(weak.lock())) self->revoke();
+    functionCommon::registerButtonEvent(button.get(), [weak](UIButton& tapped) {
+        if (auto self = std::static_pointer_cast<BlackListCell>(weak.lock())) self->revoke(&tapped);
     });
     addChild(button);
     cacheListener_ = others().addModuleEventListener([weak, playerID](plat::Event& e) {
@@ -83,8 +83,8 @@ void BlackListCell::draw() {
     static_cast<plat::Label*>(kills_)->setString(i18nText("killed_num", {{"num", count(record ? record->kills : 0)}}));
 }
 
-void BlackListCell::revoke() {
-    WaitingView::startWaiting();
+void BlackListCell::revoke(plat::Node* button) {
+    WaitingView::startWaiting(button);
     comments().RemoveBlockList(playerID_);
 }
 

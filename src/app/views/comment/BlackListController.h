@@ -27,7 +27,8 @@ public:
     static std::shared_ptr<BlackListCell> create(int64_t playerID);
 
     int64_t playerID() const { return playerID_; }
-    void revoke();
+    // The waiting indicator turns on the tapped button until the answer.
+    void revoke(plat::Node* button = nullptr);
     void draw();
 
 private:
