@@ -74,6 +74,7 @@ PersonList personsOf(const plat::Record& b) {
     PersonList out;
     for (const auto& id : listField(b, "playerListID"))
         if (id.is_number_integer()) out.playerListID.push_back(id.get<int64_t>());
+    out.err = plat::field<int64_t>(b, "err", 0);
     return out;
 }
 

@@ -64,6 +64,7 @@ struct CollectSites {
 };
 struct PersonList {
     std::vector<int64_t> playerListID;
+    int64_t err = 0;  // a removal's answer: 0 when the server removed the player
 };
 
 // Registers the descriptor files of the key "Player".

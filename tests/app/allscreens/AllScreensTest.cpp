@@ -37,11 +37,18 @@ bool artMissing(std::string_view line) {
 // login scene plays an armature that res/armature does not hold yet.
 const std::set<std::string> kKnownLines = {"Armature: file \"login_animation.json\" is missing"};
 
+// No game server runs here: the request a screen sends when it opens is
+// dropped by the network centre, which is no fault of the screen.
+bool noServer(std::string_view line) {
+    constexpr std::string_view prefix = "LNetCenter: not connected, command ";
+    return line.substr(0, prefix.size()) == prefix;
+}
+
 class ErrorLines : public plat::LogSink {
 public:
     void write(plat::LogLevel level, std::string_view line) override {
         if (level < plat::LogLevel::Error) return;
-        if (artMissing(line) || kKnownLines.count(std::string(line))) return;
+        if (artMissing(line) || noServer(line) || kKnownLines.count(std::string(line))) return;
         lines.emplace_back(line);
     }
     std::vector<std::string> lines;

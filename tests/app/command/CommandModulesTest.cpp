@@ -13,10 +13,12 @@
 
 #include "app/command/ArmyCmd.h"
 #include "app/command/BuffCmd.h"
+#include "app/command/CommentCmd.h"
 #include "app/command/GuideCmd.h"
 #include "app/command/OtherCmd.h"
 #include "app/command/PVECmd.h"
 #include "app/command/PlayerCmd.h"
+#include "app/command/RankCmd.h"
 #include "app/command/RecordingConnection.h"
 #include "app/command/ShopCmd.h"
 #include "app/command/TaskCmd.h"
@@ -52,6 +54,8 @@ void registerEveryModule() {
     varo::OtherCmd::registerallpbfiles();
     varo::ShopCmd::registerallpbfiles();
     varo::TimeUpdateCmd::registerallpbfiles();
+    varo::CommentCmd::registerallpbfiles();
+    varo::RankCmd::registerallpbfiles();
 }
 
 class CommandModulesTest : public ::testing::Test {
@@ -842,6 +846,126 @@ INSTANTIATE_TEST_SUITE_P(
                                                 EXPECT_EQ(r.exploreList[0].chapterID, 101);
                                                 EXPECT_TRUE(r.exploreList[0].cross);
                                             })),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The comment and ranking modules, and the code of an enemy removal's answer.
+INSTANTIATE_TEST_SUITE_P(
+    SocialSendFunctions, SendTest,
+    ::testing::Values(
+        SendCase{"CommentCmd_sendLoadSelfComments",
+                 [] { varo::CommentCmd::sendLoadSelfComments(20, 20); },
+                 gc::CMD_COMMENTS_MODULE,
+                 gc::CTS_LOAD_COMMENTS,
+                 "tutorial.AllianceMessageBoardPB",
+                 {{"begin", 20}, {"size", 20}},
+                 {}},
+        SendCase{"CommentCmd_sendRequestOtherComments",
+                 [] { varo::CommentCmd::sendRequestOtherComments(5002, 0, 20); },
+                 gc::CMD_COMMENTS_MODULE,
+                 gc::CTS_REQUEST_OTHER_COMMENTS,
+                 "tutorial.AllianceMessageBoardPB",
+                 {{"playerID", 5002}, {"begin", 0}, {"size", 20}},
+                 {}},
+        SendCase{"CommentCmd_sendComment",
+                 [] { varo::CommentCmd::sendComment(5002, "Hi"); },
+                 gc::CMD_COMMENTS_MODULE,
+                 gc::CTS_COMMENT,
+                 "tutorial.AllianceMessageBoardPB",
+                 {{"playerID", 5002}, {"content", "Hi"}},
+                 {}},
+        SendCase{"CommentCmd_sendDelComment",
+                 [] { varo::CommentCmd::sendDelComment(901); },
+                 gc::CMD_COMMENTS_MODULE,
+                 gc::CTS_DEL_COMMENT,
+                 "tutorial.AllianceMessageBoardPB",
+                 {{"messageList",
+                   Record::array(
+                       {{{"messageID", 901}, {"playerID", 0}, {"playerName", ""}, {"content", ""}, {"interval", 0}}})}},
+                 {}},
+        SendCase{"CommentCmd_sendGetBlackList",
+                 [] { varo::CommentCmd::sendGetBlackList(); },
+                 gc::CMD_COMMENTS_MODULE,
+                 gc::CTS_REQUEST_COMMENTS_BLACKLIST,
+                 nullptr,
+                 {},
+                 {}},
+        SendCase{"CommentCmd_sendAddBlockList",
+                 [] { varo::CommentCmd::sendAddBlockList(5003); },
+                 gc::CMD_COMMENTS_MODULE,
+                 gc::CTS_ADD_COMMENTS_BLACKLIST,
+                 "tutorial.AllianceMessageBoardPB",
+                 {{"playerID", 5003}},
+                 {}},
+        SendCase{"CommentCmd_sendRemoveBlockList",
+                 [] { varo::CommentCmd::sendRemoveBlockList(5003); },
+                 gc::CMD_COMMENTS_MODULE,
+                 gc::CTS_REMOVE_COMMENTS_BLACKLIST,
+                 "tutorial.AllianceMessageBoardPB",
+                 {{"Blacklist", {5003}}},
+                 {}},
+        SendCase{"RankCmd_sendReqRankingList",
+                 [] {
+                     varo::RankCmd::sendReqRankingList(10, {0, 99});
+                 },
+                 gc::CMD_RANK_MODULE,
+                 gc::CTS_REQUEST_RANKING_LIST,
+                 "tutorial.RankingListPB",
+                 {{"rankingType", 10}, {"start", 0}, {"stop", 99}},
+                 {}},
+        SendCase{"RankCmd_sendReqActivityRankingList",
+                 [] {
+                     varo::RankCmd::sendReqActivityRankingList(27, {0, 10}, 88);
+                 },
+                 gc::CMD_RANK_MODULE,
+                 gc::CTS_REQUEST_RANKING_LIST,
+                 "tutorial.RankingListPB",
+                 {{"rankingType", 27}, {"start", 0}, {"stop", 10}, {"extraID", 88}},
+                 {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    SocialReadFunctions, ReplyTest,
+    ::testing::Values(
+        pbReply<varo::CommentCmd::Comment>(
+            "CommentCmd_readComment", varo::CommentCmd::OtherCommentsBack, gc::CMD_COMMENTS_MODULE,
+            gc::STC_REQUEST_OTHER_COMMENTS_BACK, "tutorial.AllianceMessageBoardPB",
+            {{"err", 0},
+             {"playerID", 5002},
+             {"messageList",
+              Record::array({{{"messageID", 9}, {"playerID", 5003}, {"playerName", "Isolde"}, {"content", "Hi"}}})},
+             {"Blacklist", {5003, 6000000001LL}}},
+            [](const varo::CommentCmd::Comment& r) {
+                EXPECT_EQ(r.playerID, 5002);
+                ASSERT_EQ(r.messageList.size(), 1u);
+                EXPECT_EQ(r.messageList[0].messageID, 9);
+                EXPECT_EQ(r.messageList[0].playerName, "Isolde");
+                EXPECT_EQ(r.Blacklist, (std::vector<int64_t>{5003, 6000000001LL}));
+            }),
+        pbReply<varo::RankCmd::RankingList>(
+            "RankCmd_readReqRankingList", varo::RankCmd::RankingListBack, gc::CMD_RANK_MODULE,
+            gc::STC_REQUEST_RANKING_LIST_BACK, "tutorial.RankingListPB",
+            {{"rankingType", 15},
+             {"myRanking", 3},
+             {"rankingList", Record::array({{{"id", 5002},
+                                             {"ranking", 1},
+                                             {"score", 0.75},
+                                             {"allianceTag", "IW"},
+                                             {"allHeraldryTop", "2005"}}})},
+             {"rankingRewardInfo",
+              Record::array({{{"ranking", 1}, {"rewardList", Record::array({{{"key", 342}, {"value", 100}}})}}})}},
+            [](const varo::RankCmd::RankingList& r) {
+                EXPECT_EQ(r.rankingType, 15);
+                EXPECT_EQ(r.myRanking, 3);
+                ASSERT_EQ(r.rankingList.size(), 1u);
+                EXPECT_DOUBLE_EQ(r.rankingList[0].score, 0.75);
+                EXPECT_EQ(r.rankingList[0].allianceTag, "IW");
+                EXPECT_EQ(r.rankingList[0].allHeraldryTop, "2005");
+                ASSERT_EQ(r.rankingRewardInfo.size(), 1u);
+                EXPECT_EQ(r.rankingRewardInfo[0].rewardList[0].value, 100);
+            }),
+        pbReply<PlayerCmd::PersonList>("PlayerCmd_readEnemyRemoveResCode", PlayerCmd::EnemyRemoveBack,
+                                       gc::CMD_GAME_INIT, gc::STC_DEL_ENEMY_BACK, "tutorial.PersonListPB",
+                                       {{"err", 24}}, [](const PlayerCmd::PersonList& r) { EXPECT_EQ(r.err, 24); })),
     [](const auto& info) { return std::string(info.param.name); });
 
 #ifdef VARO_DEVELOPER_BUILD

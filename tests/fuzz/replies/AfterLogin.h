@@ -29,7 +29,7 @@ inline std::shared_ptr<varo::Svrconn> afterLogin() {
     // The city's, which the store house's first city makes, and those whose
     // first requests the main scene sends.
     for (const char* name : {"CityMgr", "BuildingBattryMgr", "BarracksMgr", "ShopMgr", "TimeQueueMgr", "BuffMgr",
-                             "TaskMgr", "ResearchInstituteMgr", "ChestsMgr"})
+                             "TaskMgr", "ResearchInstituteMgr", "ChestsMgr", "CommentMgr", "RankingMgr"})
         registry.sharedMgr(name);
     return conn;
 }

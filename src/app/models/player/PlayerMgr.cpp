@@ -59,10 +59,11 @@ PlayerMgr::PlayerMgr(const plat::Record& properties) : Item(properties), WithIDE
         replyRow(pc::CollectGetBack, [this](const pc::CollectSites& r) { PlayerMgr::CollectGetBack(r); }),
         replyRow(pc::CollectRemoveBack, [this](const pc::CollectSites& r) { PlayerMgr::CollectRemoveBack(r); }),
         replyRow(pc::EnemyGetBack, [this](const pc::PersonList& r) { PlayerMgr::EnemyGetBack(r); }),
-        replyRow(pc::EnemyRemoveBack,
-                 [](const pc::PersonList&) {
-                     viewEvent(ViewEventEnum::event_refresh_Enemy_delete, {{"moduleName", "PlayerMgr"}});
-                 }),
+        replyRow(
+            pc::EnemyRemoveBack,
+            [](const pc::PersonList& r) {
+                viewEvent(ViewEventEnum::event_refresh_Enemy_delete, {{"moduleName", "PlayerMgr"}, {"err", r.err}});
+            }),
         replyRow(pc::DeleteAccountBack, [this](const pc::SingleData& r) { PlayerMgr::DeleteAccountBack(r); }),
         replyRow(pc::GetPushDataBack, [this](const pc::PushDataList& r) { PushDataBack(r); }),
         replyRow(pc::SetPushDataBack, [this](const pc::PushDataList& r) { PushDataBack(r); }),

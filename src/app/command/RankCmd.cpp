@@ -1,0 +1,91 @@
+#include "app/command/RankCmd.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/command/RecordFields.h"
+#include "app/constant/globalcmd.h"
+#include "app/models/general/CmdPB.h"
+
+namespace varo::RankCmd {
+
+namespace {
+
+using plat::field;
+namespace gc = globalcmd;
+
+constexpr const char* kRankingListPB = "tutorial.RankingListPB";
+
+int64_t whole(const plat::Record& r, const char* key) { return field<int64_t>(r, key, 0); }
+
+std::string heraldry(const plat::Record& r, const char* key) {
+    if (!r.is_object() || !r.contains(key)) return {};
+    const auto& v = r[key];
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number()) return std::to_string(plat::numberAs<int64_t>(v).value_or(0));
+    return {};
+}
+
+Row rowOf(const plat::Record& r) {
+    Row row;
+    row.id = whole(r, "id");
+    row.ranking = whole(r, "ranking");
+    row.score = field<double>(r, "score", 0);
+    row.name = plat::textField(r, "name");
+    row.icon = whole(r, "icon");
+    row.kingdom = whole(r, "kingdom");
+    row.orignSvrID = whole(r, "orignSvrID");
+    row.cityx = whole(r, "cityx");
+    row.cityy = whole(r, "cityy");
+    row.allianceTag = plat::textField(r, "allianceTag");
+    row.allianceName = plat::textField(r, "allianceName");
+    row.presidentName = plat::textField(r, "presidentName");
+    row.allHeraldryBottom = heraldry(r, "allHeraldryBottom");
+    row.allHeraldryTop = heraldry(r, "allHeraldryTop");
+    row.allianceHeadCount = whole(r, "allianceHeadCount");
+    row.allianceTechnologyLv = whole(r, "allianceTechnologyLv");
+    row.isAutoJoin = field<bool>(r, "isAutoJoin", false);
+    row.allianceKill = whole(r, "allianceKill");
+    row.allianceGiftLv = whole(r, "allianceGiftLv");
+    row.allianceLanguage = plat::textField(r, "allianceLanguage");
+    row.pos = whole(r, "pos");
+    return row;
+}
+
+RankingList listOf(const plat::Record& b) {
+    RankingList out;
+    out.rankingType = whole(b, "rankingType");
+    out.extraID = whole(b, "extraID");
+    out.myRanking = whole(b, "myRanking");
+    for (const auto& r : listField(b, "rankingList")) out.rankingList.push_back(rowOf(r));
+    for (const auto& t : listField(b, "rankingRewardInfo")) {
+        RewardTier tier{whole(t, "ranking"), {}};
+        for (const auto& w : listField(t, "rewardList"))
+            tier.rewardList.push_back({whole(w, "key"), whole(w, "value")});
+        out.rankingRewardInfo.push_back(std::move(tier));
+    }
+    return out;
+}
+
+}  // namespace
+
+void registerallpbfiles() { CmdPB::registerpbformodule("Rank"); }
+
+void sendReqRankingList(int64_t rtype, Range range) {
+    CmdPB::sendpbtable(gc::CMD_RANK_MODULE, gc::CTS_REQUEST_RANKING_LIST,
+                       {{"rankingType", rtype}, {"start", range.start}, {"stop", range.stop}}, kRankingListPB);
+}
+
+void sendReqActivityRankingList(int64_t rtype, Range range, int64_t id) {
+    CmdPB::sendpbtable(gc::CMD_RANK_MODULE, gc::CTS_REQUEST_RANKING_LIST,
+                       {{"rankingType", rtype}, {"start", range.start}, {"stop", range.stop}, {"extraID", id}},
+                       kRankingListPB);
+}
+
+std::optional<RankingList> readReqRankingList(plat::CommandMessage& message) {
+    return CmdPB::readbody(kRankingListPB, message, listOf);
+}
+
+constinit const CmdReply<RankingList> RankingListBack{gc::CMD_RANK_MODULE, gc::STC_REQUEST_RANKING_LIST_BACK,
+                                                      readReqRankingList};
+
+}  // namespace varo::RankCmd

@@ -1,0 +1,155 @@
+#include "app/views/comment/BlackListController.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/PlayerLT.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/models/other/OtherMgr.h"
+#include "app/models/player/CommentMgr.h"
+#include "app/util/TapHandling.h"
+#include "app/util/ccs.h"
+#include "app/util/gViewEvent.h"
+#include "app/views/LazyLists/AsyncLoadListView.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/WaitingView.h"
+#include "app/views/WindowView/WindowParts.h"
+#include "app/views/comment/SizedImage.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
+#include "platform/ui/ImageView.h"
+
+namespace varo {
+
+namespace {
+constexpr const char* kNormal = "button_confirm_normal_1.png";
+constexpr const char* kDisabled = "button_confirm_disabled_1.png";
+
+CommentMgr& comments() { return gModuleMgr().sharedMgr<CommentMgr>("CommentMgr"); }
+OtherMgr& others() { return gModuleMgr().sharedMgr<OtherMgr>("OtherMgr"); }
+}  // namespace
+
+// ---- a row ----
+
+std::shared_ptr<BlackListCell> BlackListCell::create(int64_t playerID) {
+    std::shared_ptr<BlackListCell> cell(new BlackListCell());
+    cell->init(playerID);
+    return cell;
+}
+
+void BlackListCell::init(int64_t playerID) {
+    playerID_ = playerID;
+    setName("BlackListCell");
+    setContentSize({kWidth, kHeight});
+    auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth, kHeight - 6});
+    bg->setPosition(kWidth / 2, kHeight / 2);
+    addChild(bg, -1);
+    auto avatar = plat::ui::ImageView::create();
+    avatar->setPosition(65, kHeight / 2);
+    avatar_ = avatar.get();
+    addChild(avatar);
+    auto label = [this](float y, float size, plat::Color color) {
+        auto l = ccs::newLabel("", size, color);
+        l->setAnchorPoint({0, 0.5f});
+        l->setPosition(135, y);
+        addChild(l);
+        return l.get();
+    };
+    name_ = label(88, 24, plat::Color{255, 214, 102});
+    power_ = label(56, 20, plat::Color{255, 255, 255});
+    kills_ = label(28, 20, plat::Color{255, 255, 255});
+    auto button = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("btn_title_revoke"));
+    button->setName("btn_revoke");
+    button->setPosition(kWidth - 85, kHeight / 2);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    functionCommon::registerButtonEvent(button.get(), [weak](UIButton& tapped) {
+        if (auto self = std::static_pointer_cast<BlackListCell>(weak.lock())) self->revoke(&tapped);
+    });
+    addChild(button);
+    cacheListener_ = others().addModuleEventListener([weak, playerID](plat::Event& e) {
+        if (plat::field<int64_t>(e.data, "PlayerID", 0) != playerID) return;
+        if (auto self = std::static_pointer_cast<BlackListCell>(weak.lock())) self->draw();
+    });
+    draw();
+}
+
+void BlackListCell::draw() {
+    auto record = others().GetPlayerData(playerID_);
+    showSizedImage(*avatar_, PlayerLT::GetIcon(record ? record->icon : 1), {90, 90});
+    static_cast<plat::Label*>(name_)->setString(record ? record->playerName : std::string());
+    const auto count = [&](int64_t n) { return record ? std::to_string(static_cast<long long>(n)) : std::string(); };
+    static_cast<plat::Label*>(power_)->setString(
+        i18nText("power_change", {{"power", count(record ? record->power : 0)}}));
+    static_cast<plat::Label*>(kills_)->setString(i18nText("killed_num", {{"num", count(record ? record->kills : 0)}}));
+}
+
+void BlackListCell::revoke(plat::Node* button) {
+    WaitingView::startWaiting(button);
+    comments().RemoveBlockList(playerID_);
+}
+
+// ---- the screen ----
+
+std::shared_ptr<BlackListController> BlackListController::create() {
+    std::shared_ptr<BlackListController> screen(new BlackListController());
+    screen->init();
+    return screen;
+}
+
+void BlackListController::translateWidget() { setTitle(i18nText("alliance_right_2")); }
+
+void BlackListController::init() {
+    setName("BlackListController");
+    setContentSize(plat::Director::shared().getWinSize());
+    translateWidget();
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    listener_ = gViewEvent().addEventListener(ViewEventEnum::event_blacklist_remove, [weak](plat::Event& e) {
+        if (auto self = std::static_pointer_cast<BlackListController>(weak.lock()))
+            self->onRemoved(plat::field<int64_t>(e.data, "playerID", 0));
+    });
+    readList();
+    const plat::Size screen = getContentSize();
+    ListViewBase::Options options;
+    options.viewRect = plat::Rect(10, kBottom, 620, screen.height - kTopHeight - kBottom);
+    list_ = AsyncLoadListView::create(options);
+    // Rows are keyed by their place in the list, counted from 1.
+    auto rowAt = [weak](int place) -> std::optional<AsyncLoadListView::Row> {
+        auto self = std::static_pointer_cast<BlackListController>(weak.lock());
+        if (!self || place < 1 || place > int(self->dataList_.size())) return std::nullopt;
+        return AsyncLoadListView::Row{BlackListCell::create(self->dataList_[size_t(place - 1)]), place};
+    };
+    list_->setCountListener([weak] {
+        auto self = std::static_pointer_cast<BlackListController>(weak.lock());
+        return self ? int(self->dataList_.size()) : 0;
+    });
+    list_->setInitListener(rowAt);
+    list_->setBeforeListener([rowAt](int tag) { return rowAt(tag - 1); });
+    list_->setBehindListener([rowAt](int tag) { return rowAt(tag + 1); });
+    addChild(list_, 1);
+    list_->reload();
+}
+
+void BlackListController::readList() {
+    dataList_ = comments().getBlackList();
+    tbTable_.clear();
+    for (size_t i = 0; i < dataList_.size(); ++i) tbTable_[dataList_[i]] = int(i + 1);
+}
+
+void BlackListController::onRemoved(int64_t playerID) {
+    // Places shift when a row goes, so the rows are made again from the set.
+    if (playerID > 0 && tbTable_.count(playerID)) list_->removeAllItems();
+    readList();
+    list_->reload();
+}
+
+void BlackListController::onCleanup() {
+    listener_.cancel();
+    SimpleControllerBase::onCleanup();
+}
+
+namespace {
+const ScreenRegistration registration{"BlackListController", ScreenKind::Screen,
+                                      [](const plat::Record&) { return BlackListController::create(); }};
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,71 @@
+#pragma once
+// The comment black list: one row per shielded player (avatar, name, power
+// and kills from the other-players cache) with a button that lets the
+// player back in. The screen shows the set as the comment manager last had
+// it and follows its removals.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/controllers/SimpleControllerBase.h"
+#include "platform/core/Subscription.h"
+
+namespace plat::ui {
+class ImageView;
+}
+
+namespace varo {
+
+class AsyncLoadListView;
+
+// The row of one shielded player.
+class BlackListCell : public plat::Node {
+public:
+    static constexpr float kWidth = 620;
+    static constexpr float kHeight = 120;
+    static std::shared_ptr<BlackListCell> create(int64_t playerID);
+
+    int64_t playerID() const { return playerID_; }
+    // The waiting indicator turns on the tapped button until the answer.
+    void revoke(plat::Node* button = nullptr);
+    void draw();
+
+private:
+    BlackListCell() = default;
+    void init(int64_t playerID);
+
+    int64_t playerID_ = 0;
+    plat::ui::ImageView* avatar_ = nullptr;
+    plat::Node *name_ = nullptr, *power_ = nullptr, *kills_ = nullptr;
+    plat::Subscription cacheListener_;
+};
+
+class BlackListController : public SimpleControllerBase {
+public:
+    static constexpr float kTopHeight = 105;
+    static constexpr float kBottom = 20;
+    static std::shared_ptr<BlackListController> create();
+
+    void translateWidget() override;
+    // A removal was answered: the list follows the set again.
+    void onRemoved(int64_t playerID);
+
+    const std::vector<int64_t>& dataList() const { return dataList_; }
+    AsyncLoadListView* list() const { return list_.get(); }
+
+protected:
+    void onCleanup() override;
+
+private:
+    BlackListController() = default;
+    void init();
+    void readList();
+
+    std::vector<int64_t> dataList_;
+    std::map<int64_t, int> tbTable_;  // id -> its place in dataList_, from 1
+    std::shared_ptr<AsyncLoadListView> list_;
+    plat::Subscription listener_;
+};
+
+}  // namespace varo

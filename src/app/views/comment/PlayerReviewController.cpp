@@ -1,0 +1,257 @@
+#include "app/views/comment/PlayerReviewController.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/PlayerLT.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/controllers/TopLayer.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/logic/ErrHandle.h"
+#include "app/models/other/OtherMgr.h"
+#include "app/models/player/CommentMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/TapHandling.h"
+#include "app/util/ccs.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/util/gViewEvent.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/WindowView/WindowParts.h"
+#include "app/views/comment/CommentInput.h"
+#include "app/views/comment/SizedImage.h"
+#include "app/widgets/UIPushButton.h"
+#include "app/widgets/list/UIListView.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
+#include "platform/ui/EditBox.h"
+#include "platform/ui/ImageView.h"
+
+namespace varo {
+
+namespace {
+constexpr const char* kNormal = "button_confirm_normal_1.png";
+constexpr const char* kDisabled = "button_confirm_disabled_1.png";
+constexpr float kCellHeight = 120;  // the row's own height; the list adds 4
+constexpr float kAvatarX = 60;
+constexpr float kAvatarSize = 90;
+constexpr float kTextX = 130;
+
+CommentMgr& comments() { return gModuleMgr().sharedMgr<CommentMgr>("CommentMgr"); }
+OtherMgr& others() { return gModuleMgr().sharedMgr<OtherMgr>("OtherMgr"); }
+int64_t ownID() { return gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").GetPlayerid(); }
+}  // namespace
+
+// ---- one comment ----
+
+std::shared_ptr<PlayerReviewCell> PlayerReviewCell::create(const CommentCmd::Message& messageInfo, bool isMyself) {
+    std::shared_ptr<PlayerReviewCell> cell(new PlayerReviewCell());
+    cell->init(messageInfo, isMyself);
+    return cell;
+}
+
+void PlayerReviewCell::init(const CommentCmd::Message& messageInfo, bool isMyself) {
+    message_ = messageInfo;
+    setName("PlayerReviewCell");
+    setContentSize({kWidth, kCellHeight + 4});
+    auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth, kCellHeight});
+    bg->setPosition(kWidth / 2, kCellHeight / 2 + 2);
+    addChild(bg, -1);
+    auto avatar = plat::ui::ImageView::create();
+    avatar->setName("img_head");
+    avatar->setPosition(kAvatarX, kCellHeight / 2 + 2);
+    avatar->setVisible(false);
+    avatar_ = avatar.get();
+    addChild(avatar);
+    auto vip = plat::ui::ImageView::create();
+    vip->setName("img_vip");
+    vip->setAnchorPoint({0, 0.5f});
+    vip->setPosition(kTextX, kCellHeight - 22);
+    vip->setVisible(false);
+    vip_ = vip.get();
+    addChild(vip);
+    auto name = ccs::newLabel(message_.playerName, 22, plat::Color{255, 214, 102});
+    name->setName("lab_name");
+    name->setAnchorPoint({0, 0.5f});
+    name->setPosition(kTextX, kCellHeight - 22);
+    name_ = name.get();
+    addChild(name);
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    auto content =
+        WindowParts::label(message_.content, 20, plat::Color{255, 255, 255},
+                           arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {kTextWidth, 70});
+    content->setName("lab_content");
+    content->setAnchorPoint({0, 1});
+    content->setPosition(kTextX, kCellHeight - 40);
+    addChild(content);
+    auto remove = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("mail_delete"));
+    remove->setName("btn_delete");
+    remove->setPosition(kWidth - 70, kCellHeight / 2 + 2);
+    remove->setVisible(isMyself);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    functionCommon::registerButtonEvent(remove.get(), [weak](UIButton&) {
+        if (auto self = std::static_pointer_cast<PlayerReviewCell>(weak.lock())) self->deleteComment();
+    });
+    delete_ = remove.get();
+    addChild(remove);
+
+    const int64_t author = message_.playerID;
+    cacheListener_ = others().addModuleEventListener([weak, author](plat::Event& e) {
+        if (plat::textField(e.data, "type") != "CHANGE" || plat::field<int64_t>(e.data, "PlayerID", 0) != author)
+            return;
+        auto self = std::static_pointer_cast<PlayerReviewCell>(weak.lock());
+        if (!self) return;
+        // A record that arrives later draws the avatar; the VIP mark stays as
+        // it was first drawn.
+        if (auto record = others().GetPlayerDataNotRequest(author))
+            showSizedImage(*self->avatar_, PlayerLT::GetIcon(record->icon), {kAvatarSize, kAvatarSize});
+    });
+    drawAuthor();
+}
+
+void PlayerReviewCell::drawAuthor() {
+    auto record = others().GetPlayerData(message_.playerID);
+    if (!record) {
+        vip_->setVisible(false);
+        name_->setPosition(kTextX, name_->getPositionY());
+        return;
+    }
+    showSizedImage(*avatar_, PlayerLT::GetIcon(record->icon), {kAvatarSize, kAvatarSize});
+    if (record->vipBuff == 1) {
+        showSizedImage(*vip_, "vip_num" + std::to_string(record->vipLv) + ".png", {40, 24});
+        name_->setPosition(kTextX + vip_->getContentSize().width + 6, name_->getPositionY());
+    } else {
+        vip_->setVisible(false);
+        name_->setPosition(kTextX, name_->getPositionY());
+    }
+}
+
+void PlayerReviewCell::deleteComment() { comments().DelComment(message_.messageID); }
+
+// ---- the wall ----
+
+std::shared_ptr<PlayerReviewController> PlayerReviewController::create(int64_t playerID) {
+    std::shared_ptr<PlayerReviewController> screen(new PlayerReviewController());
+    screen->init(playerID);
+    return screen;
+}
+
+void PlayerReviewController::translateWidget() {
+    auto record = others().GetPlayerDataNotRequest(playerID_);
+    setTitle(record ? record->playerName : std::string());
+    // The owner's record may come after the push: the bar follows it.
+    auto* stack = navigationController();
+    if (stack && stack->topViewController() == this && stack->navigationBar())
+        stack->navigationBar()->setTitle(title());
+}
+
+void PlayerReviewController::init(int64_t playerID) {
+    playerID_ = playerID;
+    setName("PlayerReviewController");
+    setContentSize(plat::Director::shared().getWinSize());
+    translateWidget();
+    const plat::Size screen = getContentSize();
+
+    auto bar = ccs::newLayer();
+    bar->setContentSize({screen.width, kBarHeight});
+    auto barBg = WindowParts::stretched("#common_bk_1.png", {screen.width, kBarHeight});
+    barBg->setPosition(screen.width / 2, kBarHeight / 2);
+    bar->addChild(barBg, -1);
+    auto box = plat::ui::EditBox::create({440, 56}, "EditBoxBg.png");
+    box->setName("comment_edit");
+    box->setMaxLength(static_cast<int>(comment::kMaxBytes));
+    box->setPlaceHolder(i18nText("comment_content"));
+    box->setPosition(240, kBarHeight / 2);
+    edit_ = box.get();
+    bar->addChild(box);
+    auto sendButton = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("comment_btn_send"));
+    sendButton->setName("comment_send");
+    sendButton->setPosition(545, kBarHeight / 2);
+    std::weak_ptr<plat::Node> self = weak_from_this();
+    functionCommon::registerButtonEvent(sendButton.get(), [self](UIButton&) {
+        if (auto screen = std::static_pointer_cast<PlayerReviewController>(self.lock())) screen->send();
+    });
+    bar->addChild(sendButton);
+    addChild(bar, 2);
+
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    const int64_t owner = playerID_;
+    listener_ = gViewEvent().addEventListener(ViewEventEnum::event_refresh_comment_list, [weak, owner](plat::Event& e) {
+        if (plat::field<int64_t>(e.data, "PlayerID", 0) != owner) return;
+        if (auto self = std::static_pointer_cast<PlayerReviewController>(weak.lock())) self->refreshList();
+    });
+    titleListener_ = others().addModuleEventListener([weak, owner](plat::Event& e) {
+        if (plat::field<int64_t>(e.data, "PlayerID", 0) != owner) return;
+        if (auto self = std::static_pointer_cast<PlayerReviewController>(weak.lock())) self->translateWidget();
+    });
+    others().GetPlayerData(playerID_);
+    comments().RequestOtherComments(playerID_);
+}
+
+void PlayerReviewController::refreshList() {
+    translateWidget();
+    const auto* wall = comments().GetComments(playerID_);
+    CommentList = wall ? wall->messageList : std::vector<CommentCmd::Message>{};
+    if (list_) list_->removeFromParent();
+    cells_.clear();
+    cellIndex_ = 0;
+    const plat::Size screen = getContentSize();
+    ccs::ListParams params;
+    params.viewRect = plat::Rect(10, kBarHeight, 620, screen.height - kTopHeight - kBarHeight);
+    list_ = ccs::newListView(params);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    list_->onTouch([weak](const ListViewEvent& event) {
+        if (event.name != "scrollToBottomEnd") return;
+        if (auto self = std::static_pointer_cast<PlayerReviewController>(weak.lock())) self->showMore();
+    });
+    addChild(list_, 1);
+    addComments(LOAD_COUNT_FIRST);
+}
+
+void PlayerReviewController::showMore() { addComments(LOAD_COUNT_ONCE); }
+
+void PlayerReviewController::addComments(size_t count) {
+    if (!list_) return;
+    const bool mine = playerID_ == ownID();
+    size_t added = 0;
+    while (added < count && cellIndex_ < CommentList.size()) {
+        auto cell = PlayerReviewCell::create(CommentList[cellIndex_++], mine);
+        cells_.push_back(cell.get());
+        list_->insertCustomItem(cell);
+        ++added;
+    }
+    if (added) list_->reload();
+}
+
+void PlayerReviewController::send() {
+    const double now = plat::sharedScheduler().elapsed();
+    const comment::InputResult checked = comment::checkInput(edit_->getText(), now, lastSend_);
+    if (!checked.text) {
+        ErrHandle::PopupParam tip;
+        tip.title = i18nText(checked.tipTitle);
+        tip.content = i18nText(checked.tipContent);
+        tip.textKey = checked.tipContent;
+        ErrHandle::PopupTip(tip);
+        return;
+    }
+    comments().Comment(playerID_, *checked.text);
+    edit_->setText("");
+    lastSend_ = now;
+}
+
+void PlayerReviewController::onCleanup() {
+    listener_.cancel();
+    titleListener_.cancel();
+    SimpleControllerBase::onCleanup();
+}
+
+namespace {
+// args: {playerID}; the own wall without one.
+const ScreenRegistration registration{
+    "PlayerReviewController", ScreenKind::Screen,
+    [](const plat::Record& args) {
+        return PlayerReviewController::create(plat::field<int64_t>(args, "playerID", ownID()));
+    },
+    ScreenOptions().demo(R"({"playerID": 5002})")};
+}  // namespace
+
+}  // namespace varo

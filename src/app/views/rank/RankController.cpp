@@ -1,0 +1,109 @@
+#include "app/views/rank/RankController.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/WholeDefine.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/views/MenuList/MenuScrollView.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/TabBar/TabBarTwoBtnLayer.h"
+#include "app/views/rank/RankRules.h"
+#include "platform/engine/Director.h"
+
+namespace varo {
+
+std::shared_ptr<RankController> RankController::create() {
+    std::shared_ptr<RankController> screen(new RankController());
+    screen->init();
+    return screen;
+}
+
+void RankController::translateWidget() { setTitle(i18nText("rank_title")); }
+
+void RankController::init() {
+    setName("RankController");
+    setContentSize(plat::Director::shared().getWinSize());
+    baseType_ = WholeDefine::RankingListType::RL_PowerRank_PID;
+    rank::loadSheet();
+    translateWidget();
+    const plat::Size screen = getContentSize();
+    auto bar = TabBarTwoBtnLayer::create();
+    bar->setAnchorPoint({0.5f, 1});
+    bar->setPosition(screen.width / 2, screen.height - kTopHeight);
+    tabBar_ = bar.get();
+    addChild(bar, 2);
+    const float barBottom = screen.height - kTopHeight - bar->getContentSize().height;
+    MenuScrollParam param;
+    param.viewRect = plat::Rect(0, 0, 640, barBottom);
+    auto menu = MenuScrollView::create(param);
+    menu_ = menu.get();
+    addChild(menu, 1);
+    TabBarBase::Titles titles;
+    titles.title[0] = i18nText("rank_title_person");
+    titles.title[1] = i18nText("rank_title_alliance");
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    titles.listener = [weak](plat::ui::Widget& button) {
+        if (auto self = std::static_pointer_cast<RankController>(weak.lock())) self->tabBarCallBack(button.getTag());
+    };
+    tabBar_->setTitle(titles);
+    tabBar_->clickLeftBtn();
+}
+
+void RankController::tabBarCallBack(int tab) {
+    if (tab != 1 && tab != 2) return;
+    personTab_ = tab == 1;
+    baseType_ =
+        personTab_ ? WholeDefine::RankingListType::RL_PowerRank_PID : WholeDefine::RankingListType::RL_PowerRank;
+    fillMenu();
+}
+
+void RankController::fillMenu() {
+    std::vector<MenuRecord> records;
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    size_t index = 0;
+    for (const auto& entry : rank::menuEntries(personTab_)) {
+        MenuRecord record;
+        record.title = i18nText(entry.title);
+        record.icon = entry.icon;
+        record.callback = [weak, index](const std::any&) {
+            if (auto self = std::static_pointer_cast<RankController>(weak.lock())) self->openEntry(index);
+        };
+        records.push_back(std::move(record));
+        ++index;
+    }
+    menu_->setItemList(std::move(records), true);
+}
+
+void RankController::openEntry(size_t index) {
+    const auto entries = rank::menuEntries(personTab_);
+    if (index >= entries.size()) return;
+    RankDetailLayer::Param param;
+    param.rType = entries[index].rankingType;
+    param.title = i18nText(entries[index].title);
+    auto detail = getRankDetailLayer(param);
+    if (auto stack = gNavigationController()) stack->pushViewController(detail);
+}
+
+std::shared_ptr<RankDetailLayer> RankController::getRankDetailLayer(const RankDetailLayer::Param& param) {
+    if (!detail_)
+        detail_ = RankDetailLayer::create(param);
+    else
+        detail_->initData(param);
+    return detail_;
+}
+
+void RankController::onCleanup() {
+    if (detail_) {
+        detail_->releaseRetainNodes();
+        detail_.reset();
+    }
+    rank::unloadSheet();
+    SimpleControllerBase::onCleanup();
+}
+
+namespace {
+const ScreenRegistration registration{"RankController", ScreenKind::Screen,
+                                      [](const plat::Record&) { return RankController::create(); }};
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,95 @@
+#include "app/views/redeem/RedeemCodeWin.h"
+
+#include "app/config/multiLanguage/I18n.h"
+#include "app/logic/ErrHandle.h"
+#include "app/logic/ScreenFeedback.h"
+#include "app/util/TapHandling.h"
+#include "app/util/ccs.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/WindowView/WindowParts.h"
+#include "app/views/redeem/RedeemCodeRequest.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/ui/EditBox.h"
+
+namespace varo {
+
+namespace {
+constexpr const char* kNormal = "button_confirm_normal_1.png";
+constexpr const char* kDisabled = "button_confirm_disabled_1.png";
+constexpr float kPanelWidth = 550;
+constexpr float kPanelHeight = 320;
+}  // namespace
+
+std::shared_ptr<RedeemCodeWin> RedeemCodeWin::create() {
+    std::shared_ptr<RedeemCodeWin> win(new RedeemCodeWin());
+    win->init();
+    return win;
+}
+
+void RedeemCodeWin::init() {
+    initWindow({i18nText("title_redeemcode"), "Medium", std::nullopt, false});
+    setName("RedeemCodeWin");
+    auto panel = ccs::newLayer();
+    panel->setContentSize({kPanelWidth, kPanelHeight});
+    auto description = WindowParts::label(i18nText("des_redeem"), 22, plat::Color{255, 255, 255},
+                                          plat::TextHAlignment::Center, {420, 80});
+    description->setPosition(kPanelWidth / 2, 250);
+    panel->addChild(description);
+
+    auto box = plat::ui::EditBox::create({400, 40}, "EditBoxBg.png");
+    box->setName("editbox_num");
+    box->setMaxLength(kMaxCodeLength);
+    box->setPlaceHolder(i18nText("redeem_input_default"));
+    box->setPosition(kPanelWidth / 2, 170);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    box->registerEditHandler([weak](plat::ui::EditBox::EditEvent event, plat::ui::EditBox&) {
+        if (event != plat::ui::EditBox::EditEvent::Return) return;
+        if (auto self = std::static_pointer_cast<RedeemCodeWin>(weak.lock())) self->inputEnded();
+    });
+    edit_ = box.get();
+    panel->addChild(box);
+
+    auto button = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("btn_redeem_lab"));
+    button->setName("btn_redeem");
+    button->setPosition(kPanelWidth / 2, 80);
+    functionCommon::registerButtonEvent(button.get(), [f = bound(&RedeemCodeWin::redeem)](UIButton&) { f(); });
+    button_ = button.get();
+    panel->addChild(button);
+    addToWindowCenter(panel);
+    updateButton();
+}
+
+void RedeemCodeWin::updateButton() { button_->setButtonEnabled(hasCode_ && !claimOut_); }
+
+void RedeemCodeWin::inputEnded() {
+    hasCode_ = !edit_->getText().empty();
+    updateButton();
+}
+
+void RedeemCodeWin::redeem() {
+    if (claimOut_ || edit_->getText().empty()) return;
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    const bool sent = redeem::claim(edit_->getText(), [weak](const std::string& tipKey) {
+        // The answer is shown even after the window has closed.
+        Feedback::stopWaiting();
+        ErrHandle::PopupTip(ErrHandle::tipOfKey(i18n(tipKey) ? tipKey : "tip_default_content"));
+        if (auto self = std::static_pointer_cast<RedeemCodeWin>(weak.lock())) {
+            self->claimOut_ = false;
+            self->updateButton();
+        }
+    });
+    if (!sent) {
+        ErrHandle::PopupTip(ErrHandle::tipOfKey(redeem::kFailedKey));
+        return;
+    }
+    claimOut_ = true;
+    updateButton();
+}
+
+namespace {
+const ScreenRegistration registration{"RedeemCodeWin", ScreenKind::Window,
+                                      [](const plat::Record&) { return RedeemCodeWin::create(); },
+                                      ScreenOptions().z(99)};
+}  // namespace
+
+}  // namespace varo

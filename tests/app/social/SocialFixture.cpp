@@ -1,0 +1,51 @@
+#include "app/social/SocialFixture.h"
+
+#include "app/models/general/CmdPB.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/gViewEvent.h"
+#include "platform/net/CommandMessage.h"
+
+namespace social {
+
+using plat::Record;
+
+void SocialFixture::play(const std::vector<Record>& rules) {
+    Record scenario = startofplay::demoAccount();
+    for (auto it = rules.rbegin(); it != rules.rend(); ++it) scenario = startofplay::withFirstRule(scenario, *it);
+    connectTo(scenario);
+    mgr<varo::PlayerMgr>("PlayerMgr").SetPayerid(kSelf);
+}
+
+std::vector<Record> SocialFixture::requestsFor(int cmd, int action, const std::string& type) const {
+    std::vector<Record> out;
+    for (auto& c : receivedFor(cmd, action)) {
+        plat::CommandMessage m;
+        m.setBody(c.body);
+        Record body;
+        EXPECT_TRUE(varo::CmdPB::decode(type, m.ReadBinary(), body)) << type;
+        out.push_back(body);
+    }
+    return out;
+}
+
+bool SocialFixture::waitForRequests(int cmd, int action, size_t count) {
+    return stepUntil([&] { return receivedFor(cmd, action).size() >= count; });
+}
+
+void SocialFixture::listen(const std::vector<const char*>& names) {
+    for (const char* name : names)
+        subs += varo::gViewEvent().addEventListener(name,
+                                                    [this, name](plat::Event& e) { heard.emplace_back(name, e.data); });
+}
+
+std::vector<std::string> SocialFixture::tipTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& tip : tips.tips) texts.push_back(tip.content);
+    return texts;
+}
+
+Record message(const char* cmd, const char* action, const char* pbtype, Record record) {
+    return {{"cmd", cmd}, {"action", action}, {"pbtype", pbtype}, {"record", std::move(record)}};
+}
+
+}  // namespace social

@@ -1,0 +1,197 @@
+// The social screens on the screen test kit against the test server with
+// the demo account: the rankings menu per tab, a list screen that keeps its
+// rows until the answer of its new list, a tabbed list, the comment wall's
+// paging and delete buttons, and the black list's removal.
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/globalcmd.h"
+#include "app/models/player/CommentMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/player/RankingMgr.h"
+#include "app/social/SocialFixture.h"
+#include "app/views/LazyLists/AsyncLoadListView.h"
+#include "app/views/MenuList/MenuScrollView.h"
+#include "app/views/comment/BlackListController.h"
+#include "app/views/comment/PlayerReviewController.h"
+#include "app/views/rank/RankController.h"
+#include "app/views/rank/RankDetailCell.h"
+#include "app/views/rank/RankDetailLayer.h"
+#include "platform/engine/Label.h"
+#include "platform/testkit/ScreenKit.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EditBox.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+namespace social {
+namespace {
+
+using namespace varo;
+namespace gc = globalcmd;
+namespace rl = WholeDefine::RankingListType;
+
+struct WithScreens {
+    plat::testkit::ScreenKit kit;
+};
+
+class SocialScreensTest : public WithScreens, public SocialFixture {
+protected:
+    size_t rankRequests() const { return receivedFor(gc::CMD_RANK_MODULE, gc::CTS_REQUEST_RANKING_LIST).size(); }
+    std::vector<std::string> names(const RankDetailLayer& screen) const {
+        std::vector<std::string> out;
+        const auto* source = screen.dataSource();
+        if (!source) return out;
+        for (const auto& row : source->rows()) out.push_back(row.name);
+        return out;
+    }
+};
+
+TEST_F(SocialScreensTest, TheMenuShowsTheCastleLevelOnlyOnThePersonTab) {
+    play();
+    auto menu = kit.show(RankController::create());
+    EXPECT_TRUE(menu->personTab());
+    EXPECT_EQ(menu->baseType(), rl::RL_PowerRank_PID);
+    EXPECT_EQ(menu->menu()->getMenuCells().ordered.size(), 8u);
+    menu->tabBarCallBack(2);
+    EXPECT_EQ(menu->baseType(), rl::RL_PowerRank);
+    EXPECT_EQ(menu->menu()->getMenuCells().ordered.size(), 7u);
+    menu->tabBarCallBack(1);
+    EXPECT_EQ(menu->menu()->getMenuCells().ordered.size(), 8u);
+
+    // One list screen serves every entry.
+    auto first = menu->getRankDetailLayer({rl::RL_PowerRank_PID, "Power", false, std::nullopt});
+    auto second = menu->getRankDetailLayer({rl::RL_RatioRank_PID, "Win Rate", false, std::nullopt});
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(second->rankingType(), rl::RL_RatioRank_PID);
+}
+
+TEST_F(SocialScreensTest, ARefilledListKeepsItsRowsUntilItsOwnAnswerComes) {
+    play();
+    auto& ranking = mgr<RankingMgr>("RankingMgr");
+    auto screen = kit.show(RankDetailLayer::create({rl::RL_PowerRank_PID, "Power", false, std::nullopt}));
+    EXPECT_EQ(screen->header()->getString(), "");
+    ASSERT_TRUE(stepUntil([&] { return screen->dataSource() != nullptr; }));
+    EXPECT_EQ(screen->header()->getString(), "My Rank:2");
+    EXPECT_EQ(names(*screen).front(), "Brannoc");
+    // The kills list is held already, yet the screen waits for the answer
+    // to its own request.
+    ranking.ReqRankingList(rl::RL_PowerRank_PID + 1);
+    ASSERT_TRUE(stepUntil([&] { return ranking.GetRankList(rl::RL_PowerRank_PID + 1) != nullptr; }));
+    const size_t before = rankRequests();
+    screen->initData({rl::RL_PowerRank_PID + 1, "Kills", false, std::nullopt});
+    EXPECT_EQ(screen->dataSource()->rankingType(), rl::RL_PowerRank_PID);
+    EXPECT_EQ(names(*screen).front(), "Brannoc");
+    ASSERT_TRUE(stepUntil([&] { return rankRequests() == before + 1; }));
+    ASSERT_TRUE(stepUntil([&] { return screen->dataSource()->rankingType() == rl::RL_PowerRank_PID + 1; }));
+    EXPECT_EQ(screen->dataSource()->rows()[0].score, 420);
+    // An answer for another list leaves it alone.
+    ranking.ReqRankingList(rl::RL_CITY_LEVEL);
+    ASSERT_TRUE(stepUntil([&] { return ranking.GetRankList(rl::RL_CITY_LEVEL) != nullptr; }));
+    EXPECT_EQ(screen->dataSource()->rankingType(), rl::RL_PowerRank_PID + 1);
+}
+
+TEST_F(SocialScreensTest, ARowOfAnotherKingdomHasNoPositionAndNoArrow) {
+    play();
+    mgr<PlayerMgr>("PlayerMgr").SetKingdom(2);
+    auto screen = kit.show(RankDetailLayer::create({rl::RL_PowerRank_PID, "Power", false, std::nullopt}));
+    ASSERT_TRUE(stepUntil([&] { return screen->dataSource() != nullptr; }));
+    kit.stepFrames(2);
+    auto* own = screen->dataSource()->cellOf(0);    // Brannoc, kingdom 2
+    auto* other = screen->dataSource()->cellOf(4);  // Orvane, kingdom 1
+    ASSERT_TRUE(own && other);
+    EXPECT_TRUE(own->positionLabel()->isVisible());
+    EXPECT_EQ(own->positionLabel()->getString(), "X:120 Y:140");
+    EXPECT_TRUE(own->arrow()->isVisible());
+    EXPECT_FALSE(other->positionLabel()->isVisible());
+    EXPECT_FALSE(other->arrow()->isVisible());
+    EXPECT_FALSE(own->rankLabel()->isVisible() && own->medal()->isVisible());
+    EXPECT_EQ(screen->dataSource()->cellOf(3)->rankLabel()->getString(), "4");
+    EXPECT_EQ(own->extraLabel()->getString(), "(IW)");
+}
+
+TEST_F(SocialScreensTest, ATabbedListAsksForBothAndShowsTheHeldOneOnASwitch) {
+    play();
+    RankDetailLayer::Param p;
+    p.title = "Win rates";
+    p.tabBarTwoBtn = std::pair{RankDetailLayer::Tab{"Players", rl::RL_RatioRank_PID},
+                               RankDetailLayer::Tab{"Alliances", rl::RL_RatioRank}};
+    auto screen = kit.show(RankDetailLayer::create(p));
+    ASSERT_TRUE(stepUntil([&] { return screen->dataSource() != nullptr && rankRequests() == 2; }));
+    ASSERT_TRUE(handleRepliesSoFar());
+    EXPECT_EQ(screen->dataSource()->rankingType(), rl::RL_RatioRank_PID);
+    EXPECT_EQ(screen->dataSource()->cellOf(0)->valueLabel()->getString(), "91%");
+    screen->tabBtnClick(2);
+    EXPECT_EQ(screen->dataSource()->rankingType(), rl::RL_RatioRank);
+    EXPECT_EQ(names(*screen).front(), "Iron Wolves");
+    EXPECT_EQ(rankRequests(), 2u);
+}
+
+TEST_F(SocialScreensTest, TheWallShowsTenThenTwoMorePerScroll) {
+    play();
+    auto screen = kit.show(PlayerReviewController::create(5002));
+    EXPECT_TRUE(screen->cells().empty());
+    ASSERT_TRUE(stepUntil([&] { return !screen->cells().empty(); }));
+    EXPECT_EQ(screen->cells().size(), 10u);
+    for (int i = 0; i < 8; ++i) screen->showMore();
+    EXPECT_EQ(screen->cells().size(), 25u);
+    screen->showMore();
+    EXPECT_EQ(screen->cells().size(), 25u);
+    for (auto* cell : screen->cells()) EXPECT_FALSE(cell->deleteButton()->isVisible());
+
+    auto own = kit.show(PlayerReviewController::create(kSelf));
+    ASSERT_TRUE(stepUntil([&] { return !own->cells().empty(); }));
+    ASSERT_EQ(own->cells().size(), 3u);
+    // Every comment of the own wall can be deleted, those of others too.
+    for (auto* cell : own->cells()) EXPECT_TRUE(cell->deleteButton()->isVisible());
+}
+
+TEST_F(SocialScreensTest, APostIsCheckedThenSentAndCooledDown) {
+    play();
+    auto screen = kit.show(PlayerReviewController::create(5002));
+    ASSERT_TRUE(stepUntil([&] { return !screen->cells().empty(); }));
+    struct Case {
+        const char* text;
+        double wait;
+        const char* tip;  // none: posted
+    } cases[] = {
+        {"", 0, "content_nil"},   {" leading blank", 0, "content_wrong_style"},
+        {"Well met", 0, nullptr}, {"Too soon", 1, "chat_cooling_content"},
+        {"Later", 5, nullptr},
+    };
+    size_t posts = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        clock.advance(c.wait);
+        tips.tips.clear();
+        screen->editBox()->setText(c.text);
+        screen->send();
+        if (c.tip) {
+            ASSERT_EQ(tips.tips.size(), 1u);
+            EXPECT_EQ(screen->editBox()->getText(), c.text);
+        } else {
+            ++posts;
+            EXPECT_TRUE(tips.tips.empty());
+            EXPECT_EQ(screen->editBox()->getText(), "");
+            ASSERT_TRUE(waitForRequests(gc::CMD_COMMENTS_MODULE, gc::CTS_COMMENT, posts));
+        }
+    }
+    EXPECT_EQ(receivedFor(gc::CMD_COMMENTS_MODULE, gc::CTS_COMMENT).size(), 2u);
+}
+
+TEST_F(SocialScreensTest, TheBlackListLosesTheRowOfAGoodRemoval) {
+    play();
+    auto& comments = mgr<CommentMgr>("CommentMgr");
+    comments.ReqBlackList();
+    ASSERT_TRUE(stepUntil([&] { return comments.CheckInBlackList(5003); }));
+    comments.AddBlackList(5002);
+    ASSERT_TRUE(stepUntil([&] { return comments.CheckInBlackList(5002); }));
+    auto screen = kit.show(BlackListController::create());
+    EXPECT_EQ(screen->dataList(), (std::vector<int64_t>{5002, 5003}));
+    EXPECT_EQ(screen->list()->getItems().size(), 2u);
+    comments.RemoveBlockList(5003);
+    ASSERT_TRUE(stepUntil([&] { return screen->dataList().empty(); }));  // the demo answer empties the set
+    EXPECT_TRUE(screen->list()->getItems().empty());
+}
+
+}  // namespace
+}  // namespace social
