@@ -41,6 +41,9 @@ public:
     void write(plat::LogLevel level, std::string_view line) override {
         if (level < plat::LogLevel::Error) return;
         if (artMissing(line) || kKnownLines.count(std::string(line))) return;
+        // No connection is open here: a request a screen sends as it opens
+        // (a profile asking for its player) is dropped, no fault of the screen.
+        if (line.rfind("LNetCenter: not connected", 0) == 0) return;
         lines.emplace_back(line);
     }
     std::vector<std::string> lines;
