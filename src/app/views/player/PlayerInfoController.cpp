@@ -130,9 +130,12 @@ void PlayerInfoController::buildFrame() {
         labels_.emplace_back(name, label.get());
         head_->addChild(label, 1);
     };
-    auto allianceFlag = ccs::newImageView(std::string("icon_alliance_default.png"));
+    ccs::ImageParams flag;
+    flag.image = "icon_alliance_default.png";
+    flag.size = plat::Size{110, 110};
+    auto allianceFlag = ccs::newImageView(flag);
     allianceFlag->setName("img_alliance");
-    allianceFlag->setPosition(90, kHeadHeight - 80);
+    allianceFlag->setPosition(90, kHeadHeight - 65);
     head_->addChild(allianceFlag);
     addLabel("lab_name", "", 170, kHeadHeight - 40, 30);
     addLabel("lab_alliance", "ID." + std::to_string(playerID_), 170, kHeadHeight - 85, 22);
@@ -221,11 +224,16 @@ void PlayerInfoController::viewDidLoad() {
     const std::string id = "ID." + std::to_string(playerID_);
     if (inAlliance) {
         setText("lab_alliance", "(" + data->allianceTay + ")" + data->allianceName + "  " + id);
-        auto post =
-            ccs::newImageView("roma_" + std::to_string(std::max<int64_t>(0, data->alliancePost - 2508)) + ".png");
-        post->setName("img_post");
-        post->setPosition(140, kHeadHeight - 40);
-        head_->addChild(post, 2);
+        // Member 1, elite 2, manager 3, president 4; no position shows nothing.
+        if (data->alliancePost > 2508 && data->alliancePost <= 2512) {
+            ccs::ImageParams postImage;
+            postImage.image = "roma_" + std::to_string(data->alliancePost - 2508) + ".png";
+            postImage.size = plat::Size{36, 36};
+            auto post = ccs::newImageView(postImage);
+            post->setName("img_post");
+            post->setPosition(140, kHeadHeight - 40);
+            head_->addChild(post, 2);
+        }
     } else {
         setText("lab_alliance", id);
     }
@@ -237,11 +245,11 @@ void PlayerInfoController::viewDidLoad() {
     // The statistics: two columns of equal width, alternate rows shaded.
     const auto rows = profile::statRows(*data);
     const float top = size.height - kTitleBarHeight - kHeadHeight - 45;
-    const float areaHeight = top - 90;
+    const float areaHeight = top - 10;
     auto scroll = ccs::newScrollView({std::nullopt, {kStatsWidth, areaHeight}, std::nullopt});
     const float inner = std::max(areaHeight, float(rows.size()) * kRowHeight);
     scroll->setInnerContainerSize({kStatsWidth, inner});
-    scroll->setPosition((size.width - kStatsWidth) / 2, 90);
+    scroll->setPosition((size.width - kStatsWidth) / 2, 10);
     const bool arabic = functionCommon::isArabLanguageVersion();
     auto lines = plat::DrawNode::create();
     for (size_t i = 0; i < rows.size(); ++i) {

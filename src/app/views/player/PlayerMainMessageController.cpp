@@ -41,6 +41,7 @@ constexpr float kBarHeight = 120;
 constexpr float kMedalHeight = 170;
 constexpr float kVitalityHeight = 70;
 constexpr float kNameHeight = 150;
+constexpr float kAvatarWidth = 275;
 
 void openRenameWindow() {
     ChangeNameWindow::Param p;
@@ -120,7 +121,6 @@ float PlayerMainMessageController::buildBottomBar() {
         b.fontSize = 20;
         auto button = ccs::newButton(b);
         button->setName(entries[i].text);
-        button->setContentSize({130, 120});
         button->setPosition((width - 640) / 2 + step * (float(i) + 0.5f), kBarHeight / 2);
         auto callback = entries[i].callback;
         functionCommon::registerButtonEvent(button.get(), [callback](UIButton&) { callback(); });
@@ -176,13 +176,13 @@ float PlayerMainMessageController::buildVitality(float y) {
     block->setPosition(0, y);
     auto bar = plat::ui::LoadingBar::create("loadingbar_vitality.png");
     bar->setName("bar_money");
-    bar->setContentSize({400, 24});
-    bar->setPosition(width / 2, kVitalityHeight / 2);
+    bar->setContentSize({360, 24});
+    bar->setPosition(240, kVitalityHeight / 2);
     vitalityBar_ = bar.get();
     block->addChild(bar);
     auto label = ccs::newLabel("", 20);
     label->setName("lab_num");
-    label->setPosition(width / 2, kVitalityHeight / 2);
+    label->setPosition(240, kVitalityHeight / 2);
     vitalityLabel_ = label.get();
     block->addChild(label, 1);
     for (const char* name : {"btn_health", "btn_buy_health"}) {
@@ -192,7 +192,7 @@ float PlayerMainMessageController::buildVitality(float y) {
         b.fontSize = 20;
         auto button = ccs::newButton(b);
         button->setName(name);
-        button->setPosition(std::string(name) == "btn_health" ? width / 2 + 230 : width - 80, kVitalityHeight / 2);
+        button->setPosition(std::string(name) == "btn_health" ? 455.f : width - 65, kVitalityHeight / 2);
         functionCommon::registerButtonEvent(button.get(), [](UIButton&) {
             SimpleWindow::Param p;
             p.title = i18nText("pve_buy_vitality");
@@ -298,7 +298,7 @@ void PlayerMainMessageController::buildTop(float y, float remainHeight) {
     const float width = getContentSize().width;
     auto panel = ccs::newLayer();
     panel->setContentSize({width, playerpage::kHeadPanelHeight});
-    avatar_ = ccs::newImageView(std::string("icon_limit_beauty.png"));
+    avatar_ = UpdateCustomAvatar::newAvatarView(kAvatarWidth);
     avatar_->setName("img_head_icon");
     avatar_->setPosition(width / 2, playerpage::kHeadPanelHeight / 2 + 10);
     panel->addChild(avatar_, 1);
@@ -329,7 +329,7 @@ void PlayerMainMessageController::buildTop(float y, float remainHeight) {
 
 void PlayerMainMessageController::reloadAvatar() {
     auto& player = mgr<PlayerMgr>();
-    UpdateCustomAvatar::updateIcon(avatar_, player.GetIcon(), player.GetPlayerid(), 275.f);
+    UpdateCustomAvatar::updateIcon(avatar_, player.GetIcon(), player.GetPlayerid(), kAvatarWidth);
 }
 
 void PlayerMainMessageController::onCleanup() {

@@ -42,11 +42,14 @@ std::shared_ptr<IconCellLayer> IconCellLayer::create(int64_t iconID, Listener li
     cell->setContentSize({kWidth, kHeight});
     cell->setName("IconCellLayer");
     cell->listener_ = std::move(listener);
-    cell->img_icon_ = ccs::newImageView(avatar::kPlaceholder);
+    cell->img_icon_ = UpdateCustomAvatar::newAvatarView(kIconWidth);
     cell->img_icon_->setName("img_icon");
     cell->img_icon_->setPosition(kWidth / 2, kHeight / 2);
     cell->addChild(cell->img_icon_);
-    auto lockPicture = ccs::newImageView("icon_lock.png");
+    ccs::ImageParams lock;
+    lock.image = "icon_lock.png";
+    lock.size = plat::Size{48, 56};
+    auto lockPicture = ccs::newImageView(lock);
     lockPicture->setName("img_lock");
     lockPicture->setPosition(kWidth / 2, kHeight / 2);
     cell->img_lock_ = lockPicture.get();
@@ -102,8 +105,10 @@ void SetIconWindow::init() {
     for (const auto& row : PlayerLT::GetAllIcon())
         if (auto id = row.integer("Index")) ids.push_back(*id);
     const size_t rows = (ids.size() + 2) / 3;
-    auto scroll = ccs::newScrollView({std::nullopt, {view.width, view.height}, std::nullopt});
-    const float innerHeight = std::max(view.height, float(rows) * kRowHeight);
+    // Below the title.
+    const float listHeight = view.height - 40;
+    auto scroll = ccs::newScrollView({std::nullopt, {view.width, listHeight}, std::nullopt});
+    const float innerHeight = std::max(listHeight, float(rows) * kRowHeight);
     scroll->setInnerContainerSize({view.width, innerHeight});
     const float left = (view.width - kRowWidth) / 2;
     auto choose = [](IconCellLayer& cell) {
@@ -144,7 +149,10 @@ void SetIconWindow::markCurrent() {
     const int64_t current = mgr<PlayerMgr>().GetIcon();
     for (auto* cell : cells_) {
         if (cell->iconID() != current) continue;
-        auto frame = plat::Sprite::create(kFrame);
+        ccs::ImageParams picture;
+        picture.image = kFrame;
+        picture.size = plat::Size{IconCellLayer::kIconWidth, IconCellLayer::kIconWidth};
+        auto frame = ccs::newImageView(picture);
         frame->setScale(1.2f);
         frame->setPosition(IconCellLayer::kWidth / 2, IconCellLayer::kHeight / 2);
         cell->addChild(frame, 3, kFrameTag);

@@ -14,6 +14,7 @@
 #include "app/models/player/AvatarRules.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/DownloaderManager.h"
+#include "app/util/ccs.h"
 #include "app/util/gViewEvent.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -87,6 +88,13 @@ void finish(int64_t playerID, bool success) {
 }
 
 }  // namespace
+
+std::shared_ptr<plat::ui::ImageView> newAvatarView(float side) {
+    ccs::ImageParams p;
+    p.image = avatar::kPlaceholder;
+    p.size = plat::Size{side, side};
+    return ccs::newImageView(p);
+}
 
 bool isAvatarNeedUpdate(int64_t playerID) {
     return avatar::needsUpdate(playerID, plat::FrameLoop::shared().wallTime());

@@ -15,6 +15,10 @@ class ImageView;
 
 namespace varo::UpdateCustomAvatar {
 
+// An image widget for avatars: square, of the side given, whatever the
+// picture's own size (and so still drawn while a picture is missing).
+std::shared_ptr<plat::ui::ImageView> newAvatarView(float side);
+
 // Nothing happens before a web host is chosen.
 void updateIcon(const std::shared_ptr<plat::ui::ImageView>& widget, int64_t iconID, int64_t playerID,
                 std::optional<float> width = std::nullopt);

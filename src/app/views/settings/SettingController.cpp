@@ -18,10 +18,12 @@
 #include "app/util/ccs.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/gViewEvent.h"
+#include "app/views/BadgeLayer.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/player/OpenByName.h"
+#include "app/views/player/PlayerSocial.h"
 #include "app/views/player/UpdateCustomAvatar.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/bridge/AccountBridge.h"
@@ -35,7 +37,6 @@
 #include "platform/store/Settings.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/Slider.h"
 
 namespace varo {
 
@@ -143,7 +144,7 @@ void MoreHelpCell::initIcon() {
     if (std::string_view(info.icon).empty()) {
         btn_click_->setVisible(false);
         if (!avatar_) {
-            avatar_ = ccs::newImageView(std::string("icon_limit_beauty.png"));
+            avatar_ = UpdateCustomAvatar::newAvatarView(130);
             avatar_->setName("img_avatar");
             avatar_->setPosition(kSize / 2, kSize / 2 + 20);
             addChild(avatar_, 1);
@@ -242,13 +243,25 @@ void MoreHelpController::init() {
         auto self = std::static_pointer_cast<MoreHelpController>(weak.lock());
         if (auto* cell = self ? self->cellOf(morehelp::Entry::SetAvatar) : nullptr) cell->initIcon();
     });
-    listening_ += gViewEvent().addEventListener(ViewEventEnum::event_new_comment, [](plat::Event&) {});
+    // The count of new comments rides on the second cell.
+    listening_ += gViewEvent().addEventListener(ViewEventEnum::event_new_comment, [weak](plat::Event&) {
+        if (auto self = std::static_pointer_cast<MoreHelpController>(weak.lock())) self->updateBadge();
+    });
+    updateBadge();
     if (auto* avatarCell = cellOf(morehelp::Entry::SetAvatar)) {
         auto& guide = mgr<GuideMgr>();
         guide.SetGuideWidget(WholeDefine::guideID::op_secretary_4_5, 6, avatarCell,
                              [](plat::Node&) { act(morehelp::Entry::SetAvatar); });
         guide.dispatchModuleEvent(plat::Event({{"guideID", WholeDefine::guideID::op_secretary_4_5}, {"finish", true}}));
     }
+}
+
+void MoreHelpController::updateBadge() {
+    if (cells_.size() < 2) return;
+    badge_.setCount(
+        *cells_[1], PlayerSocial::newCommentCount(),
+        [](BadgeLayer& badge, plat::Node&) { badge.setPosition(MoreHelpCell::kSize - 40, MoreHelpCell::kSize - 30); },
+        5);
 }
 
 MoreHelpCell* MoreHelpController::cellOf(morehelp::Entry entry) const {
@@ -278,14 +291,24 @@ std::shared_ptr<SettingItem> SettingItem::create(const std::string& text, bool i
     label->setAnchorPoint(arabic ? plat::Vec2{1, 0.5f} : plat::Vec2{0, 0.5f});
     label->setPosition(arabic ? kWidth - 30 : 30, kHeight / 2);
     item->addChild(label);
-    auto slider = plat::ui::Slider::create("slider_setting_bg.png", "slider_setting_ball.png");
-    slider->setName("slider_setting");
-    slider->setContentSize({200, 56});
-    slider->setTouchEnabled(false);
-    slider->setPercent(isOpen ? 100 : 0);
-    slider->setPosition(arabic ? 130 : kWidth - 130, kHeight / 2);
-    item->slider_ = slider.get();
-    item->addChild(slider);
+    // The switch: a track of 200 by 56 whose knob stands at its left end
+    // (off) or its right end (on); it follows taps only.
+    ccs::ImageParams track;
+    track.image = "slider_setting_bg.png";
+    track.size = plat::Size{200, 56};
+    auto trackView = ccs::newImageView(track);
+    trackView->setName("slider_setting");
+    trackView->setPosition(arabic ? 130 : kWidth - 130, kHeight / 2);
+    item->track_ = trackView.get();
+    item->addChild(trackView);
+    ccs::ImageParams knob;
+    knob.image = "slider_setting_ball.png";
+    knob.size = plat::Size{56, 56};
+    auto knobView = ccs::newImageView(knob);
+    knobView->setName("img_knob");
+    item->knob_ = knobView.get();
+    item->addChild(knobView, 1);
+    item->placeKnob();
     functionCommon::registerWidgetTouchEventListener(
         item.get(),
         [w = std::weak_ptr<plat::Node>(item)](plat::ui::Widget&) {
@@ -295,16 +318,21 @@ std::shared_ptr<SettingItem> SettingItem::create(const std::string& text, bool i
     return item;
 }
 
+void SettingItem::placeKnob() {
+    const float half = 100 - 28;
+    knob_->setPosition(track_->getPositionX() + (on_ ? half : -half), track_->getPositionY());
+}
+
 void SettingItem::setSwitch(bool on) {
     if (on == on_) return;
     on_ = on;
-    slider_->setPercent(on ? 100 : 0);
+    placeKnob();
     if (callback_) callback_(mType_);
 }
 
 void SettingItem::showState(bool on) {
     on_ = on;
-    slider_->setPercent(on ? 100 : 0);
+    placeKnob();
 }
 
 void SettingItem::tap() {
@@ -328,7 +356,10 @@ std::shared_ptr<SettingLanguage> SettingLanguage::create() {
     const float start = kWidth / 2 - 1.5f * 140;
     for (size_t i = 0; i < settings::kFlags.size(); ++i) {
         const auto flag = settings::kFlags[i];
-        auto image = ccs::newImageView(std::to_string(flag.image) + ".png");
+        ccs::ImageParams picture;
+        picture.image = std::to_string(flag.image) + ".png";
+        picture.size = plat::Size{150, 110};
+        auto image = ccs::newImageView(picture);
         image->setName("btn_1");
         image->setScale(0.7f);
         image->setPosition(start + float(i) * 140, kHeight / 2);
@@ -354,7 +385,10 @@ void SettingLanguage::mark(std::optional<int> language) {
     plat::Node* flag = language ? flagOf(*language) : nullptr;
     if (!flag) return;
     checked_ = language;
-    auto check = plat::Sprite::create("#yes.png");
+    ccs::ImageParams mark;
+    mark.image = "yes.png";
+    mark.size = plat::Size{50, 50};
+    auto check = ccs::newImageView(mark);
     check->setScale(0.6f);
     check->setPosition(flag->getPositionX() + 35, flag->getPositionY() - 25);
     addChild(check, 2, kCheckTag);

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/views/BadgeLayer.h"
 #include "app/views/settings/MoreHelpEntries.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
 
 namespace plat::ui {
 class ImageView;
-class Slider;
 class ScrollView;
 }  // namespace plat::ui
 
@@ -58,7 +58,9 @@ protected:
 private:
     MoreHelpController() = default;
     void init();
+    void updateBadge();
     std::vector<MoreHelpCell*> cells_;
+    BadgeSlot badge_;
     plat::Subscriptions listening_;
 };
 
@@ -75,6 +77,8 @@ public:
     // Shows a state without calling back (the state the tap decided on).
     void showState(bool on);
     bool isOn() const { return on_; }
+    // 100 on, 0 off, as the switch's slider reads.
+    int percent() const { return on_ ? 100 : 0; }
     // A tap: the click sound, then the other state.
     void tap();
     std::optional<int64_t> mType() const { return mType_; }
@@ -84,7 +88,9 @@ private:
     bool on_ = false;
     Callback callback_;
     std::optional<int64_t> mType_;
-    plat::ui::Slider* slider_ = nullptr;
+    void placeKnob();
+    plat::Node* track_ = nullptr;
+    plat::Node* knob_ = nullptr;
 };
 
 class SettingLanguage : public plat::ui::Layout {
