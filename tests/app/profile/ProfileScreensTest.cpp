@@ -10,9 +10,11 @@
 #include "app/command/OtherCmd.h"
 #include "app/config/ltable/PlayerLT.h"
 #include "app/config/multiLanguage/I18n.h"
+#include "app/constant/NamedItems.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/general/Svrconn.h"
 #include "app/models/guide/GuideMgr.h"
@@ -232,6 +234,24 @@ TEST_F(ProfileScreens, TheRenameWindowMasksChecksAndSends) {
     other->closeWindow();
     other->closeWindow();
     EXPECT_EQ(guideFinished, 2);
+}
+
+TEST_F(ProfileScreens, TheCityRenameSendsTheCurrentCity) {
+    auto& cities = mgr<CityMgr>();
+    cities.AddCityItemByCityID({301, 7});
+    cities.SetCurrentCityID({301, 7});
+    // As the item cell opens it.
+    auto window = kit.show(ChangeNameWindow::create(ChangeNameWindow::paramOf({{"city", true}})), 99);
+    window->input()->setText("Northwatch");
+    window->onConfirm();
+    const auto bodies = sentBodies(gc::CTS_CHANGE_CITY_NAME, "tutorial.NamePB");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0]["nameStr"], "Northwatch");
+    EXPECT_EQ(bodies[0]["objectID"]["ObjectID"], 301);
+    EXPECT_EQ(bodies[0]["objectID"]["PrivateID"], 7);
+    EXPECT_EQ(ChangeNameWindow::itemOf(ChangeNameWindow::paramOf({{"changeobj", "city"}}).target),
+              SpecialItem::CITY_CHANGE_NAME);
+    EXPECT_EQ(ChangeNameWindow::paramOf({{"changeobj", 102026}}).target, ChangeNameWindow::Target::Hero);
 }
 
 TEST_F(ProfileScreens, AHeroRenameWithoutItsHeroSendsNothing) {

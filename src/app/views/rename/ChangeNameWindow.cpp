@@ -61,6 +61,11 @@ ChangeNameWindow::Param ChangeNameWindow::paramOf(const plat::Record& args) {
             plat::logError("ChangeNameWindow: invaild params!");
         }
     }
+    // The item cell names the current city so.
+    if (plat::field<bool>(args, "city", false)) {
+        p.target = Target::City;
+        p.cityID = mgr<CityMgr>().GetCurrentCityID();
+    }
     p.heroID = pairOf(args, "heroID");
     if (p.target == Target::Prisoner) p.cityID = pairOf(args, "cityID");
     if (args.is_object() && args.contains("index")) p.index = plat::numberAs<int64_t>(args["index"]);

@@ -32,7 +32,8 @@ public:
         std::optional<ObjectIdPair> heroID;
         std::optional<int64_t> index;  // a prisoner's place in the prison
     };
-    // {title, changeobj: absent | "city" | 102026 | 102027, heroID: {ObjectID, PrivateID}, index, cityID}.
+    // {title, changeobj: absent | "city" | 102026 | 102027, heroID: {ObjectID, PrivateID}, index, cityID};
+    // {city: true} also renames the current city.
     static Param paramOf(const plat::Record& args);
     static std::shared_ptr<ChangeNameWindow> create(Param param);
 
