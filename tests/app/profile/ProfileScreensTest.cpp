@@ -393,6 +393,19 @@ TEST_F(ProfileScreens, TheAvatarWindowFramesTheCurrentAvatarAndLocksByVip) {
     hold(356, 1);
     window->cells()[0]->setIcon(14);
     EXPECT_FALSE(window->cells()[0]->locked()) << "VIP 6 opens it";
+
+    // The custom cell: the camera while a stock avatar is chosen; its tap
+    // opens the picker and sends nothing by itself.
+    IconCellLayer* custom = nullptr;
+    for (auto* cell : window->cells())
+        if (cell->iconID() == WholeDefine::CustomAvatarIndex) custom = cell;
+    ASSERT_NE(custom, nullptr) << "the custom avatar is one of the table's rows";
+    EXPECT_EQ(window->cells().back(), custom);
+    EXPECT_EQ(custom->icon()->getImage(), "img_camera.png");
+    const size_t before = sent.size();
+    custom->tap();
+    EXPECT_EQ(sent.size(), before);
+    EXPECT_TRUE(log.contains("ImagePicker: this platform has no picture picker"));
 }
 
 TEST_F(ProfileScreens, TheCardOpensTheProfileOnlyAfterItsInfoTapAndThatPlayersRecord) {
