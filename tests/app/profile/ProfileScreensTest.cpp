@@ -22,6 +22,7 @@
 #include "app/models/player/AvatarRules.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/support/ShownToPlayer.h"
 #include "app/util/Sounds.h"
 #include "app/util/gViewEvent.h"
 #include "app/views/CloudLayer.h"
@@ -158,9 +159,13 @@ TEST_F(AvatarScreens, TheCustomAvatarIsChosenOnlyAfterTheServiceAcceptedTheUploa
     int accepted = 0;
     auto sub = gViewEvent().addEventListener(ViewEventEnum::event_set_custom_avatar_success,
                                              [&](plat::Event&) { ++accepted; });
+    testutil::ShownToPlayer shown;
     uploadStatus_ = 500;
     UpdateCustomAvatar::selectSuccess();
     ASSERT_TRUE(settle());
+    ASSERT_EQ(shown.tips.tips.size(), 1u) << "a refused upload says so";
+    EXPECT_EQ(shown.tips.tips[0].textKey, "avatar_upload_failed");
+    EXPECT_EQ(shown.feedback.waitingStopped, 1);
     ASSERT_EQ(uploads_.size(), 1u);
     ASSERT_EQ(uploads_[0].files.size(), 1u);
     EXPECT_EQ(uploads_[0].files[0].field, "file");
@@ -176,11 +181,22 @@ TEST_F(AvatarScreens, TheCustomAvatarIsChosenOnlyAfterTheServiceAcceptedTheUploa
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(bodies[0]["avatarID"], WholeDefine::CustomAvatarIndex);
 
+    EXPECT_EQ(shown.tips.tips.size(), 1u);
+
     // A file that is no picture is not sent at all.
     profile_test::writeFile(avatar::filePath(kOwn), "not a picture");
     UpdateCustomAvatar::selectSuccess();
     ASSERT_TRUE(settle());
     EXPECT_EQ(uploads_.size(), 2u);
+
+    // No service at all: the same tip, and no switch.
+    profile_test::writeFile(avatar::filePath(kOwn), profile_test::pngBytes(16, 16));
+    server_.stop();
+    UpdateCustomAvatar::selectSuccess();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(shown.tips.tips.size(), 2u);
+    EXPECT_EQ(shown.tips.tips[1].textKey, "avatar_upload_failed");
+    EXPECT_EQ(sentBodies(gc::CTS_SET_PLAYER_ICON, "tutorial.AvatarPB").size(), 1u);
 }
 
 class ProfileScreens : public ProfileTest {
@@ -364,6 +380,22 @@ TEST_F(ProfileScreens, TheMoreMenuOpensByNameAndShowsTheAvatar) {
         << "the blacklist screen is not in this client: logged, not opened";
     EXPECT_TRUE(log.contains("player screens: no screen BlackListController"));
     plat::Settings::shared().remove(plat::bridge::kChannelIdKey);
+}
+
+TEST_F(ProfileScreens, TheKoreanSupportPageEncodesWhatItCarries) {
+    std::vector<std::string> opened;
+    plat::bridge::setUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    plat::Settings::shared().setString(plat::bridge::kChannelIdKey, "vandrel_kr_android");
+    plat::Settings::shared().setString("SupportSiteBase", "https://help.example/");
+    global().openid = "kr:ab&c=d";
+    MoreHelpController::act(morehelp::Entry::Feedback);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0],
+              "https://help.example/Pellory/consult?gameCode=brackwater&partnerCode=Pellory&IcCountry=KR&IcLocal=ko&"
+              "consultcn=424242&consultUserPinId=krab%26c%3Dd&device=unknown&osType=unknown&osVersion=unknown"
+              "&gameVersion=1");
+    plat::Settings::shared().remove(plat::bridge::kChannelIdKey);
+    plat::bridge::setUrlOpener({});
 }
 
 TEST_F(ProfileScreens, TheAvatarWindowFramesTheCurrentAvatarAndLocksByVip) {

@@ -21,8 +21,8 @@ std::string headerText(const plat::HttpFields& headers) {
 FileUploadMgr::FileUploadMgr(const plat::Record& properties) : Manager(properties) {}
 
 void FileUploadMgr::uploadFile(const std::string& filename, std::function<void(const std::string&)> callback) {
-    uploadFile(filename, [callback](long, const std::string& body) {
-        if (callback) callback(body);
+    uploadFile(filename, [callback](long status, const std::string& body) {
+        if (status != kUploadFailed && callback) callback(body);
     });
 }
 
@@ -45,6 +45,7 @@ void FileUploadMgr::uploadFile(const std::string& filename,
     plat::HttpClient::shared().send(std::move(request), [callback](const plat::HttpResponse& event) {
         if (!event.completed()) {
             plat::logWarnf("FileUploadMgr: the upload failed ({})", event.error);
+            if (callback) callback(kUploadFailed, event.error);
             return;
         }
         plat::logInfof("FileUploadMgr: status {}, headers {}length {}, body {}", event.status,

@@ -10,6 +10,8 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
 #include "app/launcher/LauncherCore.h"
+#include "app/logic/ErrHandle.h"
+#include "app/logic/ScreenFeedback.h"
 #include "app/models/httpnet/FileUploadMgr.h"
 #include "app/models/player/AvatarRules.h"
 #include "app/models/player/PlayerMgr.h"
@@ -180,6 +182,8 @@ void selectSuccess() {
         // players a picture that is not there.
         if (status != 200) {
             plat::logWarnf("UpdateCustomAvatar: the upload was refused (status {})", status);
+            Feedback::stopWaiting();
+            ErrHandle::PopupTip(ErrHandle::tipOfKey("avatar_upload_failed"));
             return;
         }
         recordAvatarModifyTime(mgr<PlayerMgr>().GetPlayerid());
