@@ -21,6 +21,13 @@ std::string headerText(const plat::HttpFields& headers) {
 FileUploadMgr::FileUploadMgr(const plat::Record& properties) : Manager(properties) {}
 
 void FileUploadMgr::uploadFile(const std::string& filename, std::function<void(const std::string&)> callback) {
+    uploadFile(filename, [callback](long status, const std::string& body) {
+        if (status != kUploadFailed && callback) callback(body);
+    });
+}
+
+void FileUploadMgr::uploadFile(const std::string& filename,
+                               std::function<void(long status, const std::string& body)> callback) {
     const auto& host = global().DN;
     if (!host || host->empty()) {
         plat::logErrorf("FileUploadMgr: no web host chosen yet; {} not uploaded", filename);
@@ -38,11 +45,12 @@ void FileUploadMgr::uploadFile(const std::string& filename, std::function<void(c
     plat::HttpClient::shared().send(std::move(request), [callback](const plat::HttpResponse& event) {
         if (!event.completed()) {
             plat::logWarnf("FileUploadMgr: the upload failed ({})", event.error);
+            if (callback) callback(kUploadFailed, event.error);
             return;
         }
         plat::logInfof("FileUploadMgr: status {}, headers {}length {}, body {}", event.status,
                        headerText(event.headers), event.body.size(), event.body);
-        if (callback) callback(event.body);
+        if (callback) callback(event.status, event.body);
     });
 }
 

@@ -21,6 +21,11 @@ public:
     // response body once the exchange completes; a missing file sends
     // nothing, and neither it nor a failure calls back.
     void uploadFile(const std::string& filename, std::function<void(const std::string& body)> callback);
+    // The same, with the HTTP status beside the body, for callers that act
+    // only on an upload the service accepted; a failed exchange calls back
+    // with kUploadFailed and the reason.
+    static constexpr long kUploadFailed = 0;
+    void uploadFile(const std::string& filename, std::function<void(long status, const std::string& body)> callback);
 
     void Refresh() override {}
 };

@@ -1,0 +1,438 @@
+#include "app/views/player/PlayerInfoController.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/ModuleMgr.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/other/OtherMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/PopupPlacement.h"
+#include "app/util/TapHandling.h"
+#include "app/util/ccs.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/util/gViewEvent.h"
+#include "app/views/BadgeLayer.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/WindowView/SimpleWindow.h"
+#include "app/views/player/OpenByName.h"
+#include "app/views/player/PlayerSocial.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/DrawNode.h"
+#include "platform/engine/Label.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/ScrollView.h"
+
+namespace varo {
+
+namespace {
+
+constexpr float kTitleBarHeight = 105;
+constexpr float kHeadHeight = 300;
+constexpr float kStatsWidth = 640;
+
+template <class T>
+T* findIn(const std::vector<std::pair<std::string, T*>>& list, const std::string& name) {
+    for (const auto& [key, value] : list)
+        if (key == name) return value;
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- rules ----
+
+namespace profile {
+
+std::string ratioText(double ratio) {
+    if (!std::isfinite(ratio)) ratio = 0;
+    const double rounded = std::floor(ratio * 100 + 0.5) / 100;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", rounded);
+    std::string out = text;
+    while (!out.empty() && out.back() == '0') out.pop_back();
+    if (!out.empty() && out.back() == '.') out.pop_back();
+    return out == "-0" ? "0" : out;
+}
+
+std::vector<std::pair<std::string, std::string>> statRows(const OtherCmd::PlayerData& d) {
+    auto n = [](int64_t v) { return std::to_string(v); };
+    return {{"player_info_battle_win", n(d.BattleWin)},
+            {"player_info_battle_lost", n(d.BattleLost)},
+            {"player_info_attack_win", n(d.AttackWin)},
+            {"player_info_attack_lost", n(d.AttackLost)},
+            {"player_info_defense_win", n(d.DefenseWin)},
+            {"player_info_defense_lost", n(d.DefenseLost)},
+            {"player_info_battle_ratio", ratioText(d.BattleRatio)},
+            {"player_info_troops_skilled", n(d.TroopSkilled)},
+            {"player_info_troops_lost", n(d.TroopsLost)},
+            {"player_info_city_destroy", n(d.CityDestroy)},
+            {"player_info_city_lost", n(d.CityLost)},
+            {"player_info_kill_monster", n(d.KillMonster)}};
+}
+
+std::string vipText(const OtherCmd::PlayerData& d) {
+    return d.vipBuff == 1 ? "VIP" + std::to_string(d.vipLv) : i18nText("player_info_no_vip");
+}
+
+}  // namespace profile
+
+// ---- the profile ----
+
+std::shared_ptr<PlayerInfoController> PlayerInfoController::create(int64_t playerID) {
+    std::shared_ptr<PlayerInfoController> screen(new PlayerInfoController());
+    screen->init(playerID);
+    return screen;
+}
+
+bool PlayerInfoController::own() const { return playerID_ == mgr<PlayerMgr>().GetPlayerid(); }
+
+void PlayerInfoController::translateWidget() { setTitle(i18nText("player_info_title")); }
+
+void PlayerInfoController::init(int64_t playerID) {
+    playerID_ = playerID;
+    setName("PlayerInfoController");
+    setContentSize(plat::Director::shared().getWinSize());
+    translateWidget();
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    auto self = [weak] { return std::static_pointer_cast<PlayerInfoController>(weak.lock()); };
+    listening_ += mgr<OtherMgr>().addModuleEventListener([self](plat::Event& e) {
+        auto s = self();
+        if (s && plat::textField(e.data, "type") == "CHANGE" &&
+            plat::field<int64_t>(e.data, "PlayerID", 0) == s->playerID_)
+            s->viewDidLoad();
+    });
+    listening_ += gViewEvent().addEventListener(ViewEventEnum::event_new_comment, [self](plat::Event&) {
+        if (auto s = self()) s->updateBadge();
+    });
+    buildFrame();
+    mgr<OtherMgr>().reqPlayerByID(playerID_, true);
+    viewDidLoad();
+}
+
+void PlayerInfoController::buildFrame() {
+    const auto size = getContentSize();
+    const bool mine = own();
+    auto head = ccs::newLayer();
+    head->setContentSize({size.width, kHeadHeight});
+    head->setPosition(0, size.height - kTitleBarHeight - kHeadHeight);
+    head_ = head.get();
+    addChild(head, 1);
+    auto addLabel = [&](const std::string& name, const std::string& text, float x, float y, float fontSize) {
+        auto label = ccs::newLabel(text, fontSize);
+        label->setName(name);
+        label->setAnchorPoint({0, 0.5f});
+        label->setPosition(x, y);
+        labels_.emplace_back(name, label.get());
+        head_->addChild(label, 1);
+    };
+    ccs::ImageParams flag;
+    flag.image = "icon_alliance_default.png";
+    flag.size = plat::Size{110, 110};
+    auto allianceFlag = ccs::newImageView(flag);
+    allianceFlag->setName("img_alliance");
+    allianceFlag->setPosition(90, kHeadHeight - 65);
+    head_->addChild(allianceFlag);
+    addLabel("lab_name", "", 170, kHeadHeight - 40, 30);
+    addLabel("lab_alliance", "ID." + std::to_string(playerID_), 170, kHeadHeight - 85, 22);
+    const char* titles[4] = {"player_info_title_power", "player_info_title_kill", "player_info_title_vip",
+                             "player_info_title_loyalty"};
+    const char* values[4] = {"lab_power", "lab_kill", "lab_vip", "lab_loyalty"};
+    for (int i = 0; i < 4; ++i) {
+        const float x = 30 + float(i % 2) * 300;
+        const float y = kHeadHeight - 140 - float(i / 2) * 40;
+        addLabel(std::string(titles[i]), i18nText(titles[i]), x, y, 22);
+        addLabel(values[i], "", x + 150, y, 22);
+    }
+    const std::vector<std::pair<const char*, std::string>> buttons = {
+        {"btn_hero", i18nText("player_info_btn_hero")},
+        {"btn_mail", i18nText(mine ? "boost" : "player_info_btn_mail")},
+        {"btn_review", i18nText("player_info_btn_review")},
+        {"btn_alliance", i18nText("player_info_btn_alliance")}};
+    for (const auto& [name, text] : buttons) {
+        ccs::ButtonParams b;
+        b.normal = "button_confirm_normal_mid_1.png";
+        b.text = text;
+        b.fontSize = 22;
+        auto button = ccs::newButton(b);
+        button->setName(name);
+        const std::string key = name;
+        functionCommon::registerButtonEvent(button.get(),
+                                            [w = std::weak_ptr<plat::Node>(weak_from_this()), key](UIButton&) {
+                                                if (auto s = std::static_pointer_cast<PlayerInfoController>(w.lock()))
+                                                    s->tap(key);
+                                            });
+        buttons_.emplace_back(name, button.get());
+        head_->addChild(button, 1);
+    }
+    // The medal button: only a chosen wall medal shows it, on the own profile.
+    ccs::ButtonParams medal;
+    medal.normal = "icon_medal_empty.png";
+    auto medalButton = ccs::newButton(medal);
+    medalButton->setName("btn_medal");
+    medalButton->setVisible(false);
+    medalButton->setButtonEnabled(mine);
+    medalButton->setPosition(size.width - 70, kHeadHeight - 60);
+    buttons_.emplace_back("btn_medal", medalButton.get());
+    head_->addChild(medalButton, 1);
+
+    auto section = ccs::newLabel(i18nText("player_info_battle_data"), 26);
+    section->setPosition(size.width / 2, size.height - kTitleBarHeight - kHeadHeight - 20);
+    addChild(section, 1);
+    auto stats = ccs::newLayer();
+    stats_ = stats.get();
+    addChild(stats, 1);
+}
+
+UIPushButton* PlayerInfoController::button(const std::string& name) const { return findIn(buttons_, name); }
+
+const plat::Label* PlayerInfoController::statValue(const std::string& key) const { return findIn(statLabels_, key); }
+
+const plat::Label* PlayerInfoController::label(const std::string& name) const { return findIn(labels_, name); }
+
+void PlayerInfoController::viewDidLoad() {
+    stats_->removeAllChildren();
+    statLabels_.clear();
+    head_->removeChildByName("img_emblem");
+    head_->removeChildByName("img_post");
+    const auto data = mgr<OtherMgr>().GetPlayerDataNotRequest(playerID_);
+    const auto size = getContentSize();
+    const bool mine = own();
+    bool inAlliance = false;
+    if (data) inAlliance = mine ? mgr<AllianceBaseMgr>().GetAllianceID() != 0 || data->aid != 0 : data->InAlliance;
+    // The buttons: hero, mail, comments and, in an alliance, the alliance.
+    const std::vector<std::string> row =
+        inAlliance ? std::vector<std::string>{"btn_hero", "btn_mail", "btn_review", "btn_alliance"}
+                   : std::vector<std::string>{"btn_hero", "btn_mail", "btn_review"};
+    button("btn_alliance")->setVisible(inAlliance);
+    const float step = size.width / float(row.size());
+    for (size_t i = 0; i < row.size(); ++i) button(row[i])->setPosition(step * (float(i) + 0.5f), 40);
+    updateBadge();
+    if (!data) {
+        drawn_ = false;
+        return;
+    }
+    drawn_ = true;
+    auto setText = [this](const std::string& name, const std::string& text) {
+        if (auto* l = findIn(labels_, name)) l->setString(text);
+    };
+    setText("lab_name", data->playerName);
+    const std::string id = "ID." + std::to_string(playerID_);
+    if (inAlliance) {
+        setText("lab_alliance", "(" + data->allianceTay + ")" + data->allianceName + "  " + id);
+        // Member 1, elite 2, manager 3, president 4; no position shows nothing.
+        if (data->alliancePost > 2508 && data->alliancePost <= 2512) {
+            ccs::ImageParams postImage;
+            postImage.image = "roma_" + std::to_string(data->alliancePost - 2508) + ".png";
+            postImage.size = plat::Size{36, 36};
+            auto post = ccs::newImageView(postImage);
+            post->setName("img_post");
+            post->setPosition(140, kHeadHeight - 40);
+            head_->addChild(post, 2);
+        }
+    } else {
+        setText("lab_alliance", id);
+    }
+    setText("lab_power", std::to_string(data->power));
+    setText("lab_kill", std::to_string(data->kills));
+    setText("lab_vip", profile::vipText(*data));
+    setText("lab_loyalty", std::to_string(data->AllianceLoyalty));
+
+    // The statistics: two columns of equal width, alternate rows shaded.
+    const auto rows = profile::statRows(*data);
+    const float top = size.height - kTitleBarHeight - kHeadHeight - 45;
+    const float areaHeight = top - 10;
+    auto scroll = ccs::newScrollView({std::nullopt, {kStatsWidth, areaHeight}, std::nullopt});
+    const float inner = std::max(areaHeight, float(rows.size()) * kRowHeight);
+    scroll->setInnerContainerSize({kStatsWidth, inner});
+    scroll->setPosition((size.width - kStatsWidth) / 2, 10);
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    auto lines = plat::DrawNode::create();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const float y = inner - float(i + 1) * kRowHeight;
+        if (i % 2 == 0) lines->drawSolidRect({0, y}, {kStatsWidth, y + kRowHeight}, plat::Color{255, 255, 255, 24});
+        auto name = ccs::newLabel(i18nText(rows[i].first), 22);
+        name->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
+        name->setPosition(arabic ? kStatsWidth - 20 : 20, y + kRowHeight / 2);
+        scroll->getInnerContainer().addChild(name, 1);
+        auto value = ccs::newLabel(rows[i].second, 22);
+        value->setAnchorPoint({arabic ? 0.f : 1.f, 0.5f});
+        value->setPosition(arabic ? 20 : kStatsWidth - 20, y + kRowHeight / 2);
+        scroll->getInnerContainer().addChild(value, 1);
+        statLabels_.emplace_back(rows[i].first, value.get());
+    }
+    lines->drawLine({kStatsWidth / 2, inner - float(rows.size()) * kRowHeight}, {kStatsWidth / 2, inner},
+                    plat::Color{255, 255, 255, 60});
+    scroll->getInnerContainer().addChild(lines);
+    stats_->addChild(scroll);
+}
+
+void PlayerInfoController::updateBadge() {
+    auto* review = button("btn_review");
+    if (!review) return;
+    badge_ = own() ? PlayerSocial::newCommentCount() : 0;
+    review->removeChildByName("badge");
+    if (badge_ <= 0) return;
+    auto badge = BadgeLayer::create();
+    badge->setName("badge");
+    badge->setCount(badge_);
+    badge->setPosition(review->getContentSize().width - 10, review->getContentSize().height - 10);
+    review->addChild(badge, 5);
+}
+
+void PlayerInfoController::tap(const std::string& name) {
+    const bool mine = own();
+    plat::Record id = plat::Record::object();
+    id["playerID"] = playerID_;
+    if (name == "btn_hero") {
+        playerscreens::openByName(mine ? "HeroController" : "OtherHeroController", id);
+    } else if (name == "btn_mail") {
+        if (mine)
+            playerscreens::openByName("GainViewController");
+        else
+            playerscreens::openByName("MailSendController",
+                                      plat::Record{{"receiveList", plat::Record::array({playerID_})}});
+    } else if (name == "btn_review") {
+        playerscreens::openByName("PlayerReviewController", id);
+    } else if (name == "btn_alliance") {
+        if (auto data = mgr<OtherMgr>().GetPlayerDataNotRequest(playerID_))
+            playerscreens::openByName("AllianceInfoController",
+                                      plat::Record{{"aid", data->aid}, {"isNeedLoadTip", true}});
+    }
+}
+
+void PlayerInfoController::onCleanup() {
+    listening_.clear();
+    SimpleControllerBase::onCleanup();
+}
+
+// ---- the card ----
+
+std::shared_ptr<PlayerInfoWindow> PlayerInfoWindow::create(Param param) {
+    std::shared_ptr<PlayerInfoWindow> window(new PlayerInfoWindow());
+    window->init(std::move(param));
+    return window;
+}
+
+UIPushButton* PlayerInfoWindow::button(const std::string& name) const { return findIn(buttons_, name); }
+
+void PlayerInfoWindow::init(Param param) {
+    param_ = std::move(param);
+    initWindow({param_.oplayeName, std::string("Medium"), std::nullopt, true});
+    setName("PlayerInfoWindow");
+    const auto view = getViewSize();
+    const bool other = param_.oplayerID != mgr<PlayerMgr>().GetPlayerid();
+    std::vector<std::pair<std::string, std::string>> rows = {{"btn_info", i18nText("chat_info_msg")},
+                                                             {"btn_invite", i18nText("chat_info_invite")},
+                                                             {"btn_mail", i18nText("chat_info_send_mail")},
+                                                             {"btn_shield", i18nText("chat_info_shield")}};
+    if (other) rows.insert(rows.begin() + 3, {"btn_personal_chat", i18nText("personal_chat_str")});
+    auto body = ccs::newLayer();
+    body->setContentSize({view.width, view.height});
+    const float gap = view.height / float(rows.size() + 1);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ccs::ButtonParams b;
+        b.normal = "button_confirm_normal_mid_1.png";
+        b.disabled = "button_confirm_normal_disable_mid_1.png";
+        b.text = rows[i].second;
+        b.fontSize = rows[i].first == "btn_personal_chat" ? 27.f : 24.f;
+        auto button = ccs::newButton(b);
+        button->setName(rows[i].first);
+        button->setPosition(view.width / 2, view.height - gap * float(i + 1) + (other ? 25.f : 0.f));
+        buttons_.emplace_back(rows[i].first, button.get());
+        body->addChild(button);
+    }
+    addToWindow(body);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    auto self = [weak] { return std::static_pointer_cast<PlayerInfoWindow>(weak.lock()); };
+    auto on = [&](const char* name, std::function<void(PlayerInfoWindow&)> action) {
+        if (auto* b = button(name))
+            functionCommon::registerButtonEvent(b, [self, action](UIButton&) {
+                if (auto s = self()) action(*s);
+            });
+    };
+    on("btn_info", [](PlayerInfoWindow& w) { w.onInfo(); });
+    on("btn_mail", [](PlayerInfoWindow& w) {
+        playerscreens::openByName("MailSendController",
+                                  plat::Record{{"receiveList", plat::Record::array({w.param_.oplayerID})}});
+        w.closeWindow();
+    });
+    on("btn_shield", [](PlayerInfoWindow& w) { w.onShield(); });
+    on("btn_personal_chat", [](PlayerInfoWindow& w) {
+        playerscreens::openByName("ChatController");
+        gViewEvent().dispatchEvent(
+            plat::Event::named(ViewEventEnum::event_change_pesonal_channel,
+                               {{"playerID", w.param_.oplayerID}, {"playerName", w.param_.oplayeName}}));
+        w.closeWindow();
+    });
+    // Inviting needs the own alliance's rights and invitation list, which
+    // this client does not hold yet: the button stays disabled.
+    button("btn_invite")->setButtonEnabled(false);
+    button("btn_shield")->setButtonEnabled(!PlayerSocial::isBlacklisted(param_.oplayerID));
+    listening_ += gViewEvent().addEventListener(ViewEventEnum::event_request_other_player_data, [self](plat::Event&) {
+        if (auto s = self()) s->openProfileWhenHere();
+    });
+    listening_ += mgr<OtherMgr>().addModuleEventListener([self](plat::Event& e) {
+        auto s = self();
+        if (s && plat::field<int64_t>(e.data, "PlayerID", 0) == s->param_.oplayerID) s->openProfileWhenHere();
+    });
+}
+
+void PlayerInfoWindow::onInfo() {
+    infoTapped_ = true;
+    if (mgr<OtherMgr>().GetPlayerData(param_.oplayerID)) openProfileWhenHere();
+}
+
+void PlayerInfoWindow::openProfileWhenHere() {
+    // Another player's data arriving must not open this card's profile
+    // unasked, nor before this player's own record is here.
+    if (opened_ || isClosed() || !infoTapped_) return;
+    if (!mgr<OtherMgr>().GetPlayerDataNotRequest(param_.oplayerID)) return;
+    opened_ = true;
+    playerscreens::openByName("PlayerInfoController", plat::Record{{"playerID", param_.oplayerID}});
+    closeWindow();
+}
+
+void PlayerInfoWindow::onShield() {
+    SimpleWindow::Param p;
+    p.title = i18nText("btn_tittle_notity");
+    p.content = i18nText("notity_shield_palyer", {{"name", param_.oplayeName}});
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    const int64_t id = param_.oplayerID;
+    const std::string name = param_.oplayeName;
+    p.lBtnCallback = [weak, id, name] {
+        PlayerSocial::addToBlacklist(id, name);
+        if (auto s = std::static_pointer_cast<PlayerInfoWindow>(weak.lock())) s->closeWindow();
+    };
+    functionCommon::addWidgetToCurWindow(SimpleWindow::create(std::move(p)), 99);
+}
+
+void PlayerInfoWindow::onCleanup() {
+    listening_.clear();
+    WindowBase::onCleanup();
+}
+
+namespace {
+// args: {playerID}; the demo shows the demo account's rival.
+const ScreenRegistration profileRegistration{"PlayerInfoController", ScreenKind::Screen,
+                                             [](const plat::Record& args) {
+                                                 const int64_t id = plat::field<int64_t>(
+                                                     args, "playerID", mgr<PlayerMgr>().GetPlayerid());
+                                                 return PlayerInfoController::create(id);
+                                             },
+                                             ScreenOptions().demo(R"({"playerID": 20002})")};
+// args: {oplayerID, oplayeName}.
+const ScreenRegistration cardRegistration{
+    "PlayerInfoWindow", ScreenKind::Window,
+    [](const plat::Record& args) {
+        return PlayerInfoWindow::create(
+            {plat::field<int64_t>(args, "oplayerID", 0), plat::textField(args, "oplayeName")});
+    },
+    ScreenOptions().demo(R"({"oplayerID": 20002, "oplayeName": "Rival"})").z(99)};
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,345 @@
+#include "app/views/player/PlayerMainMessageController.h"
+
+#include <algorithm>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/PVELT.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/NamedItems.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/objectCate.h"
+#include "app/models/general/BagMgr.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/models/other/OtherMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/pve/PVEMgr.h"
+#include "app/models/shop/ShopMgr.h"
+#include "app/util/PopupPlacement.h"
+#include "app/util/TapHandling.h"
+#include "app/util/ccs.h"
+#include "app/util/gViewEvent.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/WindowView/SimpleWindow.h"
+#include "app/views/bagwindow/BagItemWindow.h"
+#include "app/views/player/OpenByName.h"
+#include "app/views/player/UpdateCustomAvatar.h"
+#include "app/views/rename/ChangeNameWindow.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LoadingBar.h"
+
+namespace varo {
+
+namespace {
+
+constexpr float kTitleBarHeight = 105;
+constexpr float kBarHeight = 120;
+constexpr float kMedalHeight = 170;
+constexpr float kVitalityHeight = 70;
+constexpr float kNameHeight = 150;
+constexpr float kAvatarWidth = 275;
+
+void openRenameWindow() {
+    ChangeNameWindow::Param p;
+    p.title = i18nText("title_change_name");
+    functionCommon::addWidgetToCurWindow(ChangeNameWindow::create(p), 99);
+}
+
+}  // namespace
+
+namespace playerpage {
+
+int vitalityPercent(int64_t vitality, int64_t maximum) {
+    if (maximum <= 0 || vitality <= 0) return 0;
+    return int(std::min<int64_t>(100, vitality * 100 / maximum));
+}
+
+std::optional<float> headPanelScale(float remainHeight) {
+    if (remainHeight == 0 || remainHeight >= kHeadPanelHeight) return std::nullopt;
+    return (remainHeight - 40) / kHeadPanelHeight;
+}
+
+}  // namespace playerpage
+
+std::shared_ptr<PlayerMainMessageController> PlayerMainMessageController::create() {
+    std::shared_ptr<PlayerMainMessageController> screen(new PlayerMainMessageController());
+    screen->init();
+    return screen;
+}
+
+void PlayerMainMessageController::translateWidget() { setTitle(i18nText("more_help_perinfo")); }
+
+void PlayerMainMessageController::init() {
+    setName("PlayerMainMessageController");
+    setContentSize(plat::Director::shared().getWinSize());
+    translateWidget();
+    const auto size = getContentSize();
+    scale_ = playerpage::blockScale(size.height);
+    auto bg = ccs::newImageView(std::string("bg_level.png"));
+    bg->setPosition(size.width / 2, size.height / 2);
+    addChild(bg);
+    float y = buildBottomBar();
+    y = buildMedals(y);
+    y = buildVitality(y);
+    y = buildName(y);
+    buildTop(y, size.height - y - kTitleBarHeight);
+}
+
+float PlayerMainMessageController::buildBottomBar() {
+    struct Entry {
+        const char* text;
+        const char* icon;
+        std::function<void()> callback;
+        std::optional<int64_t> guide;
+    };
+    const std::vector<Entry> entries = {
+        {"btn_title_property", "btn_more.png", [] { playerscreens::openByName("GainViewController"); }, std::nullopt},
+        {"more_help_rank", "btn_list.png", [] { playerscreens::openByName("RankController"); },
+         WholeDefine::guideID::op_secretary_4_6},
+        {"wall_medal", "btn_medal.png",
+         [] {
+             playerscreens::openByName("WallController",
+                                       plat::Record{{"objID", 0}, {"WTyep", "Wl_personage_achievement"}});
+         },
+         std::nullopt},
+        {"btn_title_setup", "btn_setting.png", [] { playerscreens::openByName("MoreHelpController"); },
+         WholeDefine::guideID::op_secretary_4_5},
+    };
+    const float width = getContentSize().width;
+    auto bar = ccs::newImageView(std::string("hero_view_bottom_btn.png"));
+    bar->setPosition(width / 2, kBarHeight / 2);
+    addChild(bar, 1);
+    const float step = 640.f / float(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        ccs::ButtonParams b;
+        b.normal = entries[i].icon;
+        b.text = i18nText(entries[i].text);
+        b.fontSize = 20;
+        auto button = ccs::newButton(b);
+        button->setName(entries[i].text);
+        button->setPosition((width - 640) / 2 + step * (float(i) + 0.5f), kBarHeight / 2);
+        auto callback = entries[i].callback;
+        functionCommon::registerButtonEvent(button.get(), [callback](UIButton&) { callback(); });
+        if (entries[i].guide) mgr<GuideMgr>().SetGuideWidget(*entries[i].guide, 4, button.get());
+        bottom_.push_back(button.get());
+        addChild(button, 2);
+    }
+    return kBarHeight + 20;
+}
+
+float PlayerMainMessageController::buildMedals(float y) {
+    auto& player = mgr<PlayerMgr>();
+    const auto own = mgr<OtherMgr>().GetPlayerData();
+    struct Medal {
+        const char* icon;
+        const char* title;
+        int64_t value;
+    };
+    const Medal medals[3] = {
+        {"icon_battle_power.png", "player_info_title_power", player.GetGoodsCount(objectCateID::POWER)},
+        {"icon_kill_zerg.png", "kill_zerg", own ? own->KillMonster : 0},
+        {"icon_kill_enemy.png", "player_info_troops_skilled", own ? own->TroopSkilled : 0},
+    };
+    const float width = getContentSize().width;
+    auto row = ccs::newLayer();
+    row->setContentSize({width, kMedalHeight});
+    for (int i = 0; i < 3; ++i) {
+        const float x = width / 2 + float(i - 1) * 210;
+        auto back = ccs::newImageView(std::string("icon_medal_iron.png"));
+        back->setPosition(x, kMedalHeight / 2 + 20);
+        row->addChild(back);
+        auto icon = ccs::newImageView(std::string(medals[i].icon));
+        icon->setPosition(x, kMedalHeight / 2 + 30);
+        row->addChild(icon, 1);
+        auto title = ccs::newLabel(i18nText(medals[i].title), 20);
+        title->setPosition(x, 30);
+        row->addChild(title, 1);
+        auto value = ccs::newLabel(std::to_string(medals[i].value), 22);
+        value->setName(std::string("lab_medal_") + std::to_string(i));
+        value->setPosition(x, 6);
+        row->addChild(value, 1);
+    }
+    row->setScale(scale_);
+    row->setPosition(width * (1 - scale_) / 2, y);
+    addChild(row, 1);
+    return y + kMedalHeight * scale_;
+}
+
+float PlayerMainMessageController::buildVitality(float y) {
+    const float width = getContentSize().width;
+    auto block = ccs::newLayer();
+    block->setContentSize({width, kVitalityHeight});
+    block->setPosition(0, y);
+    auto bar = plat::ui::LoadingBar::create("loadingbar_vitality.png");
+    bar->setName("bar_money");
+    bar->setContentSize({360, 24});
+    bar->setPosition(240, kVitalityHeight / 2);
+    vitalityBar_ = bar.get();
+    block->addChild(bar);
+    auto label = ccs::newLabel("", 20);
+    label->setName("lab_num");
+    label->setPosition(240, kVitalityHeight / 2);
+    vitalityLabel_ = label.get();
+    block->addChild(label, 1);
+    for (const char* name : {"btn_health", "btn_buy_health"}) {
+        ccs::ButtonParams b;
+        b.normal = std::string(name) == "btn_health" ? "btn_add.png" : "button_confirm_normal_mid_1.png";
+        if (std::string(name) == "btn_buy_health") b.text = i18nText("pve_buy_vitality");
+        b.fontSize = 20;
+        auto button = ccs::newButton(b);
+        button->setName(name);
+        button->setPosition(std::string(name) == "btn_health" ? 455.f : width - 65, kVitalityHeight / 2);
+        functionCommon::registerButtonEvent(button.get(), [](UIButton&) {
+            SimpleWindow::Param p;
+            p.title = i18nText("pve_buy_vitality");
+            p.content = i18nText("pve_buy_content",
+                                 {{"money", mgr<PVEMgr>().money()}, {"count", int64_t(PVELT::getBuyVitalityCount())}});
+            p.lBtnCallback = [] { plat::logWarn("player page: this client sends no vitality purchase yet"); };
+            functionCommon::addWidgetToCurWindow(SimpleWindow::create(std::move(p)), 99);
+        });
+        block->addChild(button, 1);
+    }
+    addChild(block, 1);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    listening_ += mgr<PlayerMgr>().addObjectIDEventListener(objectCateID::VITALITY, 0, [weak](plat::Event&) {
+        if (auto s = std::static_pointer_cast<PlayerMainMessageController>(weak.lock())) s->refreshVitality();
+    });
+    refreshVitality();
+    return y + kVitalityHeight;
+}
+
+void PlayerMainMessageController::refreshVitality() {
+    const int64_t vitality = mgr<PlayerMgr>().GetGoodsCount(objectCateID::VITALITY);
+    vitalityPercent_ = playerpage::vitalityPercent(vitality, WholeDefine::PVE_vitality_MAX);
+    vitalityBar_->setPercent(float(vitalityPercent_));
+    vitalityLabel_->setString(std::to_string(vitality) + "/" + std::to_string(WholeDefine::PVE_vitality_MAX));
+}
+
+float PlayerMainMessageController::buildName(float y) {
+    auto& player = mgr<PlayerMgr>();
+    const float width = getContentSize().width;
+    auto block = ccs::newLayer();
+    block->setContentSize({width, kNameHeight});
+    auto name = ccs::newLabel(player.GetName(), 30);
+    name->setName("lab_name");
+    name->setAnchorPoint({0, 0.5f});
+    name->setPosition(40, kNameHeight - 35);
+    name_ = name.get();
+    block->addChild(name, 1);
+    auto id = ccs::newLabel("ID." + std::to_string(player.GetPlayerid()), 22);
+    id->setAnchorPoint({0, 0.5f});
+    id->setPosition(40, kNameHeight - 80);
+    block->addChild(id, 1);
+    auto alliance = ccs::newLabel("", 22);
+    alliance->setName("lab_alliance");
+    alliance->setAnchorPoint({0, 0.5f});
+    alliance->setPosition(40, kNameHeight - 120);
+    block->addChild(alliance, 1);
+    ccs::ButtonParams b;
+    b.normal = "btn_rename.png";
+    auto rename = ccs::newButton(b);
+    rename->setName("btn_rename");
+    rename_ = rename.get();
+    const float defaultX = 300;
+    auto placeRename = [this, defaultX] {
+        rename_->setPosition(std::max(defaultX, 40 + name_->getContentSize().width + 40), rename_->getPositionY());
+    };
+    rename->setPosition(defaultX, kNameHeight - 35);
+    functionCommon::registerButtonEvent(rename.get(), [w = std::weak_ptr<plat::Node>(weak_from_this())](UIButton&) {
+        if (auto s = std::static_pointer_cast<PlayerMainMessageController>(w.lock())) s->onRename();
+    });
+    block->addChild(rename, 1);
+    placeRename();
+    block->setScale(scale_);
+    block->setPosition(width * (1 - scale_) / 2, y);
+    addChild(block, 1);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    listening_ +=
+        gViewEvent().addEventListener(ViewEventEnum::event_playername_success, [weak, placeRename](plat::Event& e) {
+            auto s = std::static_pointer_cast<PlayerMainMessageController>(weak.lock());
+            if (!s) return;
+            s->name_->setString(plat::textField(e.data, "PlayerName", mgr<PlayerMgr>().GetName()));
+            placeRename();
+        });
+    listening_ += gViewEvent().addEventListener(ViewEventEnum::event_refresh_alliance_info, [weak](plat::Event& e) {
+        auto s = std::static_pointer_cast<PlayerMainMessageController>(weak.lock());
+        if (!s) return;
+        if (plat::textField(e.data, "mType") == "REMOVE")
+            if (auto* line = dynamic_cast<plat::Label*>(s->name_->getParent()->getChildByName("lab_alliance")))
+                line->setString("");
+    });
+    // A rename card bought anywhere opens the window while this block stands.
+    listening_ += mgr<ShopMgr>().addModuleEventListener([](plat::Event& e) {
+        if (plat::field<int64_t>(e.data, "shopID", 0) == SpecialItem::PLAYER_CHANGE_NAME_SHOP_ID) openRenameWindow();
+    });
+    return y + kNameHeight * scale_;
+}
+
+void PlayerMainMessageController::onRename() {
+    if (mgr<BagMgr>().GetCountByOID(SpecialItem::PLAYER_CHANGE_NAME) >= 1) {
+        openRenameWindow();
+        return;
+    }
+    BagItemWindow::Param p;
+    p.objID = SpecialItem::PLAYER_CHANGE_NAME;
+    p.type = 1;
+    p.bagCount = 0;
+    p.shopId = SpecialItem::PLAYER_CHANGE_NAME_SHOP_ID;
+    p.priceGet = mgr<ShopMgr>().getGoodsPriceByShopID(SpecialItem::PLAYER_CHANGE_NAME_SHOP_ID);
+    functionCommon::addWidgetToCurWindow(BagItemWindow::create(p), 99);
+}
+
+void PlayerMainMessageController::buildTop(float y, float remainHeight) {
+    auto& player = mgr<PlayerMgr>();
+    const float width = getContentSize().width;
+    auto panel = ccs::newLayer();
+    panel->setContentSize({width, playerpage::kHeadPanelHeight});
+    avatar_ = UpdateCustomAvatar::newAvatarView(kAvatarWidth);
+    avatar_->setName("img_head_icon");
+    avatar_->setPosition(width / 2, playerpage::kHeadPanelHeight / 2 + 10);
+    panel->addChild(avatar_, 1);
+    auto vip = ccs::newImageView("vip_num" + std::to_string(player.GetGoodsCount(objectCateID::VIP_LV)) + ".png");
+    vip->setName("img_vip");
+    vip->setPosition(width / 2 - 170, playerpage::kHeadPanelHeight - 40);
+    panel->addChild(vip, 2);
+    ccs::ButtonParams b;
+    b.normal = "btn_change_image.png";
+    auto change = ccs::newButton(b);
+    change->setName("btn_change_image");
+    change->setPosition(width / 2 + 120, 50);
+    functionCommon::registerButtonEvent(change.get(), [](UIButton&) { playerscreens::openByName("SetIconWindow"); });
+    panel->addChild(change, 2);
+    if (auto scale = playerpage::headPanelScale(remainHeight)) {
+        panel->setScale(*scale);
+        panel->setPosition(width * (1 - *scale) / 2, y + 10);
+    } else {
+        panel->setPosition(0, y + std::max(0.f, (remainHeight - playerpage::kHeadPanelHeight) / 2));
+    }
+    addChild(panel, 1);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    listening_ += player.addObjectIDEventListener(objectCateID::ICON, 0, [weak](plat::Event&) {
+        if (auto s = std::static_pointer_cast<PlayerMainMessageController>(weak.lock())) s->reloadAvatar();
+    });
+    reloadAvatar();
+}
+
+void PlayerMainMessageController::reloadAvatar() {
+    auto& player = mgr<PlayerMgr>();
+    UpdateCustomAvatar::updateIcon(avatar_, player.GetIcon(), player.GetPlayerid(), kAvatarWidth);
+}
+
+void PlayerMainMessageController::onCleanup() {
+    listening_.clear();
+    SimpleControllerBase::onCleanup();
+}
+
+namespace {
+const ScreenRegistration registration{"PlayerMainMessageController", ScreenKind::Screen,
+                                      [](const plat::Record&) { return PlayerMainMessageController::create(); }};
+}  // namespace
+
+}  // namespace varo
