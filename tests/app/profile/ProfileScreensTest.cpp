@@ -376,9 +376,11 @@ TEST_F(ProfileScreens, TheMoreMenuOpensByNameAndShowsTheAvatar) {
     screen->cellOf(morehelp::Entry::Settings)->tap();
     screen->cellOf(morehelp::Entry::SetAvatar)->tap();
     screen->cellOf(morehelp::Entry::Blacklist)->tap();
-    EXPECT_EQ(openedNames(), (std::vector<std::string>{"SettingController", "SetIconWindow"}))
-        << "the blacklist screen is not in this client: logged, not opened";
-    EXPECT_TRUE(log.contains("player screens: no screen BlackListController"));
+    ASSERT_TRUE(screen->cellOf(morehelp::Entry::Secretary));
+    screen->cellOf(morehelp::Entry::Secretary)->tap();
+    EXPECT_EQ(openedNames(), (std::vector<std::string>{"SettingController", "SetIconWindow", "BlackListController"}))
+        << "the secretary screen is not in this client: logged, not opened";
+    EXPECT_TRUE(log.contains("player screens: no screen SecretaryController"));
     plat::Settings::shared().remove(plat::bridge::kChannelIdKey);
 }
 

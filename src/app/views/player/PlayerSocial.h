@@ -1,8 +1,7 @@
 #pragma once
 // What the player screens need of the comment wall and its blacklist: the
-// count of new comments and the blacklist check and add. The comment wall's
-// manager binds its own answers here; until it does, there are no new
-// comments, nobody is blacklisted, and an add is logged.
+// count of new comments and the blacklist check and add, from the comment
+// wall's manager; a test binds answers of its own in its place.
 #include <cstdint>
 #include <functional>
 #include <string>
