@@ -607,5 +607,51 @@ TEST_F(UpgradeScreens, AfterARequestTheFullScreenGoesHomeOrToTheCity) {
     }
 }
 
+TEST_F(UpgradeScreens, TheMoreInformationButtonShowsWithItsCallback) {
+    auto screen = BuildingUpgradeViewController::create();
+    screen->setBuildingID(kCastle, 1);
+    show(screen);
+    auto* info = screen->widgets().get("btn_info");
+    ASSERT_TRUE(info);
+    EXPECT_FALSE(info->isVisible());
+    BuildingUpgradeBaseController* heard = nullptr;
+    screen->setMoreInfoCallBack([&](BuildingUpgradeBaseController& s) { heard = &s; });
+    EXPECT_TRUE(info->isVisible());
+    screen->btnMoreInfoCallBack();
+    EXPECT_EQ(heard, screen.get());
+    screen->setMoreInfoCallBack({});
+    EXPECT_FALSE(info->isVisible());
+    screen->removeFromParent();
+}
+
+// A research panel: research queue rows with the missing mark and no
+// button, and no rewards even when the answer carries some.
+TEST_F(UpgradeScreens, AResearchPanelShowsResearchQueuesAndNoRewards) {
+    upgrade::setResearchCheck([](int64_t, std::optional<int64_t>) {
+        BuildingLogic::UpgradeCheck check;
+        check.state = OS::QueueFull;
+        check.record.EndTime = {"2027-01-01 10:00:00", "2027-01-01 11:00:00"};
+        check.record.ResourceCond = {{357, {100, 500}}};
+        check.record.Reward = {{345, 5}};
+        return check;
+    });
+    auto panel = ResourceRewardLayer::create();
+    show(panel);
+    panel->setTechnologyID(50001, 1);
+    upgrade::setResearchCheck({});
+    EXPECT_EQ(panel->idType(), ResourceRewardLayer::Technology);
+    std::vector<Row::Kind> kinds;
+    for (const auto& row : panel->resCellList()) kinds.push_back(row->kind());
+    EXPECT_EQ(kinds, (std::vector<Row::Kind>{Row::Kind::ResearchQueue, Row::Kind::ResearchQueue, Row::Kind::Resource}));
+    const auto& first = *panel->resCellList().front();
+    EXPECT_EQ(first.markImage(), Row::kNo);
+    EXPECT_FALSE(first.buttonShown());
+    EXPECT_EQ(first.text(), i18nText("research_queue_full") + "\n" +
+                                i18nText("build_queue_endtime", {{"time", "2027-01-01 11:00:00"}}))
+        << "the last end time on top";
+    EXPECT_EQ(kit.text("lab_info1"), i18nText("research_condition"));
+    panel->removeFromParent();
+}
+
 }  // namespace
 }  // namespace upgradetest
