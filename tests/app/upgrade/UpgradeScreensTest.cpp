@@ -10,12 +10,15 @@
 #include "app/config/multiLanguage/I18n.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/macros.h"
+#include "app/controllers/SimpleControllerBase.h"
 #include "app/logic/BuildingLogic.h"
+#include "app/logic/GeneralLogicRules.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/upgrade/UpgradeFixture.h"
 #include "app/util/BuildingOpeners.h"
+#include "app/views/MainLayer.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/views/building/upgrade/BuildingBuildViewController.h"
 #include "app/views/building/upgrade/BuildingUpgradeController.h"
@@ -510,6 +513,144 @@ TEST_F(UpgradeScreens, TheBuildScreenSendsTheBuildOnItsSlot) {
     screen.btnNormalCallback();
     ASSERT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(createModes(), (std::vector<int64_t>{upgrade::ProductionMode::PM_Resources}));
+}
+
+TEST_F(UpgradeScreens, LeavingTheCompactScreenAnyWayZoomsTheCityBack) {
+    auto* main = stack().mainLayer();
+    ASSERT_TRUE(main);
+    open<BuildingUpgradeController>("BuildingUpgradeController", plat::Record{{"ObjectID", kCastle}, {"PrivateID", 1}});
+    EXPECT_EQ(camera.moves, (std::vector<std::string>{"upgrade 20000 1"}));
+    EXPECT_FALSE(main->sideButtonsShown());
+    // The title bar's return button.
+    stack().popViewControllerAnimated();
+    kit.stepFrames(1);
+    EXPECT_EQ(camera.moves, (std::vector<std::string>{"upgrade 20000 1", "back"}));
+    EXPECT_TRUE(main->sideButtonsShown());
+    camera.finishMoves();
+    ASSERT_TRUE(handleRepliesSoFar());
+    EXPECT_TRUE(upgradeModes().empty()) << "leaving sends nothing";
+}
+
+// Resources arriving while a screen is open: the food that completes the
+// costs turns both screens' buttons on.
+TEST_F(UpgradeScreens, FoodArrivingRefreshesTheButtonsOfBothScreens) {
+    stopBuilds();
+    payable(false);
+    setGold(0);
+    const auto costs = castleCheck().record.ResourceCond;
+    ASSERT_TRUE(costs.count(upgrade::kFood));
+    auto& compact = open<BuildingUpgradeController>("BuildingUpgradeController",
+                                                    plat::Record{{"ObjectID", kCastle}, {"PrivateID", 1}});
+    EXPECT_FALSE(enabled(compact.button("btn_upgrade")));
+    auto full = BuildingUpgradeViewController::create();
+    full->setBuildingID(kCastle, 1);
+    show(full);
+    full->translateWidget();
+    full->viewDidLoad();
+    EXPECT_FALSE(enabled(full->button("btn_upgrade")));
+    EXPECT_TRUE(kit.isShown("panel_upgrade_now"));
+    for (const auto& [id, pair] : costs)
+        if (id != upgrade::kFood) setResource(id, pair.needed);
+    EXPECT_FALSE(enabled(full->button("btn_upgrade"))) << "food is still short";
+    setResource(upgrade::kFood, costs.at(upgrade::kFood).needed);
+    EXPECT_TRUE(enabled(compact.button("btn_upgrade")));
+    EXPECT_TRUE(enabled(full->button("btn_upgrade")));
+    EXPECT_FALSE(full->widgets().get("panel_upgrade_now")->isVisible());
+    EXPECT_TRUE(full->widgets().get("panel_upgrade")->isVisible());
+    full->removeFromParent();
+}
+
+// After a request the full screen goes back to the building's home screen
+// when the level after next is within reach, else to the city; an upgrade
+// to the top level always goes to the city.
+TEST_F(UpgradeScreens, AfterARequestTheFullScreenGoesHomeOrToTheCity) {
+    stopBuilds();
+    constexpr int64_t kFarm = 21000;
+    const int64_t top = BuildLT::GetBuildingMaxLevel(kFarm);
+    const auto* farm = city().GetBuilding({kFarm, 1});
+    ASSERT_TRUE(farm);
+    const int64_t tag = farm->mapBlock_.posInfo.x;
+    auto reachable = [&](int64_t level) {
+        const auto cond = BuildLT::GetBuildCond(kFarm, level).value_or(BuildingLogic::AmountMap{});
+        const auto split = GeneralLogic::SeparateCond(cond, GeneralLogic::prerequisiteRanges());
+        return BuildingLogic::checkBuildingCond(split.inList).state == OS::NotCond;
+    };
+    std::optional<int64_t> homeLevel, cityLevel;
+    for (int64_t level = 1; level + 2 <= top; ++level) {
+        if (!homeLevel && reachable(level + 2)) homeLevel = level;
+        if (!cityLevel && !reachable(level + 2)) cityLevel = level;
+    }
+    ASSERT_TRUE(homeLevel && cityLevel);
+    struct Case {
+        const char* what;
+        int64_t level;
+        bool home;
+    } cases[] = {{"the level after next within reach", *homeLevel, true},
+                 {"the level after next out of reach", *cityLevel, false},
+                 {"the last level", top - 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        standBuilding(kFarm, 1, c.level, tag);
+        auto home = std::make_shared<SimpleControllerBase>();
+        stack().pushViewController(home, false, true);
+        auto screen = BuildingUpgradeViewController::create();
+        screen->setBuildingID(kFarm, 1);
+        stack().pushViewController(screen);
+        kit.stepFrames(1);
+        screen->btnInstantCallback();
+        kit.stepFrames(1);
+        // The city: the stack holds no screen.
+        EXPECT_EQ(stack().topViewController(), c.home ? home.get() : nullptr);
+        ASSERT_TRUE(handleRepliesSoFar());
+        stack().popToRootViewControllerAnimated();
+        kit.stepFrames(1);
+    }
+}
+
+TEST_F(UpgradeScreens, TheMoreInformationButtonShowsWithItsCallback) {
+    auto screen = BuildingUpgradeViewController::create();
+    screen->setBuildingID(kCastle, 1);
+    show(screen);
+    auto* info = screen->widgets().get("btn_info");
+    ASSERT_TRUE(info);
+    EXPECT_FALSE(info->isVisible());
+    BuildingUpgradeBaseController* heard = nullptr;
+    screen->setMoreInfoCallBack([&](BuildingUpgradeBaseController& s) { heard = &s; });
+    EXPECT_TRUE(info->isVisible());
+    screen->btnMoreInfoCallBack();
+    EXPECT_EQ(heard, screen.get());
+    screen->setMoreInfoCallBack({});
+    EXPECT_FALSE(info->isVisible());
+    screen->removeFromParent();
+}
+
+// A research panel: research queue rows with the missing mark and no
+// button, and no rewards even when the answer carries some.
+TEST_F(UpgradeScreens, AResearchPanelShowsResearchQueuesAndNoRewards) {
+    upgrade::setResearchCheck([](int64_t, std::optional<int64_t>) {
+        BuildingLogic::UpgradeCheck check;
+        check.state = OS::QueueFull;
+        check.record.EndTime = {"2027-01-01 10:00:00", "2027-01-01 11:00:00"};
+        check.record.ResourceCond = {{357, {100, 500}}};
+        check.record.Reward = {{345, 5}};
+        return check;
+    });
+    auto panel = ResourceRewardLayer::create();
+    show(panel);
+    panel->setTechnologyID(50001, 1);
+    upgrade::setResearchCheck({});
+    EXPECT_EQ(panel->idType(), ResourceRewardLayer::Technology);
+    std::vector<Row::Kind> kinds;
+    for (const auto& row : panel->resCellList()) kinds.push_back(row->kind());
+    EXPECT_EQ(kinds, (std::vector<Row::Kind>{Row::Kind::ResearchQueue, Row::Kind::ResearchQueue, Row::Kind::Resource}));
+    const auto& first = *panel->resCellList().front();
+    EXPECT_EQ(first.markImage(), Row::kNo);
+    EXPECT_FALSE(first.buttonShown());
+    EXPECT_EQ(first.text(), i18nText("research_queue_full") + "\n" +
+                                i18nText("build_queue_endtime", {{"time", "2027-01-01 11:00:00"}}))
+        << "the last end time on top";
+    EXPECT_EQ(kit.text("lab_info1"), i18nText("research_condition"));
+    panel->removeFromParent();
 }
 
 }  // namespace

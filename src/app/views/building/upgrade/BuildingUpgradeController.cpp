@@ -27,6 +27,7 @@ constexpr float kListShorter = 60;
 constexpr float kCityShownHeight = 700;
 constexpr float kTallerPanel = 300;
 constexpr float kTitleGap = 8;
+constexpr float kTitleBarHeight = 105;
 
 MainLayer* mainLayerNow() {
     auto stack = gNavigationController();
@@ -70,7 +71,8 @@ void BuildingUpgradeController::initWidget() {
     loaded->root->setTouchEnabled(false);
     addChild(loaded->root, 1);
     if (auto* top = widgets_.get("panel_top")) {
-        top->setPosition(0, screen.height - top->getContentSize().height);
+        // At the top edge of what the title bar leaves visible.
+        top->setPosition(0, screen.height - kTitleBarHeight - top->getContentSize().height);
         top->setTouchEnabled(false);
     }
     auto* info = widgets_.get("panel_building_info");
@@ -101,7 +103,7 @@ void BuildingUpgradeController::initView() {
     const CityItem* city = BuildingLogic::city::current();
     auto building = city ? BuildingLogic::city::building(*city, objectID_, privateID_) : std::nullopt;
     if (auto* name = label("lab_name"))
-        name->setString(DescriptionLT::GetName(objectID_) + "LV." + std::to_string(building ? building->level : 0));
+        name->setString(DescriptionLT::GetName(objectID_) + " LV." + std::to_string(building ? building->level : 0));
     check_ = BuildingLogic::IsCanUpgradeBuilding(objectID_, privateID_);
     if (auto* price = label("lab_dm_count")) price->setString(upgrade::priceText(upgrade::goldPrice(check_.record)));
     if (auto* time = label("lab_time"))

@@ -70,7 +70,7 @@ void ResourceRewardLayer::setPanelHeight(float height) {
         scroll->setContentSize({scroll->getContentSize().width, height});
         scroll->setPosition(scroll->getPosition().x, 0);
     }
-    layoutContent(0, 0);
+    layoutContent(0);
 }
 
 void ResourceRewardLayer::setBuildingID(int64_t oid, std::optional<int64_t> pid) {
@@ -105,14 +105,12 @@ void ResourceRewardLayer::setUpgradeInfo(const BuildingLogic::UpgradeRecord& rec
         rows_.push_back(row);
     };
     const bool research = queueType && *queueType == WholeDefine::QueueType::TechProQue;
-    size_t queueRows = 0;
     if (research) {
         // The newest end time on top.
         for (auto it = record.EndTime.rbegin(); it != record.EndTime.rend(); ++it) {
             auto row = ResourceCellLayer::create();
             row->setBuildQueue({*it, queueType, false, std::nullopt});
             add(row);
-            ++queueRows;
         }
     } else {
         auto builds = runningBuildRows();
@@ -124,7 +122,6 @@ void ResourceRewardLayer::setUpgradeInfo(const BuildingLogic::UpgradeRecord& rec
             auto row = ResourceCellLayer::create();
             row->setBuildQueue(*it);
             add(row);
-            ++queueRows;
         }
     }
     for (const auto& [id, pair] : record.Preposition) {
@@ -144,11 +141,10 @@ void ResourceRewardLayer::setUpgradeInfo(const BuildingLogic::UpgradeRecord& rec
             row->setReward(id, amount);
             add(row);
         }
-    layoutContent(queueRows, conditionRows);
+    layoutContent(conditionRows);
 }
 
-void ResourceRewardLayer::layoutContent(size_t queueRows, size_t conditionRows) {
-    (void)queueRows;
+void ResourceRewardLayer::layoutContent(size_t conditionRows) {
     auto* scroll = scrollView();
     if (!scroll) return;
     float total = 2 * kHeadingHeight;

@@ -57,7 +57,9 @@ protected:
 private:
     void rebuild();
     void clearRows();
-    void layoutContent(size_t queueRows, size_t conditionRows);
+    // Headings and rows from the top; the rewards heading after the first
+    // `conditionRows` rows.
+    void layoutContent(size_t conditionRows);
 
     WidgetStore widgets_;
     int idType_ = Building;
