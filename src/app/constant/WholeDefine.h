@@ -467,7 +467,7 @@ inline constexpr int64_t DailyLogin_VIP = 100;
 }  // namespace DailyLoginCate
 
 namespace designDrawingID {
-inline constexpr int64_t GoldDesign = 1;
+inline constexpr int64_t GoldDesign = 102016;  // the gold mine's prerequisite
 inline constexpr int64_t starMoonBox = 2;
 }  // namespace designDrawingID
 

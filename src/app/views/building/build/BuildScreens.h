@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/constant/WholeDefine.h"
 #include "app/logic/BuildingLogic.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/engine/Node.h"
@@ -27,7 +28,7 @@ inline constexpr const char* kLayout = "building_list.csb";
 // The build screen of one type on one slot; the upgrade screens register it.
 inline constexpr const char* kBuildScreen = "BuildingBuildViewController";
 // The gold design drawing: the gold mine's prerequisite, earned by sharing.
-inline constexpr int64_t kGoldDesign = 102016;
+inline constexpr int64_t kGoldDesign = WholeDefine::designDrawingID::GoldDesign;
 inline constexpr int64_t kFood = 357;
 
 // An item whose coming or going changes what may be built.

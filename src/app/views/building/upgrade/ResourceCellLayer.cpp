@@ -1,5 +1,7 @@
 #include "app/views/building/upgrade/ResourceCellLayer.h"
 
+#include "app/views/building/build/BuildScreens.h"
+
 #include <algorithm>
 
 #include "app/ModuleMgr.h"
@@ -370,7 +372,7 @@ void ResourceCellLayer::btnGetResourceCallback() {
         screens.open("PropGetController", plat::Record{{"managerid", *shop}, {"title", DescriptionLT::GetName(*shop)}});
         return;
     }
-    if (platformKind() == "mac") return;
+    if (buildscreens::isDesktop()) return;
     // No running recharge event is known to this client: the roulette.
     screens.open("RouletteController");
 }
