@@ -1,0 +1,107 @@
+#include "app/views/city/ring/SplitButton.h"
+
+#include "app/util/SpriteHelpers.h"
+#include "app/util/TapHandling.h"
+#include "app/util/gViewEvent.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Action.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Touch.h"
+#include "platform/ui/ImageView.h"
+
+namespace varo {
+
+SplitButton::Ptr SplitButton::create(Param param) {
+    auto fan = std::make_shared<SplitButton>();
+    fan->build(std::move(param));
+    return fan;
+}
+
+plat::Vec2 SplitButton::boxCentre() const {
+    return box_ ? box_->convertToWorldSpace({kBox / 2, kBox / 2}) : plat::Vec2{};
+}
+
+void SplitButton::close() {
+    if (closed_) return;
+    closed_ = true;
+    removeFromParent();
+}
+
+void SplitButton::build(Param param) {
+    if (param.btnConfig.size() > 3) {
+        plat::logWarnf("SplitButton: {} buttons asked; the fan holds 3", param.btnConfig.size());
+        param.btnConfig.resize(3);
+    }
+    const plat::Size screen = plat::Director::shared().getVisibleSize();
+    setContentSize(screen);
+    setName("SplitButton");
+    // The layer takes every touch: one that begins beside the buttons closes
+    // the fan at its first move or at its end.
+    setTouchEnabled(true);
+    setSwallowTouches(true);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    setTouchHandler([weak](const plat::Touch&, plat::TouchPhase phase) {
+        if (phase == plat::TouchPhase::Moved || phase == plat::TouchPhase::Ended) {
+            if (auto self = weak.lock()) static_cast<SplitButton*>(self.get())->close();
+        }
+        return true;
+    });
+    own(gViewEvent().addBackEventView(this, [weak](plat::Event&) {
+        if (auto self = weak.lock()) static_cast<SplitButton*>(self.get())->close();
+    }));
+
+    plat::Vec2 centre{param.pos.x, param.pos.y + kLift};
+    const size_t n = param.btnConfig.size();
+    if (n > 1 && param.pos.x + kEdge > screen.width) centre.x = screen.width - kEdge;
+    auto box = plat::Node::create();
+    box->setContentSize({kBox, kBox});
+    box->setAnchorPoint({0.5f, 0.5f});
+    box->setPosition(centre);
+    box->setName("box");
+    addChild(box, 100);
+    box_ = box.get();
+
+    const plat::Vec2 moves[] = {{-kSpread, 0}, {kSpread, 0}, {0, kSpread}};
+    for (size_t i = 0; i < n; ++i) {
+        const Button& b = param.btnConfig[i];
+        auto cell = plat::ui::Layout::create();
+        cell->setContentSize({kCell, kCell});
+        cell->setAnchorPoint({0.5f, 0.5f});
+        cell->setPosition(kBox / 2, kBox / 2);
+        cell->setName("btn" + std::to_string(i + 1));
+        cell->setCascadeOpacityEnabled(true);
+        auto image = plat::Sprite::create(b.btnImg, {kCell, kCell});
+        const float w = image->getContentSize().width;
+        if (w > 0) image->setScale(kCell / w);
+        image->setAnchorPoint({0.5f, 0.5f});
+        image->setPosition(kCell / 2, kCell / 2);
+        cell->addChild(image, 0);
+        auto bar = functionCommon::createScale9Image(kBar, kCell, kBarHeight, {3, 3, 4, 4});
+        bar->setAnchorPoint({0.5f, 0.5f});
+        bar->setPosition(kCell / 2, kBarY);
+        cell->addChild(bar, 1);
+        auto label = plat::Label::createWithSystemFont(b.btnStr, "", 22);
+        label->setName("label");
+        label->setTextColor(plat::Color{255, 255, 255});
+        label->setAnchorPoint({0.5f, 0.5f});
+        label->setPosition(kCell / 2, kBarY);
+        cell->addChild(label, 2);
+        auto action = b.callBack;
+        functionCommon::registerWidgetTouchEventListener(cell.get(), [weak, action](plat::ui::Widget&) {
+            if (action) action();
+            if (auto self = weak.lock()) static_cast<SplitButton*>(self.get())->close();
+        });
+        cell->setSwallowTouches(true);
+        cell->setOpacity(0);
+        if (n == 1)
+            cell->runAction(plat::FadeIn::create(kFadeOne));
+        else
+            cell->runAction(
+                plat::Sequence::create({plat::FadeIn::create(kFade), plat::MoveBy::create(kSlide, moves[i])}));
+        box->addChild(cell);
+    }
+}
+
+}  // namespace varo
