@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "platform/core/Log.h"
 #include "platform/engine/ActionManager.h"
 #include "platform/engine/AnimationCache.h"
@@ -23,11 +25,7 @@ Row row(std::string pattern, int frames, double frameTime, double delay0 = 0, do
     return r;
 }
 
-std::string groundFrame(const MainAnimations::GroundRow& r, int i) {
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%02d", i);
-    return r.name + digits + ".png";
-}
+std::string groundFrame(const MainAnimations::GroundRow& r, int i) { return fmt::format("{}{:02d}.png", r.name, i); }
 
 plat::FinitePtr pass(const std::vector<std::string>& frames, double frameTime, double before, double after) {
     plat::Animation animation;
@@ -122,7 +120,10 @@ const MainAnimations::BuildingRow* MainAnimations::buildingRow(int64_t buildingT
 
 std::vector<std::string> MainAnimations::passFrames(const BuildingRow& r) {
     std::vector<std::string> frames = plat::numberedFrames(r.pattern, 0, r.frames);
-    if (r.isReturn) frames.insert(frames.end(), frames.rbegin(), frames.rend());
+    if (r.isReturn) {
+        const std::vector<std::string> back(frames.rbegin(), frames.rend());
+        frames.insert(frames.end(), back.begin(), back.end());
+    }
     return frames;
 }
 

@@ -93,6 +93,9 @@ void SlideSplitButton::build(Entries entries) {
     bg->setAnchorPoint({0.5f, 0.5f});
     bg->setPosition(kBackgroundSize.width / 2, kBackgroundSize.height / 2);
     bg->setName("bg");
+    // The frame is a faint arc behind the buttons; without its art the
+    // stand-in box must not hide the building the ring belongs to.
+    if (bg->isPlaceholder()) bg->setOpacity(kPlaceholderFrameOpacity);
     addChild(bg, 0);
 
     const std::vector<float> turn = angles(entries.size());
@@ -168,6 +171,7 @@ SlideSplitButton::Slot SlideSplitButton::makeSlot(size_t index, BOL::Entry& entr
     slot.node->setPosition(pivot);
     slot.node->setRotation(angle);
     slot.node->setName("slot" + std::to_string(index + 1));
+    slot.node->setTouchEnabled(false);
     addChild(slot.node, 1);
 
     auto inner = plat::ui::Layout::create();
@@ -177,6 +181,7 @@ SlideSplitButton::Slot SlideSplitButton::makeSlot(size_t index, BOL::Entry& entr
     inner->setRotation(-angle);
     inner->setScale(kInnerScale);
     inner->setName("moveLayer");
+    inner->setTouchEnabled(false);
     slot.node->addChild(inner);
     slot.moveLayer = inner.get();
 

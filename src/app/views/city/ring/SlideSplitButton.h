@@ -45,6 +45,7 @@ public:
     // The sizes the two images stand in with where they are missing.
     static inline const plat::Size kBackgroundSize{440, 300};
     static inline const plat::Size kButtonSize{104, 104};
+    static constexpr uint8_t kPlaceholderFrameOpacity = 60;
     static constexpr float kPivotHeight = 275;  // above the ring's bottom edge
     static constexpr float kRadiusBase = 285;   // less half the button's height
     static constexpr float kInnerScale = 0.5f;

@@ -8,7 +8,6 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
-#include "platform/engine/Touch.h"
 #include "platform/ui/ImageView.h"
 
 namespace varo {
@@ -42,11 +41,10 @@ void SplitButton::build(Param param) {
     setTouchEnabled(true);
     setSwallowTouches(true);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    setTouchHandler([weak](const plat::Touch&, plat::TouchPhase phase) {
-        if (phase == plat::TouchPhase::Moved || phase == plat::TouchPhase::Ended) {
+    addTouchEventListener([weak](plat::ui::Widget&, plat::ui::TouchEventType type) {
+        if (type == plat::ui::TouchEventType::Moved || type == plat::ui::TouchEventType::Ended) {
             if (auto self = weak.lock()) static_cast<SplitButton*>(self.get())->close();
         }
-        return true;
     });
     own(gViewEvent().addBackEventView(this, [weak](plat::Event&) {
         if (auto self = weak.lock()) static_cast<SplitButton*>(self.get())->close();
