@@ -16,6 +16,7 @@
 #include "app/util/gViewEvent.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/views/city/CityRing.h"
+#include "app/views/city/squads/ArmyOrderManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollNode.h"
 
@@ -511,6 +512,15 @@ TEST_F(CitySceneTest, ACityGoneHearsNothingAndTheCameraStandsIn) {
     bool done = false;
     varo::cityCamera().moveBack([&] { done = true; });
     EXPECT_TRUE(done);
+}
+
+TEST_F(CitySceneTest, TheSquadsStandOnTheGroundAndStopListeningWithTheCity) {
+    auto* squads = city().squads();
+    ASSERT_NE(squads, nullptr);
+    EXPECT_TRUE(squads->listening());
+    city_->removeFromParent();
+    EXPECT_FALSE(squads->listening());
+    city_.reset();
 }
 
 TEST_F(CitySceneTest, AServerSwitchStopsAndRestartsTheListening) {

@@ -1,8 +1,7 @@
 #pragma once
 // The fan of round buttons over a tapped building, as the city scene asks
-// for it, and the hook through which the ring menu's own class is bound.
-// Until one is bound the scene makes a plain fan: one labelled button per
-// entry, a tap runs the entry and closes the fan.
+// for it, and the hook through which another maker may be bound (tests);
+// without one the scene makes the ring menu's SlideSplitButton.
 #include <functional>
 #include <memory>
 
@@ -28,8 +27,10 @@ public:
 struct CityRingRequest {
     BuildingOpenLogic::FunctionList entries;
     ObjectIdPair building;
-    // Run when the ring goes (a button pressed or the ring removed).
+    // Run when a button of the ring has been pressed.
     std::function<void()> onClose;
+    // Switches every building's glow off, when the ring goes.
+    std::function<void()> stopLight;
 };
 
 using CityRingMaker = std::function<std::shared_ptr<CityRing>(CityRingRequest request)>;

@@ -31,7 +31,9 @@
 #include "app/views/city/CityBuildingView.h"
 #include "app/views/city/CityCameraMath.h"
 #include "app/views/city/CityRing.h"
+#include "app/views/city/anim/MainAnimations.h"
 #include "app/views/city/building/BuildingsLayer.h"
+#include "app/views/city/squads/ArmyOrderManager.h"
 #include "app/widgets/uiloader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Action.h"
@@ -189,9 +191,13 @@ void MainCityLayer::init() {
     initBackdrop();
     initCatcher();
     addCityEvent();
+    bindBuildingAnimations();
     initSlots();
     putCityOnSlots();
     setCityState();
+    animations_ = std::make_unique<MainAnimations>();
+    animations_->beginLoadAnimations(*root_);
+    squads_ = std::make_unique<ArmyOrderManager>(*root_);
     addGuide();
     addSunLine();
     scroll_->setContentOffset({-1600, 0});
@@ -200,6 +206,18 @@ void MainCityLayer::init() {
 }
 
 // ---- construction ---------------------------------------------------------
+
+void MainCityLayer::bindBuildingAnimations() {
+    // The building views' placeholder animations come from one table for
+    // every city the program makes.
+    static const bool bound = [] {
+        static const MainAnimations rows;
+        BuildingsLayer::setAnimationHook(
+            [](int64_t type, plat::Node& placeholder) { return rows.addBuildingAnimationSprite(type, placeholder); });
+        return true;
+    }();
+    (void)bound;
+}
 
 void MainCityLayer::loadGround() {
     auto loaded = functionCommon::createNodeUseCSB(kLayoutFile);
@@ -628,6 +646,9 @@ void MainCityLayer::openBuildingLayer(int64_t objID, int64_t priID, const plat::
     request.building = {objID, priID};
     request.onClose = [self] {
         if (auto city = self()) city->removeRing();
+    };
+    request.stopLight = [self] {
+        if (auto city = self()) city->stopLightAction();
     };
     auto ring = makeCityRing(std::move(request));
     if (!ring) return;
@@ -1085,6 +1106,8 @@ void MainCityLayer::onCleanup() {
     removeShield();
     removeRing();
     alarm_ = nullptr;
+    if (squads_) squads_->destory();
+    if (animations_) animations_->onCleanup();
     removeSunEffect();
     plat::Node::onCleanup();
 }

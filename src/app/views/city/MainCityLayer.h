@@ -31,8 +31,10 @@ class ParticleSystem;
 
 namespace varo {
 
+class ArmyOrderManager;
 class BuildingItem;
 class CityRing;
+class MainAnimations;
 class MainLayer;
 
 class MainCityLayer : public plat::Node, public CityCamera {
@@ -124,6 +126,7 @@ public:
     plat::Node* shield() const { return shield_.get(); }
     plat::Node* preview() const { return tempBuilding_.get(); }
     plat::Node& touchCatcher() const { return *catcher_; }
+    ArmyOrderManager* squads() const { return squads_.get(); }
     plat::Node* widget(const std::string& name) const;
 
 protected:
@@ -135,6 +138,7 @@ private:
     explicit MainCityLayer(MainLayer* mainLayer);
     void init();
     void loadGround();
+    static void bindBuildingAnimations();
     void initSlots();
     void initBackdrop();
     void initCatcher();
@@ -198,6 +202,9 @@ private:
     std::optional<double> moveTime_;
     plat::Node::Ptr tempBuilding_;
     bool onlineScheduled_ = false;
+
+    std::unique_ptr<MainAnimations> animations_;
+    std::unique_ptr<ArmyOrderManager> squads_;
 
     // Sun rays.
     std::vector<std::shared_ptr<plat::ParticleSystem>> sunLines_;
