@@ -1109,6 +1109,13 @@ void MainCityLayer::onCleanup() {
     if (squads_) squads_->destory();
     if (animations_) animations_->onCleanup();
     removeSunEffect();
+    // The views go now, while the caches they share still stand (the city
+    // itself may be held longer, by the screen stack's main layer).
+    for (auto& [tag, slot] : slots_.byTagMap()) {
+        if (slot.layer) slot.layer->node()->removeFromParent();
+        slot.layer.reset();
+        slot.building.reset();
+    }
     plat::Node::onCleanup();
 }
 

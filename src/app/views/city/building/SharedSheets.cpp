@@ -8,9 +8,11 @@
 namespace varo::sharedSheets {
 
 namespace {
+// Kept to the end of the run: views left on the running scene at exit
+// release their sheets after the other statics have gone.
 std::map<std::string, int>& counts() {
-    static std::map<std::string, int> users;
-    return users;
+    static auto* users = new std::map<std::string, int>;
+    return *users;
 }
 }  // namespace
 
