@@ -404,7 +404,11 @@ TEST_F(CitySceneTest, TheFireOverlayAndFiveAlarms) {
 }
 
 TEST_F(CitySceneTest, TheOverlayPulsesAfterItsFirstClearSpell) {
+    // A city burning when the scene is made shows it from the start.
+    cityItem().mapBlock_.blockState = Block::Fired;
     city();
+    ASSERT_NE(city().fireOverlay(), nullptr);
+    setCityState(Block::Normal_State);
     setCityState(Block::Fired);
     kit.advance(1.5);
     EXPECT_EQ(city().fireOverlay()->getOpacity(), 0);
@@ -512,6 +516,39 @@ TEST_F(CitySceneTest, ACityGoneHearsNothingAndTheCameraStandsIn) {
     bool done = false;
     varo::cityCamera().moveBack([&] { done = true; });
     EXPECT_TRUE(done);
+}
+
+TEST_F(CitySceneTest, TheTutorialFindsBuildingsAndSlots) {
+    stand(Build_Castle, 1, 20, 1001);
+    stand(Build_Farm, 1, 2, 2001);
+    stand(Build_Farm, 2, 7, 2002);
+    city();
+    EXPECT_EQ(city().getTagByBuildCate(Build_Farm, true), 2001);
+    EXPECT_EQ(city().getTagByBuildCate(Build_Farm, false), 2002);
+    EXPECT_EQ(city().getTagByBuildCate(Build_Ore, false), -1);
+    // A type the city lacks: the search for an outer slot.
+    city().moveToBuildingByBuildCate(Build_Ore, false);
+    kit.advance(4);
+    ASSERT_EQ(screensOpened(), std::vector<std::string>{"BuildingListController"});
+    EXPECT_EQ(varo::ScreenRegistry::global().opened()[0].args.value("buildTag", 0), 2017);
+    city().moveBack();
+    kit.advance(1);
+
+    // On arrival the tutorial learns the slots of its steps; the barracks'
+    // step only while that guide runs.
+    namespace G = varo::WholeDefine::guideID;
+    auto& guides = varo::mgr<varo::GuideMgr>();
+    city().moveToPos(1500, 1000);
+    kit.advance(3);
+    ASSERT_NE(guides.guideWidget(G::op_BuildFarm, 3), nullptr);
+    EXPECT_EQ(guides.guideWidget(G::op_BuildFarm, 3)->widget.lock().get(), city().slots().byIndex(32)->button);
+    EXPECT_EQ(guides.guideWidget(G::op_BuildBarrack, 3), nullptr);
+    guides.setCurGuideID(G::op_BuildBarrack);
+    city().moveToPos(1600, 1000);
+    kit.advance(3);
+    ASSERT_NE(guides.guideWidget(G::op_BuildBarrack, 3), nullptr);
+    EXPECT_EQ(guides.guideWidget(G::op_BuildBarrack, 3)->widget.lock().get(), city().slots().byIndex(14)->button);
+    guides.setCurGuideID(0);
 }
 
 TEST_F(CitySceneTest, TheSquadsStandOnTheGroundAndStopListeningWithTheCity) {
