@@ -30,6 +30,8 @@ TEST_F(CityAnimationsTest, TheGroundAnimationIsMadeOnTheFirstTickAndTheTimerEnds
     MainAnimations animations;
     auto ground = kit.show(plat::Node::create());
     animations.beginLoadAnimations(*ground);
+    EXPECT_NE(plat::SpriteFrameCache::shared().getSpriteFrameByName("man1010.png"), nullptr)
+        << "the ground animation's sheet is loaded";
     kit.advance(0.05);
     EXPECT_EQ(ground->getChildByTag(MainAnimations::kGroundTag), nullptr);
     double waited = 0.05;

@@ -38,6 +38,8 @@ BOL::Entry plain(const std::string& icon, std::vector<std::string>* taps = nullp
 
 class RingMenuTest : public citywidgets::CityViewsTest {
 protected:
+    // The rings' cleanup reports to this fixture: it runs while the fixture stands.
+    ~RingMenuTest() override { kit.scene().removeAllChildren(); }
     std::shared_ptr<SlideSplitButton> open(BOL::FunctionList entries, varo::ObjectIdPair building = kBarracks) {
         SlideSplitButton::Options options;
         options.building = building;

@@ -49,7 +49,7 @@ public:
     static constexpr int kGroundZ = 3;
     static constexpr double kGroundTick = 0.1;
     // The sheet of the free-standing animations' frames.
-    static constexpr const char* kGroundSheet = "armature/city_ground_animations.plist";
+    static constexpr const char* kGroundSheet = "layout/city_ground_animations.plist";
 
     MainAnimations();
     ~MainAnimations();

@@ -1,8 +1,11 @@
 #include "app/views/city/ring/SplitButton.h"
 
+#include <algorithm>
+
 #include "app/util/SpriteHelpers.h"
 #include "app/util/TapHandling.h"
 #include "app/util/gViewEvent.h"
+#include "app/views/ScreenRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
@@ -101,5 +104,26 @@ void SplitButton::build(Param param) {
         box->addChild(cell);
     }
 }
+
+}  // namespace varo
+
+namespace varo {
+
+namespace {
+// The fan on its own: args {x, y, buttons} (1 to 3 labelled buttons that
+// log their choice).
+const ScreenRegistration registration{
+    "SplitButton", ScreenKind::Window,
+    [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+        SplitButton::Param param;
+        param.pos = {plat::field<float>(args, "x", 420), plat::field<float>(args, "y", 480)};
+        const int64_t count = std::clamp<int64_t>(plat::field<int64_t>(args, "buttons", 2), 1, 3);
+        for (int64_t i = 1; i <= count; ++i)
+            param.btnConfig.push_back({"icon_split_choice_" + std::to_string(i) + ".png", "Choice " + std::to_string(i),
+                                       [i] { plat::logInfof("SplitButton: choice {} picked", i); }});
+        return SplitButton::create(std::move(param));
+    },
+    ScreenOptions().demo(R"({"x": 600, "y": 480, "buttons": 2})")};
+}  // namespace
 
 }  // namespace varo
