@@ -3,11 +3,14 @@
 
 One picture per building model id named by the building tables
 (config/buildingdata/L_BuildModel.json), each a block in its type's colour
-with the model id written on it, packed with the construction-effect frames
-and the bubble images into the sheet "build.plist"; one layout per model
+with the model id written on it, packed with the construction-effect
+frames, the bubble images and the images of the armatures the views play
+(bunker, smithy, institute, gold alert) into the sheet "build.plist"; one
+layout per model
 id (res/layout/<model>.json) with the nodes the building view looks for;
-and one "<type>_ani.plist" sheet per building type with the type's flag
-frames. Run it again after the tables name a new model id:
+and one "<type>_ani.plist" sheet per building type with the frames of the
+type's placeholder loops (a flag, a puff of smoke, a light). Run it again
+after the tables name a new model id:
 
     tools/buildingart/buildingart.py [--res DIR]
 
@@ -167,7 +170,7 @@ def draw_model(model, build_id, colour):
     for k in range(3):
         wx = x0 + 10 + k * (bw - 20) // 3
         c.rect(wx, y0 + 8, wx + 10, y0 + 18, (250, 236, 160, 255))
-    c.rect(int(w / 2) - 8, y1 - 22, int(w / 2) + 8, y1 - 4, shade(colour, 0.35) + (255,))
+    c.rect(x0 + 8, y1 - 22, x0 + 22, y1 - 4, shade(colour, 0.35) + (255,))
     # A flag on the roof.
     fx = int(w / 2)
     c.rect(fx, int(y0 - bh * 0.55) - 26, fx + 2, int(y0 - bh * 0.55), (60, 50, 40, 255))
@@ -175,7 +178,13 @@ def draw_model(model, build_id, colour):
            (220, 40, 40, 255))
     # The model id, readable at a glance.
     scale = 3 if w >= 200 else 2
-    c.text(model, w / 2, y0 + bh * 0.58, scale, (255, 255, 255))
+    # Low on the front, clear of the construction bubble's time.
+    if build_id == 20019:
+        # The titan stands before the front, its gate on the left: the id
+        # goes on the ground before it.
+        c.text(model, w / 2 + 24, gy + 24, 2, (255, 255, 255))
+    else:
+        c.text(model, w / 2 + 6, y1 - 14 - scale, scale, (255, 255, 255))
     return c
 
 
@@ -188,6 +197,17 @@ def draw_effect(frame):
         c.disc(60 + r * math.cos(a), 60 + r * math.sin(a), 6 if k == 0 else 4, (bright, int(bright * 0.8), 40, 255))
     c.rect(30, 58, 90, 62, (90, 70, 30, 255))
     c.rect(58, 30, 62, 90, (90, 70, 30, 255))
+    return c
+
+
+def glow(w, h, colour, alpha):
+    """A soft ellipse fading from `alpha` at its centre to nothing at its rim."""
+    c = Canvas(w, h)
+    for y in range(h):
+        for x in range(w):
+            d = math.hypot((x - w / 2) / (w / 2), (y - h / 2) / (h / 2))
+            if d < 1:
+                c.put(x, y, colour + (int(alpha * (1 - d)),))
     return c
 
 
@@ -206,21 +226,16 @@ def draw_icon(kind):
         c.rect(20, 40, 76, 56, (255, 255, 255, 255))
         return c
     if kind == 'plate':
-        c = Canvas(170, 34)
-        c.rect(0, 2, 170, 32, (20, 24, 36, 200))
-        c.rect(0, 0, 170, 2, (200, 170, 90, 255))
-        c.rect(0, 32, 170, 34, (200, 170, 90, 255))
+        # The name is centred at x 135: room for names up to 190 points.
+        c = Canvas(240, 34)
+        c.rect(0, 2, 240, 32, (20, 24, 36, 200))
+        c.rect(0, 0, 240, 2, (200, 170, 90, 255))
+        c.rect(0, 32, 240, 34, (200, 170, 90, 255))
         c.disc(28, 17, 15, (200, 170, 90, 255))
         c.disc(28, 17, 12, (60, 40, 20, 255))
         return c
     if kind == 'light':
-        c = Canvas(128, 128)
-        for y in range(128):
-            for x in range(128):
-                d = math.hypot((x - 64) / 64.0, (y - 64) / 64.0)
-                if d < 1:
-                    c.put(x, y, (255, 250, 200, int(160 * (1 - d))))
-        return c
+        return glow(128, 128, (255, 250, 200), 160)
     if kind == 'tip':
         c = Canvas(180, 200)
         c.disc(90, 86, 82, (70, 50, 20, 255))
@@ -243,6 +258,51 @@ def draw_icon(kind):
         c.poly([(25, 125), (65, 78), (105, 125)], (200, 60, 60, 255))
         c.rect(44, 22, 86, 32, (240, 200, 40, 255))
         return c
+    if kind == 'bunkerlight':
+        return glow(80, 40, (255, 230, 120), 200)
+    if kind == 'spark':
+        c = Canvas(60, 60)
+        for k in range(8):
+            a = k * math.pi / 4
+            for r in range(4, 28):
+                c.disc(30 + r * math.cos(a), 30 + r * math.sin(a), 2 if k % 2 else 3, (255, 210, 60, 255))
+        c.disc(30, 30, 8, (255, 250, 210, 255))
+        return c
+    if kind == 'beam':
+        c = Canvas(50, 90)
+        for y in range(90):
+            for x in range(50):
+                a = max(0.0, 1 - abs(x - 25) / 25.0) * (0.4 + 0.6 * y / 90.0)
+                c.put(x, y, (120, 200, 255, int(230 * a)))
+        return c
+    if kind == 'gem':
+        c = Canvas(70, 70)
+        c.poly([(35, 4), (64, 26), (35, 66), (6, 26)], (40, 120, 230, 255))
+        c.poly([(35, 10), (56, 26), (35, 56), (14, 26)], (110, 190, 255, 255))
+        c.poly([(20, 26), (35, 14), (50, 26)], (220, 245, 255, 255))
+        return c
+    if kind == 'titangate':
+        # The hangar's front gate, before the titan's platform.
+        c = Canvas(90, 70)
+        c.rect(0, 10, 90, 70, (120, 100, 60, 255))
+        c.rect(14, 24, 76, 70, (50, 44, 36, 255))
+        for k in range(5):
+            c.rect(16 + k * 12, 24, 20 + k * 12, 70, (150, 150, 160, 255))
+        c.rect(0, 6, 90, 12, (90, 74, 44, 255))
+        return c
+    if kind == 'titan':
+        # A walking machine: head, body, arms and legs.
+        c = Canvas(70, 100)
+        metal, dark = (150, 160, 175, 255), (80, 88, 100, 255)
+        c.rect(24, 4, 46, 22, metal)
+        c.rect(29, 10, 41, 15, (240, 60, 40, 255))
+        c.rect(16, 24, 54, 60, metal)
+        c.rect(22, 30, 48, 52, dark)
+        c.rect(4, 26, 14, 58, metal)
+        c.rect(56, 26, 66, 58, metal)
+        c.rect(18, 62, 32, 98, metal)
+        c.rect(38, 62, 52, 98, metal)
+        return c
     if kind == 'timebg':
         c = Canvas(12, 12)
         c.rect(0, 0, 12, 12, (10, 10, 20, 190))
@@ -250,12 +310,46 @@ def draw_icon(kind):
     raise ValueError(kind)
 
 
-def draw_flag(frame, colour):
+# The looping animations of the building placeholders, as the building
+# animation table plays them (src/app/views/city/anim/MainAnimations.cpp):
+# type -> [(placeholder tag, frame count)], frames "<type>_ani_<tag-1000>_%02d.png".
+ANIMATIONS = {
+    20000: [(1000, 8)], 20001: [(1000, 8)], 20002: [(1000, 13), (1001, 4), (1002, 17)],
+    20004: [(1000, 36), (1001, 36), (1002, 36)], 20005: [(1000, 10)], 20009: [(1000, 8)],
+    20010: [(1000, 8), (1001, 8), (1002, 8)], 20012: [(1000, 19)], 20014: [(1000, 13)], 20015: [(1000, 4)],
+    20017: [(1000, 15), (1001, 13)], 20018: [(1000, 15), (1001, 15)],
+    20019: [(1000, 35), (1001, 14), (1002, 5)], 21000: [(1000, 14)],
+    21001: [(1000, 8), (1001, 8), (1002, 4)], 21002: [(1000, 22), (1001, 13)],
+    21004: [(1000, 4), (1001, 4), (1002, 13)],
+}
+# The placeholders that show the work look (the rest show the idle look).
+WORK_TAGS = {20002: {1002}, 20017: {1001}, 20018: {1001}, 20019: {1001}}
+
+
+def draw_anim(kind, frame, count, colour):
+    """One frame of a small loop: a waving flag, a puff of smoke or a light."""
     c = Canvas(40, 40)
-    c.rect(6, 4, 8, 38, (60, 50, 40, 255))
-    for x in range(8, 36):
-        dy = int(3 * math.sin((x / 6.0) + frame * math.pi / 2))
-        c.rect(x, 6 + dy, x + 1, 20 + dy, colour + (255,))
+    phase = 2 * math.pi * frame / count
+    if kind == 0:
+        c.rect(6, 4, 8, 38, (60, 50, 40, 255))
+        for x in range(8, 36):
+            dy = int(3 * math.sin((x / 6.0) + phase))
+            c.rect(x, 6 + dy, x + 1, 20 + dy, colour + (255,))
+    elif kind == 1:
+        rise = frame / float(count)
+        c.disc(20 + 4 * math.sin(phase), 34 - 26 * rise, 5 + 7 * rise, (200, 200, 200, int(220 * (1 - rise)) + 20))
+    else:
+        r = 8 + 6 * (0.5 + 0.5 * math.sin(phase))
+        c.disc(20, 20, r, shade(colour, 1.3) + (200,))
+        c.disc(20, 20, r / 2, (255, 250, 220, 255))
+    return c
+
+
+def draw_titan_ground(frame):
+    c = Canvas(120, 70)
+    glow = 0.85 + 0.15 * math.sin(2 * math.pi * frame / 5)
+    c.poly([(60, 2), (118, 35), (60, 68), (2, 35)], shade((110, 116, 126), glow) + (255,))
+    c.poly([(60, 12), (100, 35), (60, 58), (20, 35)], shade((80, 86, 96), glow) + (255,))
     return c
 
 
@@ -287,19 +381,27 @@ def layout(model, build_id):
          "scale": 0.9, "visible": False, "size": [120, 120]},
         {"type": "Node", "name": "chijiu", "position": [0, 0], "size": [w, h]},
         {"type": "Node", "name": "zhuangtai", "position": [0, 0], "size": [w, h]},
-        {"type": "Sprite", "name": "img_ani_0", "tag": 1000, "image": "#%d_ani_00.png" % build_id,
-         "position": [w / 2 + 11, h - 20], "size": [40, 40], "zOrder": 4},
-        {"type": "Sprite", "name": "img_ani_work_0", "tag": 1001, "image": "#%d_ani_00.png" % build_id,
-         "position": [w / 2 - 30, h - 30], "size": [40, 40], "zOrder": 4},
     ]
+    rows = ANIMATIONS.get(21000 if build_id == 21003 else build_id, [])
+    idle = [tag for tag, _ in rows if tag not in WORK_TAGS.get(build_id, set())]
+    work = [tag for tag, _ in rows if tag in WORK_TAGS.get(build_id, set())]
+    spots = [(w / 2 + 30, h - 28), (w / 2 - 40, h / 2 + 10), (w / 2 + 48, h / 2 + 4)]
+    for n, tag in enumerate(idle):
+        children.append({"type": "Sprite", "name": "img_ani_%d" % n, "tag": tag, "visible": False,
+                         "position": list(spots[n % 3]), "size": [40, 40], "zOrder": 4})
+    for n, tag in enumerate(work):
+        children.append({"type": "Sprite", "name": "img_ani_work_%d" % n, "tag": tag, "visible": False,
+                         "position": [w / 2 - 10, h / 2 + 40], "size": [40, 40], "zOrder": 4})
     if build_id == 20019:
         children += [
-            {"type": "Sprite", "name": "building_0", "image": "#%s.png" % model, "position": [w / 2, h / 2],
-             "scale": 0.6, "size": [w, h], "zOrder": 10},
-            {"type": "Sprite", "name": "img_taitan", "image": "#avatar_10003.png", "position": [101, 99],
-             "scale": 0.6, "size": [130, 130], "zOrder": 5},
+            # The gate stands before the platform, the titan rises onto it.
+            {"type": "Sprite", "name": "building_0", "image": "#%s_gate.png" % model, "position": [44, 44],
+             "scale": 0.8,
+             "size": [90, 70], "zOrder": 10},
+            {"type": "Sprite", "name": "img_taitan", "image": "#20019_titan.png", "position": [101, 99],
+             "scale": 0.8, "size": [70, 100], "zOrder": 7},
             {"type": "Sprite", "name": "img_tiebi", "image": "#%d_ani_2_00.png" % build_id,
-             "position": [101, 60], "size": [40, 40], "zOrder": 6},
+             "position": [186, 62], "scale": 0.45, "size": [120, 70], "zOrder": 6},
         ]
     return {"layout": 1, "designSize": [w, h],
             "root": {"type": "Layout", "name": "root", "size": [w, h], "children": children}}
@@ -333,21 +435,31 @@ def main():
                        ('building_light.png', 'light'), ('icon_build_tip_background.png', 'tip'),
                        ('icon_pop_click_free.png', 'free'), ('icon_pop_alliance_help.png', 'help'),
                        ('icon_pop_click_speedup.png', 'speedup'), ('avatar_10003.png', 'hero'),
-                       ('bg_time_queue.png', 'timebg')):
+                       ('bg_time_queue.png', 'timebg'), ('20019_4_gate.png', 'titangate'),
+                       ('20019_titan.png', 'titan'),
+                       # The images of the armatures the views play.
+                       ('21007_animation_light.png', 'bunkerlight'), ('zhuangbeikeyanbu_spark.png', 'spark'),
+                       ('jungongyanjiuyuan_beam.png', 'beam'), ('shiqunzuanshitixing_gem.png', 'gem')):
         images[name] = draw_icon(kind)
     atlas, frames = pack(images)
     write(os.path.join(res, 'building', 'build.png'), atlas.png())
     write(os.path.join(res, 'build.plist'),
           json.dumps({"texture": "building/build.png", "frames": frames}, indent=1, sort_keys=True) + '\n')
 
-    # The flags of every type, in one texture that the type sheets share.
+    # The placeholders' loops of every type, in one texture the type sheets
+    # share; each sheet names its own type's frames.
     flags = {}
-    for build_id in types:
+    for build_id, rows in ANIMATIONS.items():
         colour = hue(types.index(build_id), len(types))
-        for k in range(4):
-            flags['%d_ani_%02d.png' % (build_id, k)] = draw_flag(k, colour)
-    flags['20019_ani_2_00.png'] = draw_flag(0, (120, 120, 120))
-    atlas, frames = pack(flags, 512)
+        for tag, count in rows:
+            k = tag - 1000
+            for f in range(count):
+                name = '%d_ani_%d_%02d.png' % (build_id, k, f)
+                if build_id == 20019 and k == 2:
+                    flags[name] = draw_titan_ground(f)
+                else:
+                    flags[name] = draw_anim((build_id + k) % 3, f, count, colour)
+    atlas, frames = pack(flags, 1024)
     write(os.path.join(res, 'building', 'ani.png'), atlas.png())
     for build_id in types:
         own = {k: v for k, v in frames.items() if k.startswith('%d_ani_' % build_id)}

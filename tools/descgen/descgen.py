@@ -23,7 +23,8 @@ Which object ids get a row (the ids that the data tables define):
      "Item"), and the first number of each piece of a reward text
      ("id=a=b,id=a=b").
   3. The named constants: the fallback 0, the goods and values 341 to 376,
-     the property ids, the Legion posts 2508 to 2512 and every building type.
+     the property ids, the Legion posts 2508 to 2512, every building type and
+     the troop kinds 270 to 276 (what a troop is strong or weak against).
 
 Not named here: the events and activities. Their ids (L_OperateEvent 101 up,
 L_NewEvent and L_LimitChallenge both 6000 up, the activity ids 11 and 21)
@@ -233,6 +234,7 @@ class Defined:
         ids = {0}
         ids |= set(self.rows) | set(self.shop_rows) | self.used
         ids |= set(vocab.GOODS) | set(vocab.PROPERTIES) | set(vocab.ALLIANCE_POSTS) | set(vocab.BUILDINGS)
+        ids |= set(vocab.TROOP_KINDS)
         ids |= {int(s["index"]) for s in self.shops}
         ids |= {int(s["buffID"]) for s in self.shops if is_whole(s.get("buffID")) and s["buffID"] != ALWAYS_OPEN_SHOP_KEY}
         return sorted(ids)
@@ -353,6 +355,9 @@ class Composer:
             return name, fill(vocab.DESC[kind], name=name), oid
         if oid in vocab.ALLIANCE_POSTS:
             return vocab.ALLIANCE_POSTS[oid], vocab.DESC["post"], oid
+        if oid in vocab.TROOP_KINDS:
+            name = vocab.TROOP_KINDS[oid]
+            return name, fill(vocab.DESC["troop_kind"], name=name), oid
         if oid in vocab.VIP_RIGHTS and d.key_row(oid, "L_VIPData"):
             name = vocab.VIP_RIGHTS[oid]
             return name, fill(vocab.DESC["vip"], name=name), oid

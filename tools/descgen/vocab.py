@@ -375,6 +375,7 @@ DESC = {
     "goods": T("{name} of your Base", "基地的{name}", "{name} في قاعدتك", "{name}: ресурс базы"),
     "vip": T("VIP privilege: {name}", "VIP特权：{name}", "امتياز VIP: {name}", "Привилегия VIP: {name}"),
     "property": T("Bonus: {name}", "加成：{name}", "مكافأة: {name}", "Бонус: {name}"),
+    "troop_kind": T("The troop kind {name}", "兵种：{name}", "نوع القوات: {name}", "Род войск: {name}"),
     "flag": T("Effect: {name}", "效果：{name}", "تأثير: {name}", "Эффект: {name}"),
     "post": T("A post in the Legion", "军团中的职位", "منصب في الفيلق", "Должность в легионе"),
     "shop": T("Goods of the {name}", "{name}的商品", "سلع {name}", "Товары: {name}"),

@@ -21,6 +21,7 @@ constexpr const char* kBunkerDataPB = "tutorial.BunkerDataPB";
 constexpr const char* kCabinetSingle = "tutorial.CabinetSingle";
 constexpr const char* kCabinetDataPB = "tutorial.CabinetDataPB";
 constexpr const char* kTitanTechCardEquipPB = "tutorial.TitanTechCardEquipPB";
+constexpr const char* kSingleDataPB = "tutorial.SingleDataPB";
 
 Record pairRecord(ObjectIdPair id) { return {{"ObjectID", id.ObjectID}, {"PrivateID", id.PrivateID}}; }
 
@@ -224,6 +225,8 @@ void sendTaitanTech(int64_t operation, ObjectIdPair cityID, ObjectIdPair cardID,
         {{"type", operation}, {"targetID", pairRecord(cityID)}, {"cardID", pairRecord(cardID)}, {"slotID", slot}},
         kTitanTechCardEquipPB);
 }
+
+void sendUnlockTagArea(int64_t index) { sendCity(globalcmd::CTS_UNLOCK_TAGAREA, {{"value", index}}, kSingleDataPB); }
 
 std::optional<BuildingData> readCreateBuilding(plat::CommandMessage& message) {
     return CmdPB::readbody(kBuildingDataPB, message, buildingOf);

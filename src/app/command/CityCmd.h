@@ -179,6 +179,9 @@ void sendCanleCabine(int64_t post, ObjectIdPair heroID);
 void sendCabinetData();
 void sendUnlockCabinet(int64_t post, ObjectIdPair heroID);
 void sendTaitanTech(int64_t operation, ObjectIdPair cityID, ObjectIdPair cardID, int64_t slot);
+// Asks to unlock the locked area of building slots `index` (from 1); the
+// reply and the push of the locked tags are the turret manager's.
+void sendUnlockTagArea(int64_t index);
 
 std::optional<BuildingData> readCreateBuilding(plat::CommandMessage& message);
 std::optional<BuildingData> readUpgradeBuilding(plat::CommandMessage& message);

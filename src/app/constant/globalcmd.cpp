@@ -207,8 +207,9 @@ const ActionName kCityModuleActions[] = {
     {48, "CTS_UNLOCK_BATTERY"},
     {49, "STC_UNLOCK_BATTERY_BACK"},
     {45, "STC_UNLOCK_CABINET_BACK"},
-    {50, "STC_UNLOCK_TAGAREA_BACK"},
-    {51, "STC_UPDATE_CITY_TAGAREA_DATA"},
+    {50, "CTS_UNLOCK_TAGAREA"},
+    {51, "STC_UNLOCK_TAGAREA_BACK"},
+    {52, "STC_UPDATE_CITY_TAGAREA_DATA"},
 };
 
 const ActionName kCityResourceModuleActions[] = {
@@ -765,7 +766,7 @@ const GroupNames kGroups[] = {
     {4613, "CMD_BUFF_MODULE", kBuffModuleActions, 9},
     {4614, "CMD_CHAT_MODULE", kChatModuleActions, 10},
     {4615, "CMD_CHEST_MODULE", kChestModuleActions, 4},
-    {4651, "CMD_CITY_MODULE", kCityModuleActions, 47},
+    {4651, "CMD_CITY_MODULE", kCityModuleActions, 48},
     {4616, "CMD_CITY_RESOURCE_MODULE", kCityResourceModuleActions, 1},
     {4617, "CMD_COMMENTS_MODULE", kCommentsModuleActions, 15},
     {4618, "CMD_CROSS_SERVER_MODULE", kCrossServerModuleActions, 6},

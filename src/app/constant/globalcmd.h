@@ -192,8 +192,9 @@ inline constexpr int STC_REPAIR_BATTERY_BACK = 47;
 inline constexpr int CTS_UNLOCK_BATTERY = 48;
 inline constexpr int STC_UNLOCK_BATTERY_BACK = 49;
 inline constexpr int STC_UNLOCK_CABINET_BACK = 45;
-inline constexpr int STC_UNLOCK_TAGAREA_BACK = 50;
-inline constexpr int STC_UPDATE_CITY_TAGAREA_DATA = 51;
+inline constexpr int CTS_UNLOCK_TAGAREA = 50;
+inline constexpr int STC_UNLOCK_TAGAREA_BACK = 51;
+inline constexpr int STC_UPDATE_CITY_TAGAREA_DATA = 52;
 
 inline constexpr int CMD_CITY_RESOURCE_MODULE = 4616;  // 0x1208
 inline constexpr int STC_UPDATE_CITY_RESOURCE_DATA = 1;

@@ -17,6 +17,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
 
 namespace varo::ccs {
 
@@ -280,6 +281,17 @@ plat::Label::Ptr addLabelToTail(plat::Label& label, const std::string& text, std
     tail->setAnchorPoint({arabic ? 1.0f : 0.0f, label.getAnchorPoint().y});
     const float w = label.getContentSize().width;
     tail->setPosition(arabic ? label.getPositionX() - w : label.getPositionX() + w, label.getPositionY());
+    if (label.getParent()) label.getParent()->addChild(tail, 10);
+    return tail;
+}
+
+plat::Label::Ptr addLabelToTail(plat::ui::Text& label, const std::string& text, std::optional<plat::Color> color) {
+    auto tail = newLabel(text, label.label().getSystemFontSize(), color.value_or(macros::COLOR_GREEN));
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    const float w = label.getContentSize().width;
+    const float left = label.getPositionX() - label.getAnchorPoint().x * w;
+    tail->setAnchorPoint({arabic ? 1.0f : 0.0f, label.getAnchorPoint().y});
+    tail->setPosition(arabic ? left : left + w, label.getPositionY());
     if (label.getParent()) label.getParent()->addChild(tail, 10);
     return tail;
 }

@@ -17,6 +17,7 @@
 
 namespace plat::ui {
 class ImageView;
+class Text;
 class Layout;
 class ScrollView;
 }  // namespace plat::ui
@@ -136,6 +137,10 @@ std::shared_ptr<plat::ui::Layout> createTextLayer(const TextParams& params);
 // A label after the given one (before it in the Arabic version), in its
 // parent; the given label is anchored at its left (Arabic: right) edge.
 plat::Label::Ptr addLabelToTail(plat::Label& label, const std::string& text,
+                                std::optional<plat::Color> color = std::nullopt);
+// The same beside a layout's text widget, whatever its anchor, in the
+// widget's parent and at its font size.
+plat::Label::Ptr addLabelToTail(plat::ui::Text& label, const std::string& text,
                                 std::optional<plat::Color> color = std::nullopt);
 // It has no effect.
 void addBlankCircle(plat::Node* sprite, bool special = false);

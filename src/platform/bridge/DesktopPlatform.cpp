@@ -6,6 +6,7 @@
 #include "platform/bridge/AnalyticsBridge.h"
 #include "platform/bridge/KakaoBridge.h"
 #include "platform/bridge/PlatformBridge.h"
+#include "platform/bridge/RC4Encrypt.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -122,6 +123,7 @@ DesktopConfig desktopConfigOf(const Record& record) {
     }
     c.analyticsFile = textField(record, "analyticsFile");
     c.kakaoAccountId = textField(record, "kakaoAccountId");
+    c.webCipherKey = textField(record, "webCipherKey");
     return c;
 }
 
@@ -142,6 +144,7 @@ std::optional<DesktopConfig> readDesktopConfig(const std::string& path) {
 
 DesktopPlatform::DesktopPlatform(DesktopConfig config) : config_(std::make_shared<DesktopConfig>(std::move(config))) {
     setKakaoAccountId(config_->kakaoAccountId);
+    if (!config_->webCipherKey.empty()) RC4Encrypt::setPlatformKey(config_->webCipherKey);
     installed() = this;
     setAccountController(std::make_shared<DesktopAccount>(config_));
     setStore(std::make_shared<DesktopStore>(config_));

@@ -9,7 +9,8 @@
 //              "products": [{"productID": "...", "price": "0.99", "symbol": "$"}],
 //              "failWith": ""},
 //    "analyticsFile": "analytics.jsonl",
-//    "kakaoAccountId": ""}
+//    "kakaoAccountId": "",
+//    "webCipherKey": "..."}
 //
 // - account: a login reports this account on the next frame; an absent or
 //   empty `openid` stands for a player who closed the account view.
@@ -19,6 +20,8 @@
 // - analyticsFile: every analytics report is appended to this file (one JSON
 //   object a line; a relative path is taken in the writable folder).
 // - kakaoAccountId: the Kakao account id of the Kakao edition's window.
+// - webCipherKey: the key the native side shares with the user centre and
+//   the web services (RC4Encrypt); none keeps the key installed before.
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +43,7 @@ struct DesktopConfig {
     std::string failPurchasesWith;
     std::string analyticsFile;
     std::string kakaoAccountId;
+    std::string webCipherKey;
 };
 
 // The configuration of a record (absent keys keep their defaults).

@@ -10,9 +10,12 @@ namespace plat {
 
 namespace {
 
-// The key shared with the user centre and the web services. It is a setting
-// so that a build can replace it; this is only its default.
-constexpr const char* kDefaultKey = "VaroBridgeRc4Key-2026";
+bool usable(const std::string& k) { return k.size() >= ARCFOUR_MIN_KEY_SIZE && k.size() <= ARCFOUR_MAX_KEY_SIZE; }
+
+std::string& platformKey() {
+    static std::string k;
+    return k;
+}
 
 std::string applyArcfour(const std::string& key, std::string_view input) {
     arcfour_ctx ctx;
@@ -30,22 +33,34 @@ RC4Encrypt& RC4Encrypt::shared() {
     return instance;
 }
 
+void RC4Encrypt::setPlatformKey(std::string key) { platformKey() = std::move(key); }
+
 std::string RC4Encrypt::key() {
-    std::string k = Settings::shared().getString(kKeySetting, kDefaultKey);
-    if (k.size() < ARCFOUR_MIN_KEY_SIZE || k.size() > ARCFOUR_MAX_KEY_SIZE) {
-        logErrorf("RC4Encrypt: the setting {} has an unusable length ({}); using the default key", kKeySetting,
+    const auto& settings = Settings::shared();
+    if (settings.has(kKeySetting)) {
+        std::string k = settings.getString(kKeySetting);
+        if (usable(k)) return k;
+        logErrorf("RC4Encrypt: the setting {} has an unusable length ({}); the platform's key is used", kKeySetting,
                   k.size());
-        k = kDefaultKey;
     }
-    return k;
+    return usable(platformKey()) ? platformKey() : std::string();
 }
 
-std::string RC4Encrypt::Encrypt(std::string_view plain) const { return crypto::hexLower(applyArcfour(key(), plain)); }
+std::string RC4Encrypt::Encrypt(std::string_view plain) const {
+    const std::string k = key();
+    if (k.empty()) {
+        logErrorf("RC4Encrypt: no cipher key (neither the setting {} nor the platform's); nothing enciphered",
+                  kKeySetting);
+        return {};
+    }
+    return crypto::hexLower(applyArcfour(k, plain));
+}
 
 std::optional<std::string> RC4Encrypt::Decrypt(std::string_view cipherHex) const {
+    const std::string k = key();
     auto bytes = crypto::fromHex(cipherHex);
-    if (!bytes) return std::nullopt;
-    return applyArcfour(key(), *bytes);
+    if (!bytes || k.empty()) return std::nullopt;
+    return applyArcfour(k, *bytes);
 }
 
 }  // namespace plat

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/config/multiLanguage/Localize.h"
+#include "app/support/DemoCipherKey.h"
 #include "app/controllers/ScreenHost.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/util/functionCommon/Language.h"
@@ -85,6 +86,7 @@ protected:
         // the login record).
         gModuleMgr().init();
         installScreenHost();
+        testutil::useDemoCipherKey();
     }
     ~AllScreensTest() override {
         plat::removeLogSink(errors);

@@ -22,6 +22,7 @@
 #include "app/util/gViewEvent.h"
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/bridge/RC4Encrypt.h"
 #include "platform/core/Paths.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/StepUntil.h"
@@ -43,6 +44,8 @@ protected:
         plat::bridge::setAlertPresenter([this](const plat::bridge::AlertParam& a) { alerts_.push_back(a); });
         plat::bridge::setExitHandler([this] { ++exits_; });
         plat::Settings::shared().setFloat(varo::HttpCmd::kTimeoutKey, 0.2);
+        // Any key the test server shares reads the proofs.
+        plat::Settings::shared().setString(plat::RC4Encrypt::kKeySetting, "httpnet-test-key");
     }
 
     void TearDown() override {

@@ -1,4 +1,5 @@
 #include "app/launcher/ErrorReport.h"
+#include "app/support/DemoCipherKey.h"
 
 #include "app/constant/global.h"
 #include "app/launcher/UpdateFixture.h"
@@ -15,6 +16,7 @@ class ErrorReportTest : public update_test::UpdateFixture {
 protected:
     void SetUp() override {
         UpdateFixture::SetUp();
+        testutil::useDemoCipherKey();
         plat::Settings::shared().setString(varo::netSettings::kErrorReportHost, server_->hostAndPort());
         varo::resetGlobal();
         report::install();

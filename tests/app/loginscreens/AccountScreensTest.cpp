@@ -13,6 +13,7 @@
 #include "app/launcher/Launcher.h"
 #include "app/logic/ErrHandle.h"
 #include "app/loginscreens/LoginScreensFixture.h"
+#include "app/loginscreens/WebServicesFixture.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -41,69 +42,9 @@ namespace {
 using varo::i18nText;
 namespace korean = varo::koreanFunction;
 
-// Counts what the game asks of the platform account.
-struct RecordingAccounts : plat::bridge::AccountController {
-    void login(bool) override { ++logins; }
-    void logout(bool) override { ++logouts; }
-    bool isGuest() const override { return false; }
-    void hideFloatBar() override { ++floatBarHidden; }
-    int logins = 0, logouts = 0, floatBarHidden = 0;
-};
-
-// The registry and the screens without the game server, and a web service on
-// loopback whose answers each test sets.
-class AccountScreensTest : public LoginScreensTest {
+// The bind e-mail, terms and Kakao screens against the loopback web service.
+class AccountScreensTest : public WebServicesTest {
 protected:
-    AccountScreensTest() {
-        web.addHandler([this](const testserver::HttpReceived& r) -> std::optional<testserver::HttpReply> {
-            std::lock_guard lock(mutex);
-            received.push_back(r);
-            testserver::HttpReply reply;
-            if (r.path == "/gamephp/getbind.php") {
-                const std::string command = plat::RC4Encrypt::shared().Decrypt(r.value("data")).value_or("?");
-                commands.push_back(command);
-                reply.body = command.rfind("1_get_", 0) == 0 ? dataReply : claimReply;
-                reply.contentType = "application/json";
-            } else {
-                reply.status = bindStatus;
-                reply.body = bindReply;
-            }
-            return reply;
-        });
-        web.start(0);
-        plat::Settings::shared().setString(varo::Launcher::kDefaultDomainKey, web.hostAndPort());
-        varo::Launcher::setCurrent(varo::Launcher::fromSettings());
-        plat::bridge::setAccountController(accounts);
-        plat::bridge::resetKakaoServices();
-    }
-    ~AccountScreensTest() override {
-        web.stop();
-        plat::bridge::setAccountController(nullptr);
-        plat::bridge::resetKakaoServices();
-        varo::functionCommon::setPlatformInfo({});
-    }
-    // The registry as the game starts it, with the player 5001 on server 2.
-    void initGame() {
-        auto& registry = varo::gModuleMgr();
-        registry.provide<varo::GameTopViews>(&varo::screenLoginViews());
-        registry.init();
-        varo::ErrHandle::setTipWindow(&tips);
-        registry.sharedMgr<varo::PlayerMgr>("PlayerMgr").SetPayerid(5001);
-        registry.sharedMgr<varo::ServerMgr>("ServerMgr").SetCurrentServerID(2);
-    }
-    void answers(std::string data, std::string claim = "{}") {
-        std::lock_guard lock(mutex);
-        dataReply = std::move(data);
-        claimReply = std::move(claim);
-    }
-    std::vector<std::string> sentCommands() {
-        std::lock_guard lock(mutex);
-        return commands;
-    }
-    std::vector<testserver::HttpReceived> requests() {
-        std::lock_guard lock(mutex);
-        return received;
-    }
     // Shows the bind screen and waits for its button.
     std::shared_ptr<varo::BundingEmailController> openBindScreen() {
         auto screen = kit.show(varo::BundingEmailController::create());
@@ -114,15 +55,6 @@ protected:
         auto* label = screen.button()->getButtonLabel();
         return label ? label->getString() : std::string();
     }
-
-    std::shared_ptr<RecordingAccounts> accounts = std::make_shared<RecordingAccounts>();
-    testserver::HttpTestServer web{nlohmann::json{{"routes", nlohmann::json::array()}}};
-    std::mutex mutex;
-    std::vector<testserver::HttpReceived> received;
-    std::vector<std::string> commands;
-    std::string dataReply = "{}", claimReply = "{}";
-    int bindStatus = 200;
-    std::string bindReply = "1";
 };
 
 TEST_F(AccountScreensTest, TheBindButtonFollowsTheBindingStatusOnOpening) {

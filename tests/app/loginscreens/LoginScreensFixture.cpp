@@ -1,4 +1,5 @@
 #include "app/loginscreens/LoginScreensFixture.h"
+#include "app/support/DemoCipherKey.h"
 
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/Localize.h"
@@ -43,6 +44,7 @@ LoginScreensTest::LoginScreensTest() {
     varo::sdkmodule::resetForTests();
     varo::localize::registerStringTables();
     platform("demo", false);
+    testutil::useDemoCipherKey();
 }
 
 LoginScreensTest::~LoginScreensTest() {

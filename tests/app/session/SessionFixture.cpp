@@ -1,4 +1,5 @@
 #include "app/session/SessionFixture.h"
+#include "app/support/DemoCipherKey.h"
 
 #include <chrono>
 #include <filesystem>
@@ -68,6 +69,7 @@ size_t StampedLog::count(const std::string& fragment) const {
 }
 
 SessionFixture::SessionFixture() : stamped(std::make_shared<StampedLog>(clock)) {
+    testutil::useDemoCipherKey();
     plat::addLogSink(stamped);
     plat::FrameLoop::shared().reset();
     varo::resetModuleMgrForTests();

@@ -41,13 +41,15 @@ public:
 class RecordingTips : public varo::TipWindow {
 public:
     void showSimpleTip(const varo::SimpleTipParam& p, int) override { tips.push_back(p); }
-    void showSureTip(const varo::SureTipParam&, int) override {}
+    void showSureTip(const varo::SureTipParam& p, int) override { sureTips.push_back(p); }
     void closeLastTip() override {}
     bool hasScreenStack() const override { return false; }
     bool isLayerOpen(const std::string&) const override { return false; }
     void pushLayer(const std::string&) override {}
 
     std::vector<varo::SimpleTipParam> tips;
+    // Their buttons' callbacks stay callable: a test confirms by calling them.
+    std::vector<varo::SureTipParam> sureTips;
 };
 
 // Binds both recorders for its life, with the game in English.

@@ -252,6 +252,8 @@ TEST_F(ArmatureTest, ShippedArmaturesReadAndPlayTheirMovement) {
     const auto folder = std::filesystem::path(resourceRoot()) / "armature";
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        // The sprite sheets the armatures draw from may stand beside them.
+        if (entry.path().extension() != ".json") continue;
         const std::string name = entry.path().filename().string();
         SCOPED_TRACE(name);
         ASSERT_TRUE(ArmatureDataManager::shared().addArmatureFileInfo(name));

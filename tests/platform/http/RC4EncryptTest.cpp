@@ -42,21 +42,30 @@ TEST_F(RC4EncryptTest, EncryptsWithTheKeySettingAsLowercaseHex) {
     }
 }
 
-TEST_F(RC4EncryptTest, DefaultKeyRoundTripsAndBadCipherTextIsRefused) {
+TEST_F(RC4EncryptTest, ThePlatformsKeyServesUnlessTheSettingIsUsableAndBadCipherTextIsRefused) {
+    RC4Encrypt::setPlatformKey("Key");
+    EXPECT_EQ(RC4Encrypt::shared().Encrypt("Plaintext"), "bbf316e8d940af0ad3");
     const std::string proof = RC4Encrypt::shared().Encrypt("700acc1121800000000");
-    EXPECT_EQ(proof.size(), 2 * std::string("700acc1121800000000").size());
     EXPECT_EQ(RC4Encrypt::shared().Decrypt(proof), "700acc1121800000000");
     for (const char* bad : {"abc", "zz", "0g"}) EXPECT_FALSE(RC4Encrypt::shared().Decrypt(bad)) << bad;
-}
 
-TEST_F(RC4EncryptTest, UnusableKeyFallsBackWithoutLoggingTheKey) {
-    const std::string defaultProof = RC4Encrypt::shared().Encrypt("text");
+    // A setting of an unusable length is refused without logging it.
     const std::string longKey(300, 'q');
     plat::Settings::shared().setString(RC4Encrypt::kKeySetting, longKey);
     plat::LogCapture log;
-    EXPECT_EQ(RC4Encrypt::shared().Encrypt("text"), defaultProof);
+    EXPECT_EQ(RC4Encrypt::shared().Encrypt("Plaintext"), "bbf316e8d940af0ad3");
     EXPECT_TRUE(log.contains("RC4EncryptKey"));
     EXPECT_FALSE(log.contains("qqqq"));
+    RC4Encrypt::setPlatformKey("");
+}
+
+TEST_F(RC4EncryptTest, WithoutAKeyNothingIsEnciphered) {
+    RC4Encrypt::setPlatformKey("");
+    plat::LogCapture log;
+    EXPECT_FALSE(RC4Encrypt::shared().hasKey());
+    EXPECT_EQ(RC4Encrypt::shared().Encrypt("text"), "");
+    EXPECT_FALSE(RC4Encrypt::shared().Decrypt("bbf316"));
+    EXPECT_TRUE(log.contains("no cipher key"));
 }
 
 TEST_F(RC4EncryptTest, ChannelIdIsASettingWithTheMakersChannelAsDefault) {

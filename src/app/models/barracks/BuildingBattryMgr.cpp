@@ -72,6 +72,8 @@ void BuildingBattryMgr::ReqDataRsp(const BuildBartteryCmd::BatteryReply& reply) 
         gViewEvent().dispatchEvent(plat::Event::named(ve::event_refresh_battery_unlock_data));
     else
         ErrHandle::Handle(static_cast<int>(reply.err));
+    // Either way the unlock is answered: a refused one may be asked again.
+    dispatchModuleEvent(plat::Event::named(kUnlockAnswered, {{"type", kUnlockAnswered}, {"err", reply.err}}));
 }
 
 void BuildingBattryMgr::unlockTagRsp(const BuildBartteryCmd::SingleData& reply) {

@@ -16,6 +16,9 @@ class BuildingBatteryItem;
 
 class BuildingBattryMgr : public Manager, public WithModuleEvent, public QueueHolder {
 public:
+    // The module event of every unlock answer, with its "err" (0 accepted).
+    static constexpr const char* kUnlockAnswered = "UNLOCK_ANSWERED";
+
     explicit BuildingBattryMgr(const plat::Record& properties);
 
     void ReqUnlockBattery(int64_t type, int64_t instance) { BuildBartteryCmd::ReqUnlockBattery(type, instance); }

@@ -302,6 +302,7 @@ void CityMgr::GetProtectTroopInfo() {
 // ---- replies and pushes ----
 
 void CityMgr::CreateBuildingRsp(const CityCmd::BuildingData& reply) {
+    dispatchEvent(plat::Event::named(CITYBUILDANSWER, {{"err", reply.err}}));
     const int64_t type = reply.buildingID.ObjectID;
     if (reply.err != Err_None) {
         std::optional<std::string> text = buildErrorText(reply.err, false);
@@ -315,6 +316,7 @@ void CityMgr::CreateBuildingRsp(const CityCmd::BuildingData& reply) {
 }
 
 void CityMgr::UpgradeBuildingRsp(const CityCmd::BuildingData& reply) {
+    dispatchEvent(plat::Event::named(CITYBUILDANSWER, {{"err", reply.err}}));
     if (reply.err != Err_None) handleError(reply.err, buildErrorText(reply.err, true));
 }
 
@@ -438,6 +440,14 @@ void CityMgr::reqUnlockCabinet(int64_t post, ObjectIdPair heroID) { CityCmd::sen
 
 void CityMgr::GettaitanTech(int64_t operation, ObjectIdPair cityID, ObjectIdPair cardID, int64_t slot) {
     CityCmd::sendTaitanTech(operation, cityID, cardID, slot);
+}
+
+void CityMgr::RequestUnlockIndex(int64_t index) {
+    if (index < 1) {
+        plat::logWarnf("CityMgr: no area {} to unlock", index);
+        return;
+    }
+    CityCmd::sendUnlockTagArea(index);
 }
 
 void CityMgr::reqCabinetDataRsp(const CityCmd::CabinetData& reply) {

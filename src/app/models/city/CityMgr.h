@@ -28,6 +28,9 @@ public:
     static constexpr const char* CITYMGRINITDATASUCCESS = "CITYMGR_INITDATA_SUCCESS_EVENT";
     // A resource push with gains; `gains` lists {objectid, count}.
     static constexpr const char* CITYRESOURCEGAIN = "CITYMGR_RESOURCE_GAIN_EVENT";
+    // The server answered a build or upgrade request (`err`, 0 when taken):
+    // the screens' gold buttons wait for it before they may spend again.
+    static constexpr const char* CITYBUILDANSWER = "CITYMGR_BUILD_ANSWER_EVENT";
 
     explicit CityMgr(const plat::Record& properties);
     ~CityMgr() override;
@@ -88,6 +91,11 @@ public:
     void reqCanleCabinet(int64_t post, ObjectIdPair heroID, std::optional<bool> refresh = std::nullopt);
     void reqUnlockCabinet(int64_t post, ObjectIdPair heroID);
     void GettaitanTech(int64_t operation, ObjectIdPair cityID, ObjectIdPair cardID, int64_t slot);
+
+    // ---- locked areas of building slots ----
+    // Asks the server to unlock area `index` (from 1); the reply's error and
+    // the new locked tags reach the turret and area manager.
+    void RequestUnlockIndex(int64_t index);
 
     bool getUnlockCabinet(int64_t post) const;
     // The hero of a post, when it has one.

@@ -1,13 +1,19 @@
 #include "app/models/player/SharedMgr.h"
 
+#include <algorithm>
+
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/config/multiLanguage/I18n.h"
+#include "app/constant/Build_Cate.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/global.h"
 #include "app/launcher/Launcher.h"
 #include "app/logic/ErrHandle.h"
 #include "app/logic/ScreenFeedback.h"
+#include "app/models/city/CityItem.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/httpnet/HttpCmd.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -34,38 +40,88 @@ std::string playerIdText() {
     return id ? std::to_string(id) : std::string();
 }
 
-std::string bindUrl(const std::string& text) {
-    // The web service stands on the channel's default web domain.
+// The web service stands on the channel's default web domain.
+NetAddress webService() {
     NetAddress address = global().gNetAddress;
     if (address.webDomain.empty()) address.webDomain = Launcher::current().DefaultDomain;
-    return address.bundingEmail(plat::RC4Encrypt::shared().Encrypt(text));
+    return address;
+}
+
+std::string bindUrl(const std::string& text) {
+    return webService().bundingEmail(plat::RC4Encrypt::shared().Encrypt(text));
+}
+
+int64_t castleLevel() {
+    auto& registry = gModuleMgr();
+    if (!registry.knowsMgr("CityMgr")) return 0;
+    const CityItem* city = registry.sharedMgr<CityMgr>("CityMgr").GetCurrentCityItem();
+    return city ? city->GetBuildingLevel(Build_Cate::Build_Castle).first : 0;
+}
+
+// A number, or a text that is one whole number.
+std::optional<int64_t> wholeNumber(const plat::Record& v) {
+    if (v.is_number()) return plat::numberAs<int64_t>(v);
+    if (!v.is_string()) return std::nullopt;
+    try {
+        size_t used = 0;
+        const std::string text = v.get<std::string>();
+        const long long n = std::stoll(text, &used);
+        if (used == text.size()) return n;
+    } catch (const std::exception&) {}
+    return std::nullopt;
 }
 
 std::optional<int64_t> statusOf(const plat::Record& reply) {
     if (!reply.is_object() || !reply.contains("status")) return std::nullopt;
-    const auto& s = reply["status"];
-    if (s.is_number()) return plat::numberAs<int64_t>(s);
-    if (s.is_string()) {
-        try {
-            size_t used = 0;
-            const std::string text = s.get<std::string>();
-            const long long v = std::stoll(text, &used);
-            if (used == text.size()) return v;
-        } catch (const std::exception&) {}
-    }
-    return std::nullopt;
+    return wholeNumber(reply["status"]);
 }
 
 void logFailure(const char* what, const plat::HttpResponse& event) {
-    if (!event.completed()) plat::logWarnf("SharedMgr: the bind-e-mail {} request failed ({})", what, event.error);
+    if (!event.completed()) plat::logWarnf("SharedMgr: the {} request failed ({})", what, event.error);
+}
+
+void showTip(const char* title, const char* text) {
+    ErrHandle::PopupParam p;
+    p.title = i18nText(title);
+    p.content = i18nText(text);
+    p.textKey = text;
+    ErrHandle::PopupTip(p);
+}
+
+// A claim that got no answer the service stands behind (no exchange, another
+// status than 200, no JSON, no status) tells the player so; the waiting
+// indicator the screen started ends either way.
+void claimFailed(const char* what) {
+    plat::logWarnf("SharedMgr: the {} got no usable answer", what);
+    showTip("tip_unknow_error", "tip_web_request_failed");
 }
 
 void dispatchStatus(const char* name, int64_t status) {
     gViewEvent().dispatchEvent(plat::Event::named(name, plat::Record{{"status", status}}));
 }
 
+using TipKeys = std::optional<std::pair<const char*, const char*>>;
+
+// The title and text keys of a code entry's outcome; none for another status.
+TipKeys codeTip(int64_t status) {
+    switch (status) {
+        case 0:
+            return std::pair{"tip_invite_code_error", "tip_fill_out_code_error"};
+        case 1:
+            return std::pair{"tip_invite_code_error", "tip_code_has_been_used"};
+        case 2:
+            return std::pair{"tip_get_success", "tip_send_invite_code_success"};
+        case 3:
+            return std::pair{"tip_condition_insufficient", "tip_use_code_condition"};
+        case 99:
+            return std::pair{"tip_unknow_error", "tip_unknow_error_use_code"};
+        default:
+            return std::nullopt;
+    }
+}
+
 // The title and text keys of a claim's outcome; none for another status.
-std::optional<std::pair<const char*, const char*>> claimTip(int64_t status) {
+TipKeys claimTip(int64_t status) {
     switch (status) {
         case 0:
             return std::pair{"tip_condition_insufficient", "tip_get_invite_reward_condition"};
@@ -81,7 +137,193 @@ std::optional<std::pair<const char*, const char*>> claimTip(int64_t status) {
     }
 }
 
+// Shows the tip of a claim reply's status; false when the reply has none.
+bool tipOfStatus(const plat::Record& reply, TipKeys (*tipOf)(int64_t)) {
+    const auto s = statusOf(reply);
+    if (!s) return false;
+    if (auto tip = tipOf(*s)) showTip(tip->first, tip->second);
+    return true;
+}
+
+// The reply of a claim: its JSON when the exchange went through, else the
+// failure tip. The waiting indicator is the caller's to end.
+std::optional<plat::Record> claimReply(const char* what, const plat::HttpResponse& event) {
+    logFailure(what, event);
+    HttpCmd::Response r = HttpCmd::response(event);
+    if (!r.json || !statusOf(*r.json)) {
+        claimFailed(what);
+        return std::nullopt;
+    }
+    return std::move(r.json);
+}
+
+plat::Record entriesRecord(const std::vector<SharedMgr::RewardEntry>& list) {
+    plat::Record out = plat::Record::array();
+    for (const auto& e : list) {
+        plat::Record entry{{"key", e.key}};
+        if (e.value) entry["value"] = *e.value;
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+std::string nameText(const plat::Record& tier) {
+    if (!tier.is_object() || !tier.contains("name")) return {};
+    const auto& n = tier["name"];
+    if (n.is_string()) return n.get<std::string>();
+    if (auto v = plat::numberAs<int64_t>(n)) return std::to_string(*v);
+    return {};
+}
+
+std::vector<SharedMgr::RewardEntry> entriesOf(const plat::Record& texts) {
+    std::vector<SharedMgr::RewardEntry> list;
+    if (!texts.is_array()) return list;
+    for (const auto& t : texts) {
+        if (!t.is_string()) continue;
+        if (auto e = SharedMgr::rewardEntryOf(t.get<std::string>()))
+            list.push_back(*e);
+        else
+            plat::logWarnf("SharedMgr: a reward text '{}' names no object; left out", t.get<std::string>());
+    }
+    return list;
+}
+
 }  // namespace
+
+std::string SharedMgr::rewardListText(const std::string& serverId, const std::string& playerId) {
+    return "get_" + serverId + "_" + playerId;
+}
+
+std::string SharedMgr::sendCodeText(const std::string& serverId, const std::string& playerId, int64_t castle,
+                                    const std::string& code, const std::string& language) {
+    return "send_" + serverId + "_" + playerId + "_" + std::to_string(castle) + "_" + code + "_" + language;
+}
+
+std::string SharedMgr::inviteRewardText(const std::string& serverId, const std::string& playerId,
+                                        const std::string& tier, const std::string& language) {
+    return "receive_" + serverId + "_" + playerId + "_" + tier + "_" + language;
+}
+
+bool SharedMgr::isSendableCode(const std::string& code) { return !code.empty() && code.find('_') == std::string::npos; }
+
+std::optional<SharedMgr::RewardEntry> SharedMgr::rewardEntryOf(const std::string& text) {
+    const size_t comma = text.find(',');
+    auto number = [](const std::string& t) { return wholeNumber(plat::Record(t)); };
+    auto key = number(text.substr(0, comma));
+    if (!key) return std::nullopt;
+    RewardEntry e{*key, std::nullopt};
+    if (comma != std::string::npos) e.value = number(text.substr(comma + 1));
+    return e;
+}
+
+SharedMgr::RewardTexts SharedMgr::transRewardStrList(const std::vector<RewardEntry>& list) {
+    RewardTexts out;
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    for (const auto& e : list) {
+        const std::string name = DescriptionLT::GetName(e.key);
+        const std::string amount = e.value ? std::to_string(*e.value) : std::string();
+        out.texts.push_back(arabic ? amount + " x " + name : name + " x " + amount);
+        if (e.key == kHighlightedItem) out.highlight = out.texts.size() - 1;
+    }
+    return out;
+}
+
+void SharedMgr::Refresh() {
+    isFillOutCode_ = true;
+    codeRewardList_.clear();
+    inviteRewardList_.clear();
+    inviteCode_.clear();
+    inviteCount_ = 0;
+}
+
+void SharedMgr::requestRewardList() {
+    const std::weak_ptr<int> alive = life_;
+    HttpCmd::request(webService().shareRewardList(
+                         plat::RC4Encrypt::shared().Encrypt(rewardListText(serverIdText(), playerIdText()))),
+                     [this, alive](const plat::HttpResponse& event) {
+                         if (alive.expired()) return;
+                         logFailure("invite data", event);
+                         const HttpCmd::Response r = HttpCmd::response(event);
+                         if (r.json) onInviteData(*r.json);
+                     });
+}
+
+void SharedMgr::sendCode(const std::string& code) {
+    if (!isSendableCode(code)) {
+        plat::logWarn("SharedMgr: an invite code must be set and hold no '_'; nothing sent");
+        return;
+    }
+    const std::weak_ptr<int> alive = life_;
+    const std::string text =
+        sendCodeText(serverIdText(), playerIdText(), castleLevel(), code, functionCommon::getGameLanguage());
+    HttpCmd::request(webService().shareGetCodeReward(plat::RC4Encrypt::shared().Encrypt(text)),
+                     [this, alive](const plat::HttpResponse& event) {
+                         if (alive.expired()) return;
+                         if (auto reply = claimReply("invite code", event)) onSendCode(*reply);
+                         Feedback::stopWaiting();
+                     });
+}
+
+void SharedMgr::getInviteReward(const std::string& id) {
+    if (id.empty()) {
+        plat::logWarn("SharedMgr: an invite reward claim without a tier; nothing sent");
+        return;
+    }
+    const std::weak_ptr<int> alive = life_;
+    const std::string text = inviteRewardText(serverIdText(), playerIdText(), id, functionCommon::getGameLanguage());
+    HttpCmd::request(webService().shareGetReward(plat::RC4Encrypt::shared().Encrypt(text)),
+                     [this, alive](const plat::HttpResponse& event) {
+                         if (alive.expired()) return;
+                         if (auto reply = claimReply("invite reward claim", event)) onInviteReward(*reply);
+                         Feedback::stopWaiting();
+                     });
+}
+
+void SharedMgr::onInviteData(const plat::Record& reply) {
+    if (!reply.is_object() || plat::textField(reply, "result") != "success") {
+        plat::logWarn("SharedMgr: the invite data reply is not a success; kept what was stored");
+        return;
+    }
+    isFillOutCode_ = statusOf(reply) == 1;
+    inviteCode_ = plat::textField(reply, "code");
+    inviteCount_ = reply.contains("invitecount") ? wholeNumber(reply["invitecount"]).value_or(0) : 0;
+    codeRewardList_ = entriesOf(reply.contains("InviteLevel") ? reply["InviteLevel"] : plat::Record());
+    plat::Record tiersRecord = plat::Record::array();
+    if (reply.contains("list")) {
+        const auto& list = reply["list"];
+        std::vector<InviteTier> tiers;
+        if (list.is_array() || list.is_object()) {
+            for (const auto& t : list) {
+                if (!t.is_object()) continue;
+                InviteTier tier;
+                if (t.contains("num")) tier.num = wholeNumber(t["num"]);
+                tier.name = nameText(t);
+                tier.status = t.contains("status") ? wholeNumber(t["status"]).value_or(0) : 0;
+                tier.reward = entriesOf(t.contains("reword") ? t["reword"] : t.value("reward", plat::Record()));
+                tiers.push_back(std::move(tier));
+            }
+        }
+        // Tiers without a count go last, in the order they came.
+        std::stable_sort(tiers.begin(), tiers.end(), [](const InviteTier& a, const InviteTier& b) {
+            if (!a.num || !b.num) return a.num.has_value() && !b.num.has_value();
+            return *a.num < *b.num;
+        });
+        for (const auto& tier : tiers) {
+            plat::Record entry{{"name", tier.name}, {"status", tier.status}, {"reward", entriesRecord(tier.reward)}};
+            if (tier.num) entry["num"] = *tier.num;
+            tiersRecord.push_back(std::move(entry));
+        }
+        inviteRewardList_ = std::move(tiers);
+    }
+    gViewEvent().dispatchEvent(plat::Event::named(
+        ViewEventEnum::event_request_shared_data_success,
+        plat::Record{{"codeList", entriesRecord(codeRewardList_)}, {"inviteList", std::move(tiersRecord)}}));
+}
+
+void SharedMgr::onSendCode(const plat::Record& reply) { tipOfStatus(reply, codeTip); }
+
+// The stored tier keeps its status until the next invite data.
+void SharedMgr::onInviteReward(const plat::Record& reply) { tipOfStatus(reply, claimTip); }
 
 std::string SharedMgr::bundingEmailListText(const std::string& serverId, const std::string& playerId) {
     return "1_get_" + serverId + "_" + playerId;
@@ -112,7 +354,7 @@ void SharedMgr::requestBundingEmailRewardList() {
     HttpCmd::request(bindUrl(bundingEmailListText(serverIdText(), playerIdText())),
                      [this, alive](const plat::HttpResponse& event) {
                          if (alive.expired()) return;
-                         logFailure("data", event);
+                         logFailure("bind-e-mail data", event);
                          const HttpCmd::Response r = HttpCmd::response(event);
                          if (r.json) onBundingEmailData(*r.json);
                      });
@@ -123,9 +365,10 @@ void SharedMgr::getBundingEmailReward() {
     HttpCmd::request(bindUrl(bundingEmailRewardText(serverIdText(), playerIdText(), functionCommon::getGameLanguage())),
                      [this, alive](const plat::HttpResponse& event) {
                          if (alive.expired()) return;
-                         logFailure("claim", event);
-                         const HttpCmd::Response r = HttpCmd::response(event);
-                         if (r.json) onBundingEmailReward(*r.json);
+                         if (auto reply = claimReply("bind-e-mail claim", event))
+                             onBundingEmailReward(*reply);
+                         else
+                             Feedback::stopWaiting();
                      });
 }
 
@@ -140,16 +383,7 @@ void SharedMgr::onBundingEmailData(const plat::Record& reply) {
 }
 
 void SharedMgr::onBundingEmailReward(const plat::Record& reply) {
-    if (auto s = statusOf(reply)) {
-        if (auto tip = claimTip(*s)) {
-            ErrHandle::PopupParam p;
-            p.title = i18nText(tip->first);
-            p.content = i18nText(tip->second);
-            p.textKey = tip->second;
-            ErrHandle::PopupTip(p);
-        }
-        bundingEmailStatus_ = *s;
-    }
+    if (tipOfStatus(reply, claimTip)) bundingEmailStatus_ = *statusOf(reply);
     dispatchStatus(ViewEventEnum::event_request_bunding_email_btn_refresh,
                    statusOf(reply).value_or(bundingEmailStatus_));
     Feedback::stopWaiting();

@@ -1,12 +1,14 @@
 #pragma once
-// Sharing and the bind-e-mail reward, kept by the game's web service. Until
-// the invite half is built, the bind half: the reward list and binding
-// status ("/gamephp/getbind.php") and the claim of the reward. Each request
+// Invite codes, sharing rewards and the bind-e-mail reward, kept by the
+// game's web service: the invite data, a friend's code and the claim of an
+// invite tier ("/gamephp/getcode.php"), the bind reward list and binding
+// status and the claim of that reward ("/gamephp/getbind.php"). Each request
 // is a POST with the RC4 cipher of its command text as the query key "data"
 // on the channel's web domain; replies are JSON. The manager keeps only what
 // the last replies said.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,60 @@ public:
         std::string value;  // amount
     };
 
+    // An object and its amount ("102016,1" in the service's texts).
+    struct RewardEntry {
+        int64_t key = 0;
+        std::optional<int64_t> value;
+        bool operator==(const RewardEntry&) const = default;
+    };
+    // One tier of the inviter's rewards.
+    struct InviteTier {
+        std::optional<int64_t> num;  // invited players the tier needs
+        std::string name;            // the tier's id, sent back by the claim
+        int64_t status = 0;          // 0 not reached, 1 ready, 2 claimed
+        std::vector<RewardEntry> reward;
+    };
+    // Display texts of rewards and the one to stand out (the item the gold
+    // mine needs), if any.
+    struct RewardTexts {
+        std::vector<std::string> texts;
+        std::optional<size_t> highlight;
+    };
+    static constexpr int64_t kHighlightedItem = 102016;
+
     explicit SharedMgr(const plat::Record& properties) : Manager(properties) {}
+
+    // ---- invite codes ----
+    // The command texts of the three invite requests (before encryption).
+    static std::string rewardListText(const std::string& serverId, const std::string& playerId);
+    static std::string sendCodeText(const std::string& serverId, const std::string& playerId, int64_t castleLevel,
+                                    const std::string& code, const std::string& language);
+    static std::string inviteRewardText(const std::string& serverId, const std::string& playerId,
+                                        const std::string& tier, const std::string& language);
+    // A code the service can read: not empty and without the field
+    // separator "_".
+    static bool isSendableCode(const std::string& code);
+    // "id,amount" -> an entry; nothing for a text without a numeric id.
+    static std::optional<RewardEntry> rewardEntryOf(const std::string& text);
+
+    // Asks for the invite data; a good reply is stored and dispatches
+    // event_request_shared_data_success {codeList, inviteList}.
+    void requestRewardList();
+    // Enters a friend's code (nothing sent for a code that is not sendable);
+    // the outcome shows as a tip and ends the waiting indicator.
+    void sendCode(const std::string& code);
+    // Claims the tier named `id` (nothing sent without one); as sendCode.
+    void getInviteReward(const std::string& id);
+
+    bool isFillOutCode() const { return isFillOutCode_; }
+    const std::string& getInviteCode() const { return inviteCode_; }
+    int64_t getInviteCount() const { return inviteCount_; }
+    const std::vector<RewardEntry>& getCodeRewardList() const { return codeRewardList_; }
+    const std::vector<InviteTier>& getInviteRewardList() const { return inviteRewardList_; }
+    static RewardTexts transRewardStrList(const std::vector<RewardEntry>& list);
+    RewardTexts getCodeRewardStrList() const { return transRewardStrList(codeRewardList_); }
+
+    // ---- bind e-mail ----
 
     // The command texts of the two bind requests (before encryption).
     static std::string bundingEmailListText(const std::string& serverId, const std::string& playerId);
@@ -35,22 +90,31 @@ public:
     void requestBundingEmailRewardList();
     // Claims the reward; on a good reply shows the outcome's tip, stores the
     // status, dispatches event_request_bunding_email_btn_refresh {status} and
-    // stops the waiting indicator. A failed request does neither (the
-    // indicator stops by its own time-out).
+    // stops the waiting indicator. A failed request shows the failure tip and
+    // stops the indicator too.
     void getBundingEmailReward();
 
     // 0 not bound, 1 bound and not claimed, 2 claimed now, 3 claimed before.
     int64_t getBundingEmailStatus() const { return bundingEmailStatus_; }
     const std::vector<BindReward>& getBundingEmailRewardList() const { return bundingEmailRewardList_; }
 
-    // The bind-e-mail state stays across logins.
-    void Refresh() override {}
+    // Clears the invite data at each game start; the bind-e-mail state
+    // stays across logins.
+    void Refresh() override;
 
     // What a reply did (for the handlers; public so that tests feed replies).
+    void onInviteData(const plat::Record& reply);
+    void onSendCode(const plat::Record& reply);
+    void onInviteReward(const plat::Record& reply);
     void onBundingEmailData(const plat::Record& reply);
     void onBundingEmailReward(const plat::Record& reply);
 
 private:
+    bool isFillOutCode_ = true;
+    std::vector<RewardEntry> codeRewardList_;
+    std::vector<InviteTier> inviteRewardList_;
+    std::string inviteCode_;
+    int64_t inviteCount_ = 0;
     int64_t bundingEmailStatus_ = 0;
     std::vector<BindReward> bundingEmailRewardList_;
     // Replies that arrive after the manager ended are dropped.

@@ -144,7 +144,8 @@ void BuildSpeedShakeLayer::removeShakeLayer() {
 }
 
 void BuildSpeedShakeLayer::onCleanup() {
-    stopTimer();
+    // The cleanup has stopped (and freed) the timer already.
+    timer_ = nullptr;
     HeadShakeLayer::onCleanup();
 }
 

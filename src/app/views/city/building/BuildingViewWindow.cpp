@@ -22,17 +22,27 @@ BuildingItem* chosenBuilding(const CityItem& city, int64_t type, int64_t instanc
     return nullptr;
 }
 
+// Holds a building of its own when the current city has none of the type
+// (before a city is loaded): the view then shows it as the arguments say.
+class BuildingWindow : public plat::ui::Layout {
+public:
+    std::unique_ptr<BuildingItem> building;
+};
+
 std::shared_ptr<plat::Node> makeBuildingWindow(const plat::Record& args) {
     const int64_t type = plat::field<int64_t>(args, "ObjectID", 20000);
     const int64_t instance = plat::field<int64_t>(args, "PrivateID", 0);
+    auto holder = std::make_shared<BuildingWindow>();
     CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
     BuildingItem* building = city ? chosenBuilding(*city, type, instance) : nullptr;
     if (!building) {
-        plat::logErrorf("BuildingsLayer: the current city has no building {} {}", type, instance);
-        return nullptr;
+        plat::logInfof("BuildingsLayer: the current city has no building {}; showing one of its own", type);
+        holder->building = std::make_unique<BuildingItem>(ObjectIdPair{type, instance > 0 ? instance : 1});
+        holder->building->mapBlock_.lv = plat::field<int64_t>(args, "lv", 1);
+        holder->building->mapBlock_.blockState = plat::field<int64_t>(args, "blockState", 0);
+        building = holder->building.get();
     }
     const plat::Size visible = plat::Director::shared().getVisibleSize();
-    auto holder = plat::ui::Layout::create();
     holder->setName("BuildingsLayerWindow");
     holder->setContentSize(visible);
     holder->setBackGroundColor({86, 112, 64}, 255);
@@ -48,7 +58,7 @@ std::shared_ptr<plat::Node> makeBuildingWindow(const plat::Record& args) {
 }
 
 const ScreenRegistration registration{"BuildingsLayer", ScreenKind::Window, makeBuildingWindow,
-                                      ScreenOptions().demo(R"({"ObjectID": 20000})")};
+                                      ScreenOptions().demo(R"({"ObjectID": 20007})")};
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "app/util/WappierSDK.h"
 #include "app/util/gViewEvent.h"
 #include "app/views/ScreenRegistry.h"
+#include "app/views/city/anim/MainAnimations.h"
 #include "app/views/city/building/BuildSpeedShakeLayer.h"
 #include "app/views/city/building/SharedSheets.h"
 #include "platform/core/Log.h"
@@ -53,9 +54,11 @@ BuildingsLayer::AnimationHook& animationHook() {
     return hook;
 }
 
-bool attachAnimation(int64_t type, plat::Node& placeholder) {
+// The building animation table fills each placeholder; a stand-in bound
+// with setAnimationHook takes its place.
+bool attachAnimation(const MainAnimations& table, int64_t type, plat::Node& placeholder) {
     auto& hook = animationHook();
-    return hook ? hook(type, placeholder) : false;
+    return hook ? hook(type, placeholder) : table.addBuildingAnimationSprite(type, placeholder);
 }
 
 std::string sheetOf(int64_t type) { return std::to_string(type) + "_ani.plist"; }
@@ -126,11 +129,9 @@ BuildingsLayer::Ptr BuildingsLayer::create(const BuildingViewRecord& record) {
     return view;
 }
 
-BuildingsLayer::~BuildingsLayer() {
-    // A view dropped without its cleanup (never on stage) still gives its
-    // sheets back.
-    for (const auto& sheet : sheets_) sharedSheets::release(sheet);
-}
+// The sheets go back at the cleanup: a view still standing when the program
+// ends outlives the caches, which it must not touch then.
+BuildingsLayer::~BuildingsLayer() = default;
 
 plat::Vec2 BuildingsLayer::modelOffset(int64_t type) {
     using namespace Build_Cate;
@@ -206,6 +207,8 @@ void BuildingsLayer::loadModel() {
     level_ = building_ ? building_->level() : 0;
     holdSheet(sheetOf(buildID_));
     if (buildID_ == Build_Cate::Build_Wall) holdSheet(sheetOf(Build_Cate::Build_ArmouredBase));
+    // The ore mine plays the farm's frames.
+    if (buildID_ == Build_Cate::Build_Ore) holdSheet(sheetOf(Build_Cate::Build_Farm));
     holdSheet(kBuildSheet);
     auto name = BuildLT::GetModelID(buildID_, std::max<int64_t>(level_, 1));
     if (!name) {
@@ -325,8 +328,9 @@ void BuildingsLayer::playAnimation() {
 
 void BuildingsLayer::loadAnimationAsset() {
     const bool titan = buildID_ == Build_Cate::Build_Titan;
+    const MainAnimations table;
     for (auto* placeholder : idlePlaceholders_) {
-        const bool had = attachAnimation(buildID_, *placeholder);
+        const bool had = attachAnimation(table, buildID_, *placeholder);
         placeholder->setVisible(titan || (had && greyCopies_.empty()));
     }
 }
@@ -363,8 +367,9 @@ void BuildingsLayer::playWorkAnimation() {
 void BuildingsLayer::startWorkAnimation() {
     workStart_ = nullptr;
     titanWorking_ = true;
+    const MainAnimations table;
     for (auto* placeholder : workPlaceholders_) {
-        const bool had = attachAnimation(buildID_, *placeholder);
+        const bool had = attachAnimation(table, buildID_, *placeholder);
         placeholder->setVisible(had && greyCopies_.empty());
     }
     if (titanBase_) titanBase_->setVisible(false);
@@ -668,7 +673,7 @@ void BuildingsLayer::showLvGift(int64_t level) {
 
 void BuildingsLayer::initBuildingName() {
     const plat::Size m = model_->getContentSize();
-    auto plate = plat::Sprite::create("#img_cityName_bg.png", {170, 34});
+    auto plate = plat::Sprite::create("#img_cityName_bg.png", {240, 34});
     plate->setName("img_cityName_bg");
     plate->setAnchorPoint({0.5f, 0.f});
     plate->setPosition(m.width / 2, buildID_ == Build_Cate::Build_Castle ? 280 : 180);
@@ -736,7 +741,7 @@ void BuildingsLayer::onCleanup() {
     cleaningUp_ = true;
     removeSpeedLayer();
     removeEvent();
-    if (workStart_) stopAction(workStart_);
+    // The cleanup has stopped (and freed) the view's actions already.
     workStart_ = nullptr;
     for (const auto& sheet : sheets_) sharedSheets::release(sheet);
     sheets_.clear();

@@ -104,9 +104,9 @@ public:
     // The gold a mine must hold before it shows its alert and a tap collects.
     static constexpr int64_t kGoldCollectThreshold = 1;
 
-    // The building animation table: attaches the frame animation of (type,
-    // placeholder tag) to the placeholder and says whether it had one. Bound
-    // by the city's animations; until then no placeholder animates.
+    // Stands in for the building animation table (MainAnimations): attaches
+    // the frame animation of (type, placeholder tag) to the placeholder and
+    // says whether it had one. Empty: the table itself (tests bind their own).
     using AnimationHook = std::function<bool(int64_t type, plat::Node& placeholder)>;
     static void setAnimationHook(AnimationHook hook);
 

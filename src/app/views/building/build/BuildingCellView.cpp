@@ -1,0 +1,253 @@
+#include "app/views/building/build/BuildingCellView.h"
+
+#include <algorithm>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/macros.h"
+#include "app/constant/objectCate.h"
+#include "app/launcher/Launcher.h"
+#include "app/logic/BuildingLogic.h"
+#include "app/logic/ItemLibClassify.h"
+#include "app/logic/ShopLogic.h"
+#include "app/models/buff/BuffMgr.h"
+#include "app/models/general/BagMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/BuildingOpeners.h"
+#include "app/util/PopupPlacement.h"
+#include "app/util/TapHandling.h"
+#include "app/util/ccs.h"
+#include "app/util/functionCommon/Format.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/building/build/BuildScreens.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/Log.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+
+constexpr int64_t kSpeedUpItems = 2605;  // the speed-up item category
+constexpr int64_t kExtraQueueItem = 42013;
+constexpr int64_t kExtraQueueProperty = 466;
+
+bool inRange(int64_t id, const GeneralLogic::IdRange& r) { return id >= r.BEGINID && id <= r.ENDID; }
+std::string count(double n) { return functionCommon::convertkDecimalStyle(std::max(0.0, n)); }
+
+}  // namespace
+
+const std::vector<int64_t>& BuildingCellView::reS() {
+    static const std::vector<int64_t> basic{341, 357, 358, 359, 360};
+    return basic;
+}
+
+std::shared_ptr<BuildingCellView> BuildingCellView::create(bool isneedTotal) {
+    std::shared_ptr<BuildingCellView> cell(new BuildingCellView());
+    cell->init(isneedTotal);
+    return cell;
+}
+
+void BuildingCellView::init(bool isneedTotal) {
+    setName("BuildingCellView");
+    isneedTotal_ = isneedTotal;
+    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+        setContentSize(loaded->root->getContentSize());
+        addChild(loaded->root);
+    } else {
+        setContentSize({300, 60});
+    }
+    if (auto* b = button()) b->setVisible(false);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    functionCommon::registerButtonEvent(button(), [weak](UIButton&) {
+        if (auto s = std::static_pointer_cast<BuildingCellView>(weak.lock())) s->btnGetResourceCallback();
+    });
+}
+
+UIPushButton* BuildingCellView::button() const { return widgets_.get<UIPushButton>("btn_getresource"); }
+
+std::string BuildingCellView::text() const {
+    auto* t = widgets_.get<plat::ui::Text>("lab_name");
+    return t ? t->getString() : std::string();
+}
+
+void BuildingCellView::setIcon(const std::string& image) {
+    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture(image);
+}
+
+void BuildingCellView::draw(const std::string& text, bool isShort, bool blueWhenMet, bool withButton) {
+    short_ = isShort;
+    if (auto* t = widgets_.get<plat::ui::Text>("lab_name")) {
+        t->setString(text);
+        t->setTextColor(isShort ? macros::COLOR_RED : blueWhenMet ? macros::COLOR_BLUE : macros::COLOR_WHITE);
+    }
+    if (auto* b = button()) {
+        b->setVisible(withButton);
+        b->setButtonLabelString("");
+    }
+}
+
+void BuildingCellView::setCondition(int64_t id, double current, double need) {
+    form_ = Form::Resource;
+    id_ = id;
+    current_ = current;
+    need_ = need;
+    setIcon(DescriptionLT::GetIcon(id).value_or(""));
+    refreshResource();
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    listener_ = mgr<PlayerMgr>().addObjectIDEventListener(id, 0, [weak](plat::Event&) {
+        if (auto s = std::static_pointer_cast<BuildingCellView>(weak.lock())) {
+            s->current_ = double(mgr<PlayerMgr>().GetGoodsCount(s->id_));
+            s->refreshResource();
+        }
+    });
+}
+
+void BuildingCellView::refreshResource() {
+    const bool isShort = current_ < need_;
+    const auto& basic = reS();
+    const bool served =
+        std::find(basic.begin(), basic.end(), id_) != basic.end() || inRange(id_, BuildingLogic::specialID.PropsID);
+    draw(isneedTotal_ ? count(current_) + "/" + count(need_) : count(need_), isShort, false, isShort && served);
+}
+
+void BuildingCellView::setBuildCondition(int64_t id, double current, double level) {
+    id_ = id;
+    current_ = current;
+    need_ = level;
+    const auto& special = BuildingLogic::specialID;
+    const std::string name = DescriptionLT::GetName(id);
+    if (inRange(id, special.PropsID)) {
+        form_ = Form::Item;
+        setIcon(DescriptionLT::GetIcon(id).value_or(""));
+        refreshItem();
+        std::weak_ptr<plat::Node> weak = weak_from_this();
+        listener_ = mgr<BagMgr>().addModuleEventListener([weak](plat::Event&) {
+            if (auto s = std::static_pointer_cast<BuildingCellView>(weak.lock())) {
+                s->current_ = mgr<BagMgr>().GetCountByOID(s->id_);
+                s->refreshItem();
+            }
+        });
+        return;
+    }
+    const bool isShort = current < level;
+    const std::string line = i18nText("need_building_level", {{"name", name}, {"level", int64_t(level)}});
+    if (inRange(id, special.TechnologyID)) {
+        form_ = Form::Research;
+        setIcon("icon_book.png");
+        draw(line, isShort, true, false);
+        return;
+    }
+    form_ = Form::Building;
+    setIcon("icon_building_condition.png");
+    draw(line, isShort, true, isShort);
+}
+
+void BuildingCellView::refreshItem() {
+    const bool isShort = current_ < need_;
+    draw(i18nText("need_prop_count",
+                  {{"name", DescriptionLT::GetName(id_)}, {"count", count(current_)}, {"needCount", count(need_)}}),
+         isShort, true, isShort);
+}
+
+void BuildingCellView::setReward(int64_t id, double value) {
+    form_ = Form::Reward;
+    id_ = id;
+    DescriptionLT::IconParams p;
+    if (ItemLibClassify::GetCateIDOID(id) == objectCateID::HERO) p.prefix = "avatar_";
+    setIcon(DescriptionLT::GetIcon(id, p).value_or(""));
+    draw("+" + count(value), false, false, false);
+}
+
+void BuildingCellView::setBuildQueue(const std::vector<std::string>& endTime, int64_t queueType) {
+    const std::string first = endTime.empty() ? std::string() : endTime.front();
+    const std::string ends = i18nText("build_queue_endtime", {{"time", first}});
+    setIcon("icon_building_queue.png");
+    if (queueType == WholeDefine::QueueType::TechProQue) {
+        form_ = Form::ResearchQueue;
+        draw(i18nText("research_queue_full") + ", " + ends, false, false, false);
+        return;
+    }
+    if (endTime.size() == 1 && !mgr<BuffMgr>().getExtraBuildBuff()) {
+        form_ = Form::ExtraQueue;
+        setIcon(DescriptionLT::GetIcon(kExtraQueueItem).value_or(""));
+        draw(DescriptionLT::GetDes(kExtraQueueProperty).value_or(DescriptionLT::GetDes(kExtraQueueItem).value_or("")),
+             false, false, false);
+        if (auto* t = widgets_.get<plat::ui::Text>("lab_name")) t->setTextColor(macros::COLOR_GREEN);
+        // The whole line offers the extra build queue.
+        setTouchEnabled(true);
+        std::weak_ptr<plat::Node> weak = weak_from_this();
+        setTouchHandler([weak](const plat::Touch&, plat::TouchPhase phase) {
+            if (phase == plat::TouchPhase::Ended)
+                if (auto s = std::static_pointer_cast<BuildingCellView>(weak.lock())) s->extraQueueTapped();
+            return true;
+        });
+        return;
+    }
+    form_ = Form::QueueFull;
+    draw(i18nText("build_queue_full") + ", " + ends, true, false, true);
+    if (auto* b = button()) {
+        b->loadTextureNormal("#button_confirm_normal_1.png");
+        b->setButtonLabelString(i18nText("speed_up"));
+    }
+}
+
+void BuildingCellView::extraQueueTapped() {
+    functionCommon::popToMain();
+    ScreenRegistry::global().open("BuffShopControllerNew");
+}
+
+void BuildingCellView::btnGetResourceCallback() {
+    auto& screens = ScreenRegistry::global();
+    if (form_ == Form::QueueFull) {
+        // The build that ends first, among the city's running builds.
+        const CityItem* city = BuildingLogic::city::current();
+        if (!city) return;
+        std::optional<BuildingLogic::city::Building> first;
+        for (const auto& b : BuildingLogic::city::buildings(*city))
+            if (b.busy() && (!first || b.remaining < first->remaining)) first = b;
+        if (!first) return;
+        screens.open("UseItemsController", {{"cateid", kSpeedUpItems},
+                                            {"title", i18nText("speedup_build")},
+                                            {"queueCate", WholeDefine::QueueType::BuildingProQue},
+                                            {"timeID", first->timeID},
+                                            {"ObjectID", first->type},
+                                            {"PrivateID", first->instance}});
+        return;
+    }
+    if (form_ == Form::Building) {
+        functionCommon::popToMain();
+        functionCommon::buildBuildingToLevel(id_, int64_t(need_));
+        return;
+    }
+    const auto& basic = reS();
+    if (form_ == Form::Resource && std::find(basic.begin(), basic.end(), id_) != basic.end()) {
+        screens.open("ResourceGetController", {{"resource", id_}});
+        return;
+    }
+    const bool item =
+        form_ == Form::Item || (form_ == Form::Resource && inRange(id_, BuildingLogic::specialID.PropsID));
+    if (!item) return;
+    if (id_ != buildscreens::kGoldDesign) {
+        const auto shop = ShopLogic::GetManagerIDByPropID(id_);
+        if (!shop) {
+            plat::logInfof("BuildingCellView: no shop sells item {}", id_);
+            return;
+        }
+        screens.open("PropGetController", {{"managerid", *shop}, {"title", DescriptionLT::GetName(*shop)}});
+        return;
+    }
+    // No sharing rewards on the desktop, nor on Android.
+    if (buildscreens::isDesktop() || platformKind() == "android") return;
+    screens.open("FBSharedController", {{"tab", "REWARD"}});
+}
+
+void BuildingCellView::onCleanup() {
+    listener_.cancel();
+    plat::ui::Layout::onCleanup();
+}
+
+}  // namespace varo

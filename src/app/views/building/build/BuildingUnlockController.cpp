@@ -1,0 +1,102 @@
+#include "app/views/building/build/BuildingUnlockController.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/StateDefine.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/logic/BuildingLogic.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/TapHandling.h"
+#include "app/util/gViewEvent.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/building/build/BuildScreens.h"
+#include "app/views/city/CityCamera.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/engine/Director.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+// What the picker's panel has that unlocking an area does not.
+constexpr const char* kHidden[] = {"btn_immediately", "lab_name", "lab_time", "img_time", "lab_build"};
+}  // namespace
+
+std::shared_ptr<BuildingUnlockController> BuildingUnlockController::create(Param param) {
+    std::shared_ptr<BuildingUnlockController> screen(new BuildingUnlockController());
+    screen->init(param);
+    return screen;
+}
+
+UIPushButton* BuildingUnlockController::unlockButton() const { return widgets_.get<UIPushButton>("btn_build"); }
+
+void BuildingUnlockController::init(Param param) {
+    setName("BuildingUnlockController");
+    index_ = param.index;
+    buildscreens::loadPanel(*this, widgets_);
+    for (const char* name : kHidden)
+        if (auto* n = widgets_.get(name)) n->setVisible(false);
+    if (auto* b = unlockButton()) b->setPosition(plat::Director::shared().getWinSize().width / 2, b->getPositionY());
+    translateWidget();
+
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    auto self = [weak] { return std::static_pointer_cast<BuildingUnlockController>(weak.lock()); };
+    functionCommon::registerButtonEvent(unlockButton(), [self](UIButton&) {
+        if (auto s = self()) s->btnBuildClick();
+    });
+    listening_ += gViewEvent().addEventListener(ViewEventEnum::event_close_resource_get_controll, [self](plat::Event&) {
+        if (auto s = self()) s->refreshUpgradeBtn();
+    });
+    listening_ += mgr<PlayerMgr>().addObjectIDEventListener(buildscreens::kFood, 0, [self](plat::Event&) {
+        if (auto s = self()) s->refreshUpgradeBtn();
+    });
+    setResState();
+}
+
+void BuildingUnlockController::translateWidget() {
+    setTitle(i18nText("unlock_blank"));
+    if (auto* t = widgets_.get<plat::ui::Text>("lab_info")) t->setString(i18nText("unlock_condition"));
+    if (auto* b = unlockButton()) b->setButtonLabelString(i18nText("unlock_hero"));
+}
+
+void BuildingUnlockController::setResState() {
+    const auto check = BuildingLogic::isCanUnlockTagByIndex(index_);
+    if (auto* list = buildscreens::clearedConditions(widgets_))
+        rows_ = buildscreens::addConditionRows(*list, check.Preposition, check.ResourceCond);
+    refreshUpgradeBtn();
+}
+
+void BuildingUnlockController::refreshUpgradeBtn() {
+    const bool met = BuildingLogic::isCanUnlockTagByIndex(index_).state == StateDefine::OperateState::NotCond;
+    if (auto* b = unlockButton()) b->setButtonEnabled(met && !sent_);
+}
+
+void BuildingUnlockController::btnBuildClick() {
+    auto* b = unlockButton();
+    if (sent_ || !b || !b->isButtonEnabled()) return;
+    sent_ = true;
+    b->setButtonEnabled(false);
+    mgr<CityMgr>().RequestUnlockIndex(index_);
+    if (auto stack = gNavigationController()) stack->popViewControllerAnimated(true);
+}
+
+void BuildingUnlockController::onCleanup() {
+    cityCamera().moveBack();
+    listening_.clear();
+    SimpleControllerBase::onCleanup();
+}
+
+namespace {
+
+// args: {index} (the area, 1 when absent).
+const ScreenRegistration registration{
+    "BuildingUnlockController", ScreenKind::Screen,
+    [](const plat::Record& args) { return BuildingUnlockController::create({plat::field<int64_t>(args, "index", 1)}); },
+    ScreenOptions().demo(R"({"index": 1})")};
+
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,57 @@
+#include "app/views/building/upgrade/BuildingBuildViewController.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/models/city/CityMgr.h"
+#include "app/util/PopupPlacement.h"
+#include "app/views/ScreenRegistry.h"
+
+namespace varo {
+
+std::shared_ptr<BuildingBuildViewController> BuildingBuildViewController::create() {
+    std::shared_ptr<BuildingBuildViewController> screen(new BuildingBuildViewController());
+    screen->setName(kScreenName);
+    screen->initWidget();
+    return screen;
+}
+
+void BuildingBuildViewController::translateWidget() {
+    BuildingUpgradeBaseController::translateWidget();
+    setTitle(DescriptionLT::GetName(oid_));
+}
+
+void BuildingBuildViewController::viewDidLoad() {
+    BuildingUpgradeBaseController::viewDidLoad();
+    refreshUpgradeBtn();
+    listenForCosts();
+}
+
+void BuildingBuildViewController::send(int64_t mode) {
+    mgr<CityMgr>().CreateBuilding(oid_, tag_, mode);
+    functionCommon::popToMain();
+}
+
+void BuildingBuildViewController::btnInstantCallback() {
+    if (takeGoldTap()) send(upgrade::ProductionMode::PM_Instant);
+}
+
+void BuildingBuildViewController::btnNormalCallback() { send(upgrade::ProductionMode::PM_Resources); }
+
+void BuildingBuildViewController::btnNowCallback() {
+    if (takeGoldTap()) send(upgrade::ProductionMode::PM_Replace);
+}
+
+namespace {
+// A farm on a free outer slot of the demo city.
+const ScreenRegistration registration{BuildingBuildViewController::kScreenName, ScreenKind::Screen,
+                                      [](const plat::Record& args) {
+                                          auto screen = BuildingBuildViewController::create();
+                                          screen->setBuildingID(plat::field<int64_t>(args, "ObjectID", 21000),
+                                                                std::nullopt);
+                                          screen->setBuildingPosition(plat::field<int64_t>(args, "tag", 2010));
+                                          return screen;
+                                      },
+                                      ScreenOptions().demo(R"({"ObjectID": 21000, "tag": 2010})")};
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,341 @@
+#include "app/views/troops/TroopInfoWin.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/TroopLT.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/macros.h"
+#include "app/constant/objectCate.h"
+#include "app/logic/BarracksLogic.h"
+#include "app/logic/ErrHandle.h"
+#include "app/models/barracks/BarracksMgr.h"
+#include "app/util/TapHandling.h"
+#include "app/util/WidgetLookup.h"
+#include "app/util/ccs.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Sprite.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+
+namespace ibk = WholeDefine::intensiveBuffKey;
+
+BarracksMgr& barracks() { return mgr<BarracksMgr>(); }
+
+void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
+    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
+}
+
+// A green "+bonus" behind the label ("bonus+" before it in Arabic).
+void addTail(plat::ui::Text* label, const std::string& amount) {
+    if (!label) return;
+    const std::string text = functionCommon::isArabLanguageVersion() ? amount + "+" : "+" + amount;
+    ccs::addLabelToTail(*label, text, macros::COLOR_GREEN);
+}
+
+std::string numberText(double v) {
+    if (v == std::floor(v) && std::abs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
+    return fmt::format("{}", v);
+}
+
+std::string namesOf(const std::vector<int64_t>& cates) {
+    if (cates.empty()) return i18nText("troop_lab_no_strongvs");
+    std::string out;
+    for (int64_t c : cates) out += DescriptionLT::GetName(c) + " ";
+    return out;
+}
+
+}  // namespace
+
+// ---- skill row ----
+
+std::shared_ptr<TroopInfoSkillCell> TroopInfoSkillCell::create(int64_t key, int64_t) {
+    std::shared_ptr<TroopInfoSkillCell> cell(new TroopInfoSkillCell());
+    cell->init(key);
+    return cell;
+}
+
+void TroopInfoSkillCell::init(int64_t key) {
+    setName("TroopInfoSkillCell");
+    auto layout = ccs::loadLayer(kLayout);
+    if (!layout) return;
+    auto root = layout->root;
+    functionCommon::getAllChildFromWidget(root.get(), widgets_);
+    const plat::Size size = root->getContentSize();
+    addChild(root);
+    setContentSize(size);
+    setText(widgets_, "lab_skill_lv", "");
+    if (auto* img = widgets_.get<plat::ui::ImageView>("img_skill"))
+        if (auto icon = DescriptionLT::GetIcon(key)) img->loadTexture("#" + *icon);
+    auto* name = widgets_.get<plat::ui::Text>("lab_skill_name");
+    if (name) name->setString(DescriptionLT::GetName(key));
+    auto* des = widgets_.get<plat::ui::Text>("lab_skill_des");
+    if (!des || !name) return;
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    const float nameWidth = name->getContentSize().width;
+    const float start = arabic ? name->getPositionX() - nameWidth - 10 : name->getPositionX() + nameWidth + 10;
+    const float width = arabic ? start : size.width - start;
+    des->setAnchorPoint({arabic ? 1.0f : 0.0f, 1});
+    des->setPosition(start, des->getPositionY());
+    des->setTextAreaSize({std::max(width, 40.0f), 0});
+    des->setTextHorizontalAlignment(functionCommon::getTextAlign() == functionCommon::TextAlign::Right
+                                        ? plat::TextHAlignment::Right
+                                        : plat::TextHAlignment::Left);
+    des->setString(DescriptionLT::GetDes(key).value_or(""));
+    // A long description makes the row taller.
+    const float desHeight = des->getContentSize().height;
+    if (desHeight + 10 > size.height) {
+        const float grow = desHeight + 10 - size.height;
+        setContentSize({size.width, size.height + grow});
+        root->setPosition(root->getPositionX(), grow);
+    }
+    // Taps on the row are taken and do nothing.
+    setTouchEnabled(true);
+}
+
+// ---- window ----
+
+std::shared_ptr<TroopInfoWin> TroopInfoWin::create(int64_t troopID) {
+    std::shared_ptr<TroopInfoWin> window(new TroopInfoWin(troopID));
+    window->initWindow();
+    window->initWidget();
+    return window;
+}
+
+std::string TroopInfoWin::percentText(double value) {
+    // Up to 14 significant digits, without trailing zeros.
+    std::string s = fmt::format("{:.14g}", value * 100);
+    return s == "-0" ? "0" : s;
+}
+
+UIPushButton* TroopInfoWin::dismissButton() const { return widgets_.get<UIPushButton>("btn_dismiss"); }
+
+void TroopInfoWin::initWidget() {
+    setName("TroopInfoWin");
+    auto layout = ccs::loadLayer(kLayout);
+    if (!layout) return;
+    auto root = layout->root;
+    functionCommon::getAllChildFromWidget(root.get(), widgets_);
+    addToWindowCenter(root);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    if (auto* b = widgets_.get<UIButton>("btn_close"))
+        functionCommon::registerButtonEvent(b, [weak](UIButton&) {
+            if (auto self = std::static_pointer_cast<TroopInfoWin>(weak.lock())) self->closeWindow();
+        });
+    if (auto* b = dismissButton()) {
+        b->setButtonLabelString(i18nText("troop_btn_dismiss"));
+        functionCommon::registerButtonEvent(b, [weak](UIButton&) {
+            if (auto self = std::static_pointer_cast<TroopInfoWin>(weak.lock())) self->dismiss();
+        });
+    }
+    setText(widgets_, "lab_title", DescriptionLT::GetName(troopID_));
+    setText(widgets_, "lab_skill_title", i18nText("troop_skill_title"));
+    if (auto* img = widgets_.get<plat::ui::ImageView>("img_troop"))
+        if (auto icon = DescriptionLT::GetIcon(troopID_)) img->loadTexture("#" + *icon);
+    initValues();
+    initCounters();
+    initStars();
+    initSkillList();
+    initSlider();
+    troops_ = barracks().addModuleEventListener([weak](plat::Event&) {
+        if (auto self = std::static_pointer_cast<TroopInfoWin>(weak.lock())) self->refreshCount();
+        return true;
+    });
+    refreshCount();
+}
+
+void TroopInfoWin::initValues() {
+    const int64_t level = barracks().GetTroopLevel(troopID_).value_or(1);
+    const config::Row* row = TroopLT::GetTroopInfo(troopID_, level);
+    auto value = [row](const char* column) { return row ? row->real(column).value_or(0) : 0.0; };
+    const struct {
+        const char* label;
+        const char* key;
+        const char* column;
+    } rows[] = {{"lab_sky", "str_sky_attack_format", "RangeAttack"},
+                {"lab_ground", "str_ground_attack_format", "Attack"},
+                {"lab_life", "str_hp_format", "HP"},
+                {"lab_range", "str_attack_length", "Range"},
+                {"lab_load", "troop_lab_load", "Load"},
+                {"lab_oil", "str_cost_oil", "Upkeep"},
+                {"lab_power", "troop_lab_power", "Power"},
+                {"lab_population", "str_occupy_population", "Popul"}};
+    for (const auto& r : rows) setText(widgets_, r.label, i18nText(r.key, {{"value", numberText(value(r.column))}}));
+    const struct {
+        const char* label;
+        int64_t key;
+    } bonuses[] = {{"lab_power", objectCateID::POWER},
+                   {"lab_sky", ibk::SkyAttack},
+                   {"lab_ground", ibk::GroundAttack},
+                   {"lab_life", ibk::HP},
+                   {"lab_load", ibk::Load}};
+    for (const auto& b : bonuses) {
+        const double bonus = barracks().getIntensiveBuffAddValue(troopID_, b.key);
+        if (bonus > 0) addTail(widgets_.get<plat::ui::Text>(b.label), numberText(bonus));
+    }
+}
+
+void TroopInfoWin::initCounters() {
+    const BarracksLogic::InhibitInfo info = BarracksLogic::GetTroopInhibitInfo(troopID_);
+    const std::string strong = namesOf(info.Advantaged);
+    const std::string weak = namesOf(info.Disadvantaged);
+    // Every language names the lists: the layout has no heading of its own.
+    auto* advantage = widgets_.get<plat::ui::Text>("lab_advantage");
+    auto* inferiority = widgets_.get<plat::ui::Text>("lab_inferiority");
+    if (advantage) advantage->setString(i18nText("troop_lab_strongvs", {{"_type", strong}}));
+    if (inferiority) inferiority->setString(i18nText("troop_lab_weakvs", {{"_type", weak}}));
+    if (!advantage || advantage->getContentSize().width <= 183) return;
+    advantage->setTextAreaSize({183, 0});
+    if (functionCommon::isArabLanguageVersion()) advantage->setTextHorizontalAlignment(plat::TextHAlignment::Right);
+    if (advantage->getContentSize().width > 163) {
+        advantage->setPosition(advantage->getPositionX(), advantage->getPositionY() + 9);
+        if (inferiority) inferiority->setPosition(inferiority->getPositionX(), inferiority->getPositionY() - 3);
+    }
+}
+
+void TroopInfoWin::initStars() {
+    auto* panel = widgets_.get("panel_star");
+    if (!panel) return;
+    const int64_t stars = TroopLT::GetLevel(troopID_);
+    const float width = panel->getContentSize().width;
+    const float first = width / 2 - kStarGap * static_cast<float>(stars - 1) / 2;
+    for (int64_t i = 0; i < stars; ++i) {
+        auto star = plat::Sprite::create("#star.png", {32, 32});
+        star->setName("img_star_" + std::to_string(i + 1));
+        star->setPosition(first + kStarGap * static_cast<float>(i), panel->getContentSize().height / 2);
+        panel->addChild(star);
+    }
+}
+
+void TroopInfoWin::initSkillList() {
+    auto* list = widgets_.get<plat::ui::ListView>("skill_listview");
+    if (!list) return;
+    const int64_t level = barracks().GetTroopLevel(troopID_).value_or(1);
+    std::vector<int64_t> keys;
+    std::set<int64_t> seen;
+    for (const auto& e : TroopLT::GetAllLevelExProperty(troopID_))
+        if (seen.insert(e.key).second) keys.push_back(e.key);
+    const TroopItem* item = barracks().GetTroopItem(troopID_);
+    if (item)
+        for (const auto& e : item->getIntensiveSkillList())
+            if (seen.insert(e.buffID).second) keys.push_back(e.buffID);
+    const auto base = TroopLT::GetExPropertyByLevel(troopID_, level);
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    int index = 0;
+    for (int64_t key : keys) {
+        double value = 0, rate = 0;
+        if (base)
+            for (const auto& kv : *base)
+                if (kv.key == key) {
+                    value = kv.value.value_or(0);
+                    rate = kv.rate.value_or(0);
+                }
+        const double addValue = item ? item->getIntensiveBuffValueByID(key, 0) : 0;
+        const double addRate = item ? item->getIntensiveBuffValueByID(key, 1) : 0;
+        if (value <= 0 && rate <= 0 && addValue <= 0 && addRate <= 0) continue;
+        ++index;
+        auto cell = TroopInfoSkillCell::create(key, troopID_);
+        cell->setName("skill_cell_" + std::to_string(index));
+        list->pushBackCustomItem(cell);
+        const std::string name = DescriptionLT::GetName(key);
+        auto block = plat::ui::Layout::create();
+        const float x = arabic ? 360 : 120;
+        auto line = [&](const char* textKey, double amount, double added, const char* labelName, int row) {
+            auto label = plat::ui::Text::create(
+                i18nText(textKey, {{"name", name}, {"value", percentText(amount) + "%"}}), {}, 20);
+            label->setName(std::string(labelName) + "_" + std::to_string(index));
+            label->setAnchorPoint({arabic ? 1.0f : 0.0f, 0.5f});
+            const float lineHeight = label->getContentSize().height + 10;
+            block->setContentSize({470, 2 * lineHeight});
+            label->setPosition(x, lineHeight * (row == 0 ? 1.5f : 0.5f));
+            block->addChild(label);
+            if (added > 0) addTail(label.get(), percentText(added) + "%");
+        };
+        line("pop_add_value_level_value", value, addValue, "lab_skill_value", 0);
+        line("pop_add_value_level_rate", rate, addRate, "lab_skill_rate", 1);
+        list->pushBackCustomItem(block);
+    }
+}
+
+void TroopInfoWin::initSlider() {
+    auto* panel = widgets_.get("panel_slider");
+    if (!panel) return;
+    auto slider = plat::ui::Slider::create("#slider_bg.png", "#slider_ball.png");
+    slider->loadProgressBarTexture("#slider_progress.png");
+    slider->setName("slider_dismiss");
+    slider->setContentSize({panel->getContentSize().width * kSliderScale, 24});
+    slider->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    slider->addEventListener([weak](plat::ui::Slider& s, plat::ui::Slider::EventType) {
+        if (auto self = std::static_pointer_cast<TroopInfoWin>(weak.lock())) self->sliderStep(s.getPercent());
+    });
+    slider_ = slider.get();
+    panel->addChild(slider);
+}
+
+void TroopInfoWin::showValue() {
+    setText(widgets_, "lab_value",
+            i18nText("title_troop_count") + ":" + std::to_string(dismissValue_) + "/" + std::to_string(totalCount_));
+}
+
+void TroopInfoWin::refreshCount() {
+    totalCount_ = barracks().GetIdleTroopCount(troopID_);
+    dismissValue_ = isCount;
+    if (slider_) {
+        slider_->setPercent(isCount);
+        // Not enabled again while the window stays open.
+        if (totalCount_ <= 0) slider_->setEnabled(false);
+    }
+    if (auto* b = dismissButton()) b->setButtonEnabled(false);
+    showValue();
+}
+
+void TroopInfoWin::sliderStep(int percent) {
+    dismissValue_ = static_cast<int64_t>(std::floor(static_cast<double>(totalCount_) * percent / 100.0 + 1e-9));
+    showValue();
+    if (auto* b = dismissButton()) b->setButtonEnabled(dismissValue_ > 0);
+}
+
+void TroopInfoWin::dismiss() {
+    if (dismissValue_ <= 0) return;
+    const int64_t count = dismissValue_;
+    const int64_t troop = troopID_;
+    // Dismissed troops are lost: the player confirms first.
+    ErrHandle::SureParam p;
+    p.title = i18nText("dismiss_army");
+    p.content = i18nText("check_dismiss_army");
+    p.textKey = "check_dismiss_army";
+    p.lBtnCallback = [troop, count] { mgr<BarracksMgr>().DismissTroop(troop, count); };
+    ErrHandle::SureTip(p);
+}
+
+void TroopInfoWin::onCleanup() {
+    troops_.cancel();
+    WindowNewStyleBase::onCleanup();
+}
+
+namespace {
+// Opened by the training screen's information button for the chosen kind.
+const ScreenRegistration registration{"TroopInfoWin", ScreenKind::Window,
+                                      [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+                                          return TroopInfoWin::create(plat::field<int64_t>(args, "troopID", 80000));
+                                      },
+                                      ScreenOptions().demo(R"({"troopID": 80000})").z(100)};
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,83 @@
+#pragma once
+// The information window of a troop kind: its name, icon and stars, eight
+// values with the bonuses intensifying added, what it is strong and weak
+// against, its skills with their base and intensify percentages, and the
+// dismissal of idle troops with a slider (after a confirmation: dismissed
+// troops are lost). It follows the troop model while it is open.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/views/WindowView/WindowNewStyleBase.h"
+#include "app/widgets/WidgetStore.h"
+#include "platform/core/Subscription.h"
+#include "platform/ui/Layout.h"
+
+namespace plat::ui {
+class Slider;
+}
+
+namespace varo {
+
+class UIPushButton;
+
+// One skill row: its icon, name and description.
+class TroopInfoSkillCell : public plat::ui::Layout {
+public:
+    static constexpr const char* kLayout = "troop_info_skill_cell.csb";
+    static std::shared_ptr<TroopInfoSkillCell> create(int64_t key, int64_t troopID);
+
+private:
+    TroopInfoSkillCell() = default;
+    void init(int64_t key);
+    WidgetStore widgets_;
+};
+
+class TroopInfoWin : public WindowNewStyleBase {
+public:
+    static constexpr const char* kLayout = "troop_info_win.csb";
+    static constexpr float kSliderScale = 0.85f;
+    static constexpr float kStarGap = 40;
+
+    static std::shared_ptr<TroopInfoWin> create(int64_t troopID);
+
+    // A fraction as a percentage in its shortest form (0.05 -> "5", 0.125
+    // -> "12.5").
+    static std::string percentText(double value);
+
+    int64_t totalCount() const { return totalCount_; }
+    int64_t dismissValue() const { return dismissValue_; }
+    plat::ui::Slider* slider() const { return slider_; }
+    UIPushButton* dismissButton() const;
+    const WidgetStore& widgets() const { return widgets_; }
+
+    // The idle count from the model; the slider back at 0 under it.
+    void refreshCount();
+    // The slider moved to `percent` of the idle count.
+    void sliderStep(int percent);
+    // Asks for a confirmation, then dismisses the chosen count.
+    void dismiss();
+
+protected:
+    void onCleanup() override;
+
+private:
+    explicit TroopInfoWin(int64_t troopID) : troopID_(troopID) {}
+    void initWidget();
+    void initValues();
+    void initCounters();
+    void initStars();
+    void initSkillList();
+    void initSlider();
+    void showValue();
+
+    int64_t troopID_;
+    int64_t totalCount_ = 0;
+    int64_t dismissValue_ = 0;
+    static constexpr int isCount = 0;
+    WidgetStore widgets_;
+    plat::ui::Slider* slider_ = nullptr;
+    plat::Subscription troops_;
+};
+
+}  // namespace varo

@@ -1,0 +1,88 @@
+#include "app/homes/HomesFixture.h"
+
+#include "app/constant/PropertyAdditionID.h"
+#include "app/constant/objectCate.h"
+#include "app/models/buff/BuffMgr.h"
+#include "app/models/general/CmdPB.h"
+#include "app/models/general/ItemCenter.h"
+#include "app/models/general/ItemMgr.h"
+#include "app/models/general/Svrconn.h"
+#include "app/models/queue/TimeQueueMgr.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/net/CommandMessage.h"
+
+namespace homestest {
+
+using plat::Record;
+
+HomesFixture::HomesFixture() {
+    // The kit starts its frame loop afresh, which drops the connection's
+    // frame work: it is scheduled again on the kit's loop.
+    connectionWork_ = plat::sharedScheduler().scheduleUpdate([this](double) { conn->update(); });
+}
+
+HomesFixture::~HomesFixture() { kit.scene().removeAllChildren(); }
+
+void HomesFixture::loadDemoCity() {
+    connectTo(startofplay::demoAccount());
+    auto& center = varo::mgr<varo::ItemCenter>();
+    varo::mgr<varo::CityMgr>();
+    varo::mgr<varo::TimeQueueMgr>();
+    center.ReqInitGameData();
+    ASSERT_TRUE(
+        stepUntil([&] { return center.libdataready() && varo::mgr<varo::CityMgr>().GetCurrentCityItem() != nullptr; }));
+}
+
+void HomesFixture::pushAndWait(const Record& message) {
+    push(message);
+    ASSERT_TRUE(handleRepliesSoFar());
+}
+
+bool HomesFixture::stepFramesUntil(const std::function<bool()>& done) { return stepUntil(done); }
+
+std::vector<Record> HomesFixture::sentBodies(int cmd, int action, const std::string& type) const {
+    std::vector<Record> out;
+    for (const auto& c : receivedFor(cmd, action)) {
+        plat::CommandMessage message;
+        message.setBody(c.body);
+        Record body;
+        if (varo::CmdPB::decode(type, message.ReadBinary(), body)) out.push_back(body);
+    }
+    return out;
+}
+
+void HomesFixture::setVip(int64_t level, bool active) {
+    auto& items = varo::mgr<varo::ItemMgr>();
+    const int64_t now = items.GetItemCount(varo::objectCateID::VIP_LV, 0);
+    items.AddItem({varo::objectCateID::VIP_LV, 0}, level - now, varo::ItemMgr::IfMissing::Create);
+    Record buffs = Record::array();
+    if (active)
+        buffs.push_back(
+            {{"timeInfo", {{"timeID", 9100}, {"remaining", 86400}, {"interval", 86400}}},
+             {"addProperty", {{{"addPropertyID", varo::PropertyAdditionID::VipActiveBuff}, {"value", 1}}}}});
+    pushAndWait({{"cmd", "CMD_BUFF_MODULE"},
+                 {"action", "STC_REQUEST_BUFF_PROPERTY_LIST_BACK"},
+                 {"pbtype", "tutorial.BuffPropertyListPB"},
+                 {"record", {{"buffList", buffs}}}});
+}
+
+Record buildingPush(Record entries) {
+    return {{"cmd", "CMD_CITY_MODULE"},
+            {"action", "STC_UPDATE_BUILDING_DATA"},
+            {"pbtype", "tutorial.CityDataPB"},
+            {"record", {{"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}}, {"BuildingList", std::move(entries)}}}};
+}
+
+Record buildingEntry(const char* operation, int64_t type, int64_t instance, int64_t lv, int64_t tag, Record more) {
+    Record e = {{"operation", operation},
+                {"buildingID", {{"ObjectID", type}, {"PrivateID", instance}}},
+                {"mapBlock", {{"lv", lv}, {"posInfo", {{"x", tag}}}}}};
+    e.update(more);
+    return e;
+}
+
+Record timeRecord(int64_t timeID, int64_t remaining, int64_t interval, int64_t queueCate) {
+    return {{"timeID", timeID}, {"remaining", remaining}, {"interval", interval}, {"queueCate", queueCate}};
+}
+
+}  // namespace homestest

@@ -1,0 +1,63 @@
+#pragma once
+// The home screens' tests: the demo account's city loaded over a real
+// loopback connection to the test server, the screens built headless on
+// the screen test kit (manual clock, real touch dispatch), in English,
+// recording what the managers show.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ModuleMgr.h"
+#include "app/models/city/CityMgr.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/support/StartOfPlayFixture.h"
+#include "platform/core/Record.h"
+#include "platform/testkit/ScreenKit.h"
+
+namespace homestest {
+
+class HomesFixture : public startofplay::StartOfPlayFixture, protected testutil::ShownToPlayer {
+protected:
+    HomesFixture();
+    ~HomesFixture() override;
+
+    // Connects to the demo account and loads its city.
+    void loadDemoCity();
+    // Pushes a message and steps until it has been handled.
+    void pushAndWait(const plat::Record& message);
+    // Steps the kit's frames until done, with the network in between.
+    bool stepFramesUntil(const std::function<bool()>& done);
+
+    // Builds a screen as the screen stack does (hooks, then the stage).
+    template <class S>
+    std::shared_ptr<S> open(std::shared_ptr<S> screen, int64_t oid, int64_t pid) {
+        screen->setBuildingID(oid, pid);
+        screen->loadView();
+        screen->bindWidget();
+        screen->translateWidget();
+        screen->viewDidLoad();
+        screen->viewDidAppear(false);
+        kit.show(screen);
+        return screen;
+    }
+
+    // The decoded bodies of the requests the server got for (cmd, action).
+    std::vector<plat::Record> sentBodies(int cmd, int action, const std::string& type) const;
+    // Sets the VIP level and whether the VIP runs (its buff pushed).
+    void setVip(int64_t level, bool active);
+
+    plat::testkit::ScreenKit kit;
+
+private:
+    plat::Subscription connectionWork_;
+};
+
+// A building push of the demo city with the entries.
+plat::Record buildingPush(plat::Record entries);
+plat::Record buildingEntry(const char* operation, int64_t type, int64_t instance, int64_t lv, int64_t tag,
+                           plat::Record more = plat::Record::object());
+plat::Record timeRecord(int64_t timeID, int64_t remaining, int64_t interval, int64_t queueCate = 1);
+
+}  // namespace homestest
