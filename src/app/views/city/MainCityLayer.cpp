@@ -28,6 +28,7 @@
 #include "app/util/gViewEvent.h"
 #include "app/views/MainLayer.h"
 #include "app/views/ScreenRegistry.h"
+#include "app/views/building/details/BuildingInfoController.h"
 #include "app/views/city/CityBuildingView.h"
 #include "app/views/city/CityCameraMath.h"
 #include "app/views/city/CityRing.h"
@@ -126,41 +127,6 @@ const std::map<int64_t, std::string>& buildingsID() {
         {Build_Bunker, "BunkerProtect"},
     };
     return screens;
-}
-
-// The details screen of a building type.
-std::string detailsScreenOf(int64_t type) {
-    static const std::map<int64_t, std::string> screens = {
-        {Build_Castle, "CastleInfoController"},
-        {Build_Wall, "WallInfoController"},
-        {Build_Barrack, "BarrackInfoController"},
-        {Build_Embassy, "EmbassyInfoController"},
-        {Build_Prison, "PrisonInfoController"},
-        {Build_Villa, "VillaInfoController"},
-        {Build_Smithy, "SmithyInfoController"},
-        {Build_Storehouse, "StorehouseInfoController"},
-        {Build_Institute, "InstituteInfoController"},
-        {Build_Watchtower, "WatchtowerInfoController"},
-        {Build_HeroCemetery, "HeroCemeteryInfoController"},
-        {Build_HeroExpAltar, "HeroExpAltarInfoController"},
-        {Build_Altar, "AltarInfoController"},
-        {Build_WarHalls, "WarHallsInfoController"},
-        {Build_Market, "MarketInfoController"},
-        {Build_ArmouredBase, "ArmouredBaseInfoController"},
-        {Build_Airport, "AirportInfoController"},
-        {Build_Titan, "TitanInfoController"},
-        {Build_Battery_1, "BatteryInfoController"},
-        {Build_Battery_2, "BatteryInfoController"},
-        {Build_Farm, "FarmInfoController"},
-        {Build_Loggingfield, "LoggingfieldInfoController"},
-        {Build_Quarry, "QuarryInfoController"},
-        {Build_Ore, "OreInfoController"},
-        {Build_Gold, "GoldInfoController"},
-        {Build_GoblinShop, "GoblinShopInfoController"},
-        {Build_Bunker, "BunkerInfoController"},
-    };
-    auto found = screens.find(type);
-    return found == screens.end() ? "BuildingInfoBaseController" : found->second;
 }
 
 // The screen on top of the stack is of the named class.
@@ -606,8 +572,13 @@ void MainCityLayer::openBuildingLayer(int64_t objID, int64_t priID, const plat::
         switch (*entry.mType) {
             case BuildingOpenLogic::details:
                 entry.callback = [objID, priID](const plat::Record&) {
-                    navigator().pushViewController(detailsScreenOf(objID), {{"ObjectID", objID}, {"PrivateID", priID}},
-                                                   false);
+                    auto stack = gNavigationController();
+                    auto screen = BuildingInfoFactory::createInfo(objID, priID);
+                    if (!stack || !screen) {
+                        plat::logErrorf("city: no screen stack to show the details of building {}/{}", objID, priID);
+                        return;
+                    }
+                    stack->pushViewController(screen, true);
                 };
                 break;
             case BuildingOpenLogic::cityBuff:
