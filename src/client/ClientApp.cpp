@@ -19,6 +19,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/FreeTypeMeasurer.h"
 #include "platform/engine/TextMeasurer.h"
 #include "platform/render/RenderLoop.h"
@@ -209,6 +210,8 @@ int runClient(int argc, char** argv) {
     launcher::shutDownLauncher();
     readyHandle.cancel();
     if (entered) gametop().ShutDown();
+    // The scene's views let go of the shared caches while those still stand.
+    plat::Director::shared().endScene();
     if (untilReady && !opening && !home) {
         plat::logError("client: the main scene was not reached in time");
         status = 1;

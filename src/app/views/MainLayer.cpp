@@ -1,6 +1,7 @@
 #include "app/views/MainLayer.h"
 
 #include "app/controllers/UINavigationController.h"
+#include "app/views/city/MainCityLayer.h"
 #include "app/views/queue/AllTimeQueueView.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
@@ -23,6 +24,9 @@ void MainLayer::init() {
     setGNavigationController(stack_);
     stack_->setMainLayer(std::static_pointer_cast<MainLayer>(shared_from_this()));
     addChild(stack_, UINavigationController::kZOrderInMainLayer);
+    auto city = MainCityLayer::create(this);
+    city_ = city.get();
+    addChild(city, 0);
     auto queues = AllTimeQueueView::create();
     queues->setPosition(0, getContentSize().height - AllTimeQueueView::kTopOffset);
     allQueues_ = queues.get();
@@ -52,7 +56,21 @@ void MainLayer::popToRootScene() {
 }
 
 void MainLayer::showMainCity() {
-    if (!worldView_) cityShown_ = true;
+    if (worldView_) return;
+    cityShown_ = true;
+    if (city_) city_->resume();
+}
+
+void MainLayer::addMainCityEvent() {
+    if (!city_) return;
+    city_->addCityEvent();
+    city_->addBuildEvent();
+}
+
+void MainLayer::removeMainCityEvent() {
+    if (!city_) return;
+    city_->removeCityEvent();
+    city_->removeBuildEvent();
 }
 
 void MainLayer::gotoWorldMapPos(std::optional<MapPoint> tile, bool skipCloud) {

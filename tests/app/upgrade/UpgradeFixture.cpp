@@ -53,7 +53,6 @@ UpgradeTest::UpgradeTest() {
     registry.setObject("svrconn", conn);
     varo::CmdPB::setSvrConn(&sink);
     varo::ScreenRegistry::global().clearOpened();
-    cameraBinding = varo::bindCityCamera(camera);
 }
 
 UpgradeTest::~UpgradeTest() {
@@ -87,6 +86,8 @@ void UpgradeTest::loadCity(const Record& scenario) {
     varo::app::enterScene("MainScene");
     kit.stepFrames(1);
     ASSERT_TRUE(varo::gNavigationController());
+    // After the main scene's own city, which binds itself as the camera.
+    cameraBinding = varo::bindCityCamera(camera);
 }
 
 void UpgradeTest::loadDemoCity() { loadCity(testserver::readScenario(plat::resourceRoot() + "/scenarios/demo.json")); }
