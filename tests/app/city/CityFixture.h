@@ -13,6 +13,7 @@
 #include "app/login/LoginTestSupport.h"
 #include "app/models/city/CityMgr.h"
 #include "app/support/ShownToPlayer.h"
+#include "app/support/CityMessages.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "platform/core/Subscription.h"
 
@@ -43,11 +44,8 @@ protected:
     plat::Subscriptions subs;
 };
 
-// A building push of city {30001, 1} with the entries.
-plat::Record buildingPush(plat::Record entries);
-// One entry: operation, building, level, slot, and more fields merged in.
-plat::Record buildingEntry(const char* operation, int64_t type, int64_t instance, int64_t lv, int64_t tag,
-                           plat::Record more = plat::Record::object());
+using testutil::buildingEntry;
+using testutil::buildingPush;
 plat::Record timeRecord(int64_t timeID, int64_t remaining, int64_t queueCate = 1);
 
 }  // namespace citytest

@@ -12,6 +12,7 @@
 #include "app/ModuleMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/support/ShownToPlayer.h"
+#include "app/support/CityMessages.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "platform/core/Record.h"
 #include "platform/testkit/ScreenKit.h"
@@ -54,10 +55,8 @@ private:
     plat::Subscription connectionWork_;
 };
 
-// A building push of the demo city with the entries.
-plat::Record buildingPush(plat::Record entries);
-plat::Record buildingEntry(const char* operation, int64_t type, int64_t instance, int64_t lv, int64_t tag,
-                           plat::Record more = plat::Record::object());
+using testutil::buildingEntry;
+using testutil::buildingPush;
 plat::Record timeRecord(int64_t timeID, int64_t remaining, int64_t interval, int64_t queueCate = 1);
 
 }  // namespace homestest
