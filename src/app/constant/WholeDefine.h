@@ -903,6 +903,7 @@ inline constexpr int64_t BaseHelpSlot = 5;           // Rally slots open without
 inline constexpr int64_t BusinessIntervalTime = 60;  // Seconds between two trade marches
 inline constexpr int64_t CustomAvatarIndex = 888;    // The avatar row that stands for an uploaded picture
 inline constexpr int64_t GemMaxLv = 10;              // The top gem level
+inline constexpr int64_t GetGoldCount = 1;           // Gold a mine holds before the city offers to collect it
 inline constexpr int64_t HelpIntervalTime = 60;      // Seconds between two reinforcements
 inline constexpr int64_t intensizeCore = 104100;     // Object id of the troop intensify core item
 inline constexpr int64_t InvestigateTec = 63010;     // The research that unlocks tile scouting

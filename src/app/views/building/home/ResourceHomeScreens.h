@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/constant/WholeDefine.h"
 #include "app/views/building/home/BuildingBaseController.h"
 #include "app/views/building/home/ProductionPanels.h"
 
@@ -22,7 +23,7 @@ class UIListView;
 
 namespace homes {
 // The gold a mine must hold before the city offers it for collection.
-inline constexpr int64_t kGoldCollectCount = 10;
+inline constexpr int64_t kGoldCollectCount = WholeDefine::GetGoldCount;
 // A scroll view under the head, at z 100, holding the content (scrolled by
 // the content's size; a shorter content stands at the view's top).
 std::shared_ptr<plat::ui::ScrollView> contentScroll(plat::Node& screen, const std::shared_ptr<plat::Node>& content,

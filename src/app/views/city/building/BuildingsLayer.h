@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/constant/WholeDefine.h"
 #include "platform/core/StateMachine.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Sprite.h"
@@ -102,7 +103,7 @@ public:
     // The queue type whose running queue gives the work look; 0: none.
     static int64_t workQueueType(int64_t type);
     // The gold a mine must hold before it shows its alert and a tap collects.
-    static constexpr int64_t kGoldCollectThreshold = 1;
+    static constexpr int64_t kGoldCollectThreshold = WholeDefine::GetGoldCount;
 
     // Stands in for the building animation table (MainAnimations): attaches
     // the frame animation of (type, placeholder tag) to the placeholder and
