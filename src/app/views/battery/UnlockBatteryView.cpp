@@ -167,6 +167,14 @@ void UnlockBatteryView::actionCallBack() {
     mgr<BuildingBattryMgr>().ReqUnlockBattery(type_, instance_);
 }
 
+void UnlockBatteryView::closeWindow() {
+    std::weak_ptr<plat::Node> holder;
+    if (auto* parent = getParent(); parent && dynamic_cast<UnlockBuildingViewController*>(parent))
+        holder = parent->shared_from_this();
+    WindowNewStyleBase::closeWindow();
+    if (auto h = holder.lock(); h && h->getParent()) h->removeFromParent(true);
+}
+
 void UnlockBatteryView::onCleanup() {
     unlocked_.cancel();
     answered_.cancel();
@@ -190,9 +198,9 @@ std::shared_ptr<UnlockBuildingViewController> UnlockBuildingViewController::crea
 void UnlockBuildingViewController::loadView() { refreshStateView(); }
 
 void UnlockBuildingViewController::refreshStateView() {
-    if (window_) return;
+    if (!window_.expired()) return;
     auto window = UnlockBatteryView::create(type_, instance_);
-    window_ = window.get();
+    window_ = window;
     addChild(window);
 }
 

@@ -33,6 +33,9 @@ public:
 
     int64_t price() const { return price_; }
     const WidgetStore& widgets() const { return widgets_; }
+    // Closing the window also takes away the holder the city added it in,
+    // which would otherwise cover the city.
+    void closeWindow() override;
 
 protected:
     void onCleanup() override;
@@ -57,7 +60,8 @@ public:
     static constexpr int kZOrder = 10;
 
     static std::shared_ptr<UnlockBuildingViewController> create(int64_t type, int64_t instance);
-    UnlockBatteryView* window() const { return window_; }
+    // The window while it is open; null once it has closed.
+    UnlockBatteryView* window() const { return window_.lock().get(); }
 
 protected:
     void onCleanup() override;
@@ -68,7 +72,7 @@ private:
     void refreshStateView();
 
     int64_t type_, instance_;
-    UnlockBatteryView* window_ = nullptr;
+    std::weak_ptr<UnlockBatteryView> window_;
     bool sheetLoaded_ = false;
 };
 

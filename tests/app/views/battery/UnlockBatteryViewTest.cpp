@@ -65,10 +65,10 @@ TEST_F(UnlockBatteryViewTest, WithoutEnoughGoldTheTipShowsAndTheWindowCloses) {
     ASSERT_GT(price, 0) << "the ground turret costs gold to unlock";
     holdGold(price - 1);
     auto holder = open(20021);
-    auto* window = holder->window();
     const size_t before = requestsSent();
-    window->actionCallBack();
-    EXPECT_TRUE(window->isClosed());
+    holder->window()->actionCallBack();
+    EXPECT_EQ(holder->window(), nullptr);
+    EXPECT_FALSE(holder->getParent()) << "the holder goes with its window, so the city takes taps again";
     EXPECT_FALSE(tips.tips.empty());
     EXPECT_EQ(requestsSent(), before) << "nothing is asked without the gold";
 }
@@ -92,7 +92,8 @@ TEST_F(UnlockBatteryViewTest, OneUnlockIsAskedUntilItsAnswerAndAnAcceptedOneClos
 
     window->actionCallBack();
     gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_refresh_battery_unlock_data));
-    EXPECT_TRUE(window->isClosed());
+    EXPECT_EQ(holder->window(), nullptr);
+    EXPECT_FALSE(holder->getParent());
 }
 
 }  // namespace
