@@ -1,7 +1,8 @@
 // Protobuf bodies decoded as every message type of the build's descriptor
 // sets, by name, and through the command layer's cmdbintotable: a body that
 // decodes gives a record that encodes again as the same type and decodes
-// once more; one that does not gives the type's defaults.
+// once more (unless it holds an enum number the descriptor does not name);
+// one that does not gives the type's defaults.
 #include <string>
 #include <vector>
 
@@ -45,12 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (decoded) {
         FUZZ_CHECK(record.is_object());
         std::string again;
-        if (!registry.encode(type, record, again, error)) {
+        if (registry.encode(type, record, again, error)) {
+            plat::Record second;
+            FUZZ_CHECK(registry.decode(type, again, second, error));
+        } else if (error.find(" is not a value of ") == std::string::npos) {
+            // An enum number newer than the descriptor decodes as that number,
+            // and the encoder refuses numbers its enum does not name, so that
+            // a client mistake is not sent; any other refusal is a fault.
             std::fprintf(stderr, "%s: a decoded record does not encode again: %s\n", type.c_str(), error.c_str());
             FUZZ_CHECK(false);
         }
-        plat::Record second;
-        FUZZ_CHECK(registry.decode(type, again, second, error));
     }
 
     if (throughCommand) {
