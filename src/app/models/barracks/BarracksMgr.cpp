@@ -449,6 +449,14 @@ void BarracksMgr::cureTroopRsp(const TroopCmd::ErrReply& reply) {
     else
         viewEvent(ViewEventEnum::event_troop_cure_back);
     Feedback::stopWaiting();
+    cureAnswers_.dispatch([&](auto& entry) {
+        entry.fn(reply.err);
+        return true;
+    });
+}
+
+plat::Subscription BarracksMgr::addCureAnswerListener(CureAnswerListener listener) {
+    return cureAnswers_.add(++cureAnswerHandles_, std::move(listener));
 }
 
 void BarracksMgr::dismissTroopRsp(const TroopCmd::ErrReply& reply) {

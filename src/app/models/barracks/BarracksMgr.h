@@ -8,6 +8,7 @@
 // It exists from the start of play so that its reply handlers are
 // registered before the first data arrives.
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -20,6 +21,7 @@
 #include "app/models/barracks/TroopItem.h"
 #include "app/models/general/StoreHouseOwner.h"
 #include "app/models/queue/QueueOwner.h"
+#include "platform/core/ListenerList.h"
 
 namespace varo {
 
@@ -121,6 +123,13 @@ public:
     // Timer id -> the units of that training (army or trap).
     const std::map<int64_t, TroopAmounts>& producingTroop() const { return producing_; }
 
+    // ---- heal answers ----
+    // Each answer to a heal request, after the model handled it, with its
+    // error code (0: accepted): a healing screen keeps its pay buttons off
+    // from the tap until the answer comes.
+    using CureAnswerListener = std::function<void(int64_t err)>;
+    plat::Subscription addCureAnswerListener(CureAnswerListener listener);
+
     TroopIntensifyBook& intensify() { return intensify_; }
 
     static constexpr int64_t kArmy = 2602;
@@ -166,6 +175,8 @@ private:
         double curMarchPopulation = 0;
     };
     std::optional<MarchLedger> ledger_;
+    plat::ListenerList<CureAnswerListener> cureAnswers_;
+    uint64_t cureAnswerHandles_ = 0;
 };
 
 }  // namespace varo

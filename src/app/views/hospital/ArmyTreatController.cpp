@@ -1,0 +1,501 @@
+#include "app/views/hospital/ArmyTreatController.h"
+
+#include <algorithm>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/TroopLT.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/Build_Cate.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/objectCate.h"
+#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/queue/QueueLogic.h"
+#include "app/models/queue/TimeQueueMgr.h"
+#include "app/util/BuildingOpeners.h"
+#include "app/util/TapHandling.h"
+#include "app/util/WidgetLookup.h"
+#include "app/util/ccs.h"
+#include "app/util/functionCommon/Format.h"
+#include "app/util/functionCommon/Time.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/WaitingView.h"
+#include "app/views/hospital/TreatCells.h"
+#include "app/views/queue/TimeLBSpeedUpAndCancelView.h"
+#include "app/views/troops/ArmyCells.h"
+#include "app/widgets/UIPushButton.h"
+#include "app/widgets/list/UIListView.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Armature.h"
+#include "platform/engine/ArmatureData.h"
+#include "platform/engine/Director.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+
+constexpr float kTopHeight = 105;  // the screen stack's title bar
+constexpr plat::Color kWhite{255, 255, 255, 255};
+constexpr plat::Color kGrey{100, 100, 100, 255};
+constexpr int kWorkZ = 5;
+
+template <size_t N>
+std::vector<int64_t> listOf(const std::array<int64_t, N>& ids) {
+    return {ids.begin(), ids.end()};
+}
+
+// The cost strip's order: stone, wood, ore, food, silver, then any other.
+const std::vector<int64_t>& resourceOrder() {
+    using namespace objectCateID;
+    static const std::vector<int64_t> order{STONE, WOOD, ORE, FOOD, SILVER};
+    return order;
+}
+
+void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
+    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
+}
+
+// The position (from 1) of the kind in the display order; 0 when it is not
+// listed, so such a kind comes first.
+size_t sortPosition(int64_t troopID) {
+    const auto& order = TroopLT::GetArmsSortIdList();
+    auto it = std::find(order.begin(), order.end(), troopID);
+    return it == order.end() ? 0 : static_cast<size_t>(it - order.begin()) + 1;
+}
+
+CityItem* currentCity() { return mgr<CityMgr>().GetCurrentCityItem(); }
+
+}  // namespace
+
+// ---- the three screens ----
+
+ArmyTreatController::Settings ArmyTreatController::barrackSettings() {
+    return {listOf(WholeDefine::mergeTroopList::Barrack), Build_Cate::Build_Barrack,
+            WholeDefine::QueueType::ArmyCureProQue};
+}
+ArmyTreatController::Settings ArmyTreatController::armorSettings() {
+    return {listOf(WholeDefine::mergeTroopList::Armor), Build_Cate::Build_ArmouredBase,
+            WholeDefine::QueueType::ArmoredCureProQue};
+}
+ArmyTreatController::Settings ArmyTreatController::planeSettings() {
+    return {listOf(WholeDefine::mergeTroopList::Plane), Build_Cate::Build_Airport,
+            WholeDefine::QueueType::AirharborCureProQue};
+}
+
+ArmyTreatController::ArmyTreatController(Settings settings) : settings_(std::move(settings)) {}
+
+std::shared_ptr<ArmyTreatController> ArmyTreatController::create() {
+    return make<ArmyTreatController>(barrackSettings(), "ArmyTreatController");
+}
+std::shared_ptr<ArmorTreatController> ArmorTreatController::create() {
+    return make<ArmorTreatController>(armorSettings(), "ArmorTreatController");
+}
+std::shared_ptr<PlaneTreatController> PlaneTreatController::create() {
+    return make<PlaneTreatController>(planeSettings(), "PlaneTreatController");
+}
+
+void ArmyTreatController::init() {
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    auto self = [weak] { return std::static_pointer_cast<ArmyTreatController>(weak.lock()); };
+    listeners_ += mgr<BarracksMgr>().addModuleEventListener([self](plat::Event&) {
+        if (auto s = self()) s->refresh();
+        return true;
+    });
+    listeners_ += mgr<TimeQueueMgr>().addModuleEventListener([self](plat::Event& e) {
+        auto s = self();
+        if (!s || plat::field<int64_t>(e.data, "queueType", -1) != s->settings_.cureQueue) return true;
+        const std::string type = plat::field<std::string>(e.data, "type", "");
+        if (type == WholeDefine::OperateType::ADD || type == WholeDefine::OperateType::CHANGE)
+            s->startTimer();
+        else if (type == WholeDefine::OperateType::REMOVE)
+            s->stopTimerUpdate();
+        return true;
+    });
+    listeners_ += mgr<BarracksMgr>().addCureAnswerListener([self](int64_t) {
+        if (auto s = self()) s->answered();
+    });
+}
+
+UIPushButton* ArmyTreatController::treatButton() const { return widgets_.get<UIPushButton>("btn_treat"); }
+UIPushButton* ArmyTreatController::instantButton() const { return widgets_.get<UIPushButton>("btn_treat_instant"); }
+
+ArmyTreatCell* ArmyTreatController::cellOf(int64_t troopID) const {
+    for (auto* row : rows_)
+        if (auto* cell = dynamic_cast<ArmyTreatCell*>(row); cell && cell->troopID() == troopID) return cell;
+    return nullptr;
+}
+
+void ArmyTreatController::loadView() {
+    SimpleControllerBase::loadView();
+    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    if (!loaded) return;
+    const plat::Size win = plat::Director::shared().getWinSize();
+    const float height = win.height - kTopHeight;
+    auto root = loaded->root;
+    root->setContentSize({640, height});
+    addChild(root);
+    auto* top = widgets_.get("panel_top");
+    auto* bottom = widgets_.get("panel_bottom");
+    if (top) top->setPosition(top->getPositionX(), height - top->getContentSize().height);
+    const float bottomTop = bottom ? bottom->getPositionY() + bottom->getContentSize().height : 0;
+    const float topBottom = top ? top->getPositionY() : height;
+    ccs::ListParams params;
+    params.size = plat::Size{640, std::max(0.f, topBottom - bottomTop)};
+    list_ = ccs::newListView(params);
+    list_->setName("list_treat");
+    list_->setPosition(0, bottomTop);
+    root->addChild(list_);
+    costStrip_ = widgets_.get("panel_list_resource");
+    rebuildRows();
+    setText(widgets_, "lab_treat", "");
+    if (auto* b = treatButton()) b->setButtonLabelString(i18nText("hospital_home_btn_heal"));
+    if (auto* b = instantButton()) b->setButtonLabelString(i18nText("hospital_home_btn_instant_heal"));
+    refreshTreatView();
+    setCostColour(false);
+    startTimer();
+    writeTitle();
+}
+
+void ArmyTreatController::bindWidget() {
+    SimpleControllerBase::bindWidget();
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    if (auto* b = treatButton())
+        functionCommon::registerButtonEvent(b, [weak](UIButton&) {
+            if (auto s = std::static_pointer_cast<ArmyTreatController>(weak.lock())) s->btnTreatCallback();
+        });
+    if (auto* b = instantButton())
+        functionCommon::registerButtonEvent(b, [weak](UIButton&) {
+            if (auto s = std::static_pointer_cast<ArmyTreatController>(weak.lock())) s->btnInstantCallback();
+        });
+}
+
+void ArmyTreatController::translateWidget() {
+    SimpleControllerBase::translateWidget();
+    setTitle(i18nText("todo_hospital_title"));
+}
+
+void ArmyTreatController::writeTitle() {
+    const HospitalLogic::HospitalInfo info = HospitalLogic::GetHospitalInfo(settings_.troopIDs);
+    const CityItem* city = currentCity();
+    const double capacity = city ? city->GetHealSize(settings_.buildingType) : 0;
+    setText(widgets_, "lab_title",
+            i18nText("wound_troop", {{"value", functionCommon::convertNumberWithUnit(
+                                                   static_cast<double>(info.InjuredCount + info.CureCount))},
+                                     {"total", functionCommon::convertNumberWithUnit(capacity)}}));
+}
+
+void ArmyTreatController::rebuildRows() {
+    if (list_) list_->removeAllItems();
+    rows_.clear();
+    // The picks start again at the new affordable maxima: a count chosen
+    // under the old wounded counts is not carried over.
+    cureList_.clear();
+    HospitalLogic::HospitalInfo info = HospitalLogic::GetHospitalInfo(settings_.troopIDs);
+    std::stable_sort(info.entries.begin(), info.entries.end(),
+                     [](const auto& a, const auto& b) { return sortPosition(a.ObjectID) < sortPosition(b.ObjectID); });
+    HospitalLogic::AmountMap reserved;
+    std::vector<int64_t> costed;
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    for (const auto& entry : info.entries) {
+        const int64_t most = HospitalLogic::GetCanCureMaxSize(reserved, entry.ObjectID);
+        cureList_.push_back({entry.ObjectID, most, most});
+        if (entry.injured > 0) {
+            ArmyTreatCell::Param param;
+            param.troopID = entry.ObjectID;
+            param.maxCount = entry.injured;
+            param.cureNum = most;
+            param.callback = [weak](int64_t troopID, int64_t count) {
+                if (auto s = std::static_pointer_cast<ArmyTreatController>(weak.lock())) s->selectFun(troopID, count);
+            };
+            param.releaseCallback = [weak] {
+                if (auto s = std::static_pointer_cast<ArmyTreatController>(weak.lock())) s->sliderRelease();
+            };
+            auto cell = ArmyTreatCell::create(std::move(param));
+            rows_.push_back(cell.get());
+            if (list_) list_->pushBackCustomItem(cell);
+        }
+        if (entry.curing > 0) {
+            auto cell = ArmyTreatCell_ing::create(entry.ObjectID, entry.curing);
+            rows_.push_back(cell.get());
+            if (list_) list_->pushBackCustomItem(cell);
+        }
+        if (const TroopItem* item = mgr<BarracksMgr>().GetTroopItem(entry.ObjectID))
+            for (const auto& [res, amount] : item->GetTroopCond(1).cure)
+                if (amount > 0 && std::find(costed.begin(), costed.end(), res) == costed.end()) costed.push_back(res);
+    }
+    if (list_) list_->reload();
+    // The strip follows the rows: every resource some listed kind costs.
+    rebuildCostStrip(costed);
+}
+
+void ArmyTreatController::rebuildCostStrip(const std::vector<int64_t>& resources) {
+    if (!costStrip_) return;
+    std::vector<int64_t> ordered;
+    for (int64_t res : resourceOrder())
+        if (std::find(resources.begin(), resources.end(), res) != resources.end()) ordered.push_back(res);
+    std::vector<int64_t> others;
+    for (int64_t res : resources)
+        if (std::find(ordered.begin(), ordered.end(), res) == ordered.end()) others.push_back(res);
+    std::sort(others.begin(), others.end());
+    ordered.insert(ordered.end(), others.begin(), others.end());
+    std::vector<int64_t> shown;
+    for (const auto& [res, cell] : costCells_) shown.push_back(res);
+    std::vector<int64_t> wanted = ordered;
+    std::sort(wanted.begin(), wanted.end());
+    if (wanted == shown) return;
+    costStrip_->removeAllChildren();
+    costCells_.clear();
+    if (ordered.empty()) return;
+    const plat::Size size = costStrip_->getContentSize();
+    const float share = size.width / static_cast<float>(ordered.size());
+    for (size_t i = 0; i < ordered.size(); ++i) {
+        auto cell = ResourceCell::create(ordered[i]);
+        cell->setName("resource_cell_" + std::to_string(ordered[i]));
+        const plat::Size cellSize = cell->getContentSize();
+        cell->setPosition(share * static_cast<float>(i) + (share - cellSize.width) / 2,
+                          (size.height - cellSize.height) / 2);
+        costCells_[ordered[i]] = cell.get();
+        costStrip_->addChild(cell);
+    }
+}
+
+void ArmyTreatController::setCostColour(bool grey) {
+    for (auto& [res, cell] : costCells_) {
+        const bool costed = figures_.ResourceCond.count(res) && figures_.ResourceCond.at(res) > 0;
+        cell->setValueColor(grey && costed ? kGrey : kWhite);
+    }
+}
+
+TroopAmounts ArmyTreatController::amounts() const {
+    TroopAmounts out;
+    for (const auto& e : cureList_) out.emplace_back(e.ObjectID, e.chosen);
+    return out;
+}
+
+void ArmyTreatController::refreshTreatView(bool fromRow) {
+    figures_ = HospitalLogic::GetTroopCureInfo(amounts(), percentage_, troopAdditions_);
+    percentage_ = figures_.speedBonus;
+    troopAdditions_ = figures_.troopAdditions;
+    const bool choice = std::any_of(cureList_.begin(), cureList_.end(), [](const auto& e) { return e.chosen > 0; });
+    const bool healing = !QueueLogic::GetCureTroopTimeQueue(settings_.cureQueue).empty();
+    bool treat = !healing && choice && !awaitingAnswer_;
+    const bool instant = treat;
+    if (figures_.ReplaceGold > 0) treat = false;
+    if (queueShown()) treat = true;
+    if (auto* b = treatButton()) b->setButtonEnabled(treat);
+    if (auto* b = instantButton()) b->setButtonEnabled(instant);
+    for (auto& [res, cell] : costCells_) {
+        auto need = figures_.ResourceCond.find(res);
+        cell->setNeed(need == figures_.ResourceCond.end() ? 0 : need->second);
+    }
+    if (fromRow) setCostColour(true);
+    if (!queueShown()) setText(widgets_, "lab_time", functionCommon::getTimeStringBySeconds(figures_.RecruitTime));
+    double gold = figures_.ReplaceGold;
+    if (auto it = figures_.InstantCraft.find(objectCateID::GOLD); it != figures_.InstantCraft.end()) gold += it->second;
+    setText(widgets_, "lab_dm_count", functionCommon::convertNumberWithUnit(gold));
+}
+
+void ArmyTreatController::selectFun(int64_t troopID, int64_t count) {
+    auto entry = std::find_if(cureList_.begin(), cureList_.end(), [&](const auto& e) { return e.ObjectID == troopID; });
+    if (entry == cureList_.end()) {
+        // A row of an earlier build: its kind is no longer listed.
+        plat::logWarnf("ArmyTreatController: troop {} is not on the healing list", troopID);
+        return;
+    }
+    ArmyTreatCell* cell = cellOf(troopID);
+    entry->chosen = std::clamp<int64_t>(count, 0, cell ? cell->maxCount() : 0);
+    refreshTreatView(true);
+}
+
+void ArmyTreatController::sliderRelease() { setCostColour(false); }
+
+void ArmyTreatController::refresh() {
+    writeTitle();
+    rebuildRows();
+    refreshTreatView();
+    setCostColour(false);
+}
+
+// ---- requests ----
+
+void ArmyTreatController::send(int64_t proMode, UIPushButton* button) {
+    if (awaitingAnswer_) return;
+    const TroopAmounts list = amounts();
+    if (std::none_of(list.begin(), list.end(), [](const auto& e) { return e.second > 0; })) return;
+    // Both pay buttons stay off until the server answers: a second tap
+    // would pay a second time.
+    awaitingAnswer_ = true;
+    WaitingView::startWaiting(button);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    answerTimeout_ = plat::sharedScheduler().performWithDelay(
+        [weak] {
+            if (auto s = std::static_pointer_cast<ArmyTreatController>(weak.lock())) {
+                plat::logWarn("ArmyTreatController: no answer to the heal request");
+                s->answered();
+            }
+        },
+        kAnswerTimeout, this);
+    refreshTreatView();
+    mgr<BarracksMgr>().CureTroop(list, proMode);
+}
+
+void ArmyTreatController::answered() {
+    if (!awaitingAnswer_) return;
+    awaitingAnswer_ = false;
+    answerTimeout_.cancel();
+    refreshTreatView();
+}
+
+void ArmyTreatController::btnTreatCallback() {
+    if (queueShown()) {
+        openSpeedUp();
+        return;
+    }
+    send(WholeDefine::ProductionMode::PM_Resources, treatButton());
+}
+
+void ArmyTreatController::btnInstantCallback() { send(WholeDefine::ProductionMode::PM_Replace, instantButton()); }
+
+void ArmyTreatController::openSpeedUp() {
+    if (!queueInfo_) return;
+    navigator().pushViewController("UseItemsController",
+                                   {{"cateid", objectCateID::SEEP_UP_ITEM},
+                                    {"title", QueueLogic::speedTitle(queueInfo_->queueCate)},
+                                    {"timeID", queueInfo_->timeID},
+                                    {"queueCate", queueInfo_->queueCate}},
+                                   false);
+}
+
+// ---- the running healing ----
+
+void ArmyTreatController::startTimer() {
+    tick_.cancel();
+    const auto queues = QueueLogic::GetTimeQueue(settings_.cureQueue);
+    if (!queues || queues->empty() || !queues->front().timeInfo) return;
+    queueInfo_ = queues->front().timeInfo;
+    queueTimeID_ = queueInfo_->timeID;
+    if (auto* b = treatButton()) {
+        b->setButtonLabelString(i18nText("speed_up"));
+        b->setButtonEnabled(true);
+    }
+    if (auto* b = instantButton()) b->setButtonEnabled(false);
+    setText(widgets_, "lab_time", functionCommon::getTimeStringBySeconds(static_cast<double>(queueInfo_->remaining)));
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    tick_ = plat::sharedScheduler().schedule(
+        [weak](double) {
+            auto s = std::static_pointer_cast<ArmyTreatController>(weak.lock());
+            if (s && s->queueInfo_)
+                setText(s->widgets_, "lab_time",
+                        functionCommon::getTimeStringBySeconds(static_cast<double>(s->queueInfo_->remaining)));
+        },
+        1.0, this);
+    showWorking(true);
+    addBar();
+}
+
+void ArmyTreatController::stopTimerUpdate() {
+    showWorking(false);
+    if (auto* b = treatButton()) b->setButtonLabelString(i18nText("hospital_home_btn_heal"));
+    setText(widgets_, "lab_time", functionCommon::getTimeStringBySeconds(figures_.RecruitTime));
+    tick_.cancel();
+    queueInfo_.reset();
+    queueTimeID_ = 0;
+    removeBar();
+    refresh();
+}
+
+void ArmyTreatController::showWorking(bool on) {
+    auto* button = treatButton();
+    if (!on) {
+        if (working_) working_->setVisible(false);
+        return;
+    }
+    if (working_) {
+        working_->setVisible(true);
+        return;
+    }
+    if (!button) return;
+    auto& data = plat::ArmatureDataManager::shared();
+    const std::string file = std::string(kWorkAnimation) + ".json";
+    data.addArmatureFileInfo(file);
+    working_ = plat::Armature::create(kWorkAnimation);
+    data.removeArmatureFileInfo(file);
+    if (!working_) return;
+    working_->setName("ani_working");
+    working_->getAnimation().play("Animation1");
+    const plat::Size size = button->getContentSize();
+    const plat::Size own = working_->getContentSize();
+    if (own.width > 0 && own.height > 0) {
+        working_->setScaleX(size.width / own.width);
+        working_->setScaleY(size.height / own.height);
+    }
+    working_->setPosition(size.width / 2, size.height / 2);
+    button->addChild(working_, kWorkZ);
+}
+
+void ArmyTreatController::addBar() {
+    if (!queueInfo_) return;
+    if (bar_) {
+        // A speed-up replaces the record: the bar follows the new one.
+        bar_->refreshView(queueInfo_);
+        return;
+    }
+    TimeBarParam param;
+    param.timeInfo = queueInfo_;
+    bar_ = TimeLBSpeedUpAndCancelView::create(param);
+    bar_->setName("bar_treat");
+    bar_->setCancelTip("hospital_cancel_heal_tip");
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    bar_->addSpeedUpEventListener([weak](plat::ui::Button&, const std::shared_ptr<TimeInfo>&) {
+        if (auto s = std::static_pointer_cast<ArmyTreatController>(weak.lock())) s->openSpeedUp();
+    });
+    auto* bottom = widgets_.get("panel_bottom");
+    const float top = bottom ? bottom->getPositionY() + bottom->getContentSize().height : 0;
+    const plat::Size barSize = bar_->getContentSize();
+    bar_->setPosition((640 - barSize.width) / 2, top);
+    if (list_) {
+        // The list gives the bar its height.
+        const plat::Rect view = list_->getViewRect();
+        list_->setViewRect(plat::Rect(0, 0, view.size.width, std::max(0.f, view.size.height - barSize.height)));
+        list_->setPosition(list_->getPositionX(), top + barSize.height);
+        list_->reload();
+    }
+    if (auto* parent = bottom ? bottom->getParent() : nullptr) parent->addChild(bar_);
+}
+
+void ArmyTreatController::removeBar() {
+    if (!bar_) return;
+    const plat::Size barSize = bar_->getContentSize();
+    if (list_) {
+        const plat::Rect view = list_->getViewRect();
+        list_->setViewRect(plat::Rect(0, 0, view.size.width, view.size.height + barSize.height));
+        list_->setPosition(list_->getPositionX(), list_->getPositionY() - barSize.height);
+        list_->reload();
+    }
+    bar_->removeFromParent(true);
+    bar_.reset();
+}
+
+void ArmyTreatController::onCleanup() {
+    SimpleControllerBase::onCleanup();
+    listeners_.clear();
+    tick_.cancel();
+    answerTimeout_.cancel();
+}
+
+namespace {
+const ScreenRegistration army{"ArmyTreatController", ScreenKind::Screen,
+                              [](const plat::Record&) { return ArmyTreatController::create(); },
+                              ScreenOptions().demo(R"({"type": 20002})")};
+const ScreenRegistration armor{"ArmorTreatController", ScreenKind::Screen,
+                               [](const plat::Record&) { return ArmorTreatController::create(); },
+                               ScreenOptions().demo(R"({"type": 20017})")};
+const ScreenRegistration plane{"PlaneTreatController", ScreenKind::Screen,
+                               [](const plat::Record&) { return PlaneTreatController::create(); },
+                               ScreenOptions().demo(R"({"type": 20018})")};
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,179 @@
+#include "app/views/hospital/TreatCells.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/TroopLT.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/models/barracks/BarracksMgr.h"
+#include "app/util/TapHandling.h"
+#include "app/util/WidgetLookup.h"
+#include "app/util/ccs.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/engine/Sprite.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+
+void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
+    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
+}
+
+// Icon and name of the kind.
+void showKind(const WidgetStore& widgets, int64_t troopID) {
+    if (auto* img = widgets.get<plat::ui::ImageView>("img_army"))
+        if (auto icon = DescriptionLT::GetIcon(troopID)) img->loadTexture("#" + *icon);
+    setText(widgets, "lab_name", DescriptionLT::GetName(troopID));
+    treat::addLevelStar(widgets.get("panel_star"), TroopLT::GetLevel(troopID));
+}
+
+// The row's layout as its only child, the row as large as the layout.
+bool loadRow(plat::ui::Layout& row, const char* file, WidgetStore& widgets) {
+    auto layout = ccs::loadLayer(file);
+    if (!layout) return false;
+    auto root = layout->root;
+    functionCommon::getAllChildFromWidget(root.get(), widgets);
+    row.setContentSize(root->getContentSize());
+    row.addChild(root);
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<CountSlider> CountSlider::create() {
+    auto slider = std::make_shared<CountSlider>();
+    slider->loadBarTexture(treat::kSliderBar);
+    slider->loadProgressBarTexture(treat::kSliderFill);
+    slider->loadSlidBallTextures(treat::kSliderThumb, treat::kSliderThumb, treat::kSliderThumb);
+    return slider;
+}
+
+bool CountSlider::onTouch(const plat::Touch& t, plat::TouchPhase phase) {
+    const bool taken = Slider::onTouch(t, phase);
+    if ((phase == plat::TouchPhase::Ended || phase == plat::TouchPhase::Cancelled) && release_) release_();
+    return taken;
+}
+
+namespace treat {
+
+void addLevelStar(plat::Node* panel, int64_t count) {
+    if (!panel || count <= 0) return;
+    const plat::Size size = panel->getContentSize();
+    const float first = size.width / 2 - kStarGap * static_cast<float>(count - 1) / 2;
+    for (int64_t i = 0; i < count; ++i) {
+        auto star = plat::Sprite::create("#star.png", {32, 32});
+        star->setName("img_star_" + std::to_string(i + 1));
+        star->setPosition(first + kStarGap * static_cast<float>(i), size.height / 2);
+        panel->addChild(star);
+    }
+}
+
+int64_t countAt(int percent, int64_t total) {
+    if (total <= 0) return 0;
+    const double exact = static_cast<double>(total) * std::clamp(percent, 0, 100) / 100.0;
+    return std::clamp<int64_t>(static_cast<int64_t>(std::floor(exact + 1e-9)), 0, total);
+}
+
+int percentOf(int64_t count, int64_t total) {
+    if (total <= 0) return 0;
+    return static_cast<int>(std::clamp<int64_t>(count, 0, total) * 100 / total);
+}
+
+}  // namespace treat
+
+// ---- a wounded kind ----
+
+std::shared_ptr<ArmyTreatCell> ArmyTreatCell::create(Param param) {
+    std::shared_ptr<ArmyTreatCell> cell(new ArmyTreatCell(std::move(param)));
+    cell->init();
+    return cell;
+}
+
+void ArmyTreatCell::init() {
+    setName("ArmyTreatCell_" + std::to_string(param_.troopID));
+    if (!loadRow(*this, kLayout, widgets_)) return;
+    showKind(widgets_, param_.troopID);
+    if (auto* level = widgets_.get<plat::ui::Text>("lab_level"))
+        level->setString(i18nText(
+            "troopLevel", {{"level", std::to_string(mgr<BarracksMgr>().GetTroopLevel(param_.troopID).value_or(1))}}));
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    auto self = [weak] { return std::static_pointer_cast<ArmyTreatCell>(weak.lock()); };
+    if (auto* panel = widgets_.get<plat::ui::Widget>("panel_pro")) {
+        auto slider = CountSlider::create();
+        slider->setName("slider_count");
+        slider->setContentSize({panel->getContentSize().width * kSliderScale, 24});
+        slider->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
+        slider_ = slider.get();
+        panel->addChild(slider);
+        // A drag on the slider stays there and does not scroll the list.
+        panel->setTouchEnabled(true);
+        panel->setSwallowTouches(true);
+    }
+    // The start count is set before the listeners: setting it sends nothing.
+    setSliderCount(param_.cureNum);
+    if (slider_) {
+        slider_->setEnabled(param_.maxCount > 0);
+        slider_->addEventListener([self](plat::ui::Slider& s, plat::ui::Slider::EventType) {
+            if (auto cell = self()) cell->sliderStep(s.getPercent());
+        });
+        slider_->addReleaseListener([self] {
+            if (auto cell = self()) cell->sliderRelease();
+        });
+    }
+    if (auto* max = widgets_.get<UIPushButton>("btn_max")) {
+        max->setButtonLabelString(i18nText("btn_max_title"));
+        functionCommon::registerButtonEvent(max, [self](UIButton&) {
+            if (auto cell = self()) cell->btnMaxCallback();
+        });
+    }
+}
+
+void ArmyTreatCell::showCount() {
+    setText(widgets_, "lab_count", std::to_string(count_) + "/" + std::to_string(param_.maxCount));
+}
+
+void ArmyTreatCell::setSliderCount(int64_t count) {
+    count_ = std::clamp<int64_t>(count, 0, std::max<int64_t>(param_.maxCount, 0));
+    if (slider_) slider_->setPercent(treat::percentOf(count_, param_.maxCount));
+    showCount();
+}
+
+void ArmyTreatCell::sliderStep(int percent) {
+    count_ = treat::countAt(percent, param_.maxCount);
+    showCount();
+    if (param_.callback) param_.callback(param_.troopID, count_);
+}
+
+void ArmyTreatCell::sliderRelease() {
+    if (param_.releaseCallback) param_.releaseCallback();
+}
+
+void ArmyTreatCell::btnMaxCallback() {
+    setSliderCount(param_.maxCount);
+    if (param_.callback) param_.callback(param_.troopID, count_);
+    sliderRelease();
+}
+
+// ---- a kind being healed ----
+
+std::shared_ptr<ArmyTreatCell_ing> ArmyTreatCell_ing::create(int64_t troopID, int64_t count) {
+    std::shared_ptr<ArmyTreatCell_ing> cell(new ArmyTreatCell_ing(troopID, count));
+    cell->init();
+    return cell;
+}
+
+void ArmyTreatCell_ing::init() {
+    setName("ArmyTreatCell_ing_" + std::to_string(troopID_));
+    if (!loadRow(*this, kLayout, widgets_)) return;
+    showKind(widgets_, troopID_);
+    setText(widgets_, "lab_count", std::to_string(count_));
+    setText(widgets_, "lab_treating", i18nText("troop_treating"));
+}
+
+}  // namespace varo

@@ -1,0 +1,82 @@
+#include "app/hospital/HospitalFixture.h"
+
+#include "app/ModuleMgr.h"
+#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/general/CmdPB.h"
+#include "app/models/general/ItemCenter.h"
+#include "app/models/general/Svrconn.h"
+#include "app/models/queue/TimeQueueMgr.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/net/CommandMessage.h"
+
+namespace hospitaltest {
+
+using plat::Record;
+
+HospitalFixture::HospitalFixture() {
+    // The kit starts its frame loop afresh, which drops the connection's
+    // frame work: it is scheduled again on the kit's loop.
+    connectionWork_ = plat::sharedScheduler().scheduleUpdate([this](double) { conn->update(); });
+}
+
+HospitalFixture::~HospitalFixture() { kit.scene().removeAllChildren(); }
+
+void HospitalFixture::loadDemo(const Record& scenario) {
+    connectTo(scenario);
+    auto& center = varo::mgr<varo::ItemCenter>();
+    varo::mgr<varo::CityMgr>();
+    varo::mgr<varo::TimeQueueMgr>();
+    auto& barracks = varo::mgr<varo::BarracksMgr>();
+    center.ReqInitGameData();
+    ASSERT_TRUE(
+        stepUntil([&] { return center.libdataready() && varo::mgr<varo::CityMgr>().GetCurrentCityItem() != nullptr; }));
+    barracks.Init();
+    ASSERT_TRUE(stepUntil([&] { return noticesOf("BarracksMgr") == 1; }));
+    ASSERT_TRUE(handleRepliesSoFar());
+}
+
+void HospitalFixture::pushAndWait(const Record& message) {
+    push(message);
+    ASSERT_TRUE(handleRepliesSoFar());
+}
+
+void HospitalFixture::setStock(const std::vector<std::pair<int64_t, double>>& stock) {
+    // The resources are the current city's.
+    varo::CityItem* city = varo::mgr<varo::CityMgr>().GetCurrentCityItem();
+    ASSERT_NE(city, nullptr);
+    for (const auto& [id, amount] : stock) city->setResource(id, amount);
+}
+
+void HospitalFixture::endHealings() {
+    pushAndWait({{"cmd", "CMD_TROOP_MODULE"},
+                 {"action", "STC_REQUEST_CURE_TROOP_LIST_BACK"},
+                 {"pbtype", "tutorial.CureTroopListPB"},
+                 {"record", {{"cureTroopList", Record::array()}}}});
+}
+
+std::vector<Record> HospitalFixture::sentBodies(int cmd, int action, const std::string& type) const {
+    std::vector<Record> out;
+    for (const auto& c : receivedFor(cmd, action)) {
+        plat::CommandMessage message;
+        message.setBody(c.body);
+        Record body;
+        if (varo::CmdPB::decode(type, message.ReadBinary(), body)) out.push_back(body);
+    }
+    return out;
+}
+
+Record troopCentre(const std::vector<std::pair<int64_t, std::vector<std::pair<int64_t, int64_t>>>>& groups) {
+    Record data = Record::array();
+    for (const auto& [state, troops] : groups) {
+        Record list = Record::array();
+        for (const auto& [id, count] : troops) list.push_back({{"troopID", id}, {"count", count}});
+        data.push_back({{"state", state}, {"troopData", list}});
+    }
+    return {{"cmd", "CMD_TROOP_MODULE"},
+            {"action", "STC_UPDATE_TROOP_CENTER"},
+            {"pbtype", "tutorial.CityDataPB"},
+            {"record", {{"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}}, {"troopData", data}}}};
+}
+
+}  // namespace hospitaltest
