@@ -1,5 +1,7 @@
 #include "app/views/altar/BuildingHieronController.h"
 
+#include <algorithm>
+
 #include "app/ModuleMgr.h"
 #include "app/config/TableLoader.h"
 #include "app/config/ltable/DescriptionLT.h"
@@ -42,6 +44,13 @@ std::optional<config::Row> levelRow(int64_t type, int64_t level) {
     auto row = config::loadTable("buildingdata.L_Build" + std::to_string(type)).find("BuildID", type, "Lv", level);
     if (!row) plat::logWarnf("BuildingHieronController: building {} has no level {}", type, level);
     return row;
+}
+
+int64_t topLevel(int64_t type) {
+    int64_t top = 0;
+    const config::Table& table = config::loadTable("buildingdata.L_Build" + std::to_string(type));
+    for (size_t i = 0; i < table.size(); ++i) top = std::max(top, ltable::wholeCell(table.row(i), "Lv").value_or(0));
+    return top;
 }
 
 int64_t executionTimeLeft() {
@@ -129,6 +138,10 @@ void BuildingHieronController::refreshView(const plat::Event* event) {
     BuildingBaseController::refreshView(event);
     const auto level = buildingLevel();
     if (!level) return;
+    // The head takes the top level from the building lookups, which do not
+    // know the altar: its own table gives it.
+    if (auto* label = head().get<plat::ui::Text>("lab_cur_level"))
+        label->setString(std::to_string(*level) + "/" + std::to_string(topLevel(oid())));
     const std::optional<config::Row> row = levelRow(oid(), *level);
     const std::map<int64_t, double> buff =
         row ? GeneralLogic::ArrToMap(ltable::cellOrNull(*row, "ExecuteBuff")) : std::map<int64_t, double>{};

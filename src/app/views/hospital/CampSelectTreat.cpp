@@ -62,8 +62,7 @@ void CampSelectTreat::initData() {
     const int64_t level = mgr<BarracksMgr>().GetTroopLevel(troopID_).value_or(1);
     setText(widgets_, "lab_type",
             i18nText("troop_lab_power", {{"value", valueText(TroopLT::GetPower(troopID_, level))}}));
-    setText(widgets_, "lab_level",
-            i18nText("troop_lab_level", {{"value", std::to_string(TroopLT::GetLevel(troopID_))}}));
+    setText(widgets_, "lab_level", i18nText("troop_lab_level", {{"value", std::to_string(level)}}));
     setText(widgets_, "lab_atk_value",
             i18nText("str_sky_attack_format", {{"value", valueText(TroopLT::GetRangeAttack(troopID_, level))}}));
     setText(widgets_, "lab_def_value",
@@ -85,7 +84,13 @@ void CampSelectTreat::initData() {
     wire("btn_slider_up", &CampSelectTreat::btnSliderUpCheck);
     wire("btn_train", &CampSelectTreat::btnTrainCheck);
     wire("btn_instant_train", &CampSelectTreat::btnInstantTrainCheck);
-    slider_ = widgets_.get<plat::ui::Slider>("slider_train_num");
+    if (auto* panel = widgets_.get("panel_slider")) {
+        auto slider = CountSlider::create({panel->getContentSize().width, 24});
+        slider->setName("slider_train_num");
+        slider->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
+        slider_ = slider.get();
+        panel->addChild(slider);
+    }
     std::weak_ptr<plat::Node> weak = weak_from_this();
     if (slider_)
         slider_->addEventListener([weak](plat::ui::Slider& s, plat::ui::Slider::EventType) {
@@ -103,7 +108,7 @@ void CampSelectTreat::initData() {
 
 void CampSelectTreat::setSlider() {
     if (!slider_) return;
-    slider_->setPercent(maxCureCount_ > 0 ? treat::percentOf(cureCount_, maxCureCount_) : 0);
+    slider_->showPercent(maxCureCount_ > 0 ? treat::percentOf(cureCount_, maxCureCount_) : 0);
     slider_->setEnabled(maxCureCount_ > 0);
 }
 

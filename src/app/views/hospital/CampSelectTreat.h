@@ -11,12 +11,9 @@
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 
-namespace plat::ui {
-class Slider;
-}
-
 namespace varo {
 
+class CountSlider;
 class UIPushButton;
 
 class CampSelectTreat : public WindowBase {
@@ -29,7 +26,7 @@ public:
     int64_t maxCureCount() const { return maxCureCount_; }
     int64_t cureCount() const { return cureCount_; }
     const HospitalLogic::CureInfo& figures() const { return figures_; }
-    plat::ui::Slider* slider() const { return slider_; }
+    CountSlider* slider() const { return slider_; }
     UIPushButton* healButton() const;
     UIPushButton* instantButton() const;
     const WidgetStore& widgets() const { return widgets_; }
@@ -60,7 +57,7 @@ private:
     bool sent_ = false;
     HospitalLogic::CureInfo figures_;
     WidgetStore widgets_;
-    plat::ui::Slider* slider_ = nullptr;
+    CountSlider* slider_ = nullptr;
     plat::Subscription troops_;
 };
 

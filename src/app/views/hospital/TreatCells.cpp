@@ -46,16 +46,45 @@ bool loadRow(plat::ui::Layout& row, const char* file, WidgetStore& widgets) {
 
 }  // namespace
 
-std::shared_ptr<CountSlider> CountSlider::create() {
+std::shared_ptr<CountSlider> CountSlider::create(plat::Size size) {
     auto slider = std::make_shared<CountSlider>();
     slider->loadBarTexture(treat::kSliderBar);
     slider->loadProgressBarTexture(treat::kSliderFill);
     slider->loadSlidBallTextures(treat::kSliderThumb, treat::kSliderThumb, treat::kSliderThumb);
+    slider->setContentSize(size);
+    // The bar and the fill stretch over the slider's length.
+    auto track = plat::ui::ImageView::create(treat::kSliderBar);
+    track->setName("img_slider_track");
+    track->setScale9Enabled(true);
+    track->setContentSize(size);
+    track->setAnchorPoint({0, 0});
+    slider->addChild(track, -2);
+    auto fill = plat::ui::ImageView::create(treat::kSliderFill);
+    fill->setName("img_slider_fill");
+    fill->setScale9Enabled(true);
+    fill->setAnchorPoint({0, 0});
+    slider->fill_ = fill.get();
+    slider->addChild(fill, -1);
+    if (auto* ball = slider->ball()) ball->setContentSize({size.height + 8, size.height + 8});
+    slider->placeFill();
     return slider;
+}
+
+void CountSlider::showPercent(int percent) {
+    setPercent(percent);
+    placeFill();
+}
+
+void CountSlider::placeFill() {
+    if (!fill_) return;
+    const plat::Size size = getContentSize();
+    fill_->setContentSize({size.width * static_cast<float>(getPercent()) / 100.0f, size.height});
+    fill_->setVisible(getPercent() > 0);
 }
 
 bool CountSlider::onTouch(const plat::Touch& t, plat::TouchPhase phase) {
     const bool taken = Slider::onTouch(t, phase);
+    placeFill();
     if ((phase == plat::TouchPhase::Ended || phase == plat::TouchPhase::Cancelled) && release_) release_();
     return taken;
 }
@@ -105,9 +134,8 @@ void ArmyTreatCell::init() {
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<ArmyTreatCell>(weak.lock()); };
     if (auto* panel = widgets_.get<plat::ui::Widget>("panel_pro")) {
-        auto slider = CountSlider::create();
+        auto slider = CountSlider::create({panel->getContentSize().width * kSliderScale, 24});
         slider->setName("slider_count");
-        slider->setContentSize({panel->getContentSize().width * kSliderScale, 24});
         slider->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
         slider_ = slider.get();
         panel->addChild(slider);
@@ -140,7 +168,7 @@ void ArmyTreatCell::showCount() {
 
 void ArmyTreatCell::setSliderCount(int64_t count) {
     count_ = std::clamp<int64_t>(count, 0, std::max<int64_t>(param_.maxCount, 0));
-    if (slider_) slider_->setPercent(treat::percentOf(count_, param_.maxCount));
+    if (slider_) slider_->showPercent(treat::percentOf(count_, param_.maxCount));
     showCount();
 }
 

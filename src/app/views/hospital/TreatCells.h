@@ -11,15 +11,20 @@
 
 namespace varo {
 
-// A count slider that also reports the end of a drag.
+// A count slider of the shared look, `size` long, that draws its track and
+// fill at that size and also reports the end of a drag.
 class CountSlider : public plat::ui::Slider {
 public:
-    static std::shared_ptr<CountSlider> create();
+    static std::shared_ptr<CountSlider> create(plat::Size size);
     void addReleaseListener(std::function<void()> listener) { release_ = std::move(listener); }
+    // The percent, with the fill following it; no listener is called.
+    void showPercent(int percent);
     bool onTouch(const plat::Touch& t, plat::TouchPhase phase) override;
 
 private:
+    void placeFill();
     std::function<void()> release_;
+    plat::Node* fill_ = nullptr;
 };
 
 namespace treat {
