@@ -106,7 +106,8 @@ void ArmyTreatController::init() {
     });
     listeners_ += mgr<TimeQueueMgr>().addModuleEventListener([self](plat::Event& e) {
         auto s = self();
-        if (!s || plat::field<int64_t>(e.data, "queueType", -1) != s->settings_.cureQueue) return true;
+        // Before loading there is no display: loading looks for the queue.
+        if (!s || !s->list_ || plat::field<int64_t>(e.data, "queueType", -1) != s->settings_.cureQueue) return true;
         const std::string type = plat::field<std::string>(e.data, "type", "");
         if (type == WholeDefine::OperateType::ADD || type == WholeDefine::OperateType::CHANGE)
             s->startTimer();
