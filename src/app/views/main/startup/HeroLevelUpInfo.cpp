@@ -21,7 +21,7 @@ namespace {
 const ScreenRegistration registration{
     HeroLevelUpInfo::kName, ScreenKind::Window,
     [](const plat::Record& args) { return HeroLevelUpInfo::create(plat::field<int64_t>(args, "heroID", 0)); },
-    ScreenOptions().demo(R"({"heroID": 0})").z(104)};
+    ScreenOptions().demo(R"({"heroID": 10000})").z(104)};
 }  // namespace
 
 }  // namespace varo

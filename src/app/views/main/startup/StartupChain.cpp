@@ -19,10 +19,15 @@
 namespace varo {
 namespace {
 
-// A pop-up of the chain by its registered name; one that is not built yet
-// is logged by the registry and shows nothing.
+// A pop-up of the chain by its registered name; one that this build does
+// not have shows nothing (one info line).
 void openNamed(const char* name, plat::Record args = plat::Record::object()) {
-    ScreenRegistry::global().open(name, args);
+    auto& screens = ScreenRegistry::global();
+    if (!screens.find(name)) {
+        plat::logInfof("start-up pop-up {} is not in this build", name);
+        return;
+    }
+    screens.open(name, args);
 }
 
 }  // namespace
