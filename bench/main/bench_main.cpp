@@ -33,7 +33,8 @@ int64_t typeFor(int64_t tag, int64_t n) {
 void setUp() {
     varo::resetModuleMgrForTests();
     auto& registry = varo::gModuleMgr();
-    registry.registerManager("gViewEvent", [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
+    registry.registerManager("gViewEvent",
+                             [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
     for (const char* name : {"ItemCenter", "DataLoadMgr"})
         registry.registerManager(name, [](const plat::Record& p) { return std::make_shared<varo::Manager>(p); });
     auto& cities = varo::mgr<varo::CityMgr>();
@@ -54,9 +55,9 @@ void setUp() {
     cities.GetCurrentCityItem()->UpdateBuildinds(list);
     // Counts for the header and the resource bar.
     auto& items = varo::mgr<varo::ItemMgr>();
-    for (int64_t goods : {varo::objectCateID::GOLD, varo::objectCateID::POWER, varo::objectCateID::FOOD,
-                          varo::objectCateID::WOOD, varo::objectCateID::STONE, varo::objectCateID::ORE,
-                          varo::objectCateID::SILVER})
+    for (int64_t goods :
+         {varo::objectCateID::GOLD, varo::objectCateID::POWER, varo::objectCateID::FOOD, varo::objectCateID::WOOD,
+          varo::objectCateID::STONE, varo::objectCateID::ORE, varo::objectCateID::SILVER})
         items.AddItem({goods, 0}, 123456, varo::ItemMgr::IfMissing::Create);
 }
 

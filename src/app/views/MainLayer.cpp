@@ -2,18 +2,21 @@
 
 #include <random>
 
+#include "app/ModuleMgr.h"
 #include "app/constant/global.h"
 #include "app/controllers/UINavigationController.h"
-#include "app/ModuleMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/Sounds.h"
 #include "app/util/functionCommon/GameRules.h"
+#include "app/views/CloudLayer.h"
 #include "app/views/city/MainCityLayer.h"
+#include "app/views/main/bottom/MiniMapBtn.h"
 #include "app/views/main/header/MainHeaderLayer.h"
 #include "app/views/main/resource/ResourceBarLayer.h"
+#include "app/views/main/side/MainLayerBtnManager.h"
 #include "app/views/main/startup/HeroLevelUpInfo.h"
 #include "app/views/main/startup/StartupChain.h"
 #include "app/views/queue/AllTimeQueueView.h"
@@ -65,11 +68,21 @@ void MainLayer::init() {
     isRain_ = true;
     rainNodes_.clear();
 
-    // 3-4. The bottom bar, the header and the side buttons.
+    // 3. The bottom bar: its two panels' heights place the side buttons.
+    auto bottom = MainBottomLayer::create(this);
+    bottom_ = bottom.get();
+    bottom->setPosition(0, 0);
+    addChild(bottom, kBottomZ);
+    panelTop_ = bottom->panelTopHeight();
+    panelBottom_ = bottom->panelBottomHeight();
+
+    // 4. The header and the side buttons between it and the bottom bar.
     auto header = MainHeaderLayer::create(this);
     header_ = header.get();
     header->setPosition(0, win.height - header->getContentSize().height + kHeaderRise);
     addChild(header, kHeaderZ);
+    btnManager_ = std::make_unique<MainLayerBtnManager>(
+        MainLayerBtnManager::Params{this, header->getContentSize().height, allBottomHeigh()});
 
     // 5. The resource bar.
     auto bar = ResourceBarLayer::create(false, this);
@@ -143,7 +156,7 @@ void MainLayer::onCleanup() {
 }
 
 plat::Node* MainLayer::mapLayer() const {
-    if (worldMapNode_) return worldMapNode_;
+    if (auto* map = layerWorldMap()) return map;
     return city_;
 }
 
@@ -169,7 +182,7 @@ void MainLayer::popToRootScene() {
 }
 
 void MainLayer::showMainCity() {
-    if (worldMapNode_ && worldMapNode_->isVisible()) return;
+    if (auto* map = layerWorldMap(); map && map->isVisible()) return;
     if (city_) city_->setVisible(true);
     cityShown_ = true;
 }
@@ -186,7 +199,9 @@ void MainLayer::removeMainCityEvent() {
     city_->removeBuildEvent();
 }
 
-bool MainLayer::isWorldViewType() const { return worldMapNode_ != nullptr; }
+bool MainLayer::isWorldViewType() const {
+    return bottom_ ? bottom_->viewType() == MainBottomLayer::kViewMap : layerWorldMap() != nullptr;
+}
 
 void MainLayer::enterWorldMap(std::optional<MapPoint> tile) {
     global().inMainCity = false;
@@ -194,6 +209,11 @@ void MainLayer::enterWorldMap(std::optional<MapPoint> tile) {
     stopRainTime();
     functionCommon::playBackgroudMusic();
     worldTilePos_ = tile;
+    if (auto* old = layerWorldMap()) removeChild(old, true);
+    auto map = MapLayer::create(MapLayerParams{}, this, tile);
+    map->setPosition(0, 0);
+    worldMap_ = map;
+    addChild(map, kCityZ);
     if (city_) city_->setVisible(false);
     cityShown_ = false;
     enterWorldFurniture();
@@ -203,8 +223,6 @@ void MainLayer::enterWorldMap(std::optional<MapPoint> tile) {
 }
 
 void MainLayer::enterWorldFurniture() {
-    const auto win = getContentSize();
-    (void)win;
     if (!positionBar_) {
         positionBar_ = plat::Node::create();
         positionBar_->setName("WorldPositionLayer");
@@ -218,6 +236,14 @@ void MainLayer::enterWorldFurniture() {
     }
     positionBar_->setVisible(true);
     positionBar_->setPosition(0, kPositionBarY);
+    if (!miniMapBtn_) {
+        auto button = MiniMapBtn::create();
+        button->setAnchorPoint({0, 0});
+        button->setPosition(0, kTaskStripY);
+        miniMapBtn_ = button.get();
+        addChild(button, kFurnitureZ);
+    }
+    miniMapBtn_->setVisible(true);
 }
 
 void MainLayer::enterMainCity() {
@@ -226,37 +252,38 @@ void MainLayer::enterMainCity() {
     startRainTime();
     if (city_) city_->setVisible(true);
     cityShown_ = true;
-    if (worldMapNode_) {
-        worldMapNode_->setVisible(false);
-        removeChild(worldMapNode_, true);
-        worldMapNode_ = nullptr;
-        worldMap_ = nullptr;
+    if (auto* map = layerWorldMap()) {
+        map->setVisible(false);
+        removeChild(map, true);
     }
+    worldMap_.reset();
     if (positionBar_) positionBar_->setVisible(false);
     setMainCityBtnVisible(true);
     if (taskStrip_) taskStrip_->setVisible(true);
     if (miniMapBtn_) miniMapBtn_->setVisible(false);
-    if (searchBtn_) searchBtn_->setVisible(false);
     if (inGuide() && allQueues_) allQueues_->showLayer();
 }
 
 void MainLayer::gotoWorldMapPos(std::optional<MapPoint> tile, bool skipCloud) {
+    if (!bottom_) return;
     if (!isWorldViewType()) {
-        enterWorldMap(tile);
-        (void)skipCloud;
+        bottom_->btnHomeCallback(nullptr, tile, skipCloud);
         return;
     }
     popToRootScene();
     if (!tile) tile = mgr<CityMgr>().GetCurrentCityPos();
-    if (tile) setPosLabel(int(tile->x), int(tile->y));
+    // While the switch still loads the map, the jump waits for it.
+    bottom_->mapJumps().jumpToTilePos(tile);
+    if (tile) setPosLabel(tile->x, tile->y);
+    CloudLayer::hideForce();
 }
 
 void MainLayer::gotoArmyPos(int64_t queueID) {
-    if (!isWorldViewType()) return;
-    plat::logInfof("MainLayer: to the army of queue {}", queueID);
+    if (!bottom_ || !isWorldViewType()) return;
+    bottom_->mapJumps().gotoArmyPos(queueID);
 }
 
-void MainLayer::setPosLabel(int x, int y) {
+void MainLayer::setPosLabel(int64_t x, int64_t y) {
     if (!positionBar_) return;
     const auto kingdom = mgr<PlayerMgr>().GetKingdom();
     if (auto* label = dynamic_cast<plat::ui::Text*>(positionLabel_))
@@ -265,6 +292,7 @@ void MainLayer::setPosLabel(int x, int y) {
 
 void MainLayer::setMainCityBtnVisible(bool city) {
     sideButtonsCity_ = city;
+    if (btnManager_) btnManager_->setVisibleType(city ? MainLayerBtnManager::CITY : MainLayerBtnManager::WORLD);
     if (header_) header_->setRightBtnVisible(!city);
 }
 

@@ -6,7 +6,8 @@
 //         world map at (0, 0), the city hidden
 //   z 1   the panel of running queues, the recommended-task strip, the rain,
 //         in the world view the mini-map and search buttons
-//   z 2   the header (its top 15 points above the screen) and the side buttons
+//   z 2   the header (its top 15 points above the screen) and the side
+//         buttons (MainLayerBtnManager)
 //   z 3   the resource bar at (130, screen height - 141)
 //   z 4   the bottom bar at (0, 0)
 //   z 5   the world position bar (world view)
@@ -24,23 +25,23 @@
 #include <vector>
 
 #include "app/models/worldmap/MapPoint.h"
+#include "app/views/main/bottom/MainBottomLayer.h"
+#include "app/views/worldmap/MapLayer.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"
 
 namespace varo {
 
 class AllTimeQueueView;
-class MainBottomLayer;
 class MainCityLayer;
 class MainHeaderLayer;
 class MainLayerBtnManager;
-class MapLayer;
 class ResourceBarLayer;
 struct StartupChain;
 class UINavigationController;
 class UIViewController;
 
-class MainLayer : public plat::Node {
+class MainLayer : public plat::Node, public BottomBarHost, public MapLayerHost {
 public:
     static constexpr int kCityZ = 0;
     static constexpr int kFurnitureZ = 1;  // queues panel, task strip, rain, world buttons
@@ -75,42 +76,43 @@ public:
     MainBottomLayer* layerBottom() const { return bottom_; }
     MainHeaderLayer* layerHeader() const { return header_; }
     MainLayerBtnManager* btnManager() const { return btnManager_.get(); }
+    std::shared_ptr<MapLayer> worldMap() const override { return worldMap_.lock(); }
     ResourceBarLayer* resourceBar() const { return resourceBar_; }
     // The world map while the world is shown, else null.
-    MapLayer* layerWorldMap() const { return worldMap_; }
+    MapLayer* layerWorldMap() const { return worldMap_.lock().get(); }
     // The scene shown now: the world map or the city.
     plat::Node* mapLayer() const;
     plat::Node* positionBar() const { return positionBar_.get(); }
     plat::Node* taskStrip() const { return taskStrip_; }
     plat::Node* miniMapButton() const { return miniMapBtn_; }
-    plat::Node* searchButton() const { return searchBtn_; }
     std::optional<MapPoint> worldTilePos() const { return worldTilePos_; }
 
     // Heights of the bottom bar's two panels and of the whole bar: the side
     // buttons and the world map's home arrow stand above it.
     float panelTop() const { return panelTop_; }
     float panelBottom() const { return panelBottom_; }
-    float allBottomHeigh() const { return panelTop_ + panelBottom_; }
+    float allBottomHeigh() const override { return panelTop_ + panelBottom_; }
 
     // The opener of the main screen: false and nothing pushed when the top
     // screen is of the screen's class or there is no stack (logged);
     // otherwise empties the stack, pushes it and answers true.
-    bool initNavigationController(const std::shared_ptr<UIViewController>& screen);
+    bool initNavigationController(const std::shared_ptr<UIViewController>& screen) override;
     bool isViewRepeat(const UIViewController& screen) const;
-    void popToRootScene();
+    void popToRootScene() override;
 
     // The two halves of the city/world switch, run by the bottom bar once
     // the target view's textures are in.
-    void enterWorldMap(std::optional<MapPoint> tile = std::nullopt);
-    void enterMainCity();
+    void enterWorldMap(std::optional<MapPoint> tile = std::nullopt) override;
+    void enterMainCity() override;
     // World view: centres the map on the tile (none: the own city). City
-    // view: the bottom bar's switch to the world, ending on that tile.
+    // view: the bottom bar's switch to the world, ending on that tile. A
+    // jump asked while the switch loads waits for the map (MapJumps).
     void gotoWorldMapPos(std::optional<MapPoint> tile = std::nullopt, bool skipCloud = false);
     // World view: centres the map on the march; the city view ignores it.
     void gotoArmyPos(int64_t queueID);
     bool isWorldViewType() const;
     // "K:<kingdom> X:<x> Y:<y>" in the world position bar, once it exists.
-    void setPosLabel(int x, int y);
+    void setPosLabel(int64_t x, int64_t y) override;
 
     // Side buttons in their city set (true) or world set (false); the
     // header's army-list button shows in the world set.
@@ -182,16 +184,14 @@ private:
     MainCityLayer* city_ = nullptr;
     MainBottomLayer* bottom_ = nullptr;
     MainHeaderLayer* header_ = nullptr;
-    std::shared_ptr<MainLayerBtnManager> btnManager_;
+    std::unique_ptr<MainLayerBtnManager> btnManager_;
     ResourceBarLayer* resourceBar_ = nullptr;
-    MapLayer* worldMap_ = nullptr;
-    plat::Node* worldMapNode_ = nullptr;
+    std::weak_ptr<MapLayer> worldMap_;
     std::shared_ptr<plat::Node> positionBar_;
     plat::Node* positionLabel_ = nullptr;
     plat::Node* pointer_ = nullptr;
     plat::Node* taskStrip_ = nullptr;
     plat::Node* miniMapBtn_ = nullptr;
-    plat::Node* searchBtn_ = nullptr;
     std::optional<MapPoint> worldTilePos_;
     float panelTop_ = 0;
     float panelBottom_ = 0;

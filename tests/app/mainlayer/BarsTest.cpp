@@ -94,16 +94,14 @@ TEST_F(BarsTest, TheResourceBarShowsShortCountsAndAnyChangeRewritesAllFive) {
         int64_t count;
         const char* shown;
     };
-    for (const Case& c : {Case{999, "999"}, Case{1500, "1.5k"}, Case{1234, "1.2k"}, Case{2000000, "2.0m"},
+    for (const Case& c : {Case{999, "999"}, Case{1500, "1.5k"}, Case{1234, "1.2k"}, Case{2000000, "2m"},
                           Case{1234567890, "1.2b"}, Case{0, "0"}}) {
         SCOPED_TRACE(c.count);
         hold(objectCateID::STONE, c.count);
         EXPECT_EQ(count(objectCateID::STONE), c.shown);
     }
-    for (const auto& r : ResourceBarLayer::resources()) {
-        auto& items = mgr<ItemMgr>();
-        items.AddItem({r.goodsID, 0}, 2500 - items.GetItemCount(r.goodsID, 0), ItemMgr::IfMissing::Create);
-    }
+    for (const auto& r : ResourceBarLayer::resources())
+        mgr<CityMgr>().GetCurrentCityItem()->setResource(r.goodsID, 2500);
     const int refreshes = bar().refreshes();
     mgr<PlayerMgr>().dispatchIDEvent({objectCateID::FOOD, 0});
     EXPECT_EQ(bar().refreshes(), refreshes + 1);

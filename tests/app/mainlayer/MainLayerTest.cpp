@@ -11,8 +11,9 @@
 #include "app/views/city/MainCityLayer.h"
 #include "app/views/main/header/MainHeaderLayer.h"
 #include "app/views/main/resource/ResourceBarLayer.h"
-#include "app/views/queue/AllTimeQueueView.h"
+#include "app/views/main/side/MainLayerBtnManager.h"
 #include "app/views/main/startup/HeroLevelUpInfo.h"
+#include "app/views/queue/AllTimeQueueView.h"
 #include "platform/engine/Director.h"
 
 using namespace varo;
@@ -20,12 +21,23 @@ using mainlayer_test::MainLayerTest;
 
 namespace {
 
+// The stack tells screens apart by their class: one class per name.
+template <char C>
 class Plain : public SimpleControllerBase {
 public:
     explicit Plain(std::string name) { setName(std::move(name)); }
 };
 
-std::shared_ptr<UIViewController> screenNamed(const std::string& name) { return std::make_shared<Plain>(name); }
+std::shared_ptr<UIViewController> screenNamed(const std::string& name) {
+    switch (name.front()) {
+        case 'A':
+            return std::make_shared<Plain<'A'>>(name);
+        case 'B':
+            return std::make_shared<Plain<'B'>>(name);
+        default:
+            return std::make_shared<Plain<'H'>>(name);
+    }
+}
 
 int indexOf(const plat::Node& parent, const plat::Node* child) {
     const auto& children = parent.getChildren();
@@ -59,6 +71,7 @@ TEST_F(MainLayerTest, TheFurnitureStandsAtItsZOrdersAndPlacesInConstructionOrder
         {"task strip", m.taskStrip(), 1, 0, 200},
         {"header", m.layerHeader(), 2, 0, win.height - headerHeight + 15},
         {"resource bar", static_cast<plat::Node*>(m.resourceBar()), 3, 130, win.height - 141},
+        {"bottom bar", static_cast<plat::Node*>(m.layerBottom()), 4, 0, 0},
     };
     for (const auto& p : places) {
         SCOPED_TRACE(p.what);
@@ -67,6 +80,15 @@ TEST_F(MainLayerTest, TheFurnitureStandsAtItsZOrdersAndPlacesInConstructionOrder
         EXPECT_EQ(p.node->getLocalZOrder(), p.z);
         EXPECT_FLOAT_EQ(p.node->getPositionX(), p.x);
         EXPECT_FLOAT_EQ(p.node->getPositionY(), p.y);
+    }
+    EXPECT_FLOAT_EQ(m.allBottomHeigh(), m.layerBottom()->allBottomHeigh());
+    EXPECT_GT(m.allBottomHeigh(), 0);
+    ASSERT_NE(m.btnManager(), nullptr);
+    for (plat::Node* panel :
+         {m.btnManager()->leftBottomPanel(), m.btnManager()->rightTopPanel(), m.btnManager()->rightBottomPanel()}) {
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getParent(), &m);
+        EXPECT_EQ(panel->getLocalZOrder(), MainLayer::kSideButtonsZ);
     }
     // Equal z orders: the one made later covers the one made earlier.
     EXPECT_LT(indexOf(m, static_cast<plat::Node*>(m.allTimeQueueView())), indexOf(m, m.taskStrip()));
@@ -131,6 +153,12 @@ TEST_F(MainLayerTest, TheWorldHalfHidesTheCityFurnitureAndTheCityHalfBringsItBac
     EXPECT_FLOAT_EQ(m.positionBar()->getPositionY(), 172);
     EXPECT_FALSE(m.taskStrip()->isVisible());
     EXPECT_FALSE(m.sideButtonsShown());
+    EXPECT_FALSE(m.btnManager()->rightTopPanel()->isVisible());
+    ASSERT_NE(m.layerWorldMap(), nullptr);
+    EXPECT_EQ(m.mapLayer(), m.layerWorldMap());
+    EXPECT_EQ(m.layerWorldMap()->getLocalZOrder(), MainLayer::kCityZ);
+    ASSERT_NE(m.miniMapButton(), nullptr);
+    EXPECT_TRUE(m.miniMapButton()->isVisible());
     ASSERT_NE(m.layerHeader()->armyListButton(), nullptr);
     EXPECT_TRUE(m.layerHeader()->armyListButton()->isVisible());
     EXPECT_EQ(m.worldTilePos()->x, 40);
@@ -145,18 +173,27 @@ TEST_F(MainLayerTest, TheWorldHalfHidesTheCityFurnitureAndTheCityHalfBringsItBac
     EXPECT_FALSE(m.positionBar()->isVisible());
     EXPECT_TRUE(m.taskStrip()->isVisible());
     EXPECT_TRUE(m.sideButtonsShown());
+    EXPECT_TRUE(m.btnManager()->rightTopPanel()->isVisible());
+    EXPECT_FALSE(m.miniMapButton()->isVisible());
     EXPECT_FALSE(m.layerHeader()->armyListButton()->isVisible());
     EXPECT_EQ(m.layerWorldMap(), nullptr);
     EXPECT_EQ(m.mapLayer(), m.layerMainCity());
-    // A fresh rain period: no rain before it has run in full.
+    // A fresh rain period: no rain before it has run in full. The toggle
+    // kept its state, so its first tick ends the rain that was taken away
+    // and the next one starts it.
     ASSERT_TRUE(m.rainTimerRunning());
-    kit.advance(m.rainPeriod() - 1);
+    const double period = m.rainPeriod();
+    kit.advance(period - 1);
     EXPECT_FALSE(m.isRaining());
     kit.advance(1.5);
+    EXPECT_FALSE(m.isRaining());
+    kit.advance(period);
     EXPECT_TRUE(m.isRaining());
 
+    plat::Node* miniMap = m.miniMapButton();
     m.enterWorldMap(std::nullopt);
     EXPECT_EQ(m.positionBar(), bar) << "the position bar is made once";
+    EXPECT_EQ(m.miniMapButton(), miniMap);
 }
 
 TEST_F(MainLayerTest, TheRainTimerDrawsItsPeriodAndEachTickToggles) {
@@ -252,4 +289,28 @@ TEST_F(MainLayerTest, ANewMainSceneTakesTheGlobalsAndTheOldOnesCleanupLeavesThem
     EXPECT_EQ(gMainLayer(), &main());
     ASSERT_NE(gNavigationController(), nullptr);
     EXPECT_EQ(gNavigationController()->mainLayer(), &main());
+}
+
+TEST_F(MainLayerTest, JumpsGoThroughTheSwitchInTheCityAndToTheMapInTheWorld) {
+    auto& m = main();
+    m.gotoArmyPos(55);  // the city view: nothing
+    EXPECT_FALSE(m.isWorldViewType());
+    EXPECT_EQ(m.layerWorldMap(), nullptr);
+
+    m.gotoWorldMapPos(MapPoint{1, 12, 34}, true);
+    for (int i = 0; i < 100 && !m.layerWorldMap(); ++i) kit.advance(0.1);
+    ASSERT_NE(m.layerWorldMap(), nullptr) << "the switch ends in the world";
+    EXPECT_TRUE(m.isWorldViewType());
+    ASSERT_TRUE(m.worldTilePos());
+    EXPECT_EQ(m.worldTilePos()->x, 12);
+    EXPECT_EQ(m.layerWorldMap()->centre().x, 12);
+
+    m.gotoWorldMapPos(MapPoint{1, 70, 80});
+    m.gotoArmyPos(55);
+    const auto& jumps = m.layerWorldMap()->jumps();
+    ASSERT_GE(jumps.size(), 2u);
+    EXPECT_EQ(jumps[jumps.size() - 2].kind, MapJump::Kind::Tile);
+    EXPECT_EQ(jumps[jumps.size() - 2].tile->x, 70);
+    EXPECT_EQ(jumps.back(), (MapJump{MapJump::Kind::Army, std::nullopt, 55}));
+    EXPECT_EQ(kit.text("lab_pos"), "K:" + std::to_string(mgr<PlayerMgr>().GetKingdom()) + " X:70 Y:80");
 }

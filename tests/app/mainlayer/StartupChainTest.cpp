@@ -82,9 +82,7 @@ TEST(StartupChain, ShowsAtMostOnePopUpByPriority) {
         {"guide: everything waits, receipts go all the same",
          {.guide = true, .notice = true, .bonus = true, .shop = true, .levelGift = true, .packs = true, .draw = 9},
          {"resend"}},
-        {"guide with a due shop: not recorded, shown at a later start",
-         {.guide = true, .shop = true},
-         {"resend"}},
+        {"guide with a due shop: not recorded, shown at a later start", {.guide = true, .shop = true}, {"resend"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,8 +2,8 @@
 
 #include "app/ModuleMgr.h"
 #include "app/constant/PropertyAdditionID.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/models/buff/BuffMgr.h"
@@ -149,11 +149,11 @@ void MainHeaderLayer::init() {
 
     // 4. Guide widgets and the flash.
     auto& guide = mgr<GuideMgr>();
-    guide.SetGuideWidget(
-        WholeDefine::guideID::op_PVE_Equipment, 3, avatarButton_,
-        [main](plat::Node&) { openThroughMainLayer(main, "PlayerMainMessageController"); });
+    guide.SetGuideWidget(WholeDefine::guideID::op_PVE_Equipment, 3, avatarButton_,
+                         [main](plat::Node&) { openThroughMainLayer(main, "PlayerMainMessageController"); });
     guide.SetGuideWidget(WholeDefine::guideID::op_secretary_1_5, 2, plat::ui::find(root, "btn_recharge"));
-    for (int64_t id : {WholeDefine::guideID::op_secretary_2_4, WholeDefine::guideID::op_secretary_4_6, WholeDefine::guideID::op_secretary_4_5})
+    for (int64_t id : {WholeDefine::guideID::op_secretary_2_4, WholeDefine::guideID::op_secretary_4_6,
+                       WholeDefine::guideID::op_secretary_4_5})
         guide.SetGuideWidget(id, 2, avatarButton_);
     if (auto flash = effectIfPresent(kFlashFx)) {
         flash->setPosition(447, 46);
@@ -192,9 +192,9 @@ void MainHeaderLayer::showPower() {
     }
     power_->stopAllActions();
     power_->setScale(kRiseScale);
-    power_->runAction(plat::Sequence::create({plat::DelayTime::create(kRiseDelay),
-                                              plat::ScaleBy::create(kRiseStep, 1.2f),
-                                              plat::ScaleBy::create(kRiseStep, 1 / 1.2f)}));
+    power_->runAction(
+        plat::Sequence::create({plat::DelayTime::create(kRiseDelay), plat::ScaleBy::create(kRiseStep, 1.2f),
+                                plat::ScaleBy::create(kRiseStep, 1 / 1.2f)}));
 }
 
 void MainHeaderLayer::showVip() {

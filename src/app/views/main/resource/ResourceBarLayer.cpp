@@ -73,8 +73,8 @@ void ResourceBarLayer::refreshResource() {
     auto& player = mgr<PlayerMgr>();
     for (size_t i = 0; i < resources().size(); ++i)
         if (counts_[i])
-            counts_[i]->setString(
-                functionCommon::convertNumberWithUnit(static_cast<double>(player.GetGoodsCount(resources()[i].goodsID))));
+            counts_[i]->setString(functionCommon::convertNumberWithUnit(
+                static_cast<double>(player.GetGoodsCount(resources()[i].goodsID))));
 }
 
 void ResourceBarLayer::tabButtonCallBack(plat::Node& widget) {
@@ -82,7 +82,8 @@ void ResourceBarLayer::tabButtonCallBack(plat::Node& widget) {
     for (const auto& r : resources())
         if (r.goodsID == widget.getTag()) tapped = &r;
     if (!tapped || !layout_) return;
-    if (auto* icon = plat::ui::find(*layout_, tapped->icon)) functionCommon::addHighLightSprite(*icon, tapped->highlight);
+    if (auto* icon = plat::ui::find(*layout_, tapped->icon))
+        functionCommon::addHighLightSprite(*icon, tapped->highlight);
     const int64_t goods = tapped->goodsID;
     MainLayer* main = mainLayer_;
     // A second tap within the delay opens the same screen class and is

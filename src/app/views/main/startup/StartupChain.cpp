@@ -40,7 +40,8 @@ StartupChain StartupChain::standard() {
     c.noticeWanted = [] { return false; };
     c.dailyBonusWaiting = [] {
         auto& player = mgr<PlayerMgr>();
-        return player.IsDailyLoginDataBack() && !player.GetDailyLoginData(WholeDefine::DailyLoginCate::DailyLogin_Bonus).checked;
+        return player.IsDailyLoginDataBack() &&
+               !player.GetDailyLoginData(WholeDefine::DailyLoginCate::DailyLogin_Bonus).checked;
     };
     c.extraShopDue = []() -> std::optional<DueShop> {
         auto due = mgr<ShopMgr>().extraShopDue();
