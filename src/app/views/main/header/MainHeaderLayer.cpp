@@ -222,8 +222,8 @@ void MainHeaderLayer::checkVipLight() {
 
 void MainHeaderLayer::setRightBtnVisible(bool visible) {
     if (!btnArmyList_) {
-        auto button = plat::ui::Button::create("#icon_todo_expedition.png", "#icon_todo_expedition.png",
-                                               "#icon_todo_expedition.png");
+        auto button = plat::ui::Button::create("icon_todo_expedition.png", "icon_todo_expedition.png",
+                                               "icon_todo_expedition.png");
         button->setName("btn_army_list");
         button->setScale(0.7f);
         button->setPosition(589, -90);
