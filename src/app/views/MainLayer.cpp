@@ -1,5 +1,7 @@
 #include "app/views/MainLayer.h"
 
+#include <malloc.h>
+
 #include <random>
 
 #include "app/ModuleMgr.h"
@@ -346,7 +348,8 @@ void MainLayer::removeRain() {
 }
 
 void MainLayer::clearUnUsedTexture() {
-    const int64_t used = memoryMeter_ ? memoryMeter_() : 0;
+    // The heap the program has in use, in KB, unless a test measures.
+    const int64_t used = memoryMeter_ ? memoryMeter_() : int64_t(::mallinfo2().uordblks / 1024);
     if (used <= kMemoryCheckLimitKB) return;
     ++memoryReleases_;
     plat::TextureCache::shared().removeUnusedTextures();

@@ -142,9 +142,10 @@ public:
     bool rainTimerRunning() const { return rainTimer_.active(); }
     double rainPeriod() const { return rainPeriod_; }
     bool isRaining() const { return !rainNodes_.empty(); }
-    // Every 30 s: above the limit, unreferenced textures are released.
+    // Every 30 s: above the limit, the textures nothing holds are released.
     void clearUnUsedTexture();
-    // The measure the memory check reads (KB); tests replace it.
+    // The measure the memory check reads (KB; the heap in use by default);
+    // tests replace it.
     void setMemoryMeter(std::function<int64_t()> meter) { memoryMeter_ = std::move(meter); }
     int memoryReleases() const { return memoryReleases_; }
 

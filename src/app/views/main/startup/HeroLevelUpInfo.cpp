@@ -12,6 +12,7 @@ std::shared_ptr<HeroLevelUpInfo> HeroLevelUpInfo::create(int64_t heroObjectID) {
     LabelParam param;
     param.title = i18nText("lab_hero_levelup");
     param.content = DescriptionLT::GetName(heroObjectID);
+    param.wType = "Small";
     window->initLabelWindow(param);
     window->setName(kName);
     return window;
