@@ -14,6 +14,7 @@
 #include "platform/core/Record.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
+#include "platform/engine/FileUtils.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Layout.h"
@@ -63,7 +64,10 @@ void BaseTypeButton::initView() {
 void BaseTypeButton::setButtonListener() {}
 
 void BaseTypeButton::setAnimationJson() {
-    if (record_.animationJsonName.empty()) return;
+    // An emblem whose animation this build does not carry is left out.
+    if (record_.animationJsonName.empty() ||
+        !plat::FileUtils::shared().isFileExist(record_.animationJsonName + ".json"))
+        return;
     auto armature = functionCommon::createArmature(record_.animationJsonName, record_.animationName);
     if (!armature) return;
     armature->getAnimation().play("Animation1");
