@@ -53,6 +53,10 @@ void sendRequestLimitTaskData() {
     CmdPB::sendcmdcallback(globalcmd::CMD_GAME_TASK, globalcmd::CTS_REQUEST_LIMIT_CHALLENGE, nullptr);
 }
 
+void sendClaimTimeGift() {
+    CmdPB::sendcmdcallback(globalcmd::CMD_QUEST_MODULE, globalcmd::CTS_CLAIM_TIMEGIFT_REWARD, nullptr);
+}
+
 std::optional<QuestCate> readQuestCatePB(plat::CommandMessage& message) {
     return CmdPB::readbody(kQuestCatePB, message, questCateOf);
 }

@@ -43,6 +43,8 @@ void sendGetTaskList(int64_t cateid);
 void sendGetEmpireTaskList();
 void sendAchievementMedalList();
 void sendRequestLimitTaskData();
+// The seasonal gift's collect request (no body).
+void sendClaimTimeGift();
 
 std::optional<QuestCate> readQuestCatePB(plat::CommandMessage& message);
 std::optional<GroupTask> readGetEmpireTaskList(plat::CommandMessage& message);

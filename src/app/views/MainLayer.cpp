@@ -1,12 +1,51 @@
 #include "app/views/MainLayer.h"
 
+#include <malloc.h>
+
+#include <random>
+
+#include "app/ModuleMgr.h"
+#include "app/constant/global.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/Sounds.h"
+#include "app/util/functionCommon/GameRules.h"
+#include "app/views/CloudLayer.h"
 #include "app/views/city/MainCityLayer.h"
+#include "app/views/main/bottom/MiniMapBtn.h"
+#include "app/views/main/header/MainHeaderLayer.h"
+#include "app/views/main/resource/ResourceBarLayer.h"
+#include "app/views/main/side/MainLayerBtnManager.h"
+#include "app/views/main/startup/HeroLevelUpInfo.h"
+#include "app/views/main/startup/StartupChain.h"
 #include "app/views/queue/AllTimeQueueView.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Texture.h"
+#include "platform/ui/Text.h"
 
 namespace varo {
+namespace {
+
+MainLayer*& theMainLayer() {
+    static MainLayer* layer = nullptr;
+    return layer;
+}
+
+bool inGuide() { return mgr<GuideMgr>().InGuide(); }
+
+}  // namespace
+
+MainLayer* gMainLayer() { return theMainLayer(); }
+
+void hideMainLayerBtn(bool show) {
+    if (auto* main = gMainLayer()) main->hideMainLayerBtn(show);
+}
 
 std::shared_ptr<MainLayer> MainLayer::create() {
     std::shared_ptr<MainLayer> layer(new MainLayer());
@@ -14,25 +53,113 @@ std::shared_ptr<MainLayer> MainLayer::create() {
     return layer;
 }
 
-MainLayer::MainLayer() {
+MainLayer::MainLayer() : startup_(std::make_unique<StartupChain>(StartupChain::standard())) {
     setName("MainLayer");
     setContentSize(plat::Director::shared().getWinSize());
 }
 
+MainLayer::~MainLayer() { clearGlobals(); }
+
 void MainLayer::init() {
+    const auto win = getContentSize();
+    // 1. This layer is the main screen from now on, in the city.
+    theMainLayer() = this;
+    global().inMainCity = true;
+    functionCommon::playBackgroudMusic();
+    // 2. No rain yet.
+    isRain_ = true;
+    rainNodes_.clear();
+
+    // 3. The bottom bar: its two panels' heights place the side buttons.
+    auto bottom = MainBottomLayer::create(this);
+    bottom_ = bottom.get();
+    bottom->setPosition(0, 0);
+    addChild(bottom, kBottomZ);
+    panelTop_ = bottom->panelTopHeight();
+    panelBottom_ = bottom->panelBottomHeight();
+
+    // 4. The header and the side buttons between it and the bottom bar.
+    auto header = MainHeaderLayer::create(this);
+    header_ = header.get();
+    header->setPosition(0, win.height - header->getContentSize().height + kHeaderRise);
+    addChild(header, kHeaderZ);
+    btnManager_ = std::make_unique<MainLayerBtnManager>(
+        MainLayerBtnManager::Params{this, header->getContentSize().height, allBottomHeigh()});
+
+    // 5. The resource bar.
+    auto bar = ResourceBarLayer::create(false, this);
+    resourceBar_ = bar.get();
+    bar->setPosition(kResourceBarX, win.height - kResourceBarBelowTop);
+    addChild(bar, kResourceBarZ);
+
+    // 6. The panel of running queues.
+    auto queues = AllTimeQueueView::create();
+    queues->setPosition(0, win.height - AllTimeQueueView::kTopOffset);
+    allQueues_ = queues.get();
+    addChild(queues, kFurnitureZ);
+
+    // 7. The own city.
+    auto city = MainCityLayer::create(this);
+    city_ = city.get();
+    city->setPosition(0, kCityY);
+    addChild(city, kCityZ);
+
+    // 8. The screen stack: held here so that it outlives being detached;
+    // empty, it takes itself out at once and comes back with its first screen.
     stack_ = UINavigationController::create();
     setGNavigationController(stack_);
     stack_->setMainLayer(std::static_pointer_cast<MainLayer>(shared_from_this()));
-    addChild(stack_, UINavigationController::kZOrderInMainLayer);
-    auto city = MainCityLayer::create(this);
-    city_ = city.get();
-    addChild(city, 0);
-    auto queues = AllTimeQueueView::create();
-    queues->setPosition(0, getContentSize().height - AllTimeQueueView::kTopOffset);
-    allQueues_ = queues.get();
-    addChild(queues, AllTimeQueueView::kZOrderInMainLayer);
-    // The empty stack takes itself out and remembers this layer.
+    addChild(stack_, kStackZ);
     stack_->refreshView();
+
+    // 9. The guide and the start-up pop-ups.
+    doGuide();
+
+    // 11. The recommended-task strip (its content comes with the tasks) and
+    // the weather.
+    auto strip = plat::Node::create();
+    strip->setName("EmpireRecommendTaskCell");
+    strip->setPosition(0, kTaskStripY);
+    taskStrip_ = strip.get();
+    addChild(strip, kFurnitureZ);
+    startRainTime();
+
+    // 12. The memory check.
+    memoryTimer_ = plat::sharedScheduler().schedule([this](double) { clearUnUsedTexture(); }, kMemoryCheckPeriod, this);
+}
+
+void MainLayer::clearGlobals() {
+    if (theMainLayer() == this) theMainLayer() = nullptr;
+    if (stack_ && gNavigationController() == stack_) setGNavigationController(nullptr);
+}
+
+void MainLayer::onEnter() {
+    plat::Node::onEnter();
+    heroLevelUp_ = mgr<HeroMgr>().addModuleEventListener([this](plat::Event& e) {
+        if (plat::textField(e.data, "type") != "LEVELUP") return;
+        showLevelUp(plat::field<int64_t>(e.data, "ObjectID", 0));
+    });
+}
+
+void MainLayer::onExit() {
+    heroLevelUp_.cancel();
+    plat::Node::onExit();
+}
+
+void MainLayer::onCleanup() {
+    stopDelayTimer();
+    levelUpDelay_.cancel();
+    heroLevelUp_.cancel();
+    removeRain();
+    stopRainTime();
+    memoryTimer_.cancel();
+    clearGlobals();
+    plat::Node::onCleanup();
+}
+
+plat::Node* MainLayer::mapLayer() const {
+    if (auto* map = layerWorldMap()) return map;
+    return city_;
 }
 
 bool MainLayer::isViewRepeat(const UIViewController& screen) const {
@@ -42,12 +169,13 @@ bool MainLayer::isViewRepeat(const UIViewController& screen) const {
 
 bool MainLayer::initNavigationController(const std::shared_ptr<UIViewController>& screen) {
     if (!stack_) {
-        plat::logError("MainLayer: no screen stack to open a screen on");
+        plat::logError("gNavigationController  layer is nil!!!!");
         return false;
     }
     if (screen && isViewRepeat(*screen)) return false;
     stack_->popToRootViewControllerAnimated();
     stack_->pushViewController(screen, true);
+    stack_->setMainLayer(std::static_pointer_cast<MainLayer>(shared_from_this()));
     return true;
 }
 
@@ -56,9 +184,9 @@ void MainLayer::popToRootScene() {
 }
 
 void MainLayer::showMainCity() {
-    if (worldView_) return;
+    if (auto* map = layerWorldMap(); map && map->isVisible()) return;
+    if (city_) city_->setVisible(true);
     cityShown_ = true;
-    if (city_) city_->resume();
 }
 
 void MainLayer::addMainCityEvent() {
@@ -73,16 +201,184 @@ void MainLayer::removeMainCityEvent() {
     city_->removeBuildEvent();
 }
 
+bool MainLayer::isWorldViewType() const {
+    return bottom_ ? bottom_->viewType() == MainBottomLayer::kViewMap : layerWorldMap() != nullptr;
+}
+
+void MainLayer::enterWorldMap(std::optional<MapPoint> tile) {
+    global().inMainCity = false;
+    removeRain();
+    stopRainTime();
+    functionCommon::playBackgroudMusic();
+    worldTilePos_ = tile;
+    if (auto* old = layerWorldMap()) removeChild(old, true);
+    auto map = MapLayer::create(MapLayerParams{}, this, tile);
+    map->setPosition(0, 0);
+    worldMap_ = map;
+    addChild(map, kCityZ);
+    if (city_) city_->setVisible(false);
+    cityShown_ = false;
+    enterWorldFurniture();
+    setMainCityBtnVisible(false);
+    if (taskStrip_) taskStrip_->setVisible(false);
+    if (inGuide() && allQueues_) allQueues_->hideLayer();
+}
+
+void MainLayer::enterWorldFurniture() {
+    if (!positionBar_) {
+        positionBar_ = plat::Node::create();
+        positionBar_->setName("WorldPositionLayer");
+        positionBar_->setContentSize({getContentSize().width, 40});
+        auto label = plat::ui::Text::create("", "", 22);
+        label->setName("lab_pos");
+        label->setPosition(getContentSize().width / 2, 20);
+        positionLabel_ = label.get();
+        positionBar_->addChild(label);
+        addChild(positionBar_, kPositionBarZ);
+    }
+    positionBar_->setVisible(true);
+    positionBar_->setPosition(0, kPositionBarY);
+    if (!miniMapBtn_) {
+        auto button = MiniMapBtn::create();
+        button->setAnchorPoint({0, 0});
+        button->setPosition(0, kTaskStripY);
+        miniMapBtn_ = button.get();
+        addChild(button, kFurnitureZ);
+    }
+    miniMapBtn_->setVisible(true);
+}
+
+void MainLayer::enterMainCity() {
+    global().inMainCity = true;
+    functionCommon::playBackgroudMusic();
+    startRainTime();
+    if (city_) city_->setVisible(true);
+    cityShown_ = true;
+    if (auto* map = layerWorldMap()) {
+        map->setVisible(false);
+        removeChild(map, true);
+    }
+    worldMap_.reset();
+    if (positionBar_) positionBar_->setVisible(false);
+    setMainCityBtnVisible(true);
+    if (taskStrip_) taskStrip_->setVisible(true);
+    if (miniMapBtn_) miniMapBtn_->setVisible(false);
+    if (inGuide() && allQueues_) allQueues_->showLayer();
+}
+
 void MainLayer::gotoWorldMapPos(std::optional<MapPoint> tile, bool skipCloud) {
-    if (tile)
-        plat::logInfof("MainLayer: to the world map at {},{}{} (no world map yet)", tile->x, tile->y,
-                       skipCloud ? " without clouds" : "");
-    else
-        plat::logInfo("MainLayer: to the world map at the own city (no world map yet)");
+    if (!bottom_) return;
+    if (!isWorldViewType()) {
+        bottom_->btnHomeCallback(nullptr, tile, skipCloud);
+        return;
+    }
+    popToRootScene();
+    if (!tile) tile = mgr<CityMgr>().GetCurrentCityPos();
+    // While the switch still loads the map, the jump waits for it.
+    bottom_->mapJumps().jumpToTilePos(tile);
+    if (tile) setPosLabel(tile->x, tile->y);
+    CloudLayer::hideForce();
 }
 
 void MainLayer::gotoArmyPos(int64_t queueID) {
-    plat::logInfof("MainLayer: to the army of queue {} (no world map yet)", queueID);
+    if (!bottom_ || !isWorldViewType()) return;
+    bottom_->mapJumps().gotoArmyPos(queueID);
+}
+
+void MainLayer::setPosLabel(int64_t x, int64_t y) {
+    if (!positionBar_) return;
+    const auto kingdom = mgr<PlayerMgr>().GetKingdom();
+    if (auto* label = dynamic_cast<plat::ui::Text*>(positionLabel_))
+        label->setString("K:" + std::to_string(kingdom) + " X:" + std::to_string(x) + " Y:" + std::to_string(y));
+}
+
+void MainLayer::setMainCityBtnVisible(bool city) {
+    sideButtonsCity_ = city;
+    if (btnManager_) btnManager_->setVisibleType(city ? MainLayerBtnManager::CITY : MainLayerBtnManager::WORLD);
+    if (header_) header_->setRightBtnVisible(!city);
+}
+
+// ---- weather ----
+
+void MainLayer::startRainTime() {
+    if (rainTimer_.active()) return;
+    std::uniform_int_distribution<int> seconds(kRainShortest, kRainLongest);
+    rainPeriod_ = seconds(functionCommon::randomGenerator());
+    rainTimer_ = plat::sharedScheduler().schedule([this](double) { chooseToRain(); }, rainPeriod_, this);
+}
+
+void MainLayer::stopRainTime() { rainTimer_.cancel(); }
+
+void MainLayer::chooseToRain() {
+    if (isRain_) {
+        addRain();
+        isRain_ = false;
+    } else {
+        removeRain();
+        isRain_ = true;
+    }
+    if (!city_) return;
+    if (isRain_)
+        city_->delayAddSunLine();
+    else
+        city_->removeSunEffect();
+}
+
+void MainLayer::addRain() {
+    const float top = getContentSize().height;
+    for (int i = 1; i <= 3; ++i) {
+        auto drops = plat::ParticleSystem::create("Drop_" + std::to_string(i) + ".plist");
+        if (!drops) continue;
+        drops->setAnchorPoint({0, 1});
+        drops->setPosition(100, top - 100);
+        rainNodes_.push_back(drops.get());
+        addChild(drops, kFurnitureZ);
+    }
+    if (auto sheet = plat::ParticleSystem::create("rain.plist")) {
+        sheet->setAnchorPoint({0, 1});
+        sheet->setPosition(0, top);
+        rainNodes_.push_back(sheet.get());
+        addChild(sheet, kFurnitureZ);
+    }
+}
+
+void MainLayer::removeRain() {
+    for (auto* node : rainNodes_) removeChild(node, true);
+    rainNodes_.clear();
+}
+
+void MainLayer::clearUnUsedTexture() {
+    // The heap the program has in use, in KB, unless a test measures.
+    const int64_t used = memoryMeter_ ? memoryMeter_() : int64_t(::mallinfo2().uordblks / 1024);
+    if (used <= kMemoryCheckLimitKB) return;
+    ++memoryReleases_;
+    plat::TextureCache::shared().removeUnusedTextures();
+}
+
+// ---- start-up pop-ups and level-up dialog ----
+
+void MainLayer::doGuide() {
+    delayPop_ = plat::sharedScheduler().schedule([this](double) { addRechargeWindow(); }, kStartupDelay, this);
+}
+
+void MainLayer::stopDelayTimer() { delayPop_.cancel(); }
+
+void MainLayer::addRechargeWindow() {
+    stopDelayTimer();
+    startupShown_ = startup_->run();
+}
+
+void MainLayer::showLevelUp(int64_t heroObjectID) {
+    eventHeroID_ = heroObjectID;
+    levelUpDelay_ = plat::sharedScheduler().performWithDelay([this] { showLevelUpDialog(); }, kLevelUpDelay, this);
+}
+
+void MainLayer::showLevelUpDialog() {
+    levelUpDelay_.cancel();
+    if (inGuide() || getChildByTag(kLevelUpTag)) return;
+    auto dialog = HeroLevelUpInfo::create(eventHeroID_);
+    dialog->setTag(kLevelUpTag);
+    addChild(dialog, kLevelUpZ);
 }
 
 }  // namespace varo

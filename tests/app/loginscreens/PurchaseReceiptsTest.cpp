@@ -134,6 +134,33 @@ TEST_F(PurchaseReceiptsTest, TheSameReceiptReportedTwiceIsStoredOnceAndNoCapDrop
     EXPECT_EQ(receipts.pending().size(), 12u);
 }
 
+TEST_F(PurchaseReceiptsTest, AResendGoesOnlyForReceiptsStillPendingAndNotOnTheirWay) {
+    answering = true;
+    PurchaseReceipts receipts(file());
+    receipts.add(receipt(5001, "r-1"));
+    // Asked again while the first post is on its way (the start-up pop-ups
+    // resend at every main-screen entry): no second post.
+    receipts.resendFor(5001);
+    ASSERT_TRUE(postsReach(1));
+    EXPECT_TRUE(receipts.pending().empty());
+    // Credited: a later resend has nothing to send.
+    receipts.resendFor(5001);
+    clock.stepFrames(20);
+    EXPECT_EQ(posts().size(), 1u);
+    // A failed post waits for its retry; a resend meanwhile posts it once.
+    answering = false;
+    receipts.add(receipt(5001, "r-2"));
+    ASSERT_TRUE(postsReach(2));
+    answering = true;
+    receipts.resendFor(5001);
+    ASSERT_TRUE(postsReach(3));
+    EXPECT_TRUE(receipts.pending().empty());
+    // The retry that was scheduled finds it credited and sends nothing.
+    clock.advance(PurchaseReceipts::kFirstRetrySeconds + 1);
+    clock.stepFrames(20);
+    EXPECT_EQ(posts().size(), 3u);
+}
+
 TEST(PurchaseReceiptDelay, TheWaitDoublesUpToAnHour) {
     struct Case {
         int attempts;

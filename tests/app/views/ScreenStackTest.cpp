@@ -228,7 +228,8 @@ TEST_F(ScreenStackTest, TheBarsButtonsPopOneScreenOrAll) {
     kit.tap("btn_return");
     EXPECT_EQ(stack().viewControllers().size(), 2u);
     EXPECT_EQ(kit.audio().effects().size(), 1u);
-    kit.tap("btn_recharge");
+    // The bar's own button: the main header under the stack has one too.
+    kit.tapAt(kit.centreOf(*stack().navigationBar()->findDescendantByName("btn_recharge")));
     EXPECT_TRUE(stack().viewControllers().empty());
     EXPECT_EQ(popToRootEvents, 1);
     // The bar's glint plays on its host.

@@ -221,18 +221,27 @@ int64_t ShopMgr::GetShopOpenLastTime(int64_t managerID) const {
     return s ? s->getOpenLastTime() : 0;
 }
 
-std::pair<bool, int64_t> ShopMgr::isExtraShopOpen() {
+std::optional<ShopMgr::ExtraShopDue> ShopMgr::extraShopDue() const {
     using namespace WholeDefine::triggerTimeDefine;
     const std::pair<int64_t, int64_t> tried[] = {
         {HERO_DEATH_SHOP_ITEM, OfficerShop}, {PVPLOST_SHOP_ITEM, RevengerShop}, {TROOP_DEATH_SHOP_ITEM, CharityShop}};
     const int64_t playerId = gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").GetPlayerid();
     for (const auto& [managerID, trigger] : tried) {
         if (!GetShopOpen(managerID) || GetShopOpenLastTime(managerID) <= 0) continue;
-        if (!functionCommon::isTriggerEventWithTime(std::to_string(trigger) + std::to_string(playerId), kExtraShopSpan))
-            continue;
-        return {true, ShopLT::GetBuffID(managerID).value_or(0)};
+        std::string key = std::to_string(trigger) + std::to_string(playerId);
+        if (!functionCommon::isTriggerEventDue(key, kExtraShopSpan)) continue;
+        return ExtraShopDue{std::move(key), ShopLT::GetBuffID(managerID).value_or(0)};
     }
-    return {false, 0};
+    return std::nullopt;
+}
+
+void ShopMgr::stampExtraShop(const std::string& triggerKey) { functionCommon::stampTriggerEvent(triggerKey); }
+
+std::pair<bool, int64_t> ShopMgr::isExtraShopOpen() {
+    auto due = extraShopDue();
+    if (!due) return {false, 0};
+    stampExtraShop(due->triggerKey);
+    return {true, due->buffID};
 }
 
 void ShopMgr::BuyInShop(int64_t managerID, int64_t shopID, int64_t count, bool use) {

@@ -102,6 +102,15 @@ public:
     int64_t GetShopOpenLastTime(int64_t managerID) const;
     // The discount shop to announce now and its buff id, or {false, 0}.
     std::pair<bool, int64_t> isExtraShopOpen();
+    // The discount shop due now without recording its five-hour trigger:
+    // the trigger key and the buff id. stampExtraShop(key) records it once
+    // its prompt is shown.
+    struct ExtraShopDue {
+        std::string triggerKey;
+        int64_t buffID = 0;
+    };
+    std::optional<ExtraShopDue> extraShopDue() const;
+    static void stampExtraShop(const std::string& triggerKey);
 
     // Buys count of the goods; with `use` also uses them. The caller started
     // the waiting indicator; every refusal and every answer stops it.

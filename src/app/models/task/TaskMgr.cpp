@@ -2,12 +2,16 @@
 #include "app/ModuleCatalogue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
+#include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/util/gViewEvent.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 
 namespace varo {
@@ -55,6 +59,7 @@ void TaskMgr::clearData() {
     tasklist_.clear();
     answered_.clear();
     questQueues_.clear();
+    iftar_.reset();
 }
 
 void TaskMgr::Refresh() { clearData(); }
@@ -132,5 +137,29 @@ void TaskMgr::markAnswered(int64_t cateid) {
 namespace {
 const ManagerRegistration<TaskMgr> registration{"TaskMgr"};
 }  // namespace
+
+// ---- the seasonal gift ----------------------------------------------------
+
+int64_t TaskMgr::getIftarActivityState() const {
+    return iftar_ ? iftar_->state : WholeDefine::IftarActivityState::activity_end;
+}
+
+int64_t TaskMgr::getIftarCoolDownsSeconds() const {
+    if (!iftar_ || iftar_->state != WholeDefine::IftarActivityState::activity_cooldown) return 0;
+    const double left = iftarCoolDownEnd_ - plat::FrameLoop::shared().wallTime();
+    return left > 0 ? int64_t(std::ceil(left)) : 0;
+}
+
+void TaskMgr::takeIftarData(const IftarGift& gift) {
+    iftar_ = gift;
+    iftarCoolDownEnd_ = plat::FrameLoop::shared().wallTime() + double(std::max<int64_t>(0, gift.coolDownSeconds));
+    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_iftar_data_back));
+}
+
+void TaskMgr::getIftarReward() { TaskCmd::sendClaimTimeGift(); }
+
+void TaskMgr::ReceiveReward(const TaskEntry& task) {
+    plat::logErrorf("TaskMgr: the online reward request of task {} is not built yet; nothing sent", task.ObjectID);
+}
 
 }  // namespace varo

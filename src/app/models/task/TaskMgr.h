@@ -42,6 +42,24 @@ public:
     // The quest timers (types 8, 9, 10), one per quest category (`cate`).
     TimeQueueBook& questQueues() { return questQueues_; }
 
+    // ---- the seasonal (iftar) gift: the least the city's event tank and
+    // reward buttons read, until the gift's own messages are read here ----
+    struct IftarGift {
+        int64_t state = 0;            // IftarActivityState
+        int64_t coolDownSeconds = 0;  // while the state is activity_cooldown
+    };
+    // activity_end while no gift data has arrived.
+    int64_t getIftarActivityState() const;
+    bool isIftarDataBack() const { return iftar_.has_value(); }
+    // Seconds left of the cool-down, counted on the wall clock; 0 unless cooling down.
+    int64_t getIftarCoolDownsSeconds() const;
+    // Keeps a gift reply and raises event_iftar_data_back.
+    void takeIftarData(const IftarGift& gift);
+    // Sends the gift's collect request.
+    void getIftarReward();
+    // The online-reward claim of a task: its request is not built yet (logged).
+    void ReceiveReward(const TaskEntry& task);
+
 private:
     void reqTaskListRsp(const TaskCmd::QuestCate& reply);
     void getEmpireTaskListRsp(const TaskCmd::GroupTask& reply);
@@ -54,6 +72,8 @@ private:
     std::map<int64_t, std::vector<TaskEntry>> tasklist_;
     std::map<int64_t, bool> answered_;
     TimeQueueBook questQueues_;
+    std::optional<IftarGift> iftar_;
+    double iftarCoolDownEnd_ = 0;  // wall-clock seconds
 };
 
 }  // namespace varo

@@ -28,17 +28,24 @@ bool checkResult(const plat::Record& list, const plat::Record& id) { return hasK
 
 int checkResultWidthSort(const plat::Record& list, const plat::Record& id) { return hasKey(list, id) ? 1 : 2; }
 
-bool isTriggerEventWithTime(const std::string& key, double seconds) {
+bool isTriggerEventDue(const std::string& key, double seconds) {
+    const std::string stored = plat::Settings::shared().getString(key);
+    if (stored.empty()) return true;
+    auto last = toNumber(stored);
+    if (last && double(nowSeconds()) - *last <= seconds) return false;
+    if (!last) plat::logErrorf("functionCommon.isTriggerEventWithTime: bad time {} under {}", stored, key);
+    return true;
+}
+
+void stampTriggerEvent(const std::string& key) {
     auto& settings = plat::Settings::shared();
-    long long now = nowSeconds();
-    std::string stored = settings.getString(key);
-    if (!stored.empty()) {
-        auto last = toNumber(stored);
-        if (last && double(now) - *last <= seconds) return false;
-        if (!last) plat::logErrorf("functionCommon.isTriggerEventWithTime: bad time {} under {}", stored, key);
-    }
-    settings.setString(key, std::to_string(now));
+    settings.setString(key, std::to_string(nowSeconds()));
     settings.flush();
+}
+
+bool isTriggerEventWithTime(const std::string& key, double seconds) {
+    if (!isTriggerEventDue(key, seconds)) return false;
+    stampTriggerEvent(key);
     return true;
 }
 

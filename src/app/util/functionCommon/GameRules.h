@@ -20,6 +20,10 @@ int checkResultWidthSort(const plat::Record& list, const plat::Record& id);
 // True when the event named by key never fired or fired more than seconds
 // ago; then records now under key in the settings and writes them out.
 bool isTriggerEventWithTime(const std::string& key, double seconds);
+// The same test without recording: for a prompt that may not show now.
+bool isTriggerEventDue(const std::string& key, double seconds);
+// Records now under key, as a passing isTriggerEventWithTime does.
+void stampTriggerEvent(const std::string& key);
 
 // Seeds the one random generator of the client, once: without a seed, the
 // reversed decimal text of the current second, cut to six digits. A later

@@ -34,6 +34,10 @@
 #include "app/views/city/CityRing.h"
 #include "app/views/city/anim/MainAnimations.h"
 #include "app/views/city/building/BuildingsLayer.h"
+#include "app/views/city/menus/CityMenus.h"
+#include "app/views/city/people/PeopleConfig.h"
+#include "app/views/city/people/PeopleKinds.h"
+#include "app/views/city/people/PeopleList.h"
 #include "app/views/city/squads/ArmyOrderManager.h"
 #include "app/widgets/uiloader.h"
 #include "platform/core/Log.h"
@@ -164,6 +168,14 @@ void MainCityLayer::init() {
     animations_ = std::make_unique<MainAnimations>();
     animations_->beginLoadAnimations(*root_);
     squads_ = std::make_unique<ArmyOrderManager>(*root_);
+    // The walkers and vehicles: the frames no kind loads itself first.
+    loadCityPeopleSheet();
+    for (const PeopleGroup& group : PeopleConfig::groups()) {
+        auto list = PeopleList::create(group);
+        root_->addChild(list, group.zOrder.value_or(PeopleConfig::kDefaultZOrder));
+        peopleLists_.push_back(std::move(list));
+    }
+    cityMenus_ = std::make_unique<CityMenus>(*root_, CityMenus::Panels{widget("panel_ship_1"), widget("panel_ship_2")});
     addGuide();
     addSunLine();
     scroll_->setContentOffset({-1600, 0});
@@ -1078,6 +1090,7 @@ void MainCityLayer::onCleanup() {
     removeRing();
     alarm_ = nullptr;
     if (squads_) squads_->destory();
+    if (cityMenus_) cityMenus_->onCleanup();
     if (animations_) animations_->onCleanup();
     removeSunEffect();
     // The views go now, while the caches they share still stand (the city

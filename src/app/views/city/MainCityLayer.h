@@ -33,6 +33,8 @@ namespace varo {
 
 class ArmyOrderManager;
 class BuildingItem;
+class CityMenus;
+class PeopleList;
 class CityRing;
 class MainAnimations;
 class MainLayer;
@@ -127,6 +129,8 @@ public:
     plat::Node* preview() const { return tempBuilding_.get(); }
     plat::Node& touchCatcher() const { return *catcher_; }
     ArmyOrderManager* squads() const { return squads_.get(); }
+    const std::vector<std::shared_ptr<PeopleList>>& peopleLists() const { return peopleLists_; }
+    CityMenus* cityMenus() const { return cityMenus_.get(); }
     plat::Node* widget(const std::string& name) const;
 
 protected:
@@ -205,6 +209,12 @@ private:
 
     std::unique_ptr<MainAnimations> animations_;
     std::unique_ptr<ArmyOrderManager> squads_;
+
+    // The walkers and vehicles, one group per entry of their table, on the
+    // ground; they stop with it.
+    std::vector<std::shared_ptr<PeopleList>> peopleLists_;
+    // The signboards on the ground.
+    std::unique_ptr<CityMenus> cityMenus_;
 
     // Sun rays.
     std::vector<std::shared_ptr<plat::ParticleSystem>> sunLines_;

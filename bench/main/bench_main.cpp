@@ -1,0 +1,94 @@
+// One frame of the main scene, headless and without raster: the frame
+// clock's step (timers, actions, the city's scroll view, particles, the
+// walkers' trips) and the draw-order walk of the whole tree through a
+// visitor that draws nothing. The whole main layer over a city with a
+// building on each of its 47 slots (their bubbles included) against that
+// city alone (the case named). The frame's share of a 60 Hz frame (16.7 ms)
+// is reported as the counter "of_60Hz_frame"; the goal is under 0.05.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "app/ModuleMgr.h"
+#include "app/constant/objectCate.h"
+#include "app/models/DataLoadMgr.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/general/ItemMgr.h"
+#include "app/util/gViewEvent.h"
+#include "app/views/MainLayer.h"
+#include "app/views/city/MainCityLayer.h"
+#include "platform/testkit/ScreenKit.h"
+
+namespace {
+
+constexpr double kFrameBudget = 1.0 / 60;
+
+int64_t typeFor(int64_t tag, int64_t n) {
+    if (tag == 1001) return 20000;
+    if (tag == 1002) return 20001;
+    if (tag < 2000) return 20002 + n % 16;
+    return 21000 + n % 5;
+}
+
+void setUp() {
+    varo::resetModuleMgrForTests();
+    auto& registry = varo::gModuleMgr();
+    registry.registerManager("gViewEvent",
+                             [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
+    for (const char* name : {"ItemCenter", "DataLoadMgr"})
+        registry.registerManager(name, [](const plat::Record& p) { return std::make_shared<varo::Manager>(p); });
+    auto& cities = varo::mgr<varo::CityMgr>();
+    cities.SetCurrentCityItem(varo::CityItem(varo::ObjectIdPair{30001, 1}));
+    std::vector<varo::CityCmd::BuildingData> list;
+    int64_t n = 0;
+    auto add = [&](int64_t tag) {
+        varo::CityCmd::BuildingData b;
+        b.buildingID = {typeFor(tag, n), 100 + n};
+        b.mapBlock.lv = 1 + n % 20;
+        b.mapBlock.posInfo.x = tag;
+        b.operation = "ADD";
+        list.push_back(b);
+        ++n;
+    };
+    for (int64_t tag = 1001; tag <= 1025; ++tag) add(tag);
+    for (int64_t tag = 2001; tag <= 2022; ++tag) add(tag);
+    cities.GetCurrentCityItem()->UpdateBuildinds(list);
+    // Counts for the header and the resource bar.
+    auto& items = varo::mgr<varo::ItemMgr>();
+    for (int64_t goods :
+         {varo::objectCateID::GOLD, varo::objectCateID::POWER, varo::objectCateID::FOOD, varo::objectCateID::WOOD,
+          varo::objectCateID::STONE, varo::objectCateID::ORE, varo::objectCateID::SILVER})
+        items.AddItem({goods, 0}, 123456, varo::ItemMgr::IfMissing::Create);
+}
+
+template <class Make>
+void frames(benchmark::State& state, Make make) {
+    plat::testkit::ScreenKit kit;
+    setUp();
+    auto root = kit.show(make());
+    kit.advance(2);  // past the city's start-up zoom and the start-up pop-ups
+    plat::NodeVisitor nothing;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        kit.stepFrames(1);
+        kit.scene().visit(nothing);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["of_60Hz_frame"] = seconds / double(state.iterations()) / kFrameBudget;
+    root->removeFromParent();
+}
+
+void BM_CityAloneFrame(benchmark::State& state) {
+    frames(state, [] { return varo::MainCityLayer::create(nullptr); });
+}
+void BM_MainSceneFrame(benchmark::State& state) {
+    frames(state, [] { return varo::MainLayer::create(); });
+}
+
+BENCHMARK(BM_CityAloneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,225 @@
+#include "app/views/city/people/TankActivity.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/objectCate.h"
+#include "app/models/shop/ShopMgr.h"
+#include "app/models/task/TaskMgr.h"
+#include "app/util/TapHandling.h"
+#include "app/util/gViewEvent.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/city/menus/OnlineButton.h"
+
+namespace varo {
+
+namespace {
+namespace Iftar = WholeDefine::IftarActivityState;
+using objectCateID::LIMIT_SHOP_ITEM;
+
+TaskMgr* taskMgr() { return gModuleMgr().knowsMgr("TaskMgr") ? &mgr<TaskMgr>() : nullptr; }
+// Without gift data the gift event counts as ended.
+int64_t iftarState() {
+    TaskMgr* tasks = taskMgr();
+    return tasks ? tasks->getIftarActivityState() : Iftar::activity_end;
+}
+plat::Event shopEvent() { return plat::Event(plat::Record{{"managerID", LIMIT_SHOP_ITEM}}); }
+}  // namespace
+
+TankActivity::Ptr TankActivity::create(std::shared_ptr<PeopleBase> people) {
+    auto tank = std::make_shared<TankActivity>(std::move(people));
+    tank->init();
+    return tank;
+}
+
+TankActivity::TankActivity(std::shared_ptr<PeopleBase> people) : CarBase(std::move(people)) { setName("TankActivity"); }
+
+void TankActivity::init() {
+    // Only the car animation of the body shows; the vehicle sprite carries
+    // the gift's action sequence, which no walk step touches.
+    carSpr_->setSpriteFrame("car11.png");
+    carSpr_->setOpacity(0);
+    addTouchLayer();
+    updateView(shopEvent());
+    if (gModuleMgr().knowsMgr("ShopMgr"))
+        shopDataBack_ = mgr<ShopMgr>().addModuleEventListener([this](plat::Event& e) { updateView(e); });
+    iftarRefresh_ =
+        gViewEvent().addEventListener(ViewEventEnum::event_iftar_data_back, [this](plat::Event&) { addIftarButton(); });
+    iftarCount_ = 0;
+    iftarActivityScheduler_ = schedule([this](double) { updateIftarListener(); }, kTick);
+}
+
+bool TankActivity::checkIsShopOpen() const {
+    // Without shop data the shop counts as closed.
+    return gModuleMgr().knowsMgr("ShopMgr") && mgr<ShopMgr>().GetShopOpen(LIMIT_SHOP_ITEM);
+}
+
+void TankActivity::updateView(const plat::Event& event) {
+    if (!event.has("managerID") || !event["managerID"].is_number() ||
+        event["managerID"].get<int64_t>() != LIMIT_SHOP_ITEM)
+        return;
+    if (checkIsShopOpen() && !activityPop_) createPopView(i18nText("exchange_star_moon_box"), false);
+}
+
+std::pair<plat::ui::Layout::Ptr, plat::ui::Layout::Ptr> TankActivity::createTouchLayer(plat::Size size) {
+    auto outer = plat::ui::Layout::create();
+    outer->setContentSize(size);
+    outer->setAnchorPoint({0, 0});
+    outer->setTouchEnabled(true);
+    outer->setSwallowTouches(true);
+    auto inner = plat::ui::Layout::create();
+    inner->setName("touch_inner");
+    inner->setContentSize(size);
+    inner->setTouchEnabled(true);
+    inner->setSwallowTouches(true);
+    outer->addChild(inner);
+    return {outer, inner};
+}
+
+void TankActivity::addTouchLayer() {
+    auto [outer, inner] = createTouchLayer(kTouchSize);
+    outer->setName("tank_touch");
+    outer->setAnchorPoint({0.5f, 0});
+    outer->setPosition(0, -kTouchDrop);
+    functionCommon::registerWidgetTouchEventListener(inner.get(), [this](plat::ui::Widget&) { clickCallBack(); });
+    inner->setSwallowTouches(true);
+    addChild(outer);
+    touch_ = outer;
+}
+
+void TankActivity::createPopView(const std::string& text, bool manual) {
+    changeContentStr_ = text;
+    auto pop = ChatPopLayer::create(text);
+    pop->setAnchorPoint({0, 0.5f});
+    pop->setPosition(0, 50);
+    addChild(pop);
+    activityPop_ = pop;
+    if (!manual) {
+        pop->show();
+        stopBubbleCycle();
+        schedulerIndex_ = schedule([this](double) { updateActivity(); }, kTick);
+    }
+    auto [outer, inner] = createTouchLayer(pop->getContentSize());
+    functionCommon::registerWidgetTouchEventListener(inner.get(), [this](plat::ui::Widget&) { clickCallBack(); });
+    inner->setSwallowTouches(true);
+    pop->addChild(outer);
+}
+
+void TankActivity::updateActivity() {
+    ++activityIndex_;
+    if (!activityPop_) return;
+    if (activityIndex_ % kShopHide == 0) {
+        activityPop_->hide();
+    } else if (activityIndex_ % kShopShow == 0) {
+        activityPop_->show(changeContentStr_);
+        activityIndex_ = 0;
+    }
+}
+
+void TankActivity::stopBubbleCycle() {
+    if (schedulerIndex_) stopAction(schedulerIndex_);
+    schedulerIndex_ = nullptr;
+}
+
+void TankActivity::clickCallBack() {
+    if (checkIsShopOpen()) {
+        updateView(shopEvent());
+        ScreenRegistry::global().open("ExchangeShopController", plat::Record{{"managerID", LIMIT_SHOP_ITEM}});
+        return;
+    }
+    stopBubbleCycle();
+    const int64_t state = iftarState();
+    if (activityPop_ && state == Iftar::activity_end) {
+        activityPop_->removeFromParent();
+        activityPop_.reset();
+    }
+    if (state == Iftar::activity_active) taskMgr()->getIftarReward();
+}
+
+void TankActivity::updateIftarListener() {
+    ++iftarCount_;
+    if (iftarCount_ > kIftarPolls) stopIftarTimer();
+    TaskMgr* tasks = taskMgr();
+    if (tasks && tasks->isIftarDataBack()) {
+        addIftarButton();
+        stopIftarTimer();
+    }
+}
+
+void TankActivity::stopIftarTimer() {
+    if (iftarActivityScheduler_) stopAction(iftarActivityScheduler_);
+    iftarActivityScheduler_ = nullptr;
+}
+
+void TankActivity::addIftarButton() {
+    const int64_t state = iftarState();
+    if (!giftBtn_ && state != Iftar::activity_end) {
+        createPopView(i18nText("iftar_happy"), true);
+        stateFlag_.reset();
+        // The holder stands first: the button reports as soon as it is made.
+        auto holder = plat::ui::Layout::create();
+        holder->setName("gift_holder");
+        holder->setContentSize(OnlineButton::kSize);
+        holder->setAnchorPoint({0.5f, 0});
+        holder->setPosition(0, 50);
+        holder->setRotation(kGiftRotation);
+        holder->setTouchEnabled(true);
+        holder->setSwallowTouches(true);
+        addChild(holder);
+        giftBtn_ = holder;
+        auto button = OnlineButton::create(objectCateID::IFTAR_GIFT, {[this](bool cooling) { onGiftReport(cooling); }});
+        button->setAnchorPoint({0.5f, 0});
+        button->setPosition(OnlineButton::kSize.width / 2, 0);
+        button->setTouchEnabled(true);
+        button->setSwallowTouches(true);
+        holder->addChild(button, 0, kGiftButtonTag);
+    }
+    if (state == Iftar::activity_end && giftBtn_) {
+        carSpr_->stopActionByTag(kGiftSequenceTag);
+        if (auto* button = dynamic_cast<OnlineButton*>(giftBtn_->getChildByTag(kGiftButtonTag)))
+            button->stopTimerAndRemove();
+        // The empty holder would go on swallowing taps on the tank: it
+        // leaves with its button.
+        giftBtn_->runAction(
+            plat::Sequence::create({plat::DelayTime::create(OnlineButton::kRemoveDelay), plat::RemoveSelf::create()}));
+        giftBtn_.reset();
+    }
+}
+
+void TankActivity::onGiftReport(bool cooling) {
+    if (stateFlag_ == cooling) return;
+    stateFlag_ = cooling;
+    carSpr_->stopActionByTag(kGiftSequenceTag);
+    if (cooling) {
+        auto sequence = plat::RepeatForever::create(plat::Sequence::create({
+            plat::DelayTime::create(kGreetingWait),
+            plat::CallFunc::create([this] {
+                if (giftBtn_) giftBtn_->setVisible(false);
+                if (activityPop_) activityPop_->show(changeContentStr_);
+            }),
+            plat::DelayTime::create(kGreetingShown),
+            plat::CallFunc::create([this] {
+                if (!activityPop_) return;
+                activityPop_->hideWithCallBack([this] {
+                    if (giftBtn_) giftBtn_->setVisible(true);
+                });
+            }),
+        }));
+        sequence->setTag(kGiftSequenceTag);
+        carSpr_->runAction(sequence);
+    } else {
+        if (activityPop_) activityPop_->setScale(0);
+        if (giftBtn_) giftBtn_->setVisible(true);
+    }
+}
+
+void TankActivity::onCleanup() {
+    stopIftarTimer();
+    shopDataBack_.cancel();
+    stopBubbleCycle();
+    iftarRefresh_.cancel();
+    CarBase::onCleanup();
+}
+
+}  // namespace varo

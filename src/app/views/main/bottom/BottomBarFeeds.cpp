@@ -1,0 +1,65 @@
+#include "app/views/main/bottom/BottomBarFeeds.h"
+
+#include "app/ModuleMgr.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/player/CommentMgr.h"
+#include "platform/core/Log.h"
+
+namespace varo {
+
+int64_t allianceBadgeCount(const AllianceBadgeTerms& t) {
+    int64_t count = t.helpRequests + t.declared + t.beDeclared;
+    if (t.invitesKnown) count += t.invites;
+    if (t.answersApplications) count += t.applications;
+    if (t.inAlliance) count += t.welfareUnclaimed + (t.fullWelfareReady ? 1 : 0);
+    return count;
+}
+
+namespace {
+bool todoTip = true;  // the standing feeds' to-do switch
+}  // namespace
+
+int64_t BottomBarFeeds::unreadMails() const { return 0; }
+
+AllianceBadgeTerms BottomBarFeeds::allianceTerms() const {
+    AllianceBadgeTerms terms;
+    terms.inAlliance = inAlliance();
+    return terms;
+}
+
+int64_t BottomBarFeeds::allianceGifts() const { return 0; }
+int64_t BottomBarFeeds::boxesWaiting() const { return 0; }
+void BottomBarFeeds::requestChestsData() { plat::logInfo("BottomBar: the chest list is not kept yet"); }
+std::vector<ChatLine> BottomBarFeeds::worldChat() const { return {}; }
+std::vector<ChatLine> BottomBarFeeds::allianceChat() const { return {}; }
+bool BottomBarFeeds::chatListEmpty() const { return worldChat().empty() && allianceChat().empty(); }
+
+bool BottomBarFeeds::inAlliance() const {
+    auto& registry = gModuleMgr();
+    return registry.knowsMgr("AllianceBaseMgr") &&
+           registry.sharedMgr<AllianceBaseMgr>("AllianceBaseMgr").GetAllianceID() != 0;
+}
+
+bool BottomBarFeeds::isBlacklisted(int64_t playerID) const {
+    auto& registry = gModuleMgr();
+    return registry.knowsMgr("CommentMgr") && registry.sharedMgr<CommentMgr>("CommentMgr").CheckInBlackList(playerID);
+}
+
+bool BottomBarFeeds::todoTipTag() const { return todoTip; }
+void BottomBarFeeds::setTodoTipTag(bool on) { todoTip = on; }
+void BottomBarFeeds::popTodoLayer() { plat::logInfo("BottomBar: no to-do prompt to show yet"); }
+
+namespace {
+std::unique_ptr<BottomBarFeeds>& installed() {
+    static std::unique_ptr<BottomBarFeeds> feeds = std::make_unique<BottomBarFeeds>();
+    return feeds;
+}
+}  // namespace
+
+BottomBarFeeds& bottomBarFeeds() { return *installed(); }
+
+void setBottomBarFeeds(std::unique_ptr<BottomBarFeeds> feeds) {
+    installed() = feeds ? std::move(feeds) : std::make_unique<BottomBarFeeds>();
+}
+
+}  // namespace varo

@@ -1,0 +1,464 @@
+#include "app/views/main/bottom/MainBottomLayer.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/controllers/UIViewController.h"
+#include "app/models/chat/ChatMgr.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/models/mail/MailMgr.h"
+#include "app/resmgr/ResLoadMgr.h"
+#include "app/util/SpriteHelpers.h"
+#include "app/util/TapHandling.h"
+#include "app/util/ccs.h"
+#include "app/util/gViewEvent.h"
+#include "app/views/CloudLayer.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/main/bottom/MiniChatView.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/core/Record.h"
+#include "platform/engine/Sprite.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Layout.h"
+
+namespace varo {
+
+namespace {
+
+namespace Chat = WholeDefine::ChatType;
+namespace Guide = WholeDefine::guideID;
+
+struct FeatureButton {
+    const char* panel;
+    const char* icon;
+    const char* caption;
+};
+const FeatureButton kFeatures[] = {
+    {"panel_1", "icon_pve_1.png", "pve_title"},
+    {"panel_2", "icon_bag1.png", "items_proptitle"},
+    {"panel_3", "icon_alliance1.png", "rank_title_alliance"},
+    {"panel_4", "icon_mail1.png", "mail_tittle"},
+    {"panel_5", "icon_box_btn1.png", "TreasureBox"},
+};
+enum Feature { kPve = 0, kItems, kAlliance, kMail, kMore };
+
+// The guides that learn of every return to the city.
+const int64_t kCityReachedGuides[] = {
+    Guide::op_alliancePay_64003, Guide::op_alliancePay_64018, Guide::op_alliancePay_64013, Guide::op_alliancePay_64014,
+    Guide::op_alliancePay_64015, Guide::op_alliancePay_64016, Guide::op_alliancePay_64019,
+};
+
+// The badge at the holder's top-right corner.
+void placeBadge(BadgeLayer& badge, plat::Node&) {
+    badge.setAnchorPoint({0.5f, 0.5f});
+    badge.setPosition(80, 83);
+}
+
+template <class T>
+T* knownMgr(const char* name) {
+    auto& registry = gModuleMgr();
+    return registry.knowsMgr(name) ? &registry.sharedMgr<T>(name) : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<MainBottomLayer> MainBottomLayer::create(BottomBarHost* host) {
+    std::shared_ptr<MainBottomLayer> bar(new MainBottomLayer(host));
+    bar->build();
+    return bar;
+}
+
+MainBottomLayer::MainBottomLayer(BottomBarHost* host) : host_(host), channel_(Chat::COUNTRY_CHAT) {
+    setName("MainBottomLayer");
+}
+
+void MainBottomLayer::build() {
+    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    plat::Node::Ptr root = loaded ? loaded->root : plat::Node::create();
+    const plat::Size size = root->getContentSize();
+    setContentSize(size);
+    // No touch on the bar reaches the city beneath.
+    auto shield = plat::ui::Layout::create();
+    shield->setName("bottom_shield");
+    shield->setContentSize(size);
+    shield->setTouchEnabled(true);
+    shield->setSwallowTouches(true);
+    addChild(shield, -1);
+    addChild(root, 0);
+    if (auto* top = widget("panel_top")) panelTop_ = top->getContentSize().height;
+    if (auto* bottom = widget("panel_bottom")) panelBottom_ = bottom->getContentSize().height;
+
+    buildButtons();
+    buildHome();
+    buildChat();
+    buildLights();
+    viewType_ = kViewCity;
+    listen();
+    loadResourceFinish_ = true;
+    setMailBadge();
+    updateAllianceData();
+    setGiftBadge();
+    registerGuideWidgets();
+    bottomBarFeeds().refreshToDoList();
+    startTodoScheduler();
+}
+
+void MainBottomLayer::onEnter() {
+    plat::Node::onEnter();
+    setContentByChannel(Chat::COUNTRY_CHAT);
+}
+
+// --- building ---
+
+void MainBottomLayer::buildButtons() {
+    for (int i = 0; i < 5; ++i) {
+        const FeatureButton& f = kFeatures[i];
+        auto holder = plat::Node::create();
+        holder->setName(std::string("btn_") + f.panel);
+        holder->setContentSize({kButtonWidth, kButtonHeight});
+        auto button = UIPushButton::create("icon_bottom_btn1.png");
+        button->setName("btn_bg");
+        button->setPosition(43, 41);
+        functionCommon::registerButtonEvent(button.get(), [this, i](UIButton&) { onFeatureTap(i); });
+        holder->addChild(button, 0);
+        auto icon = plat::Sprite::create(f.icon);
+        icon->setName("img_icon");
+        icon->setPosition(43, 53);
+        holder->addChild(icon, 1);
+        auto caption = functionCommon::createTextWithBg({}, i18nText(f.caption), "Arial-BoldMT", true);
+        caption->setName("lab_caption");
+        caption->setPosition(43, 18);
+        holder->addChild(caption, 2);
+        buttons_.push_back(holder.get());
+        if (auto* panel = widget(f.panel))
+            panel->addChild(holder, 0);
+        else
+            addChild(holder, 1);
+    }
+}
+
+plat::Node* MainBottomLayer::featureButton(int index) const {
+    return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[index] : nullptr;
+}
+
+void MainBottomLayer::buildHome() {
+    homeIcon_ = widget("img_home");
+    setHomeIcon(kIconWorld);
+    if (auto* tapArea = widget("img_btn_bg"))
+        functionCommon::registerWidgetTouchEventListener(tapArea, [this](plat::ui::Widget& w) { btnHomeCallback(&w); });
+}
+
+void MainBottomLayer::setHomeIcon(const char* image) {
+    if (auto* view = dynamic_cast<plat::ui::ImageView*>(homeIcon_)) view->loadTexture(image);
+    homeImage_ = image;
+}
+
+void MainBottomLayer::buildChat() {
+    auto* panel = widget("panel_chat");
+    if (!panel) return;
+    const plat::Size area = panel->getContentSize();
+    auto chat = MiniChatView::create({area.width - 50, area.height});
+    chat->setPosition(44, 0);
+    miniChat_ = chat.get();
+    panel->addChild(chat, 1);
+    functionCommon::registerWidgetTouchEventListener(panel, [this](plat::ui::Widget&) { onChatTap(); });
+}
+
+void MainBottomLayer::buildLights() {
+    for (int i = 1;; ++i) {
+        auto* light = widget("img_mid_" + std::to_string(i));
+        if (!light) break;
+        light->setVisible(false);
+        lights_.push_back(light);
+    }
+    if (lights_.empty()) return;
+    lightsTimer_ = plat::sharedScheduler().schedule([this](double) { stepLights(); }, kLightStep, this);
+}
+
+void MainBottomLayer::stepLights() {
+    if (lights_.empty()) return;
+    auto* light = lights_[lightIndex_];
+    light->setVisible(!light->isVisible());
+    lightIndex_ = (lightIndex_ + 1) % lights_.size();
+}
+
+// --- listeners ---
+
+void MainBottomLayer::listen() {
+    if (auto* chat = knownMgr<ChatMgr>("ChatMgr"))
+        own(chat->addModuleEventListener([this](plat::Event& e) {
+            if (plat::textField(e.data, "type") != WholeDefine::OperateType::ADD) return;
+            if (bottomBarFeeds().chatListEmpty()) return;
+            int64_t type = Chat::COUNTRY_CHAT;
+            if (e.has("msg") && e.data["msg"].is_object())
+                type = plat::field<int64_t>(e.data["msg"], "chatType", Chat::COUNTRY_CHAT);
+            setContentByChannel(type);
+        }));
+    auto& bus = gViewEvent();
+    own(bus.addEventListener(ViewEventEnum::event_chat_switch_change,
+                             [this](plat::Event& e) { chatOpen_ = plat::field<bool>(e.data, "open", false); }));
+    own(bus.addEventListener(ViewEventEnum::event_chat_channel_change, [this](plat::Event& e) {
+        onChatChannelChange(plat::field<int64_t>(e.data, "channel", Chat::COUNTRY_CHAT));
+    }));
+    if (auto* mail = knownMgr<MailMgr>("MailMgr"))
+        own(mail->addModuleEventListener([this](plat::Event&) { setMailBadge(); }));
+    for (const char* name : {ViewEventEnum::event_enter_alliance, ViewEventEnum::event_refresh_invitelist,
+                             ViewEventEnum::event_refresh_alliance_helplist, ViewEventEnum::event_declaredata_back,
+                             ViewEventEnum::event_refresh_alliance_applylist, ViewEventEnum::event_alliance_pay_back})
+        own(bus.addEventListener(name, [this](plat::Event&) { updateAllianceData(); }));
+    own(bus.addEventListener(ViewEventEnum::event_refresh_alliance_giftlist, [this](plat::Event&) { setGiftBadge(); }));
+    own(bus.addEventListener(ViewEventEnum::evetn_Treasure_Box_Chests_Data, [this](plat::Event&) { setBoxBadge(); }));
+    own(bus.addEventListener(ViewEventEnum::event_navigation_controller_pop_to_root,
+                             [this](plat::Event&) { startTodoScheduler(); }));
+}
+
+void MainBottomLayer::onCleanup() {
+    handleBack_ = {};
+    todoTimer_ = {};
+    lightsTimer_ = {};
+    coverLater_ = {};
+    plat::Node::onCleanup();
+}
+
+// --- the switch ---
+
+void MainBottomLayer::btnHomeCallback(plat::Node*, std::optional<MapPoint> tile, bool notShowCloud) {
+    if (!loadResourceFinish_) return;
+    loadResourceFinish_ = false;
+    gotoTilePos_ = tile;
+    if (notShowCloud) {
+        runSwitchStep();
+        return;
+    }
+    // A cover already up (another transition's) would hold on to the step
+    // until it next covers the screen: the switch goes on under it now.
+    if (CloudLayer::current()) {
+        runSwitchStep();
+        return;
+    }
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    CloudLayer::show([weak] {
+        if (auto self = std::static_pointer_cast<MainBottomLayer>(weak.lock())) self->runSwitchStep();
+    });
+    // No scene to put the cover on: nothing would ever run the step.
+    if (!CloudLayer::current()) runSwitchStep();
+}
+
+void MainBottomLayer::runSwitchStep() {
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    auto& loader = gModuleMgr().sharedMgr<ResLoadMgr>(ResLoadMgr::kName);
+    if (viewType_ == kViewMap) {
+        handleBack_ = {};
+        viewType_ = kViewCity;
+        setHomeIcon(kIconWorld);
+        loader.setTexture({"main"}, [weak] {
+            if (auto self = std::static_pointer_cast<MainBottomLayer>(weak.lock())) self->loadMainResourceFinish();
+        });
+        return;
+    }
+    mapJumps_.expectMap();
+    viewType_ = kViewMap;
+    setHomeIcon(kIconCity);
+    if (!handleBack_.active())
+        handleBack_ = gViewEvent().addBackEventView(this, [weak](plat::Event&) {
+            auto self = std::static_pointer_cast<MainBottomLayer>(weak.lock());
+            if (self) self->btnHomeCallback(self->homeIcon_);
+        });
+    loader.setTexture({"map"}, [weak] {
+        if (auto self = std::static_pointer_cast<MainBottomLayer>(weak.lock())) self->loadMapResourceFinish();
+    });
+}
+
+void MainBottomLayer::loadMapResourceFinish() {
+    if (host_) {
+        host_->popToRootScene();
+        host_->enterWorldMap(gotoTilePos_);
+    }
+    mapJumps_.attach(host_ ? host_->worldMap() : nullptr);
+    gotoTilePos_.reset();
+    registerGuideWidgets();
+    loadResourceFinish_ = true;
+    coverLater_ = plat::sharedScheduler().performWithDelay([] { CloudLayer::hide(); }, kCoverLinger, this);
+}
+
+void MainBottomLayer::loadMainResourceFinish() {
+    mapJumps_.detach();
+    if (host_) {
+        host_->popToRootScene();
+        host_->enterMainCity();
+    }
+    startTodoScheduler();
+    registerGuideWidgets();
+    loadResourceFinish_ = true;
+    CloudLayer::hide();
+    if (auto* guide = knownMgr<GuideMgr>("GuideMgr"))
+        for (int64_t id : kCityReachedGuides)
+            guide->dispatchModuleEvent(plat::Event({{"guideID", id}, {"finish", true}}));
+}
+
+// --- taps ---
+
+void MainBottomLayer::openScreen(const std::string& name) {
+    auto& registry = ScreenRegistry::global();
+    const ScreenEntry* entry = registry.find(name);
+    if (host_ && entry && entry->kind == ScreenKind::Screen) {
+        auto screen = std::dynamic_pointer_cast<UIViewController>(registry.make(name));
+        if (screen) {
+            host_->initNavigationController(screen);
+            return;
+        }
+    }
+    // Without the main layer (or for a name no screen has) the registry
+    // shows it, or says why it cannot.
+    registry.open(name);
+}
+
+void MainBottomLayer::onFeatureTap(int index) {
+    switch (index) {
+        case kPve:
+            openScreen("PVEMainController");
+            break;
+        case kItems:
+            openScreen("ShopBagviewController");
+            break;
+        case kAlliance:
+            if (bottomBarFeeds().inAlliance()) {
+                openScreen("AllianceViewController");
+            } else {
+                openScreen("AllianceCreateController");
+                ScreenRegistry::global().open("NotJoinAllianceView");
+            }
+            break;
+        case kMail:
+            openScreen("MailController");
+            break;
+        case kMore:
+            bottomBarFeeds().requestChestsData();
+            openScreen("TreasureBoxController");
+            break;
+        default:
+            break;
+    }
+}
+
+void MainBottomLayer::onChatTap() {
+    if (chatOpen_) return;
+    plat::Record args = plat::Record::object();
+    args["channel"] = channel_;
+    ScreenRegistry::global().open("ChatController", args);
+    chatOpen_ = true;
+}
+
+void MainBottomLayer::onChatChannelChange(int64_t channel) {
+    if (channel == Chat::UNION_CHAT && bottomBarFeeds().inAlliance())
+        channel_ = Chat::UNION_CHAT;
+    else
+        channel_ = Chat::COUNTRY_CHAT;
+    setContentByChannel(channel_);
+}
+
+// --- the chat preview ---
+
+void MainBottomLayer::setContentByChannel(int64_t chatType) {
+    if (channel_ != chatType && chatType != Chat::SYSTEM_MESSAGE_CHAT) return;
+    if (auto* person = widget("img_person")) person->setVisible(channel_ != Chat::UNION_CHAT);
+    if (auto* alliance = widget("img_alliance")) alliance->setVisible(channel_ == Chat::UNION_CHAT);
+    auto& feeds = bottomBarFeeds();
+    const bool kingdom = chatType != Chat::UNION_CHAT;
+    const std::vector<ChatLine> lines = kingdom ? feeds.worldChat() : feeds.allianceChat();
+    auto isSystem = [](const ChatLine& l) { return l.chatType == Chat::SYSTEM_MESSAGE_CHAT; };
+    ChatLine shown;
+    std::optional<ChatLine> previous;
+    bool exist = false;
+    for (size_t i = lines.size(); i-- > 0;) {
+        const ChatLine& line = lines[i];
+        const bool qualifies =
+            kingdom ? (isSystem(line) || !feeds.isBlacklisted(line.playerID)) : !feeds.isBlacklisted(line.playerID);
+        if (!qualifies) continue;
+        shown = line;
+        exist = true;
+        if (i > 0) previous = lines[i - 1];
+        break;
+    }
+    if (exist && kingdom) {
+        if (isSystem(shown)) shown.name = i18nText("chat_system");
+        if (previous && isSystem(*previous)) previous->name = i18nText("chat_system");
+    }
+    if (miniChat_) miniChat_->pushChatContent(shown, channel_, previous, exist);
+}
+
+// --- badges ---
+
+void MainBottomLayer::setMailBadge() {
+    if (auto* holder = featureButton(kMail))
+        mailBadge_.setCount(*holder, bottomBarFeeds().unreadMails(), placeBadge, kBadgeZ);
+}
+
+void MainBottomLayer::updateAllianceData() {
+    if (auto* holder = featureButton(kAlliance))
+        allianceBadge_.setCount(*holder, allianceBadgeCount(bottomBarFeeds().allianceTerms()), placeBadge, kBadgeZ);
+}
+
+void MainBottomLayer::setGiftBadge() {
+    if (auto* holder = featureButton(kAlliance))
+        giftBadge_.setCount(*holder, bottomBarFeeds().allianceGifts(), placeBadge, kBadgeZ);
+}
+
+void MainBottomLayer::setBoxBadge() {
+    if (auto* holder = featureButton(kMore))
+        boxBadge_.setCount(*holder, bottomBarFeeds().boxesWaiting(), placeBadge, kBadgeZ);
+}
+
+// --- the to-do prompt ---
+
+void MainBottomLayer::startTodoScheduler() {
+    todoTimer_ = {};
+    const double period = 60.0 * static_cast<double>(bottomBarFeeds().todoTipMinutes());
+    if (period <= 0) return;
+    todoTimer_ = plat::sharedScheduler().schedule([this](double) { todoTick(); }, period, this);
+}
+
+void MainBottomLayer::todoTick() {
+    auto stack = gNavigationController();
+    if (!stack || stack->getParent() || viewType_ != kViewCity) return;
+    auto& feeds = bottomBarFeeds();
+    if (!feeds.todoTipTag()) return;
+    feeds.refreshToDoList();
+    feeds.popTodoLayer();
+}
+
+// --- the tutorial ---
+
+void MainBottomLayer::registerGuideWidgets() {
+    auto* guide = knownMgr<GuideMgr>("GuideMgr");
+    if (!guide) return;
+    plat::Node* pve = featureButton(kPve);
+    plat::Node* pveTap = pve ? pve->getChildByName("btn_bg") : nullptr;
+    plat::Node* alliance = featureButton(kAlliance);
+    plat::Node* chat = widget("panel_chat");
+    guide->SetGuideWidget(Guide::op_PveOne, 3, pveTap, [this](plat::Node&) { onFeatureTap(kPve); });
+    guide->SetGuideWidget(Guide::op_alliancePay_64004, 2, homeIcon_);
+    guide->SetGuideWidget(Guide::op_Expedition, 2, homeIcon_);
+    guide->SetGuideWidget(Guide::op_WarHalls_Finish, 2, pveTap);
+    guide->SetGuideWidget(Guide::op_HeroExpAltar_Finish, 2, pveTap);
+    guide->SetGuideWidget(Guide::op_Upgrade_Castle, 6, pveTap);
+    guide->SetGuideWidget(Guide::op_alliancePay_64004, 1, homeIcon_);
+    guide->SetGuideWidget(Guide::op_secretary_3_1, 2, pveTap);
+    guide->SetGuideWidget(Guide::op_secretary_3_2, 2, homeIcon_);
+    guide->SetGuideWidget(Guide::op_secretary_3_3, 2, homeIcon_);
+    guide->SetGuideWidget(Guide::op_secretary_3_4, 2, homeIcon_);
+    guide->SetGuideWidget(Guide::op_secretary_4_3, 3, alliance);
+    guide->SetGuideWidget(Guide::op_secretary_4_4, 2, chat);
+}
+
+namespace {
+const ScreenRegistration registration{"MainBottomLayer", ScreenKind::Window,
+                                      [](const plat::Record&) { return MainBottomLayer::create(nullptr); },
+                                      ScreenOptions().z(4)};
+}  // namespace
+
+}  // namespace varo

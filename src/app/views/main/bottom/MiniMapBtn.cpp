@@ -1,0 +1,39 @@
+#include "app/views/main/bottom/MiniMapBtn.h"
+
+#include "app/util/TapHandling.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/engine/Sprite.h"
+
+namespace varo {
+
+std::shared_ptr<MiniMapBtn> MiniMapBtn::create() {
+    std::shared_ptr<MiniMapBtn> button(new MiniMapBtn());
+    button->build();
+    return button;
+}
+
+void MiniMapBtn::build() {
+    setName("MiniMapBtn");
+    auto button = UIPushButton::create(kBacking);
+    const plat::Size size = button->getContentSize();
+    setContentSize(size);
+    button->setPosition(size.width / 2, size.height / 2);
+    button->setName("btn_mini_map");
+    functionCommon::registerButtonEvent(button.get(), [this](UIButton&) { tap(); });
+    addChild(button, 0);
+    auto sprite = plat::Sprite::create(kSprite);
+    sprite->setPosition(size.width / 2, size.height / 2);
+    addChild(sprite, 1);
+}
+
+// The world map's position record and the fortress list come with the map
+// itself; until then the mini map opens on its own centre.
+void MiniMapBtn::tap() { ScreenRegistry::global().open("WorldMiniMapController"); }
+
+namespace {
+const ScreenRegistration registration{"MiniMapBtn", ScreenKind::Window,
+                                      [](const plat::Record&) { return MiniMapBtn::create(); }, ScreenOptions().z(1)};
+}  // namespace
+
+}  // namespace varo

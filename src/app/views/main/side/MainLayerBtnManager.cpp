@@ -1,0 +1,206 @@
+#include "app/views/main/side/MainLayerBtnManager.h"
+
+#include "app/ModuleMgr.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
+#include "app/launcher/Launcher.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/gViewEvent.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/main/bottom/BottomBarFeeds.h"
+#include "app/views/main/side/SideButtonFeeds.h"
+#include "app/views/main/side/SideButtons.h"
+#include "platform/engine/Director.h"
+#include "platform/store/Settings.h"
+
+namespace varo {
+
+namespace {
+
+plat::Node::Ptr makePanel(const char* name, float height) {
+    auto panel = plat::Node::create();
+    panel->setName(name);
+    panel->setContentSize({MainLayerBtnManager::kPanelWidth, height});
+    if (Launcher::current().model == "ipad") panel->setScale(MainLayerBtnManager::kIpadScale);
+    return panel;
+}
+
+// Centred on its column; its top edge (anchor y 1) or bottom edge (0) at y.
+void placeOn(plat::Node& button, float y, float anchorY, float scale) {
+    button.setAnchorPoint({0.5f, anchorY});
+    button.setScale(scale);
+    button.setPosition(MainLayerBtnManager::kPanelWidth / 2, y);
+}
+
+void openRegistered(const char* name, plat::Record args = plat::Record::object()) {
+    ScreenRegistry::global().open(name, args);
+}
+
+}  // namespace
+
+MainLayerBtnManager::MainLayerBtnManager(const Params& params) : params_(params) {
+    const auto win = plat::Director::shared().getWinSize();
+    blank_ = win.height - params_.topHeight - params_.bottomHeight;
+    buildLeftBottom();
+    buildRight();
+    auto& registry = gModuleMgr();
+    if (auto* set = activitySetButton(); set && registry.knowsMgr("GuideMgr"))
+        registry.sharedMgr<GuideMgr>("GuideMgr").SetGuideWidget(WholeDefine::guideID::op_secretary_2_6, 2, set);
+}
+
+MainLayerBtnManager::~MainLayerBtnManager() = default;
+
+void MainLayerBtnManager::buildLeftBottom() {
+    auto panel = makePanel("side_left_bottom", blank_);
+    panel->setPosition(kLeftX, params_.bottomHeight + kLeftRaise);
+    BaseTypeButtonRecord record;
+    record.btnImage = "icon_alliance_activity.png";
+    record.callBack = [] { openRegistered("AllianceActivityController"); };
+    auto activity = BaseTypeButton::create(record);
+    activity->setName("ActivityBtn");
+    placeOn(*activity, 0, 0, 0.8f);
+    activity_ = activity;
+    panel->addChild(activity);
+    leftBottom_ = panel;
+    if (params_.mainLayer) params_.mainLayer->addChild(panel, kZOrder);
+}
+
+void MainLayerBtnManager::buildRight() {
+    const auto win = plat::Director::shared().getWinSize();
+    // The right top column: its top right under the header.
+    auto top = makePanel("side_right_top", blank_);
+    top->setAnchorPoint({1, 1});
+    top->setPosition(win.width, win.height - params_.topHeight);
+    auto recharge = RechargeButton::create([] {
+        bottomBarFeeds().setTodoTipTag(false);
+        if (sideButtonFeeds().topRechargeCount() > 0)
+            openRegistered("RechargeCell");
+        else
+            openRegistered("FirstPayLayer");
+    });
+    placeOn(*recharge, blank_, 1, 1);
+    recharge_ = recharge;
+    top->addChild(recharge);
+    auto set = ActivitySetButton::create([] { openRegistered("ActivitySetController"); });
+    placeOn(*set, blank_ - kActivitySetDrop, 1, 0.85f);
+    activitySet_ = set;
+    top->addChild(set);
+    auto secretary = SecretaryButton::create([] {
+        plat::Record args = plat::Record::object();
+        args["isSuper"] = sideButtonFeeds().isGrowUpDataActive();
+        openRegistered("SecretaryController", args);
+    });
+    placeOn(*secretary, blank_ - kActivitySetDrop - kSecretaryDrop, 1, 1);
+    secretary_ = secretary;
+    top->addChild(secretary);
+    // The column hears the secretary switch while it stands.
+    top->own(gViewEvent().addEventListener(ViewEventEnum::event_secretary_open_close,
+                                           [this](plat::Event&) { upSecretaryBtn(); }));
+    rightTop_ = top;
+
+    // The right bottom column: the help button over the talent button.
+    auto bottom = makePanel("side_right_bottom", blank_);
+    bottom->setAnchorPoint({1, 0});
+    bottom->setPosition(win.width, params_.bottomHeight + kRightRaise);
+    BaseTypeButtonRecord talentRecord;
+    talentRecord.btnImage = "icon_hero_talent.png";
+    talentRecord.callBack = [] { openRegistered("HeroTalentController"); };
+    auto talent = BaseTypeButton::create(talentRecord);
+    talent->setName("HeroTalentExpandButton");
+    placeOn(*talent, 0, 0, 1);
+    talent_ = talent;
+    bottom->addChild(talent, 1);
+    BaseTypeButtonRecord helpRecord;
+    helpRecord.btnImage = "icon_alliance_help.png";
+    helpRecord.callBack = [] { openRegistered("AllianceHelpController"); };
+    auto help = BaseTypeButton::create(helpRecord);
+    help->setName("AllianceHelpButton");
+    help->setAnchorPoint({0.5f, 0.5f});
+    help->setScale(0.75f);
+    help->setPosition(kPanelWidth / 2, talent->getContentSize().height + kHelpOverTalent);
+    help_ = help;
+    bottom->addChild(help, 0);
+    bottom->own(gViewEvent().addEventListener(ViewEventEnum::event_refresh_alliance_helplist,
+                                              [this](plat::Event&) { refreshHelpButton(); }));
+    rightBottom_ = bottom;
+
+    if (params_.mainLayer) {
+        params_.mainLayer->addChild(top, kZOrder);
+        params_.mainLayer->addChild(bottom, kZOrder);
+    }
+    upSecretaryBtn();
+    refreshHelpButton();
+}
+
+void MainLayerBtnManager::setVisibleType(const std::string& type) {
+    const bool city = type == CITY;
+    if (auto* p = leftBottomPanel()) p->setVisible(city);
+    if (auto* p = rightTopPanel()) p->setVisible(city);
+}
+
+std::string MainLayerBtnManager::secretaryKey() {
+    auto& registry = gModuleMgr();
+    const int64_t id = registry.knowsMgr("PlayerMgr") ? registry.sharedMgr<PlayerMgr>("PlayerMgr").GetPlayerid() : 0;
+    return std::to_string(id) + "secretary_setting";
+}
+
+void MainLayerBtnManager::upSecretaryBtn() {
+    if (auto* button = secretaryButton())
+        button->setVisible(plat::Settings::shared().getString(secretaryKey(), "on") == "on");
+}
+
+void MainLayerBtnManager::refreshHelpButton() {
+    const int64_t count = sideButtonFeeds().allianceHelpCount();
+    auto* help = allianceHelpButton();
+    if (!help) return;
+    help->setVisible(count > 0);
+    auto* holder = static_cast<plat::Node*>(help);
+    helpBadge_.setCount(
+        *holder, count,
+        [](BadgeLayer& badge, plat::Node& h) {
+            badge.setAnchorPoint({0.5f, 0.5f});
+            badge.setPosition(h.getContentSize().width - 8, h.getContentSize().height - 8);
+        },
+        10);
+}
+
+namespace {
+template <class T>
+T* alive(const std::weak_ptr<plat::Node>& p) {
+    return dynamic_cast<T*>(p.lock().get());
+}
+}  // namespace
+
+BaseTypeButton* MainLayerBtnManager::activityButton() const { return alive<BaseTypeButton>(activity_); }
+RechargeButton* MainLayerBtnManager::rechargeButton() const { return alive<RechargeButton>(recharge_); }
+ActivitySetButton* MainLayerBtnManager::activitySetButton() const { return alive<ActivitySetButton>(activitySet_); }
+SecretaryButton* MainLayerBtnManager::secretaryButton() const { return alive<SecretaryButton>(secretary_); }
+BaseTypeButton* MainLayerBtnManager::allianceHelpButton() const { return alive<BaseTypeButton>(help_); }
+BaseTypeButton* MainLayerBtnManager::heroTalentButton() const { return alive<BaseTypeButton>(talent_); }
+
+}  // namespace varo
+
+namespace varo {
+namespace {
+// The columns alone, over the running scene, as they stand on the main
+// screen between a header of 120 and a bottom bar of 148.
+class SideColumnsPreview : public plat::Node {
+public:
+    static std::shared_ptr<SideColumnsPreview> create() {
+        auto node = std::make_shared<SideColumnsPreview>();
+        node->setName("SideColumns");
+        node->setContentSize(plat::Director::shared().getWinSize());
+        node->manager_ = std::make_unique<MainLayerBtnManager>(MainLayerBtnManager::Params{node.get(), 120, 148});
+        return node;
+    }
+
+private:
+    std::unique_ptr<MainLayerBtnManager> manager_;
+};
+
+const ScreenRegistration registration{"MainLayerBtnManager", ScreenKind::Window,
+                                      [](const plat::Record&) { return SideColumnsPreview::create(); },
+                                      ScreenOptions().z(2)};
+}  // namespace
+}  // namespace varo

@@ -1,0 +1,74 @@
+#pragma once
+// The side columns of the main screen, between the header and the bottom
+// bar: the left bottom one (alliance activity), the right top one
+// (recharge, activity set, secretary) and the right bottom one (alliance
+// help over the hero talent button). The city view shows all three; the
+// world view (and a city zoomed onto a building) only the right bottom one.
+#include <memory>
+#include <string>
+
+#include "app/views/BadgeLayer.h"
+#include "platform/core/Subscription.h"
+#include "platform/engine/Node.h"
+
+namespace varo {
+
+class ActivitySetButton;
+class BaseTypeButton;
+class RechargeButton;
+class SecretaryButton;
+
+class MainLayerBtnManager {
+public:
+    static constexpr const char* CITY = "city";
+    static constexpr const char* WORLD = "world";
+    static constexpr float kPanelWidth = 111;
+    static constexpr int kZOrder = 2;
+    static constexpr float kLeftX = 4, kLeftRaise = 95, kRightRaise = 85;
+    static constexpr float kActivitySetDrop = 100, kSecretaryDrop = 115, kHelpOverTalent = 50;
+    static constexpr float kIpadScale = 0.8f;
+
+    struct Params {
+        plat::Node* mainLayer = nullptr;
+        float topHeight = 0;
+        float bottomHeight = 0;
+    };
+    explicit MainLayerBtnManager(const Params& params);
+    ~MainLayerBtnManager();
+    MainLayerBtnManager(const MainLayerBtnManager&) = delete;
+    MainLayerBtnManager& operator=(const MainLayerBtnManager&) = delete;
+
+    // CITY shows the left bottom and right top columns; anything else hides
+    // them. The right bottom column stays.
+    void setVisibleType(const std::string& type);
+    // The secretary button follows the player's setting ("on" when unset).
+    void upSecretaryBtn();
+    // The settings key of the secretary switch for the current player.
+    static std::string secretaryKey();
+
+    float blankHeight() const { return blank_; }
+    plat::Node* leftBottomPanel() const { return panel(leftBottom_); }
+    plat::Node* rightTopPanel() const { return panel(rightTop_); }
+    plat::Node* rightBottomPanel() const { return panel(rightBottom_); }
+    BaseTypeButton* activityButton() const;
+    RechargeButton* rechargeButton() const;
+    ActivitySetButton* activitySetButton() const;
+    SecretaryButton* secretaryButton() const;
+    BaseTypeButton* allianceHelpButton() const;
+    BaseTypeButton* heroTalentButton() const;
+    // The help button follows the help list.
+    void refreshHelpButton();
+
+private:
+    static plat::Node* panel(const std::weak_ptr<plat::Node>& p) { return p.lock().get(); }
+    void buildLeftBottom();
+    void buildRight();
+
+    Params params_;
+    float blank_ = 0;
+    std::weak_ptr<plat::Node> leftBottom_, rightTop_, rightBottom_;
+    std::weak_ptr<plat::Node> activity_, recharge_, activitySet_, secretary_, help_, talent_;
+    BadgeSlot helpBadge_;
+};
+
+}  // namespace varo

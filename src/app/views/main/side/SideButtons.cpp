@@ -1,0 +1,271 @@
+#include "app/views/main/side/SideButtons.h"
+
+#include "app/ModuleMgr.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
+#include "app/models/shop/RechargeMgr.h"
+#include "app/util/SpriteHelpers.h"
+#include "app/util/TapHandling.h"
+#include "app/util/functionCommon/Time.h"
+#include "app/util/gViewEvent.h"
+#include "app/views/main/side/SideButtonFeeds.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Record.h"
+#include "platform/engine/Armature.h"
+#include "platform/engine/ArmatureData.h"
+#include "platform/engine/FileUtils.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+#include "platform/ui/Layout.h"
+
+namespace varo {
+
+// --- the base ---
+
+std::shared_ptr<BaseTypeButton> BaseTypeButton::create(BaseTypeButtonRecord record) {
+    return made(std::shared_ptr<BaseTypeButton>(new BaseTypeButton(std::move(record))));
+}
+
+BaseTypeButton::BaseTypeButton(BaseTypeButtonRecord record) : record_(std::move(record)) { setName("BaseTypeButton"); }
+
+void BaseTypeButton::initView() {
+    plat::Node::Ptr action;
+    if (!record_.btnImage.empty()) {
+        auto button = UIPushButton::create(record_.btnImage);
+        functionCommon::registerButtonEvent(button.get(), [this](UIButton&) { tap(); });
+        width_ = button->getContentSize().width;
+        height_ = button->getContentSize().height;
+        action = button;
+    } else {
+        auto panel = plat::ui::Layout::create();
+        panel->setContentSize({kPanelSize, kPanelSize});
+        panel->setAnchorPoint({0.5f, 0.5f});
+        functionCommon::registerWidgetTouchEventListener(panel.get(), [this](plat::ui::Widget&) { tap(); });
+        panel->setSwallowTouches(true);
+        width_ = height_ = kPanelSize;
+        action = panel;
+    }
+    setContentSize({width_, height_});
+    action->setName("actionButton");
+    action->setPosition(width_ / 2, height_ / 2);
+    action_ = action.get();
+    addChild(action, 0);
+    if (!record_.innerImage.empty()) {
+        auto inner = plat::Sprite::create(record_.innerImage);
+        inner->setPosition(width_ / 2, height_ / 2);
+        inner_ = inner.get();
+        addChild(inner, 1);
+    }
+    setButtonListener();
+    setAnimationJson();
+}
+
+void BaseTypeButton::setButtonListener() {}
+
+void BaseTypeButton::setAnimationJson() {
+    // An emblem whose animation this build does not carry is left out.
+    if (record_.animationJsonName.empty() ||
+        !plat::FileUtils::shared().isFileExist(record_.animationJsonName + ".json"))
+        return;
+    auto armature = functionCommon::createArmature(record_.animationJsonName, record_.animationName);
+    if (!armature) return;
+    armature->getAnimation().play("Animation1");
+    armature->setPosition(width_ / 2, height_ / 2);
+    armature->setName("armature");
+    armature_ = armature.get();
+    addChild(armature, 2);
+}
+
+void BaseTypeButton::removeAnimation() {
+    if (armature_) {
+        armature_->removeFromParent(true);
+        armature_ = nullptr;
+    }
+    if (!record_.animationJsonName.empty())
+        plat::ArmatureDataManager::shared().removeArmatureFileInfo(record_.animationJsonName + ".json");
+}
+
+void BaseTypeButton::tap() {
+    if (record_.callBack) record_.callBack();
+}
+
+void BaseTypeButton::onCleanup() {
+    if (!record_.animationJsonName.empty())
+        plat::ArmatureDataManager::shared().removeArmatureFileInfo(record_.animationJsonName + ".json");
+    plat::Node::onCleanup();
+}
+
+// --- the labelled button ---
+
+std::shared_ptr<NameLabelButton> NameLabelButton::create(BaseTypeButtonRecord record) {
+    return made(std::shared_ptr<NameLabelButton>(new NameLabelButton(std::move(record))));
+}
+
+void NameLabelButton::initView() {
+    BaseTypeButton::initView();
+    auto label = plat::Label::createWithSystemFont(record_.text, "Arial", kLabelSize, {}, plat::TextHAlignment::Center);
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setPosition(width_ / 2, kLabelRaise);
+    label->setName("lab_name");
+    label_ = label.get();
+    addChild(label, 3);
+}
+
+void NameLabelButton::refreshLabelText(const std::string& text) {
+    if (label_) label_->setString(text);
+}
+
+std::string NameLabelButton::labelText() const { return label_ ? label_->getString() : std::string(); }
+
+// --- the recharge button ---
+
+RechargeEmblem rechargeEmblemFor(int64_t eventID) {
+    struct Row {
+        int64_t id;
+        RechargeEmblem emblem;
+    };
+    static const Row kRows[] = {
+        {200, {"yueduhaoli", -10, 0}}, {201, {"yueduhaoli", -10, 0}},           {202, {"chaojijunguan", -5, -26}},
+        {203, {"xinpian", -7, -20}},   {204, {"zhanzhengdaojun", -20, 10}},     {205, {"shejituzhi", -10, 0}},
+        {206, {"yueduhaoli", -10, 0}}, {207, {"ramadan_effect", -7, -25}},      {208, {"ramadan_effect", -7, -25}},
+        {209, {"yueduhaoli", -10, 0}}, {210, {"officerRecruitment", -10, -20}}, {211, {"zhanzhengdaojun", -20, 10}},
+    };
+    for (const Row& row : kRows)
+        if (row.id == eventID) return {row.emblem.name, row.emblem.x, row.emblem.y + RechargeButton::kRaise};
+    return {kRows[0].emblem.name, 0, 0};
+}
+
+std::shared_ptr<RechargeButton> RechargeButton::create(std::function<void()> callBack) {
+    BaseTypeButtonRecord record;
+    record.callBack = std::move(callBack);
+    auto button = std::shared_ptr<RechargeButton>(new RechargeButton(std::move(record)));
+    button->setName("RechargeButton");
+    button->chooseEmblem();
+    return made(button);
+}
+
+void RechargeButton::chooseEmblem() {
+    const int64_t id = sideButtonFeeds().activeTopRechargeEvent().value_or(kNoEvent);
+    const RechargeEmblem emblem = rechargeEmblemFor(id);
+    record_.animationJsonName = emblem.name;
+    record_.animationName = emblem.name;
+    correctX_ = emblem.x;
+    correctY_ = emblem.y;
+}
+
+void RechargeButton::initView() {
+    NameLabelButton::initView();
+    placeEmblem();
+    auto& registry = gModuleMgr();
+    if (registry.knowsMgr("RechargeMgr"))
+        rechargeListener_ =
+            registry.sharedMgr<RechargeMgr>("RechargeMgr").addModuleEventListener([this](plat::Event& e) {
+                if (plat::textField(e.data, "type") == WholeDefine::OperateType::CHANGE) refreshRecharge();
+            });
+    if (sideButtonFeeds().isRechargeDataBack()) startCountdown();
+}
+
+void RechargeButton::placeEmblem() {
+    if (armature_) armature_->setPosition(width_ / 2 + correctX_, height_ / 2 + correctY_);
+}
+
+void RechargeButton::refreshRecharge() {
+    const std::string before = record_.animationJsonName;
+    chooseEmblem();
+    if (record_.animationJsonName != before) {
+        if (armature_) {
+            armature_->removeFromParent(true);
+            armature_ = nullptr;
+        }
+        plat::ArmatureDataManager::shared().removeArmatureFileInfo(before + ".json");
+        setAnimationJson();
+    }
+    placeEmblem();
+    startCountdown();
+}
+
+void RechargeButton::startCountdown() {
+    timer_ = plat::sharedScheduler().schedule([this](double) { tick(); }, 1.0, this);
+}
+
+void RechargeButton::tick() {
+    const int64_t left = sideButtonFeeds().activityTimeLeft();
+    if (left > 0) {
+        refreshLabelText(functionCommon::getTimeStringBySeconds(static_cast<double>(left)));
+        return;
+    }
+    timer_ = {};
+}
+
+void RechargeButton::onCleanup() {
+    timer_ = {};
+    rechargeListener_ = {};
+    NameLabelButton::onCleanup();
+}
+
+// --- the activity-set button ---
+
+std::shared_ptr<ActivitySetButton> ActivitySetButton::create(std::function<void()> callBack) {
+    BaseTypeButtonRecord record;
+    record.btnImage = kImage;
+    record.animationJsonName = kSweep;
+    record.animationName = kSweep;
+    record.callBack = std::move(callBack);
+    auto button = std::shared_ptr<ActivitySetButton>(new ActivitySetButton(std::move(record)));
+    button->setName("ActivitySetButton");
+    return made(button);
+}
+
+void ActivitySetButton::initView() {
+    BaseTypeButton::initView();
+    listener_ = gViewEvent().addEventListener(ViewEventEnum::event_limit_challeng_data_back,
+                                              [this](plat::Event&) { refreshBadge(); });
+    refreshBadge();
+}
+
+void ActivitySetButton::refreshBadge() {
+    const LimitChallenge challenge = sideButtonFeeds().limitChallenge();
+    auto badge = badge_.lock();
+    if (challenge.isDoing && !challenge.isFinish) {
+        if (!badge) {
+            badge = BadgeLayer::create();
+            badge->setAnchorPoint({0.5f, 0.5f});
+            badge->setPosition(106, 110);
+            addChild(badge, 10);
+            badge_ = badge;
+        }
+        long long open = 0;
+        for (int64_t status : challenge.taskStatuses)
+            if (status == 0) ++open;
+        badge->setVisible(true);
+        badge->setCount(open);
+        badge->runTipAction();
+        return;
+    }
+    if (badge) {
+        if (auto* inner = badge->inner()) {
+            inner->stopAllActions();
+            inner->setPosition(inner->getPositionX(), 0);
+        }
+        badge->setVisible(false);
+    }
+}
+
+void ActivitySetButton::onCleanup() {
+    listener_ = {};
+    BaseTypeButton::onCleanup();
+}
+
+// --- the secretary button ---
+
+std::shared_ptr<SecretaryButton> SecretaryButton::create(std::function<void()> callBack) {
+    BaseTypeButtonRecord record;
+    record.btnImage = kImage;
+    record.callBack = std::move(callBack);
+    auto button = std::shared_ptr<SecretaryButton>(new SecretaryButton(std::move(record)));
+    button->setName("SecretaryButton");
+    return made(button);
+}
+
+}  // namespace varo

@@ -1,0 +1,111 @@
+#include "app/views/main/startup/StartupChain.h"
+
+#include <random>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/constant/WholeDefine.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/logic/ErrHandle.h"
+#include "app/logic/TipWindow.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/shop/ShopMgr.h"
+#include "app/util/functionCommon/GameRules.h"
+#include "app/util/sdkmodule.h"
+#include "app/views/ScreenRegistry.h"
+#include "platform/core/Log.h"
+
+namespace varo {
+namespace {
+
+// A pop-up of the chain by its registered name; one that this build does
+// not have shows nothing (one info line).
+void openNamed(const char* name, plat::Record args = plat::Record::object()) {
+    auto& screens = ScreenRegistry::global();
+    if (!screens.find(name)) {
+        plat::logInfof("start-up pop-up {} is not in this build", name);
+        return;
+    }
+    screens.open(name, args);
+}
+
+}  // namespace
+
+StartupChain StartupChain::standard() {
+    StartupChain c;
+    c.resendReceipts = [] { sdkmodule::AgainRechargeSuccess(); };
+    c.inGuide = [] { return mgr<GuideMgr>().InGuide(); };
+    // The game notice comes with the activities; until then none waits.
+    c.noticeWanted = [] { return false; };
+    c.dailyBonusWaiting = [] {
+        auto& player = mgr<PlayerMgr>();
+        return player.IsDailyLoginDataBack() &&
+               !player.GetDailyLoginData(WholeDefine::DailyLoginCate::DailyLogin_Bonus).checked;
+    };
+    c.extraShopDue = []() -> std::optional<DueShop> {
+        auto due = mgr<ShopMgr>().extraShopDue();
+        if (!due) return std::nullopt;
+        return DueShop{due->triggerKey, due->buffID};
+    };
+    c.stampExtraShop = [](const std::string& key) { ShopMgr::stampExtraShop(key); };
+    c.screenOpen = [] {
+        auto stack = gNavigationController();
+        return !stack || stack->getParent() != nullptr;
+    };
+    c.levelGiftWaiting = [] { return mgr<ShopMgr>().isHaveLVGift().has_value(); };
+    // The timed gift packs come with the recharge screens; until then none.
+    c.giftPacksWaiting = [] { return false; };
+    c.draw = [] { return std::uniform_int_distribution<int>(1, 10)(functionCommon::randomGenerator()); };
+
+    c.showNotice = [] { openNamed("GameNoticePopView"); };
+    c.showDailyBonus = [] { openNamed("BonusController"); };
+    c.showExtraShopPrompt = [](int64_t buffID) {
+        auto* tips = ErrHandle::tipWindow();
+        if (!tips) return;
+        SureTipParam tip;
+        tip.title = DescriptionLT::GetName(buffID);
+        tip.content = DescriptionLT::GetName(buffID) + "\n" + DescriptionLT::GetDes(buffID).value_or("");
+        tip.rBtnCallback = [] { openNamed("GoblinShopController"); };
+        tip.textKey = "extra shop " + std::to_string(buffID);
+        tips->openSureTip(tip, 99);
+    };
+    c.showLevelGift = [] { openNamed("MainFortUpgrade"); };
+    c.showGiftPack = [] { openNamed("RechargeCell"); };
+    return c;
+}
+
+std::string StartupChain::run() const {
+    if (resendReceipts) resendReceipts();
+    const bool guide = inGuide && inGuide();
+    if (!guide && noticeWanted && noticeWanted()) {
+        if (showNotice) showNotice();
+        return "GameNoticePopView";
+    }
+    if (!guide && dailyBonusWaiting && dailyBonusWaiting()) {
+        if (showDailyBonus) showDailyBonus();
+        return "BonusController";
+    }
+    // A due shop is only recorded as announced when its prompt shows: a
+    // guide or an open screen leaves it due for the next start.
+    if (auto due = extraShopDue ? extraShopDue() : std::nullopt; due && !guide) {
+        if (screenOpen && screenOpen()) return "";
+        if (stampExtraShop) stampExtraShop(due->triggerKey);
+        if (showExtraShopPrompt) showExtraShopPrompt(due->buffID);
+        return "ExtraShopTodo";
+    }
+    const bool levelGift = levelGiftWaiting && levelGiftWaiting();
+    if (levelGift) {
+        if (guide) return "";
+        if (showLevelGift) showLevelGift();
+        return "MainFortUpgrade";
+    }
+    const int drawn = draw ? draw() : 1;
+    if (drawn >= kGiftPackLeast && !guide && giftPacksWaiting && giftPacksWaiting()) {
+        if (showGiftPack) showGiftPack();
+        return "RechargeCell";
+    }
+    return "";
+}
+
+}  // namespace varo
