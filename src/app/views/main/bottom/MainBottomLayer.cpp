@@ -132,6 +132,11 @@ void MainBottomLayer::buildButtons() {
         auto caption = functionCommon::createTextWithBg({}, i18nText(f.caption), "Arial-BoldMT", true);
         caption->setName("lab_caption");
         caption->setPosition(43, 18);
+        // A long caption (some languages) shrinks to the holder's width.
+        if (auto* text = caption->getChildByTag(functionCommon::kTextWithBgLabelTag)) {
+            const float width = text->getContentSize().width;
+            if (width > kButtonWidth - 4) text->setScale((kButtonWidth - 4) / width);
+        }
         holder->addChild(caption, 2);
         buttons_.push_back(holder.get());
         if (auto* panel = widget(f.panel))

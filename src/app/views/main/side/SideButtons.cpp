@@ -11,6 +11,7 @@
 #include "app/views/main/side/SideButtonFeeds.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
@@ -64,10 +65,15 @@ void BaseTypeButton::initView() {
 void BaseTypeButton::setButtonListener() {}
 
 void BaseTypeButton::setAnimationJson() {
-    // An emblem whose animation this build does not carry is left out.
-    if (record_.animationJsonName.empty() ||
-        !plat::FileUtils::shared().isFileExist(record_.animationJsonName + ".json"))
+    if (record_.animationJsonName.empty()) return;
+    // An animation the resources lack leaves the button still (the event
+    // emblems come and go with the purchase events).
+    const std::string file = record_.animationJsonName + ".json";
+    auto& files = plat::FileUtils::shared();
+    if (!files.isFileExist(file) && !files.isFileExist("armature/" + file)) {
+        plat::logInfof("{}: no animation file {}", getName(), file);
         return;
+    }
     auto armature = functionCommon::createArmature(record_.animationJsonName, record_.animationName);
     if (!armature) return;
     armature->getAnimation().play("Animation1");
@@ -168,6 +174,19 @@ void RechargeButton::initView() {
 
 void RechargeButton::placeEmblem() {
     if (armature_) armature_->setPosition(width_ / 2 + correctX_, height_ / 2 + correctY_);
+    // The emblem is all a player sees of the button: without its animation
+    // file a still emblem stands in.
+    const bool animated = plat::ArmatureDataManager::shared().isFileLoaded(record_.animationJsonName + ".json");
+    if (!animated && !still_) {
+        auto still = plat::Sprite::create(kStillEmblem);
+        still->setName("img_emblem");
+        still_ = still.get();
+        addChild(still, 1);
+    }
+    if (still_) {
+        still_->setVisible(!animated);
+        still_->setPosition(width_ / 2 + correctX_, height_ / 2 + correctY_);
+    }
 }
 
 void RechargeButton::refreshRecharge() {

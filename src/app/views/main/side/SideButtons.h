@@ -91,6 +91,7 @@ class RechargeButton : public NameLabelButton {
 public:
     static constexpr int64_t kNoEvent = 200;
     static constexpr float kRaise = 30;
+    static constexpr const char* kStillEmblem = "icon_recharge_emblem.png";
     static std::shared_ptr<RechargeButton> create(std::function<void()> callBack);
     const std::string& emblem() const { return record_.animationJsonName; }
     float correctX() const { return correctX_; }
@@ -111,6 +112,7 @@ private:
     void startCountdown();
     void tick();
     float correctX_ = 0, correctY_ = 0;
+    plat::Sprite* still_ = nullptr;
     plat::Subscription timer_;
     plat::Subscription rechargeListener_;
 };

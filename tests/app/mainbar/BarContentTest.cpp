@@ -1,0 +1,299 @@
+// What the bottom bar shows between switches: badges that exist only while
+// their count is above 0, the chat preview's choice of line, the chat
+// screen opened once at a time, the alliance button's two ways and the
+// periodic to-do prompt.
+#include "MainBarFixture.h"
+
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/models/chat/ChatMgr.h"
+#include "app/models/mail/MailMgr.h"
+#include "app/util/gViewEvent.h"
+#include "app/views/main/bottom/MiniChatView.h"
+#include "platform/ui/Text.h"
+
+using namespace varo;
+using mainbar_test::MainBarTest;
+
+namespace {
+
+namespace Chat = WholeDefine::ChatType;
+
+std::string badgeText(BadgeLayer* badge) {
+    return badge && badge->countLabel() ? badge->countLabel()->getString() : "";
+}
+
+TEST_F(MainBarTest, TheMailBadgeComesWithTheFirstUnreadMailAndGoesAtZero) {
+    feeds->mails = 3;
+    auto& b = bar();
+    ASSERT_TRUE(b.mailBadge());
+    EXPECT_EQ(badgeText(b.mailBadge()), "3");
+    EXPECT_EQ(b.mailBadge()->getParent(), b.featureButton(3));
+    EXPECT_EQ(b.mailBadge()->getLocalZOrder(), MainBottomLayer::kBadgeZ);
+    auto& mail = gModuleMgr().sharedMgr<MailMgr>("MailMgr");
+    struct Step {
+        int64_t count;
+        const char* shown;  // empty: no badge
+    };
+    const Step steps[] = {{5, "5"}, {0, ""}, {0, ""}, {2, "2"}, {-1, ""}};
+    BadgeLayer* previous = b.mailBadge();
+    for (const Step& s : steps) {
+        feeds->mails = s.count;
+        mail.dispatchModuleEvent(plat::Event::named("mail"));
+        EXPECT_EQ(badgeText(b.mailBadge()), s.shown) << s.count;
+        EXPECT_EQ(b.mailBadge() != nullptr, *s.shown != 0) << s.count;
+        if (s.count == 2) {
+            EXPECT_NE(b.mailBadge(), previous) << "a badge made anew";
+        }
+        previous = b.mailBadge();
+    }
+}
+
+TEST_F(MainBarTest, TheAllianceAndGiftBadgesShareTheCornerAndTheBoxBadgeHearsItsEventOnly) {
+    feeds->boxes = 4;
+    auto& b = bar();
+    // Boxes are counted only when their data event comes.
+    EXPECT_FALSE(b.boxBadge());
+    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::evetn_Treasure_Box_Chests_Data));
+    EXPECT_EQ(badgeText(b.boxBadge()), "4");
+
+    EXPECT_FALSE(b.allianceBadge());
+    feeds->terms.helpRequests = 2;
+    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_refresh_alliance_helplist));
+    EXPECT_EQ(badgeText(b.allianceBadge()), "2");
+    feeds->gifts = 6;
+    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_refresh_alliance_giftlist));
+    ASSERT_TRUE(b.giftBadge());
+    // The later badge lies on top of the earlier one.
+    auto* holder = b.featureButton(2);
+    const auto& kids = holder->getChildren();
+    auto at = [&](BadgeLayer* badge) {
+        for (size_t i = 0; i < kids.size(); ++i)
+            if (kids[i].get() == badge) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_LT(at(b.allianceBadge()), at(b.giftBadge()));
+    EXPECT_EQ(b.allianceBadge()->getPosition(), b.giftBadge()->getPosition());
+    // Each of the alliance events recounts.
+    int64_t count = 0;
+    for (const char* name : {ViewEventEnum::event_enter_alliance, ViewEventEnum::event_refresh_invitelist,
+                             ViewEventEnum::event_declaredata_back, ViewEventEnum::event_refresh_alliance_applylist,
+                             ViewEventEnum::event_alliance_pay_back}) {
+        feeds->terms.helpRequests = ++count + 2;
+        gViewEvent().dispatchEvent(plat::Event::named(name));
+        EXPECT_EQ(badgeText(b.allianceBadge()), std::to_string(count + 2)) << name;
+    }
+    feeds->terms = {};
+    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_enter_alliance));
+    EXPECT_FALSE(b.allianceBadge());
+    EXPECT_TRUE(b.giftBadge());
+}
+
+TEST(AllianceBadge, TheCountSumsTheTermsThatApply) {
+    struct Case {
+        const char* what;
+        AllianceBadgeTerms terms;
+        int64_t expected;
+    };
+    auto terms = [](auto edit) {
+        AllianceBadgeTerms t;
+        edit(t);
+        return t;
+    };
+    const Case cases[] = {
+        {"nothing", {}, 0},
+        {"help and both declarations", terms([](auto& t) { t.helpRequests = 2, t.declared = 1, t.beDeclared = 3; }), 6},
+        {"invitations not known yet count 0", terms([](auto& t) { t.invites = 4; }), 0},
+        {"known invitations", terms([](auto& t) { t.invitesKnown = true, t.invites = 4; }), 4},
+        {"applications without the post", terms([](auto& t) { t.applications = 5; }), 0},
+        {"applications for a leader", terms([](auto& t) { t.applications = 5, t.answersApplications = true; }), 5},
+        {"welfare outside an alliance", terms([](auto& t) { t.welfareUnclaimed = 3, t.fullWelfareReady = true; }), 0},
+        {"welfare in an alliance",
+         terms([](auto& t) { t.inAlliance = true, t.welfareUnclaimed = 3, t.fullWelfareReady = true; }), 4},
+        {"all of it", terms([](auto& t) {
+             t.helpRequests = 1, t.declared = 1, t.beDeclared = 1, t.invitesKnown = true, t.invites = 1;
+             t.applications = 1, t.answersApplications = true, t.inAlliance = true, t.welfareUnclaimed = 1;
+         }),
+         6},
+    };
+    for (const Case& c : cases) EXPECT_EQ(allianceBadgeCount(c.terms), c.expected) << c.what;
+}
+
+ChatLine line(int64_t type, int64_t player, const std::string& name, const std::string& content) {
+    return {type, player, name, content};
+}
+
+TEST_F(MainBarTest, TheChatPreviewShowsTheNewestLineOfItsChannelThatPassesTheBlacklist) {
+    auto& b = bar();
+    struct Case {
+        const char* what;
+        std::vector<ChatLine> world;
+        std::set<int64_t> blacklist;
+        std::string latest, previous;
+    };
+    const Case cases[] = {
+        {"no line", {}, {}, "", ""},
+        {"newest with the one before",
+         {line(Chat::COUNTRY_CHAT, 1, "Ann", "hi"), line(Chat::COUNTRY_CHAT, 2, "Bo", "yo")},
+         {},
+         "Bo: yo",
+         "Ann: hi"},
+        {"a blacklisted sender is passed over",
+         {line(Chat::COUNTRY_CHAT, 1, "Ann", "hi"), line(Chat::COUNTRY_CHAT, 2, "Bo", "yo"),
+          line(Chat::COUNTRY_CHAT, 3, "Cy", "spam")},
+         {3},
+         "Bo: yo",
+         "Ann: hi"},
+        {"only blacklisted senders", {line(Chat::COUNTRY_CHAT, 3, "Cy", "spam")}, {3}, "", ""},
+        {"a system line is shown whoever sent it, under the system's name",
+         {line(Chat::SYSTEM_MESSAGE_CHAT, 9, "srv", "war!"), line(Chat::SYSTEM_MESSAGE_CHAT, 3, "srv", "peace")},
+         {3},
+         "System: peace",
+         "System: war!"},
+    };
+    for (const Case& c : cases) {
+        feeds->world = c.world;
+        feeds->blacklist = c.blacklist;
+        b.setContentByChannel(Chat::COUNTRY_CHAT);
+        EXPECT_EQ(b.miniChat()->latestText(), c.latest) << c.what;
+        EXPECT_EQ(b.miniChat()->previousText(), c.previous) << c.what;
+    }
+    EXPECT_TRUE(kit.isShown("img_person"));
+    EXPECT_FALSE(kit.isShown("img_alliance"));
+}
+
+TEST_F(MainBarTest, OnTheAllianceChannelAKingdomLineLeavesThePreviewAndASystemLineReplacesIt) {
+    feeds->member = true;
+    feeds->alliance = {line(Chat::UNION_CHAT, 4, "Dee", "rally at 5")};
+    feeds->world = {line(Chat::COUNTRY_CHAT, 1, "Ann", "hi")};
+    auto& b = bar();
+    gViewEvent().dispatchEvent(
+        plat::Event::named(ViewEventEnum::event_chat_channel_change, {{"channel", Chat::UNION_CHAT}}));
+    ASSERT_EQ(b.channel(), Chat::UNION_CHAT);
+    EXPECT_EQ(b.miniChat()->latestText(), "Dee: rally at 5");
+    EXPECT_TRUE(kit.isShown("img_alliance"));
+    EXPECT_FALSE(kit.isShown("img_person"));
+
+    auto& chat = gModuleMgr().sharedMgr<ChatMgr>("ChatMgr");
+    auto add = [&](const ChatLine& l) {
+        chat.dispatchModuleEvent(plat::Event(
+            {{"type", "ADD"}, {"msg", {{"chatType", l.chatType}, {"playerID", l.playerID}, {"content", l.content}}}}));
+    };
+    feeds->world.push_back(line(Chat::COUNTRY_CHAT, 2, "Bo", "yo"));
+    add(feeds->world.back());
+    EXPECT_EQ(b.miniChat()->latestText(), "Dee: rally at 5");
+    feeds->world.push_back(line(Chat::SYSTEM_MESSAGE_CHAT, 0, "", "server restarts"));
+    add(feeds->world.back());
+    EXPECT_EQ(b.miniChat()->latestText(), "System: server restarts");
+    EXPECT_EQ(b.miniChat()->shownChannel(), Chat::UNION_CHAT);
+
+    // Out of the alliance, an alliance tab choice falls back to the kingdom.
+    feeds->member = false;
+    gViewEvent().dispatchEvent(
+        plat::Event::named(ViewEventEnum::event_chat_channel_change, {{"channel", Chat::UNION_CHAT}}));
+    EXPECT_EQ(b.channel(), Chat::COUNTRY_CHAT);
+}
+
+TEST_F(MainBarTest, TheChatScreenOpensOnceUntilItSaysItClosed) {
+    feeds->member = true;
+    auto& b = bar();
+    ASSERT_TRUE(kit.tap("panel_chat"));
+    ASSERT_TRUE(kit.tap("panel_chat"));
+    EXPECT_EQ(opened(), (std::vector<std::string>{"ChatController"}));
+    EXPECT_TRUE(b.chatOpen());
+    gViewEvent().dispatchEvent(
+        plat::Event::named(ViewEventEnum::event_chat_channel_change, {{"channel", Chat::UNION_CHAT}}));
+    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_chat_switch_change, {{"open", false}}));
+    EXPECT_FALSE(b.chatOpen());
+    kit.advance(2);
+    ASSERT_TRUE(kit.tap("panel_chat"));
+    const auto& opens = ScreenRegistry::global().opened();
+    ASSERT_EQ(opens.size(), 2u);
+    EXPECT_EQ(opens[0].args["channel"], Chat::COUNTRY_CHAT);
+    EXPECT_EQ(opens[1].args["channel"], Chat::UNION_CHAT);
+}
+
+TEST_F(MainBarTest, TheAllianceButtonLeadsAMemberToTheHubAndOthersToCreationWithTheBenefits) {
+    auto* holder = bar().featureButton(2);
+    ASSERT_TRUE(holder);
+    auto* button = holder->getChildByName("btn_bg");
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*button)));
+    kit.advance(0.3);
+    EXPECT_EQ(opened(), (std::vector<std::string>{"AllianceCreateController", "NotJoinAllianceView"}));
+    ScreenRegistry::global().clearOpened();
+    feeds->member = true;
+    kit.advance(2);
+    ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*button)));
+    kit.advance(0.3);
+    EXPECT_EQ(opened(), (std::vector<std::string>{"AllianceViewController"}));
+    ScreenRegistry::global().clearOpened();
+    // The box button asks for the chest data first.
+    auto* box = bar().featureButton(4)->getChildByName("btn_bg");
+    kit.advance(2);
+    ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*box)));
+    kit.advance(0.3);
+    EXPECT_EQ(feeds->chestRequests, 1);
+    EXPECT_EQ(opened(), (std::vector<std::string>{"TreasureBoxController"}));
+}
+
+TEST_F(MainBarTest, TheToDoPromptComesEveryMinuteOnlyInTheUncoveredCityWithItsSwitchOn) {
+    auto stack = UINavigationController::create();
+    setGNavigationController(stack);
+    auto& b = bar();
+    kit.advance(59);
+    EXPECT_EQ(feeds->prompts, 0);
+    kit.advance(1.5);
+    EXPECT_EQ(feeds->prompts, 1);
+
+    struct Case {
+        const char* what;
+        std::function<void()> set, reset;
+    };
+    const Case cases[] = {
+        {"switch off", [&] { feeds->tip = false; }, [&] { feeds->tip = true; }},
+        {"a screen is open", [&] { kit.scene().addChild(stack, 6); }, [&] { stack->removeFromParent(false); }},
+        {"the world is shown", [&] { b.btnHomeCallback(nullptr, std::nullopt, true); },
+         [&] { b.btnHomeCallback(nullptr, std::nullopt, true); }},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        untilLoaded();
+        const int before = feeds->prompts;
+        kit.advance(120);
+        EXPECT_EQ(feeds->prompts, before) << c.what;
+        c.reset();
+        untilLoaded();
+    }
+    // The stack becoming empty restarts the period.
+    const int before = feeds->prompts;
+    kit.advance(50);
+    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_navigation_controller_pop_to_root));
+    kit.advance(50);
+    EXPECT_EQ(feeds->prompts, before);
+    kit.advance(11);
+    EXPECT_EQ(feeds->prompts, before + 1);
+    setGNavigationController(nullptr);
+}
+
+TEST_F(MainBarTest, TheChaseLightsComeOnOneByOneThenGoOffOneByOne) {
+    auto& b = bar();
+    const auto& lights = b.chaseLights();
+    ASSERT_GE(lights.size(), 2u);
+    auto lit = [&] {
+        size_t n = 0;
+        for (auto* l : lights) n += l->isVisible();
+        return n;
+    };
+    EXPECT_EQ(lit(), 0u);
+    for (size_t i = 1; i <= lights.size(); ++i) {
+        kit.advance(MainBottomLayer::kLightStep);
+        EXPECT_EQ(lit(), i);
+    }
+    kit.advance(MainBottomLayer::kLightStep);
+    EXPECT_EQ(lit(), lights.size() - 1);
+    EXPECT_FALSE(lights[0]->isVisible());
+}
+
+}  // namespace
