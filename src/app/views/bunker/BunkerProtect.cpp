@@ -62,13 +62,7 @@ std::shared_ptr<BunkerCell> BunkerCell::create(int64_t key, int64_t value) {
 void BunkerCell::init(int64_t key, int64_t value) {
     key_ = key;
     value_ = value;
-    setName("BunkerCell");
-    setTouchEnabled(false);
-    setSwallowTouches(false);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
-    if (!loaded) return;
-    setContentSize({loaded->width, loaded->height});
-    addChild(loaded->root);
+    if (!troopRow::loadRow(*this, "BunkerCell", kLayout, widgets_)) return;
     auto* icon = widgets_.get<plat::ui::ImageView>("img_troop");
     auto* name = widgets_.get<plat::ui::Text>("lab_name");
     auto* count = widgets_.get<plat::ui::Text>("lab_number");
@@ -117,7 +111,7 @@ void BunkerProtect::buildView() {
     auto self = [weak] { return std::static_pointer_cast<BunkerProtect>(weak.lock()); };
     float bottom = 0;
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
-        bottom = loaded->height;
+        bottom = loaded->root->getContentSize().height;
         addChild(loaded->root, 1);
     }
     for (size_t i = 0; i < options_.size(); ++i) {

@@ -21,6 +21,7 @@
 #include "app/util/gViewEvent.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/views/building/home/ResourceGetTab.h"
+#include "app/views/march/TroopRowParts.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
@@ -75,7 +76,7 @@ void BunkerResCell::init(int64_t timeID, int64_t needTime, bool type) {
     }
     auto loaded = ccs::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
-    setContentSize({loaded->width, loaded->height});
+    setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);
     if (auto* desc = widgets_.get<plat::ui::Text>("lab_marker_message")) {
         desc->setTextAreaSize({kDescWidth, 0});
@@ -89,6 +90,7 @@ void BunkerResCell::init(int64_t timeID, int64_t needTime, bool type) {
     for (size_t i = 0; i < resources_.size(); ++i) {
         setText(widgets_, resources_[i].label, functionCommon::convertNumberWithUnit(0));
         if (auto* slider = widgets_.get<plat::ui::Slider>(resources_[i].slider)) {
+            troopRow::showSliderStandIns(*slider);
             slider->setPercent(0);
             slider->addEventListener([weak, i](plat::ui::Slider& s, plat::ui::Slider::EventType) {
                 if (auto self = std::static_pointer_cast<BunkerResCell>(weak.lock()))

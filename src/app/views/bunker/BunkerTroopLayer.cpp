@@ -184,14 +184,20 @@ void BunkerTroopLayer::initView(bool newLedger) {
 
 void BunkerTroopLayer::placeCounts() {
     auto* caption = widgets_.get<plat::ui::Text>("lab_pop");
+    auto* image = widgets_.get("img_population");
     auto* count = widgets_.get<plat::ui::Text>("lab_troop_count");
     auto* limit = widgets_.get<plat::ui::Text>("lab_troop_limit_count");
     if (!caption || !count || !limit) return;
-    // Caption, chosen and cap in a row (right to left in Arabic).
+    // Caption, picture, chosen and cap in a row (right to left in Arabic).
     const float dir = functionCommon::isArabLanguageVersion() ? -1.0f : 1.0f;
-    const float after = caption->getPositionX() + dir * (caption->getContentSize().width + kCaptionGap);
-    count->setPosition(after, count->getPositionY());
-    limit->setPosition(after + dir * count->getContentSize().width, limit->getPositionY());
+    float x = caption->getPositionX() + dir * (caption->getContentSize().width + kCaptionGap);
+    if (image) {
+        const float w = image->getContentSize().width;
+        image->setPosition(x + dir * w / 2, image->getPositionY());
+        x += dir * (w + kCaptionGap);
+    }
+    count->setPosition(x, count->getPositionY());
+    limit->setPosition(x + dir * count->getContentSize().width, limit->getPositionY());
 }
 
 void BunkerTroopLayer::initItem() {

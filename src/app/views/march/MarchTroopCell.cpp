@@ -30,13 +30,7 @@ void MarchTroopCell::init(Param param) {
     param_ = std::move(param);
     param_.totalCount = std::max<int64_t>(0, param_.totalCount);
     population_ = TroopLT::GetPopulation(param_.troopID);
-    setName("MarchTroopCell");
-    setTouchEnabled(false);
-    setSwallowTouches(false);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
-    if (!loaded) return;
-    setContentSize({loaded->width, loaded->height});
-    addChild(loaded->root);
+    if (!troopRow::loadRow(*this, "MarchTroopCell", kLayout, widgets_)) return;
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_troop"))
         icon->loadTexture(troopRow::iconOf(param_.troopID));
     if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) {
@@ -49,6 +43,7 @@ void MarchTroopCell::init(Param param) {
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<MarchTroopCell>(weak.lock()); };
     slider_ = widgets_.get<plat::ui::Slider>("slider_count");
+    if (slider_) troopRow::showSliderStandIns(*slider_);
     if (slider_)
         slider_->addEventListener([self](plat::ui::Slider& s, plat::ui::Slider::EventType) {
             if (auto cell = self()) cell->sliderMoved(s.getPercent());

@@ -6,9 +6,39 @@
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/util/ccs.h"
 #include "app/util/functionCommon/Language.h"
+#include "platform/engine/Sprite.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace varo::troopRow {
+
+namespace {
+constexpr const char* kSliderTrack = "#slider_small_bk_new_1.png";
+}  // namespace
+
+bool loadRow(plat::ui::Layout& row, const char* name, const char* layout, WidgetStore& widgets) {
+    row.setName(name);
+    row.setTouchEnabled(false);
+    row.setSwallowTouches(false);
+    auto loaded = ccs::loadLayer(layout, &widgets);
+    if (!loaded) return false;
+    row.setContentSize(loaded->root->getContentSize());
+    row.addChild(loaded->root);
+    return true;
+}
+
+void showSliderStandIns(plat::ui::Slider& slider) {
+    plat::Sprite* ball = slider.ball();
+    if (!ball || !ball->isPlaceholder()) return;
+    const plat::Size size = slider.getContentSize();
+    ball->setImage(ball->getImageName(), {size.height + 6, size.height + 6});
+    auto track = ccs::newImageView({kSliderTrack, true, {}, size});
+    track->setName("img_slider_track");
+    track->setPosition(size.width / 2, size.height / 2);
+    slider.addChild(track, -2);
+}
 
 std::string iconOf(int64_t troopID) {
     return DescriptionLT::GetIcon(troopID).value_or(std::to_string(troopID) + ".png");

@@ -52,13 +52,7 @@ std::shared_ptr<ArmyInfoCell> ArmyInfoCell::create(const Row& row) {
 
 void ArmyInfoCell::init(const Row& row) {
     row_ = row;
-    setName("ArmyInfoCell");
-    setTouchEnabled(false);
-    setSwallowTouches(false);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
-    if (!loaded) return;
-    setContentSize({loaded->width, loaded->height});
-    addChild(loaded->root);
+    if (!troopRow::loadRow(*this, "ArmyInfoCell", kLayout, widgets_)) return;
     if (auto* name = widgets_.get<plat::ui::Text>("lab_army_name")) {
         name->setString(DescriptionLT::GetName(row.troopID));
         troopRow::addLevelLabel(*name, row.troopID, kLevelFontSize);
@@ -88,7 +82,7 @@ void ArmyDetailsControll::loadView() {
     loaded_ = true;
     const float height = getContentSize().height;
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
-        loaded->root->setPosition(kLeft, height - kTitleBarHeight - loaded->height);
+        loaded->root->setPosition(kLeft, height - kTitleBarHeight - loaded->root->getContentSize().height);
         addChild(loaded->root, 1);
     }
     auto list = plat::ui::ListView::create({kListWidth, std::max(0.0f, height - kAboveList)});
