@@ -71,6 +71,7 @@ TEST_F(ArmyOverviewTest, TheHeaderSumsUpTheArmyAndTheRowsStandInTheirRuns) {
     EXPECT_EQ(text(first, "lab_army_count"), "1200");
     // The upkeep of level 1 (1 an hour) though the kind stands at level 3.
     EXPECT_EQ(text(first, "lab_res_value"), "1200");
+    keepPicture("ArmyDetailsControll_demo");
 }
 
 TEST_F(ArmyOverviewTest, TheTrapMaximumIsTheWallsCapacity) {

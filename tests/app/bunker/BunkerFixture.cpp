@@ -1,5 +1,7 @@
 #include "app/bunker/BunkerFixture.h"
 
+#include <cstdlib>
+
 #include "app/constant/objectCate.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/city/CityMgr.h"
@@ -11,6 +13,7 @@
 #include "app/util/BuildingOpeners.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/net/CommandMessage.h"
+#include "platform/render/Offscreen.h"
 
 namespace bunkertest {
 
@@ -89,6 +92,15 @@ void BunkerFixture::setGold(int64_t gold) {
 
 void BunkerFixture::setStock(int64_t resource, double amount) {
     varo::mgr<varo::CityMgr>().GetCurrentCityItem()->setResource(resource, amount);
+}
+
+void BunkerFixture::keepPicture(const std::string& name) {
+    const char* folder = std::getenv("VARO_SCREEN_PICTURES");
+    if (!folder) return;
+    plat::render::OffscreenTarget target;
+    if (!target.ok()) return;
+    target.drawFrame();
+    target.savePng(std::string(folder) + "/" + name + ".png");
 }
 
 Record amounts(const std::vector<std::pair<int64_t, int64_t>>& list) {

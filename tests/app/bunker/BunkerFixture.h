@@ -62,6 +62,10 @@ protected:
     // left of timer 8600.
     void pushBunkerState(const std::vector<std::pair<int64_t, int64_t>>& troops, int64_t remaining);
 
+    // With VARO_SCREEN_PICTURES set, the running scene as DIR/NAME.png, to
+    // look at.
+    void keepPicture(const std::string& name);
+
     std::vector<Pushed> pushed;
     plat::testkit::ScreenKit kit;
 

@@ -141,6 +141,7 @@ TEST_F(BunkerProtectTest, AnAcceptedProtectionIsAskedForAndShownWithItsTroopsAnd
     ASSERT_NE(screen->timeBar(), nullptr);
     EXPECT_EQ(screen->timeBar()->timeInfo()->remaining, 43200);
     EXPECT_EQ(title(screen->cancelButton()), i18nText("btn_title_cancel"));
+    keepPicture("BunkerProtect_protecting");
 }
 
 TEST_F(BunkerProtectTest, TheCancelIsConfirmedAndTheStateIsAskedForAgain) {
