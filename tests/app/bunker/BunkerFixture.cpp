@@ -73,17 +73,6 @@ bool BunkerFixture::waitForRequests(int cmd, int action, size_t count) {
     return stepUntil([&] { return receivedFor(cmd, action).size() >= count; }) && handleRepliesSoFar();
 }
 
-std::vector<Record> BunkerFixture::sentBodies(int cmd, int action, const std::string& type) const {
-    std::vector<Record> out;
-    for (const auto& c : receivedFor(cmd, action)) {
-        plat::CommandMessage message;
-        message.setBody(c.body);
-        Record body;
-        if (varo::CmdPB::decode(type, message.ReadBinary(), body)) out.push_back(body);
-    }
-    return out;
-}
-
 void BunkerFixture::setGold(int64_t gold) {
     auto& items = varo::mgr<varo::ItemMgr>();
     const int64_t now = items.GetItemCount(varo::objectCateID::GOLD, 0);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ModuleMgr.h"
+#include "app/support/OpenScreen.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "platform/core/Record.h"
@@ -42,18 +43,9 @@ protected:
     // Builds a screen as the screen stack does (hooks, then the stage).
     template <class S>
     std::shared_ptr<S> open(std::shared_ptr<S> screen, int64_t oid = 21007, int64_t pid = 1) {
-        screen->setBuildingID(oid, pid);
-        screen->loadView();
-        screen->bindWidget();
-        screen->translateWidget();
-        screen->viewDidLoad();
-        screen->viewDidAppear(false);
-        kit.show(screen);
-        return screen;
+        return testutil::openAsTheStackDoes(kit, std::move(screen), oid, pid);
     }
 
-    // The decoded bodies of the requests the server got for (cmd, action).
-    std::vector<plat::Record> sentBodies(int cmd, int action, const std::string& type) const;
     void setGold(int64_t gold);
     void setStock(int64_t resource, double amount);
     // The troop centre's idle troops of the demo city replaced.
