@@ -480,6 +480,8 @@ Record readRequest(plat::CommandMessage& message, const Record& howToRead, const
     return view;
 }
 
+Record fillFromRequest(const Record& value, const Record& view) { return substitute(value, view); }
+
 bool buildOutgoing(const Record& message, const Record& view, const plat::pb::DescriptorRegistry& registry,
                    std::string& bytes, std::string& error) {
     const Record m = substitute(message, view);

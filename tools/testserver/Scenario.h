@@ -83,6 +83,10 @@ bool normalizeMessage(plat::Record& message, const CommandNames& names, std::str
 plat::Record readRequest(plat::CommandMessage& message, const plat::Record& howToRead,
                          const plat::pb::DescriptorRegistry& registry, std::string& error);
 
+// A value with every text "$request.<path>" replaced from the request view
+// (what a rule's `send` and `set` carry).
+plat::Record fillFromRequest(const plat::Record& value, const plat::Record& view);
+
 // The bytes of one message of a scenario: a frame, or for "hex" the bytes as
 // they are. Texts "$request.<path>" are replaced from the request view.
 bool buildOutgoing(const plat::Record& message, const plat::Record& view, const plat::pb::DescriptorRegistry& registry,

@@ -207,7 +207,8 @@ struct TestServer::Impl {
             plat::logInfof("testserver: no rule holds for cmd={:x}, action={:x}", m.Cmd(), m.Action());
             return;
         }
-        for (auto it = rule->set.begin(); it != rule->set.end(); ++it) state[it.key()] = it.value();
+        for (auto it = rule->set.begin(); it != rule->set.end(); ++it)
+            state[it.key()] = fillFromRequest(it.value(), view);
         for (auto& out : rule->send) sendTo(conn, out, view);
         if (rule->close) closeConnection(id);
     }

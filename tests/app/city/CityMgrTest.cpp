@@ -378,21 +378,33 @@ TEST_F(CityMgrTest, AProtectionCountsDownOnTheBunker) {
     loadDemoCity();
     hear(ve::event_bunker_state_refresh);
     city().RequestProtectTroop(1, {{80001, 500}});
-    ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_PROTECT_TROOP, 1));
+    // The answer takes nothing on its own: the state is asked for again.
+    ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_GET_PROTECT_TROOP, 1));
     const auto* bunker = city().GetCurrentCityItem()->GetBuilding({21007, 1});
     ASSERT_NE(bunker, nullptr);
-    EXPECT_EQ(bunker->getBunkerRemainSeconds(), 28800);
+    EXPECT_EQ(bunker->getBunkerRemainSeconds(), 14400);
     EXPECT_EQ(bunker->getBunkerTroopsData(), (varo::CityCmd::AmountList{{80001, 500}}));
     clock.advance(100);
-    EXPECT_EQ(bunker->getBunkerRemainSeconds(), 28700);
+    EXPECT_EQ(bunker->getBunkerRemainSeconds(), 14300);
     EXPECT_EQ(viewEvents, std::vector<std::string>{ve::event_bunker_state_refresh});
+}
+
+// The bunker's state as the server sends it: 500 of 80001 for 28800 s.
+Record runningProtection() {
+    return {{"cmd", "CMD_CITY_MODULE"},
+            {"action", "STC_GET_PROTECT_TROOP_BACK"},
+            {"pbtype", "tutorial.BunkerDataPB"},
+            {"record",
+             {{"err", 0},
+              {"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
+              {"timeInfo", timeRecord(8600, 28800, 18)},
+              {"troopList", Record::array({{{"key", 80001}, {"value", 500}}})}}}};
 }
 
 TEST_F(CityMgrTest, AnEndedProtectionStopsCounting) {
     loadWith({cityRule("CTS_GET_PROTECT_TROOP", "tutorial.BunkerDataPB", "STC_GET_PROTECT_TROOP_BACK",
                        {{"err", 0}, {"timeInfo", timeRecord(8600, 0, 18)}, {"troopList", Record::array()}})});
-    city().RequestProtectTroop(1, {{80001, 500}});
-    ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_PROTECT_TROOP, 1));
+    pushAndWait(runningProtection());
     const auto* bunker = city().GetCurrentCityItem()->GetBuilding({21007, 1});
     ASSERT_EQ(bunker->getBunkerRemainSeconds(), 28800);
     // The state asked again says the protection is over: nothing counts on.
@@ -405,8 +417,7 @@ TEST_F(CityMgrTest, AnEndedProtectionStopsCounting) {
 TEST_F(CityMgrTest, ARefusedProtectionStateEmptiesTheTroops) {
     loadWith(
         {cityRule("CTS_GET_PROTECT_TROOP", "tutorial.BunkerDataPB", "STC_GET_PROTECT_TROOP_BACK", {{"err", 1600}})});
-    city().RequestProtectTroop(1, {{80001, 500}});
-    ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_PROTECT_TROOP, 1));
+    pushAndWait(runningProtection());
     const auto* bunker = city().GetCurrentCityItem()->GetBuilding({21007, 1});
     ASSERT_EQ(bunker->getBunkerTroopsData().size(), 1u);
     city().GetProtectTroopInfo();
@@ -414,6 +425,20 @@ TEST_F(CityMgrTest, ARefusedProtectionStateEmptiesTheTroops) {
     EXPECT_TRUE(bunker->getBunkerTroopsData().empty());
     EXPECT_EQ(bunker->getBunkerRemainSeconds(), 28800) << "the countdown runs on";
     EXPECT_TRUE(tips.tips.empty()) << "no tip for the state";
+}
+
+// An accepted cancel of the protection's timer asks for the state again;
+// a cancel of another timer does not.
+TEST_F(CityMgrTest, AnAcceptedCancelOfTheProtectionAsksForTheStateAgain) {
+    loadDemoCity();
+    pushAndWait(runningProtection());
+    auto& queues = mgr<varo::TimeQueueMgr>();
+    queues.CancelTimeQueue(8101);
+    ASSERT_TRUE(waitForReplies(gc::CMD_TIMEUPDATE_MODULE, gc::CTS_TIME_CANCEL, 1));
+    EXPECT_TRUE(receivedFor(gc::CMD_CITY_MODULE, gc::CTS_GET_PROTECT_TROOP).empty());
+    queues.CancelTimeQueue(8600);
+    ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_GET_PROTECT_TROOP, 1));
+    EXPECT_TRUE(city().GetCurrentCityItem()->GetBuilding({21007, 1})->getBunkerTroopsData().empty());
 }
 
 }  // namespace

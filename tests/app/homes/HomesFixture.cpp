@@ -40,17 +40,6 @@ void HomesFixture::pushAndWait(const Record& message) {
 
 bool HomesFixture::stepFramesUntil(const std::function<bool()>& done) { return stepUntil(done); }
 
-std::vector<Record> HomesFixture::sentBodies(int cmd, int action, const std::string& type) const {
-    std::vector<Record> out;
-    for (const auto& c : receivedFor(cmd, action)) {
-        plat::CommandMessage message;
-        message.setBody(c.body);
-        Record body;
-        if (varo::CmdPB::decode(type, message.ReadBinary(), body)) out.push_back(body);
-    }
-    return out;
-}
-
 void HomesFixture::setVip(int64_t level, bool active) {
     auto& items = varo::mgr<varo::ItemMgr>();
     const int64_t now = items.GetItemCount(varo::objectCateID::VIP_LV, 0);

@@ -11,8 +11,9 @@
 
 #include "app/ModuleMgr.h"
 #include "app/models/city/CityMgr.h"
-#include "app/support/ShownToPlayer.h"
 #include "app/support/CityMessages.h"
+#include "app/support/OpenScreen.h"
+#include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "platform/core/Record.h"
 #include "platform/testkit/ScreenKit.h"
@@ -34,18 +35,9 @@ protected:
     // Builds a screen as the screen stack does (hooks, then the stage).
     template <class S>
     std::shared_ptr<S> open(std::shared_ptr<S> screen, int64_t oid, int64_t pid) {
-        screen->setBuildingID(oid, pid);
-        screen->loadView();
-        screen->bindWidget();
-        screen->translateWidget();
-        screen->viewDidLoad();
-        screen->viewDidAppear(false);
-        kit.show(screen);
-        return screen;
+        return testutil::openAsTheStackDoes(kit, std::move(screen), oid, pid);
     }
 
-    // The decoded bodies of the requests the server got for (cmd, action).
-    std::vector<plat::Record> sentBodies(int cmd, int action, const std::string& type) const;
     // Sets the VIP level and whether the VIP runs (its buff pushed).
     void setVip(int64_t level, bool active);
 

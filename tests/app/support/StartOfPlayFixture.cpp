@@ -89,6 +89,17 @@ std::vector<testserver::ReceivedCommand> StartOfPlayFixture::receivedFor(int cmd
     return out;
 }
 
+std::vector<plat::Record> StartOfPlayFixture::sentBodies(int cmd, int action, const std::string& type) const {
+    std::vector<plat::Record> out;
+    for (const auto& c : receivedFor(cmd, action)) {
+        plat::CommandMessage message;
+        message.setBody(c.body);
+        plat::Record body;
+        if (varo::CmdPB::decode(type, message.ReadBinary(), body)) out.push_back(body);
+    }
+    return out;
+}
+
 std::vector<std::pair<int, int>> StartOfPlayFixture::libraryRequests() const {
     std::vector<std::pair<int, int>> out;
     for (auto& c : receivedFor(varo::globalcmd::CMD_STORE_HOUSE, varo::globalcmd::CTS_REQUEST_ITEM_STORE_HOUSE)) {

@@ -38,6 +38,8 @@ protected:
     bool stepUntil(const std::function<bool()>& done);
     // The requests the server has received for (cmd, action).
     std::vector<testserver::ReceivedCommand> receivedFor(int cmd, int action) const;
+    // Their protobuf bodies decoded as `type` (those that decode).
+    std::vector<plat::Record> sentBodies(int cmd, int action, const std::string& type) const;
     // The store-house library requests as (library, start), in the order the
     // server got them.
     std::vector<std::pair<int, int>> libraryRequests() const;

@@ -167,6 +167,24 @@ TEST_F(ScenarioRun, ServerStateChoosesTheReply) {
     EXPECT_EQ(request(4357, 1)->ReadByte(), 0);
 }
 
+TEST_F(ScenarioRun, StateSetFromARequestIsSentByALaterRule) {
+    // One request stores its text; a later one sends it back.
+    serve(R"({"state": {"kept": ""},
+              "rules": [
+                {"cmd": 5, "action": 1, "request": {"raw": ["string"]}, "set": {"kept": "$request.raw.0"},
+                 "send": [{"cmd": 5, "action": 2}]},
+                {"cmd": 6, "action": 1, "send": [{"cmd": 6, "action": 2, "raw": [{"string": "$request.state.kept"}]}]}
+              ]})");
+    plat::CommandMessage m;
+    m.PutCmd(5);
+    m.PutAction(1);
+    m.WriteString("sheltered");
+    ASSERT_TRUE(request(m));
+    auto reply = request(6, 1);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->ReadString(), "sheltered");
+}
+
 TEST_F(ScenarioRun, RepliesEchoFieldsOfTheRequest) {
     serve(R"({"rules": [{"cmd": 5, "action": 1, "request": {"raw": ["byte", "ushort", "int", "string"]},
                "send": [{"cmd": 5, "action": 2, "target": "$request.target",

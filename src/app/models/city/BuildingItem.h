@@ -64,6 +64,8 @@ public:
     // list empties.
     void startBunkerTimer(const std::optional<CityCmd::BunkerData>& reply);
     const TimeInfo& getBunkerTimerInfo() const { return *bunkerTimerInfo_; }
+    // The same record, for a countdown bar that follows it.
+    std::shared_ptr<TimeInfo> sharedBunkerTimerInfo() const { return bunkerTimerInfo_; }
     const CityCmd::AmountList& getBunkerTroopsData() const { return troopList_; }
     int64_t getBunkerRemainSeconds() const { return bunkerTimer_ ? bunkerTimerInfo_->remaining : 0; }
     int64_t bunkerTimeID() const { return bunkerTimeID_; }

@@ -25,6 +25,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/QueueRequests.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/util/MainSceneRequests.h"
 #include "app/util/gViewEvent.h"
 #include "platform/core/Log.h"
 
@@ -113,6 +114,16 @@ CityMgr::CityMgr(const plat::Record& properties)
         replyRow(TitanTechCardEquipBack, [this](const TitanTechCardEquip& r) { taitanTechBack(r); }),
     }));
     CityCmd::registerallpbfiles();
+    // An accepted cancel of the bunker's protection: its state is asked
+    // again, as the server sends no state of its own after a cancel.
+    own(gViewEvent().addEventListener(ve::event_bunker_state_refresh, [this](plat::Event& e) {
+        const int64_t timeID = plat::field<int64_t>(e.data, "timeID", 0);
+        if (timeID == 0) return;
+        const CityItem* city = GetCurrentCityItem();
+        if (!city) return;
+        const BuildingItem* bunker = city->GetBuilding(city->GetBuildingLevel(Build_Cate::Build_Bunker).second);
+        if (bunker && bunker->bunkerTimeID() == timeID) GetProtectTroopInfo();
+    }));
     // The cabinet and the tech cards add to the bonus totals; the bound
     // functions find the manager anew, so they never outlive it.
     auto& buffs = mgr<BuffMgr>();
@@ -139,6 +150,7 @@ void CityMgr::clearData() {
     buildingQueues_.clear();
     cabinetList.clear();
     taitanTechList.clear();
+    protectRequestOut_ = false;
     // The queue views drop what they show; the next load announces anew.
     for (int64_t id : running)
         TimeQueueMgr::announce(WholeDefine::OperateType::REMOVE, WholeDefine::QueueType::BuildingProQue, id);
@@ -292,7 +304,10 @@ void CityMgr::ExecuteHero(int64_t index, std::optional<ObjectIdPair> cityID) {
 
 void CityMgr::RequestProtectTroop(int64_t option, const CityCmd::AmountList& troops,
                                   const std::optional<CityCmd::AmountList>& resources) {
-    if (const CityItem* city = GetCurrentCityItem()) city->ReqProtectTroop(option, troops, resources);
+    const CityItem* city = GetCurrentCityItem();
+    if (!city) return;
+    protectRequestOut_ = true;
+    city->ReqProtectTroop(option, troops, resources);
 }
 
 void CityMgr::GetProtectTroopInfo() {
@@ -409,7 +424,16 @@ void CityMgr::GetBuildingResourceRsp(const CityCmd::BuildingData& reply) {
 }
 
 void CityMgr::RequestProtectTroopRsp(const CityCmd::BunkerData& reply) {
-    if (reply.err != Err_None) handleError(reply.err);
+    protectRequestOut_ = false;
+    // An accepted protection: its state is asked for at once rather than
+    // left to a message the server may never send.
+    if (reply.err == Err_None) {
+        GetProtectTroopInfo();
+        return;
+    }
+    handleError(reply.err);
+    // The screens take their gold options back.
+    gViewEvent().dispatchEvent(plat::Event::named(ve::event_bunker_state_refresh));
 }
 
 void CityMgr::GetProtectTroopInfoRsp(const CityCmd::BunkerData& reply) {
@@ -559,6 +583,13 @@ void CityMgr::setCardLevel(std::function<std::optional<int64_t>(ObjectIdPair)> l
 
 namespace {
 const ManagerRegistration<CityMgr> registration{"CityMgr"};
+
+// The main scene's schedule asks for the bunker's state once.
+const bool firstRequests = [] {
+    functionCommon::setFirstRequestHook("CityMgr:GetProtectTroopInfo",
+                                        [] { gModuleMgr().sharedMgr<CityMgr>("CityMgr").GetProtectTroopInfo(); });
+    return true;
+}();
 }  // namespace
 
 }  // namespace varo

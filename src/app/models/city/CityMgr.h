@@ -84,6 +84,9 @@ public:
     void RequestProtectTroop(int64_t option, const CityCmd::AmountList& troops,
                              const std::optional<CityCmd::AmountList>& resources = std::nullopt);
     void GetProtectTroopInfo();
+    // A protection request is out and its answer has not come: the bunker's
+    // gold options wait for it, so one tap never pays twice.
+    bool protectRequestOut() const { return protectRequestOut_; }
 
     // ---- cabinet posts and tech-card slots ----
     void GetCabinetData();
@@ -152,6 +155,7 @@ private:
     std::vector<CityCmd::CabinetSingle> cabinetList;
     std::vector<CityCmd::CardSlot> taitanTechList;
     std::optional<bool> isNeedRefresh;
+    bool protectRequestOut_ = false;
 };
 
 }  // namespace varo

@@ -1,0 +1,299 @@
+#include "app/views/bunker/BunkerTroopLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/BuildLT.h"
+#include "app/config/ltable/TroopLT.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/Build_Cate.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/macros.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/logic/BattleLogic.h"
+#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/city/CityMgr.h"
+#include "app/util/BuildingOpeners.h"
+#include "app/util/Sounds.h"
+#include "app/util/TapHandling.h"
+#include "app/util/ccs.h"
+#include "app/util/functionCommon/Format.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/util/functionCommon/Time.h"
+#include "app/util/gViewEvent.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/march/MarchTroopCell.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/engine/Director.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+
+void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
+    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
+}
+
+void setShown(const WidgetStore& widgets, const char* name, bool shown) {
+    if (auto* n = widgets.get(name)) n->setVisible(shown);
+}
+
+// The largest troop population one protection takes at the current
+// bunker's level; 0 without a bunker.
+double bunkerCapacity() {
+    const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
+    const int64_t level = city ? city->GetBuildingLevel(Build_Cate::Build_Bunker).first : 0;
+    return level > 0 ? BuildLT::GetBunkerProtectTroopPopCount(Build_Cate::Build_Bunker, level).value_or(0) : 0;
+}
+
+}  // namespace
+
+void BunkerTroopLayer::Show(const bunkerorder::OrderValues& order, bool popToRoot) {
+    bunkerorder::showTroopChoice(order, popToRoot);
+}
+
+std::shared_ptr<BunkerTroopLayer> BunkerTroopLayer::create(const bunkerorder::OrderValues& order) {
+    std::shared_ptr<BunkerTroopLayer> screen(new BunkerTroopLayer());
+    screen->init(order);
+    return screen;
+}
+
+void BunkerTroopLayer::translateWidget() { setTitle(i18nText("str_bunkertroop")); }
+
+void BunkerTroopLayer::init(const bunkerorder::OrderValues& order) {
+    order_ = order;
+    setName("BunkerTroopLayer");
+    setContentSize(plat::Director::shared().getWinSize());
+    translateWidget();
+    const float height = getContentSize().height;
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    auto self = [weak] { return std::static_pointer_cast<BunkerTroopLayer>(weak.lock()); };
+    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    float listBottom = 0, listTop = height - kTitleBarHeight;
+    if (loaded) {
+        loaded->root->setContentSize(getContentSize());
+        addChild(loaded->root, kLayoutZ);
+        if (auto* top = widgets_.get("panel_top")) {
+            top->setPosition(top->getPositionX(), height - kTitleBarHeight - top->getContentSize().height);
+            listTop = top->getPositionY();
+        }
+        if (auto* buttons = widgets_.get("panel_btn"))
+            listBottom = buttons->getPositionY() + buttons->getContentSize().height;
+        if (auto* tip = widgets_.get("panel_not_troop_tip"))
+            tip->setPosition(tip->getPositionX(), (listBottom + listTop - tip->getContentSize().height) / 2);
+    }
+    auto list = plat::ui::ListView::create({kListWidth, std::max(0.0f, listTop - listBottom)});
+    list->setName("list_troops");
+    list->setPosition((getContentSize().width - kListWidth) / 2, listBottom);
+    list_ = list.get();
+    addChild(list, kLayoutZ + 1);
+
+    if (auto* b = confirmButton()) {
+        b->setButtonLabelString(i18nText("str_bunkerNeedProtect"));
+        b->setButtonEnabled(false);
+        functionCommon::registerButtonEvent(b, [self](UIButton&) {
+            if (auto s = self()) s->btnMarchCallback();
+        });
+    }
+    if (auto* b = fillButton()) {
+        b->setButtonLabelString(i18nText("all_queue"));
+        b->setButtonEnabled(false);
+        functionCommon::registerButtonEvent(b, [self](UIButton&) {
+            if (auto s = self()) s->btnAllQueueCallback();
+        });
+    }
+    if (auto* b = widgets_.get<UIPushButton>("btn_jump_to_barrack")) {
+        b->setButtonLabelString(i18nText("to_barrack"));
+        functionCommon::registerButtonEvent(
+            b, [](UIButton&) { functionCommon::openBuildingLayerByObjID(Build_Cate::Build_Barrack); });
+    }
+    if (auto* b = widgets_.get<UIPushButton>("btn_tip")) {
+        b->setVisible(false);
+        b->setButtonEnabled(false);
+    }
+    for (const char* name : {"lab_not_hero_tip", "lab_not_troop_tip"})
+        if (auto* t = widgets_.get<plat::ui::Text>(name)) {
+            t->setTextAreaSize({kTipWidth, 0});
+            t->setTextHorizontalAlignment(plat::TextHAlignment::Center);
+            t->setTextColor(macros::COLOR_GREEN);
+        }
+    setText(widgets_, "lab_not_hero_tip", i18nText("no_hero_tip"));
+    setText(widgets_, "lab_not_troop_tip", i18nText("no_troop_tip"));
+    setText(widgets_, "lab_pop", i18nText("str_bunkerPeople"));
+    // A protection takes no hero.
+    setShown(widgets_, "lab_not_hero_tip", false);
+    setShown(widgets_, "panel_support_tip", true);
+    setShown(widgets_, "panel_food", false);
+    readIdleTroops();
+    if (functionCommon::isArabLanguageVersion())
+        for (const char* name : {"lab_pop", "img_population", "lab_troop_count", "lab_troop_limit_count"})
+            if (auto* n = widgets_.get(name)) {
+                n->setPosition(getContentSize().width - n->getPositionX(), n->getPositionY());
+                n->setAnchorPoint({1.0f - n->getAnchorPoint().x, n->getAnchorPoint().y});
+            }
+    initView(true);
+    initItem();
+    troops_ = mgr<BarracksMgr>().addModuleEventListener([self](plat::Event&) {
+        if (auto s = self()) s->troopsChanged();
+    });
+}
+
+void BunkerTroopLayer::readIdleTroops() {
+    idle_ = BattleLogic::GetCutCityIdleTroop(true);
+    const auto& order = TroopLT::GetArmsSortIdList();
+    // A kind the sort list lacks stands first.
+    auto position = [&order](int64_t id) {
+        auto it = std::find(order.begin(), order.end(), id);
+        return it == order.end() ? 0 : static_cast<int64_t>(it - order.begin()) + 1;
+    };
+    std::stable_sort(idle_.begin(), idle_.end(),
+                     [&](const auto& a, const auto& b) { return position(a.key) < position(b.key); });
+}
+
+double BunkerTroopLayer::chosenPopulation() const {
+    double total = 0;
+    for (const auto& [id, count] : picks_) total += TroopLT::GetPopulation(id) * static_cast<double>(count);
+    return total;
+}
+
+void BunkerTroopLayer::initView(bool newLedger) {
+    const bool none = idle_.empty();
+    setShown(widgets_, "panel_not_troop_tip", none);
+    setShown(widgets_, "panel_top", !none);
+    if (!none)
+        if (auto* b = fillButton()) b->setButtonEnabled(true);
+    cap_ = bunkerCapacity();
+    setText(widgets_, "lab_troop_limit_count", "/" + functionCommon::convertNumberWithUnitKeepTwo(cap_));
+    if (newLedger) mgr<BarracksMgr>().setMaxMarchPopNum(cap_);
+    const double chosen = chosenPopulation();
+    const bool fits = chosen > 0 && chosen <= cap_;
+    if (auto* count = widgets_.get<plat::ui::Text>("lab_troop_count")) {
+        count->setString(functionCommon::convertkDecimalStyle(chosen));
+        count->setTextColor(fits ? macros::COLOR_WHITE : macros::COLOR_RED);
+    }
+    // One tap sends one protection.
+    if (auto* b = confirmButton()) b->setButtonEnabled(fits && !sent_);
+    setText(widgets_, "lab_max_resource", i18nText("troop_lab_load", {{"value", 0}}));
+    setText(widgets_, "lab_march_time", functionCommon::getTimeStringBySeconds(static_cast<double>(order_.needTime)));
+    placeCounts();
+}
+
+void BunkerTroopLayer::placeCounts() {
+    auto* caption = widgets_.get<plat::ui::Text>("lab_pop");
+    auto* image = widgets_.get("img_population");
+    auto* count = widgets_.get<plat::ui::Text>("lab_troop_count");
+    auto* limit = widgets_.get<plat::ui::Text>("lab_troop_limit_count");
+    if (!caption || !count || !limit) return;
+    // Caption, picture, chosen and cap in a row (right to left in Arabic).
+    const float dir = functionCommon::isArabLanguageVersion() ? -1.0f : 1.0f;
+    float x = caption->getPositionX() + dir * (caption->getContentSize().width + kCaptionGap);
+    if (image) {
+        const float w = image->getContentSize().width;
+        image->setPosition(x + dir * w / 2, image->getPositionY());
+        x += dir * (w + kCaptionGap);
+    }
+    count->setPosition(x, count->getPositionY());
+    limit->setPosition(x + dir * count->getContentSize().width, limit->getPositionY());
+}
+
+void BunkerTroopLayer::initItem() {
+    list_->removeAllItems();
+    rows_.clear();
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    for (const auto& entry : idle_) {
+        auto row = MarchTroopCell::create({entry.key, entry.value, [weak](int64_t troopID, int64_t count) {
+                                               if (auto self = std::static_pointer_cast<BunkerTroopLayer>(weak.lock()))
+                                                   self->pick(troopID, count);
+                                           }});
+        rows_[entry.key] = row.get();
+        list_->pushBackCustomItem(row);
+    }
+    auto blank = plat::ui::Layout::create();
+    blank->setContentSize({kListWidth, kBlankRowHeight});
+    list_->pushBackCustomItem(blank);
+}
+
+void BunkerTroopLayer::pick(int64_t troopID, int64_t count) {
+    picks_[troopID] = count;
+    initView(false);
+}
+
+void BunkerTroopLayer::btnAllQueueCallback() {
+    mgr<BarracksMgr>().setMaxMarchPopNum(cap_);
+    readIdleTroops();
+    double running = 0;
+    picks_.clear();
+    for (const auto& entry : idle_) {
+        const double p = TroopLT::GetPopulation(entry.key);
+        const int64_t n = entry.value;
+        int64_t take = n;
+        if (p > 0 && running + p * static_cast<double>(n) >= cap_)
+            take = std::clamp<int64_t>(static_cast<int64_t>(std::floor((cap_ - running) / p + 1e-9)), 0, n);
+        auto row = rows_.find(entry.key);
+        if (row == rows_.end()) continue;
+        row->second->setSliderCount(take);
+        take = row->second->count();
+        running += p * static_cast<double>(take);
+        picks_[entry.key] = take;
+    }
+    initView(false);
+}
+
+void BunkerTroopLayer::btnMarchCallback() {
+    const double chosen = chosenPopulation();
+    if (sent_ || chosen <= 0 || chosen > cap_) return;
+    functionCommon::playSoundDeffect(WholeDefine::Sound::EXPEDITION);
+    CityCmd::AmountList troops;
+    for (const auto& [id, count] : picks_)
+        if (count > 0) troops.push_back({id, count});
+    sent_ = true;
+    if (auto* b = confirmButton()) b->setButtonEnabled(false);
+    auto& cities = mgr<CityMgr>();
+    if (!order_.type) {
+        cities.RequestProtectTroop(order_.timeID, troops, order_.resList);
+        gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_removeMinMapLayer));
+    } else {
+        cities.RequestProtectTroop(order_.timeID, troops);
+    }
+    if (auto* stack = navigationController()) stack->popViewControllerAnimated(true);
+}
+
+void BunkerTroopLayer::troopsChanged() {
+    readIdleTroops();
+    mgr<BarracksMgr>().setMaxMarchPopNum(cap_);
+    initItem();
+    // The picks go on within the new counts, in the rows' order.
+    std::map<int64_t, int64_t> kept;
+    for (const auto& entry : idle_) {
+        auto pick = picks_.find(entry.key);
+        if (pick == picks_.end() || pick->second <= 0) continue;
+        MarchTroopCell* row = rows_[entry.key];
+        row->setSliderCount(std::min(pick->second, entry.value));
+        if (row->count() > 0) kept[entry.key] = row->count();
+    }
+    picks_ = std::move(kept);
+    initView(false);
+}
+
+UIPushButton* BunkerTroopLayer::confirmButton() const { return widgets_.get<UIPushButton>("btn_march"); }
+UIPushButton* BunkerTroopLayer::fillButton() const { return widgets_.get<UIPushButton>("btn_all_queue"); }
+
+void BunkerTroopLayer::onCleanup() {
+    troops_.cancel();
+    mgr<BarracksMgr>().setMarchDataNil();
+    SimpleControllerBase::onCleanup();
+}
+
+namespace {
+// args: the order values {timeID, needTime, type, resList}.
+const ScreenRegistration registration{
+    "BunkerTroopLayer", ScreenKind::Screen,
+    [](const plat::Record& args) { return BunkerTroopLayer::create(bunkerorder::fromRecord(args)); },
+    ScreenOptions().demo(R"({"timeID": 2, "needTime": 43200, "type": true})")};
+}  // namespace
+
+}  // namespace varo

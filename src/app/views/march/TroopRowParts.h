@@ -1,0 +1,36 @@
+#pragma once
+// What the troop rows of the march, bunker and army screens share: the
+// troop's picture and the level label beside its name.
+#include <cstdint>
+#include <string>
+
+#include "app/widgets/WidgetStore.h"
+#include "platform/engine/Label.h"
+
+namespace plat::ui {
+class Layout;
+class Slider;
+class Text;
+}  // namespace plat::ui
+
+namespace varo::troopRow {
+
+inline constexpr float kLevelGap = 10;
+
+// Makes `row` a list row of the layout file: named, its widgets in
+// `widgets`, its size the layout's, touches passed on to the list beneath.
+// False (and an empty row) when the file cannot be read.
+bool loadRow(plat::ui::Layout& row, const char* name, const char* layout, WidgetStore& widgets);
+
+// A slider whose art did not load still shows its track and a ball of a
+// finger's size, so it can be seen and used.
+void showSliderStandIns(plat::ui::Slider& slider);
+
+// The troop's picture (its own name when the descriptions give none).
+std::string iconOf(int64_t troopID);
+// The level ("troopLevel", 1 when the troop model gives none) at the name's
+// font size and colour, `kLevelGap` after the end of the name (before its
+// start, right-aligned, in the Arabic version), in the name's parent.
+plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float fontSize);
+
+}  // namespace varo::troopRow

@@ -1,0 +1,159 @@
+#include "app/views/troops/overview/ArmyDetailsControll.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/TroopLT.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/Build_Cate.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/objectCate.h"
+#include "app/logic/HospitalLogic.h"
+#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/battle/ArmyMgr.h"
+#include "app/models/city/CityMgr.h"
+#include "app/util/ccs.h"
+#include "app/util/functionCommon/Format.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/march/TroopRowParts.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Sprite.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+
+void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
+    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
+}
+
+// A whole number as it stands, without units or separators.
+std::string plain(double n) { return std::to_string(static_cast<int64_t>(std::floor(n + 1e-9))); }
+
+template <size_t N>
+std::vector<int64_t> idsOf(const std::array<int64_t, N>& group) {
+    return {group.begin(), group.end()};
+}
+
+}  // namespace
+
+// ---- one troop kind ----
+
+std::shared_ptr<ArmyInfoCell> ArmyInfoCell::create(const Row& row) {
+    std::shared_ptr<ArmyInfoCell> cell(new ArmyInfoCell());
+    cell->init(row);
+    return cell;
+}
+
+void ArmyInfoCell::init(const Row& row) {
+    row_ = row;
+    if (!troopRow::loadRow(*this, "ArmyInfoCell", kLayout, widgets_)) return;
+    if (auto* name = widgets_.get<plat::ui::Text>("lab_army_name")) {
+        name->setString(DescriptionLT::GetName(row.troopID));
+        troopRow::addLevelLabel(*name, row.troopID, kLevelFontSize);
+    }
+    setText(widgets_, "lab_army_count", plain(static_cast<double>(row.count)));
+    // The upkeep of level 1, whatever the kind's level.
+    setText(widgets_, "lab_res_value", plain(TroopLT::GetUpKeep(row.troopID) * static_cast<double>(row.count)));
+    if (auto* frame = widgets_.get("img_army")) {
+        auto icon = plat::Sprite::create("#" + TroopLT::getTroopSmallIcon(row.troopID));
+        icon->setName("img_army_icon");
+        icon->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
+        frame->addChild(icon);
+    }
+}
+
+// ---- the screen ----
+
+std::shared_ptr<ArmyDetailsControll> ArmyDetailsControll::create() {
+    std::shared_ptr<ArmyDetailsControll> screen(new ArmyDetailsControll());
+    screen->setName("ArmyDetailsControll");
+    screen->setContentSize(plat::Director::shared().getWinSize());
+    return screen;
+}
+
+void ArmyDetailsControll::loadView() {
+    if (loaded_) return;
+    loaded_ = true;
+    const float height = getContentSize().height;
+    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+        loaded->root->setPosition(kLeft, height - kTitleBarHeight - loaded->root->getContentSize().height);
+        addChild(loaded->root, 1);
+    }
+    auto list = plat::ui::ListView::create({kListWidth, std::max(0.0f, height - kAboveList)});
+    list->setName("list_army");
+    list->setPosition((getContentSize().width - kListWidth) / 2, kListBottom);
+    list_ = list.get();
+    addChild(list, 1);
+    fillHeader();
+}
+
+void ArmyDetailsControll::translateWidget() { setTitle(i18nText("Army_Details")); }
+
+void ArmyDetailsControll::fillHeader() {
+    const auto& barracks = mgr<BarracksMgr>();
+    const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
+    setText(widgets_, "lab_my_army", i18nText("text_moreinfo_barrack_myarmy_subtitle"));
+    setText(widgets_, "lab_total",
+            i18nText("text_moreinfo_barrack_armycost_army", {{"count", plain(double(barracks.GetTroopTotalCount()))}}));
+    const size_t commanders = city ? city->GetHeroListByPosition(WholeDefine::City_Position::Commander).size() : 0;
+    setText(widgets_, "lab_march",
+            i18nText("Army_lab_march", {{"num", plain(double(mgr<ArmyMgr>().GetArmyList().size()))},
+                                        {"maxsize", plain(double(commanders))}}));
+    setText(widgets_, "lab_cost", i18nText("Army_lab_cost_oil", {{"num", plain(double(barracks.GetTroopUpKeep()))}}));
+    setText(widgets_, "lab_trap",
+            i18nText("barrack_lab_total_troops_max",
+                     {{"num", plain(barracks.GetTroopPopulationTotalCount(objectCateID::TRAP_ARMY))},
+                      {"maxsize", plain(city ? city->GetMarchSize(Build_Cate::Build_Wall) : 0)}}));
+    int64_t wounded = 0;
+    namespace group = WholeDefine::mergeTroopList;
+    for (const auto& ids : {idsOf(group::Barrack), idsOf(group::Armor), idsOf(group::Plane)}) {
+        const auto info = HospitalLogic::GetHospitalInfo(ids);
+        wounded += info.InjuredCount + info.CureCount;
+    }
+    double healing = 0;
+    if (city)
+        for (int64_t type : {Build_Cate::Build_Barrack, Build_Cate::Build_ArmouredBase, Build_Cate::Build_Airport})
+            healing += city->GetHealSize(type);
+    // A heroes' bonus can leave a fraction of a place: only whole places count.
+    setText(widgets_, "lab_wounded",
+            i18nText("Army_lab_wounded", {{"num", plain(double(wounded))}, {"maxsize", plain(healing)}}));
+}
+
+void ArmyDetailsControll::viewDidLoad() {
+    if (!list_) return;
+    const auto& barracks = mgr<BarracksMgr>();
+    namespace group = WholeDefine::mergeTroopList;
+    std::vector<TroopCount> rows;
+    for (const auto& ids : {idsOf(group::Barrack), idsOf(group::Armor), idsOf(group::Plane)}) {
+        auto run = barracks.GetTroopCountInfo(objectCateID::ARMY, ids);
+        rows.insert(rows.end(), run.begin(), run.end());
+    }
+    auto traps = barracks.GetTroopCountInfo(objectCateID::TRAP_ARMY);
+    rows.insert(rows.end(), traps.begin(), traps.end());
+    for (const auto& r : rows) {
+        auto cell = ArmyInfoCell::create({r.troopID, r.count});
+        cells_.push_back(cell.get());
+        list_->pushBackCustomItem(cell);
+    }
+    list_->doLayout();
+}
+
+std::string ArmyDetailsControll::text(const std::string& label) const {
+    auto* t = widgets_.get<plat::ui::Text>(label);
+    return t ? t->getString() : std::string();
+}
+
+namespace {
+// Opened by a tap on a troop squad of the city.
+const ScreenRegistration registration{"ArmyDetailsControll", ScreenKind::Screen,
+                                      [](const plat::Record&) { return ArmyDetailsControll::create(); },
+                                      ScreenOptions().demo("{}")};
+}  // namespace
+
+}  // namespace varo
