@@ -24,6 +24,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/views/enemy/GainViewController.h"
+#include "app/views/troops/CountSlider.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Sprite.h"
@@ -368,8 +369,8 @@ void TroopInfoWin::initGains() {
 void TroopInfoWin::initSlider() {
     auto* panel = widgets_.get("panel_slider");
     if (!panel) return;
-    auto slider = plat::ui::Slider::create("#slider_bg.png", "#slider_ball.png");
-    slider->loadProgressBarTexture("#slider_progress.png");
+    auto slider = plat::ui::Slider::create(CountSlider::kBar, CountSlider::kThumb);
+    slider->loadProgressBarTexture(CountSlider::kLine);
     slider->setName("slider_dismiss");
     slider->setContentSize({panel->getContentSize().width * kSliderScale, 24});
     slider->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
