@@ -15,13 +15,13 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/NewStyleTable.h"
 #include "app/views/ScreenRegistry.h"
+#include "app/views/troops/CountSlider.h"
 #include "app/views/troops/TroopInfoWin.h"
 #include "app/widgets/UIParticle.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
@@ -95,7 +95,7 @@ std::shared_ptr<EliteTroopInfoLayer> EliteTroopInfoLayer::create(int64_t troopID
     return window;
 }
 
-plat::ui::Slider* EliteTroopInfoLayer::slider() const { return widgets_.get<plat::ui::Slider>("slider_dismiss"); }
+CountSlider* EliteTroopInfoLayer::slider() const { return slider_; }
 UIPushButton* EliteTroopInfoLayer::dismissButton() const { return widgets_.get<UIPushButton>("btn_dismiss"); }
 
 void EliteTroopInfoLayer::initWidget() {
@@ -123,12 +123,18 @@ void EliteTroopInfoLayer::initWidget() {
             if (auto s = self()) s->btnDismissCheck();
         });
     }
-    if (auto* s = slider()) {
-        s->setPercent(0);
-        s->setScaleX(0.8f);
-        s->addEventListener([self](plat::ui::Slider& slider, plat::ui::Slider::EventType) {
-            if (auto w = self()) w->sliderDismissEvent(slider.getPercent());
+    if (auto* panel = widgets_.get("panel_slider")) {
+        // A share of the idle troops, 0 to 100.
+        const plat::Size size = panel->getContentSize();
+        auto s = CountSlider::create({size.width * 0.8f, size.height});
+        s->setName("slider_dismiss");
+        s->setMaximumValue(100);
+        s->setPosition(size.width / 2, size.height / 2);
+        s->onValueChanged([self](double value) {
+            if (auto w = self()) w->sliderDismissEvent(static_cast<int>(value));
         });
+        slider_ = s.get();
+        panel->addChild(s);
     }
     TroopInfoWin::fillStats(widgets_, troopID_, 1);
     TroopInfoWin::fillCounterLines(widgets_, troopID_);
@@ -168,7 +174,7 @@ void EliteTroopInfoLayer::initWidget() {
 }
 
 void EliteTroopInfoLayer::sliderDismissEvent(int percent) {
-    if (auto* s = slider()) s->setPercent(percent);
+    if (slider_ && static_cast<int>(slider_->getValue()) != percent) slider_->setValue(percent);
     const int64_t idle = mgr<BarracksMgr>().GetIdleTroopCount(troopID_);
     dismissValue_ = static_cast<int64_t>(std::floor(static_cast<double>(idle) * percent / 100.0 + 1e-9));
     setText(widgets_, "lab_dismiss_num", std::to_string(dismissValue_));

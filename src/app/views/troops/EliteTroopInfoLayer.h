@@ -13,12 +13,9 @@
 #include "app/widgets/WidgetStore.h"
 #include "platform/engine/Color.h"
 
-namespace plat::ui {
-class Slider;
-}
-
 namespace varo {
 
+class CountSlider;
 class UIPushButton;
 
 class EliteTroopInfoLayer : public WindowNewStyleBase {
@@ -45,7 +42,7 @@ public:
     static std::shared_ptr<plat::Node> refreshExpProperty(int64_t troopID, int64_t level, float width);
 
     int64_t dismissValue() const { return dismissValue_; }
-    plat::ui::Slider* slider() const;
+    CountSlider* slider() const;
     UIPushButton* dismissButton() const;
     const WidgetStore& widgets() const { return widgets_; }
 
@@ -62,6 +59,7 @@ private:
     int64_t troopID_;
     int64_t dismissValue_ = 0;
     WidgetStore widgets_;
+    CountSlider* slider_ = nullptr;
 };
 
 }  // namespace varo
