@@ -351,7 +351,7 @@ TEST_F(TroopModelTest, TrainingEndToEnd) {
     const Record sent = lastRequest(gc::CTS_REQUEST_TROOP_PRODUCT, "tutorial.TroopProductPB");
     EXPECT_EQ(sent["troop"], amounts({{80000, 100}}));
     EXPECT_EQ(sent["productionMode"], 0);
-    EXPECT_EQ(heard, (Heard{"CHANGE 2 7001", "CHANGE 4 9201", "ADD 2 9101"}));
+    EXPECT_EQ(heard, (Heard{"troops TRAINING_ANSWERED", "CHANGE 2 7001", "CHANGE 4 9201", "ADD 2 9101"}));
     const auto record = barracks().trainingQueues().find(9101)->timeInfo;
     EXPECT_EQ(record->remaining, 60);
     EXPECT_EQ(barracks().producingTroop().at(9101), (varo::TroopAmounts{{80000, 100}}));

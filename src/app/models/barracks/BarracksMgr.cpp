@@ -111,6 +111,7 @@ void BarracksMgr::Refresh() {
     }
     isinit_ = true;
     initstates_ = {false, false};
+    trainingsOut_ = 0;
 }
 
 void BarracksMgr::Init() {
@@ -141,6 +142,7 @@ void BarracksMgr::ProductTroop(int64_t troopid, int64_t count, int64_t proMode) 
     auto city = currentCity("a training");
     if (!city) return;
     item->Product(count, *city, proMode);
+    ++trainingsOut_;
     mgr<DataAnalysisMgr>().ProductTroop(troopid, count);
 }
 
@@ -376,6 +378,9 @@ void BarracksMgr::setMarchDataNil() { ledger_.reset(); }
 
 void BarracksMgr::productTroopRsp(const TroopCmd::ErrReply& reply) {
     if (reply.err != 0) ErrHandle::Handle(static_cast<int>(reply.err));
+    // The training screens hold their gold button until this answer.
+    if (trainingsOut_ > 0) --trainingsOut_;
+    dispatchModuleEvent(plat::Event(plat::Record{{"type", std::string(kTrainingAnswered)}}));
 }
 
 void BarracksMgr::reqTroopProductInfoRsp(const TroopCmd::ProductList& reply) {

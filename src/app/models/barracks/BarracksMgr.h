@@ -54,6 +54,10 @@ public:
     void ResetIntensiveTroop(int64_t troopID);
     void ReqTroopProductInfo();
     void ReqTroopCureList();
+    // Trainings sent whose answer has not come; each answer, accepted or
+    // refused, is announced with the module event {type = kTrainingAnswered}.
+    int trainingsOut() const { return trainingsOut_; }
+    static constexpr const char* kTrainingAnswered = "TRAINING_ANSWERED";
 
     // ---- queries ----
     // The kind's item; nullptr for an id that is no troop of the table.
@@ -162,6 +166,7 @@ private:
     std::map<int64_t, TroopAmounts> producing_;
     std::vector<CityArmy> armyList_;
     bool isinit_ = true;
+    int trainingsOut_ = 0;
     std::array<bool, 2> initstates_{};
 
     struct MarchEntry {

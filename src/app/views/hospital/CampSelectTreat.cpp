@@ -85,7 +85,7 @@ void CampSelectTreat::initData() {
     wire("btn_train", &CampSelectTreat::btnTrainCheck);
     wire("btn_instant_train", &CampSelectTreat::btnInstantTrainCheck);
     if (auto* panel = widgets_.get("panel_slider")) {
-        auto slider = CountSlider::create({panel->getContentSize().width, 24});
+        auto slider = TreatSlider::create({panel->getContentSize().width, 24});
         slider->setName("slider_train_num");
         slider->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
         slider_ = slider.get();

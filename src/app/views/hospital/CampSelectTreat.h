@@ -13,7 +13,7 @@
 
 namespace varo {
 
-class CountSlider;
+class TreatSlider;
 class UIPushButton;
 
 class CampSelectTreat : public WindowBase {
@@ -26,7 +26,7 @@ public:
     int64_t maxCureCount() const { return maxCureCount_; }
     int64_t cureCount() const { return cureCount_; }
     const HospitalLogic::CureInfo& figures() const { return figures_; }
-    CountSlider* slider() const { return slider_; }
+    TreatSlider* slider() const { return slider_; }
     UIPushButton* healButton() const;
     UIPushButton* instantButton() const;
     const WidgetStore& widgets() const { return widgets_; }
@@ -57,7 +57,7 @@ private:
     bool sent_ = false;
     HospitalLogic::CureInfo figures_;
     WidgetStore widgets_;
-    CountSlider* slider_ = nullptr;
+    TreatSlider* slider_ = nullptr;
     plat::Subscription troops_;
 };
 

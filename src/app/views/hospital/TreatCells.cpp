@@ -46,8 +46,8 @@ bool loadRow(plat::ui::Layout& row, const char* file, WidgetStore& widgets) {
 
 }  // namespace
 
-std::shared_ptr<CountSlider> CountSlider::create(plat::Size size) {
-    auto slider = std::make_shared<CountSlider>();
+std::shared_ptr<TreatSlider> TreatSlider::create(plat::Size size) {
+    auto slider = std::make_shared<TreatSlider>();
     slider->loadBarTexture(treat::kSliderBar);
     slider->loadProgressBarTexture(treat::kSliderFill);
     slider->loadSlidBallTextures(treat::kSliderThumb, treat::kSliderThumb, treat::kSliderThumb);
@@ -70,19 +70,19 @@ std::shared_ptr<CountSlider> CountSlider::create(plat::Size size) {
     return slider;
 }
 
-void CountSlider::showPercent(int percent) {
+void TreatSlider::showPercent(int percent) {
     setPercent(percent);
     placeFill();
 }
 
-void CountSlider::placeFill() {
+void TreatSlider::placeFill() {
     if (!fill_) return;
     const plat::Size size = getContentSize();
     fill_->setContentSize({size.width * static_cast<float>(getPercent()) / 100.0f, size.height});
     fill_->setVisible(getPercent() > 0);
 }
 
-bool CountSlider::onTouch(const plat::Touch& t, plat::TouchPhase phase) {
+bool TreatSlider::onTouch(const plat::Touch& t, plat::TouchPhase phase) {
     const bool taken = Slider::onTouch(t, phase);
     placeFill();
     if ((phase == plat::TouchPhase::Ended || phase == plat::TouchPhase::Cancelled) && release_) release_();
@@ -134,7 +134,7 @@ void ArmyTreatCell::init() {
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<ArmyTreatCell>(weak.lock()); };
     if (auto* panel = widgets_.get<plat::ui::Widget>("panel_pro")) {
-        auto slider = CountSlider::create({panel->getContentSize().width * kSliderScale, 24});
+        auto slider = TreatSlider::create({panel->getContentSize().width * kSliderScale, 24});
         slider->setName("slider_count");
         slider->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
         slider_ = slider.get();

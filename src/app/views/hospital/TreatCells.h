@@ -13,9 +13,9 @@ namespace varo {
 
 // A count slider of the shared look, `size` long, that draws its track and
 // fill at that size and also reports the end of a drag.
-class CountSlider : public plat::ui::Slider {
+class TreatSlider : public plat::ui::Slider {
 public:
-    static std::shared_ptr<CountSlider> create(plat::Size size);
+    static std::shared_ptr<TreatSlider> create(plat::Size size);
     void addReleaseListener(std::function<void()> listener) { release_ = std::move(listener); }
     // The percent, with the fill following it; no listener is called.
     void showPercent(int percent);
@@ -59,7 +59,7 @@ public:
     int64_t troopID() const { return param_.troopID; }
     int64_t maxCount() const { return param_.maxCount; }
     int64_t count() const { return count_; }
-    CountSlider* slider() const { return slider_; }
+    TreatSlider* slider() const { return slider_; }
     const WidgetStore& widgets() const { return widgets_; }
 
     // Slider and chosen count, clamped to [0, wounded]; no callback.
@@ -78,7 +78,7 @@ private:
     Param param_;
     int64_t count_ = 0;
     WidgetStore widgets_;
-    CountSlider* slider_ = nullptr;
+    TreatSlider* slider_ = nullptr;
 };
 
 class ArmyTreatCell_ing : public plat::ui::Layout {

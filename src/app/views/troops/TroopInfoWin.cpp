@@ -16,11 +16,15 @@
 #include "app/logic/BarracksLogic.h"
 #include "app/logic/ErrHandle.h"
 #include "app/models/barracks/BarracksMgr.h"
+#include "app/models/city/CityItem.h"
+#include "app/models/city/CityMgr.h"
 #include "app/util/TapHandling.h"
 #include "app/util/WidgetLookup.h"
 #include "app/util/ccs.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ScreenRegistry.h"
+#include "app/views/enemy/GainViewController.h"
+#include "app/views/troops/CountSlider.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Sprite.h"
@@ -53,14 +57,57 @@ std::string numberText(double v) {
     return fmt::format("{}", v);
 }
 
-std::string namesOf(const std::vector<int64_t>& cates) {
+}  // namespace
+
+std::string TroopInfoWin::namesOf(const std::vector<int64_t>& cates) {
     if (cates.empty()) return i18nText("troop_lab_no_strongvs");
     std::string out;
     for (int64_t c : cates) out += DescriptionLT::GetName(c) + " ";
     return out;
 }
 
-}  // namespace
+void TroopInfoWin::fillStats(const WidgetStore& widgets, int64_t troopID, int64_t level) {
+    const struct {
+        const char* label;
+        const char* key;
+        std::optional<double> value;
+    } rows[] = {{"lab_upkeep", "str_cost_oil", TroopLT::GetUpKeep(troopID, level)},
+                {"lab_power", "troop_lab_power", TroopLT::GetPower(troopID, level)},
+                {"lab_load", "troop_lab_load", TroopLT::GetLoad(troopID, level)},
+                {"lab_sky_atk", "str_sky_attack_format", TroopLT::GetRangeAttack(troopID, level)},
+                {"lab_ground_atk", "str_ground_attack_format", TroopLT::GetAttack(troopID, level)},
+                {"lab_hp", "str_life_format", TroopLT::GetHP(troopID, level)},
+                {"lab_speed", "str_attack_length", TroopLT::GetRange(troopID, level)},
+                {"lab_population", "str_occupy_population", TroopLT::GetPopulation(troopID, level)}};
+    for (const auto& r : rows) setText(widgets, r.label, i18nText(r.key, {{"value", numberText(r.value.value_or(0))}}));
+    setText(widgets, "lab_level", "");
+    setText(widgets, "lab_type", "");
+    if (auto* name = widgets.get<plat::ui::Text>("lab_name")) {
+        name->setString(DescriptionLT::GetName(troopID));
+        if (name->getContentSize().width > 300) name->setFontSize(25);
+    }
+}
+
+void TroopInfoWin::fillCounterLines(const WidgetStore& widgets, int64_t troopID) {
+    const BarracksLogic::InhibitInfo info = BarracksLogic::GetTroopInhibitInfo(troopID);
+    const struct {
+        const char* label;
+        const char* key;
+        std::string names;
+    } lines[] = {{"lab_strongvs", "troop_lab_strongvs", namesOf(info.Advantaged)},
+                 {"lab_weakvs", "troop_lab_weakvs", namesOf(info.Disadvantaged)}};
+    for (const auto& l : lines) {
+        auto* place = widgets.get<plat::ui::Text>(l.label);
+        if (!place || !place->getParent()) continue;
+        place->setString("");
+        auto label = plat::ui::Text::create(i18nText(l.key, {{"_type", l.names}}), {}, 18);
+        label->setName(std::string(l.label) + "_line");
+        label->setTextColor(macros::COLOR_WHITE);
+        label->setAnchorPoint({0, 0.5f});
+        label->setPosition(place->getPosition());
+        place->getParent()->addChild(label);
+    }
+}
 
 // ---- skill row ----
 
@@ -110,8 +157,8 @@ void TroopInfoSkillCell::init(int64_t key) {
 
 // ---- window ----
 
-std::shared_ptr<TroopInfoWin> TroopInfoWin::create(int64_t troopID) {
-    std::shared_ptr<TroopInfoWin> window(new TroopInfoWin(troopID));
+std::shared_ptr<TroopInfoWin> TroopInfoWin::create(int64_t troopID, std::function<void()> dismisslisten) {
+    std::shared_ptr<TroopInfoWin> window(new TroopInfoWin(troopID, std::move(dismisslisten)));
     window->initWindow();
     window->initWidget();
     return window;
@@ -151,6 +198,8 @@ void TroopInfoWin::initWidget() {
     initCounters();
     initStars();
     initSkillList();
+    initElite();
+    initGains();
     initSlider();
     troops_ = barracks().addModuleEventListener([weak](plat::Event&) {
         if (auto self = std::static_pointer_cast<TroopInfoWin>(weak.lock())) self->refreshCount();
@@ -272,11 +321,56 @@ void TroopInfoWin::initSkillList() {
     }
 }
 
+void TroopInfoWin::initElite() {
+    auto* button = widgets_.get<UIPushButton>("btn_elite");
+    eliteID_ = TroopLT::getEliteIDByModleID(troopID_);
+    if (!button) return;
+    button->setVisible(eliteID_.has_value());
+    button->setButtonLabelString(eliteID_ ? DescriptionLT::GetName(*eliteID_) : std::string());
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    functionCommon::registerButtonEvent(button, [weak](UIButton&) {
+        if (auto self = std::static_pointer_cast<TroopInfoWin>(weak.lock())) self->openElite();
+    });
+}
+
+void TroopInfoWin::openElite() {
+    if (!eliteID_) return;
+    const int64_t elite = *eliteID_;
+    // This window goes first; closing the elite one brings nothing back.
+    closeWindow();
+    ScreenRegistry::global().open("EliteTroopInfoLayer", {{"troopID", elite}});
+}
+
+void TroopInfoWin::initGains() {
+    auto* panel = widgets_.get("panel_buff_data");
+    if (!panel) return;
+    // What the heroes of the city's posts add: paged through their heroes.
+    std::vector<ObjectIdPair> heroes;
+    if (const CityItem* city = mgr<CityMgr>().GetCurrentCityItem())
+        heroes =
+            city->GetHeroListByPositions({WholeDefine::City_Position::Commander, WholeDefine::City_Position::Aediles,
+                                          WholeDefine::City_Position::Vindicator});
+    const plat::Size size = panel->getContentSize();
+    auto list = plat::ui::ListView::create(size);
+    list->setName("gain_listview");
+    auto holder = plat::ui::Layout::create();
+    holder->setName("gain_holder");
+    auto gains = GainCell::create(std::move(heroes), {});
+    gains->setScale(0.8f);
+    const plat::Size cell = gains->getContentSize();
+    holder->setContentSize({cell.width * 0.8f, cell.height * 0.8f});
+    gains->setPosition(0, 0);
+    holder->addChild(gains);
+    list->pushBackCustomItem(holder);
+    list->doLayout();
+    panel->addChild(list);
+}
+
 void TroopInfoWin::initSlider() {
     auto* panel = widgets_.get("panel_slider");
     if (!panel) return;
-    auto slider = plat::ui::Slider::create("#slider_bg.png", "#slider_ball.png");
-    slider->loadProgressBarTexture("#slider_progress.png");
+    auto slider = plat::ui::Slider::create(CountSlider::kBar, CountSlider::kThumb);
+    slider->loadProgressBarTexture(CountSlider::kLine);
     slider->setName("slider_dismiss");
     slider->setContentSize({panel->getContentSize().width * kSliderScale, 24});
     slider->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
@@ -322,6 +416,7 @@ void TroopInfoWin::dismiss() {
     p.textKey = "check_dismiss_army";
     p.lBtnCallback = [troop, count] { mgr<BarracksMgr>().DismissTroop(troop, count); };
     ErrHandle::SureTip(p);
+    if (dismisslisten_) dismisslisten_();
 }
 
 void TroopInfoWin::onCleanup() {

@@ -1,12 +1,17 @@
 #pragma once
 // The information window of a troop kind: its name, icon and stars, eight
 // values with the bonuses intensifying added, what it is strong and weak
-// against, its skills with their base and intensify percentages, and the
-// dismissal of idle troops with a slider (after a confirmation: dismissed
-// troops are lost). It follows the troop model while it is open.
+// against, its skills with their base and intensify percentages, what the
+// heroes of the city's posts add, a button to the elite kind that shares its
+// picture, and the dismissal of idle troops with a slider (after a
+// confirmation: dismissed troops are lost). It follows the troop model while
+// it is open.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/views/WindowView/WindowNewStyleBase.h"
 #include "app/widgets/WidgetStore.h"
@@ -39,11 +44,22 @@ public:
     static constexpr float kSliderScale = 0.85f;
     static constexpr float kStarGap = 40;
 
-    static std::shared_ptr<TroopInfoWin> create(int64_t troopID);
+    // `dismisslisten`, when given, runs after the dismiss button was used.
+    static std::shared_ptr<TroopInfoWin> create(int64_t troopID, std::function<void()> dismisslisten = {});
 
     // A fraction as a percentage in its shortest form (0.05 -> "5", 0.125
     // -> "12.5").
     static std::string percentText(double value);
+    // The names of troop types, each followed by a blank; the "none" text
+    // for an empty list.
+    static std::string namesOf(const std::vector<int64_t>& cates);
+    // The pop-up stats at a level (lab_upkeep, lab_power, lab_load,
+    // lab_sky_atk, lab_ground_atk, lab_hp, lab_speed, lab_population, the
+    // name), as the elite window shows them.
+    static void fillStats(const WidgetStore& widgets, int64_t troopID, int64_t level);
+    // The strong and weak lines as new labels where lab_strongvs and
+    // lab_weakvs stand.
+    static void fillCounterLines(const WidgetStore& widgets, int64_t troopID);
 
     int64_t totalCount() const { return totalCount_; }
     int64_t dismissValue() const { return dismissValue_; }
@@ -57,12 +73,19 @@ public:
     void sliderStep(int percent);
     // Asks for a confirmation, then dismisses the chosen count.
     void dismiss();
+    // The elite kind that shares this kind's picture, if any.
+    std::optional<int64_t> eliteID() const { return eliteID_; }
+    // Closes this window and opens the elite kind's.
+    void openElite();
 
 protected:
     void onCleanup() override;
 
 private:
-    explicit TroopInfoWin(int64_t troopID) : troopID_(troopID) {}
+    TroopInfoWin(int64_t troopID, std::function<void()> dismisslisten)
+        : troopID_(troopID), dismisslisten_(std::move(dismisslisten)) {}
+    void initElite();
+    void initGains();
     void initWidget();
     void initValues();
     void initCounters();
@@ -72,6 +95,8 @@ private:
     void showValue();
 
     int64_t troopID_;
+    std::function<void()> dismisslisten_;
+    std::optional<int64_t> eliteID_;
     int64_t totalCount_ = 0;
     int64_t dismissValue_ = 0;
     static constexpr int isCount = 0;

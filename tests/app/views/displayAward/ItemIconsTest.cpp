@@ -174,19 +174,29 @@ TEST_F(ItemIconsTest, ATapOpensTheTroopPopupForATroopAndTheDetailWindowForAnythi
     speedUp->setPosition(300, 100);
     kit.show(speedUp);
     kit.tapAt(plat::testkit::ScreenKit::centreOf(*troop));
+    // The troop pop-up is the elite troop window itself (when this binary
+    // has it), which covers the scene until it is closed.
+    size_t expected = 0;
+    if (auto* popup = kit.find("EliteTroopInfoLayer")) {
+        EXPECT_EQ(popup->getLocalZOrder(), functionCommon::PopupZ::kWindow);
+        popup->removeFromParent(true);
+    } else {
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].first, "EliteTroopInfoLayer");
+        EXPECT_EQ(opened[0].second["troopID"], kTroop);
+        expected = 1;
+    }
     kit.tapAt(plat::testkit::ScreenKit::centreOf(*speedUp));
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0].first, "EliteTroopInfoLayer");
-    EXPECT_EQ(opened[0].second["troopID"], kTroop);
-    EXPECT_EQ(opened[1].first, "ExchangeDetailWindow");
-    EXPECT_EQ(opened[1].second["goalKey"], kSpeedUp);
-    EXPECT_EQ(opened[1].second["title"], "Info");
+    ASSERT_EQ(opened.size(), expected + 1);
+    EXPECT_EQ(opened[expected].first, "ExchangeDetailWindow");
+    EXPECT_EQ(opened[expected].second["goalKey"], kSpeedUp);
+    EXPECT_EQ(opened[expected].second["title"], "Info");
     EXPECT_EQ(kit.scene().getChildren().back()->getLocalZOrder(), functionCommon::PopupZ::kWindow);
     // Refreshed without the flag, the icon no longer takes taps.
     p.isClickPopDetail = false;
     speedUp->refreshItem(p);
     kit.tapAt(plat::testkit::ScreenKit::centreOf(*speedUp));
-    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened.size(), expected + 1);
 }
 
 TEST_F(ItemIconsTest, TheFactoryMakesTheTwoFormsByType) {

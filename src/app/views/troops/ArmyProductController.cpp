@@ -1,0 +1,714 @@
+#include "app/views/troops/ArmyProductController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/TroopLT.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/Build_Cate.h"
+#include "app/constant/StateDefine.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/objectCate.h"
+#include "app/logic/BarracksLogic.h"
+#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/general/BagMgr.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/models/queue/QueueLogic.h"
+#include "app/models/queue/TimeQueueMgr.h"
+#include "app/resmgr/ResLoadMgr.h"
+#include "app/util/BuildingOpeners.h"
+#include "app/util/GameRuleHelpers.h"
+#include "app/util/SpriteHelpers.h"
+#include "app/util/TapHandling.h"
+#include "app/util/WidgetLookup.h"
+#include "app/util/ccs.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/util/functionCommon/Time.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/troops/ArmyCells.h"
+#include "app/views/troops/CountSlider.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Armature.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/SpriteFrameCache.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+
+namespace QT = WholeDefine::QueueType;
+namespace PM = WholeDefine::ProductionMode;
+
+constexpr plat::Color kGrey{100, 100, 100};
+constexpr plat::Color kWhite{255, 255, 255};
+
+BarracksMgr& barracks() { return mgr<BarracksMgr>(); }
+ResLoadMgr& loader() { return gModuleMgr().sharedMgr<ResLoadMgr>(ResLoadMgr::kName); }
+
+template <size_t N>
+std::vector<int64_t> listOf(const std::array<int64_t, N>& ids) {
+    return {ids.begin(), ids.end()};
+}
+
+std::string numberText(double v) {
+    if (v == std::floor(v) && std::abs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
+    return fmt::format("{:.14g}", v);
+}
+
+void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
+    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
+}
+
+void setShown(const WidgetStore& widgets, const char* name, bool shown) {
+    if (auto* n = widgets.get(name)) n->setVisible(shown);
+}
+
+// The kind's level, 1 without an item.
+int64_t levelOf(int64_t troopID) { return barracks().GetTroopLevel(troopID).value_or(1); }
+
+}  // namespace
+
+// ---- the four buildings ----
+
+ArmyProductController::Kind ArmyProductController::barracksKind() {
+    return {listOf(WholeDefine::mergeTroopListProduct::Barrack), Build_Cate::Build_Barrack, QT::ArmyProQue, 3, true};
+}
+
+ArmyProductController::Kind ArmorProductController::armouredKind() {
+    return {listOf(WholeDefine::mergeTroopListProduct::Armor), Build_Cate::Build_ArmouredBase, QT::ArmoredProQue, 3,
+            true};
+}
+
+ArmyProductController::Kind PlaneProductController::airportKind() {
+    return {listOf(WholeDefine::mergeTroopListProduct::Plane), Build_Cate::Build_Airport, QT::AirharborProQue, 3, true};
+}
+
+ArmyProductController::Kind DefenceProductController::wallKind() {
+    // Ordered once, when the screen is made: unlocked traps first.
+    return {barracks().sortTroopIdByUnlock(listOf(WholeDefine::amrsList::Defense)), Build_Cate::Build_Wall,
+            QT::TrapProQue, 1, false};
+}
+
+std::shared_ptr<ArmyProductController> ArmyProductController::create(std::optional<int64_t> curTroopID) {
+    std::shared_ptr<ArmyProductController> screen(new ArmyProductController(barracksKind(), curTroopID));
+    screen->init();
+    return screen;
+}
+
+std::shared_ptr<ArmorProductController> ArmorProductController::create(std::optional<int64_t> curTroopID) {
+    std::shared_ptr<ArmorProductController> screen(new ArmorProductController(armouredKind(), curTroopID));
+    screen->init();
+    screen->setName("ArmorProductController");
+    return screen;
+}
+
+std::shared_ptr<PlaneProductController> PlaneProductController::create(std::optional<int64_t> curTroopID) {
+    std::shared_ptr<PlaneProductController> screen(new PlaneProductController(airportKind(), curTroopID));
+    screen->init();
+    screen->setName("PlaneProductController");
+    return screen;
+}
+
+std::shared_ptr<DefenceProductController> DefenceProductController::create(std::optional<int64_t> curTroopID) {
+    std::shared_ptr<DefenceProductController> screen(new DefenceProductController(wallKind(), curTroopID));
+    screen->init();
+    screen->setName("DefenceProductController");
+    return screen;
+}
+
+ArmyProductController::ArmyProductController(Kind kind, std::optional<int64_t> curTroopID)
+    : kind_(std::move(kind)), firstTroopID_(curTroopID) {
+    if (curTroopID) curTroopID_ = *curTroopID;
+}
+
+void ArmyProductController::init() {
+    setName("ArmyProductController");
+    setContentSize(plat::Director::shared().getWinSize());
+    loader().loadUITexturePacker("taitantp");
+    loader().loadUITexturePacker("armytp");
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    auto self = [weak] { return std::static_pointer_cast<ArmyProductController>(weak.lock()); };
+    listening_ += barracks().addModuleEventListener([self](plat::Event& e) {
+        if (auto s = self()) s->onTroopEvent(e);
+        return true;
+    });
+    listening_ += mgr<BagMgr>().addModuleEventListener([self](plat::Event&) {
+        if (auto s = self()) s->updatePieces();
+        return true;
+    });
+    listening_ += mgr<TimeQueueMgr>().addModuleEventListener([self](plat::Event& e) {
+        if (auto s = self()) s->updateTimeQueue(e);
+        return true;
+    });
+}
+
+UIPushButton* ArmyProductController::button(const char* name) const { return widgets_.get<UIPushButton>(name); }
+
+// ---- building the view ----
+
+void ArmyProductController::loadView() {
+    SimpleControllerBase::loadView();
+    const plat::Size win = plat::Director::shared().getWinSize();
+    const bool pad = win.height < 960;
+    auto loaded = ccs::loadLayer(pad ? kPadLayout : kLayout, &widgets_);
+    if (!loaded) return;
+    auto root = loaded->root;
+    const float contentHeight = win.height - kTitleBar;
+    root->setPosition((win.width - root->getContentSize().width) / 2,
+                      std::max(0.0f, contentHeight - root->getContentSize().height));
+    (contentLayer() ? contentLayer() : static_cast<plat::Node*>(this))->addChild(root);
+    if (win.height >= 960 && win.height < 1136) {
+        // A taller phone: a smaller skill row, the pieces in front, and the
+        // picture block scaled with the list right on top of it.
+        if (auto* skill = widgets_.get("panel_skill")) {
+            skill->setContentSize({220, 110});
+            skill->setPosition(skill->getPositionX(), skill->getPositionY() + 90);
+        }
+        if (auto* pieces = widgets_.get("panel_pieces")) {
+            pieces->setPosition(pieces->getPositionX(), pieces->getPositionY() + 100);
+            pieces->setLocalZOrder(20);
+        }
+        if (auto* scale = widgets_.get("panel_scale")) {
+            scale->setScale((win.height - 735) / 300);
+            if (auto* list = widgets_.get("armyListView"))
+                list->setPosition(list->getPositionX(),
+                                  scale->getPositionY() + scale->getContentSize().height * scale->getScaleY());
+        }
+    }
+    if (functionCommon::isArabLanguageVersion())
+        for (const char* name : {"lab_sky", "lab_ground", "lab_life", "lab_range"})
+            if (auto* t = widgets_.get<plat::ui::Text>(name)) {
+                t->setAnchorPoint({1, 0.5f});
+                t->setTextHorizontalAlignment(plat::TextHAlignment::Right);
+            }
+
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    auto on = [this, weak](const char* name, void (ArmyProductController::*action)()) {
+        auto* b = widgets_.get<UIButton>(name);
+        if (!b) return;
+        functionCommon::registerButtonEvent(b, [weak, action](UIButton&) {
+            if (auto s = std::static_pointer_cast<ArmyProductController>(weak.lock())) ((*s).*action)();
+        });
+    };
+    on("btn_reduce", &ArmyProductController::btnSliderDownCheck);
+    on("btn_add", &ArmyProductController::btnSliderUpCheck);
+    on("btn_product_army", &ArmyProductController::trainAction);
+    on("btn_pro_instant", &ArmyProductController::instantAction);
+    on("btn_army_info", &ArmyProductController::infoAction);
+    on("btn_goto_unlock", &ArmyProductController::btnGotoUnlock);
+    if (auto* pieces = widgets_.get("panel_pieces"))
+        functionCommon::registerWidgetTouchEventListener(pieces, [weak](plat::ui::Widget&) {
+            if (auto s = std::static_pointer_cast<ArmyProductController>(weak.lock())) s->piecesAction();
+        });
+    if (auto* p = widgets_.get<plat::ui::Widget>("panel_pro")) p->setTouchEnabled(true);
+    setText(widgets_, "lab_pro_instant", i18nText("troop_btn_instant_train"));
+    setText(widgets_, "lab_product", i18nText("troop_btn_train"));
+    if (auto* cond = widgets_.get<plat::ui::Text>("label_cond")) {
+        cond->setTextAreaSize({500, 0});
+        cond->setTextHorizontalAlignment(plat::TextHAlignment::Center);
+    }
+    initSlider();
+    initArmyList();
+    selectFirst();
+    startTimer();
+    viewBuilt_ = true;
+}
+
+void ArmyProductController::translateWidget() {
+    SimpleControllerBase::translateWidget();
+    setTitle(i18nText("more_help_train"));
+}
+
+void ArmyProductController::viewDidLoad() {
+    SimpleControllerBase::viewDidLoad();
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    delays_ += plat::sharedScheduler().performWithDelay(
+        [weak] {
+            if (auto s = std::static_pointer_cast<ArmyProductController>(weak.lock())) s->addGuide();
+        },
+        kDelay);
+}
+
+void ArmyProductController::initSlider() {
+    auto* pro = widgets_.get("panel_pro");
+    if (!pro) return;
+    const plat::Size size = pro->getContentSize();
+    auto slider = CountSlider::create({size.width - 200, 36});
+    slider->setPosition(size.width / 2, size.height / 2);
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    slider->onValueChanged([weak](double value) {
+        if (auto s = std::static_pointer_cast<ArmyProductController>(weak.lock())) s->sliderMoved(value);
+    });
+    slider->onReleased([weak] {
+        if (auto s = std::static_pointer_cast<ArmyProductController>(weak.lock())) s->sliderRelease();
+    });
+    slider_ = slider.get();
+    pro->addChild(slider);
+}
+
+void ArmyProductController::initArmyList() {
+    auto* list = widgets_.get<plat::ui::ListView>("armyListView");
+    if (!list) return;
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    for (int64_t id : kind_.troopIDs) {
+        auto cell = ArmyCellNew::create({id, [weak](ArmyCellNew& c) {
+                                             if (auto s = std::static_pointer_cast<ArmyProductController>(weak.lock()))
+                                                 s->armyCellClick(c);
+                                         }});
+        cell->setName("army_cell_" + std::to_string(id));
+        ArmyCellArray_.push_back(cell.get());
+        list->pushBackCustomItem(cell);
+    }
+    list->doLayout();
+}
+
+void ArmyProductController::selectFirst() {
+    size_t index = 1;
+    if (firstTroopID_) {
+        for (size_t i = 0; i < kind_.troopIDs.size(); ++i)
+            if (kind_.troopIDs[i] == *firstTroopID_) index = i + 1;
+    } else {
+        // The last unlocked normal kind of the list.
+        for (size_t i = 0; i < kind_.troopIDs.size(); ++i) {
+            const int64_t id = kind_.troopIDs[i];
+            if (id < kFirstEliteID && barracks().CheckTroopLock(id)) index = i + 1;
+        }
+    }
+    if (index > ArmyCellArray_.size()) return;
+    // The model may not know the first kind yet: the tap always rebuilds.
+    curTroopID_ = 0;
+    ArmyCellArray_[index - 1]->cellClick();
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    delays_ += plat::sharedScheduler().performWithDelay(
+        [weak, index] {
+            if (auto s = std::static_pointer_cast<ArmyProductController>(weak.lock())) s->slideListTo(index);
+        },
+        kDelay);
+}
+
+void ArmyProductController::slideListTo(size_t index) {
+    auto* list = widgets_.get<plat::ui::ListView>("armyListView");
+    if (!list) return;
+    // The chosen cell third from the left where the list allows it.
+    const float lowest = list->getContentSize().width - list->getInnerContainerSize().width;
+    const float x = std::clamp((3.0f - static_cast<float>(index)) * kCellStep, std::min(lowest, 0.0f), 0.0f);
+    list->moveContentTo({x, list->getInnerContainerPosition().y}, kSlideTime);
+}
+
+// ---- the chosen kind ----
+
+void ArmyProductController::armyCellClick(ArmyCellNew& cell) {
+    if (&cell == SelectedCell_) return;
+    if (SelectedCell_) SelectedCell_->unselected();
+    SelectedCell_ = &cell;
+    curTroopID_ = cell.getTroopID();
+    initResourceCells();
+    initArmyData(true);
+    setTitleAndIcon();
+    setIdleCount();
+    setStars();
+    setValues();
+    setSkills();
+}
+
+void ArmyProductController::initResourceCells() {
+    for (auto& [id, cell] : ResourceCellArray_) cell->removeFromParent(true);
+    ResourceCellArray_.clear();
+    auto* panel = widgets_.get("panel_list_resource");
+    if (!panel) panel = widgets_.get("panel_resource");
+    if (!panel) return;
+    const auto cost = TroopLT::GetRecruitCond(curTroopID_, levelOf(curTroopID_));
+    if (!cost || cost->empty()) return;
+    const plat::Size size = panel->getContentSize();
+    const float width = size.width / static_cast<float>(cost->size());
+    float x = 0;
+    for (const auto& [resource, amount] : *cost) {
+        auto cell = ResourceCell::create(resource);
+        cell->setName("resource_cell_" + std::to_string(resource));
+        cell->setPosition(x + (width - cell->getContentSize().width) / 2,
+                          (size.height - cell->getContentSize().height) / 2);
+        x += width;
+        ResourceCellArray_.push_back({resource, cell.get()});
+        panel->addChild(cell);
+    }
+}
+
+void ArmyProductController::initArmyData(bool freshCount) {
+    const TroopItem* item = barracks().GetTroopItem(curTroopID_);
+    eliteArmy_ = curTroopID_ >= kFirstEliteID;
+    const bool unlocked = item && item->isUnlocked() && !eliteArmy_;
+    for (const char* name : {"panel_cond", "btn_goto_unlock"}) setShown(widgets_, name, !unlocked);
+    for (const char* name : {"panel_resource", "btn_product_army", "btn_pro_instant"})
+        setShown(widgets_, name, unlocked);
+    if (unlocked) {
+        maxTrainValue_ = std::max<int64_t>(0, BarracksLogic::GetCanProductMaxSize(curTroopID_, kind_.buildingType));
+        // A fresh count is half the maximum, rounded up; a kept one stays
+        // within the new maximum.
+        const int64_t count =
+            freshCount ? (maxTrainValue_ + 1) / 2 : std::clamp<int64_t>(trainValue_, 0, maxTrainValue_);
+        if (slider_) {
+            slider_->setMaximumValue(static_cast<double>(maxTrainValue_));
+            if (slider_->getValue() == static_cast<double>(count)) {
+                trainValue_ = count;
+                refreshRes();
+            } else {
+                slider_->setValue(static_cast<double>(count));
+            }
+        } else {
+            trainValue_ = count;
+            refreshRes();
+        }
+        sliderRelease();
+        setShown(widgets_, "panel_pieces", true);
+    } else {
+        const auto unlock = TroopLT::isUnlockByTatter(curTroopID_, 1);
+        lockKey_ = unlock.itemID;
+        piecesUnlock_ = unlock.byPieces;
+        auto* cond = widgets_.get<plat::ui::Text>("label_cond");
+        auto* go = button("btn_goto_unlock");
+        std::string title;
+        if (unlock.byPieces) {
+            const double owned = mgr<BagMgr>().GetCountByOID(unlock.itemID);
+            setShown(widgets_, "panel_pieces", true);
+            if (cond) cond->setString(i18nText("collect_pieces_unlock"));
+            isDesignPageEnough_ = owned >= unlock.count;
+            title = i18nText(isDesignPageEnough_ ? "open_slot_btn_text" : "btn_title_getresource");
+        } else if (eliteArmy_) {
+            setShown(widgets_, "panel_pieces", false);
+            if (cond) cond->setString(DescriptionLT::GetDes(curTroopID_).value_or(""));
+            title = i18nText("btn_title_getresource");
+        } else {
+            setShown(widgets_, "panel_pieces", false);
+            if (cond) cond->setString(i18nText("unlock_science"));
+            title = i18nText("str_goToUnlock");
+        }
+        if (go) go->setButtonLabelString(title);
+    }
+    updatePieces();
+}
+
+void ArmyProductController::setTitleAndIcon() {
+    setText(widgets_, "lab_title", DescriptionLT::GetName(curTroopID_) + "LV." + std::to_string(levelOf(curTroopID_)));
+    if (auto* img = widgets_.get<plat::ui::ImageView>("img_army"))
+        if (auto icon = DescriptionLT::GetIcon(curTroopID_)) img->loadTexture("#" + *icon);
+}
+
+void ArmyProductController::setIdleCount() {
+    setText(widgets_, "lab_own",
+            i18nText("troop_lab_own", {{"value", std::to_string(barracks().GetIdleTroopCount(curTroopID_))}}));
+}
+
+void ArmyProductController::setStars() {
+    auto* panel = widgets_.get("panel_star");
+    if (!panel) return;
+    panel->removeAllChildren();
+    const int64_t stars = TroopLT::GetLevel(curTroopID_);
+    const float width = panel->getContentSize().width;
+    const float first = width / 2 - kStarGap * static_cast<float>(stars - 1) / 2;
+    for (int64_t i = 0; i < stars; ++i) {
+        auto star = plat::Sprite::create("#star.png", {32, 32});
+        star->setName("img_star_" + std::to_string(i + 1));
+        star->setPosition(first + kStarGap * static_cast<float>(i), panel->getContentSize().height / 2);
+        panel->addChild(star);
+    }
+}
+
+void ArmyProductController::setValues() {
+    const config::Row* row = TroopLT::GetTroopInfo(curTroopID_, levelOf(curTroopID_));
+    auto value = [row](const char* column) { return row ? row->real(column).value_or(0) : 0.0; };
+    const struct {
+        const char* label;
+        const char* key;
+        const char* column;
+    } rows[] = {{"lab_sky", "str_sky_attack_format", "RangeAttack"},
+                {"lab_ground", "str_ground_attack_format", "Attack"},
+                {"lab_life", "str_life_format", "HP"},
+                {"lab_range", "str_attack_length", "Range"}};
+    for (const auto& r : rows) setText(widgets_, r.label, i18nText(r.key, {{"value", numberText(value(r.column))}}));
+}
+
+void ArmyProductController::setSkills() {
+    auto* panel = widgets_.get("panel_skill");
+    if (!panel) return;
+    panel->removeAllChildren();
+    float x = 0;
+    int index = 0;
+    for (const auto& entry : TroopLT::GetAllLevelExProperty(curTroopID_)) {
+        auto cell = ArmySkillCell::create(entry.key, entry.level, curTroopID_);
+        cell->setName("skill_cell_" + std::to_string(++index));
+        cell->setPosition(x, (panel->getContentSize().height - cell->getContentSize().height) / 2);
+        x += cell->getContentSize().width;
+        panel->addChild(cell);
+    }
+}
+
+void ArmyProductController::updatePieces() {
+    if (!curTroopID_) return;
+    const int64_t level = levelOf(curTroopID_);
+    const auto needed = TroopLT::GetUpgradePieces(curTroopID_, level);
+    const auto piece = TroopLT::isUnlockByTatter(curTroopID_, 2);
+    const double owned = piece.itemID ? mgr<BagMgr>().GetCountByOID(piece.itemID) : 0;
+    setText(widgets_, "lab_pieces_count", numberText(owned) + "/" + (needed ? numberText(*needed) : "MAX"));
+    auto* panel = widgets_.get("panel_pieces");
+    if (!panel || !piece.itemID) return;
+    if (!piecesIcon_) {
+        auto made = functionCommon::crateTroopPieces(piece.itemID, true, std::nullopt);
+        if (!made.layer) return;
+        made.layer->setName("troop_pieces_icon");
+        made.layer->setScale(0.8f);
+        if (auto* img = widgets_.get("img_pieces")) {
+            made.layer->setPosition(img->getPosition());
+            img->setVisible(false);
+        }
+        piecesIcon_ = made.layer.get();
+        setPiecesImage_ = made.setTroopImgae;
+        panel->addChild(made.layer);
+    } else if (setPiecesImage_) {
+        setPiecesImage_(piece.itemID);
+    }
+}
+
+// ---- count and cost ----
+
+void ArmyProductController::sliderMoved(double value) {
+    trainValue_ = static_cast<int64_t>(std::floor(value));
+    refreshRes();
+}
+
+void ArmyProductController::refreshRes() {
+    setText(widgets_, "lab_count", std::to_string(trainValue_));
+    const auto check = BarracksLogic::IsCanProductTroop(curTroopID_, static_cast<double>(trainValue_), trainPercentage_,
+                                                        troopPercentage_);
+    if (!check) return;
+    // The bonuses of the first check serve as long as the screen lives.
+    trainPercentage_ = check->speedBonus;
+    troopPercentage_ = check->reduction;
+    lackFlag_ = check->state == StateDefine::OperateState::ResourceLack;
+    for (const auto& [resource, cell] : ResourceCellArray_) {
+        auto line = check->ResourceCond.find(resource);
+        if (line == check->ResourceCond.end()) continue;
+        cell->setValueColor(kGrey);
+        cell->setNeed(line->second.needed);
+    }
+    if (!timeInfo_) setText(widgets_, "lab_time", functionCommon::getTimeStringBySeconds(check->RecruitTime));
+    auto gold = check->InstantCraft.find(objectCateID::GOLD);
+    setText(widgets_, "lab_dm_count", numberText(gold == check->InstantCraft.end() ? 0 : gold->second));
+    recruitTime_ = check->RecruitTime;
+}
+
+void ArmyProductController::sliderRelease() {
+    for (const auto& [resource, cell] : ResourceCellArray_) cell->setValueColor(kWhite);
+    // Instant training spends gold: one request at a time, until its answer.
+    if (auto* b = button("btn_pro_instant")) b->setButtonEnabled(trainValue_ > 0 && barracks().trainingsOut() == 0);
+    if (auto* b = button("btn_product_army")) b->setButtonEnabled(timeInfo_ || (trainValue_ > 0 && !lackFlag_));
+}
+
+void ArmyProductController::btnSliderDownCheck() {
+    if (trainValue_ > 0 && slider_) slider_->setValue(static_cast<double>(trainValue_ - 1));
+    sliderRelease();
+}
+
+void ArmyProductController::btnSliderUpCheck() {
+    if (trainValue_ < maxTrainValue_ && slider_) slider_->setValue(static_cast<double>(trainValue_ + 1));
+    sliderRelease();
+}
+
+// ---- actions ----
+
+void ArmyProductController::trainAction() {
+    if (timeInfo_) {
+        navigator().pushViewController("UseItemsController",
+                                       {{"cateid", objectCateID::SEEP_UP_ITEM},
+                                        {"title", QueueLogic::speedTitle(kind_.QueueType)},
+                                        {"timeID", timeInfo_->timeID},
+                                        {"queueCate", kind_.QueueType}},
+                                       false);
+        return;
+    }
+    if (trainValue_ <= 0 || lackFlag_) return;
+    barracks().ProductTroop(curTroopID_, trainValue_, PM::PM_Resources);
+}
+
+void ArmyProductController::instantAction() {
+    if (trainValue_ <= 0 || barracks().trainingsOut() > 0) return;
+    barracks().ProductTroop(curTroopID_, trainValue_, lackFlag_ ? PM::PM_Replace : PM::PM_Instant);
+    sliderRelease();
+}
+
+void ArmyProductController::infoAction() { ScreenRegistry::global().open("TroopInfoWin", {{"troopID", curTroopID_}}); }
+
+void ArmyProductController::piecesAction() {
+    auto* panel = widgets_.get("panel_pieces");
+    if (!panel || !panel->isVisible()) return;
+    ScreenRegistry::global().open("TroopUpgradeWin", {{"troopID", curTroopID_}});
+}
+
+void ArmyProductController::btnGotoUnlock() {
+    if (eliteArmy_ && kind_.eliteBranch) {
+        navigator().pushViewController("RouletteController", plat::Record::object(), false);
+        return;
+    }
+    auto* pieces = widgets_.get("panel_pieces");
+    if (pieces && pieces->isVisible()) {
+        if (isDesignPageEnough_)
+            barracks().ReqUnlockTroop(curTroopID_);
+        else
+            functionCommon::getItemsByItemID(lockKey_);
+        return;
+    }
+    ResearchInstitute::goToUnlockResearch(kind_.researchCategory);
+}
+
+// ---- the queue ----
+
+void ArmyProductController::startTimer() {
+    stopTimerUpdate();
+    auto queues = QueueLogic::GetTimeQueue(kind_.QueueType);
+    if (!queues || queues->empty() || !queues->front().timeInfo) return;
+    const QueueRecord& batch = queues->front();
+    timeInfo_ = batch.timeInfo;
+    setText(widgets_, "lab_product", i18nText("speed_up"));
+    auto* train = button("btn_product_army");
+    if (train) train->setButtonEnabled(true);
+    showRemaining();
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    timerKey_ = plat::sharedScheduler().schedule(
+        [weak](double) {
+            if (auto s = std::static_pointer_cast<ArmyProductController>(weak.lock())) s->showRemaining();
+        },
+        1.0);
+    if (train) {
+        if (!busyArmature_) {
+            busyArmature_ = functionCommon::createArmature("DiKuai", "Animation1");
+            busyArmature_->setName("armature_busy");
+            train->addChild(busyArmature_, 10);
+        }
+        const plat::Size size = train->getContentSize();
+        const plat::Size own = busyArmature_->getContentSize();
+        if (own.width > 0 && own.height > 0) {
+            busyArmature_->setScaleX(size.width / own.width);
+            busyArmature_->setScaleY(size.height / own.height);
+        }
+        busyArmature_->setPosition(size.width / 2, size.height / 2);
+        busyArmature_->setVisible(true);
+    }
+    auto producing = barracks().producingTroop().find(timeInfo_->timeID);
+    if (producing == barracks().producingTroop().end()) return;
+    for (ArmyCellNew* cell : ArmyCellArray_)
+        for (const auto& [troopID, count] : producing->second)
+            if (troopID == cell->getTroopID()) cell->startProductAnimation();
+}
+
+void ArmyProductController::stopTimerUpdate() {
+    setText(widgets_, "lab_product", i18nText("troop_btn_train"));
+    if (busyArmature_) busyArmature_->setVisible(false);
+    timeInfo_.reset();
+    setText(widgets_, "lab_time", functionCommon::getTimeStringBySeconds(recruitTime_));
+    timerKey_.cancel();
+    for (ArmyCellNew* cell : ArmyCellArray_) cell->stopProductAnimation();
+}
+
+void ArmyProductController::showRemaining() {
+    if (timeInfo_) setText(widgets_, "lab_time", functionCommon::getTimeStringBySeconds(timeInfo_->remaining));
+}
+
+void ArmyProductController::updateTimeQueue(const plat::Event& e) {
+    if (plat::field<int64_t>(e.data, "queueType", -1) != kind_.QueueType) return;
+    const std::string type = plat::textField(e.data, "type");
+    if (type == "ADD") {
+        startTimer();
+        updateTroopData(true);
+    } else if (type == "REMOVE") {
+        stopTimerUpdate();
+        updateTroopData(true);
+    } else if (type == "CHANGE") {
+        startTimer();
+    }
+}
+
+// ---- the model ----
+
+void ArmyProductController::onTroopEvent(const plat::Event& e) {
+    if (!viewBuilt_) return;
+    // An event about the chosen kind (its unlock, its level) starts from a
+    // fresh count; any other keeps what the player chose.
+    const int64_t about = plat::field<int64_t>(e.data, "ObjectID", 0);
+    updateTroopData(about == curTroopID_);
+}
+
+void ArmyProductController::updateTroopData(bool freshCount) {
+    if (!curTroopID_) return;
+    refreshRes();
+    setValues();
+    initArmyData(freshCount);
+    sliderRelease();
+    setIdleCount();
+    setTitleAndIcon();
+    setSkills();
+}
+
+// ---- the tutorial ----
+
+void ArmyProductController::addGuide() {
+    if (!gModuleMgr().knowsMgr("GuideMgr")) return;
+    GuideMgr& guide = mgr<GuideMgr>();
+    namespace G = WholeDefine::guideID;
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    if (auto* instant = widgets_.get("btn_pro_instant"))
+        guide.SetGuideWidget(G::op_ProductTank, 7, instant, [weak](plat::Node&) {
+            if (auto s = std::static_pointer_cast<ArmyProductController>(weak.lock())) s->instantAction();
+        });
+    if (auto* pieces = widgets_.get("panel_pieces")) guide.SetGuideWidget(G::op_soldierLevelUp, 5, pieces);
+    const char* wallStep = barracks().CheckTroopLock(curTroopID_) ? "btn_product_army" : "btn_goto_unlock";
+    if (auto* target = widgets_.get(wallStep)) guide.SetGuideWidget(G::op_CityWall, 10, target);
+    for (int64_t id : {G::op_ProductTank, G::op_CityWall})
+        guide.dispatchModuleEvent(plat::Event({{"guideID", id}, {"finish", true}}));
+}
+
+void ArmyProductController::onCleanup() {
+    loader().unloadUITexturePacker("taitantp");
+    loader().unloadUITexturePacker("armytp");
+    plat::SpriteFrameCache::shared().removeSpriteFramesFromFile("ArmyProductTP.plist");
+    listening_.clear();
+    timerKey_.cancel();
+    delays_.clear();
+    SimpleControllerBase::onCleanup();
+}
+
+namespace {
+
+std::optional<int64_t> firstOf(const plat::Record& args) {
+    if (!args.is_object() || !args.contains("curTroopID") || !args["curTroopID"].is_number()) return std::nullopt;
+    return args["curTroopID"].get<int64_t>();
+}
+
+// args: {curTroopID}: the kind chosen first; {ObjectID, PrivateID}: the building.
+const ScreenRegistration barracksScreen{
+    "ArmyProductController", ScreenKind::Screen,
+    [](const plat::Record& args) { return ArmyProductController::create(firstOf(args)); },
+    ScreenOptions().demo(R"({"ObjectID": 20002, "PrivateID": 1})")};
+const ScreenRegistration armouredScreen{
+    "ArmorProductController", ScreenKind::Screen,
+    [](const plat::Record& args) { return ArmorProductController::create(firstOf(args)); },
+    ScreenOptions().demo(R"({"ObjectID": 20017, "PrivateID": 1})")};
+const ScreenRegistration airportScreen{
+    "PlaneProductController", ScreenKind::Screen,
+    [](const plat::Record& args) { return PlaneProductController::create(firstOf(args)); },
+    ScreenOptions().demo(R"({"ObjectID": 20018, "PrivateID": 1})")};
+const ScreenRegistration wallScreen{
+    "DefenceProductController", ScreenKind::Screen,
+    [](const plat::Record& args) { return DefenceProductController::create(firstOf(args)); },
+    ScreenOptions().demo(R"({"ObjectID": 20001, "PrivateID": 1})")};
+
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,72 @@
+#include "app/views/troops/CountSlider.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace varo {
+
+CountSlider::Ptr CountSlider::create(plat::Size size) {
+    Ptr slider(new CountSlider());
+    slider->init(size);
+    return slider;
+}
+
+void CountSlider::init(plat::Size size) {
+    setName("slider_count");
+    setTouchEnabled(true);
+    ignoreContentAdaptWithSize(false);
+    setAnchorPoint({0.5f, 0.5f});
+    bar_ = plat::Sprite::create(kBar, {size.width, size.height * 0.5f});
+    line_ = plat::Sprite::create(kLine, {size.width, size.height * 0.5f});
+    line_->setAnchorPoint({0, 0.5f});
+    thumb_ = plat::Sprite::create(kThumb, {size.height, size.height});
+    addPart(bar_, -2);
+    addPart(line_, -1);
+    addPart(thumb_, 1);
+    setContentSize(size);
+    place();
+}
+
+void CountSlider::setMaximumValue(double maximum) {
+    maximum_ = std::max(0.0, maximum);
+    value_ = std::clamp(value_, 0.0, maximum_);
+    place();
+}
+
+void CountSlider::setValue(double value) {
+    const double clamped = std::clamp(value, 0.0, maximum_);
+    const bool moved = clamped != value_;
+    value_ = clamped;
+    place();
+    if (moved && changed_) changed_(value_);
+}
+
+void CountSlider::place() {
+    const plat::Size s = getContentSize();
+    const float fraction = maximum_ > 0 ? static_cast<float>(value_ / maximum_) : 0.0f;
+    if (bar_) bar_->setPosition(s.width / 2, s.height / 2);
+    if (line_) {
+        line_->setPosition(0, s.height / 2);
+        line_->setScaleX(fraction);
+        line_->setVisible(fraction > 0);
+    }
+    if (thumb_) thumb_->setPosition(s.width * fraction, s.height / 2);
+}
+
+void CountSlider::valueFromTouch(plat::Vec2 world) {
+    const float w = getContentSize().width;
+    if (w <= 0 || maximum_ <= 0) return;
+    const double fraction = std::clamp(static_cast<double>(convertToNodeSpace(world).x / w), 0.0, 1.0);
+    setValue(fraction * maximum_);
+}
+
+bool CountSlider::onTouch(const plat::Touch& t, plat::TouchPhase phase) {
+    plat::Node::Ptr keep = weak_from_this().lock();
+    const bool handled = Widget::onTouch(t, phase);
+    if (!handled) return false;
+    if (phase == plat::TouchPhase::Began || phase == plat::TouchPhase::Moved) valueFromTouch(t.location);
+    if ((phase == plat::TouchPhase::Ended || phase == plat::TouchPhase::Cancelled) && released_) released_();
+    return handled;
+}
+
+}  // namespace varo
