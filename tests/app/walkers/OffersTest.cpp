@@ -291,6 +291,14 @@ TEST_F(SignboardsTest, ShipTapsCountOnlyMoreThanOneWholeSecondApart) {
         now = t.at;
         EXPECT_EQ(m.shipTapped(varo::CityMenus::WelfareShip, {300, 300}), t.counts) << t.at;
     }
+    // A finger on the welfare ship's panel, two seconds on: the fan opens
+    // where the finger left.
+    kit.advance(2);
+    ASSERT_TRUE(kit.tap("panel_ship_2"));
+    kit.advance(0.2);
+    bool fan = false;
+    for (auto& child : kit.scene().getChildren()) fan = fan || dynamic_cast<varo::SplitButton*>(child.get());
+    EXPECT_TRUE(fan);
 }
 
 TEST_F(SignboardsTest, TheBoardBubbleShowsNineteenSecondsThenCyclesTwentyAndFive) {

@@ -215,9 +215,11 @@ void TankActivity::onGiftReport(bool cooling) {
 }
 
 void TankActivity::onCleanup() {
-    stopIftarTimer();
+    // The node's cleanup has stopped its actions, the two timers among
+    // them, before it comes here: they are forgotten, not stopped again.
+    iftarActivityScheduler_ = nullptr;
     shopDataBack_.cancel();
-    stopBubbleCycle();
+    schedulerIndex_ = nullptr;
     iftarRefresh_.cancel();
     CarBase::onCleanup();
 }
