@@ -33,7 +33,8 @@ std::shared_ptr<BatteryCurrPropertyController> BatteryCurrPropertyController::cr
 }
 
 void BatteryCurrPropertyController::initWidget() {
-    loadLayout(plat::Director::shared().getWinSize().height, 0);
+    // The name line stands below the title bar.
+    loadLayout(plat::Director::shared().getWinSize().height, kTitleBarHeight);
     setTitle(DescriptionLT::GetName(type()));
     if (auto* t = label("lab_info")) t->setString(i18nText("build_battery_current_propert"));
     for (const char* hidden : {"lab_dm_count", "img_gold", "lab_immediately", "img_time", "lab_time", "lab_upgrade"})

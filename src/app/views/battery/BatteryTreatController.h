@@ -26,7 +26,6 @@ class ResourceCellLayer;
 class BatteryTreatController : public TurretScreenBase {
 public:
     static constexpr const char* kScreenName = "BatteryTreatController";
-    static constexpr float kTitleBarHeight = 101;
     static constexpr int kConfirmZOrder = 3000;
     static constexpr const char* kAnimation = "DiKuai";
 

@@ -46,6 +46,7 @@ void TurretScreenBase::loadLayout(float height, float topInset) {
         const plat::Size size = info->getContentSize();
         list_ = plat::ui::ListView::create({win.width, std::max(0.0f, size.height - kListShorter)});
         list_->setName("list_rows");
+        list_->setClippingEnabled(true);  // the rows scroll under the buttons' strip
         list_->setPosition(0, kListShorter);
         info->addChild(list_);
     }
@@ -55,7 +56,7 @@ void TurretScreenBase::loadLayout(float height, float topInset) {
 
 void TurretScreenBase::writeName(int64_t level) {
     if (auto* name = label("lab_name"))
-        name->setString(DescriptionLT::GetName(id_.ObjectID) + "LV." + std::to_string(level));
+        name->setString(DescriptionLT::GetName(id_.ObjectID) + " LV." + std::to_string(level));
 }
 
 void TurretScreenBase::onCleanup() {

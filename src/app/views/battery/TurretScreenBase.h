@@ -25,6 +25,7 @@ public:
     static constexpr const char* kLayout = "building_upgrade.csb";
     static constexpr float kCityShownHeight = 700, kTallerPanel = 300, kListShorter = 60, kTitleGap = 8;
     static constexpr float kButtonFontSize = 26;
+    static constexpr float kTitleBarHeight = 101;
 
     int64_t type() const { return id_.ObjectID; }
     ObjectIdPair turretID() const { return id_; }

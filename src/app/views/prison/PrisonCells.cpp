@@ -92,12 +92,19 @@ void PrisonCellLayer::initData() {
     if (auto* people = widgets_.get<plat::ui::ImageView>("img_people")) {
         // The portrait stands where the layout's placeholder is.
         people->setOpacity(0);
-        auto portrait = plat::ui::ImageView::create(prison::portraitOf(data_.heroID.ObjectID));
+        ccs::ImageParams image;
+        image.image = prison::portraitOf(data_.heroID.ObjectID);
+        image.size = people->getContentSize();
+        auto portrait = ccs::newImageView(image);
         portrait->setName("img_portrait");
         portrait->setPosition(people->getPosition());
         if (people->getParent()) people->getParent()->addChild(portrait);
     }
     setText(widgets_, "lab_belong", prison::ownerText(data_.captorID));
+    // The bar's time starts just after the release label's text.
+    auto* tip = widgets_.get<plat::ui::Text>("lab_tip");
+    if (auto* panel = widgets_.get("panel_loadingbar"); tip && panel)
+        panel->setPosition(tip->getPositionX() + tip->getContentSize().width + kLabelGap, panel->getPositionY());
     drawBar();
     std::weak_ptr<plat::Node> weak = weak_from_this();
     timer_ = plat::sharedScheduler().schedule(

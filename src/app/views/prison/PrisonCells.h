@@ -25,7 +25,7 @@ class LoadingBarBase;
 class PrisonCellLayer : public plat::ui::Layout {
 public:
     static constexpr const char* kLayout = "jian_yu_huandong.json";
-    static constexpr float kBarWidth = 340, kBarHeight = 33;
+    static constexpr float kBarWidth = 340, kBarHeight = 33, kLabelGap = 10;
 
     static std::shared_ptr<PrisonCellLayer> create(const Prisoner& data);
 

@@ -38,6 +38,7 @@ namespace varo {
 namespace {
 constexpr float kSmallScreen = 960;
 constexpr float kSmallScale = 0.7f;
+constexpr float kPortraitSize = 240;
 constexpr int64_t kRenameItem = SpecialItem::PRISONER_CHANGE_NAME;
 
 void openTip(const std::string& title, const char* key) {
@@ -150,7 +151,10 @@ void PrisonerInfoController::initData() {
             figure = armature;
         } else {
             // Without the hero's figure its portrait stands in.
-            figure = plat::ui::ImageView::create(prison::portraitOf(kind));
+            ccs::ImageParams image;
+            image.image = prison::portraitOf(kind);
+            image.size = plat::Size{kPortraitSize, kPortraitSize};
+            figure = ccs::newImageView(image);
         }
         figure->setName("hero_figure");
         const plat::Size size = panel->getContentSize();
