@@ -18,7 +18,10 @@ namespace varo {
 std::shared_ptr<BatteryInfoController> BatteryInfoController::create(Record record) {
     std::shared_ptr<BatteryInfoController> screen(new BatteryInfoController());
     screen->init(record, kScreenName);
-    if (auto* b = screen->demolishButton()) b->setVisible(false);
+    if (auto* b = screen->demolishButton()) {
+        b->setVisible(false);
+        b->setButtonEnabled(false);
+    }
     if (auto* info = screen->infoButton())
         info->setPosition(plat::Director::shared().getWinSize().width / 2, info->getPositionY());
     return screen;

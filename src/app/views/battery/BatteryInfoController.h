@@ -13,7 +13,7 @@
 
 namespace varo {
 
-class BatteryInfoController : public BuildingInfoBaseController {
+class BatteryInfoController : public BuildingInfoController {
 public:
     static constexpr const char* kScreenName = "BatteryInfoController";
     static constexpr float kTextSize = 24, kTextWidth = 550;
@@ -28,7 +28,7 @@ protected:
     void initDetail() override;
 
 private:
-    BatteryInfoController() = default;
+    BatteryInfoController() : BuildingInfoController(DetailKind::Turret) {}
     std::string detail_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
@@ -14,7 +16,7 @@ namespace varo::prison {
 
 namespace {
 std::string numberText(double v) {
-    return v == std::floor(v) ? std::to_string(static_cast<int64_t>(v)) : std::to_string(v);
+    return v == std::floor(v) ? std::to_string(static_cast<int64_t>(v)) : fmt::format("{}", v);
 }
 }  // namespace
 
