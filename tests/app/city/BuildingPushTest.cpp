@@ -44,11 +44,13 @@ TEST_F(BuildingPushTest, TheDemoCityArrivesWholeFromTheStoreHouse) {
     auto* turret = dynamic_cast<const varo::BuildingBatteryItem*>(building(20020, 1));
     ASSERT_NE(turret, nullptr);
     EXPECT_EQ(turret->batteryData().buildHp, 800);
-    ASSERT_EQ(c.GetPrisonData().prisoners.size(), 1u);
+    ASSERT_EQ(c.GetPrisonData().prisoners.size(), 2u);
     EXPECT_EQ(c.getExecutedTimeAndReleaseTimeByIndex(1), (std::pair<int64_t, int64_t>{3600, 86400}));
     clock.advance(10);
     EXPECT_EQ(c.getExecutedTimeAndReleaseTimeByIndex(1), (std::pair<int64_t, int64_t>{3590, 86390}));
-    EXPECT_EQ(c.getExecutedTimeAndReleaseTimeByIndex(2), (std::pair<int64_t, int64_t>{0, 0}));
+    // The second prisoner may be executed already; nothing counts below 0.
+    EXPECT_EQ(c.getExecutedTimeAndReleaseTimeByIndex(2), (std::pair<int64_t, int64_t>{0, 29990}));
+    EXPECT_EQ(c.getExecutedTimeAndReleaseTimeByIndex(3), (std::pair<int64_t, int64_t>{0, 0}));
 }
 
 TEST_F(BuildingPushTest, EveryEntryIsInTheRecordsBeforeTheFirstEventAndTheEventsFollowTheList) {

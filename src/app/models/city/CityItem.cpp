@@ -339,7 +339,8 @@ void CityItem::SetPrisonData(const CityCmd::PrisonData& sent) {
     prison.timeInfo = sent.timeInfo;
     for (const auto& e : sent.prisonData)
         prison.prisoners.push_back({e.playerID, e.heroID.ObjectID, e.executedTime.remaining, e.releaseTime.remaining,
-                                    e.index, e.heroID, e.heroLv, e.blackmail, e.blackmailNum});
+                                    e.index, e.heroID, e.heroLv, e.blackmail, e.blackmailNum, e.executedTime.interval,
+                                    e.releaseTime.interval});
     setPrisonData(std::move(prison));
     for (const Prisoner& p : prison_->prisoners)
         gViewEvent().dispatchEvent(

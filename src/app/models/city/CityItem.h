@@ -33,6 +33,9 @@ struct Prisoner {
     int64_t heroLv = 0;
     int64_t blackmail = 0;
     int64_t blackmailNum = 0;
+    // The whole spans of the two countdowns, for the screens' bars.
+    int64_t executeInterval = 0;
+    int64_t releaseInterval = 0;
 };
 
 struct PrisonData {

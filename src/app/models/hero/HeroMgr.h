@@ -3,6 +3,7 @@
 // manager, registered under its name, and its reset exist.
 #include <cstdint>
 
+#include "app/command/HeroCmd.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/Manager.h"
 
@@ -10,10 +11,17 @@ namespace varo {
 
 class HeroMgr : public Manager, public WithModuleEvent {
 public:
-    explicit HeroMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {}
+    explicit HeroMgr(const plat::Record& properties);
     // The highest level among the player's heroes; 0 without heroes (none
     // are held until the heroes come with their feature).
     int64_t GetMaxHeroLV() const { return 0; }
+
+    // ---- ransoms of the own prison's captives ----
+    // Demands the ransom for the prisoner at `index` of the current city.
+    void BlackMailHero(int64_t index);
+
+private:
+    void BlackMailHeroRsp(const HeroCmd::BlackMailReply& reply);
 };
 
 }  // namespace varo

@@ -363,6 +363,11 @@ std::shared_ptr<BuildingInfoBaseController> BuildingInfoFactory::createInfo(int6
     auto it = kinds().find(objectID);
     if (it == kinds().end()) return BuildingInfoBaseController::create(record);
     const Kind& k = it->second;
+    // The turrets' own details screen is made by its registered name.
+    if (k.kind == DetailKind::Turret)
+        if (auto own = std::dynamic_pointer_cast<BuildingInfoBaseController>(
+                ScreenRegistry::global().make(k.className, {{"ObjectID", objectID}, {"PrivateID", privateID}})))
+            return own;
     return BuildingInfoController::create(record, k.className, k.kind, k.demolish, k.panel);
 }
 

@@ -91,10 +91,12 @@ public:
     const std::vector<std::pair<int64_t, std::string>>& storedRows() const { return stored_; }
 
 protected:
+    BuildingInfoController() = default;
+    // A screen of the family with a panel of its own (the turrets').
+    explicit BuildingInfoController(DetailKind kind) : kind_(kind) {}
     void initDetail() override;
 
 private:
-    BuildingInfoController() = default;
     void addDescription();
     void addPanel();
     void addStorehouse();

@@ -1,0 +1,237 @@
+#include "app/views/prison/PrisonCells.h"
+
+#include <cmath>
+
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/util/BuildingOpeners.h"
+#include "app/util/ccs.h"
+#include "app/util/functionCommon/Time.h"
+#include "app/util/gViewEvent.h"
+#include "app/views/LoadingBar/LoadingBarBase.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/prison/PrisonTexts.h"
+#include "app/widgets/UIButton.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+
+void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
+    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
+}
+
+std::string textOf(const WidgetStore& widgets, const char* name) {
+    auto* t = widgets.get<plat::ui::Text>(name);
+    return t ? t->getString() : std::string();
+}
+
+template <class Row>
+void loadRow(Row& row, const char* layout, WidgetStore& widgets) {
+    if (auto loaded = ccs::loadLayer(layout, &widgets)) {
+        loaded->root->setTouchEnabled(false);
+        row.setContentSize(loaded->root->getContentSize());
+        row.addChild(loaded->root);
+    }
+}
+
+// A prisoner as the city's events carry it: {index, heroID, playerID}.
+bool sameHeroAs(const Prisoner& p, const plat::Record& data) {
+    if (!data.is_object() || !data.contains("heroID")) return false;
+    const plat::Record& hero = data["heroID"];
+    return plat::field<int64_t>(data, "playerID", -1) == p.captorID &&
+           plat::field<int64_t>(hero, "ObjectID", -1) == p.heroID.ObjectID &&
+           plat::field<int64_t>(hero, "PrivateID", -1) == p.heroID.PrivateID;
+}
+
+}  // namespace
+
+// ---- the prisoner row ----
+
+std::shared_ptr<PrisonCellLayer> PrisonCellLayer::create(const Prisoner& data) {
+    std::shared_ptr<PrisonCellLayer> row(new PrisonCellLayer());
+    row->setName("PrisonCellLayer");
+    row->data_ = data;
+    row->initWidget();
+    row->initData();
+    return row;
+}
+
+void PrisonCellLayer::initWidget() {
+    loadRow(*this, kLayout, widgets_);
+    setText(widgets_, "lab_tip", i18nText("prison_release"));
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    auto self = [weak] { return std::static_pointer_cast<PrisonCellLayer>(weak.lock()); };
+    for (const char* name : {"btn_detail", "btn_to"})
+        if (auto* b = widgets_.get<UIButton>(name))
+            b->onButtonClicked([self](ButtonEvent&) {
+                if (auto s = self()) s->btnDetailCheck();
+            });
+    listeners_ += gViewEvent().addEventListener(ViewEventEnum::event_prion_refresh_time, [self](plat::Event& e) {
+        if (auto s = self()) s->refreshData(e.data);
+    });
+    listeners_ += gViewEvent().addEventListener(ViewEventEnum::event_Othername_success, [self](plat::Event& e) {
+        if (auto s = self()) s->changeOtherNameCallBack(e.data);
+    });
+    LoadingBarParam bar;
+    bar.size = plat::Size{kBarWidth, kBarHeight};
+    bar_ = LoadingBarBase::create(bar);
+    bar_->setName("bar_release");
+    if (auto* panel = widgets_.get("panel_loadingbar")) {
+        panel->addChild(bar_);
+    } else {
+        addChild(bar_);
+    }
+}
+
+void PrisonCellLayer::initData() {
+    setText(widgets_, "lab_obj_name", prison::heroName(data_));
+    if (auto* people = widgets_.get<plat::ui::ImageView>("img_people")) {
+        // The portrait stands where the layout's placeholder is.
+        people->setOpacity(0);
+        ccs::ImageParams image;
+        image.image = prison::portraitOf(data_.heroID.ObjectID);
+        image.size = people->getContentSize();
+        auto portrait = ccs::newImageView(image);
+        portrait->setName("img_portrait");
+        portrait->setPosition(people->getPosition());
+        if (people->getParent()) people->getParent()->addChild(portrait);
+    }
+    setText(widgets_, "lab_belong", prison::ownerText(data_.captorID));
+    // The bar's time starts just after the release label's text.
+    auto* tip = widgets_.get<plat::ui::Text>("lab_tip");
+    if (auto* panel = widgets_.get("panel_loadingbar"); tip && panel)
+        panel->setPosition(tip->getPositionX() + tip->getContentSize().width + kLabelGap, panel->getPositionY());
+    drawBar();
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    timer_ = plat::sharedScheduler().schedule(
+        [weak](double) {
+            if (auto self = std::static_pointer_cast<PrisonCellLayer>(weak.lock())) self->drawBar();
+        },
+        1.0);
+}
+
+void PrisonCellLayer::drawBar() {
+    // The city counts the record down; the row reads it each second.
+    if (auto now = prison::prisonerAt(data_.index); now && prison::sameHero(*now, data_))
+        data_.releaseRemaining = now->releaseRemaining;
+    const int64_t remaining = std::max<int64_t>(0, data_.releaseRemaining);
+    const int64_t interval = data_.releaseInterval;
+    percent_ =
+        interval > 0 ? std::floor(double(interval - remaining) / double(interval) * 100) : (remaining > 0 ? 0 : 100);
+    timeText_ = functionCommon::getTimeStringBySeconds(double(remaining));
+    if (bar_) bar_->refreshView(percent_, timeText_);
+    if (remaining <= 0) timer_.cancel();  // the last picture stays
+}
+
+void PrisonCellLayer::refreshData(const plat::Record& event) {
+    const plat::Record data = event.is_object() && event.contains("data") ? event["data"] : plat::Record();
+    if (!sameHeroAs(data_, data)) return;
+    if (auto now = prison::prisonerAt(plat::field<int64_t>(data, "index", data_.index));
+        now && prison::sameHero(*now, data_))
+        data_ = *now;
+    drawBar();
+    if (!timer_.active() && data_.releaseRemaining > 0) {
+        std::weak_ptr<plat::Node> weak = weak_from_this();
+        timer_ = plat::sharedScheduler().schedule(
+            [weak](double) {
+                if (auto self = std::static_pointer_cast<PrisonCellLayer>(weak.lock())) self->drawBar();
+            },
+            1.0);
+    }
+}
+
+void PrisonCellLayer::changeOtherNameCallBack(const plat::Record& event) {
+    const std::string name = plat::textField(event, "heroName");
+    if (name.empty() || plat::field<int64_t>(event, "playerID", -1) != data_.captorID ||
+        plat::field<int64_t>(event, "ObjectID", -1) != data_.heroID.ObjectID)
+        return;
+    setText(widgets_, "lab_obj_name", name);
+}
+
+void PrisonCellLayer::btnDetailCheck() {
+    navigator().pushViewController("PrisonerInfoController", {{"index", data_.index}}, false);
+}
+
+std::string PrisonCellLayer::nameText() const { return textOf(widgets_, "lab_obj_name"); }
+std::string PrisonCellLayer::ownerText() const { return textOf(widgets_, "lab_belong"); }
+
+void PrisonCellLayer::onCleanup() {
+    timer_.cancel();
+    listeners_.clear();
+    plat::ui::Layout::onCleanup();
+}
+
+// ---- the buff row ----
+
+std::shared_ptr<PrisonBuffCellLayer> PrisonBuffCellLayer::create() {
+    std::shared_ptr<PrisonBuffCellLayer> row(new PrisonBuffCellLayer());
+    row->setName("PrisonBuffCellLayer");
+    row->initWidget();
+    row->refreshView();
+    return row;
+}
+
+void PrisonBuffCellLayer::initWidget() {
+    loadRow(*this, kLayout, widgets_);
+    setText(widgets_, "lab_kill_buff", i18nText("prison_kill_get_buff_title"));
+    setText(widgets_, "lab_remain_time", "");
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    auto self = [weak] { return std::static_pointer_cast<PrisonBuffCellLayer>(weak.lock()); };
+    for (const char* name : {"btn_detail", "btn_to"})
+        if (auto* b = widgets_.get<UIButton>(name))
+            b->onButtonClicked([self](ButtonEvent&) {
+                if (auto s = self()) s->btnDetailCheck();
+            });
+    listener_ = gViewEvent().addEventListener(ViewEventEnum::event_prion_refresh_time, [self](plat::Event&) {
+        if (auto s = self()) s->refreshView();
+    });
+}
+
+void PrisonBuffCellLayer::refreshView() {
+    const CityItem* city = prison::currentCity();
+    if (!city || city->GetExecutionBuffTime() <= 0) {
+        stopTimer();
+        setText(widgets_, "lab_remain_time", "");
+        return;
+    }
+    timer_.cancel();
+    update();
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    timer_ = plat::sharedScheduler().schedule(
+        [weak](double) {
+            if (auto self = std::static_pointer_cast<PrisonBuffCellLayer>(weak.lock())) self->update();
+        },
+        1.0);
+}
+
+void PrisonBuffCellLayer::update() {
+    const CityItem* city = prison::currentCity();
+    const int64_t remaining = city ? city->GetExecutionBuffTime() : -1;
+    if (remaining < 0) {
+        stopTimer();
+        setText(widgets_, "lab_remain_time", "");
+        return;
+    }
+    setText(widgets_, "lab_remain_time",
+            i18nText("goblin_shop_time", {{"time", functionCommon::getTimeStringBySeconds(double(remaining))}}));
+}
+
+void PrisonBuffCellLayer::stopTimer() { timer_.cancel(); }
+
+void PrisonBuffCellLayer::btnDetailCheck() {
+    ScreenRegistry::global().open("KillHeroBuffWindow", plat::Record::object());
+}
+
+std::string PrisonBuffCellLayer::remainText() const { return textOf(widgets_, "lab_remain_time"); }
+
+void PrisonBuffCellLayer::onCleanup() {
+    stopTimer();
+    listener_.cancel();
+    plat::ui::Layout::onCleanup();
+}
+
+}  // namespace varo

@@ -1,0 +1,340 @@
+#include "app/views/prison/PrisonerInfoController.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/multiLanguage/I18n.h"
+#include "app/constant/Build_Cate.h"
+#include "app/constant/NamedItems.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/logic/ErrHandle.h"
+#include "app/logic/MoreInfoLogic.h"
+#include "app/logic/TipWindow.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/general/BagMgr.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/util/PopupPlacement.h"
+#include "app/util/ccs.h"
+#include "app/util/functionCommon/Time.h"
+#include "app/util/gViewEvent.h"
+#include "app/views/ScreenRegistry.h"
+#include "app/views/WindowView/NewStyleForm.h"
+#include "app/views/WindowView/SimpleWindow.h"
+#include "app/views/building/details/BuildingInfoController.h"
+#include "app/views/prison/PrisonTexts.h"
+#include "app/widgets/UIButton.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Armature.h"
+#include "platform/engine/ArmatureData.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/FileUtils.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+constexpr float kSmallScreen = 960;
+constexpr float kSmallScale = 0.7f;
+constexpr float kPortraitSize = 240;
+constexpr int64_t kRenameItem = SpecialItem::PRISONER_CHANGE_NAME;
+
+void openTip(const std::string& title, const char* key) {
+    SimpleTipParam tip;
+    tip.title = i18nText(title);
+    tip.content = i18nText(key);
+    tip.textKey = key;
+    if (TipWindow* host = ErrHandle::tipWindow()) host->openSimpleTip(tip, PrisonerInfoController::kZOrder);
+}
+
+void openConfirm(const char* title, const std::string& content, const char* key, std::function<void()> confirm) {
+    SureTipParam tip;
+    tip.title = i18nText(title);
+    tip.content = content;
+    tip.textKey = key;
+    tip.lBtnCallback = std::move(confirm);
+    if (TipWindow* host = ErrHandle::tipWindow()) host->openSureTip(tip, PrisonerInfoController::kZOrder);
+}
+}  // namespace
+
+std::shared_ptr<PrisonerInfoController> PrisonerInfoController::create(const Prisoner& data) {
+    std::shared_ptr<PrisonerInfoController> screen(new PrisonerInfoController());
+    screen->setName(kScreenName);
+    screen->data_ = data;
+    std::weak_ptr<plat::Node> weak = screen;
+    auto self = [weak] { return std::static_pointer_cast<PrisonerInfoController>(weak.lock()); };
+    screen->listeners_ +=
+        gViewEvent().addEventListener(ViewEventEnum::event_Otherheroname_success, [self](plat::Event& e) {
+            auto s = self();
+            if (!s) return;
+            if (auto* name = s->widgets_.get<plat::ui::Text>("lab_name"))
+                name->setString(plat::textField(e.data, "heroName"));
+        });
+    screen->listeners_ += gViewEvent().addEventListener(ViewEventEnum::event_name_refresh, [self](plat::Event& e) {
+        auto s = self();
+        if (s && plat::field<int64_t>(e.data, "objID", 0) == kRenameItem) s->setChangeName();
+    });
+    screen->listeners_ += gViewEvent().addEventListener(ViewEventEnum::event_refresh_prison_data, [self](plat::Event&) {
+        if (auto s = self()) s->refreshPrisonData();
+    });
+    screen->loadView();
+    return screen;
+}
+
+void PrisonerInfoController::onEnter() {
+    SimpleControllerBase::onEnter();
+    if (timeListener_.active()) return;
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    timeListener_ = gViewEvent().addEventListener(ViewEventEnum::event_prion_refresh_time, [weak](plat::Event& e) {
+        if (auto s = std::static_pointer_cast<PrisonerInfoController>(weak.lock())) s->refreshData(e.data);
+    });
+}
+
+void PrisonerInfoController::loadView() {
+    if (loaded_) return;
+    loaded_ = true;
+    const plat::Size win = plat::Director::shared().getWinSize();
+    setContentSize(win);
+    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    if (!loaded) return;
+    loaded->root->setContentSize({win.width, win.height - kTitleBarHeight});
+    (contentLayer() ? contentLayer() : this)->addChild(loaded->root);
+    if (auto* bg = widgets_.get("img_bg")) {
+        bg->setContentSize({bg->getContentSize().width, win.height - kTitleBarHeight});
+        bg->setPosition(bg->getPositionX(), (win.height - kTitleBarHeight) / 2);
+    }
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    auto connect = [&](const char* name, void (PrisonerInfoController::*action)()) {
+        if (auto* b = widgets_.get<UIButton>(name))
+            b->onButtonClicked([weak, action](ButtonEvent&) {
+                if (auto self = std::static_pointer_cast<PrisonerInfoController>(weak.lock())) ((*self).*action)();
+            });
+    };
+    connect("btn_release", &PrisonerInfoController::btnReleaseCheck);
+    connect("btn_kill", &PrisonerInfoController::btnKillCheck);
+    connect("btn_blackmail", &PrisonerInfoController::btnBlackmailCheck);
+    connect("btn_mail", &PrisonerInfoController::btnMailCheck);
+    connect("btn_change_name", &PrisonerInfoController::btnChangeCallBack);
+    initData();
+    translateWidget();
+}
+
+void PrisonerInfoController::translateWidget() {
+    setTitle(i18nText("prison_title"));
+    auto text = [this](const char* name, const char* key) {
+        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(i18nText(key));
+    };
+    text("lab_release_title", "release_time_str");
+    text("lab_kill_title", "kill_time_str");
+    auto caption = [this](const char* name, const char* key) {
+        if (auto* b = widgets_.get<UIButton>(name)) b->setButtonLabelString(i18nText(key));
+    };
+    caption("btn_release", "prison_btn_release");
+    caption("btn_kill", "prison_btn_kill");
+    caption("btn_mail", "prison_btn_mail");
+    refreshBlackMailButton();
+}
+
+void PrisonerInfoController::initData() {
+    const int64_t kind = data_.heroID.ObjectID;
+    if (auto* panel = widgets_.get("panel_hero")) {
+        plat::Node::Ptr figure;
+        const std::string file = std::to_string(kind) + "_animation.json";
+        if (plat::FileUtils::shared().isFileExist(file)) {
+            auto& data = plat::ArmatureDataManager::shared();
+            data.addArmatureFileInfo(file);
+            armatureFile_ = file;
+            auto armature = plat::Armature::create(std::to_string(kind) + "_animation");
+            armature->getAnimation().play("Animation1");
+            figure = armature;
+        } else {
+            // Without the hero's figure its portrait stands in.
+            ccs::ImageParams image;
+            image.image = prison::portraitOf(kind);
+            image.size = plat::Size{kPortraitSize, kPortraitSize};
+            figure = ccs::newImageView(image);
+        }
+        figure->setName("hero_figure");
+        const plat::Size size = panel->getContentSize();
+        figure->setPosition(size.width / 2, size.height / 2);
+        if (plat::Director::shared().getWinSize().height < kSmallScreen) figure->setScale(kSmallScale);
+        panel->addChild(figure);
+    }
+    if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) name->setString(prison::heroName(data_));
+    refreshTimeView();
+}
+
+void PrisonerInfoController::viewDidLoad() {
+    refreshTimeView();
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    timer_ = plat::sharedScheduler().schedule(
+        [weak](double) {
+            if (auto self = std::static_pointer_cast<PrisonerInfoController>(weak.lock())) self->refreshTimeView();
+        },
+        1.0);
+}
+
+void PrisonerInfoController::refreshTimeView() {
+    // By the prisoner's own index: two captives of one hero kind keep apart.
+    const CityItem* city = prison::currentCity();
+    const auto [execute, release] =
+        city ? city->getExecutedTimeAndReleaseTimeByIndex(data_.index) : std::pair<int64_t, int64_t>{0, 0};
+    if (auto* t = widgets_.get<plat::ui::Text>("lab_release_time"))
+        t->setString(functionCommon::getTimeStringBySeconds(double(release)));
+    if (auto* t = widgets_.get<plat::ui::Text>("lab_kill_time"))
+        t->setString(functionCommon::getTimeStringBySeconds(double(execute)));
+}
+
+void PrisonerInfoController::refreshBlackMailButton() {
+    if (auto* b = widgets_.get<UIButton>("btn_blackmail")) b->setButtonLabelString(i18nText("black_mail_str"));
+}
+
+void PrisonerInfoController::btnReleaseCheck() {
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    openConfirm("notice", i18nText("prison_release_personer"), "prison_release_personer", [weak] {
+        if (auto self = std::static_pointer_cast<PrisonerInfoController>(weak.lock())) self->releasePrisoner();
+    });
+}
+
+void PrisonerInfoController::releasePrisoner() {
+    mgr<CityMgr>().ReleaseHero(data_.index);
+    popSelf();
+}
+
+void PrisonerInfoController::btnKillCheck() {
+    const CityItem* city = prison::currentCity();
+    if (!city || city->GetBuildingLevel(Build_Cate::Build_Castle).first < prison::kCastleLevelToExecute) {
+        openTip("notice", "prison_kill_lv_not_enough");
+        return;
+    }
+    if (city->getExecutedTimeAndReleaseTimeByIndex(data_.index).first > 0) {
+        openTip("notice", "prison_can_not_kill");
+        return;
+    }
+    std::weak_ptr<plat::Node> weak = weak_from_this();
+    openConfirm("execute_hero", i18nText("execute_hero_check"), "execute_hero_check", [weak] {
+        if (auto self = std::static_pointer_cast<PrisonerInfoController>(weak.lock())) self->executeHero();
+    });
+}
+
+void PrisonerInfoController::executeHero() {
+    mgr<CityMgr>().ExecuteHero(data_.index);
+    popSelf();
+}
+
+void PrisonerInfoController::btnBlackmailCheck() {
+    if (data_.blackmailNum > prison::kMostRansoms) {
+        ScreenRegistry::global().open("WindowWithALabel", {{"title", i18nText("tip_default_title")},
+                                                           {"text", i18nText("black_mail_beyond_times_tip")}});
+        return;
+    }
+    const prison::RansomOffer offer = prison::ransomOffer(data_);
+    SimpleWindow::Param p;
+    p.title = i18nText("black_mail_str");
+    p.content = offer.text;
+    const bool demanded = data_.blackmail != 0;
+    const int64_t index = data_.index;
+    // A ransom already demanded is not asked again: the button only closes.
+    p.lBtnCallback = [demanded, index] {
+        if (!demanded) mgr<HeroMgr>().BlackMailHero(index);
+    };
+    auto window = SimpleWindow::create(std::move(p));
+    window->setName("ransom_window");
+    if (auto* close = window->closeButton()) {
+        // The ransom table, beside the close button.
+        auto table = UIPushButton::create("btn_bg.png");
+        table->setName("btn_ransom_table");
+        auto icon = plat::ui::ImageView::create("icon_skill_1.png");
+        table->addChild(icon);
+        table->setPosition(close->getPositionX() - 70, close->getPositionY());
+        table->onButtonClicked([](ButtonEvent&) {
+            NewStyleFormParam form;
+            form.title = i18nText("black_mail_str");
+            form.info = infoSectionsOf(MoreInfoLogic::getBlackMailInfo());
+            functionCommon::addWidgetToCurWindow(NewStyleForm::create(std::move(form)), kZOrder);
+        });
+        if (close->getParent()) close->getParent()->addChild(table);
+    }
+    functionCommon::addWidgetToCurWindow(window, kZOrder);
+}
+
+void PrisonerInfoController::btnMailCheck() {
+    ScreenRegistry::global().open("KillHeroBuffWindow", {{"index", data_.index}});
+}
+
+void PrisonerInfoController::btnChangeCallBack() {
+    if (gModuleMgr().knowsMgr("BagMgr") && mgr<BagMgr>().GetCountByOID(kRenameItem) >= 1) {
+        setChangeName();
+        return;
+    }
+    ScreenRegistry::global().open("PropWindow", {{"objID", kRenameItem}});
+}
+
+void PrisonerInfoController::setChangeName() {
+    const CityItem* city = prison::currentCity();
+    plat::Record args = {{"title", i18nText("title_change_name")}, {"changeobj", kRenameItem}, {"index", data_.index}};
+    if (city) args["cityID"] = {{"ObjectID", city->id().ObjectID}, {"PrivateID", city->id().PrivateID}};
+    ScreenRegistry::global().open("ChangeNameWindow", args);
+}
+
+void PrisonerInfoController::refreshPrisonData() {
+    if (auto now = prison::prisonerAt(data_.index)) {
+        data_ = *now;
+        refreshBlackMailButton();
+        refreshTimeView();
+        return;
+    }
+    popSelf();  // released, executed or gone
+}
+
+void PrisonerInfoController::refreshData(const plat::Record& event) {
+    const plat::Record data = event.is_object() && event.contains("data") ? event["data"] : plat::Record();
+    if (!data.is_object() || !data.contains("heroID")) return;
+    const plat::Record& hero = data["heroID"];
+    if (plat::field<int64_t>(data, "playerID", -1) != data_.captorID ||
+        plat::field<int64_t>(hero, "ObjectID", -1) != data_.heroID.ObjectID ||
+        plat::field<int64_t>(hero, "PrivateID", -1) != data_.heroID.PrivateID)
+        return;
+    if (auto now = prison::prisonerAt(plat::field<int64_t>(data, "index", data_.index))) data_ = *now;
+    refreshTimeView();
+}
+
+void PrisonerInfoController::popSelf() {
+    if (popped_) return;
+    popped_ = true;
+    timer_.cancel();
+    if (auto* stack = navigationController(); stack && stack->topViewController() == this)
+        stack->popViewControllerAnimated(true);
+}
+
+void PrisonerInfoController::onCleanup() {
+    if (!armatureFile_.empty()) plat::ArmatureDataManager::shared().removeArmatureFileInfo(armatureFile_);
+    timer_.cancel();
+    timeListener_.cancel();
+    listeners_.clear();
+    SimpleControllerBase::onCleanup();
+}
+
+namespace {
+
+Prisoner prisonerOf(const plat::Record& args) {
+    const plat::Record& source = args.is_object() && args.contains("data") ? args["data"] : args;
+    const int64_t index = plat::field<int64_t>(source, "index", 1);
+    if (auto found = prison::prisonerAt(index)) return *found;
+    plat::logWarnf("PrisonerInfoController: the prison holds no prisoner {}", index);
+    Prisoner none;
+    none.index = index;
+    return none;
+}
+
+// args: {index} of a prisoner of the current city's prison.
+const ScreenRegistration registration{
+    PrisonerInfoController::kScreenName, ScreenKind::Screen,
+    [](const plat::Record& args) { return PrisonerInfoController::create(prisonerOf(args)); },
+    ScreenOptions().demo(R"({"index": 1})")};
+
+}  // namespace
+
+}  // namespace varo

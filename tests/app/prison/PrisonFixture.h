@@ -1,0 +1,52 @@
+#pragma once
+// The turret and prison screens' tests: the demo account's city loaded
+// over a real loopback connection to the test server, the screens built
+// headless on the screen test kit (manual clock, real touch dispatch), in
+// English, recording what the managers show.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/models/city/CityMgr.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/support/StartOfPlayFixture.h"
+#include "app/widgets/UIButton.h"
+#include "platform/core/Record.h"
+#include "platform/testkit/ScreenKit.h"
+
+namespace prisontest {
+
+class PrisonFixture : public startofplay::StartOfPlayFixture, protected testutil::ShownToPlayer {
+protected:
+    PrisonFixture();
+    ~PrisonFixture() override;
+
+    void SetUp() override;
+    varo::CityItem& city();
+    // Builds a screen as the screen stack does (hooks, then the stage).
+    template <class S>
+    std::shared_ptr<S> open(std::shared_ptr<S> screen) {
+        screen->loadView();
+        screen->bindWidget();
+        screen->translateWidget();
+        screen->viewDidLoad();
+        screen->viewDidAppear(false);
+        kit.show(screen);
+        return screen;
+    }
+    // A tap at the button's centre, and the wait for its click.
+    void tapButton(varo::UIButton* b);
+    void holdGold(int64_t amount);
+    void pushAndWait(const plat::Record& message);
+    // The decoded bodies of the requests the server got for (cmd, action).
+    std::vector<plat::Record> sentBodies(int cmd, int action, const std::string& type) const;
+
+    plat::testkit::ScreenKit kit;
+
+private:
+    plat::Subscription connectionWork_;
+};
+
+}  // namespace prisontest
