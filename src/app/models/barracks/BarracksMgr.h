@@ -123,6 +123,12 @@ public:
 
     TroopIntensifyBook& intensify() { return intensify_; }
 
+    // ---- the intensify reset in flight ----
+    // A reset costs gold: while one awaits its answer no other is sent, so a
+    // second tap cannot pay twice. The answer (either way) ends the wait and
+    // raises event_troop_intensive_reset_back; a refresh ends it too.
+    bool intensiveResetPending() const { return resetPending_; }
+
     static constexpr int64_t kArmy = 2602;
     static constexpr int64_t kTrapArmy = 2603;
 
@@ -139,6 +145,7 @@ private:
     void reqTroopCureListRsp(const TroopCmd::CureList& reply);
     void reqUnlockTroopRsp(const TroopCmd::ErrReply& reply);
     void intensiveTroopRsp(const TroopCmd::ErrReply& reply);
+    void resetIntensiveTroopRsp(const TroopCmd::ErrReply& reply);
     void dismissTroopRsp(const TroopCmd::ErrReply& reply);
     void updateTroopCenterRsp(const TroopCmd::TroopCenter& reply);
     // Index 0 the training list, 1 the healing list: the first time both are
@@ -153,6 +160,7 @@ private:
     std::map<int64_t, TroopAmounts> producing_;
     std::vector<CityArmy> armyList_;
     bool isinit_ = true;
+    bool resetPending_ = false;
     std::array<bool, 2> initstates_{};
 
     struct MarchEntry {
