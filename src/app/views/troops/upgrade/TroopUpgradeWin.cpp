@@ -196,8 +196,8 @@ void TroopUpgradeInfo::initPiecesIcon() {
     pieces.layer->setScale(kPiecesScale);
     if (placeholder) {
         pieces.layer->setAnchorPoint(placeholder->getAnchorPoint());
+        // The placeholder stays as the frame's background.
         pieces.layer->setPosition(placeholder->getPosition());
-        placeholder->setVisible(false);
     }
     panel->addChild(pieces.layer);
     // A kind whose pieces item is unknown keeps the empty frame.
