@@ -187,7 +187,6 @@ const TextTable& viewEventTable() {
         VARO_NAMED(event_unlock_build_tag_refresh),
         VARO_NAMED(event_unlock_new_chapter_pve),
         VARO_NAMED(event_unlock_new_zone_pve),
-        VARO_NAMED(event_troop_intensive_reset_back),
         VARO_NAMED(event_update_alliance_activity),
         VARO_NAMED(event_update_alliance_activity_point),
         VARO_NAMED(event_update_battle_notice),

@@ -192,7 +192,6 @@ inline constexpr const char* event_unlock_build_tag_refresh = "event_unlock_buil
 inline constexpr const char* event_unlock_new_chapter_pve = "event_unlock_new_chapter_pve";
 inline constexpr const char* event_unlock_new_zone_pve = "event_unlock_new_zone_pve";
 inline constexpr const char* event_update_alliance_activity = "event_update_alliance_activity";
-inline constexpr const char* event_troop_intensive_reset_back = "event_troop_intensive_reset_back";
 inline constexpr const char* event_update_alliance_activity_point = "event_update_alliance_activity_point";
 inline constexpr const char* event_update_battle_notice = "event_update_battle_notice";
 inline constexpr const char* event_update_boss_point = "event_update_boss_point";

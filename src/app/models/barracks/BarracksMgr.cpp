@@ -95,7 +95,7 @@ BarracksMgr::~BarracksMgr() {
 }
 
 void BarracksMgr::Refresh() {
-    resetPending_ = false;
+    resetPending_.reset();
     training_.clear();
     traps_.clear();
     cure_.clear();
@@ -177,7 +177,7 @@ void BarracksMgr::ResetIntensiveTroop(int64_t troopID) {
         plat::logInfof("BarracksMgr: a reset of troop {} waits for the answer to the last one", troopID);
         return;
     }
-    resetPending_ = true;
+    resetPending_ = troopID;
     TroopCmd::resetIntensiveTroop(troopID);
 }
 void BarracksMgr::ReqTroopProductInfo() { TroopCmd::sendReqProductInfo(); }
@@ -477,9 +477,11 @@ void BarracksMgr::intensiveTroopRsp(const TroopCmd::ErrReply& reply) {
 }
 
 void BarracksMgr::resetIntensiveTroopRsp(const TroopCmd::ErrReply& reply) {
-    resetPending_ = false;
+    const int64_t troopID = resetPending_.value_or(0);
+    resetPending_.reset();
     intensiveTroopRsp(reply);
-    viewEvent(ViewEventEnum::event_troop_intensive_reset_back);
+    dispatchObjectIDEvent(
+        plat::Event({{"ObjectID", troopID}, {"PrivateID", 0}, {"type", std::string(kResetAnswered)}}));
 }
 
 void BarracksMgr::updateTroopCenterRsp(const TroopCmd::TroopCenter& reply) {

@@ -126,8 +126,10 @@ public:
     // ---- the intensify reset in flight ----
     // A reset costs gold: while one awaits its answer no other is sent, so a
     // second tap cannot pay twice. The answer (either way) ends the wait and
-    // raises event_troop_intensive_reset_back; a refresh ends it too.
-    bool intensiveResetPending() const { return resetPending_; }
+    // dispatches the ID event {ObjectID = the kind, type = "RESET_ANSWERED"};
+    // a refresh ends it too.
+    bool intensiveResetPending() const { return resetPending_.has_value(); }
+    static constexpr const char* kResetAnswered = "RESET_ANSWERED";
 
     static constexpr int64_t kArmy = 2602;
     static constexpr int64_t kTrapArmy = 2603;
@@ -160,7 +162,7 @@ private:
     std::map<int64_t, TroopAmounts> producing_;
     std::vector<CityArmy> armyList_;
     bool isinit_ = true;
-    bool resetPending_ = false;
+    std::optional<int64_t> resetPending_;  // the kind whose reset awaits its answer
     std::array<bool, 2> initstates_{};
 
     struct MarchEntry {

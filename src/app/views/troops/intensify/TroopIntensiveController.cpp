@@ -134,8 +134,9 @@ void TroopIntensiveController::loadView() {
             if (auto s = self()) s->popIntensiveValue(e.data.contains("popList") ? e.data["popList"] : plat::Record());
         });
     // A reset answered either way: its button may be used again.
-    listening_ += gViewEvent().addEventListener(ViewEventEnum::event_troop_intensive_reset_back, [self](plat::Event&) {
+    listening_ += barracks().addCateIDEventListener(BarracksMgr::kArmy, [self](plat::Event&) {
         if (auto s = self()) s->refreshTroopData();
+        return true;
     });
 }
 
