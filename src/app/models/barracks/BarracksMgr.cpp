@@ -83,7 +83,7 @@ BarracksMgr::BarracksMgr(const plat::Record& properties)
         replyRow(TroopCmd::CureListBack, [this](const TroopCmd::CureList& r) { reqTroopCureListRsp(r); }),
         replyRow(TroopCmd::UnlockTroopBack, [this](const TroopCmd::ErrReply& r) { reqUnlockTroopRsp(r); }),
         replyRow(TroopCmd::IntensiveTroopBack, [this](const TroopCmd::ErrReply& r) { intensiveTroopRsp(r); }),
-        replyRow(TroopCmd::ResetIntensiveTroopBack, [this](const TroopCmd::ErrReply& r) { intensiveTroopRsp(r); }),
+        replyRow(TroopCmd::ResetIntensiveTroopBack, [this](const TroopCmd::ErrReply& r) { resetIntensiveTroopRsp(r); }),
         replyRow(TroopCmd::DismissTroopBack, [this](const TroopCmd::ErrReply& r) { dismissTroopRsp(r); }),
         replyRow(TroopCmd::UpdateTroopCenterPush, [this](const TroopCmd::TroopCenter& r) { updateTroopCenterRsp(r); }),
     }));
@@ -95,6 +95,7 @@ BarracksMgr::~BarracksMgr() {
 }
 
 void BarracksMgr::Refresh() {
+    resetPending_.reset();
     training_.clear();
     traps_.clear();
     cure_.clear();
@@ -173,7 +174,14 @@ void BarracksMgr::CureTaiTan(const ObjectIdPair& taitanID, int64_t lv) {
 void BarracksMgr::IntensiveTroop(int64_t troopID, bool isAuto, int64_t count) {
     TroopCmd::intensiveTroop(troopID, isAuto, count);
 }
-void BarracksMgr::ResetIntensiveTroop(int64_t troopID) { TroopCmd::resetIntensiveTroop(troopID); }
+void BarracksMgr::ResetIntensiveTroop(int64_t troopID) {
+    if (resetPending_) {
+        plat::logInfof("BarracksMgr: a reset of troop {} waits for the answer to the last one", troopID);
+        return;
+    }
+    resetPending_ = troopID;
+    TroopCmd::resetIntensiveTroop(troopID);
+}
 void BarracksMgr::ReqTroopProductInfo() { TroopCmd::sendReqProductInfo(); }
 void BarracksMgr::ReqTroopCureList() { TroopCmd::sendReqCureList(); }
 
@@ -479,6 +487,14 @@ void BarracksMgr::reqUnlockTroopRsp(const TroopCmd::ErrReply& reply) {
 
 void BarracksMgr::intensiveTroopRsp(const TroopCmd::ErrReply& reply) {
     if (reply.err != 0) ErrHandle::Handle(static_cast<int>(reply.err));
+}
+
+void BarracksMgr::resetIntensiveTroopRsp(const TroopCmd::ErrReply& reply) {
+    const int64_t troopID = resetPending_.value_or(0);
+    resetPending_.reset();
+    intensiveTroopRsp(reply);
+    dispatchObjectIDEvent(
+        plat::Event({{"ObjectID", troopID}, {"PrivateID", 0}, {"type", std::string(kResetAnswered)}}));
 }
 
 void BarracksMgr::updateTroopCenterRsp(const TroopCmd::TroopCenter& reply) {

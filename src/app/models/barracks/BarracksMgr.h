@@ -136,6 +136,14 @@ public:
 
     TroopIntensifyBook& intensify() { return intensify_; }
 
+    // ---- the intensify reset in flight ----
+    // A reset costs gold: while one awaits its answer no other is sent, so a
+    // second tap cannot pay twice. The answer (either way) ends the wait and
+    // dispatches the ID event {ObjectID = the kind, type = "RESET_ANSWERED"};
+    // a refresh ends it too.
+    bool intensiveResetPending() const { return resetPending_.has_value(); }
+    static constexpr const char* kResetAnswered = "RESET_ANSWERED";
+
     static constexpr int64_t kArmy = 2602;
     static constexpr int64_t kTrapArmy = 2603;
 
@@ -152,6 +160,7 @@ private:
     void reqTroopCureListRsp(const TroopCmd::CureList& reply);
     void reqUnlockTroopRsp(const TroopCmd::ErrReply& reply);
     void intensiveTroopRsp(const TroopCmd::ErrReply& reply);
+    void resetIntensiveTroopRsp(const TroopCmd::ErrReply& reply);
     void dismissTroopRsp(const TroopCmd::ErrReply& reply);
     void updateTroopCenterRsp(const TroopCmd::TroopCenter& reply);
     // Index 0 the training list, 1 the healing list: the first time both are
@@ -167,6 +176,7 @@ private:
     std::vector<CityArmy> armyList_;
     bool isinit_ = true;
     int trainingsOut_ = 0;
+    std::optional<int64_t> resetPending_;  // the kind whose reset awaits its answer
     std::array<bool, 2> initstates_{};
 
     struct MarchEntry {
