@@ -74,6 +74,8 @@ TEST_F(AltarScreenTest, TheRowsShowTheExecutionBuffOfTheAltarsLevel) {
 // The buff's time runs out on the client: the screen turns inactive at 0
 // by itself and its timer stops.
 TEST_F(AltarScreenTest, TheBuffsCountdownStopsAtZeroAndTheScreenTurnsInactive) {
+    // The demo city's execution bonus runs: start from a prison without one.
+    city().SetPrisonData(varo::CityCmd::PrisonData{});
     auto screen = openAltar();
     EXPECT_FALSE(screen->active());
     EXPECT_FALSE(screen->ticking());
