@@ -9,6 +9,7 @@
 
 #include <chrono>
 
+#include "../city/FullCity.h"
 #include "app/ModuleMgr.h"
 #include "app/constant/objectCate.h"
 #include "app/models/DataLoadMgr.h"
@@ -23,13 +24,6 @@ namespace {
 
 constexpr double kFrameBudget = 1.0 / 60;
 
-int64_t typeFor(int64_t tag, int64_t n) {
-    if (tag == 1001) return 20000;
-    if (tag == 1002) return 20001;
-    if (tag < 2000) return 20002 + n % 16;
-    return 21000 + n % 5;
-}
-
 void setUp() {
     varo::resetModuleMgrForTests();
     auto& registry = varo::gModuleMgr();
@@ -37,22 +31,7 @@ void setUp() {
                              [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
     for (const char* name : {"ItemCenter", "DataLoadMgr"})
         registry.registerManager(name, [](const plat::Record& p) { return std::make_shared<varo::Manager>(p); });
-    auto& cities = varo::mgr<varo::CityMgr>();
-    cities.SetCurrentCityItem(varo::CityItem(varo::ObjectIdPair{30001, 1}));
-    std::vector<varo::CityCmd::BuildingData> list;
-    int64_t n = 0;
-    auto add = [&](int64_t tag) {
-        varo::CityCmd::BuildingData b;
-        b.buildingID = {typeFor(tag, n), 100 + n};
-        b.mapBlock.lv = 1 + n % 20;
-        b.mapBlock.posInfo.x = tag;
-        b.operation = "ADD";
-        list.push_back(b);
-        ++n;
-    };
-    for (int64_t tag = 1001; tag <= 1025; ++tag) add(tag);
-    for (int64_t tag = 2001; tag <= 2022; ++tag) add(tag);
-    cities.GetCurrentCityItem()->UpdateBuildinds(list);
+    benchcity::fillCity(true);
     // Counts for the header and the resource bar.
     auto& items = varo::mgr<varo::ItemMgr>();
     for (int64_t goods :

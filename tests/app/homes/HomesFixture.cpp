@@ -15,29 +15,6 @@ namespace homestest {
 
 using plat::Record;
 
-HomesFixture::HomesFixture() {
-    // The kit starts its frame loop afresh, which drops the connection's
-    // frame work: it is scheduled again on the kit's loop.
-    connectionWork_ = plat::sharedScheduler().scheduleUpdate([this](double) { conn->update(); });
-}
-
-HomesFixture::~HomesFixture() { kit.scene().removeAllChildren(); }
-
-void HomesFixture::loadDemoCity() {
-    connectTo(startofplay::demoAccount());
-    auto& center = varo::mgr<varo::ItemCenter>();
-    varo::mgr<varo::CityMgr>();
-    varo::mgr<varo::TimeQueueMgr>();
-    center.ReqInitGameData();
-    ASSERT_TRUE(
-        stepUntil([&] { return center.libdataready() && varo::mgr<varo::CityMgr>().GetCurrentCityItem() != nullptr; }));
-}
-
-void HomesFixture::pushAndWait(const Record& message) {
-    push(message);
-    ASSERT_TRUE(handleRepliesSoFar());
-}
-
 bool HomesFixture::stepFramesUntil(const std::function<bool()>& done) { return stepUntil(done); }
 
 void HomesFixture::setVip(int64_t level, bool active) {

@@ -13,22 +13,14 @@
 #include "app/models/city/CityMgr.h"
 #include "app/support/CityMessages.h"
 #include "app/support/OpenScreen.h"
-#include "app/support/ShownToPlayer.h"
-#include "app/support/StartOfPlayFixture.h"
+#include "app/support/ScreenFixture.h"
 #include "platform/core/Record.h"
 #include "platform/testkit/ScreenKit.h"
 
 namespace homestest {
 
-class HomesFixture : public startofplay::StartOfPlayFixture, protected testutil::ShownToPlayer {
+class HomesFixture : public testutil::ScreenFixture {
 protected:
-    HomesFixture();
-    ~HomesFixture() override;
-
-    // Connects to the demo account and loads its city.
-    void loadDemoCity();
-    // Pushes a message and steps until it has been handled.
-    void pushAndWait(const plat::Record& message);
     // Steps the kit's frames until done, with the network in between.
     bool stepFramesUntil(const std::function<bool()>& done);
 
@@ -40,11 +32,6 @@ protected:
 
     // Sets the VIP level and whether the VIP runs (its buff pushed).
     void setVip(int64_t level, bool active);
-
-    plat::testkit::ScreenKit kit;
-
-private:
-    plat::Subscription connectionWork_;
 };
 
 using testutil::buildingEntry;

@@ -14,30 +14,12 @@ namespace hospitaltest {
 
 using plat::Record;
 
-HospitalFixture::HospitalFixture() {
-    // The kit starts its frame loop afresh, which drops the connection's
-    // frame work: it is scheduled again on the kit's loop.
-    connectionWork_ = plat::sharedScheduler().scheduleUpdate([this](double) { conn->update(); });
-}
-
-HospitalFixture::~HospitalFixture() { kit.scene().removeAllChildren(); }
-
 void HospitalFixture::loadDemo(const Record& scenario) {
-    connectTo(scenario);
-    auto& center = varo::mgr<varo::ItemCenter>();
-    varo::mgr<varo::CityMgr>();
-    varo::mgr<varo::TimeQueueMgr>();
+    loadDemoCity(scenario);
+    if (HasFatalFailure()) return;
     auto& barracks = varo::mgr<varo::BarracksMgr>();
-    center.ReqInitGameData();
-    ASSERT_TRUE(
-        stepUntil([&] { return center.libdataready() && varo::mgr<varo::CityMgr>().GetCurrentCityItem() != nullptr; }));
     barracks.Init();
     ASSERT_TRUE(stepUntil([&] { return noticesOf("BarracksMgr") == 1; }));
-    ASSERT_TRUE(handleRepliesSoFar());
-}
-
-void HospitalFixture::pushAndWait(const Record& message) {
-    push(message);
     ASSERT_TRUE(handleRepliesSoFar());
 }
 
@@ -53,17 +35,6 @@ void HospitalFixture::endHealings() {
                  {"action", "STC_REQUEST_CURE_TROOP_LIST_BACK"},
                  {"pbtype", "tutorial.CureTroopListPB"},
                  {"record", {{"cureTroopList", Record::array()}}}});
-}
-
-std::vector<Record> HospitalFixture::sentBodies(int cmd, int action, const std::string& type) const {
-    std::vector<Record> out;
-    for (const auto& c : receivedFor(cmd, action)) {
-        plat::CommandMessage message;
-        message.setBody(c.body);
-        Record body;
-        if (varo::CmdPB::decode(type, message.ReadBinary(), body)) out.push_back(body);
-    }
-    return out;
 }
 
 Record troopCentre(const std::vector<std::pair<int64_t, std::vector<std::pair<int64_t, int64_t>>>>& groups) {

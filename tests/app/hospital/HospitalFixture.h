@@ -11,23 +11,18 @@
 #include <utility>
 #include <vector>
 
-#include "app/support/ShownToPlayer.h"
-#include "app/support/StartOfPlayFixture.h"
+#include "app/support/OpenScreen.h"
+#include "app/support/ScreenFixture.h"
 #include "platform/core/Record.h"
 #include "platform/testkit/ScreenKit.h"
 
 namespace hospitaltest {
 
-class HospitalFixture : public startofplay::StartOfPlayFixture, protected testutil::ShownToPlayer {
+class HospitalFixture : public testutil::ScreenFixture {
 protected:
-    HospitalFixture();
-    ~HospitalFixture() override;
-
     // Connects to the scenario and loads its city, its troops and their
     // running trainings and healings.
     void loadDemo(const plat::Record& scenario);
-    // Pushes a message and steps until it has been handled.
-    void pushAndWait(const plat::Record& message);
     // Sets the current city's count of each resource (before a screen
     // opens: nothing is announced).
     void setStock(const std::vector<std::pair<int64_t, double>>& stock);
@@ -37,23 +32,8 @@ protected:
     // Builds a screen as the screen stack does (hooks, then the stage).
     template <class S>
     std::shared_ptr<S> open(std::shared_ptr<S> screen, int64_t oid = 0, int64_t pid = 0) {
-        screen->setBuildingID(oid, pid);
-        screen->loadView();
-        screen->bindWidget();
-        screen->translateWidget();
-        screen->viewDidLoad();
-        screen->viewDidAppear(false);
-        kit.show(screen);
-        return screen;
+        return testutil::openAsTheStackDoes(kit, std::move(screen), oid, pid);
     }
-
-    // The decoded bodies of the requests the server got for (cmd, action).
-    std::vector<plat::Record> sentBodies(int cmd, int action, const std::string& type) const;
-
-    plat::testkit::ScreenKit kit;
-
-private:
-    plat::Subscription connectionWork_;
 };
 
 // The troop centre of the demo city with the (state, [(troop, count)])

@@ -10,19 +10,15 @@
 #include <vector>
 
 #include "app/models/city/CityMgr.h"
-#include "app/support/ShownToPlayer.h"
-#include "app/support/StartOfPlayFixture.h"
+#include "app/support/ScreenFixture.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/Record.h"
 #include "platform/testkit/ScreenKit.h"
 
 namespace prisontest {
 
-class PrisonFixture : public startofplay::StartOfPlayFixture, protected testutil::ShownToPlayer {
+class PrisonFixture : public testutil::ScreenFixture {
 protected:
-    PrisonFixture();
-    ~PrisonFixture() override;
-
     void SetUp() override;
     varo::CityItem& city();
     // Builds a screen as the screen stack does (hooks, then the stage).
@@ -36,17 +32,7 @@ protected:
         kit.show(screen);
         return screen;
     }
-    // A tap at the button's centre, and the wait for its click.
-    void tapButton(varo::UIButton* b);
     void holdGold(int64_t amount);
-    void pushAndWait(const plat::Record& message);
-    // The decoded bodies of the requests the server got for (cmd, action).
-    std::vector<plat::Record> sentBodies(int cmd, int action, const std::string& type) const;
-
-    plat::testkit::ScreenKit kit;
-
-private:
-    plat::Subscription connectionWork_;
 };
 
 }  // namespace prisontest

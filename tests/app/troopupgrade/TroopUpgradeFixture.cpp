@@ -17,14 +17,6 @@ namespace troopupgradetest {
 
 using plat::Record;
 
-TroopUpgradeFixture::TroopUpgradeFixture() {
-    // The kit starts its frame loop afresh, which drops the connection's
-    // frame work: it is scheduled again on the kit's loop.
-    connectionWork_ = plat::sharedScheduler().scheduleUpdate([this](double) { conn->update(); });
-}
-
-TroopUpgradeFixture::~TroopUpgradeFixture() { kit.scene().removeAllChildren(); }
-
 void TroopUpgradeFixture::loadDemoAccount() {
     connectTo(startofplay::demoAccount());
     varo::mgr<varo::BarracksMgr>();
@@ -69,23 +61,6 @@ void TroopUpgradeFixture::setOwned(int64_t objectID, int64_t count) {
     const varo::ObjectIdPair pair{objectID, 0};
     items.AddItem(pair, count - now,
                   items.holds(pair) ? varo::ItemMgr::IfMissing::Skip : varo::ItemMgr::IfMissing::Create);
-}
-
-std::vector<Record> TroopUpgradeFixture::sentBodies(int cmd, int action, const std::string& type) const {
-    std::vector<Record> out;
-    for (const auto& c : receivedFor(cmd, action)) {
-        plat::CommandMessage message;
-        message.setBody(c.body);
-        Record body;
-        if (varo::CmdPB::decode(type, message.ReadBinary(), body)) out.push_back(body);
-    }
-    return out;
-}
-
-void TroopUpgradeFixture::tapButton(varo::UIPushButton* button) {
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*button)));
-    kit.advance(0.3);
 }
 
 std::string TroopUpgradeFixture::labelOf(const varo::UIPushButton* button) {

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/support/ShownToPlayer.h"
-#include "app/support/StartOfPlayFixture.h"
+#include "app/support/ScreenFixture.h"
 #include "platform/core/Record.h"
 #include "platform/testkit/ScreenKit.h"
 
@@ -20,11 +19,8 @@ class UIPushButton;
 
 namespace troopupgradetest {
 
-class TroopUpgradeFixture : public startofplay::StartOfPlayFixture, protected testutil::ShownToPlayer {
+class TroopUpgradeFixture : public testutil::ScreenFixture {
 protected:
-    TroopUpgradeFixture();
-    ~TroopUpgradeFixture() override;
-
     // Connects to the demo account and loads its store house.
     void loadDemoAccount();
     // The kind's level, unlock and intensify state as the server pushes it
@@ -36,16 +32,7 @@ protected:
     // The server's update of a held item by `delta`, handled before this
     // returns (with the bag's events).
     void pushGoods(int64_t objectID, int64_t delta);
-    // The decoded bodies of the requests the server got for (cmd, action).
-    std::vector<plat::Record> sentBodies(int cmd, int action, const std::string& type) const;
-    // A tap on a toolkit button; its click lands a moment after the lift.
-    void tapButton(varo::UIPushButton* button);
     static std::string labelOf(const varo::UIPushButton* button);
-
-    plat::testkit::ScreenKit kit;
-
-private:
-    plat::Subscription connectionWork_;
 };
 
 }  // namespace troopupgradetest

@@ -12,6 +12,7 @@
 #include "app/util/WidgetLookup.h"
 #include "app/util/ccs.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/views/troops/ArmyCells.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
@@ -30,7 +31,7 @@ void showKind(const WidgetStore& widgets, int64_t troopID) {
     if (auto* img = widgets.get<plat::ui::ImageView>("img_army"))
         if (auto icon = DescriptionLT::GetIcon(troopID)) img->loadTexture("#" + *icon);
     setText(widgets, "lab_name", DescriptionLT::GetName(troopID));
-    treat::addLevelStar(widgets.get("panel_star"), TroopLT::GetLevel(troopID));
+    addTroopStars(widgets.get("panel_star"), TroopLT::GetLevel(troopID));
 }
 
 // The row's layout as its only child, the row as large as the layout.
@@ -90,18 +91,6 @@ bool TreatSlider::onTouch(const plat::Touch& t, plat::TouchPhase phase) {
 }
 
 namespace treat {
-
-void addLevelStar(plat::Node* panel, int64_t count) {
-    if (!panel || count <= 0) return;
-    const plat::Size size = panel->getContentSize();
-    const float first = size.width / 2 - kStarGap * static_cast<float>(count - 1) / 2;
-    for (int64_t i = 0; i < count; ++i) {
-        auto star = plat::Sprite::create("#star.png", {32, 32});
-        star->setName("img_star_" + std::to_string(i + 1));
-        star->setPosition(first + kStarGap * static_cast<float>(i), size.height / 2);
-        panel->addChild(star);
-    }
-}
 
 int64_t countAt(int percent, int64_t total) {
     if (total <= 0) return 0;

@@ -32,9 +32,6 @@ namespace treat {
 inline constexpr const char* kSliderBar = "#slider_small_bk_new_1.png";
 inline constexpr const char* kSliderFill = "#slider_line_new_1.png";
 inline constexpr const char* kSliderThumb = "#slider_button_new_1.png";
-inline constexpr float kStarGap = 40;
-// `count` "star.png" images centred in the panel.
-void addLevelStar(plat::Node* panel, int64_t count);
 // The count the slider's percent stands for: rounded down, within [0, total].
 int64_t countAt(int percent, int64_t total);
 // The percent that shows `count` of `total` (0 for a total of 0).

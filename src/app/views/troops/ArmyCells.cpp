@@ -265,4 +265,17 @@ void ResourceCell::onCleanup() {
     plat::ui::Layout::onCleanup();
 }
 
+void addTroopStars(plat::Node* panel, int64_t count) {
+    if (!panel || count <= 0) return;
+    constexpr float kStarGap = 40;
+    const plat::Size size = panel->getContentSize();
+    const float first = size.width / 2 - kStarGap * static_cast<float>(count - 1) / 2;
+    for (int64_t i = 0; i < count; ++i) {
+        auto star = plat::Sprite::create("#star.png", {32, 32});
+        star->setName("img_star_" + std::to_string(i + 1));
+        star->setPosition(first + kStarGap * static_cast<float>(i), size.height / 2);
+        panel->addChild(star);
+    }
+}
+
 }  // namespace varo

@@ -103,4 +103,8 @@ private:
     plat::Subscription stock_;
 };
 
+// A troop tier's stars: `count` "star.png" images 40 points apart, centred in
+// `panel` (nothing for no panel or no stars).
+void addTroopStars(plat::Node* panel, int64_t count);
+
 }  // namespace varo

@@ -411,15 +411,7 @@ void ArmyProductController::setStars() {
     auto* panel = widgets_.get("panel_star");
     if (!panel) return;
     panel->removeAllChildren();
-    const int64_t stars = TroopLT::GetLevel(curTroopID_);
-    const float width = panel->getContentSize().width;
-    const float first = width / 2 - kStarGap * static_cast<float>(stars - 1) / 2;
-    for (int64_t i = 0; i < stars; ++i) {
-        auto star = plat::Sprite::create("#star.png", {32, 32});
-        star->setName("img_star_" + std::to_string(i + 1));
-        star->setPosition(first + kStarGap * static_cast<float>(i), panel->getContentSize().height / 2);
-        panel->addChild(star);
-    }
+    addTroopStars(panel, TroopLT::GetLevel(curTroopID_));
 }
 
 void ArmyProductController::setValues() {

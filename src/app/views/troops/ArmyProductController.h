@@ -45,7 +45,6 @@ public:
     static constexpr const char* kPadLayout = "camp_product_new_pad.csb";
     static constexpr float kTitleBar = 101;
     static constexpr float kCellStep = 140;
-    static constexpr float kStarGap = 40;
     static constexpr double kDelay = 0.1;
     static constexpr double kSlideTime = 0.3;
     static constexpr int64_t kFirstEliteID = 89000;

@@ -24,6 +24,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/views/enemy/GainViewController.h"
+#include "app/views/troops/ArmyCells.h"
 #include "app/views/troops/CountSlider.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
@@ -257,19 +258,7 @@ void TroopInfoWin::initCounters() {
     }
 }
 
-void TroopInfoWin::initStars() {
-    auto* panel = widgets_.get("panel_star");
-    if (!panel) return;
-    const int64_t stars = TroopLT::GetLevel(troopID_);
-    const float width = panel->getContentSize().width;
-    const float first = width / 2 - kStarGap * static_cast<float>(stars - 1) / 2;
-    for (int64_t i = 0; i < stars; ++i) {
-        auto star = plat::Sprite::create("#star.png", {32, 32});
-        star->setName("img_star_" + std::to_string(i + 1));
-        star->setPosition(first + kStarGap * static_cast<float>(i), panel->getContentSize().height / 2);
-        panel->addChild(star);
-    }
-}
+void TroopInfoWin::initStars() { addTroopStars(widgets_.get("panel_star"), TroopLT::GetLevel(troopID_)); }
 
 void TroopInfoWin::initSkillList() {
     auto* list = widgets_.get<plat::ui::ListView>("skill_listview");

@@ -42,7 +42,6 @@ class TroopInfoWin : public WindowNewStyleBase {
 public:
     static constexpr const char* kLayout = "troop_info_win.csb";
     static constexpr float kSliderScale = 0.85f;
-    static constexpr float kStarGap = 40;
 
     // `dismisslisten`, when given, runs after the dismiss button was used.
     static std::shared_ptr<TroopInfoWin> create(int64_t troopID, std::function<void()> dismisslisten = {});
