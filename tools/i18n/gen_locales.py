@@ -35,6 +35,10 @@ def names(text):
     return sorted(set(PLACEHOLDER.findall(text)))
 
 
+def shown(placeholders):
+    return " ".join("%{" + p + "}" for p in placeholders) or "none"
+
+
 def read_tables(files):
     tables = {loc: {} for loc in texts.LOCALES}
     defined = {}  # key -> "file:line" of its row
@@ -56,8 +60,8 @@ def read_tables(files):
                 if not value.strip():
                     errors.append(f"{at}: key {key} has no {language} text")
                 elif names(value) != english:
-                    errors.append(f"{at}: key {key}: the {language} text has the placeholders "
-                                  f"{{{', '.join(names(value))}}}, the English text {{{', '.join(english)}}}")
+                    errors.append(f"{at}: key {key}: the placeholders differ: English {shown(english)}, "
+                                  f"{language} {shown(names(value))}")
             for loc, value in zip(texts.LOCALES, values):
                 tables[loc][key] = value.replace("\\n", "\n")
     return tables, defined, errors
@@ -108,7 +112,7 @@ def main(argv):
     for e in errors:
         print(e, file=sys.stderr)
     if errors:
-        print(f"texts: {len(errors)} errors", file=sys.stderr)
+        print(f"texts: {len(errors)} {'error' if len(errors) == 1 else 'errors'}", file=sys.stderr)
         return 1
     if out_dir:
         write_tables(tables, out_dir)

@@ -86,7 +86,7 @@ class GenerateTables(unittest.TestCase):
             ("empty text", {"src/app/texts.txt": "gap|Gap|缺|فجوة| \n"},
              "src/app/texts.txt:1: key gap has no Russian text"),
             ("placeholders differ", {"src/app/texts.txt": "n|%{n} left|剩%{n}|تبقى %{count}|Осталось %{n}\n"},
-             "src/app/texts.txt:1: key n: the Arabic text has the placeholders {count}, the English text {n}"),
+             "src/app/texts.txt:1: key n: the placeholders differ: English %{n}, Arabic %{count}"),
             ("required key missing", {"src/app/texts.txt": good, "tools/i18n/required_keys.txt": "ok\nneeded\n"},
              "tools/i18n/required_keys.txt:2: key needed is in no texts file under src/"),
             ("the old single table", {"src/app/texts.txt": good, "tools/i18n/texts.txt": good},
