@@ -21,3 +21,5 @@ endforeach()
 # descriptor sets, a client that runs from anywhere.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/res/ DESTINATION ${VARO_INSTALL_RESOURCES})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/res/pb DESTINATION ${VARO_INSTALL_RESOURCES})
+# ... and res/i18n, the string tables made from the texts files.
+include(${CMAKE_CURRENT_LIST_DIR}/I18n.cmake)

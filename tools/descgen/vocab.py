@@ -1,7 +1,7 @@
 """Base names of the object-text generator, in four languages.
 
-Every entry is (English, Chinese, Arabic, Russian), the column order of
-tools/i18n/texts.txt, and uses that file's terms: alliance = Legion / 军团 /
+Every entry is (English, Chinese, Arabic, Russian), the column order of the
+texts files (texts.txt beside the code), and uses their terms: alliance = Legion / 军团 /
 الفيلق / Легион, premium currency = Gold / 金币 / الذهب / Золото, hero =
 Officer / 军官 / الضابط / Офицер, city = Base / 基地 / القاعدة / База, cavalry =
 Vehicles / 战车 / المركبات / Техника.

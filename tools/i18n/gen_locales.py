@@ -1,76 +1,124 @@
 #!/usr/bin/env python3
-"""Writes the four string tables res/i18n/<locale>.json from one source table.
+"""Checks the texts files under src/ and writes the four string tables.
 
-texts.txt holds one row per key: key|English|Chinese|Arabic|Russian
-("#" starts a comment line; "\\n" in a text is a line break). A percent sign
-that a text shows is written "%%".
+Every texts.txt under src/ (see texts.py for the format) adds its rows to the
+tables <locale>.json that the client loads from its resource folder's i18n/.
+The build runs this into the build folder's res/i18n; the tables are not
+kept in the source tree.
 
-  gen_locales.py            rewrite the tables
-  gen_locales.py --check    exit 1 when a table differs from what the source gives
+  gen_locales.py --out DIR   check, then write DIR/<locale>.json
+  gen_locales.py --check     check only
+
+The check fails, naming the file, line and key, on a row without five cells,
+a key defined twice, an empty text, placeholders that differ between the
+languages, and a key of tools/i18n/required_keys.txt that no file defines.
 """
 import json
 import os
+import re
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-SOURCE = os.path.join(HERE, "texts.txt")
-LOCALES = ["en_us", "zh_cn", "arab", "russia"]  # column order of the source
+import texts
+
+REQUIRED = os.path.join(texts.HERE, "required_keys.txt")
+# A copy of the tables in the source tree would be packaged beside the
+# generated ones, or stand in for them.
+STALE_TABLES = os.path.join(texts.ROOT, "res", "i18n")
+PLACEHOLDER = re.compile(r"%\{\s*(\w+)\s*\}")
 
 
-def read_source(path):
-    tables = {loc: {} for loc in LOCALES}
+def rel(path):
+    return os.path.relpath(path, texts.ROOT)
+
+
+def names(text):
+    return sorted(set(PLACEHOLDER.findall(text)))
+
+
+def shown(placeholders):
+    return " ".join("%{" + p + "}" for p in placeholders) or "none"
+
+
+def read_tables(files):
+    tables = {loc: {} for loc in texts.LOCALES}
+    defined = {}  # key -> "file:line" of its row
     errors = []
-    with open(path, encoding="utf-8") as f:
+    for path in files:
+        for number, cells in texts.rows(path):
+            at = f"{rel(path)}:{number}"
+            if len(cells) != 1 + len(texts.LOCALES):
+                errors.append(f"{at}: expected {1 + len(texts.LOCALES)} cells "
+                              f"(key|{'|'.join(texts.LANGUAGES)}), found {len(cells)}")
+                continue
+            key, values = cells[0], cells[1:]
+            if key in defined:
+                errors.append(f"{at}: key {key} is defined twice, first at {defined[key]}")
+                continue
+            defined[key] = at
+            english = names(values[0])
+            for language, value in zip(texts.LANGUAGES, values):
+                if not value.strip():
+                    errors.append(f"{at}: key {key} has no {language} text")
+                elif names(value) != english:
+                    errors.append(f"{at}: key {key}: the placeholders differ: English {shown(english)}, "
+                                  f"{language} {shown(names(value))}")
+            for loc, value in zip(texts.LOCALES, values):
+                tables[loc][key] = value.replace("\\n", "\n")
+    return tables, defined, errors
+
+
+def missing_required(defined):
+    errors = []
+    with open(REQUIRED, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            cells = line.split("|")
-            if len(cells) != 1 + len(LOCALES):
-                errors.append(f"{path}:{number}: expected {1 + len(LOCALES)} cells, found {len(cells)}")
-                continue
-            key = cells[0]
-            if key in tables["en_us"]:
-                errors.append(f"{path}:{number}: key {key} given twice")
-                continue
-            for loc, text in zip(LOCALES, cells[1:]):
-                tables[loc][key] = text.replace("\\n", "\n")
-    return tables, errors
+            key = line.strip()
+            if key and key not in defined:
+                errors.append(f"{rel(REQUIRED)}:{number}: key {key} is in no texts file under src/")
+    return errors
 
 
 def render(table):
     return json.dumps(table, ensure_ascii=False, indent=1, sort_keys=True) + "\n"
 
 
+def write_tables(tables, out_dir):
+    # A build folder made before the tables were generated links res/i18n to
+    # the source tree: writing through that link would write into the sources.
+    if os.path.islink(out_dir):
+        os.unlink(out_dir)
+    os.makedirs(out_dir, exist_ok=True)
+    for loc, table in tables.items():
+        with open(os.path.join(out_dir, loc + ".json"), "w", encoding="utf-8") as f:
+            f.write(render(table))
+
+
 def main(argv):
-    check = "--check" in argv
-    out_dir = os.path.join(ROOT, "res", "i18n")
-    tables, errors = read_source(SOURCE)
+    out_dir = None
+    if argv[:1] == ["--out"] and len(argv) == 2:
+        out_dir = argv[1]
+    elif argv != ["--check"]:
+        print(__doc__, file=sys.stderr)
+        return 2
+    errors = []
+    if os.path.exists(texts.LEGACY_TABLE):
+        errors.append(f"{rel(texts.LEGACY_TABLE)}: texts live beside their code now and this file is not read; "
+                      f"run tools/i18n/place_texts.py to move its rows there")
+    if os.path.exists(STALE_TABLES):
+        errors.append(f"{rel(STALE_TABLES)}: the string tables are generated into the build folder; "
+                      f"delete this copy (new texts go in the texts.txt beside their code)")
+    files = texts.feature_files()
+    tables, defined, found = read_tables(files)
+    errors += found + missing_required(defined)
     for e in errors:
         print(e, file=sys.stderr)
     if errors:
+        print(f"texts: {len(errors)} {'error' if len(errors) == 1 else 'errors'}", file=sys.stderr)
         return 1
-    stale = []
-    for loc in LOCALES:
-        path = os.path.join(out_dir, loc + ".json")
-        text = render(tables[loc])
-        if check:
-            try:
-                with open(path, encoding="utf-8") as f:
-                    if f.read() != text:
-                        stale.append(path)
-            except OSError:
-                stale.append(path)
-        else:
-            os.makedirs(out_dir, exist_ok=True)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-    for path in stale:
-        print(f"{path} is not what tools/i18n/texts.txt gives; run tools/i18n/gen_locales.py", file=sys.stderr)
-    if check:
-        print(f"{len(LOCALES) - len(stale)} passed, {len(stale)} failed")
-    return 1 if stale else 0
+    if out_dir:
+        write_tables(tables, out_dir)
+    else:
+        print(f"texts: {len(defined)} keys in {len(files)} files, no errors")
+    return 0
 
 
 if __name__ == "__main__":

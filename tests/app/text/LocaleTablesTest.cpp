@@ -1,5 +1,6 @@
-// The shipped string tables: every key the interface uses has a text in each
-// of the four locales, and the placeholders agree between the locales.
+// The string tables the build makes from the texts files: every key the
+// interface uses has a text in each of the four locales, and the placeholders
+// agree between the locales.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -37,7 +38,7 @@ class LocaleTables : public testing::TextFixture {
 protected:
     void SetUp() override {
         TextFixture::SetUp();
-        ASSERT_EQ(localize::registerStringTables(std::string(VARO_SOURCE_DIR) + "/res/i18n"), 4);
+        ASSERT_EQ(localize::registerStringTables(std::string(VARO_BINARY_DIR) + "/res/i18n"), 4);
     }
 };
 
