@@ -1,7 +1,7 @@
 varo_test(test_app_text DIRS tests/app/text LIBS app)
 
-# The four string tables are generated from tools/i18n/texts.txt; this test
-# reruns the generator and compares its output byte for byte.
+# The texts files beside the features, checked as the build checks them
+# (rows, keys defined once, placeholders, required keys) without writing.
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND)
   add_test(NAME i18n_tables_generated
