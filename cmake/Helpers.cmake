@@ -1,9 +1,11 @@
-# varo_library(NAME DIRS dir... [LIBS lib...] [NO_PCH])
-# Collects every .cpp under the listed source folders into one static library.
+# varo_library(NAME DIRS dir... [LIBS lib...] [NO_PCH] [STATIC])
+# Collects every .cpp under the listed source folders into one library:
+# shared with VARO_SHARED, else static. STATIC keeps it static always (test
+# support that links GoogleTest, which each test binary holds itself).
 # NO_PCH for a library whose flags differ from the precompiled headers'
 # (one that does not link fmt, or that takes SDL's definitions).
 function(varo_library name)
-  cmake_parse_arguments(A "NO_PCH" "" "DIRS;LIBS;FILES" ${ARGN})
+  cmake_parse_arguments(A "NO_PCH;STATIC" "" "DIRS;LIBS;FILES" ${ARGN})
   set(srcs ${A_FILES})
   foreach(d ${A_DIRS})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
@@ -16,7 +18,12 @@ function(varo_library name)
     target_link_libraries(${name} INTERFACE ${A_LIBS})
     return()
   endif()
-  add_library(${name} STATIC ${srcs})
+  if(VARO_SHARED AND NOT A_STATIC)
+    add_library(${name} SHARED ${srcs})
+    install(TARGETS ${name} LIBRARY DESTINATION lib)
+  else()
+    add_library(${name} STATIC ${srcs})
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${A_LIBS})
   if(NOT A_NO_PCH)
@@ -29,6 +36,25 @@ endfunction()
 function(varo_test_definitions name)
   target_compile_definitions(${name} PRIVATE
     VARO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VARO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+endfunction()
+
+# varo_game_library(NAME ROOT folder INCLUDE_ROOT folder LIBS lib...)
+# Every .cpp under the folder, whatever its subfolders: a shared library
+# with VARO_SHARED (a shared library keeps every object, registration objects
+# that nothing references included), else an object library, for the same
+# reason.
+function(varo_game_library name)
+  cmake_parse_arguments(A "" "ROOT;INCLUDE_ROOT" "LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${A_ROOT}/*.cpp)
+  if(VARO_SHARED)
+    add_library(${name} SHARED ${srcs})
+    install(TARGETS ${name} LIBRARY DESTINATION lib)
+  else()
+    add_library(${name} OBJECT ${srcs})
+  endif()
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/${A_INCLUDE_ROOT})
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  varo_use_pch(${name})
 endfunction()
 
 # varo_object_library(NAME ROOT folder LIBS lib...)
@@ -63,6 +89,15 @@ function(varo_test name)
     message(STATUS "${name}: no test sources yet")
     return()
   endif()
+  # The folders this binary takes, so that the folder rule below leaves them.
+  foreach(s ${srcs})
+    get_filename_component(d ${s} DIRECTORY)
+    set_property(GLOBAL APPEND PROPERTY VARO_CLAIMED_TEST_DIRS ${d})
+  endforeach()
+  foreach(d ${A_DIRS})
+    set_property(GLOBAL APPEND PROPERTY VARO_CLAIMED_TEST_DIRS ${CMAKE_SOURCE_DIR}/${d})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY VARO_TEST_PROGRAMS ${name})
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -122,4 +157,51 @@ function(varo_write_source_owners file)
     endforeach()
   endforeach()
   file(WRITE ${file} "${lines}")
+endfunction()
+
+# The libraries a test folder of the game links when it has no cmake file of
+# its own: the game, the screen test kit, the offscreen renderer, the test
+# server (game and HTTP sides) and the shared test support. Shared libraries
+# cost a test binary nothing it does not use.
+set(VARO_APP_TEST_LIBS app test_app_support plat_testkit plat_render testserver_lib testserver_http
+    pkgtool_lib plat_net plat_store plat_core ZLIB::ZLIB)
+
+# varo_app_test_folders()
+# Every folder tests/app/NAME that no test binary took is the binary
+# test_app_NAME with the libraries above (subfolders included).
+function(varo_app_test_folders)
+  get_property(claimed GLOBAL PROPERTY VARO_CLAIMED_TEST_DIRS)
+  file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/app/*)
+  foreach(dir ${entries})
+    if(NOT IS_DIRECTORY ${dir})
+      continue()
+    endif()
+    get_filename_component(folder ${dir} NAME)
+    if(folder STREQUAL "support" OR TARGET test_app_${folder})
+      continue()
+    endif()
+    set(taken FALSE)
+    foreach(c ${claimed})
+      string(FIND "${c}/" "${dir}/" at)
+      if(at EQUAL 0)
+        set(taken TRUE)
+      endif()
+    endforeach()
+    if(taken)
+      continue()
+    endif()
+    varo_test(test_app_${folder} DIRS tests/app/${folder} LIBS ${VARO_APP_TEST_LIBS})
+    if(TARGET test_app_${folder})
+      add_dependencies(test_app_${folder} varo_pb_descriptors)
+    endif()
+  endforeach()
+endfunction()
+
+# varo_tests_target()
+# `varo_tests`: every test binary and the programs the tests run, so that a
+# leg of CI that runs the tests builds only that.
+function(varo_tests_target)
+  get_property(programs GLOBAL PROPERTY VARO_TEST_PROGRAMS)
+  add_custom_target(varo_tests)
+  add_dependencies(varo_tests ${programs} client testserver pkgtool varo_pb_descriptors)
 endfunction()

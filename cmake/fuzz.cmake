@@ -41,6 +41,7 @@ function(varo_fuzz_target name)
   target_link_libraries(fuzz_replay_${name} PRIVATE fuzz_replay_main ${A_LIBS})
   varo_test_definitions(fuzz_replay_${name})
   add_test(NAME fuzz_replay_${name} COMMAND fuzz_replay_${name} ${inputs})
+  set_property(GLOBAL APPEND PROPERTY VARO_TEST_PROGRAMS fuzz_replay_${name})
   set_tests_properties(fuzz_replay_${name} PROPERTIES ENVIRONMENT "VARO_TEST=1")
 
   if(VARO_FUZZ)

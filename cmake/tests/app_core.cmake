@@ -1,1 +1,0 @@
-varo_test(test_app_core DIRS tests/app/core LIBS app)

@@ -1,0 +1,8 @@
+# The shared support of the game's tests: a fresh registry bound to a real
+# connection to the test server on the manual clock, the demo city's
+# messages, the screen fixture. Static, as it uses GoogleTest, which each
+# test binary holds itself; the game code comes from each binary's own link
+# of `app`. The test folders themselves (tests/app/startofplay and the
+# others) need no cmake file: see varo_app_test_folders.
+varo_library(test_app_support DIRS tests/app/support STATIC LIBS testserver_lib plat_net plat_core GTest::gtest)
+target_include_directories(test_app_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
