@@ -2,7 +2,7 @@
 // One of the player's armies as the server lists it.
 #include <cstdint>
 
-#include "app/models/ObjectIdPair.h"
+#include "app/command/ObjectIdPair.h"
 
 namespace varo {
 

@@ -1,7 +1,7 @@
-#include "app/models/general/CmdPB.h"
+#include "app/command/CmdPB.h"
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
-#include "app/models/general/Svrconn.h"
+#include "app/command/Svrconn.h"
 
 #include "app/command/pbfiles.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "app/models/general/Svrconn.h"
+#include "app/command/Svrconn.h"
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
 

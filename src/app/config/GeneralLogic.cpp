@@ -1,4 +1,4 @@
-#include "app/logic/GeneralLogic.h"
+#include "app/config/GeneralLogic.h"
 
 #include "platform/core/Log.h"
 

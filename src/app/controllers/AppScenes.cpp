@@ -1,4 +1,4 @@
-#include "app/scenes/AppScenes.h"
+#include "app/controllers/AppScenes.h"
 
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"

@@ -1,4 +1,4 @@
-#include "app/logic/BuildingOpenLogic.h"
+#include "app/controllers/BuildingOpenLogic.h"
 
 #include <algorithm>
 #include <map>
@@ -7,13 +7,13 @@
 #include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
-#include "app/logic/BuildingLogic.h"
+#include "app/controllers/BuildingOpeners.h"
+#include "app/controllers/SpriteHelpers.h"
+#include "app/controllers/ccs.h"
+#include "app/models/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/scienceCard/ScienceCardMgr.h"
-#include "app/util/BuildingOpeners.h"
-#include "app/util/SpriteHelpers.h"
-#include "app/util/ccs.h"
 #include "app/util/functionCommon/Time.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"

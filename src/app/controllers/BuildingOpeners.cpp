@@ -1,18 +1,18 @@
-#include "app/util/BuildingOpeners.h"
+#include "app/controllers/BuildingOpeners.h"
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TaskLT.h"
 #include "app/config/ltable/TechnologyLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/logic/ErrHandle.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/logic/PVEChapterRules.h"
+#include "app/models/ErrHandle.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/gViewEvent.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
-#include "app/util/gViewEvent.h"
-#include "app/views/ScreenRegistry.h"
 #include "platform/core/Log.h"
 
 namespace varo {

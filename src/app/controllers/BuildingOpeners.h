@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/worldmap/MapPoint.h"
+#include "app/command/MapPoint.h"
 #include "platform/core/Record.h"
 
 namespace varo {

@@ -1,4 +1,4 @@
-#include "app/config/ltable/ChallengeGoActions.h"
+#include "app/controllers/ChallengeGoActions.h"
 
 #include <algorithm>
 #include <vector>
@@ -7,8 +7,8 @@
 #include "app/config/ltable/TechnologyLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/BuildingOpeners.h"
 #include "app/logic/PVEChapterRules.h"
-#include "app/util/BuildingOpeners.h"
 #include "app/util/functionCommon/Format.h"
 #include "platform/core/Log.h"
 

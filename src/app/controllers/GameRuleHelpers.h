@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/logic/TipWindow.h"
+#include "app/models/TipWindow.h"
 #include "platform/core/Record.h"
 
 namespace plat::ui {

@@ -1,4 +1,4 @@
-#include "app/scenes/GameTopLink.h"
+#include "app/controllers/GameTopLink.h"
 
 #include "platform/core/Log.h"
 

@@ -1,13 +1,13 @@
-#include "app/util/NodeActions.h"
+#include "app/controllers/NodeActions.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <random>
 
-#include "app/util/PopupPlacement.h"
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
 #include "app/util/functionCommon/GameRules.h"
 #include "app/widgets/NodeEx.h"
+#include "app/widgets/PopupPlacement.h"
 #include "platform/core/Log.h"
 #include "platform/engine/AnimationCache.h"
 #include "platform/engine/Director.h"

@@ -1,4 +1,4 @@
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
 
 #include <algorithm>
 

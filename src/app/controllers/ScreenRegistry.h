@@ -3,7 +3,7 @@
 // from its own source file, so that openers, the client's --open option and
 // the screen tests (the all-screens test among them) make a screen through
 // one factory. Showing what a factory made is the host's job (the screen
-// stack, app/controllers/ScreenHost.h); until a host is set, an open is
+// stack, app/scenes/ScreenHost.h); until a host is set, an open is
 // recorded and logged, which is what tests read.
 #include <functional>
 #include <memory>

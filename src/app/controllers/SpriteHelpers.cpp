@@ -1,11 +1,11 @@
-#include "app/util/SpriteHelpers.h"
+#include "app/controllers/SpriteHelpers.h"
 
 #include <ctime>
 
 #include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/Quality.h"
 #include "app/constant/macros.h"
-#include "app/util/ccs.h"
-#include "app/util/functionCommon/Quality.h"
+#include "app/controllers/ccs.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"

@@ -1,6 +1,6 @@
-#include "app/util/WidgetPlacing.h"
+#include "app/controllers/WidgetPlacing.h"
 
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Text.h"
 #include "platform/ui/Text.h"

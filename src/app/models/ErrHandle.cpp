@@ -1,7 +1,7 @@
-#include "app/logic/ErrHandle.h"
+#include "app/models/ErrHandle.h"
 
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/ErrDefine.h"
+#include "app/util/I18n.h"
 #include "platform/core/Log.h"
 
 namespace varo::ErrHandle {

@@ -2,7 +2,7 @@
 // Turns a server error code into a tip window with the code's text, with a
 // shortcut to the recharge screen for the codes that mean too few diamonds.
 // Keeps no state of its own beyond the window host bound at start-up.
-#include "app/logic/TipWindow.h"
+#include "app/models/TipWindow.h"
 
 #include <optional>
 #include <string>

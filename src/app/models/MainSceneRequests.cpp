@@ -1,4 +1,4 @@
-#include "app/util/MainSceneRequests.h"
+#include "app/models/MainSceneRequests.h"
 
 #include <exception>
 #include <map>

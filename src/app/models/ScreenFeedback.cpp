@@ -1,4 +1,4 @@
-#include "app/logic/ScreenFeedback.h"
+#include "app/models/ScreenFeedback.h"
 
 #include "platform/core/Log.h"
 

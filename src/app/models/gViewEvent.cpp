@@ -1,4 +1,4 @@
-#include "app/util/gViewEvent.h"
+#include "app/models/gViewEvent.h"
 #include "app/ModuleCatalogue.h"
 
 #include <cstdint>

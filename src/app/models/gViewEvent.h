@@ -4,7 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "app/models/Manager.h"
+#include "app/Manager.h"
 
 namespace varo {
 

@@ -1,13 +1,13 @@
-#include "app/controllers/ScreenHost.h"
+#include "app/scenes/ScreenHost.h"
 
+#include "app/controllers/AppScenes.h"
+#include "app/controllers/BuildingOpeners.h"
+#include "app/controllers/NodeActions.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/controllers/UINavigationController.h"
-#include "app/scenes/AppScenes.h"
-#include "app/util/BuildingOpeners.h"
-#include "app/util/NodeActions.h"
-#include "app/util/PopupPlacement.h"
 #include "app/views/MainLayer.h"
 #include "app/views/WaitingView.h"
+#include "app/widgets/PopupPlacement.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 

@@ -9,7 +9,7 @@
 // toolkit go through the same stack and views.
 #include <memory>
 
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
 
 namespace varo {
 

@@ -1,4 +1,4 @@
-#include "app/config/multiLanguage/I18n.h"
+#include "app/util/I18n.h"
 
 #include <cctype>
 

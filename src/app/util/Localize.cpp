@@ -1,8 +1,8 @@
-#include "app/config/multiLanguage/Localize.h"
+#include "app/util/Localize.h"
 
 #include <nlohmann/json.hpp>
 
-#include "app/config/multiLanguage/I18n.h"
+#include "app/util/I18n.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 

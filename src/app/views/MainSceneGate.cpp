@@ -1,9 +1,9 @@
-#include "app/scenes/MainSceneGate.h"
+#include "app/views/MainSceneGate.h"
 
 #include "app/ModuleMgr.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
+#include "app/util/I18n.h"
 #include "app/views/LoadingIndicatorLayer.h"
 
 namespace varo {

@@ -1,4 +1,4 @@
-#include "app/util/PopupPlacement.h"
+#include "app/widgets/PopupPlacement.h"
 
 #include <algorithm>
 

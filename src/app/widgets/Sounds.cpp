@@ -1,4 +1,4 @@
-#include "app/util/Sounds.h"
+#include "app/widgets/Sounds.h"
 
 #include "app/constant/global.h"
 #include "platform/core/Log.h"

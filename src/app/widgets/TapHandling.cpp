@@ -1,12 +1,12 @@
-#include "app/util/TapHandling.h"
+#include "app/widgets/TapHandling.h"
 
 #include <cmath>
 
 #include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
-#include "app/util/Sounds.h"
 #include "app/util/functionCommon/Dump.h"
 #include "app/widgets/NodeEx.h"
+#include "app/widgets/Sounds.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"

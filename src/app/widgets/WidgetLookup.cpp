@@ -1,4 +1,4 @@
-#include "app/util/WidgetLookup.h"
+#include "app/widgets/WidgetLookup.h"
 
 #include "app/util/functionCommon/Dump.h"
 #include "app/widgets/uiloader.h"

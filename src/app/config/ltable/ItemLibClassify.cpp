@@ -1,4 +1,4 @@
-#include "app/logic/ItemLibClassify.h"
+#include "app/config/ltable/ItemLibClassify.h"
 
 #include <charconv>
 #include <map>

@@ -1,4 +1,4 @@
-#include "app/util/functionCommon/Quality.h"
+#include "app/config/ltable/Quality.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "app/models/barracks/TroopIntensify.h"
+#include "app/config/ltable/TroopIntensify.h"
 
 namespace varo {
 namespace {

@@ -1,16 +1,16 @@
-#include "app/logic/BarracksLogic.h"
+#include "app/models/barracks/BarracksLogic.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/BuildLT.h"
+#include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
-#include "app/logic/ItemLibClassify.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/command/ObjectIdPair.h"
 #include "app/constant/Build_Cate.h"
-#include "app/logic/GeneralLogicRules.h"
-#include "app/models/ObjectIdPair.h"
+#include "app/models/general/GeneralLogicRules.h"
 
 namespace varo::BarracksLogic {
 

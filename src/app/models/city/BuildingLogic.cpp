@@ -1,4 +1,4 @@
-#include "app/logic/BuildingLogic.h"
+#include "app/models/city/BuildingLogic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,19 +6,19 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
-#include "app/logic/ErrHandle.h"
+#include "app/models/ErrHandle.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/barracks/BuildingBatteryItem.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/util/I18n.h"
 
 namespace varo::BuildingLogic {
 

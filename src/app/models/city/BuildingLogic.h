@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/logic/GeneralLogicRules.h"
-#include "app/models/ObjectIdPair.h"
+#include "app/command/ObjectIdPair.h"
+#include "app/models/general/GeneralLogicRules.h"
 
 namespace varo {
 class CityItem;

@@ -1,4 +1,4 @@
-#include "app/util/WappierSDK.h"
+#include "app/models/dataAnalysis/WappierSDK.h"
 
 #include "platform/bridge/AnalyticsBridge.h"
 

@@ -1,4 +1,4 @@
-#include "app/util/dorvikFunction.h"
+#include "app/models/dataAnalysis/dorvikFunction.h"
 
 #include <ctime>
 

@@ -1,12 +1,12 @@
-#include "app/logic/GeneralLogicRules.h"
+#include "app/models/general/GeneralLogicRules.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "app/ModuleMgr.h"
+#include "app/config/GeneralLogic.h"
 #include "app/config/TableLoader.h"
 #include "app/config/ltable/ObjectLT.h"
-#include "app/logic/GeneralLogic.h"
 #include "app/models/general/ItemMgr.h"
 #include "platform/core/Log.h"
 

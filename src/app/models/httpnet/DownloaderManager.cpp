@@ -1,4 +1,4 @@
-#include "app/util/DownloaderManager.h"
+#include "app/models/httpnet/DownloaderManager.h"
 
 #include <filesystem>
 #include <map>

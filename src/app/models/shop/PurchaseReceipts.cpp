@@ -1,4 +1,4 @@
-#include "app/util/PurchaseReceipts.h"
+#include "app/models/shop/PurchaseReceipts.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "app/util/StoreProducts.h"
+#include "app/models/shop/StoreProducts.h"
 
 #include "platform/bridge/StoreBridge.h"
 #include "platform/core/Log.h"

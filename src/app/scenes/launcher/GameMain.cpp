@@ -1,12 +1,12 @@
-#include "app/launcher/GameMain.h"
+#include "app/scenes/launcher/GameMain.h"
 
 #include <optional>
 
+#include "app/controllers/AppScenes.h"
 #include "app/launcher/ErrorReport.h"
 #include "app/launcher/LauncherCore.h"
-#include "app/launcher/LauncherScene.h"
 #include "app/launcher/ScreenScaling.h"
-#include "app/scenes/AppScenes.h"
+#include "app/scenes/launcher/LauncherScene.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 

@@ -1,4 +1,4 @@
-#include "app/launcher/LauncherAlert.h"
+#include "app/scenes/launcher/LauncherAlert.h"
 
 #include "app/views/ViewLayout.h"
 #include "platform/core/Log.h"

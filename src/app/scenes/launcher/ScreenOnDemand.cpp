@@ -1,9 +1,9 @@
-#include "app/launcher/ScreenOnDemand.h"
+#include "app/scenes/launcher/ScreenOnDemand.h"
 
 #include <ostream>
 
+#include "app/controllers/ScreenRegistry.h"
 #include "app/scenes/MainScene.h"
-#include "app/views/ScreenRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 

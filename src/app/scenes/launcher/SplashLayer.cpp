@@ -1,7 +1,7 @@
-#include "app/launcher/SplashLayer.h"
+#include "app/scenes/launcher/SplashLayer.h"
 
+#include "app/controllers/ScreenRegistry.h"
 #include "app/launcher/Launcher.h"
-#include "app/views/ScreenRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/LayerColor.h"
