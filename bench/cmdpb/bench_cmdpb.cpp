@@ -1,7 +1,7 @@
 // Encoding and decoding a city's list of 60 buildings with their time
 // records: through CmdPB (records) against libprotobuf's own reflection on
 // the same DynamicMessage type. Prints the CmdPB / reflection ratios at the end.
-#include "app/models/general/CmdPB.h"
+#include "app/command/CmdPB.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"

@@ -5,8 +5,8 @@
 // after the runs (the goal is within 3).
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/BuildLT.h"
+#include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/TroopLT.h"
-#include "app/logic/ItemLibClassify.h"
 #include "app/models/barracks/BarracksMgr.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/models/Manager.h"
+#include "app/Manager.h"
 #include "platform/core/Log.h"
 
 namespace varo {

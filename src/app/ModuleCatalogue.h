@@ -12,7 +12,7 @@
 // dropped as an unreferenced archive member. The registry (ModuleMgr) makes
 // its objects from here; what a registry registers on itself (tests) comes
 // first. Scenes, screens and windows register in the same way in
-// app/views/ScreenRegistry.h.
+// app/controllers/ScreenRegistry.h.
 #include <functional>
 #include <memory>
 #include <string>

@@ -13,8 +13,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "app/Manager.h"
 #include "app/ModuleCatalogue.h"
-#include "app/models/Manager.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Record.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/general/CmdPB.h"
+#include "app/command/CmdPB.h"
 #include "platform/core/Paths.h"
 
 namespace fuzz {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/command/ArmyData.h"
 #include "app/command/cmdbase.h"
-#include "app/models/battle/ArmyData.h"
 
 namespace varo::ArmyCmd {
 

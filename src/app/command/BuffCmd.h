@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/command/TimeInfo.h"
 #include "app/command/cmdbase.h"
-#include "app/models/TimeInfo.h"
 
 namespace varo::BuffCmd {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/command/ObjectIdPair.h"
 #include "app/command/cmdbase.h"
-#include "app/models/ObjectIdPair.h"
 
 namespace varo::BuildBartteryCmd {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/command/MapPoint.h"
+#include "app/command/ObjectIdPair.h"
+#include "app/command/TimeInfo.h"
 #include "app/command/cmdbase.h"
-#include "app/models/ObjectIdPair.h"
-#include "app/models/TimeInfo.h"
-#include "app/models/worldmap/MapPoint.h"
 #include "platform/core/Record.h"
 
 namespace varo::CityCmd {

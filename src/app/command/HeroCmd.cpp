@@ -1,9 +1,9 @@
 #include "app/command/HeroCmd.h"
 
 #include "app/ModuleCatalogue.h"
+#include "app/command/CmdPB.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
-#include "app/models/general/CmdPB.h"
 
 namespace varo::HeroCmd {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/command/ObjectIdPair.h"
 #include "app/command/cmdbase.h"
-#include "app/models/ObjectIdPair.h"
 
 namespace varo::HeroCmd {
 

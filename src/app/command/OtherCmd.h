@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/command/MapPoint.h"
+#include "app/command/ObjectIdPair.h"
 #include "app/command/cmdbase.h"
-#include "app/models/ObjectIdPair.h"
-#include "app/models/worldmap/MapPoint.h"
 
 namespace varo::OtherCmd {
 

@@ -2,8 +2,8 @@
 // Reading nested fields of decoded server records without trusting their
 // shape: a missing or mistyped field reads as empty. Only the read
 // functions of the command modules read records.
-#include "app/models/ObjectIdPair.h"
-#include "app/models/TimeInfo.h"
+#include "app/command/ObjectIdPair.h"
+#include "app/command/TimeInfo.h"
 #include "platform/core/Record.h"
 
 namespace varo {

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/command/CmdPB.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
-#include "app/models/general/CmdPB.h"
 
 namespace varo::ShopCmd {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/command/cmdbase.h"
-#include "app/logic/GeneralLogic.h"
+#include "app/config/GeneralLogic.h"
 
 namespace plat {
 class CommandMessage;

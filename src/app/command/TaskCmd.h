@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "app/command/ObjectIdPair.h"
+#include "app/command/TimeInfo.h"
 #include "app/command/cmdbase.h"
-#include "app/models/ObjectIdPair.h"
-#include "app/models/TimeInfo.h"
 
 namespace varo::TaskCmd {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/command/TimeInfo.h"
 #include "app/command/cmdbase.h"
-#include "app/models/TimeInfo.h"
 
 namespace varo::TimeUpdateCmd {
 

@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
+#include "app/command/ObjectIdPair.h"
+#include "app/command/TimeInfo.h"
+#include "app/command/TroopData.h"
 #include "app/command/cmdbase.h"
-#include "app/models/ObjectIdPair.h"
-#include "app/models/TimeInfo.h"
-#include "app/models/barracks/TroopData.h"
 
 namespace varo::TroopCmd {
 

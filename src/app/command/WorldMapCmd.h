@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/command/MapPoint.h"
 #include "app/command/cmdbase.h"
-#include "app/models/worldmap/MapPoint.h"
 
 namespace varo::WorldMapCmd {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/command/CityCmd.h"
+#include "app/command/MapPoint.h"
+#include "app/command/ObjectIdPair.h"
+#include "app/command/TimeInfo.h"
 #include "app/command/cmdbase.h"
-#include "app/models/ObjectIdPair.h"
-#include "app/models/TimeInfo.h"
-#include "app/models/barracks/TroopIntensify.h"
-#include "app/models/worldmap/MapPoint.h"
+#include "app/config/ltable/TroopIntensify.h"
 
 namespace varo::itemcentercmd {
 

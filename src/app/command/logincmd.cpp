@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/command/CmdPB.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
-#include "app/models/general/CmdPB.h"
 #include "platform/core/Log.h"
 #include "platform/net/CommandMessage.h"
 

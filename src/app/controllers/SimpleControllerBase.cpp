@@ -1,7 +1,7 @@
 #include "app/controllers/SimpleControllerBase.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
 
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
 #include "platform/engine/Texture.h"
 
 namespace varo {

@@ -1,8 +1,8 @@
 #include "app/controllers/TopLayer.h"
 
+#include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/UINavigationController.h"
-#include "app/util/SpriteHelpers.h"
-#include "app/util/TapHandling.h"
+#include "app/widgets/TapHandling.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
 #include "platform/engine/Director.h"

@@ -2,9 +2,9 @@
 
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/TopLayer.h"
-#include "app/util/PopupPlacement.h"
-#include "app/util/gViewEvent.h"
+#include "app/models/gViewEvent.h"
 #include "app/views/MainLayer.h"
+#include "app/widgets/PopupPlacement.h"
 #include "platform/core/Assert.h"
 #include "platform/core/FrameLoop.h"
 

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "app/command/MapPoint.h"
 #include "app/controllers/UIViewController.h"
-#include "app/models/worldmap/MapPoint.h"
 
 namespace varo {
 

@@ -4,8 +4,8 @@
 
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/UINavigationController.h"
-#include "app/util/Sounds.h"
-#include "app/util/gViewEvent.h"
+#include "app/models/gViewEvent.h"
+#include "app/widgets/Sounds.h"
 #include "platform/engine/Director.h"
 
 namespace varo {

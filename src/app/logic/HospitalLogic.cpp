@@ -9,10 +9,10 @@
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
-#include "app/logic/BarracksLogic.h"
-#include "app/logic/GeneralLogicRules.h"
+#include "app/models/barracks/BarracksLogic.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/buff/BuffMgr.h"
+#include "app/models/general/GeneralLogicRules.h"
 #include "app/models/general/ItemMgr.h"
 #include "platform/core/Log.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/models/barracks/TroopData.h"
+#include "app/command/TroopData.h"
 
 namespace varo::HospitalLogic {
 

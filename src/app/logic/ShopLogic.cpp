@@ -4,12 +4,12 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/TableLoader.h"
+#include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/ObjectLT.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
-#include "app/logic/ItemLibClassify.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/shop/ShopMgr.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/command/ShopCmd.h"
+#include "app/config/GeneralLogic.h"
 #include "app/config/ltable/LookupSupport.h"
-#include "app/logic/GeneralLogic.h"
 #include "app/models/general/BagMgr.h"
 
 namespace varo::config {

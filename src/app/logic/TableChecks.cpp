@@ -9,7 +9,7 @@
 #include "app/config/ltable/ScienceCardLT.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/logic/FilterIllegalLogic.h"
-#include "app/logic/GeneralLogicRules.h"
+#include "app/models/general/GeneralLogicRules.h"
 #include "platform/core/Log.h"
 
 namespace varo::TableChecks {

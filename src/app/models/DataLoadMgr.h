@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/Manager.h"
+#include "app/Manager.h"
 #include "platform/core/Scheduler.h"
 
 namespace varo {

@@ -2,7 +2,7 @@
 // The base of models that stand for one game object: the object id pair.
 #include <cstdint>
 
-#include "app/models/Manager.h"
+#include "app/Manager.h"
 
 namespace varo {
 

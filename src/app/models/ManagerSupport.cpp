@@ -2,7 +2,7 @@
 
 #include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/util/gViewEvent.h"
+#include "app/models/gViewEvent.h"
 #include "platform/core/Log.h"
 
 namespace varo {

@@ -8,9 +8,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/command/CmdPB.h"
+#include "app/command/Svrconn.h"
 #include "app/command/cmdbase.h"
-#include "app/models/general/CmdPB.h"
-#include "app/models/general/Svrconn.h"
 
 namespace varo {
 

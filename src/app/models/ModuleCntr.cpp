@@ -5,7 +5,7 @@
 #include "app/models/general/GameTop.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/util/StoreProducts.h"
+#include "app/models/shop/StoreProducts.h"
 #include "platform/core/Log.h"
 
 namespace varo {

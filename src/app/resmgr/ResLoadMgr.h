@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/models/Manager.h"
+#include "app/Manager.h"
 #include "platform/core/Scheduler.h"
 #include "platform/engine/Node.h"
 

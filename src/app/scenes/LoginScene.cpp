@@ -1,5 +1,5 @@
 #include "app/scenes/LoginScene.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
 
 #include "app/constant/global.h"
 #include "app/views/login/LoginLayer.h"

@@ -1,10 +1,10 @@
 #include "app/scenes/SceneBuilders.h"
 
-#include "app/controllers/ScreenHost.h"
-#include "app/logic/ErrHandle.h"
-#include "app/scenes/AppScenes.h"
+#include "app/controllers/AppScenes.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/models/ErrHandle.h"
+#include "app/scenes/ScreenHost.h"
 #include "app/views/BackKey.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/WindowView/ScreenTipWindow.h"
 #include "platform/core/Log.h"
 

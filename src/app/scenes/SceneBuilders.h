@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "app/controllers/GameTopLink.h"
 #include "app/scenes/AppScene.h"
-#include "app/scenes/GameTopLink.h"
 
 namespace varo {
 
@@ -13,7 +13,7 @@ namespace varo {
 // null for an unknown name.
 std::shared_ptr<AppScene> makeScene(const std::string& name);
 // Sets the game top link, binds the tip window (ErrHandle), installs the
-// screen registry's host (app/controllers/ScreenHost.h) and the builder:
+// screen registry's host (app/scenes/ScreenHost.h) and the builder:
 // each scene change moves the open tips onto the new scene, makes it the
 // running one with the back-key rule, then builds it. The start-up calls the overload of
 // GameTopScenes.h, which links the registry's game top.

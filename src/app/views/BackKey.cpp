@@ -1,6 +1,6 @@
 #include "app/views/BackKey.h"
 
-#include "app/util/gViewEvent.h"
+#include "app/models/gViewEvent.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Touch.h"
 

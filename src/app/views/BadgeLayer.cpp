@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
 #include "platform/engine/Action.h"
 #include "platform/ui/Text.h"
 

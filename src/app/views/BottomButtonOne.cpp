@@ -1,7 +1,7 @@
 #include "app/views/BottomButtonOne.h"
 
-#include "app/util/TapHandling.h"
-#include "app/util/WidgetLookup.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/WidgetLookup.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #include "app/views/BottomButtonThree.h"
 
-#include "app/util/TapHandling.h"
-#include "app/util/WidgetLookup.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/WidgetLookup.h"
 #include "app/widgets/uiloader.h"
 
 namespace varo {

@@ -1,7 +1,7 @@
 #include "app/views/BottomButtonTwo.h"
 
-#include "app/util/TapHandling.h"
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
+#include "app/widgets/TapHandling.h"
 
 namespace varo {
 

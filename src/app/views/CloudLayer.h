@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/util/PopupPlacement.h"
+#include "app/widgets/PopupPlacement.h"
 #include "platform/core/Scheduler.h"
 #include "platform/ui/Layout.h"
 

@@ -1,6 +1,6 @@
 #include "app/views/DescriptionWidget.h"
 
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
 #include "platform/ui/Text.h"
 
 namespace varo {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/util/ccs.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/ccs.h"
 #include "platform/engine/Director.h"
 
 namespace varo {

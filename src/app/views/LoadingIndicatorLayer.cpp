@@ -1,15 +1,15 @@
 #include "app/views/LoadingIndicatorLayer.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
 
 #include <map>
 
 #include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
+#include "app/controllers/ccs.h"
 #include "app/launcher/L_Tip.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
-#include "app/util/PopupPlacement.h"
-#include "app/util/ccs.h"
-#include "app/util/gViewEvent.h"
+#include "app/widgets/PopupPlacement.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Sprite.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/util/PopupPlacement.h"
+#include "app/widgets/PopupPlacement.h"
 #include "platform/engine/Node.h"
 
 namespace plat {

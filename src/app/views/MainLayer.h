@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/worldmap/MapPoint.h"
+#include "app/command/MapPoint.h"
 #include "app/views/main/bottom/MainBottomLayer.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "platform/core/Subscription.h"

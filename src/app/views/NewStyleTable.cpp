@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/constant/macros.h"
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
 
 namespace varo {
 

@@ -1,8 +1,8 @@
 #include "app/views/NewStyleTableWithHead.h"
 
-#include "app/config/multiLanguage/I18n.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/ShowOnDemand.h"
 #include "platform/engine/Director.h"
 

@@ -1,9 +1,9 @@
 #include "app/views/ScreenFeedbackHost.h"
 
-#include "app/util/Sounds.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/views/BottomPopControl.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/WaitingView.h"
+#include "app/widgets/Sounds.h"
 #include "platform/core/Log.h"
 
 namespace varo {

@@ -2,7 +2,7 @@
 // The screens' side of the managers' feedback: toasts go to the toast
 // queue, the waiting indicator and sounds to their views, windows open by
 // their registered names. The game binds it when it starts.
-#include "app/logic/ScreenFeedback.h"
+#include "app/models/ScreenFeedback.h"
 
 namespace varo {
 

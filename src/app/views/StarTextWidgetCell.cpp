@@ -1,7 +1,7 @@
 #include "app/views/StarTextWidgetCell.h"
 
-#include "app/config/multiLanguage/I18n.h"
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
+#include "app/util/I18n.h"
 #include "platform/ui/Text.h"
 
 namespace varo {

@@ -1,6 +1,6 @@
 #include "app/views/SubTitleWidget.h"
 
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
 #include "app/util/functionCommon/NumberText.h"
 #include "platform/engine/Director.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Action.h"

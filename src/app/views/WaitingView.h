@@ -10,7 +10,7 @@
 // shared defaults.
 #include <optional>
 
-#include "app/util/PopupPlacement.h"
+#include "app/widgets/PopupPlacement.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Node.h"
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/config/multiLanguage/Localize.h"
-#include "app/controllers/ScreenHost.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/scenes/ScreenHost.h"
 #include "app/support/DemoCipherKey.h"
+#include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/CloudLayer.h"
 #include "app/views/LoadingIndicatorLayer.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/ViewsFixture.h"
 #include "platform/render/Offscreen.h"
 

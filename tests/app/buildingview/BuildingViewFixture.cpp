@@ -1,12 +1,12 @@
 #include "app/buildingview/BuildingViewFixture.h"
 
 #include "app/ModuleMgr.h"
-#include "app/config/multiLanguage/Localize.h"
 #include "app/constant/global.h"
 #include "app/models/barracks/BuildingBatteryItem.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/gViewEvent.h"
+#include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/util/gViewEvent.h"
 #include "app/views/city/building/CityBuildsLayerFactory.h"
 #include "platform/audio/AudioEngine.h"
 

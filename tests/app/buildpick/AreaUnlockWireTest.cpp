@@ -5,16 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/barracks/BuildingBattryMgr.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/general/CmdPB.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
-#include "app/util/gViewEvent.h"
 #include "platform/net/CommandMessage.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/ModuleMgr.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/models/city/BuildingItem.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemMgr.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/ViewsFixture.h"
 #include "app/views/building/build/BuildScreens.h"
 #include "app/views/city/CityCamera.h"

@@ -7,10 +7,10 @@
 
 #include "app/buildpick/BuildPickFixture.h"
 #include "app/command/CityCmd.h"
+#include "app/command/CmdPB.h"
 #include "app/command/RecordingConnection.h"
 #include "app/constant/globalcmd.h"
-#include "app/logic/BuildingLogic.h"
-#include "app/models/general/CmdPB.h"
+#include "app/models/city/BuildingLogic.h"
 #include "app/views/building/build/BuildingCellView.h"
 #include "app/views/building/build/BuildingListViewController.h"
 #include "app/widgets/UIPushButton.h"

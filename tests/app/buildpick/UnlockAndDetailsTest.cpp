@@ -9,12 +9,12 @@
 
 #include "app/buildpick/BuildPickFixture.h"
 #include "app/command/CityCmd.h"
+#include "app/command/CmdPB.h"
 #include "app/command/RecordingConnection.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/globalcmd.h"
-#include "app/models/general/CmdPB.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/views/building/build/BuildingUnlockController.h"

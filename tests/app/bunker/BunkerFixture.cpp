@@ -2,15 +2,15 @@
 
 #include <cstdlib>
 
+#include "app/command/CmdPB.h"
+#include "app/command/Svrconn.h"
 #include "app/constant/objectCate.h"
+#include "app/controllers/BuildingOpeners.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/general/CmdPB.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
-#include "app/models/general/Svrconn.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "app/util/BuildingOpeners.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/render/Offscreen.h"

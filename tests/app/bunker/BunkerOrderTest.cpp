@@ -8,14 +8,14 @@
 #include <cmath>
 
 #include "app/bunker/BunkerFixture.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/models/barracks/BarracksMgr.h"
+#include "app/models/gViewEvent.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/util/gViewEvent.h"
 #include "app/views/building/home/ResourceGetTab.h"
 #include "app/views/bunker/BunkerResLayer.h"
 #include "app/views/bunker/BunkerTroopLayer.h"

@@ -7,9 +7,9 @@
 
 #include "app/command/BuildBartteryCmd.h"
 #include "app/command/CityCmd.h"
+#include "app/command/CmdPB.h"
 #include "app/command/RecordingConnection.h"
 #include "app/constant/globalcmd.h"
-#include "app/models/general/CmdPB.h"
 #include "platform/net/CommandMessage.h"
 
 namespace {

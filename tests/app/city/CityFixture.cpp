@@ -1,10 +1,10 @@
 #include "app/city/CityFixture.h"
 
 #include "app/ModuleMgr.h"
-#include "app/config/multiLanguage/Localize.h"
-#include "app/logic/ErrHandle.h"
+#include "app/models/ErrHandle.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
 
 namespace citytest {

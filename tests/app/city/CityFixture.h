@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/logic/ScreenFeedback.h"
 #include "app/login/LoginTestSupport.h"
+#include "app/models/ScreenFeedback.h"
 #include "app/models/city/CityMgr.h"
 #include "app/support/CityMessages.h"
 #include "app/support/ShownToPlayer.h"

@@ -8,16 +8,16 @@
 #include "app/ModuleMgr.h"
 #include "app/city/CityFixture.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/barracks/BuildingBatteryItem.h"
 #include "app/models/barracks/BuildingBattryMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "app/util/gViewEvent.h"
+#include "app/util/I18n.h"
 
 namespace citytest {
 namespace {

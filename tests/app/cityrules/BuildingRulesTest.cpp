@@ -13,8 +13,8 @@
 #include "app/constant/Build_Cate.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
-#include "app/logic/BuildingLogic.h"
-#include "app/logic/GeneralLogicRules.h"
+#include "app/models/city/BuildingLogic.h"
+#include "app/models/general/GeneralLogicRules.h"
 
 namespace cityrules {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/WholeDefine.h"
-#include "app/logic/ErrHandle.h"
+#include "app/models/ErrHandle.h"
 #include "app/models/barracks/BuildingBatteryItem.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"

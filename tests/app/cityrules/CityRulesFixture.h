@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/command/ObjectIdPair.h"
 #include "app/config/lookups/LookupFixture.h"
 #include "app/login/LoginTestSupport.h"
-#include "app/models/ObjectIdPair.h"
 
 namespace varo {
 class CityItem;

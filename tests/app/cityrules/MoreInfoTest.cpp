@@ -8,12 +8,12 @@
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/StateDefine.h"
 #include "app/logic/MoreInfoLogic.h"
 #include "app/models/buff/BuffMgr.h"
+#include "app/util/I18n.h"
 
 namespace cityrules {
 namespace {

@@ -7,13 +7,13 @@
 #include "app/cityrules/CityRulesFixture.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"
-#include "app/logic/BuildingOpenLogic.h"
+#include "app/controllers/BuildingOpenLogic.h"
+#include "app/controllers/BuildingOpeners.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/barracks/BuildingBattryMgr.h"
 #include "app/models/equipcard/EquipCardMgr.h"
 #include "app/models/scienceCard/ScienceCardMgr.h"
-#include "app/util/BuildingOpeners.h"
-#include "app/views/ScreenRegistry.h"
 #include "platform/engine/Label.h"
 
 namespace cityrules {

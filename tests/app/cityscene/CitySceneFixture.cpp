@@ -1,8 +1,8 @@
 #include "app/cityscene/CitySceneFixture.h"
 
+#include "app/controllers/BuildingOpeners.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/models/city/CityMgr.h"
-#include "app/util/BuildingOpeners.h"
-#include "app/views/ScreenRegistry.h"
 #include "platform/ui/ScrollNode.h"
 
 namespace cityscene {

@@ -1,4 +1,4 @@
-#include "app/models/general/CmdPB.h"
+#include "app/command/CmdPB.h"
 
 #include "app/command/RecordingConnection.h"
 #include "app/command/pbfiles.h"

@@ -13,6 +13,7 @@
 
 #include "app/command/ArmyCmd.h"
 #include "app/command/BuffCmd.h"
+#include "app/command/CmdPB.h"
 #include "app/command/CommentCmd.h"
 #include "app/command/GuideCmd.h"
 #include "app/command/OtherCmd.h"
@@ -28,7 +29,6 @@
 #include "app/command/logincmd.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
-#include "app/models/general/CmdPB.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"

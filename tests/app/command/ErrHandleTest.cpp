@@ -1,8 +1,8 @@
-#include "app/logic/ErrHandle.h"
+#include "app/models/ErrHandle.h"
 
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/global.h"
+#include "app/util/I18n.h"
 #include "app/views/BottomPopControl.h"
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/core/Log.h"

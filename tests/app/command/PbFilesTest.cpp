@@ -1,6 +1,6 @@
 #include "app/command/pbfiles.h"
 
-#include "app/models/general/CmdPB.h"
+#include "app/command/CmdPB.h"
 
 #include <gtest/gtest.h>
 

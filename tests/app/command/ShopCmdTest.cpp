@@ -5,10 +5,10 @@
 
 #include <functional>
 
+#include "app/command/CmdPB.h"
 #include "app/command/RecordingConnection.h"
 #include "app/command/ShopCmd.h"
 #include "app/constant/globalcmd.h"
-#include "app/models/general/CmdPB.h"
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "app/command/CmdPB.h"
 #include "app/command/RecordingConnection.h"
 #include "app/command/TroopCmd.h"
-#include "app/models/general/CmdPB.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"

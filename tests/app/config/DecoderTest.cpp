@@ -1,7 +1,7 @@
 // The decoders of the shared cell forms, over the edge cases the table
 // authors run into: absent cells, bare numbers, repeated ids, incomplete
 // groups, and the goal and reward texts of the task tables.
-#include "app/logic/GeneralLogic.h"
+#include "app/config/GeneralLogic.h"
 
 #include "platform/core/Log.h"
 

@@ -12,10 +12,10 @@
 #include "DefinedIds.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/MoreInfoDescLT.h"
-#include "app/config/multiLanguage/I18n.h"
-#include "app/config/multiLanguage/Localize.h"
 #include "app/config/multiLanguage/MultiLanguageLogic.h"
 #include "app/text/TextFixture.h"
+#include "app/util/I18n.h"
+#include "app/util/Localize.h"
 #include "platform/engine/Utf8.h"
 
 namespace varo {

@@ -4,15 +4,15 @@
 // bag events that a game start clears.
 #include <array>
 
+#include "app/command/CmdPB.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/globalcmd.h"
 #include "app/goods/GoodsFixture.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/equipcard/EquipCardMgr.h"
 #include "app/models/general/BagMgr.h"
-#include "app/models/general/CmdPB.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/util/I18n.h"
 #include "platform/net/CommandMessage.h"
 
 namespace goods {

@@ -1,8 +1,8 @@
 #include "app/goods/GoodsFixture.h"
 
-#include "app/config/multiLanguage/I18n.h"
-#include "app/config/multiLanguage/Localize.h"
-#include "app/logic/ErrHandle.h"
+#include "app/models/ErrHandle.h"
+#include "app/util/I18n.h"
+#include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
 
 namespace goods {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/ModuleMgr.h"
-#include "app/logic/ScreenFeedback.h"
 #include "app/login/LoginTestSupport.h"
+#include "app/models/ScreenFeedback.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "platform/core/Record.h"

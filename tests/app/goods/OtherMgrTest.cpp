@@ -2,14 +2,14 @@
 // for once and announced by the pushes in their order, readers that never
 // ask, the pushes that replace records, a missed player asked again after
 // the time-out or on an explicit open, the own record, and the clearing.
+#include "app/command/CmdPB.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/globalcmd.h"
 #include "app/goods/GoodsFixture.h"
 #include "app/logic/OtherLogic.h"
-#include "app/models/general/CmdPB.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/util/gViewEvent.h"
 #include "platform/net/CommandMessage.h"
 
 namespace goods {

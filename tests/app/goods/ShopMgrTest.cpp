@@ -3,9 +3,9 @@
 // replies (open, closed, refused), the open-time countdown, purchases and
 // their refusals, the discount-shop announcement, the castle-level gift, the
 // grow-up plans and the city grow plan, and what a game start clears.
+#include "app/command/CmdPB.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/VIPLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
@@ -13,13 +13,13 @@
 #include "app/constant/objectCate.h"
 #include "app/goods/GoodsFixture.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/general/BagMgr.h"
-#include "app/models/general/CmdPB.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/ShopMgr.h"
-#include "app/util/gViewEvent.h"
+#include "app/util/I18n.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/store/Settings.h"
 

@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "app/command/CmdPB.h"
 #include "app/config/ltable/VIPLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/globalcmd.h"
 #include "app/goods/GoodsFixture.h"
-#include "app/logic/ScreenFeedback.h"
+#include "app/models/ScreenFeedback.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/equipcard/EquipCardMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/general/BagMgr.h"
-#include "app/models/general/CmdPB.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/util/gViewEvent.h"
+#include "app/util/I18n.h"
 #include "platform/net/CommandMessage.h"
 
 namespace goods {

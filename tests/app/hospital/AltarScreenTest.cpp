@@ -5,15 +5,15 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/ViewEventEnum.h"
+#include "app/controllers/BuildingOpeners.h"
 #include "app/hospital/HospitalFixture.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/support/CityMessages.h"
-#include "app/util/BuildingOpeners.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/util/gViewEvent.h"
 #include "app/views/altar/BuildingHieronController.h"
 #include "platform/core/Event.h"
 

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "app/ModuleMgr.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/controllers/BuildingOpeners.h"
 #include "app/hospital/HospitalFixture.h"
 #include "app/models/barracks/BarracksMgr.h"
-#include "app/util/BuildingOpeners.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/hospital/ArmyTreatController.h"

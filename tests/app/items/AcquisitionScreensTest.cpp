@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "app/ModuleMgr.h"
-#include "app/config/multiLanguage/I18n.h"
-#include "app/config/multiLanguage/Localize.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/util/I18n.h"
+#include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/ViewsFixture.h"
 #include "app/views/obtain/PropGetController.h"
 #include "app/widgets/UIPushButton.h"

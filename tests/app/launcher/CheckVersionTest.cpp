@@ -1,8 +1,8 @@
-#include "app/launcher/CheckVersion.h"
+#include "app/models/httpnet/CheckVersion.h"
 
 #include "app/launcher/UpdateFixture.h"
-#include "app/logic/ErrHandle.h"
 #include "app/login/LoginTestSupport.h"
+#include "app/models/ErrHandle.h"
 #include "platform/bridge/PlatformBridge.h"
 
 namespace {

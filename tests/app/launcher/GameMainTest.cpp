@@ -1,8 +1,8 @@
-#include "app/launcher/GameMain.h"
+#include "app/scenes/launcher/GameMain.h"
 
 #include "app/launcher/ErrorReport.h"
-#include "app/launcher/LauncherScene.h"
 #include "app/launcher/UpdateFixture.h"
+#include "app/scenes/launcher/LauncherScene.h"
 #include "platform/engine/Director.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <memory>
 #include <set>
 
+#include "app/controllers/ScreenRegistry.h"
 #include "app/launcher/Launcher.h"
-#include "app/launcher/LauncherAlert.h"
-#include "app/launcher/LauncherScene.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/scenes/launcher/LauncherAlert.h"
+#include "app/scenes/launcher/LauncherScene.h"
 #include "platform/bridge/LauncherBridge.h"
 #include "platform/core/Log.h"
 #include "platform/http/HttpClient.h"

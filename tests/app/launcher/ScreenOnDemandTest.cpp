@@ -1,13 +1,13 @@
 // The client's screens on demand: the options and what is wrong with them,
 // the list of registered names, and the open that waits for the game data
 // and the main scene, runs once, and says when the screen was shown.
-#include "app/launcher/ScreenOnDemand.h"
+#include "app/scenes/launcher/ScreenOnDemand.h"
 
 #include <sstream>
 
 #include "app/constant/ViewEventEnum.h"
-#include "app/controllers/ScreenHost.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/scenes/ScreenHost.h"
 #include "app/views/ViewsFixture.h"
 #include "app/views/WindowView/SimpleWindow.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/launcher/SplashLayer.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/scenes/launcher/SplashLayer.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/Button.h"
 

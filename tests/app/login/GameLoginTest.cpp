@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "app/config/multiLanguage/I18n.h"
+#include "app/command/CmdPB.h"
+#include "app/command/Svrconn.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
-#include "app/logic/ErrHandle.h"
 #include "app/login/LoginTestSupport.h"
+#include "app/models/ErrHandle.h"
 #include "app/models/PlayerRecord.h"
-#include "app/models/general/CmdPB.h"
 #include "app/models/general/GameLoginCntr.h"
 #include "app/models/general/Login.h"
-#include "app/models/general/Svrconn.h"
+#include "app/util/I18n.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/net/CommandMessage.h"

@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "app/config/multiLanguage/I18n.h"
-#include "app/logic/ErrHandle.h"
 #include "app/login/LoginTestSupport.h"
+#include "app/models/ErrHandle.h"
 #include "app/models/PlayerRecord.h"
 #include "app/models/general/LoginResultPorcess.h"
 #include "app/models/general/SelectAccountWindow.h"
+#include "app/util/I18n.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 

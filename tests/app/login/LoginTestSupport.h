@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/ModuleMgr.h"
-#include "app/logic/TipWindow.h"
+#include "app/models/TipWindow.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/general/LoginResultPorcess.h"
 #include "app/models/general/LoginViews.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <mutex>
 
-#include "app/util/PurchaseReceipts.h"
+#include "app/models/shop/PurchaseReceipts.h"
 #include "platform/bridge/RC4Encrypt.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"

@@ -2,12 +2,12 @@
 // what the manager keeps of the invite data, the tips of code entries and
 // claims (and of answers that never come), and the two tabs of the screen.
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/logic/ScreenFeedback.h"
 #include "app/loginscreens/WebServicesFixture.h"
+#include "app/models/ScreenFeedback.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/player/SharedMgr.h"
-#include "app/util/gViewEvent.h"
+#include "app/util/I18n.h"
 #include "app/views/ScreenFeedbackHost.h"
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
 #include "app/views/WaitingView.h"

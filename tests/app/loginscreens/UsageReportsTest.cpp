@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
 #include "app/constant/WholeDefine.h"
 #include "app/login/LoginTestSupport.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisDefine.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
-#include "app/models/general/CmdPB.h"
-#include "app/util/dorvikFunction.h"
+#include "app/models/dataAnalysis/dorvikFunction.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/bridge/AnalyticsBridge.h"
 #include "platform/core/Log.h"

@@ -10,8 +10,8 @@
 
 #include "app/ModuleMgr.h"
 #include "app/launcher/Launcher.h"
-#include "app/logic/ErrHandle.h"
 #include "app/loginscreens/LoginScreensFixture.h"
+#include "app/models/ErrHandle.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/models/player/PlayerMgr.h"

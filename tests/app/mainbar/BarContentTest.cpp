@@ -8,8 +8,8 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/models/chat/ChatMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/mail/MailMgr.h"
-#include "app/util/gViewEvent.h"
 #include "app/views/main/bottom/MiniChatView.h"
 #include "platform/ui/Text.h"
 

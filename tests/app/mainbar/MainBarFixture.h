@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/ModuleMgr.h"
-#include "app/config/multiLanguage/I18n.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UIViewController.h"
+#include "app/util/I18n.h"
 #include "app/views/CloudLayer.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/ViewsFixture.h"
 #include "app/views/main/bottom/BottomBarFeeds.h"
 #include "app/views/main/bottom/MainBottomLayer.h"

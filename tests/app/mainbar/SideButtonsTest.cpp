@@ -4,9 +4,9 @@
 #include "MainBarFixture.h"
 
 #include "app/constant/ViewEventEnum.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/RechargeMgr.h"
-#include "app/util/gViewEvent.h"
 #include "app/views/main/side/MainLayerBtnManager.h"
 #include "app/views/main/side/SideButtons.h"
 #include "platform/engine/Director.h"

@@ -5,7 +5,7 @@
 // there.
 #include "MainBarFixture.h"
 
-#include "app/util/gViewEvent.h"
+#include "app/models/gViewEvent.h"
 
 using namespace varo;
 using mainbar_test::MainBarTest;

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/ModuleMgr.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/views/MainLayer.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/ViewsFixture.h"
 
 namespace mainlayer_test {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/command/Svrconn.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
-#include "app/models/general/Svrconn.h"
 #include "platform/core/Assert.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"

@@ -1,11 +1,11 @@
 #include "app/prison/PrisonFixture.h"
 
 #include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
+#include "app/command/Svrconn.h"
 #include "app/constant/objectCate.h"
-#include "app/models/general/CmdPB.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
-#include "app/models/general/Svrconn.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "platform/net/CommandMessage.h"
 

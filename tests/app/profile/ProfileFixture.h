@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
+#include "app/command/Svrconn.h"
 #include "app/command/cmdbase.h"
 #include "app/constant/global.h"
-#include "app/models/general/CmdPB.h"
-#include "app/models/general/Svrconn.h"
-#include "app/util/DownloaderManager.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/models/httpnet/DownloaderManager.h"
 #include "app/views/ViewsFixture.h"
 #include "app/views/player/UpdateCustomAvatar.h"
 #include "platform/net/CommandMessage.h"

@@ -12,8 +12,8 @@
 #include "app/constant/globalcmd.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/queues/QueueFixture.h"
-#include "app/util/gViewEvent.h"
 
 namespace {
 

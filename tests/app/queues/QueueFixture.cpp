@@ -3,11 +3,11 @@
 #include <ostream>
 
 #include "app/ModuleMgr.h"
-#include "app/config/multiLanguage/Localize.h"
 #include "app/constant/Build_Cate.h"
-#include "app/logic/ErrHandle.h"
+#include "app/models/ErrHandle.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
 
 namespace queues {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/logic/ScreenFeedback.h"
 #include "app/login/LoginTestSupport.h"
+#include "app/models/ScreenFeedback.h"
 #include "app/models/queue/QueueOwner.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"

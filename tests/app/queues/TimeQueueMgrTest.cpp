@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
@@ -13,12 +14,11 @@
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/equipcard/EquipCardMgr.h"
-#include "app/models/general/CmdPB.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/researchinstitute/ResearchInstituteMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/queues/QueueFixture.h"
-#include "app/util/gViewEvent.h"
 #include "platform/net/CommandMessage.h"
 
 namespace {

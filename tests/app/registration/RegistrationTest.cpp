@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "app/ModuleMgr.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/models/DataLoadMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
-#include "app/util/gViewEvent.h"
-#include "app/views/ScreenRegistry.h"
 #include "models/notebook/NotebookMgr.h"
 #include "platform/core/Assert.h"
 #include "platform/net/CommandMessage.h"

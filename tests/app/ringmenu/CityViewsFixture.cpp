@@ -1,8 +1,8 @@
 #include "app/ringmenu/CityViewsFixture.h"
 
+#include "app/command/CmdPB.h"
 #include "app/command/cmdbase.h"
-#include "app/config/multiLanguage/Localize.h"
-#include "app/models/general/CmdPB.h"
+#include "app/util/Localize.h"
 #include "app/views/BackKey.h"
 
 namespace citywidgets {

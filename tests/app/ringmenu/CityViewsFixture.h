@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/logic/ErrHandle.h"
-#include "app/logic/TipWindow.h"
+#include "app/models/ErrHandle.h"
+#include "app/models/TipWindow.h"
 #include "app/models/city/CityMgr.h"
 #include "app/views/CommonViewsFixture.h"
 #include "platform/net/CommandMessage.h"

@@ -9,11 +9,11 @@
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/ringmenu/CityViewsFixture.h"
-#include "app/util/BuildingOpeners.h"
 #include "app/views/city/squads/ArmyOrderManager.h"
 
 namespace {

@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "app/ModuleMgr.h"
-#include "app/config/multiLanguage/I18n.h"
+#include "app/command/CmdPB.h"
+#include "app/command/Svrconn.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
+#include "app/controllers/AppScenes.h"
 #include "app/models/DataLoadMgr.h"
-#include "app/models/general/CmdPB.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/general/ItemCenter.h"
-#include "app/models/general/Svrconn.h"
-#include "app/scenes/AppScenes.h"
 #include "app/session/SessionFixture.h"
-#include "app/util/sdkmodule.h"
+#include "app/util/I18n.h"
 #include "app/views/CloudLayer.h"
+#include "app/views/sdkmodule.h"
 #include "platform/net/LNetCenter.h"
 #include "platform/net/NetTestSupport.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/logic/TipWindow.h"
 #include "app/login/LoginTestSupport.h"
+#include "app/models/TipWindow.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"

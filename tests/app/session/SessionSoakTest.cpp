@@ -16,13 +16,13 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "app/ModuleMgr.h"
+#include "app/command/Svrconn.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/DataLoadMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/general/ItemCenter.h"
-#include "app/models/general/Svrconn.h"
 #include "app/session/SessionFixture.h"
-#include "app/util/gViewEvent.h"
 #include "platform/core/FrameLoop.h"
 
 namespace session {

@@ -1,8 +1,8 @@
 #include "app/social/SocialFixture.h"
 
-#include "app/models/general/CmdPB.h"
+#include "app/command/CmdPB.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/util/gViewEvent.h"
 #include "platform/net/CommandMessage.h"
 
 namespace social {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/buff/BuffMgr.h"
-#include "app/models/general/CmdPB.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/pve/PVEMgr.h"
 #include "app/models/task/TaskMgr.h"

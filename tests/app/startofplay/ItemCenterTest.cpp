@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
 #include "app/constant/globalcmd.h"
-#include "app/models/general/CmdPB.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/support/StartOfPlayFixture.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/component/IDEvent.h"
-#include "app/logic/ItemLibClassify.h"
+#include "app/config/ltable/ItemLibClassify.h"
 
 namespace {
 

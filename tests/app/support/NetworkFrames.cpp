@@ -1,7 +1,7 @@
 #include "app/support/NetworkFrames.h"
 
 #include "app/ModuleMgr.h"
-#include "app/models/general/Svrconn.h"
+#include "app/command/Svrconn.h"
 #include "platform/http/HttpClient.h"
 #include "platform/net/LNetCenter.h"
 

@@ -1,7 +1,7 @@
 #include "app/support/ShownToPlayer.h"
 
-#include "app/config/multiLanguage/Localize.h"
-#include "app/logic/ErrHandle.h"
+#include "app/models/ErrHandle.h"
+#include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
 
 namespace testutil {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/logic/ScreenFeedback.h"
-#include "app/logic/TipWindow.h"
+#include "app/models/ScreenFeedback.h"
+#include "app/models/TipWindow.h"
 #include "platform/core/Record.h"
 
 namespace testutil {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
+#include "app/config/ltable/ItemLibClassify.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
-#include "app/logic/ItemLibClassify.h"
-#include "app/models/general/CmdPB.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
-#include "app/util/gViewEvent.h"
 #include "platform/core/Paths.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/net/NetTestSupport.h"

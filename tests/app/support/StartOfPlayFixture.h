@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/command/Svrconn.h"
 #include "app/command/cmdbase.h"
-#include "app/models/general/Svrconn.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"

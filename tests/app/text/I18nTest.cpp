@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TextFixture.h"
-#include "app/config/multiLanguage/I18n.h"
+#include "app/util/I18n.h"
 
 namespace varo {
 namespace {

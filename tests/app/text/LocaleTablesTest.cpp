@@ -10,10 +10,10 @@
 #include <unistd.h>
 
 #include "TextFixture.h"
-#include "app/config/multiLanguage/I18n.h"
-#include "app/config/multiLanguage/Localize.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
+#include "app/util/I18n.h"
+#include "app/util/Localize.h"
 #include "platform/core/Log.h"
 
 namespace varo {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/config/multiLanguage/I18n.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/store/Settings.h"
 

@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "TextFixture.h"
-#include "app/config/multiLanguage/I18n.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"

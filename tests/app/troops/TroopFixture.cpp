@@ -3,9 +3,9 @@
 #include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "app/util/gViewEvent.h"
 
 namespace troops {
 

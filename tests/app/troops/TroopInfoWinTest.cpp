@@ -3,13 +3,13 @@
 // after the server's answer, and the values and lists it shows.
 #include "app/views/troops/TroopInfoWin.h"
 
+#include "app/command/CmdPB.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/globalcmd.h"
-#include "app/models/general/CmdPB.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/troops/TroopFixture.h"
+#include "app/util/I18n.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/ui/Slider.h"

@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/general/CmdPB.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/troops/TroopFixture.h"
-#include "app/util/gViewEvent.h"
 #include "platform/net/CommandMessage.h"
 
 namespace {

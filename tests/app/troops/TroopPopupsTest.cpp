@@ -5,16 +5,16 @@
 
 #include <fmt/format.h>
 
+#include "app/command/CmdPB.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
-#include "app/models/general/CmdPB.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/troops/TroopFixture.h"
+#include "app/util/I18n.h"
 #include "app/views/NewStyleTable.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/troops/TroopInfoWin.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/net/CommandMessage.h"

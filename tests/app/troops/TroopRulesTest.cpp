@@ -8,9 +8,9 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/StateDefine.h"
-#include "app/logic/BarracksLogic.h"
-#include "app/logic/GeneralLogicRules.h"
 #include "app/logic/HospitalLogic.h"
+#include "app/models/barracks/BarracksLogic.h"
+#include "app/models/general/GeneralLogicRules.h"
 #include "app/troops/TroopFixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "app/troopupgrade/TroopUpgradeFixture.h"
 
 #include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/general/BagMgr.h"
-#include "app/models/general/CmdPB.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/guide/GuideMgr.h"

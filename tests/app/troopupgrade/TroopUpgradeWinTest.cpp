@@ -6,11 +6,11 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/globalcmd.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/troopupgrade/TroopUpgradeFixture.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/util/I18n.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/ui/PageView.h"
 #include "platform/ui/Text.h"

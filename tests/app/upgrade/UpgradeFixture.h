@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/command/Svrconn.h"
 #include "app/command/cmdbase.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/login/LoginTestSupport.h"
-#include "app/models/general/Svrconn.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/views/city/CityCamera.h"
 #include "platform/core/Log.h"

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <mutex>
 
-#include "app/util/DownloaderManager.h"
+#include "app/models/httpnet/DownloaderManager.h"
 #include "app/widgets/ToolkitFixture.h"
 #include "platform/core/Paths.h"
 #include "platform/http/HttpClient.h"

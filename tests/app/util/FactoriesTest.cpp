@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/constant/macros.h"
-#include "app/util/SpriteHelpers.h"
-#include "app/util/ccs.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/SpriteHelpers.h"
+#include "app/controllers/ccs.h"
 #include "app/widgets/ToolkitFixture.h"
 #include "platform/engine/LayerColor.h"
 #include "platform/ui/ImageView.h"

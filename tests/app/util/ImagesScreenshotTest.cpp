@@ -3,7 +3,7 @@
 // build/test-screens/toolkit_images.png for a person to look at.
 #include <gtest/gtest.h>
 
-#include "app/util/SpriteHelpers.h"
+#include "app/controllers/SpriteHelpers.h"
 #include "app/widgets/ToolkitFixture.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Armature.h"

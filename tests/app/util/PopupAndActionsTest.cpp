@@ -6,10 +6,10 @@
 
 #include <random>
 
-#include "app/util/NodeActions.h"
-#include "app/util/PopupPlacement.h"
+#include "app/controllers/NodeActions.h"
 #include "app/util/functionCommon/GameRules.h"
 #include "app/widgets/NodeEx.h"
+#include "app/widgets/PopupPlacement.h"
 #include "app/widgets/ToolkitFixture.h"
 #include "platform/engine/AnimationCache.h"
 #include "platform/engine/LayerColor.h"

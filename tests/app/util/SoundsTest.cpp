@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/constant/global.h"
-#include "app/util/Sounds.h"
+#include "app/widgets/Sounds.h"
 #include "app/widgets/ToolkitFixture.h"
 #include "platform/store/Settings.h"
 

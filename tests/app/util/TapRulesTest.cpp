@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/constant/global.h"
-#include "app/util/TapHandling.h"
 #include "app/widgets/NodeEx.h"
+#include "app/widgets/TapHandling.h"
 #include "app/widgets/ToolkitFixture.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"

@@ -3,10 +3,10 @@
 // for the Arabic version and texts cut to a width on a measuring label.
 #include <gtest/gtest.h>
 
-#include "app/util/WidgetLookup.h"
-#include "app/util/WidgetPlacing.h"
-#include "app/util/ccs.h"
+#include "app/controllers/WidgetPlacing.h"
+#include "app/controllers/ccs.h"
 #include "app/widgets/ToolkitFixture.h"
+#include "app/widgets/WidgetLookup.h"
 #include "app/widgets/uiloader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Utf8.h"

@@ -1,6 +1,6 @@
 #include "app/views/CloudLayer.h"
 
-#include "app/scenes/GameTopLink.h"
+#include "app/controllers/GameTopLink.h"
 #include "app/views/ViewsFixture.h"
 #include "platform/engine/Armature.h"
 #include "platform/ui/Button.h"

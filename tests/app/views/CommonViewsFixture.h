@@ -11,12 +11,12 @@
 #include <string>
 
 #include "app/ModuleMgr.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/global.h"
-#include "app/util/PopupPlacement.h"
-#include "app/util/Sounds.h"
+#include "app/models/gViewEvent.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/util/gViewEvent.h"
+#include "app/widgets/PopupPlacement.h"
+#include "app/widgets/Sounds.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Log.h"
 #include "platform/engine/FileUtils.h"

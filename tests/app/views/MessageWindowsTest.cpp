@@ -4,9 +4,9 @@
 // lines, the scrolling and list forms, and the new-style question that shows
 // a server reply's result.
 #include "app/ModuleMgr.h"
+#include "app/command/Svrconn.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/models/alliance/AllianceExtMgr.h"
-#include "app/models/general/Svrconn.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ViewsFixture.h"

@@ -1,7 +1,7 @@
 // The screen registry with the game's own registrations: scenes made by
 // name, windows handed to a host with their arguments, overlays that show
 // themselves, and what goes wrong said in the log.
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
 
 #include "app/scenes/SceneBuilders.h"
 #include "app/views/CloudLayer.h"

@@ -3,12 +3,12 @@
 // its one pop-to-root event, the title bar, the record of open screens, the
 // back key, the registry's host and the openers' navigator.
 #include "app/constant/ViewEventEnum.h"
-#include "app/controllers/ScreenHost.h"
+#include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/controllers/SimpleControllerDelay.h"
 #include "app/controllers/TopLayer.h"
 #include "app/controllers/UINavigationController.h"
-#include "app/util/BuildingOpeners.h"
+#include "app/scenes/ScreenHost.h"
 #include "app/views/MainLayer.h"
 #include "app/views/ViewsFixture.h"
 #include "platform/audio/AudioEngine.h"

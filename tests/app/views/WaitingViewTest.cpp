@@ -2,7 +2,7 @@
 // spinner on the tapped control or at the centre, its time-outs, and its
 // counted starts (the wait lasts until every start is answered or timed
 // out).
-#include "app/util/NodeActions.h"
+#include "app/controllers/NodeActions.h"
 #include "app/views/ViewsFixture.h"
 #include "app/views/WaitingView.h"
 #include "platform/ui/Button.h"

@@ -9,11 +9,11 @@
 #include <fstream>
 #include <string>
 
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/global.h"
-#include "app/util/PopupPlacement.h"
-#include "app/util/Sounds.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/widgets/PopupPlacement.h"
+#include "app/widgets/Sounds.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"

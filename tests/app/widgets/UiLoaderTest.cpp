@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "ToolkitFixture.h"
-#include "app/util/WidgetLookup.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetLookup.h"
 #include "app/widgets/uiloader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/FileUtils.h"

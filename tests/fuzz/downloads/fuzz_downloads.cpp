@@ -20,7 +20,7 @@
 #include <thread>
 
 #include "FuzzSupport.h"
-#include "app/util/DownloaderManager.h"
+#include "app/models/httpnet/DownloaderManager.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Paths.h"
 #include "platform/fs/FileSystem.h"

@@ -8,7 +8,7 @@
 
 #include "Descriptors.h"
 #include "FuzzSupport.h"
-#include "app/models/general/CmdPB.h"
+#include "app/command/CmdPB.h"
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/pb/PbCodec.h"

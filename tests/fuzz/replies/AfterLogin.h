@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
+#include "app/command/Svrconn.h"
 #include "app/constant/global.h"
-#include "app/models/general/CmdPB.h"
-#include "app/models/general/Svrconn.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/net/LNetCenter.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "app/config/GeneralLogic.h"
 #include "app/config/TableLoader.h"
-#include "app/logic/GeneralLogic.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "app/config/multiLanguage/I18n.h"
-#include "app/config/multiLanguage/Localize.h"
+#include "app/util/I18n.h"
+#include "app/util/Localize.h"
 
 namespace {
 

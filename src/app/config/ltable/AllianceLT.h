@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/config/GeneralLogic.h"
 #include "app/config/ltable/LookupSupport.h"
-#include "app/logic/GeneralLogic.h"
 
 namespace varo::AllianceLT {
 

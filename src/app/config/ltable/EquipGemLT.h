@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/config/GeneralLogic.h"
 #include "app/config/ltable/LookupSupport.h"
-#include "app/logic/GeneralLogic.h"
 
 namespace varo::EquipGemLT {
 

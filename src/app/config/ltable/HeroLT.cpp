@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/logic/GeneralLogic.h"
+#include "app/config/GeneralLogic.h"
 #include "platform/core/Log.h"
 
 namespace varo::HeroLT {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "app/logic/GeneralLogic.h"
+#include "app/config/GeneralLogic.h"
 #include "app/util/functionCommon/NumberText.h"
 #include "platform/core/Log.h"
 

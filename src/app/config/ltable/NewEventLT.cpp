@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "app/config/GeneralLogic.h"
 #include "app/constant/WholeDefine.h"
-#include "app/logic/GeneralLogic.h"
 
 namespace varo::NewEventLT {
 namespace {

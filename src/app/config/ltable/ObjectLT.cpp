@@ -4,11 +4,11 @@
 #include <unordered_map>
 
 #include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/ItemLibClassify.h"
+#include "app/config/ltable/Quality.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
-#include "app/logic/GeneralLogicRules.h"
-#include "app/logic/ItemLibClassify.h"
-#include "app/util/functionCommon/Quality.h"
+#include "app/models/general/GeneralLogicRules.h"
 #include "platform/core/Log.h"
 
 namespace varo::ObjectLT {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/config/GeneralLogic.h"
 #include "app/config/ltable/LookupSupport.h"
-#include "app/logic/GeneralLogic.h"
 
 namespace varo::ObjectLT {
 

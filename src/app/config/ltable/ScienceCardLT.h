@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "app/config/GeneralLogic.h"
 #include "app/config/ltable/LookupSupport.h"
-#include "app/logic/GeneralLogic.h"
 
 namespace varo::ScienceCardLT {
 

@@ -1,6 +1,6 @@
 #include "app/config/ltable/TaiTanLT.h"
 
-#include "app/logic/GeneralLogic.h"
+#include "app/config/GeneralLogic.h"
 #include "platform/core/Log.h"
 
 namespace varo::TaiTanLT {

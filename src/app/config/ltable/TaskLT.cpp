@@ -1,7 +1,7 @@
 #include "app/config/ltable/TaskLT.h"
 
+#include "app/config/GeneralLogic.h"
 #include "app/constant/objectCate.h"
-#include "app/logic/GeneralLogic.h"
 #include "app/util/functionCommon/Format.h"
 #include "platform/core/Log.h"
 

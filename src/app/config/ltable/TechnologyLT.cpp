@@ -4,8 +4,8 @@
 #include <map>
 
 #include "app/ModuleCatalogue.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/objectCate.h"
+#include "app/util/I18n.h"
 #include "platform/core/Log.h"
 
 namespace varo::TechnologyLT {

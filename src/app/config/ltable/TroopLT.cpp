@@ -7,11 +7,11 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/ItemLibClassify.h"
+#include "app/config/ltable/Quality.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
-#include "app/logic/ItemLibClassify.h"
 #include "app/models/barracks/BarracksMgr.h"
-#include "app/util/functionCommon/Quality.h"
 #include "platform/core/Log.h"
 
 namespace varo::TroopLT {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/config/GeneralLogic.h"
 #include "app/config/ltable/LookupSupport.h"
-#include "app/logic/GeneralLogic.h"
 
 namespace varo::VIPLT {
 

@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/config/GeneralLogic.h"
 #include "app/config/ltable/LookupSupport.h"
-#include "app/logic/GeneralLogic.h"
 
 namespace varo::WorldMapLT {
 

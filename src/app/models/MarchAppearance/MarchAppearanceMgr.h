@@ -1,9 +1,9 @@
 #pragma once
 // The march skins. Created with the first-data tracker; reports with
 // `event_initnotice` under its own name once its data arrives.
+#include "app/Manager.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 
 namespace varo {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The player's titans. Created with the first-data tracker; reports with
 // `event_initnotice` under its own name once its data arrives.
+#include "app/Manager.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 
 namespace varo {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Timed player and alliance events. At start of play only the manager and
 // its server-switch reset exist.
+#include "app/Manager.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 
 namespace varo {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The cross-server invasion: switches to another game server and back. At
 // start of play only the manager exists.
+#include "app/Manager.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 
 namespace varo {
 

@@ -3,9 +3,9 @@
 // only the manager, the own alliance id and its server-switch reset exist.
 #include <cstdint>
 
+#include "app/Manager.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 
 namespace varo {
 

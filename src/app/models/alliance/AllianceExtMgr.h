@@ -6,7 +6,7 @@
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 
-#include "app/models/Manager.h"
+#include "app/Manager.h"
 
 namespace varo {
 

@@ -13,11 +13,11 @@
 #include <optional>
 
 #include "app/command/TroopCmd.h"
+#include "app/command/TroopData.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
+#include "app/config/ltable/TroopIntensify.h"
 #include "app/models/Item.h"
-#include "app/models/barracks/TroopData.h"
-#include "app/models/barracks/TroopIntensify.h"
 #include "app/models/barracks/TroopItem.h"
 #include "app/models/general/StoreHouseOwner.h"
 #include "app/models/queue/QueueOwner.h"

@@ -3,9 +3,9 @@
 #include "app/constant/Build_Cate.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/queue/QueueOwner.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "app/util/gViewEvent.h"
 
 namespace varo {
 

@@ -6,12 +6,12 @@
 #include "app/constant/ErrDefine.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
-#include "app/logic/ErrHandle.h"
+#include "app/models/ErrHandle.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/barracks/BuildingBatteryItem.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "app/util/gViewEvent.h"
 #include "platform/core/Log.h"
 
 namespace varo {

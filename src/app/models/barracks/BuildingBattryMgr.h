@@ -5,9 +5,9 @@
 // they run (the turret building and its kind in `cate`, batteryType).
 #include <optional>
 
+#include "app/Manager.h"
 #include "app/command/BuildBartteryCmd.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 #include "app/models/queue/QueueOwner.h"
 
 namespace varo {

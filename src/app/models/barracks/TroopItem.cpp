@@ -8,7 +8,7 @@
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
-#include "app/logic/BarracksLogic.h"
+#include "app/models/barracks/BarracksLogic.h"
 #include "app/models/buff/BuffMgr.h"
 
 namespace varo {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/models/ObjectIdPair.h"
-#include "app/models/barracks/TroopIntensify.h"
+#include "app/command/ObjectIdPair.h"
+#include "app/config/ltable/TroopIntensify.h"
 
 namespace varo {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <map>
 
+#include "app/Manager.h"
 #include "app/command/ArmyCmd.h"
+#include "app/command/ArmyData.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
-#include "app/models/battle/ArmyData.h"
 
 namespace varo {
 

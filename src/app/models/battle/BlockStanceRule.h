@@ -1,7 +1,7 @@
 #pragma once
 // Which armies may stand on a map block together in a battle. Until its feature is built only the
 // manager, registered under its name, and its reset exist.
-#include "app/models/Manager.h"
+#include "app/Manager.h"
 
 namespace varo {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The battle replay. No replay runs yet, so ending one has nothing to end.
-#include "app/models/Manager.h"
+#include "app/Manager.h"
 
 namespace varo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The rounds of a battle replay. Until its feature is built only the
 // manager, registered under its name, and its reset exist.
-#include "app/models/Manager.h"
+#include "app/Manager.h"
 
 namespace varo {
 

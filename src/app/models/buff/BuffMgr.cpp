@@ -17,10 +17,10 @@
 #include "app/constant/objectCate.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/QueueLogic.h"
-#include "app/util/gViewEvent.h"
 #include "platform/core/Log.h"
 
 namespace varo {

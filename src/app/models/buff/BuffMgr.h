@@ -11,10 +11,10 @@
 #include <optional>
 #include <vector>
 
+#include "app/Manager.h"
 #include "app/command/BuffCmd.h"
+#include "app/command/ObjectIdPair.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
-#include "app/models/ObjectIdPair.h"
 #include "app/models/queue/CountdownGroup.h"
 
 namespace varo {

@@ -1,8 +1,8 @@
 #pragma once
 // Kingdom, alliance and private chat. At start of play only the manager and
 // its resets exist.
+#include "app/Manager.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 
 namespace varo {
 

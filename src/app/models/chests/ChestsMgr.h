@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/Manager.h"
+#include "app/command/TimeInfo.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
-#include "app/models/TimeInfo.h"
 
 namespace varo {
 

@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "app/command/CityCmd.h"
-#include "app/models/ObjectIdPair.h"
-#include "app/models/TimeInfo.h"
+#include "app/command/ObjectIdPair.h"
+#include "app/command/TimeInfo.h"
 #include "app/models/general/TimerItem.h"
 
 namespace varo {

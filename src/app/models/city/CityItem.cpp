@@ -5,15 +5,15 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/logic/ScreenFeedback.h"
+#include "app/models/ScreenFeedback.h"
 #include "app/models/barracks/BuildingBatteryItem.h"
 #include "app/models/buff/BuffMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/QueueOwner.h"
-#include "app/util/gViewEvent.h"
+#include "app/util/I18n.h"
 #include "platform/core/Log.h"
 
 namespace varo {

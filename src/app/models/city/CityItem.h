@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/command/CityCmd.h"
-#include "app/models/ObjectIdPair.h"
-#include "app/models/TimeInfo.h"
+#include "app/command/ObjectIdPair.h"
+#include "app/command/TimeInfo.h"
 #include "app/models/city/BuildingItem.h"
 #include "app/models/general/TimerItem.h"
 

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "app/command/CityCmd.h"
+#include "app/command/MapPoint.h"
+#include "app/command/ObjectIdPair.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/Item.h"
-#include "app/models/ObjectIdPair.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/general/StoreHouseOwner.h"
 #include "app/models/queue/QueueOwner.h"
-#include "app/models/worldmap/MapPoint.h"
 
 namespace varo {
 

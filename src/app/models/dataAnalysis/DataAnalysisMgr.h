@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/models/Manager.h"
+#include "app/Manager.h"
 
 namespace varo {
 

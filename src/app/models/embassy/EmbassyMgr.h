@@ -1,8 +1,8 @@
 #pragma once
 // The embassy: the allies stationed in the city. Until its feature is built only the
 // manager, registered under its name, and its reset exist.
+#include "app/Manager.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 
 namespace varo {
 

@@ -5,16 +5,16 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/EquipGemLT.h"
+#include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/ObjectLT.h"
+#include "app/config/ltable/Quality.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
-#include "app/logic/BuildingLogic.h"
-#include "app/logic/ItemLibClassify.h"
-#include "app/logic/ScreenFeedback.h"
+#include "app/models/ScreenFeedback.h"
+#include "app/models/city/BuildingLogic.h"
 #include "app/models/equipcard/EquipCardMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
-#include "app/util/functionCommon/Quality.h"
 
 namespace varo {
 

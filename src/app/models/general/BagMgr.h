@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Manager.h"
+#include "app/command/ObjectIdPair.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
-#include "app/models/ObjectIdPair.h"
 
 namespace varo {
 

@@ -1,10 +1,10 @@
 #include "app/models/general/GameLoginCntr.h"
 
 #include "app/ModuleMgr.h"
+#include "app/command/Svrconn.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/general/Login.h"
 #include "app/models/general/LoginResultPorcess.h"
-#include "app/models/general/Svrconn.h"
 #include "app/models/player/PlayerMgr.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"

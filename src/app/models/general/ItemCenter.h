@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Manager.h"
 #include "app/command/itemcentercmd.h"
-#include "app/logic/ScreenFeedback.h"
-#include "app/models/Manager.h"
+#include "app/models/ScreenFeedback.h"
 #include "app/models/general/StoreHouseOwner.h"
 #include "platform/core/Subscription.h"
 

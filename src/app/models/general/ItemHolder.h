@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/command/ObjectIdPair.h"
+#include "app/command/TimeInfo.h"
 #include "app/models/Item.h"
-#include "app/models/ObjectIdPair.h"
-#include "app/models/TimeInfo.h"
 #include "app/models/general/TimerItem.h"
 
 namespace varo {

@@ -4,8 +4,8 @@
 
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
+#include "app/config/ltable/ItemLibClassify.h"
 #include "app/constant/objectCate.h"
-#include "app/logic/ItemLibClassify.h"
 #include "app/models/city/CityMgr.h"
 #include "platform/core/Log.h"
 

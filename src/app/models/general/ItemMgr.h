@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/models/Manager.h"
-#include "app/models/ObjectIdPair.h"
-#include "app/models/TimeInfo.h"
+#include "app/Manager.h"
+#include "app/command/ObjectIdPair.h"
+#include "app/command/TimeInfo.h"
 #include "app/models/general/ItemHolder.h"
 
 namespace varo {

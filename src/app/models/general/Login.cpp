@@ -1,7 +1,7 @@
 #include "app/models/general/Login.h"
 
 #include "app/ModuleMgr.h"
-#include "app/models/general/Svrconn.h"
+#include "app/command/Svrconn.h"
 #include "app/models/player/PlayerMgr.h"
 #include "platform/core/Log.h"
 

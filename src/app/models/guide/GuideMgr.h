@@ -6,9 +6,9 @@
 #include <memory>
 #include <utility>
 
+#include "app/Manager.h"
 #include "app/command/GuideCmd.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 
 namespace plat {
 class Node;

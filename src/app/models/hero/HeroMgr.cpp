@@ -2,13 +2,13 @@
 
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/ErrDefine.h"
-#include "app/logic/ErrHandle.h"
-#include "app/logic/ScreenFeedback.h"
-#include "app/logic/TipWindow.h"
+#include "app/models/ErrHandle.h"
 #include "app/models/ManagerSupport.h"
+#include "app/models/ScreenFeedback.h"
+#include "app/models/TipWindow.h"
 #include "app/models/city/CityMgr.h"
+#include "app/util/I18n.h"
 #include "platform/core/Log.h"
 
 namespace varo {

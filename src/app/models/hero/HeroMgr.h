@@ -3,9 +3,9 @@
 // manager, registered under its name, and its reset exist.
 #include <cstdint>
 
+#include "app/Manager.h"
 #include "app/command/HeroCmd.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 
 namespace varo {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/models/Manager.h"
+#include "app/Manager.h"
 
 namespace varo {
 

@@ -4,14 +4,14 @@
 #include <memory>
 
 #include "app/ModuleMgr.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/global.h"
 #include "app/launcher/Launcher.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/httpnet/FileUploadMgr.h"
 #include "app/models/httpnet/HttpCmd.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/util/gViewEvent.h"
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/bridge/RC4Encrypt.h"
 #include "platform/core/FrameLoop.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/models/Manager.h"
+#include "app/Manager.h"
 #include "app/models/httpnet/ServerRecord.h"
 #include "platform/core/Scheduler.h"
 

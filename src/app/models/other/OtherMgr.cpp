@@ -5,9 +5,9 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/ManagerSupport.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/functionCommon/Text.h"
-#include "app/util/gViewEvent.h"
 #include "platform/core/FrameLoop.h"
 
 namespace varo {

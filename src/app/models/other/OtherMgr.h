@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 
+#include "app/Manager.h"
 #include "app/command/OtherCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 
 namespace varo {
 

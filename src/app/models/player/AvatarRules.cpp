@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/launcher/VersionNumber.h"
-#include "app/util/DownloaderManager.h"
+#include "app/models/httpnet/DownloaderManager.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 

@@ -3,13 +3,13 @@
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/logic/ErrHandle.h"
-#include "app/logic/ScreenFeedback.h"
+#include "app/models/ErrHandle.h"
+#include "app/models/MainSceneRequests.h"
 #include "app/models/ManagerSupport.h"
+#include "app/models/ScreenFeedback.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/util/MainSceneRequests.h"
 #include "app/util/functionCommon/Text.h"
-#include "app/util/gViewEvent.h"
 #include "platform/core/Log.h"
 
 namespace varo {

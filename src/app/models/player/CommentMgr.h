@@ -10,9 +10,9 @@
 #include <set>
 #include <vector>
 
+#include "app/Manager.h"
 #include "app/command/CommentCmd.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 
 namespace varo {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/command/ObjectIdPair.h"
 #include "app/command/PlayerCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/Item.h"
-#include "app/models/ObjectIdPair.h"
 
 namespace varo {
 

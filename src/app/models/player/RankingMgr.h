@@ -8,10 +8,10 @@
 #include <map>
 #include <optional>
 
+#include "app/Manager.h"
 #include "app/command/RankCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 
 namespace varo {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/Manager.h"
+#include "app/Manager.h"
 
 namespace varo {
 

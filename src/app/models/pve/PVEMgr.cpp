@@ -3,7 +3,7 @@
 
 #include "app/constant/ViewEventEnum.h"
 #include "app/models/ManagerSupport.h"
-#include "app/util/gViewEvent.h"
+#include "app/models/gViewEvent.h"
 
 namespace varo {
 

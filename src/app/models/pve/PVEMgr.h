@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/Manager.h"
 #include "app/command/PVECmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 
 namespace varo {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/models/TimeInfo.h"
+#include "app/command/TimeInfo.h"
 #include "platform/core/Subscription.h"
 
 namespace varo {

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "app/ModuleMgr.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
@@ -15,6 +14,7 @@
 #include "app/models/general/TimerItem.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/QueueLogic.h"
+#include "app/util/I18n.h"
 #include "platform/notify/LocalNotifications.h"
 
 namespace varo {

@@ -5,7 +5,6 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/VIPLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/WholeDefine.h"
@@ -21,6 +20,7 @@
 #include "app/models/researchinstitute/ResearchInstituteMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 
 namespace varo::QueueLogic {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/models/TimeInfo.h"
+#include "app/command/TimeInfo.h"
 #include "app/models/queue/QueueOwner.h"
 
 namespace varo {

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/models/ObjectIdPair.h"
-#include "app/models/TimeInfo.h"
-#include "app/models/battle/ArmyData.h"
+#include "app/command/ArmyData.h"
+#include "app/command/ObjectIdPair.h"
+#include "app/command/TimeInfo.h"
 #include "app/models/queue/CountdownGroup.h"
 
 namespace varo {

@@ -1,6 +1,6 @@
 #include "app/models/queue/QueueRequests.h"
 
-#include "app/logic/ScreenFeedback.h"
+#include "app/models/ScreenFeedback.h"
 #include "platform/core/ListenerList.h"
 #include "platform/core/Log.h"
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/models/ObjectIdPair.h"
+#include "app/command/ObjectIdPair.h"
 #include "platform/core/Subscription.h"
 
 namespace varo::QueueRequests {

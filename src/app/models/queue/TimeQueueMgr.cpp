@@ -7,14 +7,14 @@
 #include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
-#include "app/logic/ErrHandle.h"
-#include "app/logic/ScreenFeedback.h"
+#include "app/models/ErrHandle.h"
 #include "app/models/ManagerSupport.h"
+#include "app/models/ScreenFeedback.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/QueueOwner.h"
 #include "app/util/functionCommon/Text.h"
-#include "app/util/gViewEvent.h"
 #include "platform/core/Log.h"
 
 namespace varo {

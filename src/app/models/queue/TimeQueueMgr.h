@@ -9,9 +9,9 @@
 #include <optional>
 #include <string_view>
 
+#include "app/Manager.h"
 #include "app/command/TimeUpdateCmd.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 
 namespace varo {
 

@@ -3,8 +3,8 @@
 // registered under its name, its reset and the research queue (type 3: the
 // technology and its present level) exist. The store house hands it every
 // technology; one whose record has time left is researching.
+#include "app/Manager.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 #include "app/models/general/StoreHouseOwner.h"
 #include "app/models/queue/QueueOwner.h"
 

@@ -2,8 +2,8 @@
 // The tech cards and their lottery. Until its feature is built only the
 // manager, registered under its name, its reset and whether the card data
 // has arrived exist.
+#include "app/Manager.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 
 namespace varo {
 

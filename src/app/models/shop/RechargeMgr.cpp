@@ -2,7 +2,7 @@
 
 #include "app/ModuleCatalogue.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/util/gViewEvent.h"
+#include "app/models/gViewEvent.h"
 
 namespace varo {
 

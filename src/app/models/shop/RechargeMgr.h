@@ -3,8 +3,8 @@
 // manager, registered under its name, and its reset exist.
 #include <optional>
 
+#include "app/Manager.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 
 namespace varo {
 

@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/Manager.h"
 #include "app/command/ShopCmd.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 #include "app/models/general/TimerItem.h"
 #include "platform/core/Subscription.h"
 

@@ -9,8 +9,8 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/models/ManagerSupport.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "app/util/gViewEvent.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The to-do (secretary) list. At start of play only the manager and its
 // reset exist.
-#include "app/models/Manager.h"
+#include "app/Manager.h"
 
 namespace varo {
 

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/Manager.h"
+#include "app/command/MapPoint.h"
 #include "app/command/WorldMapCmd.h"
 #include "app/component/ModuleEvent.h"
-#include "app/models/Manager.h"
 #include "app/models/queue/QueueOwner.h"
-#include "app/models/worldmap/MapPoint.h"
 
 namespace varo {
 

@@ -2,7 +2,7 @@
 // Small rules shared by feature screens that need no manager: membership in
 // reward lists, the once-per-period trigger, the random seed, the other side
 // of a battle and fields of decoded messages. (The store price list is
-// app/util/StoreProducts.)
+// app/models/shop/StoreProducts.)
 #include <optional>
 #include <random>
 #include <string>

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/config/multiLanguage/I18n.h"
+#include "app/util/I18n.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 

@@ -6,7 +6,7 @@
 #include <ctime>
 #include <vector>
 
-#include "app/config/multiLanguage/I18n.h"
+#include "app/util/I18n.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
 
 namespace varo {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/util/WidgetLookup.h"
+#include "app/widgets/WidgetLookup.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/AnimationCache.h"

@@ -1,7 +1,7 @@
 #include "app/views/LoadingBar/TipRotation.h"
 
-#include "app/util/NodeActions.h"
-#include "app/util/WidgetPlacing.h"
+#include "app/controllers/NodeActions.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "platform/engine/Action.h"
 #include "platform/ui/Text.h"
 

@@ -1,8 +1,8 @@
 #include "app/views/MenuList/BtnMoreInfoWidget.h"
 
-#include "app/config/multiLanguage/I18n.h"
-#include "app/util/TapHandling.h"
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
+#include "app/util/I18n.h"
+#include "app/widgets/TapHandling.h"
 #include "platform/core/Log.h"
 
 namespace varo {

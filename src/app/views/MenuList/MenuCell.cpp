@@ -4,10 +4,10 @@
 
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/ccs.h"
 #include "app/models/guide/GuideMgr.h"
-#include "app/util/TapHandling.h"
-#include "app/util/ccs.h"
 #include "app/views/TableForm.h"
+#include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/config/multiLanguage/I18n.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/util/I18n.h"
 #include "app/views/ShowOnDemand.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"

@@ -1,6 +1,6 @@
 #include "app/views/MoreInfo/MoreInfoCell.h"
 
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
 #include "app/views/NewStyleTable.h"
 
 namespace varo {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/macros.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/WindowView/InfoSectionBlocks.h"
 #include "app/views/WindowView/NewStyleForm.h"
 #include "platform/engine/Sprite.h"

@@ -1,6 +1,6 @@
 #include "app/views/TabBar/TabBarBase.h"
 
-#include "app/util/WidgetLookup.h"
+#include "app/widgets/WidgetLookup.h"
 #include "app/widgets/uiloader.h"
 
 namespace varo {

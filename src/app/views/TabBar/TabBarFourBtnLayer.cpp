@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/constant/macros.h"
-#include "app/util/TapHandling.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/widgets/TapHandling.h"
 
 namespace varo {
 

@@ -1,7 +1,7 @@
 #include "app/views/TabBar/TabBarThreeBtnLayer.h"
 
 #include "app/constant/macros.h"
-#include "app/util/TapHandling.h"
+#include "app/widgets/TapHandling.h"
 #include "platform/engine/Action.h"
 
 namespace varo {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/macros.h"
-#include "app/util/ccs.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/ccs.h"
+#include "app/util/I18n.h"
 #include "app/views/MenuList/MenuScrollView.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/TableForm.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"

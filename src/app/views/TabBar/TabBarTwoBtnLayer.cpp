@@ -1,7 +1,7 @@
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
 
 #include "app/constant/macros.h"
-#include "app/util/TapHandling.h"
+#include "app/widgets/TapHandling.h"
 #include "platform/core/Log.h"
 
 namespace varo {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/config/multiLanguage/I18n.h"
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
+#include "app/util/I18n.h"
 #include "app/views/NewStyleTable.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/Sprite.h"

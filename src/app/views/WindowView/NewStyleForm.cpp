@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/config/ltable/BuildLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/Build_Cate.h"
-#include "app/util/ccs.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/ccs.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/ScreenRegistry.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Record.h"
 

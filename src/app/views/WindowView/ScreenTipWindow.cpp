@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
-#include "app/util/PopupPlacement.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/WindowView/SimpleWindow.h"
+#include "app/widgets/PopupPlacement.h"
 #include "platform/engine/Director.h"
 
 namespace varo {

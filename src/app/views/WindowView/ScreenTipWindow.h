@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/logic/TipWindow.h"
+#include "app/models/TipWindow.h"
 
 namespace plat {
 class Scene;

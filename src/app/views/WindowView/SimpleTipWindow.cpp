@@ -1,17 +1,17 @@
 #include "app/views/WindowView/SimpleTipWindow.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/TaskLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/macros.h"
+#include "app/controllers/ccs.h"
 #include "app/models/alliance/AllianceExtMgr.h"
-#include "app/util/TapHandling.h"
-#include "app/util/ccs.h"
+#include "app/util/I18n.h"
 #include "app/views/WindowView/WindowParts.h"
+#include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Sprite.h"
 

@@ -1,5 +1,5 @@
 #include "app/views/WindowView/SimpleWindow.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "app/views/WindowView/WindowButtons.h"
 
-#include "app/config/multiLanguage/I18n.h"
-#include "app/util/TapHandling.h"
+#include "app/util/I18n.h"
 #include "app/views/WindowView/WindowBase.h"
 #include "app/views/WindowView/WindowParts.h"
+#include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 
 namespace varo {

@@ -1,8 +1,8 @@
 #include "app/views/WindowView/WindowNewStyleBase.h"
 
-#include "app/util/TapHandling.h"
-#include "app/util/ccs.h"
-#include "app/util/gViewEvent.h"
+#include "app/controllers/ccs.h"
+#include "app/models/gViewEvent.h"
+#include "app/widgets/TapHandling.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"

@@ -1,15 +1,15 @@
 #include "app/views/WindowView/WindowNewStyleTip.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
 
 #include <algorithm>
 
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/macros.h"
-#include "app/util/TapHandling.h"
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
+#include "app/models/gViewEvent.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/util/gViewEvent.h"
 #include "app/views/WindowView/WindowParts.h"
+#include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"

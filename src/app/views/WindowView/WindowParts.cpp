@@ -1,6 +1,6 @@
 #include "app/views/WindowView/WindowParts.h"
 
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
 #include "platform/ui/ImageView.h"
 
 namespace varo::WindowParts {

@@ -1,7 +1,7 @@
 #include "app/views/WindowView/WindowTitleWidget.h"
 
 #include "app/constant/macros.h"
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
 
 namespace varo {
 

@@ -1,8 +1,8 @@
 #include "app/views/WindowView/WindowWithALabel.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
 
 #include "app/constant/macros.h"
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "platform/ui/ListView.h"

@@ -1,8 +1,8 @@
 #include "app/views/WindowView/WindowWithListALabel.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
 
 #include "app/constant/macros.h"
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"

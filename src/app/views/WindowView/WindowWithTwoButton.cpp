@@ -1,5 +1,5 @@
 #include "app/views/WindowView/WindowWithTwoButton.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
 
 namespace varo {
 

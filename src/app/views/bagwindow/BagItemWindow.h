@@ -15,8 +15,8 @@
 #include <optional>
 #include <string>
 
-#include "app/models/ObjectIdPair.h"
-#include "app/models/TimeInfo.h"
+#include "app/command/ObjectIdPair.h"
+#include "app/command/TimeInfo.h"
 #include "app/views/WindowView/WindowBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Record.h"

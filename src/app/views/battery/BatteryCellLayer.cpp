@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/macros.h"
+#include "app/util/I18n.h"
 #include "app/widgets/UIButton.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"

@@ -4,12 +4,12 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/BatteryLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/ccs.h"
 #include "app/models/city/CityMgr.h"
-#include "app/util/ccs.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/util/I18n.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/BatteryLT.h"
-#include "app/logic/BuildingLogic.h"
 #include "app/models/barracks/BuildingBatteryItem.h"
+#include "app/models/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
 
 namespace varo::turret {

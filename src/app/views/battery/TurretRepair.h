@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <map>
 
-#include "app/logic/GeneralLogicRules.h"
-#include "app/models/ObjectIdPair.h"
+#include "app/command/ObjectIdPair.h"
+#include "app/models/general/GeneralLogicRules.h"
 
 namespace varo {
 

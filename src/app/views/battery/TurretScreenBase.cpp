@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
 #include "app/views/battery/TurretRepair.h"
 #include "app/views/city/CityCamera.h"
 #include "app/widgets/UIButton.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "app/command/ObjectIdPair.h"
 #include "app/controllers/SimpleControllerBase.h"
-#include "app/models/ObjectIdPair.h"
 #include "app/widgets/WidgetStore.h"
 
 namespace plat::ui {

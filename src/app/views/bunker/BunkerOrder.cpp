@@ -1,6 +1,6 @@
 #include "app/views/bunker/BunkerOrder.h"
 
-#include "app/util/BuildingOpeners.h"
+#include "app/controllers/BuildingOpeners.h"
 
 namespace varo::bunkerorder {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/logic/BuildingOpenLogic.h"
-#include "app/models/ObjectIdPair.h"
+#include "app/command/ObjectIdPair.h"
+#include "app/controllers/BuildingOpenLogic.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"
 

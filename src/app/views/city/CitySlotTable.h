@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/models/ObjectIdPair.h"
+#include "app/command/ObjectIdPair.h"
 
 namespace plat {
 class Node;

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/ObjectIdPair.h"
+#include "app/command/ObjectIdPair.h"
 #include "app/views/city/CityCamera.h"
 #include "app/views/city/CitySlotTable.h"
 #include "platform/core/Record.h"

@@ -1,8 +1,8 @@
 #include "app/views/displayAward/AwardCell.h"
 
 #include "app/constant/macros.h"
-#include "app/util/SpriteHelpers.h"
-#include "app/util/ccs.h"
+#include "app/controllers/SpriteHelpers.h"
+#include "app/controllers/ccs.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
 

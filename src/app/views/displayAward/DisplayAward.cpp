@@ -1,12 +1,12 @@
 #include "app/views/displayAward/DisplayAward.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
 
 #include <cmath>
 
 #include "app/constant/objectCate.h"
-#include "app/util/PopupPlacement.h"
-#include "app/util/Sounds.h"
 #include "app/views/displayAward/AwardCell.h"
+#include "app/widgets/PopupPlacement.h"
+#include "app/widgets/Sounds.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 

@@ -1,10 +1,10 @@
 #include "app/views/displayAward/ObjectIconView.h"
 
 #include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/ItemLibClassify.h"
+#include "app/config/ltable/Quality.h"
 #include "app/constant/objectCate.h"
-#include "app/logic/ItemLibClassify.h"
-#include "app/util/ccs.h"
-#include "app/util/functionCommon/Quality.h"
+#include "app/controllers/ccs.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 

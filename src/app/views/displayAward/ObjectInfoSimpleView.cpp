@@ -1,7 +1,7 @@
 #include "app/views/displayAward/ObjectInfoSimpleView.h"
 
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
 #include "platform/ui/Text.h"
 
 namespace varo {

@@ -1,9 +1,9 @@
 #include "app/views/displayAward/SingleCell.h"
 
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/util/WidgetLookup.h"
-#include "app/util/ccs.h"
-#include "app/util/functionCommon/Quality.h"
+#include "app/config/ltable/Quality.h"
+#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetLookup.h"
 #include "app/widgets/uiloader.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"

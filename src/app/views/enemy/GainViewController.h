@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/command/ObjectIdPair.h"
 #include "app/controllers/SimpleControllerBase.h"
-#include "app/models/ObjectIdPair.h"
 
 namespace varo {
 

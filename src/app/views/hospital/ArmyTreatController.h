@@ -11,10 +11,10 @@
 #include <optional>
 #include <vector>
 
+#include "app/command/TimeInfo.h"
+#include "app/command/TroopData.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/logic/HospitalLogic.h"
-#include "app/models/TimeInfo.h"
-#include "app/models/barracks/TroopData.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 

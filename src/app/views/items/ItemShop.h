@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/config/GeneralLogic.h"
 #include "app/config/ltable/LookupSupport.h"
-#include "app/logic/GeneralLogic.h"
 #include "app/models/general/BagMgr.h"
 #include "platform/core/Event.h"
 #include "platform/core/Subscription.h"

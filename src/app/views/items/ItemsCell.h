@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/models/TimeInfo.h"
+#include "app/command/TimeInfo.h"
 #include "app/models/general/BagMgr.h"
 #include "app/views/items/ItemShop.h"
 #include "app/widgets/WidgetStore.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/NamedItems.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/models/general/BagMgr.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 
 namespace varo::items {

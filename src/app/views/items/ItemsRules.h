@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/logic/GeneralLogic.h"
+#include "app/config/GeneralLogic.h"
 
 namespace varo::items {
 

@@ -1,11 +1,11 @@
 #include "app/views/login/ScreenLoginViews.h"
 
-#include "app/scenes/AppScenes.h"
-#include "app/util/PopupPlacement.h"
+#include "app/controllers/AppScenes.h"
 #include "app/views/BottomPopControl.h"
 #include "app/views/CloudLayer.h"
 #include "app/views/LoadingIndicatorLayer.h"
 #include "app/views/login/SelectAccountWindowView.h"
+#include "app/widgets/PopupPlacement.h"
 
 namespace varo {
 

@@ -1,10 +1,10 @@
 #include "app/views/login/SelectAccountWindowView.h"
 #include "app/ModuleMgr.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/models/PlayerRecord.h"
-#include "app/views/ScreenRegistry.h"
 
-#include "app/config/multiLanguage/I18n.h"
 #include "app/models/general/SelectAccountWindow.h"
+#include "app/util/I18n.h"
 #include "app/views/ViewLayout.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"

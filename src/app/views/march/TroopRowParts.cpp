@@ -2,9 +2,9 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/config/multiLanguage/I18n.h"
+#include "app/controllers/ccs.h"
 #include "app/models/barracks/BarracksMgr.h"
-#include "app/util/ccs.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/command/ObjectIdPair.h"
 #include "app/controllers/SimpleControllerBase.h"
-#include "app/models/ObjectIdPair.h"
 #include "app/models/general/BagMgr.h"
 #include "app/views/items/ItemShop.h"
 #include "app/widgets/WidgetStore.h"

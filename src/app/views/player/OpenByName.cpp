@@ -1,6 +1,6 @@
 #include "app/views/player/OpenByName.h"
 
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "platform/core/Log.h"
 
 namespace varo::playerscreens {

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/util/BuildingOpeners.h"
-#include "app/util/ccs.h"
+#include "app/controllers/BuildingOpeners.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/ccs.h"
+#include "app/models/gViewEvent.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/util/gViewEvent.h"
 #include "app/views/LoadingBar/LoadingBarBase.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/prison/PrisonTexts.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/FrameLoop.h"

@@ -7,9 +7,9 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/other/OtherMgr.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 
 namespace varo::prison {

@@ -1,10 +1,10 @@
 #include "app/views/queue/TimeLBSpeedUpAndCancelView.h"
 
 #include "app/ModuleMgr.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "app/util/PopupPlacement.h"
+#include "app/util/I18n.h"
 #include "app/views/WindowView/SimpleWindow.h"
+#include "app/widgets/PopupPlacement.h"
 #include "platform/ui/Button.h"
 
 namespace varo {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/util/TapHandling.h"
 #include "app/util/functionCommon/Time.h"
+#include "app/widgets/TapHandling.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/models/TimeInfo.h"
+#include "app/command/TimeInfo.h"
 #include "app/views/LoadingBar/LoadingBarBase.h"
 
 namespace plat::ui {

@@ -1,8 +1,8 @@
 #include "app/views/queue/TimeLoadingBarWithSpeed.h"
 
 #include "app/constant/objectCate.h"
+#include "app/controllers/BuildingOpeners.h"
 #include "app/models/queue/QueueLogic.h"
-#include "app/util/BuildingOpeners.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 

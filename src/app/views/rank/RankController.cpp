@@ -1,11 +1,11 @@
 #include "app/views/rank/RankController.h"
 
 #include "app/ModuleMgr.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/util/I18n.h"
 #include "app/views/MenuList/MenuScrollView.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
 #include "app/views/rank/RankRules.h"
 #include "platform/engine/Director.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/models/ObjectIdPair.h"
+#include "app/command/ObjectIdPair.h"
 #include "app/views/WindowView/WindowBase.h"
 #include "app/views/rename/RenameRules.h"
 #include "platform/core/Record.h"

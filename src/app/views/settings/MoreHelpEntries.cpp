@@ -3,11 +3,11 @@
 #include <map>
 
 #include "app/ModuleMgr.h"
-#include "app/VaroApp.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/util/Sounds.h"
+#include "app/scenes/VaroApp.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/CloudLayer.h"
+#include "app/widgets/Sounds.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"

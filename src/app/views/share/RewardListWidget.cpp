@@ -1,10 +1,10 @@
 #include "app/views/share/RewardListWidget.h"
 
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/macros.h"
-#include "app/util/TapHandling.h"
-#include "app/util/WidgetLookup.h"
-#include "app/util/ccs.h"
+#include "app/controllers/ccs.h"
+#include "app/util/I18n.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/WidgetLookup.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "app/command/TimeInfo.h"
 #include "app/controllers/SimpleControllerBase.h"
-#include "app/models/TimeInfo.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "app/models/ObjectIdPair.h"
-#include "app/models/TimeInfo.h"
+#include "app/command/ObjectIdPair.h"
+#include "app/command/TimeInfo.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/constant/objectCate.h"
-#include "app/logic/ItemLibClassify.h"
 #include "app/logic/ShopLogic.h"
 
 namespace varo::UseItemGoods {

@@ -4,12 +4,12 @@
 
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/queue/TimeLoadingBarBase.h"
 #include "app/views/useitems/UseItemGoods.h"
 #include "platform/core/FrameLoop.h"

@@ -13,8 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/command/TimeInfo.h"
 #include "app/controllers/SimpleControllerBase.h"
-#include "app/models/TimeInfo.h"
 #include "app/views/useitems/UseItemCell.h"
 #include "platform/core/Event.h"
 #include "platform/core/Record.h"

@@ -1,9 +1,9 @@
 #include "app/views/worldmap/MapLayer.h"
 
 #include "app/ModuleMgr.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
-#include "app/views/ScreenRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/engine/Director.h"

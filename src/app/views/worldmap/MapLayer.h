@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/worldmap/MapPoint.h"
+#include "app/command/MapPoint.h"
 #include "platform/engine/Node.h"
 
 namespace plat {

@@ -1,7 +1,7 @@
 // The shared cost rules over the shipped exchange and speed-up tables: id
 // lists, prerequisites apart from goods, the stock check with its gold, and
 // the gold price of waiting time.
-#include "app/logic/GeneralLogicRules.h"
+#include "app/models/general/GeneralLogicRules.h"
 
 #include "app/config/lookups/LookupFixture.h"
 #include "app/models/city/CityMgr.h"

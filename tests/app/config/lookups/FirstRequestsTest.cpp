@@ -4,11 +4,11 @@
 // schedule at a time.
 #include <algorithm>
 
+#include "app/command/Svrconn.h"
 #include "app/config/lookups/LookupFixture.h"
+#include "app/models/MainSceneRequests.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/general/Svrconn.h"
-#include "app/util/MainSceneRequests.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/net/LNetCenter.h"
 

@@ -13,12 +13,12 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/LookupSupport.h"
-#include "app/config/multiLanguage/I18n.h"
-#include "app/config/multiLanguage/Localize.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/util/I18n.h"
+#include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/util/gViewEvent.h"
-#include "app/views/ScreenRegistry.h"
 #include "platform/core/Log.h"
 
 namespace lookups {

@@ -7,7 +7,7 @@
 #include "app/config/ltable/ShopLT.h"
 #include "app/config/ltable/VIPLT.h"
 #include "app/config/ltable/WorldMapLT.h"
-#include "app/logic/GeneralLogicRules.h"
+#include "app/models/general/GeneralLogicRules.h"
 
 namespace {
 

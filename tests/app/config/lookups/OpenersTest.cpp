@@ -10,16 +10,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include "app/config/ltable/ChallengeGoActions.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
-#include "app/logic/ErrHandle.h"
+#include "app/controllers/BuildingOpeners.h"
+#include "app/controllers/ChallengeGoActions.h"
+#include "app/controllers/GameRuleHelpers.h"
 #include "app/logic/PVEChapterRules.h"
+#include "app/models/ErrHandle.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/util/BuildingOpeners.h"
-#include "app/util/GameRuleHelpers.h"
 
 namespace {
 

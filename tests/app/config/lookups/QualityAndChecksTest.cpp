@@ -1,7 +1,7 @@
 // Quality colours and frames by object id, chest images, and the check of the
 // shipped tables at start-up.
+#include "app/config/ltable/Quality.h"
 #include "app/logic/TableChecks.h"
-#include "app/util/functionCommon/Quality.h"
 
 #include <gtest/gtest.h>
 

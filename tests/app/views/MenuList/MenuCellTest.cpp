@@ -4,8 +4,8 @@
 #include <any>
 
 #include "app/ModuleMgr.h"
+#include "app/command/Svrconn.h"
 #include "app/constant/WholeDefine.h"
-#include "app/models/general/Svrconn.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/views/CommonViewsFixture.h"
 #include "app/views/MenuList/BtnMoreInfoWidget.h"

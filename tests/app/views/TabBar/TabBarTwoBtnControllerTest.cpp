@@ -1,8 +1,8 @@
 // The tabbed screen: the bar under the title bar, the height left for the
 // tabs' layers, layers made once on first choice and then only shown and
 // hidden, a tab number out of range, and the callbacks around its life.
+#include "app/controllers/ScreenRegistry.h"
 #include "app/views/CommonViewsFixture.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/TabBar/TabBarTwoBtnController.h"
 #include "platform/engine/Director.h"
 

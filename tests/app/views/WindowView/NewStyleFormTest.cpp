@@ -4,8 +4,8 @@
 // levels with the asked level marked.
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/Build_Cate.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/views/CommonViewsFixture.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/WindowView/NewStyleForm.h"
 
 using namespace varo;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "app/ModuleMgr.h"
-#include "app/config/multiLanguage/Localize.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
@@ -14,6 +13,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ViewsFixture.h"
 #include "app/views/bagwindow/BagItemWindow.h"

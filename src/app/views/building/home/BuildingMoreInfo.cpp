@@ -3,8 +3,8 @@
 #include <variant>
 
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/util/PopupPlacement.h"
 #include "app/views/WindowView/NewStyleForm.h"
+#include "app/widgets/PopupPlacement.h"
 
 namespace varo::BuildingMoreInfo {
 

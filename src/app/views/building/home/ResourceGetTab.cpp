@@ -2,12 +2,12 @@
 
 #include "app/ModuleMgr.h"
 #include "app/constant/objectCate.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/ccs.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/util/TapHandling.h"
-#include "app/util/ccs.h"
 #include "app/util/functionCommon/Format.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/building/home/ProductionPanels.h"
+#include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/models/city/CityMgr.h"
-#include "app/util/PopupPlacement.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/widgets/PopupPlacement.h"
 
 namespace varo {
 

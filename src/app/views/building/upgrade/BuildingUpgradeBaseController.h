@@ -17,7 +17,7 @@
 #include <string>
 
 #include "app/controllers/SimpleControllerBase.h"
-#include "app/logic/BuildingLogic.h"
+#include "app/models/city/BuildingLogic.h"
 #include "app/views/building/upgrade/UpgradeRules.h"
 #include "app/widgets/WidgetStore.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/controllers/SimpleControllerBase.h"
-#include "app/logic/BuildingLogic.h"
+#include "app/models/city/BuildingLogic.h"
 #include "app/views/building/upgrade/UpgradeRules.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"

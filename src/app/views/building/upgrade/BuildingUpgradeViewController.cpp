@@ -2,13 +2,13 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/BuildLT.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/StateDefine.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
-#include "app/logic/GeneralLogicRules.h"
 #include "app/models/city/CityMgr.h"
-#include "app/util/PopupPlacement.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/models/general/GeneralLogicRules.h"
+#include "app/util/I18n.h"
+#include "app/widgets/PopupPlacement.h"
 
 namespace varo {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/TimeInfo.h"
+#include "app/command/TimeInfo.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"

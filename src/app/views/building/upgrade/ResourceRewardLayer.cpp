@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/ModuleMgr.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/ccs.h"
 #include "app/models/city/CityItem.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "app/util/ccs.h"
-#include "app/util/gViewEvent.h"
+#include "app/util/I18n.h"
 #include "app/views/building/upgrade/UpgradeRules.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"

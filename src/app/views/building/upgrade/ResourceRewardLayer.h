@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/logic/BuildingLogic.h"
+#include "app/models/city/BuildingLogic.h"
 #include "app/views/building/upgrade/ResourceCellLayer.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Event.h"

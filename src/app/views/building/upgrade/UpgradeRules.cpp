@@ -6,11 +6,11 @@
 #include "app/constant/NamedItems.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/functionCommon/Format.h"
-#include "app/views/ScreenRegistry.h"
 
 namespace varo::upgrade {
 

@@ -1,12 +1,12 @@
 #include "app/views/city/building/BuildSpeedShakeLayer.h"
 
+#include "app/command/TimeInfo.h"
 #include "app/constant/objectCate.h"
-#include "app/models/TimeInfo.h"
+#include "app/controllers/BuildingOpeners.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/QueueRequests.h"
-#include "app/util/BuildingOpeners.h"
-#include "app/util/TapHandling.h"
 #include "app/util/functionCommon/Time.h"
+#include "app/widgets/TapHandling.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 

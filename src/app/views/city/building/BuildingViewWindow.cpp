@@ -2,8 +2,8 @@
 // with its name plate shown: what --open "BuildingsLayer" draws, for
 // looking at a building's looks apart from the city scene.
 #include "app/ModuleMgr.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/models/city/CityMgr.h"
-#include "app/views/ScreenRegistry.h"
 #include "app/views/city/building/CityBuildsLayerFactory.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"

@@ -1,6 +1,6 @@
 #include "app/views/city/building/HeadShakeLayer.h"
 
-#include "app/util/TapHandling.h"
+#include "app/widgets/TapHandling.h"
 #include "platform/engine/Sprite.h"
 
 namespace varo {

@@ -1,6 +1,6 @@
 #include "app/views/city/building/HeroExpAltarBuildLayer.h"
 
-#include "app/util/BuildingOpeners.h"
+#include "app/controllers/BuildingOpeners.h"
 
 namespace varo {
 

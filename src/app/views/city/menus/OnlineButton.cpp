@@ -3,11 +3,11 @@
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/models/shop/RechargeMgr.h"
 #include "app/models/task/TaskMgr.h"
-#include "app/util/TapHandling.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/widgets/TapHandling.h"
 #include "platform/engine/Action.h"
 
 namespace varo {

@@ -1,16 +1,16 @@
 #include "app/views/city/people/TankActivity.h"
 
 #include "app/ModuleMgr.h"
-#include "app/config/multiLanguage/I18n.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/task/TaskMgr.h"
-#include "app/util/TapHandling.h"
-#include "app/util/gViewEvent.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/util/I18n.h"
 #include "app/views/city/menus/OnlineButton.h"
+#include "app/widgets/TapHandling.h"
 
 namespace varo {
 

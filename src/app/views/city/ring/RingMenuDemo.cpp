@@ -2,7 +2,7 @@
 // current city in the middle of the screen with its ring open below it, as
 // the city scene opens it; the actions the scene owns log what they would
 // open. A tap on a button or beside the ring closes it.
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/views/city/ring/SlideSplitButton.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/logic/BuildingOpenLogic.h"
-#include "app/models/ObjectIdPair.h"
+#include "app/command/ObjectIdPair.h"
+#include "app/controllers/BuildingOpenLogic.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Button.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/util/SpriteHelpers.h"
-#include "app/util/TapHandling.h"
-#include "app/util/gViewEvent.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/SpriteHelpers.h"
+#include "app/models/gViewEvent.h"
+#include "app/widgets/TapHandling.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"

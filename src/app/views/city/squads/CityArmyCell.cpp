@@ -1,9 +1,9 @@
 #include "app/views/city/squads/CityArmyCell.h"
 
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/UINavigationController.h"
-#include "app/util/BuildingOpeners.h"
-#include "app/util/TapHandling.h"
+#include "app/widgets/TapHandling.h"
 #include "platform/core/Log.h"
 #include "platform/engine/AnimationCache.h"
 

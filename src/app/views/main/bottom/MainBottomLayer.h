@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/worldmap/MapPoint.h"
+#include "app/command/MapPoint.h"
 #include "app/views/BadgeLayer.h"
 #include "app/views/main/bottom/BottomBarFeeds.h"
 #include "app/views/worldmap/MapLayer.h"

@@ -1,7 +1,7 @@
 #include "app/views/main/bottom/MiniMapBtn.h"
 
-#include "app/util/TapHandling.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Sprite.h"
 

@@ -1,8 +1,8 @@
 #include "app/views/main/startup/HeroLevelUpInfo.h"
 
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/config/multiLanguage/I18n.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/util/I18n.h"
 
 namespace varo {
 

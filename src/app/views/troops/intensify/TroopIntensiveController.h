@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/config/GeneralLogic.h"
 #include "app/controllers/SimpleControllerBase.h"
-#include "app/logic/GeneralLogic.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Record.h"
 #include "platform/core/Subscription.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/Manager.h"
+#include "app/Manager.h"
 
 namespace plat {
 class CommandMessage;

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/ModuleMgr.h"
-#include "app/views/ScreenRegistry.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "models/notebook/NotebookMgr.h"
 #include "platform/ui/Text.h"
 

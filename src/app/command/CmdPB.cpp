@@ -1,0 +1,253 @@
+#include "app/command/CmdPB.h"
+#include "app/ModuleCatalogue.h"
+#include "app/ModuleMgr.h"
+#include "app/command/Svrconn.h"
+
+#include "app/command/pbfiles.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Record.h"
+#include "platform/net/CommandMessage.h"
+#include "platform/pb/PbCodec.h"
+
+#include <memory>
+
+namespace varo::CmdPB {
+
+namespace {
+
+struct State {
+    std::set<std::string> registeredfiles;
+    int64_t targetID = 0;
+    CommandSink* svrconn = nullptr;
+    std::unique_ptr<plat::CommandMessage> msg;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+plat::pb::DescriptorRegistry& registry() { return plat::pb::DescriptorRegistry::shared(); }
+
+// The build's descriptor sets come first; packaged ones are the fallback.
+std::string findDescriptorFile(const std::string& name) {
+    for (const std::string& root : {plat::buildResourceRoot(), plat::resourceRoot()}) {
+        std::string path = root + "/pb/" + name;
+        if (plat::fileExists(path)) return path;
+    }
+    return {};
+}
+
+bool registerOne(const std::string& name, int depth = 0) {
+    std::string path = findDescriptorFile(name);
+    if (path.empty()) {
+        plat::logErrorf("CmdPB.registerfiles: cannot find {}", name);
+        return false;
+    }
+    // Read once: the same bytes give the imports and are then registered.
+    std::string bytes;
+    if (!plat::readFile(path, bytes)) {
+        plat::logErrorf("CmdPB.registerfiles: cannot read {}", path);
+        return false;
+    }
+    // A list may name a file before the files it imports; those go first.
+    if (depth < 16) {
+        for (const std::string& dep : plat::pb::DescriptorRegistry::importsOf(bytes)) {
+            if (registry().hasFile(dep)) continue;
+            std::string depName = dep.substr(0, dep.rfind('.')) + ".pb";
+            if (!state().registeredfiles.count(depName)) registerOne(depName, depth + 1);
+        }
+    }
+    std::string error;
+    if (!registry().addDescriptorSet(bytes, error)) {
+        plat::logErrorf("CmdPB.registerfiles: {}: {}", path, error);
+        return false;
+    }
+    state().registeredfiles.insert(name);
+    plat::logInfof("CmdPB.registerfiles: registered {}", name);
+    return true;
+}
+
+// The send log of a record, nested at most ten levels, with invalid UTF-8
+// (bytes fields) replaced rather than thrown on.
+plat::Record limitDepth(const plat::Record& r, int depth) {
+    if (!r.is_structured()) return r;
+    if (depth >= 10) return "...";
+    plat::Record out = r.is_object() ? plat::Record::object() : plat::Record::array();
+    if (r.is_object())
+        for (auto it = r.begin(); it != r.end(); ++it) out[it.key()] = limitDepth(it.value(), depth + 1);
+    else
+        for (const auto& v : r) out.push_back(limitDepth(v, depth + 1));
+    return out;
+}
+
+void send(plat::CommandMessage& msg) {
+    if (!state().svrconn) {
+        plat::logErrorf("CmdPB: no connection bound, cmd={:x} action={:x} dropped", msg.Cmd(), msg.Action());
+        return;
+    }
+    state().svrconn->sendcmd(msg);
+}
+
+bool sendRecord(int64_t targetid, int cmd, int action, const plat::Record& table, const std::string& pbtypename,
+                const PbFiles& pbfiles) {
+    if (!pbfiles.empty()) registerfiles(pbfiles);
+    plat::CommandMessage& msg = getMsgToSend(cmd, action, targetid);
+    if (!table.is_null() && !encode(pbtypename, table, msg)) return false;
+    send(msg);
+    return true;
+}
+
+}  // namespace
+
+void setSvrConn(CommandSink* connection) { state().svrconn = connection; }
+
+void setTargetID(int64_t playerid) { state().targetID = playerid; }
+
+int64_t targetID() { return state().targetID; }
+
+bool registerpbformodule(const std::string& modulename) {
+    const PbFiles* files = pbfiles::find(modulename);
+    if (!files) {
+        plat::logErrorf("CmdPB.registerfiles: please input table (no descriptor list \"{}\")", modulename);
+        return false;
+    }
+    return registerfiles(*files);
+}
+
+bool registerfiles(const PbFiles& files) {
+    bool all = true;
+    for (const std::string& name : files) {
+        if (state().registeredfiles.count(name)) continue;
+        all = registerOne(name) && all;
+    }
+    return all;
+}
+
+const std::set<std::string>& registeredfiles() { return state().registeredfiles; }
+
+plat::CommandMessage& getMsgToSend(int cmd, int action, int64_t targetid) {
+    auto& msg = state().msg;
+    if (!msg)
+        msg = std::make_unique<plat::CommandMessage>();
+    else
+        msg->Reset();
+    msg->PutCmd(static_cast<uint32_t>(cmd));
+    msg->PutAction(static_cast<uint32_t>(action));
+    msg->SetTargetID(targetid);
+    return *msg;
+}
+
+bool sendpbtable(int cmd, int action, const plat::Record& table, const std::string& pbtypename,
+                 const PbFiles& pbfiles) {
+    return sendRecord(state().targetID, cmd, action, table, pbtypename, pbfiles);
+}
+
+bool sendpbtableWithPID(int64_t targetid, int cmd, int action, const plat::Record& table, const std::string& pbtypename,
+                        const PbFiles& pbfiles) {
+    return sendRecord(targetid, cmd, action, table, pbtypename, pbfiles);
+}
+
+void sendcmdcallback(int cmd, int action, const RawWriter& callback) {
+    sendcmdcallbackWithPID(state().targetID, cmd, action, callback);
+}
+
+void sendcmdcallbackWithPID(int64_t targetid, int cmd, int action, const RawWriter& callback) {
+    plat::CommandMessage& msg = getMsgToSend(cmd, action, targetid);
+    if (callback) callback(msg);
+    send(msg);
+}
+
+bool sendcmdcallbackWidthTable(int cmd, int action, const RawWriter& callback, const plat::Record& table,
+                               const std::string& pbtypename) {
+    plat::CommandMessage& msg = getMsgToSend(cmd, action, state().targetID);
+    if (callback) callback(msg);
+    if (!table.is_null()) {
+        if (!encode(pbtypename, table, msg)) return false;
+        plat::logInfof("发送的信息 {}",
+                       limitDepth(table, 0).dump(-1, ' ', false, plat::Record::error_handler_t::replace));
+    }
+    send(msg);
+    return true;
+}
+
+plat::Record cmdbintotable(const std::string& pbtypename, plat::CommandMessage& cmdmsg, const PbFiles& pbfiles) {
+    if (!pbfiles.empty()) registerfiles(pbfiles);
+    std::string block = cmdmsg.ReadBinary();
+    plat::Record out;
+    if (decode(pbtypename, block, out)) return out;
+    // Readers index and compare fields without testing for a failed decode:
+    // give them the type's defaults.
+    std::string error;
+    if (!registry().decode(pbtypename, {}, out, error)) out = plat::Record::object();
+    return out;
+}
+
+bool decode(const std::string& typeName, std::string_view bytes, plat::Record& out) {
+    std::string error;
+    if (registry().decode(typeName, bytes, out, error)) return true;
+    plat::logErrorf("CmdPB.decode: {}", error);
+    return false;
+}
+
+bool encode(const std::string& typeName, const plat::Record& pbtable, plat::CommandMessage& cmdmsg) {
+    std::string bytes, error;
+    if (!registry().encode(typeName, pbtable, bytes, error)) {
+        plat::logErrorf("CmdPB.encode: {}; cmd={:x} action={:x} not sent", error, cmdmsg.Cmd(), cmdmsg.Action());
+        return false;
+    }
+    cmdmsg.WriteBinary(bytes.data(), bytes.size());
+    return true;
+}
+
+std::optional<plat::Record> readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg) {
+    plat::Record out;
+    if (!readbody(pbtypename, cmdmsg, [&](const plat::Record& body) { out = body; })) return std::nullopt;
+    return out;
+}
+
+bool readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg,
+              const std::function<void(const plat::Record& body)>& use) {
+    const std::string block = cmdmsg.ReadBinary();
+    // No block, or one cut short, is no message of the type: its defaults
+    // would pass for a real answer.
+    if (cmdmsg.readPastEnd()) {
+        plat::logErrorf("CmdPB.readbody: cmd={:x} action={:x} carries no whole {} block", cmdmsg.Cmd(), cmdmsg.Action(),
+                        pbtypename);
+        return false;
+    }
+    plat::Record body;
+    if (!decode(pbtypename, block, body)) return false;
+    use(body);
+    return true;
+}
+
+void logUndecodedReply(int cmd, int action, bool handled) {
+    if (handled)
+        plat::logErrorf("CmdPB: reply cmd={:x} action={:x} does not decode; its handler is told", cmd, action);
+    else
+        plat::logErrorf("CmdPB: reply cmd={:x} action={:x} does not decode; its handler is not called", cmd, action);
+}
+
+void reset() {
+    State& s = state();
+    s.registeredfiles.clear();
+    s.targetID = 0;
+    s.svrconn = nullptr;
+    s.msg.reset();
+}
+
+}  // namespace varo::CmdPB
+
+namespace varo {
+namespace {
+// "CmdPB" names the command layer, which is module state, not an instance;
+// making it binds the layer to the connection.
+struct CommandLayerBinding {};
+const CoreObjectRegistration registration{"CmdPB", [](ModuleMgr& registry) {
+                                              CmdPB::setSvrConn(&registry.getObject<Svrconn>("svrconn"));
+                                              return std::make_shared<CommandLayerBinding>();
+                                          }};
+}  // namespace
+}  // namespace varo

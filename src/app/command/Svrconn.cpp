@@ -1,0 +1,323 @@
+#include "app/command/Svrconn.h"
+#include "app/ModuleCatalogue.h"
+#include "app/ModuleMgr.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "app/constant/global.h"
+#include "platform/core/Assert.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/net/CommandMessage.h"
+#include "platform/net/LNetCenter.h"
+
+namespace varo {
+
+namespace {
+
+using S = Svrconn::State;
+using E = Svrconn::Event;
+
+// The machine's table; an event may lead to different states from different
+// sources (the machine takes the row that accepts the current state).
+const std::vector<plat::StateMachine::EventDef>& machineTable() {
+    static const std::vector<plat::StateMachine::EventDef> table = {
+        {E::start, {S::none}, S::idle},
+        {E::connect, {S::idle, S::closed, S::failed}, S::tryfirstcnn},
+        {E::established, {S::tryfirstcnn, S::trysecondcnn}, S::connected},
+        {E::blocked, {S::tryfirstcnn}, S::trysecondcnn},
+        {E::blocked, {S::trysecondcnn, S::closed}, S::failed},
+        {E::blocked, {S::connected}, S::tryfirstcnn},
+        {E::shutdown, {S::connected, S::tryfirstcnn, S::trysecondcnn, S::failed, S::idle}, S::closed},
+        // Too many drops in a row: ends as a failed connection.
+        {E::giveup, {S::tryfirstcnn}, S::failed},
+    };
+    return table;
+}
+
+}  // namespace
+
+Svrconn::CmdNumber::CmdNumber(std::string_view digits) : value(0) {
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    plat::check(ec == std::errc() && end == digits.data() + digits.size() && !digits.empty(),
+                "Svrconn: command number \"{}\" is not a number", digits);
+}
+
+double Svrconn::ReconnectPolicy::delayBefore(int reconnect) const {
+    if (reconnect <= 1) return 0;
+    double delay = firstDelay;
+    for (int i = 2; i < reconnect && delay < maxDelay; ++i) delay *= 2;
+    return std::min(delay, maxDelay);
+}
+
+Svrconn::Svrconn(const plat::Record& properties) : Svrconn(properties, plat::sharedLNetCenter()) {}
+
+Svrconn::Svrconn(const plat::Record& properties, plat::LNetCenter& center)
+    : Svrconn(properties, center, ReconnectPolicy{}) {}
+
+Svrconn::Svrconn(const plat::Record& properties, plat::LNetCenter& center, ReconnectPolicy policy)
+    : plat::Model(properties), center_(center), policy_(policy), ncstate_(plat::SOCKETUNDEFINED) {
+    buildMachine();
+    update_ = plat::sharedScheduler().scheduleUpdate([this](double) { update(); }, 0, this);
+}
+
+Svrconn::~Svrconn() = default;
+
+void Svrconn::buildMachine() {
+    fsm_.setup(machineTable());
+    fsm_.onEvent(E::start, [this](const plat::Record&) { plat::logInfof(" {} start", id_); });
+    fsm_.onEnter(S::tryfirstcnn, [this](const plat::Record& args) {
+        if (plat::textField(args, "from") == S::connected)
+            reconnectAfterDrop();
+        else
+            tryConnect();
+    });
+    fsm_.onEnter(S::trysecondcnn, [this](const plat::Record&) { tryConnect(); });
+    fsm_.onEnter(S::connected, [this](const plat::Record&) { onConnected(); });
+    fsm_.onEnter(S::failed, [this](const plat::Record& args) {
+        onFailed(plat::textField(args, "event"), plat::textField(args, "from"), S::failed);
+    });
+    fsm_.onEvent(E::shutdown, [this](const plat::Record&) { onShutdown(); });
+    fsm_.onChangeState([](const std::string& event, const std::string& from, const std::string& to) {
+        plat::logInfof("Svrconn:onChangeState_ {} {} {}", event, from, to);
+    });
+    fsm_.start();
+}
+
+bool Svrconn::fire(const char* event) {
+    return fsm_.doEvent(event, plat::Record{{"event", event}, {"from", fsm_.current()}});
+}
+
+// ---- calls of the game code ----
+
+void Svrconn::connect(const std::string& host, int port, const std::string& iphost) {
+    plat::logInfo("-----Svrconn:connect-----");
+    if (port_ != 0) plat::logError("you have connected to a server, and you should shutdown the pre-connection first");
+    host_ = host;
+    port_ = port;
+    iphost_ = iphost;
+    // A new login starts a new run of reconnects.
+    if (fsm_.canDoEvent(E::connect)) reconnects_ = 0;
+    fire(E::connect);
+}
+
+void Svrconn::close() {
+    plat::logInfo("-----Svrconn:close-----");
+    port_ = 0;
+    fire(E::shutdown);
+}
+
+plat::Subscription Svrconn::addcmdcbtable(const std::vector<CmdCallbackRow>& rows) {
+    for (auto& row : rows) {
+        plat::logInfof("Svrconn:addcmdcbtable {} {} {}", row.cmd.value, row.action.value,
+                       row.callback ? "callback" : "nil");
+        plat::check(static_cast<bool>(row.callback), "Svrconn:addcmdcallback() - callback is nil (cmd={}, action={})",
+                    row.cmd.value, row.action.value);
+    }
+    return cmdcb_.put(rows);
+}
+
+plat::Subscription Svrconn::addcmdcallback(CmdNumber cmd, CmdNumber action, Callback callback) {
+    plat::check(static_cast<bool>(callback), "Svrconn:addcmdcallback() - callback is nil (cmd={}, action={})",
+                cmd.value, action.value);
+    return cmdcb_.put({{cmd, action, std::move(callback)}});
+}
+
+bool Svrconn::hasCallback(int cmd, int action) const { return cmdcb_.find(cmd, action) != nullptr; }
+
+plat::Subscription Svrconn::CallbackTable::put(const std::vector<CmdCallbackRow>& rows) {
+    if (rows.empty()) return {};
+    const uint64_t serial = ++serial_;
+    auto& pairs = pairsOf_[serial];
+    for (auto& row : rows) {
+        const std::pair<int, int> pair{row.cmd.value, row.action.value};
+        Registration& slot = cmdcb_[pair.first][pair.second];
+        if (slot.serial && slot.serial != serial) forget(slot.serial, pair);
+        // Out of the table before it is destroyed: its captures may end
+        // other registrations.
+        Callback replaced = std::exchange(slot.callback, row.callback);
+        slot.cmd = pair.first;
+        slot.action = pair.second;
+        if (slot.serial != serial) pairs.push_back(pair);
+        slot.serial = serial;
+    }
+    return anchor_.subscription(serial);
+}
+
+const Svrconn::Callback* Svrconn::CallbackTable::find(int cmd, int action) const {
+    auto byCmd = cmdcb_.find(cmd);
+    if (byCmd == cmdcb_.end()) return nullptr;
+    auto byAction = byCmd->second.find(action);
+    return byAction == byCmd->second.end() ? nullptr : &byAction->second.callback;
+}
+
+void Svrconn::CallbackTable::forget(uint64_t serial, std::pair<int, int> pair) {
+    auto it = pairsOf_.find(serial);
+    if (it == pairsOf_.end()) return;
+    std::erase(it->second, pair);
+    if (it->second.empty()) pairsOf_.erase(it);
+}
+
+void Svrconn::CallbackTable::cancelSubscription(uint64_t serial) {
+    auto it = pairsOf_.find(serial);
+    if (it == pairsOf_.end()) return;
+    const std::vector<std::pair<int, int>> pairs = std::move(it->second);
+    pairsOf_.erase(it);
+    std::vector<Callback> gone;
+    for (auto [cmd, action] : pairs) {
+        auto byCmd = cmdcb_.find(cmd);
+        if (byCmd == cmdcb_.end()) continue;
+        auto byAction = byCmd->second.find(action);
+        if (byAction == byCmd->second.end() || byAction->second.serial != serial) continue;
+        gone.push_back(std::move(byAction->second.callback));
+        byCmd->second.erase(byAction);
+        if (byCmd->second.empty()) cmdcb_.erase(byCmd);
+    }
+}
+
+std::vector<std::pair<int, int>> Svrconn::CallbackTable::keys() const {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& [cmd, byAction] : cmdcb_)
+        for (const auto& [action, registration] : byAction) out.emplace_back(cmd, action);
+    return out;
+}
+
+std::vector<std::pair<int, int>> Svrconn::callbackKeys() const { return cmdcb_.keys(); }
+
+void Svrconn::sendcmd(const plat::CommandMessage& message) {
+    plat::logInfof("Svrconn:sendcmd cmd={:x} ,action={:x}", message.Cmd(), message.Action());
+    center_.sendCmdP(message);
+}
+
+bool Svrconn::CheckLNState() const { return center_.getState() == plat::SOCKETCONNECTED; }
+
+// ---- per frame ----
+
+void Svrconn::update() {
+    drain();
+    poll();
+}
+
+void Svrconn::drain() {
+    // Commands that arrive during the drain wait for the next frame.
+    auto batch = center_.takeAvailableCmds();
+    const uint64_t session = sessionSerial_;
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (sessionSerial_ != session) {
+            // A handler closed the connection (a kick): the rest belongs to
+            // the session that ended.
+            plat::logInfof("Svrconn: {} commands of the ended session dropped", batch.size() - i);
+            return;
+        }
+        dispatch(*batch[i]);
+    }
+}
+
+void Svrconn::dispatch(plat::CommandMessage& message) {
+    const int cmd = static_cast<int>(message.Cmd());
+    const int action = static_cast<int>(message.Action());
+    plat::logInfo("Svrconn:dispatchcmd");
+    plat::logInfof("Svrconn:dispatchcmd received command cmd={:x}, action={:x}", cmd, action);
+    const Callback* registered = cmdcb_.find(cmd, action);
+    if (!registered) {
+        plat::logInfof("Svrconn:dispatchcmd cmd={:x}, action={:x} is ignored", cmd, action);
+        return;
+    }
+    // A copy: the callback may replace or end its own registration.
+    Callback callback = *registered;
+    // A handler that fails loses its own command only: the batch goes on.
+    try {
+        callback(message, cmd, action);
+    } catch (const std::exception& e) {
+        plat::logErrorf("Svrconn:dispatchcmd cmd={:x}, action={:x}: the handler failed: {}", cmd, action, e.what());
+    } catch (...) {
+        plat::logErrorf("Svrconn:dispatchcmd cmd={:x}, action={:x}: the handler failed", cmd, action);
+    }
+}
+
+void Svrconn::poll() {
+    const int state = center_.getState();
+    if (state == ncstate_) return;
+    ncstate_ = state;
+    plat::logInfof("Svrconn:checkNetCenterState newstate={} {}", state, fsm_.current());
+    if (state == plat::SOCKETCONNECTED)
+        fire(E::established);
+    else if (state == plat::SOCKETDISCONNECTED || state == plat::SOCKETWILLDISCONNECT)
+        fire(E::blocked);
+}
+
+// ---- state actions ----
+
+void Svrconn::tryConnect() {
+    plat::logInfof(" {} onTryConnect_", id_);
+    if (global().gameStatus == Global::gameStatusEnum::EnterForeground) {
+        // Coming back from the background: fail at once, the game top
+        // reloads through the foreground scene.
+        fire(E::blocked);
+        return;
+    }
+    plat::logInfof("host={}, port={}", host_, port_);
+    plat::logInfof(" {} try to connect_", id_);
+    center_.connectHost(host_, port_, iphost_);
+    // The next poll reacts to whatever the centre reports, even the state
+    // seen before this attempt.
+    ncstate_ = plat::SOCKETUNDEFINED;
+}
+
+void Svrconn::reconnectAfterDrop() {
+    endSession("the connection dropped");
+    const double lived = plat::sharedScheduler().elapsed() - connectedAt_;
+    if (lived >= policy_.stableSeconds) reconnects_ = 0;
+    ++reconnects_;
+    if (reconnects_ > policy_.maxReconnects) {
+        plat::logErrorf("Svrconn: the connection dropped {} times in a row; no more reconnects", reconnects_);
+        fire(E::giveup);
+        return;
+    }
+    const double delay = policy_.delayBefore(reconnects_);
+    if (delay <= 0) {
+        tryConnect();
+        return;
+    }
+    plat::logInfof("Svrconn: reconnect {} in a row in {} s", reconnects_, delay);
+    reconnectTimer_ = plat::sharedScheduler().performWithDelay(
+        [this] {
+            if (fsm_.isState(S::tryfirstcnn)) tryConnect();
+        },
+        delay, this);
+}
+
+void Svrconn::endSession(const char* why) {
+    ++sessionSerial_;
+    plat::logInfof(" {} session ended: {}", id_, why);
+    dispatchEvent(plat::Event::named(SESSION_ENDED));
+}
+
+void Svrconn::onConnected() {
+    plat::logInfof(" {} onConnected_", id_);
+    connectedAt_ = plat::sharedScheduler().elapsed();
+    dispatchEvent(plat::Event::named(SERVER_CONNECTED));
+}
+
+void Svrconn::onFailed(const std::string& event, const std::string& from, const std::string& to) {
+    plat::logInfof("Svrconn:onFailed_ {} {} {}", event, from, to);
+    plat::logInfof(" {} onFailed_", id_);
+    port_ = 0;
+    dispatchEvent(plat::Event::named(SERVER_BLOCKED));
+}
+
+void Svrconn::onShutdown() {
+    plat::logInfof(" {} onShutdown_", id_);
+    reconnectTimer_.cancel();
+    center_.close();
+    endSession("closed");
+}
+
+namespace {
+const CoreObjectRegistration registration{"svrconn", [](ModuleMgr&) {
+                                              return std::make_shared<Svrconn>(plat::Record{{"id", "svrconn"}});
+                                          }};
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,106 @@
+#pragma once
+// Every scene, screen and window of the game registers here under its name,
+// from its own source file, so that openers, the client's --open option and
+// the screen tests (the all-screens test among them) make a screen through
+// one factory. Showing what a factory made is the host's job (the screen
+// stack, app/scenes/ScreenHost.h); until a host is set, an open is
+// recorded and logged, which is what tests read.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Record.h"
+
+namespace plat {
+class Node;
+}
+
+namespace varo {
+
+// How a registered node is shown: a scene replaces the running scene, a
+// screen is pushed on the screen stack, a window is added over the scene.
+// An overlay (the cloud, the loading screen) puts itself over the running
+// scene when its factory makes it, once at most, so it needs no host.
+enum class ScreenKind { Scene, Screen, Window, Overlay };
+
+// What a registration may add to its name, kind and factory.
+struct ScreenOptions {
+    // Where a window goes on the running scene.
+    int zOrder = 99;
+    // The arguments, as JSON text, that --open without --args and the
+    // all-screens test give the factory: a screen that needs arguments
+    // names a sample here, beside its registration.
+    std::string demoArgs;
+
+    ScreenOptions& z(int order) {
+        zOrder = order;
+        return *this;
+    }
+    ScreenOptions& demo(std::string json) {
+        demoArgs = std::move(json);
+        return *this;
+    }
+};
+
+struct ScreenEntry {
+    using Factory = std::function<std::shared_ptr<plat::Node>(const plat::Record& args)>;
+    std::string name;
+    ScreenKind kind = ScreenKind::Screen;
+    Factory make;
+    ScreenOptions options = {};
+    // demoArgs read; an empty object when there are none (a text that is
+    // not a JSON object is logged and gives the empty object).
+    plat::Record demoArgs() const;
+};
+
+const char* screenKindName(ScreenKind kind);
+
+class ScreenRegistry {
+public:
+    // Shows a made node; returns false when it could not.
+    using Host = std::function<bool(const ScreenEntry&, const std::shared_ptr<plat::Node>&, const plat::Record& args)>;
+    struct OpenRecord {
+        std::string name;
+        plat::Record args;
+    };
+
+    static ScreenRegistry& global();
+
+    // A second entry under a taken name is refused with an error line; the
+    // first one stays.
+    bool add(ScreenEntry entry);
+    const ScreenEntry* find(std::string_view name) const;
+    // Registered names, sorted.
+    std::vector<std::string> names() const;
+
+    // Makes the named node and hands it to the host. An unknown name, a
+    // factory that makes nothing or a host that refuses gives false and a log
+    // line. Every open is also recorded (tests read opened()).
+    bool open(std::string_view name, const plat::Record& args = plat::Record::object());
+    std::shared_ptr<plat::Node> make(std::string_view name, const plat::Record& args = plat::Record::object()) const;
+
+    void setHost(Host host);
+    const std::vector<OpenRecord>& opened() const { return opened_; }
+    void clearOpened() { opened_.clear(); }
+
+private:
+    std::vector<ScreenEntry> entries_;
+    std::vector<OpenRecord> opened_;
+    Host host_;
+};
+
+// A text argument of an open, or nothing when absent or not a text.
+std::optional<std::string> screenArg(const plat::Record& args, const char* key);
+
+// A registration object for a screen's own .cpp file:
+//   const varo::ScreenRegistration registration{"ItemsController", varo::ScreenKind::Screen,
+//       [](const plat::Record& args) { return ItemsController::create(args); },
+//       varo::ScreenOptions().demo(R"({"tab": 2})")};
+struct ScreenRegistration {
+    ScreenRegistration(std::string name, ScreenKind kind, ScreenEntry::Factory make, ScreenOptions options = {});
+};
+
+}  // namespace varo

@@ -1,0 +1,42 @@
+#include "app/models/ScreenFeedback.h"
+
+#include "platform/core/Log.h"
+
+namespace varo::Feedback {
+
+namespace {
+ScreenFeedback* gHost = nullptr;
+}  // namespace
+
+void setHost(ScreenFeedback* h) { gHost = h; }
+
+ScreenFeedback* host() { return gHost; }
+
+void setPopInfo(const PopInfo& info) {
+    if (gHost)
+        gHost->setPopInfo(info);
+    else
+        plat::logInfof("toast of kind {} (no screens)", info.kind);
+}
+
+void stopWaiting() {
+    if (gHost) gHost->stopWaiting();
+}
+
+void playSound(std::string_view key) {
+    if (gHost) gHost->playSound(key);
+}
+
+bool openWindow(std::string_view name, const plat::Record& args, int zOrder) {
+    if (gHost) return gHost->openWindow(name, args, zOrder);
+    plat::logInfof("window {} not shown (no screens)", name);
+    return false;
+}
+
+bool isCircleRouletteRunning() { return gHost && gHost->isCircleRouletteRunning(); }
+
+void showHeroPieceTip(int64_t pieceId) {
+    if (gHost) gHost->showHeroPieceTip(pieceId);
+}
+
+}  // namespace varo::Feedback

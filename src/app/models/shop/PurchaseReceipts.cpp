@@ -1,0 +1,173 @@
+#include "app/models/shop/PurchaseReceipts.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/launcher/Launcher.h"
+#include "platform/bridge/RC4Encrypt.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Record.h"
+#include "platform/http/HttpClient.h"
+#include "platform/store/Settings.h"
+
+namespace varo {
+namespace {
+
+plat::Record toRecord(const PendingReceipt& r) {
+    return {{"playerId", r.playerId},   {"productId", r.productId}, {"receipt", r.receipt},
+            {"packageId", r.packageId}, {"price", r.price},         {"currency", r.currency},
+            {"receiptId", r.receiptId}, {"attempts", r.attempts}};
+}
+
+std::optional<PendingReceipt> fromRecord(const plat::Record& j) {
+    PendingReceipt r;
+    r.playerId = plat::field<int64_t>(j, "playerId", 0);
+    r.productId = plat::textField(j, "productId");
+    r.receipt = plat::textField(j, "receipt");
+    r.packageId = plat::field<int64_t>(j, "packageId", 0);
+    r.price = plat::field<int64_t>(j, "price", 0);
+    r.currency = plat::textField(j, "currency");
+    r.receiptId = plat::textField(j, "receiptId");
+    r.attempts = plat::field<int>(j, "attempts", 0);
+    if (r.playerId == 0 || r.receiptId.empty() || r.receipt.empty()) return std::nullopt;
+    return r;
+}
+
+bool sameReceipt(const PendingReceipt& a, const PendingReceipt& b) {
+    return a.playerId == b.playerId && a.receiptId == b.receiptId;
+}
+
+}  // namespace
+
+ReceiptFile::ReceiptFile(std::string path)
+    : path_(path.empty() ? plat::writablePath() + "/receipts.json" : std::move(path)) {}
+
+std::vector<PendingReceipt> ReceiptFile::load() const {
+    std::vector<PendingReceipt> out;
+    std::string text;
+    if (!plat::fileExists(path_) || !plat::readFile(path_, text)) return out;
+    auto doc = plat::parseRecord(text);
+    if (!doc || !doc->is_array()) {
+        plat::logErrorf("purchase receipts: {} is damaged; nothing is read from it", path_);
+        return out;
+    }
+    for (const auto& entry : *doc) {
+        if (auto r = fromRecord(entry))
+            out.push_back(std::move(*r));
+        else
+            plat::logWarn("purchase receipts: an entry without player, receipt or id is skipped");
+    }
+    return out;
+}
+
+bool ReceiptFile::save(const std::vector<PendingReceipt>& receipts) const {
+    plat::Record doc = plat::Record::array();
+    for (const auto& r : receipts) doc.push_back(toRecord(r));
+    if (!plat::writeFileAtomic(path_, doc.dump())) {
+        plat::logErrorf("purchase receipts: cannot write {}", path_);
+        return false;
+    }
+    // Receipts are the player's purchases: nobody else on the machine reads them.
+    ::chmod(path_.c_str(), S_IRUSR | S_IWUSR);
+    return true;
+}
+
+PurchaseReceipts::PurchaseReceipts(ReceiptFile file) : file_(std::move(file)) {}
+
+PurchaseReceipts::~PurchaseReceipts() = default;
+
+double PurchaseReceipts::retryDelay(int attempts) {
+    const double delay = kFirstRetrySeconds * std::pow(2.0, std::max(0, attempts - 1));
+    return std::min(delay, kLongestRetrySeconds);
+}
+
+std::string PurchaseReceipts::payUrl() {
+    std::string host = plat::Settings::shared().getString(kPayHostKey);
+    const Launcher channel = Launcher::fromSettings();
+    if (host.empty()) host = channel.DefaultDomain;
+    std::string url = channel.payUrl;
+    if (auto at = url.find("%s"); at != std::string::npos) url.replace(at, 2, host);
+    return url;
+}
+
+void PurchaseReceipts::add(PendingReceipt receipt) {
+    auto all = file_.load();
+    const bool known = std::any_of(all.begin(), all.end(), [&](auto& r) { return sameReceipt(r, receipt); });
+    if (!known) {
+        receipt.attempts = 0;
+        all.push_back(receipt);
+        file_.save(all);
+    }
+    post(receipt);
+}
+
+void PurchaseReceipts::resendFor(int64_t playerId) {
+    for (const auto& r : file_.load())
+        if (r.playerId == playerId) post(r);
+}
+
+void PurchaseReceipts::post(const PendingReceipt& receipt) {
+    const auto key = std::make_pair(receipt.playerId, receipt.receiptId);
+    if (inFlight_[key]) return;
+    inFlight_[key] = true;
+    plat::HttpRequest request;
+    request.url = payUrl();
+    const std::string plain = std::to_string(receipt.playerId) + "," + receipt.receipt + "," +
+                              std::to_string(receipt.packageId) + "," + std::to_string(receipt.price);
+    request.formFields = {{"p", plat::RC4Encrypt::shared().Encrypt(plain)}};
+    request.timeoutSeconds = 30;
+    std::weak_ptr<int> alive = life_;
+    plat::logInfof("purchase receipts: posting the purchase of package {}", receipt.packageId);
+    plat::HttpClient::shared().send(std::move(request), [this, alive, receipt](const plat::HttpResponse& reply) {
+        if (!alive.lock()) return;
+        inFlight_.erase({receipt.playerId, receipt.receiptId});
+        if (reply.completed() && reply.status == 200) {
+            const std::string first = reply.body.substr(0, reply.body.find(','));
+            if (first == "1" || first == "0") {
+                answered(receipt, true, first == "1");
+                return;
+            }
+        }
+        plat::logWarnf("purchase receipts: no answer for package {} ({}); it is kept and sent again", receipt.packageId,
+                       reply.completed() ? "status " + std::to_string(reply.status) : reply.error);
+        answered(receipt, false, false);
+    });
+}
+
+void PurchaseReceipts::answered(const PendingReceipt& receipt, bool final, bool credited) {
+    auto all = file_.load();
+    auto it = std::find_if(all.begin(), all.end(), [&](auto& r) { return sameReceipt(r, receipt); });
+    if (final) {
+        if (it != all.end()) {
+            all.erase(it);
+            file_.save(all);
+        }
+        plat::logInfof("purchase receipts: package {} {}", receipt.packageId, credited ? "credited" : "refused");
+        const auto& fn = credited ? outcome_.confirmed : outcome_.refused;
+        if (fn) fn(receipt);
+        return;
+    }
+    if (it == all.end()) return;
+    ++it->attempts;
+    file_.save(all);
+    scheduleRetry(*it);
+}
+
+void PurchaseReceipts::scheduleRetry(const PendingReceipt& receipt) {
+    std::weak_ptr<int> alive = life_;
+    const int64_t player = receipt.playerId;
+    const std::string id = receipt.receiptId;
+    retries_ += plat::sharedScheduler().performWithDelay(
+        [this, alive, player, id] {
+            if (!alive.lock()) return;
+            for (const auto& r : file_.load())
+                if (r.playerId == player && r.receiptId == id) post(r);
+        },
+        retryDelay(receipt.attempts));
+}
+
+}  // namespace varo

@@ -1,0 +1,219 @@
+#include "app/views/sdkmodule.h"
+
+#include "app/ModuleMgr.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/global.h"
+#include "app/models/ErrHandle.h"
+#include "app/models/PlayerRecord.h"
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/general/GameTop.h"
+#include "app/models/httpnet/ServerMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/queue/PushLogic.h"
+#include "app/models/shop/PurchaseReceipts.h"
+#include "app/models/shop/StoreProducts.h"
+#include "app/util/I18n.h"
+#include "app/views/CloudLayer.h"
+#include "platform/bridge/AccountBridge.h"
+#include "platform/bridge/AnalyticsBridge.h"
+#include "platform/bridge/PlatformBridge.h"
+#include "platform/bridge/StoreBridge.h"
+#include "platform/core/Log.h"
+#include "platform/store/Settings.h"
+
+namespace varo::sdkmodule {
+
+using Status = Global::gameStatusEnum;
+
+namespace {
+std::string& proofStore() {
+    static std::string proof;
+    return proof;
+}
+
+std::unique_ptr<PurchaseReceipts>& receiptsStore() {
+    static std::unique_ptr<PurchaseReceipts> receipts;
+    return receipts;
+}
+
+plat::Subscription& gameStartHandle() {
+    static plat::Subscription handle;
+    return handle;
+}
+
+void dispatch(const char* name) { gViewEvent().dispatchEvent(plat::Event::named(name)); }
+
+void refuseAccount(const std::string& openid) {
+    auto& settings = plat::Settings::shared();
+    settings.setString(kGuestOpenIdKeyPrefix + openid, openid);
+    settings.flush();
+    // The confirm button and a tap outside the tip log the account out; the
+    // close button only closes it.
+    if (TipWindow* host = ErrHandle::tipWindow()) {
+        SimpleTipParam tip;
+        tip.title = i18nText("tip_default_title");
+        tip.content = i18nText("limit_openid_title");
+        tip.callback = [] { plat::bridge::accountController().logout(false); };
+        tip.closeWithOk = true;
+        tip.textKey = "limit_openid_title";
+        host->openSimpleTip(tip, ErrHandle::kTipZOrder);
+    } else {
+        plat::logWarn("sdkmodule: no tip window; the account-limit tip is not shown");
+    }
+    dispatch(ViewEventEnum::event_close_sdk_view);
+}
+}  // namespace
+
+void install() {
+    plat::bridge::setAccountListener({[](const plat::bridge::AccountLogin& login) {
+                                          sdkLoginCallBack(login.openid, login.proof, login.userName, login.sdkType);
+                                      },
+                                      [] { sdkLogoutCallBack(); }, [] { closeLoginView(); }});
+    plat::bridge::setStoreListener(
+        {[](const plat::bridge::ProductPrice& p) { rechargePrice(p.productID, p.price, p.symbol); },
+         [] { refreshRechargeData(); },
+         [](const plat::bridge::StoreReceipt& r) {
+             rechargeSuccess(r.productId, r.receipt, r.packageId, r.price, r.receiptId, r.currency);
+         },
+         [](const std::string& error) { rechargeFail(error); }});
+    // Receipts left over from an earlier run go out for their own player.
+    gameStartHandle() = gametop().addEventListener(GameTop::GAMESTART, [](plat::Event&) { AgainRechargeSuccess(); });
+}
+
+PurchaseReceipts& purchaseReceipts() {
+    auto& r = receiptsStore();
+    if (!r) {
+        r = std::make_unique<PurchaseReceipts>();
+        r->setOutcome({[](const PendingReceipt& receipt) {
+                           // Reported only once the purchase server credited it.
+                           gModuleMgr().sharedMgr<DataAnalysisMgr>("DataAnalysisMgr").firstPaySuccess();
+                           plat::bridge::analyticsPurchase(receipt.packageId, receipt.price, receipt.currency);
+                       },
+                       {}});
+    }
+    return *r;
+}
+
+void rechargeSuccess(const std::string& productId, const std::string& receipt, int64_t packageId, int64_t price,
+                     const std::string& receiptId, const std::string& currency) {
+    const int64_t player = global().playerid.value_or(0);
+    if (player == 0) {
+        plat::logError("sdkmodule: a purchase arrived while no player is logged in; the store keeps it");
+        return;
+    }
+    PendingReceipt pending;
+    pending.playerId = player;
+    pending.productId = productId;
+    pending.receipt = receipt;
+    pending.packageId = packageId;
+    pending.price = price;
+    pending.currency = currency;
+    pending.receiptId = receiptId;
+    purchaseReceipts().add(std::move(pending));
+}
+
+void AgainRechargeSuccess() {
+    if (auto player = global().playerid; player && *player != 0) purchaseReceipts().resendFor(*player);
+}
+
+void rechargeFail(const std::string& error) {
+    plat::bridge::AlertParam alert;
+    alert.title = i18nText("tip_recharegefail");
+    alert.message = error;
+    alert.firstButton = i18nText("close");
+    plat::bridge::showAlert(alert);
+    stopRechargeWait();
+}
+
+void stopRechargeWait() {}
+
+void refreshRechargeData() { plat::logInfof("sdkmodule: {} store prices in", functionCommon::getPriceStr().size()); }
+
+void sdkShareSuccess() { ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_share_success")); }
+
+void rechargePrice(const std::string& productId, const std::string& price, const std::string& symbol) {
+    functionCommon::getPriceStr().push_back({productId, price, symbol});
+}
+
+std::optional<std::string> checkMaxLoginAccount(const std::string& openid) {
+    auto& settings = plat::Settings::shared();
+    const int64_t count = settings.getInteger(kMaxLoginCountKey, 0);
+    const std::string key = kOpenIdKeyPrefix + openid;
+    if (count == 0) {
+        settings.setString(kDefaultOpenIdKey, openid);
+        settings.setString(key, openid);
+        settings.setInteger(kMaxLoginCountKey, 1);
+        settings.flush();
+        return openid;
+    }
+    if (!settings.getString(key).empty()) return openid;
+    if (count < kMaxLoginAccounts) {
+        settings.setString(key, openid);
+        settings.setInteger(kMaxLoginCountKey, count + 1);
+        settings.flush();
+        return openid;
+    }
+    return std::nullopt;
+}
+
+void sdkLoginCallBack(const std::string& openid, const std::string& proof, const std::string&, const std::string&) {
+    if (!checkMaxLoginAccount(openid)) {
+        plat::logWarnf("sdkmodule: the device holds {} accounts; {} refused", kMaxLoginAccounts, openid);
+        refuseAccount(openid);
+        return;
+    }
+    if (openid.size() < 2) {
+        plat::bridge::accountController().showFloatBar();
+        return;
+    }
+    global().openid = openid;
+    proofStore() = proof;
+    dispatch(ViewEventEnum::event_login_account_success);
+    gModuleMgr().sharedMgr<DataAnalysisMgr>("DataAnalysisMgr").Register(openid);
+    gModuleMgr().sharedMgr<ServerMgr>("ServerMgr").doLoginOut_ = false;
+}
+
+const std::string& accountProof() { return proofStore(); }
+
+void sdkLogoutCallBack() {
+    plat::logInfo("sdkmodule: platform logout");
+    proofStore().clear();
+    GameTop& top = gametop();
+    top.SetUserAccount("", "");
+    global().gameStatus = Status::EnterLogin;
+    top.ShutDown();
+    gModuleMgr().RefreshAllMgr();
+    gModuleMgr().sharedMgr<ServerMgr>("ServerMgr").doLoginOut_ = true;
+    gModuleMgr().getObject<PlayerRecord>("playerRecord").clearPlayerTrace();
+}
+
+void initPushData() {
+    if (mgr<PlayerMgr>().GetPlayerid() != PlayerMgr::kNoPlayer) QueueLogic::setPushData();
+}
+
+void enterForegroundCallBack() {
+    QueueLogic::removePushData();
+    const Status status = global().gameStatus;
+    if (gametop().CheckLNState()) return;
+    if (status == Status::EnterLogin || status == Status::Disconnect || status == Status::EnterForeground) return;
+    plat::logInfo("sdkmodule: back in the foreground without a connection");
+    global().gameStatus = Status::EnterForeground;
+    CloudLayer::show();
+}
+
+void closeLoginView() { dispatch(ViewEventEnum::event_close_sdk_view); }
+
+void sendPushTokenStr(const std::string& token) {
+    // The player manager hears a new token and sends it while a player is in
+    // the game; otherwise the next game start sends it.
+    plat::bridge::setPushToken(token);
+}
+
+void resetForTests() {
+    proofStore().clear();
+    receiptsStore().reset();
+    gameStartHandle().cancel();
+}
+
+}  // namespace varo::sdkmodule
