@@ -5,6 +5,7 @@
 #include "app/util/ccs.h"
 #include "app/util/functionCommon/Quality.h"
 #include "app/widgets/uiloader.h"
+#include "platform/ui/Find.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -15,7 +16,8 @@ std::function<plat::Node::Ptr()> SingleCell::templateFromLayout(const std::strin
         auto loaded = ccs::loadLayer(file);
         if (!loaded) return nullptr;
         if (name.empty()) return loaded->root;
-        plat::Node* found = uiloader::shared().seekNodeByName(loaded->root.get(), name);
+        plat::Node* found =
+            plat::ui::expectWidget(uiloader::shared().seekNodeByName(loaded->root.get(), name), "SingleCell", name);
         if (!found || !found->getParent()) return nullptr;
         auto row = found->getParent()->childPtr(found);
         row->removeFromParent(false);
