@@ -18,8 +18,7 @@ namespace plat::ui {
 inline constexpr std::string_view kNoWidgetMark = ": no widget \"";
 
 void logMissingWidget(std::string_view owner, std::string_view name);
-void logWrongWidgetType(std::string_view owner, std::string_view name, const Node& found,
-                        const std::type_info& wanted);
+void logWrongWidgetType(std::string_view owner, std::string_view name, const Node& found, const std::type_info& wanted);
 
 // found as a T; null (and the line) when found is null or not a T.
 template <class T = Node>

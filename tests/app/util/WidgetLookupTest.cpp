@@ -54,8 +54,7 @@ TEST_F(WidgetLookupTest, AFoundWidgetGoesIntoTheStoreUnderItsName) {
     // Every miss of the family is told against the store's owner.
     EXPECT_EQ(kit.takeMissingWidgets(),
               (std::vector<std::string>{"LookupScreen: no widget \"lab_missing\"",
-                                        "LookupScreen: no widget \"nothing\"",
-                                        "LookupScreen: no widget \"nowhere\""}));
+                                        "LookupScreen: no widget \"nothing\"", "LookupScreen: no widget \"nowhere\""}));
     fc::getWidget_(screen.get(), "Label", "lab_gone");
     EXPECT_EQ(kit.takeMissingWidgets(), std::vector<std::string>{"screen: no widget \"lab_gone\""})
         << "without a store, against the tree searched";
@@ -72,7 +71,7 @@ TEST_F(WidgetLookupTest, EngineNamesServeTreesOfEveryKind) {
     fc::getCCSWidget(target, "Label", {"lab_title", "absent"});
     EXPECT_TRUE(store.optional("lab_title"));
     EXPECT_EQ(kit.takeMissingWidgets(), (std::vector<std::string>{"LookupScreen: no widget \"lab_title\"",
-                                                                   "LookupScreen: no widget \"absent\""}));
+                                                                  "LookupScreen: no widget \"absent\""}));
     auto arr = fc::getWidgetArrayFromTarget(engineTree.get(), "lab_desc_");
     ASSERT_TRUE(arr);
     EXPECT_EQ(arr->size(), 2u) << "stops at the first number missing";

@@ -357,10 +357,11 @@ TEST_F(WidgetTest, FindReturnsTheNamedWidgetOfItsTypeAndLogsWhatIsMissing) {
     EXPECT_EQ(find(*b, "lab_title"), nullptr);
     b->setName("");
     EXPECT_EQ(find(*b, "lab_title"), nullptr);
-    EXPECT_EQ(kit.takeMissingWidgets(),
-              (std::vector<std::string>{"screen: no widget \"btn_gone\"",
-                                        "screen: no widget \"btn_ok\" of the kind plat::ui::Text (it is a plat::ui::Button)",
-                                        "btn_ok: no widget \"lab_title\"", "(unnamed): no widget \"lab_title\""}));
+    EXPECT_EQ(
+        kit.takeMissingWidgets(),
+        (std::vector<std::string>{"screen: no widget \"btn_gone\"",
+                                  "screen: no widget \"btn_ok\" of the kind plat::ui::Text (it is a plat::ui::Button)",
+                                  "btn_ok: no widget \"lab_title\"", "(unnamed): no widget \"lab_title\""}));
     EXPECT_TRUE(log.contains("screen: no widget \"btn_gone\"")) << "an error line";
 }
 

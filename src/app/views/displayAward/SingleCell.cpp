@@ -62,7 +62,8 @@ void SingleCell::applyData() {
         frame->loadTexture("#" + functionCommon::getQualityFrame1(param_.objID));
     if (auto* img = icon()) {
         img->loadTexture("#" + DescriptionLT::GetIcon(param_.objID).value_or("icon_unknown.png"));
-        const float box = widgets_.get("img_box") ? widgets_.get("img_box")->getContentSize().width : 0;
+        const auto* boxNode = widgets_.get("img_box");
+        const float box = boxNode ? boxNode->getContentSize().width : 0;
         const float w = img->getContentSize().width;
         if (w > 0) img->setScale(((box - 10) / w) / 2);
         img->setPosition(iconHome_.x - 3, iconHome_.y);

@@ -199,9 +199,13 @@ UIPushButton* PlayerInfoController::button(const std::string& name) const {
     return findIn(buttons_, "PlayerInfoController", name);
 }
 
-const plat::Label* PlayerInfoController::statValue(const std::string& key) const { return findIn(statLabels_, "PlayerInfoController", key); }
+const plat::Label* PlayerInfoController::statValue(const std::string& key) const {
+    return findIn(statLabels_, "PlayerInfoController", key);
+}
 
-const plat::Label* PlayerInfoController::label(const std::string& name) const { return findIn(labels_, "PlayerInfoController", name); }
+const plat::Label* PlayerInfoController::label(const std::string& name) const {
+    return findIn(labels_, "PlayerInfoController", name);
+}
 
 void PlayerInfoController::viewDidLoad() {
     stats_->removeAllChildren();
@@ -374,13 +378,14 @@ void PlayerInfoWindow::init(Param param) {
     });
     on("btn_shield", [](PlayerInfoWindow& w) { w.onShield(); });
     // The own card has no chat button.
-    if (other) on("btn_personal_chat", [](PlayerInfoWindow& w) {
-        playerscreens::openByName("ChatController");
-        gViewEvent().dispatchEvent(
-            plat::Event::named(ViewEventEnum::event_change_pesonal_channel,
-                               {{"playerID", w.param_.oplayerID}, {"playerName", w.param_.oplayeName}}));
-        w.closeWindow();
-    });
+    if (other)
+        on("btn_personal_chat", [](PlayerInfoWindow& w) {
+            playerscreens::openByName("ChatController");
+            gViewEvent().dispatchEvent(
+                plat::Event::named(ViewEventEnum::event_change_pesonal_channel,
+                                   {{"playerID", w.param_.oplayerID}, {"playerName", w.param_.oplayeName}}));
+            w.closeWindow();
+        });
     // Inviting needs the own alliance's rights and invitation list, which
     // this client does not hold yet: the button stays disabled.
     button("btn_invite")->setButtonEnabled(false);

@@ -271,7 +271,7 @@ float PlayerMainMessageController::buildName(float y) {
         if (!s) return;
         if (plat::textField(e.data, "mType") == "REMOVE")
             if (auto* line = plat::ui::expectWidget<plat::Label>(s->name_->getParent()->getChildByName("lab_alliance"),
-                                                                "PlayerMainMessageController", "lab_alliance"))
+                                                                 "PlayerMainMessageController", "lab_alliance"))
                 line->setString("");
     });
     // A rename card bought anywhere opens the window while this block stands.

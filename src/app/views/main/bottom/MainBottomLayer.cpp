@@ -444,7 +444,8 @@ void MainBottomLayer::registerGuideWidgets() {
     auto* guide = knownMgr<GuideMgr>("GuideMgr");
     if (!guide) return;
     plat::Node* pve = featureButton(kPve);
-    plat::Node* pveTap = plat::ui::expectWidget(pve ? pve->getChildByName("btn_bg") : nullptr, widgets_.owner(), "btn_bg");
+    plat::Node* pveTap =
+        plat::ui::expectWidget(pve ? pve->getChildByName("btn_bg") : nullptr, widgets_.owner(), "btn_bg");
     plat::Node* alliance = featureButton(kAlliance);
     plat::Node* chat = widget("panel_chat");
     guide->SetGuideWidget(Guide::op_PveOne, 3, pveTap, [this](plat::Node&) { onFeatureTap(kPve); });
