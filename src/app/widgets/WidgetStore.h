@@ -25,7 +25,7 @@
 namespace varo {
 
 // What require<T> hands out on a miss: a T made with T::create() or T().
-// A kind made otherwise says how beside its own definition.
+// A kind made otherwise has its own (the game's buttons, below).
 template <class T>
 struct WidgetStandIn {
     static std::shared_ptr<T> make() {
