@@ -10,7 +10,7 @@ namespace varo {
 
 std::shared_ptr<BadgeLayer> BadgeLayer::create() {
     std::shared_ptr<BadgeLayer> badge(new BadgeLayer());
-    WidgetStore widgets;
+    WidgetStore widgets{"BadgeLayer"};
     if (auto loaded = ccs::loadLayer(kLayout, &widgets)) {
         badge->inner_ = loaded->root;
         badge->setContentSize({loaded->width, loaded->height});

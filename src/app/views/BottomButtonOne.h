@@ -32,7 +32,7 @@ public:
 private:
     BottomButtonOne() = default;
     void init();
-    WidgetStore widgets_;
+    WidgetStore widgets_{"BottomButtonOne"};
     Callback callBack1_;
 };
 

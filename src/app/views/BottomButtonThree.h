@@ -38,7 +38,7 @@ private:
     BottomButtonThree() = default;
     void init();
     void call(size_t index);
-    WidgetStore widgets_;
+    WidgetStore widgets_{"BottomButtonThree"};
     std::array<Callback, 3> callBacks_;
 };
 

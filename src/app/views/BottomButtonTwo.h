@@ -38,7 +38,7 @@ public:
 private:
     BottomButtonTwo() = default;
     void init();
-    WidgetStore widgets_;
+    WidgetStore widgets_{"BottomButtonTwo"};
     Callback leftCallBack_, rightCallBack_;
 };
 

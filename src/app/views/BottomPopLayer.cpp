@@ -34,7 +34,7 @@ void BottomPopLayer::init(const BottomPopControl::Notice& notice) {
     setName("BottomPopLayer");
     setPosition(plat::Director::shared().getWinSize().width / 2, kAboveBottom);
     setCascadeOpacityEnabled(true);
-    WidgetStore widgets;
+    WidgetStore widgets{"BottomPopLayer"};
     auto layout = ccs::loadLayer(kLayout, &widgets);
     if (!layout) return;
     layout->root->setAnchorPoint({0.5f, 0.5f});

@@ -43,7 +43,7 @@ private:
     void close();
 
     Param param_;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"CommonPopLayer"};
     plat::Node* guide_ = nullptr;
     plat::Node* portrait_ = nullptr;
 };

@@ -59,7 +59,7 @@ private:
     void init(const std::optional<DescriptionWidgetParam>& param);
     void layoutText();
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"DescriptionWidget"};
     plat::Node* panel_ = nullptr;
     plat::Node* background_ = nullptr;
     plat::ui::Text* label_ = nullptr;

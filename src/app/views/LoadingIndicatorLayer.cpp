@@ -65,7 +65,7 @@ int LoadingIndicatorLayer::dotFor(const std::string& moduleName) {
 LoadingIndicatorLayer::LoadingIndicatorLayer() {
     setName("LoadingIndicatorLayer");
     plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet, kSheetTexture);
-    WidgetStore widgets;
+    WidgetStore widgets{"LoadingIndicatorLayer"};
     if (auto layout = ccs::loadLayer(kLayout, &widgets)) {
         setContentSize({layout->width, layout->height});
         addChild(layout->root);

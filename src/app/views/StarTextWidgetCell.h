@@ -67,7 +67,7 @@ private:
     StarTextWidgetCell() = default;
     void init(const StarTextCellParam& param);
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"StarTextWidgetCell"};
     plat::Node* panel_ = nullptr;
     plat::Node* stripe_ = nullptr;
     plat::ui::Text* left_ = nullptr;

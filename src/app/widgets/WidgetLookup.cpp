@@ -2,7 +2,7 @@
 
 #include "app/util/functionCommon/Dump.h"
 #include "app/widgets/uiloader.h"
-#include "platform/core/Log.h"
+#include "platform/ui/Find.h"
 
 namespace varo::functionCommon {
 
@@ -14,10 +14,24 @@ void printRefused(const char* title, const Target& target, const plat::Record& w
     printParam(param, title);
 }
 
-plat::Node* lookup(const Target& target, const std::string& name, std::optional<bool> show, bool logMissing) {
-    plat::Node* found = getWidget_(target.node, {}, name, show);
+// The screen a miss is told against: the store's owner, else the tree
+// searched.
+std::string ownerOf(plat::Node* node, const WidgetStore* store) {
+    if (store) return store->owner();
+    return node ? plat::ui::ownerName(*node) : std::string("(no tree)");
+}
+
+plat::Node* byRecordedName(plat::Node* target, const WidgetStore* store, const std::string& name,
+                           std::optional<bool> show) {
+    plat::Node* found =
+        plat::ui::expectWidget(uiloader::shared().seekNodeByName(target, name), ownerOf(target, store), name);
+    if (found && show) found->setVisible(*show);
+    return found;
+}
+
+plat::Node* lookup(const Target& target, const std::string& name, std::optional<bool> show) {
+    plat::Node* found = byRecordedName(target.node, target.store, name, show);
     if (found && target.store) target.store->put(name, *found);
-    if (!found && logMissing) plat::logError("functionCommon.getChildWidget failed: " + name + " is not found!");
     return found;
 }
 
@@ -28,9 +42,7 @@ plat::Node* byEngineName(plat::Node* target, const std::string& name) {
 }  // namespace
 
 plat::Node* getWidget_(plat::Node* target, std::string_view, const std::string& name, std::optional<bool> show) {
-    plat::Node* found = uiloader::shared().seekNodeByName(target, name);
-    if (found && show) found->setVisible(*show);
-    return found;
+    return byRecordedName(target, nullptr, name, show);
 }
 
 plat::Node* getWidget(const Target& target, std::string_view, const std::string& name, std::optional<bool> show) {
@@ -38,7 +50,7 @@ plat::Node* getWidget(const Target& target, std::string_view, const std::string&
         printRefused("functionCommon.getWidget param error", target, {{"name", name}});
         return nullptr;
     }
-    return lookup(target, name, show, false);
+    return lookup(target, name, show);
 }
 
 void getWidget(const Target& target, std::string_view, const std::vector<std::string>& names,
@@ -47,7 +59,7 @@ void getWidget(const Target& target, std::string_view, const std::vector<std::st
         printRefused("functionCommon.getWidget param error", target, {{"name", names}});
         return;
     }
-    for (const auto& name : names) lookup(target, name, show, false);
+    for (const auto& name : names) lookup(target, name, show);
 }
 
 plat::Node* getChildWidget(const Target& target, std::string_view, const std::string& name, std::optional<bool> show) {
@@ -55,7 +67,7 @@ plat::Node* getChildWidget(const Target& target, std::string_view, const std::st
         printRefused("functionCommon.getChildWidget param error", target, {{"name", name}});
         return nullptr;
     }
-    return lookup(target, name, show, true);
+    return lookup(target, name, show);
 }
 
 void getChildWidget(const Target& target, std::string_view, const std::vector<std::string>& names,
@@ -64,7 +76,7 @@ void getChildWidget(const Target& target, std::string_view, const std::vector<st
         printRefused("functionCommon.getChildWidget param error", target, {{"name", names}});
         return;
     }
-    for (const auto& name : names) lookup(target, name, show, true);
+    for (const auto& name : names) lookup(target, name, show);
 }
 
 void getCCSWidget(const Target& target, std::string_view, const std::vector<std::string>& names,
@@ -74,7 +86,8 @@ void getCCSWidget(const Target& target, std::string_view, const std::vector<std:
         return;
     }
     for (const auto& name : names) {
-        plat::Node* found = byEngineName(target.node, name);
+        plat::Node* found =
+            plat::ui::expectWidget(byEngineName(target.node, name), ownerOf(target.node, target.store), name);
         if (!found) continue;
         if (show) found->setVisible(*show);
         if (target.store) target.store->put(name, *found);
@@ -91,16 +104,13 @@ std::optional<WidgetArray> getWidgetArray(const Target& target, std::string_view
     WidgetArray found;
     for (int i = first; i < first + count; ++i) {
         const std::string name = prefix + std::to_string(i);
-        plat::Node* n = getWidget_(target.node, {}, name, show);
-        if (n)
-            found[i] = n;
-        else
-            plat::logError("functionCommon.getWidgetArray failed: " + name + " is not found!");
+        if (plat::Node* n = byRecordedName(target.node, target.store, name, show)) found[i] = n;
     }
     return found;
 }
 
 namespace {
+// The first number missing ends the run: that miss is expected, and silent.
 template <class Find>
 std::optional<WidgetArray> numberedUntilMissing(plat::Node* target, const std::string& prefix, int first, Find find) {
     if (!target) {

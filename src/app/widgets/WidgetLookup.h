@@ -4,6 +4,9 @@
 // the start itself first); getCCSWidget, getWidgetArrayFromTarget and
 // getAllChildFromWidget search by the engine's widget name, for trees of
 // every kind. Found widgets go into the target's store under their names.
+// A name not found is logged as `<owner>: no widget "<name>"` (the store's
+// owner, else the tree's name), as every widget lookup logs it; only the
+// runs that end at their first missing number are silent.
 #include <map>
 #include <optional>
 #include <string>
@@ -24,21 +27,21 @@ struct Target {
 // The type name ("Label", "Button", ...) documents the kind the caller
 // expects; it does not change the search.
 // The node of that recorded name; when found and show is given, its
-// visibility is set first.
+// visibility is set first. A miss is told against the tree's name.
 plat::Node* getWidget_(plat::Node* target, std::string_view type, const std::string& name,
                        std::optional<bool> show = std::nullopt);
 // Also stored under its name. An absent target is printed and gives nothing.
 plat::Node* getWidget(const Target& target, std::string_view type, const std::string& name,
                       std::optional<bool> show = std::nullopt);
-// Each name in turn; those not found are skipped.
+// Each name in turn; those not found are logged and skipped.
 void getWidget(const Target& target, std::string_view type, const std::vector<std::string>& names,
                std::optional<bool> show = std::nullopt);
-// As getWidget; each name not found is logged.
+// As getWidget.
 plat::Node* getChildWidget(const Target& target, std::string_view type, const std::string& name,
                            std::optional<bool> show = std::nullopt);
 void getChildWidget(const Target& target, std::string_view type, const std::vector<std::string>& names,
                     std::optional<bool> show = std::nullopt);
-// By engine widget name; found ones stored.
+// By engine widget name; found ones stored, missing ones logged.
 void getCCSWidget(const Target& target, std::string_view type, const std::vector<std::string>& names,
                   std::optional<bool> show = std::nullopt);
 

@@ -1,11 +1,16 @@
 #include "platform/testkit/ScreenKit.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/audio/AudioEngine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/engine/ActionManager.h"
 #include "platform/engine/AnimationCache.h"
@@ -19,6 +24,7 @@
 #include "platform/store/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
+#include "platform/ui/Find.h"
 #include "platform/ui/Text.h"
 
 namespace plat::testkit {
@@ -33,7 +39,25 @@ std::string makeTempFolder() {
 Node* childNamed(Node* n, const std::string& name) { return n ? n->getChildByName(name) : nullptr; }
 }  // namespace
 
-ScreenKit::ScreenKit() {
+class ScreenKit::MissingWidgets : public LogSink {
+public:
+    void write(LogLevel level, std::string_view line) override {
+        if (level < LogLevel::Error || line.find(ui::kNoWidgetMark) == std::string_view::npos) return;
+        std::lock_guard lock(mutex_);
+        lines_.emplace_back(line);
+    }
+    std::vector<std::string> take() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(lines_, {});
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+ScreenKit::ScreenKit() : misses_(std::make_shared<MissingWidgets>()) {
+    addLogSink(misses_);
     FrameLoop::shared().reset();
     Director::shared().reset();
     folder_ = makeTempFolder();
@@ -70,7 +94,13 @@ ScreenKit::~ScreenKit() {
     SpriteFrameCache::shared().removeAll();
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
+    removeLogSink(misses_);
+    // Outside a test (the benchmarks) the log line is all there is.
+    if (::testing::UnitTest::GetInstance()->current_test_info())
+        for (const std::string& line : misses_->take()) ADD_FAILURE() << "a screen missed a widget: " << line;
 }
+
+std::vector<std::string> ScreenKit::takeMissingWidgets() { return misses_->take(); }
 
 Settings& ScreenKit::settings() const { return Settings::shared(); }
 

@@ -4,8 +4,14 @@
 // settings file of its own. Tests build a screen, find widgets by name or
 // path, read texts and visibility, and tap, drag and press named widgets
 // through the real touch dispatcher.
+//
+// A screen that looks for a widget it does not get (a misspelt name, a
+// widget its layout lacks) fails the running test: every such line logged
+// while the kit lives is a test failure when the kit goes, unless the test
+// took it as expected (takeMissingWidgets).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/Director.h"
@@ -72,6 +78,11 @@ public:
     // The device back key: a press, then a release.
     void backKey();
 
+    // --- widget misses ---
+    // The lines of the misses logged so far; they are then no longer a
+    // failure (a test of a miss checks them here).
+    std::vector<std::string> takeMissingWidgets();
+
     // --- recorders ---
     audio::NullAudioEngine& audio() const { return *audio_; }
     ui::ScriptedKeyboard& keyboard() const { return *keyboard_; }
@@ -79,12 +90,15 @@ public:
     const std::string& writableFolder() const { return folder_; }
 
 private:
+    class MissingWidgets;
+
     std::string folder_;
     std::string previousWritable_;
     std::unique_ptr<ManualClock> clock_;
     Scene::Ptr scene_;
     std::shared_ptr<audio::NullAudioEngine> audio_;
     std::shared_ptr<ui::ScriptedKeyboard> keyboard_;
+    std::shared_ptr<MissingWidgets> misses_;
 };
 
 }  // namespace plat::testkit

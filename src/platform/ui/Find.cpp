@@ -11,8 +11,6 @@
 namespace plat::ui {
 
 namespace {
-std::string rootName(const Node& root) { return root.getName().empty() ? std::string("(unnamed)") : root.getName(); }
-
 std::string readable(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
@@ -20,12 +18,16 @@ std::string readable(const std::type_info& type) {
 }
 }  // namespace
 
-void logMissingWidget(const Node& root, std::string_view name) {
-    logErrorf("find: no widget \"{}\" under \"{}\"", name, rootName(root));
+std::string ownerName(const Node& root) { return root.getName().empty() ? std::string("(unnamed)") : root.getName(); }
+
+void logMissingWidget(std::string_view owner, std::string_view name) {
+    logErrorf("{}{}{}\"", owner, kNoWidgetMark, name);
 }
 
-void logWrongWidgetType(const Node& root, std::string_view name, const std::type_info& wanted) {
-    logErrorf("find: widget \"{}\" under \"{}\" is not a {}", name, rootName(root), readable(wanted));
+void logWrongWidgetType(std::string_view owner, std::string_view name, const Node& found,
+                        const std::type_info& wanted) {
+    logErrorf("{}{}{}\" of the kind {} (it is a {})", owner, kNoWidgetMark, name, readable(wanted),
+              readable(typeid(found)));
 }
 
 }  // namespace plat::ui

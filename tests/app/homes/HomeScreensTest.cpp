@@ -210,6 +210,15 @@ TEST_F(HomeScreensTest, TheSilverScreenHasNoHeadAndTheWatchtowerOneRow) {
     EXPECT_EQ(silver->panel()->text("lab_overallhourlyincome_title"),
               varo::i18nText("res_silver_lab_overallhourlyincome_title"));
     EXPECT_FALSE(silver->panel()->text("lab_hourlyincome").empty());
+    // The panel has no capacity: that row goes, background and all, and the
+    // overall row moves up into its place.
+    EXPECT_FALSE(kit.isShown("img_row_2_bk"));
+    EXPECT_FALSE(kit.isShown("lab_capacity_title"));
+    ASSERT_NE(kit.find("img_row_3_bk"), nullptr);
+    EXPECT_TRUE(kit.isShown("img_row_3_bk"));
+    EXPECT_FLOAT_EQ(kit.find("img_row_3_bk")->getPositionY(), kit.find("img_row_2_bk")->getPositionY());
+    EXPECT_FLOAT_EQ(kit.find("lab_overallhourlyincome_title")->getPositionY(),
+                    kit.find("lab_capacity_title")->getPositionY());
     silver->removeFromParent();
 
     auto tower = open(varo::LookoutTowerController::create(), 20010, 1);

@@ -462,7 +462,7 @@ TEST_F(ProfileScreens, TheCardOpensTheProfileOnlyAfterItsInfoTapAndThatPlayersRe
 TEST_F(ProfileScreens, TheOwnCardHasNoChatAndABlacklistedPlayerNoShield) {
     PlayerSocial::bind({{}, [](int64_t id) { return id == 5002; }, {}});
     auto own = kit.show(PlayerInfoWindow::create({kOwn, "Me"}), 99);
-    EXPECT_EQ(own->button("btn_personal_chat"), nullptr);
+    EXPECT_EQ(kit.find("btn_personal_chat"), nullptr);
     EXPECT_FALSE(own->button("btn_invite")->isButtonEnabled());
     auto shunned = kit.show(PlayerInfoWindow::create({5002, "Rival"}), 99);
     EXPECT_FALSE(shunned->button("btn_shield")->isButtonEnabled());

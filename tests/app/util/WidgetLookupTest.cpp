@@ -34,7 +34,7 @@ protected:
         screen = uiloader::shared().load("screen.json")->root;
     }
     plat::Node::Ptr screen;
-    WidgetStore store;
+    WidgetStore store{"LookupScreen"};
 };
 
 TEST_F(WidgetLookupTest, AFoundWidgetGoesIntoTheStoreUnderItsName) {
@@ -49,13 +49,19 @@ TEST_F(WidgetLookupTest, AFoundWidgetGoesIntoTheStoreUnderItsName) {
 
     plat::LogCapture log;
     fc::getWidget(target, "Layout", std::vector<std::string>{"list", "nothing", "btn_pos_3"});
-    EXPECT_TRUE(store.has("list") && store.has("btn_pos_3"));
-    EXPECT_FALSE(log.contains("nothing"));
-    fc::getChildWidget(target, "Layout", std::vector<std::string>{"nothing"});
-    EXPECT_TRUE(log.contains("functionCommon.getChildWidget failed: nothing is not found!"));
+    EXPECT_TRUE(store.optional("list") && store.optional("btn_pos_3"));
+    fc::getChildWidget(target, "Layout", std::vector<std::string>{"nowhere"});
+    // Every miss of the family is told against the store's owner.
+    EXPECT_EQ(kit.takeMissingWidgets(),
+              (std::vector<std::string>{"LookupScreen: no widget \"lab_missing\"",
+                                        "LookupScreen: no widget \"nothing\"", "LookupScreen: no widget \"nowhere\""}));
+    fc::getWidget_(screen.get(), "Label", "lab_gone");
+    EXPECT_EQ(kit.takeMissingWidgets(), std::vector<std::string>{"screen: no widget \"lab_gone\""})
+        << "without a store, against the tree searched";
 
     fc::getWidget({nullptr, &store}, "Label", "lab_title");
     EXPECT_TRUE(log.contains("functionCommon.getWidget param error"));
+    EXPECT_TRUE(kit.takeMissingWidgets().empty()) << "a refused call is no miss";
 }
 
 TEST_F(WidgetLookupTest, EngineNamesServeTreesOfEveryKind) {
@@ -63,12 +69,15 @@ TEST_F(WidgetLookupTest, EngineNamesServeTreesOfEveryKind) {
     fc::Target target{engineTree.get(), &store};
     EXPECT_EQ(fc::getWidget(target, "Label", "lab_title"), nullptr) << "no recorded names on the engine's tree";
     fc::getCCSWidget(target, "Label", {"lab_title", "absent"});
-    EXPECT_TRUE(store.has("lab_title"));
+    EXPECT_TRUE(store.optional("lab_title"));
+    EXPECT_EQ(kit.takeMissingWidgets(), (std::vector<std::string>{"LookupScreen: no widget \"lab_title\"",
+                                                                  "LookupScreen: no widget \"absent\""}));
     auto arr = fc::getWidgetArrayFromTarget(engineTree.get(), "lab_desc_");
     ASSERT_TRUE(arr);
     EXPECT_EQ(arr->size(), 2u) << "stops at the first number missing";
+    EXPECT_TRUE(kit.takeMissingWidgets().empty()) << "the end of a run is no miss";
 
-    WidgetStore all;
+    WidgetStore all{"AllOfIt"};
     fc::getAllChildFromWidget(engineTree.get(), all);
     EXPECT_EQ(all.get("twice")->getTag(), 2) << "a later node of one name replaces an earlier one";
     EXPECT_EQ(all.get("screen"), engineTree.get());
@@ -76,7 +85,6 @@ TEST_F(WidgetLookupTest, EngineNamesServeTreesOfEveryKind) {
 
 TEST_F(WidgetLookupTest, NumberedArraysKeepTheirNumbers) {
     fc::Target target{screen.get(), &store};
-    plat::LogCapture log;
     auto pos = fc::getWidgetArray(target, "Button", "btn_pos_", 4, 0, false);
     ASSERT_TRUE(pos);
     EXPECT_EQ(pos->size(), 3u);
@@ -86,7 +94,7 @@ TEST_F(WidgetLookupTest, NumberedArraysKeepTheirNumbers) {
         EXPECT_FALSE(pos->at(i)->isVisible());
     }
     EXPECT_FALSE(pos->count(2));
-    EXPECT_TRUE(log.contains("functionCommon.getWidgetArray failed: btn_pos_2 is not found!"));
+    EXPECT_EQ(kit.takeMissingWidgets(), std::vector<std::string>{"LookupScreen: no widget \"btn_pos_2\""});
 
     EXPECT_FALSE(fc::getWidgetArray(target, "Button", "btn_pos_", 1, 1)) << "a count not above the first number";
     EXPECT_FALSE(fc::getWidgetArray(target, "Button", "btn_pos_", 0, 0));
@@ -97,8 +105,9 @@ TEST_F(WidgetLookupTest, NumberedArraysKeepTheirNumbers) {
     EXPECT_EQ(desc->size(), 2u);
     EXPECT_TRUE(desc->count(1) && desc->count(2));
     EXPECT_FALSE(fc::getWidgetArrayWithoutNum(nullptr, "lab_desc_"));
+    EXPECT_TRUE(kit.takeMissingWidgets().empty()) << "the end of a run is no miss";
 
-    plat::Node* title = store.get("lab_title");
+    plat::Node* title = fc::getWidget(target, "Label", "lab_title");
     fc::setWidgetVisible(title, std::nullopt);
     fc::setWidgetVisible(nullptr, true);
     fc::setWidgetVisible(screen.get(), false);

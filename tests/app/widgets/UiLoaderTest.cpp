@@ -50,7 +50,7 @@ protected:
 
 TEST_F(UiLoaderTest, SearchesFollowTheRecordedNamesDepthFirstAndByPath) {
     writeAsset("tree.json", layout(kTree));
-    WidgetStore store;
+    WidgetStore store{"UiLoaderTest"};
     auto loaded = loader.load("tree.json", &store);
     ASSERT_TRUE(loaded);
     plat::Node* root = loaded->root.get();

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::writeBytes(fuzz::scratch() / "layout" / "ui" / "screen.json", layout);
     fuzz::writeBytes(fuzz::scratch() / "fx.plist", nul == std::string_view::npos ? "" : input.substr(nul + 1));
 
-    varo::WidgetStore store;
+    varo::WidgetStore store{"fuzz_uiloader"};
     auto& loader = varo::uiloader::shared();
     auto loaded = loader.load("ui/screen.json", &store);
     const plat::Record doc = plat::Record::parse(layout, nullptr, false);

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -352,7 +353,37 @@ TEST_F(WidgetTest, FindReturnsTheNamedWidgetOfItsTypeAndLogsWhatIsMissing) {
     EXPECT_EQ(find<Widget>(*root, "screen"), root.get()) << "the root itself counts";
     EXPECT_TRUE(log.lines().empty());
     EXPECT_EQ(find<Button>(*root, "btn_gone"), nullptr);
-    EXPECT_TRUE(log.contains("no widget \"btn_gone\" under \"screen\""));
     EXPECT_EQ(find<Text>(*root, "btn_ok"), nullptr);
-    EXPECT_TRUE(log.contains("widget \"btn_ok\" under \"screen\" is not a plat::ui::Text"));
+    EXPECT_EQ(find(*b, "lab_title"), nullptr);
+    b->setName("");
+    EXPECT_EQ(find(*b, "lab_title"), nullptr);
+    EXPECT_EQ(
+        kit.takeMissingWidgets(),
+        (std::vector<std::string>{"screen: no widget \"btn_gone\"",
+                                  "screen: no widget \"btn_ok\" of the kind plat::ui::Text (it is a plat::ui::Button)",
+                                  "btn_ok: no widget \"lab_title\"", "(unnamed): no widget \"lab_title\""}));
+    EXPECT_TRUE(log.contains("screen: no widget \"btn_gone\"")) << "an error line";
+}
+
+// A screen test with a misspelt widget name fails even when it checks nothing
+// of that widget: the kit turns the miss into a failure when it goes.
+TEST(ScreenKitMisses, AMissedWidgetFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            testkit::ScreenKit kit;
+            auto root = Layout::create();
+            root->setName("upgrade");
+            auto ok = Button::create();
+            ok->setName("btn_upgrade");
+            root->addChild(ok);
+            kit.show(root);
+            if (auto* b = find<Button>(*root, "btn_upgarde")) b->setTitleText("Go");
+        },
+        "upgrade: no widget \"btn_upgarde\"");
+    {
+        testkit::ScreenKit kit;
+        kit.show(Layout::create());
+        find(kit.scene(), "nothing");
+        EXPECT_EQ(kit.takeMissingWidgets().size(), 1u);
+    }  // taken as expected: no failure
 }

@@ -3,6 +3,7 @@
 #include "app/views/ViewLayout.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
+#include "platform/ui/Find.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
@@ -37,24 +38,24 @@ void LauncherAlert::build(const std::string& title, const std::string& message, 
     // The dimmed back covers the whole visible screen, the panel sits at its centre.
     const plat::Size visible = plat::Director::shared().getVisibleSize();
     setContentSize(visible);
-    plat::Node* panel = findDescendantByName("panel_alert");
+    plat::Node* panel = plat::ui::find(*this, "panel_alert");
     if (panel) panel->setPosition(visible.width / 2, visible.height / 2);
-    title_ = dynamic_cast<plat::ui::Text*>(findDescendantByName("lab_title"));
-    message_ = dynamic_cast<plat::ui::Text*>(findDescendantByName("lab_message"));
+    title_ = plat::ui::find<plat::ui::Text>(*this, "lab_title");
+    message_ = plat::ui::find<plat::ui::Text>(*this, "lab_message");
     if (title_) title_->setString(title);
     if (message_) message_->setString(message);
 
     const float centre = panel ? panel->getContentSize().width / 2 : 260;
     const float first = centre - kButtonGap * (static_cast<float>(std::min<size_t>(labels_.size(), 2)) - 1) / 2;
     for (int i = 1; i <= 2; ++i) {
-        auto* button = dynamic_cast<plat::ui::Widget*>(findDescendantByName("btn_" + std::to_string(i)));
+        auto* button = plat::ui::find<plat::ui::Widget>(*this, "btn_" + std::to_string(i));
         if (!button) continue;
         const bool used = static_cast<size_t>(i) <= labels_.size();
         button->setVisible(used);
         button->setTouchEnabled(used);
         if (!used) continue;
         button->setPosition(first + kButtonGap * static_cast<float>(i - 1), button->getPositionY());
-        if (auto* label = dynamic_cast<plat::ui::Text*>(button->findDescendantByName(button->getName() + "_title")))
+        if (auto* label = plat::ui::find<plat::ui::Text>(*button, button->getName() + "_title"))
             label->setString(labels_[static_cast<size_t>(i - 1)]);
         std::weak_ptr<plat::Node> weak = weak_from_this();
         button->addClickEventListener([weak, i](plat::ui::Widget&) {

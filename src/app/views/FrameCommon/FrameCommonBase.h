@@ -60,7 +60,7 @@ protected:
 private:
     Style style_;
     Param param_;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"FrameCommonBase"};
     plat::Node* panel_ = nullptr;
     plat::Node* effect_ = nullptr;
     plat::Subscription effectRemoval_;

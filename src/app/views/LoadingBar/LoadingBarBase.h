@@ -105,7 +105,7 @@ protected:
     // Set by a subclass before construction: the particle light.
     bool notBlueLightEffect_ = false;
     float lightWidth_ = 0;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"LoadingBarBase"};
     plat::Node* panel_ = nullptr;
     plat::Node* panelProgress_ = nullptr;
     plat::ui::LoadingBar* progressbar_ = nullptr;

@@ -72,7 +72,7 @@ private:
     MenuCell() = default;
     void init(const std::optional<MenuRecord>& record);
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"MenuCell"};
     std::string title_, icon_;
     std::any other_;
     std::optional<int> index_;

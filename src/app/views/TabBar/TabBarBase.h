@@ -50,7 +50,7 @@ protected:
     static void markSelected(const std::vector<plat::ui::Button*>& buttons, plat::ui::Button* chosen,
                              plat::Color unselected, plat::Color selected);
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"TabBarBase"};
     Listener listener_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/views/TabBar/TabBarFourBtnLayer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/constant/macros.h"
@@ -19,7 +20,11 @@ void TabBarShopLayer::init(const char* layout, std::vector<int> numbers) {
     }
 }
 
-plat::ui::Button* TabBarShopLayer::tab(int number) const { return button("btn_" + std::to_string(number)); }
+// A number the bar does not have has no tab, and is no miss of the layout.
+plat::ui::Button* TabBarShopLayer::tab(int number) const {
+    if (std::find(numbers_.begin(), numbers_.end(), number) == numbers_.end()) return nullptr;
+    return button("btn_" + std::to_string(number));
+}
 
 std::vector<plat::ui::Button*> TabBarShopLayer::buttons() const {
     std::vector<plat::ui::Button*> out;

@@ -47,7 +47,7 @@ private:
     void tick();
     void showActive(bool on);
 
-    WidgetStore content_;
+    WidgetStore content_{"BuildingHieronController"};
     std::shared_ptr<UIListView> list_;
     bool active_ = false;
     plat::Subscription tick_, executeTime_;

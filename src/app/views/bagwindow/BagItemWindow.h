@@ -127,7 +127,7 @@ private:
     Range range_;
     int64_t count_ = 1;
     bool acted_ = false;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"BagItemWindow"};
     plat::Subscription queueWatch_;
     plat::Subscription closeLater_;
 };

@@ -68,7 +68,7 @@ private:
     Offer offer_;
     Look look_ = Look::Buy;
     bool acted_ = false;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"PropWindow"};
 };
 
 }  // namespace varo

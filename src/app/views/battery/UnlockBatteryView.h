@@ -48,7 +48,7 @@ private:
 
     int64_t type_, instance_;
     int64_t price_ = 0;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"UnlockBatteryView"};
     plat::Subscription unlocked_;
     plat::Subscription answered_;
 };

@@ -52,7 +52,7 @@ private:
     BuffShopGoods goods_;
     int64_t propertyID_ = 0;
     int64_t buffType_ = 0;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"BuffItemCell"};
     plat::Subscription bagListener_, pending_;
     bool sent_ = false;
 };

@@ -106,7 +106,7 @@ void BuffResourcesController::placeBlock() {
         second->setPosition(320, -40);
         block->addChild(second);
         if (auto loaded = ccs::loadLayer("anniu.json")) {
-            WidgetStore store;
+            WidgetStore store{"BuffResourcesController"};
             functionCommon::getAllChildFromWidget(loaded->root.get(), store);
             if (auto* b = store.get<UIPushButton>("btn_moreinfo")) {
                 b->setButtonLabelString(i18nText("alliance_shop"));

@@ -43,7 +43,7 @@ private:
     void drawTexts();
 
     buffs::BuffRow row_;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"BuffShopCell"};
     std::shared_ptr<TimeLoadingBarBase> bar_;
 };
 

@@ -44,7 +44,7 @@ private:
     void init(int64_t key, int64_t value);
     int64_t key_ = 0;
     int64_t value_ = 0;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"BunkerCell"};
 };
 
 class BunkerProtect : public SimpleControllerBase {
@@ -116,7 +116,7 @@ private:
     };
     State readState() const;
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"BunkerProtect"};
     std::array<Option, 3> options_{{{"btn_time", "lab_free"}, {"btn_hours", "lab_gold"}, {"btn_day", "lab_money"}}};
     plat::ui::ListView* list_ = nullptr;
     plat::Label* capacity_ = nullptr;

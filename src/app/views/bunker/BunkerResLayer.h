@@ -63,7 +63,7 @@ private:
     double price_ = 0;
     bool full_ = false;
     std::array<Resource, 5> resources_{};
-    WidgetStore widgets_;
+    WidgetStore widgets_{"BunkerResCell"};
     plat::Subscription removal_;
 };
 

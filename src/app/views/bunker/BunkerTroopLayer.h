@@ -79,7 +79,7 @@ private:
     std::map<int64_t, MarchTroopCell*> rows_;
     double cap_ = 0;
     bool sent_ = false;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"BunkerTroopLayer"};
     plat::ui::ListView* list_ = nullptr;
     plat::Subscription troops_;
 };

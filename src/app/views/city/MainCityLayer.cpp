@@ -202,7 +202,7 @@ void MainCityLayer::loadGround() {
     root_ = loaded ? loaded : plat::Node::create();
     root_->setName("scroll_content");
     std::function<void(plat::Node&)> collect = [&](plat::Node& n) {
-        if (!n.getName().empty()) widgets_[n.getName()] = &n;
+        if (!n.getName().empty()) widgets_.put(n.getName(), n);
         for (const auto& child : n.getChildren()) collect(*child);
     };
     collect(*root_);
@@ -258,7 +258,8 @@ void MainCityLayer::initSlots() {
     auto buttons = [&] {
         std::vector<std::pair<int, plat::Node*>> found;
         for (int i = 1;; ++i) {
-            plat::Node* b = widget("btn_ground_" + std::to_string(i));
+            // The run of slots ends at the first number the ground lacks.
+            plat::Node* b = widgets_.optional("btn_ground_" + std::to_string(i));
             if (!b) break;
             found.emplace_back(i, b);
         }
@@ -437,10 +438,7 @@ void MainCityLayer::setBuildingNameVisable(bool visible) {
         if (slot.layer) slot.layer->setNameVisible(visible);
 }
 
-plat::Node* MainCityLayer::widget(const std::string& name) const {
-    auto found = widgets_.find(name);
-    return found == widgets_.end() ? nullptr : found->second;
-}
+plat::Node* MainCityLayer::widget(const std::string& name) const { return widgets_.get(name); }
 
 // ---- touches and taps -----------------------------------------------------
 

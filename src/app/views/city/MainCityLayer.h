@@ -18,6 +18,7 @@
 #include "app/command/ObjectIdPair.h"
 #include "app/views/city/CityCamera.h"
 #include "app/views/city/CitySlotTable.h"
+#include "app/widgets/WidgetStore.h"
 #include "platform/core/Record.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"
@@ -176,7 +177,7 @@ private:
     plat::Node::Ptr inner_;  // the scroll view's container
     plat::Node::Ptr root_;   // the layout's root, "scroll_content"
     plat::Node::Ptr catcher_;
-    std::map<std::string, plat::Node*> widgets_;
+    WidgetStore widgets_{"MainCityLayer"};
     CitySlotTable slots_;
     float scaleMax_ = 1.3f;
 

@@ -46,7 +46,7 @@ private:
     ObjectIconView() = default;
     void init(const ObjectIconParam& param);
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"ObjectIconView"};
     plat::Node* pieces_ = nullptr;
 };
 

@@ -37,7 +37,7 @@ private:
     ObjectInfoSimpleView() = default;
     void init(const ObjectInfoParam& param);
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"ObjectInfoSimpleView"};
     std::optional<int64_t> oid_;
     std::shared_ptr<ObjectIconView> icon_;
 };

@@ -38,7 +38,7 @@ private:
     RechargeCellCenterLayer() = default;
     void init(const RewardEntry& entry);
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"RechargeCellCenterLayer"};
     plat::Node* icon_ = nullptr;
 };
 

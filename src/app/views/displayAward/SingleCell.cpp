@@ -5,6 +5,7 @@
 #include "app/controllers/ccs.h"
 #include "app/widgets/WidgetLookup.h"
 #include "app/widgets/uiloader.h"
+#include "platform/ui/Find.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -15,7 +16,8 @@ std::function<plat::Node::Ptr()> SingleCell::templateFromLayout(const std::strin
         auto loaded = ccs::loadLayer(file);
         if (!loaded) return nullptr;
         if (name.empty()) return loaded->root;
-        plat::Node* found = uiloader::shared().seekNodeByName(loaded->root.get(), name);
+        plat::Node* found =
+            plat::ui::expectWidget(uiloader::shared().seekNodeByName(loaded->root.get(), name), "SingleCell", name);
         if (!found || !found->getParent()) return nullptr;
         auto row = found->getParent()->childPtr(found);
         row->removeFromParent(false);
@@ -60,7 +62,8 @@ void SingleCell::applyData() {
         frame->loadTexture("#" + functionCommon::getQualityFrame1(param_.objID));
     if (auto* img = icon()) {
         img->loadTexture("#" + DescriptionLT::GetIcon(param_.objID).value_or("icon_unknown.png"));
-        const float box = widgets_.get("img_box") ? widgets_.get("img_box")->getContentSize().width : 0;
+        const auto* boxNode = widgets_.get("img_box");
+        const float box = boxNode ? boxNode->getContentSize().width : 0;
         const float w = img->getContentSize().width;
         if (w > 0) img->setScale(((box - 10) / w) / 2);
         img->setPosition(iconHome_.x - 3, iconHome_.y);

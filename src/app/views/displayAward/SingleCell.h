@@ -48,7 +48,7 @@ private:
     void init(const SingleCellParam& param);
     void applyData();
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"SingleCell"};
     SingleCellParam param_;
     plat::Vec2 iconHome_;
 };

@@ -56,7 +56,7 @@ private:
     int64_t cureCount_ = 0;
     bool sent_ = false;
     HospitalLogic::CureInfo figures_;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"CampSelectTreat"};
     TreatSlider* slider_ = nullptr;
     plat::Subscription troops_;
 };

@@ -74,7 +74,7 @@ private:
 
     Param param_;
     int64_t count_ = 0;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"ArmyTreatCell"};
     TreatSlider* slider_ = nullptr;
 };
 
@@ -91,7 +91,7 @@ private:
     void init();
     int64_t troopID_;
     int64_t count_;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"ArmyTreatCell_ing"};
 };
 
 }  // namespace varo

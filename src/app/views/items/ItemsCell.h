@@ -95,7 +95,7 @@ private:
     void useOne(bool wait);
 
     ItemsCellParam param_;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"ItemsCell"};
     int64_t objID_ = 0;
     double ownCount_ = 0;  // shop mode
     std::optional<double> price_;

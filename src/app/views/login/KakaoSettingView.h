@@ -51,7 +51,7 @@ private:
     void initWidget();
     void initView();
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"KakaoSettingView"};
 };
 
 }  // namespace varo

@@ -152,7 +152,7 @@ void TermsProtocolView::initView() {
 
     float bottomHeight = 0;
     if (auto layout = ccs::loadLayer(kBottomLayout)) {
-        WidgetStore widgets;
+        WidgetStore widgets{"TermsProtocolView"};
         functionCommon::getAllChildFromWidget(layout->root.get(), widgets);
         bottomHeight = layout->root->getContentSize().height;
         layout->root->setPosition(0, 0);

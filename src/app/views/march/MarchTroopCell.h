@@ -61,7 +61,7 @@ private:
     Param param_;
     int64_t count_ = 0;
     double population_ = 1;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"MarchTroopCell"};
     plat::ui::Slider* slider_ = nullptr;
     plat::ui::EditBox* entry_ = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
+#include "platform/ui/Find.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
 
@@ -306,7 +307,7 @@ std::shared_ptr<ObtainItemWindow> ObtainItemWindow::create(Param param) {
 
 plat::Node* ObtainItemWindow::widget(const std::string& name) const {
     auto* view = contentView();
-    return view ? view->getChildByName(name) : nullptr;
+    return plat::ui::expectWidget(view ? view->getChildByName(name) : nullptr, "ObtainItemWindow", name);
 }
 
 void ObtainItemWindow::init(Param param) {

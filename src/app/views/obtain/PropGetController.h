@@ -43,7 +43,7 @@ private:
     PropItemCell() = default;
     void show();
     Param param_;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"PropItemCell"};
     int64_t objID_ = 0;
     double propCount_ = 0;
     plat::Subscription pending_;
@@ -75,7 +75,7 @@ private:
     void show();
     void openWindow(int type, plat::Record args);
     Param param_;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"ResourceGoodsItem"};
     void sendOnce(const std::function<void()>& send);
     double resCount_ = 0;
     int64_t stateObject_ = 0;

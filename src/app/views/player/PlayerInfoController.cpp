@@ -24,6 +24,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/DrawNode.h"
 #include "platform/engine/Label.h"
+#include "platform/ui/Find.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
 
@@ -35,11 +36,17 @@ constexpr float kTitleBarHeight = 105;
 constexpr float kHeadHeight = 300;
 constexpr float kStatsWidth = 640;
 
+// The screens' widgets made in code, by name; a miss is logged as every
+// widget lookup's is.
 template <class T>
-T* findIn(const std::vector<std::pair<std::string, T*>>& list, const std::string& name) {
+T* findIn(const std::vector<std::pair<std::string, T*>>& list, std::string_view owner, const std::string& name) {
+    T* found = nullptr;
     for (const auto& [key, value] : list)
-        if (key == name) return value;
-    return nullptr;
+        if (key == name) {
+            found = value;
+            break;
+        }
+    return plat::ui::expectWidget<T>(found, owner, name);
 }
 
 }  // namespace
@@ -188,11 +195,17 @@ void PlayerInfoController::buildFrame() {
     addChild(stats, 1);
 }
 
-UIPushButton* PlayerInfoController::button(const std::string& name) const { return findIn(buttons_, name); }
+UIPushButton* PlayerInfoController::button(const std::string& name) const {
+    return findIn(buttons_, "PlayerInfoController", name);
+}
 
-const plat::Label* PlayerInfoController::statValue(const std::string& key) const { return findIn(statLabels_, key); }
+const plat::Label* PlayerInfoController::statValue(const std::string& key) const {
+    return findIn(statLabels_, "PlayerInfoController", key);
+}
 
-const plat::Label* PlayerInfoController::label(const std::string& name) const { return findIn(labels_, name); }
+const plat::Label* PlayerInfoController::label(const std::string& name) const {
+    return findIn(labels_, "PlayerInfoController", name);
+}
 
 void PlayerInfoController::viewDidLoad() {
     stats_->removeAllChildren();
@@ -218,7 +231,7 @@ void PlayerInfoController::viewDidLoad() {
     }
     drawn_ = true;
     auto setText = [this](const std::string& name, const std::string& text) {
-        if (auto* l = findIn(labels_, name)) l->setString(text);
+        if (auto* l = findIn(labels_, "PlayerInfoController", name)) l->setString(text);
     };
     setText("lab_name", data->playerName);
     const std::string id = "ID." + std::to_string(playerID_);
@@ -318,7 +331,9 @@ std::shared_ptr<PlayerInfoWindow> PlayerInfoWindow::create(Param param) {
     return window;
 }
 
-UIPushButton* PlayerInfoWindow::button(const std::string& name) const { return findIn(buttons_, name); }
+UIPushButton* PlayerInfoWindow::button(const std::string& name) const {
+    return findIn(buttons_, "PlayerInfoWindow", name);
+}
 
 void PlayerInfoWindow::init(Param param) {
     param_ = std::move(param);
@@ -362,13 +377,15 @@ void PlayerInfoWindow::init(Param param) {
         w.closeWindow();
     });
     on("btn_shield", [](PlayerInfoWindow& w) { w.onShield(); });
-    on("btn_personal_chat", [](PlayerInfoWindow& w) {
-        playerscreens::openByName("ChatController");
-        gViewEvent().dispatchEvent(
-            plat::Event::named(ViewEventEnum::event_change_pesonal_channel,
-                               {{"playerID", w.param_.oplayerID}, {"playerName", w.param_.oplayeName}}));
-        w.closeWindow();
-    });
+    // The own card has no chat button.
+    if (other)
+        on("btn_personal_chat", [](PlayerInfoWindow& w) {
+            playerscreens::openByName("ChatController");
+            gViewEvent().dispatchEvent(
+                plat::Event::named(ViewEventEnum::event_change_pesonal_channel,
+                                   {{"playerID", w.param_.oplayerID}, {"playerName", w.param_.oplayeName}}));
+            w.closeWindow();
+        });
     // Inviting needs the own alliance's rights and invitation list, which
     // this client does not hold yet: the button stays disabled.
     button("btn_invite")->setButtonEnabled(false);

@@ -29,6 +29,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
+#include "platform/ui/Find.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LoadingBar.h"
 
@@ -269,7 +270,8 @@ float PlayerMainMessageController::buildName(float y) {
         auto s = std::static_pointer_cast<PlayerMainMessageController>(weak.lock());
         if (!s) return;
         if (plat::textField(e.data, "mType") == "REMOVE")
-            if (auto* line = dynamic_cast<plat::Label*>(s->name_->getParent()->getChildByName("lab_alliance")))
+            if (auto* line = plat::ui::expectWidget<plat::Label>(s->name_->getParent()->getChildByName("lab_alliance"),
+                                                                 "PlayerMainMessageController", "lab_alliance"))
                 line->setString("");
     });
     // A rename card bought anywhere opens the window while this block stands.

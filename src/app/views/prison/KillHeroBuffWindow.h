@@ -38,7 +38,7 @@ private:
     void initBuffView();
     void initHeroMesView();
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"KillHeroBuffWindow"};
     std::optional<Prisoner> data_;
     std::vector<std::pair<std::string, std::string>> rows_;
 };
@@ -58,7 +58,7 @@ private:
     void initWidget();
     void initData();
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"KillPrisonerInfoView"};
     Prisoner data_;
     std::vector<std::pair<std::string, std::string>> rows_;
 };

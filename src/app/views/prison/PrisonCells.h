@@ -52,7 +52,7 @@ private:
     void initData();
     void drawBar();
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"PrisonCellLayer"};
     Prisoner data_;
     std::shared_ptr<LoadingBarBase> bar_;
     double percent_ = 0;
@@ -83,7 +83,7 @@ private:
     void initWidget();
     void stopTimer();
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"PrisonBuffCellLayer"};
     plat::Subscription timer_;
     plat::Subscription listener_;
 };

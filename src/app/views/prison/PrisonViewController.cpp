@@ -64,7 +64,7 @@ void PrisonViewController::refreshPrisonData() {
 plat::Node::Ptr PrisonViewController::getMoreInfoCell() {
     auto row = plat::ui::Layout::create();
     row->setName("more");
-    WidgetStore widgets;
+    WidgetStore widgets{"PrisonViewController"};
     if (auto loaded = ccs::loadLayer(kMoreLayout, &widgets)) {
         loaded->root->setTouchEnabled(false);
         row->setContentSize(loaded->root->getContentSize());

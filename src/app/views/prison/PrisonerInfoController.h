@@ -62,7 +62,7 @@ private:
     void setChangeName();
     void popSelf();
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"PrisonerInfoController"};
     Prisoner data_;
     bool loaded_ = false;
     bool popped_ = false;

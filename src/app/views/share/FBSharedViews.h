@@ -31,7 +31,7 @@ private:
     InputInviteCodeView() = default;
     void init();
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"InputInviteCodeView"};
     plat::ui::EditBox* edit_ = nullptr;
 };
 

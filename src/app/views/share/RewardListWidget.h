@@ -51,7 +51,7 @@ private:
     void refreshButton();
 
     Param param_;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"RewardListWidget"};
     std::vector<plat::Node*> labels_;
     plat::Node* root_ = nullptr;
     float layoutHeight_ = 0, layoutPanelHeight_ = 0;

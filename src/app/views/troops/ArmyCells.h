@@ -54,7 +54,7 @@ private:
     void showMark(plat::Node*& mark, bool shown, const char* name);
 
     Param param_;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"ArmyCellNew"};
     plat::Node* picture_ = nullptr;
     plat::Node* greyFrame_ = nullptr;
     plat::Node* selected_ = nullptr;
@@ -74,7 +74,7 @@ public:
 private:
     ArmySkillCell() = default;
     void init(int64_t key, int64_t level, int64_t troopID);
-    WidgetStore widgets_;
+    WidgetStore widgets_{"ArmySkillCell"};
     bool grey_ = false;
 };
 
@@ -99,7 +99,7 @@ private:
     int64_t resourceID_ = 0;
     double totalCount_ = 0;
     std::optional<double> needCount_;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"ResourceCell"};
     plat::Subscription stock_;
 };
 

@@ -129,7 +129,7 @@ private:
     Kind kind_;
     int64_t curTroopID_ = 0;
     std::optional<int64_t> firstTroopID_;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"ArmyProductController"};
     std::vector<ArmyCellNew*> ArmyCellArray_;
     ArmyCellNew* SelectedCell_ = nullptr;
     std::vector<std::pair<int64_t, ResourceCell*>> ResourceCellArray_;

@@ -58,7 +58,7 @@ private:
 
     int64_t troopID_;
     int64_t dismissValue_ = 0;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"EliteTroopInfoLayer"};
     CountSlider* slider_ = nullptr;
 };
 

@@ -35,7 +35,7 @@ public:
 private:
     TroopInfoSkillCell() = default;
     void init(int64_t key);
-    WidgetStore widgets_;
+    WidgetStore widgets_{"TroopInfoSkillCell"};
 };
 
 class TroopInfoWin : public WindowNewStyleBase {
@@ -99,7 +99,7 @@ private:
     int64_t totalCount_ = 0;
     int64_t dismissValue_ = 0;
     static constexpr int isCount = 0;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"TroopInfoWin"};
     plat::ui::Slider* slider_ = nullptr;
     plat::Subscription troops_;
 };

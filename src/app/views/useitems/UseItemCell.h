@@ -85,7 +85,7 @@ protected:
 
 private:
     UseItemCellParam param_;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"UseItemCell"};
     int64_t actsOn_ = 0;
     int64_t count_ = 0;
     bool buyAndUse_ = false;

@@ -64,7 +64,7 @@ private:
     void onBagEvent(const plat::Event& event);
     void applyMapLock();
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"BuildingCellLayer"};
     int64_t buildingID_ = 0;
     std::optional<int64_t> position_;
     std::weak_ptr<UINavigationController> navigation_;

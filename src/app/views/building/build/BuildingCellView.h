@@ -52,7 +52,7 @@ private:
     void refreshResource();
     void refreshItem();
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"BuildingCellView"};
     bool isneedTotal_ = true;
     Form form_ = Form::Unset;
     int64_t id_ = 0;

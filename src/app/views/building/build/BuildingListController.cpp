@@ -117,9 +117,8 @@ void BuildingListController::translateWidget() {
 
 void BuildingListController::buildList() {
     const plat::Size win = plat::Director::shared().getWinSize();
-    const float bottom = widgets_.has("panel_building_info")
-                             ? widgets_.get("panel_building_info")->getContentSize().height + kWheelBottomGap
-                             : 350;
+    const auto* info = widgets_.get("panel_building_info");
+    const float bottom = info ? info->getContentSize().height + kWheelBottomGap : 350;
     const float height = std::max(200.0f, win.height - bottom - kTopReserve);
     wheel_ = CircleScroll::create(plat::Rect(0, 0, kWheelWidth, height));
     wheel_->setPosition(0, bottom);

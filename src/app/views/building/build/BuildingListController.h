@@ -74,7 +74,7 @@ private:
     bool isDiamondPage_ = false;
     bool sent_ = false;
     size_t rows_ = 0;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"BuildingListController"};
     std::shared_ptr<CircleScroll> wheel_;
     plat::Subscriptions listening_;
 };

@@ -72,7 +72,7 @@ private:
     int64_t oid_ = 0;
     bool isDiamondPage_ = false;
     bool sent_ = false;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"BuildingListViewController"};
     std::shared_ptr<CircleScroll> wheel_;
     std::shared_ptr<plat::ui::ListView> grids_;
     std::vector<BuildingCellView*> grid_;

@@ -43,7 +43,7 @@ private:
     int64_t index_ = 1;
     size_t rows_ = 0;
     bool sent_ = false;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"BuildingUnlockController"};
     plat::Subscriptions listening_;
 };
 

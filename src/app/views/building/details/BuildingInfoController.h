@@ -75,7 +75,7 @@ private:
     void registerWidget();
     void scaleMap();
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"BuildingInfoBaseController"};
     std::string className_ = "BuildingInfoBaseController";
 };
 

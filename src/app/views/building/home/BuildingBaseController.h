@@ -101,7 +101,7 @@ private:
     void tickTimeBar();
     void redrawSpeedButton(SpeedMode mode);
 
-    WidgetStore head_;
+    WidgetStore head_{"BuildingBaseController"};
     plat::Node* headPanel_ = nullptr;
     QueueRecords buildingQueue_;
     int64_t buildTimeID_ = 0;

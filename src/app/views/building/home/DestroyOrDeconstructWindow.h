@@ -52,7 +52,7 @@ private:
     void finishBuying();
 
     Param param_;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"DestroyOrDeconstructWindow"};
     int64_t deconstructSeconds_ = 0;
     bool buying_ = false;
     plat::Subscriptions listeners_;

@@ -53,7 +53,7 @@ protected:
     plat::Label* addLine(const std::string& text);
     void onCleanup() override;
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"MainDetailCellLayer"};
     std::vector<plat::Label*> lines_;
     plat::Subscriptions listeners_;
 };
@@ -122,7 +122,7 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
-    WidgetStore widgets_;
+    WidgetStore widgets_{"MainOverviewTitleLayer"};
 };
 
 struct OverviewRecord {
@@ -139,7 +139,7 @@ public:
     std::string level() const;
 
 private:
-    WidgetStore widgets_;
+    WidgetStore widgets_{"MainOverviewCellLayer"};
     bool lit_ = false;
 };
 

@@ -168,14 +168,14 @@ void GoldInfoLayer::setTitles() {
 std::shared_ptr<ResourceInfoLayer> ResourceInfoLayer::create() {
     std::shared_ptr<ResourceInfoLayer> panel(new ResourceInfoLayer());
     panel->init();
-    for (const char* name : {"img_row_2", "lab_capacity_title", "lab_capacity", "btn_moreinfo", "btn_getresources"})
+    for (const char* name : {"img_row_2_bk", "lab_capacity_title", "lab_capacity", "btn_moreinfo", "btn_getresources"})
         if (auto* n = panel->widgets_.get(name)) n->setVisible(false);
     // The overall row moves up into the capacity row's place.
-    auto* capacityRow = panel->widgets_.get("img_row_2");
-    auto* overallRow = panel->widgets_.get("img_row_3");
+    auto* capacityRow = panel->widgets_.get("img_row_2_bk");
+    auto* overallRow = panel->widgets_.get("img_row_3_bk");
     if (capacityRow && overallRow) {
         const float up = capacityRow->getPositionY() - overallRow->getPositionY();
-        for (const char* name : {"img_row_3", "lab_overallhourlyincome_title", "lab_overallhourlyincome"})
+        for (const char* name : {"img_row_3_bk", "lab_overallhourlyincome_title", "lab_overallhourlyincome"})
             if (auto* n = panel->widgets_.get(name)) n->setPosition(n->getPositionX(), n->getPositionY() + up);
     }
     return panel;

@@ -50,7 +50,7 @@ protected:
     virtual std::vector<std::pair<plat::Node*, std::string>> iconLabels() { return {}; }
     void onCleanup() override;
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"ProductionPanel"};
 
 private:
     std::string layout_;

@@ -55,7 +55,7 @@ private:
     void init(std::optional<int64_t> itemType);
     void highlight(int64_t resource, bool on);
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"ResourceGetTab"};
     int64_t itemType_ = 0;
     bool allianceMode_ = false;
     Listener listener_;

@@ -71,7 +71,7 @@ protected:
 
 private:
     Kind kind_;
-    WidgetStore content_;
+    WidgetStore content_{"ResourceHomeViewController"};
     int draws_ = 0;
     plat::Subscription listener_;
 };
@@ -115,7 +115,7 @@ public:
 private:
     GoldOreViewController() = default;
     void drawGold();
-    WidgetStore content_;
+    WidgetStore content_{"GoldOreViewController"};
     bool closed_ = false;
 };
 
@@ -135,7 +135,7 @@ protected:
 
 private:
     StoreHouseViewController() = default;
-    WidgetStore content_;
+    WidgetStore content_{"StoreHouseViewController"};
     plat::Subscription listener_;
 };
 

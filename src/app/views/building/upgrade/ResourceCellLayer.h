@@ -126,7 +126,7 @@ private:
     void setIcon(const std::string& image, float scale);
     void drawQueueTime();
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"ResourceCellLayer"};
     Kind kind_ = Kind::Unset;
     std::optional<int64_t> resourceid_;
     int64_t preBuildID_ = 0;

@@ -61,7 +61,7 @@ private:
     // `conditionRows` rows.
     void layoutContent(size_t conditionRows);
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"ResourceRewardLayer"};
     int idType_ = Building;
     int64_t oid_ = 0;
     std::optional<int64_t> pid_;

@@ -31,6 +31,7 @@ int PowerLabelChange::widthStep(float width) {
 }
 
 plat::Label* PowerLabelChange::label() const {
+    // Silent: the label removes itself once it has faded.
     return dynamic_cast<plat::Label*>(const_cast<PowerLabelChange*>(this)->findDescendantByName(kLabelName));
 }
 

@@ -22,6 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/engine/Sprite.h"
+#include "platform/ui/Find.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 
@@ -175,7 +176,8 @@ void MainBottomLayer::buildChat() {
 
 void MainBottomLayer::buildLights() {
     for (int i = 1;; ++i) {
-        auto* light = widget("img_mid_" + std::to_string(i));
+        // The run of lights ends at the first number the layout lacks.
+        auto* light = widgets_.optional("img_mid_" + std::to_string(i));
         if (!light) break;
         light->setVisible(false);
         lights_.push_back(light);
@@ -442,7 +444,8 @@ void MainBottomLayer::registerGuideWidgets() {
     auto* guide = knownMgr<GuideMgr>("GuideMgr");
     if (!guide) return;
     plat::Node* pve = featureButton(kPve);
-    plat::Node* pveTap = pve ? pve->getChildByName("btn_bg") : nullptr;
+    plat::Node* pveTap =
+        plat::ui::expectWidget(pve ? pve->getChildByName("btn_bg") : nullptr, widgets_.owner(), "btn_bg");
     plat::Node* alliance = featureButton(kAlliance);
     plat::Node* chat = widget("panel_chat");
     guide->SetGuideWidget(Guide::op_PveOne, 3, pveTap, [this](plat::Node&) { onFeatureTap(kPve); });

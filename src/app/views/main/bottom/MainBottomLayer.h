@@ -130,7 +130,7 @@ private:
     void stepLights();
 
     BottomBarHost* host_ = nullptr;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"MainBottomLayer"};
     std::vector<plat::Node*> buttons_;  // holders, left to right
     std::vector<plat::Node*> lights_;
     size_t lightIndex_ = 0;

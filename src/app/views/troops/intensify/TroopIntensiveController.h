@@ -108,7 +108,7 @@ private:
     std::vector<int64_t> troopIDList_;
     int64_t troopID_ = 0;
     std::array<Slot, 6> slots_{};
-    WidgetStore widgets_;
+    WidgetStore widgets_{"TroopIntensiveController"};
     plat::Node* root_ = nullptr;
     std::vector<ArmyCellNew*> cells_;
     ArmyCellNew* selectedCell_ = nullptr;

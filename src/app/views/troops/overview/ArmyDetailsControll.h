@@ -37,7 +37,7 @@ private:
     ArmyInfoCell() = default;
     void init(const Row& row);
     Row row_;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"ArmyInfoCell"};
 };
 
 class ArmyDetailsControll : public SimpleControllerBase {
@@ -64,7 +64,7 @@ private:
     ArmyDetailsControll() = default;
     void fillHeader();
 
-    WidgetStore widgets_;
+    WidgetStore widgets_{"ArmyDetailsControll"};
     plat::ui::ListView* list_ = nullptr;
     std::vector<ArmyInfoCell*> cells_;
     bool loaded_ = false;

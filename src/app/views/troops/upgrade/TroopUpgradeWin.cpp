@@ -47,7 +47,8 @@ template <class T>
 std::vector<T*> numberedWidgets(const WidgetStore& widgets, const std::string& prefix) {
     std::vector<T*> out;
     for (int i = 1;; ++i) {
-        auto* w = widgets.get<T>(prefix + std::to_string(i));
+        // The run ends at the first number the layout lacks.
+        auto* w = widgets.optional<T>(prefix + std::to_string(i));
         if (!w) break;
         out.push_back(w);
     }

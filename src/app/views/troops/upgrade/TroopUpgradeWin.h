@@ -43,7 +43,7 @@ public:
 private:
     TroopUpgradeSkill() = default;
     void init();
-    WidgetStore widgets_;
+    WidgetStore widgets_{"TroopUpgradeSkill"};
 };
 
 // One page: the stats of one level and the next, the pieces row and the
@@ -90,7 +90,7 @@ private:
     Param param_;
     int64_t piecesItem_ = 0;
     BtnType btnType_ = BtnType::get;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"TroopUpgradeInfo"};
     std::vector<plat::ui::Text*> values_;
     std::vector<plat::ui::Text*> nextValues_;
     std::vector<plat::Node*> arrows_;
@@ -147,7 +147,7 @@ private:
     int64_t openLevel_ = 1;
     int curPage_ = 1;
     int64_t nextToBuild_ = 1;
-    WidgetStore widgets_;
+    WidgetStore widgets_{"TroopUpgradeWin"};
     plat::ui::PageView* pageView_ = nullptr;
     std::vector<plat::ui::ImageView*> dots_;
     std::vector<std::shared_ptr<plat::ui::Layout>> containers_;
