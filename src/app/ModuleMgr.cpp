@@ -7,6 +7,7 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/logic/ItemLibClassify.h"
+#include "app/util/gViewEvent.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/store/GameStateStore.h"
@@ -235,7 +236,7 @@ constexpr SwitchStep kServerSwitchReset[] = {
 
 void ModuleMgr::RefreshCrossSeverMgr() {
     for (const auto& step : kServerSwitchReset) (sharedMgr(step.manager).*step.call)();
-    sharedMgr("gViewEvent").dispatchEvent(plat::Event::named(ViewEventEnum::event_enter_alliance));
+    gViewEvent().dispatchEvent(ViewEvents::EnterAlliance{});
 }
 
 void ModuleMgr::reloadLanguageVersion(int language) {

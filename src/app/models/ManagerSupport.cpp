@@ -26,7 +26,7 @@ std::function<void()> firstDataUndecoded(const std::string& moduleName) {
 }
 
 void sendInitNotice(const std::string& moduleName) {
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_initnotice, {{"moduleName", moduleName}}));
+    gViewEvent().dispatchEvent(ViewEvents::InitNotice{moduleName});
 }
 
 }  // namespace varo

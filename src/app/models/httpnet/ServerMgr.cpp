@@ -182,7 +182,7 @@ void ServerMgr::adoptList(const std::vector<ServerRecord>& records) {
 }
 
 void ServerMgr::announceList() {
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_request_serverlist_success));
+    gViewEvent().dispatchEvent(ViewEvents::ServerListSuccess{});
 }
 
 std::optional<ServerRecord> ServerMgr::GetDefaultServer() const {

@@ -107,7 +107,7 @@ void WindowBase::initWindow(const Param& param) {
     setViewSize(geometry_.viewSize.width, geometry_.viewSize.height);
 
     handle_back_ =
-        gViewEvent().addBackEventView(this, [action = bound(&WindowBase::closeWindow)](plat::Event&) { action(); });
+        gViewEvent().addBackEventView(this, [action = bound(&WindowBase::closeWindow)] { action(); });
 }
 
 void WindowBase::setOutsideTap(std::function<void()> action) {

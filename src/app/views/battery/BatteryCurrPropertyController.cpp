@@ -26,7 +26,7 @@ std::shared_ptr<BatteryCurrPropertyController> BatteryCurrPropertyController::cr
     screen->Refresh();
     std::weak_ptr<plat::Node> weak = screen;
     screen->hpListener_ =
-        gViewEvent().addEventListener(ViewEventEnum::event_refresh_battert_currentHp, [weak](plat::Event&) {
+        gViewEvent().addEventListener<ViewEvents::BatteryCurrentHpRefresh>([weak] {
             if (auto self = std::static_pointer_cast<BatteryCurrPropertyController>(weak.lock())) self->Refresh();
         });
     return screen;

@@ -198,7 +198,7 @@ void ChangeNameWindow::closeWindow() {
     WindowBase::closeWindow();
     if (first)
         mgr<GuideMgr>().dispatchModuleEvent(
-            plat::Event({{"guideID", WholeDefine::guideID::op_ChangeName}, {"finish", true}}));
+            GuideMgr::GuideFinished{WholeDefine::guideID::op_ChangeName});
 }
 
 namespace {

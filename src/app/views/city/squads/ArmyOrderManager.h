@@ -38,7 +38,7 @@ public:
     void updateView();
     // Queue event {type, queueType}: ADD and REMOVE of the three squad queue
     // types start and stop the squad's work.
-    void updateTimeQueue(const plat::Event& e);
+    void updateTimeQueue(const std::string& type, int64_t queueType);
 
 private:
     std::weak_ptr<plat::Node> content_;

@@ -13,6 +13,7 @@
 
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/logic/GeneralLogic.h"
+#include "app/models/barracks/TroopIntensify.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Record.h"
 #include "platform/core/Subscription.h"
@@ -88,7 +89,7 @@ public:
     void btnShowProperty(int slot);
     void intensiveDetail();
     void btnMoreInfo();
-    void popIntensiveValue(const plat::Record& popList);
+    void popIntensiveValue(const std::vector<IntensifyEntry>& popList);
 
 protected:
     void onCleanup() override;
