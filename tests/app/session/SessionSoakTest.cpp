@@ -72,7 +72,7 @@ TEST_F(SessionSoak, TwoHundredDropsAndReconnects) {
     int ready = 0;
     auto heard = varo::gModuleMgr()
                      .sharedMgr("DataLoadMgr")
-                     .addEventListener(varo::DataLoadMgr::GAMEDATAREADY, [&](plat::Event&) { ++ready; });
+                     .addEventListener<varo::DataLoadMgr::GameDataReady>([&] { ++ready; });
     // The log of two hundred sessions would be the growth measured.
     plat::setLogLevel(plat::LogLevel::Warn);
     Footprint warm;

@@ -39,7 +39,7 @@ TEST_F(SessionTest, ServerListLoginAndStartOfPlayInOrder) {
     double storeHouseReady = -1;
     auto heard = varo::gModuleMgr()
                      .sharedMgr("ItemCenter")
-                     .addEventListener(varo::ItemCenter::ITEMSDATAREADY, [&](plat::Event&) {
+                     .addEventListener<varo::ItemCenter::DataReady>([&] {
                          if (storeHouseReady < 0) storeHouseReady = clock.now();
                      });
     startOnDefaultServer();

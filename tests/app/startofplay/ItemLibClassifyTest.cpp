@@ -8,6 +8,7 @@
 
 #include "app/component/IDEvent.h"
 #include "app/logic/ItemLibClassify.h"
+#include "app/models/ObjectIdPair.h"
 
 namespace {
 
@@ -88,8 +89,11 @@ TEST(ItemLibClassifyTest, ObjectEventsReachTheListenersOfTheObjectsCategory) {
     installCategoryResolver();
     varo::IDEvent events(nullptr);
     int heard = 0;
-    auto listener = events.addCateIDEventListener(1000, [&](plat::Event&) { ++heard; });
-    events.dispatchObjectIDEvent(plat::Event({{"ObjectID", 13000}, {"PrivateID", 1}}));
+    struct HeroChanged {
+        varo::ObjectIdPair id;
+    };
+    auto listener = events.addCateIDEventListener<HeroChanged>(1000, [&] { ++heard; });
+    events.dispatchObjectIDEvent(HeroChanged{{13000, 1}});
     EXPECT_EQ(heard, 1);
     varo::IDEvent::setCategoryResolver(nullptr);
 }

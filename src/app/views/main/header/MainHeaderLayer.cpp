@@ -142,7 +142,7 @@ void MainHeaderLayer::init() {
     // 3. Renames and avatar changes.
     listeners_ += gViewEvent().addEventListener([weak](const ViewEvents::PlayerNameSuccess& e) {
         auto self = std::static_pointer_cast<MainHeaderLayer>(weak.lock());
-        if (!self || !self->name_) return;
+        if (!self || !self->name_ || e.PlayerName.empty()) return;
         self->name_->setString(e.PlayerName);
     });
     listeners_ += player.addObjectIDEventListener(objectCateID::ICON, 0, on(&MainHeaderLayer::showAvatar));
