@@ -33,8 +33,7 @@ static void BM_ModuleEventDispatchTo10Listeners(benchmark::State& state) {
     varo::ModuleEvent events(nullptr);
     int64_t sum = 0;
     plat::Subscriptions subs;
-    for (int i = 0; i < 10; ++i)
-        subs += events.addModuleEventListener([&sum](const Changed& e) { sum += e.n; });
+    for (int i = 0; i < 10; ++i) subs += events.addModuleEventListener([&sum](const Changed& e) { sum += e.n; });
     // Another struct's listeners in the same list are passed over.
     struct Other {};
     for (int i = 0; i < 10; ++i) subs += events.addModuleEventListener<Other>([] {});

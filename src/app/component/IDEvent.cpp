@@ -81,9 +81,8 @@ void IDEvent::dumpAllIDEventListeners() const {
             plat::logInfof("IDEvent: object {} handle {}", pairKey(key.first, key.second), e.handle);
         });
     for (auto& [key, group] : cidlisteners_)
-        group.forEach([&](const TypedListeners::Entry& e) {
-            plat::logInfof("IDEvent: category {} handle {}", key, e.handle);
-        });
+        group.forEach(
+            [&](const TypedListeners::Entry& e) { plat::logInfof("IDEvent: category {} handle {}", key, e.handle); });
 }
 
 WithIDEvent::WithIDEvent(const void* owner)

@@ -6,8 +6,7 @@
 namespace varo {
 
 bool dispatchTyped(TypedListeners& listeners, plat::EventTypeId type, const void* event) {
-    return listeners.dispatch(
-        [type, event](TypedListeners::Entry& e) { return e.fn.type != type || e.fn.fn(event); });
+    return listeners.dispatch([type, event](TypedListeners::Entry& e) { return e.fn.type != type || e.fn.fn(event); });
 }
 
 plat::Subscription ModuleEvent::add(plat::TypedListener listener, std::string tag) {

@@ -25,8 +25,6 @@ std::function<void()> firstDataUndecoded(const std::string& moduleName) {
     };
 }
 
-void sendInitNotice(const std::string& moduleName) {
-    gViewEvent().dispatchEvent(ViewEvents::InitNotice{moduleName});
-}
+void sendInitNotice(const std::string& moduleName) { gViewEvent().dispatchEvent(ViewEvents::InitNotice{moduleName}); }
 
 }  // namespace varo

@@ -42,7 +42,6 @@ plat::Subscription& gameStartHandle() {
     return handle;
 }
 
-
 void refuseAccount(const std::string& openid) {
     auto& settings = plat::Settings::shared();
     settings.setString(kGuestOpenIdKeyPrefix + openid, openid);

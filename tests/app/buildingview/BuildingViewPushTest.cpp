@@ -63,8 +63,7 @@ protected:
         view = varo::CityBuildsLayerFactory::create(record);
         holder->addChild(view);
         scene += city.addModuleEventListener([this](const varo::CityMgr::BuildingChanged& e) {
-            if (e.op == "CHANGE" && e.id.ObjectID == kTurret)
-                view->changeState();
+            if (e.op == "CHANGE" && e.id.ObjectID == kTurret) view->changeState();
         });
     }
     void pushAndWait(const Record& message) {

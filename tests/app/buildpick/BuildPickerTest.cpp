@@ -275,7 +275,8 @@ TEST_F(BuildPickerTest, AGoldButtonSendsOnceUntilTheCitysNextPush) {
 TEST_F(BuildPickerTest, TheTutorialsHighlightedInstantButtonGoesThroughTheSameCheck) {
     auto& guides = varo::mgr<varo::GuideMgr>();
     std::vector<int64_t> told;
-    auto hearing = guides.addModuleEventListener([&](const varo::GuideMgr::GuideFinished& e) { told.push_back(e.guideID); });
+    auto hearing =
+        guides.addModuleEventListener([&](const varo::GuideMgr::GuideFinished& e) { told.push_back(e.guideID); });
     setResources(1000);
     auto prison = open(1005, kPrison);  // a prerequisite missing: both buttons off
     namespace g = varo::WholeDefine::guideID;

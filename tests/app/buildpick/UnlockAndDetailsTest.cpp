@@ -45,9 +45,7 @@ public:
         for (const auto& m : connection.sent) n += m.Action() == uint32_t(gc::CTS_UNLOCK_TAGAREA);
         return n;
     }
-    void foodEvent() {
-        varo::mgr<varo::PlayerMgr>().dispatchObjectIDEvent(varo::PlayerMgr::GoodsChanged{{357, 0}});
-    }
+    void foodEvent() { varo::mgr<varo::PlayerMgr>().dispatchObjectIDEvent(varo::PlayerMgr::GoodsChanged{{357, 0}}); }
     commandtest::RecordingConnection connection;
 };
 

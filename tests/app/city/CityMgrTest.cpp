@@ -131,7 +131,8 @@ TEST_P(ResourcePush, SetsTheNamedAmountsAndAnnouncesGainsWithItsOwnEvent) {
     loadDemoCity();
     hear<ViewEvents::TroopCureBack>();
     int foodEvents = 0, gainEvents = 0;
-    subs += mgr<varo::PlayerMgr>().addObjectIDEventListener<varo::PlayerMgr::GoodsChanged>(357, 0, [&] { ++foodEvents; });
+    subs +=
+        mgr<varo::PlayerMgr>().addObjectIDEventListener<varo::PlayerMgr::GoodsChanged>(357, 0, [&] { ++foodEvents; });
     subs += city().addEventListener<varo::CityMgr::ResourceGain>([&] { ++gainEvents; });
     pushAndWait({{"cmd", "CMD_CITY_RESOURCE_MODULE"},
                  {"action", "STC_UPDATE_CITY_RESOURCE_DATA"},

@@ -188,9 +188,12 @@ TEST_F(IDEventTest, RemovalByTagTakesOneEntryAtATime) {
     IDEvent ev(nullptr);
     int heard = 0;
     plat::Subscriptions subs;
-    subs += ev.addCateIDEventListener<ObjectChanged>(2601, [&] { ++heard; }, "t");
-    subs += ev.addCateIDEventListener<ObjectChanged>(2601, [&] { ++heard; }, "t");
-    subs += ev.addCateIDEventListener<ObjectChanged>(2601, [&] { ++heard; }, "other");
+    subs += ev.addCateIDEventListener<ObjectChanged>(
+        2601, [&] { ++heard; }, "t");
+    subs += ev.addCateIDEventListener<ObjectChanged>(
+        2601, [&] { ++heard; }, "t");
+    subs += ev.addCateIDEventListener<ObjectChanged>(
+        2601, [&] { ++heard; }, "other");
     EXPECT_TRUE(ev.removeCateIDEventListenerByTag(2601, "t"));
     ev.dispatchObjectIDEvent(objectEvent(2601, 0));
     EXPECT_EQ(heard, 2);

@@ -177,8 +177,8 @@ TEST_F(OtherMgrTest, TheOwnRecordTakesRenamesAndTheAllianceEnd) {
                                     {"allianceTay", "IW"}}})));
     ASSERT_TRUE(handleRepliesSoFar());
     int changes = 0;
-    subs += others().addModuleEventListener(
-        [&](const varo::OtherMgr::PlayerChanged& e) { changes += e.PlayerID == 5001; });
+    subs +=
+        others().addModuleEventListener([&](const varo::OtherMgr::PlayerChanged& e) { changes += e.PlayerID == 5001; });
     others().updatePlayerName("Marcella");
     EXPECT_EQ(others().GetPlayerData()->playerName, "Marcella");
     EXPECT_EQ(changes, 1);

@@ -18,8 +18,8 @@
 #include "app/models/general/ItemMgr.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/util/MainSceneRequests.h"
 #include "app/support/HeardEvents.h"
+#include "app/util/MainSceneRequests.h"
 #include "app/util/gViewEvent.h"
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/engine/FileUtils.h"
@@ -59,7 +59,7 @@ protected:
         namespace v = varo::ViewEvents;
         testutil::hearNames<v::PlayerNameSuccess, v::PushSetBack, v::DailyLoginDataSuccess, v::CollectRefresh,
                             v::CollectDeleteRefresh, v::EnemyRefresh, v::EnemyDeleteRefresh>(varo::gViewEvent(),
-                                                                                               viewEvents, subs);
+                                                                                             viewEvents, subs);
     }
     std::vector<std::pair<int64_t, int64_t>> sites() {
         std::vector<std::pair<int64_t, int64_t>> out;
@@ -132,7 +132,8 @@ TEST_F(PlayerMgrTest, AGoodsEventReachesThePairThenItsCategory) {
         return false;  // stops its own group only
     });
     subs += p.addObjectIDEventListener<Goods>(100006, 5, [&] { heard.push_back("second voucher 5"); });
-    subs += p.addCateIDEventListener(1004, [&](const Goods& e) { heard.push_back("items " + std::to_string(e.id.PrivateID)); });
+    subs += p.addCateIDEventListener(
+        1004, [&](const Goods& e) { heard.push_back("items " + std::to_string(e.id.PrivateID)); });
 
     p.dispatchIDEvent({342, 5});  // gold is its own category: instance 0
     p.dispatchIDEvent({100006, 5});
@@ -218,8 +219,8 @@ TEST_F(PlayerMgrTest, ARenameSucceedsEverywhereOrShowsWhyItWasRefused) {
     p.PlayerProperty();  // the own record comes with it
     ASSERT_TRUE(handleRepliesSoFar());
     int changes = 0;
-    subs += others.addModuleEventListener(
-        [&](const varo::OtherMgr::PlayerChanged& e) { changes += e.PlayerID == 5001; });
+    subs +=
+        others.addModuleEventListener([&](const varo::OtherMgr::PlayerChanged& e) { changes += e.PlayerID == 5001; });
 
     p.ChangeName("NoCard");
     p.ChangeName("Taken");

@@ -204,8 +204,7 @@ TEST_F(ShopMgrTest, TheOpenTimeCountsDownAndAsksAgainAtZero) {
     // When each answer was taken (manual clock) and the time left it gave.
     std::vector<std::pair<double, int64_t>> taken;
     subs += shops().addModuleEventListener([&](const ShopMgr::ShopChanged& e) {
-        if (e.op == "ADD")
-            taken.emplace_back(clock.now(), shops().GetShopOpenLastTime(cate::BUFF_SHOP_ITEM));
+        if (e.op == "ADD") taken.emplace_back(clock.now(), shops().GetShopOpenLastTime(cate::BUFF_SHOP_ITEM));
         return true;
     });
     struct Case {

@@ -21,8 +21,8 @@
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/util/gViewEvent.h"
 #include "platform/bridge/PlatformBridge.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/bridge/RC4Encrypt.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Paths.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/StepUntil.h"
@@ -62,7 +62,8 @@ protected:
         varo::resetModuleMgrForTests();
         varo::gModuleMgr().registerManager(
             "gViewEvent", [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
-        listening_ += varo::gViewEvent().addEventListener<varo::ViewEvents::ServerListSuccess>([this] { ++listEvents_; });
+        listening_ +=
+            varo::gViewEvent().addEventListener<varo::ViewEvents::ServerListSuccess>([this] { ++listEvents_; });
     }
 
     // Starts the user centre with these routes and points the settings at it.

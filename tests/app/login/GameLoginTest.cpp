@@ -13,12 +13,12 @@
 #include "app/constant/globalcmd.h"
 #include "app/logic/ErrHandle.h"
 #include "app/login/LoginTestSupport.h"
-#include "app/support/HeardEvents.h"
 #include "app/models/PlayerRecord.h"
 #include "app/models/general/CmdPB.h"
 #include "app/models/general/GameLoginCntr.h"
 #include "app/models/general/Login.h"
 #include "app/models/general/Svrconn.h"
+#include "app/support/HeardEvents.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/net/CommandMessage.h"
@@ -114,9 +114,7 @@ protected:
     }
     // A rejection closes the connection, whose report of the socket's end
     // then comes as one more disconnection (the game top ignores it when idle).
-    static std::vector<std::string> rejectedThenDisconnected() {
-        return {GAME_REJECTED, SERVER_DISCONNECTED};
-    }
+    static std::vector<std::string> rejectedThenDisconnected() { return {GAME_REJECTED, SERVER_DISCONNECTED}; }
     // The connection, closed by the controller, reports the socket's end.
     bool stepUntilConnectionDown() {
         return stepUntil([&] { return conn->state() == "failed"; });
@@ -472,8 +470,7 @@ TEST_P(GatewayTest, TheByteDecides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, GatewayTest,
-                         ::testing::Values(GatewayCase{"refused", 0, "serverready", GAME_REJECTED,
-                                                       false},
+                         ::testing::Values(GatewayCase{"refused", 0, "serverready", GAME_REJECTED, false},
                                            GatewayCase{"solo", 1, "gamerunning", GAME_ENTERED, true}),
                          [](const auto& info) { return "Byte" + std::to_string(info.param.byte); });
 

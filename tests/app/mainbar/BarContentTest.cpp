@@ -187,7 +187,8 @@ TEST_F(MainBarTest, OnTheAllianceChannelAKingdomLineLeavesThePreviewAndASystemLi
 
     auto& chat = gModuleMgr().sharedMgr<ChatMgr>("ChatMgr");
     auto add = [&](const ChatLine& l) {
-        chat.dispatchModuleEvent(ChatMgr::ChatChanged{"ADD", ChatMgr::ChatChanged::Message{l.chatType, l.playerID, l.content}});
+        chat.dispatchModuleEvent(
+            ChatMgr::ChatChanged{"ADD", ChatMgr::ChatChanged::Message{l.chatType, l.playerID, l.content}});
     };
     feeds->world.push_back(line(Chat::COUNTRY_CHAT, 2, "Bo", "yo"));
     add(feeds->world.back());

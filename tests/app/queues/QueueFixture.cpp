@@ -31,8 +31,9 @@ QueueFixture::~QueueFixture() {
 }
 
 void QueueFixture::listenToQueues() {
-    subs += varo::mgr<varo::TimeQueueMgr>().addModuleEventListener(
-        [this](const varo::TimeQueueMgr::QueueChanged& e) { events.push_back({e.op, e.queueType, e.timeID}); });
+    subs += varo::mgr<varo::TimeQueueMgr>().addModuleEventListener([this](const varo::TimeQueueMgr::QueueChanged& e) {
+        events.push_back({e.op, e.queueType, e.timeID});
+    });
 }
 
 void QueueFixture::enterCity(int64_t cityID, int64_t castleLevel) {

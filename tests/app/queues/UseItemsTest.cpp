@@ -155,7 +155,8 @@ TEST_F(UseItemsTest, ATapUsesOneItemAtOnceAndOpensTheItemWindowForMoreOrForAPurc
     mgr<varo::ResearchInstituteMgr>().researchQueues().put(
         queues::queueEntry(601, QT::TechProQue, 5000, "2026-12-31 09:00:00", 0));
     std::vector<int64_t> guideDone;
-    auto hearing = mgr<varo::GuideMgr>().addModuleEventListener([&](const varo::GuideMgr::GuideFinished& e) { guideDone.push_back(e.guideID); });
+    auto hearing = mgr<varo::GuideMgr>().addModuleEventListener(
+        [&](const varo::GuideMgr::GuideFinished& e) { guideDone.push_back(e.guideID); });
     auto screen = open(varo::objectCateID::SEEP_UP_ITEM, QT::TechProQue, 601);
     EXPECT_TRUE(guideDone.empty());
     filled(*screen);

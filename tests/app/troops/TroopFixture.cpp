@@ -5,8 +5,8 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "app/util/gViewEvent.h"
 #include "app/support/HeardEvents.h"
+#include "app/util/gViewEvent.h"
 
 namespace troops {
 

@@ -487,9 +487,8 @@ TEST_F(UpgradeScreens, TheCastlesUpgradeStartsItsQueue) {
     stopBuilds();
     payable(true);
     std::vector<std::string> queueEvents;
-    auto hearing = mgr<TimeQueueMgr>().addModuleEventListener([&](const TimeQueueMgr::QueueChanged& e) {
-        queueEvents.push_back(e.op + " " + std::to_string(e.queueType));
-    });
+    auto hearing = mgr<TimeQueueMgr>().addModuleEventListener(
+        [&](const TimeQueueMgr::QueueChanged& e) { queueEvents.push_back(e.op + " " + std::to_string(e.queueType)); });
     auto& screen = open<BuildingUpgradeViewController>("BuildingUpgradeViewController",
                                                        plat::Record{{"ObjectID", kCastle}, {"PrivateID", 1}});
     ASSERT_TRUE(enabled(screen.button("btn_upgrade")));

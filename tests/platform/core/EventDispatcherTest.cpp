@@ -171,8 +171,8 @@ TEST(EventDispatcherTest, ADispatchToTenListenersAllocatesNothing) {
     int heard = 0;
     plat::Subscriptions subs;
     for (int i = 0; i < 10; ++i)
-        subs += d.addEventListener([&heard](const Ready& e) { heard += e.n; },
-                                   "a tag longer than the short-string buffer");
+        subs +=
+            d.addEventListener([&heard](const Ready& e) { heard += e.n; }, "a tag longer than the short-string buffer");
     const Ready event{"TaskMgr", 1};
     EXPECT_EQ(counting::allocationsDuring([&] { d.dispatchEvent(event); }), 0);
     EXPECT_EQ(heard, 10);

@@ -473,8 +473,7 @@ void BarracksMgr::dismissTroopRsp(const TroopCmd::ErrReply& reply) {
 
 void BarracksMgr::reqUnlockTroopRsp(const TroopCmd::ErrReply& reply) {
     if (reply.err != 0) ErrHandle::Handle(static_cast<int>(reply.err));
-    mgr<GuideMgr>().dispatchModuleEvent(
-        GuideMgr::GuideFinished{WholeDefine::guideID::op_soldierLevelUp});
+    mgr<GuideMgr>().dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_soldierLevelUp});
     gViewEvent().dispatchEvent(ViewEvents::TroopLevelUp{});
 }
 

@@ -256,9 +256,7 @@ void CityMgr::UpdateData(ObjectIdPair id, const CityCmd::CityData& data) {
     dispatchCityEvent(id);
 }
 
-void CityMgr::dispatchCityEvent(ObjectIdPair cityID) {
-    dispatchObjectIDEvent(CityChanged{cityID});
-}
+void CityMgr::dispatchCityEvent(ObjectIdPair cityID) { dispatchObjectIDEvent(CityChanged{cityID}); }
 
 // ---- requests ----
 
@@ -323,8 +321,7 @@ void CityMgr::CreateBuildingRsp(const CityCmd::BuildingData& reply) {
         handleError(reply.err, text);
         return;
     }
-    if (auto guide = guideOf(type))
-        mgr<GuideMgr>().dispatchModuleEvent(GuideMgr::BuildFinished{*guide});
+    if (auto guide = guideOf(type)) mgr<GuideMgr>().dispatchModuleEvent(GuideMgr::BuildFinished{*guide});
 }
 
 void CityMgr::UpgradeBuildingRsp(const CityCmd::BuildingData& reply) {
@@ -343,8 +340,7 @@ void CityMgr::UpdateBuildingDateRsp(const CityCmd::CityData& push) {
     CityItem& city = AddCityItemByCityID(push.cityID);
     city.UpdateBuildinds(push.BuildingList);
     // Every entry is in the records before the first listener hears one.
-    for (const auto& entry : push.BuildingList)
-        dispatchModuleEvent(BuildingChanged{entry.operation, entry.buildingID});
+    for (const auto& entry : push.BuildingList) dispatchModuleEvent(BuildingChanged{entry.operation, entry.buildingID});
 }
 
 void CityMgr::UpdateCityResourceRsp(const CityCmd::CityDataList& push) {

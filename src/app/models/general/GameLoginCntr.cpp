@@ -55,7 +55,7 @@ const std::vector<plat::StateMachine::EventDef>& GameLoginCntr::machineTable() {
         {E::useraccountgot, {S::serverready}, S::connecting},
         {E::connected, {S::connecting}, S::gamelogining},
         // A new connection while logging in: serverConnected logs in again
-        // on it (a connection raises SERVER_CONNECTED once).
+        // on it (a connection raises ServerConnected once).
         {E::connected, {S::gamelogining}, S::gamelogining},
         // The role window of the lost connection is closed; the new login's
         // reply opens it again.

@@ -72,8 +72,7 @@ GameLoginCntr& GameTop::logincntr() {
 }
 
 void GameTop::listen(GameLoginCntr& cntr) {
-    own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener<Svrconn::SessionEnded>(
-        [this] { sessionEnded(); }));
+    own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener<Svrconn::SessionEnded>([this] { sessionEnded(); }));
     own(cntr.addEventListener([this](const GameLoginCntr::GameEntered& e) { EnterGame(e.playerid); }));
     own(cntr.addEventListener([this](const GameLoginCntr::GameRejected& e) { Rejected(e.tipShown, e.abandoned); }));
     own(cntr.addEventListener<GameLoginCntr::PlayerKickedOff>([this] { KickedOff(); }));
@@ -158,14 +157,12 @@ void GameTop::raiseGameStart(int64_t playerid, bool relogin) {
 void GameTop::watchStartOfPlay(bool relogin) {
     endStartOfPlayWatch();
     if (!gModuleMgr().knowsMgr("DataLoadMgr")) return;
-    dataReady_ = gModuleMgr()
-                     .sharedMgr("DataLoadMgr")
-                     .addEventListener<DataLoadMgr::GameDataReady>([this, relogin] {
-                         endStartOfPlayWatch();
-                         // In the main scene the re-login refreshed what it shows: its own
-                         // requests go out again as after a first entry.
-                         if (relogin && global().gameStatus == Status::Home) functionCommon::RequestMainSceneData();
-                     });
+    dataReady_ = gModuleMgr().sharedMgr("DataLoadMgr").addEventListener<DataLoadMgr::GameDataReady>([this, relogin] {
+        endStartOfPlayWatch();
+        // In the main scene the re-login refreshed what it shows: its own
+        // requests go out again as after a first entry.
+        if (relogin && global().gameStatus == Status::Home) functionCommon::RequestMainSceneData();
+    });
     startOfPlayTimer_ = plat::sharedScheduler().performWithDelay(
         [this] {
             plat::logErrorf("GameTop: the start-of-play data is not in after {} s; the connection counts as lost",

@@ -287,8 +287,7 @@ void ItemCenter::AddObjectRsp(const itemcentercmd::StoreHouseReply& push) {
                 noteOwner(owners, owner);
             }
             if (cateId == EQUIPMENT && !silent) goodsEvents(entry, cateId, gains);
-            if (cateId == ARMY || cateId == TRAP_ARMY)
-                gViewEvent().dispatchEvent(ViewEvents::TechUnlock{});
+            if (cateId == ARMY || cateId == TRAP_ARMY) gViewEvent().dispatchEvent(ViewEvents::TechUnlock{});
             continue;
         }
         heldGoods = true;

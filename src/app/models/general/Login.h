@@ -76,7 +76,7 @@ public:
     void GatewayCmdRsp(plat::CommandMessage& message);
     void KickedOff(plat::CommandMessage& message);
 
-    // The last login reply, as LOGIN_RESPONSE announced it.
+    // The last login reply, as LoginResponse announced it.
     const logincmd::LoginReply& reply() const { return reply_; }
     const std::string& state() const { return fsm_.current(); }
     int64_t pid() const { return pid_; }

@@ -1,7 +1,7 @@
 #pragma once
 // The role choice on a login reply: at once when the account has one role,
 // from the remembered choice for this account and server, or through the
-// role window; the outcome is raised as SELECT_RESULT.
+// role window; the outcome is raised as SelectResult.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

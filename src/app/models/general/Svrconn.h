@@ -48,7 +48,7 @@ public:
     // first reconnect in a row starts at once, each further one waits twice
     // as long as the one before it (firstDelay, then up to maxDelay); past
     // maxReconnects in a row it gives up as if both attempts had failed
-    // (failed, SERVER_BLOCKED), so a peer that breaks every connection ends
+    // (failed, ServerBlocked), so a peer that breaks every connection ends
     // in the disconnection tip. A connection that stayed up stableSeconds
     // ends the run.
     struct ReconnectPolicy {

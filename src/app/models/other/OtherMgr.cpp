@@ -77,9 +77,7 @@ void OtherMgr::reqPlayerByID(int64_t playerID, bool explicitOpen) {
     OtherCmd::sendGetPlayerByID(playerID);
 }
 
-void OtherMgr::announce(int64_t playerID) {
-    dispatchModuleEvent(PlayerChanged{playerID});
-}
+void OtherMgr::announce(int64_t playerID) { dispatchModuleEvent(PlayerChanged{playerID}); }
 
 void OtherMgr::updatePlayerName(const std::string& name, std::optional<int64_t> playerID) {
     updatePlayerData([&](PlayerData& p) { p.playerName = name; }, playerID);

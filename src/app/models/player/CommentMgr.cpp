@@ -14,11 +14,6 @@
 
 namespace varo {
 
-namespace {
-
-
-}  // namespace
-
 CommentMgr::CommentMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
     namespace cc = CommentCmd;
     Refresh();

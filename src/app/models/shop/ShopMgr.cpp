@@ -302,7 +302,8 @@ void ShopMgr::buyRsp(const ShopCmd::ShopData& reply) {
     if (reply.err == Err::Err_None) {
         if (ShopItem* s = shop(reply.managerID)) {
             s->InitShop(reply);
-            dispatchModuleEvent(ShopChanged{std::string(WholeDefine::OperateType::CHANGE), reply.managerID, reply.shopID});
+            dispatchModuleEvent(
+                ShopChanged{std::string(WholeDefine::OperateType::CHANGE), reply.managerID, reply.shopID});
             Feedback::playSound(WholeDefine::Sound::EQUIP_GEMS);
         }
     } else {

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/models/buff/BuffMgr.h"
 #include "app/views/buff/BuffRows.h"
 #include "app/widgets/WidgetStore.h"
-#include "app/models/buff/BuffMgr.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"

@@ -312,8 +312,8 @@ void MainCityLayer::layOutLock() {
 void MainCityLayer::addCityEvent() {
     if (hasCityMgr()) {
         auto& city = mgr<CityMgr>();
-        cityEvents_ += city.addModuleEventListener(
-            [this](const CityMgr::BuildingChanged& e) { updateBuildingData(e.op, e.id); });
+        cityEvents_ +=
+            city.addModuleEventListener([this](const CityMgr::BuildingChanged& e) { updateBuildingData(e.op, e.id); });
         if (auto id = city.GetCurrentCityID())
             cityEvents_ += city.addObjectIDEventListener<CityMgr::CityChanged>(id->ObjectID, id->PrivateID,
                                                                                [this] { setCityState(); });
@@ -525,7 +525,8 @@ void MainCityLayer::mapMoveToOpen(const ViewEvents::CityOpenBuilding& event) {
     const bool withTroops = event.troopInfo.has_value();
     // The building's screen takes the troops among its arguments.
     const plat::Record troopInfo =
-        withTroops ? plat::Record{{"troopID", event.troopInfo->troopID}, {"num", event.troopInfo->num}} : plat::Record();
+        withTroops ? plat::Record{{"troopID", event.troopInfo->troopID}, {"num", event.troopInfo->num}}
+                   : plat::Record();
     const bool notDisp = event.isNotDisp;
     mapMoveToTag(
         tag,

@@ -144,9 +144,8 @@ void EnterGameView::loginGameWithServerInfo() {
 
 void EnterGameView::loadTextures() {
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    loadMainSceneTextures(
-        [weak] { return weak.lock() != nullptr; },
-        [] { gViewEvent().dispatchEvent(ViewEvents::LoadMainSceneTexture{}); });
+    loadMainSceneTextures([weak] { return weak.lock() != nullptr; },
+                          [] { gViewEvent().dispatchEvent(ViewEvents::LoadMainSceneTexture{}); });
 }
 
 void EnterGameView::runActions() {

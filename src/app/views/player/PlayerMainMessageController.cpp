@@ -258,13 +258,12 @@ float PlayerMainMessageController::buildName(float y) {
     block->setPosition(width * (1 - scale_) / 2, y);
     addChild(block, 1);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    listening_ +=
-        gViewEvent().addEventListener([weak, placeRename](const ViewEvents::PlayerNameSuccess& e) {
-            auto s = std::static_pointer_cast<PlayerMainMessageController>(weak.lock());
-            if (!s) return;
-            s->name_->setString(e.PlayerName);
-            placeRename();
-        });
+    listening_ += gViewEvent().addEventListener([weak, placeRename](const ViewEvents::PlayerNameSuccess& e) {
+        auto s = std::static_pointer_cast<PlayerMainMessageController>(weak.lock());
+        if (!s) return;
+        s->name_->setString(e.PlayerName);
+        placeRename();
+    });
     listening_ += gViewEvent().addEventListener([weak](const ViewEvents::AllianceInfoRefresh& e) {
         auto s = std::static_pointer_cast<PlayerMainMessageController>(weak.lock());
         if (!s) return;

@@ -125,9 +125,7 @@ void PrisonCellLayer::drawBar() {
 
 void PrisonCellLayer::refreshData(const ViewEvents::PrisonRefreshTime& event) {
     if (!sameHeroAs(data_, event)) return;
-    if (auto now = prison::prisonerAt(event.index);
-        now && prison::sameHero(*now, data_))
-        data_ = *now;
+    if (auto now = prison::prisonerAt(event.index); now && prison::sameHero(*now, data_)) data_ = *now;
     drawBar();
     if (!timer_.active() && data_.releaseRemaining > 0) {
         std::weak_ptr<plat::Node> weak = weak_from_this();

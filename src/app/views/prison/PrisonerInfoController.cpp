@@ -65,12 +65,11 @@ std::shared_ptr<PrisonerInfoController> PrisonerInfoController::create(const Pri
     screen->data_ = data;
     std::weak_ptr<plat::Node> weak = screen;
     auto self = [weak] { return std::static_pointer_cast<PrisonerInfoController>(weak.lock()); };
-    screen->listeners_ +=
-        gViewEvent().addEventListener([self](const ViewEvents::OtherHeroNameSuccess& e) {
-            auto s = self();
-            if (!s) return;
-            if (auto* name = s->widgets_.get<plat::ui::Text>("lab_name")) name->setString(e.heroName);
-        });
+    screen->listeners_ += gViewEvent().addEventListener([self](const ViewEvents::OtherHeroNameSuccess& e) {
+        auto s = self();
+        if (!s) return;
+        if (auto* name = s->widgets_.get<plat::ui::Text>("lab_name")) name->setString(e.heroName);
+    });
     screen->listeners_ += gViewEvent().addEventListener([self](const ViewEvents::NameRefresh& e) {
         auto s = self();
         if (s && e.objID == kRenameItem) s->setChangeName();

@@ -665,8 +665,7 @@ void ArmyProductController::addGuide() {
     if (auto* pieces = widgets_.get("panel_pieces")) guide.SetGuideWidget(G::op_soldierLevelUp, 5, pieces);
     const char* wallStep = barracks().CheckTroopLock(curTroopID_) ? "btn_product_army" : "btn_goto_unlock";
     if (auto* target = widgets_.get(wallStep)) guide.SetGuideWidget(G::op_CityWall, 10, target);
-    for (int64_t id : {G::op_ProductTank, G::op_CityWall})
-        guide.dispatchModuleEvent(GuideMgr::GuideFinished{id});
+    for (int64_t id : {G::op_ProductTank, G::op_CityWall}) guide.dispatchModuleEvent(GuideMgr::GuideFinished{id});
 }
 
 void ArmyProductController::onCleanup() {

@@ -15,8 +15,8 @@
 
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/models/TimeInfo.h"
-#include "app/views/useitems/UseItemCell.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/views/useitems/UseItemCell.h"
 #include "platform/core/Record.h"
 #include "platform/core/Subscription.h"
 

@@ -348,8 +348,7 @@ void BuildingListViewController::addGuide() {
         });
     if (auto* build = button("btn_bulide"); build && build->isVisible())
         for (const auto& [id, step] : kBuildGuides) guides.SetGuideWidget(id, step, build);
-    for (const auto& [id, step] : kBuildGuides)
-        guides.dispatchModuleEvent(GuideMgr::GuideFinished{id});
+    for (const auto& [id, step] : kBuildGuides) guides.dispatchModuleEvent(GuideMgr::GuideFinished{id});
 }
 
 void BuildingListViewController::onCleanup() {

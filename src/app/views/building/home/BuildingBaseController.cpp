@@ -197,8 +197,7 @@ std::optional<QueueRecord> BuildingBaseController::isBuildBuilding() {
 }
 
 void BuildingBaseController::updateBuildQueue(int64_t queueType) {
-    if (queueType == WholeDefine::QueueType::BuildingProQue)
-        buildingQueue_ = QueueLogic::GetBuildingTimeQueue();
+    if (queueType == WholeDefine::QueueType::BuildingProQue) buildingQueue_ = QueueLogic::GetBuildingTimeQueue();
 }
 
 void BuildingBaseController::checkTimeQueue() {

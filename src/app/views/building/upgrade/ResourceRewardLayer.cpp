@@ -190,10 +190,10 @@ void ResourceRewardLayer::freeRefreshView() {
 void ResourceRewardLayer::onEnter() {
     plat::ui::Layout::onEnter();
     if (!queueListener_.active())
-        queueListener_ = mgr<TimeQueueMgr>().addModuleEventListener<TimeQueueMgr::QueueChanged>([this] { refreshView(); });
+        queueListener_ =
+            mgr<TimeQueueMgr>().addModuleEventListener<TimeQueueMgr::QueueChanged>([this] { refreshView(); });
     if (!freeListener_.active())
-        freeListener_ =
-            gViewEvent().addEventListener<ViewEvents::QueueFree>([this] { freeRefreshView(); });
+        freeListener_ = gViewEvent().addEventListener<ViewEvents::QueueFree>([this] { freeRefreshView(); });
 }
 
 void ResourceRewardLayer::onExit() {

@@ -17,12 +17,8 @@ void PeopleBase::setUp() {
     fsm_.onChangeState([this](const std::string&, const std::string& from, const std::string& to) {
         dispatchEvent(ChangeStateEvent{from, to});
     });
-    fsm_.onEvent("work", [this](const plat::Record& args) {
-        dispatchEvent(WorkEvent{pointOf(args)});
-    });
-    fsm_.onEvent("walk", [this](const plat::Record& args) {
-        dispatchEvent(WalkEvent{pointOf(args)});
-    });
+    fsm_.onEvent("work", [this](const plat::Record& args) { dispatchEvent(WorkEvent{pointOf(args)}); });
+    fsm_.onEvent("walk", [this](const plat::Record& args) { dispatchEvent(WalkEvent{pointOf(args)}); });
     fsm_.onEvent("operate", [this](const plat::Record&) { dispatchEvent(OperateEvent{}); });
 }
 

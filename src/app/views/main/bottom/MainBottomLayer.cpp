@@ -297,8 +297,7 @@ void MainBottomLayer::loadMainResourceFinish() {
     loadResourceFinish_ = true;
     CloudLayer::hide();
     if (auto* guide = knownMgr<GuideMgr>("GuideMgr"))
-        for (int64_t id : kCityReachedGuides)
-            guide->dispatchModuleEvent(GuideMgr::GuideFinished{id});
+        for (int64_t id : kCityReachedGuides) guide->dispatchModuleEvent(GuideMgr::GuideFinished{id});
 }
 
 // --- taps ---

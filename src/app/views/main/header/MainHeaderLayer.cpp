@@ -134,8 +134,7 @@ void MainHeaderLayer::init() {
     showVip();
     listeners_ += mgr<BuffMgr>().addModuleEventListener([weak](const BuffMgr::PropertyChanged& e) {
         auto self = std::static_pointer_cast<MainHeaderLayer>(weak.lock());
-        if (self && e.addPropertyID == PropertyAdditionID::VipActiveBuff)
-            self->checkVipLight();
+        if (self && e.addPropertyID == PropertyAdditionID::VipActiveBuff) self->checkVipLight();
     });
     listeners_ += player.addObjectIDEventListener(objectCateID::VIP_LV, 0, on(&MainHeaderLayer::showVip));
 

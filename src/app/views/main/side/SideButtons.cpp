@@ -165,10 +165,10 @@ void RechargeButton::initView() {
     placeEmblem();
     auto& registry = gModuleMgr();
     if (registry.knowsMgr("RechargeMgr"))
-        rechargeListener_ =
-            registry.sharedMgr<RechargeMgr>("RechargeMgr").addModuleEventListener([this](const RechargeMgr::RechargeChanged& e) {
-                if (e.op == WholeDefine::OperateType::CHANGE) refreshRecharge();
-            });
+        rechargeListener_ = registry.sharedMgr<RechargeMgr>("RechargeMgr")
+                                .addModuleEventListener([this](const RechargeMgr::RechargeChanged& e) {
+                                    if (e.op == WholeDefine::OperateType::CHANGE) refreshRecharge();
+                                });
     if (sideButtonFeeds().isRechargeDataBack()) startCountdown();
 }
 

@@ -158,8 +158,7 @@ void TroopUpgradeInfo::init() {
         guide.SetGuideWidget(WholeDefine::guideID::op_soldierLevelUp, 5, button, [weak](plat::Node&) {
             if (auto self = std::static_pointer_cast<TroopUpgradeInfo>(weak.lock())) self->btnUpgradeClick();
         });
-        guide.dispatchModuleEvent(
-            GuideMgr::GuideFinished{WholeDefine::guideID::op_soldierLevelUp});
+        guide.dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_soldierLevelUp});
     }
     initCaptions();
     initPiecesIcon();
