@@ -44,6 +44,24 @@ TEST(EventDispatcherTest, ListenersHearTheirStructOnlyAndHandlesCountUp) {
     EXPECT_EQ(s3.handle(), "3");
 }
 
+// An event nobody hears is dispatched to nobody, also once the listeners of
+// its struct have all gone.
+TEST(EventDispatcherTest, AnUnheardEventReachesNobody) {
+    plat::EventDispatcher d;
+    int heard = 0;
+    auto other = d.addEventListener<Other>([&] { ++heard; });
+    d.dispatchEvent(Ready{});
+    EXPECT_FALSE(d.hasEventListener<Ready>());
+    {
+        auto gone = d.addEventListener<Ready>([&] { ++heard; });
+        EXPECT_TRUE(d.hasEventListener<Ready>());
+    }
+    d.dispatchEvent(Ready{});
+    EXPECT_FALSE(d.hasEventListener<Ready>());
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(d.listenerCount(), 1u);
+}
+
 // Handles are counted past ten: a dispatch must not order them as text
 // (1, 10, 11, 12, 2, ...).
 TEST(EventDispatcherTest, ListenersAreCalledInRegistrationOrder) {
