@@ -3,6 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "app/component/ModuleEvent.h"
 #include "platform/core/CountingAllocator.h"
@@ -16,13 +19,25 @@ static void countAllocations(benchmark::State& state, long before) {
         double(counting::allocations.load() - before) / double(std::max<int64_t>(1, state.iterations()));
 }
 
+// A module event and a view event, as the managers send them.
+struct Changed {
+    std::string op;
+    int64_t n = 0;
+};
+struct InitNotice {
+    static constexpr std::string_view name = "event_initnotice";
+    std::string moduleName;
+};
+
 static void BM_ModuleEventDispatchTo10Listeners(benchmark::State& state) {
     varo::ModuleEvent events(nullptr);
     int64_t sum = 0;
     plat::Subscriptions subs;
-    for (int i = 0; i < 10; ++i)
-        subs += events.addModuleEventListener([&sum](plat::Event& e) { sum += e.data["n"].get<int64_t>(); });
-    plat::Event e(plat::Record{{"type", "CHANGE"}, {"n", 1}});
+    for (int i = 0; i < 10; ++i) subs += events.addModuleEventListener([&sum](const Changed& e) { sum += e.n; });
+    // Another struct's listeners in the same list are passed over.
+    struct Other {};
+    for (int i = 0; i < 10; ++i) subs += events.addModuleEventListener<Other>([] {});
+    const Changed e{"CHANGE", 1};
     const long before = counting::allocations.load();
     for (auto _ : state) {
         events.dispatchModuleEvent(e);
@@ -32,17 +47,14 @@ static void BM_ModuleEventDispatchTo10Listeners(benchmark::State& state) {
 }
 BENCHMARK(BM_ModuleEventDispatchTo10Listeners);
 
-// A view event as the screens hear it: the name in another case than at
-// registration, a tag on each listener.
+// A view event as the screens hear it, a tag on each listener.
 static void BM_NamedEventDispatchTo10Listeners(benchmark::State& state) {
     plat::EventDispatcher events;
     int64_t heard = 0;
     plat::Subscriptions subs;
     for (int i = 0; i < 10; ++i)
-        subs += events.addEventListener(
-            "event_initnotice", [&heard](plat::Event&) { ++heard; }, "LoadingIndicatorLayer");
-    plat::Event e = plat::Event::named("EVENT_INITNOTICE", {{"moduleName", "TaskMgr"}});
-    events.dispatchEvent(e);  // the event's tag gets its storage once
+        subs += events.addEventListener<InitNotice>([&heard] { ++heard; }, "LoadingIndicatorLayer");
+    const InitNotice e{"TaskMgr"};
     const long before = counting::allocations.load();
     for (auto _ : state) {
         events.dispatchEvent(e);

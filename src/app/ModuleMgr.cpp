@@ -6,6 +6,7 @@
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
+#include "app/models/gViewEvent.h"
 #include "app/util/I18n.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
@@ -235,7 +236,7 @@ constexpr SwitchStep kServerSwitchReset[] = {
 
 void ModuleMgr::RefreshCrossSeverMgr() {
     for (const auto& step : kServerSwitchReset) (sharedMgr(step.manager).*step.call)();
-    sharedMgr("gViewEvent").dispatchEvent(plat::Event::named(ViewEventEnum::event_enter_alliance));
+    gViewEvent().dispatchEvent(ViewEvents::EnterAlliance{});
 }
 
 void ModuleMgr::reloadLanguageVersion(int language) {

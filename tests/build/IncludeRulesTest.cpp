@@ -130,6 +130,8 @@ const std::vector<Exception> kExceptions = {
     // and lets object events find an object's category in the item library.
     {"app/ModuleMgr.cpp", "app/util/I18n.h"},
     {"app/ModuleMgr.cpp", "app/config/ltable/ItemLibClassify.h"},
+    // The server switch tells every screen that the alliance has changed.
+    {"app/ModuleMgr.cpp", "app/models/gViewEvent.h"},
     // Building values differ while the player invades a kingdom.
     {"app/config/ltable/BuildLT.cpp", "app/models/player/PlayerMgr.h"},
     // The live troop values: the barracks manager publishes the intensify

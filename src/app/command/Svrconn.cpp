@@ -291,20 +291,20 @@ void Svrconn::reconnectAfterDrop() {
 void Svrconn::endSession(const char* why) {
     ++sessionSerial_;
     plat::logInfof(" {} session ended: {}", id_, why);
-    dispatchEvent(plat::Event::named(SESSION_ENDED));
+    dispatchEvent(SessionEnded{});
 }
 
 void Svrconn::onConnected() {
     plat::logInfof(" {} onConnected_", id_);
     connectedAt_ = plat::sharedScheduler().elapsed();
-    dispatchEvent(plat::Event::named(SERVER_CONNECTED));
+    dispatchEvent(ServerConnected{});
 }
 
 void Svrconn::onFailed(const std::string& event, const std::string& from, const std::string& to) {
     plat::logInfof("Svrconn:onFailed_ {} {} {}", event, from, to);
     plat::logInfof(" {} onFailed_", id_);
     port_ = 0;
-    dispatchEvent(plat::Event::named(SERVER_BLOCKED));
+    dispatchEvent(ServerBlocked{});
 }
 
 void Svrconn::onShutdown() {

@@ -28,18 +28,27 @@ namespace varo {
 // The command layer sends through it (CommandSink).
 class Svrconn : public plat::Model, public CommandSink {
 public:
-    static constexpr const char* SERVER_CONNECTED = "SERVER_CONNECTED_EVENT";
-    static constexpr const char* SERVER_BLOCKED = "SERVER_BLOCKED_EVENT";
+    // ---- named events (addEventListener) ----
+    // The connection is up.
+    struct ServerConnected {
+        static constexpr std::string_view name = "SERVER_CONNECTED_EVENT";
+    };
+    // The connection failed or dropped for good.
+    struct ServerBlocked {
+        static constexpr std::string_view name = "SERVER_BLOCKED_EVENT";
+    };
     // The commands and timers of the session so far no longer count: raised
     // on close() and when a dropped connection starts to come back. Commands
     // received before it are not dispatched any more.
-    static constexpr const char* SESSION_ENDED = "SERVER_SESSION_ENDED_EVENT";
+    struct SessionEnded {
+        static constexpr std::string_view name = "SERVER_SESSION_ENDED_EVENT";
+    };
 
     // How the connection comes back after drops of a working connection: the
     // first reconnect in a row starts at once, each further one waits twice
     // as long as the one before it (firstDelay, then up to maxDelay); past
     // maxReconnects in a row it gives up as if both attempts had failed
-    // (failed, SERVER_BLOCKED), so a peer that breaks every connection ends
+    // (failed, ServerBlocked), so a peer that breaks every connection ends
     // in the disconnection tip. A connection that stayed up stableSeconds
     // ends the run.
     struct ReconnectPolicy {

@@ -19,8 +19,7 @@ void CMPEventsTrigger::refreshEventsTrigger() {
         for (auto& [name, flag] : a.notified) flag = false;
 }
 
-void CMPEventsTrigger::notifyEvent(plat::Event& event) {
-    const std::string name = event.name();
+void CMPEventsTrigger::notifyEvent(std::string_view name) {
     for (size_t i = 0; i < events_.size(); ++i) {
         auto it = events_[i].notified.find(name);
         if (it == events_[i].notified.end() || it->second) continue;
@@ -28,7 +27,7 @@ void CMPEventsTrigger::notifyEvent(plat::Event& event) {
         const auto& flags = events_[i].notified;
         if (std::all_of(flags.begin(), flags.end(), [](auto& kv) { return kv.second; })) {
             auto action = events_[i].action;
-            if (action) action(event);
+            if (action) action(name);
         }
     }
 }

@@ -21,14 +21,6 @@ std::optional<plat::ListenerHandle> removeTagFrom(Map& m, const Key& key, const 
     return std::to_string(*h);
 }
 
-// The object id as a number, when the event has one.
-std::optional<int64_t> objectIdOf(const plat::Event& event) {
-    if (!event.data.is_object()) return std::nullopt;
-    auto it = event.data.find("ObjectID");
-    if (it == event.data.end() || !it->is_number()) return std::nullopt;
-    return it->get<int64_t>();
-}
-
 }  // namespace
 
 void IDEvent::setCategoryResolver(CategoryResolver r) {
@@ -39,35 +31,26 @@ std::string IDEvent::pairKey(int64_t objectId, int64_t privateId) {
     return std::to_string(objectId) + "-" + std::to_string(privateId);
 }
 
-plat::Subscription IDEvent::addObject(int64_t objectId, int64_t privateId, StoppingListener l, std::string tag) {
+plat::Subscription IDEvent::addObject(int64_t objectId, int64_t privateId, plat::TypedListener l, std::string tag) {
     plat::check(objectId != 0, "IDEvent:addOIDEventListener() - invalid objectid");
     const uint64_t handle = ++oidlistenerHandleIndex_;
     if (debug_) plat::logInfof("IDEvent: add {} listener {}", pairKey(objectId, privateId), handle);
     return oidlisteners_[{objectId, privateId}].add(handle, std::move(l), std::move(tag));
 }
 
-plat::Subscription IDEvent::addCate(int64_t cateId, StoppingListener l, std::string tag) {
+plat::Subscription IDEvent::addCate(int64_t cateId, plat::TypedListener l, std::string tag) {
     const uint64_t handle = ++cidlistenerHandleIndex_;
     if (debug_) plat::logInfof("IDEvent: add category {} listener {}", cateId, handle);
     return cidlisteners_[cateId].add(handle, std::move(l), std::move(tag));
 }
 
-void IDEvent::dispatchObjectIDEvent(plat::Event& event) {
-    const std::optional<int64_t> objectId = objectIdOf(event);
-    const int64_t privateId = plat::field<int64_t>(event.data, "PrivateID", 0);
-    if (debug_) plat::logInfof("IDEvent: dispatch {}", event.data.dump());
-
-    auto pair = oidlisteners_.find({objectId.value_or(0), privateId});
-    if (pair != oidlisteners_.end() && !pair->second.empty()) {
-        event.target = owner_;
-        dispatchStopping(pair->second, event);
-    }
-    if (!objectId) return;
-    auto cate = cidlisteners_.find(resolver()(*objectId));
-    if (cate != cidlisteners_.end() && !cate->second.empty()) {
-        event.target = owner_;
-        dispatchStopping(cate->second, event);
-    }
+void IDEvent::dispatch(int64_t objectId, int64_t privateId, plat::EventTypeId type, const void* event) {
+    if (debug_) plat::logInfof("IDEvent: dispatch {}", pairKey(objectId, privateId));
+    auto pair = oidlisteners_.find({objectId, privateId});
+    if (pair != oidlisteners_.end() && !pair->second.empty()) dispatchTyped(pair->second, type, event);
+    if (objectId == 0) return;
+    auto cate = cidlisteners_.find(resolver()(objectId));
+    if (cate != cidlisteners_.end() && !cate->second.empty()) dispatchTyped(cate->second, type, event);
 }
 
 std::optional<plat::ListenerHandle> IDEvent::removeObjectIDEventListenerByTag(int64_t objectId, int64_t privateId,
@@ -94,13 +77,12 @@ void IDEvent::removeAllIDEventListeners() {
 
 void IDEvent::dumpAllIDEventListeners() const {
     for (auto& [key, group] : oidlisteners_)
-        group.forEach([&](const StoppingListeners::Entry& e) {
+        group.forEach([&](const TypedListeners::Entry& e) {
             plat::logInfof("IDEvent: object {} handle {}", pairKey(key.first, key.second), e.handle);
         });
     for (auto& [key, group] : cidlisteners_)
-        group.forEach([&](const StoppingListeners::Entry& e) {
-            plat::logInfof("IDEvent: category {} handle {}", key, e.handle);
-        });
+        group.forEach(
+            [&](const TypedListeners::Entry& e) { plat::logInfof("IDEvent: category {} handle {}", key, e.handle); });
 }
 
 WithIDEvent::WithIDEvent(const void* owner)

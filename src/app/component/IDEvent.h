@@ -2,7 +2,10 @@
 // Listeners keyed by an object id pair or by an object category. A dispatch
 // reaches the listeners of the exact pair, then those of the object's
 // category, each group in registration order; a false result stops only the
-// rest of its own group. A listener is heard until its subscription ends.
+// rest of its own group. The events are structs the manager declares, each
+// naming its object in `id` (an ObjectIdPair); a listener hears one of them
+// and is heard until its subscription ends.
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,6 +18,14 @@
 
 namespace varo {
 
+// An object event: `id.ObjectID` is the object's kind (0: no object, so no
+// category), `id.PrivateID` its instance.
+template <class E>
+concept ObjectEvent = !plat::NamedEvent<E> && requires(const E& e) {
+    { e.id.ObjectID } -> std::convertible_to<int64_t>;
+    { e.id.PrivateID } -> std::convertible_to<int64_t>;
+};
+
 class IDEvent {
 public:
     static constexpr const char* kName = "app.component.IDEvent";
@@ -22,21 +33,27 @@ public:
     using CategoryResolver = std::function<int64_t(int64_t objectId)>;
     static void setCategoryResolver(CategoryResolver resolver);
 
-    explicit IDEvent(const void* owner) : owner_(owner) {}
+    explicit IDEvent(const void* /*owner*/ = nullptr) {}
 
-    // Object and category listeners count their handles apart.
-    template <class F>
+    // Object and category listeners count their handles apart. E may be
+    // left out when the listener takes the event.
+    template <class E = void, class F>
     plat::Subscription addObjectIDEventListener(int64_t objectId, int64_t privateId, F&& listener,
                                                 std::string tag = {}) {
-        return addObject(objectId, privateId, asStoppingListener(std::forward<F>(listener)), std::move(tag));
+        using Ev = plat::EventOf<E, F>;
+        static_assert(ObjectEvent<Ev>, "an object event names its object in `id`");
+        return addObject(objectId, privateId, plat::typedListener<Ev>(std::forward<F>(listener)), std::move(tag));
     }
-    template <class F>
+    template <class E = void, class F>
     plat::Subscription addCateIDEventListener(int64_t cateId, F&& listener, std::string tag = {}) {
-        return addCate(cateId, asStoppingListener(std::forward<F>(listener)), std::move(tag));
+        using Ev = plat::EventOf<E, F>;
+        static_assert(ObjectEvent<Ev>, "an object event names its object in `id`");
+        return addCate(cateId, plat::typedListener<Ev>(std::forward<F>(listener)), std::move(tag));
     }
-    // The event carries `ObjectID` and `PrivateID`.
-    void dispatchObjectIDEvent(plat::Event& event);
-    void dispatchObjectIDEvent(plat::Event&& event) { dispatchObjectIDEvent(event); }
+    template <ObjectEvent E>
+    void dispatchObjectIDEvent(const E& event) {
+        dispatch(event.id.ObjectID, event.id.PrivateID, plat::eventTypeId<E>(), &event);
+    }
 
     std::optional<plat::ListenerHandle> removeObjectIDEventListenerByTag(int64_t objectId, int64_t privateId,
                                                                          const std::string& tag);
@@ -52,14 +69,14 @@ public:
 
 private:
     using Pair = std::pair<int64_t, int64_t>;
-    plat::Subscription addObject(int64_t objectId, int64_t privateId, StoppingListener l, std::string tag);
-    plat::Subscription addCate(int64_t cateId, StoppingListener l, std::string tag);
+    plat::Subscription addObject(int64_t objectId, int64_t privateId, plat::TypedListener l, std::string tag);
+    plat::Subscription addCate(int64_t cateId, plat::TypedListener l, std::string tag);
+    void dispatch(int64_t objectId, int64_t privateId, plat::EventTypeId type, const void* event);
 
-    const void* owner_;
     // A group stays once made: a dispatch may be walking it when it is emptied.
-    std::map<Pair, StoppingListeners> oidlisteners_;
+    std::map<Pair, TypedListeners> oidlisteners_;
     uint64_t oidlistenerHandleIndex_ = 0;
-    std::map<int64_t, StoppingListeners> cidlisteners_;
+    std::map<int64_t, TypedListeners> cidlisteners_;
     uint64_t cidlistenerHandleIndex_ = 0;
     bool debug_ = false;
 };
@@ -68,17 +85,19 @@ class WithIDEvent {
 public:
     explicit WithIDEvent(const void* owner);
 
-    template <class F>
+    template <class E = void, class F>
     plat::Subscription addObjectIDEventListener(int64_t objectId, int64_t privateId, F&& listener,
                                                 std::string tag = {}) {
-        return idEvent_->addObjectIDEventListener(objectId, privateId, std::forward<F>(listener), std::move(tag));
+        return idEvent_->addObjectIDEventListener<E>(objectId, privateId, std::forward<F>(listener), std::move(tag));
     }
-    template <class F>
+    template <class E = void, class F>
     plat::Subscription addCateIDEventListener(int64_t cateId, F&& listener, std::string tag = {}) {
-        return idEvent_->addCateIDEventListener(cateId, std::forward<F>(listener), std::move(tag));
+        return idEvent_->addCateIDEventListener<E>(cateId, std::forward<F>(listener), std::move(tag));
     }
-    void dispatchObjectIDEvent(plat::Event& event) { idEvent_->dispatchObjectIDEvent(event); }
-    void dispatchObjectIDEvent(plat::Event&& event) { idEvent_->dispatchObjectIDEvent(event); }
+    template <ObjectEvent E>
+    void dispatchObjectIDEvent(const E& event) {
+        idEvent_->dispatchObjectIDEvent(event);
+    }
     IDEvent& idEvents() { return *idEvent_; }
 
 private:

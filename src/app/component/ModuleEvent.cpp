@@ -5,19 +5,18 @@
 
 namespace varo {
 
-bool dispatchStopping(StoppingListeners& listeners, plat::Event& event) {
-    return listeners.dispatch([&event](StoppingListeners::Entry& e) { return e.fn(event); });
+bool dispatchTyped(TypedListeners& listeners, plat::EventTypeId type, const void* event) {
+    return listeners.dispatch([type, event](TypedListeners::Entry& e) { return e.fn.type != type || e.fn.fn(event); });
 }
 
-plat::Subscription ModuleEvent::add(StoppingListener listener, std::string tag) {
+plat::Subscription ModuleEvent::add(plat::TypedListener listener, std::string tag) {
     if (debug_) plat::logInfof("ModuleEvent: add listener {} tag \"{}\"", listenerHandleIndex_ + 1, tag);
     return listeners_.add(++listenerHandleIndex_, std::move(listener), std::move(tag));
 }
 
-void ModuleEvent::dispatchModuleEvent(plat::Event& event) {
-    event.target = owner_;
-    if (debug_) plat::logInfof("ModuleEvent: dispatch {}", event.data.dump());
-    if (!dispatchStopping(listeners_, event) && debug_) plat::logInfo("ModuleEvent: dispatch stopped");
+void ModuleEvent::dispatch(plat::EventTypeId type, const void* event) {
+    if (debug_) plat::logInfof("ModuleEvent: dispatch to {} listeners", listeners_.size());
+    if (!dispatchTyped(listeners_, type, event) && debug_) plat::logInfo("ModuleEvent: dispatch stopped");
 }
 
 std::optional<plat::ListenerHandle> ModuleEvent::removeModuleEventListenerByTag(const std::string& tag) {

@@ -1,51 +1,45 @@
 #pragma once
 // One list of listeners per manager, called in registration order; a
-// listener that returns false stops the dispatch. A listener is heard until
-// its subscription ends.
-#include <functional>
+// listener that returns false stops the dispatch. A manager's module events
+// are structs it declares (see platform/core/Event.h); a listener hears one
+// of them and is heard until its subscription ends.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
+#include <utility>
 
 #include "platform/core/Event.h"
 #include "platform/core/ListenerList.h"
 
 namespace varo {
 
-// Listeners of ModuleEvent and IDEvent: false stops the dispatch. A listener
-// that returns nothing never stops it.
-using StoppingListener = std::function<bool(plat::Event&)>;
-using StoppingListeners = plat::ListenerList<StoppingListener>;
+// Listeners of ModuleEvent and IDEvent, each with its event's type.
+using TypedListeners = plat::ListenerList<plat::TypedListener>;
 
-template <class F>
-StoppingListener asStoppingListener(F&& f) {
-    if constexpr (std::is_same_v<std::invoke_result_t<F&, plat::Event&>, void>) {
-        return [fn = std::forward<F>(f)](plat::Event& e) mutable {
-            fn(e);
-            return true;
-        };
-    } else {
-        return StoppingListener(std::forward<F>(f));
-    }
-}
-
-// Calls the listeners until one returns false (then false).
-bool dispatchStopping(StoppingListeners& listeners, plat::Event& event);
+// Calls the listeners of that event type until one returns false (then
+// false); the others are passed over.
+bool dispatchTyped(TypedListeners& listeners, plat::EventTypeId type, const void* event);
 
 class ModuleEvent {
 public:
     static constexpr const char* kName = "app.component.ModuleEvent";
-    explicit ModuleEvent(const void* owner) : owner_(owner) {}
+    explicit ModuleEvent(const void* /*owner*/ = nullptr) {}
 
     // Handles are the decimal text of a counter incremented before each
-    // addition ("1", "2", ...), never reused.
-    template <class F>
+    // addition ("1", "2", ...), never reused. E may be left out when the
+    // listener takes the event.
+    template <class E = void, class F>
     plat::Subscription addModuleEventListener(F&& listener, std::string tag = {}) {
-        return add(asStoppingListener(std::forward<F>(listener)), std::move(tag));
+        using Ev = plat::EventOf<E, F>;
+        static_assert(!plat::NamedEvent<Ev>, "a named event goes to the model's addEventListener");
+        return add(plat::typedListener<Ev>(std::forward<F>(listener)), std::move(tag));
     }
-    void dispatchModuleEvent(plat::Event& event);
-    void dispatchModuleEvent(plat::Event&& event) { dispatchModuleEvent(event); }
+    template <class E>
+    void dispatchModuleEvent(const E& event) {
+        static_assert(!plat::NamedEvent<E>, "a named event goes to the model's dispatchEvent");
+        dispatch(plat::eventTypeId<E>(), &event);
+    }
     // The handle of the oldest listener with the tag, removed.
     std::optional<plat::ListenerHandle> removeModuleEventListenerByTag(const std::string& tag);
     void removeAllModuleEventListeners();
@@ -53,10 +47,10 @@ public:
     void setDebugEnabled(bool enabled) { debug_ = enabled; }
 
 private:
-    plat::Subscription add(StoppingListener listener, std::string tag);
+    plat::Subscription add(plat::TypedListener listener, std::string tag);
+    void dispatch(plat::EventTypeId type, const void* event);
 
-    const void* owner_;
-    StoppingListeners listeners_;
+    TypedListeners listeners_;
     uint64_t listenerHandleIndex_ = 0;
     bool debug_ = false;
 };
@@ -67,12 +61,14 @@ class WithModuleEvent {
 public:
     explicit WithModuleEvent(const void* owner);
 
-    template <class F>
+    template <class E = void, class F>
     plat::Subscription addModuleEventListener(F&& listener, std::string tag = {}) {
-        return moduleEvent_->addModuleEventListener(std::forward<F>(listener), std::move(tag));
+        return moduleEvent_->addModuleEventListener<E>(std::forward<F>(listener), std::move(tag));
     }
-    void dispatchModuleEvent(plat::Event& event) { moduleEvent_->dispatchModuleEvent(event); }
-    void dispatchModuleEvent(plat::Event&& event) { moduleEvent_->dispatchModuleEvent(event); }
+    template <class E>
+    void dispatchModuleEvent(const E& event) {
+        moduleEvent_->dispatchModuleEvent(event);
+    }
     std::optional<plat::ListenerHandle> removeModuleEventListenerByTag(const std::string& tag) {
         return moduleEvent_->removeModuleEventListenerByTag(tag);
     }

@@ -1,8 +1,7 @@
 #pragma once
-// Names of the view events of the program-wide view bus. The bus compares
-// names without regard to case; each value is its member's own name, so
-// event_enter_background matches the literal "EVENT_ENTER_BACKGROUND" that
-// the background hook dispatches.
+// Names of the view events of the program-wide view bus: each event the
+// program sends is a struct of ViewEvents (app/util/gViewEvent.h) that
+// carries its name from here. Each value is its member's own name.
 #include <string_view>
 
 #include "app/constant/NameTable.h"

@@ -83,9 +83,7 @@ plat::Record buildingArgs(const BuildingID& id, const plat::Record& param = plat
 }
 
 void moveToEmptyBlock(int64_t type) {
-    gViewEvent().dispatchEvent(
-        plat::Event::named(ViewEventEnum::event_city_move_to_empty_block,
-                           {{"isInside", Build_Cate::isInnerCityType(type)}, {"buildingID", type}}));
+    gViewEvent().dispatchEvent(ViewEvents::CityMoveToEmptyBlock{Build_Cate::isInnerCityType(type), type});
 }
 
 std::optional<int64_t> numberOf(const TaskLT::Goal& goal, size_t i) {
@@ -180,9 +178,9 @@ void buildBuildingToLevel(int64_t type, int64_t level, std::optional<TroopInfo> 
         moveToEmptyBlock(type);
         return;
     }
-    plat::Record event = {{"buildingID", {{"ObjectID", below->ObjectID}, {"PrivateID", below->PrivateID}}}};
-    if (troopInfo) event["troopInfo"] = {{"troopID", troopInfo->troopID}, {"num", troopInfo->num}};
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_city_open_building, event));
+    ViewEvents::CityOpenBuilding event{*below, std::nullopt, false};
+    if (troopInfo) event.troopInfo = {troopInfo->troopID, troopInfo->num};
+    gViewEvent().dispatchEvent(event);
 }
 
 void openTreatController(int64_t type) {
@@ -271,8 +269,7 @@ void goToUnlockResearch(size_t categoryPosition) {
         return;
     }
     navigator().popToRootViewController();
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_city_move_to_empty_block,
-                                                  {{"isInside", true}, {"buildingID", Build_Cate::Build_Institute}}));
+    gViewEvent().dispatchEvent(ViewEvents::CityMoveToEmptyBlock{true, Build_Cate::Build_Institute});
 }
 
 }  // namespace ResearchInstitute

@@ -143,7 +143,7 @@ void UINavigationController::releaseLater(std::shared_ptr<UIViewController> scre
 
 void UINavigationController::onExit() {
     UIViewController::onExit();
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_navigation_controller_pop_to_root));
+    gViewEvent().dispatchEvent(ViewEvents::NavigationPopToRoot{});
     if (auto* main = mainLayer(); main && viewControllers_.empty()) main->showMainCity();
 }
 

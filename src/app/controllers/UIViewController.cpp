@@ -14,7 +14,7 @@ UIViewController::UIViewController() {
     setContentSize(plat::Director::shared().getWinSize());
     // The back key pops the top screen of the one stack, whichever screen
     // hears it (the back-key rule sends it to the top screen only).
-    handle_back_ = gViewEvent().addBackEventView(this, [](plat::Event&) {
+    handle_back_ = gViewEvent().addBackEventView(this, [] {
         if (auto stack = gNavigationController()) {
             functionCommon::playSoundDeffect(WholeDefine::Sound::BUTTON_COMMON);
             stack->popViewControllerAnimated(true);

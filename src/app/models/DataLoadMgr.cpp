@@ -37,13 +37,11 @@ DataLoadMgr::DataLoadMgr(const plat::Record& properties) : Manager(properties) {
           "AllianceBaseMgr", "AllianceExtMgr", "GuideMgr", "TaiTanMgr", "PVEMgr", "MarchAppearanceMgr"})
         gModuleMgr().sharedMgr(name);
     Refresh();
-    own(gModuleMgr().sharedMgr("ItemCenter").addEventListener(ItemCenter::ITEMSDATAREADY, [this](plat::Event&) {
-        ItemCenterCallBack();
-    }));
-    own(gViewEvent().addEventListener(ViewEventEnum::event_initnotice, [this](plat::Event& e) { MgrCallBack(e); }));
+    own(gModuleMgr().sharedMgr("ItemCenter").addEventListener<ItemCenter::DataReady>([this] { ItemCenterCallBack(); }));
+    own(gViewEvent().addEventListener([this](const ViewEvents::InitNotice& e) { MgrCallBack(e.moduleName); }));
     if (gModuleMgr().hasObject("svrconn"))
-        own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener(
-            Svrconn::SESSION_ENDED, [this](plat::Event&) { cancelRequests("the session ended"); }));
+        own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener<Svrconn::SessionEnded>(
+            [this] { cancelRequests("the session ended"); }));
 }
 
 void DataLoadMgr::Refresh() {
@@ -85,15 +83,13 @@ bool DataLoadMgr::ready() const {
     return true;
 }
 
-void DataLoadMgr::MgrCallBack(plat::Event& event) {
-    if (!event.has("moduleName")) return;
-    const std::string name = plat::textField(event.data, "moduleName");
+void DataLoadMgr::MgrCallBack(const std::string& name) {
     mstate_[name] = true;
     if (!ready() || !isinit_) return;
     isinit_ = false;
     dataReady_ = true;
     plat::logInfo("DataLoadMgr: game data ready");
-    dispatchEvent(plat::Event::named(GAMEDATAREADY));
+    dispatchEvent(GameDataReady{});
     dorvikFunction::pushLoginData();
 }
 

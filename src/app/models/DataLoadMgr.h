@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Manager.h"
@@ -14,7 +15,11 @@ namespace varo {
 
 class DataLoadMgr : public Manager {
 public:
-    static constexpr const char* GAMEDATAREADY = "DATALOADMGR_GAME_DATAREADY_EVENT";
+    // ---- named event (addEventListener) ----
+    // The six initial requests have each reported their first data.
+    struct GameDataReady {
+        static constexpr std::string_view name = "DATALOADMGR_GAME_DATAREADY_EVENT";
+    };
     static constexpr double kRequestSpacing = 0.1;
 
     explicit DataLoadMgr(const plat::Record& properties);
@@ -23,7 +28,7 @@ public:
     bool isDataLoadReady() const { return dataReady_; }
 
     void ItemCenterCallBack();
-    void MgrCallBack(plat::Event& event);
+    void MgrCallBack(const std::string& moduleName);
     // First requests scheduled and not yet sent.
     bool requestsPending() const { return !firstRequests_.empty(); }
 

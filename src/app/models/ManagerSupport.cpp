@@ -25,8 +25,6 @@ std::function<void()> firstDataUndecoded(const std::string& moduleName) {
     };
 }
 
-void sendInitNotice(const std::string& moduleName) {
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_initnotice, {{"moduleName", moduleName}}));
-}
+void sendInitNotice(const std::string& moduleName) { gViewEvent().dispatchEvent(ViewEvents::InitNotice{moduleName}); }
 
 }  // namespace varo

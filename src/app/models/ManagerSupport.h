@@ -25,8 +25,8 @@ Svrconn::CmdCallbackRow replyRow(const CmdReply<T>& reply, std::type_identity_t<
 // Registers the rows with the connection ("svrconn") until the subscription
 // ends; a manager holds it with own().
 plat::Subscription addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows);
-// The view event `event_initnotice` with `moduleName`: the first data of that
-// manager is in.
+// The view event ViewEvents::InitNotice with `moduleName`: the first data of
+// that manager is in.
 void sendInitNotice(const std::string& moduleName);
 // The `undecoded` handler of a first-data reply: the manager keeps what it
 // has and still reports, so a broken reply does not stall the start of play.

@@ -11,23 +11,22 @@
 namespace varo {
 
 ModuleCntr::ModuleCntr(const plat::Record& properties) : plat::Model(properties), trigger_(this) {
-    trigger_.setupEventsTrigger({{{"gamestart"}, [this](plat::Event& e) { FirstBatchData(e); }}});
-    own(gModuleMgr().getObject<GameTop>("gametop").addEventListener(GameTop::GAMESTART,
-                                                                    [this](plat::Event& e) { RefreshGame(e); }));
+    trigger_.setupEventsTrigger({{{"gamestart"}, [this](std::string_view) { FirstBatchData(); }}});
+    own(gModuleMgr().getObject<GameTop>("gametop").addEventListener(
+        [this](const GameTop::GameStart& e) { RefreshGame(e.playerid); }));
 }
 
-void ModuleCntr::RefreshGame(plat::Event& event) {
-    const int64_t playerid = plat::field<int64_t>(event.data, "playerid", 0);
+void ModuleCntr::RefreshGame(int64_t playerid) {
     plat::logInfof("ModuleCntr:RefreshGame playerid={}", playerid);
     gModuleMgr().RefreshAllMgr();
     trigger_.refreshEventsTrigger();
     gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").SetPayerid(playerid);
-    trigger_.notifyEvent(plat::Event::named("gamestart"));
+    trigger_.notifyEvent("gamestart");
     functionCommon::requestStoreProducts();
     gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").SetToken();
 }
 
-void ModuleCntr::FirstBatchData(plat::Event&) {
+void ModuleCntr::FirstBatchData() {
     InitMgr();
     gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").PlayerProperty();
     gModuleMgr().sharedMgr<ItemCenter>("ItemCenter").ReqInitGameData();

@@ -14,8 +14,8 @@ class ModuleCntr : public plat::Model {
 public:
     explicit ModuleCntr(const plat::Record& properties);
 
-    void RefreshGame(plat::Event& event);
-    void FirstBatchData(plat::Event& event);
+    void RefreshGame(int64_t playerid);
+    void FirstBatchData();
     void InitMgr();
 
 private:

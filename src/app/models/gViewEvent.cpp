@@ -1,17 +1,11 @@
 #include "app/models/gViewEvent.h"
 #include "app/ModuleCatalogue.h"
 
-#include <cstdint>
-
 #include "app/ModuleMgr.h"
-#include "app/constant/ViewEventEnum.h"
 
 namespace varo {
 
 namespace {
-constexpr const char* kViewField = "view";
-
-uint64_t viewId(const void* view) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(view)); }
 
 // Counts one back listener of a view for as long as the listener exists.
 class BackMark {
@@ -38,23 +32,18 @@ private:
 ViewEventBus::ViewEventBus(const plat::Record& properties)
     : Manager(properties), backViews_(std::make_shared<BackViews>()) {}
 
-plat::Subscription ViewEventBus::addBackEventView(const void* view, plat::EventDispatcher::Listener listener) {
+plat::Subscription ViewEventBus::addBackEventView(const void* view, std::function<void()> listener) {
     if (!view) return {};
     auto mark = std::make_shared<BackMark>(backViews_, view);
-    return addEventListener(ViewEventEnum::event_back,
-                            [mark, id = viewId(view), listener = std::move(listener)](plat::Event& e) {
-                                if (e.has(kViewField) && plat::field<uint64_t>(e.data, kViewField, 0) != id) return;
-                                listener(e);
-                            });
+    return addEventListener([mark, view, listener = std::move(listener)](const ViewEvents::Back& e) {
+        if (e.view && e.view != view) return;
+        listener();
+    });
 }
 
 bool ViewEventBus::hearsBackEvent(const void* view) const { return view && backViews_->count(view) > 0; }
 
-void ViewEventBus::dispatchBackEventTo(const void* view) {
-    plat::Record fields = plat::Record::object();
-    fields[kViewField] = viewId(view);
-    dispatchEvent(plat::Event::named(ViewEventEnum::event_back, std::move(fields)));
-}
+void ViewEventBus::dispatchBackEventTo(const void* view) { dispatchEvent(ViewEvents::Back{view}); }
 
 ViewEventBus& gViewEvent() { return gModuleMgr().sharedMgr<ViewEventBus>("gViewEvent"); }
 

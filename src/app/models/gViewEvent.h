@@ -1,26 +1,412 @@
 #pragma once
-// The program-wide bus of named view events. Names match without regard to
-// case; a listener stops a dispatch by calling stop() on the event.
+// The program-wide bus of view events: the news that models send to every
+// screen and the news screens send one another. Each event is a struct of
+// ViewEvents below, named by its `ViewEventEnum` name; a screen hears it with
+// `gViewEvent().addEventListener([](const ViewEvents::InitNotice& e) {...})`
+// (or `addEventListener<ViewEvents::QueueFree>([] {...})`) and a sender sends
+// it with `gViewEvent().dispatchEvent(ViewEvents::InitNotice{"TaskMgr"})`. A
+// listener that returns false stops the dispatch.
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "app/Manager.h"
+#include "app/command/ObjectIdPair.h"
+#include "app/config/ltable/TroopIntensify.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/models/httpnet/ServerRecord.h"
 
 namespace varo {
+
+namespace ViewEvents {
+
+// ---- the start of play and the login ----
+
+// A manager's first data is in (DataLoadMgr counts the six initial ones;
+// the loading screen advances).
+struct InitNotice {
+    static constexpr std::string_view name = ViewEventEnum::event_initnotice;
+    std::string moduleName;
+};
+// ServerMgr: the server list came in.
+struct ServerListSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_request_serverlist_success;
+};
+// The server window: the player chose a server.
+struct SelectServer {
+    static constexpr std::string_view name = ViewEventEnum::event_select_server;
+    ServerRecord server;
+};
+// The platform account is logged in (or bound).
+struct LoginAccountSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_login_account_success;
+};
+// The platform's account view closed.
+struct CloseSdkView {
+    static constexpr std::string_view name = ViewEventEnum::event_close_sdk_view;
+};
+// The enter-game view: the main scene's textures are loaded.
+struct LoadMainSceneTexture {
+    static constexpr std::string_view name = ViewEventEnum::event_load_main_scene_texture;
+};
+// The application went to the background (the background hook).
+struct EnterBackground {
+    static constexpr std::string_view name = ViewEventEnum::event_enter_background;
+};
+
+// ---- screens ----
+
+// The device back key, for one view (`view`) or, without one, for every
+// view that hears it.
+struct Back {
+    static constexpr std::string_view name = ViewEventEnum::event_back;
+    const void* view = nullptr;
+};
+// The screen stack went back to its root.
+struct NavigationPopToRoot {
+    static constexpr std::string_view name = ViewEventEnum::event_navigation_controller_pop_to_root;
+};
+// A building queue reached its free-finish time, or the buff shop closed:
+// the queue panels rebuild their rows.
+struct QueueFree {
+    static constexpr std::string_view name = ViewEventEnum::event_free;
+};
+// The resource-items screen closed.
+struct CloseResourceGet {
+    static constexpr std::string_view name = ViewEventEnum::event_close_resource_get_controll;
+};
+// The bunker's troop layer closed its resource layer.
+struct RemoveMinMapLayer {
+    static constexpr std::string_view name = ViewEventEnum::event_removeMinMapLayer;
+};
+// The custom avatar was uploaded and set.
+struct CustomAvatarSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_set_custom_avatar_success;
+};
+// The player window: chat privately with that player.
+struct ChangePersonalChannel {
+    static constexpr std::string_view name = ViewEventEnum::event_change_pesonal_channel;
+    int64_t playerID = 0;
+    std::string playerName;
+};
+// The chat switched its channel (`channel`: Chat's channel number).
+struct ChatChannelChange {
+    static constexpr std::string_view name = ViewEventEnum::event_chat_channel_change;
+    int64_t channel = 0;
+};
+// The chat preview was switched on or off.
+struct ChatSwitchChange {
+    static constexpr std::string_view name = ViewEventEnum::event_chat_switch_change;
+    bool open = true;
+};
+// The to-do list was opened or closed.
+struct SecretaryOpenClose {
+    static constexpr std::string_view name = ViewEventEnum::event_secretary_open_close;
+};
+// A result window's request was answered (the throne-war tax): `errStr` is
+// the text to show; `succeeded` closes the window instead.
+struct TaxBackRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_tax_back_refresh;
+    std::string errStr;
+    bool succeeded = false;
+};
+
+// ---- the city ----
+
+// Take the city to a building and open it (`troopInfo`: the troops its
+// screen is to train); `isNotDisp` moves without the slide.
+struct CityOpenBuilding {
+    static constexpr std::string_view name = ViewEventEnum::event_city_open_building;
+    struct TroopGoal {
+        int64_t troopID = 0;
+        int64_t num = 0;
+    };
+    ObjectIdPair buildingID;
+    std::optional<TroopGoal> troopInfo;
+    bool isNotDisp = false;
+};
+// Take the city to an empty slot (inside or outside the walls, or either)
+// to build `buildingID` there.
+struct CityMoveToEmptyBlock {
+    static constexpr std::string_view name = ViewEventEnum::event_city_move_to_empty_block;
+    std::optional<bool> isInside;
+    int64_t buildingID = 0;
+};
+// CityMgr: the prison record changed.
+struct PrisonDataRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_prison_data;
+};
+// CityItem: one prisoner's countdowns started anew (once per prisoner of a
+// new prison record).
+struct PrisonRefreshTime {
+    static constexpr std::string_view name = ViewEventEnum::event_prion_refresh_time;
+    int64_t index = 0;
+    ObjectIdPair heroID;
+    int64_t playerID = 0;  // the captor
+};
+// CityItem: the altar's execution times changed (after each prison record).
+struct ExecuteTimeRefresh {
+    static constexpr std::string_view name = ViewEventEnum::enven_refresh_execute_time;
+};
+// A prisoner's rename was accepted.
+struct OtherHeroNameSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_Otherheroname_success;
+    std::string heroName;
+};
+// Another player's hero (`ObjectID`, captured by `playerID`) was renamed.
+struct OtherNameSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_Othername_success;
+    std::string heroName;
+    int64_t playerID = 0;
+    int64_t ObjectID = 0;
+};
+// CityMgr, BarracksMgr, TimeQueueMgr: the bunker's protection may have
+// changed; `timeID` names a protection just cancelled (0 otherwise).
+struct BunkerStateRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_bunker_state_refresh;
+    int64_t timeID = 0;
+};
+// CityMgr: a hero took a cabinet post.
+struct CabinetAppointed {
+    static constexpr std::string_view name = ViewEventEnum::event_get_appointment_cabinet_refresh;
+    int64_t cabinetID = 0;
+    ObjectIdPair heroID;
+};
+// CityMgr: a hero left a cabinet post (the cabinet screen's own request).
+struct CabinetCancelled {
+    static constexpr std::string_view name = ViewEventEnum::event_get_canle_cabinet_refresh;
+    int64_t cabinetID = 0;
+    ObjectIdPair heroID;
+};
+// CityMgr: a hero left a cabinet post that is to be shown anew.
+struct CabinetUnlockRemove {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_unlock_remove;
+    int64_t cabinetID = 0;
+    ObjectIdPair heroID;
+};
+// CityMgr: a cabinet post was unlocked.
+struct CabinetUnlocked {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_unlock_herocard;
+    int64_t cabinetID = 0;
+};
+// CityMgr: a titan tech card was put in or taken off a slot (`techType`:
+// the equipment operation).
+struct TitanTechRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_taitanTech;
+    ObjectIdPair cardID;
+    int64_t techType = 0;
+    int64_t slotID = 0;
+};
+// The titan's data changed.
+struct TitanViewRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_tai_tan_refresh_view;
+};
+// BuildingBattryMgr: the locked slot tags came in.
+struct UnlockBuildTagRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_unlock_build_tag_refresh;
+};
+// BuildingBattryMgr: a turret was unlocked.
+struct BatteryUnlockDataRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_battery_unlock_data;
+};
+// A turret's hit points changed.
+struct BatteryCurrentHpRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_battert_currentHp;
+};
+
+// ---- troops ----
+
+// BarracksMgr: a healing or titan repair was accepted.
+struct TroopCureBack {
+    static constexpr std::string_view name = ViewEventEnum::event_troop_cure_back;
+};
+// BarracksMgr: the barracks' list changed.
+struct BarracksRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_barracks;
+};
+// BarracksMgr: a troop unlock or upgrade was answered.
+struct TroopLevelUp {
+    static constexpr std::string_view name = ViewEventEnum::evetn_troop_level_up;
+};
+// BarracksMgr: an intensify raised these bonuses (shown as rising texts).
+struct TroopIntensivePopAddValue {
+    static constexpr std::string_view name = ViewEventEnum::event_Troop_Intensive_Pop_Add_Value;
+    std::vector<IntensifyEntry> popList;
+};
+
+// ---- goods, shops and buffs ----
+
+// ItemCenter: a technology arrived in the store house.
+struct TechUnlock {
+    static constexpr std::string_view name = ViewEventEnum::event_tech_unlock;
+};
+// ItemCenter: a rename item (`objID`) arrived in the store house.
+struct NameRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_name_refresh;
+    int64_t objID = 0;
+};
+// BuffMgr: the new-player protection ended.
+struct DeleteNewProtect {
+    static constexpr std::string_view name = ViewEventEnum::event_delete_new_protect;
+};
+// ShopMgr: the growth plan changed.
+struct GrowUpPlanRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_growup_plan_refresh;
+};
+// ShopMgr: the city growth plan changed.
+struct CityGrowPlan {
+    static constexpr std::string_view name = ViewEventEnum::event_City_Grow_Plan;
+};
+// RechargeMgr: the month cards came in.
+struct MonthCardRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_month_card_refresh;
+};
+// TaskMgr: the timed gift came in.
+struct IftarDataBack {
+    static constexpr std::string_view name = ViewEventEnum::event_iftar_data_back;
+};
+// PVEMgr: a campaign reward was claimed.
+struct PveGetRewardSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_pve_get_reward_success;
+};
+// The limit challenge's data came in.
+struct LimitChallengeDataBack {
+    static constexpr std::string_view name = ViewEventEnum::event_limit_challeng_data_back;
+};
+// The treasure boxes' data came in.
+struct TreasureBoxChestsData {
+    static constexpr std::string_view name = ViewEventEnum::evetn_Treasure_Box_Chests_Data;
+};
+
+// ---- the player and other players ----
+
+// PlayerMgr: the player was renamed.
+struct PlayerNameSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_playername_success;
+    std::string PlayerName;
+};
+// PlayerMgr: the push switches were set.
+struct PushSetBack {
+    static constexpr std::string_view name = ViewEventEnum::event_push_set_back;
+};
+// PlayerMgr: one daily-login record (`cate`) came in.
+struct DailyLoginDataSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_dailylogindata_success;
+    int64_t cate = 0;
+};
+// PlayerMgr: the map bookmarks changed.
+struct CollectRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_collect;
+};
+// PlayerMgr: a map bookmark was removed.
+struct CollectDeleteRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_collect_delete;
+};
+// PlayerMgr: the enemy list came in.
+struct EnemyRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_Enemy;
+};
+// PlayerMgr: an enemy's removal was answered (`err`, 0 when done).
+struct EnemyDeleteRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_Enemy_delete;
+    int64_t err = 0;
+};
+// OtherMgr: a player search was answered.
+struct SearchPlayerInfoSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_search_playerinfo_success;
+    int64_t err = 0;
+    int64_t playerID = 0;
+};
+// OtherMgr: other players' records came in.
+struct OtherPlayerData {
+    static constexpr std::string_view name = ViewEventEnum::event_request_other_player_data;
+};
+// OtherMgr: records of these players, whose heroes may be captives, came in.
+struct HeroBeArrest {
+    static constexpr std::string_view name = ViewEventEnum::event_hero_be_arrest;
+    std::vector<int64_t> playerIdList;
+};
+// OtherMgr: other players' cities came in.
+struct MiniMapRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_mini_map;
+};
+// CommentMgr: a new comment on the own wall.
+struct NewComment {
+    static constexpr std::string_view name = ViewEventEnum::event_new_comment;
+};
+// CommentMgr: the comments on `PlayerID`'s wall came in.
+struct CommentListRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_comment_list;
+    int64_t PlayerID = 0;
+};
+// CommentMgr: `playerID` left the blacklist.
+struct BlacklistRemove {
+    static constexpr std::string_view name = ViewEventEnum::event_blacklist_remove;
+    int64_t playerID = 0;
+};
+// SharedMgr: the invite codes and tiers came in (SharedMgr holds them).
+struct SharedDataSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_request_shared_data_success;
+};
+// SharedMgr: the e-mail binding's data came in (`status` of the binding).
+struct BindingEmailDataSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_request_bunding_email_data_success;
+    int64_t status = 0;
+};
+// SharedMgr: the e-mail binding's button changed (`status` of the claim).
+struct BindingEmailButtonRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_request_bunding_email_btn_refresh;
+    int64_t status = 0;
+};
+
+// ---- the alliance ----
+
+// The player joined an alliance (also at start when in one).
+struct EnterAlliance {
+    static constexpr std::string_view name = ViewEventEnum::event_enter_alliance;
+};
+// The own alliance's information changed (`mType` "REMOVE": none is held).
+struct AllianceInfoRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_alliance_info;
+    std::string mType;
+};
+struct InviteListRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_invitelist;
+};
+struct AllianceHelpListRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_alliance_helplist;
+};
+struct AllianceApplyListRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_alliance_applylist;
+};
+struct AllianceGiftListRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_alliance_giftlist;
+};
+struct AlliancePayBack {
+    static constexpr std::string_view name = ViewEventEnum::event_alliance_pay_back;
+};
+struct DeclareDataBack {
+    static constexpr std::string_view name = ViewEventEnum::event_declaredata_back;
+};
+
+}  // namespace ViewEvents
 
 class ViewEventBus : public Manager {
 public:
     explicit ViewEventBus(const plat::Record& properties);
 
-    // Adds the view's listener for `event_back` when the view exists (an
-    // empty subscription otherwise); the view holds it until its cleanup.
-    // An `event_back` that names a view (its field "view", as the back-key
-    // rule sends it) reaches that view's listeners only; one that names
-    // none reaches every view.
-    plat::Subscription addBackEventView(const void* view, plat::EventDispatcher::Listener listener);
+    // Adds the view's listener for ViewEvents::Back when the view exists (an
+    // empty subscription otherwise); the view holds it until its cleanup. A
+    // Back that names a view (as the back-key rule sends it) reaches that
+    // view's listeners only; one that names none reaches every view.
+    plat::Subscription addBackEventView(const void* view, std::function<void()> listener);
     // The view holds a back listener now.
     bool hearsBackEvent(const void* view) const;
-    // Sends `event_back` to that view's listeners alone.
+    // Sends ViewEvents::Back to that view's listeners alone.
     void dispatchBackEventTo(const void* view);
     // Keeps every registration.
     void Refresh() override {}

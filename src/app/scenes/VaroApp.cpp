@@ -78,11 +78,11 @@ void VaroApp::enterScene(const std::string& name, const std::string&, double) { 
 
 void VaroApp::listenToTheHost() {
     auto& events = plat::Director::shared().events();
-    hooks_ += events.addEventListener(plat::kEnterBackgroundEvent, [](plat::Event&) { enterBackgroundHook(); });
-    hooks_ += events.addEventListener(plat::kEnterForegroundEvent, [](plat::Event&) { enterForegroundHook(); });
+    hooks_ += events.addEventListener<plat::AppEnterBackground>([] { enterBackgroundHook(); });
+    hooks_ += events.addEventListener<plat::AppEnterForeground>([] { enterForegroundHook(); });
     // The desktop platform's own call before the game leaves the front: the
     // local notifications of the timed queues are scheduled.
-    hooks_ += events.addEventListener(plat::kEnterBackgroundEvent, [](plat::Event&) { sdkmodule::initPushData(); });
+    hooks_ += events.addEventListener<plat::AppEnterBackground>([] { sdkmodule::initPushData(); });
 }
 
 void VaroApp::resetForTests() {
@@ -91,7 +91,7 @@ void VaroApp::resetForTests() {
     ran_ = false;
 }
 
-void enterBackgroundHook() { gViewEvent().dispatchEvent(plat::Event::named("EVENT_ENTER_BACKGROUND")); }
+void enterBackgroundHook() { gViewEvent().dispatchEvent(ViewEvents::EnterBackground{}); }
 
 void enterForegroundHook() { sdkmodule::enterForegroundCallBack(); }
 

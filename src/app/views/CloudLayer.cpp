@@ -29,7 +29,7 @@ CloudLayer::CloudLayer() {
     addChild(clouds, 100);
     // A back key while the view changes beneath would reach a screen that is
     // about to go.
-    own(gViewEvent().addBackEventView(this, [](plat::Event&) {}));
+    own(gViewEvent().addBackEventView(this, [] {}));
 }
 
 void CloudLayer::show(std::function<void()> callback) {

@@ -42,9 +42,9 @@ void light(const std::string& name) {
 
 void listen() {
     auto& s = state();
-    auto hear = [](plat::Event& e) { light(plat::textField(e.data, "moduleName")); };
-    s.listening += gViewEvent().addEventListener(ViewEventEnum::event_initnotice, hear);
-    s.listening += gModuleMgr().sharedMgr("ItemCenter").addEventListener(ItemCenter::ITEMSDATAREADY, hear);
+    s.listening += gViewEvent().addEventListener([](const ViewEvents::InitNotice& e) { light(e.moduleName); });
+    s.listening +=
+        gModuleMgr().sharedMgr("ItemCenter").addEventListener<ItemCenter::DataReady>([] { light("ItemCenter"); });
 }
 
 void forget() {

@@ -135,9 +135,9 @@ void MainLayer::clearGlobals() {
 
 void MainLayer::onEnter() {
     plat::Node::onEnter();
-    heroLevelUp_ = mgr<HeroMgr>().addModuleEventListener([this](plat::Event& e) {
-        if (plat::textField(e.data, "type") != "LEVELUP") return;
-        showLevelUp(plat::field<int64_t>(e.data, "ObjectID", 0));
+    heroLevelUp_ = mgr<HeroMgr>().addModuleEventListener([this](const HeroMgr::HeroChanged& e) {
+        if (e.op != "LEVELUP") return;
+        showLevelUp(e.ObjectID);
     });
 }
 

@@ -11,7 +11,7 @@ namespace varo {
 void MainSceneGate::listenForDataReady(std::function<void()> onData) {
     dataHandle_ = gModuleMgr()
                       .sharedMgr("DataLoadMgr")
-                      .addEventListener(DataLoadMgr::GAMEDATAREADY, [this, onData = std::move(onData)](plat::Event&) {
+                      .addEventListener<DataLoadMgr::GameDataReady>([this, onData = std::move(onData)] {
                           if (onData) onData();
                           markDataReady();
                       });

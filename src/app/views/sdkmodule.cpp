@@ -42,8 +42,6 @@ plat::Subscription& gameStartHandle() {
     return handle;
 }
 
-void dispatch(const char* name) { gViewEvent().dispatchEvent(plat::Event::named(name)); }
-
 void refuseAccount(const std::string& openid) {
     auto& settings = plat::Settings::shared();
     settings.setString(kGuestOpenIdKeyPrefix + openid, openid);
@@ -61,7 +59,7 @@ void refuseAccount(const std::string& openid) {
     } else {
         plat::logWarn("sdkmodule: no tip window; the account-limit tip is not shown");
     }
-    dispatch(ViewEventEnum::event_close_sdk_view);
+    gViewEvent().dispatchEvent(ViewEvents::CloseSdkView{});
 }
 }  // namespace
 
@@ -78,7 +76,7 @@ void install() {
          },
          [](const std::string& error) { rechargeFail(error); }});
     // Receipts left over from an earlier run go out for their own player.
-    gameStartHandle() = gametop().addEventListener(GameTop::GAMESTART, [](plat::Event&) { AgainRechargeSuccess(); });
+    gameStartHandle() = gametop().addEventListener<GameTop::GameStart>([] { AgainRechargeSuccess(); });
 }
 
 PurchaseReceipts& purchaseReceipts() {
@@ -169,7 +167,7 @@ void sdkLoginCallBack(const std::string& openid, const std::string& proof, const
     }
     global().openid = openid;
     proofStore() = proof;
-    dispatch(ViewEventEnum::event_login_account_success);
+    gViewEvent().dispatchEvent(ViewEvents::LoginAccountSuccess{});
     gModuleMgr().sharedMgr<DataAnalysisMgr>("DataAnalysisMgr").Register(openid);
     gModuleMgr().sharedMgr<ServerMgr>("ServerMgr").doLoginOut_ = false;
 }
@@ -202,7 +200,7 @@ void enterForegroundCallBack() {
     CloudLayer::show();
 }
 
-void closeLoginView() { dispatch(ViewEventEnum::event_close_sdk_view); }
+void closeLoginView() { gViewEvent().dispatchEvent(ViewEvents::CloseSdkView{}); }
 
 void sendPushTokenStr(const std::string& token) {
     // The player manager hears a new token and sends it while a player is in

@@ -1,10 +1,10 @@
 #pragma once
-// The named-event dispatcher carried by every model. Names match without
-// regard to case: each is folded once, when its first listener registers,
-// and a dispatch finds it without folding or allocating. Listeners of a name
-// are called in registration order; one stops a dispatch by calling stop()
-// on the event. Handles are the decimal text of one counter for all names,
-// never reused; a registration ends with its Subscription.
+// The typed-event dispatcher carried by every model (and the director): the
+// listeners of each event struct (see Event.h), called in registration
+// order; a listener that returns false stops the dispatch. Every event it
+// carries has a name (NamedEvent). Handles are the decimal text of one
+// counter for all events, never reused; a registration ends with its
+// Subscription. A dispatch to any number of listeners allocates nothing.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,49 +18,54 @@ namespace plat {
 
 class EventDispatcher {
 public:
-    using Listener = std::function<void(Event&)>;
-
-    explicit EventDispatcher(const void* owner = nullptr) : owner_(owner) {}
+    EventDispatcher() = default;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
-    void setOwner(const void* owner) { owner_ = owner; }
 
-    // Asserts that the name is not empty.
-    Subscription addEventListener(std::string_view name, Listener listener, std::string tag = {});
-    void dispatchEvent(Event& event);
-    void dispatchEvent(Event&& event) { dispatchEvent(event); }
-    // Calls only the most recently added listener of the event's name.
-    void dispatchEventToLast(Event& event);
+    // A listener of E, or of the event its one parameter names when E is
+    // left out.
+    template <class E = void, class F>
+    Subscription addEventListener(F&& listener, std::string tag = {}) {
+        using Ev = EventOf<E, F>;
+        static_assert(NamedEvent<Ev>, "an event of a model's dispatcher has a `name`");
+        return add(eventTypeId<Ev>(), typedListener<Ev>(std::forward<F>(listener)).fn, std::move(tag));
+    }
+    template <NamedEvent E>
+    void dispatchEvent(const E& event) {
+        dispatch(eventTypeId<E>(), &event, false);
+    }
+    // Calls only the most recently added listener of E.
+    template <NamedEvent E>
+    void dispatchEventToLast(const E& event) {
+        dispatch(eventTypeId<E>(), &event, true);
+    }
     void removeEventListenersByTag(std::string_view tag);
-    void removeEventListenersByName(std::string_view name);
+    // Every listener of E.
+    template <class E>
+    void removeEventListeners() {
+        removeAllOf(eventTypeId<E>());
+    }
     void removeAllEventListeners();
-    bool hasEventListener(std::string_view name) const;
-    // Listeners registered under every name (long-run checks that nothing
-    // is registered twice).
+    template <class E>
+    bool hasEventListener() const {
+        return heard(eventTypeId<E>());
+    }
+    // Listeners of every event (long-run checks that nothing is registered
+    // twice).
     size_t listenerCount() const;
 
 private:
-    // Hash and equality of names without regard to ASCII case, usable with a
-    // string_view key.
-    struct FoldedHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const;
-    };
-    struct FoldedEqual {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const;
-    };
-    using Listeners = ListenerList<Listener>;
-    // Folded name -> its listeners. A name's list stays once made: a dispatch
-    // may be walking it when it is emptied.
-    using ByName = std::unordered_map<std::string, Listeners, FoldedHash, FoldedEqual>;
+    using Listeners = ListenerList<std::function<bool(const void*)>>;
+    // An event's list stays once made: a dispatch may be walking it when it
+    // is emptied.
+    using ByType = std::unordered_map<EventTypeId, Listeners>;
 
-    // The list of the event's name and that name folded, when it has listeners.
-    ByName::iterator heardName(const Event& event);
-    void prepare(Event& event, const std::string& folded) const;
+    Subscription add(EventTypeId type, std::function<bool(const void*)> fn, std::string tag);
+    void dispatch(EventTypeId type, const void* event, bool lastOnly);
+    void removeAllOf(EventTypeId type);
+    bool heard(EventTypeId type) const;
 
-    const void* owner_;
-    ByName listeners_;
+    ByType listeners_;
     uint64_t handleIndex_ = 0;
 };
 

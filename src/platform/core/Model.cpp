@@ -2,6 +2,6 @@
 
 namespace plat {
 
-Model::Model(const Record& properties) : id_(textField(properties, "id")), events_(this) {}
+Model::Model(const Record& properties) : id_(textField(properties, "id")) {}
 
 }  // namespace plat

@@ -1,8 +1,9 @@
 #pragma once
 // The model base of managers, items, the connection and the game top object:
 // built from a property record (each property X kept in a field X_ by the
-// derived class) and carrying a named-event dispatcher.
+// derived class) and carrying a typed-event dispatcher for its named events.
 #include <string>
+#include <utility>
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Record.h"
@@ -18,12 +19,16 @@ public:
 
     const std::string& id() const { return id_; }
 
-    // The listener is heard until the subscription ends.
-    Subscription addEventListener(std::string_view name, EventDispatcher::Listener listener, std::string tag = {}) {
-        return events_.addEventListener(name, std::move(listener), std::move(tag));
+    // The listener of E (or of the event it takes) is heard until the
+    // subscription ends.
+    template <class E = void, class F>
+    Subscription addEventListener(F&& listener, std::string tag = {}) {
+        return events_.addEventListener<E>(std::forward<F>(listener), std::move(tag));
     }
-    void dispatchEvent(Event& event) { events_.dispatchEvent(event); }
-    void dispatchEvent(Event&& event) { events_.dispatchEvent(event); }
+    template <NamedEvent E>
+    void dispatchEvent(const E& event) {
+        events_.dispatchEvent(event);
+    }
     EventDispatcher& events() { return events_; }
 
     // Holds the subscription for this model's life: how a manager ties its

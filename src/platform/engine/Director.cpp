@@ -38,7 +38,6 @@ Director::Director() {
     // Made first so that they outlive the director's scene at exit.
     ActionManager::shared();
     FrameLoop::shared();
-    events_.setOwner(this);
     registerFrameWork();
 }
 
@@ -157,8 +156,8 @@ bool Director::dispatchKey(int code, bool pressed) {
     return false;
 }
 
-void Director::applicationDidEnterBackground() { events_.dispatchEvent(Event::named(kEnterBackgroundEvent)); }
-void Director::applicationWillEnterForeground() { events_.dispatchEvent(Event::named(kEnterForegroundEvent)); }
+void Director::applicationDidEnterBackground() { events_.dispatchEvent(AppEnterBackground{}); }
+void Director::applicationWillEnterForeground() { events_.dispatchEvent(AppEnterForeground{}); }
 
 void Director::reset() {
     endScene();

@@ -4,6 +4,7 @@
 // application's background and foreground notifications.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Scheduler.h"
@@ -21,9 +22,15 @@ public:
 
 enum class ResolutionPolicy { ExactFit, NoBorder, ShowAll, FixedHeight, FixedWidth };
 
-// Event names of the application notifications on Director::events().
+// The application notifications on Director::events(), and their names.
 inline constexpr const char* kEnterBackgroundEvent = "APP_ENTER_BACKGROUND_EVENT";
 inline constexpr const char* kEnterForegroundEvent = "APP_ENTER_FOREGROUND_EVENT";
+struct AppEnterBackground {
+    static constexpr std::string_view name = kEnterBackgroundEvent;
+};
+struct AppEnterForeground {
+    static constexpr std::string_view name = kEnterForegroundEvent;
+};
 
 class Director {
 public:

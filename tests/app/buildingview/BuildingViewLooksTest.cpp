@@ -47,8 +47,7 @@ BuildSpeedShakeLayer* badgeOf(const BuildingsLayer& view) {
 }
 
 void cityEvent(int64_t type, int64_t instance) {
-    varo::mgr<varo::CityMgr>().dispatchModuleEvent(
-        plat::Event(plat::Record{{"type", "CHANGE"}, {"ObjectID", type}, {"PrivateID", instance}}));
+    varo::mgr<varo::CityMgr>().dispatchModuleEvent(varo::CityMgr::BuildingChanged{"CHANGE", {type, instance}});
 }
 
 // ---- listeners ----

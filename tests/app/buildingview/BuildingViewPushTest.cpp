@@ -62,9 +62,8 @@ protected:
         record.target = holder.get();
         view = varo::CityBuildsLayerFactory::create(record);
         holder->addChild(view);
-        scene += city.addModuleEventListener([this](plat::Event& e) {
-            if (plat::textField(e.data, "type") == "CHANGE" && plat::field<int64_t>(e.data, "ObjectID", 0) == kTurret)
-                view->changeState();
+        scene += city.addModuleEventListener([this](const varo::CityMgr::BuildingChanged& e) {
+            if (e.op == "CHANGE" && e.id.ObjectID == kTurret) view->changeState();
         });
     }
     void pushAndWait(const Record& message) {

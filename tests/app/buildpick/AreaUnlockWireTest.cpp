@@ -32,8 +32,7 @@ protected:
         center.ReqInitGameData();
         ASSERT_TRUE(stepUntil([&] { return center.libdataready() && city() != nullptr; }));
         refreshes = varo::gViewEvent().addEventListener(
-            varo::ViewEventEnum::event_unlock_build_tag_refresh,
-            [this](plat::Event& e) { heard.push_back(plat::textField(e.data, "type")); });
+            [this](const varo::ViewEvents::UnlockBuildTagRefresh& e) { heard.emplace_back(e.name); });
     }
     varo::CityItem* city() { return varo::mgr<varo::CityMgr>().GetCurrentCityItem(); }
     // Sends the request and waits until its answers have been handled.
@@ -76,7 +75,7 @@ TEST_F(AreaUnlockWire, AnUnlockFreesTheAreaByPushAndASecondIsRefusedWithItsTip) 
     unlock(1, 1);
     EXPECT_EQ(sentArea(0), 1);
     EXPECT_FALSE(city()->isTagLock(2017)) << "the push of the locked tags frees the area";
-    EXPECT_EQ(heard, std::vector<std::string>{"REFRESHLIST"});
+    EXPECT_EQ(heard, std::vector<std::string>{varo::ViewEventEnum::event_unlock_build_tag_refresh});
     EXPECT_TRUE(tips.tips.empty()) << "success shows nothing";
 
     lockArea();

@@ -208,7 +208,7 @@ TEST_F(BuildPickerTest, TheFoodEventRefreshesTheButtons) {
     auto screen = open(1005, kBarrack);
     EXPECT_FALSE(screen->buildButton()->isButtonEnabled());
     city().setResource(357, 1000);
-    varo::mgr<varo::PlayerMgr>().dispatchObjectIDEvent(plat::Event({{"ObjectID", 357}, {"PrivateID", 0}}));
+    varo::mgr<varo::PlayerMgr>().dispatchObjectIDEvent(varo::PlayerMgr::GoodsChanged{{357, 0}});
     EXPECT_TRUE(screen->buildButton()->isButtonEnabled());
 }
 
@@ -227,7 +227,7 @@ TEST_F(BuildPickerTest, TheGoldMineOnAPhoneOffersTheSharingRewardsWhateverTheDra
         EXPECT_FALSE(screen->widgets().get("lab_immediately")->isVisible());
         EXPECT_EQ(label(*screen, "lab_dm_count"), "");
         EXPECT_EQ(screen->buildButton()->isButtonEnabled(), held == 1) << "the build button follows the conditions";
-        varo::mgr<varo::PlayerMgr>().dispatchObjectIDEvent(plat::Event({{"ObjectID", 357}, {"PrivateID", 0}}));
+        varo::mgr<varo::PlayerMgr>().dispatchObjectIDEvent(varo::PlayerMgr::GoodsChanged{{357, 0}});
         EXPECT_TRUE(screen->isDiamondPage()) << "a food change keeps the page";
         EXPECT_EQ(text("btn_immediately"), varo::i18nText("btn_title_getresource"));
         screen->btnImmediatelyClick();
@@ -263,11 +263,10 @@ TEST_F(BuildPickerTest, AGoldButtonSendsOnceUntilTheCitysNextPush) {
         EXPECT_FALSE(screen->buildButton()->isButtonEnabled()) << c.what;
         EXPECT_FALSE(screen->instantButton()->isButtonEnabled()) << c.what;
         // A food change does not give the spent buttons back.
-        varo::mgr<varo::PlayerMgr>().dispatchObjectIDEvent(plat::Event({{"ObjectID", 357}, {"PrivateID", 0}}));
+        varo::mgr<varo::PlayerMgr>().dispatchObjectIDEvent(varo::PlayerMgr::GoodsChanged{{357, 0}});
         EXPECT_FALSE(screen->instantButton()->isButtonEnabled()) << c.what;
         // The city's push answers the request.
-        varo::mgr<varo::CityMgr>().dispatchModuleEvent(
-            plat::Event({{"type", "ADD"}, {"ObjectID", kBarrack}, {"PrivateID", 9}}));
+        varo::mgr<varo::CityMgr>().dispatchModuleEvent(varo::CityMgr::BuildingChanged{"ADD", {kBarrack, 9}});
         EXPECT_TRUE(screen->instantButton()->isButtonEnabled()) << c.what;
         clearScene();
     }
@@ -276,9 +275,8 @@ TEST_F(BuildPickerTest, AGoldButtonSendsOnceUntilTheCitysNextPush) {
 TEST_F(BuildPickerTest, TheTutorialsHighlightedInstantButtonGoesThroughTheSameCheck) {
     auto& guides = varo::mgr<varo::GuideMgr>();
     std::vector<int64_t> told;
-    auto hearing = guides.addModuleEventListener([&](plat::Event& e) {
-        if (plat::field<bool>(e.data, "finish", false)) told.push_back(plat::field<int64_t>(e.data, "guideID", 0));
-    });
+    auto hearing =
+        guides.addModuleEventListener([&](const varo::GuideMgr::GuideFinished& e) { told.push_back(e.guideID); });
     setResources(1000);
     auto prison = open(1005, kPrison);  // a prerequisite missing: both buttons off
     namespace g = varo::WholeDefine::guideID;

@@ -45,9 +45,7 @@ public:
         for (const auto& m : connection.sent) n += m.Action() == uint32_t(gc::CTS_UNLOCK_TAGAREA);
         return n;
     }
-    void foodEvent() {
-        varo::mgr<varo::PlayerMgr>().dispatchObjectIDEvent(plat::Event({{"ObjectID", 357}, {"PrivateID", 0}}));
-    }
+    void foodEvent() { varo::mgr<varo::PlayerMgr>().dispatchObjectIDEvent(varo::PlayerMgr::GoodsChanged{{357, 0}}); }
     commandtest::RecordingConnection connection;
 };
 
@@ -87,7 +85,7 @@ TEST_F(UnlockAndDetailsTest, OnlyTheFoodAndTheResourceScreensClosingRefreshTheAr
     EXPECT_FALSE(screen->unlockButton()->isButtonEnabled());
     city().setResource(358, 500000);
     EXPECT_FALSE(screen->unlockButton()->isButtonEnabled()) << "wood alone refreshes nothing";
-    viewEvent(varo::ViewEventEnum::event_close_resource_get_controll);
+    viewEvent(varo::ViewEvents::CloseResourceGet{});
     EXPECT_TRUE(screen->unlockButton()->isButtonEnabled());
     city().setResource(357, 1);
     foodEvent();

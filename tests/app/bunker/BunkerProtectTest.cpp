@@ -186,8 +186,7 @@ TEST_F(BunkerProtectTest, AnAcceptedCancelOverAnEmptiedBunkerTakesTheTimeBarAway
     EXPECT_FALSE(screen->protecting());
     EXPECT_NE(screen->timeBar(), nullptr);
     // Then the cancel's answer: the bar goes.
-    Record cancelled = {{"timeID", 8600}, {"event", "REMOVE"}};
-    screen->refreshViewData(&cancelled);
+    screen->refreshViewData(8600);
     EXPECT_EQ(screen->timeBar(), nullptr);
 }
 

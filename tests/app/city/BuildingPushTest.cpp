@@ -57,7 +57,7 @@ TEST_F(BuildingPushTest, EveryEntryIsInTheRecordsBeforeTheFirstEventAndTheEvents
     loadDemoCity();
     listen();
     std::vector<std::string> seenAtFirst;
-    subs += city().addModuleEventListener([&](plat::Event&) {
+    subs += city().addModuleEventListener<varo::CityMgr::BuildingChanged>([&] {
         if (!seenAtFirst.empty()) return;
         seenAtFirst.push_back(building(21000, 9) ? "farm 9 in" : "farm 9 missing");
         seenAtFirst.push_back("castle " + std::to_string(current().GetBuildingLevel(20000).first));

@@ -22,15 +22,11 @@ void CityFixture::loadCity(const Record& scenario) {
 }
 
 void CityFixture::listen() {
-    subs += varo::mgr<varo::TimeQueueMgr>().addModuleEventListener([this](plat::Event& e) {
-        queueEvents.push_back(plat::textField(e.data, "type") + " " +
-                              std::to_string(plat::field<int64_t>(e.data, "queueType", 0)) + " " +
-                              std::to_string(plat::field<int64_t>(e.data, "timeID", 0)));
+    subs += varo::mgr<varo::TimeQueueMgr>().addModuleEventListener([this](const varo::TimeQueueMgr::QueueChanged& e) {
+        queueEvents.push_back(e.op + " " + std::to_string(e.queueType) + " " + std::to_string(e.timeID));
     });
-    subs += city().addModuleEventListener([this](plat::Event& e) {
-        cityEvents.push_back(plat::textField(e.data, "type") + " " +
-                             std::to_string(plat::field<int64_t>(e.data, "ObjectID", 0)) + " " +
-                             std::to_string(plat::field<int64_t>(e.data, "PrivateID", 0)));
+    subs += city().addModuleEventListener([this](const varo::CityMgr::BuildingChanged& e) {
+        cityEvents.push_back(e.op + " " + std::to_string(e.id.ObjectID) + " " + std::to_string(e.id.PrivateID));
     });
 }
 

@@ -17,6 +17,7 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/support/HeardEvents.h"
 #include "app/util/I18n.h"
 
 namespace citytest {
@@ -26,6 +27,7 @@ using plat::Record;
 using varo::mgr;
 namespace gc = varo::globalcmd;
 namespace ve = varo::ViewEventEnum;
+namespace ViewEvents = varo::ViewEvents;
 
 Record cityRule(const char* action, const char* pbtype, const char* replyAction, Record reply,
                 const char* replyType = nullptr) {
@@ -47,8 +49,10 @@ protected:
         for (auto it = rules.rbegin(); it != rules.rend(); ++it) scenario = startofplay::withFirstRule(scenario, *it);
         loadCity(scenario);
     }
-    void hear(const char* name) {
-        subs += varo::gViewEvent().addEventListener(name, [this, name](plat::Event&) { viewEvents.push_back(name); });
+    // Writes down the names of these view events.
+    template <class... Events>
+    void hear() {
+        testutil::hearNames<Events...>(varo::gViewEvent(), viewEvents, subs);
     }
     bool waitForReplies(int cmd, int action, size_t count) {
         return stepUntil([&] { return receivedFor(cmd, action).size() >= count; }) && handleRepliesSoFar();
@@ -64,7 +68,7 @@ TEST_F(CityMgrTest, AGameStartDropsTheDataKeepsTheListenersAndEndsTheRunningQueu
     loadDemoCity();
     listen();
     int cityObjectEvents = 0;
-    subs += city().addCateIDEventListener(2601, [&](plat::Event&) { ++cityObjectEvents; });
+    subs += city().addCateIDEventListener<varo::CityMgr::CityChanged>(2601, [&] { ++cityObjectEvents; });
     city().Refresh();
     EXPECT_EQ(city().GetCurrentCityItem(), nullptr);
     EXPECT_EQ(city().GetCurrentCityID(), (varo::ObjectIdPair{30001, 1})) << "the current id stays";
@@ -125,10 +129,11 @@ class ResourcePush : public CityMgrTest, public ::testing::WithParamInterface<Re
 TEST_P(ResourcePush, SetsTheNamedAmountsAndAnnouncesGainsWithItsOwnEvent) {
     const ResourceCase& c = GetParam();
     loadDemoCity();
-    hear(ve::event_troop_cure_back);
+    hear<ViewEvents::TroopCureBack>();
     int foodEvents = 0, gainEvents = 0;
-    subs += mgr<varo::PlayerMgr>().addObjectIDEventListener(357, 0, [&](plat::Event&) { ++foodEvents; });
-    subs += city().addEventListener(varo::CityMgr::CITYRESOURCEGAIN, [&](plat::Event&) { ++gainEvents; });
+    subs +=
+        mgr<varo::PlayerMgr>().addObjectIDEventListener<varo::PlayerMgr::GoodsChanged>(357, 0, [&] { ++foodEvents; });
+    subs += city().addEventListener<varo::CityMgr::ResourceGain>([&] { ++gainEvents; });
     pushAndWait({{"cmd", "CMD_CITY_RESOURCE_MODULE"},
                  {"action", "STC_UPDATE_CITY_RESOURCE_DATA"},
                  {"pbtype", "tutorial.CityDataListPB"},
@@ -227,10 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CityMgrTest, ABuiltFarmFinishesItsTutorialStepAndACastleNone) {
     loadDemoCity();
     std::vector<int64_t> guides;
-    subs += mgr<varo::GuideMgr>().addModuleEventListener([&](plat::Event& e) {
-        if (plat::field<bool>(e.data, "buildfinish", false))
-            guides.push_back(plat::field<int64_t>(e.data, "guideID", 0));
-    });
+    subs += mgr<varo::GuideMgr>().addModuleEventListener(
+        [&](const varo::GuideMgr::BuildFinished& e) { guides.push_back(e.guideID); });
     listen();
     city().CreateBuilding(20000, 1020, 0);
     city().CreateBuilding(21000, 2010, 0);
@@ -248,8 +251,8 @@ TEST_F(CityMgrTest, ABuiltFarmFinishesItsTutorialStepAndACastleNone) {
 TEST_F(CityMgrTest, ARepairRunsOnTheTurretAndASpeedUpThatEndsItAnnouncesOnlyTheEnd) {
     loadDemoCity();
     listen();
-    hear(ve::event_refresh_battery_unlock_data);
-    hear(ve::event_refresh_battert_currentHp);
+    hear<ViewEvents::BatteryUnlockDataRefresh>();
+    hear<ViewEvents::BatteryCurrentHpRefresh>();
     auto& turrets = mgr<varo::BuildingBattryMgr>();
     turrets.ReqRepairBattery(20020, 1, 0);
     ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_REPAIR_BATTERY, 1));
@@ -290,7 +293,7 @@ TEST_F(CityMgrTest, ACancelledRepairEndsOnTheTurretAndARefusedRepairShowsWhy) {
 
 TEST_F(CityMgrTest, TheTagAreaPushMarksTheLockedSlots) {
     loadDemoCity();
-    hear(ve::event_unlock_build_tag_refresh);
+    hear<ViewEvents::UnlockBuildTagRefresh>();
     EXPECT_FALSE(city().GetCurrentCityItem()->isTagLock(2020)) << "before any record";
     mgr<varo::BuildingBattryMgr>();
     pushAndWait({{"cmd", "CMD_CITY_MODULE"},
@@ -312,11 +315,11 @@ TEST_F(CityMgrTest, TheCabinetPostsAndSlotsFollowTheReplies) {
     EXPECT_TRUE(m.getUnlockCabinet(321000));
     EXPECT_FALSE(m.getUnlockCabinet(321005));
 
-    hear(ve::event_get_appointment_cabinet_refresh);
-    hear(ve::event_refresh_unlock_remove);
-    hear(ve::event_get_canle_cabinet_refresh);
-    hear(ve::event_refresh_unlock_herocard);
-    hear(ve::event_refresh_taitanTech);
+    hear<ViewEvents::CabinetAppointed>();
+    hear<ViewEvents::CabinetUnlockRemove>();
+    hear<ViewEvents::CabinetCancelled>();
+    hear<ViewEvents::CabinetUnlocked>();
+    hear<ViewEvents::TitanTechRefresh>();
     m.reqAppointmentCabinet(321000, {10001, 7});
     ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_APPOINTMENT_CABINET, 1));
     EXPECT_EQ(m.getAllianceCabinetHeroList(321000), (varo::ObjectIdPair{10001, 7}));
@@ -351,7 +354,7 @@ TEST_F(CityMgrTest, TheCabinetPostsAndSlotsFollowTheReplies) {
 
 TEST_F(CityMgrTest, AnExecutionShowsItsBonusOnceAndARefusedOneNone) {
     loadWith({});
-    hear(ve::event_refresh_prison_data);
+    hear<ViewEvents::PrisonDataRefresh>();
     city().ExecuteHero(1);
     ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_EXECUTED_HERO, 1));
     ASSERT_EQ(feedback.windows.size(), 1u);
@@ -376,7 +379,7 @@ TEST_F(CityMgrTest, ARefusedExecutionClearsItsFlag) {
 
 TEST_F(CityMgrTest, AProtectionCountsDownOnTheBunker) {
     loadDemoCity();
-    hear(ve::event_bunker_state_refresh);
+    hear<ViewEvents::BunkerStateRefresh>();
     city().RequestProtectTroop(1, {{80001, 500}});
     // The answer takes nothing on its own: the state is asked for again.
     ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_GET_PROTECT_TROOP, 1));

@@ -63,13 +63,12 @@ void CitySceneTest::push(const std::vector<Entry>& entries) {
     }
     cityItem().UpdateBuildinds(list);
     for (const Entry& e : entries)
-        mgr<varo::CityMgr>().dispatchModuleEvent(
-            plat::Event({{"type", e.operation}, {"ObjectID", e.type}, {"PrivateID", e.instance}}));
+        mgr<varo::CityMgr>().dispatchModuleEvent(varo::CityMgr::BuildingChanged{e.operation, {e.type, e.instance}});
 }
 
 void CitySceneTest::setCityState(int64_t state) {
     cityItem().mapBlock_.blockState = state;
-    mgr<varo::CityMgr>().dispatchObjectIDEvent(plat::Event({{"ObjectID", 30001}, {"PrivateID", 1}}));
+    mgr<varo::CityMgr>().dispatchObjectIDEvent(varo::CityMgr::CityChanged{{30001, 1}});
 }
 
 varo::MainCityLayer& CitySceneTest::city() {

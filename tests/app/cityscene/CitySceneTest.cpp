@@ -286,8 +286,7 @@ TEST_F(CitySceneTest, AJumpWithTroopsLightsTheOpenButton) {
         (void)request;
         return std::make_shared<Ring>(lit);
     });
-    viewEvent(varo::ViewEventEnum::event_city_open_building,
-              {{"buildingID", {{"ObjectID", Build_Barrack}, {"PrivateID", 1}}}, {"troopInfo", {{"troopID", 1}}}});
+    viewEvent(varo::ViewEvents::CityOpenBuilding{{Build_Barrack, 1}, {{1, 0}}, false});
     kit.advance(3);
     EXPECT_EQ(lit, "open");
 }
@@ -349,9 +348,7 @@ TEST_F(CitySceneTest, TheEmptySlotSearch) {
         stand(Build_Castle, 1, c.castle, 1001);
         city();
         varo::ScreenRegistry::global().clearOpened();
-        plat::Record event = {{"buildingID", Build_Farm}};
-        if (c.inside) event["isInside"] = *c.inside;
-        viewEvent(varo::ViewEventEnum::event_city_move_to_empty_block, event);
+        viewEvent(varo::ViewEvents::CityMoveToEmptyBlock{c.inside, Build_Farm});
         EXPECT_TRUE(city().isMoving()) << c.what;
         kit.advance(4);
         ASSERT_EQ(screensOpened(), std::vector<std::string>{"BuildingListController"}) << c.what;
@@ -368,10 +365,9 @@ TEST_F(CitySceneTest, NoEmptySlotTellsSoAndReleasesTheWaitingGuides) {
     for (int64_t tag = 1003; tag <= 1025; ++tag) stand(Build_Villa, tag, 1, tag);
     city();
     std::vector<int64_t> finished;
-    plat::Subscription guides = varo::mgr<varo::GuideMgr>().addModuleEventListener([&](plat::Event& e) {
-        if (e.data.value("finish", false)) finished.push_back(e.data.value("guideID", int64_t(0)));
-    });
-    viewEvent(varo::ViewEventEnum::event_city_move_to_empty_block, {{"isInside", true}});
+    plat::Subscription guides = varo::mgr<varo::GuideMgr>().addModuleEventListener(
+        [&](const varo::GuideMgr::GuideFinished& e) { finished.push_back(e.guideID); });
+    viewEvent(varo::ViewEvents::CityMoveToEmptyBlock{true, 0});
     EXPECT_FALSE(city().isMoving());
     EXPECT_EQ(tipContents(), std::vector<std::string>{"tip_no_empty_block"});
     namespace G = varo::WholeDefine::guideID;
@@ -509,8 +505,7 @@ TEST_F(CitySceneTest, ACityGoneHearsNothingAndTheCameraStandsIn) {
     viewLog.clear();
     push({{"ADD", Build_Farm, 1, 1, 2001}});
     setCityState(Block::Fired);
-    viewEvent(varo::ViewEventEnum::event_city_open_building,
-              {{"buildingID", {{"ObjectID", Build_Barrack}, {"PrivateID", 1}}}});
+    viewEvent(varo::ViewEvents::CityOpenBuilding{{Build_Barrack, 1}, std::nullopt, false});
     kit.advance(3);
     EXPECT_TRUE(viewLog.empty());
     bool done = false;

@@ -17,47 +17,88 @@ namespace {
 using varo::IDEvent;
 using varo::ModuleEvent;
 
-plat::Event objectEvent(int64_t objectId, int64_t privateId) {
-    return plat::Event(plat::Record{{"ObjectID", objectId}, {"PrivateID", privateId}});
-}
+// A manager's module events and its object event.
+struct Added {
+    std::string op = "ADD";
+    int n = 0;
+};
+struct Renamed {
+    std::string name;  // a field, not an event name
+};
+struct Pair {
+    int64_t ObjectID = 0;
+    int64_t PrivateID = 0;
+};
+struct ObjectChanged {
+    Pair id;
+};
+struct OtherObjectEvent {
+    Pair id;
+};
+static_assert(varo::ObjectEvent<ObjectChanged>);
+static_assert(!varo::ObjectEvent<Added>);
+
+ObjectChanged objectEvent(int64_t objectId, int64_t privateId) { return {{objectId, privateId}}; }
 
 TEST(ModuleEventTest, FalseStopsNothingDoesNot) {
     int owner = 0;
     ModuleEvent m(&owner);
     int calls = 0;
-    const void* target = nullptr;
-    auto listener = m.addModuleEventListener([&](plat::Event& e) {
+    std::string op;
+    auto listener = m.addModuleEventListener([&](const Added& e) {
         ++calls;
-        target = e.target;
+        op = e.op;
     });  // returns nothing
-    m.dispatchModuleEvent(plat::Event(plat::Record{{"type", "ADD"}}));
+    m.dispatchModuleEvent(Added{});
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(target, &owner);
+    EXPECT_EQ(op, "ADD");
 
     ModuleEvent s(&owner);
     std::string heard;
-    auto first = s.addModuleEventListener([&](plat::Event&) {
+    auto first = s.addModuleEventListener<Added>([&] {
         heard += "1";
         return false;
     });
-    auto second = s.addModuleEventListener([&](plat::Event&) {
+    auto second = s.addModuleEventListener<Added>([&] {
         heard += "2";
         return false;
     });
-    s.dispatchModuleEvent(plat::Event());
+    s.dispatchModuleEvent(Added{});
     EXPECT_EQ(heard, "1");  // the first registered stopped the other
+}
+
+// One list per manager holds the listeners of every struct it sends: each
+// hears its own, in registration order, and the handles count across them.
+TEST(ModuleEventTest, EachListenerHearsItsOwnStruct) {
+    ModuleEvent m(nullptr);
+    std::vector<std::string> heard;
+    plat::Subscriptions subs;
+    subs += m.addModuleEventListener([&](const Added& e) { heard.push_back("added " + std::to_string(e.n)); });
+    subs += m.addModuleEventListener([&](const Renamed& e) { heard.push_back("renamed " + e.name); });
+    subs += m.addModuleEventListener<Added>([&] { heard.push_back("added"); });
+    m.dispatchModuleEvent(Added{"ADD", 7});
+    m.dispatchModuleEvent(Renamed{"Ys"});
+    EXPECT_EQ(heard, (std::vector<std::string>{"added 7", "added", "renamed Ys"}));
+    EXPECT_EQ(m.moduleEventListenerCount(), 3u);
+    // A stop ends the dispatch of its own struct only.
+    auto stopper = m.addModuleEventListener<Renamed>([] { return false; });
+    auto after = m.addModuleEventListener<Renamed>([&] { heard.push_back("after"); });
+    heard.clear();
+    m.dispatchModuleEvent(Renamed{"Ys"});
+    m.dispatchModuleEvent(Added{"ADD", 1});
+    EXPECT_EQ(heard, (std::vector<std::string>{"renamed Ys", "added 1", "added"}));
 }
 
 TEST(ModuleEventTest, HandlesCountUpAndAreNeverReused) {
     ModuleEvent m(nullptr);
-    auto s1 = m.addModuleEventListener([](plat::Event&) {});
+    auto s1 = m.addModuleEventListener<Added>([] {});
     EXPECT_EQ(s1.handle(), "1");
-    auto s2 = m.addModuleEventListener([](plat::Event&) {}, "tag");
+    auto s2 = m.addModuleEventListener<Added>([] {}, "tag");
     s1.cancel();
     EXPECT_EQ(m.moduleEventListenerCount(), 1u);
     EXPECT_EQ(m.removeModuleEventListenerByTag("tag"), "2");
     EXPECT_FALSE(s2.active());
-    auto s3 = m.addModuleEventListener([](plat::Event&) {});
+    auto s3 = m.addModuleEventListener<Added>([] {});
     EXPECT_EQ(s3.handle(), "3");
     m.removeAllModuleEventListeners();
     EXPECT_EQ(m.moduleEventListenerCount(), 0u);
@@ -68,14 +109,14 @@ TEST(ModuleEventTest, ListenerRemovedDuringDispatchIsNotCalled) {
     ModuleEvent m(nullptr);
     int calls = 0;
     plat::Subscription a, b;
-    auto both = [&](plat::Event&) {
+    auto both = [&] {
         ++calls;
         a.cancel();
         b.cancel();
     };
-    a = m.addModuleEventListener(both);
-    b = m.addModuleEventListener(both);
-    m.dispatchModuleEvent(plat::Event());
+    a = m.addModuleEventListener<Added>(both);
+    b = m.addModuleEventListener<Added>(both);
+    m.dispatchModuleEvent(Added{});
     EXPECT_EQ(calls, 1);
 }
 
@@ -86,12 +127,12 @@ TEST(ModuleEventTest, ListenersAreCalledInRegistrationOrder) {
     std::vector<int> order, pairOrder, cateOrder;
     plat::Subscriptions subs;
     for (int i = 1; i <= 12; ++i) {
-        subs += m.addModuleEventListener([&order, i](plat::Event&) { order.push_back(i); });
-        subs += ids.addObjectIDEventListener(20000, 1, [&pairOrder, i](plat::Event&) { pairOrder.push_back(i); });
-        subs += ids.addCateIDEventListener(20000, [&cateOrder, i](plat::Event&) { cateOrder.push_back(i); });
+        subs += m.addModuleEventListener<Added>([&order, i] { order.push_back(i); });
+        subs += ids.addObjectIDEventListener<ObjectChanged>(20000, 1, [&pairOrder, i] { pairOrder.push_back(i); });
+        subs += ids.addCateIDEventListener<ObjectChanged>(20000, [&cateOrder, i] { cateOrder.push_back(i); });
     }
-    m.dispatchModuleEvent(plat::Event());
-    ids.dispatchObjectIDEvent(plat::Event(plat::Record{{"ObjectID", 20000}, {"PrivateID", 1}}));
+    m.dispatchModuleEvent(Added{});
+    ids.dispatchObjectIDEvent(objectEvent(20000, 1));
     const std::vector<int> expected = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     EXPECT_EQ(order, expected);
     EXPECT_EQ(pairOrder, expected);
@@ -112,17 +153,17 @@ TEST_F(IDEventTest, PairStopDoesNotStopCategoryListeners) {
     IDEvent ev(&owner);
     std::vector<std::string> trace;
     plat::Subscriptions subs;
-    subs += ev.addObjectIDEventListener(13000, 1, [&](plat::Event&) {
+    subs += ev.addObjectIDEventListener<ObjectChanged>(13000, 1, [&] {
         trace.push_back("pair");
         return false;
     });
-    subs += ev.addObjectIDEventListener(13000, 1, [&](plat::Event&) {
+    subs += ev.addObjectIDEventListener<ObjectChanged>(13000, 1, [&] {
         trace.push_back("pair");
         return false;
     });
-    subs += ev.addCateIDEventListener(1000, [&](plat::Event& e) {
+    subs += ev.addCateIDEventListener(1000, [&](const ObjectChanged& e) {
         trace.push_back("cate");
-        EXPECT_EQ(e.target, &owner);
+        EXPECT_EQ(e.id.PrivateID, 1);
     });
     ev.dispatchObjectIDEvent(objectEvent(13000, 1));
     EXPECT_EQ(trace, (std::vector<std::string>{"pair", "cate"}));
@@ -131,11 +172,15 @@ TEST_F(IDEventTest, PairStopDoesNotStopCategoryListeners) {
 TEST_F(IDEventTest, CategoryValueIsItsOwnCategory) {
     IDEvent ev(nullptr);
     int heard = 0;
-    auto loyalty = ev.addCateIDEventListener(362, [&](plat::Event&) { ++heard; });
+    auto loyalty = ev.addCateIDEventListener<ObjectChanged>(362, [&] { ++heard; });
+    auto nobody = ev.addCateIDEventListener<ObjectChanged>(0, [&] { ++heard; });
     ev.dispatchObjectIDEvent(objectEvent(362, 0));
     EXPECT_EQ(heard, 1);
-    // Without an ObjectID there is no category.
-    ev.dispatchObjectIDEvent(plat::Event(plat::Record{{"PrivateID", 0}}));
+    // Without an object (ObjectID 0) there is no category.
+    ev.dispatchObjectIDEvent(objectEvent(0, 0));
+    EXPECT_EQ(heard, 1);
+    // Another object event of the same object is not heard.
+    ev.dispatchObjectIDEvent(OtherObjectEvent{{362, 0}});
     EXPECT_EQ(heard, 1);
 }
 
@@ -143,12 +188,12 @@ TEST_F(IDEventTest, RemovalByTagTakesOneEntryAtATime) {
     IDEvent ev(nullptr);
     int heard = 0;
     plat::Subscriptions subs;
-    subs += ev.addCateIDEventListener(
-        2601, [&](plat::Event&) { ++heard; }, "t");
-    subs += ev.addCateIDEventListener(
-        2601, [&](plat::Event&) { ++heard; }, "t");
-    subs += ev.addCateIDEventListener(
-        2601, [&](plat::Event&) { ++heard; }, "other");
+    subs += ev.addCateIDEventListener<ObjectChanged>(
+        2601, [&] { ++heard; }, "t");
+    subs += ev.addCateIDEventListener<ObjectChanged>(
+        2601, [&] { ++heard; }, "t");
+    subs += ev.addCateIDEventListener<ObjectChanged>(
+        2601, [&] { ++heard; }, "other");
     EXPECT_TRUE(ev.removeCateIDEventListenerByTag(2601, "t"));
     ev.dispatchObjectIDEvent(objectEvent(2601, 0));
     EXPECT_EQ(heard, 2);
@@ -163,16 +208,16 @@ TEST_F(IDEventTest, ListenersMayRemoveTheirWholeGroupWhileItIsDispatched) {
     IDEvent ev(nullptr);
     int heard = 0;
     plat::Subscriptions subs;
-    subs += ev.addObjectIDEventListener(20000, 1, [&](plat::Event&) {
+    subs += ev.addObjectIDEventListener<ObjectChanged>(20000, 1, [&] {
         ++heard;
         ev.removeAllEventListenersForObjectID(20000, 1);
     });
-    subs += ev.addObjectIDEventListener(20000, 1, [&](plat::Event&) { ++heard; });
-    subs += ev.addCateIDEventListener(20000, [&](plat::Event&) {
+    subs += ev.addObjectIDEventListener<ObjectChanged>(20000, 1, [&] { ++heard; });
+    subs += ev.addCateIDEventListener<ObjectChanged>(20000, [&] {
         ++heard;
         ev.removeAllIDEventListeners();
     });
-    subs += ev.addCateIDEventListener(20000, [&](plat::Event&) { ++heard; });
+    subs += ev.addCateIDEventListener<ObjectChanged>(20000, [&] { ++heard; });
     ev.dispatchObjectIDEvent(objectEvent(20000, 1));
     EXPECT_EQ(heard, 2);
     ev.dispatchObjectIDEvent(objectEvent(20000, 1));
@@ -181,13 +226,13 @@ TEST_F(IDEventTest, ListenersMayRemoveTheirWholeGroupWhileItIsDispatched) {
 
 TEST_F(IDEventTest, SeparateCountersAndAssertions) {
     IDEvent ev(nullptr);
-    auto object = ev.addObjectIDEventListener(20000, 1, [](plat::Event&) {});
-    auto cate = ev.addCateIDEventListener(2600, [](plat::Event&) {});
+    auto object = ev.addObjectIDEventListener<ObjectChanged>(20000, 1, [] {});
+    auto cate = ev.addCateIDEventListener<ObjectChanged>(2600, [] {});
     EXPECT_EQ(object.handle(), "1");
     EXPECT_EQ(cate.handle(), "1");
     EXPECT_EQ(IDEvent::pairKey(20000, 1), "20000-1");
     try {
-        (void)ev.addObjectIDEventListener(0, 1, [](plat::Event&) {});
+        (void)ev.addObjectIDEventListener<ObjectChanged>(0, 1, [] {});
         FAIL();
     } catch (const plat::AssertionFailure& e) {
         EXPECT_STREQ(e.what(), "IDEvent:addOIDEventListener() - invalid objectid");
@@ -211,14 +256,12 @@ TEST_F(IDEventTest, DestroyedOwnersAreNeverCalled) {
     IDEvent ids(nullptr);
     using Add = std::function<plat::Subscription(std::function<void()>)>;
     const std::vector<std::pair<const char*, Add>> kinds = {
-        {"module", [&](std::function<void()> f) { return module.addModuleEventListener([f](plat::Event&) { f(); }); }},
-        {"object",
-         [&](std::function<void()> f) { return ids.addObjectIDEventListener(13000, 1, [f](plat::Event&) { f(); }); }},
-        {"category",
-         [&](std::function<void()> f) { return ids.addCateIDEventListener(1000, [f](plat::Event&) { f(); }); }},
+        {"module", [&](std::function<void()> f) { return module.addModuleEventListener<Added>(f); }},
+        {"object", [&](std::function<void()> f) { return ids.addObjectIDEventListener<ObjectChanged>(13000, 1, f); }},
+        {"category", [&](std::function<void()> f) { return ids.addCateIDEventListener<ObjectChanged>(1000, f); }},
     };
     auto fire = [&] {
-        module.dispatchModuleEvent(plat::Event());
+        module.dispatchModuleEvent(Added{});
         ids.dispatchObjectIDEvent(objectEvent(13000, 1));
     };
     for (auto& [name, add] : kinds) {
@@ -243,8 +286,8 @@ TEST_F(IDEventTest, DestroyedOwnersAreNeverCalled) {
     // the same dispatch reaches next.
     int cateCalls = 0;
     auto cateOwner = std::make_unique<Owner>();
-    cateOwner->sub = ids.addCateIDEventListener(1000, [&](plat::Event&) { ++cateCalls; });
-    auto pairOwner = ids.addObjectIDEventListener(13000, 2, [&](plat::Event&) { cateOwner.reset(); });
+    cateOwner->sub = ids.addCateIDEventListener<ObjectChanged>(1000, [&] { ++cateCalls; });
+    auto pairOwner = ids.addObjectIDEventListener<ObjectChanged>(13000, 2, [&] { cateOwner.reset(); });
     ids.dispatchObjectIDEvent(objectEvent(13000, 2));
     EXPECT_EQ(cateCalls, 0);
 }
@@ -258,12 +301,12 @@ TEST_F(IDEventTest, DispatchesToTenListenersAllocateNothing) {
     int64_t heard = 0;
     plat::Subscriptions subs;
     for (int i = 0; i < 10; ++i) {
-        subs += module.addModuleEventListener([&heard](plat::Event& e) { heard += e.data["n"].get<int64_t>(); });
-        subs += ids.addObjectIDEventListener(13000, 1, [&heard](plat::Event&) { ++heard; });
-        subs += ids.addCateIDEventListener(1000, [&heard](plat::Event&) { return ++heard > 0; });
+        subs += module.addModuleEventListener([&heard](const Added& e) { heard += e.n; });
+        subs += ids.addObjectIDEventListener<ObjectChanged>(13000, 1, [&heard] { ++heard; });
+        subs += ids.addCateIDEventListener<ObjectChanged>(1000, [&heard] { return ++heard > 0; });
     }
-    plat::Event change(plat::Record{{"type", "CHANGE"}, {"n", 1}});
-    plat::Event object = objectEvent(13000, 1);
+    const Added change{"CHANGE", 1};
+    const ObjectChanged object = objectEvent(13000, 1);
     EXPECT_EQ(counting::allocationsDuring([&] {
                   module.dispatchModuleEvent(change);
                   ids.dispatchObjectIDEvent(object);
@@ -276,20 +319,20 @@ TEST(CMPEventsTriggerTest, FiresOnceOnTheLastEventWithThatEvent) {
     varo::CMPEventsTrigger t;
     std::vector<std::string> fired;
     t.setupEventsTrigger({
-        {{"A", "B"}, [&](plat::Event& e) { fired.push_back("ab:" + e.name()); }},
-        {{"B"}, [&](plat::Event& e) { fired.push_back("b:" + e.name()); }},
+        {{"A", "B"}, [&](std::string_view name) { fired.push_back("ab:" + std::string(name)); }},
+        {{"B"}, [&](std::string_view name) { fired.push_back("b:" + std::string(name)); }},
     });
-    t.notifyEvent(plat::Event::named("A"));
-    t.notifyEvent(plat::Event::named("A"));
+    t.notifyEvent("A");
+    t.notifyEvent("A");
     EXPECT_TRUE(fired.empty());
-    t.notifyEvent(plat::Event::named("B"));
+    t.notifyEvent("B");
     EXPECT_EQ(fired, (std::vector<std::string>{"ab:B", "b:B"}));
-    t.notifyEvent(plat::Event::named("B"));
-    t.notifyEvent(plat::Event::named("C"));
+    t.notifyEvent("B");
+    t.notifyEvent("C");
     EXPECT_EQ(fired.size(), 2u);
     t.refreshEventsTrigger();
-    t.notifyEvent(plat::Event::named("B"));
-    t.notifyEvent(plat::Event::named("A"));
+    t.notifyEvent("B");
+    t.notifyEvent("A");
     EXPECT_EQ(fired.back(), "ab:A");
 }
 

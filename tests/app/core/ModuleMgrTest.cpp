@@ -76,7 +76,7 @@ TEST_F(ModuleMgrTest, CrossServerResetRunsFifteenStepsInOrder) {
     mgr().sharedMgr("ChatMgr");  // exists before; the rest are made on demand
     trace.clear();
     int enterAlliance = 0;
-    auto heard = varo::gViewEvent().addEventListener("event_enter_alliance", [&](plat::Event&) { ++enterAlliance; });
+    auto heard = varo::gViewEvent().addEventListener<varo::ViewEvents::EnterAlliance>([&] { ++enterAlliance; });
 
     mgr().RefreshCrossSeverMgr();
 
@@ -138,7 +138,8 @@ TEST_F(ModuleMgrTest, InitRegistersComponentsAndCoreObjectsInOrder) {
                                         "app.component.CMPEventsTrigger"}));
     // The system's own component replaced the earlier registration.
     auto me = plat::ComponentRegistry::shared().makeAs<varo::ModuleEvent>("app.component.ModuleEvent", nullptr);
-    EXPECT_EQ(me->addModuleEventListener([](plat::Event&) {}).handle(), "1");
+    struct Changed {};
+    EXPECT_EQ(me->addModuleEventListener<Changed>([] {}).handle(), "1");
 }
 
 TEST_F(ModuleMgrTest, IncludeByShortNameOrFullPathLoadsOnce) {

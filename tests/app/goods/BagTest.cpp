@@ -148,7 +148,7 @@ TEST_F(BagTest, UseChecksTheFullStoreForAResourceItemAndSendsOtherwise) {
 // The main scene outlives a new game start: the bag's views keep listening.
 TEST_F(BagTest, AGameStartKeepsTheBagListeners) {
     std::vector<std::string> heard;
-    subs += bag().addModuleEventListener([&](plat::Event& e) { heard.push_back(plat::textField(e.data, "type")); });
+    subs += bag().addModuleEventListener([&](const varo::BagMgr::GoodsChanged& e) { heard.push_back(e.op); });
     bag().dispatchIDEvent({100001, 0});
     bag().dispatchIDEvent_once();
     EXPECT_EQ(heard, (std::vector<std::string>{"CHANGE", "ONCE"}));

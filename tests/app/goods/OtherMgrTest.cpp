@@ -10,6 +10,7 @@
 #include "app/models/gViewEvent.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/support/HeardEvents.h"
 #include "platform/net/CommandMessage.h"
 
 namespace goods {
@@ -55,20 +56,24 @@ protected:
     }
     // Everything the cache announces, in order.
     void hearEverything() {
-        subs += others().addModuleEventListener(
-            [this](plat::Event& e) { heard.push_back("CHANGE " + e["PlayerID"].dump()); });
+        subs += others().addModuleEventListener([this](const varo::OtherMgr::PlayerChanged& e) {
+            heard.push_back("CHANGE " + std::to_string(e.PlayerID));
+        });
         for (int64_t player : {5002, 5003})
-            subs += others().addObjectIDEventListener(player, player == 5002 ? 7 : 3, [this](plat::Event& e) {
-                heard.push_back("city " + e["ObjectID"].dump() + "_" + e["PrivateID"].dump());
-            });
-        for (const char* name : {ve::event_search_playerinfo_success, ve::event_request_other_player_data,
-                                 ve::event_refresh_mini_map, ve::event_hero_be_arrest})
-            subs += varo::gViewEvent().addEventListener(name, [this, name](plat::Event& e) {
-                std::string line = name;
-                if (e.has("playerIdList")) line += " " + e["playerIdList"].dump();
-                if (e.has("err")) line += " " + e["err"].dump() + " " + e["playerID"].dump();
-                heard.push_back(line);
-            });
+            subs += others().addObjectIDEventListener(
+                player, player == 5002 ? 7 : 3, [this](const varo::OtherMgr::CityChanged& e) {
+                    heard.push_back("city " + std::to_string(e.id.ObjectID) + "_" + std::to_string(e.id.PrivateID));
+                });
+        namespace v = varo::ViewEvents;
+        subs += varo::gViewEvent().addEventListener([this](const v::SearchPlayerInfoSuccess& e) {
+            heard.push_back(std::string(e.name) + " " + std::to_string(e.err) + " " + std::to_string(e.playerID));
+        });
+        testutil::hearNames<v::OtherPlayerData, v::MiniMapRefresh>(varo::gViewEvent(), heard, subs);
+        subs += varo::gViewEvent().addEventListener([this](const v::HeroBeArrest& e) {
+            std::string list;
+            for (int64_t id : e.playerIdList) list += (list.empty() ? "" : ",") + std::to_string(id);
+            heard.push_back(std::string(e.name) + " [" + list + "]");
+        });
     }
 
     std::vector<std::string> heard;
@@ -172,7 +177,8 @@ TEST_F(OtherMgrTest, TheOwnRecordTakesRenamesAndTheAllianceEnd) {
                                     {"allianceTay", "IW"}}})));
     ASSERT_TRUE(handleRepliesSoFar());
     int changes = 0;
-    subs += others().addModuleEventListener([&](plat::Event& e) { changes += e["PlayerID"] == 5001; });
+    subs +=
+        others().addModuleEventListener([&](const varo::OtherMgr::PlayerChanged& e) { changes += e.PlayerID == 5001; });
     others().updatePlayerName("Marcella");
     EXPECT_EQ(others().GetPlayerData()->playerName, "Marcella");
     EXPECT_EQ(changes, 1);
@@ -185,7 +191,7 @@ TEST_F(OtherMgrTest, ClearingAndAGameStartAskAgainAndKeepTheListeners) {
     others().GetPlayerData(5002);
     ASSERT_TRUE(handleRepliesSoFar());
     int changes = 0;
-    subs += others().addModuleEventListener([&](plat::Event&) { ++changes; });
+    subs += others().addModuleEventListener<varo::OtherMgr::PlayerChanged>([&] { ++changes; });
 
     others().clearData();  // a server switch
     EXPECT_EQ(others().GetPlayerData(5002), nullptr);

@@ -19,6 +19,7 @@
 #include "app/models/general/ItemMgr.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/support/HeardEvents.h"
 #include "app/util/I18n.h"
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/engine/FileUtils.h"
@@ -55,12 +56,10 @@ protected:
     varo::ItemMgr& store() { return mgr<varo::ItemMgr>("ItemMgr"); }
     // Records the view events of the player manager by name.
     void hearViewEvents() {
-        for (const char* name :
-             {ve::event_playername_success, ve::event_push_set_back, ve::event_dailylogindata_success,
-              ve::event_refresh_collect, ve::event_refresh_collect_delete, ve::event_refresh_Enemy,
-              ve::event_refresh_Enemy_delete})
-            subs +=
-                varo::gViewEvent().addEventListener(name, [this, name](plat::Event&) { viewEvents.push_back(name); });
+        namespace v = varo::ViewEvents;
+        testutil::hearNames<v::PlayerNameSuccess, v::PushSetBack, v::DailyLoginDataSuccess, v::CollectRefresh,
+                            v::CollectDeleteRefresh, v::EnemyRefresh, v::EnemyDeleteRefresh>(varo::gViewEvent(),
+                                                                                             viewEvents, subs);
     }
     std::vector<std::pair<int64_t, int64_t>> sites() {
         std::vector<std::pair<int64_t, int64_t>> out;
@@ -125,14 +124,16 @@ TEST_F(PlayerMgrTest, GoodsCountsRoundUpAndTheLevelIsTheCastles) {
 TEST_F(PlayerMgrTest, AGoodsEventReachesThePairThenItsCategory) {
     std::vector<std::string> heard;
     auto& p = player();
-    subs += p.addObjectIDEventListener(342, 0, [&](plat::Event&) { heard.push_back("gold"); });
-    subs += p.addCateIDEventListener(342, [&](plat::Event&) { heard.push_back("gold category"); });
-    subs += p.addObjectIDEventListener(100006, 5, [&](plat::Event&) {
+    using Goods = PlayerMgr::GoodsChanged;
+    subs += p.addObjectIDEventListener<Goods>(342, 0, [&] { heard.push_back("gold"); });
+    subs += p.addCateIDEventListener<Goods>(342, [&] { heard.push_back("gold category"); });
+    subs += p.addObjectIDEventListener<Goods>(100006, 5, [&] {
         heard.push_back("voucher 5");
         return false;  // stops its own group only
     });
-    subs += p.addObjectIDEventListener(100006, 5, [&](plat::Event&) { heard.push_back("second voucher 5"); });
-    subs += p.addCateIDEventListener(1004, [&](plat::Event& e) { heard.push_back("items " + e["PrivateID"].dump()); });
+    subs += p.addObjectIDEventListener<Goods>(100006, 5, [&] { heard.push_back("second voucher 5"); });
+    subs += p.addCateIDEventListener(
+        1004, [&](const Goods& e) { heard.push_back("items " + std::to_string(e.id.PrivateID)); });
 
     p.dispatchIDEvent({342, 5});  // gold is its own category: instance 0
     p.dispatchIDEvent({100006, 5});
@@ -218,7 +219,8 @@ TEST_F(PlayerMgrTest, ARenameSucceedsEverywhereOrShowsWhyItWasRefused) {
     p.PlayerProperty();  // the own record comes with it
     ASSERT_TRUE(handleRepliesSoFar());
     int changes = 0;
-    subs += others.addModuleEventListener([&](plat::Event& e) { changes += e["PlayerID"] == 5001; });
+    subs +=
+        others.addModuleEventListener([&](const varo::OtherMgr::PlayerChanged& e) { changes += e.PlayerID == 5001; });
 
     p.ChangeName("NoCard");
     p.ChangeName("Taken");
@@ -316,7 +318,7 @@ TEST_F(PlayerMgrTest, ANewCustomAvatarReloadsThePicturesAndTheOwnPictureIsFound)
     p.SetPayerid(424242);
     const int64_t custom = varo::WholeDefine::CustomAvatarIndex;
     int reloads = 0;
-    subs += p.addObjectIDEventListener(349, 0, [&](plat::Event&) { ++reloads; });
+    subs += p.addObjectIDEventListener<PlayerMgr::GoodsChanged>(349, 0, [&] { ++reloads; });
     store().AddItem({349, 0}, 3, varo::ItemMgr::IfMissing::Create);
     p.SetIcon(custom);
     ASSERT_TRUE(handleRepliesSoFar());
@@ -384,12 +386,14 @@ TEST_F(PlayerMgrTest, AGameStartClearsThePlayerButKeepsTheNameAndTheLists) {
     p.GetPsuhData();
     ASSERT_TRUE(handleRepliesSoFar());
     int heard = 0;
-    subs += p.addObjectIDEventListener(342, 0, [&](plat::Event&) { ++heard; });
-    subs += p.addModuleEventListener([&](plat::Event&) { ++heard; });
+    // A module event of the manager's own (it sends none yet).
+    struct Changed {};
+    subs += p.addObjectIDEventListener<PlayerMgr::GoodsChanged>(342, 0, [&] { ++heard; });
+    subs += p.addModuleEventListener<Changed>([&] { ++heard; });
 
     varo::gModuleMgr().RefreshAllMgr();
     p.dispatchIDEvent({342, 0});
-    p.dispatchModuleEvent(plat::Event(Record{{"type", "CHANGE"}}));
+    p.dispatchModuleEvent(Changed{});
     EXPECT_EQ(heard, 2) << "the main scene outlives a game start: its views keep listening";
     EXPECT_EQ(p.GetName(), "Aurelia");
     EXPECT_EQ(sites().size(), 2u);

@@ -42,7 +42,7 @@ protected:
     void loadMainShop(Record items) {
         connectTo(demoAccount());
         bool heard = false;
-        subs += shops().addModuleEventListener([&](plat::Event&) {
+        subs += shops().addModuleEventListener<varo::ShopMgr::ShopChanged>([&] {
             heard = true;
             return true;
         });

@@ -70,8 +70,12 @@ protected:
     void SetUp() override {
         connectTo(demoAccount());
         varo::CmdPB::setSvrConn(&timed);
-        subs += shops().addModuleEventListener([this](plat::Event& e) {
-            events.push_back(e.data);
+        subs += shops().addModuleEventListener([this](const ShopMgr::ShopChanged& e) {
+            events.push_back({e.op, e.managerID, e.shopID});
+            return true;
+        });
+        subs += shops().addModuleEventListener([this](const ShopMgr::PurchaseAnswered& e) {
+            events.push_back({"ANSWER", e.managerID, 0});
             return true;
         });
     }
@@ -91,10 +95,16 @@ protected:
         }
         return out;
     }
-    std::vector<Record> eventsOf(const char* type) const {
-        std::vector<Record> out;
+    // The shop manager's events in order: a change's `op`, or "ANSWER".
+    struct Heard {
+        std::string type;
+        int64_t managerID = 0;
+        int64_t shopID = 0;
+    };
+    std::vector<Heard> eventsOf(const char* type) const {
+        std::vector<Heard> out;
         for (const auto& e : events)
-            if (e.value("type", "") == type) out.push_back(e);
+            if (e.type == type) out.push_back(e);
         return out;
     }
     // Pushes the message and steps until `done`.
@@ -112,7 +122,7 @@ protected:
     }
 
     TimedSink timed{*this};
-    std::vector<Record> events;
+    std::vector<Heard> events;
 };
 
 TEST_F(ShopMgrTest, TheStartUpAsksForTheShopsATenthApartInOrderAndStopsAtTheLastTick) {
@@ -172,7 +182,7 @@ TEST_F(ShopMgrTest, AClosedShopKeepsItsTimeLeftGroupsItsGoodsAndIsAnnounced) {
     ASSERT_EQ(info->size(), 2u);
     EXPECT_EQ(info->at(6).size(), 2u);
     EXPECT_EQ(info->at(6)[1].shopID, 120001) << "reply order within a tab";
-    EXPECT_EQ(eventsOf("ADD")[0]["managerID"], cate::SHOP_ITEM);
+    EXPECT_EQ(eventsOf("ADD")[0].managerID, cate::SHOP_ITEM);
 }
 
 TEST_F(ShopMgrTest, ARefusedDataReplyShowsItsTipAndChangesNothingAndAnUnaskedShopIsDropped) {
@@ -193,9 +203,8 @@ TEST_F(ShopMgrTest, ARefusedDataReplyShowsItsTipAndChangesNothingAndAnUnaskedSho
 TEST_F(ShopMgrTest, TheOpenTimeCountsDownAndAsksAgainAtZero) {
     // When each answer was taken (manual clock) and the time left it gave.
     std::vector<std::pair<double, int64_t>> taken;
-    subs += shops().addModuleEventListener([&](plat::Event& e) {
-        if (e.data.value("type", "") == "ADD")
-            taken.emplace_back(clock.now(), shops().GetShopOpenLastTime(cate::BUFF_SHOP_ITEM));
+    subs += shops().addModuleEventListener([&](const ShopMgr::ShopChanged& e) {
+        if (e.op == "ADD") taken.emplace_back(clock.now(), shops().GetShopOpenLastTime(cate::BUFF_SHOP_ITEM));
         return true;
     });
     struct Case {
@@ -294,8 +303,8 @@ TEST_F(ShopMgrTest, APurchaseAnswerTakesTheShopOrShowsTheRefusalAndAlwaysStopsTh
     EXPECT_EQ(shops().purchasesOut(), 1);
     ASSERT_TRUE(stepUntil([&] { return !eventsOf("ANSWER").empty(); }));
     ASSERT_EQ(eventsOf("CHANGE").size(), 1u);
-    EXPECT_EQ(eventsOf("CHANGE")[0]["shopID"], 120016);
-    EXPECT_EQ(eventsOf("CHANGE")[0]["managerID"], cate::SHOP_ITEM);
+    EXPECT_EQ(eventsOf("CHANGE")[0].shopID, 120016);
+    EXPECT_EQ(eventsOf("CHANGE")[0].managerID, cate::SHOP_ITEM);
     EXPECT_EQ(feedback.sounds, (std::vector<std::string>{std::string(varo::WholeDefine::Sound::EQUIP_GEMS)}));
     EXPECT_EQ(feedback.waitingStopped, 1);
     EXPECT_EQ(shops().purchasesOut(), 0);
@@ -319,7 +328,7 @@ TEST_F(ShopMgrTest, APurchaseAnswerTakesTheShopOrShowsTheRefusalAndAlwaysStopsTh
     EXPECT_EQ(sent[0]["count"], 3);
     ASSERT_TRUE(stepUntil([&] { return !eventsOf("ANSWER").empty(); }));
     ASSERT_EQ(eventsOf("CHANGE").size(), 1u);
-    EXPECT_FALSE(eventsOf("CHANGE")[0].contains("shopID"));
+    EXPECT_EQ(eventsOf("CHANGE")[0].shopID, 0) << "a use names no goods";
     EXPECT_EQ(feedback.waitingStopped, 3);
 }
 
@@ -386,8 +395,7 @@ Record plan(int64_t shopID, int64_t status, int64_t type, int64_t key) {
 TEST_F(ShopMgrTest, GrowUpPlansKeepTheBoughtOneOrSortByLengthAndEndByTheirTime) {
     using namespace varo::WholeDefine::growup_plan;
     int refreshes = 0;
-    subs += varo::gViewEvent().addEventListener(varo::ViewEventEnum::event_growup_plan_refresh,
-                                                [&](plat::Event&) { ++refreshes; });
+    subs += varo::gViewEvent().addEventListener<varo::ViewEvents::GrowUpPlanRefresh>([&] { ++refreshes; });
     EXPECT_TRUE(shops().checkIsPassed()) << "no plan";
 
     struct Case {
@@ -445,8 +453,7 @@ Record cityPlanMessage(const char* action, Record record) {
 
 TEST_F(ShopMgrTest, TheCityGrowPlanIsReadOnlyFromAGoodAnswer) {
     int refreshes = 0;
-    subs += varo::gViewEvent().addEventListener(varo::ViewEventEnum::event_City_Grow_Plan,
-                                                [&](plat::Event&) { ++refreshes; });
+    subs += varo::gViewEvent().addEventListener<varo::ViewEvents::CityGrowPlan>([&] { ++refreshes; });
     EXPECT_EQ(shops().GetCityGrowPlanList(), std::nullopt) << "made after the last game start";
     shops().Refresh();
     EXPECT_EQ(shops().GetCityGrowPlanList(), varo::ShopCmd::CityGrowPlan{}) << "the empty record of a game start";

@@ -95,7 +95,7 @@ protected:
         for (const char* name : {"HeroMgr", "ScienceCardMgr", "ResearchInstituteMgr"})
             registry.registerManager(name, [](const Record& p) { return std::make_shared<RecordingOwner>(p); });
         center_ = &mgr<ItemCenter>("ItemCenter");
-        subs += center_->addEventListener(ItemCenter::ITEMSDATAREADY, [this](plat::Event&) { ++ready; });
+        subs += center_->addEventListener<ItemCenter::DataReady>([this] { ++ready; });
     }
     ItemCenter& center() { return *center_; }
     varo::ItemMgr& store() { return mgr<varo::ItemMgr>("ItemMgr"); }
@@ -259,20 +259,19 @@ protected:
     StoreHousePushTest() {
         connectTo(withoutLibraries());
         store().AddItem({342, 0}, 100, varo::ItemMgr::IfMissing::Create);
-        subs += mgr<varo::BagMgr>("BagMgr").addModuleEventListener([this](plat::Event& e) {
-            bagEvents.push_back(plat::textField(e.data, "type") + " " + std::to_string(e["ObjectID"].get<int64_t>()) +
-                                "_" + std::to_string(e["PrivateID"].get<int64_t>()));
+        subs += mgr<varo::BagMgr>("BagMgr").addModuleEventListener([this](const varo::BagMgr::GoodsChanged& e) {
+            bagEvents.push_back(e.op + " " + std::to_string(e.id.ObjectID) + "_" + std::to_string(e.id.PrivateID));
         });
         auto& player = mgr<varo::PlayerMgr>("PlayerMgr");
         for (int64_t cate : {342, 1001, 1004, 2623})
-            subs += player.addCateIDEventListener(cate, [this](plat::Event& e) {
-                playerEvents.push_back(std::to_string(e["ObjectID"].get<int64_t>()) + "_" +
-                                       std::to_string(e["PrivateID"].get<int64_t>()));
+            subs += player.addCateIDEventListener(cate, [this](const varo::PlayerMgr::GoodsChanged& e) {
+                playerEvents.push_back(std::to_string(e.id.ObjectID) + "_" + std::to_string(e.id.PrivateID));
             });
-        for (const char* name : {varo::ViewEventEnum::event_tech_unlock, varo::ViewEventEnum::event_name_refresh})
-            subs += varo::gViewEvent().addEventListener(name, [this, name](plat::Event& e) {
-                viewEvents.push_back(name + (e.has("objID") ? " " + std::to_string(e["objID"].get<int64_t>()) : ""));
-            });
+        subs += varo::gViewEvent().addEventListener(
+            [this](const varo::ViewEvents::TechUnlock& e) { viewEvents.emplace_back(e.name); });
+        subs += varo::gViewEvent().addEventListener([this](const varo::ViewEvents::NameRefresh& e) {
+            viewEvents.push_back(std::string(e.name) + " " + std::to_string(e.objID));
+        });
     }
     std::vector<varo::GainedGoods> gainsToast() const {
         for (const auto& t : feedback.toasts)

@@ -17,6 +17,7 @@
 #include "app/models/PlayerRecord.h"
 #include "app/models/general/GameLoginCntr.h"
 #include "app/models/general/Login.h"
+#include "app/support/HeardEvents.h"
 #include "app/util/I18n.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -31,6 +32,12 @@ namespace {
 using plat::Record;
 using varo::GameLoginCntr;
 namespace cmd = varo::globalcmd;
+
+// The names of the controller's events, as the tests write them down.
+const char* const GAME_ENTERED = GameLoginCntr::GameEntered::name.data();
+const char* const GAME_REJECTED = GameLoginCntr::GameRejected::name.data();
+const char* const SERVER_DISCONNECTED = GameLoginCntr::ServerDisconnected::name.data();
+const char* const PLAYER_KICKEDOFF = GameLoginCntr::PlayerKickedOff::name.data();
 
 constexpr const char* kProof = "pr00f-s3cret-7f3a";
 constexpr int64_t kZone = 12;
@@ -63,18 +70,17 @@ protected:
         varo::CmdPB::setSvrConn(&sink);
         record = std::make_unique<varo::PlayerRecord>();
         cntr = std::make_unique<GameLoginCntr>(Record{{"id", "GameLoginController"}}, *conn, *record, &views);
-        for (const char* name : {GameLoginCntr::GAME_ENTERED, GameLoginCntr::GAME_REJECTED,
-                                 GameLoginCntr::SERVER_DISCONNECTED, GameLoginCntr::PLAYER_KICKEDOFF})
-            listening += cntr->addEventListener(name, [this, name](plat::Event& e) {
-                events.push_back(name);
-                if (e.has("playerid")) enteredAs.push_back(e["playerid"].get<int64_t>());
-            });
-        listening += conn->addEventListener(varo::Svrconn::SERVER_BLOCKED, [this](plat::Event&) { ++blocked; });
-        listening += cntr->login().addEventListener(varo::Login::GATEWAY_RESPONSE, [this](plat::Event& e) {
-            gatewayResults.push_back(e["result"].get<int>());
+        listening += cntr->addEventListener([this](const GameLoginCntr::GameEntered& e) {
+            events.push_back(GAME_ENTERED);
+            enteredAs.push_back(e.playerid);
         });
+        testutil::hearNames<GameLoginCntr::GameRejected, GameLoginCntr::ServerDisconnected,
+                            GameLoginCntr::PlayerKickedOff>(*cntr, events, listening);
+        listening += conn->addEventListener<varo::Svrconn::ServerBlocked>([this] { ++blocked; });
         listening += cntr->login().addEventListener(
-            varo::Login::KICKED_OFF, [this](plat::Event& e) { kickCodes.push_back(e["StateCode"].get<int>()); });
+            [this](const varo::Login::GatewayResponse& e) { gatewayResults.push_back(e.result); });
+        listening +=
+            cntr->login().addEventListener([this](const varo::Login::Kicked& e) { kickCodes.push_back(e.StateCode); });
     }
 
     ~GameLoginTest() override {
@@ -108,9 +114,7 @@ protected:
     }
     // A rejection closes the connection, whose report of the socket's end
     // then comes as one more disconnection (the game top ignores it when idle).
-    static std::vector<std::string> rejectedThenDisconnected() {
-        return {GameLoginCntr::GAME_REJECTED, GameLoginCntr::SERVER_DISCONNECTED};
-    }
+    static std::vector<std::string> rejectedThenDisconnected() { return {GAME_REJECTED, SERVER_DISCONNECTED}; }
     // The connection, closed by the controller, reports the socket's end.
     bool stepUntilConnectionDown() {
         return stepUntil([&] { return conn->state() == "failed"; });
@@ -171,7 +175,7 @@ protected:
 TEST_F(GameLoginTest, OneRoleEntersTheGameWithoutAWindow) {
     startLogin("solo");
     ASSERT_TRUE(stepUntilState("gamerunning"));
-    EXPECT_EQ(events, std::vector<std::string>{GameLoginCntr::GAME_ENTERED});
+    EXPECT_EQ(events, std::vector<std::string>{GAME_ENTERED});
     EXPECT_EQ(enteredAs, std::vector<int64_t>{1001});
     EXPECT_TRUE(views.windows.empty());
     EXPECT_EQ(cntr->login().state(), "done");
@@ -245,7 +249,7 @@ TEST_P(LostReplyTest, TheNewConnectionLogsInAgainAndTheGameIsEntered) {
         startLogin("solo");
     }
     ASSERT_TRUE(stepUntil([&] { return enteredAs.size() == entries && cntr->state() == "gamerunning"; }));
-    EXPECT_EQ(events, std::vector<std::string>(entries, GameLoginCntr::GAME_ENTERED));
+    EXPECT_EQ(events, std::vector<std::string>(entries, GAME_ENTERED));
     EXPECT_EQ(enteredAs, std::vector<int64_t>(entries, 1001));
     EXPECT_EQ(loginRequests().size(), c.logins);
     EXPECT_EQ(gatewayRequests().size(), c.gatewayChecks);
@@ -292,7 +296,7 @@ TEST_F(GameLoginTest, AReplyThatNeverComesTimesOut) {
         clock.advance(1.5);
         EXPECT_EQ(cntr->state(), "serverready");
         ASSERT_FALSE(events.empty());
-        EXPECT_EQ(events.front(), GameLoginCntr::SERVER_DISCONNECTED);
+        EXPECT_EQ(events.front(), SERVER_DISCONNECTED);
         EXPECT_TRUE(log.contains(c.logged));
         ASSERT_TRUE(stepUntilConnectionDown());
         EXPECT_FALSE(cntr->waitingForAReply());
@@ -369,7 +373,7 @@ TEST_F(GameLoginTest, ClosingTheRoleWindowReturnsToTheServerChoice) {
     ASSERT_TRUE(stepUntil([&] { return !views.windows.empty(); }));
     views.lastWindow().close();
     EXPECT_EQ(cntr->state(), "serverready");
-    EXPECT_EQ(events, std::vector<std::string>{GameLoginCntr::GAME_REJECTED});
+    EXPECT_EQ(events, std::vector<std::string>{GAME_REJECTED});
     EXPECT_EQ(views.loadingStopped, 1);
     EXPECT_EQ(cntr->login().state(), "idle");
     ASSERT_TRUE(stepUntilConnectionDown());
@@ -466,23 +470,22 @@ TEST_P(GatewayTest, TheByteDecides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, GatewayTest,
-                         ::testing::Values(GatewayCase{"refused", 0, "serverready", GameLoginCntr::GAME_REJECTED,
-                                                       false},
-                                           GatewayCase{"solo", 1, "gamerunning", GameLoginCntr::GAME_ENTERED, true}),
+                         ::testing::Values(GatewayCase{"refused", 0, "serverready", GAME_REJECTED, false},
+                                           GatewayCase{"solo", 1, "gamerunning", GAME_ENTERED, true}),
                          [](const auto& info) { return "Byte" + std::to_string(info.param.byte); });
 
 TEST_F(GameLoginTest, KickNoticeWithCodeFiveEndsThePlay) {
     startLogin("kicked");
     ASSERT_TRUE(stepUntilEvents(2));
-    EXPECT_EQ(events[0], GameLoginCntr::GAME_ENTERED);
-    EXPECT_EQ(events[1], GameLoginCntr::PLAYER_KICKEDOFF);
+    EXPECT_EQ(events[0], GAME_ENTERED);
+    EXPECT_EQ(events[1], PLAYER_KICKEDOFF);
     EXPECT_EQ(kickCodes, std::vector<int>{5});
     EXPECT_EQ(cntr->login().state(), "idle");
     EXPECT_EQ(cntr->state(), "serverready");
     EXPECT_TRUE(log.contains("Login:KickedOff"));
     // The connection is closed and stays closed: no reconnect, no re-login.
     ASSERT_TRUE(stepUntilConnectionDown());
-    EXPECT_EQ(events.back(), GameLoginCntr::SERVER_DISCONNECTED);
+    EXPECT_EQ(events.back(), SERVER_DISCONNECTED);
     EXPECT_EQ(server->acceptedConnections(), 1u);
     EXPECT_EQ(loginRequests().size(), 1u);
 }
@@ -509,7 +512,7 @@ TEST_F(GameLoginTest, ADroppedLiveConnectionReconnectsAndLogsInAgainWithTheRemem
     server->dropConnections();
     ASSERT_TRUE(stepUntilEvents(2));
     EXPECT_EQ(cntr->state(), "gamerunning");
-    EXPECT_EQ(events, (std::vector<std::string>{GameLoginCntr::GAME_ENTERED, GameLoginCntr::GAME_ENTERED}));
+    EXPECT_EQ(events, (std::vector<std::string>{GAME_ENTERED, GAME_ENTERED}));
     EXPECT_EQ(enteredAs, (std::vector<int64_t>{2002, 2002}));
     EXPECT_EQ(blocked, 0);
     EXPECT_EQ(views.windows.size(), 1u);  // no second window
@@ -528,11 +531,11 @@ TEST_F(GameLoginTest, AFailedReloginEndsAsARejectionAndADisconnection) {
     server->dropConnections();
     // The second login reply carries an error code.
     ASSERT_TRUE(stepUntilEvents(2));
-    EXPECT_EQ(events[1], GameLoginCntr::GAME_REJECTED);
+    EXPECT_EQ(events[1], GAME_REJECTED);
     EXPECT_EQ(cntr->state(), "serverready");
     // The closed connection reports the end of the socket once more.
     ASSERT_TRUE(stepUntilEvents(3));
-    EXPECT_EQ(events[2], GameLoginCntr::SERVER_DISCONNECTED);
+    EXPECT_EQ(events[2], SERVER_DISCONNECTED);
     EXPECT_EQ(blocked, 1);
     EXPECT_FALSE(cntr->CheckLNState());
 }
@@ -542,7 +545,7 @@ TEST_F(GameLoginTest, TheCloudWatchdogInTheRoleWindowEndsTheLogin) {
     ASSERT_TRUE(stepUntil([&] { return !views.windows.empty(); }));
     cntr->serverDisconnected();
     EXPECT_EQ(cntr->state(), "serverready");
-    EXPECT_EQ(events, std::vector<std::string>{GameLoginCntr::SERVER_DISCONNECTED});
+    EXPECT_EQ(events, std::vector<std::string>{SERVER_DISCONNECTED});
     ASSERT_TRUE(stepUntilConnectionDown());
     // The closed socket's own report arrives once more and changes nothing.
     EXPECT_EQ(events.size(), 2u);
@@ -559,7 +562,7 @@ TEST_F(GameLoginTest, NoServerMeansTwoAttemptsThenDisconnected) {
     server->stopListening();
     startLogin("solo");
     ASSERT_TRUE(stepUntilEvents(1));
-    EXPECT_EQ(events, std::vector<std::string>{GameLoginCntr::SERVER_DISCONNECTED});
+    EXPECT_EQ(events, std::vector<std::string>{SERVER_DISCONNECTED});
     EXPECT_EQ(cntr->state(), "serverready");
     EXPECT_EQ(blocked, 1);
     EXPECT_EQ(log.count(" svrconn try to connect_"), 2u);

@@ -45,8 +45,8 @@ protected:
         varo::TextCatalogue::shared().registerLocale(
             "en_us", {{"tip_server_limit", "The server is full"}, {"tip_default_title", "Notice"}});
         varo::ErrHandle::setTipWindow(&tips);
-        heard = chooser.addEventListener(LoginResultPorcess::SELECT_RESULT, [this](plat::Event& e) {
-            selections.push_back({e["result"].get<bool>(), e["pid"].get<int64_t>(), e["key"].get<int64_t>()});
+        heard = chooser.addEventListener([this](const LoginResultPorcess::SelectResult& e) {
+            selections.push_back({e.result, e.pid, e.key});
         });
     }
     ~RoleChoiceTest() override {

@@ -331,7 +331,7 @@ TEST_F(AccountScreensTest, AGuestStaysAGuestUnlessTheServiceConfirmsTheBinding) 
         EXPECT_EQ(accounts->logins, int(&c - cases) + 1);
         // The Kakao login was accepted.
         varo::global().openid = "kakao-77";
-        varo::gViewEvent().dispatchEvent(plat::Event::named(varo::ViewEventEnum::event_login_account_success));
+        varo::gViewEvent().dispatchEvent(varo::ViewEvents::LoginAccountSuccess{});
         EXPECT_TRUE(window->isClosed());
         ASSERT_TRUE(stepUntil([&] { return requests().size() > before && plat::HttpClient::shared().pending() == 0; }));
         const auto post = requests().back();

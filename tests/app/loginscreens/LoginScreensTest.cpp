@@ -125,7 +125,7 @@ TEST_F(LoginScreensTest, TheServerListPicksAServerUnderRepairWhichTheServerRefus
     EXPECT_EQ(text("lab_server_recommend"), "Kingdom 3");
     EXPECT_EQ(startCaption(kit), i18nText("maintain_str"));
     // A new list keeps the pick while it is listed.
-    varo::gViewEvent().dispatchEvent(plat::Event::named("event_request_serverlist_success"));
+    varo::gViewEvent().dispatchEvent(varo::ViewEvents::ServerListSuccess{});
     EXPECT_EQ(enterGameView(kit)->selectedServer()->ID, 3);
 
     // Whether a server under repair lets the player in is the server's call.
@@ -358,7 +358,7 @@ TEST_F(LoginScreensTest, TheDeveloperLoginGoesNowhereWithoutItsSettingsAndKeepsT
     EXPECT_EQ(kit.text("lab_state"), "No test server in this build");
     // The test button shows once the game has started, beside the login one.
     EXPECT_FALSE(kit.isShown("btn_start_test"));
-    varo::gametop().dispatchEvent(plat::Event::named(varo::GameTop::GAMESTART, plat::Record{{"playerid", 5001}}));
+    varo::gametop().dispatchEvent(varo::GameTop::GameStart{5001, false});
     EXPECT_EQ(kit.text("lab_state"), "Game Ready! PID:5001");
     EXPECT_TRUE(kit.isShown("btn_start_test"));
     EXPECT_TRUE(kit.isShown("btn_start_login"));

@@ -56,8 +56,7 @@ protected:
 
 TEST_F(ShareScreensTest, TheInviteDataIsKeptInTierOrderAndAFailedAnswerKeepsIt) {
     int events = 0;
-    auto heard = varo::gViewEvent().addEventListener(varo::ViewEventEnum::event_request_shared_data_success,
-                                                     [&](plat::Event&) { ++events; });
+    auto heard = varo::gViewEvent().addEventListener<varo::ViewEvents::SharedDataSuccess>([&] { ++events; });
     shared().requestRewardList();
     ASSERT_TRUE(stepUntil([&] { return events == 1; }));
     EXPECT_EQ(sentCommands().back(), "get_2_5001");

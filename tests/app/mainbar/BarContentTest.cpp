@@ -2,6 +2,10 @@
 // their count is above 0, the chat preview's choice of line, the chat
 // screen opened once at a time, the alliance button's two ways and the
 // periodic to-do prompt.
+#include <functional>
+#include <string_view>
+#include <utility>
+
 #include "MainBarFixture.h"
 
 #include "app/constant/ViewEventEnum.h"
@@ -19,6 +23,12 @@ using mainbar_test::MainBarTest;
 namespace {
 
 namespace Chat = WholeDefine::ChatType;
+
+// A bare view event's name and its sending.
+template <class E>
+std::pair<std::string_view, std::function<void()>> sending() {
+    return {E::name, [] { gViewEvent().dispatchEvent(E{}); }};
+}
 
 std::string badgeText(BadgeLayer* badge) {
     return badge && badge->countLabel() ? badge->countLabel()->getString() : "";
@@ -40,7 +50,7 @@ TEST_F(MainBarTest, TheMailBadgeComesWithTheFirstUnreadMailAndGoesAtZero) {
     BadgeLayer* previous = b.mailBadge();
     for (const Step& s : steps) {
         feeds->mails = s.count;
-        mail.dispatchModuleEvent(plat::Event::named("mail"));
+        mail.dispatchModuleEvent(MailMgr::MailChanged{});
         EXPECT_EQ(badgeText(b.mailBadge()), s.shown) << s.count;
         EXPECT_EQ(b.mailBadge() != nullptr, *s.shown != 0) << s.count;
         if (s.count == 2) {
@@ -55,15 +65,15 @@ TEST_F(MainBarTest, TheAllianceAndGiftBadgesShareTheCornerAndTheBoxBadgeHearsIts
     auto& b = bar();
     // Boxes are counted only when their data event comes.
     EXPECT_FALSE(b.boxBadge());
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::evetn_Treasure_Box_Chests_Data));
+    gViewEvent().dispatchEvent(ViewEvents::TreasureBoxChestsData{});
     EXPECT_EQ(badgeText(b.boxBadge()), "4");
 
     EXPECT_FALSE(b.allianceBadge());
     feeds->terms.helpRequests = 2;
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_refresh_alliance_helplist));
+    gViewEvent().dispatchEvent(ViewEvents::AllianceHelpListRefresh{});
     EXPECT_EQ(badgeText(b.allianceBadge()), "2");
     feeds->gifts = 6;
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_refresh_alliance_giftlist));
+    gViewEvent().dispatchEvent(ViewEvents::AllianceGiftListRefresh{});
     ASSERT_TRUE(b.giftBadge());
     // The later badge lies on top of the earlier one.
     auto* holder = b.featureButton(2);
@@ -77,15 +87,16 @@ TEST_F(MainBarTest, TheAllianceAndGiftBadgesShareTheCornerAndTheBoxBadgeHearsIts
     EXPECT_EQ(b.allianceBadge()->getPosition(), b.giftBadge()->getPosition());
     // Each of the alliance events recounts.
     int64_t count = 0;
-    for (const char* name : {ViewEventEnum::event_enter_alliance, ViewEventEnum::event_refresh_invitelist,
-                             ViewEventEnum::event_declaredata_back, ViewEventEnum::event_refresh_alliance_applylist,
-                             ViewEventEnum::event_alliance_pay_back}) {
+    for (const auto& [name, send] :
+         {sending<ViewEvents::EnterAlliance>(), sending<ViewEvents::InviteListRefresh>(),
+          sending<ViewEvents::DeclareDataBack>(), sending<ViewEvents::AllianceApplyListRefresh>(),
+          sending<ViewEvents::AlliancePayBack>()}) {
         feeds->terms.helpRequests = ++count + 2;
-        gViewEvent().dispatchEvent(plat::Event::named(name));
+        send();
         EXPECT_EQ(badgeText(b.allianceBadge()), std::to_string(count + 2)) << name;
     }
     feeds->terms = {};
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_enter_alliance));
+    gViewEvent().dispatchEvent(ViewEvents::EnterAlliance{});
     EXPECT_FALSE(b.allianceBadge());
     EXPECT_TRUE(b.giftBadge());
 }
@@ -168,8 +179,7 @@ TEST_F(MainBarTest, OnTheAllianceChannelAKingdomLineLeavesThePreviewAndASystemLi
     feeds->alliance = {line(Chat::UNION_CHAT, 4, "Dee", "rally at 5")};
     feeds->world = {line(Chat::COUNTRY_CHAT, 1, "Ann", "hi")};
     auto& b = bar();
-    gViewEvent().dispatchEvent(
-        plat::Event::named(ViewEventEnum::event_chat_channel_change, {{"channel", Chat::UNION_CHAT}}));
+    gViewEvent().dispatchEvent(ViewEvents::ChatChannelChange{Chat::UNION_CHAT});
     ASSERT_EQ(b.channel(), Chat::UNION_CHAT);
     EXPECT_EQ(b.miniChat()->latestText(), "Dee: rally at 5");
     EXPECT_TRUE(kit.isShown("img_alliance"));
@@ -177,8 +187,8 @@ TEST_F(MainBarTest, OnTheAllianceChannelAKingdomLineLeavesThePreviewAndASystemLi
 
     auto& chat = gModuleMgr().sharedMgr<ChatMgr>("ChatMgr");
     auto add = [&](const ChatLine& l) {
-        chat.dispatchModuleEvent(plat::Event(
-            {{"type", "ADD"}, {"msg", {{"chatType", l.chatType}, {"playerID", l.playerID}, {"content", l.content}}}}));
+        chat.dispatchModuleEvent(
+            ChatMgr::ChatChanged{"ADD", ChatMgr::ChatChanged::Message{l.chatType, l.playerID, l.content}});
     };
     feeds->world.push_back(line(Chat::COUNTRY_CHAT, 2, "Bo", "yo"));
     add(feeds->world.back());
@@ -190,8 +200,7 @@ TEST_F(MainBarTest, OnTheAllianceChannelAKingdomLineLeavesThePreviewAndASystemLi
 
     // Out of the alliance, an alliance tab choice falls back to the kingdom.
     feeds->member = false;
-    gViewEvent().dispatchEvent(
-        plat::Event::named(ViewEventEnum::event_chat_channel_change, {{"channel", Chat::UNION_CHAT}}));
+    gViewEvent().dispatchEvent(ViewEvents::ChatChannelChange{Chat::UNION_CHAT});
     EXPECT_EQ(b.channel(), Chat::COUNTRY_CHAT);
 }
 
@@ -202,9 +211,8 @@ TEST_F(MainBarTest, TheChatScreenOpensOnceUntilItSaysItClosed) {
     ASSERT_TRUE(kit.tap("panel_chat"));
     EXPECT_EQ(opened(), (std::vector<std::string>{"ChatController"}));
     EXPECT_TRUE(b.chatOpen());
-    gViewEvent().dispatchEvent(
-        plat::Event::named(ViewEventEnum::event_chat_channel_change, {{"channel", Chat::UNION_CHAT}}));
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_chat_switch_change, {{"open", false}}));
+    gViewEvent().dispatchEvent(ViewEvents::ChatChannelChange{Chat::UNION_CHAT});
+    gViewEvent().dispatchEvent(ViewEvents::ChatSwitchChange{false});
     EXPECT_FALSE(b.chatOpen());
     kit.advance(2);
     ASSERT_TRUE(kit.tap("panel_chat"));
@@ -269,7 +277,7 @@ TEST_F(MainBarTest, TheToDoPromptComesEveryMinuteOnlyInTheUncoveredCityWithItsSw
     // The stack becoming empty restarts the period.
     const int before = feeds->prompts;
     kit.advance(50);
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_navigation_controller_pop_to_root));
+    gViewEvent().dispatchEvent(ViewEvents::NavigationPopToRoot{});
     kit.advance(50);
     EXPECT_EQ(feeds->prompts, before);
     kit.advance(11);

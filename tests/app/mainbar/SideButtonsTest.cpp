@@ -124,10 +124,10 @@ TEST_F(SideButtonsTest, TheWorldKeepsOnlyTheRightBottomColumnAndTheHelpButtonFol
         EXPECT_TRUE(m.rightBottomPanel()->isVisible()) << type;
     }
     side->help = 3;
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_refresh_alliance_helplist));
+    gViewEvent().dispatchEvent(ViewEvents::AllianceHelpListRefresh{});
     EXPECT_TRUE(m.allianceHelpButton()->isVisible());
     side->help = 0;
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_refresh_alliance_helplist));
+    gViewEvent().dispatchEvent(ViewEvents::AllianceHelpListRefresh{});
     EXPECT_FALSE(m.allianceHelpButton()->isVisible());
 }
 
@@ -145,7 +145,7 @@ TEST_F(SideButtonsTest, TheSecretaryButtonFollowsThePlayersSettingAndTheOthersKe
     };
     for (const Step& s : {Step{"on", true}, Step{"off", false}, Step{"", false}, Step{"on", true}}) {
         settings.setString(key, s.value);
-        gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_secretary_open_close));
+        gViewEvent().dispatchEvent(ViewEvents::SecretaryOpenClose{});
         EXPECT_EQ(m.secretaryButton()->isVisible(), s.shown) << s.value;
         EXPECT_FLOAT_EQ(m.activitySetButton()->getPositionY(), setY);
         EXPECT_TRUE(m.rechargeButton()->isVisible());
@@ -198,9 +198,7 @@ TEST_F(SideButtonsTest, TheRechargeCountdownStartsWithTheListAndStopsAtZero) {
     side->back = true;
     side->event = 207;
     side->left = 3725;
-    gModuleMgr()
-        .sharedMgr<RechargeMgr>("RechargeMgr")
-        .dispatchModuleEvent(plat::Event(plat::Record::object({{"type", "CHANGE"}})));
+    gModuleMgr().sharedMgr<RechargeMgr>("RechargeMgr").dispatchModuleEvent(RechargeMgr::RechargeChanged{"CHANGE"});
     EXPECT_EQ(recharge->emblem(), "ramadan_effect");
     EXPECT_TRUE(recharge->counting());
     kit.advance(1.05);
@@ -211,17 +209,13 @@ TEST_F(SideButtonsTest, TheRechargeCountdownStartsWithTheListAndStopsAtZero) {
     EXPECT_EQ(recharge->labelText(), "01:02:05");
     // Another list restarts it.
     side->left = 10;
-    gModuleMgr()
-        .sharedMgr<RechargeMgr>("RechargeMgr")
-        .dispatchModuleEvent(plat::Event(plat::Record::object({{"type", "CHANGE"}})));
+    gModuleMgr().sharedMgr<RechargeMgr>("RechargeMgr").dispatchModuleEvent(RechargeMgr::RechargeChanged{"CHANGE"});
     kit.advance(1.05);
     EXPECT_EQ(recharge->labelText(), "00:00:10");
     // Other kinds of recharge events leave it.
     side->left = 0;
     kit.advance(1.05);
-    gModuleMgr()
-        .sharedMgr<RechargeMgr>("RechargeMgr")
-        .dispatchModuleEvent(plat::Event(plat::Record::object({{"type", "ADD"}})));
+    gModuleMgr().sharedMgr<RechargeMgr>("RechargeMgr").dispatchModuleEvent(RechargeMgr::RechargeChanged{"ADD"});
     EXPECT_FALSE(recharge->counting());
 }
 
@@ -244,7 +238,7 @@ TEST_F(SideButtonsTest, TheActivitySetBadgeCountsOpenTasksOfARunningChallengeOnl
     };
     for (const Case& c : cases) {
         side->challenge = c.challenge;
-        gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_limit_challeng_data_back));
+        gViewEvent().dispatchEvent(ViewEvents::LimitChallengeDataBack{});
         ASSERT_TRUE(set->badge()) << c.what;
         EXPECT_EQ(set->badge()->isVisible(), c.shown) << c.what;
         if (c.shown) {

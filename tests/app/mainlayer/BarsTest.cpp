@@ -66,16 +66,16 @@ TEST_F(BarsTest, ARisingPowerPlaysTheRiseAndEndsAtItsScaleAFallingOneOnlyChanges
 }
 
 TEST_F(BarsTest, ARenameShowsTheNewNameAndOneWithoutANameKeepsIt) {
-    viewEvent("event_playername_success", {{"PlayerName", "Commander Ilse"}});
+    viewEvent(varo::ViewEvents::PlayerNameSuccess{"Commander Ilse"});
     EXPECT_EQ(header().nameLabel()->getString(), "Commander Ilse");
-    viewEvent("event_playername_success");
+    viewEvent(varo::ViewEvents::PlayerNameSuccess{});
     EXPECT_EQ(header().nameLabel()->getString(), "Commander Ilse");
 }
 
 TEST_F(BarsTest, TheVipLightComesWithAnActiveVipAndStays) {
     EXPECT_FALSE(header().vipLightShown());
     auto& buffs = mgr<BuffMgr>();
-    buffs.dispatchModuleEvent(plat::Event({{"type", "ADD"}, {"addPropertyID", PropertyAdditionID::VipActiveBuff}}));
+    buffs.dispatchModuleEvent(BuffMgr::PropertyChanged{"ADD", PropertyAdditionID::VipActiveBuff});
     EXPECT_FALSE(header().vipLightShown()) << "no VIP buff is held";
 }
 

@@ -47,7 +47,7 @@ int indexOf(const plat::Node& parent, const plat::Node* child) {
 }
 
 void levelUp(int64_t hero, const std::string& type = "LEVELUP") {
-    mgr<HeroMgr>().dispatchModuleEvent(plat::Event({{"type", type}, {"ObjectID", hero}}));
+    mgr<HeroMgr>().dispatchModuleEvent(HeroMgr::HeroChanged{type, hero});
 }
 
 }  // namespace

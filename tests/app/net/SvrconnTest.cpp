@@ -47,8 +47,8 @@ protected:
         server = std::make_unique<testserver::TestServer>(scenario());
         port = server->start(0);
         conn = std::make_unique<Svrconn>(Record{{"id", "svrconn"}}, center);
-        listening += conn->addEventListener(Svrconn::SERVER_CONNECTED, [this](plat::Event&) { ++connectedEvents; });
-        listening += conn->addEventListener(Svrconn::SERVER_BLOCKED, [this](plat::Event&) { ++blockedEvents; });
+        listening += conn->addEventListener<Svrconn::ServerConnected>([this] { ++connectedEvents; });
+        listening += conn->addEventListener<Svrconn::ServerBlocked>([this] { ++blockedEvents; });
     }
     ~SvrconnTest() override {
         conn.reset();
@@ -272,7 +272,7 @@ TEST_F(SvrconnTest, AHandlerThatThrowsLosesItsOwnCommandOnly) {
 // commands behind it in the same frame are not dispatched.
 TEST_F(SvrconnTest, CommandsBehindACloseAreNotDispatched) {
     int later = 0, ended = 0;
-    listening += conn->addEventListener(Svrconn::SESSION_ENDED, [&](plat::Event&) { ++ended; });
+    listening += conn->addEventListener<Svrconn::SessionEnded>([&] { ++ended; });
     auto rows = conn->addcmdcbtable({
         {200, 2, [&](plat::CommandMessage&, int, int) { conn->close(); }},
         {200, 3, [&](plat::CommandMessage&, int, int) { ++later; }},
@@ -295,8 +295,8 @@ TEST_F(SvrconnTest, DropsInARowBackOffThenGiveUp) {
         Record::parse(R"({"rules": [{"cmd": 200, "action": 1, "send": [{"hex": "0000000102030405060708"}]}]})"));
     port = server->start(0);
     std::vector<double> drops, connects;
-    listening += conn->addEventListener(Svrconn::SESSION_ENDED, [&](plat::Event&) { drops.push_back(clock.now()); });
-    listening += conn->addEventListener(Svrconn::SERVER_CONNECTED, [&](plat::Event&) {
+    listening += conn->addEventListener<Svrconn::SessionEnded>([&] { drops.push_back(clock.now()); });
+    listening += conn->addEventListener<Svrconn::ServerConnected>([&] {
         connects.push_back(clock.now());
         send(200, 1);
     });

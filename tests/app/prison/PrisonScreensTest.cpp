@@ -128,9 +128,7 @@ TEST_F(PrisonScreensTest, APrisonerRowFollowsItsOwnHeroOnlyAndKeepsItsNameOnAnEm
         EXPECT_EQ(row->percent(), c.follows ? 75 : 50);
     }
     auto named = [&](const char* name, int64_t owner) {
-        varo::gViewEvent().dispatchEvent(
-            plat::Event::named(varo::ViewEventEnum::event_Othername_success,
-                               {{"playerID", owner}, {"ObjectID", first.heroID.ObjectID}, {"heroName", name}}));
+        varo::gViewEvent().dispatchEvent(varo::ViewEvents::OtherNameSuccess{name, owner, first.heroID.ObjectID});
     };
     named("", 5002);
     EXPECT_EQ(row->nameText(), varo::prison::heroName(first)) << "an empty answer keeps the name";
@@ -328,7 +326,7 @@ TEST_F(PrisonScreensTest, RenamingWithoutTheCardOpensItsItemWindowAndTheCardsArr
     ASSERT_EQ(opened.opened().size(), 1u);
     EXPECT_EQ(opened.opened()[0].name, "PropWindow");
     EXPECT_EQ(plat::field<int64_t>(opened.opened()[0].args, "objID", 0), 102027);
-    varo::gViewEvent().dispatchEvent(plat::Event::named(varo::ViewEventEnum::event_name_refresh, {{"objID", 102027}}));
+    varo::gViewEvent().dispatchEvent(varo::ViewEvents::NameRefresh{102027});
     ASSERT_EQ(opened.opened().size(), 2u);
     EXPECT_EQ(opened.opened()[1].name, "ChangeNameWindow");
     EXPECT_EQ(plat::field<int64_t>(opened.opened()[1].args, "index", 0), 1);

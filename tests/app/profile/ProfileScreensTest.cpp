@@ -157,8 +157,7 @@ TEST_F(AvatarScreens, TheCustomAvatarIsChosenOnlyAfterTheServiceAcceptedTheUploa
     mgr<PlayerMgr>().SetPayerid(kOwn);
     profile_test::writeFile(avatar::filePath(kOwn), profile_test::pngBytes(16, 16));
     int accepted = 0;
-    auto sub = gViewEvent().addEventListener(ViewEventEnum::event_set_custom_avatar_success,
-                                             [&](plat::Event&) { ++accepted; });
+    auto sub = gViewEvent().addEventListener<ViewEvents::CustomAvatarSuccess>([&] { ++accepted; });
     testutil::ShownToPlayer shown;
     uploadStatus_ = 500;
     UpdateCustomAvatar::selectSuccess();
@@ -219,8 +218,8 @@ protected:
 
 TEST_F(ProfileScreens, TheRenameWindowMasksChecksAndSends) {
     int guideFinished = 0;
-    auto sub = mgr<GuideMgr>().addModuleEventListener([&](plat::Event& e) {
-        if (plat::field<int64_t>(e.data, "guideID", 0) == WholeDefine::guideID::op_ChangeName) ++guideFinished;
+    auto sub = mgr<GuideMgr>().addModuleEventListener([&](const GuideMgr::GuideFinished& e) {
+        if (e.guideID == WholeDefine::guideID::op_ChangeName) ++guideFinished;
     });
     auto window = kit.show(ChangeNameWindow::create({}), 99);
     auto* first = window->input();
@@ -497,7 +496,7 @@ TEST_F(ProfileScreens, TheOwnCommentBadgeFollowsTheCount) {
     auto mine = kit.show(PlayerInfoController::create(kOwn));
     EXPECT_EQ(mine->badgeCount(), 3);
     count = 0;
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_new_comment));
+    gViewEvent().dispatchEvent(ViewEvents::NewComment{});
     EXPECT_EQ(mine->badgeCount(), 0);
     EXPECT_EQ(mine->button("btn_review")->getChildByName("badge"), nullptr);
     count = 2;
@@ -516,10 +515,10 @@ TEST_F(ProfileScreens, TheOwnPageRenamesThroughTheShopWithoutACard) {
     EXPECT_NE(kit.find("BagItemWindow"), nullptr) << "no card: the buy window";
     EXPECT_EQ(kit.find("ChangeNameWindow"), nullptr);
     // The card bought there opens the rename window.
-    mgr<ShopMgr>().dispatchModuleEvent(plat::Event({{"type", "CHANGE"}, {"shopID", 120016}}));
+    mgr<ShopMgr>().dispatchModuleEvent(ShopMgr::ShopChanged{"CHANGE", 0, 120016});
     EXPECT_NE(kit.find("ChangeNameWindow"), nullptr);
     // A new name reaches the page.
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_playername_success, {{"PlayerName", "Duke"}}));
+    gViewEvent().dispatchEvent(ViewEvents::PlayerNameSuccess{"Duke"});
     EXPECT_EQ(page->nameLabel()->getString(), "Duke");
 }
 

@@ -48,9 +48,8 @@ protected:
     BuffMgrTest() {
         enterCity();
         connectTo(queues::demoAccount());
-        subs += buffs().addModuleEventListener([this](plat::Event& e) {
-            heard.emplace_back(plat::textField(e.data, "type"), plat::field<int64_t>(e.data, "addPropertyID", 0));
-        });
+        subs += buffs().addModuleEventListener(
+            [this](const varo::BuffMgr::PropertyChanged& e) { heard.emplace_back(e.op, e.addPropertyID); });
     }
     static varo::BuffMgr& buffs() { return mgr<varo::BuffMgr>(); }
     // Sends the list and waits until it is taken.
@@ -189,8 +188,7 @@ TEST_F(BuffMgrTest, TheAllianceScienceRecordsComeFromTheLastListAlsoWithoutTime)
 
 TEST_F(BuffMgrTest, TheProtectionRemovalTellsTheMapOnlyOnSuccess) {
     int removed = 0;
-    subs += varo::gViewEvent().addEventListener(varo::ViewEventEnum::event_delete_new_protect,
-                                                [&](plat::Event&) { ++removed; });
+    subs += varo::gViewEvent().addEventListener<varo::ViewEvents::DeleteNewProtect>([&] { ++removed; });
     buffs().ReqBuffList();
     ASSERT_TRUE(stepUntil([&] { return buffs().GetBuff(PA::WarFreeBuff) != nullptr; }));
     // Any other byte than success changes nothing.

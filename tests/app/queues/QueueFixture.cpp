@@ -31,9 +31,8 @@ QueueFixture::~QueueFixture() {
 }
 
 void QueueFixture::listenToQueues() {
-    subs += varo::mgr<varo::TimeQueueMgr>().addModuleEventListener([this](plat::Event& e) {
-        events.push_back({plat::textField(e.data, "type"), plat::field<int64_t>(e.data, "queueType", 0),
-                          plat::field<int64_t>(e.data, "timeID", 0)});
+    subs += varo::mgr<varo::TimeQueueMgr>().addModuleEventListener([this](const varo::TimeQueueMgr::QueueChanged& e) {
+        events.push_back({e.op, e.queueType, e.timeID});
     });
 }
 

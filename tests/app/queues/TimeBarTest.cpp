@@ -204,8 +204,7 @@ varo::QueueRecord queueOf(int64_t type, int64_t remaining, std::vector<std::stri
 TEST_F(TimeBarTest, TheQueueRowMovesBetweenSpeedUpHelpAndFreeAndAsksToBeReplaced) {
     namespace QT = varo::WholeDefine::QueueType;
     int freeEvents = 0;
-    auto listening =
-        varo::gViewEvent().addEventListener(varo::ViewEventEnum::event_free, [&](plat::Event&) { ++freeEvents; });
+    auto listening = varo::gViewEvent().addEventListener<varo::ViewEvents::QueueFree>([&] { ++freeEvents; });
     // A building queue 10 s over the free time of 300 s, a player in an alliance.
     varo::mgr<varo::AllianceBaseMgr>().SetAllianceID(7);
     auto building = queueOf(QT::BuildingProQue, 310, {"Building", "Castle Lv.5"});

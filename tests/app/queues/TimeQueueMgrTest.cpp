@@ -47,11 +47,10 @@ protected:
     // The timers of which the bunker screen heard a cancel.
     std::vector<int64_t> bunkerRefreshes;
     void listenToBunker() {
-        subs += varo::gViewEvent().addEventListener(
-            varo::ViewEventEnum::event_bunker_state_refresh, [this](plat::Event& e) {
-                EXPECT_EQ(plat::textField(e.data, "event"), "REMOVE");
-                bunkerRefreshes.push_back(plat::field<int64_t>(e.data, "timeID", 0));
-            });
+        subs += varo::gViewEvent().addEventListener([this](const varo::ViewEvents::BunkerStateRefresh& e) {
+            EXPECT_NE(e.timeID, 0) << "a cancel names the protection it removed";
+            bunkerRefreshes.push_back(e.timeID);
+        });
     }
 };
 

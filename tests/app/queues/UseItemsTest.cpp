@@ -63,7 +63,7 @@ protected:
         const int64_t now = items.GetItemCount(objectID, 0);
         items.AddItem({objectID, 0}, count - now, varo::ItemMgr::IfMissing::Create);
     }
-    void bagChanged() { mgr<varo::BagMgr>().dispatchModuleEvent(plat::Event(plat::Record{{"type", "CHANGE"}})); }
+    void bagChanged() { mgr<varo::BagMgr>().dispatchModuleEvent(varo::BagMgr::GoodsChanged{"CHANGE", {}}); }
 
     std::shared_ptr<UseItemsController> open(int64_t cateid, int64_t queueCate, int64_t timeID,
                                              plat::Record extra = plat::Record::object()) {
@@ -155,9 +155,8 @@ TEST_F(UseItemsTest, ATapUsesOneItemAtOnceAndOpensTheItemWindowForMoreOrForAPurc
     mgr<varo::ResearchInstituteMgr>().researchQueues().put(
         queues::queueEntry(601, QT::TechProQue, 5000, "2026-12-31 09:00:00", 0));
     std::vector<int64_t> guideDone;
-    auto hearing = mgr<varo::GuideMgr>().addModuleEventListener([&](plat::Event& e) {
-        if (plat::field<bool>(e.data, "finish", false)) guideDone.push_back(plat::field<int64_t>(e.data, "guideID", 0));
-    });
+    auto hearing = mgr<varo::GuideMgr>().addModuleEventListener(
+        [&](const varo::GuideMgr::GuideFinished& e) { guideDone.push_back(e.guideID); });
     auto screen = open(varo::objectCateID::SEEP_UP_ITEM, QT::TechProQue, 601);
     EXPECT_TRUE(guideDone.empty());
     filled(*screen);

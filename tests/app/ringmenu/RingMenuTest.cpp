@@ -357,9 +357,8 @@ TEST_F(RingMenuTest, TheGlowLightsTheButtonsOfTheAskedKind) {
 TEST_F(RingMenuTest, TheTutorialLearnsTheButtonsAndHearsEveryGuideFinish) {
     auto& guide = varo::mgr<varo::GuideMgr>();
     std::multiset<int64_t> finished;
-    auto sub = guide.addModuleEventListener([&](plat::Event& e) {
-        if (plat::field<bool>(e.data, "finish", false)) finished.insert(plat::field<int64_t>(e.data, "guideID", 0));
-    });
+    auto sub =
+        guide.addModuleEventListener([&](const varo::GuideMgr::GuideFinished& e) { finished.insert(e.guideID); });
     std::vector<std::string> taps;
     auto ring = open({plain("a.png", &taps), plain("b.png", &taps), plain("c.png", &taps)});
     kit.advance(0.4);

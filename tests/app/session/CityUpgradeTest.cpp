@@ -74,13 +74,11 @@ protected:
     }
 
     void listenToTheCity() {
-        listening += city().addModuleEventListener([this](plat::Event& e) {
-            cityEvents.push_back(plat::textField(e.data, "type") + " " +
-                                 std::to_string(plat::field<int64_t>(e.data, "ObjectID", 0)) + " " +
-                                 std::to_string(plat::field<int64_t>(e.data, "PrivateID", 0)));
+        listening += city().addModuleEventListener([this](const varo::CityMgr::BuildingChanged& e) {
+            cityEvents.push_back(e.op + " " + std::to_string(e.id.ObjectID) + " " + std::to_string(e.id.PrivateID));
         });
-        listening += city().addCateIDEventListener(2601, [this](plat::Event&) { ++cityObjectEvents; });
-        listening += city().addEventListener(varo::CityMgr::CITYMGRINITDATASUCCESS, [this](plat::Event&) { ++loads; });
+        listening += city().addCateIDEventListener<varo::CityMgr::CityChanged>(2601, [this] { ++cityObjectEvents; });
+        listening += city().addEventListener<varo::CityMgr::InitDataSuccess>([this] { ++loads; });
     }
 
     std::vector<std::string> cityEvents;

@@ -256,10 +256,10 @@ TEST_F(SessionFaults, TheEndOfASessionCancelsItsRequestsAndItsTarget) {
         bool ended = false;
         double endedAt = 0;
         // Heard after the sequencer's own listener, so its requests are due.
-        auto onStart = varo::gametop().addEventListener(varo::GameTop::GAMESTART, [&](plat::Event&) {
+        auto onStart = varo::gametop().addEventListener<varo::GameTop::GameStart>([&] {
             storeHouseHeard = varo::gModuleMgr()
                                   .sharedMgr("ItemCenter")
-                                  .addEventListener(varo::ItemCenter::ITEMSDATAREADY, [&, kick = c.kick](plat::Event&) {
+                                  .addEventListener<varo::ItemCenter::DataReady>([&, kick = c.kick] {
                                       storeHouseHeard.cancel();
                                       if (kick)
                                           server->pushToAll(plat::Record{{"cmd", "CMD_MANAGER_NOTIFY_CLIENT_KICKEDOFF"},
@@ -269,7 +269,7 @@ TEST_F(SessionFaults, TheEndOfASessionCancelsItsRequestsAndItsTarget) {
                                           varo::sdkmodule::sdkLogoutCallBack();
                                   });
         });
-        auto onEnd = connection().addEventListener(varo::Svrconn::SESSION_ENDED, [&](plat::Event&) {
+        auto onEnd = connection().addEventListener<varo::Svrconn::SessionEnded>([&] {
             if (!ended) endedAt = clock.now();
             ended = true;
         });

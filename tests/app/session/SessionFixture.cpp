@@ -96,9 +96,9 @@ SessionFixture::SessionFixture() : stamped(std::make_shared<StampedLog>(clock)) 
     varo::global().openid = "demo";
 
     auto& top = varo::gametop();
-    listening += top.addEventListener(varo::GameTop::GAMESTART, [this](plat::Event& e) {
+    listening += top.addEventListener([this](const varo::GameTop::GameStart& e) {
         ++gameStarts;
-        startedPlayer = plat::field<int64_t>(e.data, "playerid", 0);
+        startedPlayer = e.playerid;
     });
 }
 

@@ -14,6 +14,7 @@ using plat::Record;
 using varo::CommentMgr;
 namespace gc = varo::globalcmd;
 namespace ve = varo::ViewEventEnum;
+namespace ViewEvents = varo::ViewEvents;
 
 constexpr const char* kBoard = "tutorial.AllianceMessageBoardPB";
 
@@ -75,7 +76,7 @@ TEST_F(CommentMgrTest, AWallIsLoadedWholePageByPageAndAnnouncedOnce) {
     for (const auto& c : cases)
         for (auto& r : wallRules(6000 + c.total, c.total)) rules.push_back(r);
     play(rules);
-    listen({ve::event_refresh_comment_list});
+    listen<ViewEvents::CommentListRefresh>();
     size_t askedBefore = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.total);
@@ -88,7 +89,7 @@ TEST_F(CommentMgrTest, AWallIsLoadedWholePageByPageAndAnnouncedOnce) {
         EXPECT_EQ(std::vector<int64_t>(asked.begin() + long(askedBefore), asked.end()), c.offsets);
         askedBefore = asked.size();
         EXPECT_EQ(heard.size(), 1u);
-        EXPECT_EQ(heard[0].second["PlayerID"], owner);
+        EXPECT_EQ(heard[0].second, owner);
         const auto* wall = comments().GetComments(owner);
         ASSERT_NE(wall, nullptr);
         ASSERT_EQ(wall->messageList.size(), size_t(c.total));
@@ -98,7 +99,7 @@ TEST_F(CommentMgrTest, AWallIsLoadedWholePageByPageAndAnnouncedOnce) {
 
 TEST_F(CommentMgrTest, APageOfAReplacedLoadIsDroppedAndTheNewLoadStandsAlone) {
     play(wallRules(5002, 45));
-    listen({ve::event_refresh_comment_list});
+    listen<ViewEvents::CommentListRefresh>();
     // The second load starts before the first page of the first is back:
     // that page must not be taken as the second load's first page, nor may
     // the first load go on to ask for its next page.
@@ -117,7 +118,7 @@ TEST_F(CommentMgrTest, APageOfAReplacedLoadIsDroppedAndTheNewLoadStandsAlone) {
 TEST_F(CommentMgrTest, NewCommentPushesAreCountedUntilTheOwnWallIsRead) {
     play();
     EXPECT_EQ(comments().getNewComment(), 0);  // the manager hears the pushes from now on
-    listen({ve::event_new_comment, ve::event_refresh_comment_list});
+    listen<ViewEvents::NewComment, ViewEvents::CommentListRefresh>();
     const Record push = {{"cmd", "CMD_COMMENTS_MODULE"}, {"action", "STC_NOTIFY_NEW_COMMENT"}};
     server->pushToAll(push);
     server->pushToAll(push);
@@ -141,14 +142,14 @@ TEST_F(CommentMgrTest, NewCommentPushesAreCountedUntilTheOwnWallIsRead) {
 
 TEST_F(CommentMgrTest, APostReloadsThatWallAndADeleteTheOwnOne) {
     play();
-    listen({ve::event_refresh_comment_list});
+    listen<ViewEvents::CommentListRefresh>();
     comments().Comment(5002, "Well met");
     ASSERT_TRUE(stepUntil([&] { return heardOf(ve::event_refresh_comment_list) == 1; }));
     auto posts = requestsFor(gc::CMD_COMMENTS_MODULE, gc::CTS_COMMENT, kBoard);
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0]["playerID"], 5002);
     EXPECT_EQ(posts[0]["content"], "Well met");
-    EXPECT_EQ(heard[0].second["PlayerID"], 5002);
+    EXPECT_EQ(heard[0].second, 5002);
     EXPECT_EQ(comments().GetComments(5002)->messageList.size(), 25u);  // the demo wall of Brannoc
 
     comments().DelComment(9001);
@@ -156,7 +157,7 @@ TEST_F(CommentMgrTest, APostReloadsThatWallAndADeleteTheOwnOne) {
     auto deletes = requestsFor(gc::CMD_COMMENTS_MODULE, gc::CTS_DEL_COMMENT, kBoard);
     ASSERT_EQ(deletes.size(), 1u);
     EXPECT_EQ(deletes[0]["messageList"][0]["messageID"], 9001);
-    EXPECT_EQ(heard[1].second["PlayerID"], kSelf);
+    EXPECT_EQ(heard[1].second, kSelf);
 }
 
 TEST_F(CommentMgrTest, AFailedPostShowsItsTipAndLoadsNothing) {
@@ -178,10 +179,10 @@ TEST_F(CommentMgrTest, TheBlackListFollowsEveryGoodAnswer) {
     EXPECT_EQ(comments().getBlackList(), (std::vector<int64_t>{5002, 5003}));
     EXPECT_EQ(requestsFor(gc::CMD_COMMENTS_MODULE, gc::CTS_ADD_COMMENTS_BLACKLIST, kBoard)[0]["playerID"], 5002);
 
-    listen({ve::event_blacklist_remove});
+    listen<ViewEvents::BlacklistRemove>();
     comments().RemoveBlockList(5003);
     ASSERT_TRUE(stepUntil([&] { return !heard.empty(); }));
-    EXPECT_EQ(heard[0].second["playerID"], 5003);
+    EXPECT_EQ(heard[0].second, 5003);
     EXPECT_EQ(requestsFor(gc::CMD_COMMENTS_MODULE, gc::CTS_REMOVE_COMMENTS_BLACKLIST, kBoard)[0]["Blacklist"],
               Record::array({5003}));
     EXPECT_TRUE(comments().getBlackList().empty());  // the demo answer: nobody left
@@ -199,7 +200,7 @@ TEST_F(CommentMgrTest, AnAnswerWithAnErrorKeepsTheBlackList) {
                  {{"err", 101}, {"Blacklist", Record::array()}}),
           answer("CTS_REMOVE_COMMENTS_BLACKLIST", "STC_REMOVE_COMMENTS_BLACKLIST_BACK",
                  {{"err", 101}, {"Blacklist", Record::array()}})});
-    listen({ve::event_blacklist_remove});
+    listen<ViewEvents::BlacklistRemove>();
     comments().ReqBlackList();
     ASSERT_TRUE(stepUntil([&] { return comments().CheckInBlackList(5003); }));
     comments().AddBlackList(5002);

@@ -22,7 +22,7 @@ protected:
     RankingMgr& ranking() { return mgr<RankingMgr>("RankingMgr"); }
     void hear() {
         subs += ranking().addModuleEventListener(
-            [this](plat::Event& e) { keys.push_back(plat::field<int64_t>(e.data, "rankingType", -1)); });
+            [this](const RankingMgr::RankingChanged& e) { keys.push_back(e.rankingType); });
     }
     static RankingMgr::RankingList list(int64_t type, int64_t extraID, int64_t firstID) {
         RankingMgr::RankingList l;

@@ -32,12 +32,6 @@ bool SocialFixture::waitForRequests(int cmd, int action, size_t count) {
     return stepUntil([&] { return receivedFor(cmd, action).size() >= count; });
 }
 
-void SocialFixture::listen(const std::vector<const char*>& names) {
-    for (const char* name : names)
-        subs += varo::gViewEvent().addEventListener(name,
-                                                    [this, name](plat::Event& e) { heard.emplace_back(name, e.data); });
-}
-
 std::vector<std::string> SocialFixture::tipTexts() const {
     std::vector<std::string> texts;
     for (const auto& tip : tips.tips) texts.push_back(tip.content);

@@ -8,12 +8,18 @@
 #include <vector>
 
 #include "app/ModuleMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "platform/core/Record.h"
 #include "platform/core/Subscription.h"
 
 namespace social {
+
+// The player a comment event names, 0 for an event that names none.
+inline int64_t playerOf(const varo::ViewEvents::CommentListRefresh& e) { return e.PlayerID; }
+inline int64_t playerOf(const varo::ViewEvents::BlacklistRemove& e) { return e.playerID; }
+inline int64_t playerOf(const auto&) { return 0; }
 
 class SocialFixture : public startofplay::StartOfPlayFixture, protected testutil::ShownToPlayer {
 protected:
@@ -29,14 +35,19 @@ protected:
     // The bodies of the requests of (cmd, action) so far, decoded as `type`.
     std::vector<plat::Record> requestsFor(int cmd, int action, const std::string& type) const;
     bool waitForRequests(int cmd, int action, size_t count);
-    // The names of the view events heard since listen() was called, with
-    // their fields.
-    void listen(const std::vector<const char*>& names);
+    // The names of these view events heard since listen() was called, with
+    // the player each names (0 for none).
+    template <class... Events>
+    void listen() {
+        (subs.add(varo::gViewEvent().addEventListener(
+             [this](const Events& e) { heard.emplace_back(std::string(Events::name), playerOf(e)); })),
+         ...);
+    }
     std::vector<std::string> tipTexts() const;
 
     void TearDown() override { subs.clear(); }
 
-    std::vector<std::pair<std::string, plat::Record>> heard;
+    std::vector<std::pair<std::string, int64_t>> heard;
     plat::Subscriptions subs;
 };
 

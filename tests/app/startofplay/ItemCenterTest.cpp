@@ -31,10 +31,7 @@ class ItemCenterTest : public StartOfPlayFixture {
 protected:
     void SetUp() override {
         itemCenter = &varo::gModuleMgr().sharedMgr<varo::ItemCenter>("ItemCenter");
-        heard = itemCenter->addEventListener(varo::ItemCenter::ITEMSDATAREADY, [this](plat::Event& e) {
-            ++ready;
-            EXPECT_EQ(plat::textField(e.data, "moduleName"), "ItemCenter");
-        });
+        heard = itemCenter->addEventListener<varo::ItemCenter::DataReady>([this] { ++ready; });
     }
     // Starts the load and handles every reply of it, the pages included.
     void loadAll() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/command/ObjectIdPair.h"
 #include "app/component/IDEvent.h"
 #include "app/config/ltable/ItemLibClassify.h"
 
@@ -88,8 +89,11 @@ TEST(ItemLibClassifyTest, ObjectEventsReachTheListenersOfTheObjectsCategory) {
     installCategoryResolver();
     varo::IDEvent events(nullptr);
     int heard = 0;
-    auto listener = events.addCateIDEventListener(1000, [&](plat::Event&) { ++heard; });
-    events.dispatchObjectIDEvent(plat::Event({{"ObjectID", 13000}, {"PrivateID", 1}}));
+    struct HeroChanged {
+        varo::ObjectIdPair id;
+    };
+    auto listener = events.addCateIDEventListener<HeroChanged>(1000, [&] { ++heard; });
+    events.dispatchObjectIDEvent(HeroChanged{{13000, 1}});
     EXPECT_EQ(heard, 1);
     varo::IDEvent::setCategoryResolver(nullptr);
 }

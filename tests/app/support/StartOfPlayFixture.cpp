@@ -54,9 +54,8 @@ StartOfPlayFixture::StartOfPlayFixture() {
     conn = std::make_shared<varo::Svrconn>(Record{{"id", "svrconn"}}, center);
     registry.setObject("svrconn", conn);
     varo::CmdPB::setSvrConn(&sink);
-    listening = varo::gViewEvent().addEventListener(varo::ViewEventEnum::event_initnotice, [this](plat::Event& e) {
-        notices.push_back(plat::textField(e.data, "moduleName"));
-    });
+    listening = varo::gViewEvent().addEventListener(
+        [this](const varo::ViewEvents::InitNotice& e) { notices.push_back(e.moduleName); });
 }
 
 StartOfPlayFixture::~StartOfPlayFixture() {

@@ -407,9 +407,7 @@ TEST_F(TrainingScreenTest, AnEventAboutAnotherKindKeepsTheChosenCountWithinTheNe
     const int64_t chosen = screen->trainValue();
     ASSERT_EQ(chosen, (max + 1) / 2 + 2);
     auto about = [&](std::optional<int64_t> id) {
-        Record fields = {{"type", "CHANGE"}};
-        if (id) fields["ObjectID"] = *id;
-        barracks().dispatchModuleEvent(plat::Event(fields));
+        barracks().dispatchModuleEvent(varo::BarracksMgr::TroopsChanged{id.value_or(0)});
     };
     struct Step {
         const char* name;

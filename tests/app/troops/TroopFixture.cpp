@@ -6,26 +6,26 @@
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/support/HeardEvents.h"
 
 namespace troops {
 
 using plat::Record;
 
 TroopFixture::TroopFixture() {
-    subs += varo::mgr<varo::TimeQueueMgr>().addModuleEventListener([this](plat::Event& e) {
-        heard.push_back(plat::textField(e.data, "type") + " " +
-                        std::to_string(plat::field<int64_t>(e.data, "queueType", 0)) + " " +
-                        std::to_string(plat::field<int64_t>(e.data, "timeID", 0)));
+    subs += varo::mgr<varo::TimeQueueMgr>().addModuleEventListener([this](const varo::TimeQueueMgr::QueueChanged& e) {
+        heard.push_back(e.op + " " + std::to_string(e.queueType) + " " + std::to_string(e.timeID));
     });
-    subs += barracks().addModuleEventListener([this](plat::Event& e) {
-        std::string line = "troops " + plat::textField(e.data, "type");
-        if (e.data.contains("ObjectID")) line += " " + std::to_string(plat::field<int64_t>(e.data, "ObjectID", 0));
+    subs += barracks().addModuleEventListener([this](const varo::BarracksMgr::TroopsChanged& e) {
+        std::string line = "troops CHANGE";
+        if (e.troopID != 0) line += " " + std::to_string(e.troopID);
         heard.push_back(line);
     });
-    using namespace varo::ViewEventEnum;
-    for (const char* name : {event_troop_cure_back, event_bunker_state_refresh, event_refresh_barracks,
-                             evetn_troop_level_up, event_Troop_Intensive_Pop_Add_Value})
-        subs += varo::gViewEvent().addEventListener(name, [this, name](plat::Event&) { heard.emplace_back(name); });
+    subs += barracks().addModuleEventListener<varo::BarracksMgr::TrainingAnswered>(
+        [this] { heard.emplace_back("troops TRAINING_ANSWERED"); });
+    namespace v = varo::ViewEvents;
+    testutil::hearNames<v::TroopCureBack, v::BunkerStateRefresh, v::BarracksRefresh, v::TroopLevelUp,
+                        v::TroopIntensivePopAddValue>(varo::gViewEvent(), heard, subs);
 }
 
 varo::BarracksMgr& TroopFixture::barracks() { return varo::mgr<varo::BarracksMgr>(); }
@@ -46,7 +46,7 @@ void TroopFixture::connectAndLoad(const Record& scenario) {
     connectTo(scenario);
     auto& items = varo::mgr<varo::ItemCenter>();
     bool ready = false;
-    auto sub = items.addEventListener(varo::ItemCenter::ITEMSDATAREADY, [&](plat::Event&) { ready = true; });
+    auto sub = items.addEventListener<varo::ItemCenter::DataReady>([&] { ready = true; });
     items.RetrieveItems();
     ASSERT_TRUE(stepUntil([&] { return ready; }));
     heard.clear();

@@ -198,8 +198,11 @@ TEST_F(TroopModelTest, TheStoreHouseUnlocksWithLevelsAndAnUpdateAnnouncesIntensi
     // at 10, 3000 unchanged.
     std::vector<std::string> sounds;
     plat::Record popList;
-    subs += varo::gViewEvent().addEventListener(varo::ViewEventEnum::event_Troop_Intensive_Pop_Add_Value,
-                                                [&](plat::Event& e) { popList = e.data["popList"]; });
+    subs += varo::gViewEvent().addEventListener([&](const varo::ViewEvents::TroopIntensivePopAddValue& e) {
+        popList = Record::array();
+        for (const auto& gain : e.popList)
+            popList.push_back({{"key", gain.buffID}, {"value", gain.value}, {"mType", gain.type}});
+    });
     barracks().IntensiveTroop(80000, false, 1);
     ASSERT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(popList,

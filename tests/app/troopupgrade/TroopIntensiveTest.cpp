@@ -308,7 +308,7 @@ TEST_F(TroopIntensiveTest, GainsRiseOverTheirButtonsAndTheViewsAreReused) {
     setOwned(kCore, 25);
     auto screen = open({{"troopID", 80000}});
     // Nothing of this kind's slots: nothing rises.
-    screen->popIntensiveValue(Record::array({{{"key", 3099}, {"value", 1}, {"mType", 0}}}));
+    screen->popIntensiveValue({{3099, 0, 1}});
     EXPECT_TRUE(screen->labelPopViewList().empty());
     // The demo server's answer to a strengthen: 3001 +15 and 3003 +10.
     tapButton(button(*screen, "btn_intensive"));
@@ -323,13 +323,11 @@ TEST_F(TroopIntensiveTest, GainsRiseOverTheirButtonsAndTheViewsAreReused) {
     EXPECT_EQ(text(*screen, "lab_item_count"), "15");
     // Three at once while two still rise: a third view; once all have
     // risen, the free ones are shown again.
-    screen->popIntensiveValue(Record::array({{{"key", 3000}, {"value", 1}, {"mType", 0}}}));
+    screen->popIntensiveValue({{3000, 0, 1}});
     EXPECT_EQ(screen->labelPopViewList().size(), 3u);
     kit.advance(1.1);
     for (const auto& v : screen->labelPopViewList()) EXPECT_TRUE(v->isLayerFree());
-    screen->popIntensiveValue(Record::array({{{"key", 3010}, {"value", 0.01}, {"mType", 1}},
-                                             {{"key", 3010}, {"value", 0.02}, {"mType", 0}},
-                                             {{"key", 3004}, {"value", 2}, {"mType", 0}}}));
+    screen->popIntensiveValue({{3010, 1, 0.01}, {3010, 0, 0.02}, {3004, 0, 2}});
     EXPECT_EQ(screen->labelPopViewList().size(), 3u);
     EXPECT_EQ(views[0]->target(), screen->widgets().get("btn3"));
     EXPECT_EQ(views[0]->text(),

@@ -25,7 +25,7 @@ void TroopUpgradeFixture::loadDemoAccount() {
     varo::mgr<varo::GuideMgr>();
     auto& items = varo::mgr<varo::ItemCenter>();
     bool ready = false;
-    auto sub = items.addEventListener(varo::ItemCenter::ITEMSDATAREADY, [&](plat::Event&) { ready = true; });
+    auto sub = items.addEventListener<varo::ItemCenter::DataReady>([&] { ready = true; });
     items.RetrieveItems();
     ASSERT_TRUE(stepUntil([&] { return ready; }));
 }

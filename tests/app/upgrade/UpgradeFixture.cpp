@@ -95,8 +95,8 @@ void UpgradeTest::loadDemoCity() { loadCity(testserver::readScenario(plat::resou
 bool UpgradeTest::handleRepliesSoFar() {
     // The tutorial's data request is answered after everything sent before.
     int notices = 0;
-    auto hearing = varo::gViewEvent().addEventListener(varo::ViewEventEnum::event_initnotice, [&](plat::Event& e) {
-        if (plat::textField(e.data, "moduleName") == "GuideMgr") ++notices;
+    auto hearing = varo::gViewEvent().addEventListener([&](const varo::ViewEvents::InitNotice& e) {
+        if (e.moduleName == "GuideMgr") ++notices;
     });
     varo::gModuleMgr().sharedMgr<varo::GuideMgr>("GuideMgr").RequestGuideData();
     return stepUntil([&] { return notices > 0; });

@@ -487,10 +487,8 @@ TEST_F(UpgradeScreens, TheCastlesUpgradeStartsItsQueue) {
     stopBuilds();
     payable(true);
     std::vector<std::string> queueEvents;
-    auto hearing = mgr<TimeQueueMgr>().addModuleEventListener([&](plat::Event& e) {
-        queueEvents.push_back(plat::textField(e.data, "type") + " " +
-                              std::to_string(plat::field<int64_t>(e.data, "queueType", 0)));
-    });
+    auto hearing = mgr<TimeQueueMgr>().addModuleEventListener(
+        [&](const TimeQueueMgr::QueueChanged& e) { queueEvents.push_back(e.op + " " + std::to_string(e.queueType)); });
     auto& screen = open<BuildingUpgradeViewController>("BuildingUpgradeViewController",
                                                        plat::Record{{"ObjectID", kCastle}, {"PrivateID", 1}});
     ASSERT_TRUE(enabled(screen.button("btn_upgrade")));

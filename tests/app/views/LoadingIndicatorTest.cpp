@@ -12,14 +12,8 @@ namespace {
 
 class LoadingIndicatorTest : public ViewsTest {
 protected:
-    void notice(const std::string& moduleName) {
-        viewEvent(ViewEventEnum::event_initnotice, {{"moduleName", moduleName}});
-    }
-    void itemsReady() {
-        gModuleMgr()
-            .sharedMgr("ItemCenter")
-            .dispatchEvent(plat::Event::named(ItemCenter::ITEMSDATAREADY, {{"moduleName", "ItemCenter"}}));
-    }
+    void notice(const std::string& moduleName) { viewEvent(varo::ViewEvents::InitNotice{moduleName}); }
+    void itemsReady() { gModuleMgr().sharedMgr("ItemCenter").dispatchEvent(ItemCenter::DataReady{}); }
     std::string dotFrame(int dot) { return kit.as<plat::Sprite>("dot_" + std::to_string(dot)).getSpriteFrameName(); }
     std::array<bool, 7> lit(std::initializer_list<int> dots) {
         std::array<bool, 7> out{};

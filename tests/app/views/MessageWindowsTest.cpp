@@ -276,20 +276,20 @@ TEST_F(NewStyleTipTest, AQuestionWithAResultWaitsForTheReplyAndShowsIt) {
     EXPECT_EQ(calls, std::vector<std::string>{"yes"});
     EXPECT_TRUE(kit.find("WindowNewStyleTip"));
 
-    viewEvent("event_tax_back_refresh", {{"errStr", "Collected from 12 cities"}});
+    viewEvent(varo::ViewEvents::TaxBackRefresh{"Collected from 12 cities", false});
     EXPECT_EQ(kit.text("lab_result"), "Collected from 12 cities");
     EXPECT_FALSE(kit.isShown("btn_ok"));
     EXPECT_FALSE(kit.isShown("btn_cancel"));
     EXPECT_TRUE(kit.isShown("btn_close"));
-    viewEvent("event_tax_back_refresh", {{"errStr", 0}});
+    viewEvent(varo::ViewEvents::TaxBackRefresh{"", true});
     EXPECT_FALSE(kit.find("WindowNewStyleTip"));
     // Its listener went with it.
-    viewEvent("event_tax_back_refresh", {{"errStr", "late"}});
+    viewEvent(varo::ViewEvents::TaxBackRefresh{"late", false});
 }
 
 TEST_F(NewStyleTipTest, OnlyTheResultTypeFollowsEventsAndCancelCloses) {
     open(WindowNewStyleTip::SELECT_CHECK, {"event_tax_back_refresh"});
-    viewEvent("event_tax_back_refresh", {{"errStr", 0}});
+    viewEvent(varo::ViewEvents::TaxBackRefresh{"", true});
     EXPECT_TRUE(kit.find("WindowNewStyleTip"));
     click("btn_cancel");
     EXPECT_FALSE(kit.find("WindowNewStyleTip"));

@@ -24,7 +24,7 @@ protected:
         running()->addChild(probe);
     }
     size_t mainSceneSteps() const { return log.count("functionCommon:RequestMainSceneData step 0"); }
-    void texturesAnnounced() { viewEvent(ViewEventEnum::event_load_main_scene_texture); }
+    void texturesAnnounced() { viewEvent(varo::ViewEvents::LoadMainSceneTexture{}); }
     void loadTextures() { kit.stepFrames(120); }
 };
 
@@ -195,7 +195,7 @@ TEST_F(ScenesTest, ScreensCleanedUpAfterTheRegistryWasResetEndTheirListenersQuie
     ASSERT_TRUE(kit.find("LoginLayer"));
     ASSERT_TRUE(kit.find("LoadingIndicatorLayer"));
     ASSERT_FALSE(screenTipWindow().openTips().empty());
-    EXPECT_TRUE(gViewEvent().events().hasEventListener(ViewEventEnum::event_back));
+    EXPECT_TRUE(gViewEvent().events().hasEventListener<varo::ViewEvents::Back>());
 
     resetModuleMgrForTests();
     running()->removeAllChildren(true);

@@ -65,8 +65,7 @@ protected:
 
     ScreenStackTest() {
         enter("MainScene");
-        hearing = gViewEvent().addEventListener(ViewEventEnum::event_navigation_controller_pop_to_root,
-                                                [this](plat::Event&) { ++popToRootEvents; });
+        hearing = gViewEvent().addEventListener<ViewEvents::NavigationPopToRoot>([this] { ++popToRootEvents; });
     }
 
     UINavigationController& stack() const { return *gNavigationController(); }

@@ -93,12 +93,12 @@ TEST_P(TipCloseTest, ClosesAsTheWindowSays) {
     const std::string action = c.action;
     if (action == "outside") kit.tapAt(outside());
     if (action == "close") click("btn_top_close");
-    if (action == "back") viewEvent("event_back");
+    if (action == "back") viewEvent(varo::ViewEvents::Back{});
     if (action == "body") kit.tapAt({100, 300});
     EXPECT_EQ(calls.size(), c.callbackRuns ? 1u : 0u);
     EXPECT_EQ(kit.find("SimpleTipWindow") == nullptr, c.closes);
     // A closed window heard nothing more: a second back key changes nothing.
-    viewEvent("event_back");
+    viewEvent(varo::ViewEvents::Back{});
     EXPECT_EQ(calls.size(), c.callbackRuns ? 1u : 0u);
 }
 

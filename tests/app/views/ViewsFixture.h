@@ -81,9 +81,7 @@ protected:
         varo::app::enterScene(name);
         kit.stepFrames(1);
     }
-    void dataReady() {
-        varo::gModuleMgr().sharedMgr("DataLoadMgr").dispatchEvent(plat::Event::named(varo::DataLoadMgr::GAMEDATAREADY));
-    }
+    void dataReady() { varo::gModuleMgr().sharedMgr("DataLoadMgr").dispatchEvent(varo::DataLoadMgr::GameDataReady{}); }
     // The text of a label, a widget or one of the game's buttons.
     std::string text(const std::string& name) const {
         if (auto* button = dynamic_cast<varo::UIButton*>(kit.find(name))) {
@@ -97,8 +95,9 @@ protected:
         kit.tap(name);
         kit.advance(varo::UIPushButton::kClickDelay + 0.05);
     }
-    void viewEvent(const std::string& name, plat::Record fields = plat::Record::object()) {
-        varo::gViewEvent().dispatchEvent(plat::Event::named(name, std::move(fields)));
+    template <class E>
+    void viewEvent(const E& event) {
+        varo::gViewEvent().dispatchEvent(event);
     }
 };
 

@@ -286,7 +286,7 @@ TEST_F(WindowBaseTest, OnePressOfTheBackKeyReachesTheTopmostWindowOnlyThenTheTop
 TEST_F(WindowBaseTest, AnEventBackWithoutAViewReachesEveryWindow) {
     auto first = open();
     auto second = open();
-    viewEvent("event_back");
+    viewEvent(varo::ViewEvents::Back{});
     EXPECT_TRUE(first->isClosed());
     EXPECT_TRUE(second->isClosed());
 }

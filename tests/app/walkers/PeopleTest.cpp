@@ -26,21 +26,25 @@ using varo::PeoplePoint;
 using varo::TripPoint;
 using D = varo::PeopleDirection;
 
+// " x,y" and a turn " rN" of a point.
+std::string pointText(const PeoplePoint& p) {
+    std::string text = " " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y));
+    if (p.rotation) text += " r" + std::to_string(int(*p.rotation));
+    return text;
+}
+
 // Every event the model raises, as "NAME x,y" or "CHANGE from>to".
 struct EventLog {
     explicit EventLog(PeopleBase& people) {
-        for (const char* name : {PeopleBase::CHANGE_STATE_EVENT, PeopleBase::WORK_EVENT, PeopleBase::WALK_EVENT,
-                                 PeopleBase::OPERATE_EVENT})
-            subs += people.addEventListener(name, [this, name](plat::Event& e) {
-                std::string line = name;
-                if (e.has("from")) line += " " + e["from"].get<std::string>() + ">" + e["to"].get<std::string>();
-                if (e.has("pos")) {
-                    const PeoplePoint p = PeopleBase::pointOf(e["pos"]);
-                    line += " " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y));
-                    if (p.rotation) line += " r" + std::to_string(int(*p.rotation));
-                }
-                lines.push_back(line);
-            });
+        subs += people.addEventListener([this](const PeopleBase::ChangeStateEvent& e) {
+            lines.push_back(std::string(e.name) + " " + e.from + ">" + e.to);
+        });
+        subs += people.addEventListener(
+            [this](const PeopleBase::WorkEvent& e) { lines.push_back(std::string(e.name) + pointText(e.pos)); });
+        subs += people.addEventListener(
+            [this](const PeopleBase::WalkEvent& e) { lines.push_back(std::string(e.name) + pointText(e.pos)); });
+        subs += people.addEventListener(
+            [this](const PeopleBase::OperateEvent& e) { lines.push_back(std::string(e.name)); });
     }
     std::vector<std::string> lines;
     plat::Subscriptions subs;
@@ -116,18 +120,12 @@ TEST(PeopleTrip, RoutesAreDrivenOutAndBackWithoutEnd) {
         auto people = std::make_shared<PeopleBase>(PeoplePoint{0, 0, std::nullopt});
         std::vector<std::string> steps;
         std::vector<float> ys;
-        auto sub = people->addEventListener(PeopleBase::WALK_EVENT, [&](plat::Event& e) {
-            const PeoplePoint p = PeopleBase::pointOf(e["pos"]);
-            std::string line = std::to_string(int(p.x)) + "," + std::to_string(int(p.y));
-            if (p.rotation) line += " r" + std::to_string(int(*p.rotation));
-            steps.push_back(line);
+        auto sub = people->addEventListener(
+            [&](const PeopleBase::WalkEvent& e) { steps.push_back(pointText(e.pos).substr(1)); });
+        auto work = people->addEventListener([&](const PeopleBase::WorkEvent& e) {
+            steps.push_back("work " + std::to_string(int(e.pos.x)) + "," + std::to_string(int(e.pos.y)));
         });
-        auto work = people->addEventListener(PeopleBase::WORK_EVENT, [&](plat::Event& e) {
-            const PeoplePoint p = PeopleBase::pointOf(e["pos"]);
-            steps.push_back("work " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
-        });
-        auto operate =
-            people->addEventListener(PeopleBase::OPERATE_EVENT, [&](plat::Event&) { steps.push_back("operate"); });
+        auto operate = people->addEventListener<PeopleBase::OperateEvent>([&] { steps.push_back("operate"); });
         varo::PeopleTripManager trip(people, c.trip, [&](float y) { ys.push_back(y); });
         EXPECT_EQ(trip.index(), 1u);  // the first step is taken at once
         while (steps.size() < c.expected.size()) people->actionFinish();

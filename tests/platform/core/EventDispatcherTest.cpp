@@ -4,50 +4,62 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Assert.h"
 #include "platform/core/CountingAllocator.h"
 #include "platform/core/EventDispatcher.h"
 
 namespace {
 
-TEST(EventDispatcherTest, NamesMatchWithoutCaseAndHandlesCountUp) {
-    int owner = 0;
-    plat::EventDispatcher d(&owner);
-    const void* target = nullptr;
-    std::string tag, name;
-    auto s1 = d.addEventListener(
-        "event_enter_background",
-        [&](plat::Event& e) {
-            target = e.target;
-            tag = e.tag;
-            name = e.name();
-        },
-        "bg");
+struct Background {
+    static constexpr std::string_view name = "EVENT_ENTER_BACKGROUND";
+};
+struct Ready {
+    static constexpr std::string_view name = "DATA_READY";
+    std::string moduleName;
+    int n = 0;
+};
+struct Other {
+    static constexpr std::string_view name = "OTHER";
+};
+// A field called `name` does not make a named event.
+struct Renamed {
+    std::string name;
+};
+static_assert(plat::NamedEvent<Ready>);
+static_assert(!plat::NamedEvent<Renamed>);
+
+TEST(EventDispatcherTest, ListenersHearTheirStructOnlyAndHandlesCountUp) {
+    plat::EventDispatcher d;
+    std::vector<std::string> heard;
+    auto s1 = d.addEventListener([&](const Ready& e) { heard.push_back(e.moduleName); }, "bg");
     EXPECT_EQ(s1.handle(), "1");
-    d.dispatchEvent(plat::Event::named("EVENT_ENTER_BACKGROUND"));
-    EXPECT_EQ(target, &owner);
-    EXPECT_EQ(tag, "bg");
-    EXPECT_EQ(name, "EVENT_ENTER_BACKGROUND");
-    d.dispatchEvent(plat::Event::named("Event_Enter_Background"));
-    EXPECT_EQ(name, "EVENT_ENTER_BACKGROUND");
-    s1.cancel();
-    auto s2 = d.addEventListener("x", [](plat::Event&) {});
+    // The struct given, and a listener that takes nothing.
+    auto s2 = d.addEventListener<Background>([&] { heard.push_back("background"); });
     EXPECT_EQ(s2.handle(), "2");
+    d.dispatchEvent(Ready{"TaskMgr", 1});
+    d.dispatchEvent(Background{});
+    d.dispatchEvent(Other{});
+    EXPECT_EQ(heard, (std::vector<std::string>{"TaskMgr", "background"}));
+    s1.cancel();
+    auto s3 = d.addEventListener<Other>([] {});
+    EXPECT_EQ(s3.handle(), "3");
 }
 
-TEST(EventDispatcherTest, UnheardEventIsNotTouched) {
-    int owner = 0;
-    plat::EventDispatcher d(&owner);
-    plat::Event e = plat::Event::named("nobody");
-    d.dispatchEvent(e);
-    EXPECT_EQ(e.target, nullptr);
-    EXPECT_EQ(e.name(), "nobody");
-    // A name whose listeners have all gone is unheard as well.
+// An event nobody hears is dispatched to nobody, also once the listeners of
+// its struct have all gone.
+TEST(EventDispatcherTest, AnUnheardEventReachesNobody) {
+    plat::EventDispatcher d;
+    int heard = 0;
+    auto other = d.addEventListener<Other>([&] { ++heard; });
+    d.dispatchEvent(Ready{});
+    EXPECT_FALSE(d.hasEventListener<Ready>());
     {
-        auto gone = d.addEventListener("nobody", [](plat::Event&) {});
+        auto gone = d.addEventListener<Ready>([&] { ++heard; });
+        EXPECT_TRUE(d.hasEventListener<Ready>());
     }
-    d.dispatchEvent(e);
-    EXPECT_EQ(e.target, nullptr);
+    d.dispatchEvent(Ready{});
+    EXPECT_FALSE(d.hasEventListener<Ready>());
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(d.listenerCount(), 1u);
 }
 
 // Handles are counted past ten: a dispatch must not order them as text
@@ -56,32 +68,39 @@ TEST(EventDispatcherTest, ListenersAreCalledInRegistrationOrder) {
     plat::EventDispatcher d;
     std::vector<int> order;
     plat::Subscriptions subs;
-    for (int i = 1; i <= 12; ++i) subs += d.addEventListener("e", [&order, i](plat::Event&) { order.push_back(i); });
-    d.dispatchEvent(plat::Event::named("e"));
+    for (int i = 1; i <= 12; ++i) {
+        subs += d.addEventListener<Ready>([&order, i] { order.push_back(i); });
+        subs += d.addEventListener<Other>([&order] { order.push_back(0); });
+    }
+    d.dispatchEvent(Ready{});
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
-TEST(EventDispatcherTest, StopEndsTheDispatchAndRemovedListenersAreSkipped) {
+TEST(EventDispatcherTest, FalseStopsTheDispatchAndRemovedListenersAreSkipped) {
     plat::EventDispatcher d;
     int calls = 0;
     plat::Subscription second;
-    auto first = d.addEventListener("e", [&](plat::Event&) {
+    auto first = d.addEventListener<Ready>([&] {
         ++calls;
         second.cancel();
     });
-    second = d.addEventListener("e", [&](plat::Event&) { ++calls; });
-    d.dispatchEvent(plat::Event::named("e"));
+    second = d.addEventListener<Ready>([&] { ++calls; });
+    d.dispatchEvent(Ready{});
     EXPECT_EQ(calls, 1);
 
     plat::EventDispatcher s;
-    int heard = 0;
-    auto stopper = s.addEventListener("e", [&](plat::Event& e) {
-        ++heard;
-        e.stop();
+    std::string heard;
+    auto goesOn = s.addEventListener<Ready>([&] {
+        heard += "1";
+        return true;
     });
-    auto after = s.addEventListener("e", [&](plat::Event&) { ++heard; });
-    s.dispatchEvent(plat::Event::named("e"));
-    EXPECT_EQ(heard, 1);
+    auto stopper = s.addEventListener<Ready>([&] {
+        heard += "2";
+        return false;
+    });
+    auto after = s.addEventListener<Ready>([&] { heard += "3"; });
+    s.dispatchEvent(Ready{});
+    EXPECT_EQ(heard, "12");
 }
 
 // Owners that hold their subscription: one destroyed before a dispatch, or
@@ -96,7 +115,7 @@ TEST(EventDispatcherTest, DestroyedOwnersAreNeverCalled) {
     std::vector<std::string> calls;
     auto listenAs = [&](const std::string& who, std::function<void()> then = {}) {
         auto owner = std::make_unique<Owner>();
-        owner->sub = d.addEventListener("e", [&calls, who, then](plat::Event&) {
+        owner->sub = d.addEventListener<Ready>([&calls, who, then] {
             calls.push_back(who);
             if (then) then();
         });
@@ -111,10 +130,10 @@ TEST(EventDispatcherTest, DestroyedOwnersAreNeverCalled) {
     });
     victim = listenAs("victim");
     early.reset();
-    d.dispatchEvent(plat::Event::named("e"));
+    d.dispatchEvent(Ready{});
     EXPECT_EQ(calls, (std::vector<std::string>{"self", "killer"}));
     calls.clear();
-    d.dispatchEvent(plat::Event::named("e"));
+    d.dispatchEvent(Ready{});
     EXPECT_EQ(calls, (std::vector<std::string>{"killer", "added"}));
 }
 
@@ -124,7 +143,7 @@ TEST(EventDispatcherTest, SubscriptionsOutliveTheirSource) {
     plat::Subscription sub;
     {
         plat::EventDispatcher d;
-        sub = d.addEventListener("e", [](plat::Event&) {});
+        sub = d.addEventListener<Ready>([] {});
         EXPECT_TRUE(sub.active());
     }
     EXPECT_FALSE(sub.active());
@@ -136,46 +155,45 @@ TEST(EventDispatcherTest, DetachedListenersStayForTheSourcesLife) {
     plat::EventDispatcher d;
     int heard = 0;
     {
-        auto sub = d.addEventListener("e", [&](plat::Event&) { ++heard; });
+        auto sub = d.addEventListener<Ready>([&] { ++heard; });
         sub.detach();
     }
-    d.dispatchEvent(plat::Event::named("e"));
+    d.dispatchEvent(Ready{});
     EXPECT_EQ(heard, 1);
 }
 
-TEST(EventDispatcherTest, TagNameAndLastListenerOperations) {
+TEST(EventDispatcherTest, TagTypeAndLastListenerOperations) {
     plat::EventDispatcher d;
     std::string order;
     plat::Subscriptions subs;
-    subs += d.addEventListener(
-        "a", [&](plat::Event&) { order += "1"; }, "t");
-    subs += d.addEventListener("a", [&](plat::Event&) { order += "2"; });
-    subs += d.addEventListener(
-        "b", [&](plat::Event&) { order += "3"; }, "t");
-    plat::Event last = plat::Event::named("a");
-    d.dispatchEventToLast(last);
+    subs += d.addEventListener<Ready>([&] { order += "1"; }, "t");
+    subs += d.addEventListener<Ready>([&] { order += "2"; });
+    subs += d.addEventListener<Other>([&] { order += "3"; }, "t");
+    d.dispatchEventToLast(Ready{});
     EXPECT_EQ(order, "2");
     d.removeEventListenersByTag("t");
-    EXPECT_TRUE(d.hasEventListener("A"));
-    EXPECT_FALSE(d.hasEventListener("b"));
-    d.removeEventListenersByName("a");
-    EXPECT_FALSE(d.hasEventListener("a"));
-    EXPECT_THROW((void)d.addEventListener("", [](plat::Event&) {}), plat::AssertionFailure);
+    EXPECT_TRUE(d.hasEventListener<Ready>());
+    EXPECT_FALSE(d.hasEventListener<Other>());
+    EXPECT_EQ(d.listenerCount(), 1u);
+    d.removeEventListeners<Ready>();
+    EXPECT_FALSE(d.hasEventListener<Ready>());
+    subs += d.addEventListener<Other>([] {});
+    d.removeAllEventListeners();
+    EXPECT_EQ(d.listenerCount(), 0u);
 }
 
-// Names are folded when they register: a dispatch, whatever the case of
-// its name, allocates nothing, however many listeners hear it.
+// A dispatch to any number of listeners allocates nothing beyond what the
+// struct holds.
 TEST(EventDispatcherTest, ADispatchToTenListenersAllocatesNothing) {
     plat::EventDispatcher d;
     int heard = 0;
     plat::Subscriptions subs;
     for (int i = 0; i < 10; ++i)
-        subs += d.addEventListener(
-            "Data_Ready", [&heard](plat::Event&) { ++heard; }, "a tag longer than the short-string buffer");
-    plat::Event event = plat::Event::named("data_ready", {{"moduleName", "TaskMgr"}});
-    d.dispatchEvent(event);  // the tag's storage is made once
+        subs +=
+            d.addEventListener([&heard](const Ready& e) { heard += e.n; }, "a tag longer than the short-string buffer");
+    const Ready event{"TaskMgr", 1};
     EXPECT_EQ(counting::allocationsDuring([&] { d.dispatchEvent(event); }), 0);
-    EXPECT_EQ(heard, 20);
+    EXPECT_EQ(heard, 10);
 }
 
 }  // namespace

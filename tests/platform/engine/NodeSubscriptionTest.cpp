@@ -14,32 +14,36 @@ using namespace plat;
 
 namespace {
 
+struct Refresh {
+    static constexpr std::string_view name = "refresh";
+};
+
 TEST(NodeSubscriptions, OwnedListenersAndUpdatesEndAtCleanupNotAtADetach) {
     testkit::ScreenKit kit;
     EventDispatcher bus;
     auto screen = Node::create();
     int heard = 0, frames = 0;
-    screen->own(bus.addEventListener("refresh", [&](Event&) { ++heard; }));
+    screen->own(bus.addEventListener<Refresh>([&] { ++heard; }));
     screen->own(screen->scheduleUpdate([&](double) { ++frames; }));
     kit.show(screen);
     kit.stepFrames(2);
-    bus.dispatchEvent(Event::named("refresh"));
+    bus.dispatchEvent(Refresh{});
     EXPECT_EQ(frames, 2);
     EXPECT_EQ(heard, 1);
 
     // Off stage: the update pauses, the listener stays.
     screen->removeFromParent(false);
     kit.stepFrames(2);
-    bus.dispatchEvent(Event::named("refresh"));
+    bus.dispatchEvent(Refresh{});
     EXPECT_EQ(frames, 2);
     EXPECT_EQ(heard, 2);
 
     kit.show(screen);
     screen->removeFromParent(true);
     kit.stepFrames(2);
-    bus.dispatchEvent(Event::named("refresh"));
+    bus.dispatchEvent(Refresh{});
     EXPECT_EQ(heard, 2);
-    EXPECT_FALSE(bus.hasEventListener("refresh"));
+    EXPECT_FALSE(bus.hasEventListener<Refresh>());
     EXPECT_EQ(frames, 2);
 }
 

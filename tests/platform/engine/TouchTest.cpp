@@ -192,8 +192,8 @@ TEST_F(TouchTest, KeysGoTopFirstAndStopAtTheHandlerThatHandlesThem) {
 TEST_F(TouchTest, BackgroundAndForegroundArriveAsEvents) {
     std::vector<std::string> seen;
     Subscriptions subs;
-    subs += director.events().addEventListener(kEnterBackgroundEvent, [&](Event& e) { seen.push_back(e.name()); });
-    subs += director.events().addEventListener(kEnterForegroundEvent, [&](Event& e) { seen.push_back(e.name()); });
+    subs += director.events().addEventListener([&](const AppEnterBackground& e) { seen.emplace_back(e.name); });
+    subs += director.events().addEventListener([&](const AppEnterForeground& e) { seen.emplace_back(e.name); });
     director.applicationDidEnterBackground();
     director.applicationWillEnterForeground();
     EXPECT_EQ(seen, (std::vector<std::string>{kEnterBackgroundEvent, kEnterForegroundEvent}));

@@ -129,8 +129,8 @@ TEST_F(InputRouterTest, FocusChangesAreBackgroundAndForegroundOnce) {
     std::vector<std::string> events;
     auto& d = Director::shared().events();
     Subscriptions subs;
-    subs += d.addEventListener(kEnterBackgroundEvent, [&](const Event&) { events.push_back("background"); });
-    subs += d.addEventListener(kEnterForegroundEvent, [&](const Event&) { events.push_back("foreground"); });
+    subs += d.addEventListener<AppEnterBackground>([&] { events.push_back("background"); });
+    subs += d.addEventListener<AppEnterForeground>([&] { events.push_back("foreground"); });
     router.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     router.handle(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
     SDL_Event phone{};

@@ -38,10 +38,6 @@ const std::map<int64_t, TroopItem>& noTroops() {
     return none;
 }
 
-void viewEvent(const char* name, plat::Record data = plat::Record::object()) {
-    gViewEvent().dispatchEvent(plat::Event::named(name, std::move(data)));
-}
-
 // The queue's record as its book keeps it: a copy of the server's record,
 // filed under `timeID`.
 QueueEntry entryOf(int64_t timeID, const TimeInfo& timeInfo, const TroopAmounts& troop, const ObjectIdPair& city) {
@@ -325,12 +321,9 @@ void BarracksMgr::setLevelAndIntensify(const itemcentercmd::StoreEntry& entry, b
     intensify_.set(troopID, {data.intensiveBuff, data.intensivePower});
     if (!gains.empty()) {
         Feedback::playSound(WholeDefine::Sound::EQUIP_GEMS);
-        plat::Record popList = plat::Record::array();
-        for (const IntensifyEntry& g : gains)
-            popList.push_back({{"key", g.buffID}, {"value", g.value}, {"mType", g.type}});
-        viewEvent(ViewEventEnum::event_Troop_Intensive_Pop_Add_Value, {{"popList", std::move(popList)}});
+        gViewEvent().dispatchEvent(ViewEvents::TroopIntensivePopAddValue{gains});
     }
-    dispatchModuleEvent(plat::Event({{"type", std::string(Op::CHANGE)}, {"ObjectID", troopID}}));
+    dispatchModuleEvent(TroopsChanged{troopID});
 }
 
 void BarracksMgr::UpdateData(const std::vector<TroopStateGroup>& troopData) {
@@ -346,7 +339,7 @@ void BarracksMgr::UpdateData(const std::vector<TroopStateGroup>& troopData) {
             }
             item->setStateCount(group.state, t.count);
         }
-    dispatchModuleEvent(plat::Event(plat::Record{{"type", std::string(Op::CHANGE)}}));
+    dispatchModuleEvent(TroopsChanged{});
 }
 
 void BarracksMgr::RemoveTimeQueue(int64_t timeID, int64_t queueType) {
@@ -388,7 +381,7 @@ void BarracksMgr::productTroopRsp(const TroopCmd::ErrReply& reply) {
     if (reply.err != 0) ErrHandle::Handle(static_cast<int>(reply.err));
     // The training screens hold their gold button until this answer.
     if (trainingsOut_ > 0) --trainingsOut_;
-    dispatchModuleEvent(plat::Event(plat::Record{{"type", std::string(kTrainingAnswered)}}));
+    dispatchModuleEvent(TrainingAnswered{});
 }
 
 void BarracksMgr::reqTroopProductInfoRsp(const TroopCmd::ProductList& reply) {
@@ -460,7 +453,7 @@ void BarracksMgr::cureTroopRsp(const TroopCmd::ErrReply& reply) {
     if (reply.err != 0)
         ErrHandle::Handle(static_cast<int>(reply.err));
     else
-        viewEvent(ViewEventEnum::event_troop_cure_back);
+        gViewEvent().dispatchEvent(ViewEvents::TroopCureBack{});
     Feedback::stopWaiting();
     cureAnswers_.dispatch([&](auto& entry) {
         entry.fn(reply.err);
@@ -475,14 +468,13 @@ plat::Subscription BarracksMgr::addCureAnswerListener(CureAnswerListener listene
 void BarracksMgr::dismissTroopRsp(const TroopCmd::ErrReply& reply) {
     if (reply.err == 0) return;
     ErrHandle::Handle(static_cast<int>(reply.err));
-    viewEvent(ViewEventEnum::event_refresh_barracks);
+    gViewEvent().dispatchEvent(ViewEvents::BarracksRefresh{});
 }
 
 void BarracksMgr::reqUnlockTroopRsp(const TroopCmd::ErrReply& reply) {
     if (reply.err != 0) ErrHandle::Handle(static_cast<int>(reply.err));
-    mgr<GuideMgr>().dispatchModuleEvent(
-        plat::Event({{"guideID", WholeDefine::guideID::op_soldierLevelUp}, {"finish", true}}));
-    viewEvent(ViewEventEnum::evetn_troop_level_up);
+    mgr<GuideMgr>().dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_soldierLevelUp});
+    gViewEvent().dispatchEvent(ViewEvents::TroopLevelUp{});
 }
 
 void BarracksMgr::intensiveTroopRsp(const TroopCmd::ErrReply& reply) {
@@ -493,8 +485,7 @@ void BarracksMgr::resetIntensiveTroopRsp(const TroopCmd::ErrReply& reply) {
     const int64_t troopID = resetPending_.value_or(0);
     resetPending_.reset();
     intensiveTroopRsp(reply);
-    dispatchObjectIDEvent(
-        plat::Event({{"ObjectID", troopID}, {"PrivateID", 0}, {"type", std::string(kResetAnswered)}}));
+    dispatchObjectIDEvent(ResetAnswered{{troopID, 0}});
 }
 
 void BarracksMgr::updateTroopCenterRsp(const TroopCmd::TroopCenter& reply) {
@@ -510,7 +501,7 @@ void BarracksMgr::updateTroopCenterRsp(const TroopCmd::TroopCenter& reply) {
         plat::logInfof("BarracksMgr: troop centre of city {} ({}), not the current one", reply.cityID.ObjectID,
                        reply.cityID.PrivateID);
     }
-    viewEvent(ViewEventEnum::event_bunker_state_refresh);
+    gViewEvent().dispatchEvent(ViewEvents::BunkerStateRefresh{});
 }
 
 namespace {

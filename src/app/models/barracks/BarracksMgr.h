@@ -55,9 +55,22 @@ public:
     void ReqTroopProductInfo();
     void ReqTroopCureList();
     // Trainings sent whose answer has not come; each answer, accepted or
-    // refused, is announced with the module event {type = kTrainingAnswered}.
+    // refused, is announced with the module event TrainingAnswered.
     int trainingsOut() const { return trainingsOut_; }
-    static constexpr const char* kTrainingAnswered = "TRAINING_ANSWERED";
+
+    // ---- module events (addModuleEventListener) ----
+    // The troops changed: a kind's level or intensify (`troopID`), or the
+    // counts of the current city (`troopID` 0).
+    struct TroopsChanged {
+        int64_t troopID = 0;
+    };
+    // A training was answered, accepted or refused.
+    struct TrainingAnswered {};
+    // ---- object event (addObjectIDEventListener / addCateIDEventListener) ----
+    // An intensify reset of the kind `id.ObjectID` was answered, either way.
+    struct ResetAnswered {
+        ObjectIdPair id;
+    };
 
     // ---- queries ----
     // The kind's item; nullptr for an id that is no troop of the table.
@@ -139,10 +152,8 @@ public:
     // ---- the intensify reset in flight ----
     // A reset costs gold: while one awaits its answer no other is sent, so a
     // second tap cannot pay twice. The answer (either way) ends the wait and
-    // dispatches the ID event {ObjectID = the kind, type = "RESET_ANSWERED"};
-    // a refresh ends it too.
+    // dispatches ResetAnswered; a refresh ends it too.
     bool intensiveResetPending() const { return resetPending_.has_value(); }
-    static constexpr const char* kResetAnswered = "RESET_ANSWERED";
 
     static constexpr int64_t kArmy = 2602;
     static constexpr int64_t kTrapArmy = 2603;

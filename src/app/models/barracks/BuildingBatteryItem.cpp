@@ -17,8 +17,7 @@ BuildingBatteryItem::BuildingBatteryItem(ObjectIdPair id, TimeQueueBook* book, i
 
 void BuildingBatteryItem::updateCurrentHp(const CityCmd::BatteryData& data) {
     batteryData_ = data;
-    gViewEvent().dispatchEvent(
-        plat::Event::named(ViewEventEnum::event_refresh_battert_currentHp, {{"type", std::string(op::REFRESHLIST)}}));
+    gViewEvent().dispatchEvent(ViewEvents::BatteryCurrentHpRefresh{});
 }
 
 void BuildingBatteryItem::setBatteryRepairTimer(const TimeInfo& record) {

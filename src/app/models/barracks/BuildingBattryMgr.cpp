@@ -16,8 +16,6 @@
 
 namespace varo {
 
-namespace ve = ViewEventEnum;
-
 BuildingBattryMgr::BuildingBattryMgr(const plat::Record& properties)
     : Manager(properties),
       WithModuleEvent(this),
@@ -69,11 +67,11 @@ void BuildingBattryMgr::RemoveTimeQueue(int64_t timeID, int64_t queueType) {
 void BuildingBattryMgr::ReqDataRsp(const BuildBartteryCmd::BatteryReply& reply) {
     lastReply_ = reply;
     if (reply.err == ErrDefine::Err_None)
-        gViewEvent().dispatchEvent(plat::Event::named(ve::event_refresh_battery_unlock_data));
+        gViewEvent().dispatchEvent(ViewEvents::BatteryUnlockDataRefresh{});
     else
         ErrHandle::Handle(static_cast<int>(reply.err));
     // Either way the unlock is answered: a refused one may be asked again.
-    dispatchModuleEvent(plat::Event::named(kUnlockAnswered, {{"type", kUnlockAnswered}, {"err", reply.err}}));
+    dispatchModuleEvent(UnlockAnswered{reply.err});
 }
 
 void BuildingBattryMgr::unlockTagRsp(const BuildBartteryCmd::SingleData& reply) {
@@ -87,8 +85,7 @@ void BuildingBattryMgr::updateAreaTagRsp(const BuildBartteryCmd::TagAreaData& pu
         return;
     }
     city->SetTagAreaData({push.lockTagList});
-    gViewEvent().dispatchEvent(plat::Event::named(ve::event_unlock_build_tag_refresh,
-                                                  {{"type", std::string(WholeDefine::OperateType::REFRESHLIST)}}));
+    gViewEvent().dispatchEvent(ViewEvents::UnlockBuildTagRefresh{});
 }
 
 namespace {

@@ -16,8 +16,11 @@ class BuildingBatteryItem;
 
 class BuildingBattryMgr : public Manager, public WithModuleEvent, public QueueHolder {
 public:
-    // The module event of every unlock answer, with its "err" (0 accepted).
-    static constexpr const char* kUnlockAnswered = "UNLOCK_ANSWERED";
+    // ---- module event (addModuleEventListener) ----
+    // Every unlock answer (`err`, 0 accepted).
+    struct UnlockAnswered {
+        int64_t err = 0;
+    };
 
     explicit BuildingBattryMgr(const plat::Record& properties);
 

@@ -72,7 +72,7 @@ double BuffMgr::roundValue(double value) {
 }
 
 void BuffMgr::sendPropertyEvent(std::string_view type, int64_t addid) {
-    dispatchModuleEvent(plat::Event({{"type", std::string(type)}, {"addPropertyID", addid}}));
+    dispatchModuleEvent(PropertyChanged{std::string(type), addid});
 }
 
 void BuffMgr::BuffListRsp(const BuffCmd::BuffList& reply) {
@@ -116,7 +116,7 @@ void BuffMgr::BuffListRsp(const BuffCmd::BuffList& reply) {
 
 void BuffMgr::DeleteProtectRsp(int result) {
     if (result != ErrDefine::Success) return;
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_delete_new_protect));
+    gViewEvent().dispatchEvent(ViewEvents::DeleteNewProtect{});
     auto cityID = mgr<CityMgr>().GetCurrentCityID();
     if (!cityID) return;
     if (auto city = mgr<OtherMgr>().GetCityData(mgr<PlayerMgr>().GetPlayerid(), *cityID)) city->warFree = 0;

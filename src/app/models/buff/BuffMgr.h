@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/Manager.h"
@@ -51,6 +52,15 @@ using BonusFn = std::function<double(int64_t addid, const HeroIdList& heroes)>;
 
 class BuffMgr : public Manager, public WithModuleEvent {
 public:
+    // ---- module event (addModuleEventListener) ----
+    // A bonus property's buffs changed (`op`: WholeDefine::OperateType
+    // CHANGE, or REMOVE when its last buff went), one per property of a buff
+    // list.
+    struct PropertyChanged {
+        std::string op;
+        int64_t addPropertyID = 0;
+    };
+
     explicit BuffMgr(const plat::Record& properties);
 
     void ReqBuffList();

@@ -343,12 +343,7 @@ void CityItem::SetPrisonData(const CityCmd::PrisonData& sent) {
                                     e.releaseTime.interval});
     setPrisonData(std::move(prison));
     for (const Prisoner& p : prison_->prisoners)
-        gViewEvent().dispatchEvent(
-            plat::Event::named(ViewEventEnum::event_prion_refresh_time,
-                               {{"data",
-                                 {{"index", p.index},
-                                  {"heroID", {{"ObjectID", p.heroID.ObjectID}, {"PrivateID", p.heroID.PrivateID}}},
-                                  {"playerID", p.captorID}}}}));
+        gViewEvent().dispatchEvent(ViewEvents::PrisonRefreshTime{p.index, p.heroID, p.captorID});
     if (isKillHero_) {
         isKillHero_ = false;
         std::string list;
@@ -361,7 +356,7 @@ void CityItem::SetPrisonData(const CityCmd::PrisonData& sent) {
                               {"text", i18nText("prison_kill_get_buff_tip") + "\n" + list}},
                              kWindowZOrder);
     }
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::enven_refresh_execute_time));
+    gViewEvent().dispatchEvent(ViewEvents::ExecuteTimeRefresh{});
 }
 
 std::pair<int64_t, int64_t> CityItem::getExecutedTimeAndReleaseTimeByHeroID(ObjectIdPair heroID) const {

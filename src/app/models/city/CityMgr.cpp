@@ -33,7 +33,6 @@ namespace varo {
 
 namespace {
 
-namespace ve = ViewEventEnum;
 using ErrDefine::Err_None;
 
 std::function<int64_t(int64_t)>& heroStars() {
@@ -44,8 +43,6 @@ std::function<std::optional<int64_t>(ObjectIdPair)>& cardLevel() {
     static std::function<std::optional<int64_t>(ObjectIdPair)> fn;
     return fn;
 }
-
-plat::Record pairRecord(ObjectIdPair id) { return {{"ObjectID", id.ObjectID}, {"PrivateID", id.PrivateID}}; }
 
 // The tutorial steps that wait for a building of their type.
 std::optional<int64_t> guideOf(int64_t type) {
@@ -116,8 +113,8 @@ CityMgr::CityMgr(const plat::Record& properties)
     CityCmd::registerallpbfiles();
     // An accepted cancel of the bunker's protection: its state is asked
     // again, as the server sends no state of its own after a cancel.
-    own(gViewEvent().addEventListener(ve::event_bunker_state_refresh, [this](plat::Event& e) {
-        const int64_t timeID = plat::field<int64_t>(e.data, "timeID", 0);
+    own(gViewEvent().addEventListener([this](const ViewEvents::BunkerStateRefresh& e) {
+        const int64_t timeID = e.timeID;
         if (timeID == 0) return;
         const CityItem* city = GetCurrentCityItem();
         if (!city) return;
@@ -242,7 +239,7 @@ void CityMgr::AddData(ObjectIdPair id, const CityCmd::CityData& data) {
     AddCityItemByCityID(id);
     SetCurrentCityID(id);
     UpdateData(id, data);
-    dispatchEvent(plat::Event::named(CITYMGRINITDATASUCCESS));
+    dispatchEvent(InitDataSuccess{});
 }
 
 void CityMgr::UpdateData(ObjectIdPair id, const CityCmd::CityData& data) {
@@ -259,9 +256,7 @@ void CityMgr::UpdateData(ObjectIdPair id, const CityCmd::CityData& data) {
     dispatchCityEvent(id);
 }
 
-void CityMgr::dispatchCityEvent(ObjectIdPair cityID) {
-    dispatchObjectIDEvent(plat::Event({{"ObjectID", cityID.ObjectID}, {"PrivateID", cityID.PrivateID}}));
-}
+void CityMgr::dispatchCityEvent(ObjectIdPair cityID) { dispatchObjectIDEvent(CityChanged{cityID}); }
 
 // ---- requests ----
 
@@ -317,7 +312,7 @@ void CityMgr::GetProtectTroopInfo() {
 // ---- replies and pushes ----
 
 void CityMgr::CreateBuildingRsp(const CityCmd::BuildingData& reply) {
-    dispatchEvent(plat::Event::named(CITYBUILDANSWER, {{"err", reply.err}}));
+    dispatchEvent(BuildAnswer{reply.err});
     const int64_t type = reply.buildingID.ObjectID;
     if (reply.err != Err_None) {
         std::optional<std::string> text = buildErrorText(reply.err, false);
@@ -326,12 +321,11 @@ void CityMgr::CreateBuildingRsp(const CityCmd::BuildingData& reply) {
         handleError(reply.err, text);
         return;
     }
-    if (auto guide = guideOf(type))
-        mgr<GuideMgr>().dispatchModuleEvent(plat::Event({{"guideID", *guide}, {"buildfinish", true}}));
+    if (auto guide = guideOf(type)) mgr<GuideMgr>().dispatchModuleEvent(GuideMgr::BuildFinished{*guide});
 }
 
 void CityMgr::UpgradeBuildingRsp(const CityCmd::BuildingData& reply) {
-    dispatchEvent(plat::Event::named(CITYBUILDANSWER, {{"err", reply.err}}));
+    dispatchEvent(BuildAnswer{reply.err});
     if (reply.err != Err_None) handleError(reply.err, buildErrorText(reply.err, true));
 }
 
@@ -346,10 +340,7 @@ void CityMgr::UpdateBuildingDateRsp(const CityCmd::CityData& push) {
     CityItem& city = AddCityItemByCityID(push.cityID);
     city.UpdateBuildinds(push.BuildingList);
     // Every entry is in the records before the first listener hears one.
-    for (const auto& entry : push.BuildingList)
-        dispatchModuleEvent(plat::Event({{"type", entry.operation},
-                                         {"ObjectID", entry.buildingID.ObjectID},
-                                         {"PrivateID", entry.buildingID.PrivateID}}));
+    for (const auto& entry : push.BuildingList) dispatchModuleEvent(BuildingChanged{entry.operation, entry.buildingID});
 }
 
 void CityMgr::UpdateCityResourceRsp(const CityCmd::CityDataList& push) {
@@ -358,15 +349,15 @@ void CityMgr::UpdateCityResourceRsp(const CityCmd::CityDataList& push) {
     if (push.addResourceList.empty()) return;
     PopInfo toast;
     toast.kind = PopInfoKind::GetItem;
-    plat::Record gains = plat::Record::array();
+    ResourceGain gains;
     for (const auto& a : push.addResourceList) {
         toast.goods.push_back({a.key, a.value});
-        gains.push_back({{"objectid", a.key}, {"count", a.value}});
+        gains.gains.push_back({a.key, a.value});
     }
     Feedback::setPopInfo(toast);
     // The gains have an event of their own: the healing screens' event is
     // not theirs.
-    dispatchEvent(plat::Event::named(CITYRESOURCEGAIN, {{"gains", gains}}));
+    dispatchEvent(gains);
 }
 
 void CityMgr::ChangeCityNameRsp(const CityCmd::NameReply& reply) {
@@ -379,7 +370,7 @@ void CityMgr::ChangeCityNameRsp(const CityCmd::NameReply& reply) {
         if (auto record = other.GetCityData(mgr<PlayerMgr>().GetPlayerid(), reply.objectID))
             record->cityName = reply.nameStr;
     }
-    dispatchModuleEvent(plat::Event({{"type", "CHANGE"}, {"newName", reply.nameStr}}));
+    dispatchModuleEvent(CityRenamed{reply.nameStr});
     PopInfo toast;
     toast.kind = PopInfoKind::ChangeName;
     toast.objectid = SpecialItem::CITY_CHANGE_NAME;
@@ -402,7 +393,7 @@ void CityMgr::UpdatePrisonDataRsp(const CityCmd::CityData& push) {
     CityItem* city = GetCurrentCityItem();
     if (!city) return;
     city->SetPrisonData(push.prisonData);
-    gViewEvent().dispatchEvent(plat::Event::named(ve::event_refresh_prison_data));
+    gViewEvent().dispatchEvent(ViewEvents::PrisonDataRefresh{});
 }
 
 void CityMgr::SpeedUpByVipRsp(const CityCmd::BuildingData& reply) {
@@ -433,7 +424,7 @@ void CityMgr::RequestProtectTroopRsp(const CityCmd::BunkerData& reply) {
     }
     handleError(reply.err);
     // The screens take their gold options back.
-    gViewEvent().dispatchEvent(plat::Event::named(ve::event_bunker_state_refresh));
+    gViewEvent().dispatchEvent(ViewEvents::BunkerStateRefresh{});
 }
 
 void CityMgr::GetProtectTroopInfoRsp(const CityCmd::BunkerData& reply) {
@@ -444,7 +435,7 @@ void CityMgr::GetProtectTroopInfoRsp(const CityCmd::BunkerData& reply) {
                 bunker->startBunkerTimer(reply.err == Err_None ? std::optional<CityCmd::BunkerData>(reply)
                                                                : std::nullopt);
     }
-    gViewEvent().dispatchEvent(plat::Event::named(ve::event_bunker_state_refresh));
+    gViewEvent().dispatchEvent(ViewEvents::BunkerStateRefresh{});
 }
 
 // ---- cabinet posts and tech-card slots ----
@@ -483,9 +474,7 @@ void CityMgr::AppointmentCabinetRsp(const CityCmd::CabinetSingle& reply) {
     if (reply.err != Err_None) return handleError(reply.err);
     for (auto& c : cabinetList)
         if (c.cabinetID == reply.cabinetID) c.heroID = reply.heroID;
-    gViewEvent().dispatchEvent(
-        plat::Event::named(ve::event_get_appointment_cabinet_refresh,
-                           {{"cabinetID", reply.cabinetID}, {"heroID", pairRecord(reply.heroID)}}));
+    gViewEvent().dispatchEvent(ViewEvents::CabinetAppointed{reply.cabinetID, reply.heroID});
 }
 
 void CityMgr::CanleCabinetRsp(const CityCmd::CabinetSingle& reply) {
@@ -493,9 +482,10 @@ void CityMgr::CanleCabinetRsp(const CityCmd::CabinetSingle& reply) {
     for (auto& c : cabinetList)
         if (c.cabinetID == reply.cabinetID) c.heroID = {};
     if (!isNeedRefresh) return;
-    gViewEvent().dispatchEvent(
-        plat::Event::named(*isNeedRefresh ? ve::event_refresh_unlock_remove : ve::event_get_canle_cabinet_refresh,
-                           {{"cabinetID", reply.cabinetID}, {"heroID", pairRecord(reply.heroID)}}));
+    if (*isNeedRefresh)
+        gViewEvent().dispatchEvent(ViewEvents::CabinetUnlockRemove{reply.cabinetID, reply.heroID});
+    else
+        gViewEvent().dispatchEvent(ViewEvents::CabinetCancelled{reply.cabinetID, reply.heroID});
 }
 
 void CityMgr::UnlockCabinetRsp(const CityCmd::CabinetSingle& reply) {
@@ -509,7 +499,7 @@ void CityMgr::UnlockCabinetRsp(const CityCmd::CabinetSingle& reply) {
     // A post unlocked just now was not in the list: it is in from now on, so
     // the cabinet screen that re-reads it takes the lock off.
     if (!known) cabinetList.push_back({reply.cabinetID, {}, 0});
-    gViewEvent().dispatchEvent(plat::Event::named(ve::event_refresh_unlock_herocard, {{"cabinetID", reply.cabinetID}}));
+    gViewEvent().dispatchEvent(ViewEvents::CabinetUnlocked{reply.cabinetID});
 }
 
 void CityMgr::taitanTechBack(const CityCmd::TitanTechCardEquip& reply) {
@@ -521,9 +511,7 @@ void CityMgr::taitanTechBack(const CityCmd::TitanTechCardEquip& reply) {
         else if (reply.type == WholeDefine::equipment_operate::remove)
             s.cardID = {};
     }
-    gViewEvent().dispatchEvent(
-        plat::Event::named(ve::event_refresh_taitanTech,
-                           {{"cardID", pairRecord(reply.cardID)}, {"techType", reply.type}, {"slotID", reply.slotID}}));
+    gViewEvent().dispatchEvent(ViewEvents::TitanTechRefresh{reply.cardID, reply.type, reply.slotID});
 }
 
 bool CityMgr::getUnlockCabinet(int64_t post) const {

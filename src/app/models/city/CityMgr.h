@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/command/CityCmd.h"
@@ -25,12 +26,43 @@ namespace varo {
 
 class CityMgr : public Item, public WithModuleEvent, public WithIDEvent, public QueueHolder, public StoreHouseOwner {
 public:
-    static constexpr const char* CITYMGRINITDATASUCCESS = "CITYMGR_INITDATA_SUCCESS_EVENT";
-    // A resource push with gains; `gains` lists {objectid, count}.
-    static constexpr const char* CITYRESOURCEGAIN = "CITYMGR_RESOURCE_GAIN_EVENT";
+    // ---- module events (addModuleEventListener) ----
+    // A building was added, changed or removed (`op`: WholeDefine::
+    // OperateType ADD, CHANGE or REMOVE): one per entry of a building push,
+    // sent once every entry is in the records.
+    struct BuildingChanged {
+        std::string op;
+        ObjectIdPair id;
+    };
+    // The current city was renamed.
+    struct CityRenamed {
+        std::string newName;
+    };
+    // ---- object event (addObjectIDEventListener / addCateIDEventListener) ----
+    // A city's record changed (its data or its block state).
+    struct CityChanged {
+        ObjectIdPair id;
+    };
+    // ---- named events (addEventListener) ----
+    // The city records were loaded from the store house.
+    struct InitDataSuccess {
+        static constexpr std::string_view name = "CITYMGR_INITDATA_SUCCESS_EVENT";
+    };
+    // A resource push with gains.
+    struct ResourceGain {
+        static constexpr std::string_view name = "CITYMGR_RESOURCE_GAIN_EVENT";
+        struct Gain {
+            int64_t objectid = 0;
+            int64_t count = 0;
+        };
+        std::vector<Gain> gains;
+    };
     // The server answered a build or upgrade request (`err`, 0 when taken):
     // the screens' gold buttons wait for it before they may spend again.
-    static constexpr const char* CITYBUILDANSWER = "CITYMGR_BUILD_ANSWER_EVENT";
+    struct BuildAnswer {
+        static constexpr std::string_view name = "CITYMGR_BUILD_ANSWER_EVENT";
+        int64_t err = 0;
+    };
 
     explicit CityMgr(const plat::Record& properties);
     ~CityMgr() override;

@@ -27,7 +27,7 @@ void EquipCardMgr::UpdateData(const itemcentercmd::StoreEntry& entry) {
         return;
     }
     kind->second[id.PrivateID] = {id, entry.equipData.lv, entry.equipData.gemSlot};
-    dispatchObjectIDEvent(plat::Event({{"ObjectID", id.ObjectID}, {"PrivateID", id.PrivateID}}));
+    dispatchObjectIDEvent(EquipmentChanged{id});
 }
 
 namespace {

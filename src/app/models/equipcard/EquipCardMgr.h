@@ -21,6 +21,12 @@ class EquipCardMgr : public Item,
                      public StoreHouseOwner,
                      public QueueHolder {
 public:
+    // ---- object event (addObjectIDEventListener / addCateIDEventListener) ----
+    // A held piece of equipment changed (its level or gems).
+    struct EquipmentChanged {
+        ObjectIdPair id;
+    };
+
     // One piece of equipment the player holds.
     struct EquipInstance {
         ObjectIdPair id;

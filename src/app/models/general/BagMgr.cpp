@@ -176,14 +176,11 @@ std::map<std::string, std::map<int64_t, BagMgr::BagEntry>> BagMgr::GetShopBagInf
 // ---- events ----
 
 void BagMgr::dispatchIDEvent(const ObjectIdPair& good) {
-    dispatchModuleEvent(plat::Event({{"type", std::string(WholeDefine::OperateType::CHANGE)},
-                                     {"ObjectID", good.ObjectID},
-                                     {"PrivateID", good.PrivateID}}));
+    dispatchModuleEvent(GoodsChanged{std::string(WholeDefine::OperateType::CHANGE), good});
 }
 
 void BagMgr::dispatchIDEvent_once() {
-    dispatchModuleEvent(
-        plat::Event({{"type", std::string(WholeDefine::OperateType::ONCE)}, {"ObjectID", 0}, {"PrivateID", 0}}));
+    dispatchModuleEvent(GoodsChanged{std::string(WholeDefine::OperateType::ONCE), {}});
 }
 
 namespace {

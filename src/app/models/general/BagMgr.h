@@ -20,6 +20,15 @@ namespace varo {
 
 class BagMgr : public Manager, public WithModuleEvent {
 public:
+    // ---- module event (addModuleEventListener) ----
+    // The goods changed: one kind (`op` WholeDefine::OperateType CHANGE,
+    // `id` the goods), or the store house as a whole once its first data is
+    // in (`op` ONCE, `id` empty).
+    struct GoodsChanged {
+        std::string op;
+        ObjectIdPair id;
+    };
+
     struct BagEntry {
         ObjectIdPair GoodID;
         int64_t Count = 0;             // 1 for an equipment instance
@@ -68,6 +77,7 @@ public:
     // out); others in the store's order.
     std::vector<BagEntry> GetCateInfo(int64_t cateId) const;
 
+    // GoodsChanged of one kind, and of the whole store.
     void dispatchIDEvent(const ObjectIdPair& good);
     void dispatchIDEvent_once();
     void SellGood(const ObjectIdPair&) {}

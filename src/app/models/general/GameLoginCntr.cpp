@@ -34,12 +34,12 @@ GameLoginCntr::GameLoginCntr(const Record& properties, Svrconn& connection, Play
 GameLoginCntr::~GameLoginCntr() = default;
 
 void GameLoginCntr::listen() {
-    own(connection_.addEventListener(Svrconn::SERVER_CONNECTED, [this](plat::Event&) { serverConnected(); }));
-    own(connection_.addEventListener(Svrconn::SERVER_BLOCKED, [this](plat::Event&) { serverDisconnected(); }));
-    own(login_->addEventListener(Login::LOGIN_RESPONSE, [this](plat::Event& e) { LoginResponse(e); }));
-    own(login_->addEventListener(Login::GATEWAY_RESPONSE, [this](plat::Event& e) { GatewayResponse(e); }));
-    own(login_->addEventListener(Login::KICKED_OFF, [this](plat::Event& e) { PlayerKickedoff(e); }));
-    own(lrp_->addEventListener(LoginResultPorcess::SELECT_RESULT, [this](plat::Event& e) { LoginResultProcess(e); }));
+    own(connection_.addEventListener<Svrconn::ServerConnected>([this] { serverConnected(); }));
+    own(connection_.addEventListener<Svrconn::ServerBlocked>([this] { serverDisconnected(); }));
+    own(login_->addEventListener<Login::LoginResponse>([this] { LoginResponse(); }));
+    own(login_->addEventListener([this](const Login::GatewayResponse& e) { GatewayResponse(e.result); }));
+    own(login_->addEventListener<Login::Kicked>([this] { PlayerKickedoff(); }));
+    own(lrp_->addEventListener([this](const LoginResultPorcess::SelectResult& e) { LoginResultProcess(e); }));
 }
 
 // The machine's table; an event may lead to different states from different
@@ -55,7 +55,7 @@ const std::vector<plat::StateMachine::EventDef>& GameLoginCntr::machineTable() {
         {E::useraccountgot, {S::serverready}, S::connecting},
         {E::connected, {S::connecting}, S::gamelogining},
         // A new connection while logging in: serverConnected logs in again
-        // on it (a connection raises SERVER_CONNECTED once).
+        // on it (a connection raises ServerConnected once).
         {E::connected, {S::gamelogining}, S::gamelogining},
         // The role window of the lost connection is closed; the new login's
         // reply opens it again.
@@ -88,12 +88,10 @@ void GameLoginCntr::buildMachine() {
     fsm_.onEnter(State::gatewaychecking, [this](const Record&) { checkGateway(); });
     fsm_.onEnter(State::gamerunning, [this](const Record&) {
         usageReport().GatewayCheck();
-        raise(GAME_ENTERED, Record{{"playerid", pid_}});
+        dispatchEvent(GameEntered{pid_});
     });
-    fsm_.onEvent(Event::loginfailed, [this](const Record&) { raise(GAME_REJECTED, rejection_); });
-    fsm_.onEvent(Event::gatewayfailed, [this](const Record&) {
-        raise(GAME_REJECTED, Record{{"errorcode", 0}, {"tipShown", false}, {"abandoned", false}});
-    });
+    fsm_.onEvent(Event::loginfailed, [this](const Record&) { dispatchEvent(rejection_); });
+    fsm_.onEvent(Event::gatewayfailed, [this](const Record&) { dispatchEvent(GameRejected{}); });
     // Only the states that wait for a server reply keep the time-out. The
     // current state, not the one of the change: an entry action may have
     // moved on already (the role chosen at once).
@@ -104,7 +102,7 @@ void GameLoginCntr::buildMachine() {
     });
     fsm_.onEvent(Event::kickedoff, [this](const Record&) {
         connection_.close();
-        raise(PLAYER_KICKEDOFF);
+        dispatchEvent(PlayerKickedOff{});
     });
 }
 
@@ -143,10 +141,6 @@ void GameLoginCntr::awaitReply(const char* what) {
         kReplyTimeoutSeconds, this);
 }
 
-void GameLoginCntr::raise(const char* name, Record fields) {
-    dispatchEvent(plat::Event::named(name, std::move(fields)));
-}
-
 void GameLoginCntr::GameServerPort(const std::string& server, int port, const std::string& ipserver,
                                    int64_t svrzoneid) {
     target_.server = server;
@@ -179,35 +173,32 @@ void GameLoginCntr::serverConnected() {
 
 void GameLoginCntr::serverDisconnected() {
     fsm_.doEvent(Event::disconnected);
-    raise(SERVER_DISCONNECTED);
+    dispatchEvent(ServerDisconnected{});
 }
 
-void GameLoginCntr::LoginResponse(plat::Event&) {
+void GameLoginCntr::LoginResponse() {
     // The reply itself stays with the login (login_->reply()).
     fsm_.doEvent(Event::loginreturn);
 }
 
-void GameLoginCntr::GatewayResponse(plat::Event& event) {
+void GameLoginCntr::GatewayResponse(int result) {
     usageReport().LoginGatewayCheckFinish();
-    const int result = plat::field<int>(event.data, "result", 0);
     plat::logInfof("GameLoginCntr:GatewayResponse result={}", result);
     lrp_->GWProcess(result);
     playerMgr().LoginGatewayCheckFinish(result != 0);
     fsm_.doEvent(result != 0 ? Event::gatewaysuccess : Event::gatewayfailed);
 }
 
-void GameLoginCntr::PlayerKickedoff(plat::Event&) { fsm_.doEvent(Event::kickedoff); }
+void GameLoginCntr::PlayerKickedoff() { fsm_.doEvent(Event::kickedoff); }
 
-void GameLoginCntr::LoginResultProcess(plat::Event& event) {
-    if (!plat::field<bool>(event.data, "result", false)) {
-        rejection_ = Record{{"errorcode", plat::field<int64_t>(event.data, "errorcode", 0)},
-                            {"tipShown", plat::field<bool>(event.data, "tipShown", false)},
-                            {"abandoned", plat::field<bool>(event.data, "abandoned", false)}};
+void GameLoginCntr::LoginResultProcess(const LoginResultPorcess::SelectResult& event) {
+    if (!event.result) {
+        rejection_ = GameRejected{event.errorcode, event.tipShown, event.abandoned};
         fsm_.doEvent(Event::loginfailed);
         return;
     }
-    pid_ = plat::field<int64_t>(event.data, "pid", 0);
-    key_ = plat::field<int64_t>(event.data, "key", 0);
+    pid_ = event.pid;
+    key_ = event.key;
     fsm_.doEvent(Event::pidselected);
 }
 

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/models/general/LoginResultPorcess.h"
 #include "app/models/general/LoginTarget.h"
 #include "platform/core/Model.h"
 #include "platform/core/Scheduler.h"
@@ -24,13 +26,27 @@ class Svrconn;
 
 class GameLoginCntr : public plat::Model {
 public:
-    static constexpr const char* GAME_ENTERED = "GAMELOGINCNTR_GAME_ENTERED_EVENT";  // playerid
-    // errorcode (the login reply's, 0 for a refused gateway check), tipShown
-    // (the role chooser showed its own tip), abandoned (the player closed
-    // the role window: no tip is due).
-    static constexpr const char* GAME_REJECTED = "GAMELOGINCNTR_GAME_REJECTED_EVENT";
-    static constexpr const char* SERVER_DISCONNECTED = "GAMELOGINCNTR_SERVER_DISCONNECTED_EVENT";
-    static constexpr const char* PLAYER_KICKEDOFF = "GAMELOGINCNTR_PLAYER_KICKEDOFF_EVENT";
+    // ---- named events (addEventListener) ----
+    // The gateway check passed: the play may start as `playerid`.
+    struct GameEntered {
+        static constexpr std::string_view name = "GAMELOGINCNTR_GAME_ENTERED_EVENT";
+        int64_t playerid = 0;
+    };
+    // The login failed: `errorcode` (the login reply's, 0 for a refused
+    // gateway check), `tipShown` (the role chooser showed its own tip),
+    // `abandoned` (the player closed the role window: no tip is due).
+    struct GameRejected {
+        static constexpr std::string_view name = "GAMELOGINCNTR_GAME_REJECTED_EVENT";
+        int64_t errorcode = 0;
+        bool tipShown = false;
+        bool abandoned = false;
+    };
+    struct ServerDisconnected {
+        static constexpr std::string_view name = "GAMELOGINCNTR_SERVER_DISCONNECTED_EVENT";
+    };
+    struct PlayerKickedOff {
+        static constexpr std::string_view name = "GAMELOGINCNTR_PLAYER_KICKEDOFF_EVENT";
+    };
 
     // The machine's states and events, named as its log lines name them.
     struct State {
@@ -79,10 +95,10 @@ public:
     // serverDisconnected is also the cloud overlay's watchdog.
     void serverConnected();
     void serverDisconnected();
-    void LoginResponse(plat::Event& event);
-    void GatewayResponse(plat::Event& event);
-    void PlayerKickedoff(plat::Event& event);
-    void LoginResultProcess(plat::Event& event);
+    void LoginResponse();
+    void GatewayResponse(int result);
+    void PlayerKickedoff();
+    void LoginResultProcess(const LoginResultPorcess::SelectResult& event);
 
     const std::string& state() const { return fsm_.current(); }
     Login& login() { return *login_; }
@@ -99,7 +115,6 @@ private:
     void logIn();
     void checkGateway();
     void awaitReply(const char* what);
-    void raise(const char* name, plat::Record fields = plat::Record::object());
 
     Svrconn& connection_;
     plat::StateMachine fsm_{"GameLoginCntr"};
@@ -108,7 +123,7 @@ private:
     std::unique_ptr<LoginResultPorcess> lrp_;
     int64_t pid_ = 0;
     int64_t key_ = 0;
-    plat::Record rejection_ = plat::Record::object();  // the fields of the next GAME_REJECTED
+    GameRejected rejection_;  // the next GameRejected
     plat::Subscription replyTimer_;
 };
 

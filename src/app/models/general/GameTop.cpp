@@ -72,12 +72,11 @@ GameLoginCntr& GameTop::logincntr() {
 }
 
 void GameTop::listen(GameLoginCntr& cntr) {
-    own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener(Svrconn::SESSION_ENDED,
-                                                                    [this](plat::Event&) { sessionEnded(); }));
-    own(cntr.addEventListener(GameLoginCntr::GAME_ENTERED, [this](plat::Event& e) { EnterGame(e); }));
-    own(cntr.addEventListener(GameLoginCntr::GAME_REJECTED, [this](plat::Event& e) { Rejected(e); }));
-    own(cntr.addEventListener(GameLoginCntr::PLAYER_KICKEDOFF, [this](plat::Event&) { KickedOff(); }));
-    own(cntr.addEventListener(GameLoginCntr::SERVER_DISCONNECTED, [this](plat::Event&) { Disconnected(); }));
+    own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener<Svrconn::SessionEnded>([this] { sessionEnded(); }));
+    own(cntr.addEventListener([this](const GameLoginCntr::GameEntered& e) { EnterGame(e.playerid); }));
+    own(cntr.addEventListener([this](const GameLoginCntr::GameRejected& e) { Rejected(e.tipShown, e.abandoned); }));
+    own(cntr.addEventListener<GameLoginCntr::PlayerKickedOff>([this] { KickedOff(); }));
+    own(cntr.addEventListener<GameLoginCntr::ServerDisconnected>([this] { Disconnected(); }));
 }
 
 void GameTop::SetServerPort(const std::string& server, int port, const std::string& ipserver, int64_t svrzoneid) {
@@ -98,15 +97,14 @@ void GameTop::ShutDown() { logincntr().ShutDown(); }
 
 bool GameTop::CheckLNState() { return logincntr().CheckLNState(); }
 
-void GameTop::EnterGame(plat::Event& event) {
-    const int64_t pid = plat::field<int64_t>(event.data, "playerid", 0);
+void GameTop::EnterGame(int64_t pid) {
     plat::logInfof("GameTop:EnterGame playerid={}", pid);
     const bool relogin = fsm_.isState(State::gaming);
     fsm_.doEvent(Event::entergame, plat::Record{{"playerid", pid}});
     if (relogin) restartPlay(pid);
 }
 
-void GameTop::Rejected(plat::Event& event) {
+void GameTop::Rejected(bool tipShown, bool abandoned) {
     plat::logInfo("GameTop:Rejected");
     // A rejected automatic re-login ends through the disconnection that
     // follows the closed connection.
@@ -116,8 +114,6 @@ void GameTop::Rejected(plat::Event& event) {
     setStatus(Status::EnterLogin);
     stopLoadingIndicator();
     if (views_) views_->hideCloud();
-    const bool tipShown = plat::field<bool>(event.data, "tipShown", false);
-    const bool abandoned = plat::field<bool>(event.data, "abandoned", false);
     if (!tipShown && !abandoned) ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_error_login_server_fail"));
 }
 
@@ -154,21 +150,19 @@ void GameTop::restartPlay(int64_t playerid) {
 
 void GameTop::raiseGameStart(int64_t playerid, bool relogin) {
     CmdPB::setTargetID(playerid);
-    dispatchEvent(plat::Event::named(GAMESTART, plat::Record{{"playerid", playerid}, {"relogin", relogin}}));
+    dispatchEvent(GameStart{playerid, relogin});
     watchStartOfPlay(relogin);
 }
 
 void GameTop::watchStartOfPlay(bool relogin) {
     endStartOfPlayWatch();
     if (!gModuleMgr().knowsMgr("DataLoadMgr")) return;
-    dataReady_ = gModuleMgr()
-                     .sharedMgr("DataLoadMgr")
-                     .addEventListener(DataLoadMgr::GAMEDATAREADY, [this, relogin](plat::Event&) {
-                         endStartOfPlayWatch();
-                         // In the main scene the re-login refreshed what it shows: its own
-                         // requests go out again as after a first entry.
-                         if (relogin && global().gameStatus == Status::Home) functionCommon::RequestMainSceneData();
-                     });
+    dataReady_ = gModuleMgr().sharedMgr("DataLoadMgr").addEventListener<DataLoadMgr::GameDataReady>([this, relogin] {
+        endStartOfPlayWatch();
+        // In the main scene the re-login refreshed what it shows: its own
+        // requests go out again as after a first entry.
+        if (relogin && global().gameStatus == Status::Home) functionCommon::RequestMainSceneData();
+    });
     startOfPlayTimer_ = plat::sharedScheduler().performWithDelay(
         [this] {
             plat::logErrorf("GameTop: the start-of-play data is not in after {} s; the connection counts as lost",

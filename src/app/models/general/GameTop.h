@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/models/general/LoginTarget.h"
 #include "platform/core/Model.h"
@@ -20,8 +21,14 @@ class GameTopViews;
 
 class GameTop : public plat::Model {
 public:
-    // playerid; relogin true when an automatic re-login restarts the play.
-    static constexpr const char* GAMESTART = "GAMETOP_GAMESTART_EVENT";
+    // ---- named event (addEventListener) ----
+    // The play starts as `playerid`; `relogin` when an automatic re-login
+    // restarts it.
+    struct GameStart {
+        static constexpr std::string_view name = "GAMETOP_GAMESTART_EVENT";
+        int64_t playerid = 0;
+        bool relogin = false;
+    };
     // z-order of the disconnection tip, above everything else.
     static constexpr int kDisconnectTipZOrder = 2049;
     // How long the start of play may take from a game start to the
@@ -55,8 +62,8 @@ public:
     void ShutDown();
     bool CheckLNState();
 
-    void EnterGame(plat::Event& event);
-    void Rejected(plat::Event& event);
+    void EnterGame(int64_t playerid);
+    void Rejected(bool tipShown, bool abandoned);
     void KickedOff();
     void Disconnected();
 

@@ -108,8 +108,8 @@ ItemCenter::ItemCenter(const plat::Record& properties)
     // A library asked again belongs to its session: an ended one asks
     // nothing more, the next game start loads everything anew.
     if (gModuleMgr().hasObject("svrconn"))
-        own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener(Svrconn::SESSION_ENDED,
-                                                                        [this](plat::Event&) { cancelRetries(); }));
+        own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener<Svrconn::SessionEnded>(
+            [this] { cancelRetries(); }));
 }
 
 ItemCenter::~ItemCenter() { cancelRetries(); }
@@ -172,7 +172,7 @@ void ItemCenter::StoreHouseRsp(const itemcentercmd::StoreHouseReply& reply) {
     if (auto it = libstate_.find(library); it != libstate_.end()) it->second = true;
     libdataready_ = everyLibraryLoaded();
     if (!libdataready_) return;
-    dispatchEvent(plat::Event::named(ITEMSDATAREADY, {{"moduleName", "ItemCenter"}}));
+    dispatchEvent(DataReady{});
     // The event comes again only once the first library answers again.
     libstate_[known.front()] = false;
 }
@@ -287,8 +287,7 @@ void ItemCenter::AddObjectRsp(const itemcentercmd::StoreHouseReply& push) {
                 noteOwner(owners, owner);
             }
             if (cateId == EQUIPMENT && !silent) goodsEvents(entry, cateId, gains);
-            if (cateId == ARMY || cateId == TRAP_ARMY)
-                gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_tech_unlock));
+            if (cateId == ARMY || cateId == TRAP_ARMY) gViewEvent().dispatchEvent(ViewEvents::TechUnlock{});
             continue;
         }
         heldGoods = true;
@@ -300,8 +299,7 @@ void ItemCenter::AddObjectRsp(const itemcentercmd::StoreHouseReply& push) {
         if (!silent || pair.ObjectID == GOLD) goodsEvents(entry, cateId, gains);
         if (entry.Count > 0) {
             if (pair.ObjectID == SpecialItem::HERO_CHANGE_NAME || pair.ObjectID == SpecialItem::PRISONER_CHANGE_NAME)
-                gViewEvent().dispatchEvent(
-                    plat::Event::named(ViewEventEnum::event_name_refresh, {{"objID", pair.ObjectID}}));
+                gViewEvent().dispatchEvent(ViewEvents::NameRefresh{pair.ObjectID});
             if (IsVoucher(pair.ObjectID) && !libIsVoucher_) {
                 libIsVoucher_ = true;
                 Feedback::openWindow("RechargeVoucherWindow",

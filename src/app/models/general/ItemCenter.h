@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Manager.h"
@@ -24,7 +25,12 @@ class ItemMgr;
 
 class ItemCenter : public Manager {
 public:
-    static constexpr const char* ITEMSDATAREADY = "ITEMCENTER_DATAREADY_EVENT";
+    // ---- named event (addEventListener) ----
+    // Every library of the current load is in (once per load).
+    struct DataReady {
+        static constexpr std::string_view name = "ITEMCENTER_DATAREADY_EVENT";
+    };
+
     // The library that arrives in pages, and the library of the cities.
     static constexpr int kPagedLibrary = 10;
     static constexpr int kCityLibrary = 5;

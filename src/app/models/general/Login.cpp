@@ -77,7 +77,7 @@ void Login::LoginCmdRsp(plat::CommandMessage& message) {
         reply_ = logincmd::LoginReply{};
         reply_.errorcode = logincmd::kUndecodedReply;
     }
-    dispatchEvent(plat::Event::named(LOGIN_RESPONSE, Record{{"errorcode", reply_.errorcode}}));
+    dispatchEvent(LoginResponse{reply_.errorcode});
 }
 
 void Login::GatewayCmdRsp(plat::CommandMessage& message) {
@@ -85,7 +85,7 @@ void Login::GatewayCmdRsp(plat::CommandMessage& message) {
     plat::logInfo("Login:GatewayCmdRsp");
     fsm_.doEvent(result != 0 ? Event::gatewaychecksuccess : Event::gatewaycheckfailed);
     // Raised even when the machine refused the event: the controller decides.
-    dispatchEvent(plat::Event::named(GATEWAY_RESPONSE, Record{{"result", result}}));
+    dispatchEvent(GatewayResponse{result});
 }
 
 void Login::KickedOff(plat::CommandMessage& message) {
@@ -93,7 +93,7 @@ void Login::KickedOff(plat::CommandMessage& message) {
     const int code = logincmd::readkickedoff(message).value_or(0);
     plat::logInfof("Login:KickedOff StateCode={}", code);
     fsm_.doEvent(Event::shutdown);
-    dispatchEvent(plat::Event::named(KICKED_OFF, Record{{"StateCode", code}}));
+    dispatchEvent(Kicked{code});
 }
 
 }  // namespace varo

@@ -6,6 +6,7 @@
 // chosen.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/command/logincmd.h"
 #include "platform/core/Model.h"
@@ -21,9 +22,22 @@ class Svrconn;
 
 class Login : public plat::Model {
 public:
-    static constexpr const char* LOGIN_RESPONSE = "LOGIN_RESPONSE_EVENT";      // the reply: reply()
-    static constexpr const char* GATEWAY_RESPONSE = "GATEWAY_RESPONSE_EVENT";  // result: the reply's byte
-    static constexpr const char* KICKED_OFF = "KICKED_OFF_EVENT";              // StateCode: the kick's code
+    // ---- named events (addEventListener) ----
+    // The login reply came (the reply itself: reply()).
+    struct LoginResponse {
+        static constexpr std::string_view name = "LOGIN_RESPONSE_EVENT";
+        int64_t errorcode = 0;
+    };
+    // The gateway check's reply (`result`: its byte).
+    struct GatewayResponse {
+        static constexpr std::string_view name = "GATEWAY_RESPONSE_EVENT";
+        int result = 0;
+    };
+    // The server logged the player off (`StateCode`: the kick's code).
+    struct Kicked {
+        static constexpr std::string_view name = "KICKED_OFF_EVENT";
+        int StateCode = 0;
+    };
 
     // The machine's states and events, named as its log lines name them.
     struct State {
@@ -62,7 +76,7 @@ public:
     void GatewayCmdRsp(plat::CommandMessage& message);
     void KickedOff(plat::CommandMessage& message);
 
-    // The last login reply, as LOGIN_RESPONSE announced it.
+    // The last login reply, as LoginResponse announced it.
     const logincmd::LoginReply& reply() const { return reply_; }
     const std::string& state() const { return fsm_.current(); }
     int64_t pid() const { return pid_; }

@@ -143,16 +143,11 @@ void LoginResultPorcess::roleWindowClosed() {
 void LoginResultPorcess::GWProcess(int result) { plat::logInfof("LoginResultPorcess:GWProcess  result={}", result); }
 
 void LoginResultPorcess::raiseResult(bool result, int64_t pid, int64_t key) {
-    dispatchEvent(plat::Event::named(SELECT_RESULT, Record{{"result", result}, {"pid", pid}, {"key", key}}));
+    dispatchEvent(SelectResult{result, pid, key, 0, false, false});
 }
 
 void LoginResultPorcess::raiseFailure(int64_t errorcode, bool tipShown, bool abandoned) {
-    dispatchEvent(plat::Event::named(SELECT_RESULT, Record{{"result", false},
-                                                           {"pid", 0},
-                                                           {"key", 0},
-                                                           {"errorcode", errorcode},
-                                                           {"tipShown", tipShown},
-                                                           {"abandoned", abandoned}}));
+    dispatchEvent(SelectResult{false, 0, 0, errorcode, tipShown, abandoned});
 }
 
 }  // namespace varo

@@ -1,10 +1,11 @@
 #pragma once
 // The role choice on a login reply: at once when the account has one role,
 // from the remembered choice for this account and server, or through the
-// role window; the outcome is raised as SELECT_RESULT.
+// role window; the outcome is raised as SelectResult.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "app/command/logincmd.h"
 #include "platform/core/Model.h"
@@ -17,10 +18,19 @@ class SelectAccountWindow;
 
 class LoginResultPorcess : public plat::Model {
 public:
-    // Fields: result (bool), pid and key (0 on failure); on failure also
-    // errorcode (the reply's), tipShown (this chooser showed a tip) and
-    // abandoned (the player closed the role window).
-    static constexpr const char* SELECT_RESULT = "PLAYERID_SELECTED_EVENT";
+    // ---- named event (addEventListener) ----
+    // The role choice ended: `result`, with `pid` and `key` (0 on failure);
+    // on failure also `errorcode` (the reply's), `tipShown` (this chooser
+    // showed a tip) and `abandoned` (the player closed the role window).
+    struct SelectResult {
+        static constexpr std::string_view name = "PLAYERID_SELECTED_EVENT";
+        bool result = false;
+        int64_t pid = 0;
+        int64_t key = 0;
+        int64_t errorcode = 0;
+        bool tipShown = false;
+        bool abandoned = false;
+    };
     static constexpr int kRoleWindowZOrder = 999;
     static constexpr int kServerLimitError = 3;
 

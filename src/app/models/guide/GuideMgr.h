@@ -18,6 +18,16 @@ namespace varo {
 
 class GuideMgr : public Manager, public WithModuleEvent {
 public:
+    // ---- module events (addModuleEventListener) ----
+    // A screen: the player did what the guide's step waits for.
+    struct GuideFinished {
+        int64_t guideID = 0;
+    };
+    // CityMgr: a building that a guide waits for was created.
+    struct BuildFinished {
+        int64_t guideID = 0;
+    };
+
     explicit GuideMgr(const plat::Record& properties);
 
     // Asks for the tutorial step states.

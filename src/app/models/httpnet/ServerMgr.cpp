@@ -181,9 +181,7 @@ void ServerMgr::adoptList(const std::vector<ServerRecord>& records) {
     if (dropped) plat::logInfof("ServerMgr: {} server(s) of an unknown status left out of the list", dropped);
 }
 
-void ServerMgr::announceList() {
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_request_serverlist_success));
-}
+void ServerMgr::announceList() { gViewEvent().dispatchEvent(ViewEvents::ServerListSuccess{}); }
 
 std::optional<ServerRecord> ServerMgr::GetDefaultServer() const {
     if (lastlogin_) {

@@ -8,6 +8,10 @@ namespace varo {
 
 class MailMgr : public Manager, public WithModuleEvent {
 public:
+    // ---- module event (addModuleEventListener) ----
+    // The mailbox changed; sent once the mail comes with its feature.
+    struct MailChanged {};
+
     explicit MailMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {}
 };
 

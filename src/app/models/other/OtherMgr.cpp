@@ -20,12 +20,6 @@ void filterTexts(OtherMgr::PlayerData& p) {
     p.allianceTay = functionCommon::filterEmoji(p.allianceTay);
 }
 
-plat::Record idList(const std::vector<int64_t>& ids) {
-    plat::Record list = plat::Record::array();
-    for (int64_t id : ids) list.push_back(id);
-    return list;
-}
-
 }  // namespace
 
 OtherMgr::OtherMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this), WithIDEvent(this) {
@@ -83,9 +77,7 @@ void OtherMgr::reqPlayerByID(int64_t playerID, bool explicitOpen) {
     OtherCmd::sendGetPlayerByID(playerID);
 }
 
-void OtherMgr::announce(int64_t playerID) {
-    dispatchModuleEvent(plat::Event({{"type", std::string(WholeDefine::OperateType::CHANGE)}, {"PlayerID", playerID}}));
-}
+void OtherMgr::announce(int64_t playerID) { dispatchModuleEvent(PlayerChanged{playerID}); }
 
 void OtherMgr::updatePlayerName(const std::string& name, std::optional<int64_t> playerID) {
     updatePlayerData([&](PlayerData& p) { p.playerName = name; }, playerID);
@@ -113,8 +105,7 @@ void OtherMgr::clearData() {
 void OtherMgr::Refresh() { clearData(); }
 
 void OtherMgr::reqPlayerByIDRsp(const OtherCmd::PersonInfo& reply) {
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_search_playerinfo_success,
-                                                  {{"err", reply.err}, {"playerID", reply.playerID}}));
+    gViewEvent().dispatchEvent(ViewEvents::SearchPlayerInfoSuccess{reply.err, reply.playerID});
 }
 
 void OtherMgr::reqPlayerDataRsp(const OtherCmd::PlayerList& push) {
@@ -126,9 +117,8 @@ void OtherMgr::reqPlayerDataRsp(const OtherCmd::PlayerList& push) {
         ids.push_back(record.playerID);
         announce(record.playerID);
     }
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_request_other_player_data));
-    gViewEvent().dispatchEvent(
-        plat::Event::named(ViewEventEnum::event_hero_be_arrest, {{"playerIdList", idList(ids)}}));
+    gViewEvent().dispatchEvent(ViewEvents::OtherPlayerData{});
+    gViewEvent().dispatchEvent(ViewEvents::HeroBeArrest{std::move(ids)});
 }
 
 void OtherMgr::reqCityDataRsp(const OtherCmd::CityList& push) {
@@ -138,11 +128,10 @@ void OtherMgr::reqCityDataRsp(const OtherCmd::CityList& push) {
         stored->cityName = functionCommon::filterEmoji(stored->cityName);
         cityData_[record.playerID][record.cityID.ObjectID][record.cityID.PrivateID] = std::move(stored);
         ids.push_back(record.playerID);
-        dispatchObjectIDEvent(plat::Event({{"ObjectID", record.playerID}, {"PrivateID", record.cityID.PrivateID}}));
+        dispatchObjectIDEvent(CityChanged{{record.playerID, record.cityID.PrivateID}});
     }
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_refresh_mini_map));
-    gViewEvent().dispatchEvent(
-        plat::Event::named(ViewEventEnum::event_hero_be_arrest, {{"playerIdList", idList(ids)}}));
+    gViewEvent().dispatchEvent(ViewEvents::MiniMapRefresh{});
+    gViewEvent().dispatchEvent(ViewEvents::HeroBeArrest{std::move(ids)});
 }
 
 namespace {

@@ -21,6 +21,18 @@ namespace varo {
 
 class OtherMgr : public Manager, public WithModuleEvent, public WithIDEvent {
 public:
+    // ---- module event (addModuleEventListener) ----
+    // The record of player `PlayerID` changed.
+    struct PlayerChanged {
+        int64_t PlayerID = 0;
+    };
+    // ---- object event (addObjectIDEventListener / addCateIDEventListener) ----
+    // A city record came in: `id` is the owner's player id and the city's
+    // instance.
+    struct CityChanged {
+        ObjectIdPair id;
+    };
+
     using PlayerData = OtherCmd::PlayerData;
     using CityData = OtherCmd::CityData;
     struct CityPoint {

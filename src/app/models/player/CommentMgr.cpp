@@ -14,14 +14,6 @@
 
 namespace varo {
 
-namespace {
-
-void viewEvent(const char* name, plat::Record fields = plat::Record::object()) {
-    gViewEvent().dispatchEvent(plat::Event::named(name, std::move(fields)));
-}
-
-}  // namespace
-
 CommentMgr::CommentMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
     namespace cc = CommentCmd;
     Refresh();
@@ -35,7 +27,7 @@ CommentMgr::CommentMgr(const plat::Record& properties) : Manager(properties), Wi
         replyRow(cc::NewCommentPush,
                  [this](const cc::NewComment&) {
                      ++newComment;
-                     viewEvent(ViewEventEnum::event_new_comment);
+                     gViewEvent().dispatchEvent(ViewEvents::NewComment{});
                      LoadComments();
                  }),
         replyRow(cc::DelCommentBack,
@@ -53,7 +45,7 @@ CommentMgr::CommentMgr(const plat::Record& properties) : Manager(properties), Wi
                      Feedback::stopWaiting();
                      if (failed(r.err)) return;
                      setBlackList(r.Blacklist);
-                     viewEvent(ViewEventEnum::event_blacklist_remove, {{"playerID", removePlayerID}});
+                     gViewEvent().dispatchEvent(ViewEvents::BlacklistRemove{removePlayerID});
                  }),
     }));
     CommentCmd::registerallpbfiles();
@@ -144,14 +136,14 @@ void CommentMgr::onPage(int64_t owner, const Wall& reply) {
         sendPage(owner);
         return;
     }
-    viewEvent(ViewEventEnum::event_refresh_comment_list, {{"PlayerID", owner}});
+    gViewEvent().dispatchEvent(ViewEvents::CommentListRefresh{owner});
 }
 
 const CommentMgr::Wall* CommentMgr::GetComments(std::optional<int64_t> playerID) {
     const int64_t owner = playerID.value_or(ownID());
     if (owner == ownID()) {
         newComment = 0;
-        viewEvent(ViewEventEnum::event_new_comment);
+        gViewEvent().dispatchEvent(ViewEvents::NewComment{});
     }
     auto it = commentList_.find(owner);
     return it == commentList_.end() ? nullptr : &it->second;

@@ -40,10 +40,6 @@ namespace {
 constexpr int64_t kDeviceType = 0;
 constexpr int64_t kPushCate = 1;
 
-void viewEvent(const char* name, plat::Record fields = plat::Record::object()) {
-    gViewEvent().dispatchEvent(plat::Event::named(name, std::move(fields)));
-}
-
 }  // namespace
 
 PlayerMgr::PlayerMgr(const plat::Record& properties) : Item(properties), WithIDEvent(this), WithModuleEvent(this) {
@@ -59,11 +55,8 @@ PlayerMgr::PlayerMgr(const plat::Record& properties) : Item(properties), WithIDE
         replyRow(pc::CollectGetBack, [this](const pc::CollectSites& r) { PlayerMgr::CollectGetBack(r); }),
         replyRow(pc::CollectRemoveBack, [this](const pc::CollectSites& r) { PlayerMgr::CollectRemoveBack(r); }),
         replyRow(pc::EnemyGetBack, [this](const pc::PersonList& r) { PlayerMgr::EnemyGetBack(r); }),
-        replyRow(
-            pc::EnemyRemoveBack,
-            [](const pc::PersonList& r) {
-                viewEvent(ViewEventEnum::event_refresh_Enemy_delete, {{"moduleName", "PlayerMgr"}, {"err", r.err}});
-            }),
+        replyRow(pc::EnemyRemoveBack,
+                 [](const pc::PersonList& r) { gViewEvent().dispatchEvent(ViewEvents::EnemyDeleteRefresh{r.err}); }),
         replyRow(pc::DeleteAccountBack, [this](const pc::SingleData& r) { PlayerMgr::DeleteAccountBack(r); }),
         replyRow(pc::GetPushDataBack, [this](const pc::PushDataList& r) { PushDataBack(r); }),
         replyRow(pc::SetPushDataBack, [this](const pc::PushDataList& r) { PushDataBack(r); }),
@@ -126,8 +119,7 @@ int64_t PlayerMgr::GetGoodsCount(int64_t objectID) const {
 
 void PlayerMgr::dispatchIDEvent(const ObjectIdPair& objectid) {
     const bool ownCategory = ItemLibClassify::GetCateIDOID(objectid.ObjectID) == objectid.ObjectID;
-    dispatchObjectIDEvent(
-        plat::Event({{"ObjectID", objectid.ObjectID}, {"PrivateID", ownCategory ? 0 : objectid.PrivateID}}));
+    dispatchObjectIDEvent(GoodsChanged{{objectid.ObjectID, ownCategory ? 0 : objectid.PrivateID}});
 }
 
 std::string PlayerMgr::GetIconPng() const {
@@ -220,7 +212,7 @@ void PlayerMgr::ChangeNameRsp(const PlayerCmd::NameReply& reply) {
     toast.objectid = SpecialItem::PLAYER_CHANGE_NAME;
     toast.name = name_;
     Feedback::setPopInfo(toast);
-    viewEvent(ViewEventEnum::event_playername_success, {{"PlayerName", name_}});
+    gViewEvent().dispatchEvent(ViewEvents::PlayerNameSuccess{name_});
 }
 
 void PlayerMgr::SetIconBack(const PlayerCmd::AvatarReply& reply) {
@@ -236,12 +228,12 @@ void PlayerMgr::SetIconBack(const PlayerCmd::AvatarReply& reply) {
 
 void PlayerMgr::PushDataBack(const PlayerCmd::PushDataList& reply) {
     for (const auto& entry : reply.pushDataList) pushData_[entry.pushType] = entry.state;
-    viewEvent(ViewEventEnum::event_push_set_back);
+    gViewEvent().dispatchEvent(ViewEvents::PushSetBack{});
 }
 
 void PlayerMgr::storeDailyLogin(const DailyLoginInfo& record) {
     dailyLoginData_[record.id] = record;
-    viewEvent(ViewEventEnum::event_dailylogindata_success, {{"cate", record.id}});
+    gViewEvent().dispatchEvent(ViewEvents::DailyLoginDataSuccess{record.id});
 }
 
 void PlayerMgr::DailyLoginDataBack(const PlayerCmd::DailyData& reply) {
@@ -282,7 +274,7 @@ void PlayerMgr::CollectSetBack(const PlayerCmd::CollectSites& reply) {
 
 void PlayerMgr::CollectGetBack(const PlayerCmd::CollectSites& reply) {
     msgListSite_ = reply.siteList;
-    viewEvent(ViewEventEnum::event_refresh_collect, {{"moduleName", "PlayerMgr"}});
+    gViewEvent().dispatchEvent(ViewEvents::CollectRefresh{});
 }
 
 void PlayerMgr::CollectRemoveBack(const PlayerCmd::CollectSites& reply) {
@@ -290,7 +282,7 @@ void PlayerMgr::CollectRemoveBack(const PlayerCmd::CollectSites& reply) {
     // refusal replaces the list only when it brings the server's list.
     if (reply.err == ErrDefine::Err_None || !reply.siteList.empty()) msgListSite_ = reply.siteList;
     if (reply.err == ErrDefine::Err_None) {
-        viewEvent(ViewEventEnum::event_refresh_collect_delete, {{"moduleName", "PlayerMgr"}});
+        gViewEvent().dispatchEvent(ViewEvents::CollectDeleteRefresh{});
     } else if (reply.err == ErrDefine::Err_Site_Not_Exsit) {
         ErrHandle::Handle(ErrDefine::Err_Site_Not_Exsit, i18nText("tip_error_CollectOlNo"));
     } else {
@@ -300,7 +292,7 @@ void PlayerMgr::CollectRemoveBack(const PlayerCmd::CollectSites& reply) {
 
 void PlayerMgr::EnemyGetBack(const PlayerCmd::PersonList& reply) {
     enemyList_ = reply.playerListID;
-    viewEvent(ViewEventEnum::event_refresh_Enemy);
+    gViewEvent().dispatchEvent(ViewEvents::EnemyRefresh{});
 }
 
 void PlayerMgr::DeleteAccountBack(const PlayerCmd::SingleData& reply) {

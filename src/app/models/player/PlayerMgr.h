@@ -21,6 +21,12 @@ namespace varo {
 
 class PlayerMgr : public Item, public WithIDEvent, public WithModuleEvent {
 public:
+    // ---- object event (addObjectIDEventListener / addCateIDEventListener) ----
+    // The player's count of the goods `id` changed (see dispatchIDEvent).
+    struct GoodsChanged {
+        ObjectIdPair id;
+    };
+
     using DailyLoginInfo = PlayerCmd::DailyLoginInfo;
     using Site = PlayerCmd::Site;
 
@@ -63,7 +69,7 @@ public:
     bool ObjectEnough(int64_t objectID, double value) const {
         return value <= static_cast<double>(GetGoodsCount(objectID));
     }
-    // The object event of a goods change: instance 0 for an id that is its
+    // GoodsChanged, the object event of a goods change: instance 0 for an id that is its
     // own category (gold, the resources), else the pair's instance; heard by
     // the listeners of the pair, then by those of its category.
     void dispatchIDEvent(const ObjectIdPair& objectid);

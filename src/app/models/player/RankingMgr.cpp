@@ -57,7 +57,7 @@ void RankingMgr::ReqRankListRsp(const RankingList& reply) {
         slot.byType[stored.rankingType] = std::move(stored);
     else
         slot.list = std::move(stored);
-    dispatchModuleEvent(plat::Event({{"type", "CHANGE"}, {"rankingType", key}}));
+    dispatchModuleEvent(RankingChanged{key});
 }
 
 namespace {

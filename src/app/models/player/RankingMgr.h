@@ -17,6 +17,12 @@ namespace varo {
 
 class RankingMgr : public Manager, public WithModuleEvent, public WithIDEvent {
 public:
+    // ---- module event (addModuleEventListener) ----
+    // The ranking list kept under `rankingType` (its key) came in.
+    struct RankingChanged {
+        int64_t rankingType = 0;
+    };
+
     using RankingList = RankCmd::RankingList;
     using Range = RankCmd::Range;
 

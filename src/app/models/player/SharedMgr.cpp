@@ -96,10 +96,6 @@ void claimFailed(const char* what) {
     showTip("tip_unknow_error", "tip_web_request_failed");
 }
 
-void dispatchStatus(const char* name, int64_t status) {
-    gViewEvent().dispatchEvent(plat::Event::named(name, plat::Record{{"status", status}}));
-}
-
 using TipKeys = std::optional<std::pair<const char*, const char*>>;
 
 // The title and text keys of a code entry's outcome; none for another status.
@@ -155,16 +151,6 @@ std::optional<plat::Record> claimReply(const char* what, const plat::HttpRespons
         return std::nullopt;
     }
     return std::move(r.json);
-}
-
-plat::Record entriesRecord(const std::vector<SharedMgr::RewardEntry>& list) {
-    plat::Record out = plat::Record::array();
-    for (const auto& e : list) {
-        plat::Record entry{{"key", e.key}};
-        if (e.value) entry["value"] = *e.value;
-        out.push_back(std::move(entry));
-    }
-    return out;
 }
 
 std::string nameText(const plat::Record& tier) {
@@ -288,7 +274,6 @@ void SharedMgr::onInviteData(const plat::Record& reply) {
     inviteCode_ = plat::textField(reply, "code");
     inviteCount_ = reply.contains("invitecount") ? wholeNumber(reply["invitecount"]).value_or(0) : 0;
     codeRewardList_ = entriesOf(reply.contains("InviteLevel") ? reply["InviteLevel"] : plat::Record());
-    plat::Record tiersRecord = plat::Record::array();
     if (reply.contains("list")) {
         const auto& list = reply["list"];
         std::vector<InviteTier> tiers;
@@ -308,16 +293,9 @@ void SharedMgr::onInviteData(const plat::Record& reply) {
             if (!a.num || !b.num) return a.num.has_value() && !b.num.has_value();
             return *a.num < *b.num;
         });
-        for (const auto& tier : tiers) {
-            plat::Record entry{{"name", tier.name}, {"status", tier.status}, {"reward", entriesRecord(tier.reward)}};
-            if (tier.num) entry["num"] = *tier.num;
-            tiersRecord.push_back(std::move(entry));
-        }
         inviteRewardList_ = std::move(tiers);
     }
-    gViewEvent().dispatchEvent(plat::Event::named(
-        ViewEventEnum::event_request_shared_data_success,
-        plat::Record{{"codeList", entriesRecord(codeRewardList_)}, {"inviteList", std::move(tiersRecord)}}));
+    gViewEvent().dispatchEvent(ViewEvents::SharedDataSuccess{});
 }
 
 void SharedMgr::onSendCode(const plat::Record& reply) { tipOfStatus(reply, codeTip); }
@@ -379,13 +357,12 @@ void SharedMgr::onBundingEmailData(const plat::Record& reply) {
     }
     bundingEmailRewardList_ = bundingRewardsOf(plat::textField(reply, "reward"));
     if (auto s = statusOf(reply)) bundingEmailStatus_ = *s;
-    dispatchStatus(ViewEventEnum::event_request_bunding_email_data_success, bundingEmailStatus_);
+    gViewEvent().dispatchEvent(ViewEvents::BindingEmailDataSuccess{bundingEmailStatus_});
 }
 
 void SharedMgr::onBundingEmailReward(const plat::Record& reply) {
     if (tipOfStatus(reply, claimTip)) bundingEmailStatus_ = *statusOf(reply);
-    dispatchStatus(ViewEventEnum::event_request_bunding_email_btn_refresh,
-                   statusOf(reply).value_or(bundingEmailStatus_));
+    gViewEvent().dispatchEvent(ViewEvents::BindingEmailButtonRefresh{statusOf(reply).value_or(bundingEmailStatus_)});
     Feedback::stopWaiting();
 }
 

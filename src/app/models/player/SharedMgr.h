@@ -60,7 +60,7 @@ public:
     static std::optional<RewardEntry> rewardEntryOf(const std::string& text);
 
     // Asks for the invite data; a good reply is stored and dispatches
-    // event_request_shared_data_success {codeList, inviteList}.
+    // ViewEvents::SharedDataSuccess (the lists are read from here).
     void requestRewardList();
     // Enters a friend's code (nothing sent for a code that is not sendable);
     // the outcome shows as a tip and ends the waiting indicator.

@@ -29,7 +29,7 @@ void PVEMgr::ZoneDataRsp(const PVECmd::ChapterList& reply) {
     chapters_ = reply.chapterList;
     explores_ = reply.exploreList;
     sendInitNotice("PVEMgr");
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_pve_get_reward_success));
+    gViewEvent().dispatchEvent(ViewEvents::PveGetRewardSuccess{});
 }
 
 namespace {

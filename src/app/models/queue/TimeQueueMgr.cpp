@@ -77,9 +77,7 @@ void TimeQueueMgr::SpeedUp(int64_t timeID, int64_t itemObjectID, std::optional<i
 void TimeQueueMgr::CancelTimeQueue(int64_t timeID) { TimeUpdateCmd::sendCancelSpeedUp(timeID); }
 
 void TimeQueueMgr::dispatchQueueEvent(std::string_view operation, int64_t queueType, int64_t timeID) {
-    plat::Record fields = {{"type", std::string(operation)}, {"queueType", queueType}};
-    if (timeID != 0) fields["timeID"] = timeID;
-    dispatchModuleEvent(plat::Event(std::move(fields)));
+    dispatchModuleEvent(QueueChanged{std::string(operation), queueType, timeID});
 }
 
 void TimeQueueMgr::announce(std::string_view operation, int64_t queueType, int64_t timeID) {
@@ -112,8 +110,7 @@ void TimeQueueMgr::CancelSpeedUpRsp(const TimeUpdateCmd::CancelReply& reply) {
             break;
         }
         // A cancelled bunker protection has no queue type of its own.
-        gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_bunker_state_refresh,
-                                                      {{"timeID", reply.timeID}, {"event", "REMOVE"}}));
+        gViewEvent().dispatchEvent(ViewEvents::BunkerStateRefresh{reply.timeID});
     } else {
         ErrHandle::Handle(static_cast<int>(reply.err));
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/Manager.h"
@@ -27,8 +28,17 @@ public:
     // Sends the cancel; the caller has asked the player to confirm.
     void CancelTimeQueue(int64_t timeID);
 
-    // The queue event {type, queueType, timeID} to every listener; a timer
-    // id of 0 (the march list as a whole) is left out.
+    // ---- module event (addModuleEventListener) ----
+    // A queue of `queueType` was added, changed or removed (`op`:
+    // WholeDefine::OperateType ADD, CHANGE or REMOVE); `timeID` 0 stands for
+    // the march list as a whole.
+    struct QueueChanged {
+        std::string op;
+        int64_t queueType = 0;
+        int64_t timeID = 0;
+    };
+
+    // QueueChanged to every listener.
     void dispatchQueueEvent(std::string_view operation, int64_t queueType, int64_t timeID);
     // The same through the program's manager, created on first use.
     static void announce(std::string_view operation, int64_t queueType, int64_t timeID = 0);

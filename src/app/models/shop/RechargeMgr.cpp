@@ -8,7 +8,7 @@ namespace varo {
 
 void RechargeMgr::takeMonthCardData(const MonthCardState& state) {
     monthCard_ = state;
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_month_card_refresh));
+    gViewEvent().dispatchEvent(ViewEvents::MonthCardRefresh{});
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Purchases: the recharge list and the month cards. Until its feature is built only the
 // manager, registered under its name, and its reset exist.
 #include <optional>
+#include <string>
 
 #include "app/Manager.h"
 #include "app/component/ModuleEvent.h"
@@ -10,6 +11,14 @@ namespace varo {
 
 class RechargeMgr : public Manager, public WithModuleEvent {
 public:
+    // ---- module event (addModuleEventListener) ----
+    // The recharge data changed (`op`: WholeDefine::OperateType, CHANGE when
+    // the recharge list came in); sent once purchases come with their
+    // feature.
+    struct RechargeChanged {
+        std::string op;
+    };
+
     explicit RechargeMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {}
 
     // ---- month cards: the least the city's welfare ship reads, until the

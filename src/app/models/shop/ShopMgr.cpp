@@ -45,8 +45,6 @@ int64_t castleLevel() {
     return city ? city->GetBuildingLevel(Build_Cate::Build_Castle).first : 0;
 }
 
-void viewEvent(const char* name) { gViewEvent().dispatchEvent(plat::Event::named(name)); }
-
 void tipOfKey(const std::string& key, std::optional<std::string> button = std::nullopt) {
     ErrHandle::PopupParam param = ErrHandle::tipOfKey(key);
     param.title = i18nText("tip_default_title");
@@ -291,23 +289,21 @@ void ShopMgr::reqShopDataRsp(const ShopCmd::ShopData& reply) {
         return;
     }
     s->InitShop(reply);
-    dispatchModuleEvent(
-        plat::Event({{"type", std::string(WholeDefine::OperateType::ADD)}, {"managerID", reply.managerID}}));
+    dispatchModuleEvent(ShopChanged{std::string(WholeDefine::OperateType::ADD), reply.managerID, 0});
 }
 
 void ShopMgr::answered(int64_t managerID) {
     purchasesOut_ = std::max(0, purchasesOut_ - 1);
     Feedback::stopWaiting();
-    dispatchModuleEvent(plat::Event({{"type", "ANSWER"}, {"managerID", managerID}}));
+    dispatchModuleEvent(PurchaseAnswered{managerID});
 }
 
 void ShopMgr::buyRsp(const ShopCmd::ShopData& reply) {
     if (reply.err == Err::Err_None) {
         if (ShopItem* s = shop(reply.managerID)) {
             s->InitShop(reply);
-            dispatchModuleEvent(plat::Event({{"type", std::string(WholeDefine::OperateType::CHANGE)},
-                                             {"managerID", reply.managerID},
-                                             {"shopID", reply.shopID}}));
+            dispatchModuleEvent(
+                ShopChanged{std::string(WholeDefine::OperateType::CHANGE), reply.managerID, reply.shopID});
             Feedback::playSound(WholeDefine::Sound::EQUIP_GEMS);
         }
     } else {
@@ -320,8 +316,7 @@ void ShopMgr::getAndUseRsp(const ShopCmd::ShopData& reply) {
     if (reply.err == Err::Err_None) {
         if (ShopItem* s = shop(reply.managerID)) {
             s->InitShop(reply);
-            dispatchModuleEvent(
-                plat::Event({{"type", std::string(WholeDefine::OperateType::CHANGE)}, {"managerID", reply.managerID}}));
+            dispatchModuleEvent(ShopChanged{std::string(WholeDefine::OperateType::CHANGE), reply.managerID, 0});
         }
     } else {
         ErrHandle::Handle(static_cast<int>(reply.err));
@@ -339,7 +334,7 @@ void ShopMgr::growUpRsp(const GrowPlanData& reply, bool purchase) {
     using namespace WholeDefine::growup_plan;
     if (reply.err != Err::Err_None) {
         ErrHandle::Handle(static_cast<int>(reply.err));
-        viewEvent(ViewEventEnum::event_growup_plan_refresh);
+        gViewEvent().dispatchEvent(ViewEvents::GrowUpPlanRefresh{});
         return;
     }
     growUp_ = {reply, false};
@@ -358,7 +353,7 @@ void ShopMgr::growUpRsp(const GrowPlanData& reply, bool purchase) {
         });
     }
     if (purchase) tipOfKey("tip_plan_buy_success");
-    viewEvent(ViewEventEnum::event_growup_plan_refresh);
+    gViewEvent().dispatchEvent(ViewEvents::GrowUpPlanRefresh{});
 }
 
 bool ShopMgr::checkIsPassed() const {
@@ -403,7 +398,7 @@ void ShopMgr::cityGrowPlanDataRsp(const ShopCmd::CityGrowPlan& reply) {
         return;
     }
     cityGrowPlan_ = reply;
-    viewEvent(ViewEventEnum::event_City_Grow_Plan);
+    gViewEvent().dispatchEvent(ViewEvents::CityGrowPlan{});
 }
 
 void ShopMgr::cityGrowPlanChangeRsp(const ShopCmd::CityGrowPlan& reply, bool purchase) {
@@ -418,7 +413,7 @@ void ShopMgr::cityGrowPlanChangeRsp(const ShopCmd::CityGrowPlan& reply, bool pur
     record.needCount = reply.needCount;
     record.rechargeCount = reply.rechargeCount;
     cityGrowPlan_ = std::move(record);
-    viewEvent(ViewEventEnum::event_City_Grow_Plan);
+    gViewEvent().dispatchEvent(ViewEvents::CityGrowPlan{});
     if (purchase) tipOfKey("Investment_plan_buy", "btn_title_sure");
 }
 

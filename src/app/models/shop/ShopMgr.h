@@ -71,6 +71,20 @@ private:
 
 class ShopMgr : public Manager, public WithModuleEvent {
 public:
+    // ---- module events (addModuleEventListener) ----
+    // A shop's goods changed: its data came in (`op` WholeDefine::
+    // OperateType ADD) or a purchase or use was taken (`op` CHANGE, with the
+    // goods bought in `shopID`, 0 for a use).
+    struct ShopChanged {
+        std::string op;
+        int64_t managerID = 0;
+        int64_t shopID = 0;
+    };
+    // A purchase or use in shop `managerID` was answered, either way.
+    struct PurchaseAnswered {
+        int64_t managerID = 0;
+    };
+
     // The shops the start-up sequence asks for, in order, one every kReqInterval.
     static const std::vector<int64_t>& startupShops();
     static constexpr double kReqInterval = 0.1;

@@ -153,7 +153,7 @@ int64_t TaskMgr::getIftarCoolDownsSeconds() const {
 void TaskMgr::takeIftarData(const IftarGift& gift) {
     iftar_ = gift;
     iftarCoolDownEnd_ = plat::FrameLoop::shared().wallTime() + double(std::max<int64_t>(0, gift.coolDownSeconds));
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_iftar_data_back));
+    gViewEvent().dispatchEvent(ViewEvents::IftarDataBack{});
 }
 
 void TaskMgr::getIftarReward() { TaskCmd::sendClaimTimeGift(); }

@@ -44,7 +44,7 @@ void runGameMain(std::function<void()> enterGame) {
 
     auto& director = plat::Director::shared();
     if (!state().foreground.active()) {
-        state().foreground = director.events().addEventListener(plat::kEnterForegroundEvent, [](plat::Event&) {
+        state().foreground = director.events().addEventListener<plat::AppEnterForeground>([] {
             if (!state().launcherPhase) return;
             plat::logInfo("launcher: back from the background; starting over");
             runGameMain(state().enterGame);

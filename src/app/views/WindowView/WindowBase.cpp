@@ -106,8 +106,7 @@ void WindowBase::initWindow(const Param& param) {
     body->addChild(view, 99);
     setViewSize(geometry_.viewSize.width, geometry_.viewSize.height);
 
-    handle_back_ =
-        gViewEvent().addBackEventView(this, [action = bound(&WindowBase::closeWindow)](plat::Event&) { action(); });
+    handle_back_ = gViewEvent().addBackEventView(this, [action = bound(&WindowBase::closeWindow)] { action(); });
 }
 
 void WindowBase::setOutsideTap(std::function<void()> action) {

@@ -31,7 +31,7 @@ void WindowNewStyleBase::initWindow() {
     first->setContentSize(getContentSize());
     first->setTouchEnabled(true);
     addChild(first);
-    handle_back_ = gViewEvent().addBackEventView(this, [close](plat::Event&) { close(); });
+    handle_back_ = gViewEvent().addBackEventView(this, [close] { close(); });
 }
 
 void WindowNewStyleBase::closeWindow() {

@@ -11,6 +11,7 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
 
@@ -142,11 +143,17 @@ float WindowNewStyleTip::createTopLayer(float y) {
 }
 
 void WindowNewStyleTip::bindEvent() {
+    // The view events that answer a request such a window sends, by name.
     for (const auto& name : events_) {
         if (name.empty()) continue;
-        bound_ += gViewEvent().addEventListener(name, [weak = weak_from_this()](plat::Event& e) {
-            if (auto self = std::dynamic_pointer_cast<WindowNewStyleTip>(weak.lock())) self->refreshTip(e.data);
-        });
+        if (name == ViewEvents::TaxBackRefresh::name) {
+            bound_ += gViewEvent().addEventListener([weak = weak_from_this()](const ViewEvents::TaxBackRefresh& e) {
+                if (auto self = std::dynamic_pointer_cast<WindowNewStyleTip>(weak.lock()))
+                    self->refreshTip(e.errStr, e.succeeded);
+            });
+        } else {
+            plat::logWarnf("WindowNewStyleTip: no request answers with the view event \"{}\"; not followed", name);
+        }
     }
 }
 
@@ -157,13 +164,12 @@ void WindowNewStyleTip::btnYesCheck() {
     }
 }
 
-void WindowNewStyleTip::refreshTip(const plat::Record& event) {
-    const plat::Record* err = event.is_object() && event.contains("errStr") ? &event.at("errStr") : nullptr;
-    if (err && err->is_number() && err->get<double>() == 0) {
+void WindowNewStyleTip::refreshTip(const std::string& errStr, bool succeeded) {
+    if (succeeded) {
         closeWindow();
         return;
     }
-    if (lab_result_) lab_result_->setString(err && err->is_string() ? err->get<std::string>() : std::string());
+    if (lab_result_) lab_result_->setString(errStr);
     if (btn_ok_) btn_ok_->setVisible(false);
     if (btn_cancel_) btn_cancel_->setVisible(false);
     if (btn_close_) btn_close_->setVisible(true);

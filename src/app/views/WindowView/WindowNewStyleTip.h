@@ -44,8 +44,9 @@ public:
 
     void btnYesCheck();
     void btnCancelCheck() { closeWindow(); }
-    // An absent event counts as an empty record.
-    void refreshTip(const plat::Record& event);
+    // A reply of the followed request: its text, or the window closes when
+    // the request succeeded.
+    void refreshTip(const std::string& errStr, bool succeeded);
 
     int windowType() const { return type_; }
     plat::Node* column() const { return column_; }

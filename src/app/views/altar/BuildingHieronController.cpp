@@ -129,12 +129,12 @@ void BuildingHieronController::viewDidLoad() {
     BuildingBaseController::viewDidLoad();
     if (executeTime_.active()) return;
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    executeTime_ = gViewEvent().addEventListener(ViewEventEnum::enven_refresh_execute_time, [weak](plat::Event&) {
+    executeTime_ = gViewEvent().addEventListener<ViewEvents::ExecuteTimeRefresh>([weak] {
         if (auto s = std::static_pointer_cast<BuildingHieronController>(weak.lock())) s->setState();
     });
 }
 
-void BuildingHieronController::refreshView(const plat::Event* event) {
+void BuildingHieronController::refreshView(const CityMgr::BuildingChanged* event) {
     BuildingBaseController::refreshView(event);
     const auto level = buildingLevel();
     if (!level) return;

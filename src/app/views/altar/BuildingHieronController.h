@@ -28,7 +28,7 @@ public:
     void bindWidget() override;
     void translateWidget() override;
     void viewDidLoad() override;
-    void refreshView(const plat::Event* event = nullptr) override;
+    void refreshView(const CityMgr::BuildingChanged* event = nullptr) override;
 
     // The running buff's time and the active or inactive state.
     void setState();

@@ -309,7 +309,7 @@ void BagItemWindow::init(const Param& param) {
                              [weak = std::weak_ptr<plat::Node>(weak_from_this())](plat::Node&) {
                                  if (auto self = std::dynamic_pointer_cast<BagItemWindow>(weak.lock())) self->act();
                              });
-        guide.dispatchModuleEvent(plat::Event({{"guideID", WholeDefine::guideID::op_UserItem}, {"finish", true}}));
+        guide.dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_UserItem});
     }
     if (auto* add = widgets_.get<UIButton>("btn_add")) add->onButtonClicked([this](ButtonEvent&) { plus(); });
     if (auto* desc = widgets_.get<UIButton>("btn_desc")) desc->onButtonClicked([this](ButtonEvent&) { minus(); });

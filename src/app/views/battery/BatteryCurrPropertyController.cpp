@@ -25,10 +25,9 @@ std::shared_ptr<BatteryCurrPropertyController> BatteryCurrPropertyController::cr
     screen->initWidget();
     screen->Refresh();
     std::weak_ptr<plat::Node> weak = screen;
-    screen->hpListener_ =
-        gViewEvent().addEventListener(ViewEventEnum::event_refresh_battert_currentHp, [weak](plat::Event&) {
-            if (auto self = std::static_pointer_cast<BatteryCurrPropertyController>(weak.lock())) self->Refresh();
-        });
+    screen->hpListener_ = gViewEvent().addEventListener<ViewEvents::BatteryCurrentHpRefresh>([weak] {
+        if (auto self = std::static_pointer_cast<BatteryCurrPropertyController>(weak.lock())) self->Refresh();
+    });
     return screen;
 }
 

@@ -67,18 +67,18 @@ void BatteryTreatController::registerWidget() {
 void BatteryTreatController::listen() {
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<BatteryTreatController>(weak.lock()); };
-    listeners_ += gViewEvent().addEventListener(ViewEventEnum::event_refresh_battery_unlock_data, [self](plat::Event&) {
+    listeners_ += gViewEvent().addEventListener<ViewEvents::BatteryUnlockDataRefresh>([self] {
         if (self()) navigator().popToRootViewController();
     });
-    for (const char* name :
-         {ViewEventEnum::event_close_resource_get_controll, ViewEventEnum::event_refresh_battert_currentHp})
-        listeners_ += gViewEvent().addEventListener(name, [self](plat::Event&) {
-            if (auto s = self()) s->Refresh();
-        });
+    auto refresh = [self] {
+        if (auto s = self()) s->Refresh();
+    };
+    listeners_ += gViewEvent().addEventListener<ViewEvents::CloseResourceGet>(refresh);
+    listeners_ += gViewEvent().addEventListener<ViewEvents::BatteryCurrentHpRefresh>(refresh);
     // Either answer ends the wait; a refused repair may be asked again.
-    listeners_ += mgr<BuildingBattryMgr>().addModuleEventListener([self](plat::Event& e) {
+    listeners_ += mgr<BuildingBattryMgr>().addModuleEventListener<BuildingBattryMgr::UnlockAnswered>([self] {
         auto s = self();
-        if (!s || plat::textField(e.data, "type") != BuildingBattryMgr::kUnlockAnswered || !s->requestOut_) return true;
+        if (!s || !s->requestOut_) return true;
         s->requestOut_ = false;
         s->Refresh();
         return true;

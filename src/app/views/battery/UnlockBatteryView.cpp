@@ -116,14 +116,14 @@ void UnlockBatteryView::initView() {
     setText("lab_unlock", i18nText("build_battery_lock_btn_titlt"));
     refreshStateView();
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    unlocked_ = gViewEvent().addEventListener(ViewEventEnum::event_refresh_battery_unlock_data, [weak](plat::Event&) {
+    unlocked_ = gViewEvent().addEventListener<ViewEvents::BatteryUnlockDataRefresh>([weak] {
         if (auto self = std::static_pointer_cast<UnlockBatteryView>(weak.lock())) self->closeWindow();
     });
     // A refused unlock (its tip comes from the manager) may be tried again.
-    answered_ = mgr<BuildingBattryMgr>().addModuleEventListener([weak](plat::Event& e) {
+    answered_ = mgr<BuildingBattryMgr>().addModuleEventListener([weak](const BuildingBattryMgr::UnlockAnswered& e) {
         auto self = std::static_pointer_cast<UnlockBatteryView>(weak.lock());
-        if (!self || plat::textField(e.data, "type") != BuildingBattryMgr::kUnlockAnswered) return true;
-        if (plat::field<int64_t>(e.data, "err", 0) != 0)
+        if (!self) return true;
+        if (e.err != 0)
             if (auto* b = self->widgets_.get<UIPushButton>("btn_unlock")) b->setButtonEnabled(true);
         return true;
     });

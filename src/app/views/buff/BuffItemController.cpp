@@ -69,7 +69,7 @@ void BuffItemCell::init(const BuffShopGoods& goods, int64_t propertyID, int64_t 
     functionCommon::registerButtonEvent(button(), [weak](UIButton&) {
         if (auto self = std::static_pointer_cast<BuffItemCell>(weak.lock())) self->btnClick();
     });
-    bagListener_ = mgr<BagMgr>().addModuleEventListener([weak](plat::Event&) {
+    bagListener_ = mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([weak] {
         if (auto self = std::static_pointer_cast<BuffItemCell>(weak.lock())) self->refreshView();
     });
     refreshView();

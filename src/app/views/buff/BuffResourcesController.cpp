@@ -40,11 +40,11 @@ void BuffResourcesController::init(int64_t propertyID) {
     rowsLayer_ = layer.get();
     addChild(layer, 1);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    bagListener_ = mgr<BagMgr>().addModuleEventListener([weak](plat::Event& e) {
+    bagListener_ = mgr<BagMgr>().addModuleEventListener([weak](const BagMgr::GoodsChanged& e) {
         auto self = std::static_pointer_cast<BuffResourcesController>(weak.lock());
-        if (!self || plat::textField(e.data, "type") != "CHANGE") return;
+        if (!self || e.op != "CHANGE") return;
         const auto& ids = buffs::productionItems(self->propertyID_);
-        if (std::find(ids.begin(), ids.end(), plat::field<int64_t>(e.data, "ObjectID", 0)) != ids.end()) self->refill();
+        if (std::find(ids.begin(), ids.end(), e.id.ObjectID) != ids.end()) self->refill();
     });
     refill();
 }

@@ -172,7 +172,7 @@ void BuffShopList::init(plat::Size size) {
     list_->setItemsMargin(6);
     addChild(list_);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    listener_ = mgr<BuffMgr>().addModuleEventListener([weak](plat::Event& e) {
+    listener_ = mgr<BuffMgr>().addModuleEventListener([weak](const BuffMgr::PropertyChanged& e) {
         if (auto self = std::static_pointer_cast<BuffShopList>(weak.lock())) self->onBuffEvent(e);
     });
     timer_ = plat::sharedScheduler().schedule(
@@ -205,9 +205,9 @@ std::vector<int64_t> BuffShopList::order() const {
     return ids;
 }
 
-void BuffShopList::onBuffEvent(const plat::Event& event) {
-    const std::string type = plat::textField(event.data, "type");
-    const int64_t id = plat::field<int64_t>(event.data, "addPropertyID", 0);
+void BuffShopList::onBuffEvent(const BuffMgr::PropertyChanged& event) {
+    const std::string& type = event.op;
+    const int64_t id = event.addPropertyID;
     if (type != "CHANGE" && type != "REMOVE") return;
     if (auto it = rows_.find(id); it != rows_.end()) {
         if (type == "REMOVE" && buffs::isThroneProperty(id)) {
@@ -232,7 +232,7 @@ void BuffShopList::stop() {
     stopped_ = true;
     listener_.cancel();
     timer_.cancel();
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_free));
+    gViewEvent().dispatchEvent(ViewEvents::QueueFree{});
 }
 
 void BuffShopList::onCleanup() {

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/models/buff/BuffMgr.h"
 #include "app/views/buff/BuffRows.h"
 #include "app/widgets/WidgetStore.h"
-#include "platform/core/Event.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
@@ -69,7 +69,7 @@ private:
     BuffShopList() = default;
     void init(plat::Size size);
     void addNextRow();
-    void onBuffEvent(const plat::Event& event);
+    void onBuffEvent(const BuffMgr::PropertyChanged& event);
 
     std::shared_ptr<plat::ui::ListView> list_;
     std::map<int64_t, BuffShopCell*> rows_;

@@ -96,10 +96,10 @@ void BunkerProtect::init() {
     setTitle(DescriptionLT::GetName(Build_Cate::Build_Bunker));
     buildView();
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    listening_ += gViewEvent().addEventListener(ViewEventEnum::event_bunker_state_refresh, [weak](plat::Event& e) {
-        if (auto self = std::static_pointer_cast<BunkerProtect>(weak.lock())) self->refreshViewData(&e.data);
+    listening_ += gViewEvent().addEventListener([weak](const ViewEvents::BunkerStateRefresh& e) {
+        if (auto self = std::static_pointer_cast<BunkerProtect>(weak.lock())) self->refreshViewData(e.timeID);
     });
-    listening_ += mgr<CityMgr>().addModuleEventListener([weak](plat::Event&) {
+    listening_ += mgr<CityMgr>().addModuleEventListener<CityMgr::BuildingChanged>([weak] {
         if (auto self = std::static_pointer_cast<BunkerProtect>(weak.lock())) self->refreshViewData();
     });
     refreshViewData();
@@ -168,7 +168,7 @@ BunkerProtect::State BunkerProtect::readState() const {
     return state;
 }
 
-void BunkerProtect::refreshViewData(const plat::Record* event) {
+void BunkerProtect::refreshViewData(int64_t cancelledTimeID) {
     const State state = readState();
     plat::Node* idle = widgets_.get("panel_idle");
     plat::Node* exist = widgets_.get("panel_exist");
@@ -198,7 +198,7 @@ void BunkerProtect::refreshViewData(const plat::Record* event) {
             if (auto* b = optionButton(i)) b->setButtonEnabled(anyIdle);
         if (idle) idle->setVisible(true);
         if (exist) exist->setVisible(false);
-        if (event && plat::field<int64_t>(*event, "timeID", 0) != 0 && timeBar_) removeTimeBar();
+        if (cancelledTimeID != 0 && timeBar_) removeTimeBar();
     }
     appendMoreInfo();
     const double marchSize =

@@ -75,7 +75,8 @@ public:
 
     // The refresh; `event` is the bunker refresh's fields when it comes from
     // one (an accepted cancel carries `timeID`).
-    void refreshViewData(const plat::Record* event = nullptr);
+    // `cancelledTimeID`: a protection just cancelled (0 for none).
+    void refreshViewData(int64_t cancelledTimeID = 0);
 
     // What the buttons do.
     void chooseOption(size_t index);

@@ -106,7 +106,7 @@ void BunkerResCell::init(int64_t timeID, int64_t needTime, bool type) {
     }
     showTotal();
     // The order went on: the payment is done with.
-    removal_ = gViewEvent().addEventListener(ViewEventEnum::event_removeMinMapLayer, [weak](plat::Event&) {
+    removal_ = gViewEvent().addEventListener<ViewEvents::RemoveMinMapLayer>([weak] {
         if (auto self = weak.lock()) self->removeFromParent();
     });
 }

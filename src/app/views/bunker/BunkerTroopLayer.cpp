@@ -137,7 +137,7 @@ void BunkerTroopLayer::init(const bunkerorder::OrderValues& order) {
             }
     initView(true);
     initItem();
-    troops_ = mgr<BarracksMgr>().addModuleEventListener([self](plat::Event&) {
+    troops_ = mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([self] {
         if (auto s = self()) s->troopsChanged();
     });
 }
@@ -255,7 +255,7 @@ void BunkerTroopLayer::btnMarchCallback() {
     auto& cities = mgr<CityMgr>();
     if (!order_.type) {
         cities.RequestProtectTroop(order_.timeID, troops, order_.resList);
-        gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_removeMinMapLayer));
+        gViewEvent().dispatchEvent(ViewEvents::RemoveMinMapLayer{});
     } else {
         cities.RequestProtectTroop(order_.timeID, troops);
     }

@@ -90,7 +90,7 @@ bool guideUnfinished(int64_t id) {
 }
 
 void sendGuideFinish(int64_t id) {
-    if (GuideMgr* g = guideMgr()) g->dispatchModuleEvent(plat::Event({{"guideID", id}, {"finish", true}}));
+    if (GuideMgr* g = guideMgr()) g->dispatchModuleEvent(GuideMgr::GuideFinished{id});
 }
 
 std::optional<int64_t> intField(const plat::Record& r, const char* key) {
@@ -313,19 +313,19 @@ void MainCityLayer::layOutLock() {
 void MainCityLayer::addCityEvent() {
     if (hasCityMgr()) {
         auto& city = mgr<CityMgr>();
-        cityEvents_ += city.addModuleEventListener([this](plat::Event& e) { updateBuildingData(e.data); });
+        cityEvents_ +=
+            city.addModuleEventListener([this](const CityMgr::BuildingChanged& e) { updateBuildingData(e.op, e.id); });
         if (auto id = city.GetCurrentCityID())
-            cityEvents_ +=
-                city.addObjectIDEventListener(id->ObjectID, id->PrivateID, [this](plat::Event&) { setCityState(); });
+            cityEvents_ += city.addObjectIDEventListener<CityMgr::CityChanged>(id->ObjectID, id->PrivateID,
+                                                                               [this] { setCityState(); });
     }
-    cityEvents_ += gViewEvent().addEventListener(ViewEventEnum::event_enter_background,
-                                                 [this](plat::Event&) { recordLocation(); });
+    cityEvents_ += gViewEvent().addEventListener<ViewEvents::EnterBackground>([this] { recordLocation(); });
     if (!moveToEmptyHandle_.active())
-        moveToEmptyHandle_ = gViewEvent().addEventListener(ViewEventEnum::event_city_move_to_empty_block,
-                                                           [this](plat::Event& e) { mapMoveToEmptyBlock(e.data); });
+        moveToEmptyHandle_ = gViewEvent().addEventListener(
+            [this](const ViewEvents::CityMoveToEmptyBlock& e) { mapMoveToEmptyBlock(e); });
     if (!openBuildingHandle_.active())
-        openBuildingHandle_ = gViewEvent().addEventListener(ViewEventEnum::event_city_open_building,
-                                                            [this](plat::Event& e) { mapMoveToOpen(e.data); });
+        openBuildingHandle_ =
+            gViewEvent().addEventListener([this](const ViewEvents::CityOpenBuilding& e) { mapMoveToOpen(e); });
 }
 
 void MainCityLayer::removeCityEvent() {
@@ -400,9 +400,7 @@ void MainCityLayer::freeSlot(CitySlot& slot) {
     setGroundTexture(slot.button, isInnerSlotTag(slot.tag) ? kInnerGround : kOuterGround);
 }
 
-void MainCityLayer::updateBuildingData(const plat::Record& event) {
-    const std::string type = plat::textField(event, "type");
-    const ObjectIdPair id{intField(event, "ObjectID").value_or(0), intField(event, "PrivateID").value_or(0)};
+void MainCityLayer::updateBuildingData(const std::string& type, ObjectIdPair id) {
     if (type == WholeDefine::OperateType::ADD) {
         addNewBuilding(id.ObjectID, id.PrivateID, true);
     } else if (type == WholeDefine::OperateType::CHANGE) {
@@ -512,23 +510,22 @@ void MainCityLayer::btnGroundCheck(plat::Node& button) {
             // A second tap meanwhile makes both act on its building.
             CitySlot* last = lastTappedTag_ ? slots_.byTag(*lastTappedTag_) : nullptr;
             if (!last || !last->building) return;
-            gViewEvent().dispatchEvent(plat::Event::named(
-                ViewEventEnum::event_city_open_building,
-                {{"buildingID", {{"ObjectID", last->building->ObjectID}, {"PrivateID", last->building->PrivateID}}},
-                 {"isNotDisp", true}}));
+            gViewEvent().dispatchEvent(ViewEvents::CityOpenBuilding{*last->building, std::nullopt, true});
         },
         kOpenDelaySeconds);
 }
 
-void MainCityLayer::mapMoveToOpen(const plat::Record& event) {
+void MainCityLayer::mapMoveToOpen(const ViewEvents::CityOpenBuilding& event) {
     setMapScale(scaleMax_ - 0.1f, false);
-    const plat::Record id = event.is_object() && event.contains("buildingID") ? event["buildingID"] : plat::Record();
-    const ObjectIdPair building{intField(id, "ObjectID").value_or(0), intField(id, "PrivateID").value_or(0)};
+    const ObjectIdPair building = event.buildingID;
     auto tag = getTagByBuildingID(building);
     if (!tag) return;
-    const bool withTroops = event.contains("troopInfo") && !event["troopInfo"].is_null();
-    const plat::Record troopInfo = withTroops ? event["troopInfo"] : plat::Record();
-    const bool notDisp = plat::field<bool>(event, "isNotDisp", false);
+    const bool withTroops = event.troopInfo.has_value();
+    // The building's screen takes the troops among its arguments.
+    const plat::Record troopInfo =
+        withTroops ? plat::Record{{"troopID", event.troopInfo->troopID}, {"num", event.troopInfo->num}}
+                   : plat::Record();
+    const bool notDisp = event.isNotDisp;
     mapMoveToTag(
         tag,
         [this, building, troopInfo, withTroops] {
@@ -655,11 +652,9 @@ void MainCityLayer::stopLightAction() {
         if (slot.layer) slot.layer->stopFadeAction();
 }
 
-void MainCityLayer::mapMoveToEmptyBlock(const plat::Record& event) {
-    std::optional<bool> isInside;
-    if (event.is_object() && event.contains("isInside") && event["isInside"].is_boolean())
-        isInside = event["isInside"].get<bool>();
-    const int buildingID = int(intField(event, "buildingID").value_or(0));
+void MainCityLayer::mapMoveToEmptyBlock(const ViewEvents::CityMoveToEmptyBlock& event) {
+    const std::optional<bool> isInside = event.isInside;
+    const int buildingID = int(event.buildingID);
     const int top = castleLevel() >= Unlock_EmptyBlock_LV ? kSearchTopOpen : kSearchTopLocked;
     if (CitySlot* slot = slots_.findEmpty(top, isInside)) {
         const int64_t tag = slot->tag;
@@ -899,7 +894,7 @@ std::optional<int64_t> MainCityLayer::getTagByBuildCate(int64_t type, bool lowes
 void MainCityLayer::moveToBuildingByBuildCate(int64_t type, bool lowest) {
     auto tag = getTagByBuildCate(type, lowest);
     if (tag && *tag == -1) {
-        mapMoveToEmptyBlock({{"buildingID", type}, {"isInside", isInnerCityType(type)}});
+        mapMoveToEmptyBlock({isInnerCityType(type), type});
         return;
     }
     mapMoveToTag(tag);
@@ -925,18 +920,20 @@ void MainCityLayer::addGuide() {
     }
     GuideMgr* g = guideMgr();
     if (!g) return;
+    // A guide's next step stands at a slot of its own: the city goes there.
+    auto moveToSlot = [this](int index) {
+        const GuideMgr* running = guideMgr();
+        if (!running || !running->InGuide()) return;
+        if (CitySlot* slot = index ? slots_.byIndex(index) : nullptr) mapMoveToTag(slot->tag);
+    };
+    if (!buildGuideHandle_.active())
+        buildGuideHandle_ = g->addModuleEventListener([moveToSlot](const GuideMgr::BuildFinished& e) {
+            if (e.guideID == guide::op_BuildFarm) moveToSlot(14);
+            if (e.guideID == guide::op_BuildArmor) moveToSlot(19);
+        });
     if (!guideHandle_.active())
-        guideHandle_ = g->addModuleEventListener([this](plat::Event& e) {
-            const GuideMgr* running = guideMgr();
-            if (!running || !running->InGuide()) return;
-            const int64_t id = intField(e.data, "guideID").value_or(0);
-            const bool built = plat::field<bool>(e.data, "buildfinish", false);
-            const bool finished = plat::field<bool>(e.data, "finish", false);
-            int index = 0;
-            if (id == guide::op_BuildFarm && built) index = 14;
-            if (id == guide::op_ChangeName && finished) index = 19;
-            if (id == guide::op_BuildArmor && built) index = 19;
-            if (CitySlot* slot = index ? slots_.byIndex(index) : nullptr) mapMoveToTag(slot->tag);
+        guideHandle_ = g->addModuleEventListener([moveToSlot](const GuideMgr::GuideFinished& e) {
+            if (e.guideID == guide::op_ChangeName) moveToSlot(19);
         });
     g->SetGuideWidget(guide::op_secretary_1_6, 4, widget("panel_ship_2"));
     g->SetGuideWidget(guide::op_secretary_4_2, 4, widget("panel_ship_1"));
@@ -1082,6 +1079,7 @@ void MainCityLayer::onExit() {
 void MainCityLayer::onCleanup() {
     removeCityEvent();
     guideHandle_.cancel();
+    buildGuideHandle_.cancel();
     cameraBinding_.cancel();
     stopCameraMoves();
     removeShield();

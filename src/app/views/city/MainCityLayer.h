@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/command/ObjectIdPair.h"
+#include "app/models/gViewEvent.h"
 #include "app/views/city/CityCamera.h"
 #include "app/views/city/CitySlotTable.h"
 #include "app/widgets/WidgetStore.h"
@@ -70,7 +71,7 @@ public:
     void removeBuildEvent();
 
     // ---- buildings on their slots ----
-    void updateBuildingData(const plat::Record& event);
+    void updateBuildingData(const std::string& op, ObjectIdPair id);
     void addNewBuilding(int64_t objID, int64_t priID, bool bEffect);
     void blockLockClick();
     std::optional<int64_t> getTagByBuildingID(ObjectIdPair id);
@@ -79,9 +80,9 @@ public:
     // ---- taps ----
     void btnGroundCheck(plat::Node& button);
     bool checkGoldCount(const BuildingItem& building) const;
-    void mapMoveToOpen(const plat::Record& event);
+    void mapMoveToOpen(const ViewEvents::CityOpenBuilding& event);
     void openBuildingLayer(int64_t objID, int64_t priID, const plat::Record& param, int index);
-    void mapMoveToEmptyBlock(const plat::Record& event);
+    void mapMoveToEmptyBlock(const ViewEvents::CityMoveToEmptyBlock& event);
     void stopLightAction();
 
     // ---- fire ----
@@ -223,7 +224,7 @@ private:
 
     plat::Subscriptions cityEvents_;
     plat::Subscription moveToEmptyHandle_, openBuildingHandle_;
-    plat::Subscription guideHandle_;
+    plat::Subscription guideHandle_, buildGuideHandle_;
     plat::Subscription cameraBinding_;
 };
 

@@ -66,8 +66,8 @@ void BlackListCell::init(int64_t playerID) {
         if (auto self = std::static_pointer_cast<BlackListCell>(weak.lock())) self->revoke(&tapped);
     });
     addChild(button);
-    cacheListener_ = others().addModuleEventListener([weak, playerID](plat::Event& e) {
-        if (plat::field<int64_t>(e.data, "PlayerID", 0) != playerID) return;
+    cacheListener_ = others().addModuleEventListener([weak, playerID](const OtherMgr::PlayerChanged& e) {
+        if (e.PlayerID != playerID) return;
         if (auto self = std::static_pointer_cast<BlackListCell>(weak.lock())) self->draw();
     });
     draw();
@@ -103,9 +103,8 @@ void BlackListController::init() {
     setContentSize(plat::Director::shared().getWinSize());
     translateWidget();
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    listener_ = gViewEvent().addEventListener(ViewEventEnum::event_blacklist_remove, [weak](plat::Event& e) {
-        if (auto self = std::static_pointer_cast<BlackListController>(weak.lock()))
-            self->onRemoved(plat::field<int64_t>(e.data, "playerID", 0));
+    listener_ = gViewEvent().addEventListener([weak](const ViewEvents::BlacklistRemove& e) {
+        if (auto self = std::static_pointer_cast<BlackListController>(weak.lock())) self->onRemoved(e.playerID);
     });
     readList();
     const plat::Size screen = getContentSize();

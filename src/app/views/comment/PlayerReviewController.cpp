@@ -95,9 +95,8 @@ void PlayerReviewCell::init(const CommentCmd::Message& messageInfo, bool isMysel
     addChild(remove);
 
     const int64_t author = message_.playerID;
-    cacheListener_ = others().addModuleEventListener([weak, author](plat::Event& e) {
-        if (plat::textField(e.data, "type") != "CHANGE" || plat::field<int64_t>(e.data, "PlayerID", 0) != author)
-            return;
+    cacheListener_ = others().addModuleEventListener([weak, author](const OtherMgr::PlayerChanged& e) {
+        if (e.PlayerID != author) return;
         auto self = std::static_pointer_cast<PlayerReviewCell>(weak.lock());
         if (!self) return;
         // A record that arrives later draws the avatar; the VIP mark stays as
@@ -175,12 +174,12 @@ void PlayerReviewController::init(int64_t playerID) {
 
     std::weak_ptr<plat::Node> weak = weak_from_this();
     const int64_t owner = playerID_;
-    listener_ = gViewEvent().addEventListener(ViewEventEnum::event_refresh_comment_list, [weak, owner](plat::Event& e) {
-        if (plat::field<int64_t>(e.data, "PlayerID", 0) != owner) return;
+    listener_ = gViewEvent().addEventListener([weak, owner](const ViewEvents::CommentListRefresh& e) {
+        if (e.PlayerID != owner) return;
         if (auto self = std::static_pointer_cast<PlayerReviewController>(weak.lock())) self->refreshList();
     });
-    titleListener_ = others().addModuleEventListener([weak, owner](plat::Event& e) {
-        if (plat::field<int64_t>(e.data, "PlayerID", 0) != owner) return;
+    titleListener_ = others().addModuleEventListener([weak, owner](const OtherMgr::PlayerChanged& e) {
+        if (e.PlayerID != owner) return;
         if (auto self = std::static_pointer_cast<PlayerReviewController>(weak.lock())) self->translateWidget();
     });
     others().GetPlayerData(playerID_);

@@ -146,12 +146,11 @@ void EnemyListContoller::init() {
     list_ = ccs::newListView(params);
     addChild(list_, 1);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    listListener_ = gViewEvent().addEventListener(ViewEventEnum::event_refresh_Enemy, [weak](plat::Event&) {
+    listListener_ = gViewEvent().addEventListener<ViewEvents::EnemyRefresh>([weak] {
         if (auto self = std::static_pointer_cast<EnemyListContoller>(weak.lock())) self->onEnemyList();
     });
-    removeListener_ = gViewEvent().addEventListener(ViewEventEnum::event_refresh_Enemy_delete, [weak](plat::Event& e) {
-        if (auto self = std::static_pointer_cast<EnemyListContoller>(weak.lock()))
-            self->onRemoveAnswer(plat::field<int64_t>(e.data, "err", 0));
+    removeListener_ = gViewEvent().addEventListener([weak](const ViewEvents::EnemyDeleteRefresh& e) {
+        if (auto self = std::static_pointer_cast<EnemyListContoller>(weak.lock())) self->onRemoveAnswer(e.err);
     });
     player().RequestGetEnemy();
 }

@@ -100,15 +100,15 @@ std::shared_ptr<PlaneTreatController> PlaneTreatController::create() {
 void ArmyTreatController::init() {
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<ArmyTreatController>(weak.lock()); };
-    listeners_ += mgr<BarracksMgr>().addModuleEventListener([self](plat::Event&) {
+    listeners_ += mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([self] {
         if (auto s = self()) s->refresh();
         return true;
     });
-    listeners_ += mgr<TimeQueueMgr>().addModuleEventListener([self](plat::Event& e) {
+    listeners_ += mgr<TimeQueueMgr>().addModuleEventListener([self](const TimeQueueMgr::QueueChanged& e) {
         auto s = self();
         // Before loading there is no display: loading looks for the queue.
-        if (!s || !s->list_ || plat::field<int64_t>(e.data, "queueType", -1) != s->settings_.cureQueue) return true;
-        const std::string type = plat::field<std::string>(e.data, "type", "");
+        if (!s || !s->list_ || e.queueType != s->settings_.cureQueue) return true;
+        const std::string& type = e.op;
         if (type == WholeDefine::OperateType::ADD || type == WholeDefine::OperateType::CHANGE)
             s->startTimer();
         else if (type == WholeDefine::OperateType::REMOVE)

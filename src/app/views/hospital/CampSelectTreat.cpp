@@ -97,7 +97,7 @@ void CampSelectTreat::initData() {
             if (auto self = std::static_pointer_cast<CampSelectTreat>(weak.lock()))
                 self->sliderDismissEvent(s.getPercent());
         });
-    troops_ = mgr<BarracksMgr>().addModuleEventListener([weak](plat::Event&) {
+    troops_ = mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([weak] {
         if (auto self = std::static_pointer_cast<CampSelectTreat>(weak.lock())) self->followModel();
         return true;
     });

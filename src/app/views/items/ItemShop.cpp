@@ -70,8 +70,9 @@ void buy(int64_t managerID, int64_t shopID, int64_t count, bool useAtOnce) {
     mgr<ShopMgr>().BuyInShop(managerID, shopID, count, useAtOnce);
 }
 
-plat::Subscription listenToShops(std::function<void(plat::Event&)> listener) {
-    return mgr<ShopMgr>().addModuleEventListener([listener = std::move(listener)](plat::Event& e) { listener(e); });
+plat::Subscription listenToShops(std::function<void(const ShopMgr::ShopChanged&)> listener) {
+    return mgr<ShopMgr>().addModuleEventListener(
+        [listener = std::move(listener)](const ShopMgr::ShopChanged& e) { listener(e); });
 }
 
 }  // namespace varo::items

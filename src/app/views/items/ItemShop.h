@@ -10,7 +10,7 @@
 #include "app/config/GeneralLogic.h"
 #include "app/config/ltable/LookupSupport.h"
 #include "app/models/general/BagMgr.h"
-#include "platform/core/Event.h"
+#include "app/models/shop/ShopMgr.h"
 #include "platform/core/Subscription.h"
 
 namespace varo::items {
@@ -57,6 +57,6 @@ ResourceGoods resourceGoods(int64_t resource);
 
 // Buys through the shop manager, which stops the waiting indicator.
 void buy(int64_t managerID, int64_t shopID, int64_t count, bool useAtOnce = false);
-plat::Subscription listenToShops(std::function<void(plat::Event&)> listener);
+plat::Subscription listenToShops(std::function<void(const ShopMgr::ShopChanged&)> listener);
 
 }  // namespace varo::items

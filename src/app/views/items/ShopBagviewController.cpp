@@ -167,10 +167,15 @@ void ShopBagDataSource::refresh(std::vector<ShopBagRow> rows, int shopType) {
     reloadTable();
 }
 
-void ShopBagDataSource::refreshNum(const plat::Event& event) {
-    const char* key = shopType_ == items::SHOP_TYPE_SHOP ? "shopID" : "ObjectID";
-    if (!event.has(key)) return;
-    const int64_t id = plat::field<int64_t>(event.data, key, 0);
+void ShopBagDataSource::refreshShopNum(int64_t shopID) {
+    if (shopType_ == items::SHOP_TYPE_SHOP && shopID != 0) refreshNum(shopID);
+}
+
+void ShopBagDataSource::refreshBagNum(int64_t objectID) {
+    if (shopType_ != items::SHOP_TYPE_SHOP) refreshNum(objectID);
+}
+
+void ShopBagDataSource::refreshNum(int64_t id) {
     for (size_t i = 0; i < rows_.size(); ++i) {
         if (goodsIDOf(rows_[i]) != id) continue;
         if (auto* cell = cellOf(i)) cell->refreshNum();
@@ -196,12 +201,12 @@ void ShopBagviewController::init(std::optional<int> shopType, std::optional<int6
     itemType_ = itemType.value_or(0);
     translateWidget();
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    shopListener_ = items::listenToShops([weak](plat::Event& e) {
+    shopListener_ = items::listenToShops([weak](const ShopMgr::ShopChanged& e) {
         if (auto self = std::static_pointer_cast<ShopBagviewController>(weak.lock())) self->onShopEvent(e);
     });
-    bagListener_ = mgr<BagMgr>().addModuleEventListener([weak](plat::Event& e) {
+    bagListener_ = mgr<BagMgr>().addModuleEventListener([weak](const BagMgr::GoodsChanged& e) {
         if (auto self = std::static_pointer_cast<ShopBagviewController>(weak.lock()))
-            if (self->source_) self->source_->refreshNum(e);
+            if (self->source_ && e.op == WholeDefine::OperateType::CHANGE) self->source_->refreshBagNum(e.id.ObjectID);
     });
     loadView();
 }
@@ -337,13 +342,13 @@ void ShopBagviewController::rebuild() {
         source_->refresh(std::move(rows), shopType_);
 }
 
-void ShopBagviewController::onShopEvent(const plat::Event& event) {
-    if (plat::field<int64_t>(event.data, "managerID", 0) != items::kMainShop) return;
-    const std::string type = plat::textField(event.data, "type");
+void ShopBagviewController::onShopEvent(const ShopMgr::ShopChanged& event) {
+    if (event.managerID != items::kMainShop) return;
+    const std::string& type = event.op;
     if (type == "ADD") {
         if (source_) rebuild();
     } else if (type == "CHANGE" && source_) {
-        source_->refreshNum(event);
+        source_->refreshShopNum(event.shopID);
     }
 }
 

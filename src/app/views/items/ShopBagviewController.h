@@ -63,8 +63,9 @@ public:
     plat::ui::TableViewCell::Ptr tableCellAtIndex(plat::ui::TableView& table, size_t index) override;
 
     void refresh(std::vector<ShopBagRow> rows, int shopType);
-    // A shop event {CHANGE, managerID, shopID} or a bag event {type, ObjectID}.
-    void refreshNum(const plat::Event& event);
+    // The row of that goods (shop mode) or that kind (bag mode), redrawn.
+    void refreshShopNum(int64_t shopID);
+    void refreshBagNum(int64_t objectID);
     void cleanup();
 
     const std::vector<ShopBagRow>& rows() const { return rows_; }
@@ -80,6 +81,7 @@ protected:
 
 private:
     int64_t goodsIDOf(const ShopBagRow& row) const;
+    void refreshNum(int64_t id);
     std::vector<ShopBagRow> rows_;
     int shopType_ = 2;
     plat::Subscription timer_;
@@ -118,7 +120,7 @@ private:
     void init(std::optional<int> shopType, std::optional<int64_t> itemType);
     void rebuild();
     std::vector<ShopBagRow> currentRows() const;
-    void onShopEvent(const plat::Event& event);
+    void onShopEvent(const ShopMgr::ShopChanged& event);
     void registerGuideTabs();
 
     int shopType_ = 0;

@@ -36,10 +36,9 @@ BundingEmailController::BundingEmailController() {
 
 void BundingEmailController::init() {
     setContentSize(plat::Director::shared().getWinSize());
-    dataHandle_ = gViewEvent().addEventListener(ViewEventEnum::event_request_bunding_email_data_success,
-                                                [this](plat::Event&) { initLayer(); });
-    refreshHandle_ = gViewEvent().addEventListener(ViewEventEnum::event_request_bunding_email_btn_refresh,
-                                                   [this](plat::Event&) { refreshButtonState(); });
+    dataHandle_ = gViewEvent().addEventListener<ViewEvents::BindingEmailDataSuccess>([this] { initLayer(); });
+    refreshHandle_ =
+        gViewEvent().addEventListener<ViewEvents::BindingEmailButtonRefresh>([this] { refreshButtonState(); });
     sharedMgr().requestBundingEmailRewardList();
 }
 

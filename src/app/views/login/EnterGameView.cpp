@@ -66,7 +66,7 @@ void EnterGameView::init() {
         logo->loadTexture(functionCommon::getImageByLanguage("logo.png"));
     if (auto* caption = find<plat::ui::Text>(*this, "lab_enter")) caption->setString(i18nText("start_game"));
     refresh();
-    own(gViewEvent().addEventListener(ViewEventEnum::event_request_serverlist_success, [this](plat::Event&) {
+    own(gViewEvent().addEventListener<ViewEvents::ServerListSuccess>([this] {
         // A new list keeps the player's pick while the list still holds it.
         std::optional<ServerRecord> kept;
         if (selected_) kept = gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName).GetServerInfoByID(selected_->ID);
@@ -75,9 +75,7 @@ void EnterGameView::init() {
         else
             refresh();
     }));
-    own(gViewEvent().addEventListener(ViewEventEnum::event_select_server, [this](plat::Event& event) {
-        if (auto server = serverOfSelectEvent(event)) select(std::move(server));
-    }));
+    own(gViewEvent().addEventListener([this](const ViewEvents::SelectServer& e) { select(e.server); }));
 }
 
 void EnterGameView::refresh() { select(gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName).GetDefaultServer()); }
@@ -146,9 +144,8 @@ void EnterGameView::loginGameWithServerInfo() {
 
 void EnterGameView::loadTextures() {
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    loadMainSceneTextures(
-        [weak] { return weak.lock() != nullptr; },
-        [] { gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_load_main_scene_texture)); });
+    loadMainSceneTextures([weak] { return weak.lock() != nullptr; },
+                          [] { gViewEvent().dispatchEvent(ViewEvents::LoadMainSceneTexture{}); });
 }
 
 void EnterGameView::runActions() {

@@ -59,8 +59,7 @@ void KakaoSettingView::initWidget() {
     if (auto* b = widgets_.get<UIButton>("btn_delete"))
         functionCommon::registerButtonEvent(b, [f = bound(&KakaoSettingView::btnDeleteClick)](UIButton&) { f(); });
     auto callback = bound(&KakaoSettingView::LoginAccountCallback);
-    setBindAccountListener(gViewEvent().addEventListener(ViewEventEnum::event_login_account_success,
-                                                         [callback](plat::Event&) { callback(); }));
+    setBindAccountListener(gViewEvent().addEventListener<ViewEvents::LoginAccountSuccess>([callback] { callback(); }));
 }
 
 void KakaoSettingView::initView() {

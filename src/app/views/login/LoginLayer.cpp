@@ -85,12 +85,12 @@ void LoginLayer::init() {
         gModuleMgr().sharedMgr<DataAnalysisMgr>("DataAnalysisMgr").EnterMainSceneFinish();
     });
     placeLabels();
-    own(gViewEvent().addEventListener(ViewEventEnum::event_login_account_success, [this](plat::Event&) {
+    own(gViewEvent().addEventListener<ViewEvents::LoginAccountSuccess>([this] {
         progress_.loginUserCenter = true;
         check();
         gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName).ReqServerList(global().openid);
     }));
-    own(gViewEvent().addEventListener(ViewEventEnum::event_request_serverlist_success, [this](plat::Event&) {
+    own(gViewEvent().addEventListener<ViewEvents::ServerListSuccess>([this] {
         progress_.requestServer = true;
         check();
         if (band_) {
@@ -98,8 +98,8 @@ void LoginLayer::init() {
             band_ = nullptr;
         }
     }));
-    own(gViewEvent().addEventListener(ViewEventEnum::event_close_sdk_view, [this](plat::Event&) { slideIn(); }));
-    own(gViewEvent().addEventListener(ViewEventEnum::event_load_main_scene_texture, [this](plat::Event&) {
+    own(gViewEvent().addEventListener<ViewEvents::CloseSdkView>([this] { slideIn(); }));
+    own(gViewEvent().addEventListener<ViewEvents::LoadMainSceneTexture>([this] {
         progress_.loadMainSceneTexture = true;
         gate_.markTexturesLoaded();
     }));

@@ -26,26 +26,6 @@ constexpr float kLegendIcon = 40;
 ServerMgr& servers() { return gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName); }
 }  // namespace
 
-plat::Event selectServerEvent(const ServerRecord& s) {
-    return plat::Event::named(ViewEventEnum::event_select_server, {{"server",
-                                                                    {{"Name", s.Name},
-                                                                     {"ID", s.ID},
-                                                                     {"IP", s.IP},
-                                                                     {"Port", s.Port},
-                                                                     {"DN", s.DN},
-                                                                     {"Status", s.Status},
-                                                                     {"LoginHistory", s.LoginHistory},
-                                                                     {"LoginTime", s.LoginTime}}}});
-}
-
-std::optional<ServerRecord> serverOfSelectEvent(const plat::Event& event) {
-    if (!event.data.contains("server")) return std::nullopt;
-    std::string why;
-    auto server = serverRecordFromJson(event.data["server"], why);
-    if (!server) plat::logWarnf("event_select_server without a usable server: {}", why);
-    return server;
-}
-
 std::shared_ptr<ServerCellView> ServerCellView::create(const ServerRecord& server) {
     std::shared_ptr<ServerCellView> row(new ServerCellView());
     adoptLayout(*row, kLayout);
@@ -75,7 +55,7 @@ void ServerCellView::refreshView(const ServerRecord& server) {
 
 void ServerCellView::tap() const {
     auto server = server_;  // the window closes, and this row with it
-    gViewEvent().dispatchEvent(selectServerEvent(server));
+    gViewEvent().dispatchEvent(ViewEvents::SelectServer{server});
 }
 
 std::shared_ptr<SelectServerWindow> SelectServerWindow::create() {
@@ -114,9 +94,8 @@ void SelectServerWindow::init() {
     if (auto* caption = find<plat::ui::Text>(*this, "lab_serverlist_explain"))
         caption->setString(i18nText("server_list"));
     fill();
-    own(gViewEvent().addEventListener(ViewEventEnum::event_request_serverlist_success,
-                                      [this](plat::Event&) { fill(); }));
-    own(gViewEvent().addEventListener(ViewEventEnum::event_select_server, [weak](plat::Event&) {
+    own(gViewEvent().addEventListener<ViewEvents::ServerListSuccess>([this] { fill(); }));
+    own(gViewEvent().addEventListener<ViewEvents::SelectServer>([weak] {
         if (auto self = std::static_pointer_cast<SelectServerWindow>(weak.lock())) self->closeWindow();
     }));
 }

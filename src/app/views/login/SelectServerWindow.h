@@ -1,21 +1,16 @@
 #pragma once
 // The server list of the login flow: the default server on top, every
 // server below in the list's order, a legend of the server states. A tap on
-// a row sends "event_select_server" with that server and closes the window;
+// a row sends ViewEvents::SelectServer with that server and closes the window;
 // a tap outside its panels or on the close button only closes it.
 #include <memory>
 #include <optional>
 
 #include "app/models/httpnet/ServerRecord.h"
-#include "platform/core/Event.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
 
 namespace varo {
-
-// "event_select_server" with the server under "server", and the server back.
-plat::Event selectServerEvent(const ServerRecord& server);
-std::optional<ServerRecord> serverOfSelectEvent(const plat::Event& event);
 
 // One server row: its name, its state icon and background, and the tap.
 class ServerCellView : public plat::ui::Layout {

@@ -74,21 +74,18 @@ void TotalController::init() {
     addChild(state);
     // Once the city is in, every building change is logged; once the main
     // shop's goods are in, one of the test goods is bought.
-    own(mgr<CityMgr>().addEventListener(CityMgr::CITYMGRINITDATASUCCESS, [this](plat::Event&) {
-        cityChanges_ = mgr<CityMgr>().addModuleEventListener([](plat::Event& e) {
-            plat::logInfof("TotalController: building {} {} {}", plat::textField(e.data, "type"),
-                           plat::field<int64_t>(e.data, "ObjectID", 0), plat::field<int64_t>(e.data, "PrivateID", 0));
+    own(mgr<CityMgr>().addEventListener<CityMgr::InitDataSuccess>([this] {
+        cityChanges_ = mgr<CityMgr>().addModuleEventListener([](const CityMgr::BuildingChanged& e) {
+            plat::logInfof("TotalController: building {} {} {}", e.op, e.id.ObjectID, e.id.PrivateID);
         });
     }));
-    own(mgr<ShopMgr>().addModuleEventListener([](plat::Event& e) {
-        if (plat::textField(e.data, "type") != WholeDefine::OperateType::ADD ||
-            plat::field<int64_t>(e.data, "managerID", 0) != objectCateID::SHOP_ITEM)
-            return;
+    own(mgr<ShopMgr>().addModuleEventListener([](const ShopMgr::ShopChanged& e) {
+        if (e.op != WholeDefine::OperateType::ADD || e.managerID != objectCateID::SHOP_ITEM) return;
         mgr<ShopMgr>().BuyInShop(objectCateID::SHOP_ITEM, kTestGoods, 1);
     }));
-    own(gametop().addEventListener(GameTop::GAMESTART, [this](plat::Event& event) {
+    own(gametop().addEventListener([this](const GameTop::GameStart& event) {
         if (auto* s = plat::ui::find<plat::ui::Text>(*this, "lab_state"))
-            s->setString("Game Ready! PID:" + std::to_string(plat::field<int64_t>(event.data, "playerid", 0)));
+            s->setString("Game Ready! PID:" + std::to_string(event.playerid));
         for (const char* name : {"btn_start_login", "btn_start_test"})
             if (auto* b = plat::ui::find<plat::ui::Button>(*this, name)) b->setVisible(true);
     }));

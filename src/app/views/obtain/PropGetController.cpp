@@ -256,8 +256,8 @@ void PropGetController::init(Param param) {
     list_->setItemsMargin(6);
     addChild(list_, 1);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    bagListener_ = mgr<BagMgr>().addModuleEventListener([weak](plat::Event& e) {
-        if (auto self = std::static_pointer_cast<PropGetController>(weak.lock())) self->onBagEvent(e);
+    bagListener_ = mgr<BagMgr>().addModuleEventListener([weak](const BagMgr::GoodsChanged& e) {
+        if (auto self = std::static_pointer_cast<PropGetController>(weak.lock())) self->onBagEvent(e.id.ObjectID);
     });
     rows_ = items::registryGoods(param_.managerid, param_.condIDs);
     timer_ = plat::sharedScheduler().schedule(
@@ -288,8 +288,7 @@ void PropGetController::addNext() {
     list_->pushBackCustomItem(cell);
 }
 
-void PropGetController::onBagEvent(const plat::Event& event) {
-    const int64_t id = plat::field<int64_t>(event.data, "ObjectID", 0);
+void PropGetController::onBagEvent(int64_t id) {
     for (auto* node : cells_) {
         if (auto* prop = dynamic_cast<PropItemCell*>(node); prop && prop->getObjID() == id) prop->refreshNum();
         if (auto* goods = dynamic_cast<ResourceGoodsItem*>(node); goods && goods->getObjID() == id) goods->refreshNum();
@@ -345,11 +344,11 @@ void ResourceGetController::init(int64_t resource) {
     list_->setItemsMargin(6);
     addChild(list_, 1);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    bagListener_ = mgr<BagMgr>().addModuleEventListener([weak](plat::Event& e) {
-        if (auto self = std::static_pointer_cast<ResourceGetController>(weak.lock())) self->onBagEvent(e);
+    bagListener_ = mgr<BagMgr>().addModuleEventListener([weak](const BagMgr::GoodsChanged& e) {
+        if (auto self = std::static_pointer_cast<ResourceGetController>(weak.lock())) self->onBagEvent(e.id.ObjectID);
     });
-    shopListener_ =
-        items::listenToShops([](plat::Event&) { functionCommon::playSoundDeffect(WholeDefine::Sound::EQUIP_GEMS); });
+    shopListener_ = items::listenToShops(
+        [](const ShopMgr::ShopChanged&) { functionCommon::playSoundDeffect(WholeDefine::Sound::EQUIP_GEMS); });
     const auto& all = tabResources();
     selectResource(std::find(all.begin(), all.end(), resource) != all.end() ? resource : 359);
 }
@@ -411,9 +410,8 @@ std::vector<ResourceGoodsItem*> ResourceGetController::shownCells() const {
     return out;
 }
 
-void ResourceGetController::onBagEvent(const plat::Event& event) {
+void ResourceGetController::onBagEvent(int64_t id) {
     refreshTabs();
-    const int64_t id = plat::field<int64_t>(event.data, "ObjectID", 0);
     for (size_t i = 0; auto* item = list_->getItem(i); ++i) {
         auto* cell = dynamic_cast<ResourceGoodsItem*>(item);
         if (!cell || cell->getItemID() != id) continue;
@@ -429,7 +427,7 @@ void ResourceGetController::onCleanup() {
     bagListener_.cancel();
     shopListener_.cancel();
     cache_.clear();
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_close_resource_get_controll));
+    gViewEvent().dispatchEvent(ViewEvents::CloseResourceGet{});
 }
 
 namespace {

@@ -105,7 +105,7 @@ private:
     PropGetController() = default;
     void init(Param param);
     void addNext();
-    void onBagEvent(const plat::Event& event);
+    void onBagEvent(int64_t objectID);
     Param param_;
     std::vector<items::ShopGoods> rows_;
     std::vector<plat::Node*> cells_;
@@ -137,7 +137,7 @@ private:
     void init(int64_t resource);
     void addNext();
     void refreshTabs();
-    void onBagEvent(const plat::Event& event);
+    void onBagEvent(int64_t objectID);
     int64_t resource_ = 359;
     items::ResourceGoods lists_;
     size_t next_ = 0;

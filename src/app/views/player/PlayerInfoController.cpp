@@ -107,13 +107,11 @@ void PlayerInfoController::init(int64_t playerID) {
     translateWidget();
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<PlayerInfoController>(weak.lock()); };
-    listening_ += mgr<OtherMgr>().addModuleEventListener([self](plat::Event& e) {
+    listening_ += mgr<OtherMgr>().addModuleEventListener([self](const OtherMgr::PlayerChanged& e) {
         auto s = self();
-        if (s && plat::textField(e.data, "type") == "CHANGE" &&
-            plat::field<int64_t>(e.data, "PlayerID", 0) == s->playerID_)
-            s->viewDidLoad();
+        if (s && e.PlayerID == s->playerID_) s->viewDidLoad();
     });
-    listening_ += gViewEvent().addEventListener(ViewEventEnum::event_new_comment, [self](plat::Event&) {
+    listening_ += gViewEvent().addEventListener<ViewEvents::NewComment>([self] {
         if (auto s = self()) s->updateBadge();
     });
     buildFrame();
@@ -381,21 +379,19 @@ void PlayerInfoWindow::init(Param param) {
     if (other)
         on("btn_personal_chat", [](PlayerInfoWindow& w) {
             playerscreens::openByName("ChatController");
-            gViewEvent().dispatchEvent(
-                plat::Event::named(ViewEventEnum::event_change_pesonal_channel,
-                                   {{"playerID", w.param_.oplayerID}, {"playerName", w.param_.oplayeName}}));
+            gViewEvent().dispatchEvent(ViewEvents::ChangePersonalChannel{w.param_.oplayerID, w.param_.oplayeName});
             w.closeWindow();
         });
     // Inviting needs the own alliance's rights and invitation list, which
     // this client does not hold yet: the button stays disabled.
     button("btn_invite")->setButtonEnabled(false);
     button("btn_shield")->setButtonEnabled(!PlayerSocial::isBlacklisted(param_.oplayerID));
-    listening_ += gViewEvent().addEventListener(ViewEventEnum::event_request_other_player_data, [self](plat::Event&) {
+    listening_ += gViewEvent().addEventListener<ViewEvents::OtherPlayerData>([self] {
         if (auto s = self()) s->openProfileWhenHere();
     });
-    listening_ += mgr<OtherMgr>().addModuleEventListener([self](plat::Event& e) {
+    listening_ += mgr<OtherMgr>().addModuleEventListener([self](const OtherMgr::PlayerChanged& e) {
         auto s = self();
-        if (s && plat::field<int64_t>(e.data, "PlayerID", 0) == s->param_.oplayerID) s->openProfileWhenHere();
+        if (s && e.PlayerID == s->param_.oplayerID) s->openProfileWhenHere();
     });
 }
 

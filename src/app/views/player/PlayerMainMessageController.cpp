@@ -206,7 +206,7 @@ float PlayerMainMessageController::buildVitality(float y) {
     }
     addChild(block, 1);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    listening_ += mgr<PlayerMgr>().addObjectIDEventListener(objectCateID::VITALITY, 0, [weak](plat::Event&) {
+    listening_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(objectCateID::VITALITY, 0, [weak] {
         if (auto s = std::static_pointer_cast<PlayerMainMessageController>(weak.lock())) s->refreshVitality();
     });
     refreshVitality();
@@ -259,24 +259,23 @@ float PlayerMainMessageController::buildName(float y) {
     block->setPosition(width * (1 - scale_) / 2, y);
     addChild(block, 1);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    listening_ +=
-        gViewEvent().addEventListener(ViewEventEnum::event_playername_success, [weak, placeRename](plat::Event& e) {
-            auto s = std::static_pointer_cast<PlayerMainMessageController>(weak.lock());
-            if (!s) return;
-            s->name_->setString(plat::textField(e.data, "PlayerName", mgr<PlayerMgr>().GetName()));
-            placeRename();
-        });
-    listening_ += gViewEvent().addEventListener(ViewEventEnum::event_refresh_alliance_info, [weak](plat::Event& e) {
+    listening_ += gViewEvent().addEventListener([weak, placeRename](const ViewEvents::PlayerNameSuccess& e) {
         auto s = std::static_pointer_cast<PlayerMainMessageController>(weak.lock());
         if (!s) return;
-        if (plat::textField(e.data, "mType") == "REMOVE")
+        s->name_->setString(e.PlayerName);
+        placeRename();
+    });
+    listening_ += gViewEvent().addEventListener([weak](const ViewEvents::AllianceInfoRefresh& e) {
+        auto s = std::static_pointer_cast<PlayerMainMessageController>(weak.lock());
+        if (!s) return;
+        if (e.mType == "REMOVE")
             if (auto* line = plat::ui::expectWidget<plat::Label>(s->name_->getParent()->getChildByName("lab_alliance"),
                                                                  "PlayerMainMessageController", "lab_alliance"))
                 line->setString("");
     });
     // A rename card bought anywhere opens the window while this block stands.
-    listening_ += mgr<ShopMgr>().addModuleEventListener([](plat::Event& e) {
-        if (plat::field<int64_t>(e.data, "shopID", 0) == SpecialItem::PLAYER_CHANGE_NAME_SHOP_ID) openRenameWindow();
+    listening_ += mgr<ShopMgr>().addModuleEventListener([](const ShopMgr::ShopChanged& e) {
+        if (e.shopID == SpecialItem::PLAYER_CHANGE_NAME_SHOP_ID) openRenameWindow();
     });
     return y + kNameHeight * scale_;
 }
@@ -323,7 +322,7 @@ void PlayerMainMessageController::buildTop(float y, float remainHeight) {
     }
     addChild(panel, 1);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    listening_ += player.addObjectIDEventListener(objectCateID::ICON, 0, [weak](plat::Event&) {
+    listening_ += player.addObjectIDEventListener<PlayerMgr::GoodsChanged>(objectCateID::ICON, 0, [weak] {
         if (auto s = std::static_pointer_cast<PlayerMainMessageController>(weak.lock())) s->reloadAvatar();
     });
     reloadAvatar();

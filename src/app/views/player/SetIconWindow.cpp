@@ -129,7 +129,7 @@ void SetIconWindow::init() {
     addToWindow(scroll);
     markCurrent();
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    iconListener_ = mgr<PlayerMgr>().addObjectIDEventListener(objectCateID::ICON, 0, [weak](plat::Event&) {
+    iconListener_ = mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(objectCateID::ICON, 0, [weak] {
         auto self = std::static_pointer_cast<SetIconWindow>(weak.lock());
         if (!self) return;
         self->markCurrent();

@@ -187,7 +187,7 @@ void selectSuccess() {
             return;
         }
         recordAvatarModifyTime(mgr<PlayerMgr>().GetPlayerid());
-        gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_set_custom_avatar_success));
+        gViewEvent().dispatchEvent(ViewEvents::CustomAvatarSuccess{});
         mgr<PlayerMgr>().SetIcon(WholeDefine::CustomAvatarIndex);
     });
 }

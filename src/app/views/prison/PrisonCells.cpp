@@ -39,12 +39,8 @@ void loadRow(Row& row, const char* layout, WidgetStore& widgets) {
 }
 
 // A prisoner as the city's events carry it: {index, heroID, playerID}.
-bool sameHeroAs(const Prisoner& p, const plat::Record& data) {
-    if (!data.is_object() || !data.contains("heroID")) return false;
-    const plat::Record& hero = data["heroID"];
-    return plat::field<int64_t>(data, "playerID", -1) == p.captorID &&
-           plat::field<int64_t>(hero, "ObjectID", -1) == p.heroID.ObjectID &&
-           plat::field<int64_t>(hero, "PrivateID", -1) == p.heroID.PrivateID;
+bool sameHeroAs(const Prisoner& p, const ViewEvents::PrisonRefreshTime& e) {
+    return e.playerID == p.captorID && e.heroID == p.heroID;
 }
 
 }  // namespace
@@ -70,11 +66,11 @@ void PrisonCellLayer::initWidget() {
             b->onButtonClicked([self](ButtonEvent&) {
                 if (auto s = self()) s->btnDetailCheck();
             });
-    listeners_ += gViewEvent().addEventListener(ViewEventEnum::event_prion_refresh_time, [self](plat::Event& e) {
-        if (auto s = self()) s->refreshData(e.data);
+    listeners_ += gViewEvent().addEventListener([self](const ViewEvents::PrisonRefreshTime& e) {
+        if (auto s = self()) s->refreshData(e);
     });
-    listeners_ += gViewEvent().addEventListener(ViewEventEnum::event_Othername_success, [self](plat::Event& e) {
-        if (auto s = self()) s->changeOtherNameCallBack(e.data);
+    listeners_ += gViewEvent().addEventListener([self](const ViewEvents::OtherNameSuccess& e) {
+        if (auto s = self()) s->changeOtherNameCallBack(e);
     });
     LoadingBarParam bar;
     bar.size = plat::Size{kBarWidth, kBarHeight};
@@ -127,12 +123,9 @@ void PrisonCellLayer::drawBar() {
     if (remaining <= 0) timer_.cancel();  // the last picture stays
 }
 
-void PrisonCellLayer::refreshData(const plat::Record& event) {
-    const plat::Record data = event.is_object() && event.contains("data") ? event["data"] : plat::Record();
-    if (!sameHeroAs(data_, data)) return;
-    if (auto now = prison::prisonerAt(plat::field<int64_t>(data, "index", data_.index));
-        now && prison::sameHero(*now, data_))
-        data_ = *now;
+void PrisonCellLayer::refreshData(const ViewEvents::PrisonRefreshTime& event) {
+    if (!sameHeroAs(data_, event)) return;
+    if (auto now = prison::prisonerAt(event.index); now && prison::sameHero(*now, data_)) data_ = *now;
     drawBar();
     if (!timer_.active() && data_.releaseRemaining > 0) {
         std::weak_ptr<plat::Node> weak = weak_from_this();
@@ -144,11 +137,9 @@ void PrisonCellLayer::refreshData(const plat::Record& event) {
     }
 }
 
-void PrisonCellLayer::changeOtherNameCallBack(const plat::Record& event) {
-    const std::string name = plat::textField(event, "heroName");
-    if (name.empty() || plat::field<int64_t>(event, "playerID", -1) != data_.captorID ||
-        plat::field<int64_t>(event, "ObjectID", -1) != data_.heroID.ObjectID)
-        return;
+void PrisonCellLayer::changeOtherNameCallBack(const ViewEvents::OtherNameSuccess& event) {
+    const std::string& name = event.heroName;
+    if (name.empty() || event.playerID != data_.captorID || event.ObjectID != data_.heroID.ObjectID) return;
     setText(widgets_, "lab_obj_name", name);
 }
 
@@ -186,7 +177,7 @@ void PrisonBuffCellLayer::initWidget() {
             b->onButtonClicked([self](ButtonEvent&) {
                 if (auto s = self()) s->btnDetailCheck();
             });
-    listener_ = gViewEvent().addEventListener(ViewEventEnum::event_prion_refresh_time, [self](plat::Event&) {
+    listener_ = gViewEvent().addEventListener<ViewEvents::PrisonRefreshTime>([self] {
         if (auto s = self()) s->refreshView();
     });
 }

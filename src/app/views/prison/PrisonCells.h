@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/models/city/CityItem.h"
+#include "app/models/gViewEvent.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
@@ -30,9 +31,9 @@ public:
     static std::shared_ptr<PrisonCellLayer> create(const Prisoner& data);
 
     // A prisoner event: the same hero's record replaces the row's.
-    void refreshData(const plat::Record& event);
+    void refreshData(const ViewEvents::PrisonRefreshTime& event);
     // A hero-name answer for the row's hero with a name shows it.
-    void changeOtherNameCallBack(const plat::Record& event);
+    void changeOtherNameCallBack(const ViewEvents::OtherNameSuccess& event);
     void btnDetailCheck();
 
     const Prisoner& data() const { return data_; }

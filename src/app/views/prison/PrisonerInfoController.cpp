@@ -65,18 +65,16 @@ std::shared_ptr<PrisonerInfoController> PrisonerInfoController::create(const Pri
     screen->data_ = data;
     std::weak_ptr<plat::Node> weak = screen;
     auto self = [weak] { return std::static_pointer_cast<PrisonerInfoController>(weak.lock()); };
-    screen->listeners_ +=
-        gViewEvent().addEventListener(ViewEventEnum::event_Otherheroname_success, [self](plat::Event& e) {
-            auto s = self();
-            if (!s) return;
-            if (auto* name = s->widgets_.get<plat::ui::Text>("lab_name"))
-                name->setString(plat::textField(e.data, "heroName"));
-        });
-    screen->listeners_ += gViewEvent().addEventListener(ViewEventEnum::event_name_refresh, [self](plat::Event& e) {
+    screen->listeners_ += gViewEvent().addEventListener([self](const ViewEvents::OtherHeroNameSuccess& e) {
         auto s = self();
-        if (s && plat::field<int64_t>(e.data, "objID", 0) == kRenameItem) s->setChangeName();
+        if (!s) return;
+        if (auto* name = s->widgets_.get<plat::ui::Text>("lab_name")) name->setString(e.heroName);
     });
-    screen->listeners_ += gViewEvent().addEventListener(ViewEventEnum::event_refresh_prison_data, [self](plat::Event&) {
+    screen->listeners_ += gViewEvent().addEventListener([self](const ViewEvents::NameRefresh& e) {
+        auto s = self();
+        if (s && e.objID == kRenameItem) s->setChangeName();
+    });
+    screen->listeners_ += gViewEvent().addEventListener<ViewEvents::PrisonDataRefresh>([self] {
         if (auto s = self()) s->refreshPrisonData();
     });
     screen->loadView();
@@ -87,8 +85,8 @@ void PrisonerInfoController::onEnter() {
     SimpleControllerBase::onEnter();
     if (timeListener_.active()) return;
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    timeListener_ = gViewEvent().addEventListener(ViewEventEnum::event_prion_refresh_time, [weak](plat::Event& e) {
-        if (auto s = std::static_pointer_cast<PrisonerInfoController>(weak.lock())) s->refreshData(e.data);
+    timeListener_ = gViewEvent().addEventListener([weak](const ViewEvents::PrisonRefreshTime& e) {
+        if (auto s = std::static_pointer_cast<PrisonerInfoController>(weak.lock())) s->refreshData(e);
     });
 }
 
@@ -289,15 +287,9 @@ void PrisonerInfoController::refreshPrisonData() {
     popSelf();  // released, executed or gone
 }
 
-void PrisonerInfoController::refreshData(const plat::Record& event) {
-    const plat::Record data = event.is_object() && event.contains("data") ? event["data"] : plat::Record();
-    if (!data.is_object() || !data.contains("heroID")) return;
-    const plat::Record& hero = data["heroID"];
-    if (plat::field<int64_t>(data, "playerID", -1) != data_.captorID ||
-        plat::field<int64_t>(hero, "ObjectID", -1) != data_.heroID.ObjectID ||
-        plat::field<int64_t>(hero, "PrivateID", -1) != data_.heroID.PrivateID)
-        return;
-    if (auto now = prison::prisonerAt(plat::field<int64_t>(data, "index", data_.index))) data_ = *now;
+void PrisonerInfoController::refreshData(const ViewEvents::PrisonRefreshTime& event) {
+    if (event.playerID != data_.captorID || event.heroID != data_.heroID) return;
+    if (auto now = prison::prisonerAt(event.index)) data_ = *now;
     refreshTimeView();
 }
 

@@ -67,12 +67,10 @@ void AllTimeQueueView::build() {
         if (auto self = weak.lock()) static_cast<AllTimeQueueView&>(*self).hideShowTap();
     });
     // Events without a queue type are none of the panel's.
-    listening_ += mgr<TimeQueueMgr>().addModuleEventListener([weak](plat::Event& e) {
-        if (!e.has("queueType")) return;
-        if (auto self = weak.lock())
-            static_cast<AllTimeQueueView&>(*self).onQueueEvent(plat::textField(e.data, "type"));
+    listening_ += mgr<TimeQueueMgr>().addModuleEventListener([weak](const TimeQueueMgr::QueueChanged& e) {
+        if (auto self = weak.lock()) static_cast<AllTimeQueueView&>(*self).onQueueEvent(e.op);
     });
-    listening_ += gViewEvent().addEventListener(ViewEventEnum::event_free, [weak](plat::Event&) {
+    listening_ += gViewEvent().addEventListener<ViewEvents::QueueFree>([weak] {
         if (auto self = weak.lock()) static_cast<AllTimeQueueView&>(*self).refreshView();
     });
     refreshView();

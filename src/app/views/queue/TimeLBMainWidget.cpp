@@ -115,7 +115,7 @@ void TimeLBMainWidget::updateState() {
         isFree_ = QueueLogic::CheckQueueIsFree(*timeInfo_);
     if (!state_.empty() && state_ != kFree && isFree_) {
         // The panel builds its rows anew; the new row starts free.
-        gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_free));
+        gViewEvent().dispatchEvent(ViewEvents::QueueFree{});
         return;
     }
     const std::optional<int64_t> building = queue_ ? queue_->ObjectID : std::nullopt;

@@ -131,16 +131,15 @@ void RankDetailLayer::initData(const Param& param) {
 
 void RankDetailLayer::listen() {
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    listener_ = ranking().addModuleEventListener([weak](plat::Event& e) {
-        if (auto self = std::static_pointer_cast<RankDetailLayer>(weak.lock())) self->updateRankList(e);
+    listener_ = ranking().addModuleEventListener([weak](const RankingMgr::RankingChanged& e) {
+        if (auto self = std::static_pointer_cast<RankDetailLayer>(weak.lock())) self->updateRankList(e.rankingType);
     });
 }
 
 void RankDetailLayer::request(int64_t type) { ranking().ReqRankingList(type); }
 
-void RankDetailLayer::updateRankList(const plat::Event& event) {
-    if (plat::textField(event.data, "type") != "CHANGE") return;
-    if (plat::field<int64_t>(event.data, "rankingType", 0) != rType_) return;
+void RankDetailLayer::updateRankList(int64_t rankingType) {
+    if (rankingType != rType_) return;
     if (const auto* list = ranking().GetRankList(rType_)) show(*list);
 }
 

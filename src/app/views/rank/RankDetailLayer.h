@@ -70,7 +70,7 @@ public:
     // Re-fills the screen with another list and asks for it.
     void initData(const Param& param);
     void translateWidget() override;
-    void updateRankList(const plat::Event& event);
+    void updateRankList(int64_t rankingType);
     // The tab counted from 1.
     void tabBtnClick(int tab);
     void releaseRetainNodes() {}

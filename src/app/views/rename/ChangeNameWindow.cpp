@@ -196,9 +196,7 @@ void ChangeNameWindow::closeWindow() {
     const bool first = !finished_;
     finished_ = true;
     WindowBase::closeWindow();
-    if (first)
-        mgr<GuideMgr>().dispatchModuleEvent(
-            plat::Event({{"guideID", WholeDefine::guideID::op_ChangeName}, {"finish", true}}));
+    if (first) mgr<GuideMgr>().dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_ChangeName});
 }
 
 namespace {

@@ -239,12 +239,12 @@ void MoreHelpController::init() {
     }
     addChild(scroll, 1);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    listening_ += mgr<PlayerMgr>().addObjectIDEventListener(objectCateID::ICON, 0, [weak](plat::Event&) {
+    listening_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(objectCateID::ICON, 0, [weak] {
         auto self = std::static_pointer_cast<MoreHelpController>(weak.lock());
         if (auto* cell = self ? self->cellOf(morehelp::Entry::SetAvatar) : nullptr) cell->initIcon();
     });
     // The count of new comments rides on the second cell.
-    listening_ += gViewEvent().addEventListener(ViewEventEnum::event_new_comment, [weak](plat::Event&) {
+    listening_ += gViewEvent().addEventListener<ViewEvents::NewComment>([weak] {
         if (auto self = std::static_pointer_cast<MoreHelpController>(weak.lock())) self->updateBadge();
     });
     updateBadge();
@@ -252,7 +252,7 @@ void MoreHelpController::init() {
         auto& guide = mgr<GuideMgr>();
         guide.SetGuideWidget(WholeDefine::guideID::op_secretary_4_5, 6, avatarCell,
                              [](plat::Node&) { act(morehelp::Entry::SetAvatar); });
-        guide.dispatchModuleEvent(plat::Event({{"guideID", WholeDefine::guideID::op_secretary_4_5}, {"finish", true}}));
+        guide.dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_secretary_4_5});
     }
 }
 

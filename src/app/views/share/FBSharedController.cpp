@@ -41,7 +41,7 @@ void FBSharedController::init(Enum_Tab tab) {
     // The bar starts on its left tab, marked before the listener is set: no
     // content until the data arrives.
     bar_->setTitle(titles);
-    dataHandle_ = gViewEvent().addEventListener(ViewEventEnum::event_request_shared_data_success, [weak](plat::Event&) {
+    dataHandle_ = gViewEvent().addEventListener<ViewEvents::SharedDataSuccess>([weak] {
         if (auto self = std::static_pointer_cast<FBSharedController>(weak.lock())) self->onData();
     });
     gModuleMgr().sharedMgr<SharedMgr>("SharedMgr").requestRewardList();

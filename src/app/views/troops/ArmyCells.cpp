@@ -65,12 +65,12 @@ void ArmyCellNew::init(Param param) {
     });
     if (auto* bg = widgets_.get<plat::ui::ImageView>("img_army_bg"))
         bg->loadTexture(param_.troopID >= kFirstEliteID ? "#img_army_frame_elite.png" : "#img_army_frame.png");
-    auto redrawLater = [weak](plat::Event&) {
+    auto redrawLater = [weak] {
         if (auto self = std::static_pointer_cast<ArmyCellNew>(weak.lock())) self->redraw();
         return true;
     };
-    listening_ += mgr<BarracksMgr>().addModuleEventListener(redrawLater);
-    listening_ += mgr<BagMgr>().addModuleEventListener(redrawLater);
+    listening_ += mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>(redrawLater);
+    listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>(redrawLater);
     redraw();
 }
 
@@ -235,7 +235,7 @@ void ResourceCell::init(int64_t resourceID) {
     if (image)
         if (auto* img = widgets_.get<plat::ui::ImageView>("img_res")) img->loadTexture(std::string("#") + image);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    stock_ = mgr<PlayerMgr>().addObjectIDEventListener(resourceID, 0, [weak](plat::Event&) {
+    stock_ = mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(resourceID, 0, [weak] {
         auto self = std::static_pointer_cast<ResourceCell>(weak.lock());
         if (!self) return true;
         self->totalCount_ = static_cast<double>(mgr<PlayerMgr>().GetGoodsCount(self->resourceID_));

@@ -137,16 +137,21 @@ void ArmyProductController::init() {
     loader().loadUITexturePacker("armytp");
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<ArmyProductController>(weak.lock()); };
-    listening_ += barracks().addModuleEventListener([self](plat::Event& e) {
-        if (auto s = self()) s->onTroopEvent(e);
+    listening_ += barracks().addModuleEventListener([self](const BarracksMgr::TroopsChanged& e) {
+        if (auto s = self()) s->onTroopEvent(e.troopID);
         return true;
     });
-    listening_ += mgr<BagMgr>().addModuleEventListener([self](plat::Event&) {
+    // The gold button waits for the answer of a training.
+    listening_ += barracks().addModuleEventListener<BarracksMgr::TrainingAnswered>([self] {
+        if (auto s = self()) s->onTroopEvent(0);
+        return true;
+    });
+    listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([self] {
         if (auto s = self()) s->updatePieces();
         return true;
     });
-    listening_ += mgr<TimeQueueMgr>().addModuleEventListener([self](plat::Event& e) {
-        if (auto s = self()) s->updateTimeQueue(e);
+    listening_ += mgr<TimeQueueMgr>().addModuleEventListener([self](const TimeQueueMgr::QueueChanged& e) {
+        if (auto s = self()) s->updateTimeQueue(e.op, e.queueType);
         return true;
     });
 }
@@ -613,9 +618,8 @@ void ArmyProductController::showRemaining() {
     if (timeInfo_) setText(widgets_, "lab_time", functionCommon::getTimeStringBySeconds(timeInfo_->remaining));
 }
 
-void ArmyProductController::updateTimeQueue(const plat::Event& e) {
-    if (plat::field<int64_t>(e.data, "queueType", -1) != kind_.QueueType) return;
-    const std::string type = plat::textField(e.data, "type");
+void ArmyProductController::updateTimeQueue(const std::string& type, int64_t queueType) {
+    if (queueType != kind_.QueueType) return;
     if (type == "ADD") {
         startTimer();
         updateTroopData(true);
@@ -629,11 +633,10 @@ void ArmyProductController::updateTimeQueue(const plat::Event& e) {
 
 // ---- the model ----
 
-void ArmyProductController::onTroopEvent(const plat::Event& e) {
+void ArmyProductController::onTroopEvent(int64_t about) {
     if (!viewBuilt_) return;
     // An event about the chosen kind (its unlock, its level) starts from a
     // fresh count; any other keeps what the player chose.
-    const int64_t about = plat::field<int64_t>(e.data, "ObjectID", 0);
     updateTroopData(about == curTroopID_);
 }
 
@@ -662,8 +665,7 @@ void ArmyProductController::addGuide() {
     if (auto* pieces = widgets_.get("panel_pieces")) guide.SetGuideWidget(G::op_soldierLevelUp, 5, pieces);
     const char* wallStep = barracks().CheckTroopLock(curTroopID_) ? "btn_product_army" : "btn_goto_unlock";
     if (auto* target = widgets_.get(wallStep)) guide.SetGuideWidget(G::op_CityWall, 10, target);
-    for (int64_t id : {G::op_ProductTank, G::op_CityWall})
-        guide.dispatchModuleEvent(plat::Event({{"guideID", id}, {"finish", true}}));
+    for (int64_t id : {G::op_ProductTank, G::op_CityWall}) guide.dispatchModuleEvent(GuideMgr::GuideFinished{id});
 }
 
 void ArmyProductController::onCleanup() {

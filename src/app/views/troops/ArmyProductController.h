@@ -121,8 +121,9 @@ private:
     void startTimer();
     void stopTimerUpdate();
     void showRemaining();
-    void onTroopEvent(const plat::Event& e);
-    void updateTimeQueue(const plat::Event& e);
+    // `about`: the kind the troop event is about (0 for none).
+    void onTroopEvent(int64_t about);
+    void updateTimeQueue(const std::string& type, int64_t queueType);
     void updateTroopData(bool freshCount);
     void addGuide();
 

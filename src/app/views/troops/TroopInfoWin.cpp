@@ -202,7 +202,7 @@ void TroopInfoWin::initWidget() {
     initElite();
     initGains();
     initSlider();
-    troops_ = barracks().addModuleEventListener([weak](plat::Event&) {
+    troops_ = barracks().addModuleEventListener<BarracksMgr::TroopsChanged>([weak] {
         if (auto self = std::static_pointer_cast<TroopInfoWin>(weak.lock())) self->refreshCount();
         return true;
     });

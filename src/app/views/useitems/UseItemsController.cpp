@@ -81,10 +81,10 @@ void UseItemsController::build() {
     list_->setPosition(0, 20);
     addChild(list_, 1);
 
-    listening_ += mgr<TimeQueueMgr>().addModuleEventListener([weak](plat::Event& e) {
+    listening_ += mgr<TimeQueueMgr>().addModuleEventListener([weak](const TimeQueueMgr::QueueChanged& e) {
         if (auto self = weak.lock()) static_cast<UseItemsController&>(*self).onQueueEvent(e);
     });
-    listening_ += mgr<BagMgr>().addModuleEventListener([weak](plat::Event&) {
+    listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([weak] {
         if (auto self = weak.lock()) static_cast<UseItemsController&>(*self).onBagEvent();
     });
     reloadAllItemCell();
@@ -147,7 +147,7 @@ void UseItemsController::addNextRow() {
                              auto* button = dynamic_cast<plat::ui::Button*>(&node);
                              if (row && button) static_cast<UseItemCell&>(*row).btnTap(*button);
                          });
-    guide.dispatchModuleEvent(plat::Event({{"guideID", WholeDefine::guideID::op_UserItem}, {"finish", true}}));
+    guide.dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_UserItem});
 }
 
 void UseItemsController::adopt(std::shared_ptr<TimeInfo> record) {
@@ -159,13 +159,14 @@ void UseItemsController::adopt(std::shared_ptr<TimeInfo> record) {
     for (auto& row : rows_) row->setTimeInfo(param_.timeInfo);
 }
 
-void UseItemsController::onQueueEvent(const plat::Event& event) {
-    if (closed_ || !event.has("queueType")) return;
-    const int64_t type = plat::field<int64_t>(event.data, "queueType", 0);
-    const int64_t timeID = plat::field<int64_t>(event.data, "timeID", 0);
+void UseItemsController::onQueueEvent(const TimeQueueMgr::QueueChanged& event) {
+    if (closed_) return;
+    const int64_t type = event.queueType;
+    const int64_t timeID = event.timeID;
     const int64_t mine = param_.timeInfo->timeID;
-    if (event.has("timeID") && timeID == mine) {
-        if (plat::textField(event.data, "type") == WholeDefine::OperateType::REMOVE) {
+    // Timer id 0 stands for the march list as a whole, never for this queue.
+    if (timeID != 0 && timeID == mine) {
+        if (event.op == WholeDefine::OperateType::REMOVE) {
             QueueFinish();
             return;
         }

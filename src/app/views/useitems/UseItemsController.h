@@ -15,8 +15,8 @@
 
 #include "app/command/TimeInfo.h"
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/models/queue/TimeQueueMgr.h"
 #include "app/views/useitems/UseItemCell.h"
-#include "platform/core/Event.h"
 #include "platform/core/Record.h"
 #include "platform/core/Subscription.h"
 
@@ -65,7 +65,7 @@ protected:
     UseItemsController() = default;
     void build();
     void addNextRow();
-    void onQueueEvent(const plat::Event& event);
+    void onQueueEvent(const TimeQueueMgr::QueueChanged& event);
     void onBagEvent();
     void adopt(std::shared_ptr<TimeInfo> record);
     void onCleanup() override;

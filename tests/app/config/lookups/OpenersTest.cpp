@@ -19,6 +19,7 @@
 #include "app/models/ErrHandle.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 
 namespace {
@@ -48,12 +49,12 @@ protected:
     Openers() {
         varo::ErrHandle::setTipWindow(&tips);
         varo::navigator().clearSteps();
-        for (const char* name :
-             {varo::ViewEventEnum::event_city_open_building, varo::ViewEventEnum::event_city_move_to_empty_block})
-            heard += varo::gViewEvent().addEventListener(name, [this, name](plat::Event& e) {
-                events.push_back(e.data);
-                events.back()["name"] = name;  // the bus keeps names without regard to case
-            });
+        heard += varo::gViewEvent().addEventListener([this](const varo::ViewEvents::CityOpenBuilding& e) {
+            events.push_back({std::string(e.name), e.buildingID, 0, std::nullopt, e.troopInfo});
+        });
+        heard += varo::gViewEvent().addEventListener([this](const varo::ViewEvents::CityMoveToEmptyBlock& e) {
+            events.push_back({std::string(e.name), {}, e.buildingID, e.isInside, std::nullopt});
+        });
         city.setBuilding(20002, 1, 5);  // barracks at 5 and 9
         city.setBuilding(20002, 2, 9);
         city.setBuilding(21000, 7, 5);  // one farm at 5
@@ -74,7 +75,16 @@ protected:
 
     RecordingTips tips;
     varo::CityItem city{1};
-    std::vector<plat::Record> events;
+    // The city's two view events in the order heard: an opening names its
+    // building, a free slot the building type to put there.
+    struct Heard {
+        std::string name;
+        varo::ObjectIdPair building;
+        int64_t buildingID = 0;
+        std::optional<bool> isInside;
+        std::optional<varo::ViewEvents::CityOpenBuilding::TroopGoal> troopInfo;
+    };
+    std::vector<Heard> events;
     plat::Subscriptions heard;
 };
 
@@ -102,13 +112,14 @@ TEST_F(Openers, ABuildingOpensWhenTheCityHasItAndTipsWhenNot) {
 TEST_F(Openers, RaisingToALevelGoesToTheBuildingBelowItOrToAFreeSlot) {
     fc::buildBuildingToLevel(20002, 8, fc::TroopInfo{80000, 100});
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0]["name"], varo::ViewEventEnum::event_city_open_building);
-    EXPECT_EQ(events[0]["buildingID"]["PrivateID"], 1);  // the one at 5; the one at 9 is done
-    EXPECT_EQ(events[0]["troopInfo"]["num"], 100);
+    EXPECT_EQ(events[0].name, varo::ViewEventEnum::event_city_open_building);
+    EXPECT_EQ(events[0].building.PrivateID, 1);  // the one at 5; the one at 9 is done
+    ASSERT_TRUE(events[0].troopInfo);
+    EXPECT_EQ(events[0].troopInfo->num, 100);
     fc::buildBuildingToLevel(21000, 5);  // every farm at 5 already: build another outside the wall
-    EXPECT_EQ(events[1]["name"], varo::ViewEventEnum::event_city_move_to_empty_block);
-    EXPECT_EQ(events[1]["isInside"], false);
-    EXPECT_EQ(events[1]["buildingID"], 21000);
+    EXPECT_EQ(events[1].name, varo::ViewEventEnum::event_city_move_to_empty_block);
+    EXPECT_EQ(events[1].isInside, false);
+    EXPECT_EQ(events[1].buildingID, 21000);
     fc::buildBuildingToLevel(20003, 1);  // no screen: the world map
     EXPECT_EQ(steps(), (std::vector<std::string>{"popToRoot", "popToRoot", "popToRoot", "worldMap"}));
 }
@@ -119,8 +130,8 @@ TEST_F(Openers, HealingScreens) {
     fc::openTreatController(20018);  // no airport
     EXPECT_EQ(steps().back(), "popToRoot");
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0]["isInside"], true);
-    EXPECT_EQ(events[0]["buildingID"], 20018);
+    EXPECT_EQ(events[0].isInside, true);
+    EXPECT_EQ(events[0].buildingID, 20018);
 }
 
 TEST_F(Openers, ModulesByIdAndTheAlliance) {
@@ -197,27 +208,28 @@ protected:
 TEST_F(GoActions, EachGoalKindLeadsToItsPlace) {
     go(4500);  // 11=21000=1=3: a farm below level 1: none, so a free slot
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0]["buildingID"], 21000);
+    EXPECT_EQ(events[0].buildingID, 21000);
     go(4546);  // 8=1=80000=50: the barracks, the troop with it
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[1]["buildingID"]["ObjectID"], 20002);
-    EXPECT_EQ(events[1]["troopInfo"]["troopID"], 80000);
-    EXPECT_EQ(events[1]["troopInfo"]["num"], 50);
+    EXPECT_EQ(events[1].building.ObjectID, 20002);
+    ASSERT_TRUE(events[1].troopInfo);
+    EXPECT_EQ(events[1].troopInfo->troopID, 80000);
+    EXPECT_EQ(events[1].troopInfo->num, 50);
     go(4527);  // 9=1=86000=60: traps at the wall
-    EXPECT_EQ(events[2]["buildingID"], 20001);
+    EXPECT_EQ(events[2].buildingID, 20001);
     varo::navigator().clearSteps();
     go(4521);  // 2=105=1=1
     go(4511);  // 5=357=0=3000
     EXPECT_EQ(steps(), (std::vector<std::string>{"worldMap", "worldMap"}));
     go(4516);  // 3=2=52000=2: the economy category, but no institute: a free inner slot
-    EXPECT_EQ(events.back()["buildingID"], 20009);
+    EXPECT_EQ(events.back().buildingID, 20009);
     city.setBuilding(20009, 1, 1);
     mgr<varo::CityMgr>("CityMgr").SetCurrentCityItem(city);
     go(4516);
     EXPECT_EQ(opened().back(), "TechCommonViewController");
     EXPECT_EQ(lastArgs()["position"], 2);
     go(4547);  // the castle goal
-    EXPECT_EQ(events.back()["buildingID"], 20000);
+    EXPECT_EQ(events.back().buildingID, 20000);
 }
 
 TEST_F(GoActions, GoalsWithoutAPlaceHaveNoAction) {

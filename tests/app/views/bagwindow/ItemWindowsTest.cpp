@@ -340,9 +340,9 @@ namespace {
 TEST_F(ItemWindowsTest, TheItemTutorialPointsAtTheActionButtonAndItsTapActs) {
     holdGoods(342, 95);
     auto& guide = varo::gModuleMgr().sharedMgr<varo::GuideMgr>("GuideMgr");
-    std::vector<plat::Record> heard;
-    auto listening = guide.addModuleEventListener([&](plat::Event& e) {
-        heard.push_back(e.data);
+    std::vector<int64_t> heard;  // the guides finished
+    auto listening = guide.addModuleEventListener([&](const varo::GuideMgr::GuideFinished& e) {
+        heard.push_back(e.guideID);
         return true;
     });
     auto window = show(BagItemWindow::create(param(1, 0, 30)));
@@ -350,7 +350,7 @@ TEST_F(ItemWindowsTest, TheItemTutorialPointsAtTheActionButtonAndItsTapActs) {
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->widget.lock().get(), kit.find("btn_use"));
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0]["finish"], true);
+    EXPECT_EQ(heard[0], varo::WholeDefine::guideID::op_UserItem);
     step->action(*step->widget.lock());
     ASSERT_EQ(performed.size(), 1u);
     EXPECT_TRUE(window->isClosed());

@@ -85,13 +85,12 @@ TEST_F(UnlockBatteryViewTest, OneUnlockIsAskedUntilItsAnswerAndAnAcceptedOneClos
     EXPECT_FALSE(window->isClosed());
 
     // Refused: the manager shows why; the unlock may be asked again.
-    mgr<BuildingBattryMgr>().dispatchModuleEvent(plat::Event::named(
-        BuildingBattryMgr::kUnlockAnswered, {{"type", BuildingBattryMgr::kUnlockAnswered}, {"err", 1600}}));
+    mgr<BuildingBattryMgr>().dispatchModuleEvent(BuildingBattryMgr::UnlockAnswered{1600});
     EXPECT_TRUE(unlock.isButtonEnabled());
     EXPECT_FALSE(window->isClosed());
 
     window->actionCallBack();
-    gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_refresh_battery_unlock_data));
+    gViewEvent().dispatchEvent(ViewEvents::BatteryUnlockDataRefresh{});
     EXPECT_EQ(holder->window(), nullptr);
     EXPECT_FALSE(holder->getParent());
 }

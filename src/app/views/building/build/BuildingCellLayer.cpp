@@ -41,8 +41,8 @@ void BuildingCellLayer::init() {
         setContentSize({130, 130});
     }
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    bagListener_ = mgr<BagMgr>().addModuleEventListener([weak](plat::Event& e) {
-        if (auto self = std::static_pointer_cast<BuildingCellLayer>(weak.lock())) self->onBagEvent(e);
+    bagListener_ = mgr<BagMgr>().addModuleEventListener([weak](const BagMgr::GoodsChanged& e) {
+        if (auto self = std::static_pointer_cast<BuildingCellLayer>(weak.lock())) self->onBagEvent(e.id.ObjectID);
     });
 }
 
@@ -92,8 +92,8 @@ void BuildingCellLayer::refreshPlayerProperty() {
         setDownCell(isInner_);
 }
 
-void BuildingCellLayer::onBagEvent(const plat::Event& event) {
-    if (!buildscreens::isDesignDrawing(plat::field<int64_t>(event.data, "ObjectID", 0))) return;
+void BuildingCellLayer::onBagEvent(int64_t objectID) {
+    if (!buildscreens::isDesignDrawing(objectID)) return;
     refreshPlayerProperty();
 }
 

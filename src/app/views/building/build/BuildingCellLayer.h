@@ -61,7 +61,7 @@ protected:
 private:
     BuildingCellLayer() = default;
     void init();
-    void onBagEvent(const plat::Event& event);
+    void onBagEvent(int64_t objectID);
     void applyMapLock();
 
     WidgetStore widgets_{"BuildingCellLayer"};

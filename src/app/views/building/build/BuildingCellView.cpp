@@ -98,7 +98,7 @@ void BuildingCellView::setCondition(int64_t id, double current, double need) {
     setIcon(DescriptionLT::GetIcon(id).value_or(""));
     refreshResource();
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    listener_ = mgr<PlayerMgr>().addObjectIDEventListener(id, 0, [weak](plat::Event&) {
+    listener_ = mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(id, 0, [weak] {
         if (auto s = std::static_pointer_cast<BuildingCellView>(weak.lock())) {
             s->current_ = double(mgr<PlayerMgr>().GetGoodsCount(s->id_));
             s->refreshResource();
@@ -125,7 +125,7 @@ void BuildingCellView::setBuildCondition(int64_t id, double current, double leve
         setIcon(DescriptionLT::GetIcon(id).value_or(""));
         refreshItem();
         std::weak_ptr<plat::Node> weak = weak_from_this();
-        listener_ = mgr<BagMgr>().addModuleEventListener([weak](plat::Event&) {
+        listener_ = mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([weak] {
             if (auto s = std::static_pointer_cast<BuildingCellView>(weak.lock())) {
                 s->current_ = mgr<BagMgr>().GetCountByOID(s->id_);
                 s->refreshItem();

@@ -90,16 +90,16 @@ void BuildingListController::init(Param param) {
     functionCommon::registerButtonEvent(instantButton(), [self](UIButton&) {
         if (auto s = self()) s->btnImmediatelyClick();
     });
-    listening_ += mgr<BagMgr>().addModuleEventListener([self](plat::Event& e) {
-        if (!buildscreens::isDesignDrawing(plat::field<int64_t>(e.data, "ObjectID", 0))) return;
+    listening_ += mgr<BagMgr>().addModuleEventListener([self](const BagMgr::GoodsChanged& e) {
+        if (!buildscreens::isDesignDrawing(e.id.ObjectID)) return;
         if (auto s = self()) s->refreshUpgradeBtn();
     });
-    listening_ += mgr<PlayerMgr>().addObjectIDEventListener(buildscreens::kFood, 0, [self](plat::Event&) {
+    listening_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(buildscreens::kFood, 0, [self] {
         if (auto s = self()) s->refreshUpgradeBtn();
     });
     // The city's next push answers a request sent from here: the buttons
     // follow the city again.
-    listening_ += mgr<CityMgr>().addModuleEventListener([self](plat::Event&) {
+    listening_ += mgr<CityMgr>().addModuleEventListener<CityMgr::BuildingChanged>([self] {
         if (auto s = self(); s && s->sent_) {
             s->sent_ = false;
             s->refreshUpgradeBtn();
@@ -239,7 +239,7 @@ void BuildingListController::addGuide() {
             if (auto s = std::static_pointer_cast<BuildingListController>(weak.lock())) s->btnImmediatelyClick();
         });
     for (const auto& [id, step] : kBuildGuides) guides.SetGuideWidget(id, step, buildButton());
-    for (int64_t id : kFinishedGuides) guides.dispatchModuleEvent(plat::Event({{"guideID", id}, {"finish", true}}));
+    for (int64_t id : kFinishedGuides) guides.dispatchModuleEvent(GuideMgr::GuideFinished{id});
 }
 
 void BuildingListController::onCleanup() {

@@ -118,11 +118,11 @@ void BuildingListViewController::init(std::optional<int64_t> type) {
     functionCommon::registerButtonEvent(button("btn_building_info"), [self](UIButton&) {
         if (auto s = self()) s->btnShowBuildingInfo();
     });
-    listening_ += mgr<BagMgr>().addModuleEventListener([self](plat::Event& e) {
-        if (!buildscreens::isDesignDrawing(plat::field<int64_t>(e.data, "ObjectID", 0))) return;
+    listening_ += mgr<BagMgr>().addModuleEventListener([self](const BagMgr::GoodsChanged& e) {
+        if (!buildscreens::isDesignDrawing(e.id.ObjectID)) return;
         if (auto s = self()) s->refreshUpgradeBtn();
     });
-    listening_ += mgr<CityMgr>().addModuleEventListener([self](plat::Event&) {
+    listening_ += mgr<CityMgr>().addModuleEventListener<CityMgr::BuildingChanged>([self] {
         if (auto s = self(); s && s->sent_) {
             s->sent_ = false;
             s->refreshUpgradeBtn();
@@ -348,8 +348,7 @@ void BuildingListViewController::addGuide() {
         });
     if (auto* build = button("btn_bulide"); build && build->isVisible())
         for (const auto& [id, step] : kBuildGuides) guides.SetGuideWidget(id, step, build);
-    for (const auto& [id, step] : kBuildGuides)
-        guides.dispatchModuleEvent(plat::Event({{"guideID", id}, {"finish", true}}));
+    for (const auto& [id, step] : kBuildGuides) guides.dispatchModuleEvent(GuideMgr::GuideFinished{id});
 }
 
 void BuildingListViewController::onCleanup() {

@@ -47,10 +47,10 @@ void BuildingUnlockController::init(Param param) {
     functionCommon::registerButtonEvent(unlockButton(), [self](UIButton&) {
         if (auto s = self()) s->btnBuildClick();
     });
-    listening_ += gViewEvent().addEventListener(ViewEventEnum::event_close_resource_get_controll, [self](plat::Event&) {
+    listening_ += gViewEvent().addEventListener<ViewEvents::CloseResourceGet>([self] {
         if (auto s = self()) s->refreshUpgradeBtn();
     });
-    listening_ += mgr<PlayerMgr>().addObjectIDEventListener(buildscreens::kFood, 0, [self](plat::Event&) {
+    listening_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(buildscreens::kFood, 0, [self] {
         if (auto s = self()) s->refreshUpgradeBtn();
     });
     setResState();

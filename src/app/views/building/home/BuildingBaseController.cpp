@@ -84,11 +84,11 @@ void BuildingBaseController::initBase() {
     setContentSize(plat::Director::shared().getWinSize());
     initWidget();
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    cityListener_ = mgr<CityMgr>().addModuleEventListener([weak](plat::Event& e) {
+    cityListener_ = mgr<CityMgr>().addModuleEventListener([weak](const CityMgr::BuildingChanged& e) {
         if (auto s = std::static_pointer_cast<BuildingBaseController>(weak.lock())) s->refreshView(&e);
     });
-    queueListener_ = mgr<TimeQueueMgr>().addModuleEventListener([weak](plat::Event& e) {
-        if (auto s = std::static_pointer_cast<BuildingBaseController>(weak.lock())) s->updateBuildQueue(e);
+    queueListener_ = mgr<TimeQueueMgr>().addModuleEventListener([weak](const TimeQueueMgr::QueueChanged& e) {
+        if (auto s = std::static_pointer_cast<BuildingBaseController>(weak.lock())) s->updateBuildQueue(e.queueType);
     });
 }
 
@@ -145,10 +145,8 @@ std::optional<int64_t> BuildingBaseController::buildingLevel() const {
     return b->level();
 }
 
-void BuildingBaseController::refreshView(const plat::Event* event) {
-    if (event && plat::textField(event->data, "type") == WholeDefine::OperateType::REMOVE &&
-        plat::field<int64_t>(event->data, "ObjectID", -1) == oid() &&
-        plat::field<int64_t>(event->data, "PrivateID", -1) == pid()) {
+void BuildingBaseController::refreshView(const CityMgr::BuildingChanged* event) {
+    if (event && event->op == WholeDefine::OperateType::REMOVE && event->id == ObjectIdPair{oid(), pid()}) {
         // Only while this screen is the top one: a pop must never take
         // another screen with it.
         if (auto* stack = navigationController(); stack && stack->topViewController() == this)
@@ -198,9 +196,8 @@ std::optional<QueueRecord> BuildingBaseController::isBuildBuilding() {
     return std::nullopt;
 }
 
-void BuildingBaseController::updateBuildQueue(const plat::Event& event) {
-    if (plat::field<int64_t>(event.data, "queueType", 0) == WholeDefine::QueueType::BuildingProQue)
-        buildingQueue_ = QueueLogic::GetBuildingTimeQueue();
+void BuildingBaseController::updateBuildQueue(int64_t queueType) {
+    if (queueType == WholeDefine::QueueType::BuildingProQue) buildingQueue_ = QueueLogic::GetBuildingTimeQueue();
 }
 
 void BuildingBaseController::checkTimeQueue() {

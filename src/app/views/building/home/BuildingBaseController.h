@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/widgets/WidgetStore.h"
-#include "platform/core/Event.h"
 #include "platform/core/Subscription.h"
 
 namespace varo {
@@ -44,14 +44,14 @@ public:
     void viewDidDisappear(bool) override {}
 
     // The head refresh; with the event of the city manager that caused it.
-    virtual void refreshView(const plat::Event* event = nullptr);
+    virtual void refreshView(const CityMgr::BuildingChanged* event = nullptr);
     void setUpgradeStatus(bool isNormal);
     void setbtnDeconstructBright();
     void setUpgradeTime();
     // This building's entry in the latest list of running building timers
     // (its timer id recorded), else nothing.
     std::optional<QueueRecord> isBuildBuilding();
-    void updateBuildQueue(const plat::Event& event);
+    void updateBuildQueue(int64_t queueType);
     void checkTimeQueue();
 
     void btnDeconstructCallback();

@@ -34,17 +34,15 @@ void DestroyOrDeconstructWindow::init(const Param& param) {
     bindWidget();
     setLayerData();
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    listeners_ += mgr<BagMgr>().addModuleEventListener([weak](plat::Event&) {
+    listeners_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([weak] {
         if (auto w = std::static_pointer_cast<DestroyOrDeconstructWindow>(weak.lock())) {
             w->finishBuying();
             w->UpdateInfo();
         }
     });
     // A refused purchase changes no goods: its answer alone frees the button.
-    listeners_ += mgr<ShopMgr>().addModuleEventListener([weak](plat::Event& e) {
-        if (plat::textField(e.data, "type") != "ANSWER" ||
-            plat::field<int64_t>(e.data, "managerID", 0) != objectCateID::SHOP_ITEM)
-            return;
+    listeners_ += mgr<ShopMgr>().addModuleEventListener([weak](const ShopMgr::PurchaseAnswered& e) {
+        if (e.managerID != objectCateID::SHOP_ITEM) return;
         if (auto w = std::static_pointer_cast<DestroyOrDeconstructWindow>(weak.lock())) {
             w->finishBuying();
             w->UpdateInfo();

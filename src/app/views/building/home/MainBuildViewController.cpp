@@ -134,10 +134,9 @@ void MainDetailCellCityLayer::fill() {
     addLine(i18nText("main_position", {{"K", point.kingdom}, {"X", point.x}, {"Y", point.y}}));
     if (auto* bk = widgets_.get<plat::ui::ImageView>("img_bk")) bk->loadTexture("#cell_l_bk_3.png");
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    listeners_ += mgr<CityMgr>().addModuleEventListener([weak](plat::Event& e) {
-        if (plat::textField(e.data, "type") != "CHANGE" || !e.data.contains("newName")) return;
+    listeners_ += mgr<CityMgr>().addModuleEventListener([weak](const CityMgr::CityRenamed& e) {
         if (auto s = std::static_pointer_cast<MainDetailCellCityLayer>(weak.lock()))
-            s->setTitleText(i18nText("city_name", {{"name", shortName(plat::textField(e.data, "newName"))}}));
+            s->setTitleText(i18nText("city_name", {{"name", shortName(e.newName)}}));
     });
 }
 
@@ -213,7 +212,7 @@ void MainDetailCellResourceLayer::fill() {
     refreshOwn();
     addLine(i18nText("main_capacity", {{"count", grouped(info.TotalCapacity)}}));
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    listeners_ += mgr<PlayerMgr>().addObjectIDEventListener(resource_, 0, [weak](plat::Event&) {
+    listeners_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(resource_, 0, [weak] {
         if (auto s = std::static_pointer_cast<MainDetailCellResourceLayer>(weak.lock())) s->refreshOwn();
     });
 }

@@ -21,11 +21,8 @@ namespace varo {
 
 namespace homes {
 
-bool namesBuilding(const plat::Event* event, int64_t type, int64_t instance) {
-    if (!event) return true;
-    if (!event->data.contains("ObjectID") && !event->data.contains("PrivateID")) return false;
-    return plat::field<int64_t>(event->data, "ObjectID", -1) == type &&
-           plat::field<int64_t>(event->data, "PrivateID", -1) == instance;
+bool namesBuilding(const CityMgr::BuildingChanged* event, int64_t type, int64_t instance) {
+    return !event || event->id == ObjectIdPair{type, instance};
 }
 
 std::string textOf(const WidgetStore& widgets, const std::string& name) {
@@ -71,7 +68,7 @@ void ProductionPanel::setBuildingID(int64_t oid, int64_t pid) {
     refreshResource();
     if (!listener_.active()) {
         std::weak_ptr<plat::Node> weak = weak_from_this();
-        listener_ = mgr<CityMgr>().addModuleEventListener([weak](plat::Event& e) {
+        listener_ = mgr<CityMgr>().addModuleEventListener([weak](const CityMgr::BuildingChanged& e) {
             if (auto s = std::static_pointer_cast<ProductionPanel>(weak.lock())) s->refreshResource(&e);
         });
     }
@@ -80,7 +77,7 @@ void ProductionPanel::setBuildingID(int64_t oid, int64_t pid) {
     setTitles();
 }
 
-void ProductionPanel::refreshResource(const plat::Event* event) {
+void ProductionPanel::refreshResource(const CityMgr::BuildingChanged* event) {
     if (homes::namesBuilding(event, oid_, pid_)) drawFigures();
 }
 

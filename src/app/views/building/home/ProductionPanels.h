@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/models/city/CityMgr.h"
 #include "app/widgets/WidgetStore.h"
-#include "platform/core/Event.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
 
@@ -19,7 +19,7 @@ namespace varo {
 
 namespace homes {
 // An event without a building pair, or one naming this building.
-bool namesBuilding(const plat::Event* event, int64_t type, int64_t instance);
+bool namesBuilding(const CityMgr::BuildingChanged* event, int64_t type, int64_t instance);
 // The text of a layout's label, or empty.
 std::string textOf(const WidgetStore& widgets, const std::string& name);
 void setLabel(const WidgetStore& widgets, const std::string& name, const std::string& text);
@@ -35,7 +35,7 @@ public:
     // Stores the pair, draws, listens (once), places the icons and titles.
     void setBuildingID(int64_t oid, int64_t pid);
     // Redraws on an event naming the building or without a pair.
-    void refreshResource(const plat::Event* event = nullptr);
+    void refreshResource(const CityMgr::BuildingChanged* event = nullptr);
     int64_t oid() const { return oid_; }
     int64_t pid() const { return pid_; }
     const WidgetStore& widgets() const { return widgets_; }

@@ -82,9 +82,10 @@ void ResourceGetTab::setLabText(Listener listener) {
     if (goodsListeners_.size() == 0) {
         std::weak_ptr<plat::Node> weak = weak_from_this();
         for (const auto& tab : tabs())
-            goodsListeners_ += mgr<PlayerMgr>().addObjectIDEventListener(tab.resource, 0, [weak](plat::Event&) {
-                if (auto s = std::static_pointer_cast<ResourceGetTab>(weak.lock())) s->refreshPlayerProperty();
-            });
+            goodsListeners_ +=
+                mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(tab.resource, 0, [weak] {
+                    if (auto s = std::static_pointer_cast<ResourceGetTab>(weak.lock())) s->refreshPlayerProperty();
+                });
     }
     refreshPlayerProperty();
 }

@@ -125,12 +125,12 @@ void ResourceHomeViewController::viewDidLoad() {
     BuildingBaseController::viewDidLoad();
     refreshResource();
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    listener_ = mgr<CityMgr>().addModuleEventListener([weak](plat::Event& e) {
+    listener_ = mgr<CityMgr>().addModuleEventListener([weak](const CityMgr::BuildingChanged& e) {
         if (auto s = std::static_pointer_cast<ResourceHomeViewController>(weak.lock())) s->refreshResource(&e);
     });
 }
 
-void ResourceHomeViewController::refreshResource(const plat::Event* event) {
+void ResourceHomeViewController::refreshResource(const CityMgr::BuildingChanged* event) {
     if (!homes::namesBuilding(event, oid(), pid())) return;
     ++draws_;
     const auto info = BuildingLogic::GetFarmInfo(oid(), pid());
@@ -212,10 +212,9 @@ void GoldOreViewController::translateWidget() {
     refreshView();
 }
 
-void GoldOreViewController::refreshView(const plat::Event* event) {
+void GoldOreViewController::refreshView(const CityMgr::BuildingChanged* event) {
     if (closed_) return;
-    if (event && plat::textField(event->data, "type") == WholeDefine::OperateType::REMOVE &&
-        homes::namesBuilding(event, oid(), pid()))
+    if (event && event->op == WholeDefine::OperateType::REMOVE && homes::namesBuilding(event, oid(), pid()))
         closed_ = true;
     BuildingBaseController::refreshView(event);
     if (!closed_) drawGold();
@@ -280,12 +279,12 @@ void StoreHouseViewController::viewDidLoad() {
     BuildingBaseController::viewDidLoad();
     refreshResource();
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    listener_ = mgr<CityMgr>().addModuleEventListener([weak](plat::Event& e) {
+    listener_ = mgr<CityMgr>().addModuleEventListener([weak](const CityMgr::BuildingChanged& e) {
         if (auto s = std::static_pointer_cast<StoreHouseViewController>(weak.lock())) s->refreshResource(&e);
     });
 }
 
-void StoreHouseViewController::refreshResource(const plat::Event* event) {
+void StoreHouseViewController::refreshResource(const CityMgr::BuildingChanged* event) {
     if (!homes::namesBuilding(event, oid(), pid())) return;
     const auto level = buildingLevel();
     if (!level) return;

@@ -57,7 +57,7 @@ public:
     void bindWidget() override;
     void translateWidget() override;
     void viewDidLoad() override;
-    void refreshResource(const plat::Event* event = nullptr);
+    void refreshResource(const CityMgr::BuildingChanged* event = nullptr);
     void btnGetResourcesCheck();
     const Kind& kind() const { return kind_; }
     std::string text(const std::string& name) const { return homes::textOf(content_, name); }
@@ -108,7 +108,7 @@ public:
     void loadView() override;
     void bindWidget() override;
     void translateWidget() override;
-    void refreshView(const plat::Event* event = nullptr) override;
+    void refreshView(const CityMgr::BuildingChanged* event = nullptr) override;
     void btnGetGoldCallBack();
     std::string text(const std::string& name) const { return homes::textOf(content_, name); }
 
@@ -127,7 +127,7 @@ public:
     void bindWidget() override;
     void translateWidget() override;
     void viewDidLoad() override;
-    void refreshResource(const plat::Event* event = nullptr);
+    void refreshResource(const CityMgr::BuildingChanged* event = nullptr);
     std::string text(const std::string& name) const { return homes::textOf(content_, name); }
 
 protected:

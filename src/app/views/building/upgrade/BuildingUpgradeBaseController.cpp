@@ -243,9 +243,9 @@ void BuildingUpgradeBaseController::listenForCosts() {
             self->refreshUpgradeBtn();
     };
     costListeners_ +=
-        mgr<PlayerMgr>().addObjectIDEventListener(upgrade::kFood, 0, [refresh](plat::Event&) { refresh(); });
-    costListeners_ += mgr<BagMgr>().addModuleEventListener([refresh](plat::Event& e) {
-        const int64_t item = plat::field<int64_t>(e.data, "ObjectID", 0);
+        mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(upgrade::kFood, 0, [refresh] { refresh(); });
+    costListeners_ += mgr<BagMgr>().addModuleEventListener([refresh](const BagMgr::GoodsChanged& e) {
+        const int64_t item = e.id.ObjectID;
         if (item == WholeDefine::designDrawingID::GoldDesign || item == WholeDefine::designDrawingID::starMoonBox)
             refresh();
     });

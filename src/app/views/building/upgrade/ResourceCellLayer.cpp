@@ -232,7 +232,7 @@ void ResourceCellLayer::setBuildCondition(int64_t id, double current, double lev
         kind_ = Kind::ItemPrerequisite;
         setIcon(DescriptionLT::GetIcon(id).value_or(""), kItemIconScale);
         refreshPropView();
-        bagListener_ = mgr<BagMgr>().addModuleEventListener([this](plat::Event&) { refreshPlayerBag(); });
+        bagListener_ = mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([this] { refreshPlayerBag(); });
     } else if (inRange(id, ranges.TechnologyID)) {
         kind_ = Kind::TechnologyPrerequisite;
         setIcon(kConditionIcon, kTechnologyIconScale);
@@ -279,7 +279,7 @@ void ResourceCellLayer::setCondition(int64_t id, double current, double need) {
     setIcon(DescriptionLT::GetIcon(id, bigIcon()).value_or(""), kBigIconScale);
     refreshView();
     playerListener_ =
-        mgr<PlayerMgr>().addObjectIDEventListener(id, 0, [this](plat::Event&) { refreshPlayerProperty(); });
+        mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(id, 0, [this] { refreshPlayerProperty(); });
 }
 
 void ResourceCellLayer::refreshView() {

@@ -178,8 +178,8 @@ void ResourceRewardLayer::rebuild() {
         setBuildingID(oid_, pid_);
 }
 
-void ResourceRewardLayer::refreshView(const plat::Event& event) {
-    if (!event.has("queueType") || rows_.empty()) return;
+void ResourceRewardLayer::refreshView() {
+    if (rows_.empty()) return;
     rebuild();
 }
 
@@ -190,10 +190,10 @@ void ResourceRewardLayer::freeRefreshView() {
 void ResourceRewardLayer::onEnter() {
     plat::ui::Layout::onEnter();
     if (!queueListener_.active())
-        queueListener_ = mgr<TimeQueueMgr>().addModuleEventListener([this](plat::Event& e) { refreshView(e); });
+        queueListener_ =
+            mgr<TimeQueueMgr>().addModuleEventListener<TimeQueueMgr::QueueChanged>([this] { refreshView(); });
     if (!freeListener_.active())
-        freeListener_ =
-            gViewEvent().addEventListener(ViewEventEnum::event_free, [this](plat::Event&) { freeRefreshView(); });
+        freeListener_ = gViewEvent().addEventListener<ViewEvents::QueueFree>([this] { freeRefreshView(); });
 }
 
 void ResourceRewardLayer::onExit() {

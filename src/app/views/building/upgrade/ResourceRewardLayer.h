@@ -13,7 +13,6 @@
 #include "app/models/city/BuildingLogic.h"
 #include "app/views/building/upgrade/ResourceCellLayer.h"
 #include "app/widgets/WidgetStore.h"
-#include "platform/core/Event.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
 
@@ -41,7 +40,7 @@ public:
     void setUpgradeInfo(const BuildingLogic::UpgradeRecord& record, std::optional<int64_t> queueType);
 
     // A queue event (one that names a queue type) rebuilds a filled panel.
-    void refreshView(const plat::Event& event);
+    void refreshView();
     void freeRefreshView();
 
     int idType() const { return idType_; }

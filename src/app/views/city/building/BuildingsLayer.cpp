@@ -582,23 +582,21 @@ void BuildingsLayer::onLock_() { plat::logInfof("BuildingsLayer: building {} {} 
 void BuildingsLayer::addEvent() {
     using namespace Build_Cate;
     if (workQueueType(buildID_) && !queueListener_.active()) {
-        queueListener_ = mgr<TimeQueueMgr>().addModuleEventListener([this](plat::Event& e) {
-            updateTimeQueue(plat::textField(e.data, "type"), plat::field<int64_t>(e.data, "queueType", 0));
-        });
+        queueListener_ = mgr<TimeQueueMgr>().addModuleEventListener(
+            [this](const TimeQueueMgr::QueueChanged& e) { updateTimeQueue(e.op, e.queueType); });
     }
     const bool checksAtOnce = buildID_ == Build_Gold || isLockable(buildID_);
     if ((checksAtOnce || buildID_ == Build_Titan) && !cityListener_.active()) {
-        cityListener_ = mgr<CityMgr>().addModuleEventListener([this](plat::Event& e) {
-            refreshResource(plat::field<int64_t>(e.data, "ObjectID", 0), plat::field<int64_t>(e.data, "PrivateID", 0));
-        });
+        cityListener_ = mgr<CityMgr>().addModuleEventListener(
+            [this](const CityMgr::BuildingChanged& e) { refreshResource(e.id.ObjectID, e.id.PrivateID); });
         if (checksAtOnce && buildID_ != Build_Titan) refreshResource(buildID_, privateID_);
     }
     if (isTroopBuilding(buildID_) && !troopListener_.active()) {
-        troopListener_ = mgr<BarracksMgr>().addModuleEventListener([this](plat::Event&) { updateTreatInfo(); });
+        troopListener_ =
+            mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([this] { updateTreatInfo(); });
     }
     if (buildID_ == Build_Titan && titanListeners_.empty()) {
-        titanListeners_ += gViewEvent().addEventListener(ViewEventEnum::event_tai_tan_refresh_view,
-                                                         [this](plat::Event&) { setLevelLabel(); });
+        titanListeners_ += gViewEvent().addEventListener<ViewEvents::TitanViewRefresh>([this] { setLevelLabel(); });
     }
 }
 

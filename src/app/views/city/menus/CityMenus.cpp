@@ -103,8 +103,7 @@ void CityMenus::buildShip(Sign sign, plat::Node* panel, plat::Vec2 position) {
             effect->setPosition(kEffectPos);
             ship->addChild(effect, 1);
         }
-        eventHandle_ = gViewEvent().addEventListener(ViewEventEnum::event_month_card_refresh,
-                                                     [this](plat::Event&) { updateWelfare(); });
+        eventHandle_ = gViewEvent().addEventListener<ViewEvents::MonthCardRefresh>([this] { updateWelfare(); });
     }
     timerHosts_[sign] = ship.get();
     schedulerIndex_[sign] =

@@ -15,15 +15,11 @@ void PeopleBase::setUp() {
     // Every order is accepted in every state.
     fsm_.setup({{"work", {}, "working"}, {"walk", {}, "walking"}, {"operate", {}, "operating"}});
     fsm_.onChangeState([this](const std::string&, const std::string& from, const std::string& to) {
-        dispatchEvent(plat::Event::named(CHANGE_STATE_EVENT, {{"from", from}, {"to", to}}));
+        dispatchEvent(ChangeStateEvent{from, to});
     });
-    fsm_.onEvent("work", [this](const plat::Record& args) {
-        dispatchEvent(plat::Event::named(WORK_EVENT, {{"pos", args}}));
-    });
-    fsm_.onEvent("walk", [this](const plat::Record& args) {
-        dispatchEvent(plat::Event::named(WALK_EVENT, {{"pos", args}}));
-    });
-    fsm_.onEvent("operate", [this](const plat::Record&) { dispatchEvent(plat::Event::named(OPERATE_EVENT)); });
+    fsm_.onEvent("work", [this](const plat::Record& args) { dispatchEvent(WorkEvent{pointOf(args)}); });
+    fsm_.onEvent("walk", [this](const plat::Record& args) { dispatchEvent(WalkEvent{pointOf(args)}); });
+    fsm_.onEvent("operate", [this](const plat::Record&) { dispatchEvent(OperateEvent{}); });
 }
 
 void PeopleBase::work(PeoplePoint pos) { fsm_.doEvent("work", recordOf(pos)); }

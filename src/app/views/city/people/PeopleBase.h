@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Model.h"
 #include "platform/core/StateMachine.h"
@@ -22,10 +23,26 @@ struct PeoplePoint {
 
 class PeopleBase : public plat::Model {
 public:
-    static constexpr const char* WORK_EVENT = "WORK_EVENT";                  // {pos}
-    static constexpr const char* WALK_EVENT = "WALK_EVENT";                  // {pos}
-    static constexpr const char* OPERATE_EVENT = "OPERATE_EVENT";            // {}
-    static constexpr const char* CHANGE_STATE_EVENT = "CHANGE_STATE_EVENT";  // {from, to}
+    // ---- named events (addEventListener), one per order ----
+    // Work facing `pos`.
+    struct WorkEvent {
+        static constexpr std::string_view name = "WORK_EVENT";
+        PeoplePoint pos;
+    };
+    // Walk to `pos`.
+    struct WalkEvent {
+        static constexpr std::string_view name = "WALK_EVENT";
+        PeoplePoint pos;
+    };
+    // Operate in place.
+    struct OperateEvent {
+        static constexpr std::string_view name = "OPERATE_EVENT";
+    };
+    // The state changed (before the order's own event).
+    struct ChangeStateEvent {
+        static constexpr std::string_view name = "CHANGE_STATE_EVENT";
+        std::string from, to;
+    };
 
     // `properties.position` {x, y} is the start point.
     explicit PeopleBase(const plat::Record& properties = plat::Record::object());

@@ -44,10 +44,10 @@ PeopleView::PeopleView(std::shared_ptr<PeopleBase> people) : people_(std::move(p
     addChild(shadow_);
     // The listening ends with the node's cleanup: a figure taken off the
     // city hears its model no more, and its trip stops there.
-    own(people_->addEventListener(PeopleBase::CHANGE_STATE_EVENT, [this](plat::Event& e) { onStateChange_(e); }));
-    own(people_->addEventListener(PeopleBase::WORK_EVENT, [this](plat::Event& e) { onWork_(e); }));
-    own(people_->addEventListener(PeopleBase::WALK_EVENT, [this](plat::Event& e) { onWalk_(e); }));
-    own(people_->addEventListener(PeopleBase::OPERATE_EVENT, [this](plat::Event&) { onOperate_(); }));
+    own(people_->addEventListener([this](const PeopleBase::ChangeStateEvent& e) { onStateChange_(e); }));
+    own(people_->addEventListener([this](const PeopleBase::WorkEvent& e) { onWork_(e); }));
+    own(people_->addEventListener([this](const PeopleBase::WalkEvent& e) { onWalk_(e); }));
+    own(people_->addEventListener<PeopleBase::OperateEvent>([this] { onOperate_(); }));
 }
 
 PeopleView::~PeopleView() = default;
@@ -98,11 +98,11 @@ void PeopleView::workTowards(const PeopleHeading& h) {
     }
 }
 
-void PeopleView::onWalk_(const plat::Event& event) {
+void PeopleView::onWalk_(const PeopleBase::WalkEvent& event) {
     peopleSpr_->stopAllActions();
     peopleSpr_->setFlippedX(false);
     const PeoplePoint p = people_->getPos();
-    const PeoplePoint q = event.has("pos") ? PeopleBase::pointOf(event["pos"]) : p;
+    const PeoplePoint q = event.pos;
     heading_ = peopleHeading(p, q);
     peopleSpr_->setFlippedX(heading_.mirror);
     walkTowards(heading_);
@@ -114,10 +114,10 @@ void PeopleView::onWalk_(const plat::Event& event) {
     people_->setNewPos(q);
 }
 
-void PeopleView::onWork_(const plat::Event& event) {
+void PeopleView::onWork_(const PeopleBase::WorkEvent& event) {
     peopleSpr_->stopAllActions();
     peopleSpr_->setFlippedX(false);
-    const PeoplePoint q = event.has("pos") ? PeopleBase::pointOf(event["pos"]) : people_->getPos();
+    const PeoplePoint q = event.pos;
     heading_ = peopleHeading(people_->getPos(), q);
     peopleSpr_->setFlippedX(heading_.mirror);
     workTowards(heading_);

@@ -59,9 +59,9 @@ public:
     virtual void Operate() {}
 
     // ---- the step handlers ----
-    virtual void onStateChange_(const plat::Event&) {}
-    void onWork_(const plat::Event& event);
-    void onWalk_(const plat::Event& event);
+    virtual void onStateChange_(const PeopleBase::ChangeStateEvent&) {}
+    void onWork_(const PeopleBase::WorkEvent& event);
+    void onWalk_(const PeopleBase::WalkEvent& event);
     void onOperate_();
     void actionFinish();
 

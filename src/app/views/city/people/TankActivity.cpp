@@ -24,7 +24,6 @@ int64_t iftarState() {
     TaskMgr* tasks = taskMgr();
     return tasks ? tasks->getIftarActivityState() : Iftar::activity_end;
 }
-plat::Event shopEvent() { return plat::Event(plat::Record{{"managerID", LIMIT_SHOP_ITEM}}); }
 }  // namespace
 
 TankActivity::Ptr TankActivity::create(std::shared_ptr<PeopleBase> people) {
@@ -41,11 +40,11 @@ void TankActivity::init() {
     carSpr_->setSpriteFrame("car11.png");
     carSpr_->setOpacity(0);
     addTouchLayer();
-    updateView(shopEvent());
+    updateView(LIMIT_SHOP_ITEM);
     if (gModuleMgr().knowsMgr("ShopMgr"))
-        shopDataBack_ = mgr<ShopMgr>().addModuleEventListener([this](plat::Event& e) { updateView(e); });
-    iftarRefresh_ =
-        gViewEvent().addEventListener(ViewEventEnum::event_iftar_data_back, [this](plat::Event&) { addIftarButton(); });
+        shopDataBack_ =
+            mgr<ShopMgr>().addModuleEventListener([this](const ShopMgr::ShopChanged& e) { updateView(e.managerID); });
+    iftarRefresh_ = gViewEvent().addEventListener<ViewEvents::IftarDataBack>([this] { addIftarButton(); });
     iftarCount_ = 0;
     iftarActivityScheduler_ = schedule([this](double) { updateIftarListener(); }, kTick);
 }
@@ -55,10 +54,8 @@ bool TankActivity::checkIsShopOpen() const {
     return gModuleMgr().knowsMgr("ShopMgr") && mgr<ShopMgr>().GetShopOpen(LIMIT_SHOP_ITEM);
 }
 
-void TankActivity::updateView(const plat::Event& event) {
-    if (!event.has("managerID") || !event["managerID"].is_number() ||
-        event["managerID"].get<int64_t>() != LIMIT_SHOP_ITEM)
-        return;
+void TankActivity::updateView(int64_t managerID) {
+    if (managerID != LIMIT_SHOP_ITEM) return;
     if (checkIsShopOpen() && !activityPop_) createPopView(i18nText("exchange_star_moon_box"), false);
 }
 
@@ -124,7 +121,7 @@ void TankActivity::stopBubbleCycle() {
 
 void TankActivity::clickCallBack() {
     if (checkIsShopOpen()) {
-        updateView(shopEvent());
+        updateView(LIMIT_SHOP_ITEM);
         ScreenRegistry::global().open("ExchangeShopController", plat::Record{{"managerID", LIMIT_SHOP_ITEM}});
         return;
     }

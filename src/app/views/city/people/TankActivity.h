@@ -33,7 +33,7 @@ public:
     static Ptr create(std::shared_ptr<PeopleBase> people);
     explicit TankActivity(std::shared_ptr<PeopleBase> people);
 
-    void updateView(const plat::Event& event);
+    void updateView(int64_t managerID);
     void createPopView(const std::string& text, bool manual);
     void addTouchLayer();
     // A swallowing layout of the size and its inner touch layer.

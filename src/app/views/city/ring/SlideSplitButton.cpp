@@ -349,7 +349,7 @@ void SlideSplitButton::guideHook() {
          {G::op_ProductTank, G::op_Institute_Finish, G::op_CityWall, G::op_Smithy_Finish, G::op_secretary_1_1,
           G::op_secretary_1_2, G::op_secretary_1_3, G::op_secretary_1_4, G::op_secretary_2_1, G::op_secretary_2_2,
           G::op_secretary_2_3, G::op_secretary_2_4, G::op_secretary_2_5, G::op_HeroExpAltar, G::op_Taitan})
-        guide.dispatchModuleEvent(plat::Event({{"guideID", id}, {"finish", true}}));
+        guide.dispatchModuleEvent(GuideMgr::GuideFinished{id});
 }
 
 void SlideSplitButton::onCleanup() {

@@ -49,7 +49,7 @@ void SplitButton::build(Param param) {
             if (auto self = weak.lock()) static_cast<SplitButton*>(self.get())->close();
         }
     });
-    own(gViewEvent().addBackEventView(this, [weak](plat::Event&) {
+    own(gViewEvent().addBackEventView(this, [weak] {
         if (auto self = weak.lock()) static_cast<SplitButton*>(self.get())->close();
     }));
 

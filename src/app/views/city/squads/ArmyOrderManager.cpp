@@ -12,8 +12,9 @@ namespace varo {
 namespace Op = WholeDefine::OperateType;
 
 ArmyOrderManager::ArmyOrderManager(plat::Node& content) : content_(content.weak_from_this()) {
-    subs_ += mgr<BarracksMgr>().addModuleEventListener([this](plat::Event&) { updateView(); });
-    subs_ += mgr<TimeQueueMgr>().addModuleEventListener([this](plat::Event& e) { updateTimeQueue(e); });
+    subs_ += mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([this] { updateView(); });
+    subs_ += mgr<TimeQueueMgr>().addModuleEventListener(
+        [this](const TimeQueueMgr::QueueChanged& e) { updateTimeQueue(e.op, e.queueType); });
     // A scene that goes without calling destory must not leave listeners
     // that reach squads which are gone.
     subs_ += content.addNodeEventListener([this](plat::NodeEvent e) {
@@ -59,9 +60,7 @@ void ArmyOrderManager::updateView() {
     }
 }
 
-void ArmyOrderManager::updateTimeQueue(const plat::Event& e) {
-    const std::string type = plat::textField(e.data, "type");
-    const int64_t queueType = plat::field<int64_t>(e.data, "queueType", 0);
+void ArmyOrderManager::updateTimeQueue(const std::string& type, int64_t queueType) {
     if (type == Op::ADD || type == Op::REMOVE) {
         if (auto squadOf = ArmyPosConfig::squadOfQueue(queueType)) {
             if (CityArmyCell* cell = squad(squadOf->key)) {

@@ -36,9 +36,9 @@ public:
 
     // Troop-model event: each squad shows while its type has idle troops.
     void updateView();
-    // Queue event {type, queueType}: ADD and REMOVE of the three squad queue
+    // A queue event's type and queue type: ADD and REMOVE of the three squad queue
     // types start and stop the squad's work.
-    void updateTimeQueue(const plat::Event& e);
+    void updateTimeQueue(const std::string& type, int64_t queueType);
 
 private:
     std::weak_ptr<plat::Node> content_;

@@ -197,30 +197,26 @@ void MainBottomLayer::stepLights() {
 
 void MainBottomLayer::listen() {
     if (auto* chat = knownMgr<ChatMgr>("ChatMgr"))
-        own(chat->addModuleEventListener([this](plat::Event& e) {
-            if (plat::textField(e.data, "type") != WholeDefine::OperateType::ADD) return;
+        own(chat->addModuleEventListener([this](const ChatMgr::ChatChanged& e) {
+            if (e.op != WholeDefine::OperateType::ADD) return;
             if (bottomBarFeeds().chatListEmpty()) return;
-            int64_t type = Chat::COUNTRY_CHAT;
-            if (e.has("msg") && e.data["msg"].is_object())
-                type = plat::field<int64_t>(e.data["msg"], "chatType", Chat::COUNTRY_CHAT);
-            setContentByChannel(type);
+            setContentByChannel(e.msg ? e.msg->chatType : Chat::COUNTRY_CHAT);
         }));
     auto& bus = gViewEvent();
-    own(bus.addEventListener(ViewEventEnum::event_chat_switch_change,
-                             [this](plat::Event& e) { chatOpen_ = plat::field<bool>(e.data, "open", false); }));
-    own(bus.addEventListener(ViewEventEnum::event_chat_channel_change, [this](plat::Event& e) {
-        onChatChannelChange(plat::field<int64_t>(e.data, "channel", Chat::COUNTRY_CHAT));
-    }));
+    own(bus.addEventListener([this](const ViewEvents::ChatSwitchChange& e) { chatOpen_ = e.open; }));
+    own(bus.addEventListener([this](const ViewEvents::ChatChannelChange& e) { onChatChannelChange(e.channel); }));
     if (auto* mail = knownMgr<MailMgr>("MailMgr"))
-        own(mail->addModuleEventListener([this](plat::Event&) { setMailBadge(); }));
-    for (const char* name : {ViewEventEnum::event_enter_alliance, ViewEventEnum::event_refresh_invitelist,
-                             ViewEventEnum::event_refresh_alliance_helplist, ViewEventEnum::event_declaredata_back,
-                             ViewEventEnum::event_refresh_alliance_applylist, ViewEventEnum::event_alliance_pay_back})
-        own(bus.addEventListener(name, [this](plat::Event&) { updateAllianceData(); }));
-    own(bus.addEventListener(ViewEventEnum::event_refresh_alliance_giftlist, [this](plat::Event&) { setGiftBadge(); }));
-    own(bus.addEventListener(ViewEventEnum::evetn_Treasure_Box_Chests_Data, [this](plat::Event&) { setBoxBadge(); }));
-    own(bus.addEventListener(ViewEventEnum::event_navigation_controller_pop_to_root,
-                             [this](plat::Event&) { startTodoScheduler(); }));
+        own(mail->addModuleEventListener<MailMgr::MailChanged>([this] { setMailBadge(); }));
+    auto alliance = [this] { updateAllianceData(); };
+    own(bus.addEventListener<ViewEvents::EnterAlliance>(alliance));
+    own(bus.addEventListener<ViewEvents::InviteListRefresh>(alliance));
+    own(bus.addEventListener<ViewEvents::AllianceHelpListRefresh>(alliance));
+    own(bus.addEventListener<ViewEvents::DeclareDataBack>(alliance));
+    own(bus.addEventListener<ViewEvents::AllianceApplyListRefresh>(alliance));
+    own(bus.addEventListener<ViewEvents::AlliancePayBack>(alliance));
+    own(bus.addEventListener<ViewEvents::AllianceGiftListRefresh>([this] { setGiftBadge(); }));
+    own(bus.addEventListener<ViewEvents::TreasureBoxChestsData>([this] { setBoxBadge(); }));
+    own(bus.addEventListener<ViewEvents::NavigationPopToRoot>([this] { startTodoScheduler(); }));
 }
 
 void MainBottomLayer::onCleanup() {
@@ -271,7 +267,7 @@ void MainBottomLayer::runSwitchStep() {
     viewType_ = kViewMap;
     setHomeIcon(kIconCity);
     if (!handleBack_.active())
-        handleBack_ = gViewEvent().addBackEventView(this, [weak](plat::Event&) {
+        handleBack_ = gViewEvent().addBackEventView(this, [weak] {
             auto self = std::static_pointer_cast<MainBottomLayer>(weak.lock());
             if (self) self->btnHomeCallback(self->homeIcon_);
         });
@@ -303,8 +299,7 @@ void MainBottomLayer::loadMainResourceFinish() {
     loadResourceFinish_ = true;
     CloudLayer::hide();
     if (auto* guide = knownMgr<GuideMgr>("GuideMgr"))
-        for (int64_t id : kCityReachedGuides)
-            guide->dispatchModuleEvent(plat::Event({{"guideID", id}, {"finish", true}}));
+        for (int64_t id : kCityReachedGuides) guide->dispatchModuleEvent(GuideMgr::GuideFinished{id});
 }
 
 // --- taps ---

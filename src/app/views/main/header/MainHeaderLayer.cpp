@@ -125,25 +125,24 @@ void MainHeaderLayer::init() {
     if (power_) power_->setString(std::to_string(player.GetGoodsCount(objectCateID::POWER)));
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto on = [weak](void (MainHeaderLayer::*fn)()) {
-        return [weak, fn](plat::Event&) {
+        return [weak, fn](const PlayerMgr::GoodsChanged&) {
             if (auto self = std::static_pointer_cast<MainHeaderLayer>(weak.lock())) ((*self).*fn)();
         };
     };
     listeners_ += player.addObjectIDEventListener(objectCateID::POWER, 0, on(&MainHeaderLayer::showPower));
     listeners_ += player.addObjectIDEventListener(objectCateID::GOLD, 0, on(&MainHeaderLayer::showGold));
     showVip();
-    listeners_ += mgr<BuffMgr>().addModuleEventListener([weak](plat::Event& e) {
+    listeners_ += mgr<BuffMgr>().addModuleEventListener([weak](const BuffMgr::PropertyChanged& e) {
         auto self = std::static_pointer_cast<MainHeaderLayer>(weak.lock());
-        if (self && plat::field<int64_t>(e.data, "addPropertyID", 0) == PropertyAdditionID::VipActiveBuff)
-            self->checkVipLight();
+        if (self && e.addPropertyID == PropertyAdditionID::VipActiveBuff) self->checkVipLight();
     });
     listeners_ += player.addObjectIDEventListener(objectCateID::VIP_LV, 0, on(&MainHeaderLayer::showVip));
 
     // 3. Renames and avatar changes.
-    listeners_ += gViewEvent().addEventListener(ViewEventEnum::event_playername_success, [weak](plat::Event& e) {
+    listeners_ += gViewEvent().addEventListener([weak](const ViewEvents::PlayerNameSuccess& e) {
         auto self = std::static_pointer_cast<MainHeaderLayer>(weak.lock());
-        if (!self || !self->name_ || !e.data.contains("PlayerName")) return;
-        self->name_->setString(plat::textField(e.data, "PlayerName"));
+        if (!self || !self->name_ || e.PlayerName.empty()) return;
+        self->name_->setString(e.PlayerName);
     });
     listeners_ += player.addObjectIDEventListener(objectCateID::ICON, 0, on(&MainHeaderLayer::showAvatar));
 

@@ -57,7 +57,7 @@ void ResourceBarLayer::init() {
     refreshResource();
     auto& player = mgr<PlayerMgr>();
     for (const auto& r : resources())
-        listeners_ += player.addObjectIDEventListener(r.goodsID, 0, [weak](plat::Event&) {
+        listeners_ += player.addObjectIDEventListener<PlayerMgr::GoodsChanged>(r.goodsID, 0, [weak] {
             if (auto self = std::static_pointer_cast<ResourceBarLayer>(weak.lock())) self->refreshResource();
         });
 }

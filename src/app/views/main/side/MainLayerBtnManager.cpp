@@ -95,8 +95,7 @@ void MainLayerBtnManager::buildRight() {
     secretary_ = secretary;
     top->addChild(secretary);
     // The column hears the secretary switch while it stands.
-    top->own(gViewEvent().addEventListener(ViewEventEnum::event_secretary_open_close,
-                                           [this](plat::Event&) { upSecretaryBtn(); }));
+    top->own(gViewEvent().addEventListener<ViewEvents::SecretaryOpenClose>([this] { upSecretaryBtn(); }));
     rightTop_ = top;
 
     // The right bottom column: the help button over the talent button.
@@ -121,8 +120,7 @@ void MainLayerBtnManager::buildRight() {
     help->setPosition(kPanelWidth / 2, talent->getContentSize().height + kHelpOverTalent);
     help_ = help;
     bottom->addChild(help, 0);
-    bottom->own(gViewEvent().addEventListener(ViewEventEnum::event_refresh_alliance_helplist,
-                                              [this](plat::Event&) { refreshHelpButton(); }));
+    bottom->own(gViewEvent().addEventListener<ViewEvents::AllianceHelpListRefresh>([this] { refreshHelpButton(); }));
     rightBottom_ = bottom;
 
     if (params_.mainLayer) {

@@ -165,10 +165,10 @@ void RechargeButton::initView() {
     placeEmblem();
     auto& registry = gModuleMgr();
     if (registry.knowsMgr("RechargeMgr"))
-        rechargeListener_ =
-            registry.sharedMgr<RechargeMgr>("RechargeMgr").addModuleEventListener([this](plat::Event& e) {
-                if (plat::textField(e.data, "type") == WholeDefine::OperateType::CHANGE) refreshRecharge();
-            });
+        rechargeListener_ = registry.sharedMgr<RechargeMgr>("RechargeMgr")
+                                .addModuleEventListener([this](const RechargeMgr::RechargeChanged& e) {
+                                    if (e.op == WholeDefine::OperateType::CHANGE) refreshRecharge();
+                                });
     if (sideButtonFeeds().isRechargeDataBack()) startCountdown();
 }
 
@@ -238,8 +238,7 @@ std::shared_ptr<ActivitySetButton> ActivitySetButton::create(std::function<void(
 
 void ActivitySetButton::initView() {
     BaseTypeButton::initView();
-    listener_ = gViewEvent().addEventListener(ViewEventEnum::event_limit_challeng_data_back,
-                                              [this](plat::Event&) { refreshBadge(); });
+    listener_ = gViewEvent().addEventListener<ViewEvents::LimitChallengeDataBack>([this] { refreshBadge(); });
     refreshBadge();
 }
 

@@ -121,20 +121,19 @@ void TroopIntensiveController::loadView() {
     SimpleControllerBase::loadView();
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<TroopIntensiveController>(weak.lock()); };
-    listening_ += barracks().addModuleEventListener([self](plat::Event&) {
+    listening_ += barracks().addModuleEventListener<BarracksMgr::TroopsChanged>([self] {
         if (auto s = self()) s->refreshTroopData();
         return true;
     });
-    listening_ += mgr<BagMgr>().addModuleEventListener([self](plat::Event&) {
+    listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([self] {
         if (auto s = self()) s->refreshItemNum();
         return true;
     });
-    listening_ +=
-        gViewEvent().addEventListener(ViewEventEnum::event_Troop_Intensive_Pop_Add_Value, [self](plat::Event& e) {
-            if (auto s = self()) s->popIntensiveValue(e.data.contains("popList") ? e.data["popList"] : plat::Record());
-        });
+    listening_ += gViewEvent().addEventListener([self](const ViewEvents::TroopIntensivePopAddValue& e) {
+        if (auto s = self()) s->popIntensiveValue(e.popList);
+    });
     // A reset answered either way: its button may be used again.
-    listening_ += barracks().addCateIDEventListener(BarracksMgr::kArmy, [self](plat::Event&) {
+    listening_ += barracks().addCateIDEventListener<BarracksMgr::ResetAnswered>(BarracksMgr::kArmy, [self] {
         if (auto s = self()) s->refreshTroopData();
         return true;
     });
@@ -519,12 +518,11 @@ void TroopIntensiveController::btnMoreInfo() {
     functionCommon::addWidgetToCurWindow(WindowWithALabel::create(param), functionCommon::PopupZ::kWindow);
 }
 
-void TroopIntensiveController::popIntensiveValue(const plat::Record& popList) {
-    if (!popList.is_array()) return;
-    for (const auto& entry : popList) {
-        const auto key = plat::field<int64_t>(entry, "key", 0);
-        const auto type = plat::field<int64_t>(entry, "mType", 0);
-        const double value = plat::field<double>(entry, "value", 0);
+void TroopIntensiveController::popIntensiveValue(const std::vector<IntensifyEntry>& popList) {
+    for (const IntensifyEntry& entry : popList) {
+        const auto key = entry.buffID;
+        const auto type = entry.type;
+        const double value = entry.value;
         for (int n = 1; n <= 6; ++n) {
             const Slot& s = slots_[size_t(n - 1)];
             if (s.buffID != key || s.type != type) continue;

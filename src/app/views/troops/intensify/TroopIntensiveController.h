@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/config/GeneralLogic.h"
+#include "app/config/ltable/TroopIntensify.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Record.h"
@@ -88,7 +89,7 @@ public:
     void btnShowProperty(int slot);
     void intensiveDetail();
     void btnMoreInfo();
-    void popIntensiveValue(const plat::Record& popList);
+    void popIntensiveValue(const std::vector<IntensifyEntry>& popList);
 
 protected:
     void onCleanup() override;

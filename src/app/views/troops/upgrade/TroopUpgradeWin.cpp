@@ -159,20 +159,19 @@ void TroopUpgradeInfo::init() {
         guide.SetGuideWidget(WholeDefine::guideID::op_soldierLevelUp, 5, button, [weak](plat::Node&) {
             if (auto self = std::static_pointer_cast<TroopUpgradeInfo>(weak.lock())) self->btnUpgradeClick();
         });
-        guide.dispatchModuleEvent(
-            plat::Event({{"guideID", WholeDefine::guideID::op_soldierLevelUp}, {"finish", true}}));
+        guide.dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_soldierLevelUp});
     }
     initCaptions();
     initPiecesIcon();
     updatePiecesInfo();
     initStats();
     initSkillList();
-    auto refresh = [weak](plat::Event&) {
+    auto refresh = [weak] {
         if (auto self = std::static_pointer_cast<TroopUpgradeInfo>(weak.lock())) self->updatePiecesInfo();
         return true;
     };
-    listening_ += mgr<BagMgr>().addModuleEventListener(refresh);
-    listening_ += barracks().addModuleEventListener(refresh);
+    listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>(refresh);
+    listening_ += barracks().addModuleEventListener<BarracksMgr::TroopsChanged>(refresh);
 }
 
 void TroopUpgradeInfo::initCaptions() {
@@ -343,12 +342,12 @@ void TroopUpgradeWin::initWidget() {
     curLevel_ = std::clamp<int64_t>(currentLevel(troopID_), 1, maxLevel_);
     openLevel_ = curLevel_;
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    levelUp_ = gViewEvent().addEventListener(ViewEventEnum::evetn_troop_level_up, [weak](plat::Event&) {
+    levelUp_ = gViewEvent().addEventListener<ViewEvents::TroopLevelUp>([weak] {
         if (auto self = std::static_pointer_cast<TroopUpgradeWin>(weak.lock())) self->levelUp();
     });
     // The new level comes with the troop data, often after the answer: the
     // window then turns to it.
-    troops_ = barracks().addModuleEventListener([weak](plat::Event&) {
+    troops_ = barracks().addModuleEventListener<BarracksMgr::TroopsChanged>([weak] {
         auto self = std::static_pointer_cast<TroopUpgradeWin>(weak.lock());
         if (self && currentLevel(self->troopID_) != self->curLevel_) self->levelUp();
         return true;
