@@ -175,7 +175,7 @@ int runClient(int argc, char** argv) {
     launcher::runGameMain([&] {
         entered = true;
         VaroApp::shared().run();
-        readyHandle = registry.sharedMgr("DataLoadMgr").addEventListener(DataLoadMgr::GAMEDATAREADY, [&](plat::Event&) {
+        readyHandle = registry.mgr<DataLoadMgr>().addEventListener(DataLoadMgr::GAMEDATAREADY, [&](plat::Event&) {
             plat::logInfo("client: game data ready");
             ready = true;
         });

@@ -6,7 +6,7 @@ namespace varo {
 
 void SimpleControllerDelay::startDelayLoadResTimer() {
     stopDelayLoadResTimer();
-    delayLoadResTimer_ = plat::sharedScheduler().schedule([this](double) { delayLoadResView(); }, kDelay);
+    delayLoadResTimer_ = schedule([this](double) { delayLoadResView(); }, kDelay);
 }
 
 void SimpleControllerDelay::stopDelayLoadResTimer() { delayLoadResTimer_.cancel(); }

@@ -10,6 +10,7 @@
 #include "platform/ui/Find.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -31,12 +32,10 @@ void TopLayer::init() {
     for (const char* hidden : {"img_gold", "lab_gold"})
         if (auto* node = plat::ui::find(*layout.root, hidden)) node->setVisible(false);
 
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     functionCommon::registerWidgetTouchEventListener(
-        plat::ui::find(*layout.root, "btn_return"), [weak](plat::ui::Widget&) {
-            auto bar = std::static_pointer_cast<TopLayer>(weak.lock());
-            if (bar && bar->navigationController_) bar->navigationController_->popViewControllerAnimated(true);
-        });
+        plat::ui::find(*layout.root, "btn_return"), plat::weakly(this, [](TopLayer& bar, plat::ui::Widget&) {
+            if (bar.navigationController_) bar.navigationController_->popViewControllerAnimated(true);
+        }));
     functionCommon::registerWidgetTouchEventListener(plat::ui::find(*layout.root, "btn_recharge"),
                                                      [](plat::ui::Widget&) {
                                                          if (auto stack = gNavigationController())

@@ -9,8 +9,7 @@
 namespace varo {
 
 void MainSceneGate::listenForDataReady(std::function<void()> onData) {
-    dataHandle_ = gModuleMgr()
-                      .sharedMgr("DataLoadMgr")
+    dataHandle_ = mgr<DataLoadMgr>()
                       .addEventListener(DataLoadMgr::GAMEDATAREADY, [this, onData = std::move(onData)](plat::Event&) {
                           if (onData) onData();
                           markDataReady();
@@ -37,8 +36,7 @@ void MainSceneGate::check() {
 }
 
 void loadMainSceneTextures(std::function<bool()> shown, std::function<void()> done) {
-    gModuleMgr()
-        .sharedMgr<ResLoadMgr>(ResLoadMgr::kName)
+    mgr<ResLoadMgr>()
         .setTexture(
             {"general", "main"},
             [shown, done] {

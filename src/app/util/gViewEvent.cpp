@@ -56,7 +56,7 @@ void ViewEventBus::dispatchBackEventTo(const void* view) {
     dispatchEvent(plat::Event::named(ViewEventEnum::event_back, std::move(fields)));
 }
 
-ViewEventBus& gViewEvent() { return gModuleMgr().sharedMgr<ViewEventBus>("gViewEvent"); }
+ViewEventBus& gViewEvent() { return mgr<ViewEventBus>(); }
 
 namespace {
 const ManagerRegistration<ViewEventBus> registration{"gViewEvent"};

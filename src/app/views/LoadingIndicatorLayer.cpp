@@ -44,7 +44,7 @@ void listen() {
     auto& s = state();
     auto hear = [](plat::Event& e) { light(plat::textField(e.data, "moduleName")); };
     s.listening += gViewEvent().addEventListener(ViewEventEnum::event_initnotice, hear);
-    s.listening += gModuleMgr().sharedMgr("ItemCenter").addEventListener(ItemCenter::ITEMSDATAREADY, hear);
+    s.listening += mgr<ItemCenter>().addEventListener(ItemCenter::ITEMSDATAREADY, hear);
 }
 
 void forget() {

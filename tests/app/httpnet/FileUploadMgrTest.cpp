@@ -22,7 +22,7 @@ protected:
         std::ofstream(file_, std::ios::binary) << std::string("\x89PNG\r\n\0body", 11);
     }
     varo::FileUploadMgr& uploader() {
-        return varo::gModuleMgr().sharedMgr<varo::FileUploadMgr>(varo::FileUploadMgr::kName);
+        return varo::mgr<varo::FileUploadMgr>();
     }
     std::filesystem::path file_;
 };

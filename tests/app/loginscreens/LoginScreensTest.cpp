@@ -67,7 +67,7 @@ TEST_F(LoginScreensTest, ThePlayerStartsTheDefaultServerAndReachesTheMainScene) 
 
     ASSERT_TRUE(kit.tap("btn_enter_game"));
     EXPECT_TRUE(varo::LoadingIndicatorLayer::isShown());
-    EXPECT_EQ(varo::gModuleMgr().sharedMgr<varo::ServerMgr>("ServerMgr").GetCurrentServerID(), 2);
+    EXPECT_EQ(varo::mgr<varo::ServerMgr>().GetCurrentServerID(), 2);
     // A second tap while the start runs starts nothing more.
     kit.tap("btn_enter_game");
     EXPECT_EQ(enterGameView(kit)->starts(), 1);
@@ -98,7 +98,7 @@ TEST_F(LoginScreensTest, ARefusedLoginStopsTheLoadingScreenShowsItsTipAndLetsThe
     ASSERT_TRUE(stepUntil([&] { return varo::gametop().state() == varo::GameTop::State::idle; }));
     // The texture load of the first start ends.
     ASSERT_TRUE(
-        stepUntil([] { return !varo::gModuleMgr().sharedMgr<varo::ResLoadMgr>(varo::ResLoadMgr::kName).isLoading(); }));
+        stepUntil([] { return !varo::mgr<varo::ResLoadMgr>().isLoading(); }));
     ASSERT_TRUE(kit.tap("btn_enter_game"));
     EXPECT_EQ(enterGameView(kit)->starts(), 2);
 }
@@ -164,7 +164,7 @@ TEST_F(LoginScreensTest, AFullServerRefusesTheLoginWithItsTipAndTheViewCanStartA
     EXPECT_EQ(runningScene(), "LoginScene");
     ASSERT_TRUE(stepUntil([] {
         return varo::gametop().state() == varo::GameTop::State::idle &&
-               !varo::gModuleMgr().sharedMgr<varo::ResLoadMgr>(varo::ResLoadMgr::kName).isLoading();
+               !varo::mgr<varo::ResLoadMgr>().isLoading();
     }));
     ASSERT_TRUE(kit.tap("btn_enter_game"));
     EXPECT_EQ(enterGameView(kit)->starts(), 2);

@@ -31,7 +31,7 @@ TEST_F(MainBarTest, TheMailBadgeComesWithTheFirstUnreadMailAndGoesAtZero) {
     EXPECT_EQ(badgeText(b.mailBadge()), "3");
     EXPECT_EQ(b.mailBadge()->getParent(), b.featureButton(3));
     EXPECT_EQ(b.mailBadge()->getLocalZOrder(), MainBottomLayer::kBadgeZ);
-    auto& mail = gModuleMgr().sharedMgr<MailMgr>("MailMgr");
+    auto& mail = gModuleMgr().mgr<MailMgr>();
     struct Step {
         int64_t count;
         const char* shown;  // empty: no badge
@@ -175,7 +175,7 @@ TEST_F(MainBarTest, OnTheAllianceChannelAKingdomLineLeavesThePreviewAndASystemLi
     EXPECT_TRUE(kit.isShown("img_alliance"));
     EXPECT_FALSE(kit.isShown("img_person"));
 
-    auto& chat = gModuleMgr().sharedMgr<ChatMgr>("ChatMgr");
+    auto& chat = gModuleMgr().mgr<ChatMgr>();
     auto add = [&](const ChatLine& l) {
         chat.dispatchModuleEvent(plat::Event(
             {{"type", "ADD"}, {"msg", {{"chatType", l.chatType}, {"playerID", l.playerID}, {"content", l.content}}}}));

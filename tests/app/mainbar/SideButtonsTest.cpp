@@ -199,7 +199,7 @@ TEST_F(SideButtonsTest, TheRechargeCountdownStartsWithTheListAndStopsAtZero) {
     side->event = 207;
     side->left = 3725;
     gModuleMgr()
-        .sharedMgr<RechargeMgr>("RechargeMgr")
+        .mgr<RechargeMgr>()
         .dispatchModuleEvent(plat::Event(plat::Record::object({{"type", "CHANGE"}})));
     EXPECT_EQ(recharge->emblem(), "ramadan_effect");
     EXPECT_TRUE(recharge->counting());
@@ -212,7 +212,7 @@ TEST_F(SideButtonsTest, TheRechargeCountdownStartsWithTheListAndStopsAtZero) {
     // Another list restarts it.
     side->left = 10;
     gModuleMgr()
-        .sharedMgr<RechargeMgr>("RechargeMgr")
+        .mgr<RechargeMgr>()
         .dispatchModuleEvent(plat::Event(plat::Record::object({{"type", "CHANGE"}})));
     kit.advance(1.05);
     EXPECT_EQ(recharge->labelText(), "00:00:10");
@@ -220,7 +220,7 @@ TEST_F(SideButtonsTest, TheRechargeCountdownStartsWithTheListAndStopsAtZero) {
     side->left = 0;
     kit.advance(1.05);
     gModuleMgr()
-        .sharedMgr<RechargeMgr>("RechargeMgr")
+        .mgr<RechargeMgr>()
         .dispatchModuleEvent(plat::Event(plat::Record::object({{"type", "ADD"}})));
     EXPECT_FALSE(recharge->counting());
 }

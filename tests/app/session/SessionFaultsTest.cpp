@@ -257,8 +257,7 @@ TEST_F(SessionFaults, TheEndOfASessionCancelsItsRequestsAndItsTarget) {
         double endedAt = 0;
         // Heard after the sequencer's own listener, so its requests are due.
         auto onStart = varo::gametop().addEventListener(varo::GameTop::GAMESTART, [&](plat::Event&) {
-            storeHouseHeard = varo::gModuleMgr()
-                                  .sharedMgr("ItemCenter")
+            storeHouseHeard = varo::mgr<varo::ItemCenter>()
                                   .addEventListener(varo::ItemCenter::ITEMSDATAREADY, [&, kick = c.kick](plat::Event&) {
                                       storeHouseHeard.cancel();
                                       if (kick)
@@ -284,7 +283,7 @@ TEST_F(SessionFaults, TheEndOfASessionCancelsItsRequestsAndItsTarget) {
         for (const auto& [request, times] : firstRequests())
             EXPECT_FALSE(stamped->firstAt(sendLine(request.first, request.second), endedAt))
                 << fmt::format("cmd={:x} action={:x}", request.first, request.second);
-        EXPECT_FALSE(varo::gModuleMgr().sharedMgr<varo::DataLoadMgr>("DataLoadMgr").requestsPending());
+        EXPECT_FALSE(varo::mgr<varo::DataLoadMgr>().requestsPending());
         EXPECT_EQ(varo::CmdPB::targetID(), 0);
         EXPECT_EQ(readyCount(), 0u);
     }

@@ -19,7 +19,7 @@ namespace rank = varo::rank;
 
 class RankingTest : public SocialFixture {
 protected:
-    RankingMgr& ranking() { return mgr<RankingMgr>("RankingMgr"); }
+    RankingMgr& ranking() { return mgr<RankingMgr>(); }
     void hear() {
         subs += ranking().addModuleEventListener(
             [this](plat::Event& e) { keys.push_back(plat::field<int64_t>(e.data, "rankingType", -1)); });

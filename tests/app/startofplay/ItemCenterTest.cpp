@@ -30,7 +30,7 @@ Record libraryReply(int library) {
 class ItemCenterTest : public StartOfPlayFixture {
 protected:
     void SetUp() override {
-        itemCenter = &varo::gModuleMgr().sharedMgr<varo::ItemCenter>("ItemCenter");
+        itemCenter = &varo::mgr<varo::ItemCenter>();
         heard = itemCenter->addEventListener(varo::ItemCenter::ITEMSDATAREADY, [this](plat::Event& e) {
             ++ready;
             EXPECT_EQ(plat::textField(e.data, "moduleName"), "ItemCenter");

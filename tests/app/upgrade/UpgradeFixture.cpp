@@ -98,7 +98,7 @@ bool UpgradeTest::handleRepliesSoFar() {
     auto hearing = varo::gViewEvent().addEventListener(varo::ViewEventEnum::event_initnotice, [&](plat::Event& e) {
         if (plat::textField(e.data, "moduleName") == "GuideMgr") ++notices;
     });
-    varo::gModuleMgr().sharedMgr<varo::GuideMgr>("GuideMgr").RequestGuideData();
+    varo::mgr<varo::GuideMgr>().RequestGuideData();
     return stepUntil([&] { return notices > 0; });
 }
 

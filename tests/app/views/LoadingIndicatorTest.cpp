@@ -17,7 +17,7 @@ protected:
     }
     void itemsReady() {
         gModuleMgr()
-            .sharedMgr("ItemCenter")
+            .mgr<varo::ItemCenter>()
             .dispatchEvent(plat::Event::named(ItemCenter::ITEMSDATAREADY, {{"moduleName", "ItemCenter"}}));
     }
     std::string dotFrame(int dot) { return kit.as<plat::Sprite>("dot_" + std::to_string(dot)).getSpriteFrameName(); }

@@ -50,7 +50,7 @@ void Login::buildMachine() {
     });
     fsm_.onEvent(Event::loginsuccess, [this](const Record&) { logincmd::sendgatewaycmd(pid_, key_); });
     fsm_.onEvent(Event::loginfailed,
-                 [](const Record&) { gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").LoginGatewayCheckFinish(false); });
+                 [](const Record&) { mgr<PlayerMgr>().LoginGatewayCheckFinish(false); });
 }
 
 void Login::login(const std::string& account, const std::string& proof, int64_t svrzoneid) {

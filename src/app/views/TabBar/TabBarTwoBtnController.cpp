@@ -12,6 +12,7 @@
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/SpriteFrameCache.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -57,10 +58,7 @@ void TabBarTwoBtnController::loadView() {
     TabBarBase::Titles titles;
     titles.title[0] = param_.tabData[0].title;
     titles.title[1] = param_.tabData[1].title;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    titles.listener = [weak](plat::ui::Widget& button) {
-        if (auto self = std::static_pointer_cast<TabBarTwoBtnController>(weak.lock())) self->tabBtnClick(button);
-    };
+    titles.listener = plat::weakly(this, [](TabBarTwoBtnController& self, plat::ui::Widget& button) { self.tabBtnClick(button); });
     bar_->setTitle(titles);
     remainHeight_ = screen.height - kTopHeight - bar_->getContentSize().height;
     for (auto& tab : param_.tabData) {

@@ -8,6 +8,7 @@
 #include "platform/engine/Label.h"
 #include "platform/ui/Find.h"
 #include "platform/ui/Text.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -20,10 +21,7 @@ WindowNewStyleBase::WindowNewStyleBase() {
 }
 
 void WindowNewStyleBase::initWindow() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto close = [weak] {
-        if (auto self = std::dynamic_pointer_cast<WindowNewStyleBase>(weak.lock())) self->touchCloseWindow();
-    };
+    auto close = plat::weakly(this, &WindowNewStyleBase::touchCloseWindow);
     // The whole window is one tap target.
     functionCommon::registerWidgetTouchEventListener(this, [close](plat::ui::Widget&) { close(); });
     setSwallowTouches(true);

@@ -13,6 +13,7 @@
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -71,9 +72,7 @@ float WindowNewStyleTip::createBottomLayer(float y) {
         b->setName(name);
         b->setPosition(x, 70);
         functionCommon::registerButtonEvent(
-            b.get(), [act = [weak = weak_from_this(), action] {
-                if (auto self = std::dynamic_pointer_cast<WindowNewStyleTip>(weak.lock())) ((*self).*action)();
-            }](UIButton&) { act(); });
+            b.get(), plat::weakly(this, [action](WindowNewStyleTip& self, UIButton&) { (self.*action)(); }));
         layer->addChild(b);
         return b.get();
     };
@@ -133,9 +132,8 @@ float WindowNewStyleTip::createTopLayer(float y) {
     auto close = WindowParts::button("btn_gold_close1.png", {}, {});
     close->setName("btn_top_close");
     close->setPosition(464, TOP_LAYER_HEIGHT / 2);
-    functionCommon::registerButtonEvent(close.get(), [weak = weak_from_this()](UIButton&) {
-        if (auto self = std::dynamic_pointer_cast<WindowNewStyleTip>(weak.lock())) self->closeWindow();
-    });
+    functionCommon::registerButtonEvent(
+        close.get(), plat::weakly(this, [](WindowNewStyleTip& self, UIButton&) { self.closeWindow(); }));
     layer->addChild(close);
     column_->addChild(layer);
     return y + TOP_LAYER_HEIGHT;

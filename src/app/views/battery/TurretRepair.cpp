@@ -13,7 +13,6 @@ namespace varo::turret {
 
 namespace {
 const CityItem* currentCity() {
-    if (!gModuleMgr().knowsMgr("CityMgr")) return nullptr;
     return mgr<CityMgr>().GetCurrentCityItem();
 }
 }  // namespace

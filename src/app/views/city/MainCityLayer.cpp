@@ -52,6 +52,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollNode.h"
 #include "platform/ui/Widget.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -76,9 +77,8 @@ const char* const kOuterGround = "outer_builiding_block.png";
 const char* const kTakenGround = "building_block_tranparent.png";
 const char* const kTitanGround = "20019_ani_2_00.png";
 
-bool hasCityMgr() { return gModuleMgr().knowsMgr("CityMgr"); }
-const CityItem* currentCity() { return hasCityMgr() ? mgr<CityMgr>().GetCurrentCityItem() : nullptr; }
-GuideMgr* guideMgr() { return gModuleMgr().knowsMgr("GuideMgr") ? &mgr<GuideMgr>() : nullptr; }
+const CityItem* currentCity() { return mgr<CityMgr>().GetCurrentCityItem(); }
+GuideMgr* guideMgr() { return &mgr<GuideMgr>(); }
 
 // A guide whose step record says so; a guide the server never reported
 // steers nothing.
@@ -266,10 +266,7 @@ void MainCityLayer::initSlots() {
     }();
     for (auto [index, button] : buttons) {
         if (!slots_.addSlot(index, button->getTag(), button)) continue;
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        functionCommon::registerWidgetTouchEventListenerOnceSeconds(button, [weak](plat::ui::Widget& w) {
-            if (auto self = weak.lock()) std::static_pointer_cast<MainCityLayer>(self)->btnGroundCheck(w);
-        });
+        functionCommon::registerWidgetTouchEventListenerOnceSeconds(button, plat::weakly(this, [](MainCityLayer& self, plat::ui::Widget& w) { self.btnGroundCheck(w); }));
         // A drag that starts on a slot still scrolls the ground.
         button->setSwallowTouches(false);
     }
@@ -300,23 +297,18 @@ void MainCityLayer::layOutLock() {
             lock->addChild(glow, 10);
         }
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     lock->setSwallowTouches(false);
-    functionCommon::registerWidgetTouchEventListener(lock, [weak](plat::ui::Widget&) {
-        if (auto self = weak.lock()) std::static_pointer_cast<MainCityLayer>(self)->blockLockClick();
-    });
+    functionCommon::registerWidgetTouchEventListener(lock, plat::weakly(this, [](MainCityLayer& self, plat::ui::Widget&) { self.blockLockClick(); }));
 }
 
 // ---- listeners ------------------------------------------------------------
 
 void MainCityLayer::addCityEvent() {
-    if (hasCityMgr()) {
-        auto& city = mgr<CityMgr>();
-        cityEvents_ += city.addModuleEventListener([this](plat::Event& e) { updateBuildingData(e.data); });
-        if (auto id = city.GetCurrentCityID())
-            cityEvents_ +=
-                city.addObjectIDEventListener(id->ObjectID, id->PrivateID, [this](plat::Event&) { setCityState(); });
-    }
+    auto& city = mgr<CityMgr>();
+    cityEvents_ += city.addModuleEventListener([this](plat::Event& e) { updateBuildingData(e.data); });
+    if (auto id = city.GetCurrentCityID())
+        cityEvents_ +=
+            city.addObjectIDEventListener(id->ObjectID, id->PrivateID, [this](plat::Event&) { setCityState(); });
     cityEvents_ += gViewEvent().addEventListener(ViewEventEnum::event_enter_background,
                                                  [this](plat::Event&) { recordLocation(); });
     if (!moveToEmptyHandle_.active())
@@ -464,7 +456,7 @@ bool MainCityLayer::onCatcherTouch(const plat::Touch& t, plat::TouchPhase phase)
             if (!fingers_.empty()) return true;
             // The buttons under the catcher hear the end after it: a ring
             // button runs its action before the ring goes.
-            scheduleOnce([this] { endGesture(); }, 0);
+            own(scheduleOnce([this] { endGesture(); }, 0));
             return true;
     }
     return true;
@@ -509,7 +501,7 @@ void MainCityLayer::btnGroundCheck(plat::Node& button) {
         mgr<CityMgr>().sendGetBuildingResource(b->ObjectID(), b->PrivateID());
         return;
     }
-    scheduleOnce(
+    own(scheduleOnce(
         [this] {
             // A second tap meanwhile makes both act on its building.
             CitySlot* last = lastTappedTag_ ? slots_.byTag(*lastTappedTag_) : nullptr;
@@ -519,7 +511,7 @@ void MainCityLayer::btnGroundCheck(plat::Node& button) {
                 {{"buildingID", {{"ObjectID", last->building->ObjectID}, {"PrivateID", last->building->PrivateID}}},
                  {"isNotDisp", true}}));
         },
-        kOpenDelaySeconds);
+        kOpenDelaySeconds));
 }
 
 void MainCityLayer::mapMoveToOpen(const plat::Record& event) {
@@ -597,9 +589,7 @@ void MainCityLayer::openBuildingLayer(int64_t objID, int64_t priID, const plat::
                 entry.param = plat::Record{{"oid", objID}, {"pid", priID}};
                 break;
             case BuildingOpenLogic::openBuilding:
-                entry.callback = [self, objID, priID, param](const plat::Record& p) {
-                    if (auto city = self()) city->openBuilding(objID, priID, param, intField(p, "tag"));
-                };
+                entry.callback = plat::weakly(this, [objID, priID, param](MainCityLayer& city, const plat::Record& p) { city.openBuilding(objID, priID, param, intField(p, "tag")); });
                 break;
             case BuildingOpenLogic::cureSolider:
                 entry.callback = [objID](const plat::Record&) { functionCommon::openTreatController(objID); };
@@ -684,7 +674,7 @@ void MainCityLayer::setCityState() {
         for (auto& [tag, slot] : slots_.byTagMap())
             if (slot.layer) slot.layer->eventFire();
         if (!fire_) addSceneFire();
-        if (!alarm_) startAlarm();
+        if (!alarm_.active()) startAlarm();
         return;
     }
     for (auto& [tag, slot] : slots_.byTagMap())
@@ -698,11 +688,7 @@ void MainCityLayer::startAlarm() {
         [this](double) {
             functionCommon::playSoundDeffect(WholeDefine::Sound::AttackSound);
             ++alarmsPlayed_;
-            if (++alarmCounter_ >= kAlarmLastCount) {
-                plat::Action* done = alarm_;
-                alarm_ = nullptr;
-                stopAction(done);
-            }
+            if (++alarmCounter_ >= kAlarmLastCount) alarm_.cancel();
         },
         kAlarmInterval);
 }
@@ -957,16 +943,13 @@ void MainCityLayer::disptachGuide() {
     static const Lit kLit[] = {{guide::op_BuildBarrack, 3, 14, true, true}, {guide::op_BuildFarm, 3, 32, true, false},
                                {guide::op_BuildArmor, 4, 19, true, true},   {guide::op_ProductTank, 3, 19, true, true},
                                {guide::op_Taitan, 4, 12, true, false},      {guide::op_CityWall, 4, 47, false, false}};
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     for (const Lit& lit : kLit) {
         if (lit.whileRunning && g->curGuideID() != lit.guide) continue;
         CitySlot* slot = slots_.byIndex(lit.index);
         if (!slot) continue;
         std::function<void(plat::Node&)> action;
         if (lit.routed)
-            action = [weak](plat::Node& n) {
-                if (auto self = weak.lock()) std::static_pointer_cast<MainCityLayer>(self)->btnGroundCheck(n);
-            };
+            action = plat::weakly(this, [](MainCityLayer& self, plat::Node& n) { self.btnGroundCheck(n); });
         g->SetGuideWidget(lit.guide, lit.step, slot->button, std::move(action));
     }
     static const int64_t kFinished[] = {guide::op_Taitan,
@@ -1050,7 +1033,7 @@ void MainCityLayer::removeSunEffect() {
 }
 
 void MainCityLayer::delayAddSunLine() {
-    scheduleOnce([this] { addSunLine(); }, kSunBackSeconds);
+    own(scheduleOnce([this] { addSunLine(); }, kSunBackSeconds));
 }
 
 void MainCityLayer::SunLineRotationBy(float addX) {
@@ -1073,7 +1056,7 @@ void MainCityLayer::onEnter() {
     plat::Node::onEnter();
     if (!isVisible() || onlineScheduled_) return;
     onlineScheduled_ = true;
-    scheduleOnce([this] { moveToOnline(); }, 0.1);
+    own(scheduleOnce([this] { moveToOnline(); }, 0.1));
 }
 
 void MainCityLayer::onExit() {
@@ -1088,7 +1071,6 @@ void MainCityLayer::onCleanup() {
     stopCameraMoves();
     removeShield();
     removeRing();
-    alarm_ = nullptr;
     if (squads_) squads_->destory();
     if (cityMenus_) cityMenus_->onCleanup();
     if (animations_) animations_->onCleanup();

@@ -17,6 +17,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -136,18 +137,14 @@ void ArmyTreatCell::init() {
     setSliderCount(param_.cureNum);
     if (slider_) {
         slider_->setEnabled(param_.maxCount > 0);
-        slider_->addEventListener([self](plat::ui::Slider& s, plat::ui::Slider::EventType) {
-            if (auto cell = self()) cell->sliderStep(s.getPercent());
-        });
+        slider_->addEventListener(plat::weakly(this, [](ArmyTreatCell& cell, plat::ui::Slider& s, plat::ui::Slider::EventType) { cell.sliderStep(s.getPercent()); }));
         slider_->addReleaseListener([self] {
             if (auto cell = self()) cell->sliderRelease();
         });
     }
     if (auto* max = widgets_.get<UIPushButton>("btn_max")) {
         max->setButtonLabelString(i18nText("btn_max_title"));
-        functionCommon::registerButtonEvent(max, [self](UIButton&) {
-            if (auto cell = self()) cell->btnMaxCallback();
-        });
+        functionCommon::registerButtonEvent(max, plat::weakly(this, [](ArmyTreatCell& cell, UIButton&) { cell.btnMaxCallback(); }));
     }
 }
 

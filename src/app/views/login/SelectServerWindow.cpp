@@ -15,6 +15,7 @@
 #include "platform/ui/Find.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 namespace {
@@ -23,7 +24,7 @@ const plat::Color kLightYellow{255, 240, 160, 255};
 const plat::Color kLemonYellow{255, 250, 130, 255};
 constexpr float kLegendIcon = 40;
 
-ServerMgr& servers() { return gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName); }
+ServerMgr& servers() { return mgr<ServerMgr>(); }
 }  // namespace
 
 plat::Event selectServerEvent(const ServerRecord& s) {
@@ -53,10 +54,7 @@ std::shared_ptr<ServerCellView> ServerCellView::create(const ServerRecord& serve
     if (auto* button = find<plat::ui::Button>(*row, "btn_server")) {
         // Drags that start on a row scroll the list.
         button->setSwallowTouches(false);
-        std::weak_ptr<plat::Node> weak = row->weak_from_this();
-        button->addClickEventListener([weak](plat::ui::Widget&) {
-            if (auto self = std::static_pointer_cast<ServerCellView>(weak.lock())) self->tap();
-        });
+        button->addClickEventListener(plat::weakly(row, [](ServerCellView& self, plat::ui::Widget&) { self.tap(); }));
     }
     row->refreshView(server);
     return row;
@@ -96,9 +94,7 @@ void SelectServerWindow::init() {
     adoptLayout(*this, kLayout);
     setName("SelectServerWindow");
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto close = [weak](plat::ui::Widget&) {
-        if (auto self = std::static_pointer_cast<SelectServerWindow>(weak.lock())) self->closeWindow();
-    };
+    auto close = plat::weakly(this, [](SelectServerWindow& self, plat::ui::Widget&) { self.closeWindow(); });
     for (const char* name : {"panel_outside", "btn_close"})
         if (auto* w = find<plat::ui::Widget>(*this, name)) w->addClickEventListener(close);
     if (auto* panel = find(*this, "panel_server_list")) {

@@ -17,6 +17,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -45,9 +46,7 @@ void MarchTroopCell::init(Param param) {
     slider_ = widgets_.get<plat::ui::Slider>("slider_count");
     if (slider_) troopRow::showSliderStandIns(*slider_);
     if (slider_)
-        slider_->addEventListener([self](plat::ui::Slider& s, plat::ui::Slider::EventType) {
-            if (auto cell = self()) cell->sliderMoved(s.getPercent());
-        });
+        slider_->addEventListener(plat::weakly(this, [](MarchTroopCell& cell, plat::ui::Slider& s, plat::ui::Slider::EventType) { cell.sliderMoved(s.getPercent()); }));
     entry_ = widgets_.get<plat::ui::EditBox>("edit_count");
     if (entry_) {
         entry_->setInputMode(plat::ui::EditBox::InputMode::Numeric);
@@ -58,9 +57,7 @@ void MarchTroopCell::init(Param param) {
     }
     if (auto* max = maxButton()) {
         max->setButtonLabelString(i18nText("btn_max_title"));
-        functionCommon::registerButtonEvent(max, [self](UIButton&) {
-            if (auto cell = self()) cell->maxPressed();
-        });
+        functionCommon::registerButtonEvent(max, plat::weakly(this, [](MarchTroopCell& cell, UIButton&) { cell.maxPressed(); }));
     }
     // Open with what the ledger already holds for the kind.
     apply(mgr<BarracksMgr>().marchLedgerOpen() ? mgr<BarracksMgr>().getMarchTroopNumByTroopID(param_.troopID) : 0);

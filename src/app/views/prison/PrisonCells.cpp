@@ -15,6 +15,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -67,9 +68,7 @@ void PrisonCellLayer::initWidget() {
     auto self = [weak] { return std::static_pointer_cast<PrisonCellLayer>(weak.lock()); };
     for (const char* name : {"btn_detail", "btn_to"})
         if (auto* b = widgets_.get<UIButton>(name))
-            b->onButtonClicked([self](ButtonEvent&) {
-                if (auto s = self()) s->btnDetailCheck();
-            });
+            b->onButtonClicked(plat::weakly(this, [](PrisonCellLayer& s, ButtonEvent&) { s.btnDetailCheck(); }));
     listeners_ += gViewEvent().addEventListener(ViewEventEnum::event_prion_refresh_time, [self](plat::Event& e) {
         if (auto s = self()) s->refreshData(e.data);
     });
@@ -106,12 +105,7 @@ void PrisonCellLayer::initData() {
     if (auto* panel = widgets_.get("panel_loadingbar"); tip && panel)
         panel->setPosition(tip->getPositionX() + tip->getContentSize().width + kLabelGap, panel->getPositionY());
     drawBar();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    timer_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto self = std::static_pointer_cast<PrisonCellLayer>(weak.lock())) self->drawBar();
-        },
-        1.0);
+    timer_ = schedule([this](double) { drawBar(); }, 1.0);
 }
 
 void PrisonCellLayer::drawBar() {
@@ -135,12 +129,7 @@ void PrisonCellLayer::refreshData(const plat::Record& event) {
         data_ = *now;
     drawBar();
     if (!timer_.active() && data_.releaseRemaining > 0) {
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        timer_ = plat::sharedScheduler().schedule(
-            [weak](double) {
-                if (auto self = std::static_pointer_cast<PrisonCellLayer>(weak.lock())) self->drawBar();
-            },
-            1.0);
+        timer_ = schedule([this](double) { drawBar(); }, 1.0);
     }
 }
 
@@ -183,9 +172,7 @@ void PrisonBuffCellLayer::initWidget() {
     auto self = [weak] { return std::static_pointer_cast<PrisonBuffCellLayer>(weak.lock()); };
     for (const char* name : {"btn_detail", "btn_to"})
         if (auto* b = widgets_.get<UIButton>(name))
-            b->onButtonClicked([self](ButtonEvent&) {
-                if (auto s = self()) s->btnDetailCheck();
-            });
+            b->onButtonClicked(plat::weakly(this, [](PrisonBuffCellLayer& s, ButtonEvent&) { s.btnDetailCheck(); }));
     listener_ = gViewEvent().addEventListener(ViewEventEnum::event_prion_refresh_time, [self](plat::Event&) {
         if (auto s = self()) s->refreshView();
     });
@@ -200,12 +187,7 @@ void PrisonBuffCellLayer::refreshView() {
     }
     timer_.cancel();
     update();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    timer_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto self = std::static_pointer_cast<PrisonBuffCellLayer>(weak.lock())) self->update();
-        },
-        1.0);
+    timer_ = schedule([this](double) { update(); }, 1.0);
 }
 
 void PrisonBuffCellLayer::update() {

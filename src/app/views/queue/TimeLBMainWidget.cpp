@@ -15,6 +15,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -79,13 +80,12 @@ void TimeLBMainWidget::addGuide() {
         queue_->ObjectID != Build_Cate::Build_Castle)
         return;
     auto* button = stateButton();
-    if (!button || !gModuleMgr().knowsMgr("GuideMgr")) return;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_UserItem, kGuideStep, button, [weak](plat::Node& node) {
-        auto self = weak.lock();
-        auto* tapped = dynamic_cast<plat::ui::Button*>(&node);
-        if (self && tapped) static_cast<TimeLBMainWidget&>(*self).btnStateCallback(*tapped);
-    });
+    if (!button ) return;
+    mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_UserItem, kGuideStep, button,
+                                   plat::weakly(this, [](TimeLBMainWidget& self, plat::Node& node) {
+                                       if (auto* tapped = dynamic_cast<plat::ui::Button*>(&node))
+                                           self.btnStateCallback(*tapped);
+                                   }));
 }
 
 void TimeLBMainWidget::addLightFrame() {

@@ -24,6 +24,7 @@
 #include "platform/engine/Label.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -84,12 +85,10 @@ void BuildingListController::init(Param param) {
 
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<BuildingListController>(weak.lock()); };
-    functionCommon::registerButtonEvent(buildButton(), [self](UIButton&) {
-        if (auto s = self()) s->btnBuildClick();
-    });
-    functionCommon::registerButtonEvent(instantButton(), [self](UIButton&) {
-        if (auto s = self()) s->btnImmediatelyClick();
-    });
+    functionCommon::registerButtonEvent(
+        buildButton(), plat::weakly(this, [](BuildingListController& s, UIButton&) { s.btnBuildClick(); }));
+    functionCommon::registerButtonEvent(
+        instantButton(), plat::weakly(this, [](BuildingListController& s, UIButton&) { s.btnImmediatelyClick(); }));
     listening_ += mgr<BagMgr>().addModuleEventListener([self](plat::Event& e) {
         if (!buildscreens::isDesignDrawing(plat::field<int64_t>(e.data, "ObjectID", 0))) return;
         if (auto s = self()) s->refreshUpgradeBtn();
@@ -136,10 +135,7 @@ void BuildingListController::buildList() {
         cellListItem_[position] = entry.BuildID;
         itemList_[entry.BuildID] = cell;
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    wheel_->setSelectCallBack([weak](int index) {
-        if (auto s = std::static_pointer_cast<BuildingListController>(weak.lock())) s->selectItem(index);
-    });
+    wheel_->setSelectCallBack(plat::weakly(this, [](BuildingListController& s, int index) { s.selectItem(index); }));
     wheel_->setSelectIndex(initial);
     if (cellListItem_.empty()) {
         // Nothing may stand on this side: nothing to select or build.
@@ -232,13 +228,12 @@ void BuildingListController::create(int64_t mode) {
 
 void BuildingListController::addGuide() {
     auto& guides = mgr<GuideMgr>();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     for (const auto& [id, step] : kInstantGuides)
-        guides.SetGuideWidget(id, step, instantButton(), [weak](plat::Node&) {
-            // Through the same checks as a tap: a disabled or spent button
-            // does nothing while highlighted either.
-            if (auto s = std::static_pointer_cast<BuildingListController>(weak.lock())) s->btnImmediatelyClick();
-        });
+        // Through the same checks as a tap: a disabled or spent button does
+        // nothing while highlighted either.
+        guides.SetGuideWidget(
+            id, step, instantButton(),
+            plat::weakly(this, [](BuildingListController& s, plat::Node&) { s.btnImmediatelyClick(); }));
     for (const auto& [id, step] : kBuildGuides) guides.SetGuideWidget(id, step, buildButton());
     for (int64_t id : kFinishedGuides) guides.dispatchModuleEvent(plat::Event({{"guideID", id}, {"finish", true}}));
 }

@@ -17,6 +17,7 @@
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -44,9 +45,7 @@ void BuildingUnlockController::init(Param param) {
 
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<BuildingUnlockController>(weak.lock()); };
-    functionCommon::registerButtonEvent(unlockButton(), [self](UIButton&) {
-        if (auto s = self()) s->btnBuildClick();
-    });
+    functionCommon::registerButtonEvent(unlockButton(), plat::weakly(this, [](BuildingUnlockController& s, UIButton&) { s.btnBuildClick(); }));
     listening_ += gViewEvent().addEventListener(ViewEventEnum::event_close_resource_get_controll, [self](plat::Event&) {
         if (auto s = self()) s->refreshUpgradeBtn();
     });

@@ -18,6 +18,7 @@
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -85,18 +86,13 @@ void BuildingUpgradeController::initWidget() {
 }
 
 void BuildingUpgradeController::registerWidget() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     auto connect = [&](const char* name, void (BuildingUpgradeController::*action)()) {
         if (auto* b = button(name))
-            b->onButtonClicked([weak, action](ButtonEvent&) {
-                if (auto self = std::static_pointer_cast<BuildingUpgradeController>(weak.lock())) ((*self).*action)();
-            });
+            b->onButtonClicked(plat::weakly(this, [action](BuildingUpgradeController& self, ButtonEvent&) { (self.*action)(); }));
     };
     connect("btn_immediately", &BuildingUpgradeController::btnImmediatelyClick);
     connect("btn_upgrade", &BuildingUpgradeController::btnUpgradeClick);
-    guard_ = std::make_unique<upgrade::GoldSpendGuard>([weak] {
-        if (auto self = std::static_pointer_cast<BuildingUpgradeController>(weak.lock())) self->refreshUpgradeBtn();
-    });
+    guard_ = std::make_unique<upgrade::GoldSpendGuard>(plat::weakly(this, &BuildingUpgradeController::refreshUpgradeBtn));
 }
 
 void BuildingUpgradeController::initView() {

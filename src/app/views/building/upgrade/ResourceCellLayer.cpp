@@ -29,6 +29,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -79,9 +80,8 @@ void ResourceCellLayer::init() {
         if (auto* node = widgets_.get(hidden)) node->setVisible(false);
     if (auto* b = button()) {
         b->setVisible(false);
-        b->onButtonClicked([weak = std::weak_ptr<plat::Node>(weak_from_this())](ButtonEvent&) {
-            if (auto self = std::static_pointer_cast<ResourceCellLayer>(weak.lock())) self->btnGetResourceCallback();
-        });
+        b->onButtonClicked(
+            plat::weakly(this, [](ResourceCellLayer& self, ButtonEvent&) { self.btnGetResourceCallback(); }));
     }
 }
 
@@ -183,12 +183,7 @@ void ResourceCellLayer::setBuildQueue(const BuildQueueParams& params) {
     // A build's own record counts down in place: the row follows it each
     // second while it lives.
     if (queued_ && queued_->timeInfo) {
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        ticking_ = plat::sharedScheduler().schedule(
-            [weak](double) {
-                if (auto self = std::static_pointer_cast<ResourceCellLayer>(weak.lock())) self->drawQueueTime();
-            },
-            1.0);
+        ticking_ = schedule([this](double) { drawQueueTime(); }, 1.0);
     }
 }
 

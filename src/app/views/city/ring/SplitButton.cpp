@@ -12,6 +12,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -44,11 +45,9 @@ void SplitButton::build(Param param) {
     setTouchEnabled(true);
     setSwallowTouches(true);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    addTouchEventListener([weak](plat::ui::Widget&, plat::ui::TouchEventType type) {
-        if (type == plat::ui::TouchEventType::Moved || type == plat::ui::TouchEventType::Ended) {
-            if (auto self = weak.lock()) static_cast<SplitButton*>(self.get())->close();
-        }
-    });
+    addTouchEventListener(plat::weakly(this, [](SplitButton& self, plat::ui::Widget&, plat::ui::TouchEventType type) {
+        if (type == plat::ui::TouchEventType::Moved || type == plat::ui::TouchEventType::Ended) self.close();
+    }));
     own(gViewEvent().addBackEventView(this, [weak](plat::Event&) {
         if (auto self = weak.lock()) static_cast<SplitButton*>(self.get())->close();
     }));
@@ -90,9 +89,10 @@ void SplitButton::build(Param param) {
         label->setPosition(kCell / 2, kBarY);
         cell->addChild(label, 2);
         auto action = b.callBack;
-        functionCommon::registerWidgetTouchEventListener(cell.get(), [weak, action](plat::ui::Widget&) {
+        functionCommon::registerWidgetTouchEventListener(
+            cell.get(), [action, close = plat::weakly(this, &SplitButton::close)](plat::ui::Widget&) {
             if (action) action();
-            if (auto self = weak.lock()) static_cast<SplitButton*>(self.get())->close();
+            close();
         });
         cell->setSwallowTouches(true);
         cell->setOpacity(0);

@@ -24,6 +24,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -56,12 +57,6 @@ const int64_t kCityReachedGuides[] = {
 void placeBadge(BadgeLayer& badge, plat::Node&) {
     badge.setAnchorPoint({0.5f, 0.5f});
     badge.setPosition(80, 83);
-}
-
-template <class T>
-T* knownMgr(const char* name) {
-    auto& registry = gModuleMgr();
-    return registry.knowsMgr(name) ? &registry.sharedMgr<T>(name) : nullptr;
 }
 
 }  // namespace
@@ -181,7 +176,7 @@ void MainBottomLayer::buildLights() {
         lights_.push_back(light);
     }
     if (lights_.empty()) return;
-    lightsTimer_ = plat::sharedScheduler().schedule([this](double) { stepLights(); }, kLightStep, this);
+    lightsTimer_ = schedule([this](double) { stepLights(); }, kLightStep);
 }
 
 void MainBottomLayer::stepLights() {
@@ -194,23 +189,21 @@ void MainBottomLayer::stepLights() {
 // --- listeners ---
 
 void MainBottomLayer::listen() {
-    if (auto* chat = knownMgr<ChatMgr>("ChatMgr"))
-        own(chat->addModuleEventListener([this](plat::Event& e) {
-            if (plat::textField(e.data, "type") != WholeDefine::OperateType::ADD) return;
-            if (bottomBarFeeds().chatListEmpty()) return;
-            int64_t type = Chat::COUNTRY_CHAT;
-            if (e.has("msg") && e.data["msg"].is_object())
-                type = plat::field<int64_t>(e.data["msg"], "chatType", Chat::COUNTRY_CHAT);
-            setContentByChannel(type);
-        }));
+    own(mgr<ChatMgr>().addModuleEventListener([this](plat::Event& e) {
+        if (plat::textField(e.data, "type") != WholeDefine::OperateType::ADD) return;
+        if (bottomBarFeeds().chatListEmpty()) return;
+        int64_t type = Chat::COUNTRY_CHAT;
+        if (e.has("msg") && e.data["msg"].is_object())
+            type = plat::field<int64_t>(e.data["msg"], "chatType", Chat::COUNTRY_CHAT);
+        setContentByChannel(type);
+    }));
     auto& bus = gViewEvent();
     own(bus.addEventListener(ViewEventEnum::event_chat_switch_change,
                              [this](plat::Event& e) { chatOpen_ = plat::field<bool>(e.data, "open", false); }));
     own(bus.addEventListener(ViewEventEnum::event_chat_channel_change, [this](plat::Event& e) {
         onChatChannelChange(plat::field<int64_t>(e.data, "channel", Chat::COUNTRY_CHAT));
     }));
-    if (auto* mail = knownMgr<MailMgr>("MailMgr"))
-        own(mail->addModuleEventListener([this](plat::Event&) { setMailBadge(); }));
+    own(mgr<MailMgr>().addModuleEventListener([this](plat::Event&) { setMailBadge(); }));
     for (const char* name : {ViewEventEnum::event_enter_alliance, ViewEventEnum::event_refresh_invitelist,
                              ViewEventEnum::event_refresh_alliance_helplist, ViewEventEnum::event_declaredata_back,
                              ViewEventEnum::event_refresh_alliance_applylist, ViewEventEnum::event_alliance_pay_back})
@@ -245,24 +238,19 @@ void MainBottomLayer::btnHomeCallback(plat::Node*, std::optional<MapPoint> tile,
         runSwitchStep();
         return;
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    CloudLayer::show([weak] {
-        if (auto self = std::static_pointer_cast<MainBottomLayer>(weak.lock())) self->runSwitchStep();
-    });
+    CloudLayer::show(plat::weakly(this, &MainBottomLayer::runSwitchStep));
     // No scene to put the cover on: nothing would ever run the step.
     if (!CloudLayer::current()) runSwitchStep();
 }
 
 void MainBottomLayer::runSwitchStep() {
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto& loader = gModuleMgr().sharedMgr<ResLoadMgr>(ResLoadMgr::kName);
+    auto& loader = mgr<ResLoadMgr>();
     if (viewType_ == kViewMap) {
         handleBack_ = {};
         viewType_ = kViewCity;
         setHomeIcon(kIconWorld);
-        loader.setTexture({"main"}, [weak] {
-            if (auto self = std::static_pointer_cast<MainBottomLayer>(weak.lock())) self->loadMainResourceFinish();
-        });
+        loader.setTexture({"main"}, plat::weakly(this, &MainBottomLayer::loadMainResourceFinish));
         return;
     }
     mapJumps_.expectMap();
@@ -273,9 +261,7 @@ void MainBottomLayer::runSwitchStep() {
             auto self = std::static_pointer_cast<MainBottomLayer>(weak.lock());
             if (self) self->btnHomeCallback(self->homeIcon_);
         });
-    loader.setTexture({"map"}, [weak] {
-        if (auto self = std::static_pointer_cast<MainBottomLayer>(weak.lock())) self->loadMapResourceFinish();
-    });
+    loader.setTexture({"map"}, plat::weakly(this, &MainBottomLayer::loadMapResourceFinish));
 }
 
 void MainBottomLayer::loadMapResourceFinish() {
@@ -287,7 +273,7 @@ void MainBottomLayer::loadMapResourceFinish() {
     gotoTilePos_.reset();
     registerGuideWidgets();
     loadResourceFinish_ = true;
-    coverLater_ = plat::sharedScheduler().performWithDelay([] { CloudLayer::hide(); }, kCoverLinger, this);
+    coverLater_ = scheduleOnce([] { CloudLayer::hide(); }, kCoverLinger);
 }
 
 void MainBottomLayer::loadMainResourceFinish() {
@@ -300,9 +286,8 @@ void MainBottomLayer::loadMainResourceFinish() {
     registerGuideWidgets();
     loadResourceFinish_ = true;
     CloudLayer::hide();
-    if (auto* guide = knownMgr<GuideMgr>("GuideMgr"))
-        for (int64_t id : kCityReachedGuides)
-            guide->dispatchModuleEvent(plat::Event({{"guideID", id}, {"finish", true}}));
+    for (int64_t id : kCityReachedGuides)
+        mgr<GuideMgr>().dispatchModuleEvent(plat::Event({{"guideID", id}, {"finish", true}}));
 }
 
 // --- taps ---
@@ -424,7 +409,7 @@ void MainBottomLayer::startTodoScheduler() {
     todoTimer_ = {};
     const double period = 60.0 * static_cast<double>(bottomBarFeeds().todoTipMinutes());
     if (period <= 0) return;
-    todoTimer_ = plat::sharedScheduler().schedule([this](double) { todoTick(); }, period, this);
+    todoTimer_ = schedule([this](double) { todoTick(); }, period);
 }
 
 void MainBottomLayer::todoTick() {
@@ -439,8 +424,7 @@ void MainBottomLayer::todoTick() {
 // --- the tutorial ---
 
 void MainBottomLayer::registerGuideWidgets() {
-    auto* guide = knownMgr<GuideMgr>("GuideMgr");
-    if (!guide) return;
+    auto* guide = &mgr<GuideMgr>();
     plat::Node* pve = featureButton(kPve);
     plat::Node* pveTap = pve ? pve->getChildByName("btn_bg") : nullptr;
     plat::Node* alliance = featureButton(kAlliance);

@@ -163,12 +163,9 @@ void RechargeButton::chooseEmblem() {
 void RechargeButton::initView() {
     NameLabelButton::initView();
     placeEmblem();
-    auto& registry = gModuleMgr();
-    if (registry.knowsMgr("RechargeMgr"))
-        rechargeListener_ =
-            registry.sharedMgr<RechargeMgr>("RechargeMgr").addModuleEventListener([this](plat::Event& e) {
-                if (plat::textField(e.data, "type") == WholeDefine::OperateType::CHANGE) refreshRecharge();
-            });
+    rechargeListener_ = mgr<RechargeMgr>().addModuleEventListener([this](plat::Event& e) {
+        if (plat::textField(e.data, "type") == WholeDefine::OperateType::CHANGE) refreshRecharge();
+    });
     if (sideButtonFeeds().isRechargeDataBack()) startCountdown();
 }
 
@@ -205,7 +202,7 @@ void RechargeButton::refreshRecharge() {
 }
 
 void RechargeButton::startCountdown() {
-    timer_ = plat::sharedScheduler().schedule([this](double) { tick(); }, 1.0, this);
+    timer_ = schedule([this](double) { tick(); }, 1.0);
 }
 
 void RechargeButton::tick() {
