@@ -3,6 +3,7 @@
 #include "app/controllers/UINavigationController.h"
 #include "app/util/SpriteHelpers.h"
 #include "app/util/TapHandling.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
 #include "platform/engine/Director.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Find.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -32,10 +32,11 @@ void TopLayer::init() {
     for (const char* hidden : {"img_gold", "lab_gold"})
         if (auto* node = plat::ui::find(*layout.root, hidden)) node->setVisible(false);
 
-    functionCommon::registerWidgetTouchEventListener(
-        plat::ui::find(*layout.root, "btn_return"), plat::weakly(this, [](TopLayer& bar, plat::ui::Widget&) {
-            if (bar.navigationController_) bar.navigationController_->popViewControllerAnimated(true);
-        }));
+    functionCommon::registerWidgetTouchEventListener(plat::ui::find(*layout.root, "btn_return"),
+                                                     plat::weakly(this, [](TopLayer& bar, plat::ui::Widget&) {
+                                                         if (bar.navigationController_)
+                                                             bar.navigationController_->popViewControllerAnimated(true);
+                                                     }));
     functionCommon::registerWidgetTouchEventListener(plat::ui::find(*layout.root, "btn_recharge"),
                                                      [](plat::ui::Widget&) {
                                                          if (auto stack = gNavigationController())

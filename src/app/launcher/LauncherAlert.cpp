@@ -2,9 +2,9 @@
 
 #include "app/views/ViewLayout.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -57,7 +57,8 @@ void LauncherAlert::build(const std::string& title, const std::string& message, 
         button->setPosition(first + kButtonGap * static_cast<float>(i - 1), button->getPositionY());
         if (auto* label = dynamic_cast<plat::ui::Text*>(button->findDescendantByName(button->getName() + "_title")))
             label->setString(labels_[static_cast<size_t>(i - 1)]);
-        button->addClickEventListener(plat::weakly(this, [i](LauncherAlert& self, plat::ui::Widget&) { self.press(i); }));
+        button->addClickEventListener(
+            plat::weakly(this, [i](LauncherAlert& self, plat::ui::Widget&) { self.press(i); }));
     }
     if (labels_.size() > 2) plat::logWarnf("LauncherAlert: only two of {} buttons fit", labels_.size());
 }

@@ -8,12 +8,12 @@
 #include "app/views/ScreenRegistry.h"
 #include "platform/bridge/LauncherBridge.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/LayerColor.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrameCache.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

@@ -12,11 +12,11 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/http/HttpClient.h"
 #include "platform/store/Settings.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -152,11 +152,13 @@ void Updatemgr::requestGameVersion() {
     req.url = Launcher::current().versionUrl;
     req.connectTimeoutSeconds = options_.versionConnectTimeout;
     req.timeoutSeconds = options_.versionTimeout;
-    request_ = plat::HttpClient::shared().send(std::move(req), plat::weakly(this, [](Updatemgr& self, const plat::HttpResponse& r) {        self.request_ = 0;
-        if (!r.completed()) return self.onVersionReply(false, {}, r.error);
-        if (r.status != 200) return self.onVersionReply(false, {}, "HTTP status " + std::to_string(r.status));
-        self.onVersionReply(true, r.body, {});
-    }));
+    request_ = plat::HttpClient::shared().send(
+        std::move(req), plat::weakly(this, [](Updatemgr& self, const plat::HttpResponse& r) {
+            self.request_ = 0;
+            if (!r.completed()) return self.onVersionReply(false, {}, r.error);
+            if (r.status != 200) return self.onVersionReply(false, {}, "HTTP status " + std::to_string(r.status));
+            self.onVersionReply(true, r.body, {});
+        }));
 }
 
 void Updatemgr::onVersionReply(bool ok, const std::string& body, const std::string& failure) {
@@ -432,11 +434,14 @@ void Updatemgr::download(const std::string& url, const std::string& file, bool r
             if (self.view_) self.view_->onResProgress(doneBytes, total);
         });
     }
-    request_ = plat::HttpClient::shared().send(std::move(req), plat::weakly(this, [done](Updatemgr& self, const plat::HttpResponse& r) {        self.request_ = 0;
-        if (!r.completed()) return done(false, 0, r.error);
-        if (r.status != 200 && r.status != 206) return done(false, r.status, "HTTP status " + std::to_string(r.status));
-        done(true, r.status, {});
-    }));
+    request_ = plat::HttpClient::shared().send(
+        std::move(req), plat::weakly(this, [done](Updatemgr& self, const plat::HttpResponse& r) {
+            self.request_ = 0;
+            if (!r.completed()) return done(false, 0, r.error);
+            if (r.status != 200 && r.status != 206)
+                return done(false, r.status, "HTTP status " + std::to_string(r.status));
+            done(true, r.status, {});
+        }));
 }
 
 std::optional<FileList> Updatemgr::readSignedList(const std::string& path, std::string& why) const {

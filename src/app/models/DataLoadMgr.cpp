@@ -26,12 +26,9 @@ namespace varo {
 
 const std::vector<DataLoadMgr::FirstRequest>& DataLoadMgr::moduleFuncs() {
     static const std::vector<FirstRequest> funcs = {
-        {"BuffMgr", [] { mgr<BuffMgr>().ReqBuffList(); }},
-        {"TaskMgr", [] { mgr<TaskMgr>().InitTask(); }},
-        {"ArmyMgr", [] { mgr<ArmyMgr>().ReqArmyList(); }},
-        {"WorldMapMgr", [] { mgr<WorldMapMgr>().Init(); }},
-        {"GuideMgr", [] { mgr<GuideMgr>().RequestGuideData(); }},
-        {"PVEMgr", [] { mgr<PVEMgr>().ReqPVEData(); }},
+        {"BuffMgr", [] { mgr<BuffMgr>().ReqBuffList(); }},        {"TaskMgr", [] { mgr<TaskMgr>().InitTask(); }},
+        {"ArmyMgr", [] { mgr<ArmyMgr>().ReqArmyList(); }},        {"WorldMapMgr", [] { mgr<WorldMapMgr>().Init(); }},
+        {"GuideMgr", [] { mgr<GuideMgr>().RequestGuideData(); }}, {"PVEMgr", [] { mgr<PVEMgr>().ReqPVEData(); }},
     };
     return funcs;
 }
@@ -39,12 +36,10 @@ const std::vector<DataLoadMgr::FirstRequest>& DataLoadMgr::moduleFuncs() {
 DataLoadMgr::DataLoadMgr(const plat::Record& properties) : Manager(properties) {
     // Their reply handlers must exist before any request goes out.
     mgr<ItemCenter>(), mgr<TaskMgr>(), mgr<BuffMgr>(), mgr<EquipCardMgr>(), mgr<WorldMapMgr>(), mgr<BarracksMgr>(),
-        mgr<ArmyMgr>(), mgr<AllianceBaseMgr>(), mgr<AllianceExtMgr>(), mgr<GuideMgr>(), mgr<TaiTanMgr>(),
-        mgr<PVEMgr>(), mgr<MarchAppearanceMgr>();
+        mgr<ArmyMgr>(), mgr<AllianceBaseMgr>(), mgr<AllianceExtMgr>(), mgr<GuideMgr>(), mgr<TaiTanMgr>(), mgr<PVEMgr>(),
+        mgr<MarchAppearanceMgr>();
     Refresh();
-    own(mgr<ItemCenter>().addEventListener(ItemCenter::ITEMSDATAREADY, [this](plat::Event&) {
-        ItemCenterCallBack();
-    }));
+    own(mgr<ItemCenter>().addEventListener(ItemCenter::ITEMSDATAREADY, [this](plat::Event&) { ItemCenterCallBack(); }));
     own(gViewEvent().addEventListener(ViewEventEnum::event_initnotice, [this](plat::Event& e) { MgrCallBack(e); }));
     if (gModuleMgr().hasObject("svrconn"))
         own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener(

@@ -36,9 +36,7 @@ void ModuleCntr::FirstBatchData(plat::Event&) {
     mgr<ItemCenter>().ReqInitGameData();
 }
 
-void ModuleCntr::InitMgr() {
-    mgr<OtherMgr>(), mgr<DataLoadMgr>(), mgr<AllianceExtMgr>();
-}
+void ModuleCntr::InitMgr() { mgr<OtherMgr>(), mgr<DataLoadMgr>(), mgr<AllianceExtMgr>(); }
 
 namespace {
 const CoreObjectRegistration registration{

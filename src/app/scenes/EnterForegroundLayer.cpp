@@ -8,8 +8,8 @@
 #include "app/util/MainSceneRequests.h"
 #include "app/views/LoadingIndicatorLayer.h"
 #include "platform/core/Log.h"
-#include "platform/engine/Director.h"
 #include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
 
 namespace varo {
 

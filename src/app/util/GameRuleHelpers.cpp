@@ -31,7 +31,7 @@ int64_t diamonds() {
 
 bool setCustomAvater(plat::ui::ImageView* image) {
     ModuleMgr& m = gModuleMgr();
-    if (!image ) return false;
+    if (!image) return false;
     const std::string file = "custom_" + std::to_string(m.mgr<PlayerMgr>().playerid_) + ".png";
     if (!plat::FileUtils::shared().isFileExist(file)) return false;
     // The file may have been replaced by a newer upload: drop the cached texture first.

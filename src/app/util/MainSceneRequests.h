@@ -17,8 +17,8 @@
 namespace varo::functionCommon {
 
 struct FirstRequest {
-    void (*manager)();    // makes the manager before the call
-    std::string call;     // "Manager:Request", the name of its hook
+    void (*manager)();  // makes the manager before the call
+    std::string call;   // "Manager:Request", the name of its hook
 };
 
 struct MainSceneBatch {

@@ -2,9 +2,9 @@
 
 #include "app/util/TapHandling.h"
 #include "app/util/WidgetLookup.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -22,7 +22,8 @@ void BottomButtonOne::init() {
     addChild(root);
     if (auto* label = widgets_.get<plat::ui::Text>("lab_receive")) label->setString("");
     if (auto* bin = widgets_.get("img_trash")) bin->setVisible(false);
-    functionCommon::registerWidgetTouchEventListener(button(), plat::weakly(this, [](BottomButtonOne& self, plat::ui::Widget&) { self.btnOneClick(); }));
+    functionCommon::registerWidgetTouchEventListener(
+        button(), plat::weakly(this, [](BottomButtonOne& self, plat::ui::Widget&) { self.btnOneClick(); }));
 }
 
 void BottomButtonOne::setBtnCallBack(Callback first) {

@@ -26,7 +26,8 @@ void BottomButtonThree::init() {
     root->setSwallowTouches(true);
     addChild(root);
     for (int i = 0; i < 3; ++i) {
-        functionCommon::registerWidgetTouchEventListener(button(i), plat::weakly(this, [i](BottomButtonThree& self, plat::ui::Widget&) { self.call(size_t(i)); }));
+        functionCommon::registerWidgetTouchEventListener(
+            button(i), plat::weakly(this, [i](BottomButtonThree& self, plat::ui::Widget&) { self.call(size_t(i)); }));
     }
 }
 

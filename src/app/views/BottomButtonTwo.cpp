@@ -17,8 +17,10 @@ void BottomButtonTwo::init() {
     if (!loaded) return;
     setContentSize({loaded->width, loaded->height});
     addChild(loaded->root);
-    functionCommon::registerButtonEvent(leftButton(), plat::weakly(this, [](BottomButtonTwo& self, UIButton&) { self.leftBtnClick(); }));
-    functionCommon::registerButtonEvent(rightButton(), plat::weakly(this, [](BottomButtonTwo& self, UIButton&) { self.rightBtnClick(); }));
+    functionCommon::registerButtonEvent(
+        leftButton(), plat::weakly(this, [](BottomButtonTwo& self, UIButton&) { self.leftBtnClick(); }));
+    functionCommon::registerButtonEvent(
+        rightButton(), plat::weakly(this, [](BottomButtonTwo& self, UIButton&) { self.rightBtnClick(); }));
 }
 
 void BottomButtonTwo::setBtnCallBack(Callback left, Callback right) {

@@ -12,10 +12,10 @@
 #include "app/util/Sounds.h"
 #include "app/util/ccs.h"
 #include "app/views/ScreenRegistry.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Sprite.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

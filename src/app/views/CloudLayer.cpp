@@ -7,10 +7,10 @@
 #include "app/util/gViewEvent.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/SpriteFrameCache.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 namespace {

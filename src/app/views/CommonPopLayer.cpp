@@ -7,12 +7,12 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/widgets/UIButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

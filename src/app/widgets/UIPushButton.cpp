@@ -2,8 +2,8 @@
 
 #include "platform/core/Assert.h"
 #include "platform/core/FrameLoop.h"
-#include "platform/engine/Action.h"
 #include "platform/core/WeakCallback.h"
+#include "platform/engine/Action.h"
 
 namespace varo {
 

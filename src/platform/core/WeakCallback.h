@@ -25,15 +25,11 @@ public:
     WeakCallback(std::weak_ptr<T> target, Fn fn) : target_(std::move(target)), fn_(std::move(fn)) {}
 
     template <class... Args>
-        requires std::invocable<Fn&, T&, Args...>
-    std::invoke_result_t<Fn&, T&, Args...> operator()(Args&&... args) {
-        return call(fn_, std::forward<Args>(args)...);
-    }
+    requires std::invocable<Fn&, T&, Args...> std::invoke_result_t<Fn&, T&, Args...>
+    operator()(Args&&... args) { return call(fn_, std::forward<Args>(args)...); }
     template <class... Args>
-        requires std::invocable<const Fn&, T&, Args...>
-    std::invoke_result_t<const Fn&, T&, Args...> operator()(Args&&... args) const {
-        return call(fn_, std::forward<Args>(args)...);
-    }
+    requires std::invocable<const Fn&, T&, Args...> std::invoke_result_t<const Fn&, T&, Args...>
+    operator()(Args&&... args) const { return call(fn_, std::forward<Args>(args)...); }
 
     // The object is still there (tests, and callers that report a call that
     // came too late).

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Utf8.h"
-#include "platform/core/WeakCallback.h"
 
 namespace plat::ui {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Easing.h"
-#include "platform/core/WeakCallback.h"
 
 namespace plat::ui {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/config/multiLanguage/Localize.h"
-#include "app/support/DemoCipherKey.h"
 #include "app/controllers/ScreenHost.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/support/DemoCipherKey.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/CloudLayer.h"
 #include "app/views/LoadingIndicatorLayer.h"

@@ -12,8 +12,8 @@
 #include "app/logic/ScreenFeedback.h"
 #include "app/login/LoginTestSupport.h"
 #include "app/models/city/CityMgr.h"
-#include "app/support/ShownToPlayer.h"
 #include "app/support/CityMessages.h"
+#include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "platform/core/Subscription.h"
 

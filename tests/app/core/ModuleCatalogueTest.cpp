@@ -64,8 +64,7 @@ TEST_F(ModuleCatalogueTest, ARegisteredManagerIsMadeOnceOnFirstUseUnderItsName) 
 }
 
 TEST_F(ModuleCatalogueTest, TheRegistrysOwnMakerComesFirstAndMustMakeTheAskedType) {
-    registry().registerManager("ProbeMgr",
-                               [](const plat::Record& p) { return std::make_shared<FakeProbeMgr>(p); });
+    registry().registerManager("ProbeMgr", [](const plat::Record& p) { return std::make_shared<FakeProbeMgr>(p); });
     EXPECT_NE(dynamic_cast<FakeProbeMgr*>(&varo::mgr<ProbeMgr>()), nullptr) << "a fake of a derived type stands in";
     EXPECT_EQ(probesMade, 1);
 }
@@ -78,12 +77,13 @@ TEST_F(ModuleCatalogueTest, AManagerOfTheWrongTypeOrOfNoNameIsAProgrammingError)
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"a maker of another type",
-         [](const plat::Record& p) { return std::make_shared<SecondProbeMgr>(p); },
+        {"a maker of another type", [](const plat::Record& p) { return std::make_shared<SecondProbeMgr>(p); },
          [] { varo::mgr<ProbeMgr>(); }, "gModuleMgr.mgr() - \"ProbeMgr\" is not of the requested type"},
         {"a maker that makes nothing", [](const plat::Record&) { return std::shared_ptr<varo::Manager>(); },
          [] { varo::mgr<ProbeMgr>(); }, "gModuleMgr.mgr() - \"ProbeMgr\" was not created"},
-        {"a type whose name was refused", {}, [] { varo::mgr<SecondProbeMgr>(); },
+        {"a type whose name was refused",
+         {},
+         [] { varo::mgr<SecondProbeMgr>(); },
          "gModuleMgr.mgr() - no manager registered for type"},
     };
     for (const auto& c : cases) {

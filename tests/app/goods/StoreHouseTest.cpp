@@ -103,8 +103,8 @@ protected:
     StoreHouseTest() {
         ownerCalls().clear();
         auto& registry = varo::gModuleMgr();
-        registry.registerManager(
-            "HeroMgr", [](const Record& p) { return std::make_shared<RecordingOwner<varo::HeroMgr>>(p); });
+        registry.registerManager("HeroMgr",
+                                 [](const Record& p) { return std::make_shared<RecordingOwner<varo::HeroMgr>>(p); });
         registry.registerManager("ScienceCardMgr", [](const Record& p) {
             return std::make_shared<RecordingOwner<varo::ScienceCardMgr>>(p);
         });

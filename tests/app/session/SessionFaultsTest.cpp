@@ -257,16 +257,15 @@ TEST_F(SessionFaults, TheEndOfASessionCancelsItsRequestsAndItsTarget) {
         double endedAt = 0;
         // Heard after the sequencer's own listener, so its requests are due.
         auto onStart = varo::gametop().addEventListener(varo::GameTop::GAMESTART, [&](plat::Event&) {
-            storeHouseHeard = varo::mgr<varo::ItemCenter>()
-                                  .addEventListener(varo::ItemCenter::ITEMSDATAREADY, [&, kick = c.kick](plat::Event&) {
-                                      storeHouseHeard.cancel();
-                                      if (kick)
-                                          server->pushToAll(plat::Record{{"cmd", "CMD_MANAGER_NOTIFY_CLIENT_KICKEDOFF"},
-                                                                         {"action", 0},
-                                                                         {"raw", {{{"ushort", 5}}}}});
-                                      else
-                                          varo::sdkmodule::sdkLogoutCallBack();
-                                  });
+            storeHouseHeard = varo::mgr<varo::ItemCenter>().addEventListener(
+                varo::ItemCenter::ITEMSDATAREADY, [&, kick = c.kick](plat::Event&) {
+                    storeHouseHeard.cancel();
+                    if (kick)
+                        server->pushToAll(plat::Record{
+                            {"cmd", "CMD_MANAGER_NOTIFY_CLIENT_KICKEDOFF"}, {"action", 0}, {"raw", {{{"ushort", 5}}}}});
+                    else
+                        varo::sdkmodule::sdkLogoutCallBack();
+                });
         });
         auto onEnd = connection().addEventListener(varo::Svrconn::SESSION_ENDED, [&](plat::Event&) {
             if (!ended) endedAt = clock.now();

@@ -70,8 +70,8 @@ TEST_F(SessionSoak, TwoHundredDropsAndReconnects) {
     startOnDefaultServer();
     ASSERT_TRUE(waitForDataReady());
     int ready = 0;
-    auto heard = varo::mgr<varo::DataLoadMgr>()
-                     .addEventListener(varo::DataLoadMgr::GAMEDATAREADY, [&](plat::Event&) { ++ready; });
+    auto heard = varo::mgr<varo::DataLoadMgr>().addEventListener(varo::DataLoadMgr::GAMEDATAREADY,
+                                                                 [&](plat::Event&) { ++ready; });
     // The log of two hundred sessions would be the growth measured.
     plat::setLogLevel(plat::LogLevel::Warn);
     Footprint warm;

@@ -37,10 +37,9 @@ class SessionTest : public SessionFixture {};
 
 TEST_F(SessionTest, ServerListLoginAndStartOfPlayInOrder) {
     double storeHouseReady = -1;
-    auto heard = varo::mgr<varo::ItemCenter>()
-                     .addEventListener(varo::ItemCenter::ITEMSDATAREADY, [&](plat::Event&) {
-                         if (storeHouseReady < 0) storeHouseReady = clock.now();
-                     });
+    auto heard = varo::mgr<varo::ItemCenter>().addEventListener(varo::ItemCenter::ITEMSDATAREADY, [&](plat::Event&) {
+        if (storeHouseReady < 0) storeHouseReady = clock.now();
+    });
     startOnDefaultServer();
     ASSERT_TRUE(waitForDataReady());
 

@@ -16,9 +16,8 @@ protected:
         viewEvent(ViewEventEnum::event_initnotice, {{"moduleName", moduleName}});
     }
     void itemsReady() {
-        gModuleMgr()
-            .mgr<varo::ItemCenter>()
-            .dispatchEvent(plat::Event::named(ItemCenter::ITEMSDATAREADY, {{"moduleName", "ItemCenter"}}));
+        gModuleMgr().mgr<varo::ItemCenter>().dispatchEvent(
+            plat::Event::named(ItemCenter::ITEMSDATAREADY, {{"moduleName", "ItemCenter"}}));
     }
     std::string dotFrame(int dot) { return kit.as<plat::Sprite>("dot_" + std::to_string(dot)).getSpriteFrameName(); }
     std::array<bool, 7> lit(std::initializer_list<int> dots) {

@@ -127,12 +127,10 @@ CityMgr::CityMgr(const plat::Record& properties)
     // The cabinet and the tech cards add to the bonus totals; the bound
     // functions find the manager anew, so they never outlive it.
     auto& buffs = mgr<BuffMgr>();
-    buffs.bindBonusSource(BonusSource::CabinetHeroes, [](int64_t addid, const HeroIdList&) {
-        return mgr<CityMgr>().getAddBuff(addid);
-    });
-    buffs.bindBonusSource(BonusSource::TitanCards, [](int64_t addid, const HeroIdList&) {
-        return mgr<CityMgr>().getTaitanAddBuff(addid);
-    });
+    buffs.bindBonusSource(BonusSource::CabinetHeroes,
+                          [](int64_t addid, const HeroIdList&) { return mgr<CityMgr>().getAddBuff(addid); });
+    buffs.bindBonusSource(BonusSource::TitanCards,
+                          [](int64_t addid, const HeroIdList&) { return mgr<CityMgr>().getTaitanAddBuff(addid); });
     Refresh();
 }
 
@@ -582,8 +580,7 @@ const ManagerRegistration<CityMgr> registration{"CityMgr"};
 
 // The main scene's schedule asks for the bunker's state once.
 const bool firstRequests = [] {
-    functionCommon::setFirstRequestHook("CityMgr:GetProtectTroopInfo",
-                                        [] { mgr<CityMgr>().GetProtectTroopInfo(); });
+    functionCommon::setFirstRequestHook("CityMgr:GetProtectTroopInfo", [] { mgr<CityMgr>().GetProtectTroopInfo(); });
     return true;
 }();
 }  // namespace

@@ -75,7 +75,6 @@ public:
 
     // Every bag-event listener goes.
 
-
 private:
     bool storeFull(int64_t objectId) const;
 };

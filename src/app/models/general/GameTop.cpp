@@ -160,13 +160,12 @@ void GameTop::raiseGameStart(int64_t playerid, bool relogin) {
 
 void GameTop::watchStartOfPlay(bool relogin) {
     endStartOfPlayWatch();
-    dataReady_ = mgr<DataLoadMgr>()
-                     .addEventListener(DataLoadMgr::GAMEDATAREADY, [this, relogin](plat::Event&) {
-                         endStartOfPlayWatch();
-                         // In the main scene the re-login refreshed what it shows: its own
-                         // requests go out again as after a first entry.
-                         if (relogin && global().gameStatus == Status::Home) functionCommon::RequestMainSceneData();
-                     });
+    dataReady_ = mgr<DataLoadMgr>().addEventListener(DataLoadMgr::GAMEDATAREADY, [this, relogin](plat::Event&) {
+        endStartOfPlayWatch();
+        // In the main scene the re-login refreshed what it shows: its own
+        // requests go out again as after a first entry.
+        if (relogin && global().gameStatus == Status::Home) functionCommon::RequestMainSceneData();
+    });
     startOfPlayTimer_ = plat::sharedScheduler().performWithDelay(
         [this] {
             plat::logErrorf("GameTop: the start-of-play data is not in after {} s; the connection counts as lost",

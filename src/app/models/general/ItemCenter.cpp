@@ -114,8 +114,7 @@ BagMgr& bagMgr() { return mgr<BagMgr>(); }
 
 }  // namespace
 
-ItemCenter::ItemCenter(const plat::Record& properties)
-    : Manager(properties), itemmgr_(mgr<ItemMgr>()) {
+ItemCenter::ItemCenter(const plat::Record& properties) : Manager(properties), itemmgr_(mgr<ItemMgr>()) {
     using namespace itemcentercmd;
     own(addReplyRows({
         replyRow(StoreHouseBack, [this](const StoreHouseReply& r) { StoreHouseRsp(r); }),

@@ -179,8 +179,7 @@ const ManagerRegistration<CommentMgr> registration{"CommentMgr"};
 
 // The main scene's schedule asks for the black list.
 const bool firstRequests = [] {
-    functionCommon::setFirstRequestHook("CommentMgr:ReqBlackList",
-                                        [] { mgr<CommentMgr>().ReqBlackList(); });
+    functionCommon::setFirstRequestHook("CommentMgr:ReqBlackList", [] { mgr<CommentMgr>().ReqBlackList(); });
     return true;
 }();
 }  // namespace

@@ -318,8 +318,7 @@ const ManagerRegistration<PlayerMgr> registration{"PlayerMgr"};
 const bool firstRequests = [] {
     functionCommon::setFirstRequestHook("PlayerMgr:RequestDailyLoginData",
                                         [] { mgr<PlayerMgr>().RequestDailyLoginData(); });
-    functionCommon::setFirstRequestHook("PlayerMgr:GetPsuhData",
-                                        [] { mgr<PlayerMgr>().GetPsuhData(); });
+    functionCommon::setFirstRequestHook("PlayerMgr:GetPsuhData", [] { mgr<PlayerMgr>().GetPsuhData(); });
     return true;
 }();
 }  // namespace

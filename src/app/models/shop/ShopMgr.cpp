@@ -444,12 +444,9 @@ const ManagerRegistration<ShopMgr> registration{"ShopMgr"};
 
 // The main scene's schedule starts the shops and asks for the two plans.
 const bool firstRequests = [] {
-    functionCommon::setFirstRequestHook("ShopMgr:InitShop",
-                                        [] { mgr<ShopMgr>().InitShop(); });
-    functionCommon::setFirstRequestHook("ShopMgr:GetGrowUpPlanContent",
-                                        [] { mgr<ShopMgr>().GetGrowUpPlanContent(); });
-    functionCommon::setFirstRequestHook("ShopMgr:GetCityGrowPlan",
-                                        [] { mgr<ShopMgr>().GetCityGrowPlan(); });
+    functionCommon::setFirstRequestHook("ShopMgr:InitShop", [] { mgr<ShopMgr>().InitShop(); });
+    functionCommon::setFirstRequestHook("ShopMgr:GetGrowUpPlanContent", [] { mgr<ShopMgr>().GetGrowUpPlanContent(); });
+    functionCommon::setFirstRequestHook("ShopMgr:GetCityGrowPlan", [] { mgr<ShopMgr>().GetCityGrowPlan(); });
     return true;
 }();
 }  // namespace

@@ -9,12 +9,12 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

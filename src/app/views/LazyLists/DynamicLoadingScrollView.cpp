@@ -23,7 +23,8 @@ void DynamicLoadingScrollView::init(const DynamicLoadingParam& param) {
     list->setName("listview");
     listview_ = list.get();
     addChild(list);
-    list->onTouch(plat::weakly(this, [](DynamicLoadingScrollView& self, const ListViewEvent& e) { self.onListEvent(e.name); }));
+    list->onTouch(
+        plat::weakly(this, [](DynamicLoadingScrollView& self, const ListViewEvent& e) { self.onListEvent(e.name); }));
 }
 
 void DynamicLoadingScrollView::addDynamicScrollViewEvent(EndListener top, EndListener bottom) {

@@ -4,6 +4,7 @@
 
 #include "app/util/WidgetLookup.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/AnimationCache.h"
 #include "platform/engine/ParticleSystem.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

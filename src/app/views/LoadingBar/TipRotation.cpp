@@ -2,9 +2,9 @@
 
 #include "app/util/NodeActions.h"
 #include "app/util/WidgetPlacing.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

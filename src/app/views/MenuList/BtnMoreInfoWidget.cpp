@@ -35,7 +35,8 @@ void BtnMoreInfoWidget::init(const BtnMoreInfoParam& param) {
     button->setSwallowTouches(false);
     addChild(button);
     button_ = button.get();
-    functionCommon::registerButtonEvent(button_, plat::weakly(this, [](BtnMoreInfoWidget& self, UIButton&) { self.btnMoreInfoCallback(); }));
+    functionCommon::registerButtonEvent(
+        button_, plat::weakly(this, [](BtnMoreInfoWidget& self, UIButton&) { self.btnMoreInfoCallback(); }));
 }
 
 void BtnMoreInfoWidget::btnMoreInfoCallback() {

@@ -9,9 +9,9 @@
 #include "app/util/ccs.h"
 #include "app/views/TableForm.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -46,9 +46,8 @@ void MenuCell::init(const std::optional<MenuRecord>& record) {
     other_ = record->other;
     index_ = record->index;
     if (index_ == 1 && background()) {
-        mgr<GuideMgr>()
-            .SetGuideWidget(WholeDefine::guideID::op_MergeEquip, kGuideStep, background(),
-                            plat::weakly(this, [](MenuCell& cell, plat::Node&) { cell.selfTapped(); }));
+        mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_MergeEquip, kGuideStep, background(),
+                                       plat::weakly(this, [](MenuCell& cell, plat::Node&) { cell.selfTapped(); }));
     }
 }
 

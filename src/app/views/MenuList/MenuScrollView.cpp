@@ -5,9 +5,9 @@
 #include "app/config/multiLanguage/I18n.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/views/ShowOnDemand.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

@@ -13,7 +13,8 @@ void TabBarShopLayer::init(const char* layout, std::vector<int> numbers) {
     numbers_ = std::move(numbers);
     loadBar(layout);
     for (auto* b : buttons()) {
-        functionCommon::registerWidgetTouchEventListener(b, plat::weakly(this, [](TabBarShopLayer& self, plat::ui::Widget& w) { self.tabButtonCallBack(w); }));
+        functionCommon::registerWidgetTouchEventListener(
+            b, plat::weakly(this, [](TabBarShopLayer& self, plat::ui::Widget& w) { self.tabButtonCallBack(w); }));
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "app/constant/macros.h"
 #include "app/util/TapHandling.h"
-#include "platform/engine/Action.h"
 #include "platform/core/WeakCallback.h"
+#include "platform/engine/Action.h"
 
 namespace varo {
 
@@ -25,7 +25,8 @@ void TabBarThreeBtnLayer::init() {
     if (auto* first = tab(0)) updateBtnView(*first);
     if (auto* third = tab(2); third && third->getTitleLabel()) third->getTitleLabel()->setRotation(180);
     for (auto* b : buttons()) {
-        functionCommon::registerWidgetTouchEventListener(b, plat::weakly(this, [](TabBarThreeBtnLayer& self, plat::ui::Widget& w) { self.tabButtonCallBack(w); }));
+        functionCommon::registerWidgetTouchEventListener(
+            b, plat::weakly(this, [](TabBarThreeBtnLayer& self, plat::ui::Widget& w) { self.tabButtonCallBack(w); }));
     }
 }
 

@@ -8,11 +8,11 @@
 #include "app/views/MenuList/MenuScrollView.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/views/TableForm.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/SpriteFrameCache.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -58,7 +58,8 @@ void TabBarTwoBtnController::loadView() {
     TabBarBase::Titles titles;
     titles.title[0] = param_.tabData[0].title;
     titles.title[1] = param_.tabData[1].title;
-    titles.listener = plat::weakly(this, [](TabBarTwoBtnController& self, plat::ui::Widget& button) { self.tabBtnClick(button); });
+    titles.listener =
+        plat::weakly(this, [](TabBarTwoBtnController& self, plat::ui::Widget& button) { self.tabBtnClick(button); });
     bar_->setTitle(titles);
     remainHeight_ = screen.height - kTopHeight - bar_->getContentSize().height;
     for (auto& tab : param_.tabData) {

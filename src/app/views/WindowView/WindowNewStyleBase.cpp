@@ -3,12 +3,12 @@
 #include "app/util/TapHandling.h"
 #include "app/util/ccs.h"
 #include "app/util/gViewEvent.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/Find.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

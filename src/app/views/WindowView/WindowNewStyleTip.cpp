@@ -11,9 +11,9 @@
 #include "app/util/gViewEvent.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

@@ -26,10 +26,10 @@
 #include "app/widgets/UIButton.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

@@ -16,9 +16,9 @@
 #include "app/views/bagwindow/BagItemWindow.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -97,8 +97,7 @@ void PropWindow::init(Param param) {
     setShown(widgets_, "img_kk", false);
     for (const char* name : {"btn_use", "btn_buy_new"})
         if (auto* button = widgets_.get<UIButton>(name))
-            button->onButtonClicked(
-                plat::weakly(this, [](PropWindow& self, ButtonEvent& e) { self.act(e.target); }));
+            button->onButtonClicked(plat::weakly(this, [](PropWindow& self, ButtonEvent& e) { self.act(e.target); }));
     show();
 }
 

@@ -13,10 +13,10 @@
 #include "app/views/battery/BatteryCellLayer.h"
 #include "app/views/battery/TurretRepair.h"
 #include "app/widgets/UIButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -50,7 +50,8 @@ void BatteryCurrPropertyController::initWidget() {
 void BatteryCurrPropertyController::registerWidget() {
     auto connect = [&](const char* name, void (BatteryCurrPropertyController::*action)()) {
         if (auto* b = button(name))
-            b->onButtonClicked(plat::weakly(this, [action](BatteryCurrPropertyController& self, ButtonEvent&) { (self.*action)(); }));
+            b->onButtonClicked(
+                plat::weakly(this, [action](BatteryCurrPropertyController& self, ButtonEvent&) { (self.*action)(); }));
     };
     connect("btn_upgrade", &BatteryCurrPropertyController::lButtCallback);
     connect("btn_immediately", &BatteryCurrPropertyController::rButtCallback);

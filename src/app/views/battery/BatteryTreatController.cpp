@@ -20,13 +20,13 @@
 #include "app/views/building/upgrade/ResourceCellLayer.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

@@ -12,9 +12,7 @@
 namespace varo::turret {
 
 namespace {
-const CityItem* currentCity() {
-    return mgr<CityMgr>().GetCurrentCityItem();
-}
+const CityItem* currentCity() { return mgr<CityMgr>().GetCurrentCityItem(); }
 }  // namespace
 
 ObjectIdPair instanceOf(int64_t type) {

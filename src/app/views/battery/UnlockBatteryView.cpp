@@ -19,12 +19,12 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -95,7 +95,8 @@ void UnlockBatteryView::initWidget() {
     if (auto* b = widgets_.get<UIButton>("btn_close")) functionCommon::registerButtonEvent(b, close);
     if (auto* b = widgets_.get<UIButton>("btn_cancel")) functionCommon::registerButtonEvent(b, close);
     if (auto* b = widgets_.get<UIButton>("btn_unlock"))
-        functionCommon::registerButtonEvent(b, plat::weakly(this, [](UnlockBatteryView& self, UIButton&) { self.actionCallBack(); }));
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](UnlockBatteryView& self, UIButton&) { self.actionCallBack(); }));
 }
 
 void UnlockBatteryView::initView() {

@@ -25,11 +25,11 @@
 #include "app/views/items/ItemShop.h"
 #include "app/views/items/ItemsCell.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -67,7 +67,8 @@ void BuffItemCell::init(const BuffShopGoods& goods, int64_t propertyID, int64_t 
     buffType_ = buffType;
     items::loadRowLayout(*this, widgets_, kLayout);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerButtonEvent(button(), plat::weakly(this, [](BuffItemCell& self, UIButton&) { self.btnClick(); }));
+    functionCommon::registerButtonEvent(button(),
+                                        plat::weakly(this, [](BuffItemCell& self, UIButton&) { self.btnClick(); }));
     bagListener_ = mgr<BagMgr>().addModuleEventListener([weak](plat::Event&) {
         if (auto self = std::static_pointer_cast<BuffItemCell>(weak.lock())) self->refreshView();
     });

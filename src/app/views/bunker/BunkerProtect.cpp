@@ -30,11 +30,11 @@
 #include "app/views/march/TroopRowParts.h"
 #include "app/views/queue/TimeLoadingBarBase.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -116,14 +116,16 @@ void BunkerProtect::buildView() {
     for (size_t i = 0; i < options_.size(); ++i) {
         if (auto* b = optionButton(i)) {
             b->setTitleFontSize(kFontSize);
-            functionCommon::registerButtonEvent(b, plat::weakly(this, [i](BunkerProtect& s, UIButton&) { s.chooseOption(i); }));
+            functionCommon::registerButtonEvent(
+                b, plat::weakly(this, [i](BunkerProtect& s, UIButton&) { s.chooseOption(i); }));
         }
         if (auto* l = costLabel(i)) l->setFontSize(kFontSize);
     }
     if (auto* cancel = cancelButton()) {
         cancel->setButtonLabelString(i18nText("btn_title_cancel"));
         cancel->setTitleFontSize(kFontSize);
-        functionCommon::registerButtonEvent(cancel, plat::weakly(this, [](BunkerProtect& s, UIButton&) { s.cancelProtect(); }));
+        functionCommon::registerButtonEvent(cancel,
+                                            plat::weakly(this, [](BunkerProtect& s, UIButton&) { s.cancelProtect(); }));
     }
     // The capacity strip right under the title bar.
     auto strip = plat::ui::Layout::create();
@@ -326,7 +328,8 @@ void BunkerProtect::appendMoreInfo() {
     row->setName("row_moreinfo");
     row->setContentSize({kRowWidth, size.height + kMoreInfoMargin});
     button->setPosition(kRowWidth / 2, (size.height + kMoreInfoMargin) / 2);
-    functionCommon::registerButtonEvent(button.get(), plat::weakly(this, [](BunkerProtect& self, UIButton&) { self.openMoreInfo(); }));
+    functionCommon::registerButtonEvent(
+        button.get(), plat::weakly(this, [](BunkerProtect& self, UIButton&) { self.openMoreInfo(); }));
     row->addChild(button);
     moreInfoRow_ = row;
     list_->pushBackCustomItem(row);

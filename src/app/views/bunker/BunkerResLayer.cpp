@@ -23,11 +23,11 @@
 #include "app/views/building/home/ResourceGetTab.h"
 #include "app/views/march/TroopRowParts.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -93,12 +93,16 @@ void BunkerResCell::init(int64_t timeID, int64_t needTime, bool type) {
         if (auto* slider = widgets_.get<plat::ui::Slider>(resources_[i].slider)) {
             troopRow::showSliderStandIns(*slider);
             slider->setPercent(0);
-            slider->addEventListener(plat::weakly(this, [i](BunkerResCell& self, plat::ui::Slider& s, plat::ui::Slider::EventType) { self.sliderMoved(i, s.getPercent()); }));
+            slider->addEventListener(
+                plat::weakly(this, [i](BunkerResCell& self, plat::ui::Slider& s, plat::ui::Slider::EventType) {
+                    self.sliderMoved(i, s.getPercent());
+                }));
         }
     }
     if (auto* button = confirmButton()) {
         button->setButtonEnabled(false);
-        functionCommon::registerButtonEvent(button, plat::weakly(this, [](BunkerResCell& self, UIButton&) { self.confirm(); }));
+        functionCommon::registerButtonEvent(button,
+                                            plat::weakly(this, [](BunkerResCell& self, UIButton&) { self.confirm(); }));
     }
     showTotal();
     // The order went on: the payment is done with.

@@ -26,10 +26,10 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/views/march/MarchTroopCell.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -96,12 +96,14 @@ void BunkerTroopLayer::init(const bunkerorder::OrderValues& order) {
     if (auto* b = confirmButton()) {
         b->setButtonLabelString(i18nText("str_bunkerNeedProtect"));
         b->setButtonEnabled(false);
-        functionCommon::registerButtonEvent(b, plat::weakly(this, [](BunkerTroopLayer& s, UIButton&) { s.btnMarchCallback(); }));
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](BunkerTroopLayer& s, UIButton&) { s.btnMarchCallback(); }));
     }
     if (auto* b = fillButton()) {
         b->setButtonLabelString(i18nText("all_queue"));
         b->setButtonEnabled(false);
-        functionCommon::registerButtonEvent(b, plat::weakly(this, [](BunkerTroopLayer& s, UIButton&) { s.btnAllQueueCallback(); }));
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](BunkerTroopLayer& s, UIButton&) { s.btnAllQueueCallback(); }));
     }
     if (auto* b = widgets_.get<UIPushButton>("btn_jump_to_barrack")) {
         b->setButtonLabelString(i18nText("to_barrack"));
@@ -201,7 +203,10 @@ void BunkerTroopLayer::initItem() {
     list_->removeAllItems();
     rows_.clear();
     for (const auto& entry : idle_) {
-        auto row = MarchTroopCell::create({entry.key, entry.value, plat::weakly(this, [](BunkerTroopLayer& self, int64_t troopID, int64_t count) { self.pick(troopID, count); })});
+        auto row = MarchTroopCell::create(
+            {entry.key, entry.value, plat::weakly(this, [](BunkerTroopLayer& self, int64_t troopID, int64_t count) {
+                 self.pick(troopID, count);
+             })});
         rows_[entry.key] = row.get();
         list_->pushBackCustomItem(row);
     }

@@ -41,6 +41,7 @@
 #include "app/views/city/squads/ArmyOrderManager.h"
 #include "app/widgets/uiloader.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/LayerColor.h"
@@ -52,7 +53,6 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollNode.h"
 #include "platform/ui/Widget.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -266,7 +266,8 @@ void MainCityLayer::initSlots() {
     }();
     for (auto [index, button] : buttons) {
         if (!slots_.addSlot(index, button->getTag(), button)) continue;
-        functionCommon::registerWidgetTouchEventListenerOnceSeconds(button, plat::weakly(this, [](MainCityLayer& self, plat::ui::Widget& w) { self.btnGroundCheck(w); }));
+        functionCommon::registerWidgetTouchEventListenerOnceSeconds(
+            button, plat::weakly(this, [](MainCityLayer& self, plat::ui::Widget& w) { self.btnGroundCheck(w); }));
         // A drag that starts on a slot still scrolls the ground.
         button->setSwallowTouches(false);
     }
@@ -298,7 +299,8 @@ void MainCityLayer::layOutLock() {
         }
     }
     lock->setSwallowTouches(false);
-    functionCommon::registerWidgetTouchEventListener(lock, plat::weakly(this, [](MainCityLayer& self, plat::ui::Widget&) { self.blockLockClick(); }));
+    functionCommon::registerWidgetTouchEventListener(
+        lock, plat::weakly(this, [](MainCityLayer& self, plat::ui::Widget&) { self.blockLockClick(); }));
 }
 
 // ---- listeners ------------------------------------------------------------
@@ -589,7 +591,9 @@ void MainCityLayer::openBuildingLayer(int64_t objID, int64_t priID, const plat::
                 entry.param = plat::Record{{"oid", objID}, {"pid", priID}};
                 break;
             case BuildingOpenLogic::openBuilding:
-                entry.callback = plat::weakly(this, [objID, priID, param](MainCityLayer& city, const plat::Record& p) { city.openBuilding(objID, priID, param, intField(p, "tag")); });
+                entry.callback = plat::weakly(this, [objID, priID, param](MainCityLayer& city, const plat::Record& p) {
+                    city.openBuilding(objID, priID, param, intField(p, "tag"));
+                });
                 break;
             case BuildingOpenLogic::cureSolider:
                 entry.callback = [objID](const plat::Record&) { functionCommon::openTreatController(objID); };
@@ -948,8 +952,7 @@ void MainCityLayer::disptachGuide() {
         CitySlot* slot = slots_.byIndex(lit.index);
         if (!slot) continue;
         std::function<void(plat::Node&)> action;
-        if (lit.routed)
-            action = plat::weakly(this, [](MainCityLayer& self, plat::Node& n) { self.btnGroundCheck(n); });
+        if (lit.routed) action = plat::weakly(this, [](MainCityLayer& self, plat::Node& n) { self.btnGroundCheck(n); });
         g->SetGuideWidget(lit.guide, lit.step, slot->button, std::move(action));
     }
     static const int64_t kFinished[] = {guide::op_Taitan,

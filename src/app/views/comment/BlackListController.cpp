@@ -15,10 +15,10 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/comment/SizedImage.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -63,7 +63,8 @@ void BlackListCell::init(int64_t playerID) {
     button->setName("btn_revoke");
     button->setPosition(kWidth - 85, kHeight / 2);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerButtonEvent(button.get(), plat::weakly(this, [](BlackListCell& self, UIButton& tapped) { self.revoke(&tapped); }));
+    functionCommon::registerButtonEvent(
+        button.get(), plat::weakly(this, [](BlackListCell& self, UIButton& tapped) { self.revoke(&tapped); }));
     addChild(button);
     cacheListener_ = others().addModuleEventListener([weak, playerID](plat::Event& e) {
         if (plat::field<int64_t>(e.data, "PlayerID", 0) != playerID) return;

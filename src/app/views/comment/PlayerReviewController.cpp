@@ -21,11 +21,11 @@
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ImageView.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -89,7 +89,8 @@ void PlayerReviewCell::init(const CommentCmd::Message& messageInfo, bool isMysel
     remove->setPosition(kWidth - 70, kCellHeight / 2 + 2);
     remove->setVisible(isMyself);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerButtonEvent(remove.get(), plat::weakly(this, [](PlayerReviewCell& self, UIButton&) { self.deleteComment(); }));
+    functionCommon::registerButtonEvent(
+        remove.get(), plat::weakly(this, [](PlayerReviewCell& self, UIButton&) { self.deleteComment(); }));
     delete_ = remove.get();
     addChild(remove);
 

@@ -7,9 +7,9 @@
 #include "app/util/PopupPlacement.h"
 #include "app/util/Sounds.h"
 #include "app/views/displayAward/AwardCell.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

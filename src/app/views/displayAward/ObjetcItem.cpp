@@ -186,8 +186,9 @@ void ObjetcItem::setTap() {
     if (!param_.isClickPopDetail || tapRegistered_) return;
     tapRegistered_ = true;
     functionCommon::registerWidgetTouchEventListener(this, plat::weakly(this, [](ObjetcItem& self, plat::ui::Widget&) {
-        if (self.param_.isClickPopDetail) openObjectDetail(self.param_.itemKey);
-    }));
+                                                         if (self.param_.isClickPopDetail)
+                                                             openObjectDetail(self.param_.itemKey);
+                                                     }));
 }
 
 void ObjetcItem::setLabelCount() {

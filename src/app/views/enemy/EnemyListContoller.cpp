@@ -16,10 +16,10 @@
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

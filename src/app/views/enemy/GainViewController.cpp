@@ -15,9 +15,9 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -55,7 +55,8 @@ void GainCell::init(std::vector<ObjectIdPair> heroes, std::function<void()> call
         for (int by : {-1, 1}) {
             auto arrow = WindowParts::button(kArrow, kArrow, kArrow, by < 0 ? std::string("<") : std::string(">"));
             arrow->setPosition(by < 0 ? 80.f : kWidth - 80.f, 30);
-            functionCommon::registerButtonEvent(arrow.get(), plat::weakly(this, [by](GainCell& self, UIButton&) { self.turn(by); }));
+            functionCommon::registerButtonEvent(arrow.get(),
+                                                plat::weakly(this, [by](GainCell& self, UIButton&) { self.turn(by); }));
             addChild(arrow);
         }
     }
@@ -153,8 +154,8 @@ void GainViewController::reload() {
     list_->insertCustomItem(table);
 
     if (!commanders_.empty()) {
-        auto cell = GainCell::create(commanders_,
-                                     plat::weakly(this, [](GainViewController& self) { self.list_->reload(); }));
+        auto cell =
+            GainCell::create(commanders_, plat::weakly(this, [](GainViewController& self) { self.list_->reload(); }));
         commander_ = cell.get();
         list_->insertCustomItem(cell);
     } else {

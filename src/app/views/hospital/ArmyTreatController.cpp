@@ -28,11 +28,11 @@
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

@@ -21,10 +21,10 @@
 #include "app/views/WaitingView.h"
 #include "app/views/hospital/TreatCells.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -94,7 +94,10 @@ void CampSelectTreat::initData() {
     }
     std::weak_ptr<plat::Node> weak = weak_from_this();
     if (slider_)
-        slider_->addEventListener(plat::weakly(this, [](CampSelectTreat& self, plat::ui::Slider& s, plat::ui::Slider::EventType) { self.sliderDismissEvent(s.getPercent()); }));
+        slider_->addEventListener(
+            plat::weakly(this, [](CampSelectTreat& self, plat::ui::Slider& s, plat::ui::Slider::EventType) {
+                self.sliderDismissEvent(s.getPercent());
+            }));
     troops_ = mgr<BarracksMgr>().addModuleEventListener([weak](plat::Event&) {
         if (auto self = std::static_pointer_cast<CampSelectTreat>(weak.lock())) self->followModel();
         return true;

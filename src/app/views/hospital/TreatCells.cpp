@@ -14,10 +14,10 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/troops/ArmyCells.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -137,14 +137,18 @@ void ArmyTreatCell::init() {
     setSliderCount(param_.cureNum);
     if (slider_) {
         slider_->setEnabled(param_.maxCount > 0);
-        slider_->addEventListener(plat::weakly(this, [](ArmyTreatCell& cell, plat::ui::Slider& s, plat::ui::Slider::EventType) { cell.sliderStep(s.getPercent()); }));
+        slider_->addEventListener(
+            plat::weakly(this, [](ArmyTreatCell& cell, plat::ui::Slider& s, plat::ui::Slider::EventType) {
+                cell.sliderStep(s.getPercent());
+            }));
         slider_->addReleaseListener([self] {
             if (auto cell = self()) cell->sliderRelease();
         });
     }
     if (auto* max = widgets_.get<UIPushButton>("btn_max")) {
         max->setButtonLabelString(i18nText("btn_max_title"));
-        functionCommon::registerButtonEvent(max, plat::weakly(this, [](ArmyTreatCell& cell, UIButton&) { cell.btnMaxCallback(); }));
+        functionCommon::registerButtonEvent(
+            max, plat::weakly(this, [](ArmyTreatCell& cell, UIButton&) { cell.btnMaxCallback(); }));
     }
 }
 

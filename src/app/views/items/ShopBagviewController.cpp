@@ -14,9 +14,9 @@
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
 #include "app/views/items/ItemsRules.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/TableView.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

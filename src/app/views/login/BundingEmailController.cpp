@@ -15,8 +15,8 @@
 #include "app/widgets/list/UIListView.h"
 #include "platform/bridge/AccountBridge.h"
 #include "platform/core/Log.h"
-#include "platform/engine/Director.h"
 #include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
 
 namespace varo {
 

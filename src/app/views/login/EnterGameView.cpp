@@ -19,13 +19,13 @@
 #include "app/views/ViewLayout.h"
 #include "app/views/login/SelectServerWindow.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Find.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 namespace {
@@ -53,10 +53,12 @@ void EnterGameView::init() {
     setName("EnterGameView");
     if (auto* button = find<plat::ui::Button>(*this, "btn_server_recommend")) {
         button->setTitleText(i18nText("server_list"));
-        button->addClickEventListener(plat::weakly(this, [](EnterGameView& view, plat::ui::Widget&) { view.openServerList(); }));
+        button->addClickEventListener(
+            plat::weakly(this, [](EnterGameView& view, plat::ui::Widget&) { view.openServerList(); }));
     }
     if (auto* button = find<plat::ui::Widget>(*this, "btn_enter_game"))
-        button->addClickEventListener(plat::weakly(this, [](EnterGameView& view, plat::ui::Widget&) { view.loginGameWithServerInfo(); }));
+        button->addClickEventListener(
+            plat::weakly(this, [](EnterGameView& view, plat::ui::Widget&) { view.loginGameWithServerInfo(); }));
     if (auto* logo = find<plat::ui::ImageView>(*this, "img_game_icon"))
         logo->loadTexture(functionCommon::getImageByLanguage("logo.png"));
     if (auto* caption = find<plat::ui::Text>(*this, "lab_enter")) caption->setString(i18nText("start_game"));

@@ -6,12 +6,12 @@
 #include "app/config/multiLanguage/I18n.h"
 #include "app/models/general/SelectAccountWindow.h"
 #include "app/views/ViewLayout.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Find.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 namespace {

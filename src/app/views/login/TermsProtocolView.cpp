@@ -13,13 +13,13 @@
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -163,7 +163,8 @@ void TermsProtocolView::initView() {
             checks_[size_t(i - 1)] = box;
             if (box) {
                 box->setTag(i);
-                box->addEventListener(plat::weakly(this, [](TermsProtocolView& self, plat::ui::CheckBox& b, plat::ui::CheckBox::EventType) { self.btnCheckClick(b); }));
+                box->addEventListener(plat::weakly(this, [](TermsProtocolView& self, plat::ui::CheckBox& b,
+                                                            plat::ui::CheckBox::EventType) { self.btnCheckClick(b); }));
             }
             if (auto* label = widgets.get<plat::ui::Text>("label" + std::to_string(i)))
                 label->setString(textOf(i).BigTitle);
@@ -172,7 +173,8 @@ void TermsProtocolView::initView() {
         login_ = widgets.get<UIPushButton>("btn_login");
         if (login_) {
             login_->setButtonLabelString(i18nText("kakao_login"));
-            functionCommon::registerButtonEvent(login_, plat::weakly(this, [](TermsProtocolView& self, UIButton&) { self.btnLoginCheck(); }));
+            functionCommon::registerButtonEvent(
+                login_, plat::weakly(this, [](TermsProtocolView& self, UIButton&) { self.btnLoginCheck(); }));
         }
     }
     if (!checks_[0] || !checks_[1] || !login_)
@@ -290,8 +292,8 @@ void TermsProtocolView::addOneItem(int text, size_t item) {
     plat::Node* host = checks_[size_t(text - 1)];
     if (!host || item + 1 >= items.size()) return;
     functionCommon::delayrunAction(*host, kItemDelay, plat::weakly(this, [text, item](TermsProtocolView& self) {
-                                       self.addOneItem(text, item + 1);
-                                   }));
+        self.addOneItem(text, item + 1);
+    }));
 }
 
 void TermsProtocolView::btnLoginCheck() {

@@ -9,12 +9,12 @@
 #include "app/models/shop/ShopMgr.h"
 #include "app/views/ScreenRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/Find.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -51,7 +51,8 @@ void TotalController::init() {
     start->setContentSize({200, 80});
     start->setTitleText("StartLogin");
     start->setPosition(320, 560);
-    start->addClickEventListener(plat::weakly(this, [](TotalController& self, plat::ui::Widget&) { self.startLogin(); }));
+    start->addClickEventListener(
+        plat::weakly(this, [](TotalController& self, plat::ui::Widget&) { self.startLogin(); }));
     addChild(start);
     // Shown once the game has started, under the login button so that both
     // can be reached.

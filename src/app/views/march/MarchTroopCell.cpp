@@ -13,11 +13,11 @@
 #include "app/util/functionCommon/Format.h"
 #include "app/views/march/TroopRowParts.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -46,7 +46,10 @@ void MarchTroopCell::init(Param param) {
     slider_ = widgets_.get<plat::ui::Slider>("slider_count");
     if (slider_) troopRow::showSliderStandIns(*slider_);
     if (slider_)
-        slider_->addEventListener(plat::weakly(this, [](MarchTroopCell& cell, plat::ui::Slider& s, plat::ui::Slider::EventType) { cell.sliderMoved(s.getPercent()); }));
+        slider_->addEventListener(
+            plat::weakly(this, [](MarchTroopCell& cell, plat::ui::Slider& s, plat::ui::Slider::EventType) {
+                cell.sliderMoved(s.getPercent());
+            }));
     entry_ = widgets_.get<plat::ui::EditBox>("edit_count");
     if (entry_) {
         entry_->setInputMode(plat::ui::EditBox::InputMode::Numeric);
@@ -57,7 +60,8 @@ void MarchTroopCell::init(Param param) {
     }
     if (auto* max = maxButton()) {
         max->setButtonLabelString(i18nText("btn_max_title"));
-        functionCommon::registerButtonEvent(max, plat::weakly(this, [](MarchTroopCell& cell, UIButton&) { cell.maxPressed(); }));
+        functionCommon::registerButtonEvent(
+            max, plat::weakly(this, [](MarchTroopCell& cell, UIButton&) { cell.maxPressed(); }));
     }
     // Open with what the ledger already holds for the kind.
     apply(mgr<BarracksMgr>().marchLedgerOpen() ? mgr<BarracksMgr>().getMarchTroopNumByTroopID(param_.troopID) : 0);

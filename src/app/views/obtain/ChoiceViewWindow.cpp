@@ -18,12 +18,12 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -190,7 +190,9 @@ void ChoiceViewWindow::init(std::vector<Row> rows) {
         addToWindow(button, 1);
         if (rows_[i].callback) {
             auto action = rows_[i].callback;
-            functionCommon::registerButtonEvent(button.get(), plat::weakly(this, [action](ChoiceViewWindow& self, UIButton&) { self.callThenClose(action); }));
+            functionCommon::registerButtonEvent(
+                button.get(),
+                plat::weakly(this, [action](ChoiceViewWindow& self, UIButton&) { self.callThenClose(action); }));
         }
     }
 }
@@ -243,7 +245,8 @@ void ChoiceWithInfoAndButtonView::init(Param param) {
     close->setName("btn_close");
     close->setPosition(kWidth - 35, kHeight - 35);
     body->addChild(close, 2);
-    functionCommon::registerButtonEvent(close.get(), plat::weakly(this, [](ChoiceWithInfoAndButtonView& self, UIButton&) { self.closeWindow(); }));
+    functionCommon::registerButtonEvent(
+        close.get(), plat::weakly(this, [](ChoiceWithInfoAndButtonView& self, UIButton&) { self.closeWindow(); }));
     const plat::Size panel{kWidth - 40, kHeight - 100};
     list_ = plat::ui::ListView::create(panel);
     list_->setName("panel_content");
@@ -275,11 +278,11 @@ void ChoiceWithInfoAndButtonView::init(Param param) {
         row->addChild(go, 1);
         goButtons_.push_back(go.get());
         auto action = place.callback;
-        functionCommon::registerButtonEvent(
-            go.get(), plat::weakly(this, [action](ChoiceWithInfoAndButtonView& self, UIButton&) {
-                if (action) action();
-                self.closeWindow();
-            }));
+        functionCommon::registerButtonEvent(go.get(),
+                                            plat::weakly(this, [action](ChoiceWithInfoAndButtonView& self, UIButton&) {
+                                                if (action) action();
+                                                self.closeWindow();
+                                            }));
         list_->pushBackCustomItem(row);
     }
     list_->doLayout();

@@ -22,9 +22,9 @@
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -47,7 +47,8 @@ void wrapDetail(const WidgetStore& widgets) {
 
 template <class Cell>
 void hearButton(Cell& cell, UIPushButton* button, void (Cell::*action)()) {
-    functionCommon::registerButtonEvent(button, plat::weakly(&cell, [action](Cell& self, UIButton&) { (self.*action)(); }));
+    functionCommon::registerButtonEvent(button,
+                                        plat::weakly(&cell, [action](Cell& self, UIButton&) { (self.*action)(); }));
 }
 
 void openBagItemWindow(plat::Record args) { ScreenRegistry::global().open("BagItemWindow", args); }

@@ -21,12 +21,12 @@
 #include "app/views/player/PlayerSocial.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/DrawNode.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -162,8 +162,8 @@ void PlayerInfoController::buildFrame() {
         auto button = ccs::newButton(b);
         button->setName(name);
         const std::string key = name;
-        functionCommon::registerButtonEvent(button.get(),
-                                            plat::weakly(this, [key](PlayerInfoController& s, UIButton&) { s.tap(key); }));
+        functionCommon::registerButtonEvent(
+            button.get(), plat::weakly(this, [key](PlayerInfoController& s, UIButton&) { s.tap(key); }));
         buttons_.emplace_back(name, button.get());
         head_->addChild(button, 1);
     }

@@ -27,11 +27,11 @@
 #include "app/views/rename/ChangeNameWindow.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LoadingBar.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -250,7 +250,8 @@ float PlayerMainMessageController::buildName(float y) {
         rename_->setPosition(std::max(defaultX, 40 + name_->getContentSize().width + 40), rename_->getPositionY());
     };
     rename->setPosition(defaultX, kNameHeight - 35);
-    functionCommon::registerButtonEvent(rename.get(), plat::weakly(this, [](PlayerMainMessageController& s, UIButton&) { s.onRename(); }));
+    functionCommon::registerButtonEvent(
+        rename.get(), plat::weakly(this, [](PlayerMainMessageController& s, UIButton&) { s.onRename(); }));
     block->addChild(rename, 1);
     placeRename();
     block->setScale(scale_);

@@ -15,11 +15,11 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/views/player/UpdateCustomAvatar.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -197,7 +197,8 @@ void IconCellWindow::init(int64_t iconID, IconLock lock) {
     b.text = i18nText("close");
     auto close = ccs::newButton(b);
     close->setPosition(view.width / 2, 50);
-    functionCommon::registerButtonEvent(close.get(), plat::weakly(this, [](IconCellWindow& self, UIButton&) { self.closeWindow(); }));
+    functionCommon::registerButtonEvent(
+        close.get(), plat::weakly(this, [](IconCellWindow& self, UIButton&) { self.closeWindow(); }));
     body->addChild(close);
     addToWindow(body);
 }

@@ -14,11 +14,11 @@
 #include "app/views/building/home/MainBuildViewController.h"
 #include "app/views/prison/PrisonTexts.h"
 #include "app/widgets/UIButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -135,7 +135,8 @@ void KillPrisonerInfoView::initWidget() {
     addToWindow(loaded->root);
     if (auto* mail = widgets_.get<UIButton>("btn_email")) {
         mail->setButtonLabelString(i18nText("prison_btn_mail"));
-        mail->onButtonClicked(plat::weakly(this, [](KillPrisonerInfoView& self, ButtonEvent&) { self.btnMailCheck(); }));
+        mail->onButtonClicked(
+            plat::weakly(this, [](KillPrisonerInfoView& self, ButtonEvent&) { self.btnMailCheck(); }));
     }
 }
 

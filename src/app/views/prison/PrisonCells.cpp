@@ -13,9 +13,9 @@
 #include "app/views/prison/PrisonTexts.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

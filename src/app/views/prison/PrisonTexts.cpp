@@ -20,9 +20,7 @@ std::string numberText(double v) {
 }
 }  // namespace
 
-CityItem* currentCity() {
-    return mgr<CityMgr>().GetCurrentCityItem();
-}
+CityItem* currentCity() { return mgr<CityMgr>().GetCurrentCityItem(); }
 
 std::optional<Prisoner> prisonerAt(int64_t index) {
     const CityItem* city = currentCity();

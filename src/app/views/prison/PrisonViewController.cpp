@@ -15,9 +15,9 @@
 #include "app/views/prison/PrisonTexts.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetStore.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

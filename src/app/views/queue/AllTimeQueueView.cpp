@@ -14,11 +14,11 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/views/queue/TimeLBMainWidget.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

@@ -9,13 +9,13 @@
 #include "app/models/queue/QueueRequests.h"
 #include "app/util/gViewEvent.h"
 #include "app/views/WaitingView.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -80,7 +80,7 @@ void TimeLBMainWidget::addGuide() {
         queue_->ObjectID != Build_Cate::Build_Castle)
         return;
     auto* button = stateButton();
-    if (!button ) return;
+    if (!button) return;
     mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_UserItem, kGuideStep, button,
                                    plat::weakly(this, [](TimeLBMainWidget& self, plat::Node& node) {
                                        if (auto* tapped = dynamic_cast<plat::ui::Button*>(&node))

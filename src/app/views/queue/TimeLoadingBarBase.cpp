@@ -4,9 +4,9 @@
 
 #include "app/util/TapHandling.h"
 #include "app/util/functionCommon/Time.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

@@ -8,8 +8,8 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
 #include "app/views/rank/RankRules.h"
-#include "platform/engine/Director.h"
 #include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
 
 namespace varo {
 
@@ -42,7 +42,8 @@ void RankController::init() {
     TabBarBase::Titles titles;
     titles.title[0] = i18nText("rank_title_person");
     titles.title[1] = i18nText("rank_title_alliance");
-    titles.listener = plat::weakly(this, [](RankController& self, plat::ui::Widget& button) { self.tabBarCallBack(button.getTag()); });
+    titles.listener = plat::weakly(
+        this, [](RankController& self, plat::ui::Widget& button) { self.tabBarCallBack(button.getTag()); });
     tabBar_->setTitle(titles);
     tabBar_->clickLeftBtn();
 }

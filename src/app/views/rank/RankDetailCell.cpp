@@ -11,6 +11,7 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/comment/SizedImage.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/DrawNode.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Label.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -82,7 +82,8 @@ void RankDetailCell::build() {
     name->setPosition(kNameX, 72);
     name->setTouchEnabled(true);
     name->setSwallowTouches(false);
-    name->addClickEventListener(plat::weakly(this, [](RankDetailCell& self, plat::ui::Widget&) { self.infoCallBack(); }));
+    name->addClickEventListener(
+        plat::weakly(this, [](RankDetailCell& self, plat::ui::Widget&) { self.infoCallBack(); }));
     name_ = name.get();
     addChild(name);
     auto line = plat::DrawNode::create();
@@ -98,7 +99,8 @@ void RankDetailCell::build() {
     arrow->setContentSize({44, 44});
     arrow->setPosition(595, rank::kRowHeight / 2);
     arrow->setSwallowTouches(false);
-    arrow->addClickEventListener(plat::weakly(this, [](RankDetailCell& self, plat::ui::Widget&) { self.arrowCallBack(); }));
+    arrow->addClickEventListener(
+        plat::weakly(this, [](RankDetailCell& self, plat::ui::Widget&) { self.arrowCallBack(); }));
     arrow_ = arrow.get();
     addChild(arrow);
 }

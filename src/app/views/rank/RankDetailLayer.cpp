@@ -9,9 +9,9 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
 #include "app/views/rank/RankDetailCell.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -105,7 +105,8 @@ void RankDetailLayer::init(Param param) {
         TabBarBase::Titles titles;
         titles.title[0] = param_.tabBarTwoBtn->first.title;
         titles.title[1] = param_.tabBarTwoBtn->second.title;
-        titles.listener = plat::weakly(this, [](RankDetailLayer& self, plat::ui::Widget& button) { self.tabBtnClick(button.getTag()); });
+        titles.listener = plat::weakly(
+            this, [](RankDetailLayer& self, plat::ui::Widget& button) { self.tabBtnClick(button.getTag()); });
         tabBar_->setTitle(titles);
         tabBar_->clickLeftBtn();
         return;

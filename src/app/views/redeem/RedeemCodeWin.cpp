@@ -9,8 +9,8 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/redeem/RedeemCodeRequest.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/ui/EditBox.h"
 #include "platform/core/WeakCallback.h"
+#include "platform/ui/EditBox.h"
 
 namespace varo {
 

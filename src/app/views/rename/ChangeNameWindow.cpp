@@ -16,10 +16,10 @@
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ImageView.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -132,7 +132,8 @@ void ChangeNameWindow::init(Param param) {
     confirm->setName("btn_certain");
     confirm->setPosition(view.width / 2, 60);
     btn_certain_ = confirm.get();
-    functionCommon::registerButtonEvent(confirm.get(), plat::weakly(this, [](ChangeNameWindow& self, UIButton&) { self.onConfirm(); }));
+    functionCommon::registerButtonEvent(
+        confirm.get(), plat::weakly(this, [](ChangeNameWindow& self, UIButton&) { self.onConfirm(); }));
     body->addChild(confirm);
     addToWindow(body);
     newInput();

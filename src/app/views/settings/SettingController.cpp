@@ -31,13 +31,13 @@
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/core/Log.h"
 #include "platform/core/Url.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -306,8 +306,7 @@ std::shared_ptr<SettingItem> SettingItem::create(const std::string& text, bool i
     item->addChild(knobView, 1);
     item->placeKnob();
     functionCommon::registerWidgetTouchEventListener(
-        item.get(),
-        plat::weakly(item, [](SettingItem& self, plat::ui::Widget&) { self.tap(); }),
+        item.get(), plat::weakly(item, [](SettingItem& self, plat::ui::Widget&) { self.tap(); }),
         functionCommon::TapSound::none());
     return item;
 }

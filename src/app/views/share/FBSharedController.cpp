@@ -9,8 +9,8 @@
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
 #include "app/views/share/FBSharedViews.h"
 #include "platform/core/Log.h"
-#include "platform/engine/Director.h"
 #include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
 
 namespace varo {
 
@@ -36,7 +36,8 @@ void FBSharedController::init(Enum_Tab tab) {
     titles.title[0] = i18nText("share");
     titles.title[1] = i18nText("reward");
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    titles.listener = plat::weakly(this, [](FBSharedController& self, plat::ui::Widget& button) { self.showTab(button.getTag()); });
+    titles.listener =
+        plat::weakly(this, [](FBSharedController& self, plat::ui::Widget& button) { self.showTab(button.getTag()); });
     // The bar starts on its left tab, marked before the listener is set: no
     // content until the data arrives.
     bar_->setTitle(titles);

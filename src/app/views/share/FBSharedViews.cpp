@@ -16,10 +16,10 @@
 #include "app/widgets/list/UIListView.h"
 #include "platform/bridge/ShareBridge.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -125,7 +125,8 @@ void InputInviteCodeView::init() {
     }
     if (auto* b = getButton()) {
         b->setButtonLabelString(i18nText("get_reward"));
-        functionCommon::registerButtonEvent(b, plat::weakly(this, [](InputInviteCodeView& self, UIButton&) { self.btnGetClick(); }));
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](InputInviteCodeView& self, UIButton&) { self.btnGetClick(); }));
     }
     refreshButton();
 }

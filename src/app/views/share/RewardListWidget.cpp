@@ -6,8 +6,8 @@
 #include "app/util/WidgetLookup.h"
 #include "app/util/ccs.h"
 #include "platform/core/Log.h"
-#include "platform/ui/Text.h"
 #include "platform/core/WeakCallback.h"
+#include "platform/ui/Text.h"
 
 namespace varo {
 

@@ -14,10 +14,10 @@
 #include "app/util/WidgetLookup.h"
 #include "app/util/ccs.h"
 #include "app/util/functionCommon/Format.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -60,7 +60,8 @@ void ArmyCellNew::init(Param param) {
     functionCommon::getAllChildFromWidget(root.get(), widgets_);
     setContentSize(root->getContentSize());
     addChild(root);
-    functionCommon::registerWidgetTouchEventListener(this, plat::weakly(this, [](ArmyCellNew& self, plat::ui::Widget&) { self.cellClick(); }));
+    functionCommon::registerWidgetTouchEventListener(
+        this, plat::weakly(this, [](ArmyCellNew& self, plat::ui::Widget&) { self.cellClick(); }));
     if (auto* bg = widgets_.get<plat::ui::ImageView>("img_army_bg"))
         bg->loadTexture(param_.troopID >= kFirstEliteID ? "#img_army_frame_elite.png" : "#img_army_frame.png");
     std::weak_ptr<plat::Node> weak = weak_from_this();

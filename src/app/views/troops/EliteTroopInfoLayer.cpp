@@ -19,11 +19,11 @@
 #include "app/views/troops/TroopInfoWin.h"
 #include "app/widgets/UIParticle.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -112,11 +112,13 @@ void EliteTroopInfoLayer::initWidget() {
     holder->addChild(root);
     addToWindowCenter(holder);
     if (auto* b = widgets_.get<UIButton>("btn_close"))
-        functionCommon::registerButtonEvent(b, plat::weakly(this, [](EliteTroopInfoLayer& s, UIButton&) { s.closeWindow(); }));
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](EliteTroopInfoLayer& s, UIButton&) { s.closeWindow(); }));
     if (auto* b = dismissButton()) {
         b->setButtonLabelString(i18nText("troop_btn_dismiss"));
         b->setButtonEnabled(false);
-        functionCommon::registerButtonEvent(b, plat::weakly(this, [](EliteTroopInfoLayer& s, UIButton&) { s.btnDismissCheck(); }));
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](EliteTroopInfoLayer& s, UIButton&) { s.btnDismissCheck(); }));
     }
     if (auto* panel = widgets_.get("panel_slider")) {
         // A share of the idle troops, 0 to 100.
@@ -125,7 +127,8 @@ void EliteTroopInfoLayer::initWidget() {
         s->setName("slider_dismiss");
         s->setMaximumValue(100);
         s->setPosition(size.width / 2, size.height / 2);
-        s->onValueChanged(plat::weakly(this, [](EliteTroopInfoLayer& w, double value) { w.sliderDismissEvent(static_cast<int>(value)); }));
+        s->onValueChanged(plat::weakly(
+            this, [](EliteTroopInfoLayer& w, double value) { w.sliderDismissEvent(static_cast<int>(value)); }));
         slider_ = s.get();
         panel->addChild(s);
     }

@@ -28,12 +28,12 @@
 #include "app/views/troops/CountSlider.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -183,10 +183,12 @@ void TroopInfoWin::initWidget() {
     addToWindowCenter(root);
     std::weak_ptr<plat::Node> weak = weak_from_this();
     if (auto* b = widgets_.get<UIButton>("btn_close"))
-        functionCommon::registerButtonEvent(b, plat::weakly(this, [](TroopInfoWin& self, UIButton&) { self.closeWindow(); }));
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](TroopInfoWin& self, UIButton&) { self.closeWindow(); }));
     if (auto* b = dismissButton()) {
         b->setButtonLabelString(i18nText("troop_btn_dismiss"));
-        functionCommon::registerButtonEvent(b, plat::weakly(this, [](TroopInfoWin& self, UIButton&) { self.dismiss(); }));
+        functionCommon::registerButtonEvent(b,
+                                            plat::weakly(this, [](TroopInfoWin& self, UIButton&) { self.dismiss(); }));
     }
     setText(widgets_, "lab_title", DescriptionLT::GetName(troopID_));
     setText(widgets_, "lab_skill_title", i18nText("troop_skill_title"));
@@ -313,7 +315,8 @@ void TroopInfoWin::initElite() {
     if (!button) return;
     button->setVisible(eliteID_.has_value());
     button->setButtonLabelString(eliteID_ ? DescriptionLT::GetName(*eliteID_) : std::string());
-    functionCommon::registerButtonEvent(button, plat::weakly(this, [](TroopInfoWin& self, UIButton&) { self.openElite(); }));
+    functionCommon::registerButtonEvent(button,
+                                        plat::weakly(this, [](TroopInfoWin& self, UIButton&) { self.openElite(); }));
 }
 
 void TroopInfoWin::openElite() {
@@ -357,7 +360,8 @@ void TroopInfoWin::initSlider() {
     slider->setName("slider_dismiss");
     slider->setContentSize({panel->getContentSize().width * kSliderScale, 24});
     slider->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
-    slider->addEventListener(plat::weakly(this, [](TroopInfoWin& self, plat::ui::Slider& s, plat::ui::Slider::EventType) { self.sliderStep(s.getPercent()); }));
+    slider->addEventListener(plat::weakly(this, [](TroopInfoWin& self, plat::ui::Slider& s,
+                                                   plat::ui::Slider::EventType) { self.sliderStep(s.getPercent()); }));
     slider_ = slider.get();
     panel->addChild(slider);
 }

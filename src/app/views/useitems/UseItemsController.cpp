@@ -13,10 +13,10 @@
 #include "app/views/queue/TimeLoadingBarBase.h"
 #include "app/views/useitems/UseItemGoods.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ListView.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -133,7 +133,7 @@ void UseItemsController::addNextRow() {
     filling_.cancel();
     // The first item row, free row not counted, is what the tutorial points at.
     const size_t first = freeRow_ ? 1 : 0;
-    if (rows_.size() <= first + 1 ) return;
+    if (rows_.size() <= first + 1) return;
     UseItemCell* cell = rows_[first + 1].get();
     auto& guide = mgr<GuideMgr>();
     guide.SetGuideWidget(WholeDefine::guideID::op_UserItem, kGuideStep, cell->button(),

@@ -5,8 +5,8 @@
 #include "app/widgets/NodeEx.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
-#include "platform/engine/Action.h"
 #include "platform/core/WeakCallback.h"
+#include "platform/engine/Action.h"
 
 namespace varo {
 

@@ -183,8 +183,7 @@ protected:
     ~ItemWindowsTest() override { BagItemWindow::setPerformer(nullptr); }
 
     void holdGoods(int64_t objectId, int64_t count, int64_t instance = 0) {
-        varo::mgr<varo::ItemMgr>().AddItem({objectId, instance}, count,
-                                                                       varo::ItemMgr::IfMissing::Create);
+        varo::mgr<varo::ItemMgr>().AddItem({objectId, instance}, count, varo::ItemMgr::IfMissing::Create);
     }
     template <class W>
     std::shared_ptr<W> show(std::shared_ptr<W> window) {

@@ -24,9 +24,9 @@
 #include "app/views/building/build/BuildScreens.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -62,7 +62,8 @@ void BuildingCellView::init(bool isneedTotal) {
         setContentSize({300, 60});
     }
     if (auto* b = button()) b->setVisible(false);
-    functionCommon::registerButtonEvent(button(), plat::weakly(this, [](BuildingCellView& s, UIButton&) { s.btnGetResourceCallback(); }));
+    functionCommon::registerButtonEvent(
+        button(), plat::weakly(this, [](BuildingCellView& s, UIButton&) { s.btnGetResourceCallback(); }));
 }
 
 UIPushButton* BuildingCellView::button() const { return widgets_.get<UIPushButton>("btn_getresource"); }

@@ -20,11 +20,11 @@
 #include "app/views/building/build/BuildingCellLayer.h"
 #include "app/views/city/CityCamera.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -231,9 +231,9 @@ void BuildingListController::addGuide() {
     for (const auto& [id, step] : kInstantGuides)
         // Through the same checks as a tap: a disabled or spent button does
         // nothing while highlighted either.
-        guides.SetGuideWidget(
-            id, step, instantButton(),
-            plat::weakly(this, [](BuildingListController& s, plat::Node&) { s.btnImmediatelyClick(); }));
+        guides.SetGuideWidget(id, step, instantButton(), plat::weakly(this, [](BuildingListController& s, plat::Node&) {
+                                  s.btnImmediatelyClick();
+                              }));
     for (const auto& [id, step] : kBuildGuides) guides.SetGuideWidget(id, step, buildButton());
     for (int64_t id : kFinishedGuides) guides.dispatchModuleEvent(plat::Event({{"guideID", id}, {"finish", true}}));
 }

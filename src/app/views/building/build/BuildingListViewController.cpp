@@ -25,12 +25,12 @@
 #include "app/views/building/build/BuildingCellView.h"
 #include "app/views/building/details/BuildingInfoController.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -107,10 +107,18 @@ void BuildingListViewController::init(std::optional<int64_t> type) {
 
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<BuildingListViewController>(weak.lock()); };
-    functionCommon::registerButtonEvent(button("btn_bulide"), plat::weakly(this, [](BuildingListViewController& s, UIButton&) { s.btnNormalCallback(); }));
-    functionCommon::registerButtonEvent(button("btn_bulidFast"), plat::weakly(this, [](BuildingListViewController& s, UIButton&) { s.btnNowCallback(); }));
-    functionCommon::registerButtonEvent(button("btn_upgrade_now"), plat::weakly(this, [](BuildingListViewController& s, UIButton&) { s.btnInstantCallback(); }));
-    functionCommon::registerButtonEvent(button("btn_building_info"), plat::weakly(this, [](BuildingListViewController& s, UIButton&) { s.btnShowBuildingInfo(); }));
+    functionCommon::registerButtonEvent(
+        button("btn_bulide"),
+        plat::weakly(this, [](BuildingListViewController& s, UIButton&) { s.btnNormalCallback(); }));
+    functionCommon::registerButtonEvent(
+        button("btn_bulidFast"),
+        plat::weakly(this, [](BuildingListViewController& s, UIButton&) { s.btnNowCallback(); }));
+    functionCommon::registerButtonEvent(
+        button("btn_upgrade_now"),
+        plat::weakly(this, [](BuildingListViewController& s, UIButton&) { s.btnInstantCallback(); }));
+    functionCommon::registerButtonEvent(
+        button("btn_building_info"),
+        plat::weakly(this, [](BuildingListViewController& s, UIButton&) { s.btnShowBuildingInfo(); }));
     listening_ += mgr<BagMgr>().addModuleEventListener([self](plat::Event& e) {
         if (!buildscreens::isDesignDrawing(plat::field<int64_t>(e.data, "ObjectID", 0))) return;
         if (auto s = self()) s->refreshUpgradeBtn();

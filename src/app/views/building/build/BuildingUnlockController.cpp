@@ -14,10 +14,10 @@
 #include "app/views/building/build/BuildScreens.h"
 #include "app/views/city/CityCamera.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -45,7 +45,8 @@ void BuildingUnlockController::init(Param param) {
 
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<BuildingUnlockController>(weak.lock()); };
-    functionCommon::registerButtonEvent(unlockButton(), plat::weakly(this, [](BuildingUnlockController& s, UIButton&) { s.btnBuildClick(); }));
+    functionCommon::registerButtonEvent(
+        unlockButton(), plat::weakly(this, [](BuildingUnlockController& s, UIButton&) { s.btnBuildClick(); }));
     listening_ += gViewEvent().addEventListener(ViewEventEnum::event_close_resource_get_controll, [self](plat::Event&) {
         if (auto s = self()) s->refreshUpgradeBtn();
     });

@@ -22,13 +22,13 @@
 #include "app/views/city/CityCamera.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -180,8 +180,10 @@ void BuildingInfoBaseController::initWidget() {
 }
 
 void BuildingInfoBaseController::registerWidget() {
-    functionCommon::registerButtonEvent(infoButton(), plat::weakly(this, [](BuildingInfoBaseController& s, UIButton&) { s.btnInfoClick(); }));
-    functionCommon::registerButtonEvent(demolishButton(), plat::weakly(this, [](BuildingInfoBaseController& s, UIButton&) { s.btnDemolishClick(); }));
+    functionCommon::registerButtonEvent(
+        infoButton(), plat::weakly(this, [](BuildingInfoBaseController& s, UIButton&) { s.btnInfoClick(); }));
+    functionCommon::registerButtonEvent(
+        demolishButton(), plat::weakly(this, [](BuildingInfoBaseController& s, UIButton&) { s.btnDemolishClick(); }));
 }
 
 void BuildingInfoBaseController::initView() {

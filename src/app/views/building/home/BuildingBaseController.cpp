@@ -29,11 +29,11 @@
 #include "app/views/queue/TimeLoadingBarBase.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

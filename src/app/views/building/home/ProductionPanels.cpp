@@ -13,10 +13,10 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/WindowWithALabel.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -97,7 +97,8 @@ std::shared_ptr<FarmLayer> FarmLayer::create() {
     panel->init();
     if (auto* detail = panel->widgets_.get<UIPushButton>("btn_detail")) {
         detail->setSwallowTouches(false);
-        functionCommon::registerButtonEvent(detail, plat::weakly(panel, [](FarmLayer& s, UIButton&) { s.btnDetailCallBack(); }));
+        functionCommon::registerButtonEvent(
+            detail, plat::weakly(panel, [](FarmLayer& s, UIButton&) { s.btnDetailCallBack(); }));
     }
     if (auto* help = panel->widgets_.get("btn_help")) {
         std::vector<plat::FinitePtr> steps{plat::DelayTime::create(kBounceWait)};

@@ -9,8 +9,8 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/views/building/home/ProductionPanels.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/engine/Director.h"
 #include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
 
 namespace varo {
 

@@ -18,11 +18,11 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

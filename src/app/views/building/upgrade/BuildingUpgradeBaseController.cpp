@@ -14,10 +14,10 @@
 #include "app/views/building/upgrade/ResourceRewardLayer.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -86,7 +86,8 @@ void BuildingUpgradeBaseController::initWidget() {
 
     auto connect = [&](const char* name, void (BuildingUpgradeBaseController::*action)()) {
         if (auto* b = button(name))
-            b->onButtonClicked(plat::weakly(this, [action](BuildingUpgradeBaseController& self, ButtonEvent&) { (self.*action)(); }));
+            b->onButtonClicked(
+                plat::weakly(this, [action](BuildingUpgradeBaseController& self, ButtonEvent&) { (self.*action)(); }));
     };
     connect("btn_instant_build", &BuildingUpgradeBaseController::btnInstantCallback);
     connect("btn_upgrade", &BuildingUpgradeBaseController::btnNormalCallback);

@@ -15,10 +15,10 @@
 #include "app/views/building/upgrade/ResourceCellLayer.h"
 #include "app/views/city/CityCamera.h"
 #include "app/widgets/UIButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -88,11 +88,13 @@ void BuildingUpgradeController::initWidget() {
 void BuildingUpgradeController::registerWidget() {
     auto connect = [&](const char* name, void (BuildingUpgradeController::*action)()) {
         if (auto* b = button(name))
-            b->onButtonClicked(plat::weakly(this, [action](BuildingUpgradeController& self, ButtonEvent&) { (self.*action)(); }));
+            b->onButtonClicked(
+                plat::weakly(this, [action](BuildingUpgradeController& self, ButtonEvent&) { (self.*action)(); }));
     };
     connect("btn_immediately", &BuildingUpgradeController::btnImmediatelyClick);
     connect("btn_upgrade", &BuildingUpgradeController::btnUpgradeClick);
-    guard_ = std::make_unique<upgrade::GoldSpendGuard>(plat::weakly(this, &BuildingUpgradeController::refreshUpgradeBtn));
+    guard_ =
+        std::make_unique<upgrade::GoldSpendGuard>(plat::weakly(this, &BuildingUpgradeController::refreshUpgradeBtn));
 }
 
 void BuildingUpgradeController::initView() {

@@ -7,9 +7,9 @@
 #include "app/util/BuildingOpeners.h"
 #include "app/util/TapHandling.h"
 #include "app/util/functionCommon/Time.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

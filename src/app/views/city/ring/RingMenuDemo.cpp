@@ -5,9 +5,9 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/views/city/ring/SlideSplitButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Layout.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

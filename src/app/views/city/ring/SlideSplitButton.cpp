@@ -15,10 +15,10 @@
 #include "app/models/scienceCard/ScienceCardMgr.h"
 #include "app/util/TapHandling.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/ActionManager.h"
 #include "platform/engine/OrbitCamera.h"
 #include "platform/engine/ParticleSystem.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -107,8 +107,9 @@ void SlideSplitButton::build(Entries entries) {
         plat::ui::Button* btn = slots_[i].btn;
         btn->setScale(kGrowFrom);
         btn->setVisible(false);
-        btn->runAction(plat::Sequence::create({plat::Show::create(), plat::ScaleTo::create(grow[i], 1),
-                                               plat::CallFunc::create(plat::weakly(this, &SlideSplitButton::guideHook))}));
+        btn->runAction(
+            plat::Sequence::create({plat::Show::create(), plat::ScaleTo::create(grow[i], 1),
+                                    plat::CallFunc::create(plat::weakly(this, &SlideSplitButton::guideHook))}));
     }
     for (size_t i = 0; i < slots_.size(); ++i)
         if (slots_[i].refreshFlag && entries[i].flip) {

@@ -7,12 +7,12 @@
 #include "app/util/gViewEvent.h"
 #include "app/views/ScreenRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -91,9 +91,9 @@ void SplitButton::build(Param param) {
         auto action = b.callBack;
         functionCommon::registerWidgetTouchEventListener(
             cell.get(), [action, close = plat::weakly(this, &SplitButton::close)](plat::ui::Widget&) {
-            if (action) action();
-            close();
-        });
+                if (action) action();
+                close();
+            });
         cell->setSwallowTouches(true);
         cell->setOpacity(0);
         if (n == 1)

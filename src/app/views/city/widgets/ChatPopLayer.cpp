@@ -1,7 +1,7 @@
 #include "app/views/city/widgets/ChatPopLayer.h"
 
-#include "platform/engine/ActionManager.h"
 #include "platform/core/WeakCallback.h"
+#include "platform/engine/ActionManager.h"
 
 namespace varo {
 

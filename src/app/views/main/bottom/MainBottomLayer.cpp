@@ -21,10 +21,10 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

@@ -18,6 +18,7 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/views/player/UpdateCustomAvatar.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
@@ -28,7 +29,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 namespace {

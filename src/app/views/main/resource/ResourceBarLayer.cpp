@@ -10,10 +10,10 @@
 #include "app/views/MainLayer.h"
 #include "app/views/ScreenRegistry.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/Find.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 

@@ -45,7 +45,7 @@ MainLayerBtnManager::MainLayerBtnManager(const Params& params) : params_(params)
     buildLeftBottom();
     buildRight();
     auto& registry = gModuleMgr();
-    if (auto* set = activitySetButton(); set )
+    if (auto* set = activitySetButton(); set)
         registry.mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_secretary_2_6, 2, set);
 }
 

@@ -1,10 +1,10 @@
 #include "app/views/troops/intensify/LabelPopView.h"
 
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Color.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -59,13 +59,13 @@ void LabelPopView::refreshView(const Param& param) {
     if (getParent()) removeFromParent(false);
     if (param.obj) param.obj->addChild(keep);
     setPosition(30, 30);
-    runAction(plat::Sequence::create(
-        {plat::MoveBy::create(kRiseSeconds, {0, kRise}), plat::CallFunc::create(plat::weakly(this, [](LabelPopView& self) {
-             self.setVisible(false);
-             self.free_ = true;
-             // Off the widget; its owner keeps it for the next rise.
-             if (self.getParent()) self.removeFromParent(false);
-         }))}));
+    runAction(plat::Sequence::create({plat::MoveBy::create(kRiseSeconds, {0, kRise}),
+                                      plat::CallFunc::create(plat::weakly(this, [](LabelPopView& self) {
+                                          self.setVisible(false);
+                                          self.free_ = true;
+                                          // Off the widget; its owner keeps it for the next rise.
+                                          if (self.getParent()) self.removeFromParent(false);
+                                      }))}));
 }
 
 }  // namespace varo

@@ -24,12 +24,12 @@
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/PageView.h"
 #include "platform/ui/Text.h"
-#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -403,9 +403,8 @@ void TroopUpgradeWin::initPages() {
         containers_.push_back(container);
     }
     pages_.assign(size_t(maxLevel_), nullptr);
-    view->onTouch(plat::weakly(this, [](TroopUpgradeWin& self, plat::ui::PageView& v, const plat::ui::PageView::Event&) {
-        self.pageChanged(v.getCurPageIdx());
-    }));
+    view->onTouch(plat::weakly(this, [](TroopUpgradeWin& self, plat::ui::PageView& v,
+                                        const plat::ui::PageView::Event&) { self.pageChanged(v.getCurPageIdx()); }));
     view->reload(1);
     buildPage(openLevel_);
     view->gotoPage(int(openLevel_));
