@@ -1,7 +1,5 @@
 #include "app/controllers/SimpleControllerDelay.h"
 
-#include "platform/core/FrameLoop.h"
-
 namespace varo {
 
 void SimpleControllerDelay::startDelayLoadResTimer() {

@@ -22,7 +22,6 @@
 #include "app/views/main/startup/HeroLevelUpInfo.h"
 #include "app/views/main/startup/StartupChain.h"
 #include "app/views/queue/AllTimeQueueView.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/ParticleSystem.h"

@@ -268,11 +268,12 @@ StoreHouseOwner* ItemCenter::ownerOf(int64_t cateId) {
     const auto category = categoryOwner(cateId);
     if (!category) return nullptr;
     StoreHouseOwner* owner = category->owner();
+    if (owner) return owner;
     const std::string& name = ModuleMgr::managerName(category->manager);
-    if (!owner && missingOwners_.insert(name).second)
+    if (missingOwners_.insert(name).second)
         plat::logInfof("ItemCenter: {} takes no store-house entries yet; those of category {} are dropped", name,
                        cateId);
-    return owner;
+    return nullptr;
 }
 
 // ---- the pushes ----

@@ -8,7 +8,6 @@
 #include "app/util/ccs.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/widgets/UIButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"

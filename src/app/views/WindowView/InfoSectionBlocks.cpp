@@ -6,7 +6,6 @@
 #include "app/config/multiLanguage/I18n.h"
 #include "app/util/ccs.h"
 #include "app/views/NewStyleTable.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/engine/Sprite.h"
 
 namespace varo {

@@ -8,7 +8,6 @@
 #include "app/util/ccs.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ScreenRegistry.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Record.h"
 
 namespace varo {

@@ -5,7 +5,6 @@
 
 #include "app/ModuleMgr.h"
 #include "app/models/guide/GuideMgr.h"
-#include "platform/core/FrameLoop.h"
 
 namespace varo {
 

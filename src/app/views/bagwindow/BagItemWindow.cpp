@@ -24,7 +24,6 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/views/WaitingView.h"
 #include "app/widgets/UIButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"

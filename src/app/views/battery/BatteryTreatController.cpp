@@ -19,7 +19,6 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/views/building/upgrade/ResourceCellLayer.h"
 #include "app/widgets/UIButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"

@@ -13,7 +13,6 @@
 #include "app/views/buff/BuffRows.h"
 #include "app/views/items/ItemsCell.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 

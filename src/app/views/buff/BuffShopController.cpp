@@ -21,7 +21,6 @@
 #include "app/views/items/ItemsCell.h"
 #include "app/views/queue/TimeLoadingBarBase.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"

@@ -15,7 +15,6 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"

@@ -26,7 +26,6 @@
 #include "app/views/troops/ArmyCells.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"

@@ -26,7 +26,6 @@
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/items/ItemsRules.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"

@@ -13,7 +13,6 @@
 #include "app/views/TabBar/TabBarFourBtnLayer.h"
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
 #include "app/views/items/ItemsRules.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/TableView.h"

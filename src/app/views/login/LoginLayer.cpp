@@ -16,7 +16,6 @@
 #include "app/views/ViewLayout.h"
 #include "app/views/login/EnterGameView.h"
 #include "platform/bridge/AccountBridge.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Armature.h"

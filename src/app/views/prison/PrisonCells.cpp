@@ -12,7 +12,6 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/views/prison/PrisonTexts.h"
 #include "app/widgets/UIButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"

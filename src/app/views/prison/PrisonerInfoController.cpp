@@ -24,7 +24,6 @@
 #include "app/views/prison/PrisonTexts.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"

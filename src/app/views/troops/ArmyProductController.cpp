@@ -32,7 +32,6 @@
 #include "app/views/troops/ArmyCells.h"
 #include "app/views/troops/CountSlider.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"

@@ -20,7 +20,6 @@
 #include "app/views/WaitingView.h"
 #include "app/views/useitems/UseItemGoods.h"
 #include "app/widgets/uiloader.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/Button.h"

@@ -12,7 +12,6 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/views/queue/TimeLoadingBarBase.h"
 #include "app/views/useitems/UseItemGoods.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"

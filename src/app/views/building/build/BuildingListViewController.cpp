@@ -107,18 +107,13 @@ void BuildingListViewController::init(std::optional<int64_t> type) {
 
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<BuildingListViewController>(weak.lock()); };
-    functionCommon::registerButtonEvent(
-        button("btn_bulide"),
-        plat::weakly(this, [](BuildingListViewController& s, UIButton&) { s.btnNormalCallback(); }));
-    functionCommon::registerButtonEvent(
-        button("btn_bulidFast"),
-        plat::weakly(this, [](BuildingListViewController& s, UIButton&) { s.btnNowCallback(); }));
-    functionCommon::registerButtonEvent(
-        button("btn_upgrade_now"),
-        plat::weakly(this, [](BuildingListViewController& s, UIButton&) { s.btnInstantCallback(); }));
-    functionCommon::registerButtonEvent(
-        button("btn_building_info"),
-        plat::weakly(this, [](BuildingListViewController& s, UIButton&) { s.btnShowBuildingInfo(); }));
+    using Self = BuildingListViewController;
+    for (auto [name, action] : {std::pair{"btn_bulide", &Self::btnNormalCallback},
+                                {"btn_bulidFast", &Self::btnNowCallback},
+                                {"btn_upgrade_now", &Self::btnInstantCallback},
+                                {"btn_building_info", &Self::btnShowBuildingInfo}})
+        functionCommon::registerButtonEvent(button(name),
+                                            plat::weakly(this, [action](Self& s, UIButton&) { (s.*action)(); }));
     listening_ += mgr<BagMgr>().addModuleEventListener([self](plat::Event& e) {
         if (!buildscreens::isDesignDrawing(plat::field<int64_t>(e.data, "ObjectID", 0))) return;
         if (auto s = self()) s->refreshUpgradeBtn();

@@ -28,7 +28,6 @@
 #include "app/views/building/home/BuildingMoreInfo.h"
 #include "app/views/queue/TimeLoadingBarBase.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Sprite.h"

@@ -32,7 +32,6 @@
 #include "app/views/building/home/BuildingMoreInfo.h"
 #include "app/views/building/home/ProductionPanels.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"

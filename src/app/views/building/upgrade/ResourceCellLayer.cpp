@@ -25,7 +25,6 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"

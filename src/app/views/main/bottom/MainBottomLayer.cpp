@@ -18,7 +18,6 @@
 #include "app/views/ScreenRegistry.h"
 #include "app/views/main/bottom/MiniChatView.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"

@@ -9,7 +9,6 @@
 #include "app/util/functionCommon/Format.h"
 #include "app/views/MainLayer.h"
 #include "app/views/ScreenRegistry.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/Find.h"
 #include "platform/ui/LayoutReader.h"

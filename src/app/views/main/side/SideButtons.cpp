@@ -10,7 +10,6 @@
 #include "app/util/gViewEvent.h"
 #include "app/views/main/side/SideButtonFeeds.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/engine/Armature.h"

@@ -27,7 +27,6 @@
 #include "app/views/troops/ArmyCells.h"
 #include "app/views/troops/intensify/LabelPopView.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"

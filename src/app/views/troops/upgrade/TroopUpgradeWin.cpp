@@ -22,7 +22,6 @@
 #include "app/util/gViewEvent.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
