@@ -571,8 +571,6 @@ void MainCityLayer::openBuildingLayer(int64_t objID, int64_t priID, const plat::
         openBuilding(objID, priID, param, std::nullopt);
         return;
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<MainCityLayer>(weak.lock()); };
     for (auto& entry : *entries) {
         if (!entry.mType) continue;
         switch (*entry.mType) {
@@ -621,12 +619,8 @@ void MainCityLayer::openBuildingLayer(int64_t objID, int64_t priID, const plat::
     CityRingRequest request;
     request.entries = std::move(*entries);
     request.building = {objID, priID};
-    request.onClose = [self] {
-        if (auto city = self()) city->removeRing();
-    };
-    request.stopLight = [self] {
-        if (auto city = self()) city->stopLightAction();
-    };
+    request.onClose = plat::weakly(this, &MainCityLayer::removeRing);
+    request.stopLight = plat::weakly(this, &MainCityLayer::stopLightAction);
     auto ring = makeCityRing(std::move(request));
     if (!ring) return;
     auto holder = plat::Node::create();
@@ -764,16 +758,13 @@ double MainCityLayer::moveToPos(float posX, float posY, std::optional<double> mo
     const plat::Vec2 target =
         citycamera::glideTarget({posX, posY}, getZoomScale(), viewSize(), inner_->getContentSize());
     const double seconds = moveTime.value_or(citycamera::glideSeconds(inner_->getPosition(), target));
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto arrive = [weak, callback = std::move(callback), notDisp] {
-        auto self = std::static_pointer_cast<MainCityLayer>(weak.lock());
-        if (!self) return;
-        self->moving_ = false;
-        self->removeShield();
-        if (!notDisp) self->disptachGuide();
+    auto arrive = plat::weakly(this, [callback = std::move(callback), notDisp](MainCityLayer& self) {
+        self.moving_ = false;
+        self.removeShield();
+        if (!notDisp) self.disptachGuide();
         if (callback) callback();
-        self->switchScrollScaleOff_ = false;
-    };
+        self.switchScrollScaleOff_ = false;
+    });
     auto glide = plat::Sequence::create({plat::MoveTo::create(seconds, target),
                                          plat::DelayTime::create(citycamera::kGlideSettleSeconds),
                                          plat::CallFunc::create(std::move(arrive))});
@@ -850,12 +841,12 @@ void MainCityLayer::moveBack(std::function<void()> done) {
     stopCameraMoves();
     const double seconds = moveTime_.value_or(citycamera::kFocusSeconds);
     moveTime_.reset();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
+    // The caller's step runs even when the city has gone meanwhile.
+    auto unlock = plat::weakly(this, [](MainCityLayer& self) { self.scroll_->setTouchEnabled(true); });
     auto back = plat::Sequence::create({plat::Spawn::create({plat::MoveTo::create(seconds, saved_->position),
                                                              plat::ScaleTo::create(seconds, saved_->scale)}),
-                                        plat::CallFunc::create([weak, done = std::move(done)] {
-                                            auto self = std::static_pointer_cast<MainCityLayer>(weak.lock());
-                                            if (self) self->scroll_->setTouchEnabled(true);
+                                        plat::CallFunc::create([unlock, done = std::move(done)] {
+                                            unlock();
                                             if (done) done();
                                         })});
     back->setTag(kCameraActionTag);

@@ -142,10 +142,9 @@ void EnterGameView::loginGameWithServerInfo() {
 }
 
 void EnterGameView::loadTextures() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    loadMainSceneTextures(
-        [weak] { return weak.lock() != nullptr; },
-        [] { gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_load_main_scene_texture)); });
+    loadMainSceneTextures(plat::weakly(this, [](EnterGameView&) { return true; }), [] {
+        gViewEvent().dispatchEvent(plat::Event::named(ViewEventEnum::event_load_main_scene_texture));
+    });
 }
 
 void EnterGameView::runActions() {

@@ -170,11 +170,12 @@ void BuildingUpgradeController::sendAfterMoveBack(int64_t mode) {
     refreshUpgradeBtn();
     setVisible(false);
     movedBack_ = true;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     const int64_t type = objectID_, instance = privateID_;
-    cityCamera().moveBack([weak, type, instance, mode] {
+    // The request goes out in any case; the screens close only while this one is there.
+    auto pop = plat::weakly(this, [](BuildingUpgradeController&) { functionCommon::popToMain(); });
+    cityCamera().moveBack([type, instance, mode, pop] {
         mgr<CityMgr>().UpgradeBuilding(type, instance, mode);
-        if (weak.lock()) functionCommon::popToMain();
+        pop();
     });
 }
 
