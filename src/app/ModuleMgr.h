@@ -1,8 +1,10 @@
 #pragma once
 // The module registry: modules by short name, the named core objects, the
 // managers created once on first use (by type, with mgr<T>()), the refresh
-// and server-switch resets, the language reload and the local game state. What it makes comes from the registrations in
-// each file (app/ModuleCatalogue.h); a registry's own registrations come first, which is how tests put fakes in place.
+// and server-switch resets, the language reload and the local game state.
+// What it makes comes from the registrations in each file
+// (app/ModuleCatalogue.h); a registry's own registrations come first, which
+// is how tests put fakes in place.
 #include <functional>
 #include <map>
 #include <memory>
