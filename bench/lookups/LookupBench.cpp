@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     // The managers the troop stats ask, with intensify data for every troop
     // kind so that each call adds a real bonus.
     auto& registry = varo::gModuleMgr();
-    auto& barracks = registry.sharedMgr<varo::BarracksMgr>("BarracksMgr");
+    auto& barracks = registry.mgr<varo::BarracksMgr>();
     for (int64_t troop : varo::TroopLT::TroopIDList())
         barracks.intensify().set(troop, {{{3001, 0, 4}, {3000, 0, 1}}, 2});
     // The first use indexes each lookup; the runs measure the calls after it.

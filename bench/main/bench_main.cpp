@@ -29,8 +29,6 @@ void setUp() {
     auto& registry = varo::gModuleMgr();
     registry.registerManager("gViewEvent",
                              [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
-    for (const char* name : {"ItemCenter", "DataLoadMgr"})
-        registry.registerManager(name, [](const plat::Record& p) { return std::make_shared<varo::Manager>(p); });
     benchcity::fillCity(true);
     // Counts for the header and the resource bar.
     auto& items = varo::mgr<varo::ItemMgr>();

@@ -74,8 +74,8 @@ private:
     LanguageHook languageHook_;
 };
 
-// A manager: created on its first sharedMgr(name) or mgr<T>() with the
-// property record {id = name}.
+// A manager: created on its first mgr<T>() with the property record
+// {id = name}.
 template <class T>
 struct ManagerRegistration {
     explicit ManagerRegistration(std::string name) {

@@ -142,26 +142,21 @@ void ModuleMgr::registerManager(const std::string& name, ManagerFactory factory)
     managerFactories_[name] = std::move(factory);
 }
 
-Manager& ModuleMgr::sharedMgr(const std::string& name) {
+Manager& ModuleMgr::managerNamed(const std::string& name) {
     if (auto it = mgrs_.find(name); it != mgrs_.end()) return *it->second;
     ManagerFactory factory;  // a copy: the constructor may register further managers
     if (auto f = managerFactories_.find(name); f != managerFactories_.end())
         factory = f->second;
     else if (const auto* registered = ModuleCatalogue::global().manager(name))
         factory = registered->make;
-    plat::check(bool(factory), "include() - module \"{}\" not found", name);
+    plat::check(bool(factory), "gModuleMgr.mgr() - no maker of \"{}\"", name);
     auto mgr = factory(plat::Record{{"id", name}});
-    plat::check(mgr != nullptr, "gModuleMgr.sharedMgr() - \"{}\" was not created", name);
+    plat::check(mgr != nullptr, "gModuleMgr.mgr() - \"{}\" was not created", name);
     // A constructor that asked for its own manager already stored one.
     if (auto it = mgrs_.find(name); it != mgrs_.end()) return *it->second;
     mgrs_[name] = mgr;
     mgrOrder_.push_back(name);
     return *mgr;
-}
-
-bool ModuleMgr::knowsMgr(const std::string& name) const {
-    return mgrs_.count(name) != 0 || managerFactories_.count(name) != 0 ||
-           ModuleCatalogue::global().manager(name) != nullptr;
 }
 
 std::vector<std::string> ModuleMgr::managerNames() const { return mgrOrder_; }
@@ -235,7 +230,7 @@ constexpr SwitchStep kServerSwitchReset[] = {
 }  // namespace
 
 void ModuleMgr::RefreshCrossSeverMgr() {
-    for (const auto& step : kServerSwitchReset) (sharedMgr(step.manager).*step.call)();
+    for (const auto& step : kServerSwitchReset) (managerNamed(step.manager).*step.call)();
     gViewEvent().dispatchEvent(ViewEvents::EnterAlliance{});
 }
 
@@ -248,8 +243,7 @@ void ModuleMgr::reloadLanguageVersion(int language) {
         unloadModule(name);
         if (hasModule(name)) include(name);
     }
-    sharedMgr("ToDoMgr").Refresh();
-    sharedMgr("ChatMgr").Refresh();
+    for (const char* name : {"ToDoMgr", "ChatMgr"}) managerNamed(name).Refresh();
     // The language screen's own step after the reload; every language change
     // comes through here.
     rebuildCityPositionNames();

@@ -1,8 +1,8 @@
 #pragma once
 // The module registry: modules by short name, the named core objects, the
-// managers created once on first use (by name, or by type with mgr<T>()),
-// the refresh and server-switch resets, the language reload and the local
-// game state. What it makes comes from the registrations in each file
+// managers created once on first use (by type, with mgr<T>()), the refresh
+// and server-switch resets, the language reload and the local game state.
+// What it makes comes from the registrations in each file
 // (app/ModuleCatalogue.h); a registry's own registrations come first, which
 // is how tests put fakes in place.
 #include <functional>
@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "app/Manager.h"
@@ -60,26 +61,29 @@ public:
     void registerCoreObject(const std::string& id, ObjectFactory factory);
 
     // --- managers ----------------------------------------------------------
-    void registerManager(const std::string& name, ManagerFactory factory);
-    Manager& sharedMgr(const std::string& name);
-    template <class T>
-    T& sharedMgr(const std::string& name) {
-        Manager& m = sharedMgr(name);
-        T* t = dynamic_cast<T*>(&m);
-        plat::check(t != nullptr, "gModuleMgr.sharedMgr() - \"{}\" is not of the requested type", name);
-        return *t;
-    }
-    // The manager of type T under the name it registered with
-    // (mgr<PlayerMgr>() is sharedMgr("PlayerMgr")).
+    // The manager of type T, the one way to reach a manager: made on first
+    // use, with the property record {id = the name its type registered with}.
+    // A type that registered no name, or a maker that made something other
+    // than a T, is a programming error.
     template <class T>
     T& mgr() {
-        return sharedMgr<T>(managerName(typeid(T)));
+        if (auto it = byType_.find(typeid(T)); it != byType_.end()) return *static_cast<T*>(it->second);
+        const std::string& name = managerName(typeid(T));
+        T* made = dynamic_cast<T*>(&managerNamed(name));
+        plat::check(made != nullptr, "gModuleMgr.mgr() - \"{}\" is not of the requested type", name);
+        byType_[typeid(T)] = made;
+        return *made;
     }
-    // True when a manager of that name exists or can be created.
-    bool knowsMgr(const std::string& name) const;
+    // Tests: the maker of a manager name, used before the catalogue's. A fake
+    // must be of the type that mgr<T>() asks for (or derive from it).
+    void registerManager(const std::string& name, ManagerFactory factory);
+    // Tests: the manager under a registry name, made as mgr<T>() makes it:
+    // for one fake standing in for many managers (the resets' name tables).
+    Manager& mgrNamedForTests(const std::string& name) { return managerNamed(name); }
+    // Tests: the names of the managers made so far, in the order they were made.
     std::vector<std::string> managerNames() const;
-    // The name a manager type registered with; a type that registered none
-    // is a programming error.
+    // The name a manager type registered with (logs); a type that registered
+    // none is a programming error.
     static const std::string& managerName(std::type_index type);
 
     // --- view interfaces the program hands to the game code ---------------
@@ -116,6 +120,9 @@ public:
     static constexpr const char* kGameStatePhraseDefault = "Varo-localdata-2026!";
 
 private:
+    // Made on first use from the name's maker. The resets walk their fixed
+    // tables of names through it.
+    Manager& managerNamed(const std::string& name);
     std::string resolvePath(const std::string& name) const;
     // WholeDefine.City_Position_Name from the texts of the current language.
     static void rebuildCityPositionNames();
@@ -130,6 +137,8 @@ private:
     std::map<std::string, ManagerFactory> managerFactories_;
     std::map<std::string, std::shared_ptr<Manager>> mgrs_;
     std::vector<std::string> mgrOrder_;
+    // What mgr<T>() found, as a T*: a later call is one lookup, no cast.
+    std::unordered_map<std::type_index, void*> byType_;
     std::function<void(int)> languageHook_;
     std::map<std::type_index, void*> provided_;
     std::optional<plat::Record> gameData_;

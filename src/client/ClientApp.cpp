@@ -175,7 +175,7 @@ int runClient(int argc, char** argv) {
     launcher::runGameMain([&] {
         entered = true;
         VaroApp::shared().run();
-        readyHandle = registry.sharedMgr("DataLoadMgr").addEventListener<DataLoadMgr::GameDataReady>([&] {
+        readyHandle = registry.mgr<DataLoadMgr>().addEventListener<DataLoadMgr::GameDataReady>([&] {
             plat::logInfo("client: game data ready");
             ready = true;
         });

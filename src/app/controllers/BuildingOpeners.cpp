@@ -64,8 +64,7 @@ constexpr int kTipZOrder = 99;
 
 const CityItem* currentCity() {
     ModuleMgr& m = gModuleMgr();
-    if (!m.knowsMgr("CityMgr")) return nullptr;
-    return m.sharedMgr<CityMgr>("CityMgr").GetCurrentCityItem();
+    return m.mgr<CityMgr>().GetCurrentCityItem();
 }
 
 // The highest level of a type in the current city and that building's id pair.

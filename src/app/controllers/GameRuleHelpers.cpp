@@ -25,14 +25,14 @@ constexpr int kTipZOrder = 99;
 
 int64_t diamonds() {
     ModuleMgr& m = gModuleMgr();
-    return m.knowsMgr("PlayerMgr") ? m.sharedMgr<PlayerMgr>("PlayerMgr").GetGoodsCount(objectCateID::GOLD) : 0;
+    return m.mgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD);
 }
 }  // namespace
 
 bool setCustomAvater(plat::ui::ImageView* image) {
     ModuleMgr& m = gModuleMgr();
-    if (!image || !m.knowsMgr("PlayerMgr")) return false;
-    const std::string file = "custom_" + std::to_string(m.sharedMgr<PlayerMgr>("PlayerMgr").playerid_) + ".png";
+    if (!image) return false;
+    const std::string file = "custom_" + std::to_string(m.mgr<PlayerMgr>().playerid_) + ".png";
     if (!plat::FileUtils::shared().isFileExist(file)) return false;
     // The file may have been replaced by a newer upload: drop the cached texture first.
     image->loadTexture("icon_limit_beauty.png");
@@ -49,7 +49,7 @@ bool checkDiamondIsEnough(double cost) {
 }
 
 bool checkHaveVoucher() {
-    const ItemMgr& items = gModuleMgr().sharedMgr<ItemMgr>("ItemMgr");
+    const ItemMgr& items = mgr<ItemMgr>();
     for (int64_t voucher : ObjectLT::GetAllVoucherID()) {
         auto held = items.GetItemStock(voucher);
         if (held && *held > 0) return true;
@@ -93,7 +93,7 @@ TopRechargeOffers& offers() {
 
 bool inAlliance() {
     ModuleMgr& m = gModuleMgr();
-    return m.knowsMgr("AllianceBaseMgr") && m.sharedMgr<AllianceBaseMgr>("AllianceBaseMgr").GetAllianceID() > 0;
+    return m.mgr<AllianceBaseMgr>().GetAllianceID() > 0;
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ void setObjOpacity(plat::Node& node, uint8_t opacity) {
 }
 
 plat::Action* delayrunAction(plat::Node& node, double seconds, std::function<void()> callback) {
-    return NodeEx::performWithDelay(node, std::move(callback), seconds);
+    return node.runAction(
+        plat::Sequence::create({plat::DelayTime::create(seconds), plat::CallFunc::create(std::move(callback))}));
 }
 
 void runSlideDownAction(plat::Node& node, bool withBackground) {

@@ -1,12 +1,10 @@
 #include "app/controllers/SimpleControllerDelay.h"
 
-#include "platform/core/FrameLoop.h"
-
 namespace varo {
 
 void SimpleControllerDelay::startDelayLoadResTimer() {
     stopDelayLoadResTimer();
-    delayLoadResTimer_ = plat::sharedScheduler().schedule([this](double) { delayLoadResView(); }, kDelay);
+    delayLoadResTimer_ = schedule([this](double) { delayLoadResView(); }, kDelay);
 }
 
 void SimpleControllerDelay::stopDelayLoadResTimer() { delayLoadResTimer_.cancel(); }

@@ -3,6 +3,7 @@
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/widgets/TapHandling.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
 #include "platform/engine/Director.h"
@@ -31,12 +32,11 @@ void TopLayer::init() {
     for (const char* hidden : {"img_gold", "lab_gold"})
         if (auto* node = plat::ui::find(*layout.root, hidden)) node->setVisible(false);
 
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerWidgetTouchEventListener(
-        plat::ui::find(*layout.root, "btn_return"), [weak](plat::ui::Widget&) {
-            auto bar = std::static_pointer_cast<TopLayer>(weak.lock());
-            if (bar && bar->navigationController_) bar->navigationController_->popViewControllerAnimated(true);
-        });
+    functionCommon::registerWidgetTouchEventListener(plat::ui::find(*layout.root, "btn_return"),
+                                                     plat::weakly(this, [](TopLayer& bar, plat::ui::Widget&) {
+                                                         if (bar.navigationController_)
+                                                             bar.navigationController_->popViewControllerAnimated(true);
+                                                     }));
     functionCommon::registerWidgetTouchEventListener(plat::ui::find(*layout.root, "btn_recharge"),
                                                      [](plat::ui::Widget&) {
                                                          if (auto stack = gNavigationController())

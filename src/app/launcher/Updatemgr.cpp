@@ -12,6 +12,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/http/HttpClient.h"
@@ -151,15 +152,13 @@ void Updatemgr::requestGameVersion() {
     req.url = Launcher::current().versionUrl;
     req.connectTimeoutSeconds = options_.versionConnectTimeout;
     req.timeoutSeconds = options_.versionTimeout;
-    std::weak_ptr<Updatemgr> weak = weak_from_this();
-    request_ = plat::HttpClient::shared().send(std::move(req), [weak](const plat::HttpResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->request_ = 0;
-        if (!r.completed()) return self->onVersionReply(false, {}, r.error);
-        if (r.status != 200) return self->onVersionReply(false, {}, "HTTP status " + std::to_string(r.status));
-        self->onVersionReply(true, r.body, {});
-    });
+    request_ = plat::HttpClient::shared().send(
+        std::move(req), plat::weakly(this, [](Updatemgr& self, const plat::HttpResponse& r) {
+            self.request_ = 0;
+            if (!r.completed()) return self.onVersionReply(false, {}, r.error);
+            if (r.status != 200) return self.onVersionReply(false, {}, "HTTP status " + std::to_string(r.status));
+            self.onVersionReply(true, r.body, {});
+        }));
 }
 
 void Updatemgr::onVersionReply(bool ok, const std::string& body, const std::string& failure) {
@@ -400,15 +399,12 @@ void Updatemgr::failed(const std::string& why, void (Updatemgr::*retry)()) {
     }
     const double delay =
         std::min(options_.longestRetryDelay, options_.firstRetryDelay * std::pow(2.0, curReUpdateCount_ - 1));
-    std::weak_ptr<Updatemgr> weak = weak_from_this();
-    retryTimer_ = plat::sharedScheduler().performWithDelay(
-        [weak, retry] {
-            if (auto self = weak.lock()) {
-                self->retryTimer_.cancel();
-                ((*self).*retry)();
-            }
-        },
-        delay);
+    retryTimer_ = plat::sharedScheduler().performWithDelay(plat::weakly(this,
+                                                                        [retry](Updatemgr& self) {
+                                                                            self.retryTimer_.cancel();
+                                                                            (self.*retry)();
+                                                                        }),
+                                                           delay);
 }
 
 void Updatemgr::refused(const std::string& why) {
@@ -433,21 +429,19 @@ void Updatemgr::download(const std::string& url, const std::string& file, bool r
     req.connectTimeoutSeconds = options_.downloadConnectTimeout;
     req.stallSeconds = options_.downloadStallSeconds;
     req.maxBodyBytes = options_.maxDownloadBytes;
-    std::weak_ptr<Updatemgr> weak = weak_from_this();
     if (progress) {
-        req.onProgress = [weak](uint64_t doneBytes, uint64_t total) {
-            auto self = weak.lock();
-            if (self && self->view_) self->view_->onResProgress(doneBytes, total);
-        };
+        req.onProgress = plat::weakly(this, [](Updatemgr& self, uint64_t doneBytes, uint64_t total) {
+            if (self.view_) self.view_->onResProgress(doneBytes, total);
+        });
     }
-    request_ = plat::HttpClient::shared().send(std::move(req), [weak, done](const plat::HttpResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->request_ = 0;
-        if (!r.completed()) return done(false, 0, r.error);
-        if (r.status != 200 && r.status != 206) return done(false, r.status, "HTTP status " + std::to_string(r.status));
-        done(true, r.status, {});
-    });
+    request_ = plat::HttpClient::shared().send(
+        std::move(req), plat::weakly(this, [done](Updatemgr& self, const plat::HttpResponse& r) {
+            self.request_ = 0;
+            if (!r.completed()) return done(false, 0, r.error);
+            if (r.status != 200 && r.status != 206)
+                return done(false, r.status, "HTTP status " + std::to_string(r.status));
+            done(true, r.status, {});
+        }));
 }
 
 std::optional<FileList> Updatemgr::readSignedList(const std::string& path, std::string& why) const {

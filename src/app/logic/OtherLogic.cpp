@@ -6,7 +6,7 @@
 namespace varo::OtherLogic {
 
 std::string GetAllianceNameWithSign(std::optional<int64_t> playerID) {
-    auto record = gModuleMgr().sharedMgr<OtherMgr>("OtherMgr").GetPlayerData(playerID);
+    auto record = mgr<OtherMgr>().GetPlayerData(playerID);
     if (!record) return "()";
     return "(" + record->allianceTay + ")" + record->allianceName;
 }

@@ -19,8 +19,8 @@ std::map<int64_t, ChapterState> states() {
     std::vector<ChapterState> list;
     if (source())
         list = source()();
-    else if (gModuleMgr().knowsMgr("PVEMgr"))
-        list = gModuleMgr().sharedMgr<PVEMgr>("PVEMgr").chapters();
+    else
+        list = mgr<PVEMgr>().chapters();
     std::map<int64_t, ChapterState> out;
     for (const ChapterState& s : list) out[s.chapterID] = s;
     return out;

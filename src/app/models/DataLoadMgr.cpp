@@ -4,9 +4,15 @@
 #include "app/ModuleMgr.h"
 #include "app/command/Svrconn.h"
 #include "app/constant/ViewEventEnum.h"
+#include "app/models/MarchAppearance/MarchAppearanceMgr.h"
+#include "app/models/TaiTan/TaiTanMgr.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/barracks/BarracksMgr.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/dataAnalysis/dorvikFunction.h"
+#include "app/models/equipcard/EquipCardMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/guide/GuideMgr.h"
@@ -20,24 +26,20 @@ namespace varo {
 
 const std::vector<DataLoadMgr::FirstRequest>& DataLoadMgr::moduleFuncs() {
     static const std::vector<FirstRequest> funcs = {
-        {"BuffMgr", [] { gModuleMgr().sharedMgr<BuffMgr>("BuffMgr").ReqBuffList(); }},
-        {"TaskMgr", [] { gModuleMgr().sharedMgr<TaskMgr>("TaskMgr").InitTask(); }},
-        {"ArmyMgr", [] { gModuleMgr().sharedMgr<ArmyMgr>("ArmyMgr").ReqArmyList(); }},
-        {"WorldMapMgr", [] { gModuleMgr().sharedMgr<WorldMapMgr>("WorldMapMgr").Init(); }},
-        {"GuideMgr", [] { gModuleMgr().sharedMgr<GuideMgr>("GuideMgr").RequestGuideData(); }},
-        {"PVEMgr", [] { gModuleMgr().sharedMgr<PVEMgr>("PVEMgr").ReqPVEData(); }},
+        {"BuffMgr", [] { mgr<BuffMgr>().ReqBuffList(); }},        {"TaskMgr", [] { mgr<TaskMgr>().InitTask(); }},
+        {"ArmyMgr", [] { mgr<ArmyMgr>().ReqArmyList(); }},        {"WorldMapMgr", [] { mgr<WorldMapMgr>().Init(); }},
+        {"GuideMgr", [] { mgr<GuideMgr>().RequestGuideData(); }}, {"PVEMgr", [] { mgr<PVEMgr>().ReqPVEData(); }},
     };
     return funcs;
 }
 
 DataLoadMgr::DataLoadMgr(const plat::Record& properties) : Manager(properties) {
     // Their reply handlers must exist before any request goes out.
-    for (const char* name :
-         {"ItemCenter", "TaskMgr", "BuffMgr", "EquipCardMgr", "WorldMapMgr", "BarracksMgr", "ArmyMgr",
-          "AllianceBaseMgr", "AllianceExtMgr", "GuideMgr", "TaiTanMgr", "PVEMgr", "MarchAppearanceMgr"})
-        gModuleMgr().sharedMgr(name);
+    mgr<ItemCenter>(), mgr<TaskMgr>(), mgr<BuffMgr>(), mgr<EquipCardMgr>(), mgr<WorldMapMgr>(), mgr<BarracksMgr>(),
+        mgr<ArmyMgr>(), mgr<AllianceBaseMgr>(), mgr<AllianceExtMgr>(), mgr<GuideMgr>(), mgr<TaiTanMgr>(), mgr<PVEMgr>(),
+        mgr<MarchAppearanceMgr>();
     Refresh();
-    own(gModuleMgr().sharedMgr("ItemCenter").addEventListener<ItemCenter::DataReady>([this] { ItemCenterCallBack(); }));
+    own(mgr<ItemCenter>().addEventListener<ItemCenter::DataReady>([this] { ItemCenterCallBack(); }));
     own(gViewEvent().addEventListener([this](const ViewEvents::InitNotice& e) { MgrCallBack(e.moduleName); }));
     if (gModuleMgr().hasObject("svrconn"))
         own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener<Svrconn::SessionEnded>(

@@ -4,8 +4,29 @@
 #include <map>
 
 #include "app/ModuleMgr.h"
+#include "app/models/MarchAppearance/MarchAppearanceMgr.h"
+#include "app/models/TaiTan/TaiTanMgr.h"
+#include "app/models/activity/ActivityMgr.h"
+#include "app/models/activity/CountryIntrusionMgr.h"
+#include "app/models/activity/NewhandActMgr.h"
+#include "app/models/activity/RouletteMgr.h"
+#include "app/models/activity/TurnTableMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/chat/ChatMgr.h"
+#include "app/models/chests/ChestsMgr.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/embassy/EmbassyMgr.h"
+#include "app/models/equipcard/EquipCardMgr.h"
+#include "app/models/mail/MailMgr.h"
+#include "app/models/player/CommentMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/scienceCard/ScienceCardMgr.h"
+#include "app/models/shop/RechargeMgr.h"
+#include "app/models/shop/ShopMgr.h"
+#include "app/models/task/TaskMgr.h"
+#include "app/models/zergInvade/ZergInvadeMgr.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 
@@ -28,19 +49,18 @@ Schedule& schedule() {
 }
 
 // The alliance science list only means something inside an alliance.
-bool inAlliance() {
-    ModuleMgr& m = gModuleMgr();
-    return m.knowsMgr("AllianceBaseMgr") && m.sharedMgr<AllianceBaseMgr>("AllianceBaseMgr").GetAllianceID() != 0;
-}
+bool inAlliance() { return mgr<AllianceBaseMgr>().GetAllianceID() != 0; }
 
 // The bunker request names the current city, which must be known.
-bool cityKnown() {
-    ModuleMgr& m = gModuleMgr();
-    return m.knowsMgr("CityMgr") && m.sharedMgr<CityMgr>("CityMgr").GetCurrentCityItem() != nullptr;
+bool cityKnown() { return mgr<CityMgr>().GetCurrentCityItem() != nullptr; }
+
+// A request of the manager of type T: the manager is made first.
+template <class T>
+FirstRequest ask(const char* call) {
+    return {[] { mgr<T>(); }, call};
 }
 
 void runRequest(const FirstRequest& r) {
-    ModuleMgr& m = gModuleMgr();
     if (r.call == "AllianceExtMgr:getAllianceScienceList" && !inAlliance()) {
         plat::logInfo("functionCommon:RequestMainSceneData: no alliance, no alliance science list");
         return;
@@ -49,7 +69,7 @@ void runRequest(const FirstRequest& r) {
         plat::logError("functionCommon:RequestMainSceneData: the current city is not known; no bunker request");
         return;
     }
-    if (m.knowsMgr(r.manager)) m.sharedMgr(r.manager);
+    r.manager();
     auto hook = hooks().find(r.call);
     if (hook == hooks().end()) {
         plat::logInfof("functionCommon:RequestMainSceneData: {} is not built yet", r.call);
@@ -77,43 +97,42 @@ void runStep(size_t step, uint64_t generation) {
 }  // namespace
 
 const std::vector<MainSceneBatch>& mainSceneBatches() {
-    auto r = [](const char* manager, const char* call) { return FirstRequest{manager, call}; };
     static const std::vector<MainSceneBatch> batches = {
-        {0.0, {r("ShopMgr", "ShopMgr:InitShop"), r("AllianceBaseMgr", "AllianceBaseMgr:Init")}},
-        {0.2, {r("RechargeMgr", "RechargeMgr:ReqRechargeList"), r("ActivityMgr", "ActivityMgr:RequestGameNotice")}},
+        {0.0, {ask<ShopMgr>("ShopMgr:InitShop"), ask<AllianceBaseMgr>("AllianceBaseMgr:Init")}},
+        {0.2, {ask<RechargeMgr>("RechargeMgr:ReqRechargeList"), ask<ActivityMgr>("ActivityMgr:RequestGameNotice")}},
         {0.4,
-         {r("TaiTanMgr", "TaiTanMgr:RequestAllTaiTan"), r("PlayerMgr", "PlayerMgr:RequestDailyLoginData"),
-          r("AllianceExtMgr", "AllianceExtMgr:GetAllianceHelpList")}},
+         {ask<TaiTanMgr>("TaiTanMgr:RequestAllTaiTan"), ask<PlayerMgr>("PlayerMgr:RequestDailyLoginData"),
+          ask<AllianceExtMgr>("AllianceExtMgr:GetAllianceHelpList")}},
         {0.6,
-         {r("AllianceExtMgr", "AllianceExtMgr:ReqAllianceGiftList"), r("CommentMgr", "CommentMgr:ReqBlackList"),
-          r("ChatMgr", "ChatMgr:GetChatCache"), r("EmbassyMgr", "EmbassyMgr:RequestEmbassyList")}},
+         {ask<AllianceExtMgr>("AllianceExtMgr:ReqAllianceGiftList"), ask<CommentMgr>("CommentMgr:ReqBlackList"),
+          ask<ChatMgr>("ChatMgr:GetChatCache"), ask<EmbassyMgr>("EmbassyMgr:RequestEmbassyList")}},
         {0.8,
-         {r("ActivityMgr", "ActivityMgr:RequestData(Solo_Player)"),
-          r("ActivityMgr", "ActivityMgr:RequestData(Solo_Alliance)"),
-          r("ActivityMgr", "ActivityMgr:RequestData(Comment_Star)")}},
+         {ask<ActivityMgr>("ActivityMgr:RequestData(Solo_Player)"),
+          ask<ActivityMgr>("ActivityMgr:RequestData(Solo_Alliance)"),
+          ask<ActivityMgr>("ActivityMgr:RequestData(Comment_Star)")}},
         {1.0,
-         {r("PlayerMgr", "PlayerMgr:GetPsuhData"), r("RouletteMgr", "RouletteMgr:RequestRouletteList"),
-          r("RechargeMgr", "RechargeMgr:ReqMonthCardData"), r("RouletteMgr", "RouletteMgr:SlotMachineData")}},
+         {ask<PlayerMgr>("PlayerMgr:GetPsuhData"), ask<RouletteMgr>("RouletteMgr:RequestRouletteList"),
+          ask<RechargeMgr>("RechargeMgr:ReqMonthCardData"), ask<RouletteMgr>("RouletteMgr:SlotMachineData")}},
         {1.2,
-         {r("CityMgr", "CityMgr:GetProtectTroopInfo"), r("ShopMgr", "ShopMgr:GetGrowUpPlanContent"),
-          r("TaskMgr", "TaskMgr:requestIftarData")}},
+         {ask<CityMgr>("CityMgr:GetProtectTroopInfo"), ask<ShopMgr>("ShopMgr:GetGrowUpPlanContent"),
+          ask<TaskMgr>("TaskMgr:requestIftarData")}},
         {1.4,
-         {r("BarracksMgr", "BarracksMgr:Init"), r("CityMgr", "CityMgr:GetCabinetData"),
-          r("AllianceExtMgr", "AllianceExtMgr:GetAllianceRequestHelpList"),
-          r("CountryIntrusionMgr", "CountryIntrusionMgr:RequestServiceListEvent"),
-          r("CountryIntrusionMgr", "CountryIntrusionMgr:RequestServiceIDEvent")}},
+         {ask<BarracksMgr>("BarracksMgr:Init"), ask<CityMgr>("CityMgr:GetCabinetData"),
+          ask<AllianceExtMgr>("AllianceExtMgr:GetAllianceRequestHelpList"),
+          ask<CountryIntrusionMgr>("CountryIntrusionMgr:RequestServiceListEvent"),
+          ask<CountryIntrusionMgr>("CountryIntrusionMgr:RequestServiceIDEvent")}},
         {1.6,
-         {r("EquipCardMgr", "EquipCardMgr:ReqMergeEquipList"), r("TurnTableMgr", "TurnTableMgr:ReqTurntableList"),
-          r("AllianceExtMgr", "AllianceExtMgr:GetAlliancePay")}},
+         {ask<EquipCardMgr>("EquipCardMgr:ReqMergeEquipList"), ask<TurnTableMgr>("TurnTableMgr:ReqTurntableList"),
+          ask<AllianceExtMgr>("AllianceExtMgr:GetAlliancePay")}},
         {1.8,
-         {r("ChestsMgr", "ChestsMgr:ReqChestsData"), r("ShopMgr", "ShopMgr:GetCityGrowPlan"),
-          r("AllianceExtMgr", "AllianceExtMgr:getAllianceScienceList")}},
+         {ask<ChestsMgr>("ChestsMgr:ReqChestsData"), ask<ShopMgr>("ShopMgr:GetCityGrowPlan"),
+          ask<AllianceExtMgr>("AllianceExtMgr:getAllianceScienceList")}},
         {2.0,
-         {r("ChestsMgr", "ChestsMgr:ReqRequestMVipData"), r("NewhandActMgr", "NewhandActMgr:ReuqstNewPlayerActData"),
-          r("ScienceCardMgr", "ScienceCardMgr:RequestScienceCardLotteryInfo"),
-          r("MarchAppearanceMgr", "MarchAppearanceMgr:ReqAppearanceData"),
-          r("ZergInvadeMgr", "ZergInvadeMgr:RequestZergInvadeData")}},
-        {2.2, {r("MailMgr", "MailMgr:ReqMailList(3)")}},
+         {ask<ChestsMgr>("ChestsMgr:ReqRequestMVipData"), ask<NewhandActMgr>("NewhandActMgr:ReuqstNewPlayerActData"),
+          ask<ScienceCardMgr>("ScienceCardMgr:RequestScienceCardLotteryInfo"),
+          ask<MarchAppearanceMgr>("MarchAppearanceMgr:ReqAppearanceData"),
+          ask<ZergInvadeMgr>("ZergInvadeMgr:RequestZergInvadeData")}},
+        {2.2, {ask<MailMgr>("MailMgr:ReqMailList(3)")}},
     };
     return batches;
 }

@@ -3,8 +3,8 @@
 // and the main textures are in: twelve steps 0.2 s apart, the first at once,
 // every timer started by the call.
 //
-// Each request first obtains its manager by name (creating it registers its
-// reply handlers), then runs the manager's request. A manager that does not
+// Each request first obtains its manager (creating it registers its reply
+// handlers), then runs the manager's request. A manager that does not
 // have its request yet is reached through a named hook that its feature sets
 // (setFirstRequestHook); without one the step logs what it could not ask.
 //
@@ -17,8 +17,8 @@
 namespace varo::functionCommon {
 
 struct FirstRequest {
-    std::string manager;  // created through the registry before the call
-    std::string call;     // "Manager:Request", the name of its hook
+    void (*manager)();  // makes the manager before the call
+    std::string call;   // "Manager:Request", the name of its hook
 };
 
 struct MainSceneBatch {

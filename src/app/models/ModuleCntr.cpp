@@ -2,8 +2,11 @@
 #include "app/ModuleCatalogue.h"
 
 #include "app/ModuleMgr.h"
+#include "app/models/DataLoadMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/general/ItemCenter.h"
+#include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/StoreProducts.h"
 #include "platform/core/Log.h"
@@ -20,21 +23,19 @@ void ModuleCntr::RefreshGame(int64_t playerid) {
     plat::logInfof("ModuleCntr:RefreshGame playerid={}", playerid);
     gModuleMgr().RefreshAllMgr();
     trigger_.refreshEventsTrigger();
-    gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").SetPayerid(playerid);
+    mgr<PlayerMgr>().SetPayerid(playerid);
     trigger_.notifyEvent("gamestart");
     functionCommon::requestStoreProducts();
-    gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").SetToken();
+    mgr<PlayerMgr>().SetToken();
 }
 
 void ModuleCntr::FirstBatchData() {
     InitMgr();
-    gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").PlayerProperty();
-    gModuleMgr().sharedMgr<ItemCenter>("ItemCenter").ReqInitGameData();
+    mgr<PlayerMgr>().PlayerProperty();
+    mgr<ItemCenter>().ReqInitGameData();
 }
 
-void ModuleCntr::InitMgr() {
-    for (const char* name : {"OtherMgr", "DataLoadMgr", "AllianceExtMgr"}) gModuleMgr().sharedMgr(name);
-}
+void ModuleCntr::InitMgr() { mgr<OtherMgr>(), mgr<DataLoadMgr>(), mgr<AllianceExtMgr>(); }
 
 namespace {
 const CoreObjectRegistration registration{

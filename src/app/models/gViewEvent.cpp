@@ -45,7 +45,7 @@ bool ViewEventBus::hearsBackEvent(const void* view) const { return view && backV
 
 void ViewEventBus::dispatchBackEventTo(const void* view) { dispatchEvent(ViewEvents::Back{view}); }
 
-ViewEventBus& gViewEvent() { return gModuleMgr().sharedMgr<ViewEventBus>("gViewEvent"); }
+ViewEventBus& gViewEvent() { return mgr<ViewEventBus>(); }
 
 namespace {
 const ManagerRegistration<ViewEventBus> registration{"gViewEvent"};

@@ -8,6 +8,7 @@
 #include "app/util/I18n.h"
 #include "app/views/LoadingIndicatorLayer.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 
 namespace varo {
@@ -27,8 +28,8 @@ void EnterForegroundLayer::init() {
     gate_.listenForDataReady();
     startGameOnGameTop();
     // A node's own timer: leaving the scene before it fires cancels it.
-    scheduleOnce([this] { loadTextures(); }, kTextureDelay);
-    scheduleOnce([this] { giveUp(); }, kLoginTimeout);
+    own(scheduleOnce([this] { loadTextures(); }, kTextureDelay));
+    own(scheduleOnce([this] { giveUp(); }, kLoginTimeout));
 }
 
 void EnterForegroundLayer::giveUp() {
@@ -48,16 +49,8 @@ void EnterForegroundLayer::loadTextures() {
     LoadingIndicatorLayer::Params params;
     params.text = i18nText("loading_texture");
     LoadingIndicatorLayer::start(params);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    loadMainSceneTextures(
-        [weak] {
-            auto layer = weak.lock();
-            return layer && layer->isRunning();
-        },
-        [weak] {
-            if (auto layer = std::static_pointer_cast<EnterForegroundLayer>(weak.lock()))
-                layer->gate_.markTexturesLoaded();
-        });
+    loadMainSceneTextures(plat::weakly(this, [](EnterForegroundLayer& layer) { return layer.isRunning(); }),
+                          plat::weakly(this, [](EnterForegroundLayer& layer) { layer.gate_.markTexturesLoaded(); }));
 }
 
 void EnterForegroundLayer::enterMainScene() {

@@ -2,6 +2,7 @@
 
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/WidgetLookup.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
@@ -21,10 +22,8 @@ void BottomButtonOne::init() {
     addChild(root);
     if (auto* label = widgets_.get<plat::ui::Text>("lab_receive")) label->setString("");
     if (auto* bin = widgets_.get("img_trash")) bin->setVisible(false);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerWidgetTouchEventListener(button(), [weak](plat::ui::Widget&) {
-        if (auto self = weak.lock()) static_cast<BottomButtonOne&>(*self).btnOneClick();
-    });
+    functionCommon::registerWidgetTouchEventListener(
+        button(), plat::weakly(this, [](BottomButtonOne& self, plat::ui::Widget&) { self.btnOneClick(); }));
 }
 
 void BottomButtonOne::setBtnCallBack(Callback first) {

@@ -3,6 +3,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/WidgetLookup.h"
 #include "app/widgets/uiloader.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -24,11 +25,9 @@ void BottomButtonThree::init() {
     root->setTouchEnabled(true);
     root->setSwallowTouches(true);
     addChild(root);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     for (int i = 0; i < 3; ++i) {
-        functionCommon::registerWidgetTouchEventListener(button(i), [weak, i](plat::ui::Widget&) {
-            if (auto self = weak.lock()) static_cast<BottomButtonThree&>(*self).call(size_t(i));
-        });
+        functionCommon::registerWidgetTouchEventListener(
+            button(i), plat::weakly(this, [i](BottomButtonThree& self, plat::ui::Widget&) { self.call(size_t(i)); }));
     }
 }
 

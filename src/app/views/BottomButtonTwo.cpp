@@ -2,6 +2,7 @@
 
 #include "app/controllers/ccs.h"
 #include "app/widgets/TapHandling.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -16,13 +17,10 @@ void BottomButtonTwo::init() {
     if (!loaded) return;
     setContentSize({loaded->width, loaded->height});
     addChild(loaded->root);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerButtonEvent(leftButton(), [weak](UIButton&) {
-        if (auto self = weak.lock()) static_cast<BottomButtonTwo&>(*self).leftBtnClick();
-    });
-    functionCommon::registerButtonEvent(rightButton(), [weak](UIButton&) {
-        if (auto self = weak.lock()) static_cast<BottomButtonTwo&>(*self).rightBtnClick();
-    });
+    functionCommon::registerButtonEvent(
+        leftButton(), plat::weakly(this, [](BottomButtonTwo& self, UIButton&) { self.leftBtnClick(); }));
+    functionCommon::registerButtonEvent(
+        rightButton(), plat::weakly(this, [](BottomButtonTwo& self, UIButton&) { self.rightBtnClick(); }));
 }
 
 void BottomButtonTwo::setBtnCallBack(Callback left, Callback right) {

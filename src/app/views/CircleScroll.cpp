@@ -12,6 +12,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/widgets/Sounds.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Sprite.h"
@@ -215,13 +216,11 @@ plat::Node::Ptr buildingWheel() {
     info->setDimensions(280, 0);
     info->setAnchorPoint({0, 0.5f});
     info->setPosition(340, win.height / 2);
-    std::weak_ptr<plat::Node> weakInfo = info;
-    wheel->setSelectCallBack([ids, weakInfo](int index) {
-        auto label = std::static_pointer_cast<plat::Label>(weakInfo.lock());
-        if (!label || index < 1 || size_t(index) > ids.size()) return;
+    wheel->setSelectCallBack(plat::weakly(info, [ids](plat::Label& label, int index) {
+        if (index < 1 || size_t(index) > ids.size()) return;
         const int64_t id = ids[size_t(index - 1)];
-        label->setString(DescriptionLT::GetName(id) + "\n\n" + DescriptionLT::GetDes(id).value_or(""));
-    });
+        label.setString(DescriptionLT::GetName(id) + "\n\n" + DescriptionLT::GetDes(id).value_or(""));
+    }));
     layer->addChild(info);
     layer->addChild(wheel);
     // The second building first, so that the picker shows a neighbour on either side.

@@ -7,6 +7,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/SpriteFrameCache.h"
@@ -68,10 +69,8 @@ void CloudLayer::start(std::function<void()> callback) {
     hiding_ = false;
     removeLab_ = false;
     timeValue_ = plat::FrameLoop::shared().wallTime();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    armature_->getAnimation().setFrameEventCallFunc([weak](plat::Bone*, const std::string&, int frame, int) {
-        if (auto self = std::static_pointer_cast<CloudLayer>(weak.lock())) self->FrameEvent(frame);
-    });
+    armature_->getAnimation().setFrameEventCallFunc(plat::weakly(
+        this, [](CloudLayer& self, plat::Bone*, const std::string&, int frame, int) { self.FrameEvent(frame); }));
     armature_->getAnimation().play(kMovement, -1, 0);
     startTimer();
 }
@@ -84,13 +83,10 @@ void CloudLayer::closeAgain(std::function<void()> callback) {
 }
 
 void CloudLayer::runSteps() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    later_ = plat::sharedScheduler().performWithDelay(
-        [weak] {
-            auto self = std::static_pointer_cast<CloudLayer>(weak.lock());
-            if (!self) return;
-            auto steps = std::move(self->callbacks_);
-            self->callbacks_.clear();
+    later_ = scheduleOnce(
+        [this] {
+            auto steps = std::move(callbacks_);
+            callbacks_.clear();
             for (auto& step : steps) step();
         },
         0);
@@ -135,7 +131,7 @@ void CloudLayer::removeCloudLayer() {
 
 void CloudLayer::startTimer() {
     stopTimer();
-    watchdog_ = plat::sharedScheduler().schedule([this](double) { timeCount(); }, 1.0, this);
+    watchdog_ = schedule([this](double) { timeCount(); }, 1.0);
 }
 
 void CloudLayer::stopTimer() { watchdog_.cancel(); }
@@ -151,12 +147,9 @@ void CloudLayer::timeCount() {
         // The hand-off usually replaces the scene, and the clouds with it.
         // Whatever else it led to (a tip, nothing at all), clouds it leaves
         // on the scene open once it is done rather than cover it for good.
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        later_ = plat::sharedScheduler().performWithDelay(
-            [weak] {
-                auto self = weak.lock();
-                if (self && self->getParent() && self->getParent() == functionCommon::runningScene())
-                    std::static_pointer_cast<CloudLayer>(self)->stop();
+        later_ = scheduleOnce(
+            [this] {
+                if (getParent() && getParent() == functionCommon::runningScene()) stop();
             },
             0);
         return;

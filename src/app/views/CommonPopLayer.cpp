@@ -7,6 +7,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetLookup.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"
@@ -26,11 +27,8 @@ void CommonPopLayer::init(Param param) {
     setName("CommonPopLayer");
     const auto win = plat::Director::shared().getWinSize();
     setContentSize(win);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::dynamic_pointer_cast<CommonPopLayer>(weak.lock()); };
-    functionCommon::registerWidgetTouchEventListener(this, [self](plat::ui::Widget&) {
-        if (auto pop = self()) pop->touchCallback();
-    });
+    functionCommon::registerWidgetTouchEventListener(
+        this, plat::weakly(this, [](CommonPopLayer& pop, plat::ui::Widget&) { pop.touchCallback(); }));
     setSwallowTouches(true);
 
     // Nothing behind the pop-up takes a tap.
@@ -54,9 +52,8 @@ void CommonPopLayer::init(Param param) {
     }
     if (auto* button = widgets_.get<UIButton>("btn_goto")) {
         button->setButtonLabelString(param_.btnStr.value_or(""));
-        functionCommon::registerButtonEvent(button, [self](UIButton&) {
-            if (auto pop = self()) pop->todoCallback();
-        });
+        functionCommon::registerButtonEvent(
+            button, plat::weakly(this, [](CommonPopLayer& pop, UIButton&) { pop.todoCallback(); }));
     }
 
     auto slide = [](plat::Node& node, plat::Vec2 from, double wait) {

@@ -43,8 +43,7 @@ void light(const std::string& name) {
 void listen() {
     auto& s = state();
     s.listening += gViewEvent().addEventListener([](const ViewEvents::InitNotice& e) { light(e.moduleName); });
-    s.listening +=
-        gModuleMgr().sharedMgr("ItemCenter").addEventListener<ItemCenter::DataReady>([] { light("ItemCenter"); });
+    s.listening += mgr<ItemCenter>().addEventListener<ItemCenter::DataReady>([] { light("ItemCenter"); });
 }
 
 void forget() {

@@ -125,7 +125,7 @@ void MainLayer::init() {
     startRainTime();
 
     // 12. The memory check.
-    memoryTimer_ = plat::sharedScheduler().schedule([this](double) { clearUnUsedTexture(); }, kMemoryCheckPeriod, this);
+    memoryTimer_ = schedule([this](double) { clearUnUsedTexture(); }, kMemoryCheckPeriod);
 }
 
 void MainLayer::clearGlobals() {
@@ -304,7 +304,7 @@ void MainLayer::startRainTime() {
     if (rainTimer_.active()) return;
     std::uniform_int_distribution<int> seconds(kRainShortest, kRainLongest);
     rainPeriod_ = seconds(functionCommon::randomGenerator());
-    rainTimer_ = plat::sharedScheduler().schedule([this](double) { chooseToRain(); }, rainPeriod_, this);
+    rainTimer_ = schedule([this](double) { chooseToRain(); }, rainPeriod_);
 }
 
 void MainLayer::stopRainTime() { rainTimer_.cancel(); }
@@ -358,7 +358,7 @@ void MainLayer::clearUnUsedTexture() {
 // ---- start-up pop-ups and level-up dialog ----
 
 void MainLayer::doGuide() {
-    delayPop_ = plat::sharedScheduler().schedule([this](double) { addRechargeWindow(); }, kStartupDelay, this);
+    delayPop_ = schedule([this](double) { addRechargeWindow(); }, kStartupDelay);
 }
 
 void MainLayer::stopDelayTimer() { delayPop_.cancel(); }
@@ -370,7 +370,7 @@ void MainLayer::addRechargeWindow() {
 
 void MainLayer::showLevelUp(int64_t heroObjectID) {
     eventHeroID_ = heroObjectID;
-    levelUpDelay_ = plat::sharedScheduler().performWithDelay([this] { showLevelUpDialog(); }, kLevelUpDelay, this);
+    levelUpDelay_ = scheduleOnce([this] { showLevelUpDialog(); }, kLevelUpDelay);
 }
 
 void MainLayer::showLevelUpDialog() {

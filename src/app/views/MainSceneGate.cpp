@@ -9,12 +9,10 @@
 namespace varo {
 
 void MainSceneGate::listenForDataReady(std::function<void()> onData) {
-    dataHandle_ = gModuleMgr()
-                      .sharedMgr("DataLoadMgr")
-                      .addEventListener<DataLoadMgr::GameDataReady>([this, onData = std::move(onData)] {
-                          if (onData) onData();
-                          markDataReady();
-                      });
+    dataHandle_ = mgr<DataLoadMgr>().addEventListener<DataLoadMgr::GameDataReady>([this, onData = std::move(onData)] {
+        if (onData) onData();
+        markDataReady();
+    });
 }
 
 void MainSceneGate::stopListening() { dataHandle_.cancel(); }
@@ -37,23 +35,21 @@ void MainSceneGate::check() {
 }
 
 void loadMainSceneTextures(std::function<bool()> shown, std::function<void()> done) {
-    gModuleMgr()
-        .sharedMgr<ResLoadMgr>(ResLoadMgr::kName)
-        .setTexture(
-            {"general", "main"},
-            [shown, done] {
-                if (shown() && done) done();
-            },
-            [shown](int loaded, int total) {
-                // Updates the loading screen, never raises it again after a
-                // refused login took it down.
-                if (!shown() || !LoadingIndicatorLayer::isShown()) return;
-                const int percent = total > 0 ? loaded * 100 / total : 0;
-                LoadingIndicatorLayer::Params params;
-                params.text = i18nText("tip_loading") + std::to_string(percent) + "%";
-                params.provalue = percent;
-                LoadingIndicatorLayer::start(params);
-            });
+    mgr<ResLoadMgr>().setTexture(
+        {"general", "main"},
+        [shown, done] {
+            if (shown() && done) done();
+        },
+        [shown](int loaded, int total) {
+            // Updates the loading screen, never raises it again after a
+            // refused login took it down.
+            if (!shown() || !LoadingIndicatorLayer::isShown()) return;
+            const int percent = total > 0 ? loaded * 100 / total : 0;
+            LoadingIndicatorLayer::Params params;
+            params.text = i18nText("tip_loading") + std::to_string(percent) + "%";
+            params.provalue = percent;
+            LoadingIndicatorLayer::start(params);
+        });
 }
 
 }  // namespace varo

@@ -31,7 +31,7 @@ void NewStyleTableWithHead::build(const NewStyleTableWithHeadParam& param) {
         addChild(b.node);
     }
     setContentSize({param.contentWidth, height});
-    blocks_.startTimer();
+    blocks_.startTimer(*this);
 }
 
 void NewStyleTableWithHead::onCleanup() { blocks_.stopTimer(); }

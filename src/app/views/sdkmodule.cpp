@@ -85,7 +85,7 @@ PurchaseReceipts& purchaseReceipts() {
         r = std::make_unique<PurchaseReceipts>();
         r->setOutcome({[](const PendingReceipt& receipt) {
                            // Reported only once the purchase server credited it.
-                           gModuleMgr().sharedMgr<DataAnalysisMgr>("DataAnalysisMgr").firstPaySuccess();
+                           mgr<DataAnalysisMgr>().firstPaySuccess();
                            plat::bridge::analyticsPurchase(receipt.packageId, receipt.price, receipt.currency);
                        },
                        {}});
@@ -168,8 +168,8 @@ void sdkLoginCallBack(const std::string& openid, const std::string& proof, const
     global().openid = openid;
     proofStore() = proof;
     gViewEvent().dispatchEvent(ViewEvents::LoginAccountSuccess{});
-    gModuleMgr().sharedMgr<DataAnalysisMgr>("DataAnalysisMgr").Register(openid);
-    gModuleMgr().sharedMgr<ServerMgr>("ServerMgr").doLoginOut_ = false;
+    mgr<DataAnalysisMgr>().Register(openid);
+    mgr<ServerMgr>().doLoginOut_ = false;
 }
 
 const std::string& accountProof() { return proofStore(); }
@@ -182,7 +182,7 @@ void sdkLogoutCallBack() {
     global().gameStatus = Status::EnterLogin;
     top.ShutDown();
     gModuleMgr().RefreshAllMgr();
-    gModuleMgr().sharedMgr<ServerMgr>("ServerMgr").doLoginOut_ = true;
+    mgr<ServerMgr>().doLoginOut_ = true;
     gModuleMgr().getObject<PlayerRecord>("playerRecord").clearPlayerTrace();
 }
 

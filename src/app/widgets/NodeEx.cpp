@@ -128,7 +128,7 @@ NodeData& data(plat::Node& node) {
 
 NodeData* findData(const plat::Node& node) { return dynamic_cast<NodeData*>(node.getExtension()); }
 
-// --- placing and timing ---
+// --- placing ---
 
 plat::Vec2 anchorOf(int anchor) {
     switch (anchor) {
@@ -162,16 +162,6 @@ plat::Node& align(plat::Node& node, int anchor, float x, float y) {
     align(node, anchor);
     node.setPosition(x, y);
     return node;
-}
-
-plat::Action* schedule(plat::Node& node, std::function<void()> callback, double interval) {
-    return node.runAction(plat::RepeatForever::create(
-        plat::Sequence::create({plat::DelayTime::create(interval), plat::CallFunc::create(std::move(callback))})));
-}
-
-plat::Action* performWithDelay(plat::Node& node, std::function<void()> callback, double delay) {
-    return node.runAction(
-        plat::Sequence::create({plat::DelayTime::create(delay), plat::CallFunc::create(std::move(callback))}));
 }
 
 bool hitTest(const plat::Node& node, plat::Vec2 worldPoint, bool cascade) {

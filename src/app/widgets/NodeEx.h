@@ -2,10 +2,11 @@
 // The game's event layer on every scene node: listener lists per event kind
 // kept on the node, with handles counted from 1 on each node; one dispatcher
 // that turns the engine's node, frame, touch and key events into event
-// records; and a few placing and timing conveniences. On cleanup a node drops
-// every listener, unless it was marked with retainNodeListeners (screens and
-// list items that are detached and attached again), which its owner frees
-// with freeNode when it is done with it.
+// records; and a few placing conveniences (a node's timers are the node's
+// own schedule and scheduleOnce). On cleanup a node drops every listener,
+// unless it was marked with retainNodeListeners (screens and list items that
+// are detached and attached again), which its owner frees with freeNode when
+// it is done with it.
 //
 // The same per-node record carries the layout loader's recorded name and
 // child map, and the tap helpers' marks, so that all the toolkit keeps on a
@@ -20,10 +21,6 @@
 
 #include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"
-
-namespace plat {
-class Action;
-}
 
 namespace varo::NodeEx {
 
@@ -94,7 +91,7 @@ NodeData& data(plat::Node& node);
 // Null when the node has none yet.
 NodeData* findData(const plat::Node& node);
 
-// --- placing and timing ---
+// --- placing ---
 // The named alignments, numbered as the anchors of align.
 enum Alignment : int {
     CENTER = 1,
@@ -111,10 +108,6 @@ enum Alignment : int {
 plat::Vec2 anchorOf(int anchor);
 plat::Node& align(plat::Node& node, int anchor);
 plat::Node& align(plat::Node& node, int anchor, float x, float y);
-// Endless: waits interval seconds, then calls; stopping the action or
-// removing the node ends it.
-plat::Action* schedule(plat::Node& node, std::function<void()> callback, double interval);
-plat::Action* performWithDelay(plat::Node& node, std::function<void()> callback, double delay);
 // The world point inside the node and its descendants (cascade) or the node
 // alone.
 bool hitTest(const plat::Node& node, plat::Vec2 worldPoint, bool cascade);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Assert.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 
 namespace varo {
@@ -94,12 +95,8 @@ bool UIPushButton::onTouch_(const NodeEx::Event& event) {
         dispatchEndEvent = true;
         // On the global scheduler: the click does not depend on the node
         // still being on stage, which is why it looks at the cleanup mark.
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        clickTimer_ = plat::sharedScheduler().performWithDelay(
-            [weak] {
-                if (auto self = std::dynamic_pointer_cast<UIPushButton>(weak.lock())) self->dispatchClickEvent();
-            },
-            kClickDelay);
+        clickTimer_ = plat::sharedScheduler().performWithDelay(plat::weakly(this, &UIPushButton::dispatchClickEvent),
+                                                               kClickDelay);
     }
     return true;
 }

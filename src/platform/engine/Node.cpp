@@ -321,19 +321,33 @@ void Node::resumeActionsAndTimers() {
     sharedScheduler().resumeAllFor(this);
 }
 
-Subscription Node::scheduleUpdate(Scheduler::UpdateFn fn, int priority) {
-    auto s = sharedScheduler().scheduleUpdate(std::move(fn), priority, this);
+namespace {
+// The node outlives the call: its timers end with it, and one may remove it.
+template <class Fn>
+auto holdingNode(Node* node, Fn fn) {
+    return [node, fn = std::move(fn)](auto... args) {
+        const Node::Ptr hold = node->weak_from_this().lock();  // none for a node no shared_ptr holds
+        fn(args...);
+    };
+}
+}  // namespace
+
+Subscription Node::bindTimer(Subscription s) {
+    // Registered off stage: waits, paused, for the node to enter.
     if (!running_) sharedScheduler().pauseAllFor(this);
     return s;
 }
 
-Action* Node::schedule(std::function<void(double)> fn, double interval) {
-    auto tick = CallFunc::create([fn = std::move(fn), interval] { fn(interval); });
-    return runAction(RepeatForever::create(Sequence::create({DelayTime::create(interval), tick})));
+Subscription Node::scheduleUpdate(Scheduler::UpdateFn fn, int priority) {
+    return bindTimer(sharedScheduler().scheduleUpdate(holdingNode(this, std::move(fn)), priority, this));
 }
 
-Action* Node::scheduleOnce(std::function<void()> fn, double delay) {
-    return runAction(Sequence::create({DelayTime::create(delay), CallFunc::create(std::move(fn))}));
+Subscription Node::schedule(Scheduler::UpdateFn fn, double interval) {
+    return bindTimer(sharedScheduler().schedule(holdingNode(this, std::move(fn)), interval, this));
+}
+
+Subscription Node::scheduleOnce(std::function<void()> fn, double delay) {
+    return bindTimer(sharedScheduler().performWithDelay(holdingNode(this, std::move(fn)), delay, this));
 }
 
 void Node::unscheduleAll() { sharedScheduler().unscheduleAllFor(this); }

@@ -209,13 +209,19 @@ public:
     void pauseActionsAndTimers();
     void resumeActionsAndTimers();
 
-    // --- timers bound to the node (cancelled by cleanup, paused off stage) ---
-    // Per frame, on the frame loop's scheduler, until the subscription ends.
+    // --- timers bound to the node ---
+    // On the frame loop's scheduler with the node as their owner: paused
+    // while the node is off stage (that time does not count: a timer comes
+    // back with the time it had left), cancelled at its cleanup or when its
+    // subscription ends. The caller keeps the subscription, or hands it to
+    // own() when the timer lives as long as the node. A call holds the node,
+    // so a callback may capture `this` and remove its own node.
+    // Per frame, lower priority first.
     Subscription scheduleUpdate(Scheduler::UpdateFn fn, int priority = 0);
-    // Repeating timers and delays run as actions of the node, so that time
-    // spent off stage is not made up for when the node comes back.
-    Action* schedule(std::function<void(double)> fn, double interval);
-    Action* scheduleOnce(std::function<void()> fn, double delay);
+    // Every `interval` seconds, with the time since the last call.
+    Subscription schedule(Scheduler::UpdateFn fn, double interval);
+    // Once, `delay` seconds from now (the next frame for 0).
+    Subscription scheduleOnce(std::function<void()> fn, double delay);
     void unscheduleAll();
 
 protected:
@@ -229,6 +235,7 @@ private:
     void insertChild(const Ptr& child, int z);
     void detachChild(size_t index, bool cleanup);
     void emit(NodeEvent e);
+    Subscription bindTimer(Subscription s);
 
     Node* parent_ = nullptr;
     std::vector<Ptr> children_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Utf8.h"
 
@@ -118,11 +119,9 @@ void EditBox::beginEditing() {
     if (editing_) return;
     editing_ = true;
     placeLabel();
-    std::weak_ptr<Node> weak = weak_from_this();
-    outsideWatch_ = Director::shared().touchDispatcher().observeBegan([weak](const Touch& t) {
-        auto self = std::static_pointer_cast<EditBox>(weak.lock());
-        if (self && !touchReaches(*self, t.location)) self->endEditing(false);
-    });
+    outsideWatch_ = Director::shared().touchDispatcher().observeBegan(weakly(this, [](EditBox& self, const Touch& t) {
+        if (!touchReaches(self, t.location)) self.endEditing(false);
+    }));
     if (handler_) handler_(EditEvent::Began, *this);
     keyboardInput().open(*this);
 }

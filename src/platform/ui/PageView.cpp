@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 
@@ -179,12 +180,7 @@ void PageView::scrollAuto() {
     Node* current = getPage(curPageIdx_);
     if (!current) return;
     const float w = viewRect_.size.width, x0 = viewRect_.minX(), d = pageOffset(*current);
-    std::weak_ptr<Node> self = weak_from_this();
-    auto settle = [self](int n) {
-        return [self, n] {
-            if (auto v = self.lock()) static_cast<PageView&>(*v).settleOn(n);
-        };
-    };
+    auto settle = [this](int n) { return weakly(this, [n](PageView& view) { view.settleOn(n); }); };
     // Toward the side the page went, when that side has a page and it went
     // past half the width or was flicked that way.
     if (d > 0) {
@@ -237,10 +233,7 @@ void PageView::scrollPagePos(int pos, std::optional<bool> leftToRight) {
         p->setVisible(true);
         slidePage(*p, p->getPositionX() + by, changeSeconds_, 1, {});
     }
-    std::weak_ptr<Node> self = weak_from_this();
-    slidePage(*current, x0 + by, changeSeconds_, 0.3f, [self, page] {
-        if (auto v = self.lock()) static_cast<PageView&>(*v).settleOn(page);
-    });
+    slidePage(*current, x0 + by, changeSeconds_, 0.3f, weakly(this, [page](PageView& view) { view.settleOn(page); }));
 }
 
 void PageView::gotoPage(int pageIdx, bool smooth, std::optional<bool> leftToRight) {

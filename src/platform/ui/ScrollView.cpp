@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Easing.h"
 
@@ -16,19 +17,19 @@ constexpr int kMotionTag = 0x5c0011;
 // listeners hear every step (a table lays its cells out as they come in).
 class ContentMotion : public FiniteTimeAction {
 public:
-    ContentMotion(double seconds, std::weak_ptr<Node> view, Vec2 by)
+    ContentMotion(double seconds, std::weak_ptr<ScrollView> view, Vec2 by)
         : FiniteTimeAction(seconds), view_(std::move(view)), by_(by) {}
     void startWithTarget(Node* t) override {
         FiniteTimeAction::startWithTarget(t);
         from_ = t->getPosition();
     }
     void update(double t) override {
-        if (auto v = view_.lock()) static_cast<ScrollView&>(*v).placeContent(from_ + by_ * float(t));
+        if (auto v = view_.lock()) v->placeContent(from_ + by_ * float(t));
     }
     ActionPtr clone() const override { return std::make_shared<ContentMotion>(duration_, view_, by_); }
 
 private:
-    std::weak_ptr<Node> view_;
+    std::weak_ptr<ScrollView> view_;
     Vec2 by_, from_;
 };
 }  // namespace
@@ -109,7 +110,7 @@ void ScrollView::placeContent(Vec2 p) {
 void ScrollView::moveContentTo(Vec2 p, double seconds) {
     container_->stopActionByTag(kMotionTag);
     if (seconds <= 0) return placeContent(p);
-    auto move = std::make_shared<ContentMotion>(seconds, weak_from_this(), p - container_->getPosition());
+    auto move = std::make_shared<ContentMotion>(seconds, weakRef(this), p - container_->getPosition());
     move->setTag(kMotionTag);
     container_->runAction(move);
 }
@@ -170,21 +171,18 @@ void ScrollView::emit(EventType type, Vec2 point) {
 
 void ScrollView::runMotion(Vec2 by, bool isGlide, EventType end) {
     autoScrolling_ = true;
-    auto move = std::make_shared<ContentMotion>(isGlide ? glideSeconds_ : kSpringSeconds, weak_from_this(), by);
-    std::weak_ptr<Node> self = weak_from_this();
-    auto done = CallFunc::create([self, isGlide, end] {
-        auto view = std::static_pointer_cast<ScrollView>(self.lock());
-        if (!view) return;
+    auto move = std::make_shared<ContentMotion>(isGlide ? glideSeconds_ : kSpringSeconds, weakRef(this), by);
+    auto done = CallFunc::create(weakly(this, [isGlide, end](ScrollView& view) {
         if (isGlide) {
-            view->completingGlide_ = true;
-            view->springBack();
-            view->completingGlide_ = false;
+            view.completingGlide_ = true;
+            view.springBack();
+            view.completingGlide_ = false;
             return;
         }
-        view->emit(end);
-        view->autoScrolling_ = false;
-        view->emit(EventType::MoveEnd);
-    });
+        view.emit(end);
+        view.autoScrolling_ = false;
+        view.emit(EventType::MoveEnd);
+    }));
     auto seq = Sequence::create({isGlide ? EaseSineOut(move) : EaseBackOut(move), done});
     seq->setTag(kMotionTag);
     container_->runAction(seq);

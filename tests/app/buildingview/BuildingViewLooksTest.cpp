@@ -318,9 +318,10 @@ TEST_F(ConstructionBubble, CountsDownTurnsFreeAndGoesWhenTheTimeIsUp) {
     // Within a second of the time left reaching the free time.
     kit.advance(1.0);
     ASSERT_EQ(record().remaining, 300);
+    // The bubble's second comes after the city's count of the same second.
     kit.advance(1.0);
     EXPECT_EQ(badge->shownIcon(), BuildSpeedShakeLayer::kFreeIcon);
-    EXPECT_EQ(badge->timeText(), "00:05:00");
+    EXPECT_EQ(badge->timeText(), "00:04:59");
 
     badge->onTap();
     EXPECT_EQ(claims, std::vector<std::string>{"free 20004 1"});

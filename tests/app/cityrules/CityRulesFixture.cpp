@@ -26,11 +26,11 @@ CityRulesFixture::CityRulesFixture() {
 
 CityRulesFixture::~CityRulesFixture() { varo::ErrHandle::setTipWindow(nullptr); }
 
-void CityRulesFixture::resetCity() { mgr<varo::CityMgr>("CityMgr").SetCurrentCityItem(varo::CityItem(1)); }
+void CityRulesFixture::resetCity() { mgr<varo::CityMgr>().SetCurrentCityItem(varo::CityItem(1)); }
 
-void CityRulesFixture::noCity() { mgr<varo::CityMgr>("CityMgr").clearData(); }
+void CityRulesFixture::noCity() { mgr<varo::CityMgr>().clearData(); }
 
-varo::CityItem& CityRulesFixture::city() { return *mgr<varo::CityMgr>("CityMgr").GetCurrentCityItem(); }
+varo::CityItem& CityRulesFixture::city() { return *mgr<varo::CityMgr>().GetCurrentCityItem(); }
 
 void CityRulesFixture::stand(int64_t type, int64_t instance, int64_t level, int64_t blockState, int64_t remaining,
                              const std::string& endTime) {
@@ -66,7 +66,7 @@ void CityRulesFixture::setBuildingGold(int64_t type, int64_t instance, int64_t a
 void CityRulesFixture::setResource(int64_t id, double amount) { city().setResource(id, amount); }
 
 void CityRulesFixture::hold(int64_t item, int64_t count) {
-    auto& items = mgr<varo::ItemMgr>("ItemMgr");
+    auto& items = mgr<varo::ItemMgr>();
     const int64_t held = items.GetItemCount(item, 0);
     items.AddItem({item, 0}, count - held, varo::ItemMgr::IfMissing::Create);
 }
@@ -74,7 +74,7 @@ void CityRulesFixture::hold(int64_t item, int64_t count) {
 void CityRulesFixture::appointWithConstructionBonus(double production) {
     city().positionList_[Post::Vindicator] = {kVindicator};
     city().positionList_[Post::Aediles] = {kAediles};
-    mgr<varo::BuffMgr>("BuffMgr").bindBonusSource(
+    mgr<varo::BuffMgr>().bindBonusSource(
         varo::BonusSource::Heroes, [production](int64_t addid, const varo::HeroIdList& heroes) {
             double total = 0;
             for (const auto& hero : heroes) {

@@ -164,7 +164,7 @@ TEST_F(MoreInfoTest, TheCastleHeroPostCellNamesThePostOfTheLastHeroOfTheLevelsRe
 
 TEST_F(MoreInfoTest, TheBarracksPageShowsTheLiveTroopsAndTheTrainingBonusOfTheVindicators) {
     appointWithConstructionBonus();
-    mgr<varo::BuffMgr>("BuffMgr").bindBonusSource(varo::BonusSource::Research, [](int64_t addid, const auto&) {
+    mgr<varo::BuffMgr>().bindBonusSource(varo::BonusSource::Research, [](int64_t addid, const auto&) {
         return addid == varo::PropertyAdditionID::TrainSpeed ? 0.5 : 0.0;
     });
     stand(BC::Build_Barrack, 1, 3);

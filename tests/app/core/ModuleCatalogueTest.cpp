@@ -3,6 +3,11 @@
 // registrations first, and the view interfaces the program provides.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
 #include "platform/core/Assert.h"
@@ -18,6 +23,10 @@ struct ProbeMgr : varo::Manager {
 };
 struct SecondProbeMgr : varo::Manager {
     using Manager::Manager;
+};
+// What a test puts in place of the probe manager.
+struct FakeProbeMgr : ProbeMgr {
+    using ProbeMgr::ProbeMgr;
 };
 
 // As a manager's own file does; the second and third are refused, the
@@ -39,12 +48,13 @@ protected:
     varo::ModuleMgr& registry() { return varo::gModuleMgr(); }
 };
 
-TEST_F(ModuleCatalogueTest, ARegisteredManagerIsMadeOnceAndFoundByNameAndByType) {
-    auto& byName = registry().sharedMgr("ProbeMgr");
-    auto& byType = varo::mgr<ProbeMgr>();
-    EXPECT_EQ(&byName, &byType);
-    EXPECT_EQ(byType.id(), "ProbeMgr");
+TEST_F(ModuleCatalogueTest, ARegisteredManagerIsMadeOnceOnFirstUseUnderItsName) {
+    EXPECT_TRUE(registry().managerNames().empty());
+    auto& made = varo::mgr<ProbeMgr>();
+    EXPECT_EQ(&varo::mgr<ProbeMgr>(), &made);
+    EXPECT_EQ(made.id(), "ProbeMgr");
     EXPECT_EQ(probesMade, 1);
+    EXPECT_EQ(registry().managerNames(), std::vector<std::string>{"ProbeMgr"});
 
     const auto& catalogue = ModuleCatalogue::global();
     ASSERT_NE(catalogue.manager("ProbeMgr"), nullptr);
@@ -53,13 +63,42 @@ TEST_F(ModuleCatalogueTest, ARegisteredManagerIsMadeOnceAndFoundByNameAndByType)
     EXPECT_EQ(catalogue.manager("ProbeMgrAgain"), nullptr);
 }
 
-TEST_F(ModuleCatalogueTest, TheRegistrysOwnRegistrationComesFirst) {
-    registry().registerManager("ProbeMgr", [](const plat::Record& p) { return std::make_shared<varo::Manager>(p); });
-    auto& fake = registry().sharedMgr("ProbeMgr");
-    EXPECT_EQ(probesMade, 0);
-    EXPECT_EQ(dynamic_cast<ProbeMgr*>(&fake), nullptr);
-    // Asked for by type, the fake is not of the type.
-    EXPECT_THROW(varo::mgr<ProbeMgr>(), plat::AssertionFailure);
+TEST_F(ModuleCatalogueTest, TheRegistrysOwnMakerComesFirstAndMustMakeTheAskedType) {
+    registry().registerManager("ProbeMgr", [](const plat::Record& p) { return std::make_shared<FakeProbeMgr>(p); });
+    EXPECT_NE(dynamic_cast<FakeProbeMgr*>(&varo::mgr<ProbeMgr>()), nullptr) << "a fake of a derived type stands in";
+    EXPECT_EQ(probesMade, 1);
+}
+
+TEST_F(ModuleCatalogueTest, AManagerOfTheWrongTypeOrOfNoNameIsAProgrammingError) {
+    struct Case {
+        const char* what;
+        varo::ManagerFactory maker;  // for "ProbeMgr"; none: the catalogue's
+        std::function<void()> ask;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"a maker of another type", [](const plat::Record& p) { return std::make_shared<SecondProbeMgr>(p); },
+         [] { varo::mgr<ProbeMgr>(); }, "gModuleMgr.mgr() - \"ProbeMgr\" is not of the requested type"},
+        {"a maker that makes nothing", [](const plat::Record&) { return std::shared_ptr<varo::Manager>(); },
+         [] { varo::mgr<ProbeMgr>(); }, "gModuleMgr.mgr() - \"ProbeMgr\" was not created"},
+        {"a type whose name was refused",
+         {},
+         [] { varo::mgr<SecondProbeMgr>(); },
+         "gModuleMgr.mgr() - no manager registered for type"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        varo::resetModuleMgrForTests();
+        if (c.maker) registry().registerManager("ProbeMgr", c.maker);
+        for (int attempt = 0; attempt < 2; ++attempt) {  // a refusal is not remembered as a success
+            try {
+                c.ask();
+                ADD_FAILURE() << "no error";
+            } catch (const plat::AssertionFailure& e) {
+                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            }
+        }
+    }
 }
 
 TEST_F(ModuleCatalogueTest, AModuleIsFoundByItsShortNameAndLoadsAgainAfterAnUnload) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <typeindex>
 
 #include <unistd.h>
 
@@ -50,21 +51,21 @@ protected:
     std::vector<std::string> trace;
 };
 
-TEST_F(ModuleMgrTest, SharedMgrConstructsOncePerName) {
-    auto& a = mgr().sharedMgr("BuffMgr");
-    auto& b = mgr().sharedMgr("BuffMgr");
+TEST_F(ModuleMgrTest, AManagerIsMadeOncePerName) {
+    auto& a = mgr().mgrNamedForTests("BuffMgr");
+    auto& b = mgr().mgrNamedForTests("BuffMgr");
     EXPECT_EQ(&a, &b);
     EXPECT_EQ(a.id(), "BuffMgr");
     EXPECT_EQ(trace, (std::vector<std::string>{"new:BuffMgr"}));
-    EXPECT_THROW(mgr().sharedMgr("NoSuchMgr"), plat::AssertionFailure);
+    EXPECT_THROW(mgr().mgrNamedForTests("NoSuchMgr"), plat::AssertionFailure);
 }
 
 TEST_F(ModuleMgrTest, RefreshAllMgrCoversOnlyExistingManagers) {
     plat::LogCapture log;
     mgr().RefreshAllMgr();
     EXPECT_TRUE(trace.empty());
-    mgr().sharedMgr("TaskMgr");
-    mgr().sharedMgr("CityMgr");
+    mgr().mgrNamedForTests("TaskMgr");
+    mgr().mgrNamedForTests("CityMgr");
     trace.clear();
     mgr().RefreshAllMgr();
     EXPECT_EQ(trace.size(), 2u);
@@ -73,7 +74,7 @@ TEST_F(ModuleMgrTest, RefreshAllMgrCoversOnlyExistingManagers) {
 }
 
 TEST_F(ModuleMgrTest, CrossServerResetRunsFifteenStepsInOrder) {
-    mgr().sharedMgr("ChatMgr");  // exists before; the rest are made on demand
+    mgr().mgrNamedForTests("ChatMgr");  // exists before; the rest are made on demand
     trace.clear();
     int enterAlliance = 0;
     auto heard = varo::gViewEvent().addEventListener<varo::ViewEvents::EnterAlliance>([&] { ++enterAlliance; });
@@ -232,9 +233,10 @@ TEST(GameRegistry, EveryManagerNameOfTheGameIsRegistered) {
     for (const auto& name : names) {
         SCOPED_TRACE(name);
         ASSERT_NE(varo::ModuleCatalogue::global().manager(name), nullptr);
-        Manager& made = varo::gModuleMgr().sharedMgr(name);
+        Manager& made = varo::gModuleMgr().mgrNamedForTests(name);
         EXPECT_EQ(made.id(), name);
-        EXPECT_EQ(&varo::gModuleMgr().sharedMgr(name), &made);
+        EXPECT_EQ(std::type_index(typeid(made)), varo::ModuleCatalogue::global().manager(name)->type);
+        EXPECT_EQ(&varo::gModuleMgr().mgrNamedForTests(name), &made);
     }
     // Every one refreshes and, for the server switch, clears.
     varo::gModuleMgr().RefreshAllMgr();

@@ -26,8 +26,8 @@ constexpr auto Create = ItemMgr::IfMissing::Create;
 
 class BagTest : public GoodsFixture {
 protected:
-    BagMgr& bag() { return mgr<BagMgr>("BagMgr"); }
-    ItemMgr& store() { return mgr<ItemMgr>("ItemMgr"); }
+    BagMgr& bag() { return mgr<BagMgr>(); }
+    ItemMgr& store() { return mgr<ItemMgr>(); }
     void hold(int64_t objectId, int64_t privateId, int64_t count) {
         store().AddItem({objectId, privateId}, count, Create);
     }
@@ -36,7 +36,7 @@ protected:
         e.objectid = {objectId, privateId};
         e.Count = 1;
         e.equipData.lv = lv;
-        mgr<varo::EquipCardMgr>("EquipCardMgr").AddData(e);
+        mgr<varo::EquipCardMgr>().AddData(e);
     }
     static std::vector<int64_t> idsOf(const std::vector<BagMgr::BagEntry>& list) {
         std::vector<int64_t> ids;
@@ -64,7 +64,7 @@ TEST_F(BagTest, OwnedCountsCountEquipmentInstancesAndEveryInstanceOfGoods) {
     hold(100006, 9, 1);
     varo::CityItem city(1);
     city.setResource(357, 999.75);
-    mgr<varo::CityMgr>("CityMgr").SetCurrentCityItem(city);
+    mgr<varo::CityMgr>().SetCurrentCityItem(city);
 
     struct Case {
         int64_t objectId;
@@ -124,7 +124,7 @@ TEST_F(BagTest, UseChecksTheFullStoreForAResourceItemAndSendsOtherwise) {
     connectTo(plat::Record{{"rules", plat::Record::array()}});
     varo::CityItem city(1);
     city.setResource(357, 250000);  // above the 200000 of a city without farms
-    mgr<varo::CityMgr>("CityMgr").SetCurrentCityItem(city);
+    mgr<varo::CityMgr>().SetCurrentCityItem(city);
 
     bag().UseGood({90000, 0});  // a food chest
     EXPECT_EQ(feedback.waitingStopped, 1);

@@ -25,8 +25,8 @@ using testutil::RecordingFeedback;
 class GoodsFixture : public startofplay::StartOfPlayFixture, protected testutil::ShownToPlayer {
 protected:
     template <class T>
-    T& mgr(const char* name) {
-        return varo::gModuleMgr().sharedMgr<T>(name);
+    T& mgr() {
+        return varo::mgr<T>();
     }
     // The texts of the tips shown so far.
     std::vector<std::string> tipTexts() const;

@@ -27,7 +27,7 @@ TimeInfo validity(int64_t seconds) {
 
 class ItemStoreTest : public GoodsFixture {
 protected:
-    ItemMgr& store() { return mgr<ItemMgr>("ItemMgr"); }
+    ItemMgr& store() { return mgr<ItemMgr>(); }
     // The category list as (pair, count), sorted by pair.
     std::vector<std::pair<std::pair<int64_t, int64_t>, int64_t>> listOf(int64_t cate) {
         std::vector<std::pair<std::pair<int64_t, int64_t>, int64_t>> out;
@@ -80,7 +80,7 @@ TEST_F(ItemStoreTest, CityResourcesComeFromTheCurrentCityAndAreNeverFiled) {
     EXPECT_FALSE(store().GetItem(357)->count) << "no city yet: no count";
     varo::CityItem city(1);
     city.setResource(357, 1234.5);
-    mgr<varo::CityMgr>("CityMgr").SetCurrentCityItem(city);
+    mgr<varo::CityMgr>().SetCurrentCityItem(city);
 
     EXPECT_FALSE(store().AddItem({357, 0}, 500, Create));
     EXPECT_EQ(store().GetItem(357)->count, 1234.5);

@@ -40,9 +40,9 @@ class OtherMgrTest : public GoodsFixture {
 protected:
     OtherMgrTest() {
         connectTo(demoAccount());
-        mgr<varo::PlayerMgr>("PlayerMgr").SetPayerid(5001);
+        mgr<varo::PlayerMgr>().SetPayerid(5001);
     }
-    OtherMgr& others() { return mgr<OtherMgr>("OtherMgr"); }
+    OtherMgr& others() { return mgr<OtherMgr>(); }
     size_t asked(int64_t playerID) {
         size_t n = 0;
         for (auto& c : receivedFor(gc::CMD_GAME_INIT, gc::CTS_GET_PLAYER_BYID)) {
@@ -169,7 +169,7 @@ TEST_F(OtherMgrTest, TheOwnRecordTakesRenamesAndTheAllianceEnd) {
     EXPECT_EQ(others().GetPlayerDataNotRequest(), nullptr) << "nothing cached: nothing happens";
     EXPECT_EQ(varo::OtherLogic::GetAllianceNameWithSign(9999999), "()");
 
-    mgr<varo::PlayerMgr>("PlayerMgr").PlayerProperty();  // the demo sends the own record with it
+    mgr<varo::PlayerMgr>().PlayerProperty();  // the demo sends the own record with it
     push(playerPush(Record::array({{{"playerID", 5001},
                                     {"playerName", "Aurelia"},
                                     {"aid", 71},

@@ -52,8 +52,8 @@ Record site(int x, int y, const char* remark) { return {{"pos", {{"x", x}, {"y",
 
 class PlayerMgrTest : public GoodsFixture {
 protected:
-    PlayerMgr& player() { return mgr<PlayerMgr>("PlayerMgr"); }
-    varo::ItemMgr& store() { return mgr<varo::ItemMgr>("ItemMgr"); }
+    PlayerMgr& player() { return mgr<PlayerMgr>(); }
+    varo::ItemMgr& store() { return mgr<varo::ItemMgr>(); }
     // Records the view events of the player manager by name.
     void hearViewEvents() {
         namespace v = varo::ViewEvents;
@@ -106,7 +106,7 @@ TEST_F(PlayerMgrTest, GoodsCountsRoundUpAndTheLevelIsTheCastles) {
     varo::CityItem city(1);
     city.setResource(357, 10.2);
     city.setBuilding(20000, 1, 6);
-    mgr<varo::CityMgr>("CityMgr").SetCurrentCityItem(city);
+    mgr<varo::CityMgr>().SetCurrentCityItem(city);
     store().AddItem({342, 0}, 120, varo::ItemMgr::IfMissing::Create);
     store().AddItem({100006, 5}, 1, varo::ItemMgr::IfMissing::Create);
     store().AddItem({100006, 9}, 2, varo::ItemMgr::IfMissing::Create);
@@ -214,7 +214,7 @@ TEST_F(PlayerMgrTest, ARenameSucceedsEverywhereOrShowsWhyItWasRefused) {
                                         "STC_PLAYER_NAME_CHANGE_BACK", {{"err", 1601}})}));
     hearViewEvents();
     auto& p = player();
-    auto& others = mgr<varo::OtherMgr>("OtherMgr");  // made before the first data, as at a game start
+    auto& others = mgr<varo::OtherMgr>();  // made before the first data, as at a game start
     p.SetPayerid(5001);
     p.PlayerProperty();  // the own record comes with it
     ASSERT_TRUE(handleRepliesSoFar());

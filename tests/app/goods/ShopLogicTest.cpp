@@ -29,14 +29,14 @@ Record goodsOf(int64_t shopID, int64_t tab, std::vector<std::pair<int64_t, int64
 
 class ShopLogicTest : public GoodsFixture {
 protected:
-    varo::ShopMgr& shops() { return mgr<varo::ShopMgr>("ShopMgr"); }
+    varo::ShopMgr& shops() { return mgr<varo::ShopMgr>(); }
     void hold(int64_t objectId, int64_t count) {
-        mgr<varo::ItemMgr>("ItemMgr").AddItem({objectId, 0}, count, varo::ItemMgr::IfMissing::Create);
+        mgr<varo::ItemMgr>().AddItem({objectId, 0}, count, varo::ItemMgr::IfMissing::Create);
     }
     void castleAt(int64_t level) {
         varo::CityItem city(1);
         city.setBuilding(20000, 1, level);
-        mgr<varo::CityMgr>("CityMgr").SetCurrentCityItem(city);
+        mgr<varo::CityMgr>().SetCurrentCityItem(city);
     }
     // The main shop as the server sends it, with these goods.
     void loadMainShop(Record items) {

@@ -80,8 +80,8 @@ protected:
         });
     }
 
-    ShopMgr& shops() { return mgr<ShopMgr>("ShopMgr"); }
-    varo::ItemMgr& store() { return mgr<varo::ItemMgr>("ItemMgr"); }
+    ShopMgr& shops() { return mgr<ShopMgr>(); }
+    varo::ItemMgr& store() { return mgr<varo::ItemMgr>(); }
 
     // The decoded ShopPB bodies of the requests of one action sent so far.
     std::vector<Record> sentOf(int action) {
@@ -250,7 +250,7 @@ TEST_F(ShopMgrTest, PurchasesTheManagerRefusesItselfStopTheWaitingAndSendNothing
     holdGoods(356, varo::VIPLT::GetVIPMaxLv());
     varo::CityItem city(1);
     city.setResource(357, 300000);  // no farm: the store holds 200000
-    mgr<varo::CityMgr>("CityMgr").SetCurrentCityItem(city);
+    mgr<varo::CityMgr>().SetCurrentCityItem(city);
 
     struct Case {
         const char* name;
@@ -296,7 +296,7 @@ TEST_F(ShopMgrTest, PurchasesTheManagerRefusesItselfStopTheWaitingAndSendNothing
 }
 
 TEST_F(ShopMgrTest, APurchaseAnswerTakesTheShopOrShowsTheRefusalAndAlwaysStopsTheWaiting) {
-    mgr<varo::ItemCenter>("ItemCenter");  // it takes the store-house pushes
+    mgr<varo::ItemCenter>();  // it takes the store-house pushes
     load(cate::SHOP_ITEM);
     events.clear();
     shops().BuyInShop(cate::SHOP_ITEM, 120016, 1);
@@ -308,7 +308,7 @@ TEST_F(ShopMgrTest, APurchaseAnswerTakesTheShopOrShowsTheRefusalAndAlwaysStopsTh
     EXPECT_EQ(feedback.sounds, (std::vector<std::string>{std::string(varo::WholeDefine::Sound::EQUIP_GEMS)}));
     EXPECT_EQ(feedback.waitingStopped, 1);
     EXPECT_EQ(shops().purchasesOut(), 0);
-    ASSERT_TRUE(stepUntil([&] { return mgr<varo::BagMgr>("BagMgr").GetCountByOID(102005) == 1; }))
+    ASSERT_TRUE(stepUntil([&] { return mgr<varo::BagMgr>().GetCountByOID(102005) == 1; }))
         << "the store-house push brings the card";
 
     events.clear();
@@ -333,7 +333,7 @@ TEST_F(ShopMgrTest, APurchaseAnswerTakesTheShopOrShowsTheRefusalAndAlwaysStopsTh
 }
 
 TEST_F(ShopMgrTest, ADiscountShopIsAnnouncedOnceInFiveHoursAndOnlyWhileOpen) {
-    const int64_t playerId = mgr<varo::PlayerMgr>("PlayerMgr").GetPlayerid();
+    const int64_t playerId = mgr<varo::PlayerMgr>().GetPlayerid();
     using namespace varo::WholeDefine::triggerTimeDefine;
     for (int64_t trigger : {OfficerShop, RevengerShop, CharityShop})
         plat::Settings::shared().remove(std::to_string(trigger) + std::to_string(playerId));
@@ -360,7 +360,7 @@ TEST_F(ShopMgrTest, ADiscountShopIsAnnouncedOnceInFiveHoursAndOnlyWhileOpen) {
 TEST_F(ShopMgrTest, TheCastleLevelGiftIsTheFirstNotTakenWithinTheCastleLevel) {
     varo::CityItem city(1);
     city.setBuilding(20000, 1, 4);
-    mgr<varo::CityMgr>("CityMgr").SetCurrentCityItem(city);
+    mgr<varo::CityMgr>().SetCurrentCityItem(city);
     EXPECT_EQ(shops().isHaveLVGift(), std::nullopt) << "not loaded";
     load(cate::CITY_LV_REWARD_SHOP_ITEM);
     events.clear();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/command/CmdPB.h"
@@ -21,7 +22,10 @@
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/models/hero/HeroMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/researchinstitute/ResearchInstituteMgr.h"
+#include "app/models/scienceCard/ScienceCardMgr.h"
 #include "app/util/I18n.h"
 #include "platform/net/CommandMessage.h"
 
@@ -52,9 +56,16 @@ const char* sourceName(StoreHouseOwner::Source s) {
     return "?";
 }
 
-class RecordingOwner : public varo::Manager, public StoreHouseOwner {
+// In place of a kind's manager: the real one, recording what it is handed
+// as a store-house owner (whether or not it takes entries itself yet).
+struct NoRole {};
+template <class Real>
+class RecordingOwner : public Real,
+                       public std::conditional_t<std::is_base_of_v<StoreHouseOwner, Real>, NoRole, StoreHouseOwner> {
 public:
-    explicit RecordingOwner(const Record& p) : Manager(p) {}
+    explicit RecordingOwner(const Record& p) : Real(p) {}
+    using Real::id;
+    using Source = StoreHouseOwner::Source;
     void takeStoreEntry(const varo::itemcentercmd::StoreEntry& e, Source s) override {
         ownerCalls().push_back(id() + " " + sourceName(s) + " " + std::to_string(e.objectid.ObjectID) + "_" +
                                std::to_string(e.objectid.PrivateID) + " " + std::to_string(e.Count));
@@ -92,13 +103,19 @@ protected:
     StoreHouseTest() {
         ownerCalls().clear();
         auto& registry = varo::gModuleMgr();
-        for (const char* name : {"HeroMgr", "ScienceCardMgr", "ResearchInstituteMgr"})
-            registry.registerManager(name, [](const Record& p) { return std::make_shared<RecordingOwner>(p); });
-        center_ = &mgr<ItemCenter>("ItemCenter");
+        registry.registerManager("HeroMgr",
+                                 [](const Record& p) { return std::make_shared<RecordingOwner<varo::HeroMgr>>(p); });
+        registry.registerManager("ScienceCardMgr", [](const Record& p) {
+            return std::make_shared<RecordingOwner<varo::ScienceCardMgr>>(p);
+        });
+        registry.registerManager("ResearchInstituteMgr", [](const Record& p) {
+            return std::make_shared<RecordingOwner<varo::ResearchInstituteMgr>>(p);
+        });
+        center_ = &mgr<ItemCenter>();
         subs += center_->addEventListener<ItemCenter::DataReady>([this] { ++ready; });
     }
     ItemCenter& center() { return *center_; }
-    varo::ItemMgr& store() { return mgr<varo::ItemMgr>("ItemMgr"); }
+    varo::ItemMgr& store() { return mgr<varo::ItemMgr>(); }
     size_t requestsOf(int library) const {
         auto all = libraryRequests();
         return std::count_if(all.begin(), all.end(), [&](auto& r) { return r.first == library; });
@@ -125,8 +142,8 @@ TEST_F(StoreHouseTest, TheDemoAccountsStoreHouseFillsTheStoreAndTheOwners) {
     } held[] = {{342, 1280}, {345, 15600}, {356, 3}, {100001, 3}, {100006, 2}, {46000, 10}, {72501, 1}, {55001, 20}};
     for (const auto& h : held) EXPECT_EQ(store().GetItemStock(h.objectId), h.count) << h.objectId;
     EXPECT_EQ(store().GetItem(ObjectIdPair{100006, 9})->items.at(9).timeInfo->remaining, 600);
-    EXPECT_EQ(mgr<varo::BagMgr>("BagMgr").GetCountByOID(1030000), 1) << "equipment went to its manager";
-    EXPECT_EQ(mgr<varo::EquipCardMgr>("EquipCardMgr").equiplist().at(1030000).at(2).lv, 5);
+    EXPECT_EQ(mgr<varo::BagMgr>().GetCountByOID(1030000), 1) << "equipment went to its manager";
+    EXPECT_EQ(mgr<varo::EquipCardMgr>().equiplist().at(1030000).at(2).lv, 5);
     EXPECT_FALSE(store().GetItem(1030000)) << "and not into the store";
     EXPECT_NE(std::find(ownerCalls().begin(), ownerCalls().end(), "HeroMgr library 10001_1 1"), ownerCalls().end());
     EXPECT_NE(std::find(ownerCalls().begin(), ownerCalls().end(), "ScienceCardMgr complete"), ownerCalls().end());
@@ -226,7 +243,7 @@ TEST_F(StoreHouseTest, AnEndedSessionAsksNoLibraryAgain) {
 }
 
 TEST_F(StoreHouseTest, DuringAnInvasionACityOfAnotherKingdomAsksForTheCitiesAgainBoundedly) {
-    auto& player = mgr<varo::PlayerMgr>("PlayerMgr");
+    auto& player = mgr<varo::PlayerMgr>();
     player.SetKingdom(2);
     player.SetIntrusionKingdom(7);
     ASSERT_TRUE(player.isinvadeKingdom());
@@ -259,10 +276,10 @@ protected:
     StoreHousePushTest() {
         connectTo(withoutLibraries());
         store().AddItem({342, 0}, 100, varo::ItemMgr::IfMissing::Create);
-        subs += mgr<varo::BagMgr>("BagMgr").addModuleEventListener([this](const varo::BagMgr::GoodsChanged& e) {
+        subs += mgr<varo::BagMgr>().addModuleEventListener([this](const varo::BagMgr::GoodsChanged& e) {
             bagEvents.push_back(e.op + " " + std::to_string(e.id.ObjectID) + "_" + std::to_string(e.id.PrivateID));
         });
-        auto& player = mgr<varo::PlayerMgr>("PlayerMgr");
+        auto& player = mgr<varo::PlayerMgr>();
         for (int64_t cate : {342, 1001, 1004, 2623})
             subs += player.addCateIDEventListener(cate, [this](const varo::PlayerMgr::GoodsChanged& e) {
                 playerEvents.push_back(std::to_string(e.id.ObjectID) + "_" + std::to_string(e.id.PrivateID));
@@ -306,7 +323,7 @@ TEST_F(StoreHousePushTest, AnAddPushRoutesEachEntryByItsCategory) {
     EXPECT_EQ(store().GetItem(ObjectIdPair{100006, 12})->items.at(12).timeInfo->remaining, 3600);
     EXPECT_EQ(store().GetItemStock(55001), 5);
     EXPECT_FALSE(store().GetItem(100002));
-    EXPECT_EQ(mgr<varo::EquipCardMgr>("EquipCardMgr").equiplist().at(1030000).at(4).lv, 3);
+    EXPECT_EQ(mgr<varo::EquipCardMgr>().equiplist().at(1030000).at(4).lv, 3);
 
     EXPECT_EQ(bagEvents, (std::vector<std::string>{"CHANGE 342_0", "CHANGE 342_0", "CHANGE 1030000_4",
                                                    "CHANGE 100006_12", "CHANGE 100007_3", "CHANGE 102026_0",
@@ -326,7 +343,7 @@ TEST_F(StoreHousePushTest, AnAddPushRoutesEachEntryByItsCategory) {
     EXPECT_EQ(feedback.toasts[0].value, 40);
     EXPECT_EQ(gainsToast(), (std::vector<varo::GainedGoods>{
                                 {342, 50}, {342, 7}, {1030000, 1}, {100006, 1}, {100007, 1}, {102026, 1}, {55001, 5}}));
-    EXPECT_TRUE(mgr<varo::BarracksMgr>("BarracksMgr").CheckTroopLock(80001));
+    EXPECT_TRUE(mgr<varo::BarracksMgr>().CheckTroopLock(80001));
 
     // The window closed: the next voucher opens one again.
     center().GetIsVoucher();

@@ -21,9 +21,7 @@ protected:
         file_ = dir_ / "avatar.png";
         std::ofstream(file_, std::ios::binary) << std::string("\x89PNG\r\n\0body", 11);
     }
-    varo::FileUploadMgr& uploader() {
-        return varo::gModuleMgr().sharedMgr<varo::FileUploadMgr>(varo::FileUploadMgr::kName);
-    }
+    varo::FileUploadMgr& uploader() { return varo::mgr<varo::FileUploadMgr>(); }
     std::filesystem::path file_;
 };
 

@@ -104,7 +104,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            const bool waiting = varo::gModuleMgr().knowsMgr(varo::ServerMgr::kName) && serverMgr().retryPending();
+            const bool waiting = serverMgr().retryPending();
             if (waiting && plat::HttpClient::shared().pending() == 0) {
                 clock_.advance(0.25);
                 continue;
@@ -120,7 +120,7 @@ protected:
             [&] { return plat::HttpClient::shared().pending() == 0 && !serverMgr().retryPending(); });
     }
 
-    varo::ServerMgr& serverMgr() { return varo::gModuleMgr().sharedMgr<varo::ServerMgr>(varo::ServerMgr::kName); }
+    varo::ServerMgr& serverMgr() { return varo::mgr<varo::ServerMgr>(); }
     std::string cacheText() const { return plat::Settings::shared().getString(varo::ServerMgr::kCacheKey, ""); }
 
     // One folder per process: test runs of several build trees go on at once.

@@ -118,7 +118,7 @@ TEST_F(ItemScreens, TheBagStandsLeftAndSwitchingBackShowsTheSpecialTab) {
 // The speed-up and resource guides point at the bag's tabs and select them.
 TEST_F(ItemScreens, TheGuidesFindTheBagTabs) {
     auto screen = kit.show(ShopBagviewController::create());
-    auto& guide = gModuleMgr().sharedMgr<GuideMgr>("GuideMgr");
+    auto& guide = gModuleMgr().mgr<GuideMgr>();
     const std::pair<int64_t, int64_t> cases[] = {{WholeDefine::guideID::op_alliancePay_64014, 8},
                                                  {WholeDefine::guideID::op_alliancePay_64015, 7}};
     for (auto [guideID, type] : cases) {

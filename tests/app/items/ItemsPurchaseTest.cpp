@@ -108,6 +108,12 @@ protected:
     bool stepUntil(const std::function<bool()>& done, double realSeconds = 10) {
         return testsupport::stepWithNetworkUntil(done, realSeconds, kFrameWait, [this] { kit.stepFrames(1); });
     }
+    // On the game's running scene, where the screens' timers run.
+    template <class T>
+    std::shared_ptr<T> onStage(std::shared_ptr<T> node, int z) {
+        plat::Director::shared().getRunningScene()->addChild(node, z);
+        return node;
+    }
     std::string runningScene() const {
         auto* scene = plat::Director::shared().getRunningScene();
         return scene ? scene->getName() : std::string();
@@ -201,7 +207,7 @@ TEST_F(ItemsPurchase, UsingABuffItemOverARunningBuffAsksFirst) {
     p.shopType = items::SHOP_TYPE_BAG;
     p.bag = BagMgr::BagEntry{{41000, 0}, 1, {}, {}};
     p.objID = 41000;
-    auto cell = kit.show(ItemsCell::create(p), 10);
+    auto cell = onStage(ItemsCell::create(p), 10);
     cell->onButton();
     kit.stepFrames(1);
     auto* window = dynamic_cast<SimpleWindow*>(kit.find("SimpleWindow"));
@@ -220,7 +226,7 @@ TEST_F(ItemsPurchase, UsingABuffItemOverARunningBuffAsksFirst) {
     ASSERT_TRUE(stepUntil([&] { return usesSent() == 1; }));
 
     // The buff list shows the bonus of the running buff with its bar.
-    auto list = kit.show(BuffShopControllerNew::create(), 5);
+    auto list = onStage(BuffShopControllerNew::create(), 5);
     kit.advance(1);
     auto* row = list->list()->rows().at(426);
     EXPECT_TRUE(row->widget("lab_buff")->isVisible());
@@ -235,7 +241,7 @@ TEST_F(ItemsPurchase, AThroneTitleRowComesAndGoesWithItsBuff) {
     start();
     ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
     ASSERT_TRUE(stepUntil([&] { return mgr<BuffMgr>().GetBuffByIdAndType(455, 3) != nullptr; }));
-    auto screen = kit.show(BuffShopControllerNew::create(), 5);
+    auto screen = onStage(BuffShopControllerNew::create(), 5);
     kit.advance(1);
     auto* list = screen->list();
     ASSERT_EQ(list->order().front(), 471);

@@ -56,7 +56,7 @@ inline void registerLoginManagers() {
                       [](const plat::Record& p) { return std::make_shared<varo::DataAnalysisMgr>(p); });
 }
 
-inline varo::PlayerMgr& playerMgr() { return varo::gModuleMgr().sharedMgr<varo::PlayerMgr>("PlayerMgr"); }
+inline varo::PlayerMgr& playerMgr() { return varo::mgr<varo::PlayerMgr>(); }
 
 // The screens of the game top and the login: records what they were asked;
 // `onEnterScene`, when set, passes the scene changes on (the session tests

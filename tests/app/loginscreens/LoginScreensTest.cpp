@@ -67,7 +67,7 @@ TEST_F(LoginScreensTest, ThePlayerStartsTheDefaultServerAndReachesTheMainScene) 
 
     ASSERT_TRUE(kit.tap("btn_enter_game"));
     EXPECT_TRUE(varo::LoadingIndicatorLayer::isShown());
-    EXPECT_EQ(varo::gModuleMgr().sharedMgr<varo::ServerMgr>("ServerMgr").GetCurrentServerID(), 2);
+    EXPECT_EQ(varo::mgr<varo::ServerMgr>().GetCurrentServerID(), 2);
     // A second tap while the start runs starts nothing more.
     kit.tap("btn_enter_game");
     EXPECT_EQ(enterGameView(kit)->starts(), 1);
@@ -97,8 +97,7 @@ TEST_F(LoginScreensTest, ARefusedLoginStopsTheLoadingScreenShowsItsTipAndLetsThe
     EXPECT_EQ(runningScene(), "LoginScene");
     ASSERT_TRUE(stepUntil([&] { return varo::gametop().state() == varo::GameTop::State::idle; }));
     // The texture load of the first start ends.
-    ASSERT_TRUE(
-        stepUntil([] { return !varo::gModuleMgr().sharedMgr<varo::ResLoadMgr>(varo::ResLoadMgr::kName).isLoading(); }));
+    ASSERT_TRUE(stepUntil([] { return !varo::mgr<varo::ResLoadMgr>().isLoading(); }));
     ASSERT_TRUE(kit.tap("btn_enter_game"));
     EXPECT_EQ(enterGameView(kit)->starts(), 2);
 }
@@ -163,8 +162,7 @@ TEST_F(LoginScreensTest, AFullServerRefusesTheLoginWithItsTipAndTheViewCanStartA
     EXPECT_FALSE(varo::LoadingIndicatorLayer::isShown());
     EXPECT_EQ(runningScene(), "LoginScene");
     ASSERT_TRUE(stepUntil([] {
-        return varo::gametop().state() == varo::GameTop::State::idle &&
-               !varo::gModuleMgr().sharedMgr<varo::ResLoadMgr>(varo::ResLoadMgr::kName).isLoading();
+        return varo::gametop().state() == varo::GameTop::State::idle && !varo::mgr<varo::ResLoadMgr>().isLoading();
     }));
     ASSERT_TRUE(kit.tap("btn_enter_game"));
     EXPECT_EQ(enterGameView(kit)->starts(), 2);

@@ -47,7 +47,7 @@ protected:
         inviteAnswer("get", kInviteData);
     }
     ~ShareScreensTest() override { varo::Feedback::setHost(nullptr); }
-    SharedMgr& shared() { return varo::gModuleMgr().sharedMgr<SharedMgr>("SharedMgr"); }
+    SharedMgr& shared() { return varo::mgr<SharedMgr>(); }
     bool settled() {
         return stepUntil([] { return plat::HttpClient::shared().pending() == 0; });
     }

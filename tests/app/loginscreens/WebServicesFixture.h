@@ -79,8 +79,8 @@ protected:
         registry.provide<varo::GameTopViews>(&varo::screenLoginViews());
         registry.init();
         varo::ErrHandle::setTipWindow(&tips);
-        registry.sharedMgr<varo::PlayerMgr>("PlayerMgr").SetPayerid(5001);
-        registry.sharedMgr<varo::ServerMgr>("ServerMgr").SetCurrentServerID(2);
+        registry.mgr<varo::PlayerMgr>().SetPayerid(5001);
+        registry.mgr<varo::ServerMgr>().SetCurrentServerID(2);
     }
     void answers(std::string data, std::string claim = "{}") {
         std::lock_guard lock(mutex);

@@ -41,7 +41,7 @@ TEST_F(MainBarTest, TheMailBadgeComesWithTheFirstUnreadMailAndGoesAtZero) {
     EXPECT_EQ(badgeText(b.mailBadge()), "3");
     EXPECT_EQ(b.mailBadge()->getParent(), b.featureButton(3));
     EXPECT_EQ(b.mailBadge()->getLocalZOrder(), MainBottomLayer::kBadgeZ);
-    auto& mail = gModuleMgr().sharedMgr<MailMgr>("MailMgr");
+    auto& mail = gModuleMgr().mgr<MailMgr>();
     struct Step {
         int64_t count;
         const char* shown;  // empty: no badge
@@ -185,7 +185,7 @@ TEST_F(MainBarTest, OnTheAllianceChannelAKingdomLineLeavesThePreviewAndASystemLi
     EXPECT_TRUE(kit.isShown("img_alliance"));
     EXPECT_FALSE(kit.isShown("img_person"));
 
-    auto& chat = gModuleMgr().sharedMgr<ChatMgr>("ChatMgr");
+    auto& chat = gModuleMgr().mgr<ChatMgr>();
     auto add = [&](const ChatLine& l) {
         chat.dispatchModuleEvent(
             ChatMgr::ChatChanged{"ADD", ChatMgr::ChatChanged::Message{l.chatType, l.playerID, l.content}});

@@ -198,7 +198,7 @@ TEST_F(SideButtonsTest, TheRechargeCountdownStartsWithTheListAndStopsAtZero) {
     side->back = true;
     side->event = 207;
     side->left = 3725;
-    gModuleMgr().sharedMgr<RechargeMgr>("RechargeMgr").dispatchModuleEvent(RechargeMgr::RechargeChanged{"CHANGE"});
+    gModuleMgr().mgr<RechargeMgr>().dispatchModuleEvent(RechargeMgr::RechargeChanged{"CHANGE"});
     EXPECT_EQ(recharge->emblem(), "ramadan_effect");
     EXPECT_TRUE(recharge->counting());
     kit.advance(1.05);
@@ -209,13 +209,13 @@ TEST_F(SideButtonsTest, TheRechargeCountdownStartsWithTheListAndStopsAtZero) {
     EXPECT_EQ(recharge->labelText(), "01:02:05");
     // Another list restarts it.
     side->left = 10;
-    gModuleMgr().sharedMgr<RechargeMgr>("RechargeMgr").dispatchModuleEvent(RechargeMgr::RechargeChanged{"CHANGE"});
+    gModuleMgr().mgr<RechargeMgr>().dispatchModuleEvent(RechargeMgr::RechargeChanged{"CHANGE"});
     kit.advance(1.05);
     EXPECT_EQ(recharge->labelText(), "00:00:10");
     // Other kinds of recharge events leave it.
     side->left = 0;
     kit.advance(1.05);
-    gModuleMgr().sharedMgr<RechargeMgr>("RechargeMgr").dispatchModuleEvent(RechargeMgr::RechargeChanged{"ADD"});
+    gModuleMgr().mgr<RechargeMgr>().dispatchModuleEvent(RechargeMgr::RechargeChanged{"ADD"});
     EXPECT_FALSE(recharge->counting());
 }
 

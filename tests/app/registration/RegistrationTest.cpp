@@ -42,11 +42,11 @@ std::string textOf(const plat::Node& node, const std::string& name) {
     return text ? text->getString() : "<no " + name + ">";
 }
 
-TEST_F(SelfRegistration, TheFeatureManagerIsOneInstanceByNameAndByType) {
-    auto& byName = varo::gModuleMgr().sharedMgr("NotebookMgr");
+TEST_F(SelfRegistration, TheFeatureManagerIsOneInstanceUnderItsName) {
     auto& byType = varo::mgr<varo::NotebookMgr>();
-    EXPECT_EQ(&byName, &byType);
+    EXPECT_EQ(&varo::mgr<varo::NotebookMgr>(), &byType);
     EXPECT_EQ(byType.id(), "NotebookMgr");
+    EXPECT_EQ(varo::gModuleMgr().managerNames(), std::vector<std::string>{"NotebookMgr"});
     EXPECT_EQ(varo::ModuleMgr::managerName(typeid(varo::NotebookMgr)), "NotebookMgr");
 
     plat::CommandMessage reply;

@@ -34,7 +34,7 @@ Record finishPush() {
 
 class CityUpgrade : public SessionFixture {
 protected:
-    varo::CityMgr& city() { return varo::gModuleMgr().sharedMgr<varo::CityMgr>("CityMgr"); }
+    varo::CityMgr& city() { return varo::mgr<varo::CityMgr>(); }
     const varo::BuildingItem* farm() {
         const varo::CityItem* c = city().GetCurrentCityItem();
         return c ? c->GetBuilding({21000, 1}) : nullptr;

@@ -257,17 +257,15 @@ TEST_F(SessionFaults, TheEndOfASessionCancelsItsRequestsAndItsTarget) {
         double endedAt = 0;
         // Heard after the sequencer's own listener, so its requests are due.
         auto onStart = varo::gametop().addEventListener<varo::GameTop::GameStart>([&] {
-            storeHouseHeard = varo::gModuleMgr()
-                                  .sharedMgr("ItemCenter")
-                                  .addEventListener<varo::ItemCenter::DataReady>([&, kick = c.kick] {
-                                      storeHouseHeard.cancel();
-                                      if (kick)
-                                          server->pushToAll(plat::Record{{"cmd", "CMD_MANAGER_NOTIFY_CLIENT_KICKEDOFF"},
-                                                                         {"action", 0},
-                                                                         {"raw", {{{"ushort", 5}}}}});
-                                      else
-                                          varo::sdkmodule::sdkLogoutCallBack();
-                                  });
+            storeHouseHeard =
+                varo::mgr<varo::ItemCenter>().addEventListener<varo::ItemCenter::DataReady>([&, kick = c.kick] {
+                    storeHouseHeard.cancel();
+                    if (kick)
+                        server->pushToAll(plat::Record{
+                            {"cmd", "CMD_MANAGER_NOTIFY_CLIENT_KICKEDOFF"}, {"action", 0}, {"raw", {{{"ushort", 5}}}}});
+                    else
+                        varo::sdkmodule::sdkLogoutCallBack();
+                });
         });
         auto onEnd = connection().addEventListener<varo::Svrconn::SessionEnded>([&] {
             if (!ended) endedAt = clock.now();
@@ -284,7 +282,7 @@ TEST_F(SessionFaults, TheEndOfASessionCancelsItsRequestsAndItsTarget) {
         for (const auto& [request, times] : firstRequests())
             EXPECT_FALSE(stamped->firstAt(sendLine(request.first, request.second), endedAt))
                 << fmt::format("cmd={:x} action={:x}", request.first, request.second);
-        EXPECT_FALSE(varo::gModuleMgr().sharedMgr<varo::DataLoadMgr>("DataLoadMgr").requestsPending());
+        EXPECT_FALSE(varo::mgr<varo::DataLoadMgr>().requestsPending());
         EXPECT_EQ(varo::CmdPB::targetID(), 0);
         EXPECT_EQ(readyCount(), 0u);
     }

@@ -115,7 +115,7 @@ bool SessionFixture::stepUntil(const std::function<bool()>& done, double realSec
 }
 
 void SessionFixture::startOnDefaultServer() {
-    auto& servers = varo::gModuleMgr().sharedMgr<varo::ServerMgr>("ServerMgr");
+    auto& servers = varo::mgr<varo::ServerMgr>();
     servers.ReqServerList("demo");
     ASSERT_TRUE(stepUntil([&] { return !servers.GetServerList().empty(); }));
     auto chosen = servers.GetDefaultServer();

@@ -54,8 +54,8 @@ protected:
         f.scheduled = plat::sharedScheduler().size();
         f.listeners = m.getObject<varo::Svrconn>("svrconn").events().listenerCount() +
                       varo::gametop().events().listenerCount() + varo::gViewEvent().events().listenerCount() +
-                      m.sharedMgr("DataLoadMgr").events().listenerCount() +
-                      m.sharedMgr("ItemCenter").events().listenerCount();
+                      m.mgr<varo::DataLoadMgr>().events().listenerCount() +
+                      m.mgr<varo::ItemCenter>().events().listenerCount();
         f.replyRows = m.getObject<varo::Svrconn>("svrconn").callbackCount();
         f.heap = liveHeapBytes();
         return f;
@@ -70,9 +70,7 @@ TEST_F(SessionSoak, TwoHundredDropsAndReconnects) {
     startOnDefaultServer();
     ASSERT_TRUE(waitForDataReady());
     int ready = 0;
-    auto heard = varo::gModuleMgr().sharedMgr("DataLoadMgr").addEventListener<varo::DataLoadMgr::GameDataReady>([&] {
-        ++ready;
-    });
+    auto heard = varo::mgr<varo::DataLoadMgr>().addEventListener<varo::DataLoadMgr::GameDataReady>([&] { ++ready; });
     // The log of two hundred sessions would be the growth measured.
     plat::setLogLevel(plat::LogLevel::Warn);
     Footprint warm;

@@ -37,7 +37,7 @@ class SessionTest : public SessionFixture {};
 
 TEST_F(SessionTest, ServerListLoginAndStartOfPlayInOrder) {
     double storeHouseReady = -1;
-    auto heard = varo::gModuleMgr().sharedMgr("ItemCenter").addEventListener<varo::ItemCenter::DataReady>([&] {
+    auto heard = varo::mgr<varo::ItemCenter>().addEventListener<varo::ItemCenter::DataReady>([&] {
         if (storeHouseReady < 0) storeHouseReady = clock.now();
     });
     startOnDefaultServer();
@@ -84,7 +84,7 @@ TEST_F(SessionTest, ServerListLoginAndStartOfPlayInOrder) {
     EXPECT_EQ(stamped->count("DataLoadMgr: game data ready"), 1u);
 
     // The user centre heard which server was entered, with its proof.
-    auto& servers = varo::gModuleMgr().sharedMgr<varo::ServerMgr>("ServerMgr");
+    auto& servers = varo::mgr<varo::ServerMgr>();
     const int64_t chosen = servers.GetCurrentServerID();
     ASSERT_TRUE(http->waitForReceived(2, std::chrono::seconds(5)));
     auto reqs = http->received();
@@ -108,7 +108,7 @@ TEST_F(SessionTest, DataReadyFiresOnceWhenTheStoreHouseAnswersTwice) {
     startOnDefaultServer();
     ASSERT_TRUE(waitForDataReady());
     const size_t buffRequests = receivedFor(cmd::CMD_BUFF_MODULE, cmd::CTS_REQUEST_BUFF_PROPERTY_LIST).size();
-    varo::gModuleMgr().sharedMgr<varo::ItemCenter>("ItemCenter").ReqInitGameData();
+    varo::mgr<varo::ItemCenter>().ReqInitGameData();
     ASSERT_TRUE(
         stepUntil([&] { return receivedFor(cmd::CMD_GAME_ZONEBATTLE, cmd::CTS_REQUEST_ZONEDATA).size() == 2; }));
     clock.advance(1.0);
@@ -196,7 +196,7 @@ TEST_F(SessionTest, LogoutWhilePlayingReturnsToTheLoginScene) {
     varo::global().gameStatus = Status::Home;
     varo::sdkmodule::sdkLogoutCallBack();
     EXPECT_EQ(varo::global().gameStatus, Status::EnterLogin);
-    EXPECT_TRUE(varo::gModuleMgr().sharedMgr<varo::ServerMgr>("ServerMgr").doLoginOut_);
+    EXPECT_TRUE(varo::mgr<varo::ServerMgr>().doLoginOut_);
     ASSERT_TRUE(stepUntil([] { return varo::app::runningSceneName() == "LoginScene"; }));
     EXPECT_EQ(varo::gametop().state(), "idle");
     EXPECT_TRUE(tips.tips.empty());

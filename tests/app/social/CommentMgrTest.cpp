@@ -53,7 +53,7 @@ Record answer(const char* request, const char* reply, Record record) {
 
 class CommentMgrTest : public SocialFixture {
 protected:
-    CommentMgr& comments() { return mgr<CommentMgr>("CommentMgr"); }
+    CommentMgr& comments() { return mgr<CommentMgr>(); }
     std::vector<int64_t> offsetsAsked() const {
         std::vector<int64_t> out;
         for (auto& body : requestsFor(gc::CMD_COMMENTS_MODULE, gc::CTS_REQUEST_OTHER_COMMENTS, kBoard))

@@ -91,9 +91,9 @@ TEST_F(EnemyListTest, AnAcceptedRemovalTakesItsRowOnly) {
 
 TEST_F(EnemyListTest, TheGoButtonNeedsACityInTheCurrentKingdom) {
     openWithEnemies(1);
-    mgr<varo::PlayerMgr>("PlayerMgr").SetKingdom(2);
+    mgr<varo::PlayerMgr>().SetKingdom(2);
     // Brannoc's and Isolde's records and cities arrive on request.
-    auto& others = mgr<varo::OtherMgr>("OtherMgr");
+    auto& others = mgr<varo::OtherMgr>();
     others.reqPlayerByID(5002);
     others.reqPlayerByID(5003);
     ASSERT_TRUE(stepUntil([&] { return others.getCityPoint(5002) && others.getCityPoint(5003); }));
@@ -104,7 +104,7 @@ TEST_F(EnemyListTest, TheGoButtonNeedsACityInTheCurrentKingdom) {
         const bool reachable = city->point.kingdom == 2 && city->point.x >= 0 && city->point.y >= 0;
         EXPECT_EQ(row->goButton()->isButtonEnabled(), reachable) << row->playerID();
     }
-    mgr<varo::PlayerMgr>("PlayerMgr").SetIntrusionKingdom(9);
+    mgr<varo::PlayerMgr>().SetIntrusionKingdom(9);
     for (auto* row : screen->rows()) {
         row->refresh();
         EXPECT_FALSE(row->goButton()->isButtonEnabled());

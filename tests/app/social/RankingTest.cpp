@@ -19,7 +19,7 @@ namespace rank = varo::rank;
 
 class RankingTest : public SocialFixture {
 protected:
-    RankingMgr& ranking() { return mgr<RankingMgr>("RankingMgr"); }
+    RankingMgr& ranking() { return mgr<RankingMgr>(); }
     void hear() {
         subs += ranking().addModuleEventListener(
             [this](const RankingMgr::RankingChanged& e) { keys.push_back(e.rankingType); });

@@ -13,7 +13,7 @@ void SocialFixture::play(const std::vector<Record>& rules) {
     Record scenario = startofplay::demoAccount();
     for (auto it = rules.rbegin(); it != rules.rend(); ++it) scenario = startofplay::withFirstRule(scenario, *it);
     connectTo(scenario);
-    mgr<varo::PlayerMgr>("PlayerMgr").SetPayerid(kSelf);
+    mgr<varo::PlayerMgr>().SetPayerid(kSelf);
 }
 
 std::vector<Record> SocialFixture::requestsFor(int cmd, int action, const std::string& type) const {

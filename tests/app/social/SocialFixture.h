@@ -26,8 +26,8 @@ protected:
     static constexpr int64_t kSelf = 5001;
 
     template <class T>
-    T& mgr(const char* name) {
-        return varo::gModuleMgr().sharedMgr<T>(name);
+    T& mgr() {
+        return varo::mgr<T>();
     }
     // Connects to the demo account with `rules` tried before its own, and
     // enters the game as the demo player.

@@ -67,7 +67,7 @@ TEST_F(SocialScreensTest, TheMenuShowsTheCastleLevelOnlyOnThePersonTab) {
 
 TEST_F(SocialScreensTest, ARefilledListKeepsItsRowsUntilItsOwnAnswerComes) {
     play();
-    auto& ranking = mgr<RankingMgr>("RankingMgr");
+    auto& ranking = mgr<RankingMgr>();
     auto screen = kit.show(RankDetailLayer::create({rl::RL_PowerRank_PID, "Power", false, std::nullopt}));
     EXPECT_EQ(screen->header()->getString(), "");
     ASSERT_TRUE(stepUntil([&] { return screen->dataSource() != nullptr; }));
@@ -92,7 +92,7 @@ TEST_F(SocialScreensTest, ARefilledListKeepsItsRowsUntilItsOwnAnswerComes) {
 
 TEST_F(SocialScreensTest, ARowOfAnotherKingdomHasNoPositionAndNoArrow) {
     play();
-    mgr<PlayerMgr>("PlayerMgr").SetKingdom(2);
+    mgr<PlayerMgr>().SetKingdom(2);
     auto screen = kit.show(RankDetailLayer::create({rl::RL_PowerRank_PID, "Power", false, std::nullopt}));
     ASSERT_TRUE(stepUntil([&] { return screen->dataSource() != nullptr; }));
     kit.stepFrames(2);
@@ -180,7 +180,7 @@ TEST_F(SocialScreensTest, APostIsCheckedThenSentAndCooledDown) {
 
 TEST_F(SocialScreensTest, TheBlackListLosesTheRowOfAGoodRemoval) {
     play();
-    auto& comments = mgr<CommentMgr>("CommentMgr");
+    auto& comments = mgr<CommentMgr>();
     comments.ReqBlackList();
     ASSERT_TRUE(stepUntil([&] { return comments.CheckInBlackList(5003); }));
     comments.AddBlackList(5002);

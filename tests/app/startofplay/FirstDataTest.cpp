@@ -24,13 +24,8 @@ namespace startofplay {
 namespace {
 
 using plat::Record;
-using varo::gModuleMgr;
+using varo::mgr;
 using namespace varo::globalcmd;
-
-template <class T>
-T& mgr(const char* name) {
-    return gModuleMgr().sharedMgr<T>(name);
-}
 
 struct FirstData {
     const char* name;
@@ -53,38 +48,38 @@ TEST_P(FirstDataTest, ReportsOnceItsReplyIsStored) {
 
 INSTANTIATE_TEST_SUITE_P(
     SixManagers, FirstDataTest,
-    ::testing::Values(FirstData{"BuffMgr", [] { mgr<varo::BuffMgr>("BuffMgr").ReqBuffList(); },
+    ::testing::Values(FirstData{"BuffMgr", [] { mgr<varo::BuffMgr>().ReqBuffList(); },
                                 [] {
-                                    auto& buffs = mgr<varo::BuffMgr>("BuffMgr").bufflist();
+                                    auto& buffs = mgr<varo::BuffMgr>().bufflist();
                                     ASSERT_EQ(buffs.size(), 1u);
                                     EXPECT_EQ(buffs.at(9001).remaining(), 7200);
                                 }},
-                      FirstData{"TaskMgr", [] { mgr<varo::TaskMgr>("TaskMgr").InitTask(); },
+                      FirstData{"TaskMgr", [] { mgr<varo::TaskMgr>().InitTask(); },
                                 [] {
-                                    auto& tasks = mgr<varo::TaskMgr>("TaskMgr");
+                                    auto& tasks = mgr<varo::TaskMgr>();
                                     ASSERT_NE(tasks.GetTaskList(varo::objectCateID::DAILY_TASK), nullptr);
                                     EXPECT_EQ(tasks.GetTaskList(varo::objectCateID::DAILY_TASK)->size(), 2u);
                                     // The achievement is not an empire task.
                                     ASSERT_NE(tasks.GetTaskList(varo::objectCateID::EMPIRE_TASK), nullptr);
                                     EXPECT_EQ(tasks.GetTaskList(varo::objectCateID::EMPIRE_TASK)->size(), 1u);
                                 }},
-                      FirstData{"ArmyMgr", [] { mgr<varo::ArmyMgr>("ArmyMgr").ReqArmyList(); },
+                      FirstData{"ArmyMgr", [] { mgr<varo::ArmyMgr>().ReqArmyList(); },
                                 [] {
-                                    auto& armies = mgr<varo::ArmyMgr>("ArmyMgr").GetArmyList();
+                                    auto& armies = mgr<varo::ArmyMgr>().GetArmyList();
                                     ASSERT_EQ(armies.size(), 1u);
                                     EXPECT_EQ(armies.at(1).heroID.ObjectID, 10001);
                                 }},
-                      FirstData{"WorldMapMgr", [] { mgr<varo::WorldMapMgr>("WorldMapMgr").Init(); },
+                      FirstData{"WorldMapMgr", [] { mgr<varo::WorldMapMgr>().Init(); },
                                 [] {
-                                    auto& map = mgr<varo::WorldMapMgr>("WorldMapMgr");
+                                    auto& map = mgr<varo::WorldMapMgr>();
                                     EXPECT_EQ(map.blockCount(), 2u);
                                     EXPECT_EQ(map.GetPlayerPointList().size(), 1u);
                                 }},
-                      FirstData{"GuideMgr", [] { mgr<varo::GuideMgr>("GuideMgr").RequestGuideData(); },
-                                [] { EXPECT_EQ(mgr<varo::GuideMgr>("GuideMgr").steps().size(), 2u); }},
-                      FirstData{"PVEMgr", [] { mgr<varo::PVEMgr>("PVEMgr").ReqPVEData(); },
+                      FirstData{"GuideMgr", [] { mgr<varo::GuideMgr>().RequestGuideData(); },
+                                [] { EXPECT_EQ(mgr<varo::GuideMgr>().steps().size(), 2u); }},
+                      FirstData{"PVEMgr", [] { mgr<varo::PVEMgr>().ReqPVEData(); },
                                 [] {
-                                    auto& pve = mgr<varo::PVEMgr>("PVEMgr");
+                                    auto& pve = mgr<varo::PVEMgr>();
                                     EXPECT_EQ(pve.vitality(), 30);
                                     EXPECT_EQ(pve.chapters().size(), 1u);
                                 }}),
@@ -94,7 +89,7 @@ using StartOfPlayManagersTest = StartOfPlayFixture;
 
 TEST_F(StartOfPlayManagersTest, TaskMgrAsksForTheFourListsThenMedalsThenTheChallenge) {
     connectTo(demoScenario());
-    mgr<varo::TaskMgr>("TaskMgr").InitTask();
+    mgr<varo::TaskMgr>().InitTask();
     ASSERT_TRUE(server->waitForReceived(6, std::chrono::milliseconds(5000)));
     // (cmd, action, category asked for; 0 when the request names none)
     std::vector<std::tuple<int, int, int64_t>> got;
@@ -123,7 +118,7 @@ TEST_F(StartOfPlayManagersTest, TaskMgrWaitsForAllFourCategories) {
                      {"when", {{"record.cate", varo::objectCateID::ONLINE_TASK}}},
                      {"send", Record::array()}};
     connectTo(withFirstRule(demoScenario(), online));
-    mgr<varo::TaskMgr>("TaskMgr").InitTask();
+    mgr<varo::TaskMgr>().InitTask();
     ASSERT_TRUE(stepUntil([&] { return receivedFor(CMD_GAME_TASK, CTS_REQUEST_LIMIT_CHALLENGE).size() == 1; }));
     ASSERT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(noticesOf("TaskMgr"), 0u);
@@ -137,7 +132,7 @@ TEST_F(StartOfPlayManagersTest, TaskMgrWaitsForAllFourCategories) {
 
 TEST_F(StartOfPlayManagersTest, WorldMapReportsOnlyAfterBothRepliesAndOncePerReset) {
     connectTo(withoutRules(demoScenario(), "CMD_WORLD_MAP_MODULE", "CTS_REQUEST_PLAYER_POINT"));
-    auto& map = mgr<varo::WorldMapMgr>("WorldMapMgr");
+    auto& map = mgr<varo::WorldMapMgr>();
     auto pointsReply = [](int count) {
         Record points = Record::array();
         for (int i = 0; i < count; ++i) points.push_back({{"kingdom", 1}, {"x", 10 + i}, {"y", 20}});
@@ -174,7 +169,7 @@ TEST_F(StartOfPlayManagersTest, WorldMapReportsOnlyAfterBothRepliesAndOncePerRes
 
 TEST_F(StartOfPlayManagersTest, ServerSwitchResetDropsTheArmies) {
     connectTo(demoScenario());
-    auto& armies = mgr<varo::ArmyMgr>("ArmyMgr");
+    auto& armies = mgr<varo::ArmyMgr>();
     armies.ReqArmyList();
     ASSERT_TRUE(stepUntil([&] { return armies.GetArmyList().size() == 1; }));
     armies.clearData();

@@ -30,7 +30,7 @@ Record libraryReply(int library) {
 class ItemCenterTest : public StartOfPlayFixture {
 protected:
     void SetUp() override {
-        itemCenter = &varo::gModuleMgr().sharedMgr<varo::ItemCenter>("ItemCenter");
+        itemCenter = &varo::mgr<varo::ItemCenter>();
         heard = itemCenter->addEventListener<varo::ItemCenter::DataReady>([this] { ++ready; });
     }
     // Starts the load and handles every reply of it, the pages included.

@@ -113,7 +113,7 @@ std::vector<std::pair<int, int>> StartOfPlayFixture::libraryRequests() const {
 
 bool StartOfPlayFixture::handleRepliesSoFar() {
     const size_t before = noticesOf("GuideMgr");
-    varo::gModuleMgr().sharedMgr<varo::GuideMgr>("GuideMgr").RequestGuideData();
+    varo::mgr<varo::GuideMgr>().RequestGuideData();
     return stepUntil([&] { return noticesOf("GuideMgr") > before; });
 }
 

@@ -70,7 +70,7 @@ TEST_F(ArmyCellsTest, ASkillIsGreyBelowItsLevelAndAResourceNeverShowsLessThanNot
     EXPECT_EQ(value(), "0");
     // A change of the stock is read again.
     enterCity({}, {{varo::objectCateID::FOOD, stock + 1000}});
-    varo::gModuleMgr().sharedMgr<varo::PlayerMgr>("PlayerMgr").dispatchIDEvent({varo::objectCateID::FOOD, 0});
+    varo::mgr<varo::PlayerMgr>().dispatchIDEvent({varo::objectCateID::FOOD, 0});
     EXPECT_EQ(food->totalCount(), stock + 1000);
     EXPECT_EQ(value(), "700");
     food->cleanupTree();

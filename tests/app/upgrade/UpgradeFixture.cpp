@@ -98,7 +98,7 @@ bool UpgradeTest::handleRepliesSoFar() {
     auto hearing = varo::gViewEvent().addEventListener([&](const varo::ViewEvents::InitNotice& e) {
         if (e.moduleName == "GuideMgr") ++notices;
     });
-    varo::gModuleMgr().sharedMgr<varo::GuideMgr>("GuideMgr").RequestGuideData();
+    varo::mgr<varo::GuideMgr>().RequestGuideData();
     return stepUntil([&] { return notices > 0; });
 }
 

@@ -13,7 +13,7 @@ namespace {
 class LoadingIndicatorTest : public ViewsTest {
 protected:
     void notice(const std::string& moduleName) { viewEvent(varo::ViewEvents::InitNotice{moduleName}); }
-    void itemsReady() { gModuleMgr().sharedMgr("ItemCenter").dispatchEvent(ItemCenter::DataReady{}); }
+    void itemsReady() { gModuleMgr().mgr<varo::ItemCenter>().dispatchEvent(ItemCenter::DataReady{}); }
     std::string dotFrame(int dot) { return kit.as<plat::Sprite>("dot_" + std::to_string(dot)).getSpriteFrameName(); }
     std::array<bool, 7> lit(std::initializer_list<int> dots) {
         std::array<bool, 7> out{};

@@ -64,7 +64,7 @@ protected:
         if (!gModuleMgr().hasObject("svrconn"))
             gModuleMgr().setObject("svrconn", std::make_shared<Svrconn>(plat::Record{{"id", "svrconn"}}, center));
         gModuleMgr().registerManager(name, [](const plat::Record& p) { return std::make_shared<T>(p); });
-        return gModuleMgr().sharedMgr<T>(name);
+        return gModuleMgr().mgr<T>();
     }
     plat::LNetCenter center{plat::NetCenterOptions{1024, std::chrono::milliseconds(1000)}};
 };

@@ -168,7 +168,7 @@ TEST_F(ScenesTest, LeavingTheForegroundSceneBeforeItsTimerStartsNoTextureLoad) {
     enter("LoginScene");
     kit.advance(1);
     EXPECT_FALSE(LoadingIndicatorLayer::isShown());
-    EXPECT_FALSE(gModuleMgr().sharedMgr<ResLoadMgr>(ResLoadMgr::kName).isLoading());
+    EXPECT_FALSE(gModuleMgr().mgr<ResLoadMgr>().isLoading());
 }
 
 TEST_F(ScenesTest, ATextureLoadEndingAfterTheForegroundSceneLeftEntersNothing) {

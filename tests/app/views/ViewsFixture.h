@@ -1,8 +1,6 @@
 #pragma once
-// The screens on the screen test kit: a fresh registry with the managers the
-// screens listen to (the store house and the data loader as plain managers),
-// the English texts they show, the scene builders installed with a recording
-// game top link.
+// The screens on the screen test kit: a fresh registry, the English texts
+// they show, the scene builders installed with a recording game top link.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,8 +37,6 @@ protected:
         auto& registry = varo::gModuleMgr();
         registry.registerManager("gViewEvent",
                                  [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
-        for (const char* name : {"ItemCenter", "DataLoadMgr"})
-            registry.registerManager(name, [](const plat::Record& p) { return std::make_shared<varo::Manager>(p); });
         varo::resetGlobal();
         // Object names follow the game language, which another test may have
         // left otherwise.
@@ -81,7 +77,7 @@ protected:
         varo::app::enterScene(name);
         kit.stepFrames(1);
     }
-    void dataReady() { varo::gModuleMgr().sharedMgr("DataLoadMgr").dispatchEvent(varo::DataLoadMgr::GameDataReady{}); }
+    void dataReady() { varo::mgr<varo::DataLoadMgr>().dispatchEvent(varo::DataLoadMgr::GameDataReady{}); }
     // The text of a label, a widget or one of the game's buttons.
     std::string text(const std::string& name) const {
         if (auto* button = dynamic_cast<varo::UIButton*>(kit.find(name))) {

@@ -192,13 +192,11 @@ TEST_F(NodeExTest, AlignTakesTheNumberedAnchors) {
     }
 }
 
-TEST_F(NodeExTest, ScheduleAndDelayRunAsActionsOfTheNode) {
+TEST_F(NodeExTest, ScheduleAndDelayRunOnTheNodesTimers) {
     auto n = box();
     int ticks = 0, once = 0;
-    NodeEx::schedule(
-        *n, [&] { ++ticks; }, 0.5);
-    NodeEx::performWithDelay(
-        *n, [&] { ++once; }, 0.25);
+    n->own(n->schedule([&](double) { ++ticks; }, 0.5));
+    n->own(n->scheduleOnce([&] { ++once; }, 0.25));
     kit.advance(1.6);
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(once, 1);

@@ -9,6 +9,21 @@
 #include "app/command/CmdPB.h"
 #include "app/command/Svrconn.h"
 #include "app/constant/global.h"
+#include "app/models/DataLoadMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/barracks/BuildingBattryMgr.h"
+#include "app/models/buff/BuffMgr.h"
+#include "app/models/chests/ChestsMgr.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/other/OtherMgr.h"
+#include "app/models/player/CommentMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/player/RankingMgr.h"
+#include "app/models/queue/TimeQueueMgr.h"
+#include "app/models/researchinstitute/ResearchInstituteMgr.h"
+#include "app/models/shop/ShopMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/net/LNetCenter.h"
 
@@ -25,12 +40,13 @@ inline std::shared_ptr<varo::Svrconn> afterLogin() {
     registry.setObject("svrconn", conn);
     varo::CmdPB::setSvrConn(&dropping);
     // What the module controller makes at game start (its first batch).
-    for (const char* name : {"OtherMgr", "DataLoadMgr", "AllianceExtMgr", "PlayerMgr"}) registry.sharedMgr(name);
+    using varo::mgr;
+    mgr<varo::OtherMgr>(), mgr<varo::DataLoadMgr>(), mgr<varo::AllianceExtMgr>(), mgr<varo::PlayerMgr>();
     // The city's, which the store house's first city makes, and those whose
     // first requests the main scene sends.
-    for (const char* name : {"CityMgr", "BuildingBattryMgr", "BarracksMgr", "ShopMgr", "TimeQueueMgr", "BuffMgr",
-                             "TaskMgr", "ResearchInstituteMgr", "ChestsMgr", "CommentMgr", "RankingMgr"})
-        registry.sharedMgr(name);
+    mgr<varo::CityMgr>(), mgr<varo::BuildingBattryMgr>(), mgr<varo::BarracksMgr>(), mgr<varo::ShopMgr>(),
+        mgr<varo::TimeQueueMgr>(), mgr<varo::BuffMgr>(), mgr<varo::TaskMgr>(), mgr<varo::ResearchInstituteMgr>(),
+        mgr<varo::ChestsMgr>(), mgr<varo::CommentMgr>(), mgr<varo::RankingMgr>();
     return conn;
 }
 

@@ -63,7 +63,7 @@ TEST(NodeLifeCycle, DetachWithoutCleanupKeepsActionsAndTimersForReAdding) {
     auto node = Probe::make("n", j);
     kit.show(node);
     int ticks = 0;
-    node->schedule([&](double) { ++ticks; }, 0.5);
+    Subscription tick = node->schedule([&](double) { ++ticks; }, 0.5);
     node->runAction(MoveBy::create(1.0, {100, 0}));
     kit.advance(0.5);
     EXPECT_EQ(ticks, 1);
@@ -88,7 +88,7 @@ TEST(NodeLifeCycle, CleanupStopsActionsAndTimersForGood) {
     auto node = Node::create();
     kit.show(node);
     int ticks = 0;
-    node->schedule([&](double) { ++ticks; }, 0.1);
+    Subscription tick = node->schedule([&](double) { ++ticks; }, 0.1);
     node->runAction(RepeatForever::create(RotateBy::create(1, 90)));
     node->removeFromParent(true);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
@@ -275,7 +275,7 @@ TEST(NodeLifeCycle, ASceneSupersededBeforeItWasShownIsCleanedUpAndNeverEntered) 
     first->addChild(Probe::make("first", j));
     second->addChild(Probe::make("second", j));
     int firstTimer = 0;
-    first->scheduleOnce([&] { ++firstTimer; }, 0.1);
+    Subscription timer = first->scheduleOnce([&] { ++firstTimer; }, 0.1);
     Director::shared().replaceScene(first);
     EXPECT_EQ(Director::shared().getPendingScene(), first.get());
     Director::shared().replaceScene(second);

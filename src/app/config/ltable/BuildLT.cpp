@@ -103,7 +103,7 @@ double firstElement(int64_t id, int64_t lv, const char* column) {
 
 bool invading() {
     ModuleMgr& m = gModuleMgr();
-    return m.sharedMgr<PlayerMgr>("PlayerMgr").isinvadeKingdom();
+    return m.mgr<PlayerMgr>().isinvadeKingdom();
 }
 
 const config::Row* techCardRow(int64_t techID, int64_t lv) {

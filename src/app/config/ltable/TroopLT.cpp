@@ -128,7 +128,7 @@ double liveBonus(const LiveStats& s, int64_t troopID, Stat stat) {
                                          : Key::SkyAttack;
     const TroopIntensifyBook* book = liveTroopIntensify();
     if (!book) {
-        gModuleMgr().sharedMgr<BarracksMgr>("BarracksMgr");  // creating it publishes its book
+        mgr<BarracksMgr>();  // creating it publishes its book
         book = liveTroopIntensify();
         if (!book) return 0;
     }

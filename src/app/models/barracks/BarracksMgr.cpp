@@ -509,8 +509,7 @@ const ManagerRegistration<BarracksMgr> registration{"BarracksMgr"};
 
 // The main scene's schedule asks for the running trainings and healings.
 const bool firstRequests = [] {
-    functionCommon::setFirstRequestHook("BarracksMgr:Init",
-                                        [] { gModuleMgr().sharedMgr<BarracksMgr>("BarracksMgr").Init(); });
+    functionCommon::setFirstRequestHook("BarracksMgr:Init", [] { mgr<BarracksMgr>().Init(); });
     return true;
 }();
 }  // namespace

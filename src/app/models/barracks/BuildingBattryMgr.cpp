@@ -31,7 +31,6 @@ BuildingBattryMgr::BuildingBattryMgr(const plat::Record& properties)
 }
 
 BuildingBatteryItem* BuildingBattryMgr::turretOfRepair(int64_t timeID) {
-    if (!gModuleMgr().knowsMgr("CityMgr")) return nullptr;
     const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
     if (!city || timeID <= 0) return nullptr;
     // The ground turret first, then the anti-air one.
@@ -79,7 +78,7 @@ void BuildingBattryMgr::unlockTagRsp(const BuildBartteryCmd::SingleData& reply) 
 }
 
 void BuildingBattryMgr::updateAreaTagRsp(const BuildBartteryCmd::TagAreaData& push) {
-    CityItem* city = gModuleMgr().knowsMgr("CityMgr") ? mgr<CityMgr>().GetCurrentCityItem() : nullptr;
+    CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
     if (!city) {
         plat::logInfo("BuildingBattryMgr: a tag-area record without a current city is dropped");
         return;

@@ -124,13 +124,10 @@ CityMgr::CityMgr(const plat::Record& properties)
     // The cabinet and the tech cards add to the bonus totals; the bound
     // functions find the manager anew, so they never outlive it.
     auto& buffs = mgr<BuffMgr>();
-    buffs.bindBonusSource(BonusSource::CabinetHeroes, [](int64_t addid, const HeroIdList&) {
-        return gModuleMgr().knowsMgr("CityMgr") ? gModuleMgr().sharedMgr<CityMgr>("CityMgr").getAddBuff(addid) : 0.0;
-    });
-    buffs.bindBonusSource(BonusSource::TitanCards, [](int64_t addid, const HeroIdList&) {
-        return gModuleMgr().knowsMgr("CityMgr") ? gModuleMgr().sharedMgr<CityMgr>("CityMgr").getTaitanAddBuff(addid)
-                                                : 0.0;
-    });
+    buffs.bindBonusSource(BonusSource::CabinetHeroes,
+                          [](int64_t addid, const HeroIdList&) { return mgr<CityMgr>().getAddBuff(addid); });
+    buffs.bindBonusSource(BonusSource::TitanCards,
+                          [](int64_t addid, const HeroIdList&) { return mgr<CityMgr>().getTaitanAddBuff(addid); });
     Refresh();
 }
 
@@ -294,7 +291,7 @@ void CityMgr::ExecuteHero(int64_t index, std::optional<ObjectIdPair> cityID) {
     CityItem* city = GetCurrentCityItem();
     if (!city) return;
     city->ReqExecuteHero(cityID.value_or(city->id()), index);
-    gModuleMgr().sharedMgr<DataAnalysisMgr>("DataAnalysisMgr").KillPrisoner();
+    mgr<DataAnalysisMgr>().KillPrisoner();
 }
 
 void CityMgr::RequestProtectTroop(int64_t option, const CityCmd::AmountList& troops,
@@ -365,11 +362,8 @@ void CityMgr::ChangeCityNameRsp(const CityCmd::NameReply& reply) {
         handleError(reply.err);
         return;
     }
-    if (gModuleMgr().knowsMgr("OtherMgr")) {
-        auto& other = gModuleMgr().sharedMgr<OtherMgr>("OtherMgr");
-        if (auto record = other.GetCityData(mgr<PlayerMgr>().GetPlayerid(), reply.objectID))
-            record->cityName = reply.nameStr;
-    }
+    if (auto record = mgr<OtherMgr>().GetCityData(mgr<PlayerMgr>().GetPlayerid(), reply.objectID))
+        record->cityName = reply.nameStr;
     dispatchModuleEvent(CityRenamed{reply.nameStr});
     PopInfo toast;
     toast.kind = PopInfoKind::ChangeName;
@@ -574,8 +568,7 @@ const ManagerRegistration<CityMgr> registration{"CityMgr"};
 
 // The main scene's schedule asks for the bunker's state once.
 const bool firstRequests = [] {
-    functionCommon::setFirstRequestHook("CityMgr:GetProtectTroopInfo",
-                                        [] { gModuleMgr().sharedMgr<CityMgr>("CityMgr").GetProtectTroopInfo(); });
+    functionCommon::setFirstRequestHook("CityMgr:GetProtectTroopInfo", [] { mgr<CityMgr>().GetProtectTroopInfo(); });
     return true;
 }();
 }  // namespace

@@ -38,18 +38,13 @@ struct PlayerFacts {
 
 PlayerFacts playerFacts() {
     PlayerFacts f;
-    auto& registry = gModuleMgr();
-    if (registry.knowsMgr("PlayerMgr")) {
-        auto& player = registry.sharedMgr<PlayerMgr>("PlayerMgr");
-        f.playerId = std::to_string(player.GetPlayerid());
-        f.name = player.GetName();
-        f.kingdomLevel = player.GetKingdomLevel();
-    }
-    if (registry.knowsMgr("ServerMgr")) {
-        auto& servers = registry.sharedMgr<ServerMgr>("ServerMgr");
-        f.serverId = servers.GetCurrentServerID();
-        if (auto entry = servers.GetServerInfoByID(f.serverId)) f.serverName = entry->Name;
-    }
+    auto& player = mgr<PlayerMgr>();
+    f.playerId = std::to_string(player.GetPlayerid());
+    f.name = player.GetName();
+    f.kingdomLevel = player.GetKingdomLevel();
+    auto& servers = mgr<ServerMgr>();
+    f.serverId = servers.GetCurrentServerID();
+    if (auto entry = servers.GetServerInfoByID(f.serverId)) f.serverName = entry->Name;
     return f;
 }
 

@@ -22,8 +22,8 @@ namespace {
 
 using namespace objectCateID;
 
-const ItemMgr& itemMgr() { return gModuleMgr().sharedMgr<ItemMgr>("ItemMgr"); }
-EquipCardMgr& equipMgr() { return gModuleMgr().sharedMgr<EquipCardMgr>("EquipCardMgr"); }
+const ItemMgr& itemMgr() { return mgr<ItemMgr>(); }
+EquipCardMgr& equipMgr() { return mgr<EquipCardMgr>(); }
 
 // Highest first by a key that may be missing (missing reads as 0).
 void sortHighestFirst(std::vector<BagMgr::BagEntry>& list, std::optional<int64_t> BagMgr::BagEntry::*key) {
@@ -81,7 +81,7 @@ void BagMgr::UseGood(const ObjectIdPair& good, int64_t count) {
         Feedback::stopWaiting();
         return;
     }
-    gModuleMgr().sharedMgr<ItemCenter>("ItemCenter").UseItem(good.ObjectID, good.PrivateID, count);
+    mgr<ItemCenter>().UseItem(good.ObjectID, good.PrivateID, count);
 }
 
 void BagMgr::UseHornGood(const ObjectIdPair& good, int64_t count) {
@@ -90,7 +90,7 @@ void BagMgr::UseHornGood(const ObjectIdPair& good, int64_t count) {
         Feedback::stopWaiting();
         return;
     }
-    gModuleMgr().sharedMgr<ItemCenter>("ItemCenter").UseHornItem(good.ObjectID, good.PrivateID, count);
+    mgr<ItemCenter>().UseHornItem(good.ObjectID, good.PrivateID, count);
 }
 
 // ---- counts and lists ----

@@ -15,8 +15,8 @@ namespace {
 
 using plat::Record;
 
-DataAnalysisMgr& usageReport() { return gModuleMgr().sharedMgr<DataAnalysisMgr>("DataAnalysisMgr"); }
-PlayerMgr& playerMgr() { return gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr"); }
+DataAnalysisMgr& usageReport() { return mgr<DataAnalysisMgr>(); }
+PlayerMgr& playerMgr() { return mgr<PlayerMgr>(); }
 
 }  // namespace
 

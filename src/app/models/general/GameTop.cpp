@@ -28,7 +28,7 @@ using Status = Global::gameStatusEnum;
 
 void setStatus(Status s) { global().gameStatus = s; }
 
-DataAnalysisMgr& analysis() { return gModuleMgr().sharedMgr<DataAnalysisMgr>("DataAnalysisMgr"); }
+DataAnalysisMgr& analysis() { return mgr<DataAnalysisMgr>(); }
 
 PlayerRecord& playerRecord() { return gModuleMgr().getObject<PlayerRecord>("playerRecord"); }
 
@@ -138,7 +138,7 @@ void GameTop::startLogin() {
 void GameTop::startGame(int64_t playerid) {
     analysis().GatewayCheckFinish();
     raiseGameStart(playerid, false);
-    gModuleMgr().sharedMgr<ServerMgr>("ServerMgr").WriteDefaultServer();
+    mgr<ServerMgr>().WriteDefaultServer();
 }
 
 void GameTop::restartPlay(int64_t playerid) {
@@ -156,8 +156,7 @@ void GameTop::raiseGameStart(int64_t playerid, bool relogin) {
 
 void GameTop::watchStartOfPlay(bool relogin) {
     endStartOfPlayWatch();
-    if (!gModuleMgr().knowsMgr("DataLoadMgr")) return;
-    dataReady_ = gModuleMgr().sharedMgr("DataLoadMgr").addEventListener<DataLoadMgr::GameDataReady>([this, relogin] {
+    dataReady_ = mgr<DataLoadMgr>().addEventListener<DataLoadMgr::GameDataReady>([this, relogin] {
         endStartOfPlayWatch();
         // In the main scene the re-login refreshed what it shows: its own
         // requests go out again as after a first entry.
@@ -255,8 +254,8 @@ void GameTop::ReleaseGlobalData() {
         views_->stopBottomPop();
     else
         plat::logError("GameTop: no screens; the toast queue is not stopped");
-    gModuleMgr().sharedMgr<FightMgr>("FightMgr").exitBattleScene(true, false);
-    auto& res = gModuleMgr().sharedMgr<ResLoadMgr>("ResLoadMgr");
+    mgr<FightMgr>().exitBattleScene(true, false);
+    auto& res = mgr<ResLoadMgr>();
     res.Refresh();
     res.unloadTexture({"map", "main"});
     plat::TextureCache::shared().unbindAllImageAsync();

@@ -97,7 +97,7 @@ CondCheck CheckCond(const std::optional<AmountMap>& cond) {
         plat::logInfo("无条件通过...");
         return out;
     }
-    const ItemMgr& items = gModuleMgr().sharedMgr<ItemMgr>("ItemMgr");
+    const ItemMgr& items = mgr<ItemMgr>();
     for (const auto& [id, needed] : *cond) {
         std::optional<double> held = items.GetItemStock(id);
         double stock = held ? std::ceil(*held) : 0;

@@ -2,6 +2,8 @@
 #include "app/ModuleCatalogue.h"
 
 #include <algorithm>
+#include <optional>
+#include <typeindex>
 
 #include "app/ModuleMgr.h"
 #include "app/command/Svrconn.h"
@@ -15,10 +17,17 @@
 #include "app/constant/objectCate.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/ManagerSupport.h"
+#include "app/models/TaiTan/TaiTanMgr.h"
+#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/equipcard/EquipCardMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/models/hero/HeroMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/researchinstitute/ResearchInstituteMgr.h"
+#include "app/models/scienceCard/ScienceCardMgr.h"
 #include "app/util/I18n.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -30,31 +39,42 @@ namespace {
 using itemcentercmd::StoreEntry;
 using Source = StoreHouseOwner::Source;
 
-// The manager that owns the entries of a category; none for goods.
-const char* ownerName(int64_t cateId) {
+// The manager that owns the entries of a category (none for goods), and that
+// manager as a store-house owner once it takes entries (some do not yet).
+struct CategoryOwner {
+    std::type_index manager;
+    StoreHouseOwner* (*owner)();
+};
+
+template <class T>
+CategoryOwner ownedBy() {
+    return {typeid(T), [] { return dynamic_cast<StoreHouseOwner*>(&mgr<T>()); }};
+}
+
+std::optional<CategoryOwner> categoryOwner(int64_t cateId) {
     using namespace objectCateID;
     switch (cateId) {
         case HERO:
-            return "HeroMgr";
+            return ownedBy<HeroMgr>();
         case CITY:
-            return "CityMgr";
+            return ownedBy<CityMgr>();
         case EQUIPMENT:
-            return "EquipCardMgr";
+            return ownedBy<EquipCardMgr>();
         case ARMY_TECH:
         case FORTIFICATION_TECH:
         case ECONOMY_TECH:
         case MILITARY_TECH:
         case MANAGER_TECH:
-            return "ResearchInstituteMgr";
+            return ownedBy<ResearchInstituteMgr>();
         case ARMY:
         case TRAP_ARMY:
-            return "BarracksMgr";
+            return ownedBy<BarracksMgr>();
         case TAITAN:
-            return "TaiTanMgr";
+            return ownedBy<TaiTanMgr>();
         case SCIENCE_CARD:
-            return "ScienceCardMgr";
+            return ownedBy<ScienceCardMgr>();
         default:
-            return nullptr;
+            return std::nullopt;
     }
 }
 
@@ -89,13 +109,12 @@ bool vipItem(int64_t objectId) { return objectId == 98000 || objectId == 97012 |
 
 constexpr int kWindowZOrder = 99;
 
-PlayerMgr& playerMgr() { return gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr"); }
-BagMgr& bagMgr() { return gModuleMgr().sharedMgr<BagMgr>("BagMgr"); }
+PlayerMgr& playerMgr() { return mgr<PlayerMgr>(); }
+BagMgr& bagMgr() { return mgr<BagMgr>(); }
 
 }  // namespace
 
-ItemCenter::ItemCenter(const plat::Record& properties)
-    : Manager(properties), itemmgr_(gModuleMgr().sharedMgr<ItemMgr>("ItemMgr")) {
+ItemCenter::ItemCenter(const plat::Record& properties) : Manager(properties), itemmgr_(mgr<ItemMgr>()) {
     using namespace itemcentercmd;
     own(addReplyRows({
         replyRow(StoreHouseBack, [this](const StoreHouseReply& r) { StoreHouseRsp(r); }),
@@ -218,7 +237,7 @@ void ItemCenter::fileLibrary(const itemcentercmd::StoreHouseReply& reply) {
             continue;
         }
         const int64_t cateId = ItemLibClassify::GetCateIDOID(pair.ObjectID);
-        if (!ownerName(cateId)) {
+        if (!categoryOwner(cateId)) {
             itemmgr_.AddItem(pair, entry.Count, ItemMgr::IfMissing::Create, entry.timeInfo);
             continue;
         }
@@ -246,14 +265,15 @@ bool ItemCenter::everyLibraryLoaded() const {
 }
 
 StoreHouseOwner* ItemCenter::ownerOf(int64_t cateId) {
-    const char* name = ownerName(cateId);
-    if (!name) return nullptr;
-    ModuleMgr& registry = gModuleMgr();
-    auto* owner = registry.knowsMgr(name) ? dynamic_cast<StoreHouseOwner*>(&registry.sharedMgr(name)) : nullptr;
-    if (!owner && missingOwners_.insert(name).second)
+    const auto category = categoryOwner(cateId);
+    if (!category) return nullptr;
+    StoreHouseOwner* owner = category->owner();
+    if (owner) return owner;
+    const std::string& name = ModuleMgr::managerName(category->manager);
+    if (missingOwners_.insert(name).second)
         plat::logInfof("ItemCenter: {} takes no store-house entries yet; those of category {} are dropped", name,
                        cateId);
-    return owner;
+    return nullptr;
 }
 
 // ---- the pushes ----
@@ -281,7 +301,7 @@ void ItemCenter::AddObjectRsp(const itemcentercmd::StoreHouseReply& push) {
         const ObjectIdPair& pair = entry.objectid;
         const int64_t cateId = ItemLibClassify::GetCateIDOID(pair.ObjectID);
         const bool silent = entry.sourceType == kSilentSource;
-        if (ownerName(cateId)) {
+        if (categoryOwner(cateId)) {
             if (StoreHouseOwner* owner = ownerOf(cateId)) {
                 owner->takeStoreEntry(entry, Source::AddPush);
                 noteOwner(owners, owner);
@@ -327,7 +347,7 @@ void ItemCenter::UpdateObjectRsp(const itemcentercmd::StoreHouseReply& push) {
     std::vector<StoreHouseOwner*> owners;
     for (const auto& entry : push.item) {
         const int64_t cateId = ItemLibClassify::GetCateIDOID(entry.objectid.ObjectID);
-        if (ownerName(cateId)) {
+        if (categoryOwner(cateId)) {
             if (StoreHouseOwner* owner = ownerOf(cateId)) {
                 owner->takeStoreEntry(entry, Source::UpdatePush);
                 noteOwner(owners, owner);

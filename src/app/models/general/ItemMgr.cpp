@@ -148,7 +148,7 @@ const ItemCate* ItemMgr::cateOf(int64_t objectId) const { return const_cast<Item
 std::optional<GoodsAnswer> ItemMgr::GetItem(const ObjectIdPair& pair) const {
     if (isCityResource(pair.ObjectID)) {
         GoodsAnswer answer{pair, std::nullopt, {}};
-        const CityItem* city = gModuleMgr().sharedMgr<CityMgr>("CityMgr").GetCurrentCityItem();
+        const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
         if (city) answer.count = city->resource(pair.ObjectID);
         if (!answer.count) plat::logInfof("ItemMgr: the current city holds no {}", pair.ObjectID);
         return answer;

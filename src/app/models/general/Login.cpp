@@ -49,8 +49,7 @@ void Login::buildMachine() {
         logincmd::sendlogincmd(account_, proof_, svrzoneid_);
     });
     fsm_.onEvent(Event::loginsuccess, [this](const Record&) { logincmd::sendgatewaycmd(pid_, key_); });
-    fsm_.onEvent(Event::loginfailed,
-                 [](const Record&) { gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").LoginGatewayCheckFinish(false); });
+    fsm_.onEvent(Event::loginfailed, [](const Record&) { mgr<PlayerMgr>().LoginGatewayCheckFinish(false); });
 }
 
 void Login::login(const std::string& account, const std::string& proof, int64_t svrzoneid) {

@@ -30,7 +30,7 @@ std::string loggable(const LoginReply& response) {
                        response.accountid, response.thissvrzoneid, roles);
 }
 
-void setKingdom(int64_t zone) { gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").SetKingdom(zone); }
+void setKingdom(int64_t zone) { mgr<PlayerMgr>().SetKingdom(zone); }
 
 }  // namespace
 

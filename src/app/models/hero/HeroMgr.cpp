@@ -22,7 +22,7 @@ HeroMgr::HeroMgr(const plat::Record& properties) : Manager(properties), WithModu
 // ---- ransoms of the own prison's captives ----
 
 void HeroMgr::BlackMailHero(int64_t index) {
-    const CityItem* city = gModuleMgr().knowsMgr("CityMgr") ? mgr<CityMgr>().GetCurrentCityItem() : nullptr;
+    const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
     if (!city) {
         plat::logWarn("HeroMgr: no current city to demand a ransom from");
         return;

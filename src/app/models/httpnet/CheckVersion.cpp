@@ -10,6 +10,7 @@
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/http/HttpClient.h"
@@ -41,9 +42,7 @@ std::shared_ptr<CheckVersion> CheckVersion::create(int64_t serverId, std::string
     return std::shared_ptr<CheckVersion>(new CheckVersion(serverId, std::move(updateFolder)));
 }
 
-std::shared_ptr<CheckVersion> CheckVersion::forCurrentServer() {
-    return create(gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName).GetCurrentServerID());
-}
+std::shared_ptr<CheckVersion> CheckVersion::forCurrentServer() { return create(mgr<ServerMgr>().GetCurrentServerID()); }
 
 CheckVersion::CheckVersion(int64_t serverId, std::string updateFolder)
     : serverId_(serverId), folder_(updateFolder.empty() ? plat::FileUtils::updateFolder() : std::move(updateFolder)) {
@@ -84,22 +83,20 @@ void CheckVersion::_checkUpdate() {
     req.url = Launcher::current().bgkVersionUrl(serverId_);
     req.connectTimeoutSeconds = kTimeoutSeconds;
     req.timeoutSeconds = kTimeoutSeconds;
-    std::weak_ptr<CheckVersion> weak = weak_from_this();
-    request_ = plat::HttpClient::shared().send(std::move(req), [weak, local](const plat::HttpResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->request_ = 0;
-        if (!r.completed() || r.status != 200)
-            return self->fail("the background version request failed: " +
-                              (r.completed() ? "HTTP status " + std::to_string(r.status) : r.error));
-        const int64_t newest = numberOf(r.body);
-        plat::logInfof("CheckVersion: server {} announces package {}, the client holds {}", self->serverId_, newest,
-                       local);
-        if (newest <= local) return;
-        settings().setString(BACKGROUND_PKG_SER_KEY, std::to_string(newest));
-        settings().flush();
-        self->_downloadpkg(local + 1);
-    });
+    request_ = plat::HttpClient::shared().send(
+        std::move(req), plat::weakly(this, [local](CheckVersion& self, const plat::HttpResponse& r) {
+            self.request_ = 0;
+            if (!r.completed() || r.status != 200)
+                return self.fail("the background version request failed: " +
+                                 (r.completed() ? "HTTP status " + std::to_string(r.status) : r.error));
+            const int64_t newest = numberOf(r.body);
+            plat::logInfof("CheckVersion: server {} announces package {}, the client holds {}", self.serverId_, newest,
+                           local);
+            if (newest <= local) return;
+            settings().setString(BACKGROUND_PKG_SER_KEY, std::to_string(newest));
+            settings().flush();
+            self._downloadpkg(local + 1);
+        }));
 }
 
 void CheckVersion::_downloadpkg(int64_t number) {
@@ -119,15 +116,13 @@ void CheckVersion::_downloadpkg(int64_t number) {
         plat::logDebug("CheckVersion: package " + std::to_string(number) + ": " + std::to_string(done) + "/" +
                        std::to_string(total));
     };
-    std::weak_ptr<CheckVersion> weak = weak_from_this();
-    request_ = plat::HttpClient::shared().send(std::move(req), [weak, number](const plat::HttpResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->request_ = 0;
-        if (!r.completed()) return self->onPackage(number, false, r.error);
-        if (r.status != 200) return self->onPackage(number, false, "HTTP status " + std::to_string(r.status));
-        self->onPackage(number, true, {});
-    });
+    request_ = plat::HttpClient::shared().send(
+        std::move(req), plat::weakly(this, [number](CheckVersion& self, const plat::HttpResponse& r) {
+            self.request_ = 0;
+            if (!r.completed()) return self.onPackage(number, false, r.error);
+            if (r.status != 200) return self.onPackage(number, false, "HTTP status " + std::to_string(r.status));
+            self.onPackage(number, true, {});
+        }));
 }
 
 void CheckVersion::onPackage(int64_t number, bool ok, const std::string& failure) {

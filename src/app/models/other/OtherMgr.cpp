@@ -32,7 +32,7 @@ OtherMgr::OtherMgr(const plat::Record& properties) : Manager(properties), WithMo
     registerallpbfiles();
 }
 
-int64_t OtherMgr::ownId() const { return gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").GetPlayerid(); }
+int64_t OtherMgr::ownId() const { return mgr<PlayerMgr>().GetPlayerid(); }
 
 std::shared_ptr<OtherMgr::PlayerData> OtherMgr::GetPlayerData(std::optional<int64_t> playerID) {
     const int64_t id = playerID.value_or(ownId());

@@ -61,7 +61,7 @@ void CommentMgr::Refresh() {
 
 int64_t CommentMgr::ownID() const {
     auto& registry = gModuleMgr();
-    return registry.knowsMgr("PlayerMgr") ? registry.sharedMgr<PlayerMgr>("PlayerMgr").GetPlayerid() : 0;
+    return registry.mgr<PlayerMgr>().GetPlayerid();
 }
 
 bool CommentMgr::failed(int64_t err) const {
@@ -171,8 +171,7 @@ const ManagerRegistration<CommentMgr> registration{"CommentMgr"};
 
 // The main scene's schedule asks for the black list.
 const bool firstRequests = [] {
-    functionCommon::setFirstRequestHook("CommentMgr:ReqBlackList",
-                                        [] { gModuleMgr().sharedMgr<CommentMgr>("CommentMgr").ReqBlackList(); });
+    functionCommon::setFirstRequestHook("CommentMgr:ReqBlackList", [] { mgr<CommentMgr>().ReqBlackList(); });
     return true;
 }();
 }  // namespace

@@ -105,7 +105,7 @@ int64_t PlayerMgr::GetKingdom() {
 bool PlayerMgr::isinvadeKingdom() { return GetKingdom() != GetOldKingdom(); }
 
 int64_t PlayerMgr::GetKingdomLevel() const {
-    const CityItem* city = gModuleMgr().sharedMgr<CityMgr>("CityMgr").GetCurrentCityItem();
+    const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
     const int64_t level = city ? city->GetBuildingLevel(Build_Cate::Build_Castle).first : 0;
     return level > 0 ? level : 1;
 }
@@ -113,7 +113,7 @@ int64_t PlayerMgr::GetKingdomLevel() const {
 // ---- goods ----
 
 int64_t PlayerMgr::GetGoodsCount(int64_t objectID) const {
-    auto count = gModuleMgr().sharedMgr<ItemMgr>("ItemMgr").GetItemStock(objectID);
+    auto count = mgr<ItemMgr>().GetItemStock(objectID);
     return count ? static_cast<int64_t>(std::ceil(*count)) : 0;
 }
 
@@ -206,7 +206,7 @@ void PlayerMgr::ChangeNameRsp(const PlayerCmd::NameReply& reply) {
         return;
     }
     name_ = reply.nameStr;
-    gModuleMgr().sharedMgr<OtherMgr>("OtherMgr").updatePlayerName(name_);
+    mgr<OtherMgr>().updatePlayerName(name_);
     PopInfo toast;
     toast.kind = PopInfoKind::ChangeName;
     toast.objectid = SpecialItem::PLAYER_CHANGE_NAME;
@@ -246,7 +246,7 @@ void PlayerMgr::DailyLoginRewardBack(const PlayerCmd::DailyLoginInfo& reply) {
         ErrHandle::Handle(static_cast<int>(reply.err));
         return;
     }
-    gModuleMgr().sharedMgr<DataAnalysisMgr>("DataAnalysisMgr").WelfareSign(reply.days);
+    mgr<DataAnalysisMgr>().WelfareSign(reply.days);
     storeDailyLogin(reply);
 }
 
@@ -309,9 +309,8 @@ const ManagerRegistration<PlayerMgr> registration{"PlayerMgr"};
 // switches; the manager is found by name when the step runs.
 const bool firstRequests = [] {
     functionCommon::setFirstRequestHook("PlayerMgr:RequestDailyLoginData",
-                                        [] { gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").RequestDailyLoginData(); });
-    functionCommon::setFirstRequestHook("PlayerMgr:GetPsuhData",
-                                        [] { gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").GetPsuhData(); });
+                                        [] { mgr<PlayerMgr>().RequestDailyLoginData(); });
+    functionCommon::setFirstRequestHook("PlayerMgr:GetPsuhData", [] { mgr<PlayerMgr>().GetPsuhData(); });
     return true;
 }();
 }  // namespace

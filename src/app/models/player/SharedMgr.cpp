@@ -28,15 +28,13 @@ namespace {
 
 std::string serverIdText() {
     auto& registry = gModuleMgr();
-    if (!registry.knowsMgr("ServerMgr")) return {};
-    const int64_t id = registry.sharedMgr<ServerMgr>("ServerMgr").GetCurrentServerID();
+    const int64_t id = registry.mgr<ServerMgr>().GetCurrentServerID();
     return id ? std::to_string(id) : std::string();
 }
 
 std::string playerIdText() {
     auto& registry = gModuleMgr();
-    if (!registry.knowsMgr("PlayerMgr")) return {};
-    const int64_t id = registry.sharedMgr<PlayerMgr>("PlayerMgr").GetPlayerid();
+    const int64_t id = registry.mgr<PlayerMgr>().GetPlayerid();
     return id ? std::to_string(id) : std::string();
 }
 
@@ -53,8 +51,7 @@ std::string bindUrl(const std::string& text) {
 
 int64_t castleLevel() {
     auto& registry = gModuleMgr();
-    if (!registry.knowsMgr("CityMgr")) return 0;
-    const CityItem* city = registry.sharedMgr<CityMgr>("CityMgr").GetCurrentCityItem();
+    const CityItem* city = registry.mgr<CityMgr>().GetCurrentCityItem();
     return city ? city->GetBuildingLevel(Build_Cate::Build_Castle).first : 0;
 }
 

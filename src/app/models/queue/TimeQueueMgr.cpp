@@ -10,10 +10,16 @@
 #include "app/models/ErrHandle.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/ScreenFeedback.h"
+#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/barracks/BuildingBattryMgr.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/models/equipcard/EquipCardMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/QueueOwner.h"
+#include "app/models/researchinstitute/ResearchInstituteMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/util/functionCommon/Text.h"
 #include "platform/core/Log.h"
 
@@ -24,21 +30,26 @@ namespace {
 using namespace WholeDefine::QueueType;
 
 struct OwnerRow {
-    const char* manager;
+    QueueOwner& (*owner)();
     std::vector<int64_t> types;
 };
+
+template <class T>
+QueueOwner& queueOwner() {
+    return mgr<T>();
+}
 
 // In the order the owners are obtained (and so created).
 const std::array<OwnerRow, 6>& ownerRows() {
     static const std::array<OwnerRow, 6> rows{{
-        {"CityMgr", {BuildingProQue}},
-        {"BarracksMgr",
+        {queueOwner<CityMgr>, {BuildingProQue}},
+        {queueOwner<BarracksMgr>,
          {ArmyProQue, TrapProQue, CureProQue, ArmoredProQue, AirharborProQue, ArmyCureProQue, ArmoredCureProQue,
           AirharborCureProQue, TaiTanRepair}},
-        {"EquipCardMgr", {EquipMergeProQue}},
-        {"ResearchInstituteMgr", {TechProQue}},
-        {"TaskMgr", {OnlineQuestProQue, DailyQuestProQue, AllianceQuestProQue}},
-        {"BuildingBattryMgr", {BatteryCureQue}},
+        {queueOwner<EquipCardMgr>, {EquipMergeProQue}},
+        {queueOwner<ResearchInstituteMgr>, {TechProQue}},
+        {queueOwner<TaskMgr>, {OnlineQuestProQue, DailyQuestProQue, AllianceQuestProQue}},
+        {queueOwner<BuildingBattryMgr>, {BatteryCureQue}},
     }};
     return rows;
 }
@@ -54,13 +65,8 @@ TimeQueueMgr::TimeQueueMgr(const plat::Record& properties) : Manager(properties)
     }));
     TimeUpdateCmd::registerallpbfiles();
     for (const auto& row : ownerRows()) {
-        if (!gModuleMgr().knowsMgr(row.manager)) continue;
-        auto* owner = dynamic_cast<QueueOwner*>(&gModuleMgr().sharedMgr(row.manager));
-        if (!owner) {
-            plat::logErrorf("TimeQueueMgr: {} owns no queues", row.manager);
-            continue;
-        }
-        for (int64_t type : row.types) owners_[type] = owner;
+        QueueOwner& owner = row.owner();
+        for (int64_t type : row.types) owners_[type] = &owner;
     }
 }
 

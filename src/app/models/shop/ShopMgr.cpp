@@ -36,12 +36,11 @@ namespace Err = ErrDefine;
 
 constexpr int64_t kVipLevel = 356;
 
-DataAnalysisMgr& analytics() { return gModuleMgr().sharedMgr<DataAnalysisMgr>("DataAnalysisMgr"); }
+DataAnalysisMgr& analytics() { return mgr<DataAnalysisMgr>(); }
 
 int64_t castleLevel() {
     ModuleMgr& m = gModuleMgr();
-    if (!m.knowsMgr("CityMgr")) return 0;
-    const CityItem* city = m.sharedMgr<CityMgr>("CityMgr").GetCurrentCityItem();
+    const CityItem* city = m.mgr<CityMgr>().GetCurrentCityItem();
     return city ? city->GetBuildingLevel(Build_Cate::Build_Castle).first : 0;
 }
 
@@ -104,7 +103,7 @@ void ShopItem::GetInfo() const { ShopCmd::sendReqShopData(managerID_); }
 
 bool ShopItem::Buy(int64_t shopID, int64_t count, bool use) const {
     const auto& vipGoods = ShopMgr::vipExperienceGoods();
-    const int64_t vipLv = gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").GetGoodsCount(kVipLevel);
+    const int64_t vipLv = mgr<PlayerMgr>().GetGoodsCount(kVipLevel);
     if (vipLv >= VIPLT::GetVIPMaxLv() && std::find(vipGoods.begin(), vipGoods.end(), shopID) != vipGoods.end()) {
         tipOfKey("recharge_maxlv");
         Feedback::stopWaiting();
@@ -223,7 +222,7 @@ std::optional<ShopMgr::ExtraShopDue> ShopMgr::extraShopDue() const {
     using namespace WholeDefine::triggerTimeDefine;
     const std::pair<int64_t, int64_t> tried[] = {
         {HERO_DEATH_SHOP_ITEM, OfficerShop}, {PVPLOST_SHOP_ITEM, RevengerShop}, {TROOP_DEATH_SHOP_ITEM, CharityShop}};
-    const int64_t playerId = gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").GetPlayerid();
+    const int64_t playerId = mgr<PlayerMgr>().GetPlayerid();
     for (const auto& [managerID, trigger] : tried) {
         if (!GetShopOpen(managerID) || GetShopOpenLastTime(managerID) <= 0) continue;
         std::string key = std::to_string(trigger) + std::to_string(playerId);
@@ -440,12 +439,9 @@ const ManagerRegistration<ShopMgr> registration{"ShopMgr"};
 
 // The main scene's schedule starts the shops and asks for the two plans.
 const bool firstRequests = [] {
-    functionCommon::setFirstRequestHook("ShopMgr:InitShop",
-                                        [] { gModuleMgr().sharedMgr<ShopMgr>("ShopMgr").InitShop(); });
-    functionCommon::setFirstRequestHook("ShopMgr:GetGrowUpPlanContent",
-                                        [] { gModuleMgr().sharedMgr<ShopMgr>("ShopMgr").GetGrowUpPlanContent(); });
-    functionCommon::setFirstRequestHook("ShopMgr:GetCityGrowPlan",
-                                        [] { gModuleMgr().sharedMgr<ShopMgr>("ShopMgr").GetCityGrowPlan(); });
+    functionCommon::setFirstRequestHook("ShopMgr:InitShop", [] { mgr<ShopMgr>().InitShop(); });
+    functionCommon::setFirstRequestHook("ShopMgr:GetGrowUpPlanContent", [] { mgr<ShopMgr>().GetGrowUpPlanContent(); });
+    functionCommon::setFirstRequestHook("ShopMgr:GetCityGrowPlan", [] { mgr<ShopMgr>().GetCityGrowPlan(); });
     return true;
 }();
 }  // namespace

@@ -22,7 +22,7 @@ WorldMapMgr::WorldMapMgr(const plat::Record& properties) : Manager(properties), 
 }
 
 void WorldMapMgr::Init() {
-    auto position = gModuleMgr().sharedMgr<CityMgr>("CityMgr").GetCurrentCityPos();
+    auto position = mgr<CityMgr>().GetCurrentCityPos();
     if (!position) plat::logInfo("WorldMapMgr: no current city yet; map data asked around 0,0");
     ReqMapData(position.value_or(MapPoint{}));
     ReqPlayerPoint();

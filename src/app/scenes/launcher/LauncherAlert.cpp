@@ -2,6 +2,7 @@
 
 #include "app/views/ViewLayout.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Find.h"
 #include "platform/ui/Text.h"
@@ -57,10 +58,8 @@ void LauncherAlert::build(const std::string& title, const std::string& message, 
         button->setPosition(first + kButtonGap * static_cast<float>(i - 1), button->getPositionY());
         if (auto* label = plat::ui::find<plat::ui::Text>(*button, button->getName() + "_title"))
             label->setString(labels_[static_cast<size_t>(i - 1)]);
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        button->addClickEventListener([weak, i](plat::ui::Widget&) {
-            if (auto self = std::dynamic_pointer_cast<LauncherAlert>(weak.lock())) self->press(i);
-        });
+        button->addClickEventListener(
+            plat::weakly(this, [i](LauncherAlert& self, plat::ui::Widget&) { self.press(i); }));
     }
     if (labels_.size() > 2) plat::logWarnf("LauncherAlert: only two of {} buttons fit", labels_.size());
 }

@@ -8,6 +8,7 @@
 #include "app/scenes/launcher/LauncherAlert.h"
 #include "platform/bridge/LauncherBridge.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/LayerColor.h"
@@ -133,19 +134,16 @@ void LauncherScene::onCleanup() {
 
 void LauncherScene::initPlatform() {
     const int attempt = ++platformAttempt_;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto answer = [weak, attempt](const std::string& message) {
-        auto self = std::static_pointer_cast<LauncherScene>(weak.lock());
-        if (self && self->platformAttempt_ == attempt) self->_initPlatformResult(message);
-    };
+    auto answer = plat::weakly(this, [attempt](LauncherScene& self, const std::string& message) {
+        if (self.platformAttempt_ == attempt) self._initPlatformResult(message);
+    });
     platformTimeout_ = scheduleOnce([answer] { answer("no answer from the platform"); }, kPlatformTimeoutSeconds);
     plat::bridge::initPlatform(answer);
 }
 
 void LauncherScene::_initPlatformResult(const std::string& message) {
     if (platformReady_) return;
-    if (platformTimeout_) stopAction(platformTimeout_);
-    platformTimeout_ = nullptr;
+    platformTimeout_.cancel();
     ++platformAttempt_;  // a late second answer of this attempt is ignored
     if (message != "successed") {
         plat::logErrorf("launcher: the platform set-up failed: {}", message);
@@ -153,7 +151,7 @@ void LauncherScene::_initPlatformResult(const std::string& message) {
         return;
     }
     platformReady_ = true;
-    scheduleOnce([this] { checkUpdate(); }, 0.2);
+    own(scheduleOnce([this] { checkUpdate(); }, 0.2));
 }
 
 void LauncherScene::checkUpdate() { updatemgr_->checkUpdate(); }
@@ -175,10 +173,7 @@ void LauncherScene::startUpdateTips() {
 
 void LauncherScene::refreshTips() { tip_->setString(L_Tip::getTip()); }
 
-void LauncherScene::stopUpdateTips() {
-    if (tipTimer_) stopAction(tipTimer_);
-    tipTimer_ = nullptr;
-}
+void LauncherScene::stopUpdateTips() { tipTimer_.cancel(); }
 
 void LauncherScene::alertUpdateErrView() {
     logShownText("alert", "UPDATE_ERR_1");
@@ -193,11 +188,8 @@ void LauncherScene::alert_callback(int buttonIndex) {
         if (!platformReady_) return initPlatform();
         return checkUpdate();
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    plat::bridge::openSupportFaq("VERSION_FAILD", [weak] {
-        // Back from the FAQ: the choice is offered again.
-        if (auto self = std::static_pointer_cast<LauncherScene>(weak.lock())) self->alertUpdateErrView();
-    });
+    // Back from the FAQ: the choice is offered again.
+    plat::bridge::openSupportFaq("VERSION_FAILD", plat::weakly(this, &LauncherScene::alertUpdateErrView));
 }
 
 void LauncherScene::alertForceUpdateTip() {

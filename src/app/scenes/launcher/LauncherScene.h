@@ -55,7 +55,7 @@ public:
     const std::string& tipText() const;
     const std::string& sizeText() const;
     const std::string& percentText() const;
-    bool tipsRunning() const { return tipTimer_ != nullptr; }
+    bool tipsRunning() const { return tipTimer_.active(); }
 
 protected:
     void onEnter() override;
@@ -71,8 +71,8 @@ private:
 
     std::shared_ptr<Updatemgr> updatemgr_;
     std::shared_ptr<plat::Label> status_, tip_, size_, percent_;
-    plat::Action* tipTimer_ = nullptr;
-    plat::Action* platformTimeout_ = nullptr;
+    plat::Subscription tipTimer_;
+    plat::Subscription platformTimeout_;
     uint64_t _hasDownloadSize = 0;
     uint64_t _needDownloadSize = 0;
     bool started_ = false;

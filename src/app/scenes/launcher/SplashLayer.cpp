@@ -26,7 +26,7 @@ void SplashLayer::initView() {
         // The platform's video player plays the intro; the logo follows
         // after two seconds whatever the video's length.
         plat::logInfof("splash: playing {}", kVideo);
-        scheduleOnce([this] { showSplash(); }, kVideoSeconds);
+        own(scheduleOnce([this] { showSplash(); }, kVideoSeconds));
         return;
     }
     showSplash();
@@ -40,13 +40,12 @@ void SplashLayer::showSplash() {
     logo->setPosition(size.width / 2, size.height / 2);
     addChild(logo);
     logo_ = logo.get();
-    scheduleOnce(
+    own(scheduleOnce(
         [this] {
-            auto keep = shared_from_this();
             if (callback_) callback_();
             removeFromParent();
         },
-        kLogoSeconds);
+        kLogoSeconds));
 }
 
 namespace {

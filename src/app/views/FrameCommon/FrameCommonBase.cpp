@@ -9,6 +9,7 @@
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetLookup.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
 #include "platform/engine/Director.h"
@@ -29,11 +30,8 @@ void FrameCommonBase::initWidget() {
     const auto win = plat::Director::shared().getWinSize();
     setContentSize(win);
     // The frame takes every tap: one outside the panel closes it.
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::dynamic_pointer_cast<FrameCommonBase>(weak.lock()); };
-    functionCommon::registerWidgetTouchEventListener(this, [self](plat::ui::Widget&) {
-        if (auto frame = self()) frame->closeBtnClick();
-    });
+    functionCommon::registerWidgetTouchEventListener(
+        this, plat::weakly(this, [](FrameCommonBase& frame, plat::ui::Widget&) { frame.closeBtnClick(); }));
     setSwallowTouches(true);
 
     auto holder = ccs::newNode();
@@ -50,13 +48,11 @@ void FrameCommonBase::initWidget() {
     functionCommon::getAllChildFromWidget(panel_, widgets_);
 
     if (auto* button = widgets_.get<UIButton>("btn_general"))
-        functionCommon::registerButtonEvent(button, [self](UIButton& b) {
-            if (auto frame = self()) frame->generalBtnClick(b);
-        });
+        functionCommon::registerButtonEvent(
+            button, plat::weakly(this, [](FrameCommonBase& frame, UIButton& b) { frame.generalBtnClick(b); }));
     if (auto* button = widgets_.get<UIButton>("btn_close"))
-        functionCommon::registerButtonEvent(button, [self](UIButton&) {
-            if (auto frame = self()) frame->closeBtnClick();
-        });
+        functionCommon::registerButtonEvent(
+            button, plat::weakly(this, [](FrameCommonBase& frame, UIButton&) { frame.closeBtnClick(); }));
 }
 
 void FrameCommonBase::initView() {
@@ -95,15 +91,13 @@ void FrameCommonBase::addEffect() {
     burst->setPosition(size.width / 2, size.height / 2 + 20);
     addChild(burst, 100);
     effect_ = burst.get();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    effectRemoval_ = plat::sharedScheduler().performWithDelay(
-        [weak] {
-            auto frame = std::dynamic_pointer_cast<FrameCommonBase>(weak.lock());
-            if (!frame || !frame->effect_) return;
-            frame->effect_->removeFromParent(true);
-            frame->effect_ = nullptr;
+    effectRemoval_ = scheduleOnce(
+        [this] {
+            if (!effect_) return;
+            effect_->removeFromParent(true);
+            effect_ = nullptr;
         },
-        kBurstSeconds, this);
+        kBurstSeconds);
 }
 
 bool FrameCommonBase::effectShown() const { return effect_ != nullptr; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/controllers/ccs.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -22,10 +23,8 @@ void DynamicLoadingScrollView::init(const DynamicLoadingParam& param) {
     list->setName("listview");
     listview_ = list.get();
     addChild(list);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    list->onTouch([weak](const ListViewEvent& e) {
-        if (auto self = std::static_pointer_cast<DynamicLoadingScrollView>(weak.lock())) self->onListEvent(e.name);
-    });
+    list->onTouch(
+        plat::weakly(this, [](DynamicLoadingScrollView& self, const ListViewEvent& e) { self.onListEvent(e.name); }));
 }
 
 void DynamicLoadingScrollView::addDynamicScrollViewEvent(EndListener top, EndListener bottom) {

@@ -4,6 +4,7 @@
 
 #include "app/widgets/WidgetLookup.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/AnimationCache.h"
 #include "platform/engine/ParticleSystem.h"
@@ -137,12 +138,10 @@ void LoadingBarBase::setScheduleTime(double seconds) {
 
 void LoadingBarBase::startTimer() {
     stopTimer();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
+    // The global scheduler, not the bar's own timers: the owner's refresh
+    // keeps coming while the bar is off screen; the cleanup ends it.
     timerKey_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto self = weak.lock()) static_cast<LoadingBarBase&>(*self).timeQueueUpdate();
-        },
-        scheduleTime_);
+        plat::weakly(this, [](LoadingBarBase& self, double) { self.timeQueueUpdate(); }), scheduleTime_);
 }
 
 void LoadingBarBase::stopTimer() { timerKey_.cancel(); }

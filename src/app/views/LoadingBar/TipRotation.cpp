@@ -2,6 +2,7 @@
 
 #include "app/controllers/NodeActions.h"
 #include "app/controllers/WidgetPlacing.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/ui/Text.h"
 
@@ -31,12 +32,9 @@ void TipRotation::run(plat::Node& owner, plat::ui::Text& label) {
     label.runAction(fades());
     for (const auto& child : label.getChildren()) child->runAction(fades());
     // The turns are the owner's: they end with it, and so never outlive this.
-    std::weak_ptr<plat::Node> weakLabel = label.shared_from_this();
-    auto turn = plat::RepeatForever::create(plat::Sequence::create({plat::CallFunc::create([this, weakLabel] {
-                                                                        if (auto l = weakLabel.lock())
-                                                                            next(static_cast<plat::ui::Text&>(*l));
-                                                                    }),
-                                                                    plat::DelayTime::create(kTipPeriod)}));
+    auto turn = plat::RepeatForever::create(
+        plat::Sequence::create({plat::CallFunc::create(plat::weakly(&label, [this](plat::ui::Text& l) { next(l); })),
+                                plat::DelayTime::create(kTipPeriod)}));
     turn->setTag(kTipActionTag);
     owner.runAction(turn);
 }

@@ -4,6 +4,7 @@
 #include "app/util/I18n.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -34,10 +35,8 @@ void BtnMoreInfoWidget::init(const BtnMoreInfoParam& param) {
     button->setSwallowTouches(false);
     addChild(button);
     button_ = button.get();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerButtonEvent(button_, [weak](UIButton&) {
-        if (auto self = weak.lock()) static_cast<BtnMoreInfoWidget&>(*self).btnMoreInfoCallback();
-    });
+    functionCommon::registerButtonEvent(
+        button_, plat::weakly(this, [](BtnMoreInfoWidget& self, UIButton&) { self.btnMoreInfoCallback(); }));
 }
 
 void BtnMoreInfoWidget::btnMoreInfoCallback() {

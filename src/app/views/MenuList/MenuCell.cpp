@@ -9,6 +9,7 @@
 #include "app/views/TableForm.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -30,15 +31,11 @@ void MenuCell::init(const std::optional<MenuRecord>& record) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<MenuCell>(weak.lock()); };
-    functionCommon::registerButtonEvent(rightButton(), [self](UIButton&) {
-        if (auto cell = self()) cell->rightClicked();
-    });
+    functionCommon::registerButtonEvent(rightButton(),
+                                        plat::weakly(this, [](MenuCell& cell, UIButton&) { cell.rightClicked(); }));
     if (auto* bk = background()) {
-        functionCommon::addWidgetTouchEventListener(bk, [self](plat::Node&) {
-            if (auto cell = self()) cell->selfTapped();
-        });
+        functionCommon::addWidgetTouchEventListener(
+            bk, plat::weakly(this, [](MenuCell& cell, plat::Node&) { cell.selfTapped(); }));
         bk->setSwallowTouches(false);
     }
     setSwallowTouches(false);
@@ -49,11 +46,8 @@ void MenuCell::init(const std::optional<MenuRecord>& record) {
     other_ = record->other;
     index_ = record->index;
     if (index_ == 1 && background()) {
-        gModuleMgr()
-            .sharedMgr<GuideMgr>("GuideMgr")
-            .SetGuideWidget(WholeDefine::guideID::op_MergeEquip, kGuideStep, background(), [self](plat::Node&) {
-                if (auto cell = self()) cell->selfTapped();
-            });
+        mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_MergeEquip, kGuideStep, background(),
+                                       plat::weakly(this, [](MenuCell& cell, plat::Node&) { cell.selfTapped(); }));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/util/I18n.h"
 #include "app/views/ShowOnDemand.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 
@@ -52,14 +53,12 @@ void MenuScrollView::setTopItem(plat::Node::Ptr node, bool isReload) {
 }
 
 std::shared_ptr<BtnMoreInfoWidget> MenuScrollView::makeMoreInfoRow() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     BtnMoreInfoParam p;
-    p.callback = [weak] {
-        auto self = std::static_pointer_cast<MenuScrollView>(weak.lock());
-        if (!self || !self->moreListener_) return;
-        auto listener = self->moreListener_;
+    p.callback = plat::weakly(this, [](MenuScrollView& self) {
+        if (!self.moreListener_) return;
+        auto listener = self.moreListener_;
         listener();
-    };
+    });
     auto row = BtnMoreInfoWidget::create(p);
     moreInfo_ = row.get();
     return row;

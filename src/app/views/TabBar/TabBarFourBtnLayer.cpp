@@ -6,17 +6,16 @@
 #include "app/constant/macros.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/TapHandling.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
 void TabBarShopLayer::init(const char* layout, std::vector<int> numbers) {
     numbers_ = std::move(numbers);
     loadBar(layout);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     for (auto* b : buttons()) {
-        functionCommon::registerWidgetTouchEventListener(b, [weak](plat::ui::Widget& w) {
-            if (auto self = std::dynamic_pointer_cast<TabBarShopLayer>(weak.lock())) self->tabButtonCallBack(w);
-        });
+        functionCommon::registerWidgetTouchEventListener(
+            b, plat::weakly(this, [](TabBarShopLayer& self, plat::ui::Widget& w) { self.tabButtonCallBack(w); }));
     }
 }
 

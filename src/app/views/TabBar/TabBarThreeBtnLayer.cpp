@@ -2,6 +2,7 @@
 
 #include "app/constant/macros.h"
 #include "app/widgets/TapHandling.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 
 namespace varo {
@@ -23,11 +24,9 @@ void TabBarThreeBtnLayer::init() {
     setSwallowTouches(true);
     if (auto* first = tab(0)) updateBtnView(*first);
     if (auto* third = tab(2); third && third->getTitleLabel()) third->getTitleLabel()->setRotation(180);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     for (auto* b : buttons()) {
-        functionCommon::registerWidgetTouchEventListener(b, [weak](plat::ui::Widget& w) {
-            if (auto self = std::dynamic_pointer_cast<TabBarThreeBtnLayer>(weak.lock())) self->tabButtonCallBack(w);
-        });
+        functionCommon::registerWidgetTouchEventListener(
+            b, plat::weakly(this, [](TabBarThreeBtnLayer& self, plat::ui::Widget& w) { self.tabButtonCallBack(w); }));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/util/I18n.h"
 #include "app/views/MenuList/MenuScrollView.h"
 #include "app/views/TableForm.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Label.h"
@@ -57,10 +58,8 @@ void TabBarTwoBtnController::loadView() {
     TabBarBase::Titles titles;
     titles.title[0] = param_.tabData[0].title;
     titles.title[1] = param_.tabData[1].title;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    titles.listener = [weak](plat::ui::Widget& button) {
-        if (auto self = std::static_pointer_cast<TabBarTwoBtnController>(weak.lock())) self->tabBtnClick(button);
-    };
+    titles.listener =
+        plat::weakly(this, [](TabBarTwoBtnController& self, plat::ui::Widget& button) { self.tabBtnClick(button); });
     bar_->setTitle(titles);
     remainHeight_ = screen.height - kTopHeight - bar_->getContentSize().height;
     for (auto& tab : param_.tabData) {

@@ -3,6 +3,7 @@
 #include "app/constant/macros.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -19,14 +20,10 @@ void TabBarTwoBtnLayer::init() {
     if (auto* left = leftButton()) left->setEnabled(false);
     if (auto* right = rightButton()) right->setEnabled(true);
     if (auto* label = rightLabel()) label->setTextColor(macros::COLOR_WHITE);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     for (bool left : {true, false}) {
-        functionCommon::registerWidgetTouchEventListener(left ? leftButton() : rightButton(),
-                                                         [weak, left](plat::ui::Widget&) {
-                                                             auto self = weak.lock();
-                                                             if (self)
-                                                                 static_cast<TabBarTwoBtnLayer&>(*self).choose(left);
-                                                         });
+        functionCommon::registerWidgetTouchEventListener(
+            left ? leftButton() : rightButton(),
+            plat::weakly(this, [left](TabBarTwoBtnLayer& self, plat::ui::Widget&) { self.choose(left); }));
     }
 }
 

@@ -6,7 +6,6 @@
 #include "app/controllers/ccs.h"
 #include "app/util/I18n.h"
 #include "app/views/NewStyleTable.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/engine/Sprite.h"
 
 namespace varo {
@@ -236,9 +235,9 @@ void InfoSectionBlocks::addSection(const InfoSection& s, size_t section, Probes&
     for (auto& e : cells) entries_.push_back(std::move(e));
 }
 
-void InfoSectionBlocks::startTimer() {
+void InfoSectionBlocks::startTimer(plat::Node& host) {
     stopTimer();
-    timer_ = plat::sharedScheduler().schedule([this](double) { createBatch(); }, kBatchInterval);
+    timer_ = host.schedule([this](double) { createBatch(); }, kBatchInterval);
 }
 
 void InfoSectionBlocks::stopTimer() { timer_.cancel(); }

@@ -66,8 +66,9 @@ public:
     size_t entryCount() const { return entries_.size(); }
     size_t createdCount() const { return created_; }
 
-    // The batch timer; a stopped or finished one creates nothing more.
-    void startTimer();
+    // The batch timer, on the node that shows the blocks; a stopped or
+    // finished one creates nothing more.
+    void startTimer(plat::Node& host);
     void stopTimer();
     bool isTimerRunning() const { return timer_.active(); }
     // One tick: the next 50 entries, or, when none is left, the end.

@@ -40,12 +40,7 @@ void NewStyleForm::init(NewStyleFormParam param) {
         view->addChild(list, kListZ);
     }
     // The window shows (and pops in) before anything is measured.
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    start_ = plat::sharedScheduler().performWithDelay(
-        [weak] {
-            if (auto self = std::static_pointer_cast<NewStyleForm>(weak.lock())) self->initData();
-        },
-        0);
+    start_ = scheduleOnce([this] { initData(); }, 0);
 }
 
 void NewStyleForm::initData() {

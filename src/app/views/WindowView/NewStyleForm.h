@@ -37,7 +37,7 @@ public:
     // Measures the sections, fills the list with sized blocks, lays it out
     // from the top and starts the batch creation.
     void initData();
-    void startTimer() { blocks_.startTimer(); }
+    void startTimer() { blocks_.startTimer(*this); }
     void stopTimer() { blocks_.stopTimer(); }
 
     UIListView* list() const { return list_; }

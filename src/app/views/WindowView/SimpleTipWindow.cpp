@@ -85,12 +85,7 @@ void SimpleTipWindow::addAllianceActivityNeedLabel(int64_t taskID, int64_t compl
 }
 
 void SimpleTipWindow::AddAllianceScienceActivity() {
-    // No cool-down runs before the alliance's manager exists.
-    auto& registry = gModuleMgr();
-    const auto made = registry.managerNames();
-    const int64_t seconds = std::find(made.begin(), made.end(), "AllianceExtMgr") != made.end()
-                                ? registry.sharedMgr<AllianceExtMgr>("AllianceExtMgr").getAllianceTechTimer()
-                                : 0;
+    const int64_t seconds = mgr<AllianceExtMgr>().getAllianceTechTimer();
     const int64_t minutes = seconds > 0 ? (seconds + 59) / 60 : 0;
     const float cx = getViewSize().cx;
     const float y = kButtonY + 53;

@@ -5,18 +5,11 @@
 
 #include "app/ModuleMgr.h"
 #include "app/models/guide/GuideMgr.h"
-#include "platform/core/FrameLoop.h"
 
 namespace varo {
 
 namespace {
-// No guide runs before the tutorial's manager exists.
-bool guideRunning() {
-    auto& registry = gModuleMgr();
-    const auto made = registry.managerNames();
-    return std::find(made.begin(), made.end(), "GuideMgr") != made.end() &&
-           registry.sharedMgr<GuideMgr>("GuideMgr").InGuide();
-}
+bool guideRunning() { return mgr<GuideMgr>().InGuide(); }
 }  // namespace
 
 std::shared_ptr<SimpleWindow> SimpleWindow::create(Param param) {
@@ -41,12 +34,7 @@ void SimpleWindow::init(Param param) {
 
     if (guideRunning()) {
         // The guide's next step must not wait behind a question.
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        guideClose_ = plat::sharedScheduler().performWithDelay(
-            [weak] {
-                if (auto self = std::dynamic_pointer_cast<SimpleWindow>(weak.lock())) self->closeWindow();
-            },
-            kGuideLife);
+        guideClose_ = scheduleOnce([this] { closeWindow(); }, kGuideLife);
     }
 }
 

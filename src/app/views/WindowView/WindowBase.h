@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/core/Subscription.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Color.h"
 #include "platform/ui/Layout.h"
 
@@ -120,10 +121,9 @@ protected:
     // left alone, and one closed by its action lives until it returns.
     template <class W>
     std::function<void()> bound(void (W::*action)()) {
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        return [weak, action] {
-            if (auto self = std::dynamic_pointer_cast<W>(weak.lock())) ((*self).*action)();
-        };
+        W* self = dynamic_cast<W*>(this);
+        plat::check(self != nullptr, "WindowBase::bound() - the window is not of the asked type");
+        return plat::weakly(self, action);
     }
     // The outside-tap area runs this from now on, in place of closing.
     void setOutsideTap(std::function<void()> action);

@@ -5,6 +5,7 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -23,17 +24,15 @@ void setTitle(UIPushButton* button, const std::optional<std::string>& text) {
 }  // namespace
 
 void WindowButtons::buildButtons(WindowBase& window, const Side& left, const Side& right) {
-    window_ = window.weak_from_this();
+    window_ = plat::weakRef(&window);
     auto make = [&](const Side& side, const char* name, const char* defaultKey, void (WindowButtons::*action)()) {
         auto button = WindowParts::button(side.images.normal, side.images.pressed, side.images.disabled,
                                           side.title ? *side.title : i18nText(defaultKey));
         button->setName(name);
         button->setPosition(side.position);
-        std::weak_ptr<plat::Node> weak = window_;
-        functionCommon::registerButtonEvent(button.get(), [weak, this, action](UIButton&) {
-            // The window holds these buttons: alive while it is.
-            if (auto keep = weak.lock()) (this->*action)();
-        });
+        // The window holds these buttons: alive while it is.
+        functionCommon::registerButtonEvent(
+            button.get(), plat::weakly(&window, [this, action](WindowBase&, UIButton&) { (this->*action)(); }));
         window.addToWindow(button, 99);
         return button.get();
     };
@@ -42,11 +41,11 @@ void WindowButtons::buildButtons(WindowBase& window, const Side& left, const Sid
 }
 
 void WindowButtons::leftBtnCallback() {
-    if (auto window = std::dynamic_pointer_cast<WindowBase>(window_.lock())) window->callThenClose(lBtnCallback_);
+    if (auto window = window_.lock()) window->callThenClose(lBtnCallback_);
 }
 
 void WindowButtons::rightBtnCallback() {
-    if (auto window = std::dynamic_pointer_cast<WindowBase>(window_.lock())) window->callThenClose(rBtnCallback_);
+    if (auto window = window_.lock()) window->callThenClose(rBtnCallback_);
 }
 
 void WindowButtons::addLeftButtonListener(std::function<void()> listener) {

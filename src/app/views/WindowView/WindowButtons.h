@@ -50,7 +50,7 @@ protected:
     void buildButtons(WindowBase& window, const Side& left, const Side& right);
 
 private:
-    std::weak_ptr<plat::Node> window_;
+    std::weak_ptr<WindowBase> window_;
     std::function<void()> lBtnCallback_;
     std::function<void()> rBtnCallback_;
     UIPushButton* btn_left_ = nullptr;

@@ -3,6 +3,7 @@
 #include "app/controllers/ccs.h"
 #include "app/models/gViewEvent.h"
 #include "app/widgets/TapHandling.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -20,10 +21,7 @@ WindowNewStyleBase::WindowNewStyleBase() {
 }
 
 void WindowNewStyleBase::initWindow() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto close = [weak] {
-        if (auto self = std::dynamic_pointer_cast<WindowNewStyleBase>(weak.lock())) self->touchCloseWindow();
-    };
+    auto close = plat::weakly(this, &WindowNewStyleBase::touchCloseWindow);
     // The whole window is one tap target.
     functionCommon::registerWidgetTouchEventListener(this, [close](plat::ui::Widget&) { close(); });
     setSwallowTouches(true);

@@ -12,6 +12,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
 
@@ -72,9 +73,7 @@ float WindowNewStyleTip::createBottomLayer(float y) {
         b->setName(name);
         b->setPosition(x, 70);
         functionCommon::registerButtonEvent(
-            b.get(), [act = [weak = weak_from_this(), action] {
-                if (auto self = std::dynamic_pointer_cast<WindowNewStyleTip>(weak.lock())) ((*self).*action)();
-            }](UIButton&) { act(); });
+            b.get(), plat::weakly(this, [action](WindowNewStyleTip& self, UIButton&) { (self.*action)(); }));
         layer->addChild(b);
         return b.get();
     };
@@ -134,9 +133,8 @@ float WindowNewStyleTip::createTopLayer(float y) {
     auto close = WindowParts::button("btn_gold_close1.png", {}, {});
     close->setName("btn_top_close");
     close->setPosition(464, TOP_LAYER_HEIGHT / 2);
-    functionCommon::registerButtonEvent(close.get(), [weak = weak_from_this()](UIButton&) {
-        if (auto self = std::dynamic_pointer_cast<WindowNewStyleTip>(weak.lock())) self->closeWindow();
-    });
+    functionCommon::registerButtonEvent(
+        close.get(), plat::weakly(this, [](WindowNewStyleTip& self, UIButton&) { self.closeWindow(); }));
     layer->addChild(close);
     column_->addChild(layer);
     return y + TOP_LAYER_HEIGHT;

@@ -22,8 +22,8 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Text.h"
 
@@ -103,16 +103,12 @@ void BuildingHieronController::loadView() {
 
 void BuildingHieronController::bindWidget() {
     BuildingBaseController::bindWidget();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<BuildingHieronController>(weak.lock()); };
     if (auto* b = content_.get<UIPushButton>("btn_jump_to"))
-        functionCommon::registerButtonEvent(b, [self](UIButton&) {
-            if (auto s = self()) s->btnJumpToCallback();
-        });
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](BuildingHieronController& s, UIButton&) { s.btnJumpToCallback(); }));
     if (auto* b = content_.get<UIPushButton>("btn_more"))
-        functionCommon::registerButtonEvent(b, [self](UIButton&) {
-            if (auto s = self()) s->btnMoreInfoCallBack();
-        });
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](BuildingHieronController& s, UIButton&) { s.btnMoreInfoCallBack(); }));
 }
 
 void BuildingHieronController::translateWidget() {
@@ -166,12 +162,7 @@ void BuildingHieronController::setState() {
     if (left > 0) {
         tick_.cancel();
         setLabel(content_, "lab_time", functionCommon::getTimeStringBySeconds(static_cast<double>(left)));
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        tick_ = plat::sharedScheduler().schedule(
-            [weak](double) {
-                if (auto s = std::static_pointer_cast<BuildingHieronController>(weak.lock())) s->tick();
-            },
-            1.0, this);
+        tick_ = schedule([this](double) { tick(); }, 1.0);
         showActive(true);
         return;
     }

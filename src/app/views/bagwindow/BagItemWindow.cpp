@@ -24,8 +24,8 @@
 #include "app/util/I18n.h"
 #include "app/views/WaitingView.h"
 #include "app/widgets/UIButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -55,16 +55,16 @@ void managersPerform(const BagItemWindow::Action& a) {
     ModuleMgr& m = gModuleMgr();
     switch (a.kind) {
         case Kind::BuyInShop:
-            m.sharedMgr<ShopMgr>("ShopMgr").BuyInShop(a.managerID, a.shopID, a.count, a.use);
+            m.mgr<ShopMgr>().BuyInShop(a.managerID, a.shopID, a.count, a.use);
             return;
         case Kind::UseGood:
-            m.sharedMgr<BagMgr>("BagMgr").UseGood(a.good, a.count);
+            m.mgr<BagMgr>().UseGood(a.good, a.count);
             return;
         case Kind::GetAndUse:
-            m.sharedMgr<ShopMgr>("ShopMgr").GetAndUse(a.shopID, a.timeID, a.count);
+            m.mgr<ShopMgr>().GetAndUse(a.shopID, a.timeID, a.count);
             return;
         case Kind::SpeedUp:
-            m.sharedMgr<TimeQueueMgr>("TimeQueueMgr").SpeedUp(a.timeID, a.objectID, a.count);
+            m.mgr<TimeQueueMgr>().SpeedUp(a.timeID, a.objectID, a.count);
             return;
         case Kind::TitanAddExp:
         case Kind::HeroAddExp:
@@ -213,7 +213,7 @@ BagItemWindow::Action BagItemWindow::actionOf(const Param& p, int64_t count, int
 }
 
 int64_t BagItemWindow::heldInstanceOf(int64_t objectID) {
-    auto held = gModuleMgr().sharedMgr<ItemMgr>("ItemMgr").GetItem(objectID);
+    auto held = mgr<ItemMgr>().GetItem(objectID);
     if (!held) return 0;
     for (const auto& [instance, item] : held->items) return instance;
     return 0;
@@ -275,16 +275,11 @@ void BagItemWindow::init(const Param& param) {
     std::optional<int64_t> needed;
     if (param.type == 9 || param.type == 10)
         if (auto remaining = queueRemaining()) needed = itemsNeeded(param, *remaining);
-    const double gold = static_cast<double>(gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").GetGoodsCount(kGold));
+    const double gold = static_cast<double>(mgr<PlayerMgr>().GetGoodsCount(kGold));
     range_ = rangeOf(param, gold, needed);
     if (range_.refused) {
         ErrHandle::Handle(ErrDefine::Err_Shop_Cond);
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        closeLater_ = plat::sharedScheduler().performWithDelay(
-            [weak] {
-                if (auto self = std::dynamic_pointer_cast<BagItemWindow>(weak.lock())) self->closeWindow();
-            },
-            0);
+        closeLater_ = scheduleOnce([this] { closeWindow(); }, 0);
         return;
     }
     count_ = range_.count;
@@ -298,17 +293,13 @@ void BagItemWindow::init(const Param& param) {
     if (auto* panel = widgets_.get("panel_total_price")) panel->setVisible(range_.pricePanel);
     if (auto* use = widgets_.get<UIButton>("btn_use")) {
         use->setButtonLabelString(i18nText(range_.button));
-        use->onButtonClicked([weak = std::weak_ptr<plat::Node>(weak_from_this())](ButtonEvent&) {
-            if (auto self = std::dynamic_pointer_cast<BagItemWindow>(weak.lock())) self->act();
-        });
+        use->onButtonClicked(plat::weakly(this, [](BagItemWindow& self, ButtonEvent&) { self.act(); }));
     }
     if (auto* use = widgets_.get<UIButton>("btn_use")) {
         // The item tutorial points at the action button; its tap there acts.
-        auto& guide = gModuleMgr().sharedMgr<GuideMgr>("GuideMgr");
+        auto& guide = mgr<GuideMgr>();
         guide.SetGuideWidget(WholeDefine::guideID::op_UserItem, kGuideStep, use,
-                             [weak = std::weak_ptr<plat::Node>(weak_from_this())](plat::Node&) {
-                                 if (auto self = std::dynamic_pointer_cast<BagItemWindow>(weak.lock())) self->act();
-                             });
+                             plat::weakly(this, [](BagItemWindow& self, plat::Node&) { self.act(); }));
         guide.dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_UserItem});
     }
     if (auto* add = widgets_.get<UIButton>("btn_add")) add->onButtonClicked([this](ButtonEvent&) { plus(); });
@@ -318,7 +309,7 @@ void BagItemWindow::init(const Param& param) {
 }
 
 void BagItemWindow::watchQueue() {
-    queueWatch_ = plat::sharedScheduler().schedule(
+    queueWatch_ = schedule(
         [this](double) {
             auto remaining = queueRemaining();
             if (remaining && *remaining > 0) {

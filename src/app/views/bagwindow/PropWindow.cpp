@@ -16,6 +16,7 @@
 #include "app/views/bagwindow/BagItemWindow.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -71,7 +72,7 @@ std::shared_ptr<PropWindow> PropWindow::create(const Param& param) {
     return window;
 }
 
-double PropWindow::owned() const { return gModuleMgr().sharedMgr<BagMgr>("BagMgr").GetCountByOID(param_.objID); }
+double PropWindow::owned() const { return mgr<BagMgr>().GetCountByOID(param_.objID); }
 
 void PropWindow::init(Param param) {
     param_ = std::move(param);
@@ -96,9 +97,7 @@ void PropWindow::init(Param param) {
     setShown(widgets_, "img_kk", false);
     for (const char* name : {"btn_use", "btn_buy_new"})
         if (auto* button = widgets_.get<UIButton>(name))
-            button->onButtonClicked([weak = std::weak_ptr<plat::Node>(weak_from_this())](ButtonEvent& e) {
-                if (auto self = std::dynamic_pointer_cast<PropWindow>(weak.lock())) self->act(e.target);
-            });
+            button->onButtonClicked(plat::weakly(this, [](PropWindow& self, ButtonEvent& e) { self.act(e.target); }));
     show();
 }
 

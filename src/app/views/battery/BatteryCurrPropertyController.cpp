@@ -13,6 +13,7 @@
 #include "app/views/battery/BatteryCellLayer.h"
 #include "app/views/battery/TurretRepair.h"
 #include "app/widgets/UIButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
@@ -46,13 +47,10 @@ void BatteryCurrPropertyController::initWidget() {
 }
 
 void BatteryCurrPropertyController::registerWidget() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     auto connect = [&](const char* name, void (BatteryCurrPropertyController::*action)()) {
         if (auto* b = button(name))
-            b->onButtonClicked([weak, action](ButtonEvent&) {
-                if (auto self = std::static_pointer_cast<BatteryCurrPropertyController>(weak.lock()))
-                    ((*self).*action)();
-            });
+            b->onButtonClicked(
+                plat::weakly(this, [action](BatteryCurrPropertyController& self, ButtonEvent&) { (self.*action)(); }));
     };
     connect("btn_upgrade", &BatteryCurrPropertyController::lButtCallback);
     connect("btn_immediately", &BatteryCurrPropertyController::rButtCallback);

@@ -42,7 +42,7 @@ std::vector<std::string> BatteryInfoController::advantaged(const std::vector<int
 
 void BatteryInfoController::initDetail() {
     auto* panel = detailPanel();
-    const CityItem* city = gModuleMgr().knowsMgr("CityMgr") ? mgr<CityMgr>().GetCurrentCityItem() : nullptr;
+    const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
     const int64_t level = city ? city->GetBuildingLevel(objectID()).first : 0;
     const auto texts = advantaged(BatteryLT::GetInhibitInfo(objectID(), level));
     const std::string first = texts.empty() ? std::string() : texts[0];

@@ -19,7 +19,7 @@
 #include "app/util/functionCommon/Time.h"
 #include "app/views/building/upgrade/ResourceCellLayer.h"
 #include "app/widgets/UIButton.h"
-#include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
 #include "platform/engine/Director.h"
@@ -53,12 +53,10 @@ void BatteryTreatController::initWidget() {
 }
 
 void BatteryTreatController::registerWidget() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     auto connect = [&](const char* name, void (BatteryTreatController::*action)()) {
         if (auto* b = button(name))
-            b->onButtonClicked([weak, action](ButtonEvent&) {
-                if (auto self = std::static_pointer_cast<BatteryTreatController>(weak.lock())) ((*self).*action)();
-            });
+            b->onButtonClicked(
+                plat::weakly(this, [action](BatteryTreatController& self, ButtonEvent&) { (self.*action)(); }));
     };
     connect("btn_upgrade", &BatteryTreatController::treatBtCallBack);
     connect("btn_immediately", &BatteryTreatController::immediatelyBtCallBack);
@@ -167,12 +165,7 @@ void BatteryTreatController::startTimer() {
         }
         if (auto* glow = repair->getChildByName(kAnimation)) glow->setVisible(true);
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    timer_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto self = std::static_pointer_cast<BatteryTreatController>(weak.lock())) self->update();
-        },
-        1.0);
+    timer_ = schedule([this](double) { update(); }, 1.0);
 }
 
 void BatteryTreatController::update() {
@@ -206,11 +199,7 @@ void BatteryTreatController::treatBtCallBack() {
     tip.title = i18nText("build_battery_repair_but");
     tip.content = i18nText("build_battery_repair_tip");
     tip.textKey = "build_battery_repair_tip";
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    tip.lBtnCallback = [weak] {
-        if (auto self = std::static_pointer_cast<BatteryTreatController>(weak.lock()))
-            self->repairBattery(PM::PM_Resources);
-    };
+    tip.lBtnCallback = plat::weakly(this, [](BatteryTreatController& self) { self.repairBattery(PM::PM_Resources); });
     if (TipWindow* host = ErrHandle::tipWindow()) host->openSureTip(tip, kConfirmZOrder);
 }
 

@@ -12,10 +12,7 @@
 namespace varo::turret {
 
 namespace {
-const CityItem* currentCity() {
-    if (!gModuleMgr().knowsMgr("CityMgr")) return nullptr;
-    return mgr<CityMgr>().GetCurrentCityItem();
-}
+const CityItem* currentCity() { return mgr<CityMgr>().GetCurrentCityItem(); }
 }  // namespace
 
 ObjectIdPair instanceOf(int64_t type) {

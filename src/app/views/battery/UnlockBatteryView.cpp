@@ -19,6 +19,7 @@
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/SpriteFrameCache.h"
@@ -90,16 +91,12 @@ void UnlockBatteryView::initWidget() {
     }
     functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
     addToWindowCenter(layout->root);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto close = [weak](UIButton&) {
-        if (auto self = std::static_pointer_cast<UnlockBatteryView>(weak.lock())) self->closeWindow();
-    };
+    auto close = plat::weakly(this, [](UnlockBatteryView& self, UIButton&) { self.closeWindow(); });
     if (auto* b = widgets_.get<UIButton>("btn_close")) functionCommon::registerButtonEvent(b, close);
     if (auto* b = widgets_.get<UIButton>("btn_cancel")) functionCommon::registerButtonEvent(b, close);
     if (auto* b = widgets_.get<UIButton>("btn_unlock"))
-        functionCommon::registerButtonEvent(b, [weak](UIButton&) {
-            if (auto self = std::static_pointer_cast<UnlockBatteryView>(weak.lock())) self->actionCallBack();
-        });
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](UnlockBatteryView& self, UIButton&) { self.actionCallBack(); }));
 }
 
 void UnlockBatteryView::initView() {

@@ -25,6 +25,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
@@ -66,9 +67,8 @@ void BuffItemCell::init(const BuffShopGoods& goods, int64_t propertyID, int64_t 
     buffType_ = buffType;
     items::loadRowLayout(*this, widgets_, kLayout);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerButtonEvent(button(), [weak](UIButton&) {
-        if (auto self = std::static_pointer_cast<BuffItemCell>(weak.lock())) self->btnClick();
-    });
+    functionCommon::registerButtonEvent(button(),
+                                        plat::weakly(this, [](BuffItemCell& self, UIButton&) { self.btnClick(); }));
     bagListener_ = mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([weak] {
         if (auto self = std::static_pointer_cast<BuffItemCell>(weak.lock())) self->refreshView();
     });
@@ -105,14 +105,11 @@ void BuffItemCell::btnClick() {
     if (propertyID_ == PropertyAdditionID::releaseProtect && !mgr<BuffMgr>().GetBuff(PropertyAdditionID::WarFreeBuff)) {
         // Without a shield the release item can only be bought for later.
         WaitingView::startWaiting(button(), kWaitSeconds);
-        std::weak_ptr<plat::Node> weak = weak_from_this();
         sent_ = true;
-        pending_ = items::holdWhileWaiting(button(), [weak] {
-            if (auto self = std::static_pointer_cast<BuffItemCell>(weak.lock())) {
-                self->sent_ = false;
-                self->refreshView();
-            }
-        });
+        pending_ = items::holdWhileWaiting(button(), plat::weakly(this, [](BuffItemCell& self) {
+                                               self.sent_ = false;
+                                               self.refreshView();
+                                           }));
         items::buy(2500, goods_.shopID, 1, false);
         return;
     }
@@ -125,10 +122,7 @@ void BuffItemCell::btnClick() {
     SimpleWindow::Param p;
     p.title = i18nText("buff_cover_title");
     p.content = i18nText("buff_cover_content", {{"name", i18nText("buff_name_" + std::to_string(propertyID_))}});
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    p.lBtnCallback = [weak, owned] {
-        if (auto self = std::static_pointer_cast<BuffItemCell>(weak.lock())) self->act(!owned);
-    };
+    p.lBtnCallback = plat::weakly(this, [owned](BuffItemCell& self) { self.act(!owned); });
     functionCommon::addWidgetToCurWindow(SimpleWindow::create(std::move(p)), 99);
 }
 

@@ -60,12 +60,7 @@ void BuffResourcesController::refill() {
             if (std::find(ids.begin(), ids.end(), objectID) != ids.end()) owned_.push_back(entry);
     std::sort(owned_.begin(), owned_.end(),
               [](const auto& a, const auto& b) { return a.GoodID.ObjectID < b.GoodID.ObjectID; });
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    timer_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto self = std::static_pointer_cast<BuffResourcesController>(weak.lock())) self->addNext();
-        },
-        kRowInterval);
+    timer_ = schedule([this](double) { addNext(); }, kRowInterval);
 }
 
 void BuffResourcesController::addNext() {

@@ -23,6 +23,7 @@
 #include "app/widgets/WidgetLookup.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
@@ -64,14 +65,10 @@ std::shared_ptr<BuffShopCell> BuffShopCell::create(const buffs::BuffRow& row) {
 void BuffShopCell::init(const buffs::BuffRow& row) {
     row_ = row;
     items::loadRowLayout(*this, widgets_, kLayout);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto tap = [weak](plat::ui::Widget&) {
-        if (auto self = std::static_pointer_cast<BuffShopCell>(weak.lock())) self->btnToCheck();
-    };
+    auto tap = plat::weakly(this, [](BuffShopCell& self, plat::ui::Widget&) { self.btnToCheck(); });
     functionCommon::registerWidgetTouchEventListenerWithNoMove(widgets_.get("img_bk"), tap);
-    functionCommon::registerButtonEvent(widgets_.get<UIPushButton>("btn_to"), [weak](UIButton&) {
-        if (auto self = std::static_pointer_cast<BuffShopCell>(weak.lock())) self->btnToCheck();
-    });
+    functionCommon::registerButtonEvent(widgets_.get<UIPushButton>("btn_to"),
+                                        plat::weakly(this, [](BuffShopCell& self, UIButton&) { self.btnToCheck(); }));
     drawTexts();
     refreshTime();
 }
@@ -140,13 +137,10 @@ void BuffShopCell::refreshTime() {
     p.timeInfo = held->timeInfo;
     p.size = plat::Size{380, 30};
     bar_ = TimeLoadingBarBase::create(p);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    bar_->addLBFinishEventListener([weak](TimeLoadingBarBase&) {
-        if (auto self = std::static_pointer_cast<BuffShopCell>(weak.lock())) {
-            if (self->bar_) self->bar_->removeFromParent();
-            self->bar_.reset();
-        }
-    });
+    bar_->addLBFinishEventListener(plat::weakly(this, [](BuffShopCell& self, TimeLoadingBarBase&) {
+        if (self.bar_) self.bar_->removeFromParent();
+        self.bar_.reset();
+    }));
     panel->addChild(bar_);
 }
 
@@ -175,11 +169,7 @@ void BuffShopList::init(plat::Size size) {
     listener_ = mgr<BuffMgr>().addModuleEventListener([weak](const BuffMgr::PropertyChanged& e) {
         if (auto self = std::static_pointer_cast<BuffShopList>(weak.lock())) self->onBuffEvent(e);
     });
-    timer_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto self = std::static_pointer_cast<BuffShopList>(weak.lock())) self->addNextRow();
-        },
-        kRowInterval);
+    timer_ = schedule([this](double) { addNextRow(); }, kRowInterval);
 }
 
 void BuffShopList::addNextRow() {

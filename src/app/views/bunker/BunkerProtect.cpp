@@ -30,6 +30,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
@@ -107,8 +108,6 @@ void BunkerProtect::init() {
 
 void BunkerProtect::buildView() {
     const float height = getContentSize().height;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<BunkerProtect>(weak.lock()); };
     float bottom = 0;
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
         bottom = loaded->root->getContentSize().height;
@@ -117,18 +116,16 @@ void BunkerProtect::buildView() {
     for (size_t i = 0; i < options_.size(); ++i) {
         if (auto* b = optionButton(i)) {
             b->setTitleFontSize(kFontSize);
-            functionCommon::registerButtonEvent(b, [self, i](UIButton&) {
-                if (auto s = self()) s->chooseOption(i);
-            });
+            functionCommon::registerButtonEvent(
+                b, plat::weakly(this, [i](BunkerProtect& s, UIButton&) { s.chooseOption(i); }));
         }
         if (auto* l = costLabel(i)) l->setFontSize(kFontSize);
     }
     if (auto* cancel = cancelButton()) {
         cancel->setButtonLabelString(i18nText("btn_title_cancel"));
         cancel->setTitleFontSize(kFontSize);
-        functionCommon::registerButtonEvent(cancel, [self](UIButton&) {
-            if (auto s = self()) s->cancelProtect();
-        });
+        functionCommon::registerButtonEvent(cancel,
+                                            plat::weakly(this, [](BunkerProtect& s, UIButton&) { s.cancelProtect(); }));
     }
     // The capacity strip right under the title bar.
     auto strip = plat::ui::Layout::create();
@@ -331,10 +328,8 @@ void BunkerProtect::appendMoreInfo() {
     row->setName("row_moreinfo");
     row->setContentSize({kRowWidth, size.height + kMoreInfoMargin});
     button->setPosition(kRowWidth / 2, (size.height + kMoreInfoMargin) / 2);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerButtonEvent(button.get(), [weak](UIButton&) {
-        if (auto self = std::static_pointer_cast<BunkerProtect>(weak.lock())) self->openMoreInfo();
-    });
+    functionCommon::registerButtonEvent(
+        button.get(), plat::weakly(this, [](BunkerProtect& self, UIButton&) { self.openMoreInfo(); }));
     row->addChild(button);
     moreInfoRow_ = row;
     list_->pushBackCustomItem(row);

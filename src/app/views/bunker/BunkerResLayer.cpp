@@ -23,6 +23,7 @@
 #include "app/views/march/TroopRowParts.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Slider.h"
@@ -92,17 +93,16 @@ void BunkerResCell::init(int64_t timeID, int64_t needTime, bool type) {
         if (auto* slider = widgets_.get<plat::ui::Slider>(resources_[i].slider)) {
             troopRow::showSliderStandIns(*slider);
             slider->setPercent(0);
-            slider->addEventListener([weak, i](plat::ui::Slider& s, plat::ui::Slider::EventType) {
-                if (auto self = std::static_pointer_cast<BunkerResCell>(weak.lock()))
-                    self->sliderMoved(i, s.getPercent());
-            });
+            slider->addEventListener(
+                plat::weakly(this, [i](BunkerResCell& self, plat::ui::Slider& s, plat::ui::Slider::EventType) {
+                    self.sliderMoved(i, s.getPercent());
+                }));
         }
     }
     if (auto* button = confirmButton()) {
         button->setButtonEnabled(false);
-        functionCommon::registerButtonEvent(button, [weak](UIButton&) {
-            if (auto self = std::static_pointer_cast<BunkerResCell>(weak.lock())) self->confirm();
-        });
+        functionCommon::registerButtonEvent(button,
+                                            plat::weakly(this, [](BunkerResCell& self, UIButton&) { self.confirm(); }));
     }
     showTotal();
     // The order went on: the payment is done with.

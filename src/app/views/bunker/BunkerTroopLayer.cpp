@@ -26,6 +26,7 @@
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
@@ -95,16 +96,14 @@ void BunkerTroopLayer::init(const bunkerorder::OrderValues& order) {
     if (auto* b = confirmButton()) {
         b->setButtonLabelString(i18nText("str_bunkerNeedProtect"));
         b->setButtonEnabled(false);
-        functionCommon::registerButtonEvent(b, [self](UIButton&) {
-            if (auto s = self()) s->btnMarchCallback();
-        });
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](BunkerTroopLayer& s, UIButton&) { s.btnMarchCallback(); }));
     }
     if (auto* b = fillButton()) {
         b->setButtonLabelString(i18nText("all_queue"));
         b->setButtonEnabled(false);
-        functionCommon::registerButtonEvent(b, [self](UIButton&) {
-            if (auto s = self()) s->btnAllQueueCallback();
-        });
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](BunkerTroopLayer& s, UIButton&) { s.btnAllQueueCallback(); }));
     }
     if (auto* b = widgets_.get<UIPushButton>("btn_jump_to_barrack")) {
         b->setButtonLabelString(i18nText("to_barrack"));
@@ -203,12 +202,11 @@ void BunkerTroopLayer::placeCounts() {
 void BunkerTroopLayer::initItem() {
     list_->removeAllItems();
     rows_.clear();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     for (const auto& entry : idle_) {
-        auto row = MarchTroopCell::create({entry.key, entry.value, [weak](int64_t troopID, int64_t count) {
-                                               if (auto self = std::static_pointer_cast<BunkerTroopLayer>(weak.lock()))
-                                                   self->pick(troopID, count);
-                                           }});
+        auto row = MarchTroopCell::create(
+            {entry.key, entry.value, plat::weakly(this, [](BunkerTroopLayer& self, int64_t troopID, int64_t count) {
+                 self.pick(troopID, count);
+             })});
         rows_[entry.key] = row.get();
         list_->pushBackCustomItem(row);
     }

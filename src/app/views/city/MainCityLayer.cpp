@@ -41,6 +41,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/uiloader.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/LayerColor.h"
@@ -76,9 +77,8 @@ const char* const kOuterGround = "outer_builiding_block.png";
 const char* const kTakenGround = "building_block_tranparent.png";
 const char* const kTitanGround = "20019_ani_2_00.png";
 
-bool hasCityMgr() { return gModuleMgr().knowsMgr("CityMgr"); }
-const CityItem* currentCity() { return hasCityMgr() ? mgr<CityMgr>().GetCurrentCityItem() : nullptr; }
-GuideMgr* guideMgr() { return gModuleMgr().knowsMgr("GuideMgr") ? &mgr<GuideMgr>() : nullptr; }
+const CityItem* currentCity() { return mgr<CityMgr>().GetCurrentCityItem(); }
+GuideMgr* guideMgr() { return &mgr<GuideMgr>(); }
 
 // A guide whose step record says so; a guide the server never reported
 // steers nothing.
@@ -267,10 +267,8 @@ void MainCityLayer::initSlots() {
     }();
     for (auto [index, button] : buttons) {
         if (!slots_.addSlot(index, button->getTag(), button)) continue;
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        functionCommon::registerWidgetTouchEventListenerOnceSeconds(button, [weak](plat::ui::Widget& w) {
-            if (auto self = weak.lock()) std::static_pointer_cast<MainCityLayer>(self)->btnGroundCheck(w);
-        });
+        functionCommon::registerWidgetTouchEventListenerOnceSeconds(
+            button, plat::weakly(this, [](MainCityLayer& self, plat::ui::Widget& w) { self.btnGroundCheck(w); }));
         // A drag that starts on a slot still scrolls the ground.
         button->setSwallowTouches(false);
     }
@@ -301,24 +299,20 @@ void MainCityLayer::layOutLock() {
             lock->addChild(glow, 10);
         }
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     lock->setSwallowTouches(false);
-    functionCommon::registerWidgetTouchEventListener(lock, [weak](plat::ui::Widget&) {
-        if (auto self = weak.lock()) std::static_pointer_cast<MainCityLayer>(self)->blockLockClick();
-    });
+    functionCommon::registerWidgetTouchEventListener(
+        lock, plat::weakly(this, [](MainCityLayer& self, plat::ui::Widget&) { self.blockLockClick(); }));
 }
 
 // ---- listeners ------------------------------------------------------------
 
 void MainCityLayer::addCityEvent() {
-    if (hasCityMgr()) {
-        auto& city = mgr<CityMgr>();
-        cityEvents_ +=
-            city.addModuleEventListener([this](const CityMgr::BuildingChanged& e) { updateBuildingData(e.op, e.id); });
-        if (auto id = city.GetCurrentCityID())
-            cityEvents_ += city.addObjectIDEventListener<CityMgr::CityChanged>(id->ObjectID, id->PrivateID,
-                                                                               [this] { setCityState(); });
-    }
+    auto& city = mgr<CityMgr>();
+    cityEvents_ +=
+        city.addModuleEventListener([this](const CityMgr::BuildingChanged& e) { updateBuildingData(e.op, e.id); });
+    if (auto id = city.GetCurrentCityID())
+        cityEvents_ += city.addObjectIDEventListener<CityMgr::CityChanged>(id->ObjectID, id->PrivateID,
+                                                                           [this] { setCityState(); });
     cityEvents_ += gViewEvent().addEventListener<ViewEvents::EnterBackground>([this] { recordLocation(); });
     if (!moveToEmptyHandle_.active())
         moveToEmptyHandle_ = gViewEvent().addEventListener(
@@ -460,7 +454,7 @@ bool MainCityLayer::onCatcherTouch(const plat::Touch& t, plat::TouchPhase phase)
             if (!fingers_.empty()) return true;
             // The buttons under the catcher hear the end after it: a ring
             // button runs its action before the ring goes.
-            scheduleOnce([this] { endGesture(); }, 0);
+            own(scheduleOnce([this] { endGesture(); }, 0));
             return true;
     }
     return true;
@@ -505,14 +499,14 @@ void MainCityLayer::btnGroundCheck(plat::Node& button) {
         mgr<CityMgr>().sendGetBuildingResource(b->ObjectID(), b->PrivateID());
         return;
     }
-    scheduleOnce(
+    own(scheduleOnce(
         [this] {
             // A second tap meanwhile makes both act on its building.
             CitySlot* last = lastTappedTag_ ? slots_.byTag(*lastTappedTag_) : nullptr;
             if (!last || !last->building) return;
             gViewEvent().dispatchEvent(ViewEvents::CityOpenBuilding{*last->building, std::nullopt, true});
         },
-        kOpenDelaySeconds);
+        kOpenDelaySeconds));
 }
 
 void MainCityLayer::mapMoveToOpen(const ViewEvents::CityOpenBuilding& event) {
@@ -572,8 +566,6 @@ void MainCityLayer::openBuildingLayer(int64_t objID, int64_t priID, const plat::
         openBuilding(objID, priID, param, std::nullopt);
         return;
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<MainCityLayer>(weak.lock()); };
     for (auto& entry : *entries) {
         if (!entry.mType) continue;
         switch (*entry.mType) {
@@ -592,9 +584,9 @@ void MainCityLayer::openBuildingLayer(int64_t objID, int64_t priID, const plat::
                 entry.param = plat::Record{{"oid", objID}, {"pid", priID}};
                 break;
             case BuildingOpenLogic::openBuilding:
-                entry.callback = [self, objID, priID, param](const plat::Record& p) {
-                    if (auto city = self()) city->openBuilding(objID, priID, param, intField(p, "tag"));
-                };
+                entry.callback = plat::weakly(this, [objID, priID, param](MainCityLayer& city, const plat::Record& p) {
+                    city.openBuilding(objID, priID, param, intField(p, "tag"));
+                });
                 break;
             case BuildingOpenLogic::cureSolider:
                 entry.callback = [objID](const plat::Record&) { functionCommon::openTreatController(objID); };
@@ -622,12 +614,8 @@ void MainCityLayer::openBuildingLayer(int64_t objID, int64_t priID, const plat::
     CityRingRequest request;
     request.entries = std::move(*entries);
     request.building = {objID, priID};
-    request.onClose = [self] {
-        if (auto city = self()) city->removeRing();
-    };
-    request.stopLight = [self] {
-        if (auto city = self()) city->stopLightAction();
-    };
+    request.onClose = plat::weakly(this, &MainCityLayer::removeRing);
+    request.stopLight = plat::weakly(this, &MainCityLayer::stopLightAction);
     auto ring = makeCityRing(std::move(request));
     if (!ring) return;
     auto holder = plat::Node::create();
@@ -677,7 +665,7 @@ void MainCityLayer::setCityState() {
         for (auto& [tag, slot] : slots_.byTagMap())
             if (slot.layer) slot.layer->eventFire();
         if (!fire_) addSceneFire();
-        if (!alarm_) startAlarm();
+        if (!alarm_.active()) startAlarm();
         return;
     }
     for (auto& [tag, slot] : slots_.byTagMap())
@@ -691,11 +679,7 @@ void MainCityLayer::startAlarm() {
         [this](double) {
             functionCommon::playSoundDeffect(WholeDefine::Sound::AttackSound);
             ++alarmsPlayed_;
-            if (++alarmCounter_ >= kAlarmLastCount) {
-                plat::Action* done = alarm_;
-                alarm_ = nullptr;
-                stopAction(done);
-            }
+            if (++alarmCounter_ >= kAlarmLastCount) alarm_.cancel();
         },
         kAlarmInterval);
 }
@@ -767,16 +751,13 @@ double MainCityLayer::moveToPos(float posX, float posY, std::optional<double> mo
     const plat::Vec2 target =
         citycamera::glideTarget({posX, posY}, getZoomScale(), viewSize(), inner_->getContentSize());
     const double seconds = moveTime.value_or(citycamera::glideSeconds(inner_->getPosition(), target));
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto arrive = [weak, callback = std::move(callback), notDisp] {
-        auto self = std::static_pointer_cast<MainCityLayer>(weak.lock());
-        if (!self) return;
-        self->moving_ = false;
-        self->removeShield();
-        if (!notDisp) self->disptachGuide();
+    auto arrive = plat::weakly(this, [callback = std::move(callback), notDisp](MainCityLayer& self) {
+        self.moving_ = false;
+        self.removeShield();
+        if (!notDisp) self.disptachGuide();
         if (callback) callback();
-        self->switchScrollScaleOff_ = false;
-    };
+        self.switchScrollScaleOff_ = false;
+    });
     auto glide = plat::Sequence::create({plat::MoveTo::create(seconds, target),
                                          plat::DelayTime::create(citycamera::kGlideSettleSeconds),
                                          plat::CallFunc::create(std::move(arrive))});
@@ -853,12 +834,12 @@ void MainCityLayer::moveBack(std::function<void()> done) {
     stopCameraMoves();
     const double seconds = moveTime_.value_or(citycamera::kFocusSeconds);
     moveTime_.reset();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
+    // The caller's step runs even when the city has gone meanwhile.
+    auto unlock = plat::weakly(this, [](MainCityLayer& self) { self.scroll_->setTouchEnabled(true); });
     auto back = plat::Sequence::create({plat::Spawn::create({plat::MoveTo::create(seconds, saved_->position),
                                                              plat::ScaleTo::create(seconds, saved_->scale)}),
-                                        plat::CallFunc::create([weak, done = std::move(done)] {
-                                            auto self = std::static_pointer_cast<MainCityLayer>(weak.lock());
-                                            if (self) self->scroll_->setTouchEnabled(true);
+                                        plat::CallFunc::create([unlock, done = std::move(done)] {
+                                            unlock();
                                             if (done) done();
                                         })});
     back->setTag(kCameraActionTag);
@@ -952,16 +933,12 @@ void MainCityLayer::disptachGuide() {
     static const Lit kLit[] = {{guide::op_BuildBarrack, 3, 14, true, true}, {guide::op_BuildFarm, 3, 32, true, false},
                                {guide::op_BuildArmor, 4, 19, true, true},   {guide::op_ProductTank, 3, 19, true, true},
                                {guide::op_Taitan, 4, 12, true, false},      {guide::op_CityWall, 4, 47, false, false}};
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     for (const Lit& lit : kLit) {
         if (lit.whileRunning && g->curGuideID() != lit.guide) continue;
         CitySlot* slot = slots_.byIndex(lit.index);
         if (!slot) continue;
         std::function<void(plat::Node&)> action;
-        if (lit.routed)
-            action = [weak](plat::Node& n) {
-                if (auto self = weak.lock()) std::static_pointer_cast<MainCityLayer>(self)->btnGroundCheck(n);
-            };
+        if (lit.routed) action = plat::weakly(this, [](MainCityLayer& self, plat::Node& n) { self.btnGroundCheck(n); });
         g->SetGuideWidget(lit.guide, lit.step, slot->button, std::move(action));
     }
     static const int64_t kFinished[] = {guide::op_Taitan,
@@ -1045,7 +1022,7 @@ void MainCityLayer::removeSunEffect() {
 }
 
 void MainCityLayer::delayAddSunLine() {
-    scheduleOnce([this] { addSunLine(); }, kSunBackSeconds);
+    own(scheduleOnce([this] { addSunLine(); }, kSunBackSeconds));
 }
 
 void MainCityLayer::SunLineRotationBy(float addX) {
@@ -1068,7 +1045,7 @@ void MainCityLayer::onEnter() {
     plat::Node::onEnter();
     if (!isVisible() || onlineScheduled_) return;
     onlineScheduled_ = true;
-    scheduleOnce([this] { moveToOnline(); }, 0.1);
+    own(scheduleOnce([this] { moveToOnline(); }, 0.1));
 }
 
 void MainCityLayer::onExit() {
@@ -1084,7 +1061,6 @@ void MainCityLayer::onCleanup() {
     stopCameraMoves();
     removeShield();
     removeRing();
-    alarm_ = nullptr;
     if (squads_) squads_->destory();
     if (cityMenus_) cityMenus_->onCleanup();
     if (animations_) animations_->onCleanup();

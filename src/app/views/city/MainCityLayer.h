@@ -192,7 +192,7 @@ private:
     // Fire.
     std::optional<int64_t> cityState_;
     plat::Node::Ptr fire_;
-    plat::Action* alarm_ = nullptr;
+    plat::Subscription alarm_;
     int alarmCounter_ = 0;
     int alarmsPlayed_ = 0;
 

@@ -15,6 +15,7 @@
 #include "app/views/comment/SizedImage.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
@@ -25,8 +26,8 @@ namespace {
 constexpr const char* kNormal = "button_confirm_normal_1.png";
 constexpr const char* kDisabled = "button_confirm_disabled_1.png";
 
-CommentMgr& comments() { return gModuleMgr().sharedMgr<CommentMgr>("CommentMgr"); }
-OtherMgr& others() { return gModuleMgr().sharedMgr<OtherMgr>("OtherMgr"); }
+CommentMgr& comments() { return mgr<CommentMgr>(); }
+OtherMgr& others() { return mgr<OtherMgr>(); }
 }  // namespace
 
 // ---- a row ----
@@ -62,9 +63,8 @@ void BlackListCell::init(int64_t playerID) {
     button->setName("btn_revoke");
     button->setPosition(kWidth - 85, kHeight / 2);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerButtonEvent(button.get(), [weak](UIButton& tapped) {
-        if (auto self = std::static_pointer_cast<BlackListCell>(weak.lock())) self->revoke(&tapped);
-    });
+    functionCommon::registerButtonEvent(
+        button.get(), plat::weakly(this, [](BlackListCell& self, UIButton& tapped) { self.revoke(&tapped); }));
     addChild(button);
     cacheListener_ = others().addModuleEventListener([weak, playerID](const OtherMgr::PlayerChanged& e) {
         if (e.PlayerID != playerID) return;
@@ -112,15 +112,11 @@ void BlackListController::init() {
     options.viewRect = plat::Rect(10, kBottom, 620, screen.height - kTopHeight - kBottom);
     list_ = AsyncLoadListView::create(options);
     // Rows are keyed by their place in the list, counted from 1.
-    auto rowAt = [weak](int place) -> std::optional<AsyncLoadListView::Row> {
-        auto self = std::static_pointer_cast<BlackListController>(weak.lock());
-        if (!self || place < 1 || place > int(self->dataList_.size())) return std::nullopt;
-        return AsyncLoadListView::Row{BlackListCell::create(self->dataList_[size_t(place - 1)]), place};
-    };
-    list_->setCountListener([weak] {
-        auto self = std::static_pointer_cast<BlackListController>(weak.lock());
-        return self ? int(self->dataList_.size()) : 0;
+    auto rowAt = plat::weakly(this, [](BlackListController& self, int place) -> std::optional<AsyncLoadListView::Row> {
+        if (place < 1 || place > int(self.dataList_.size())) return std::nullopt;
+        return AsyncLoadListView::Row{BlackListCell::create(self.dataList_[size_t(place - 1)]), place};
     });
+    list_->setCountListener(plat::weakly(this, [](BlackListController& self) { return int(self.dataList_.size()); }));
     list_->setInitListener(rowAt);
     list_->setBeforeListener([rowAt](int tag) { return rowAt(tag - 1); });
     list_->setBehindListener([rowAt](int tag) { return rowAt(tag + 1); });

@@ -21,6 +21,7 @@
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/EditBox.h"
@@ -36,9 +37,9 @@ constexpr float kAvatarX = 60;
 constexpr float kAvatarSize = 90;
 constexpr float kTextX = 130;
 
-CommentMgr& comments() { return gModuleMgr().sharedMgr<CommentMgr>("CommentMgr"); }
-OtherMgr& others() { return gModuleMgr().sharedMgr<OtherMgr>("OtherMgr"); }
-int64_t ownID() { return gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").GetPlayerid(); }
+CommentMgr& comments() { return mgr<CommentMgr>(); }
+OtherMgr& others() { return mgr<OtherMgr>(); }
+int64_t ownID() { return mgr<PlayerMgr>().GetPlayerid(); }
 }  // namespace
 
 // ---- one comment ----
@@ -88,9 +89,8 @@ void PlayerReviewCell::init(const CommentCmd::Message& messageInfo, bool isMysel
     remove->setPosition(kWidth - 70, kCellHeight / 2 + 2);
     remove->setVisible(isMyself);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerButtonEvent(remove.get(), [weak](UIButton&) {
-        if (auto self = std::static_pointer_cast<PlayerReviewCell>(weak.lock())) self->deleteComment();
-    });
+    functionCommon::registerButtonEvent(
+        remove.get(), plat::weakly(this, [](PlayerReviewCell& self, UIButton&) { self.deleteComment(); }));
     delete_ = remove.get();
     addChild(remove);
 
@@ -165,10 +165,8 @@ void PlayerReviewController::init(int64_t playerID) {
     auto sendButton = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("comment_btn_send"));
     sendButton->setName("comment_send");
     sendButton->setPosition(545, kBarHeight / 2);
-    std::weak_ptr<plat::Node> self = weak_from_this();
-    functionCommon::registerButtonEvent(sendButton.get(), [self](UIButton&) {
-        if (auto screen = std::static_pointer_cast<PlayerReviewController>(self.lock())) screen->send();
-    });
+    functionCommon::registerButtonEvent(
+        sendButton.get(), plat::weakly(this, [](PlayerReviewController& screen, UIButton&) { screen.send(); }));
     bar->addChild(sendButton);
     addChild(bar, 2);
 
@@ -197,11 +195,9 @@ void PlayerReviewController::refreshList() {
     ccs::ListParams params;
     params.viewRect = plat::Rect(10, kBarHeight, 620, screen.height - kTopHeight - kBarHeight);
     list_ = ccs::newListView(params);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    list_->onTouch([weak](const ListViewEvent& event) {
-        if (event.name != "scrollToBottomEnd") return;
-        if (auto self = std::static_pointer_cast<PlayerReviewController>(weak.lock())) self->showMore();
-    });
+    list_->onTouch(plat::weakly(this, [](PlayerReviewController& self, const ListViewEvent& event) {
+        if (event.name == "scrollToBottomEnd") self.showMore();
+    }));
     addChild(list_, 1);
     addComments(LOAD_COUNT_FIRST);
 }

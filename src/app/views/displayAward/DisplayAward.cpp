@@ -7,6 +7,7 @@
 #include "app/views/displayAward/AwardCell.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 
@@ -53,7 +54,6 @@ void DisplayAward::init(std::vector<Reward> rewards) {
         removeFromParent(true);
         return;
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     for (size_t i = 1; i <= n; ++i) {
         auto cell = AwardCell::create(rewards[i - 1].objectid, rewards[i - 1].count);
         cell->setAnchorPoint({0.5f, 0.5f});
@@ -68,9 +68,8 @@ void DisplayAward::init(std::vector<Reward> rewards) {
                                  plat::MoveTo::create(kFly, flightTarget(rewards[i - 1].objectid))})};
         // Every cell moves alike: the last one's flight ends the show.
         if (i == n)
-            steps.push_back(plat::CallFunc::create([weak] {
-                if (auto self = weak.lock()) self->removeFromParent(true);
-            }));
+            steps.push_back(
+                plat::CallFunc::create(plat::weakly(this, [](DisplayAward& self) { self.removeFromParent(true); })));
         cell->runAction(plat::Sequence::create(std::move(steps)));
     }
 }

@@ -14,6 +14,7 @@
 #include "app/widgets/TapHandling.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -184,11 +185,10 @@ void ObjetcItem::setTap() {
     setSwallowTouches(true);
     if (!param_.isClickPopDetail || tapRegistered_) return;
     tapRegistered_ = true;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerWidgetTouchEventListener(this, [weak](plat::ui::Widget&) {
-        auto self = std::dynamic_pointer_cast<ObjetcItem>(weak.lock());
-        if (self && self->param_.isClickPopDetail) openObjectDetail(self->param_.itemKey);
-    });
+    functionCommon::registerWidgetTouchEventListener(this, plat::weakly(this, [](ObjetcItem& self, plat::ui::Widget&) {
+                                                         if (self.param_.isClickPopDetail)
+                                                             openObjectDetail(self.param_.itemKey);
+                                                     }));
 }
 
 void ObjetcItem::setLabelCount() {

@@ -15,7 +15,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
-#include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
@@ -26,8 +26,8 @@ namespace {
 constexpr const char* kNormal = "button_confirm_normal_1.png";
 constexpr const char* kDisabled = "button_confirm_disabled_1.png";
 
-PlayerMgr& player() { return gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr"); }
-OtherMgr& others() { return gModuleMgr().sharedMgr<OtherMgr>("OtherMgr"); }
+PlayerMgr& player() { return mgr<PlayerMgr>(); }
+OtherMgr& others() { return mgr<OtherMgr>(); }
 }  // namespace
 
 // ---- one enemy ----
@@ -57,7 +57,6 @@ void EnemyListCell::init(int64_t playerID, std::function<void(int64_t)> sent) {
     x_ = label(30, 36, 20);
     y_ = label(130, 36, 20);
     k_ = label(230, 36, 20);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     auto button = [](const std::string& text) {
         ccs::ButtonParams look;
         look.normal = look.pressed = kNormal;
@@ -68,23 +67,20 @@ void EnemyListCell::init(int64_t playerID, std::function<void(int64_t)> sent) {
     };
     auto go = button(i18nText("world_gotoPosition"));
     go->setPosition(420, kHeight / 2);
-    functionCommon::registerButtonEvent(go.get(), [weak](UIButton&) {
-        if (auto self = std::static_pointer_cast<EnemyListCell>(weak.lock())) self->gotoCity();
-    });
+    functionCommon::registerButtonEvent(go.get(),
+                                        plat::weakly(this, [](EnemyListCell& self, UIButton&) { self.gotoCity(); }));
     go_ = go.get();
     addChild(go);
     auto remove = button(i18nText("mail_delete"));
     remove->setPosition(550, kHeight / 2);
-    functionCommon::registerButtonEvent(remove.get(), [weak](UIButton&) {
-        if (auto self = std::static_pointer_cast<EnemyListCell>(weak.lock())) self->remove();
-    });
+    functionCommon::registerButtonEvent(remove.get(),
+                                        plat::weakly(this, [](EnemyListCell& self, UIButton&) { self.remove(); }));
     delete_ = remove.get();
     addChild(remove);
     if (!refresh())
-        poll_ = plat::sharedScheduler().schedule(
-            [weak](double) {
-                auto self = std::static_pointer_cast<EnemyListCell>(weak.lock());
-                if (self && self->refresh()) self->poll_.cancel();
+        poll_ = schedule(
+            [this](double) {
+                if (refresh()) poll_.cancel();
             },
             kPollSeconds);
 }
@@ -165,11 +161,9 @@ void EnemyListContoller::onEnemyList() {
 void EnemyListContoller::rebuild() {
     list_->removeAllItems();
     rows_.clear();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto sent = [weak](int64_t playerID) {
-        auto self = std::static_pointer_cast<EnemyListContoller>(weak.lock());
-        if (self && !self->removals_.isOut(playerID)) self->removals_.sent(playerID);
-    };
+    auto sent = plat::weakly(this, [](EnemyListContoller& self, int64_t playerID) {
+        if (!self.removals_.isOut(playerID)) self.removals_.sent(playerID);
+    });
     for (int64_t id : player().GetEnemyDatatList()) {
         auto cell = EnemyListCell::create(id, sent);
         rows_.push_back(cell.get());

@@ -15,6 +15,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 
@@ -51,13 +52,11 @@ void GainCell::init(std::vector<ObjectIdPair> heroes, std::function<void()> call
     name_ = name.get();
     addChild(name);
     if (heroes_.size() > 1) {
-        std::weak_ptr<plat::Node> weak = weak_from_this();
         for (int by : {-1, 1}) {
             auto arrow = WindowParts::button(kArrow, kArrow, kArrow, by < 0 ? std::string("<") : std::string(">"));
             arrow->setPosition(by < 0 ? 80.f : kWidth - 80.f, 30);
-            functionCommon::registerButtonEvent(arrow.get(), [weak, by](UIButton&) {
-                if (auto self = std::static_pointer_cast<GainCell>(weak.lock())) self->turn(by);
-            });
+            functionCommon::registerButtonEvent(arrow.get(),
+                                                plat::weakly(this, [by](GainCell& self, UIButton&) { self.turn(by); }));
             addChild(arrow);
         }
     }
@@ -88,7 +87,7 @@ std::shared_ptr<GainViewController> GainViewController::create() {
 void GainViewController::init() {
     setName("GainViewController");
     setContentSize(plat::Director::shared().getWinSize());
-    if (const CityItem* city = gModuleMgr().sharedMgr<CityMgr>("CityMgr").GetCurrentCityItem())
+    if (const CityItem* city = mgr<CityMgr>().GetCurrentCityItem())
         commanders_ = city->GetHeroListByPosition(WholeDefine::City_Position::Commander);
     loadView();
     bindWidget();
@@ -155,10 +154,8 @@ void GainViewController::reload() {
     list_->insertCustomItem(table);
 
     if (!commanders_.empty()) {
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        auto cell = GainCell::create(commanders_, [weak] {
-            if (auto self = std::static_pointer_cast<GainViewController>(weak.lock())) self->list_->reload();
-        });
+        auto cell =
+            GainCell::create(commanders_, plat::weakly(this, [](GainViewController& self) { self.list_->reload(); }));
         commander_ = cell.get();
         list_->insertCustomItem(cell);
     } else {

@@ -26,8 +26,8 @@
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
 #include "app/widgets/list/UIListView.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
 #include "platform/engine/Director.h"
@@ -162,15 +162,12 @@ void ArmyTreatController::loadView() {
 
 void ArmyTreatController::bindWidget() {
     SimpleControllerBase::bindWidget();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     if (auto* b = treatButton())
-        functionCommon::registerButtonEvent(b, [weak](UIButton&) {
-            if (auto s = std::static_pointer_cast<ArmyTreatController>(weak.lock())) s->btnTreatCallback();
-        });
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](ArmyTreatController& s, UIButton&) { s.btnTreatCallback(); }));
     if (auto* b = instantButton())
-        functionCommon::registerButtonEvent(b, [weak](UIButton&) {
-            if (auto s = std::static_pointer_cast<ArmyTreatController>(weak.lock())) s->btnInstantCallback();
-        });
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](ArmyTreatController& s, UIButton&) { s.btnInstantCallback(); }));
 }
 
 void ArmyTreatController::translateWidget() {
@@ -199,7 +196,6 @@ void ArmyTreatController::rebuildRows() {
                      [](const auto& a, const auto& b) { return sortPosition(a.ObjectID) < sortPosition(b.ObjectID); });
     HospitalLogic::AmountMap reserved;
     std::vector<int64_t> costed;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     for (const auto& entry : info.entries) {
         const int64_t most = HospitalLogic::GetCanCureMaxSize(reserved, entry.ObjectID);
         cureList_.push_back({entry.ObjectID, most, most});
@@ -208,12 +204,9 @@ void ArmyTreatController::rebuildRows() {
             param.troopID = entry.ObjectID;
             param.maxCount = entry.injured;
             param.cureNum = most;
-            param.callback = [weak](int64_t troopID, int64_t count) {
-                if (auto s = std::static_pointer_cast<ArmyTreatController>(weak.lock())) s->selectFun(troopID, count);
-            };
-            param.releaseCallback = [weak] {
-                if (auto s = std::static_pointer_cast<ArmyTreatController>(weak.lock())) s->sliderRelease();
-            };
+            param.callback = plat::weakly(
+                this, [](ArmyTreatController& s, int64_t troopID, int64_t count) { s.selectFun(troopID, count); });
+            param.releaseCallback = plat::weakly(this, &ArmyTreatController::sliderRelease);
             auto cell = ArmyTreatCell::create(std::move(param));
             rows_.push_back(cell.get());
             if (list_) list_->pushBackCustomItem(cell);
@@ -330,15 +323,12 @@ void ArmyTreatController::send(int64_t proMode, UIPushButton* button) {
     // would pay a second time.
     awaitingAnswer_ = true;
     WaitingView::startWaiting(button);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    answerTimeout_ = plat::sharedScheduler().performWithDelay(
-        [weak] {
-            if (auto s = std::static_pointer_cast<ArmyTreatController>(weak.lock())) {
-                plat::logWarn("ArmyTreatController: no answer to the heal request");
-                s->answered();
-            }
+    answerTimeout_ = scheduleOnce(
+        [this] {
+            plat::logWarn("ArmyTreatController: no answer to the heal request");
+            answered();
         },
-        kAnswerTimeout, this);
+        kAnswerTimeout);
     refreshTreatView();
     mgr<BarracksMgr>().CureTroop(list, proMode);
 }
@@ -384,15 +374,13 @@ void ArmyTreatController::startTimer() {
     }
     if (auto* b = instantButton()) b->setButtonEnabled(false);
     setText(widgets_, "lab_time", functionCommon::getTimeStringBySeconds(static_cast<double>(queueInfo_->remaining)));
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    tick_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            auto s = std::static_pointer_cast<ArmyTreatController>(weak.lock());
-            if (s && s->queueInfo_)
-                setText(s->widgets_, "lab_time",
-                        functionCommon::getTimeStringBySeconds(static_cast<double>(s->queueInfo_->remaining)));
+    tick_ = schedule(
+        [this](double) {
+            if (queueInfo_)
+                setText(widgets_, "lab_time",
+                        functionCommon::getTimeStringBySeconds(static_cast<double>(queueInfo_->remaining)));
         },
-        1.0, this);
+        1.0);
     showWorking(true);
     addBar();
 }
@@ -449,10 +437,8 @@ void ArmyTreatController::addBar() {
     bar_ = TimeLBSpeedUpAndCancelView::create(param);
     bar_->setName("bar_treat");
     bar_->setCancelTip("hospital_cancel_heal_tip");
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    bar_->addSpeedUpEventListener([weak](plat::ui::Button&, const std::shared_ptr<TimeInfo>&) {
-        if (auto s = std::static_pointer_cast<ArmyTreatController>(weak.lock())) s->openSpeedUp();
-    });
+    bar_->addSpeedUpEventListener(plat::weakly(
+        this, [](ArmyTreatController& s, plat::ui::Button&, const std::shared_ptr<TimeInfo>&) { s.openSpeedUp(); }));
     auto* bottom = widgets_.get("panel_bottom");
     const float top = bottom ? bottom->getPositionY() + bottom->getContentSize().height : 0;
     const plat::Size barSize = bar_->getContentSize();

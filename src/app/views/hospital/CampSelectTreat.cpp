@@ -21,6 +21,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -93,10 +94,10 @@ void CampSelectTreat::initData() {
     }
     std::weak_ptr<plat::Node> weak = weak_from_this();
     if (slider_)
-        slider_->addEventListener([weak](plat::ui::Slider& s, plat::ui::Slider::EventType) {
-            if (auto self = std::static_pointer_cast<CampSelectTreat>(weak.lock()))
-                self->sliderDismissEvent(s.getPercent());
-        });
+        slider_->addEventListener(
+            plat::weakly(this, [](CampSelectTreat& self, plat::ui::Slider& s, plat::ui::Slider::EventType) {
+                self.sliderDismissEvent(s.getPercent());
+            }));
     troops_ = mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([weak] {
         if (auto self = std::static_pointer_cast<CampSelectTreat>(weak.lock())) self->followModel();
         return true;

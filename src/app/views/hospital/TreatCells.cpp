@@ -14,6 +14,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -120,8 +121,6 @@ void ArmyTreatCell::init() {
     if (auto* level = widgets_.get<plat::ui::Text>("lab_level"))
         level->setString(i18nText(
             "troopLevel", {{"level", std::to_string(mgr<BarracksMgr>().GetTroopLevel(param_.troopID).value_or(1))}}));
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<ArmyTreatCell>(weak.lock()); };
     if (auto* panel = widgets_.get<plat::ui::Widget>("panel_pro")) {
         auto slider = TreatSlider::create({panel->getContentSize().width * kSliderScale, 24});
         slider->setName("slider_count");
@@ -136,18 +135,16 @@ void ArmyTreatCell::init() {
     setSliderCount(param_.cureNum);
     if (slider_) {
         slider_->setEnabled(param_.maxCount > 0);
-        slider_->addEventListener([self](plat::ui::Slider& s, plat::ui::Slider::EventType) {
-            if (auto cell = self()) cell->sliderStep(s.getPercent());
-        });
-        slider_->addReleaseListener([self] {
-            if (auto cell = self()) cell->sliderRelease();
-        });
+        slider_->addEventListener(
+            plat::weakly(this, [](ArmyTreatCell& cell, plat::ui::Slider& s, plat::ui::Slider::EventType) {
+                cell.sliderStep(s.getPercent());
+            }));
+        slider_->addReleaseListener(plat::weakly(this, &ArmyTreatCell::sliderRelease));
     }
     if (auto* max = widgets_.get<UIPushButton>("btn_max")) {
         max->setButtonLabelString(i18nText("btn_max_title"));
-        functionCommon::registerButtonEvent(max, [self](UIButton&) {
-            if (auto cell = self()) cell->btnMaxCallback();
-        });
+        functionCommon::registerButtonEvent(
+            max, plat::weakly(this, [](ArmyTreatCell& cell, UIButton&) { cell.btnMaxCallback(); }));
     }
 }
 

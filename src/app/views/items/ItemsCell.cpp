@@ -28,6 +28,7 @@
 #include "app/widgets/WidgetLookup.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -83,13 +84,13 @@ void items::drawItemRow(const WidgetStore& widgets, const RowLook& look) {
 plat::Subscription items::holdWhileWaiting(UIPushButton* button, std::function<void()> restore) {
     if (!button) return {};
     button->setButtonEnabled(false);
-    std::weak_ptr<plat::Node> weak = button->weak_from_this();
     auto done = std::make_shared<bool>(false);
-    return plat::sharedScheduler().schedule(
-        [weak, done, restore = std::move(restore)](double) {
-            if (*done || (WaitingView::isWaiting() && !weak.expired())) return;
+    // The button's own timer: it ends with the button.
+    return button->schedule(
+        [done, restore = std::move(restore)](double) {
+            if (*done || WaitingView::isWaiting()) return;
             *done = true;
-            if (!weak.expired() && restore) restore();
+            if (restore) restore();
         },
         kWaitPoll);
 }
@@ -104,10 +105,7 @@ void ItemsCell::init(ItemsCellParam param) {
     param_ = std::move(param);
     items::loadRowLayout(*this, widgets_, param_.layout);
     if (auto* b = button()) {
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        functionCommon::registerButtonEvent(b, [weak](UIButton&) {
-            if (auto self = std::static_pointer_cast<ItemsCell>(weak.lock())) self->onButton();
-        });
+        functionCommon::registerButtonEvent(b, plat::weakly(this, [](ItemsCell& self, UIButton&) { self.onButton(); }));
     }
     show();
 }
@@ -242,10 +240,7 @@ void ItemsCell::useCheck() {
             SimpleWindow::Param p;
             p.title = i18nText("buff_cover_title");
             p.content = i18nText("buff_cover_content", {{"name", i18nText("buff_name_" + std::to_string(entry.key))}});
-            std::weak_ptr<plat::Node> weak = weak_from_this();
-            p.lBtnCallback = [weak] {
-                if (auto self = std::static_pointer_cast<ItemsCell>(weak.lock())) self->useOne(false);
-            };
+            p.lBtnCallback = plat::weakly(this, [](ItemsCell& self) { self.useOne(false); });
             functionCommon::addWidgetToCurWindow(SimpleWindow::create(std::move(p)), 99);
             return;
         }
@@ -315,10 +310,7 @@ void ItemsCell::runSpecial(int action) {
 void ItemsCell::useOne(bool wait) {
     if (wait) WaitingView::startWaiting(button());
     // One use at a time: the button waits for the answer.
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    pending_ = items::holdWhileWaiting(button(), [weak] {
-        if (auto self = std::static_pointer_cast<ItemsCell>(weak.lock())) self->refreshBagNum();
-    });
+    pending_ = items::holdWhileWaiting(button(), plat::weakly(this, &ItemsCell::refreshBagNum));
     mgr<BagMgr>().UseGood({objID_, oneHeldInstance(objID_)});
 }
 

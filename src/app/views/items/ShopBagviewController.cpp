@@ -13,7 +13,7 @@
 #include "app/views/TabBar/TabBarFourBtnLayer.h"
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
 #include "app/views/items/ItemsRules.h"
-#include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/TableView.h"
 
@@ -115,8 +115,9 @@ void ShopBagCell::upTimeLab() {
 
 ShopBagDataSource::ShopBagDataSource(std::shared_ptr<plat::ui::TableView> table, std::vector<ShopBagRow> rows,
                                      int shopType)
-    : TableViewDataSourceBase(std::move(table)), rows_(std::move(rows)), shopType_(shopType) {
-    timer_ = plat::sharedScheduler().schedule(
+    : TableViewDataSourceBase(table), rows_(std::move(rows)), shopType_(shopType) {
+    // The table's timer: it pauses with the screen; this source's end ends it.
+    timer_ = table->schedule(
         [this](double) {
             for (size_t i = 0; i < rows_.size(); ++i)
                 if (auto* cell = cellOf(i)) cell->upTimeLab();
@@ -230,11 +231,8 @@ void ShopBagviewController::loadView() {
     TabBarBase::Titles titles;
     titles.title[0] = i18nText("items_shop");
     titles.title[1] = i18nText("items_bag");
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    titles.listener = [weak](plat::ui::Widget& button) {
-        if (auto self = std::static_pointer_cast<ShopBagviewController>(weak.lock()))
-            self->selectMainTab(button.getTag());
-    };
+    titles.listener = plat::weakly(
+        this, [](ShopBagviewController& self, plat::ui::Widget& button) { self.selectMainTab(button.getTag()); });
     mainBar_->setTitle(titles);
     // The bag stands first.
     if (auto* left = mainBar_->leftButton(), *right = mainBar_->rightButton(); left && right) {
@@ -258,18 +256,17 @@ void ShopBagviewController::registerGuideTabs() {
     // The speed-up and resource guides point at the bag's tabs (their fourth
     // step) and select them; only a screen opened on the bag has the bar.
     if (!bagBar_) return;
-    auto& guide = gModuleMgr().sharedMgr<GuideMgr>("GuideMgr");
-    std::weak_ptr<plat::Node> weak = weak_from_this();
+    auto& guide = mgr<GuideMgr>();
     const std::pair<int64_t, int> steps[] = {{WholeDefine::guideID::op_alliancePay_64014, 3},
                                              {WholeDefine::guideID::op_alliancePay_64015, 2}};
     for (auto [guideID, tag] : steps) {
         auto* tab = bagBar_->tab(tag);
         if (!tab) continue;
-        guide.SetGuideWidget(guideID, kGuideStep, tab, [weak, tag](plat::Node&) {
-            auto self = std::static_pointer_cast<ShopBagviewController>(weak.lock());
-            if (self && self->bagBar_)
-                if (auto* t = self->bagBar_->tab(tag)) self->bagBar_->tabButtonCallBack(*t);
-        });
+        guide.SetGuideWidget(guideID, kGuideStep, tab,
+                             plat::weakly(this, [tag](ShopBagviewController& self, plat::Node&) {
+                                 if (self.bagBar_)
+                                     if (auto* t = self.bagBar_->tab(tag)) self.bagBar_->tabButtonCallBack(*t);
+                             }));
     }
 }
 
@@ -280,11 +277,8 @@ void ShopBagviewController::selectMainTab(int tag) {
         if (source_) itemType_ = 6;
     }
     const plat::Size screen = getContentSize();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto listener = [weak](plat::ui::Widget& button) {
-        if (auto self = std::static_pointer_cast<ShopBagviewController>(weak.lock()))
-            self->selectItemTab(button.getTag());
-    };
+    auto listener = plat::weakly(
+        this, [](ShopBagviewController& self, plat::ui::Widget& button) { self.selectItemTab(button.getTag()); });
     // Each bar is made on first use, under the main tabs, then only shown.
     auto ensure = [&](auto*& slot, auto make, int shopType) {
         if (!slot) {

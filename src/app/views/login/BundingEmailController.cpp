@@ -15,12 +15,13 @@
 #include "app/widgets/list/UIListView.h"
 #include "platform/bridge/AccountBridge.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 
 namespace varo {
 
 namespace {
-SharedMgr& sharedMgr() { return gModuleMgr().sharedMgr<SharedMgr>("SharedMgr"); }
+SharedMgr& sharedMgr() { return mgr<SharedMgr>(); }
 }  // namespace
 
 std::shared_ptr<BundingEmailController> BundingEmailController::create() {
@@ -102,10 +103,7 @@ void BundingEmailController::initReardList() {
     auto button = ccs::newButton(look);
     button->setName("btn_bunding");
     button_ = button.get();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    button->onButtonClicked([weak](ButtonEvent&) {
-        if (auto self = std::static_pointer_cast<BundingEmailController>(weak.lock())) self->btnClick();
-    });
+    button->onButtonClicked(plat::weakly(this, [](BundingEmailController& self, ButtonEvent&) { self.btnClick(); }));
     auto buttonRow = ccs::newLayer();
     buttonRow->setContentSize({width, button->getButtonSize().height + 10});
     button->setPosition(width / 2, buttonRow->getContentSize().height / 2);

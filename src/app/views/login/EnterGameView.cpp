@@ -19,6 +19,7 @@
 #include "app/views/sdkmodule.h"
 #include "app/widgets/PopupPlacement.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
@@ -50,18 +51,14 @@ EnterGameView::EnterGameView() {
 void EnterGameView::init() {
     adoptLayout(*this, kLayout);
     setName("EnterGameView");
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<EnterGameView>(weak.lock()); };
     if (auto* button = find<plat::ui::Button>(*this, "btn_server_recommend")) {
         button->setTitleText(i18nText("server_list"));
-        button->addClickEventListener([self](plat::ui::Widget&) {
-            if (auto view = self()) view->openServerList();
-        });
+        button->addClickEventListener(
+            plat::weakly(this, [](EnterGameView& view, plat::ui::Widget&) { view.openServerList(); }));
     }
     if (auto* button = find<plat::ui::Widget>(*this, "btn_enter_game"))
-        button->addClickEventListener([self](plat::ui::Widget&) {
-            if (auto view = self()) view->loginGameWithServerInfo();
-        });
+        button->addClickEventListener(
+            plat::weakly(this, [](EnterGameView& view, plat::ui::Widget&) { view.loginGameWithServerInfo(); }));
     if (auto* logo = find<plat::ui::ImageView>(*this, "img_game_icon"))
         logo->loadTexture(functionCommon::getImageByLanguage("logo.png"));
     if (auto* caption = find<plat::ui::Text>(*this, "lab_enter")) caption->setString(i18nText("start_game"));
@@ -69,7 +66,7 @@ void EnterGameView::init() {
     own(gViewEvent().addEventListener<ViewEvents::ServerListSuccess>([this] {
         // A new list keeps the player's pick while the list still holds it.
         std::optional<ServerRecord> kept;
-        if (selected_) kept = gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName).GetServerInfoByID(selected_->ID);
+        if (selected_) kept = mgr<ServerMgr>().GetServerInfoByID(selected_->ID);
         if (kept)
             select(kept);
         else
@@ -78,7 +75,7 @@ void EnterGameView::init() {
     own(gViewEvent().addEventListener([this](const ViewEvents::SelectServer& e) { select(e.server); }));
 }
 
-void EnterGameView::refresh() { select(gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName).GetDefaultServer()); }
+void EnterGameView::refresh() { select(mgr<ServerMgr>().GetDefaultServer()); }
 
 void EnterGameView::select(std::optional<ServerRecord> server) {
     selected_ = std::move(server);
@@ -114,13 +111,13 @@ void EnterGameView::loginGameWithServerInfo() {
     // tap must not ask the texture loader for a second load, nor the game
     // top for a second login. After a refused login both are idle again.
     GameTop& top = gametop();
-    auto& loader = gModuleMgr().sharedMgr<ResLoadMgr>(ResLoadMgr::kName);
+    auto& loader = mgr<ResLoadMgr>();
     if (loader.isLoading() || top.state() == GameTop::State::gamelogin || top.state() == GameTop::State::gaming) {
         plat::logInfo("EnterGameView: a start runs already");
         return;
     }
     ++starts_;
-    auto& servers = gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName);
+    auto& servers = mgr<ServerMgr>();
     // The list may have been replaced since the pick: enter the server as
     // the list now gives it.
     if (auto current = servers.GetServerInfoByID(selected_->ID)) selected_ = current;
@@ -138,13 +135,12 @@ void EnterGameView::loginGameWithServerInfo() {
         top.SetServerPort(server.DN, static_cast<int>(server.Port), server.IP, server.ID);
     top.SetUserAccount(global().openid.value_or(""), sdkmodule::accountProof());
     top.StartGame();
-    gModuleMgr().sharedMgr<DataAnalysisMgr>("DataAnalysisMgr").AfterLogin();
+    mgr<DataAnalysisMgr>().AfterLogin();
     loadTextures();
 }
 
 void EnterGameView::loadTextures() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    loadMainSceneTextures([weak] { return weak.lock() != nullptr; },
+    loadMainSceneTextures(plat::weakly(this, [](EnterGameView&) { return true; }),
                           [] { gViewEvent().dispatchEvent(ViewEvents::LoadMainSceneTexture{}); });
 }
 

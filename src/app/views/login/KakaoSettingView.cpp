@@ -105,7 +105,7 @@ void KakaoSettingView::logoutKakaoAccount() {
 }
 
 void KakaoSettingView::deleteKakaoGameAccount() {
-    gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").deleteAccount();
+    mgr<PlayerMgr>().deleteAccount();
     resetKakaoLoginStatus();
 }
 
@@ -128,7 +128,7 @@ void KakaoSettingView::LoginAccountCallback() {
     }
     plat::HttpRequest request;
     request.url = httpUrl(*domain, kBindPath);
-    const int64_t player = gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").GetPlayerid();
+    const int64_t player = mgr<PlayerMgr>().GetPlayerid();
     request.formFields = {{"userid", global().openid.value_or("")}, {"playerid", std::to_string(player)}};
     plat::HttpClient::shared().send(std::move(request), &KakaoSettingView::onBindReply);
     closeWindow();

@@ -16,7 +16,6 @@
 #include "app/views/login/EnterGameView.h"
 #include "app/widgets/Sounds.h"
 #include "platform/bridge/AccountBridge.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Armature.h"
@@ -55,7 +54,7 @@ std::string LoginLayer::versionText(const std::string& versionCode, const std::s
 void LoginLayer::init() {
     progress_ = {};
     functionCommon::playBackgroudMusic();
-    auto& loader = gModuleMgr().sharedMgr<ResLoadMgr>(ResLoadMgr::kName);
+    auto& loader = mgr<ResLoadMgr>();
     loader.loadUITexturePacker("launchertp");
     loader.loadUITexturePacker("loginlayertp");
     if (plat::ArmatureDataManager::shared().addArmatureFileInfo(kArmatureFile)) {
@@ -82,13 +81,13 @@ void LoginLayer::init() {
         progress_.mainSceneInitData = true;
         if (enterGame_) enterGame_->setButtonHide();
         // Reported before the gate may leave this scene.
-        gModuleMgr().sharedMgr<DataAnalysisMgr>("DataAnalysisMgr").EnterMainSceneFinish();
+        mgr<DataAnalysisMgr>().EnterMainSceneFinish();
     });
     placeLabels();
     own(gViewEvent().addEventListener<ViewEvents::LoginAccountSuccess>([this] {
         progress_.loginUserCenter = true;
         check();
-        gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName).ReqServerList(global().openid);
+        mgr<ServerMgr>().ReqServerList(global().openid);
     }));
     own(gViewEvent().addEventListener<ViewEvents::ServerListSuccess>([this] {
         progress_.requestServer = true;
@@ -149,12 +148,12 @@ void LoginLayer::showBand() {
     band_->addChild(label);
     auto dots = std::make_shared<int>(0);
     plat::ui::Text* raw = label.get();
-    band_->schedule(
+    band_->own(band_->schedule(
         [raw, text, dots](double) {
             *dots = (*dots + 1) % 5;
             raw->setString(text + std::string(static_cast<size_t>(*dots), '.'));
         },
-        kDotInterval);
+        kDotInterval));
     band_->runAction(plat::RepeatForever::create(
         plat::Sequence::create({plat::FadeIn::create(kBandFade), plat::FadeOut::create(kBandFade)})));
     addChild(band_, 3);
@@ -162,7 +161,7 @@ void LoginLayer::showBand() {
 
 void LoginLayer::startAccountLogin() {
     showBand();
-    scheduleOnce([] { plat::bridge::accountController().login(false); }, kLoginDelay);
+    own(scheduleOnce([] { plat::bridge::accountController().login(false); }, kLoginDelay));
     progress_.termsProtocolAccept = true;
 }
 
@@ -181,7 +180,7 @@ void LoginLayer::showEnterGameView() {
     enterGame_->setAnchorPoint({0, 1});
     enterGame_->setPosition(0, getContentSize().height);
     addChild(enterGame_, 1);
-    auto& servers = gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName);
+    auto& servers = mgr<ServerMgr>();
     auto& account = plat::bridge::accountController();
     const auto usersList = account.haveUsersList();
     if (servers.doLoginOut_ || !((usersList && !*usersList) || account.isGuest())) {
@@ -195,12 +194,10 @@ void LoginLayer::showEnterGameView() {
     // The list is the cache of an earlier run, whose addresses may have
     // moved: a start by itself waits for the user centre's own answer (a
     // tap needs no wait).
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    autoStart_ = plat::sharedScheduler().scheduleUpdate([weak](double) {
-        auto self = std::static_pointer_cast<LoginLayer>(weak.lock());
-        if (!self || gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName).fetchedLists() == 0) return;
-        self->autoStart_.cancel();
-        if (self->enterGame_->starts() == 0) self->enterGame_->loginGameWithServerInfo();
+    autoStart_ = scheduleUpdate([this](double) {
+        if (mgr<ServerMgr>().fetchedLists() == 0) return;
+        autoStart_.cancel();
+        if (enterGame_->starts() == 0) enterGame_->loginGameWithServerInfo();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "app/models/general/SelectAccountWindow.h"
 #include "app/util/I18n.h"
 #include "app/views/ViewLayout.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Find.h"
@@ -40,17 +41,9 @@ SelectAccountWindowView::SelectAccountWindowView(std::shared_ptr<SelectAccountWi
 
 void SelectAccountWindowView::init() {
     adoptLayout(*this, kLayout);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<SelectAccountWindowView>(weak.lock()); };
-    window_->setRemover([weak] {
-        if (auto view = weak.lock()) view->removeFromParent(true);
-    });
-    onTap(find<plat::ui::Widget>(*this, "panel_outside"), [self] {
-        if (auto view = self()) view->close();
-    });
-    onTap(find<plat::ui::Widget>(*this, "btn_close"), [self] {
-        if (auto view = self()) view->close();
-    });
+    window_->setRemover(plat::weakly(this, [](SelectAccountWindowView& view) { view.removeFromParent(true); }));
+    onTap(find<plat::ui::Widget>(*this, "panel_outside"), plat::weakly(this, &SelectAccountWindowView::close));
+    onTap(find<plat::ui::Widget>(*this, "btn_close"), plat::weakly(this, &SelectAccountWindowView::close));
     setTexts();
     fillRoles();
 }
@@ -101,10 +94,7 @@ plat::Node::Ptr SelectAccountWindowView::makeRow(size_t position, bool remembere
     if (auto* button = find<plat::ui::Button>(*row, "btn_server")) {
         // Drags start on the rows.
         button->setSwallowTouches(false);
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        onTap(button, [weak, position] {
-            if (auto view = std::static_pointer_cast<SelectAccountWindowView>(weak.lock())) view->choose(position);
-        });
+        onTap(button, plat::weakly(this, [position](SelectAccountWindowView& view) { view.choose(position); }));
     }
     return row;
 }

@@ -10,6 +10,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ViewLayout.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Find.h"
@@ -23,7 +24,7 @@ const plat::Color kLightYellow{255, 240, 160, 255};
 const plat::Color kLemonYellow{255, 250, 130, 255};
 constexpr float kLegendIcon = 40;
 
-ServerMgr& servers() { return gModuleMgr().sharedMgr<ServerMgr>(ServerMgr::kName); }
+ServerMgr& servers() { return mgr<ServerMgr>(); }
 }  // namespace
 
 std::shared_ptr<ServerCellView> ServerCellView::create(const ServerRecord& server) {
@@ -33,10 +34,7 @@ std::shared_ptr<ServerCellView> ServerCellView::create(const ServerRecord& serve
     if (auto* button = find<plat::ui::Button>(*row, "btn_server")) {
         // Drags that start on a row scroll the list.
         button->setSwallowTouches(false);
-        std::weak_ptr<plat::Node> weak = row->weak_from_this();
-        button->addClickEventListener([weak](plat::ui::Widget&) {
-            if (auto self = std::static_pointer_cast<ServerCellView>(weak.lock())) self->tap();
-        });
+        button->addClickEventListener(plat::weakly(row, [](ServerCellView& self, plat::ui::Widget&) { self.tap(); }));
     }
     row->refreshView(server);
     return row;
@@ -76,9 +74,7 @@ void SelectServerWindow::init() {
     adoptLayout(*this, kLayout);
     setName("SelectServerWindow");
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto close = [weak](plat::ui::Widget&) {
-        if (auto self = std::static_pointer_cast<SelectServerWindow>(weak.lock())) self->closeWindow();
-    };
+    auto close = plat::weakly(this, [](SelectServerWindow& self, plat::ui::Widget&) { self.closeWindow(); });
     for (const char* name : {"panel_outside", "btn_close"})
         if (auto* w = find<plat::ui::Widget>(*this, name)) w->addClickEventListener(close);
     if (auto* panel = find(*this, "panel_server_list")) {

@@ -13,6 +13,7 @@
 #include "app/widgets/WidgetLookup.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/store/Settings.h"
@@ -67,7 +68,7 @@ TermsText textOfRecord(const plat::Record& r, const char* name) {
     return text;
 }
 
-ResLoadMgr& loader() { return gModuleMgr().sharedMgr<ResLoadMgr>(ResLoadMgr::kName); }
+ResLoadMgr& loader() { return mgr<ResLoadMgr>(); }
 
 }  // namespace
 
@@ -157,15 +158,13 @@ void TermsProtocolView::initView() {
         bottomHeight = layout->root->getContentSize().height;
         layout->root->setPosition(0, 0);
         addChild(layout->root, 1);
-        std::weak_ptr<plat::Node> weak = weak_from_this();
         for (int i : {kTerms, kPersonal}) {
             auto* box = widgets.get<plat::ui::CheckBox>("btn_check" + std::to_string(i));
             checks_[size_t(i - 1)] = box;
             if (box) {
                 box->setTag(i);
-                box->addEventListener([weak](plat::ui::CheckBox& b, plat::ui::CheckBox::EventType) {
-                    if (auto self = std::static_pointer_cast<TermsProtocolView>(weak.lock())) self->btnCheckClick(b);
-                });
+                box->addEventListener(plat::weakly(this, [](TermsProtocolView& self, plat::ui::CheckBox& b,
+                                                            plat::ui::CheckBox::EventType) { self.btnCheckClick(b); }));
             }
             if (auto* label = widgets.get<plat::ui::Text>("label" + std::to_string(i)))
                 label->setString(textOf(i).BigTitle);
@@ -174,9 +173,8 @@ void TermsProtocolView::initView() {
         login_ = widgets.get<UIPushButton>("btn_login");
         if (login_) {
             login_->setButtonLabelString(i18nText("kakao_login"));
-            functionCommon::registerButtonEvent(login_, [weak](UIButton&) {
-                if (auto self = std::static_pointer_cast<TermsProtocolView>(weak.lock())) self->btnLoginCheck();
-            });
+            functionCommon::registerButtonEvent(
+                login_, plat::weakly(this, [](TermsProtocolView& self, UIButton&) { self.btnLoginCheck(); }));
         }
     }
     if (!checks_[0] || !checks_[1] || !login_)
@@ -293,10 +291,9 @@ void TermsProtocolView::addOneItem(int text, size_t item) {
     // The next item follows on the text's tick box, so the delays end with it.
     plat::Node* host = checks_[size_t(text - 1)];
     if (!host || item + 1 >= items.size()) return;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::delayrunAction(*host, kItemDelay, [weak, text, item] {
-        if (auto self = std::static_pointer_cast<TermsProtocolView>(weak.lock())) self->addOneItem(text, item + 1);
-    });
+    functionCommon::delayrunAction(*host, kItemDelay, plat::weakly(this, [text, item](TermsProtocolView& self) {
+        self.addOneItem(text, item + 1);
+    }));
 }
 
 void TermsProtocolView::btnLoginCheck() {

@@ -9,6 +9,7 @@
 #include "app/models/general/GameTop.h"
 #include "app/models/shop/ShopMgr.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
@@ -50,10 +51,8 @@ void TotalController::init() {
     start->setContentSize({200, 80});
     start->setTitleText("StartLogin");
     start->setPosition(320, 560);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    start->addClickEventListener([weak](plat::ui::Widget&) {
-        if (auto self = std::static_pointer_cast<TotalController>(weak.lock())) self->startLogin();
-    });
+    start->addClickEventListener(
+        plat::weakly(this, [](TotalController& self, plat::ui::Widget&) { self.startLogin(); }));
     addChild(start);
     // Shown once the game has started, under the login button so that both
     // can be reached.
@@ -64,9 +63,7 @@ void TotalController::init() {
     test->setTitleText("StartTest");
     test->setPosition(320, 460);
     test->setVisible(false);
-    test->addClickEventListener([weak](plat::ui::Widget&) {
-        if (auto self = std::static_pointer_cast<TotalController>(weak.lock())) self->startTest();
-    });
+    test->addClickEventListener(plat::weakly(this, [](TotalController& self, plat::ui::Widget&) { self.startTest(); }));
     addChild(test);
     auto state = plat::ui::Text::create("Ready To Login", {}, 30);
     state->setName("lab_state");

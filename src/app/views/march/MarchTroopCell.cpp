@@ -13,6 +13,7 @@
 #include "app/views/march/TroopRowParts.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Slider.h"
@@ -40,27 +41,27 @@ void MarchTroopCell::init(Param param) {
     if (auto* pop = widgets_.get<plat::ui::Text>("lab_population"))
         pop->setString(
             i18nText("str_occupy_population", {{"value", functionCommon::convertkDecimalStyle(population_)}}));
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<MarchTroopCell>(weak.lock()); };
     slider_ = widgets_.get<plat::ui::Slider>("slider_count");
     if (slider_) troopRow::showSliderStandIns(*slider_);
     if (slider_)
-        slider_->addEventListener([self](plat::ui::Slider& s, plat::ui::Slider::EventType) {
-            if (auto cell = self()) cell->sliderMoved(s.getPercent());
-        });
+        slider_->addEventListener(
+            plat::weakly(this, [](MarchTroopCell& cell, plat::ui::Slider& s, plat::ui::Slider::EventType) {
+                cell.sliderMoved(s.getPercent());
+            }));
     entry_ = widgets_.get<plat::ui::EditBox>("edit_count");
     if (entry_) {
         entry_->setInputMode(plat::ui::EditBox::InputMode::Numeric);
-        entry_->registerEditHandler([self](plat::ui::EditBox::EditEvent event, plat::ui::EditBox& box) {
-            if (event != plat::ui::EditBox::EditEvent::Ended && event != plat::ui::EditBox::EditEvent::Return) return;
-            if (auto cell = self()) cell->entryChanged(box.getText());
-        });
+        entry_->registerEditHandler(
+            plat::weakly(this, [](MarchTroopCell& cell, plat::ui::EditBox::EditEvent event, plat::ui::EditBox& box) {
+                if (event != plat::ui::EditBox::EditEvent::Ended && event != plat::ui::EditBox::EditEvent::Return)
+                    return;
+                cell.entryChanged(box.getText());
+            }));
     }
     if (auto* max = maxButton()) {
         max->setButtonLabelString(i18nText("btn_max_title"));
-        functionCommon::registerButtonEvent(max, [self](UIButton&) {
-            if (auto cell = self()) cell->maxPressed();
-        });
+        functionCommon::registerButtonEvent(
+            max, plat::weakly(this, [](MarchTroopCell& cell, UIButton&) { cell.maxPressed(); }));
     }
     // Open with what the ledger already holds for the kind.
     apply(mgr<BarracksMgr>().marchLedgerOpen() ? mgr<BarracksMgr>().getMarchTroopNumByTroopID(param_.troopID) : 0);

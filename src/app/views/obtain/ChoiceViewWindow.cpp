@@ -18,6 +18,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
@@ -189,11 +190,10 @@ void ChoiceViewWindow::init(std::vector<Row> rows) {
         buttons_.push_back(button.get());
         addToWindow(button, 1);
         if (rows_[i].callback) {
-            std::weak_ptr<plat::Node> weak = weak_from_this();
             auto action = rows_[i].callback;
-            functionCommon::registerButtonEvent(button.get(), [weak, action](UIButton&) {
-                if (auto self = std::static_pointer_cast<ChoiceViewWindow>(weak.lock())) self->callThenClose(action);
-            });
+            functionCommon::registerButtonEvent(
+                button.get(),
+                plat::weakly(this, [action](ChoiceViewWindow& self, UIButton&) { self.callThenClose(action); }));
         }
     }
 }
@@ -246,10 +246,8 @@ void ChoiceWithInfoAndButtonView::init(Param param) {
     close->setName("btn_close");
     close->setPosition(kWidth - 35, kHeight - 35);
     body->addChild(close, 2);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerButtonEvent(close.get(), [weak](UIButton&) {
-        if (auto self = std::static_pointer_cast<ChoiceWithInfoAndButtonView>(weak.lock())) self->closeWindow();
-    });
+    functionCommon::registerButtonEvent(
+        close.get(), plat::weakly(this, [](ChoiceWithInfoAndButtonView& self, UIButton&) { self.closeWindow(); }));
     const plat::Size panel{kWidth - 40, kHeight - 100};
     list_ = plat::ui::ListView::create(panel);
     list_->setName("panel_content");
@@ -281,11 +279,11 @@ void ChoiceWithInfoAndButtonView::init(Param param) {
         row->addChild(go, 1);
         goButtons_.push_back(go.get());
         auto action = place.callback;
-        functionCommon::registerButtonEvent(go.get(), [weak, action](UIButton&) {
-            auto self = std::static_pointer_cast<ChoiceWithInfoAndButtonView>(weak.lock());
-            if (action) action();
-            if (self) self->closeWindow();
-        });
+        functionCommon::registerButtonEvent(go.get(),
+                                            plat::weakly(this, [action](ChoiceWithInfoAndButtonView& self, UIButton&) {
+                                                if (action) action();
+                                                self.closeWindow();
+                                            }));
         list_->pushBackCustomItem(row);
     }
     list_->doLayout();

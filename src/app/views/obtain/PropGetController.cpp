@@ -20,8 +20,8 @@
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Text.h"
 
@@ -46,10 +46,8 @@ void wrapDetail(const WidgetStore& widgets) {
 
 template <class Cell>
 void hearButton(Cell& cell, UIPushButton* button, void (Cell::*action)()) {
-    std::weak_ptr<plat::Node> weak = cell.weak_from_this();
-    functionCommon::registerButtonEvent(button, [weak, action](UIButton&) {
-        if (auto self = std::dynamic_pointer_cast<Cell>(weak.lock())) ((*self).*action)();
-    });
+    functionCommon::registerButtonEvent(button,
+                                        plat::weakly(&cell, [action](Cell& self, UIButton&) { (self.*action)(); }));
 }
 
 void openBagItemWindow(plat::Record args) { ScreenRegistry::global().open("BagItemWindow", args); }
@@ -97,11 +95,9 @@ void PropItemCell::refreshNum() {
 void PropItemCell::onBuy() {
     if (propCount_ == 1) {
         WaitingView::startWaiting(button());
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        pending_ = items::holdWhileWaiting(button(), [weak] {
-            if (auto self = std::static_pointer_cast<PropItemCell>(weak.lock()))
-                if (auto* b = self->button()) b->setButtonEnabled(true);
-        });
+        pending_ = items::holdWhileWaiting(button(), plat::weakly(this, [](PropItemCell& self) {
+                                               if (auto* b = self.button()) b->setButtonEnabled(true);
+                                           }));
         items::buy(param_.managerID, param_.itemInfo.shopID, 1);
         return;
     }
@@ -173,12 +169,9 @@ void ResourceGoodsItem::openWindow(int type, plat::Record args) {
 
 void ResourceGoodsItem::sendOnce(const std::function<void()>& send) {
     WaitingView::startWaiting(button());
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    pending_ = items::holdWhileWaiting(button(), [weak] {
-        if (auto self = std::static_pointer_cast<ResourceGoodsItem>(weak.lock())) {
-            if (auto* b = self->button()) b->setButtonEnabled(true);
-        }
-    });
+    pending_ = items::holdWhileWaiting(button(), plat::weakly(this, [](ResourceGoodsItem& self) {
+                                           if (auto* b = self.button()) b->setButtonEnabled(true);
+                                       }));
     send();
 }
 
@@ -260,11 +253,7 @@ void PropGetController::init(Param param) {
         if (auto self = std::static_pointer_cast<PropGetController>(weak.lock())) self->onBagEvent(e.id.ObjectID);
     });
     rows_ = items::registryGoods(param_.managerid, param_.condIDs);
-    timer_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto self = std::static_pointer_cast<PropGetController>(weak.lock())) self->addNext();
-        },
-        kFillInterval);
+    timer_ = schedule([this](double) { addNext(); }, kFillInterval);
 }
 
 void PropGetController::addNext() {
@@ -333,10 +322,9 @@ void ResourceGetController::init(int64_t resource) {
         auto button = ccs::newButton(look);
         button->setName("tab_" + std::to_string(res));
         button->setPosition(width * (float(i) + 0.5f), screen.height - kTopHeight - kTabHeight / 2);
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        functionCommon::registerButtonEvent(button.get(), [weak, res](UIButton&) {
-            if (auto self = std::static_pointer_cast<ResourceGetController>(weak.lock())) self->selectResource(res);
-        });
+        functionCommon::registerButtonEvent(
+            button.get(),
+            plat::weakly(this, [res](ResourceGetController& self, UIButton&) { self.selectResource(res); }));
         tabs_.push_back(button.get());
         addChild(button, 2);
     }
@@ -374,12 +362,7 @@ void ResourceGetController::selectResource(int64_t resource) {
     list_->removeAllItems();
     lists_ = items::resourceGoods(resource);
     next_ = 0;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    timer_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto self = std::static_pointer_cast<ResourceGetController>(weak.lock())) self->addNext();
-        },
-        kFillInterval);
+    timer_ = schedule([this](double) { addNext(); }, kFillInterval);
 }
 
 void ResourceGetController::addNext() {

@@ -21,6 +21,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/DrawNode.h"
 #include "platform/engine/Label.h"
@@ -166,11 +167,8 @@ void PlayerInfoController::buildFrame() {
         auto button = ccs::newButton(b);
         button->setName(name);
         const std::string key = name;
-        functionCommon::registerButtonEvent(button.get(),
-                                            [w = std::weak_ptr<plat::Node>(weak_from_this()), key](UIButton&) {
-                                                if (auto s = std::static_pointer_cast<PlayerInfoController>(w.lock()))
-                                                    s->tap(key);
-                                            });
+        functionCommon::registerButtonEvent(
+            button.get(), plat::weakly(this, [key](PlayerInfoController& s, UIButton&) { s.tap(key); }));
         buttons_.emplace_back(name, button.get());
         head_->addChild(button, 1);
     }
@@ -364,9 +362,8 @@ void PlayerInfoWindow::init(Param param) {
     auto self = [weak] { return std::static_pointer_cast<PlayerInfoWindow>(weak.lock()); };
     auto on = [&](const char* name, std::function<void(PlayerInfoWindow&)> action) {
         if (auto* b = button(name))
-            functionCommon::registerButtonEvent(b, [self, action](UIButton&) {
-                if (auto s = self()) action(*s);
-            });
+            functionCommon::registerButtonEvent(
+                b, plat::weakly(this, [action](PlayerInfoWindow& s, UIButton&) { action(s); }));
     };
     on("btn_info", [](PlayerInfoWindow& w) { w.onInfo(); });
     on("btn_mail", [](PlayerInfoWindow& w) {
@@ -414,12 +411,11 @@ void PlayerInfoWindow::onShield() {
     SimpleWindow::Param p;
     p.title = i18nText("btn_tittle_notity");
     p.content = i18nText("notity_shield_palyer", {{"name", param_.oplayeName}});
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     const int64_t id = param_.oplayerID;
     const std::string name = param_.oplayeName;
-    p.lBtnCallback = [weak, id, name] {
+    p.lBtnCallback = [id, name, close = plat::weakly(this, &PlayerInfoWindow::closeWindow)] {
         PlayerSocial::addToBlacklist(id, name);
-        if (auto s = std::static_pointer_cast<PlayerInfoWindow>(weak.lock())) s->closeWindow();
+        close();
     };
     functionCommon::addWidgetToCurWindow(SimpleWindow::create(std::move(p)), 99);
 }

@@ -27,6 +27,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/Find.h"
@@ -250,9 +251,8 @@ float PlayerMainMessageController::buildName(float y) {
         rename_->setPosition(std::max(defaultX, 40 + name_->getContentSize().width + 40), rename_->getPositionY());
     };
     rename->setPosition(defaultX, kNameHeight - 35);
-    functionCommon::registerButtonEvent(rename.get(), [w = std::weak_ptr<plat::Node>(weak_from_this())](UIButton&) {
-        if (auto s = std::static_pointer_cast<PlayerMainMessageController>(w.lock())) s->onRename();
-    });
+    functionCommon::registerButtonEvent(
+        rename.get(), plat::weakly(this, [](PlayerMainMessageController& s, UIButton&) { s.onRename(); }));
     block->addChild(rename, 1);
     placeRename();
     block->setScale(scale_);

@@ -15,7 +15,7 @@ Answers& answers() {
 // The comment wall's manager, when the game has made it.
 CommentMgr* comments() {
     auto& registry = gModuleMgr();
-    return registry.knowsMgr("CommentMgr") ? &registry.sharedMgr<CommentMgr>("CommentMgr") : nullptr;
+    return &registry.mgr<CommentMgr>();
 }
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
@@ -55,9 +56,7 @@ std::shared_ptr<IconCellLayer> IconCellLayer::create(int64_t iconID, Listener li
     cell->img_lock_ = lockPicture.get();
     cell->addChild(lockPicture, 2);
     functionCommon::registerWidgetTouchEventListener(
-        cell->img_icon_.get(), [w = std::weak_ptr<plat::Node>(cell)](plat::ui::Widget&) {
-            if (auto self = std::static_pointer_cast<IconCellLayer>(w.lock())) self->tap();
-        });
+        cell->img_icon_.get(), plat::weakly(cell, [](IconCellLayer& self, plat::ui::Widget&) { self.tap(); }));
     cell->setIcon(iconID);
     return cell;
 }
@@ -198,9 +197,8 @@ void IconCellWindow::init(int64_t iconID, IconLock lock) {
     b.text = i18nText("close");
     auto close = ccs::newButton(b);
     close->setPosition(view.width / 2, 50);
-    functionCommon::registerButtonEvent(close.get(), [w = std::weak_ptr<plat::Node>(weak_from_this())](UIButton&) {
-        if (auto self = std::dynamic_pointer_cast<IconCellWindow>(w.lock())) self->closeWindow();
-    });
+    functionCommon::registerButtonEvent(
+        close.get(), plat::weakly(this, [](IconCellWindow& self, UIButton&) { self.closeWindow(); }));
     body->addChild(close);
     addToWindow(body);
 }

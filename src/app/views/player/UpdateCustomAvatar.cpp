@@ -177,7 +177,7 @@ void selectSuccess() {
         plat::logWarnf("UpdateCustomAvatar: {} is no picture; not uploaded", path);
         return;
     }
-    gModuleMgr().sharedMgr<FileUploadMgr>(FileUploadMgr::kName).uploadFile(path, [](long status, const std::string&) {
+    mgr<FileUploadMgr>().uploadFile(path, [](long status, const std::string&) {
         // Switching before the service holds the picture would show other
         // players a picture that is not there.
         if (status != 200) {

@@ -14,6 +14,7 @@
 #include "app/views/building/home/MainBuildViewController.h"
 #include "app/views/prison/PrisonTexts.h"
 #include "app/widgets/UIButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
@@ -55,16 +56,11 @@ void KillHeroBuffWindow::loadView() {
     addToWindowCenter(loaded->root);
     // The body takes its own touches: only a tap outside it closes.
     if (auto* bg = widgets_.get<plat::ui::Widget>("img_bg")) bg->setTouchEnabled(true);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     if (auto* close = widgets_.get<UIButton>("btn_close"))
-        close->onButtonClicked([weak](ButtonEvent&) {
-            if (auto self = std::static_pointer_cast<KillHeroBuffWindow>(weak.lock())) self->closeWindow();
-        });
+        close->onButtonClicked(plat::weakly(this, [](KillHeroBuffWindow& self, ButtonEvent&) { self.closeWindow(); }));
     if (auto* mail = widgets_.get<UIButton>("btn_mail")) {
         mail->setButtonLabelString(i18nText("prison_btn_mail"));
-        mail->onButtonClicked([weak](ButtonEvent&) {
-            if (auto self = std::static_pointer_cast<KillHeroBuffWindow>(weak.lock())) self->btnMailCheck();
-        });
+        mail->onButtonClicked(plat::weakly(this, [](KillHeroBuffWindow& self, ButtonEvent&) { self.btnMailCheck(); }));
     }
     setTitle(i18nText("killHerosInfo"));
     const plat::Color titleColour = macros::COLOR_YELLOW;
@@ -139,10 +135,8 @@ void KillPrisonerInfoView::initWidget() {
     addToWindow(loaded->root);
     if (auto* mail = widgets_.get<UIButton>("btn_email")) {
         mail->setButtonLabelString(i18nText("prison_btn_mail"));
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        mail->onButtonClicked([weak](ButtonEvent&) {
-            if (auto self = std::static_pointer_cast<KillPrisonerInfoView>(weak.lock())) self->btnMailCheck();
-        });
+        mail->onButtonClicked(
+            plat::weakly(this, [](KillPrisonerInfoView& self, ButtonEvent&) { self.btnMailCheck(); }));
     }
 }
 

@@ -12,7 +12,7 @@
 #include "app/views/LoadingBar/LoadingBarBase.h"
 #include "app/views/prison/PrisonTexts.h"
 #include "app/widgets/UIButton.h"
-#include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -63,9 +63,7 @@ void PrisonCellLayer::initWidget() {
     auto self = [weak] { return std::static_pointer_cast<PrisonCellLayer>(weak.lock()); };
     for (const char* name : {"btn_detail", "btn_to"})
         if (auto* b = widgets_.get<UIButton>(name))
-            b->onButtonClicked([self](ButtonEvent&) {
-                if (auto s = self()) s->btnDetailCheck();
-            });
+            b->onButtonClicked(plat::weakly(this, [](PrisonCellLayer& s, ButtonEvent&) { s.btnDetailCheck(); }));
     listeners_ += gViewEvent().addEventListener([self](const ViewEvents::PrisonRefreshTime& e) {
         if (auto s = self()) s->refreshData(e);
     });
@@ -102,12 +100,7 @@ void PrisonCellLayer::initData() {
     if (auto* panel = widgets_.get("panel_loadingbar"); tip && panel)
         panel->setPosition(tip->getPositionX() + tip->getContentSize().width + kLabelGap, panel->getPositionY());
     drawBar();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    timer_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto self = std::static_pointer_cast<PrisonCellLayer>(weak.lock())) self->drawBar();
-        },
-        1.0);
+    timer_ = schedule([this](double) { drawBar(); }, 1.0);
 }
 
 void PrisonCellLayer::drawBar() {
@@ -128,12 +121,7 @@ void PrisonCellLayer::refreshData(const ViewEvents::PrisonRefreshTime& event) {
     if (auto now = prison::prisonerAt(event.index); now && prison::sameHero(*now, data_)) data_ = *now;
     drawBar();
     if (!timer_.active() && data_.releaseRemaining > 0) {
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        timer_ = plat::sharedScheduler().schedule(
-            [weak](double) {
-                if (auto self = std::static_pointer_cast<PrisonCellLayer>(weak.lock())) self->drawBar();
-            },
-            1.0);
+        timer_ = schedule([this](double) { drawBar(); }, 1.0);
     }
 }
 
@@ -174,9 +162,7 @@ void PrisonBuffCellLayer::initWidget() {
     auto self = [weak] { return std::static_pointer_cast<PrisonBuffCellLayer>(weak.lock()); };
     for (const char* name : {"btn_detail", "btn_to"})
         if (auto* b = widgets_.get<UIButton>(name))
-            b->onButtonClicked([self](ButtonEvent&) {
-                if (auto s = self()) s->btnDetailCheck();
-            });
+            b->onButtonClicked(plat::weakly(this, [](PrisonBuffCellLayer& s, ButtonEvent&) { s.btnDetailCheck(); }));
     listener_ = gViewEvent().addEventListener<ViewEvents::PrisonRefreshTime>([self] {
         if (auto s = self()) s->refreshView();
     });
@@ -191,12 +177,7 @@ void PrisonBuffCellLayer::refreshView() {
     }
     timer_.cancel();
     update();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    timer_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto self = std::static_pointer_cast<PrisonBuffCellLayer>(weak.lock())) self->update();
-        },
-        1.0);
+    timer_ = schedule([this](double) { update(); }, 1.0);
 }
 
 void PrisonBuffCellLayer::update() {

@@ -20,10 +20,7 @@ std::string numberText(double v) {
 }
 }  // namespace
 
-CityItem* currentCity() {
-    if (!gModuleMgr().knowsMgr("CityMgr")) return nullptr;
-    return mgr<CityMgr>().GetCurrentCityItem();
-}
+CityItem* currentCity() { return mgr<CityMgr>().GetCurrentCityItem(); }
 
 std::optional<Prisoner> prisonerAt(int64_t index) {
     const CityItem* city = currentCity();
@@ -45,7 +42,7 @@ std::string portraitOf(int64_t heroKind) {
 }
 
 std::string ownerText(int64_t playerID) {
-    auto data = gModuleMgr().knowsMgr("OtherMgr") ? mgr<OtherMgr>().GetPlayerData(playerID) : nullptr;
+    auto data = mgr<OtherMgr>().GetPlayerData(playerID);
     const std::string name = data && !data->playerName.empty() ? data->playerName : std::to_string(playerID);
     return i18nText("prison_belong", {{"name", name}});
 }

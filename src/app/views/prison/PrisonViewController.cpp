@@ -15,6 +15,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetStore.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 
@@ -72,10 +73,7 @@ plat::Node::Ptr PrisonViewController::getMoreInfoCell() {
     }
     if (auto* b = widgets.get<UIButton>("btn_more")) {
         b->setButtonLabelString(i18nText("btn_title_moreinfo"));
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        b->onButtonClicked([weak](ButtonEvent&) {
-            if (auto self = std::static_pointer_cast<PrisonViewController>(weak.lock())) self->openMoreInfo();
-        });
+        b->onButtonClicked(plat::weakly(this, [](PrisonViewController& self, ButtonEvent&) { self.openMoreInfo(); }));
     }
     return row;
 }

@@ -24,8 +24,8 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
 #include "platform/engine/Director.h"
@@ -103,12 +103,10 @@ void PrisonerInfoController::loadView() {
         bg->setContentSize({bg->getContentSize().width, win.height - kTitleBarHeight});
         bg->setPosition(bg->getPositionX(), (win.height - kTitleBarHeight) / 2);
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     auto connect = [&](const char* name, void (PrisonerInfoController::*action)()) {
         if (auto* b = widgets_.get<UIButton>(name))
-            b->onButtonClicked([weak, action](ButtonEvent&) {
-                if (auto self = std::static_pointer_cast<PrisonerInfoController>(weak.lock())) ((*self).*action)();
-            });
+            b->onButtonClicked(
+                plat::weakly(this, [action](PrisonerInfoController& self, ButtonEvent&) { (self.*action)(); }));
     };
     connect("btn_release", &PrisonerInfoController::btnReleaseCheck);
     connect("btn_kill", &PrisonerInfoController::btnKillCheck);
@@ -166,12 +164,7 @@ void PrisonerInfoController::initData() {
 
 void PrisonerInfoController::viewDidLoad() {
     refreshTimeView();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    timer_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto self = std::static_pointer_cast<PrisonerInfoController>(weak.lock())) self->refreshTimeView();
-        },
-        1.0);
+    timer_ = schedule([this](double) { refreshTimeView(); }, 1.0);
 }
 
 void PrisonerInfoController::refreshTimeView() {
@@ -190,10 +183,8 @@ void PrisonerInfoController::refreshBlackMailButton() {
 }
 
 void PrisonerInfoController::btnReleaseCheck() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    openConfirm("notice", i18nText("prison_release_personer"), "prison_release_personer", [weak] {
-        if (auto self = std::static_pointer_cast<PrisonerInfoController>(weak.lock())) self->releasePrisoner();
-    });
+    openConfirm("notice", i18nText("prison_release_personer"), "prison_release_personer",
+                plat::weakly(this, &PrisonerInfoController::releasePrisoner));
 }
 
 void PrisonerInfoController::releasePrisoner() {
@@ -211,10 +202,8 @@ void PrisonerInfoController::btnKillCheck() {
         openTip("notice", "prison_can_not_kill");
         return;
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    openConfirm("execute_hero", i18nText("execute_hero_check"), "execute_hero_check", [weak] {
-        if (auto self = std::static_pointer_cast<PrisonerInfoController>(weak.lock())) self->executeHero();
-    });
+    openConfirm("execute_hero", i18nText("execute_hero_check"), "execute_hero_check",
+                plat::weakly(this, &PrisonerInfoController::executeHero));
 }
 
 void PrisonerInfoController::executeHero() {
@@ -263,7 +252,7 @@ void PrisonerInfoController::btnMailCheck() {
 }
 
 void PrisonerInfoController::btnChangeCallBack() {
-    if (gModuleMgr().knowsMgr("BagMgr") && mgr<BagMgr>().GetCountByOID(kRenameItem) >= 1) {
+    if (mgr<BagMgr>().GetCountByOID(kRenameItem) >= 1) {
         setChangeName();
         return;
     }

@@ -14,6 +14,7 @@
 #include "app/views/queue/TimeLBMainWidget.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
@@ -60,12 +61,10 @@ void AllTimeQueueView::build() {
     hideShow_->setVisible(false);
     addChild(hideShow_, 2);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerWidgetTouchEventListener(expand_.get(), [weak](plat::ui::Widget&) {
-        if (auto self = weak.lock()) static_cast<AllTimeQueueView&>(*self).expandTap();
-    });
-    functionCommon::registerWidgetTouchEventListener(hideShow_.get(), [weak](plat::ui::Widget&) {
-        if (auto self = weak.lock()) static_cast<AllTimeQueueView&>(*self).hideShowTap();
-    });
+    functionCommon::registerWidgetTouchEventListener(
+        expand_.get(), plat::weakly(this, [](AllTimeQueueView& self, plat::ui::Widget&) { self.expandTap(); }));
+    functionCommon::registerWidgetTouchEventListener(
+        hideShow_.get(), plat::weakly(this, [](AllTimeQueueView& self, plat::ui::Widget&) { self.hideShowTap(); }));
     // Events without a queue type are none of the panel's.
     listening_ += mgr<TimeQueueMgr>().addModuleEventListener([weak](const TimeQueueMgr::QueueChanged& e) {
         if (auto self = weak.lock()) static_cast<AllTimeQueueView&>(*self).onQueueEvent(e.op);
@@ -144,18 +143,14 @@ void AllTimeQueueView::changeHeight() {
         setHeight(target);
         return;
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    heightStep_ = plat::sharedScheduler().scheduleUpdate([weak, target, step](double) {
-        auto self = weak.lock();
-        if (!self) return;
-        auto& view = static_cast<AllTimeQueueView&>(*self);
-        const float next = view.height_ + step;
+    heightStep_ = scheduleUpdate([this, target, step](double) {
+        const float next = height_ + step;
         if ((step > 0 && next >= target) || (step < 0 && next <= target)) {
-            view.setHeight(target);
-            view.heightStep_.cancel();
+            setHeight(target);
+            heightStep_.cancel();
             return;
         }
-        view.setHeight(next);
+        setHeight(next);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "app/models/queue/QueueRequests.h"
 #include "app/util/I18n.h"
 #include "app/views/WaitingView.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
 #include "platform/ui/Button.h"
@@ -79,13 +80,12 @@ void TimeLBMainWidget::addGuide() {
         queue_->ObjectID != Build_Cate::Build_Castle)
         return;
     auto* button = stateButton();
-    if (!button || !gModuleMgr().knowsMgr("GuideMgr")) return;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_UserItem, kGuideStep, button, [weak](plat::Node& node) {
-        auto self = weak.lock();
-        auto* tapped = dynamic_cast<plat::ui::Button*>(&node);
-        if (self && tapped) static_cast<TimeLBMainWidget&>(*self).btnStateCallback(*tapped);
-    });
+    if (!button) return;
+    mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_UserItem, kGuideStep, button,
+                                   plat::weakly(this, [](TimeLBMainWidget& self, plat::Node& node) {
+                                       if (auto* tapped = dynamic_cast<plat::ui::Button*>(&node))
+                                           self.btnStateCallback(*tapped);
+                                   }));
 }
 
 void TimeLBMainWidget::addLightFrame() {

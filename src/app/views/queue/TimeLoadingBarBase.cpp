@@ -4,6 +4,7 @@
 
 #include "app/util/functionCommon/Time.h"
 #include "app/widgets/TapHandling.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -74,12 +75,10 @@ void TimeLoadingBarBase::timeFinishCallback() {
 
 void TimeLoadingBarBase::onButtonTap(plat::ui::Button* button,
                                      std::function<void(TimeLoadingBarBase& bar, plat::ui::Button& button)> handler) {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerWidgetTouchEventListener(button, [weak, handler](plat::ui::Widget& widget) {
-        auto self = weak.lock();
-        auto* tapped = dynamic_cast<plat::ui::Button*>(&widget);
-        if (self && tapped) handler(static_cast<TimeLoadingBarBase&>(*self), *tapped);
-    });
+    functionCommon::registerWidgetTouchEventListener(
+        button, plat::weakly(this, [handler](TimeLoadingBarBase& self, plat::ui::Widget& widget) {
+            if (auto* tapped = dynamic_cast<plat::ui::Button*>(&widget)) handler(self, *tapped);
+        }));
 }
 
 }  // namespace varo

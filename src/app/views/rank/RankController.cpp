@@ -8,6 +8,7 @@
 #include "app/views/MenuList/MenuScrollView.h"
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
 #include "app/views/rank/RankRules.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 
 namespace varo {
@@ -41,10 +42,8 @@ void RankController::init() {
     TabBarBase::Titles titles;
     titles.title[0] = i18nText("rank_title_person");
     titles.title[1] = i18nText("rank_title_alliance");
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    titles.listener = [weak](plat::ui::Widget& button) {
-        if (auto self = std::static_pointer_cast<RankController>(weak.lock())) self->tabBarCallBack(button.getTag());
-    };
+    titles.listener = plat::weakly(
+        this, [](RankController& self, plat::ui::Widget& button) { self.tabBarCallBack(button.getTag()); });
     tabBar_->setTitle(titles);
     tabBar_->clickLeftBtn();
 }
@@ -59,15 +58,12 @@ void RankController::tabBarCallBack(int tab) {
 
 void RankController::fillMenu() {
     std::vector<MenuRecord> records;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     size_t index = 0;
     for (const auto& entry : rank::menuEntries(personTab_)) {
         MenuRecord record;
         record.title = i18nText(entry.title);
         record.icon = entry.icon;
-        record.callback = [weak, index](const std::any&) {
-            if (auto self = std::static_pointer_cast<RankController>(weak.lock())) self->openEntry(index);
-        };
+        record.callback = plat::weakly(this, [index](RankController& self, const std::any&) { self.openEntry(index); });
         records.push_back(std::move(record));
         ++index;
     }

@@ -11,6 +11,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/comment/SizedImage.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/DrawNode.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Label.h"
@@ -36,7 +37,7 @@ std::optional<std::string> medalImage(int64_t rank) {
     return std::nullopt;
 }
 
-int64_t ownKingdom() { return gModuleMgr().sharedMgr<PlayerMgr>("PlayerMgr").GetKingdom(); }
+int64_t ownKingdom() { return mgr<PlayerMgr>().GetKingdom(); }
 
 plat::Label* addLabel(plat::Node& parent, float size, plat::Color color, float x, float y, float anchorX = 0) {
     auto label = ccs::newLabel("", size, color);
@@ -81,10 +82,8 @@ void RankDetailCell::build() {
     name->setPosition(kNameX, 72);
     name->setTouchEnabled(true);
     name->setSwallowTouches(false);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    name->addClickEventListener([weak](plat::ui::Widget&) {
-        if (auto self = std::static_pointer_cast<RankDetailCell>(weak.lock())) self->infoCallBack();
-    });
+    name->addClickEventListener(
+        plat::weakly(this, [](RankDetailCell& self, plat::ui::Widget&) { self.infoCallBack(); }));
     name_ = name.get();
     addChild(name);
     auto line = plat::DrawNode::create();
@@ -100,9 +99,8 @@ void RankDetailCell::build() {
     arrow->setContentSize({44, 44});
     arrow->setPosition(595, rank::kRowHeight / 2);
     arrow->setSwallowTouches(false);
-    arrow->addClickEventListener([weak](plat::ui::Widget&) {
-        if (auto self = std::static_pointer_cast<RankDetailCell>(weak.lock())) self->arrowCallBack();
-    });
+    arrow->addClickEventListener(
+        plat::weakly(this, [](RankDetailCell& self, plat::ui::Widget&) { self.arrowCallBack(); }));
     arrow_ = arrow.get();
     addChild(arrow);
 }
@@ -143,7 +141,7 @@ void RankDetailCell::initData() {
         extra_->setString(p.allianceTag.empty() ? std::string() : "(" + p.allianceTag + ")");
         const int64_t own = ownKingdom();
         position_->setVisible(rank::showsPosition(p.rType, p.kingdom, own));
-        const bool king = gModuleMgr().knowsMgr("BuffMgr") && gModuleMgr().sharedMgr<BuffMgr>("BuffMgr").isKing();
+        const bool king = mgr<BuffMgr>().isKing();
         arrow_->setVisible(rank::showsArrow(p.rType, p.kingdom, own, king));
     }
     // The extra label follows the name (before it in Arabic).

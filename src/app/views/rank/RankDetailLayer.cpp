@@ -9,6 +9,7 @@
 #include "app/util/I18n.h"
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
 #include "app/views/rank/RankDetailCell.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 
@@ -18,12 +19,11 @@ namespace {
 
 std::string kingdomNameOf(int64_t kingdom) {
     auto& registry = gModuleMgr();
-    if (!registry.knowsMgr(ServerMgr::kName)) return {};
-    auto server = registry.sharedMgr<ServerMgr>(ServerMgr::kName).GetServerInfoByID(kingdom);
+    auto server = registry.mgr<ServerMgr>().GetServerInfoByID(kingdom);
     return server ? server->Name : std::string();
 }
 
-RankingMgr& ranking() { return gModuleMgr().sharedMgr<RankingMgr>("RankingMgr"); }
+RankingMgr& ranking() { return mgr<RankingMgr>(); }
 
 }  // namespace
 
@@ -105,10 +105,8 @@ void RankDetailLayer::init(Param param) {
         TabBarBase::Titles titles;
         titles.title[0] = param_.tabBarTwoBtn->first.title;
         titles.title[1] = param_.tabBarTwoBtn->second.title;
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        titles.listener = [weak](plat::ui::Widget& button) {
-            if (auto self = std::static_pointer_cast<RankDetailLayer>(weak.lock())) self->tabBtnClick(button.getTag());
-        };
+        titles.listener = plat::weakly(
+            this, [](RankDetailLayer& self, plat::ui::Widget& button) { self.tabBtnClick(button.getTag()); });
         tabBar_->setTitle(titles);
         tabBar_->clickLeftBtn();
         return;

@@ -56,7 +56,7 @@ std::string tipKeyOf(const plat::HttpResponse& response) {
 
 bool claim(const std::string& code, std::function<void(const std::string& tipKey)> done) {
     auto& registry = gModuleMgr();
-    const int64_t playerID = registry.sharedMgr<PlayerMgr>("PlayerMgr").GetPlayerid();
+    const int64_t playerID = registry.mgr<PlayerMgr>().GetPlayerid();
     const std::string url =
         claimUrl(Launcher::current().redeem_code_url, code, playerID, functionCommon::getGameLanguage());
     if (url.empty()) {

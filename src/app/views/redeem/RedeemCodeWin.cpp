@@ -9,6 +9,7 @@
 #include "app/views/redeem/RedeemCodeRequest.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/EditBox.h"
 
 namespace varo {
@@ -41,11 +42,10 @@ void RedeemCodeWin::init() {
     box->setMaxLength(kMaxCodeLength);
     box->setPlaceHolder(i18nText("redeem_input_default"));
     box->setPosition(kPanelWidth / 2, 170);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    box->registerEditHandler([weak](plat::ui::EditBox::EditEvent event, plat::ui::EditBox&) {
-        if (event != plat::ui::EditBox::EditEvent::Return) return;
-        if (auto self = std::static_pointer_cast<RedeemCodeWin>(weak.lock())) self->inputEnded();
-    });
+    box->registerEditHandler(
+        plat::weakly(this, [](RedeemCodeWin& self, plat::ui::EditBox::EditEvent event, plat::ui::EditBox&) {
+            if (event == plat::ui::EditBox::EditEvent::Return) self.inputEnded();
+        }));
     edit_ = box.get();
     panel->addChild(box);
 
@@ -68,15 +68,15 @@ void RedeemCodeWin::inputEnded() {
 
 void RedeemCodeWin::redeem() {
     if (claimOut_ || edit_->getText().empty()) return;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    const bool sent = redeem::claim(edit_->getText(), [weak](const std::string& tipKey) {
+    auto settle = plat::weakly(this, [](RedeemCodeWin& self) {
+        self.claimOut_ = false;
+        self.updateButton();
+    });
+    const bool sent = redeem::claim(edit_->getText(), [settle](const std::string& tipKey) {
         // The answer is shown even after the window has closed.
         Feedback::stopWaiting();
         ErrHandle::PopupTip(ErrHandle::tipOfKey(i18n(tipKey) ? tipKey : "tip_default_content"));
-        if (auto self = std::static_pointer_cast<RedeemCodeWin>(weak.lock())) {
-            self->claimOut_ = false;
-            self->updateButton();
-        }
+        settle();
     });
     if (!sent) {
         ErrHandle::PopupTip(ErrHandle::tipOfKey(redeem::kFailedKey));

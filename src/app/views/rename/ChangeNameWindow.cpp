@@ -16,6 +16,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ImageView.h"
@@ -131,9 +132,8 @@ void ChangeNameWindow::init(Param param) {
     confirm->setName("btn_certain");
     confirm->setPosition(view.width / 2, 60);
     btn_certain_ = confirm.get();
-    functionCommon::registerButtonEvent(confirm.get(), [w = std::weak_ptr<plat::Node>(weak_from_this())](UIButton&) {
-        if (auto self = std::dynamic_pointer_cast<ChangeNameWindow>(w.lock())) self->onConfirm();
-    });
+    functionCommon::registerButtonEvent(
+        confirm.get(), plat::weakly(this, [](ChangeNameWindow& self, UIButton&) { self.onConfirm(); }));
     body->addChild(confirm);
     addToWindow(body);
     newInput();

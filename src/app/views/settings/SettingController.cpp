@@ -31,6 +31,7 @@
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/core/Log.h"
 #include "platform/core/Url.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
@@ -122,9 +123,8 @@ std::shared_ptr<MoreHelpCell> MoreHelpCell::create(morehelp::Entry entry, std::f
     button->setPosition(kSize / 2, kSize / 2 + 20);
     cell->btn_click_ = button.get();
     cell->addChild(button, 1);
-    functionCommon::registerButtonEvent(button.get(), [w = std::weak_ptr<plat::Node>(cell)](UIButton&) {
-        if (auto self = std::static_pointer_cast<MoreHelpCell>(w.lock())) self->tap();
-    });
+    functionCommon::registerButtonEvent(button.get(),
+                                        plat::weakly(cell, [](MoreHelpCell& self, UIButton&) { self.tap(); }));
     auto name = ccs::newLabel(i18nText(info.label), 22);
     name->setName("lab_name");
     name->setDimensions(kSize - 10, 0);
@@ -132,9 +132,7 @@ std::shared_ptr<MoreHelpCell> MoreHelpCell::create(morehelp::Entry entry, std::f
     name->setPosition(kSize / 2, 28);
     cell->addChild(name, 1);
     functionCommon::registerWidgetTouchEventListener(
-        cell.get(), [w = std::weak_ptr<plat::Node>(cell)](plat::ui::Widget&) {
-            if (auto self = std::static_pointer_cast<MoreHelpCell>(w.lock())) self->tap();
-        });
+        cell.get(), plat::weakly(cell, [](MoreHelpCell& self, plat::ui::Widget&) { self.tap(); }));
     cell->initIcon();
     return cell;
 }
@@ -149,9 +147,7 @@ void MoreHelpCell::initIcon() {
             avatar_->setPosition(kSize / 2, kSize / 2 + 20);
             addChild(avatar_, 1);
             functionCommon::registerWidgetTouchEventListener(
-                avatar_.get(), [w = std::weak_ptr<plat::Node>(weak_from_this())](plat::ui::Widget&) {
-                    if (auto self = std::static_pointer_cast<MoreHelpCell>(w.lock())) self->tap();
-                });
+                avatar_.get(), plat::weakly(this, [](MoreHelpCell& self, plat::ui::Widget&) { self.tap(); }));
         }
         auto& player = mgr<PlayerMgr>();
         UpdateCustomAvatar::updateIcon(avatar_, player.GetIcon(), player.GetPlayerid(), 130.f);
@@ -310,10 +306,7 @@ std::shared_ptr<SettingItem> SettingItem::create(const std::string& text, bool i
     item->addChild(knobView, 1);
     item->placeKnob();
     functionCommon::registerWidgetTouchEventListener(
-        item.get(),
-        [w = std::weak_ptr<plat::Node>(item)](plat::ui::Widget&) {
-            if (auto self = std::static_pointer_cast<SettingItem>(w.lock())) self->tap();
-        },
+        item.get(), plat::weakly(item, [](SettingItem& self, plat::ui::Widget&) { self.tap(); }),
         functionCommon::TapSound::none());
     return item;
 }
@@ -366,9 +359,9 @@ std::shared_ptr<SettingLanguage> SettingLanguage::create() {
         row->flags_[flag.language] = image.get();
         row->addChild(image, 1);
         functionCommon::registerWidgetTouchEventListener(
-            image.get(), [w = std::weak_ptr<plat::Node>(row), language = flag.language](plat::ui::Widget&) {
-                if (auto self = std::static_pointer_cast<SettingLanguage>(w.lock())) self->tapFlag(language);
-            });
+            image.get(), plat::weakly(row, [language = flag.language](SettingLanguage& self, plat::ui::Widget&) {
+                self.tapFlag(language);
+            }));
     }
     row->mark(settings::currentLanguage());
     return row;

@@ -9,6 +9,7 @@
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
 #include "app/views/share/FBSharedViews.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 
 namespace varo {
@@ -35,16 +36,15 @@ void FBSharedController::init(Enum_Tab tab) {
     titles.title[0] = i18nText("share");
     titles.title[1] = i18nText("reward");
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    titles.listener = [weak](plat::ui::Widget& button) {
-        if (auto self = std::static_pointer_cast<FBSharedController>(weak.lock())) self->showTab(button.getTag());
-    };
+    titles.listener =
+        plat::weakly(this, [](FBSharedController& self, plat::ui::Widget& button) { self.showTab(button.getTag()); });
     // The bar starts on its left tab, marked before the listener is set: no
     // content until the data arrives.
     bar_->setTitle(titles);
     dataHandle_ = gViewEvent().addEventListener<ViewEvents::SharedDataSuccess>([weak] {
         if (auto self = std::static_pointer_cast<FBSharedController>(weak.lock())) self->onData();
     });
-    gModuleMgr().sharedMgr<SharedMgr>("SharedMgr").requestRewardList();
+    mgr<SharedMgr>().requestRewardList();
 }
 
 void FBSharedController::onData() {

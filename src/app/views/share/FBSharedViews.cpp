@@ -16,6 +16,7 @@
 #include "app/widgets/list/UIListView.h"
 #include "platform/bridge/ShareBridge.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr const char* kSharePictureSetting = "FacebookSharePicture";
 constexpr float kBlank = 20;
 
-SharedMgr& sharedMgr() { return gModuleMgr().sharedMgr<SharedMgr>("SharedMgr"); }
+SharedMgr& sharedMgr() { return mgr<SharedMgr>(); }
 
 plat::TextHAlignment alignOf(bool arabicFlips, plat::TextHAlignment otherwise) {
     if (!arabicFlips) return otherwise;
@@ -115,20 +116,17 @@ void InputInviteCodeView::init() {
         box->setAnchorPoint({0, 0});
         box->setPosition(0, 0);
         box->setFontSize(22);
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        box->registerEditHandler([weak](plat::ui::EditBox::EditEvent event, plat::ui::EditBox&) {
-            if (event == plat::ui::EditBox::EditEvent::Began) return;
-            if (auto self = std::static_pointer_cast<InputInviteCodeView>(weak.lock())) self->refreshButton();
-        });
+        box->registerEditHandler(
+            plat::weakly(this, [](InputInviteCodeView& self, plat::ui::EditBox::EditEvent event, plat::ui::EditBox&) {
+                if (event != plat::ui::EditBox::EditEvent::Began) self.refreshButton();
+            }));
         edit_ = box.get();
         panel->addChild(box);
     }
     if (auto* b = getButton()) {
         b->setButtonLabelString(i18nText("get_reward"));
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        functionCommon::registerButtonEvent(b, [weak](UIButton&) {
-            if (auto self = std::static_pointer_cast<InputInviteCodeView>(weak.lock())) self->btnGetClick();
-        });
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](InputInviteCodeView& self, UIButton&) { self.btnGetClick(); }));
     }
     refreshButton();
 }
@@ -178,10 +176,7 @@ void FBSharedView::init(const plat::Rect& viewRect) {
     look.text = i18nText("shared_on_facebook");
     auto button = ccs::newButton(look);
     button->setName("btn_shared");
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    button->onButtonClicked([weak](ButtonEvent&) {
-        if (auto self = std::static_pointer_cast<FBSharedView>(weak.lock())) self->sharedOnFacebook();
-    });
+    button->onButtonClicked(plat::weakly(this, [](FBSharedView& self, ButtonEvent&) { self.sharedOnFacebook(); }));
     auto buttonRow = ccs::newLayer();
     buttonRow->setContentSize({width, button->getButtonSize().height + 20});
     button->setPosition(width / 2, buttonRow->getContentSize().height / 2);

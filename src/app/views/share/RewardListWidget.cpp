@@ -6,6 +6,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/WidgetLookup.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
@@ -31,13 +32,11 @@ void RewardListWidget::init(Param param) {
     root_ = layout->root.get();
     addChild(layout->root);
     if (auto* b = claimButton()) {
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        functionCommon::registerButtonEvent(b, [weak](UIButton& button) {
-            auto self = std::static_pointer_cast<RewardListWidget>(weak.lock());
-            if (!self || !self->param_.listener) return;
-            auto listener = self->param_.listener;
-            listener(static_cast<UIPushButton&>(button), *self);
-        });
+        functionCommon::registerButtonEvent(b, plat::weakly(this, [](RewardListWidget& self, UIButton& button) {
+                                                if (!self.param_.listener) return;
+                                                auto listener = self.param_.listener;
+                                                listener(static_cast<UIPushButton&>(button), self);
+                                            }));
     }
     if (param_.title)
         if (auto* t = widgets_.get<plat::ui::Text>("lab_title")) t->setString(*param_.title);

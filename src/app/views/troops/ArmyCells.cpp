@@ -14,6 +14,7 @@
 #include "app/util/functionCommon/Format.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/WidgetLookup.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -59,12 +60,11 @@ void ArmyCellNew::init(Param param) {
     functionCommon::getAllChildFromWidget(root.get(), widgets_);
     setContentSize(root->getContentSize());
     addChild(root);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerWidgetTouchEventListener(this, [weak](plat::ui::Widget&) {
-        if (auto self = std::static_pointer_cast<ArmyCellNew>(weak.lock())) self->cellClick();
-    });
+    functionCommon::registerWidgetTouchEventListener(
+        this, plat::weakly(this, [](ArmyCellNew& self, plat::ui::Widget&) { self.cellClick(); }));
     if (auto* bg = widgets_.get<plat::ui::ImageView>("img_army_bg"))
         bg->loadTexture(param_.troopID >= kFirstEliteID ? "#img_army_frame_elite.png" : "#img_army_frame.png");
+    std::weak_ptr<plat::Node> weak = weak_from_this();
     auto redrawLater = [weak] {
         if (auto self = std::static_pointer_cast<ArmyCellNew>(weak.lock())) self->redraw();
         return true;

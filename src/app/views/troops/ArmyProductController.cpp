@@ -34,6 +34,7 @@
 #include "app/widgets/WidgetLookup.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/SpriteFrameCache.h"
@@ -52,7 +53,7 @@ constexpr plat::Color kGrey{100, 100, 100};
 constexpr plat::Color kWhite{255, 255, 255};
 
 BarracksMgr& barracks() { return mgr<BarracksMgr>(); }
-ResLoadMgr& loader() { return gModuleMgr().sharedMgr<ResLoadMgr>(ResLoadMgr::kName); }
+ResLoadMgr& loader() { return mgr<ResLoadMgr>(); }
 
 template <size_t N>
 std::vector<int64_t> listOf(const std::array<int64_t, N>& ids) {
@@ -196,13 +197,11 @@ void ArmyProductController::loadView() {
                 t->setTextHorizontalAlignment(plat::TextHAlignment::Right);
             }
 
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto on = [this, weak](const char* name, void (ArmyProductController::*action)()) {
+    auto on = [this](const char* name, void (ArmyProductController::*action)()) {
         auto* b = widgets_.get<UIButton>(name);
         if (!b) return;
-        functionCommon::registerButtonEvent(b, [weak, action](UIButton&) {
-            if (auto s = std::static_pointer_cast<ArmyProductController>(weak.lock())) ((*s).*action)();
-        });
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [action](ArmyProductController& s, UIButton&) { (s.*action)(); }));
     };
     on("btn_reduce", &ArmyProductController::btnSliderDownCheck);
     on("btn_add", &ArmyProductController::btnSliderUpCheck);
@@ -211,9 +210,8 @@ void ArmyProductController::loadView() {
     on("btn_army_info", &ArmyProductController::infoAction);
     on("btn_goto_unlock", &ArmyProductController::btnGotoUnlock);
     if (auto* pieces = widgets_.get("panel_pieces"))
-        functionCommon::registerWidgetTouchEventListener(pieces, [weak](plat::ui::Widget&) {
-            if (auto s = std::static_pointer_cast<ArmyProductController>(weak.lock())) s->piecesAction();
-        });
+        functionCommon::registerWidgetTouchEventListener(
+            pieces, plat::weakly(this, [](ArmyProductController& s, plat::ui::Widget&) { s.piecesAction(); }));
     if (auto* p = widgets_.get<plat::ui::Widget>("panel_pro")) p->setTouchEnabled(true);
     setText(widgets_, "lab_pro_instant", i18nText("troop_btn_instant_train"));
     setText(widgets_, "lab_product", i18nText("troop_btn_train"));
@@ -235,12 +233,7 @@ void ArmyProductController::translateWidget() {
 
 void ArmyProductController::viewDidLoad() {
     SimpleControllerBase::viewDidLoad();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    delays_ += plat::sharedScheduler().performWithDelay(
-        [weak] {
-            if (auto s = std::static_pointer_cast<ArmyProductController>(weak.lock())) s->addGuide();
-        },
-        kDelay);
+    delays_ += scheduleOnce([this] { addGuide(); }, kDelay);
 }
 
 void ArmyProductController::initSlider() {
@@ -249,13 +242,8 @@ void ArmyProductController::initSlider() {
     const plat::Size size = pro->getContentSize();
     auto slider = CountSlider::create({size.width - 200, 36});
     slider->setPosition(size.width / 2, size.height / 2);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    slider->onValueChanged([weak](double value) {
-        if (auto s = std::static_pointer_cast<ArmyProductController>(weak.lock())) s->sliderMoved(value);
-    });
-    slider->onReleased([weak] {
-        if (auto s = std::static_pointer_cast<ArmyProductController>(weak.lock())) s->sliderRelease();
-    });
+    slider->onValueChanged(plat::weakly(this, &ArmyProductController::sliderMoved));
+    slider->onReleased(plat::weakly(this, &ArmyProductController::sliderRelease));
     slider_ = slider.get();
     pro->addChild(slider);
 }
@@ -263,12 +251,8 @@ void ArmyProductController::initSlider() {
 void ArmyProductController::initArmyList() {
     auto* list = widgets_.get<plat::ui::ListView>("armyListView");
     if (!list) return;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     for (int64_t id : kind_.troopIDs) {
-        auto cell = ArmyCellNew::create({id, [weak](ArmyCellNew& c) {
-                                             if (auto s = std::static_pointer_cast<ArmyProductController>(weak.lock()))
-                                                 s->armyCellClick(c);
-                                         }});
+        auto cell = ArmyCellNew::create({id, plat::weakly(this, &ArmyProductController::armyCellClick)});
         cell->setName("army_cell_" + std::to_string(id));
         ArmyCellArray_.push_back(cell.get());
         list->pushBackCustomItem(cell);
@@ -292,12 +276,7 @@ void ArmyProductController::selectFirst() {
     // The model may not know the first kind yet: the tap always rebuilds.
     curTroopID_ = 0;
     ArmyCellArray_[index - 1]->cellClick();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    delays_ += plat::sharedScheduler().performWithDelay(
-        [weak, index] {
-            if (auto s = std::static_pointer_cast<ArmyProductController>(weak.lock())) s->slideListTo(index);
-        },
-        kDelay);
+    delays_ += scheduleOnce([this, index] { slideListTo(index); }, kDelay);
 }
 
 void ArmyProductController::slideListTo(size_t index) {
@@ -577,12 +556,7 @@ void ArmyProductController::startTimer() {
     auto* train = button("btn_product_army");
     if (train) train->setButtonEnabled(true);
     showRemaining();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    timerKey_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto s = std::static_pointer_cast<ArmyProductController>(weak.lock())) s->showRemaining();
-        },
-        1.0);
+    timerKey_ = schedule([this](double) { showRemaining(); }, 1.0);
     if (train) {
         if (!busyArmature_) {
             busyArmature_ = functionCommon::createArmature("DiKuai", "Animation1");
@@ -654,14 +628,11 @@ void ArmyProductController::updateTroopData(bool freshCount) {
 // ---- the tutorial ----
 
 void ArmyProductController::addGuide() {
-    if (!gModuleMgr().knowsMgr("GuideMgr")) return;
     GuideMgr& guide = mgr<GuideMgr>();
     namespace G = WholeDefine::guideID;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     if (auto* instant = widgets_.get("btn_pro_instant"))
-        guide.SetGuideWidget(G::op_ProductTank, 7, instant, [weak](plat::Node&) {
-            if (auto s = std::static_pointer_cast<ArmyProductController>(weak.lock())) s->instantAction();
-        });
+        guide.SetGuideWidget(G::op_ProductTank, 7, instant,
+                             plat::weakly(this, [](ArmyProductController& s, plat::Node&) { s.instantAction(); }));
     if (auto* pieces = widgets_.get("panel_pieces")) guide.SetGuideWidget(G::op_soldierLevelUp, 5, pieces);
     const char* wallStep = barracks().CheckTroopLock(curTroopID_) ? "btn_product_army" : "btn_goto_unlock";
     if (auto* target = widgets_.get(wallStep)) guide.SetGuideWidget(G::op_CityWall, 10, target);

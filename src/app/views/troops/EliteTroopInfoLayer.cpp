@@ -19,6 +19,7 @@
 #include "app/widgets/UIParticle.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
@@ -110,18 +111,14 @@ void EliteTroopInfoLayer::initWidget() {
     holder->setTouchEnabled(true);
     holder->addChild(root);
     addToWindowCenter(holder);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<EliteTroopInfoLayer>(weak.lock()); };
     if (auto* b = widgets_.get<UIButton>("btn_close"))
-        functionCommon::registerButtonEvent(b, [self](UIButton&) {
-            if (auto s = self()) s->closeWindow();
-        });
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](EliteTroopInfoLayer& s, UIButton&) { s.closeWindow(); }));
     if (auto* b = dismissButton()) {
         b->setButtonLabelString(i18nText("troop_btn_dismiss"));
         b->setButtonEnabled(false);
-        functionCommon::registerButtonEvent(b, [self](UIButton&) {
-            if (auto s = self()) s->btnDismissCheck();
-        });
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](EliteTroopInfoLayer& s, UIButton&) { s.btnDismissCheck(); }));
     }
     if (auto* panel = widgets_.get("panel_slider")) {
         // A share of the idle troops, 0 to 100.
@@ -130,9 +127,8 @@ void EliteTroopInfoLayer::initWidget() {
         s->setName("slider_dismiss");
         s->setMaximumValue(100);
         s->setPosition(size.width / 2, size.height / 2);
-        s->onValueChanged([self](double value) {
-            if (auto w = self()) w->sliderDismissEvent(static_cast<int>(value));
-        });
+        s->onValueChanged(plat::weakly(
+            this, [](EliteTroopInfoLayer& w, double value) { w.sliderDismissEvent(static_cast<int>(value)); }));
         slider_ = s.get();
         panel->addChild(s);
     }
@@ -188,15 +184,14 @@ void EliteTroopInfoLayer::btnDismissCheck() {
     }
     const int64_t troop = troopID_;
     const int64_t count = dismissValue_;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     // Dismissed troops are lost: the player confirms first.
     ErrHandle::SureParam p;
     p.title = i18nText("dismiss_army");
     p.content = i18nText("check_dismiss_army");
     p.textKey = "check_dismiss_army";
-    p.lBtnCallback = [weak, troop, count] {
+    p.lBtnCallback = [troop, count, close = plat::weakly(this, &EliteTroopInfoLayer::closeWindow)] {
         mgr<BarracksMgr>().DismissTroop(troop, count);
-        if (auto s = std::static_pointer_cast<EliteTroopInfoLayer>(weak.lock())) s->closeWindow();
+        close();
     };
     ErrHandle::SureTip(p);
 }

@@ -28,6 +28,7 @@
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
@@ -182,14 +183,12 @@ void TroopInfoWin::initWidget() {
     addToWindowCenter(root);
     std::weak_ptr<plat::Node> weak = weak_from_this();
     if (auto* b = widgets_.get<UIButton>("btn_close"))
-        functionCommon::registerButtonEvent(b, [weak](UIButton&) {
-            if (auto self = std::static_pointer_cast<TroopInfoWin>(weak.lock())) self->closeWindow();
-        });
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](TroopInfoWin& self, UIButton&) { self.closeWindow(); }));
     if (auto* b = dismissButton()) {
         b->setButtonLabelString(i18nText("troop_btn_dismiss"));
-        functionCommon::registerButtonEvent(b, [weak](UIButton&) {
-            if (auto self = std::static_pointer_cast<TroopInfoWin>(weak.lock())) self->dismiss();
-        });
+        functionCommon::registerButtonEvent(b,
+                                            plat::weakly(this, [](TroopInfoWin& self, UIButton&) { self.dismiss(); }));
     }
     setText(widgets_, "lab_title", DescriptionLT::GetName(troopID_));
     setText(widgets_, "lab_skill_title", i18nText("troop_skill_title"));
@@ -316,10 +315,8 @@ void TroopInfoWin::initElite() {
     if (!button) return;
     button->setVisible(eliteID_.has_value());
     button->setButtonLabelString(eliteID_ ? DescriptionLT::GetName(*eliteID_) : std::string());
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerButtonEvent(button, [weak](UIButton&) {
-        if (auto self = std::static_pointer_cast<TroopInfoWin>(weak.lock())) self->openElite();
-    });
+    functionCommon::registerButtonEvent(button,
+                                        plat::weakly(this, [](TroopInfoWin& self, UIButton&) { self.openElite(); }));
 }
 
 void TroopInfoWin::openElite() {
@@ -363,10 +360,8 @@ void TroopInfoWin::initSlider() {
     slider->setName("slider_dismiss");
     slider->setContentSize({panel->getContentSize().width * kSliderScale, 24});
     slider->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    slider->addEventListener([weak](plat::ui::Slider& s, plat::ui::Slider::EventType) {
-        if (auto self = std::static_pointer_cast<TroopInfoWin>(weak.lock())) self->sliderStep(s.getPercent());
-    });
+    slider->addEventListener(plat::weakly(this, [](TroopInfoWin& self, plat::ui::Slider& s,
+                                                   plat::ui::Slider::EventType) { self.sliderStep(s.getPercent()); }));
     slider_ = slider.get();
     panel->addChild(slider);
 }

@@ -20,8 +20,8 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/WidgetLookup.h"
 #include "app/widgets/uiloader.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
@@ -65,12 +65,10 @@ void UseItemCell::build() {
         setContentSize(loaded.root->getContentSize());
         addChild(loaded.root);
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerWidgetTouchEventListener(button(), [weak](plat::ui::Widget& widget) {
-        auto self = weak.lock();
-        auto* tapped = dynamic_cast<plat::ui::Button*>(&widget);
-        if (self && tapped) static_cast<UseItemCell&>(*self).btnTap(*tapped);
-    });
+    functionCommon::registerWidgetTouchEventListener(
+        button(), plat::weakly(this, [](UseItemCell& self, plat::ui::Widget& widget) {
+            if (auto* tapped = dynamic_cast<plat::ui::Button*>(&widget)) self.btnTap(*tapped);
+        }));
     switch (param_.kind) {
         case UseItemCellParam::Kind::Free:
             buildFree();
@@ -111,12 +109,7 @@ void UseItemCell::buildFree() {
     }
     freeTick();
     if (freeUsable_) return;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    freeTimer_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto self = weak.lock()) static_cast<UseItemCell&>(*self).freeTick();
-        },
-        1);
+    freeTimer_ = schedule([this](double) { freeTick(); }, 1);
 }
 
 void UseItemCell::buildGem() {

@@ -12,7 +12,7 @@
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/views/queue/TimeLoadingBarBase.h"
 #include "app/views/useitems/UseItemGoods.h"
-#include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ListView.h"
@@ -70,9 +70,8 @@ void UseItemsController::build() {
     const float barTop = screen.height - kTopHeight - 10;
     bar_->setPosition((screen.width - kBarWidth) / 2, barTop - kBarHeight);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    bar_->addLBFinishEventListener([weak](TimeLoadingBarBase&) {
-        if (auto self = weak.lock()) static_cast<UseItemsController&>(*self).QueueFinish();
-    });
+    bar_->addLBFinishEventListener(
+        plat::weakly(this, [](UseItemsController& self, TimeLoadingBarBase&) { self.QueueFinish(); }));
     addChild(bar_, 1);
     const float listHeight = std::max(0.0f, barTop - kBarHeight - 40);
     list_ = plat::ui::ListView::create({screen.width, listHeight});
@@ -120,12 +119,7 @@ void UseItemsController::reloadAllItemCell() {
     };
     for (int64_t item : notForSale_) plan(UseItemCellParam::Kind::NotForSale, item);
     for (int64_t shopID : goods) plan(UseItemCellParam::Kind::Shop, shopID);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    filling_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto self = weak.lock()) static_cast<UseItemsController&>(*self).addNextRow();
-        },
-        kFillPeriod);
+    filling_ = schedule([this](double) { addNextRow(); }, kFillPeriod);
 }
 
 void UseItemsController::addNextRow() {
@@ -138,15 +132,13 @@ void UseItemsController::addNextRow() {
     filling_.cancel();
     // The first item row, free row not counted, is what the tutorial points at.
     const size_t first = freeRow_ ? 1 : 0;
-    if (rows_.size() <= first + 1 || !gModuleMgr().knowsMgr("GuideMgr")) return;
-    std::weak_ptr<plat::Node> cell = rows_[first + 1];
+    if (rows_.size() <= first + 1) return;
+    UseItemCell* cell = rows_[first + 1].get();
     auto& guide = mgr<GuideMgr>();
-    guide.SetGuideWidget(WholeDefine::guideID::op_UserItem, kGuideStep, rows_[first + 1]->button(),
-                         [cell](plat::Node& node) {
-                             auto row = cell.lock();
-                             auto* button = dynamic_cast<plat::ui::Button*>(&node);
-                             if (row && button) static_cast<UseItemCell&>(*row).btnTap(*button);
-                         });
+    guide.SetGuideWidget(WholeDefine::guideID::op_UserItem, kGuideStep, cell->button(),
+                         plat::weakly(cell, [](UseItemCell& row, plat::Node& node) {
+                             if (auto* button = dynamic_cast<plat::ui::Button*>(&node)) row.btnTap(*button);
+                         }));
     guide.dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_UserItem});
 }
 

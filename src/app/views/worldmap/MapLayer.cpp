@@ -55,9 +55,7 @@ void MapLayer::build() {
 }
 
 MapPoint MapLayer::ownCityTile() {
-    auto& registry = gModuleMgr();
-    if (registry.knowsMgr("CityMgr"))
-        if (auto* city = registry.sharedMgr<CityMgr>("CityMgr").GetCurrentCityItem()) return city->mapBlock_.posInfo;
+    if (auto* city = mgr<CityMgr>().GetCurrentCityItem()) return city->mapBlock_.posInfo;
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "app/widgets/NodeEx.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 
 namespace varo {
@@ -87,10 +88,8 @@ ListViewBase::ItemPtr ListViewBase::newItem(plat::Node::Ptr content) {
     auto item = Item::create(std::move(content));
     item->setDirction(isVertical() ? DIRECTION_VERTICAL : getDirectionValue());
     // A delegate may keep an item longer than the list lives.
-    std::weak_ptr<plat::Node> self = weak_from_this();
-    item->onSizeChange([self](Item& i, Size now, Size old) {
-        if (auto list = self.lock()) static_cast<ListViewBase&>(*list).itemSizeChangeListener(i, now, old);
-    });
+    item->onSizeChange(plat::weakly(
+        this, [](ListViewBase& list, Item& i, Size now, Size old) { list.itemSizeChangeListener(i, now, old); }));
     return item;
 }
 
@@ -191,12 +190,7 @@ ListViewBase& ListViewBase::removeAllItems() {
 
 void ListViewBase::springBackNextFrame() {
     // Every move of the same length has finished by then.
-    std::weak_ptr<plat::Node> self = weak_from_this();
-    scheduleOnce(
-        [self] {
-            if (auto list = self.lock()) static_cast<ListViewBase&>(*list).springBack();
-        },
-        0);
+    own(scheduleOnce([this] { springBack(); }, 0));
 }
 
 void ListViewBase::moveItems(int first, int last, float dx, float dy, bool animated) {
@@ -212,10 +206,8 @@ void ListViewBase::moveItems(int first, int last, float dx, float dy, bool anima
         }
         std::vector<plat::FinitePtr> steps{plat::MoveBy::create(kItemMoveSeconds, {dx, dy})};
         if (pos == first) {
-            std::weak_ptr<plat::Node> self = weak_from_this();
-            steps.push_back(plat::CallFunc::create([self] {
-                if (auto list = self.lock()) static_cast<ListViewBase&>(*list).springBackNextFrame();
-            }));
+            steps.push_back(
+                plat::CallFunc::create(plat::weakly(this, [](ListViewBase& list) { list.springBackNextFrame(); })));
         }
         item.runAction(plat::Sequence::create(std::move(steps)));
     }

@@ -83,7 +83,7 @@ TEST_F(BuildingLookups, CabinetsSlotsAndLockedAreas) {
 }
 
 TEST_F(BuildingLookups, TechCardBonusesFollowTheKingdomThePlayerIsIn) {
-    auto& player = mgr<varo::PlayerMgr>("PlayerMgr");
+    auto& player = mgr<varo::PlayerMgr>();
     player.SetKingdom(7);
     EXPECT_EQ(b::getTechBenifit(140000, 1).front().key, 402);
     EXPECT_EQ(b::getTechBuffBenifit(140000, 1, 402), 0.015);

@@ -52,8 +52,8 @@ protected:
         varo::CityItem city(1);
         city.setResource(357, 999.2);
         city.setResource(358, 0);
-        mgr<varo::CityMgr>("CityMgr").SetCurrentCityItem(city);
-        auto& items = mgr<varo::ItemMgr>("ItemMgr");
+        mgr<varo::CityMgr>().SetCurrentCityItem(city);
+        auto& items = mgr<varo::ItemMgr>();
         items.AddItem({102018, 0}, 1, varo::ItemMgr::IfMissing::Create);
         items.AddItem({102018, 7}, 2, varo::ItemMgr::IfMissing::Create);
     }

@@ -38,7 +38,7 @@ protected:
         clock.reset();
         plat::FrameLoop::shared().reset();
     }
-    void knowCity() { mgr<varo::CityMgr>("CityMgr").SetCurrentCityItem(varo::CityItem(9)); }
+    void knowCity() { mgr<varo::CityMgr>().SetCurrentCityItem(varo::CityItem(9)); }
     std::vector<std::string> namesAt(double t) const {
         std::vector<std::string> names;
         for (const auto& a : asked)
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(FirstRequests, EveryCallAtItsTimeInItsOrder) {
     knowCity();
-    mgr<varo::AllianceBaseMgr>("AllianceBaseMgr").SetAllianceID(5);
+    mgr<varo::AllianceBaseMgr>().SetAllianceID(5);
     fc::RequestMainSceneData();
     EXPECT_EQ(namesAt(0), (std::vector<std::string>{"ShopMgr:InitShop", "AllianceBaseMgr:Init"}));
     clock->advance(2.3);

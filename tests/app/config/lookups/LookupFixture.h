@@ -39,8 +39,8 @@ protected:
     ~LookupFixture() override { varo::resetModuleMgrForTests(); }
 
     template <class T>
-    T& mgr(const char* name) {
-        return varo::gModuleMgr().sharedMgr<T>(name);
+    T& mgr() {
+        return varo::mgr<T>();
     }
 
     plat::LogCapture log;

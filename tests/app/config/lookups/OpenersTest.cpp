@@ -58,7 +58,7 @@ protected:
         city.setBuilding(20002, 1, 5);  // barracks at 5 and 9
         city.setBuilding(20002, 2, 9);
         city.setBuilding(21000, 7, 5);  // one farm at 5
-        mgr<varo::CityMgr>("CityMgr").SetCurrentCityItem(city);
+        mgr<varo::CityMgr>().SetCurrentCityItem(city);
     }
     ~Openers() override {
         varo::ErrHandle::setTipWindow(nullptr);
@@ -146,7 +146,7 @@ TEST_F(Openers, ModulesByIdAndTheAlliance) {
     EXPECT_EQ(steps().back(), "enterWorldMap");
     varo::generalUtil::openModuleById(varo::WholeDefine::moduleID::module_alliance);
     EXPECT_EQ(opened().back(), "NotJoinAllianceView");
-    mgr<varo::AllianceBaseMgr>("AllianceBaseMgr").SetAllianceID(77);
+    mgr<varo::AllianceBaseMgr>().SetAllianceID(77);
     varo::generalUtil::jumpToAlliance();
     EXPECT_EQ(opened().back(), "AllianceViewController");
     varo::generalUtil::openModuleById(varo::WholeDefine::moduleID::module_recharge);  // no offers: nothing
@@ -155,7 +155,7 @@ TEST_F(Openers, ModulesByIdAndTheAlliance) {
 
 TEST_F(Openers, TheDiamondCheckShowsTheRechargeTip) {
     EXPECT_TRUE(fc::checkDiamondIsEnough(0));
-    mgr<varo::ItemMgr>("ItemMgr").AddItem({342, 0}, 99, varo::ItemMgr::IfMissing::Create);
+    mgr<varo::ItemMgr>().AddItem({342, 0}, 99, varo::ItemMgr::IfMissing::Create);
     EXPECT_FALSE(fc::checkDiamondIsEnough(100));
     ASSERT_EQ(tips.tips.size(), 1u);
     EXPECT_EQ(tips.tips[0].content, varo::i18nText("tip_errdefine_101"));
@@ -168,7 +168,7 @@ TEST_F(Openers, TheOwnCustomAvatarIsReadAnew) {
     auto dir = std::filesystem::temp_directory_path() / ("varo-custom-avatar-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     plat::FileUtils::shared().addSearchPath(dir.string(), true);
-    mgr<varo::PlayerMgr>("PlayerMgr").playerid_ = 4242;
+    mgr<varo::PlayerMgr>().playerid_ = 4242;
     auto image = plat::ui::ImageView::create();
     EXPECT_FALSE(fc::setCustomAvater(image.get()));  // no upload yet
     std::ofstream(dir / "custom_4242.png") << "x";
@@ -224,7 +224,7 @@ TEST_F(GoActions, EachGoalKindLeadsToItsPlace) {
     go(4516);  // 3=2=52000=2: the economy category, but no institute: a free inner slot
     EXPECT_EQ(events.back().buildingID, 20009);
     city.setBuilding(20009, 1, 1);
-    mgr<varo::CityMgr>("CityMgr").SetCurrentCityItem(city);
+    mgr<varo::CityMgr>().SetCurrentCityItem(city);
     go(4516);
     EXPECT_EQ(opened().back(), "TechCommonViewController");
     EXPECT_EQ(lastArgs()["position"], 2);

@@ -32,7 +32,7 @@ TEST_F(TroopLookups, MissingRowsLogTheirGetterAndGiveTheirDefault) {
 TEST_F(TroopLookups, FiveStatsCarryTheLiveIntensifyBonusOfTheBarracks) {
     EXPECT_EQ(t::GetPower(80000, 1), 10);  // no intensify data yet
     EXPECT_EQ(t::GetHP(80000, 1), 10);
-    auto& barracks = mgr<varo::BarracksMgr>("BarracksMgr");
+    auto& barracks = mgr<varo::BarracksMgr>();
     namespace Key = varo::WholeDefine::intensiveBuffKey;
     barracks.intensify().set(80000, {{{Key::HP, 0, 4}, {Key::HP, 1, 100}, {Key::Load, 0, 2}}, 7});
     EXPECT_EQ(t::GetPower(80000, 1), 17);

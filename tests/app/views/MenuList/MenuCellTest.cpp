@@ -118,7 +118,7 @@ TEST_F(MenuCellGuideTest, TheCraftingRowIsRecordedForTheTutorialWithItsTapAction
     auto r = record("Forge", 1);
     r.index = 1;
     auto cell = show(r);
-    auto& guide = gModuleMgr().sharedMgr<GuideMgr>("GuideMgr");
+    auto& guide = gModuleMgr().mgr<GuideMgr>();
     const auto* step = guide.guideWidget(WholeDefine::guideID::op_MergeEquip, MenuCell::kGuideStep);
     ASSERT_TRUE(step);
     EXPECT_EQ(step->widget.lock().get(), cell->background());

@@ -183,8 +183,7 @@ protected:
     ~ItemWindowsTest() override { BagItemWindow::setPerformer(nullptr); }
 
     void holdGoods(int64_t objectId, int64_t count, int64_t instance = 0) {
-        varo::gModuleMgr().sharedMgr<varo::ItemMgr>("ItemMgr").AddItem({objectId, instance}, count,
-                                                                       varo::ItemMgr::IfMissing::Create);
+        varo::mgr<varo::ItemMgr>().AddItem({objectId, instance}, count, varo::ItemMgr::IfMissing::Create);
     }
     template <class W>
     std::shared_ptr<W> show(std::shared_ptr<W> window) {
@@ -290,7 +289,7 @@ TEST_F(ItemWindowsTest, APropIsBoughtWhenNoneIsHeldAndUsedWhenOneIs) {
 TEST_F(ItemWindowsTest, AHeldPropWhoseConditionFailsSaysWhy) {
     varo::CityItem city(1);
     city.setBuilding(20000, 1, 9);
-    varo::gModuleMgr().sharedMgr<varo::CityMgr>("CityMgr").SetCurrentCityItem(city);
+    varo::mgr<varo::CityMgr>().SetCurrentCityItem(city);
     using Map = varo::ltable::AmountMap;
     EXPECT_TRUE(PropWindow::mayUse(std::nullopt)) << "no condition";
     EXPECT_TRUE(PropWindow::mayUse(Map{{351, 0}}));
@@ -305,7 +304,7 @@ namespace views_test {
 namespace {
 
 TEST_F(ItemWindowsTest, AQueueWindowClosesWhenItsQueueEnds) {
-    auto& cities = varo::gModuleMgr().sharedMgr<varo::CityMgr>("CityMgr");
+    auto& cities = varo::mgr<varo::CityMgr>();
     cities.SetCurrentCityItem(varo::CityItem(1));
     auto& buildings = cities.buildingQueues();
     varo::QueueEntry entry;
@@ -339,7 +338,7 @@ namespace {
 
 TEST_F(ItemWindowsTest, TheItemTutorialPointsAtTheActionButtonAndItsTapActs) {
     holdGoods(342, 95);
-    auto& guide = varo::gModuleMgr().sharedMgr<varo::GuideMgr>("GuideMgr");
+    auto& guide = varo::mgr<varo::GuideMgr>();
     std::vector<int64_t> heard;  // the guides finished
     auto listening = guide.addModuleEventListener([&](const varo::GuideMgr::GuideFinished& e) {
         heard.push_back(e.guideID);

@@ -24,6 +24,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -61,10 +62,8 @@ void BuildingCellView::init(bool isneedTotal) {
         setContentSize({300, 60});
     }
     if (auto* b = button()) b->setVisible(false);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerButtonEvent(button(), [weak](UIButton&) {
-        if (auto s = std::static_pointer_cast<BuildingCellView>(weak.lock())) s->btnGetResourceCallback();
-    });
+    functionCommon::registerButtonEvent(
+        button(), plat::weakly(this, [](BuildingCellView& s, UIButton&) { s.btnGetResourceCallback(); }));
 }
 
 UIPushButton* BuildingCellView::button() const { return widgets_.get<UIPushButton>("btn_getresource"); }
@@ -179,12 +178,10 @@ void BuildingCellView::setBuildQueue(const std::vector<std::string>& endTime, in
         if (auto* t = widgets_.get<plat::ui::Text>("lab_name")) t->setTextColor(macros::COLOR_GREEN);
         // The whole line offers the extra build queue.
         setTouchEnabled(true);
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        setTouchHandler([weak](const plat::Touch&, plat::TouchPhase phase) {
-            if (phase == plat::TouchPhase::Ended)
-                if (auto s = std::static_pointer_cast<BuildingCellView>(weak.lock())) s->extraQueueTapped();
+        setTouchHandler(plat::weakly(this, [](BuildingCellView& s, const plat::Touch&, plat::TouchPhase phase) {
+            if (phase == plat::TouchPhase::Ended) s.extraQueueTapped();
             return true;
-        });
+        }));
         return;
     }
     form_ = Form::QueueFull;

@@ -20,6 +20,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ListView.h"
@@ -84,12 +85,10 @@ void BuildingListController::init(Param param) {
 
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<BuildingListController>(weak.lock()); };
-    functionCommon::registerButtonEvent(buildButton(), [self](UIButton&) {
-        if (auto s = self()) s->btnBuildClick();
-    });
-    functionCommon::registerButtonEvent(instantButton(), [self](UIButton&) {
-        if (auto s = self()) s->btnImmediatelyClick();
-    });
+    functionCommon::registerButtonEvent(
+        buildButton(), plat::weakly(this, [](BuildingListController& s, UIButton&) { s.btnBuildClick(); }));
+    functionCommon::registerButtonEvent(
+        instantButton(), plat::weakly(this, [](BuildingListController& s, UIButton&) { s.btnImmediatelyClick(); }));
     listening_ += mgr<BagMgr>().addModuleEventListener([self](const BagMgr::GoodsChanged& e) {
         if (!buildscreens::isDesignDrawing(e.id.ObjectID)) return;
         if (auto s = self()) s->refreshUpgradeBtn();
@@ -135,10 +134,7 @@ void BuildingListController::buildList() {
         cellListItem_[position] = entry.BuildID;
         itemList_[entry.BuildID] = cell;
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    wheel_->setSelectCallBack([weak](int index) {
-        if (auto s = std::static_pointer_cast<BuildingListController>(weak.lock())) s->selectItem(index);
-    });
+    wheel_->setSelectCallBack(plat::weakly(this, [](BuildingListController& s, int index) { s.selectItem(index); }));
     wheel_->setSelectIndex(initial);
     if (cellListItem_.empty()) {
         // Nothing may stand on this side: nothing to select or build.
@@ -231,13 +227,12 @@ void BuildingListController::create(int64_t mode) {
 
 void BuildingListController::addGuide() {
     auto& guides = mgr<GuideMgr>();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     for (const auto& [id, step] : kInstantGuides)
-        guides.SetGuideWidget(id, step, instantButton(), [weak](plat::Node&) {
-            // Through the same checks as a tap: a disabled or spent button
-            // does nothing while highlighted either.
-            if (auto s = std::static_pointer_cast<BuildingListController>(weak.lock())) s->btnImmediatelyClick();
-        });
+        // Through the same checks as a tap: a disabled or spent button does
+        // nothing while highlighted either.
+        guides.SetGuideWidget(id, step, instantButton(), plat::weakly(this, [](BuildingListController& s, plat::Node&) {
+                                  s.btnImmediatelyClick();
+                              }));
     for (const auto& [id, step] : kBuildGuides) guides.SetGuideWidget(id, step, buildButton());
     for (int64_t id : kFinishedGuides) guides.dispatchModuleEvent(GuideMgr::GuideFinished{id});
 }

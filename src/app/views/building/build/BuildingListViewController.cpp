@@ -25,6 +25,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
@@ -106,18 +107,13 @@ void BuildingListViewController::init(std::optional<int64_t> type) {
 
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<BuildingListViewController>(weak.lock()); };
-    functionCommon::registerButtonEvent(button("btn_bulide"), [self](UIButton&) {
-        if (auto s = self()) s->btnNormalCallback();
-    });
-    functionCommon::registerButtonEvent(button("btn_bulidFast"), [self](UIButton&) {
-        if (auto s = self()) s->btnNowCallback();
-    });
-    functionCommon::registerButtonEvent(button("btn_upgrade_now"), [self](UIButton&) {
-        if (auto s = self()) s->btnInstantCallback();
-    });
-    functionCommon::registerButtonEvent(button("btn_building_info"), [self](UIButton&) {
-        if (auto s = self()) s->btnShowBuildingInfo();
-    });
+    using Self = BuildingListViewController;
+    for (auto [name, action] : {std::pair{"btn_bulide", &Self::btnNormalCallback},
+                                {"btn_bulidFast", &Self::btnNowCallback},
+                                {"btn_upgrade_now", &Self::btnInstantCallback},
+                                {"btn_building_info", &Self::btnShowBuildingInfo}})
+        functionCommon::registerButtonEvent(button(name),
+                                            plat::weakly(this, [action](Self& s, UIButton&) { (s.*action)(); }));
     listening_ += mgr<BagMgr>().addModuleEventListener([self](const BagMgr::GoodsChanged& e) {
         if (!buildscreens::isDesignDrawing(e.id.ObjectID)) return;
         if (auto s = self()) s->refreshUpgradeBtn();
@@ -158,10 +154,7 @@ void BuildingListViewController::showBuildingList(bool isInner, int64_t position
         cellListItem_[at] = entry.BuildID;
         itemList_[entry.BuildID] = cell;
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    wheel_->setSelectCallBack([weak](int i) {
-        if (auto s = std::static_pointer_cast<BuildingListViewController>(weak.lock())) s->selectItem(i);
-    });
+    wheel_->setSelectCallBack(plat::weakly(this, [](BuildingListViewController& s, int i) { s.selectItem(i); }));
     wheel_->setSelectIndex(initial);
     wheel_->refreshView();
 }
@@ -340,12 +333,11 @@ void BuildingListViewController::create(int64_t mode) {
 
 void BuildingListViewController::addGuide() {
     auto& guides = mgr<GuideMgr>();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
+    // Through the same checks as a tap.
     if (auto it = instantGuides().find(curBuildingID_); it != instantGuides().end())
-        guides.SetGuideWidget(it->second.first, it->second.second, button("btn_bulidFast"), [weak](plat::Node&) {
-            // Through the same checks as a tap.
-            if (auto s = std::static_pointer_cast<BuildingListViewController>(weak.lock())) s->btnNowCallback();
-        });
+        guides.SetGuideWidget(
+            it->second.first, it->second.second, button("btn_bulidFast"),
+            plat::weakly(this, [](BuildingListViewController& s, plat::Node&) { s.btnNowCallback(); }));
     if (auto* build = button("btn_bulide"); build && build->isVisible())
         for (const auto& [id, step] : kBuildGuides) guides.SetGuideWidget(id, step, build);
     for (const auto& [id, step] : kBuildGuides) guides.dispatchModuleEvent(GuideMgr::GuideFinished{id});

@@ -14,6 +14,7 @@
 #include "app/views/city/CityCamera.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
@@ -44,9 +45,8 @@ void BuildingUnlockController::init(Param param) {
 
     std::weak_ptr<plat::Node> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<BuildingUnlockController>(weak.lock()); };
-    functionCommon::registerButtonEvent(unlockButton(), [self](UIButton&) {
-        if (auto s = self()) s->btnBuildClick();
-    });
+    functionCommon::registerButtonEvent(
+        unlockButton(), plat::weakly(this, [](BuildingUnlockController& s, UIButton&) { s.btnBuildClick(); }));
     listening_ += gViewEvent().addEventListener<ViewEvents::CloseResourceGet>([self] {
         if (auto s = self()) s->refreshUpgradeBtn();
     });

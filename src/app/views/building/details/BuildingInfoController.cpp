@@ -22,6 +22,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
@@ -85,7 +86,6 @@ const std::map<int64_t, Kind>& kinds() {
 }
 
 const BuildingItem* buildingOf(int64_t oid, int64_t pid) {
-    if (!gModuleMgr().knowsMgr("CityMgr")) return nullptr;
     const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
     return city ? city->GetBuilding({oid, pid}) : nullptr;
 }
@@ -180,14 +180,10 @@ void BuildingInfoBaseController::initWidget() {
 }
 
 void BuildingInfoBaseController::registerWidget() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<BuildingInfoBaseController>(weak.lock()); };
-    functionCommon::registerButtonEvent(infoButton(), [self](UIButton&) {
-        if (auto s = self()) s->btnInfoClick();
-    });
-    functionCommon::registerButtonEvent(demolishButton(), [self](UIButton&) {
-        if (auto s = self()) s->btnDemolishClick();
-    });
+    functionCommon::registerButtonEvent(
+        infoButton(), plat::weakly(this, [](BuildingInfoBaseController& s, UIButton&) { s.btnInfoClick(); }));
+    functionCommon::registerButtonEvent(
+        demolishButton(), plat::weakly(this, [](BuildingInfoBaseController& s, UIButton&) { s.btnDemolishClick(); }));
 }
 
 void BuildingInfoBaseController::initView() {

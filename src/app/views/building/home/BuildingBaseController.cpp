@@ -28,7 +28,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
@@ -102,10 +102,8 @@ void BuildingBaseController::initWidget() {
     headPanel_->setPosition(0, screenHeight() - kTopHeight - kHeadHeight);
     addChild(loaded->root, 1);
     const auto wire = [this](const char* name, void (BuildingBaseController::*action)()) {
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        functionCommon::registerButtonEvent(button(name), [weak, action](UIButton&) {
-            if (auto s = std::static_pointer_cast<BuildingBaseController>(weak.lock())) ((*s).*action)();
-        });
+        functionCommon::registerButtonEvent(
+            button(name), plat::weakly(this, [action](BuildingBaseController& s, UIButton&) { (s.*action)(); }));
     };
     wire("btn_deconstruct", &BuildingBaseController::btnDeconstructCallback);
     wire("btn_upgrade", &BuildingBaseController::btnUpgradeCallback);
@@ -227,12 +225,7 @@ void BuildingBaseController::addTimeBar(const QueueRecord& queue) {
     lb_time_->setPosition(0, host->getContentSize().height / 2);
     lb_time_->setTextColor({255, 255, 255});
     host->addChild(lb_time_);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    barTick_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto s = std::static_pointer_cast<BuildingBaseController>(weak.lock())) s->tickTimeBar();
-        },
-        1.0);
+    barTick_ = schedule([this](double) { tickTimeBar(); }, 1.0);
     tickTimeBar();
 }
 
@@ -326,15 +319,12 @@ void BuildingBaseController::btnUpgradeCallback() {
 
 void BuildingBaseController::btnCancelCallback() {
     if (!isBuildBuilding()) return;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     SimpleWindow::Param p;
     p.title = i18nText("tip_cancle_title");
     p.content = i18nText("tip_build_cancle_content");
     p.lBtnTitle = i18nText("btn_title_sure");
     p.rBtnTitle = i18nText("btn_title_cancel");
-    p.lBtnCallback = [weak] {
-        if (auto s = std::static_pointer_cast<BuildingBaseController>(weak.lock())) s->sureCancle();
-    };
+    p.lBtnCallback = plat::weakly(this, &BuildingBaseController::sureCancle);
     functionCommon::addWidgetToCurWindow(SimpleWindow::create(p), functionCommon::PopupZ::kWindow);
 }
 

@@ -32,7 +32,7 @@
 #include "app/views/building/home/ProductionPanels.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/Button.h"
@@ -68,10 +68,8 @@ void MainDetailCellLayer::initCell(const std::string& icon, std::optional<double
         }
     }
     if (auto* b = widgets_.get<UIPushButton>("btn_changename")) {
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        functionCommon::registerButtonEvent(b, [weak](UIButton&) {
-            if (auto s = std::static_pointer_cast<MainDetailCellLayer>(weak.lock())) s->btnChangeNameCallBack();
-        });
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](MainDetailCellLayer& s, UIButton&) { s.btnChangeNameCallBack(); }));
     }
 }
 
@@ -232,12 +230,7 @@ std::shared_ptr<MainDetailLayer> MainDetailLayer::create(int64_t oid, int64_t pi
     layer->jumpToTop();
     layer->oid_ = oid;
     layer->pid_ = pid;
-    std::weak_ptr<plat::Node> weak = layer;
-    layer->timer_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto s = std::static_pointer_cast<MainDetailLayer>(weak.lock())) s->addNext();
-        },
-        castle::kCellInterval);
+    layer->timer_ = layer->schedule([raw = layer.get()](double) { raw->addNext(); }, castle::kCellInterval);
     return layer;
 }
 
@@ -356,12 +349,7 @@ std::shared_ptr<MainOverviewLayer> MainOverviewLayer::create(plat::Size view) {
     };
     layer->outerTitle_ = title("main_rurban_buildings", I * kRowHeight + 115 + O * kRowHeight);
     layer->innerTitle_ = title("main_city_buildings", I * kRowHeight);
-    std::weak_ptr<plat::Node> weak = layer;
-    layer->timer_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto s = std::static_pointer_cast<MainOverviewLayer>(weak.lock())) s->addRows();
-        },
-        castle::kCellInterval);
+    layer->timer_ = layer->schedule([raw = layer.get()](double) { raw->addRows(); }, castle::kCellInterval);
     return layer;
 }
 
@@ -423,10 +411,7 @@ void MainBuildViewController::viewDidLoad() {
     titles.title[0] = i18nText("details");
     titles.title[1] = i18nText("overview");
     titles.title[2] = i18nText("buff_shop_title");
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    titles.listener = [weak](plat::ui::Widget& tab) {
-        if (auto s = std::static_pointer_cast<MainBuildViewController>(weak.lock())) s->tabBarCallBack(tab);
-    };
+    titles.listener = plat::weakly(this, &MainBuildViewController::tabBarCallBack);
     tabBar_->setTitle(titles);
     tabBar_->switchTab(tag_ == 1 || tag_ == 2 ? tag_ : 0);
     if (shown_ < 0) showTab(tag_ == 1 || tag_ == 2 ? tag_ : 0);
@@ -458,18 +443,15 @@ void MainBuildViewController::showTab(int tag) {
 }
 
 void MainBuildViewController::addGuide() {
-    if (!gModuleMgr().knowsMgr("GuideMgr")) return;
     auto* third = tabBar_->tab(2);
     if (!third) return;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     // The highlighted tab goes the way a tap goes: through the tab bar, so
     // a tab that would not switch on a tap does not switch here either.
     mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_alliancePay_64013, castle::kGuideStep, third,
-                                   [weak](plat::Node& node) {
-                                       auto s = std::static_pointer_cast<MainBuildViewController>(weak.lock());
+                                   plat::weakly(this, [](MainBuildViewController& s, plat::Node& node) {
                                        auto* tab = dynamic_cast<plat::ui::Widget*>(&node);
-                                       if (s && tab && tab->isEnabled()) s->tabBar()->tabButtonCallBack(*tab);
-                                   });
+                                       if (tab && tab->isEnabled()) s.tabBar()->tabButtonCallBack(*tab);
+                                   }));
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Text.h"
@@ -91,12 +92,10 @@ void ProductionPanel::onCleanup() {
 std::shared_ptr<FarmLayer> FarmLayer::create() {
     std::shared_ptr<FarmLayer> panel(new FarmLayer());
     panel->init();
-    std::weak_ptr<plat::Node> weak = panel;
     if (auto* detail = panel->widgets_.get<UIPushButton>("btn_detail")) {
         detail->setSwallowTouches(false);
-        functionCommon::registerButtonEvent(detail, [weak](UIButton&) {
-            if (auto s = std::static_pointer_cast<FarmLayer>(weak.lock())) s->btnDetailCallBack();
-        });
+        functionCommon::registerButtonEvent(
+            detail, plat::weakly(panel, [](FarmLayer& s, UIButton&) { s.btnDetailCallBack(); }));
     }
     if (auto* help = panel->widgets_.get("btn_help")) {
         std::vector<plat::FinitePtr> steps{plat::DelayTime::create(kBounceWait)};

@@ -9,6 +9,7 @@
 #include "app/views/building/home/ProductionPanels.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 
 namespace varo {
@@ -37,15 +38,14 @@ void ResourceGetTab::init(std::optional<int64_t> itemType) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     for (const auto& tab : tabs()) {
         auto* b = widgets_.get<UIPushButton>(tab.button);
         if (!b) continue;
         b->setTag(int(tab.resource));
-        functionCommon::registerButtonEvent(b, [weak](UIButton& pressed) {
-            auto self = std::static_pointer_cast<ResourceGetTab>(weak.lock());
-            if (auto* push = dynamic_cast<UIPushButton*>(&pressed); self && push) self->tabButtonCallBack(*push);
-        });
+        functionCommon::registerButtonEvent(b, plat::weakly(this, [](ResourceGetTab& self, UIButton& pressed) {
+                                                if (auto* push = dynamic_cast<UIPushButton*>(&pressed))
+                                                    self.tabButtonCallBack(*push);
+                                            }));
         highlight(tab.resource, !allianceMode_ && tab.resource == itemType_);
     }
 }

@@ -18,6 +18,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
@@ -41,10 +42,7 @@ template <class S>
 void wireButton(UIPushButton* button, S& screen, void (S::*action)()) {
     if (!button) return;
     button->setSwallowTouches(false);
-    std::weak_ptr<plat::Node> weak = screen.weak_from_this();
-    functionCommon::registerButtonEvent(button, [weak, action](UIButton&) {
-        if (auto s = std::dynamic_pointer_cast<S>(weak.lock())) ((*s).*action)();
-    });
+    functionCommon::registerButtonEvent(button, plat::weakly(&screen, [action](S& s, UIButton&) { (s.*action)(); }));
 }
 
 void setButtonText(const WidgetStore& store, const std::string& name, const std::string& text) {

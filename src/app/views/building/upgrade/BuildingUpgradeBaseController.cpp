@@ -14,6 +14,7 @@
 #include "app/views/building/upgrade/ResourceRewardLayer.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -83,13 +84,10 @@ void BuildingUpgradeBaseController::initWidget() {
     resourceRewardLayer_->setPosition(0, 0);
     addChild(resourceRewardLayer_, 1);
 
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     auto connect = [&](const char* name, void (BuildingUpgradeBaseController::*action)()) {
         if (auto* b = button(name))
-            b->onButtonClicked([weak, action](ButtonEvent&) {
-                if (auto self = std::dynamic_pointer_cast<BuildingUpgradeBaseController>(weak.lock()))
-                    ((*self).*action)();
-            });
+            b->onButtonClicked(
+                plat::weakly(this, [action](BuildingUpgradeBaseController& self, ButtonEvent&) { (self.*action)(); }));
     };
     connect("btn_instant_build", &BuildingUpgradeBaseController::btnInstantCallback);
     connect("btn_upgrade", &BuildingUpgradeBaseController::btnNormalCallback);

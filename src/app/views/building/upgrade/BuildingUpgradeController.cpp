@@ -15,6 +15,7 @@
 #include "app/views/city/CityCamera.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
@@ -85,18 +86,15 @@ void BuildingUpgradeController::initWidget() {
 }
 
 void BuildingUpgradeController::registerWidget() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     auto connect = [&](const char* name, void (BuildingUpgradeController::*action)()) {
         if (auto* b = button(name))
-            b->onButtonClicked([weak, action](ButtonEvent&) {
-                if (auto self = std::static_pointer_cast<BuildingUpgradeController>(weak.lock())) ((*self).*action)();
-            });
+            b->onButtonClicked(
+                plat::weakly(this, [action](BuildingUpgradeController& self, ButtonEvent&) { (self.*action)(); }));
     };
     connect("btn_immediately", &BuildingUpgradeController::btnImmediatelyClick);
     connect("btn_upgrade", &BuildingUpgradeController::btnUpgradeClick);
-    guard_ = std::make_unique<upgrade::GoldSpendGuard>([weak] {
-        if (auto self = std::static_pointer_cast<BuildingUpgradeController>(weak.lock())) self->refreshUpgradeBtn();
-    });
+    guard_ =
+        std::make_unique<upgrade::GoldSpendGuard>(plat::weakly(this, &BuildingUpgradeController::refreshUpgradeBtn));
 }
 
 void BuildingUpgradeController::initView() {
@@ -172,11 +170,12 @@ void BuildingUpgradeController::sendAfterMoveBack(int64_t mode) {
     refreshUpgradeBtn();
     setVisible(false);
     movedBack_ = true;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     const int64_t type = objectID_, instance = privateID_;
-    cityCamera().moveBack([weak, type, instance, mode] {
+    // The request goes out in any case; the screens close only while this one is there.
+    auto pop = plat::weakly(this, [](BuildingUpgradeController&) { functionCommon::popToMain(); });
+    cityCamera().moveBack([type, instance, mode, pop] {
         mgr<CityMgr>().UpgradeBuilding(type, instance, mode);
-        if (weak.lock()) functionCommon::popToMain();
+        pop();
     });
 }
 

@@ -25,8 +25,8 @@
 #include "app/util/functionCommon/Time.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -79,9 +79,8 @@ void ResourceCellLayer::init() {
         if (auto* node = widgets_.get(hidden)) node->setVisible(false);
     if (auto* b = button()) {
         b->setVisible(false);
-        b->onButtonClicked([weak = std::weak_ptr<plat::Node>(weak_from_this())](ButtonEvent&) {
-            if (auto self = std::static_pointer_cast<ResourceCellLayer>(weak.lock())) self->btnGetResourceCallback();
-        });
+        b->onButtonClicked(
+            plat::weakly(this, [](ResourceCellLayer& self, ButtonEvent&) { self.btnGetResourceCallback(); }));
     }
 }
 
@@ -183,12 +182,7 @@ void ResourceCellLayer::setBuildQueue(const BuildQueueParams& params) {
     // A build's own record counts down in place: the row follows it each
     // second while it lives.
     if (queued_ && queued_->timeInfo) {
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        ticking_ = plat::sharedScheduler().schedule(
-            [weak](double) {
-                if (auto self = std::static_pointer_cast<ResourceCellLayer>(weak.lock())) self->drawQueueTime();
-            },
-            1.0);
+        ticking_ = schedule([this](double) { drawQueueTime(); }, 1.0);
     }
 }
 

@@ -86,7 +86,6 @@ BuildingLogic::UpgradeCheck researchCheck(int64_t oid, std::optional<int64_t> pi
 }
 
 GoldSpendGuard::GoldSpendGuard(std::function<void()> changed) : changed_(std::move(changed)) {
-    if (!gModuleMgr().knowsMgr("CityMgr")) return;
     auto& city = mgr<CityMgr>();
     listening_ += city.addEventListener<CityMgr::BuildAnswer>([this] { release(); });
     listening_ += city.addModuleEventListener<CityMgr::BuildingChanged>([this] { release(); });

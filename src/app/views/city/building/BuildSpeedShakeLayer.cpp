@@ -7,6 +7,7 @@
 #include "app/models/queue/QueueRequests.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/widgets/TapHandling.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 
@@ -41,10 +42,8 @@ const char* BuildSpeedShakeLayer::iconOf(Action action) {
 
 void BuildSpeedShakeLayer::createView() {
     HeadShakeLayer::createView();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    functionCommon::registerWidgetTouchEventListener(button_.get(), [weak](plat::ui::Widget&) {
-        if (auto self = std::static_pointer_cast<BuildSpeedShakeLayer>(weak.lock())) self->onTap();
-    });
+    functionCommon::registerWidgetTouchEventListener(
+        button_.get(), plat::weakly(this, [](BuildSpeedShakeLayer& self, plat::ui::Widget&) { self.onTap(); }));
     auto record = QueueLogic::GetBuildQueueByObjectID(record_.buildID, record_.privateId);
     shownIcon_ = iconOf(actionFor(record ? *record : TimeInfo{}));
     actionIcon_ = static_cast<plat::Sprite*>(addButtonIcon(shownIcon_, 10));
@@ -61,11 +60,7 @@ void BuildSpeedShakeLayer::createView() {
     back->setPosition(label->getPosition());
     addChild(back, 1);
 
-    timer_ = schedule(
-        [weak](double) {
-            if (auto self = std::static_pointer_cast<BuildSpeedShakeLayer>(weak.lock())) self->refresh();
-        },
-        1.0);
+    timer_ = schedule([this](double) { refresh(); }, 1.0);
     refresh();
 }
 
@@ -121,18 +116,10 @@ void BuildSpeedShakeLayer::onTap() {
 
 void BuildSpeedShakeLayer::holdClaims() {
     claimPending_ = true;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    scheduleOnce(
-        [weak] {
-            if (auto self = std::static_pointer_cast<BuildSpeedShakeLayer>(weak.lock())) self->claimPending_ = false;
-        },
-        kClaimHoldSeconds);
+    own(scheduleOnce([this] { claimPending_ = false; }, kClaimHoldSeconds));
 }
 
-void BuildSpeedShakeLayer::stopTimer() {
-    if (timer_) stopAction(timer_);
-    timer_ = nullptr;
-}
+void BuildSpeedShakeLayer::stopTimer() { timer_.cancel(); }
 
 void BuildSpeedShakeLayer::removeShakeLayer() {
     if (removed_) return;
@@ -141,12 +128,6 @@ void BuildSpeedShakeLayer::removeShakeLayer() {
     stopTimer();
     if (record_.releaseIndexFun) record_.releaseIndexFun();
     removeFromParent();
-}
-
-void BuildSpeedShakeLayer::onCleanup() {
-    // The cleanup has stopped (and freed) the timer already.
-    timer_ = nullptr;
-    HeadShakeLayer::onCleanup();
 }
 
 }  // namespace varo

@@ -36,7 +36,7 @@ public:
     static const char* iconOf(Action action);
     const std::string& shownIcon() const { return shownIcon_; }
     std::string timeText() const;
-    bool timerRunning() const { return timer_ != nullptr; }
+    bool timerRunning() const { return timer_.active(); }
     // Gone already (its record ran out while it was made).
     bool removed() const { return removed_; }
 
@@ -49,7 +49,6 @@ public:
 protected:
     BuildSpeedShakeLayer() = default;
     void createView() override;
-    void onCleanup() override;
 
 private:
     void refresh();
@@ -59,7 +58,7 @@ private:
     plat::Sprite* actionIcon_ = nullptr;
     std::string shownIcon_;
     plat::Label* timeLabel_ = nullptr;
-    plat::Action* timer_ = nullptr;
+    plat::Subscription timer_;
     bool removed_ = false;
     bool claimPending_ = false;
 };

@@ -360,12 +360,10 @@ void BuildingsLayer::playWorkAnimation() {
         return;
     }
     hideIdlePlaceholders();
-    if (workStart_) stopAction(workStart_);
     workStart_ = scheduleOnce([this] { startWorkAnimation(); }, buildID_ == Build_Cate::Build_Titan ? 3.0 : 1.0);
 }
 
 void BuildingsLayer::startWorkAnimation() {
-    workStart_ = nullptr;
     titanWorking_ = true;
     const MainAnimations table;
     for (auto* placeholder : workPlaceholders_) {
@@ -379,8 +377,7 @@ void BuildingsLayer::stopWorkAnimation() {
     titanWorking_ = false;
     // A work start still pending would bring the work look back over the
     // idle one.
-    if (workStart_) stopAction(workStart_);
-    workStart_ = nullptr;
+    workStart_.cancel();
     hideAndStop(workPlaceholders_);
     if (workArmature_) workArmature_->removeFromParent();
     workArmature_.reset();
@@ -739,8 +736,6 @@ void BuildingsLayer::onCleanup() {
     cleaningUp_ = true;
     removeSpeedLayer();
     removeEvent();
-    // The cleanup has stopped (and freed) the view's actions already.
-    workStart_ = nullptr;
     for (const auto& sheet : sheets_) sharedSheets::release(sheet);
     sheets_.clear();
     plat::ui::Layout::onCleanup();

@@ -92,7 +92,7 @@ public:
     bool hasWorkArmature() const { return workArmature_ != nullptr; }
     bool titanRising() const { return titanRising_; }
     bool titanWorking() const { return titanWorking_; }
-    bool workStartPending() const { return workStart_ != nullptr; }
+    bool workStartPending() const { return workStart_.active(); }
     // How many model listeners the view holds now.
     size_t listenerCount() const;
     // The sheets the view holds (released at its cleanup).
@@ -195,7 +195,7 @@ private:
     plat::Node::Ptr glow_;
     bool titanRising_ = false;
     bool titanWorking_ = false;
-    plat::Action* workStart_ = nullptr;
+    plat::Subscription workStart_;
     bool cleaningUp_ = false;
     bool nameVisible_ = false;
 

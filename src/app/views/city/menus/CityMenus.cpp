@@ -36,8 +36,8 @@ constexpr float kArmatureScale = 1.2f;
 constexpr float kRewardButtonScale = 0.5f;
 
 double wholeSeconds() { return std::floor(plat::FrameLoop::shared().wallTime()); }
-RechargeMgr* rechargeMgr() { return gModuleMgr().knowsMgr("RechargeMgr") ? &mgr<RechargeMgr>() : nullptr; }
-TaskMgr* taskMgr() { return gModuleMgr().knowsMgr("TaskMgr") ? &mgr<TaskMgr>() : nullptr; }
+RechargeMgr* rechargeMgr() { return &mgr<RechargeMgr>(); }
+TaskMgr* taskMgr() { return &mgr<TaskMgr>(); }
 bool monthCardCanCollect() {
     RechargeMgr* r = rechargeMgr();
     return r && r->isMonthCardRewardcanReach();
@@ -76,10 +76,8 @@ void CityMenus::buildBoard() {
     light->setScale(kArmatureScale);
     board->addChild(light, 1);
 
-    if (gModuleMgr().knowsMgr("GuideMgr"))
-        mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_secretary_3_6, 4, board.get());
+    mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_secretary_3_6, 4, board.get());
 
-    timerHosts_[Board] = board.get();
     schedulerIndex_[Board] = board->schedule([this](double) { updateActivity(); }, kTick);
 }
 
@@ -105,7 +103,6 @@ void CityMenus::buildShip(Sign sign, plat::Node* panel, plat::Vec2 position) {
         }
         eventHandle_ = gViewEvent().addEventListener<ViewEvents::MonthCardRefresh>([this] { updateWelfare(); });
     }
-    timerHosts_[sign] = ship.get();
     schedulerIndex_[sign] =
         ship->schedule([this, sign](double) { sign == OnlineShip ? updateOnline() : updateWelfare(); }, kTick);
 }
@@ -166,11 +163,11 @@ void CityMenus::onlineClick(plat::Node& ship) {
     if (!list || list->empty() || list->front().state != WholeDefine::TaskStates::Collect) return;
     const TaskEntry task = list->front();
     functionCommon::addHighLightSprite(ship, kShipImage);
-    ship.scheduleOnce(
+    ship.own(ship.scheduleOnce(
         [task] {
             if (TaskMgr* t = taskMgr()) t->ReceiveReward(task);
         },
-        kFlashDelay);
+        kFlashDelay));
 }
 
 void CityMenus::updateWelfare() {
@@ -194,7 +191,7 @@ void CityMenus::updateWelfare() {
 
 void CityMenus::welfareClick(plat::Node& ship, plat::Vec2 releasePoint) {
     functionCommon::addHighLightSprite(ship, kShipImage);
-    ship.scheduleOnce(
+    ship.own(ship.scheduleOnce(
         [releasePoint] {
             if (monthCardCanCollect()) {
                 openMonthCardReward();
@@ -210,23 +207,17 @@ void CityMenus::welfareClick(plat::Node& ship, plat::Vec2 releasePoint) {
             };
             functionCommon::addWidgetToCurWindow(SplitButton::create(std::move(fan)), kPopZOrder);
         },
-        kFlashDelay);
+        kFlashDelay));
 }
 
 // ---- life ------------------------------------------------------------------
 
-void CityMenus::stopTimer(Sign sign) {
-    if (schedulerIndex_[sign] && timerHosts_[sign]) timerHosts_[sign]->stopAction(schedulerIndex_[sign]);
-    schedulerIndex_[sign] = nullptr;
-}
+void CityMenus::stopTimer(Sign sign) { schedulerIndex_[sign].cancel(); }
 
 void CityMenus::onCleanup() {
     if (cleaned_) return;
     cleaned_ = true;
-    // The timers' hosts stand on the content while it does.
-    if (!content_.expired())
-        for (Sign s : {Board, OnlineShip, WelfareShip}) stopTimer(s);
-    schedulerIndex_ = {};
+    for (Sign s : {Board, OnlineShip, WelfareShip}) stopTimer(s);
     eventHandle_.cancel();
 }
 

@@ -66,7 +66,7 @@ public:
     OnlineButton* onlineBtn() const { return onlineBtn_.get(); }
     OnlineButton* monthCardBtn() const { return monthCardBtn_.get(); }
     int activityIndex() const { return activityIndex_; }
-    bool ticking(Sign sign) const { return schedulerIndex_[sign] != nullptr; }
+    bool ticking(Sign sign) const { return schedulerIndex_[sign].active(); }
 
 private:
     void buildBoard();
@@ -78,8 +78,7 @@ private:
     Panels panels_;
     std::array<plat::Node*, 3> btns_{};
     std::array<plat::Sprite::Ptr, 3> ships_{};
-    std::array<plat::Action*, 3> schedulerIndex_{};
-    std::array<plat::Node*, 3> timerHosts_{};
+    std::array<plat::Subscription, 3> schedulerIndex_{};
     double lastTap_ = 0;
     int activityIndex_ = 0;
     ChatPopLayer::Ptr activityPop_;

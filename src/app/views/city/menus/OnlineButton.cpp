@@ -13,8 +13,8 @@
 namespace varo {
 
 namespace {
-TaskMgr* taskMgr() { return gModuleMgr().knowsMgr("TaskMgr") ? &mgr<TaskMgr>() : nullptr; }
-RechargeMgr* rechargeMgr() { return gModuleMgr().knowsMgr("RechargeMgr") ? &mgr<RechargeMgr>() : nullptr; }
+TaskMgr* taskMgr() { return &mgr<TaskMgr>(); }
+RechargeMgr* rechargeMgr() { return &mgr<RechargeMgr>(); }
 
 const TaskEntry* firstOnlineTask() {
     TaskMgr* tasks = taskMgr();
@@ -108,8 +108,7 @@ void OnlineButton::onTap() {
 }
 
 void OnlineButton::stopTimerAndRemove() {
-    if (timer_) stopAction(timer_);
-    timer_ = nullptr;
+    timer_.cancel();
     img_->stopAllActions();
     stopAllActions();
     setVisible(false);

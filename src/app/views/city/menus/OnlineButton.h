@@ -48,7 +48,7 @@ private:
     int64_t category_;
     Options options_;
     bool cooling_ = false;
-    plat::Action* timer_ = nullptr;
+    plat::Subscription timer_;
     plat::Sprite::Ptr img_;
     plat::Label::Ptr time_;
 };

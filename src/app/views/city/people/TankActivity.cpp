@@ -18,7 +18,7 @@ namespace {
 namespace Iftar = WholeDefine::IftarActivityState;
 using objectCateID::LIMIT_SHOP_ITEM;
 
-TaskMgr* taskMgr() { return gModuleMgr().knowsMgr("TaskMgr") ? &mgr<TaskMgr>() : nullptr; }
+TaskMgr* taskMgr() { return &mgr<TaskMgr>(); }
 // Without gift data the gift event counts as ended.
 int64_t iftarState() {
     TaskMgr* tasks = taskMgr();
@@ -41,9 +41,8 @@ void TankActivity::init() {
     carSpr_->setOpacity(0);
     addTouchLayer();
     updateView(LIMIT_SHOP_ITEM);
-    if (gModuleMgr().knowsMgr("ShopMgr"))
-        shopDataBack_ =
-            mgr<ShopMgr>().addModuleEventListener([this](const ShopMgr::ShopChanged& e) { updateView(e.managerID); });
+    shopDataBack_ =
+        mgr<ShopMgr>().addModuleEventListener([this](const ShopMgr::ShopChanged& e) { updateView(e.managerID); });
     iftarRefresh_ = gViewEvent().addEventListener<ViewEvents::IftarDataBack>([this] { addIftarButton(); });
     iftarCount_ = 0;
     iftarActivityScheduler_ = schedule([this](double) { updateIftarListener(); }, kTick);
@@ -51,7 +50,7 @@ void TankActivity::init() {
 
 bool TankActivity::checkIsShopOpen() const {
     // Without shop data the shop counts as closed.
-    return gModuleMgr().knowsMgr("ShopMgr") && mgr<ShopMgr>().GetShopOpen(LIMIT_SHOP_ITEM);
+    return mgr<ShopMgr>().GetShopOpen(LIMIT_SHOP_ITEM);
 }
 
 void TankActivity::updateView(int64_t managerID) {
@@ -114,10 +113,7 @@ void TankActivity::updateActivity() {
     }
 }
 
-void TankActivity::stopBubbleCycle() {
-    if (schedulerIndex_) stopAction(schedulerIndex_);
-    schedulerIndex_ = nullptr;
-}
+void TankActivity::stopBubbleCycle() { schedulerIndex_.cancel(); }
 
 void TankActivity::clickCallBack() {
     if (checkIsShopOpen()) {
@@ -144,10 +140,7 @@ void TankActivity::updateIftarListener() {
     }
 }
 
-void TankActivity::stopIftarTimer() {
-    if (iftarActivityScheduler_) stopAction(iftarActivityScheduler_);
-    iftarActivityScheduler_ = nullptr;
-}
+void TankActivity::stopIftarTimer() { iftarActivityScheduler_.cancel(); }
 
 void TankActivity::addIftarButton() {
     const int64_t state = iftarState();
@@ -212,11 +205,8 @@ void TankActivity::onGiftReport(bool cooling) {
 }
 
 void TankActivity::onCleanup() {
-    // The node's cleanup has stopped its actions, the two timers among
-    // them, before it comes here: they are forgotten, not stopped again.
-    iftarActivityScheduler_ = nullptr;
+    // The node's cleanup has ended its two timers before it comes here.
     shopDataBack_.cancel();
-    schedulerIndex_ = nullptr;
     iftarRefresh_.cancel();
     CarBase::onCleanup();
 }

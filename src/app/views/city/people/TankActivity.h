@@ -49,8 +49,8 @@ public:
     plat::Node* giftBtn() const { return giftBtn_.get(); }
     plat::Node* touchArea() const { return touch_.get(); }
     int activityIndex() const { return activityIndex_; }
-    bool bubbleCycling() const { return schedulerIndex_ != nullptr; }
-    bool polling() const { return iftarActivityScheduler_ != nullptr; }
+    bool bubbleCycling() const { return schedulerIndex_.active(); }
+    bool polling() const { return iftarActivityScheduler_.active(); }
     int iftarCount() const { return iftarCount_; }
 
 protected:
@@ -64,11 +64,11 @@ private:
     int activityIndex_ = 0;
     ChatPopLayer::Ptr activityPop_;
     std::string changeContentStr_;
-    plat::Action* schedulerIndex_ = nullptr;
+    plat::Subscription schedulerIndex_;
     plat::Node::Ptr giftBtn_;
     std::optional<bool> stateFlag_;  // none before the first report
     int iftarCount_ = 0;
-    plat::Action* iftarActivityScheduler_ = nullptr;
+    plat::Subscription iftarActivityScheduler_;
     plat::Node::Ptr touch_;
     plat::Subscription shopDataBack_;
     plat::Subscription iftarRefresh_;

@@ -5,6 +5,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/views/city/ring/SlideSplitButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Layout.h"
 
@@ -39,12 +40,9 @@ std::shared_ptr<plat::Node> makeDemo(const plat::Record& args) {
                 plat::logInfof("SlideSplitButton: button of kind {} of building {} {} tapped", kind, id.ObjectID,
                                id.PrivateID);
             };
-    std::weak_ptr<plat::Node> weakHolder = holder;
     SlideSplitButton::Options options;
     options.building = id;
-    options.cleanHandle = [weakHolder] {
-        if (auto h = weakHolder.lock()) h->removeFromParent();
-    };
+    options.cleanHandle = plat::weakly(holder, [](plat::Node& h) { h.removeFromParent(); });
     auto ring = SlideSplitButton::create(std::move(*entries), std::move(options));
     ring->setPosition(centre.x, centre.y - SlideSplitButton::kBelowBuilding);
     holder->addChild(ring, 1);

@@ -15,6 +15,7 @@
 #include "app/util/I18n.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/ActionManager.h"
 #include "platform/engine/OrbitCamera.h"
 #include "platform/engine/ParticleSystem.h"
@@ -102,28 +103,24 @@ void SlideSplitButton::build(Entries entries) {
     const std::vector<double> grow = growTimes(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) slots_.push_back(makeSlot(i, entries[i], turn[i]));
 
-    std::weak_ptr<SlideSplitButton> weak = std::static_pointer_cast<SlideSplitButton>(shared_from_this());
     for (size_t i = 0; i < slots_.size(); ++i) {
         plat::ui::Button* btn = slots_[i].btn;
         btn->setScale(kGrowFrom);
         btn->setVisible(false);
-        btn->runAction(plat::Sequence::create(
-            {plat::Show::create(), plat::ScaleTo::create(grow[i], 1), plat::CallFunc::create([weak] {
-                 if (auto self = weak.lock()) self->guideHook();
-             })}));
+        btn->runAction(
+            plat::Sequence::create({plat::Show::create(), plat::ScaleTo::create(grow[i], 1),
+                                    plat::CallFunc::create(plat::weakly(this, &SlideSplitButton::guideHook))}));
     }
     for (size_t i = 0; i < slots_.size(); ++i)
         if (slots_[i].refreshFlag && entries[i].flip) {
             slots_[i].flipping = true;
-            runAction(plat::Sequence::create({plat::DelayTime::create(kFlipStart), plat::CallFunc::create([weak, i] {
-                                                  if (auto self = weak.lock()) self->flipCycle(i);
-                                              })}));
+            runAction(plat::Sequence::create(
+                {plat::DelayTime::create(kFlipStart),
+                 plat::CallFunc::create(plat::weakly(this, [i](SlideSplitButton& self) { self.flipCycle(i); }))}));
         }
 
-    timer_ =
-        plat::RepeatForever::create(plat::Sequence::create({plat::DelayTime::create(1), plat::CallFunc::create([weak] {
-                                                                if (auto self = weak.lock()) self->tick();
-                                                            })}));
+    timer_ = plat::RepeatForever::create(plat::Sequence::create(
+        {plat::DelayTime::create(1), plat::CallFunc::create(plat::weakly(this, &SlideSplitButton::tick))}));
     runAction(timer_);
 }
 
@@ -221,13 +218,8 @@ SlideSplitButton::Slot SlideSplitButton::makeSlot(size_t index, BOL::Entry& entr
     }
     if (!slot.refresh) slot.refresh = [] {};
 
-    std::weak_ptr<plat::Node> weakRing = weak_from_this();
     functionCommon::registerWidgetTouchEventListener(
-        btn.get(),
-        [weakRing, index](plat::ui::Widget&) {
-            auto self = std::static_pointer_cast<SlideSplitButton>(weakRing.lock());
-            if (self) self->tapSlot(index);
-        },
+        btn.get(), plat::weakly(this, [index](SlideSplitButton& self, plat::ui::Widget&) { self.tapSlot(index); }),
         functionCommon::TapSound::none());
     return slot;
 }
@@ -248,12 +240,10 @@ void SlideSplitButton::tapSlot(size_t index) {
 
 void SlideSplitButton::flipCycle(size_t index) {
     if (index >= slots_.size() || !slots_[index].icon) return;
-    std::weak_ptr<SlideSplitButton> weak = std::static_pointer_cast<SlideSplitButton>(shared_from_this());
     auto turn = [](float from, float delta) { return plat::OrbitCamera::create(kFlipTurn, 1, 0, from, delta, 0, 0); };
-    auto with = [weak, index](auto fn) {
-        return plat::CallFunc::create([weak, index, fn] {
-            if (auto self = weak.lock()) fn(self->slots_[index]);
-        });
+    auto with = [this, index](auto fn) {
+        return plat::CallFunc::create(
+            plat::weakly(this, [index, fn](SlideSplitButton& self) { fn(self.slots_[index]); }));
     };
     auto ended = [](const Slot& s) { return !s.checkWorkingFun || !s.checkWorkingFun(); };
     auto normalFace = [](Slot& s) {
@@ -269,14 +259,12 @@ void SlideSplitButton::flipCycle(size_t index) {
                                     if (ended(s)) normalFace(s);
                                 }),
                                 turn(180, -90), with(normalFace), turn(90, -90), plat::DelayTime::create(kFlipHold),
-                                plat::CallFunc::create([weak, index, ended] {
-                                    auto self = weak.lock();
-                                    if (!self) return;
-                                    if (ended(self->slots_[index]))
-                                        self->slots_[index].flipping = false;
+                                plat::CallFunc::create(plat::weakly(this, [index, ended](SlideSplitButton& self) {
+                                    if (ended(self.slots_[index]))
+                                        self.slots_[index].flipping = false;
                                     else
-                                        self->flipCycle(index);
-                                })}));
+                                        self.flipCycle(index);
+                                }))}));
 }
 
 void SlideSplitButton::glow(int64_t kind) {
@@ -321,12 +309,10 @@ void SlideSplitButton::stopTimer() {
 
 void SlideSplitButton::guideHook() {
     auto& guide = mgr<GuideMgr>();
-    std::weak_ptr<SlideSplitButton> weak = std::static_pointer_cast<SlideSplitButton>(shared_from_this());
     if (slots_.size() >= 3) {
         plat::Node* third = slots_[2].moveLayer;
-        guide.SetGuideWidget(G::op_ProductTank, 5, third, [weak](plat::Node&) {
-            if (auto self = weak.lock()) self->tapSlot(2);
-        });
+        guide.SetGuideWidget(G::op_ProductTank, 5, third,
+                             plat::weakly(this, [](SlideSplitButton& self, plat::Node&) { self.tapSlot(2); }));
         for (auto [id, step] : {std::pair{G::op_Institute_Finish, 7},
                                 {G::op_CityWall, 7},
                                 {G::op_Smithy_Finish, 7},

@@ -7,6 +7,7 @@
 #include "app/models/gViewEvent.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -44,11 +45,9 @@ void SplitButton::build(Param param) {
     setTouchEnabled(true);
     setSwallowTouches(true);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    addTouchEventListener([weak](plat::ui::Widget&, plat::ui::TouchEventType type) {
-        if (type == plat::ui::TouchEventType::Moved || type == plat::ui::TouchEventType::Ended) {
-            if (auto self = weak.lock()) static_cast<SplitButton*>(self.get())->close();
-        }
-    });
+    addTouchEventListener(plat::weakly(this, [](SplitButton& self, plat::ui::Widget&, plat::ui::TouchEventType type) {
+        if (type == plat::ui::TouchEventType::Moved || type == plat::ui::TouchEventType::Ended) self.close();
+    }));
     own(gViewEvent().addBackEventView(this, [weak] {
         if (auto self = weak.lock()) static_cast<SplitButton*>(self.get())->close();
     }));
@@ -90,10 +89,11 @@ void SplitButton::build(Param param) {
         label->setPosition(kCell / 2, kBarY);
         cell->addChild(label, 2);
         auto action = b.callBack;
-        functionCommon::registerWidgetTouchEventListener(cell.get(), [weak, action](plat::ui::Widget&) {
-            if (action) action();
-            if (auto self = weak.lock()) static_cast<SplitButton*>(self.get())->close();
-        });
+        functionCommon::registerWidgetTouchEventListener(
+            cell.get(), [action, close = plat::weakly(this, &SplitButton::close)](plat::ui::Widget&) {
+                if (action) action();
+                close();
+            });
         cell->setSwallowTouches(true);
         cell->setOpacity(0);
         if (n == 1)

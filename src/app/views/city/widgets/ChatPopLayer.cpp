@@ -1,5 +1,6 @@
 #include "app/views/city/widgets/ChatPopLayer.h"
 
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/ActionManager.h"
 
 namespace varo {
@@ -53,11 +54,8 @@ void ChatPopLayer::build() {
 void ChatPopLayer::show(std::optional<std::string> text) {
     if (text) content_ = std::move(*text);
     stopActionByTag(kScaleActionTag);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto grow = plat::Sequence::create({plat::ScaleTo::create(kGrow, 1), plat::CallFunc::create([weak] {
-                                            if (auto self = weak.lock())
-                                                static_cast<ChatPopLayer*>(self.get())->startTyping();
-                                        })});
+    auto grow = plat::Sequence::create(
+        {plat::ScaleTo::create(kGrow, 1), plat::CallFunc::create(plat::weakly(this, &ChatPopLayer::startTyping))});
     grow->setTag(kScaleActionTag);
     runAction(grow);
 }
@@ -67,11 +65,8 @@ void ChatPopLayer::startTyping() {
     shown_ = true;
     index_ = 0;
     words_ = splitWords(content_);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    timer_ = plat::RepeatForever::create(
-        plat::Sequence::create({plat::DelayTime::create(kWordStep), plat::CallFunc::create([weak] {
-                                    if (auto self = weak.lock()) static_cast<ChatPopLayer*>(self.get())->step();
-                                })}));
+    timer_ = plat::RepeatForever::create(plat::Sequence::create(
+        {plat::DelayTime::create(kWordStep), plat::CallFunc::create(plat::weakly(this, &ChatPopLayer::step))}));
     runAction(timer_);
 }
 

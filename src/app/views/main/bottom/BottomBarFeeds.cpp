@@ -36,13 +36,12 @@ bool BottomBarFeeds::chatListEmpty() const { return worldChat().empty() && allia
 
 bool BottomBarFeeds::inAlliance() const {
     auto& registry = gModuleMgr();
-    return registry.knowsMgr("AllianceBaseMgr") &&
-           registry.sharedMgr<AllianceBaseMgr>("AllianceBaseMgr").GetAllianceID() != 0;
+    return registry.mgr<AllianceBaseMgr>().GetAllianceID() != 0;
 }
 
 bool BottomBarFeeds::isBlacklisted(int64_t playerID) const {
     auto& registry = gModuleMgr();
-    return registry.knowsMgr("CommentMgr") && registry.sharedMgr<CommentMgr>("CommentMgr").CheckInBlackList(playerID);
+    return registry.mgr<CommentMgr>().CheckInBlackList(playerID);
 }
 
 bool BottomBarFeeds::todoTipTag() const { return todoTip; }

@@ -18,9 +18,9 @@
 #include "app/views/main/bottom/MiniChatView.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Find.h"
 #include "platform/ui/ImageView.h"
@@ -57,12 +57,6 @@ const int64_t kCityReachedGuides[] = {
 void placeBadge(BadgeLayer& badge, plat::Node&) {
     badge.setAnchorPoint({0.5f, 0.5f});
     badge.setPosition(80, 83);
-}
-
-template <class T>
-T* knownMgr(const char* name) {
-    auto& registry = gModuleMgr();
-    return registry.knowsMgr(name) ? &registry.sharedMgr<T>(name) : nullptr;
 }
 
 }  // namespace
@@ -183,7 +177,7 @@ void MainBottomLayer::buildLights() {
         lights_.push_back(light);
     }
     if (lights_.empty()) return;
-    lightsTimer_ = plat::sharedScheduler().schedule([this](double) { stepLights(); }, kLightStep, this);
+    lightsTimer_ = schedule([this](double) { stepLights(); }, kLightStep);
 }
 
 void MainBottomLayer::stepLights() {
@@ -196,17 +190,15 @@ void MainBottomLayer::stepLights() {
 // --- listeners ---
 
 void MainBottomLayer::listen() {
-    if (auto* chat = knownMgr<ChatMgr>("ChatMgr"))
-        own(chat->addModuleEventListener([this](const ChatMgr::ChatChanged& e) {
-            if (e.op != WholeDefine::OperateType::ADD) return;
-            if (bottomBarFeeds().chatListEmpty()) return;
-            setContentByChannel(e.msg ? e.msg->chatType : Chat::COUNTRY_CHAT);
-        }));
+    own(mgr<ChatMgr>().addModuleEventListener([this](const ChatMgr::ChatChanged& e) {
+        if (e.op != WholeDefine::OperateType::ADD) return;
+        if (bottomBarFeeds().chatListEmpty()) return;
+        setContentByChannel(e.msg ? e.msg->chatType : Chat::COUNTRY_CHAT);
+    }));
     auto& bus = gViewEvent();
     own(bus.addEventListener([this](const ViewEvents::ChatSwitchChange& e) { chatOpen_ = e.open; }));
     own(bus.addEventListener([this](const ViewEvents::ChatChannelChange& e) { onChatChannelChange(e.channel); }));
-    if (auto* mail = knownMgr<MailMgr>("MailMgr"))
-        own(mail->addModuleEventListener<MailMgr::MailChanged>([this] { setMailBadge(); }));
+    own(mgr<MailMgr>().addModuleEventListener<MailMgr::MailChanged>([this] { setMailBadge(); }));
     auto alliance = [this] { updateAllianceData(); };
     own(bus.addEventListener<ViewEvents::EnterAlliance>(alliance));
     own(bus.addEventListener<ViewEvents::InviteListRefresh>(alliance));
@@ -243,24 +235,19 @@ void MainBottomLayer::btnHomeCallback(plat::Node*, std::optional<MapPoint> tile,
         runSwitchStep();
         return;
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    CloudLayer::show([weak] {
-        if (auto self = std::static_pointer_cast<MainBottomLayer>(weak.lock())) self->runSwitchStep();
-    });
+    CloudLayer::show(plat::weakly(this, &MainBottomLayer::runSwitchStep));
     // No scene to put the cover on: nothing would ever run the step.
     if (!CloudLayer::current()) runSwitchStep();
 }
 
 void MainBottomLayer::runSwitchStep() {
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto& loader = gModuleMgr().sharedMgr<ResLoadMgr>(ResLoadMgr::kName);
+    auto& loader = mgr<ResLoadMgr>();
     if (viewType_ == kViewMap) {
         handleBack_ = {};
         viewType_ = kViewCity;
         setHomeIcon(kIconWorld);
-        loader.setTexture({"main"}, [weak] {
-            if (auto self = std::static_pointer_cast<MainBottomLayer>(weak.lock())) self->loadMainResourceFinish();
-        });
+        loader.setTexture({"main"}, plat::weakly(this, &MainBottomLayer::loadMainResourceFinish));
         return;
     }
     mapJumps_.expectMap();
@@ -271,9 +258,7 @@ void MainBottomLayer::runSwitchStep() {
             auto self = std::static_pointer_cast<MainBottomLayer>(weak.lock());
             if (self) self->btnHomeCallback(self->homeIcon_);
         });
-    loader.setTexture({"map"}, [weak] {
-        if (auto self = std::static_pointer_cast<MainBottomLayer>(weak.lock())) self->loadMapResourceFinish();
-    });
+    loader.setTexture({"map"}, plat::weakly(this, &MainBottomLayer::loadMapResourceFinish));
 }
 
 void MainBottomLayer::loadMapResourceFinish() {
@@ -285,7 +270,7 @@ void MainBottomLayer::loadMapResourceFinish() {
     gotoTilePos_.reset();
     registerGuideWidgets();
     loadResourceFinish_ = true;
-    coverLater_ = plat::sharedScheduler().performWithDelay([] { CloudLayer::hide(); }, kCoverLinger, this);
+    coverLater_ = scheduleOnce([] { CloudLayer::hide(); }, kCoverLinger);
 }
 
 void MainBottomLayer::loadMainResourceFinish() {
@@ -298,8 +283,7 @@ void MainBottomLayer::loadMainResourceFinish() {
     registerGuideWidgets();
     loadResourceFinish_ = true;
     CloudLayer::hide();
-    if (auto* guide = knownMgr<GuideMgr>("GuideMgr"))
-        for (int64_t id : kCityReachedGuides) guide->dispatchModuleEvent(GuideMgr::GuideFinished{id});
+    for (int64_t id : kCityReachedGuides) mgr<GuideMgr>().dispatchModuleEvent(GuideMgr::GuideFinished{id});
 }
 
 // --- taps ---
@@ -421,7 +405,7 @@ void MainBottomLayer::startTodoScheduler() {
     todoTimer_ = {};
     const double period = 60.0 * static_cast<double>(bottomBarFeeds().todoTipMinutes());
     if (period <= 0) return;
-    todoTimer_ = plat::sharedScheduler().schedule([this](double) { todoTick(); }, period, this);
+    todoTimer_ = schedule([this](double) { todoTick(); }, period);
 }
 
 void MainBottomLayer::todoTick() {
@@ -436,8 +420,7 @@ void MainBottomLayer::todoTick() {
 // --- the tutorial ---
 
 void MainBottomLayer::registerGuideWidgets() {
-    auto* guide = knownMgr<GuideMgr>("GuideMgr");
-    if (!guide) return;
+    auto* guide = &mgr<GuideMgr>();
     plat::Node* pve = featureButton(kPve);
     plat::Node* pveTap =
         plat::ui::expectWidget(pve ? pve->getChildByName("btn_bg") : nullptr, widgets_.owner(), "btn_bg");

@@ -10,6 +10,7 @@
 #include "app/views/MainLayer.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/Find.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
@@ -40,9 +41,7 @@ void ResourceBarLayer::init() {
     setContentSize(layout_->getContentSize());
     addChild(layout_);
     std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto tapped = [weak](plat::ui::Widget& widget) {
-        if (auto self = std::static_pointer_cast<ResourceBarLayer>(weak.lock())) self->tabButtonCallBack(widget);
-    };
+    auto tapped = plat::weakly(this, &ResourceBarLayer::tabButtonCallBack);
     for (size_t i = 0; i < resources().size(); ++i) {
         const auto& r = resources()[i];
         auto* icon = plat::ui::find(*layout_, r.icon);
@@ -88,13 +87,13 @@ void ResourceBarLayer::tabButtonCallBack(plat::Node& widget) {
     MainLayer* main = mainLayer_;
     // A second tap within the delay opens the same screen class and is
     // refused by the main layer as a repeat.
-    openDelays_ += plat::sharedScheduler().performWithDelay(
+    openDelays_ += scheduleOnce(
         [main, goods] {
             auto screen = std::dynamic_pointer_cast<UIViewController>(
                 ScreenRegistry::global().make("ResourceGetController", {{"resource", goods}}));
             if (screen && main) main->initNavigationController(screen);
         },
-        kOpenDelay, this);
+        kOpenDelay);
 }
 
 void ResourceBarLayer::onCleanup() {

@@ -45,8 +45,8 @@ MainLayerBtnManager::MainLayerBtnManager(const Params& params) : params_(params)
     buildLeftBottom();
     buildRight();
     auto& registry = gModuleMgr();
-    if (auto* set = activitySetButton(); set && registry.knowsMgr("GuideMgr"))
-        registry.sharedMgr<GuideMgr>("GuideMgr").SetGuideWidget(WholeDefine::guideID::op_secretary_2_6, 2, set);
+    if (auto* set = activitySetButton(); set)
+        registry.mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_secretary_2_6, 2, set);
 }
 
 MainLayerBtnManager::~MainLayerBtnManager() = default;
@@ -139,7 +139,7 @@ void MainLayerBtnManager::setVisibleType(const std::string& type) {
 
 std::string MainLayerBtnManager::secretaryKey() {
     auto& registry = gModuleMgr();
-    const int64_t id = registry.knowsMgr("PlayerMgr") ? registry.sharedMgr<PlayerMgr>("PlayerMgr").GetPlayerid() : 0;
+    const int64_t id = registry.mgr<PlayerMgr>().GetPlayerid();
     return std::to_string(id) + "secretary_setting";
 }
 

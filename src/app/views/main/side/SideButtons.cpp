@@ -10,7 +10,6 @@
 #include "app/views/main/side/SideButtonFeeds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/engine/Armature.h"
@@ -163,12 +162,9 @@ void RechargeButton::chooseEmblem() {
 void RechargeButton::initView() {
     NameLabelButton::initView();
     placeEmblem();
-    auto& registry = gModuleMgr();
-    if (registry.knowsMgr("RechargeMgr"))
-        rechargeListener_ = registry.sharedMgr<RechargeMgr>("RechargeMgr")
-                                .addModuleEventListener([this](const RechargeMgr::RechargeChanged& e) {
-                                    if (e.op == WholeDefine::OperateType::CHANGE) refreshRecharge();
-                                });
+    rechargeListener_ = mgr<RechargeMgr>().addModuleEventListener([this](const RechargeMgr::RechargeChanged& e) {
+        if (e.op == WholeDefine::OperateType::CHANGE) refreshRecharge();
+    });
     if (sideButtonFeeds().isRechargeDataBack()) startCountdown();
 }
 
@@ -205,7 +201,7 @@ void RechargeButton::refreshRecharge() {
 }
 
 void RechargeButton::startCountdown() {
-    timer_ = plat::sharedScheduler().schedule([this](double) { tick(); }, 1.0, this);
+    timer_ = schedule([this](double) { tick(); }, 1.0);
 }
 
 void RechargeButton::tick() {

@@ -1,5 +1,6 @@
 #include "app/views/troops/intensify/LabelPopView.h"
 
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Color.h"
 #include "platform/ui/ImageView.h"
@@ -58,15 +59,13 @@ void LabelPopView::refreshView(const Param& param) {
     if (getParent()) removeFromParent(false);
     if (param.obj) param.obj->addChild(keep);
     setPosition(30, 30);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    runAction(plat::Sequence::create({plat::MoveBy::create(kRiseSeconds, {0, kRise}), plat::CallFunc::create([weak] {
-                                          auto self = std::static_pointer_cast<LabelPopView>(weak.lock());
-                                          if (!self) return;
-                                          self->setVisible(false);
-                                          self->free_ = true;
+    runAction(plat::Sequence::create({plat::MoveBy::create(kRiseSeconds, {0, kRise}),
+                                      plat::CallFunc::create(plat::weakly(this, [](LabelPopView& self) {
+                                          self.setVisible(false);
+                                          self.free_ = true;
                                           // Off the widget; its owner keeps it for the next rise.
-                                          if (self->getParent()) self->removeFromParent(false);
-                                      })}));
+                                          if (self.getParent()) self.removeFromParent(false);
+                                      }))}));
 }
 
 }  // namespace varo

@@ -29,6 +29,7 @@
 #include "app/widgets/WidgetLookup.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -168,12 +169,10 @@ void TroopIntensiveController::bindWidget() {
         }
     }
 
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto on = [this, weak](const std::string& name, std::function<void(TroopIntensiveController&)> action) {
+    auto on = [this](const std::string& name, std::function<void(TroopIntensiveController&)> action) {
         if (auto* b = widgets_.get<UIButton>(name))
-            functionCommon::registerButtonEvent(b, [weak, action](UIButton&) {
-                if (auto self = std::static_pointer_cast<TroopIntensiveController>(weak.lock())) action(*self);
-            });
+            functionCommon::registerButtonEvent(
+                b, plat::weakly(this, [action](TroopIntensiveController& self, UIButton&) { action(self); }));
     };
     on("btn_intensive", [](TroopIntensiveController& s) { s.btnIntensive(); });
     on("btn_one_intensive", [](TroopIntensiveController& s) { s.btnOneIntensive(); });
@@ -181,9 +180,9 @@ void TroopIntensiveController::bindWidget() {
     on("btn_reset", [](TroopIntensiveController& s) { s.btnReset(); });
     if (auto* detail = widgets_.get<plat::ui::Widget>("panel_btn_detail")) {
         detail->setTouchEnabled(true);
-        functionCommon::registerWidgetTouchEventListener(detail, [weak](plat::ui::Widget&) {
-            if (auto self = std::static_pointer_cast<TroopIntensiveController>(weak.lock())) self->intensiveDetail();
-        });
+        functionCommon::registerWidgetTouchEventListener(
+            detail,
+            plat::weakly(this, [](TroopIntensiveController& self, plat::ui::Widget&) { self.intensiveDetail(); }));
         setText(widgets_, "lab_detail", i18nText("effect_result"));
     }
     for (int n = 1; n <= 6; ++n) {
@@ -245,13 +244,8 @@ void TroopIntensiveController::initArmyList() {
     list->setDirection(plat::ui::ScrollView::Direction::Horizontal);
     list->setSwallowTouches(true);
     panel->addChild(list);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     for (int64_t id : troopIDList_) {
-        auto cell =
-            ArmyCellNew::create({id, [weak](ArmyCellNew& c) {
-                                     if (auto self = std::static_pointer_cast<TroopIntensiveController>(weak.lock()))
-                                         self->armyCellClick(c);
-                                 }});
+        auto cell = ArmyCellNew::create({id, plat::weakly(this, &TroopIntensiveController::armyCellClick)});
         cell->setName("army_cell_" + std::to_string(id));
         cells_.push_back(cell.get());
         list->pushBackCustomItem(cell);
@@ -393,18 +387,15 @@ void TroopIntensiveController::btnReset() {
         refreshTroopData();
         return;
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     if (diamonds > cost) {
         ErrHandle::SureParam p;
         p.title = i18nText("tip_default_title");
         p.content = i18nText("reset_intensive_this_cost", {{"money", money}});
         p.textKey = "reset_intensive_this_cost";
-        p.lBtnCallback = [weak] {
-            if (auto self = std::static_pointer_cast<TroopIntensiveController>(weak.lock())) {
-                self->sendReset();
-                self->refreshTroopData();
-            }
-        };
+        p.lBtnCallback = plat::weakly(this, [](TroopIntensiveController& self) {
+            self.sendReset();
+            self.refreshTroopData();
+        });
         ErrHandle::SureTip(p);
         return;
     }
@@ -477,12 +468,7 @@ void TroopIntensiveController::btnShowProperty(int slot) {
     bubble.addChild(tail);
     bubble.setVisible(true);
     bubbleSlot_ = slot;
-    std::weak_ptr<plat::Node> weak = propertyView_->weak_from_this();
-    bubbleHide_ = plat::sharedScheduler().performWithDelay(
-        [weak] {
-            if (auto view = weak.lock()) view->setVisible(false);
-        },
-        kBubbleSeconds, this);
+    bubbleHide_ = propertyView_->scheduleOnce([view = propertyView_] { view->setVisible(false); }, kBubbleSeconds);
 }
 
 void TroopIntensiveController::intensiveDetail() {

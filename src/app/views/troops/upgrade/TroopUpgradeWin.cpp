@@ -24,6 +24,7 @@
 #include "app/widgets/WidgetLookup.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/LoadingBar.h"
@@ -148,17 +149,14 @@ void TroopUpgradeInfo::init() {
     nextValues_ = numberedWidgets<plat::ui::Text>(widgets_, "lab_next_value_");
     arrows_ = numberedWidgets<plat::Node>(widgets_, "img_drect_");
 
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     if (auto* button = upgradeButton()) {
-        functionCommon::registerButtonEvent(button, [weak](UIButton&) {
-            if (auto self = std::static_pointer_cast<TroopUpgradeInfo>(weak.lock())) self->btnUpgradeClick();
-        });
+        functionCommon::registerButtonEvent(
+            button, plat::weakly(this, [](TroopUpgradeInfo& self, UIButton&) { self.btnUpgradeClick(); }));
         // The tutorial points at the button of the page built last.
         auto& guide = mgr<GuideMgr>();
         guide.SetGuideWidget(WholeDefine::guideID::op_soldierLevelUp, 8, button);
-        guide.SetGuideWidget(WholeDefine::guideID::op_soldierLevelUp, 5, button, [weak](plat::Node&) {
-            if (auto self = std::static_pointer_cast<TroopUpgradeInfo>(weak.lock())) self->btnUpgradeClick();
-        });
+        guide.SetGuideWidget(WholeDefine::guideID::op_soldierLevelUp, 5, button,
+                             plat::weakly(this, [](TroopUpgradeInfo& self, plat::Node&) { self.btnUpgradeClick(); }));
         guide.dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_soldierLevelUp});
     }
     initCaptions();
@@ -166,6 +164,7 @@ void TroopUpgradeInfo::init() {
     updatePiecesInfo();
     initStats();
     initSkillList();
+    std::weak_ptr<plat::Node> weak = weak_from_this();
     auto refresh = [weak] {
         if (auto self = std::static_pointer_cast<TroopUpgradeInfo>(weak.lock())) self->updatePiecesInfo();
         return true;
@@ -358,11 +357,10 @@ void TroopUpgradeWin::initWidget() {
     functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
     addToWindowCenter(layout->root);
     if (auto* bg = widgets_.get("img_bg")) bg->setTouchEnabled(true);
-    auto onButton = [this, weak](const char* name, void (TroopUpgradeWin::*action)()) {
+    auto onButton = [this](const char* name, void (TroopUpgradeWin::*action)()) {
         if (auto* b = widgets_.get<UIButton>(name))
-            functionCommon::registerButtonEvent(b, [weak, action](UIButton&) {
-                if (auto self = std::static_pointer_cast<TroopUpgradeWin>(weak.lock())) ((*self).*action)();
-            });
+            functionCommon::registerButtonEvent(
+                b, plat::weakly(this, [action](TroopUpgradeWin& self, UIButton&) { (self.*action)(); }));
     };
     onButton("btn_close", &TroopUpgradeWin::closeWindow);
     onButton("btn_left", &TroopUpgradeWin::preLevelCheck);
@@ -405,29 +403,20 @@ void TroopUpgradeWin::initPages() {
         containers_.push_back(container);
     }
     pages_.assign(size_t(maxLevel_), nullptr);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    view->onTouch([weak](plat::ui::PageView& v, const plat::ui::PageView::Event&) {
-        if (auto self = std::static_pointer_cast<TroopUpgradeWin>(weak.lock())) self->pageChanged(v.getCurPageIdx());
-    });
+    view->onTouch(plat::weakly(this, [](TroopUpgradeWin& self, plat::ui::PageView& v,
+                                        const plat::ui::PageView::Event&) { self.pageChanged(v.getCurPageIdx()); }));
     view->reload(1);
     buildPage(openLevel_);
     view->gotoPage(int(openLevel_));
     pageChanged(int(openLevel_));
     nextToBuild_ = 1;
-    timer_ = plat::sharedScheduler().schedule(
-        [weak](double) {
-            if (auto self = std::static_pointer_cast<TroopUpgradeWin>(weak.lock())) self->buildNextPage();
-        },
-        kBuildInterval, this);
+    timer_ = schedule([this](double) { buildNextPage(); }, kBuildInterval);
 }
 
 void TroopUpgradeWin::buildPage(int64_t level) {
     if (level < 1 || level > maxLevel_ || pages_[size_t(level - 1)]) return;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto info = TroopUpgradeInfo::create({troopID_, level, maxLevel_, [weak] {
-                                              if (auto self = std::static_pointer_cast<TroopUpgradeWin>(weak.lock()))
-                                                  self->closeWindow();
-                                          }});
+    auto info =
+        TroopUpgradeInfo::create({troopID_, level, maxLevel_, plat::weakly(this, &TroopUpgradeWin::closeWindow)});
     info->setPosition(0, 0);
     containers_[size_t(level - 1)]->addChild(info);
     pages_[size_t(level - 1)] = info.get();
