@@ -263,21 +263,38 @@ const Table& loadLanguageTable(std::string_view modulePath, TableLanguage langua
     return loadTable(normaliseModulePath(modulePath) + std::string(languageSuffix(language)));
 }
 
+std::optional<TableLanguage> tableLanguageOf(std::string_view modulePath) {
+    const std::string path = normaliseModulePath(modulePath);
+    for (std::string_view base : {"L_Description", "L_MoreInfoDesc", "multiLanguage.L_GameHelpText"}) {
+        if (path.substr(0, base.size()) != base) continue;
+        for (auto language :
+             {TableLanguage::Chinese, TableLanguage::English, TableLanguage::Arabic, TableLanguage::Russian})
+            if (path.substr(base.size()) == languageSuffix(language)) return language;
+    }
+    return std::nullopt;
+}
+
 std::string buffObjectShopPath(bool koreanChannel) { return koreanChannel ? "L_BuffObjectShopKR" : "L_BuffObjectShop"; }
 
 std::vector<std::string> listTableModules() {
     namespace fs = std::filesystem;
     std::vector<std::string> out;
-    fs::path root = fs::path(plat::resourceRoot()) / "config";
+    const fs::path root = fs::path(plat::resourceRoot()) / "config";
     std::error_code ec;
     if (!fs::is_directory(root, ec)) return out;
+    // Names are cut from the walked paths, which all start with the root:
+    // working them out path by path (fs::relative) costs a resolution of
+    // every folder on the way, milliseconds over all tables.
+    const std::string prefix = root.generic_string() + "/";
     for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (ec) break;
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        std::string relative = fs::relative(it->path(), root).replace_extension().generic_string();
-        std::replace(relative.begin(), relative.end(), '/', '.');
-        out.push_back(relative);
+        if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+        std::string name = it->path().generic_string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        name = name.substr(prefix.size(), name.size() - prefix.size() - 5);
+        std::replace(name.begin(), name.end(), '/', '.');
+        out.push_back(std::move(name));
     }
     std::sort(out.begin(), out.end());
     return out;

@@ -141,6 +141,9 @@ enum class TableLanguage { Chinese, English, Arabic, Russian };
 std::string_view languageSuffix(TableLanguage language);  // "", "_EN", "_AR", "_RU"
 // "L_Description" + suffix; e.g. loadLanguageTable("multiLanguage.L_GameHelpText", English).
 const Table& loadLanguageTable(std::string_view modulePath, TableLanguage language);
+// The language whose texts a language variant holds ("L_Description_AR":
+// Arabic, "L_MoreInfoDesc": Chinese); nothing for a table of every language.
+std::optional<TableLanguage> tableLanguageOf(std::string_view modulePath);
 
 // The buff shop of the channel: "L_BuffObjectShopKR" on a Korean channel,
 // otherwise "L_BuffObjectShop".
