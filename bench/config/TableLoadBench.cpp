@@ -114,8 +114,8 @@ public:
     void printRatio(const std::string& set, const std::string& over, const std::string& base) const {
         Times a = times("BM_" + over + "/" + set), b = times("BM_" + base + "/" + set);
         if (a.cpu <= 0 || b.cpu <= 0 || a.real <= 0 || b.real <= 0) return;
-        std::cout << fmt::format("{}: {} / {} = {:.3f} cpu ({:.2f} / {:.2f} ms), {:.3f} real ({:.2f} / {:.2f} ms)\n", set,
-                                 over, base, a.cpu / b.cpu, a.cpu, b.cpu, a.real / b.real, a.real, b.real);
+        std::cout << fmt::format("{}: {} / {} = {:.3f} cpu ({:.2f} / {:.2f} ms), {:.3f} real ({:.2f} / {:.2f} ms)\n",
+                                 set, over, base, a.cpu / b.cpu, a.cpu, b.cpu, a.real / b.real, a.real, b.real);
     }
 
 private:
@@ -139,8 +139,9 @@ int main(int argc, char** argv) {
     for (const Source& s : largest(all, 3)) sets[s.module] = {s};
     for (const auto& [name, sources] : sets) {
         using Fn = void (*)(benchmark::State&, const std::vector<Source>*);
-        const std::pair<const char*, Fn> kinds[] = {
-            {"LoadAndIndex", BM_LoadAndIndex}, {"ReaderParse", BM_ReaderParse}, {"JsonLibraryParse", BM_JsonLibraryParse}};
+        const std::pair<const char*, Fn> kinds[] = {{"LoadAndIndex", BM_LoadAndIndex},
+                                                    {"ReaderParse", BM_ReaderParse},
+                                                    {"JsonLibraryParse", BM_JsonLibraryParse}};
         for (auto [label, fn] : kinds)
             benchmark::RegisterBenchmark((std::string("BM_") + label + "/" + name).c_str(), fn, &sources)
                 ->Unit(benchmark::kMillisecond);

@@ -137,7 +137,8 @@ const plat::Record& Table::data() const {
         rows.reserve(size());
         for (size_t i = 0; i < size(); ++i) {
             plat::Record row = plat::Record::object();
-            for (uint32_t c = rowStart_[i]; c < rowStart_[i + 1]; ++c) row[columns_[cells_[c].column]] = cells_[c].value;
+            for (uint32_t c = rowStart_[i]; c < rowStart_[i + 1]; ++c)
+                row[columns_[cells_[c].column]] = cells_[c].value;
             rows.push_back(std::move(row));
         }
     });
@@ -220,7 +221,8 @@ Table readTable(const std::string& modulePath) {
     }
     std::string file = tableFile(modulePath);
     std::string bytes;
-    if (!plat::readFile(file, bytes)) return Table::failed(modulePath, file, fmt::format("{}: the table file cannot be read", file));
+    if (!plat::readFile(file, bytes))
+        return Table::failed(modulePath, file, fmt::format("{}: the table file cannot be read", file));
     return parseTable(modulePath, file, bytes);
 }
 }  // namespace

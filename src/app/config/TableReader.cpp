@@ -5,13 +5,13 @@
 
 #include <fmt/format.h>
 
+#include <locale.h>
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 namespace varo::config {
 
@@ -263,7 +263,8 @@ private:
             }
         }
         double d = 0;
-        if (std::from_chars(start, p_, d).ec == std::errc::result_out_of_range) d = cLocaleStrtod(std::string(start, p_));
+        if (std::from_chars(start, p_, d).ec == std::errc::result_out_of_range)
+            d = cLocaleStrtod(std::string(start, p_));
         if (!std::isfinite(d)) failAt(start, "a number beyond a double");
         return plat::Record(d);
     }
@@ -403,8 +404,7 @@ std::optional<plat::Record> readRecord(std::string_view text, ReadError* error) 
 }
 
 std::string_view recordTypeName(const plat::Record& v) {
-    if (v.is_number_integer())
-        return plat::numberAs<int64_t>(v) ? "a whole number" : "a whole number beyond 64 bits";
+    if (v.is_number_integer()) return plat::numberAs<int64_t>(v) ? "a whole number" : "a whole number beyond 64 bits";
     if (v.is_number_float()) return "a real number";
     if (v.is_string()) return "a text";
     if (v.is_array()) return "a list";
@@ -435,12 +435,12 @@ public:
                 row();
                 // The rows of a table are much alike: the first one tells
                 // about how many cells the whole text holds.
-                if (n == 1) t_.cells_.reserve(t_.cells_.size() * (r_.length() / std::max<size_t>(r_.offset() - at, 1) + 1));
+                if (n == 1)
+                    t_.cells_.reserve(t_.cells_.size() * (r_.length() / std::max<size_t>(r_.offset() - at, 1) + 1));
             } else {
                 plat::Record v = r_.value(1);
                 if (badRow.empty())
-                    badRow =
-                        fmt::format("{} row {}: a row must be a record, found {}", t_.file_, n, recordTypeName(v));
+                    badRow = fmt::format("{} row {}: a row must be a record, found {}", t_.file_, n, recordTypeName(v));
             }
             const char c = r_.next();
             if (c == ',') {
@@ -533,8 +533,8 @@ Table parseTable(std::string modulePath, std::string file, std::string_view byte
             if (v.is_object())
                 t.shape_ = std::move(v);
             else
-                error = fmt::format("{}: a table must be a list of rows or a record, found {}", t.file_,
-                                    recordTypeName(v));
+                error =
+                    fmt::format("{}: a table must be a list of rows or a record, found {}", t.file_, recordTypeName(v));
         }
         if (!reader.atEnd()) reader.fail("more text after the table");
     } catch (Failure& f) {

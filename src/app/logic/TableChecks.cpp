@@ -9,8 +9,8 @@
 #include "app/config/ltable/PlayerLT.h"
 #include "app/config/ltable/ScienceCardLT.h"
 #include "app/config/ltable/ShopLT.h"
-#include "app/logic/FilterIllegalLogic.h"
 #include "app/config/multiLanguage/MultiLanguageLogic.h"
+#include "app/logic/FilterIllegalLogic.h"
 #include "app/logic/GeneralLogicRules.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -107,7 +107,8 @@ std::vector<Step> stepsFor(config::TableLanguage language) {
     std::vector<Step> steps;
     for (std::string& module : sessionTables(language))
         steps.emplace_back([module = std::move(module)](Report& r) { checkParsing(r, module); });
-    for (auto check : {checkTechCards, checkTimePrices, checkBuildings, checkRecommendations, checkShops, checkWordLists})
+    for (auto check :
+         {checkTechCards, checkTimePrices, checkBuildings, checkRecommendations, checkShops, checkWordLists})
         steps.emplace_back(check);
     return steps;
 }
@@ -153,7 +154,8 @@ void StartUpCheck::start() {
 
 void StartUpCheck::onFrame_() {
     using Clock = std::chrono::steady_clock;
-    const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameShare_));
+    const auto until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameShare_));
     ++frames_;
     do {
         runStep_();

@@ -1,7 +1,7 @@
 #pragma once
 // The loader of the big sprite sheets: texture groups loaded one file at a
-// time, each started in the frame the one before it completed, with progress, UI atlas sets added and removed at once, the
-// monster frame cache and the pool of loaded widget trees.
+// time, each started in the frame the one before it completed, with progress, UI atlas sets added and removed at once,
+// the monster frame cache and the pool of loaded widget trees.
 #include <functional>
 #include <map>
 #include <string>

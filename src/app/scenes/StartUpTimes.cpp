@@ -43,8 +43,7 @@ std::string Frames::line() const {
     return fmt::format(
         "start-up: main scene drawn {:.2f} s after launch (frame {}); the frames' work {:.2f} s, the longest frame "
         "{:.1f} ms (frame {}), {} frames over {:.1f} ms; the first frame ended {:.2f} s after launch",
-        drawnAt_, frames_, work_, longest_ * 1000, longestFrame_, overBudget_, kFrameBudget * 1000,
-        firstFrameEnd_);
+        drawnAt_, frames_, work_, longest_ * 1000, longestFrame_, overBudget_, kFrameBudget * 1000, firstFrameEnd_);
 }
 
 void watch(std::function<bool()> reached) {

@@ -25,7 +25,8 @@ bool same(const plat::Record& a, const plat::Record& b) {
         }
         return true;
     }
-    if (a.is_number_float()) return a.get<double>() == b.get<double>() && std::signbit(a.get<double>()) == std::signbit(b.get<double>());
+    if (a.is_number_float())
+        return a.get<double>() == b.get<double>() && std::signbit(a.get<double>()) == std::signbit(b.get<double>());
     return a == b;
 }
 
@@ -34,30 +35,31 @@ TEST(TableReader, TakesWhatTheJsonLibraryTakesWithTheSameValues) {
         // numbers and their types
         "0", "-0", "-0.0", "7", "-7", "18446744073709551615", "18446744073709551616", "-9223372036854775808",
         "-9223372036854775809", "123456789012345678901234567890", "1.5e3", "1E+2", "2e-2", "1e-400", "-1e-400",
-        "4.9e-324", "1.7976931348623157e308", "1e999", "-1e999", "01", "-", "-a", "1.", ".5", "+1", "1e", "1e+",
-        "0x10", "1.0e", "NaN", "Infinity",
+        "4.9e-324", "1.7976931348623157e308", "1e999", "-1e999", "01", "-", "-a", "1.", ".5", "+1", "1e", "1e+", "0x10",
+        "1.0e", "NaN", "Infinity",
         // literals and structure
         "true", "false", "null", "nul", "truex", "[]", "{}", "[1,]", "[,1]", "{\"a\":1,}", "{\"a\" 1}", "{1:2}",
         "[1 2]", "[1] [2]", "[1]x", " \t\r\n[1] \n", "", "   ", "[", "{\"a\":", "[[[]]]",
         // keys: the later of two equal keys counts
         R"({"a":1,"a":2})", R"({"b":1,"a":2})",
         // texts: escapes, surrogates, control characters, UTF-8
-        R"("a\"b\\c\/d\b\f\n\r\t")", R"("\u0041\u00e9\u4e2d")", R"("\ud83d\ude00")", R"("\ud83d")",
-        R"("\ud83dx")", R"("\ude00")", R"("\ud83d\u0041")", R"("\x41")", R"("\u12")", R"("\u12G4")", "\"\\u0000\"",
-        "\"a\tb\"", "\"a\x01\"", "\"a\x7f\"", "\"unterminated", "\"\xC3\xA9\"", "\"\xE4\xB8\xAD\"",
-        "\"\xF0\x9F\x98\x80\"", "\"\xC0\xAF\"", "\"\xC1\xBF\"", "\"\xE0\x80\xAF\"", "\"\xED\xA0\x80\"",
-        "\"\xF4\x90\x80\x80\"", "\"\xF5\x80\x80\x80\"", "\"\xFF\"", "\"\x80\"", "\"\xC3\"", "\"\xE4\xB8\"",
+        R"("a\"b\\c\/d\b\f\n\r\t")", R"("\u0041\u00e9\u4e2d")", R"("\ud83d\ude00")", R"("\ud83d")", R"("\ud83dx")",
+        R"("\ude00")", R"("\ud83d\u0041")", R"("\x41")", R"("\u12")", R"("\u12G4")", "\"\\u0000\"", "\"a\tb\"",
+        "\"a\x01\"", "\"a\x7f\"", "\"unterminated", "\"\xC3\xA9\"", "\"\xE4\xB8\xAD\"", "\"\xF0\x9F\x98\x80\"",
+        "\"\xC0\xAF\"", "\"\xC1\xBF\"", "\"\xE0\x80\xAF\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"",
+        "\"\xF5\x80\x80\x80\"", "\"\xFF\"", "\"\x80\"", "\"\xC3\"", "\"\xE4\xB8\"",
         // a byte order mark, whole or cut short
         "\xEF\xBB\xBF[1]", "\xEF\xBB[1]", "\xEF[1]",
         // nesting up to the bound and one past it
-        std::string(64, '[') + std::string(64, ']'), std::string(65, '[') + std::string(65, ']'),
-        std::string(1, '\0')};
+        std::string(64, '[') + std::string(64, ']'), std::string(65, '[') + std::string(65, ']'), std::string(1, '\0')};
     for (const std::string& text : cases) {
         auto library = plat::parseRecord(text);
         ReadError error;
         auto mine = readRecord(text, &error);
         ASSERT_EQ(mine.has_value(), library.has_value()) << "\"" << text << "\": " << error.what;
-        if (library) EXPECT_TRUE(same(*mine, *library)) << text << ": " << mine->dump() << " vs " << library->dump();
+        if (library) {
+            EXPECT_TRUE(same(*mine, *library)) << text << ": " << mine->dump() << " vs " << library->dump();
+        }
     }
 }
 

@@ -16,8 +16,8 @@ TEST(StartUpTimes, TheLineNamesTheLongestFrameAndTheFrameThatDrewTheMainScene) {
     struct FrameCase {
         double work, at;
         bool reached;
-    } frames[] = {{0.001, 0.02, false}, {0.030, 0.30, false}, {0.004, 0.32, false},
-                  {0.017, 0.95, true},  {0.012, 0.97, true}};
+    } frames[] = {
+        {0.001, 0.02, false}, {0.030, 0.30, false}, {0.004, 0.32, false}, {0.017, 0.95, true}, {0.012, 0.97, true}};
     Frames f;
     for (size_t i = 0; i + 1 < std::size(frames); ++i)
         EXPECT_FALSE(f.frameDone(frames[i].work, frames[i].at, frames[i].reached)) << i;

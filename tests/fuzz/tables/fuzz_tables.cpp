@@ -98,9 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(library.has_value() == mine.has_value());
     if (library) FUZZ_CHECK(same(*mine, *library));
     const bool tableShape =
-        library && (library->is_object() ||
-                    (library->is_array() &&
-                     std::all_of(library->begin(), library->end(), [](const auto& r) { return r.is_object(); })));
+        library &&
+        (library->is_object() || (library->is_array() && std::all_of(library->begin(), library->end(),
+                                                                     [](const auto& r) { return r.is_object(); })));
     FUZZ_CHECK(table.ok() == tableShape);
     if (!table.ok()) {
         FUZZ_CHECK(table.size() == 0 && table.data().is_array() && table.data().empty());
