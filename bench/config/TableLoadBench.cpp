@@ -1,14 +1,17 @@
-// Loading and indexing the largest tables, against parsing the same bytes
-// with the JSON library alone. The loader's overhead over the bare parse is
-// printed as a ratio after the runs.
+// Loading and indexing every shipped data table, against parsing the same
+// bytes into a plain record with the loader's own reader and with the JSON
+// library. The three largest tables are measured alone too. Ratios of the
+// medians of the repeated runs are printed after the runs.
 #include "app/config/TableLoader.h"
+#include "app/config/TableReader.h"
 
 #include "platform/core/Paths.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <unordered_map>
@@ -19,92 +22,147 @@ using namespace varo::config;
 
 struct Source {
     std::string module;
+    std::string file;
     std::string bytes;
-    std::string keyColumn;  // the first column as written
 };
 
-// The three largest table files under the config root.
-std::vector<Source> largestTables() {
-    std::vector<std::pair<uintmax_t, std::string>> bySize;
-    for (const std::string& m : listTableModules()) {
-        bySize.emplace_back(std::filesystem::file_size(tableFile(m)), m);
-    }
-    std::sort(bySize.rbegin(), bySize.rend());
+std::vector<Source> allTables() {
     std::vector<Source> out;
-    for (size_t i = 0; i < std::min<size_t>(3, bySize.size()); ++i) {
-        Source s{bySize[i].second, {}, {}};
-        plat::readFile(tableFile(s.module), s.bytes);
-        auto ordered = nlohmann::ordered_json::parse(s.bytes, nullptr, false);
-        if (ordered.is_array() && !ordered.empty() && ordered[0].is_object() && !ordered[0].empty()) {
-            s.keyColumn = ordered[0].begin().key();
-        }
+    for (const std::string& m : listTableModules()) {
+        Source s{m, tableFile(m), {}};
+        plat::readFile(s.file, s.bytes);
         out.push_back(std::move(s));
     }
     return out;
 }
 
-// What a lookup does at its first load: parse the table, then file every row
-// under its key.
-size_t loadAndIndex(const Source& s) {
-    Table table = parseTable(s.module, tableFile(s.module), s.bytes);
+std::vector<Source> largest(std::vector<Source> all, size_t n) {
+    std::sort(all.begin(), all.end(), [](const Source& a, const Source& b) { return a.bytes.size() > b.bytes.size(); });
+    all.resize(std::min(n, all.size()));
+    return all;
+}
+
+size_t totalBytes(const std::vector<Source>& sources) {
+    size_t n = 0;
+    for (const Source& s : sources) n += s.bytes.size();
+    return n;
+}
+
+// What a lookup does at its first load: read the table, then file every row
+// under its key (the first column as written, where it holds whole numbers).
+struct Indexed {
+    Table table;
     std::unordered_map<int64_t, size_t> index;
-    index.reserve(table.size());
+};
+Indexed loadAndIndex(const Source& s) {
+    Indexed out{parseTable(s.module, s.file, s.bytes), {}};
+    const Table& table = out.table;
+    if (table.columns().empty()) return out;
+    const std::string& key = table.columns().front();
+    out.index.reserve(table.size());
     for (size_t i = 0; i < table.size(); ++i) {
-        if (auto k = table.row(i).integer(s.keyColumn)) index.emplace(*k, i);
+        const plat::Record* k = table.row(i).cell(key);
+        if (k && k->is_number_integer()) out.index.emplace(k->get<int64_t>(), i);
     }
-    return index.size() + table.size();
+    return out;
 }
 
-void BM_LoadAndIndex(benchmark::State& state, Source s) {
-    for (auto _ : state) benchmark::DoNotOptimize(loadAndIndex(s));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.bytes.size()));
-}
-
-void BM_JsonParseOnly(benchmark::State& state, Source s) {
+// Each run times the making of what it keeps, not its release: the client
+// keeps its tables for the run.
+template <class Make>
+void timeMaking(benchmark::State& state, const std::vector<Source>& sources, Make make) {
+    using Made = decltype(make(sources.front()));
+    std::vector<Made> kept;
+    kept.reserve(sources.size());
     for (auto _ : state) {
-        auto parsed = plat::Record::parse(s.bytes);
-        benchmark::DoNotOptimize(parsed.size());
+        for (const Source& s : sources) kept.push_back(make(s));
+        state.PauseTiming();
+        kept.clear();
+        state.ResumeTiming();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.bytes.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * totalBytes(sources)));
 }
 
-// Keeps each run's time per iteration to print the ratios at the end.
+void BM_LoadAndIndex(benchmark::State& state, const std::vector<Source>* sources) {
+    timeMaking(state, *sources, loadAndIndex);
+}
+
+void BM_ReaderParse(benchmark::State& state, const std::vector<Source>* sources) {
+    timeMaking(state, *sources, [](const Source& s) { return readRecord(s.bytes); });
+}
+
+void BM_JsonLibraryParse(benchmark::State& state, const std::vector<Source>* sources) {
+    timeMaking(state, *sources, [](const Source& s) { return plat::Record::parse(s.bytes); });
+}
+
+// Keeps each benchmark's median (or, without repetitions, its one time) to
+// print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+            const Times t{r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                medians_[r.run_name.str()] = t;
+            else if (r.run_type == Run::RT_Iteration)
+                singles_[r.run_name.str()] = t;
         }
     }
-    void printRatios(const std::vector<Source>& sources) const {
-        for (const Source& s : sources) {
-            auto load = times_.find("BM_LoadAndIndex/" + s.module);
-            auto json = times_.find("BM_JsonParseOnly/" + s.module);
-            if (load == times_.end() || json == times_.end() || json->second <= 0) continue;
-            std::cout << "ratio load+index / json parse, " << s.module << " (" << s.bytes.size() / 1024
-                      << " KiB): " << load->second / json->second << "\n";
-        }
+    // On a shared machine the processor time is the steadier figure: the
+    // real time also counts the waits for a core.
+    void printRatio(const std::string& set, const std::string& over, const std::string& base) const {
+        Times a = times("BM_" + over + "/" + set), b = times("BM_" + base + "/" + set);
+        if (a.cpu <= 0 || b.cpu <= 0 || a.real <= 0 || b.real <= 0) return;
+        std::cout << fmt::format("{}: {} / {} = {:.3f} cpu ({:.2f} / {:.2f} ms), {:.3f} real ({:.2f} / {:.2f} ms)\n",
+                                 set, over, base, a.cpu / b.cpu, a.cpu, b.cpu, a.real / b.real, a.real, b.real);
     }
 
 private:
-    std::map<std::string, double> times_;
+    struct Times {
+        double real = 0, cpu = 0;
+    };
+    Times times(const std::string& name) const {
+        if (auto it = medians_.find(name); it != medians_.end()) return it->second;
+        if (auto it = singles_.find(name); it != singles_.end()) return it->second;
+        return {};
+    }
+    std::map<std::string, Times> medians_, singles_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<Source> sources = largestTables();
-    for (const Source& s : sources) {
-        benchmark::RegisterBenchmark(("BM_LoadAndIndex/" + s.module).c_str(), BM_LoadAndIndex, s)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_JsonParseOnly/" + s.module).c_str(), BM_JsonParseOnly, s)
-            ->Unit(benchmark::kMillisecond);
+    const std::vector<Source> all = allTables();
+    std::map<std::string, std::vector<Source>> sets;
+    sets["all" + std::to_string(all.size())] = all;
+    for (const Source& s : largest(all, 3)) sets[s.module] = {s};
+    for (const auto& [name, sources] : sets) {
+        using Fn = void (*)(benchmark::State&, const std::vector<Source>*);
+        const std::pair<const char*, Fn> kinds[] = {{"LoadAndIndex", BM_LoadAndIndex},
+                                                    {"ReaderParse", BM_ReaderParse},
+                                                    {"JsonLibraryParse", BM_JsonLibraryParse}};
+        for (auto [label, fn] : kinds)
+            benchmark::RegisterBenchmark((std::string("BM_") + label + "/" + name).c_str(), fn, &sources)
+                ->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
+    // The ratios are taken from medians: five runs of each unless the caller
+    // asks for another number.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5", aggregates = "--benchmark_report_aggregates_only=true";
+    if (std::none_of(args.begin(), args.end(),
+                     [](const char* a) { return std::strncmp(a, "--benchmark_repetitions", 23) == 0; })) {
+        args.push_back(repetitions.data());
+        args.push_back(aggregates.data());
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios(sources);
+    for (const auto& [name, sources] : sets) {
+        reporter.printRatio(name, "LoadAndIndex", "ReaderParse");
+        reporter.printRatio(name, "LoadAndIndex", "JsonLibraryParse");
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "app/scenes/launcher/GameMain.h"
 #include "app/scenes/launcher/ScreenOnDemand.h"
 #include "app/util/Localize.h"
+#include "app/scenes/StartUpTimes.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/bridge/DesktopPlatform.h"
 #include "platform/core/FrameLoop.h"
@@ -191,6 +192,7 @@ int runClient(int argc, char** argv) {
     // The main job ends in the main scene, which the login screen enters once
     // the data and the main textures are in.
     bool home = false;
+    int framesHome = 0;
     if (untilReady || shot || opening)
         o.render.keepGoing = [&] {
             if (ready && !home && app::runningSceneName() == "MainScene") {
@@ -200,8 +202,10 @@ int runClient(int argc, char** argv) {
             const double now = plat::FrameLoop::shared().wallTime();
             if (!o.screens.poll(ready, now)) return false;  // the open failed
             if (shot || (opening && untilReady)) return !waitOver(now);
-            return !untilReady || !home;
+            // The main job ends after the frame that shows the main scene.
+            return !untilReady || !home || framesHome++ == 0;
         };
+    startUpTimes::watch([] { return app::runningSceneName() == "MainScene"; });
     int status = plat::render::runRenderLoop(o.render);
     if (opening && !o.screens.shownAt()) {
         plat::logErrorf("client: \"{}\" was not shown", o.screens.name());

@@ -1,5 +1,6 @@
 #include "app/config/TableLoader.h"
 
+#include "app/config/TableReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
@@ -18,31 +19,6 @@ constexpr std::string_view kModulePrefix = "app.config.";
 // A whole number that fits the 64 bits the readers give.
 bool isWhole(const plat::Record& v) { return v.is_number_integer() && plat::numberAs<int64_t>(v).has_value(); }
 
-const char* typeName(const plat::Record& v) {
-    if (v.is_number_integer()) return isWhole(v) ? "a whole number" : "a whole number beyond 64 bits";
-    if (v.is_number_float()) return "a real number";
-    if (v.is_string()) return "a text";
-    if (v.is_array()) return "a list";
-    if (v.is_object()) return "a record";
-    if (v.is_boolean()) return "a boolean";
-    return "nothing";
-}
-
-// Line and column (from 1) of a byte offset, for parse errors.
-std::pair<size_t, size_t> lineAndColumn(std::string_view bytes, size_t offset) {
-    offset = std::min(offset, bytes.size());
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < offset; ++i) {
-        if (bytes[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
-}
-
 // Module names become file names, so only plain name parts are accepted.
 bool isPlainModulePath(std::string_view path) {
     if (path.empty() || path.front() == '.' || path.back() == '.') return false;
@@ -54,17 +30,6 @@ bool isPlainModulePath(std::string_view path) {
         previous = c;
     }
     return true;
-}
-
-// The first row that is not a record, as an error text; empty when all are.
-std::string checkRowShape(const std::string& file, const plat::Record& data) {
-    if (!data.is_array()) return {};
-    for (size_t i = 0; i < data.size(); ++i) {
-        if (!data[i].is_object()) {
-            return fmt::format("{} row {}: a row must be a record, found {}", file, i + 1, typeName(data[i]));
-        }
-    }
-    return {};
 }
 
 struct Cache {
@@ -86,10 +51,10 @@ Row::Row(const Table& table, size_t index) : table_(&table), index_(index) {}
 const plat::Record& Row::record() const { return table_->data().at(index_); }
 
 const plat::Record* Row::cell(std::string_view column) const {
-    const plat::Record& r = record();
-    auto it = r.find(column);
-    if (it == r.end() || it->is_null()) return nullptr;
-    return &*it;
+    auto c = table_->columnOf(column);
+    if (!c) return nullptr;
+    const plat::Record* v = table_->cellAt(index_, *c);
+    return v && !v->is_null() ? v : nullptr;
 }
 
 std::string Row::describe(std::string_view column, std::string_view what) const {
@@ -104,7 +69,7 @@ std::optional<T> scalarCell(const Row& row, std::string_view column, Check isWan
     const plat::Record* c = row.cell(column);
     if (!c) return std::nullopt;
     if (!isWanted(*c)) {
-        plat::logError(row.describe(column, fmt::format("expected {}, found {}", expected, typeName(*c))));
+        plat::logError(row.describe(column, fmt::format("expected {}, found {}", expected, recordTypeName(*c))));
         return std::nullopt;
     }
     return c->get<T>();
@@ -133,7 +98,7 @@ std::vector<T> listCell(const Row& row, std::string_view column, Check isElement
     const plat::Record* c = row.cell(column);
     if (!c) return {};
     if (!c->is_array() || !std::all_of(c->begin(), c->end(), isElement)) {
-        plat::logError(row.describe(column, fmt::format("expected {}, found {}", expected, typeName(*c))));
+        plat::logError(row.describe(column, fmt::format("expected {}, found {}", expected, recordTypeName(*c))));
         return {};
     }
     std::vector<T> out;
@@ -154,8 +119,55 @@ std::vector<int64_t> Row::integers(std::string_view column) const {
 
 // ---- Table ------------------------------------------------------------------
 
-Table::Table(std::string modulePath, std::string file, plat::Record data, std::string error)
-    : modulePath_(std::move(modulePath)), file_(std::move(file)), data_(std::move(data)), error_(std::move(error)) {}
+// The record form of a row table, made once on first demand.
+struct Table::RecordForm {
+    std::once_flag once;
+    plat::Record rows = plat::Record::array();
+};
+
+Table::Table() : recordForm_(std::make_unique<RecordForm>()) {}
+Table::~Table() = default;
+Table::Table(Table&&) noexcept = default;
+Table& Table::operator=(Table&&) noexcept = default;
+
+const plat::Record& Table::data() const {
+    if (!isRows()) return shape_;
+    std::call_once(recordForm_->once, [this] {
+        auto& rows = recordForm_->rows.get_ref<plat::Record::array_t&>();
+        rows.reserve(size());
+        for (size_t i = 0; i < size(); ++i) {
+            plat::Record row = plat::Record::object();
+            for (uint32_t c = rowStart_[i]; c < rowStart_[i + 1]; ++c)
+                row[columns_[cells_[c].column]] = cells_[c].value;
+            rows.push_back(std::move(row));
+        }
+    });
+    return recordForm_->rows;
+}
+
+Table Table::failed(std::string modulePath, std::string file, std::string error) {
+    Table t;
+    t.modulePath_ = std::move(modulePath);
+    t.file_ = std::move(file);
+    t.error_ = std::move(error);
+    return t;
+}
+
+std::optional<uint32_t> Table::columnOf(std::string_view name) const {
+    auto it = columnIndex_.find(name);
+    if (it == columnIndex_.end()) return std::nullopt;
+    return it->second;
+}
+
+const plat::Record* Table::cellAt(size_t row, uint32_t column) const {
+    const Cell* begin = cells_.data() + rowStart_[row];
+    const Cell* end = cells_.data() + rowStart_[row + 1];
+    // A row that names every column up to this one keeps it at its own place.
+    if (column < static_cast<size_t>(end - begin) && begin[column].column == column) return &begin[column].value;
+    const Cell* c =
+        std::lower_bound(begin, end, column, [](const Cell& cell, uint32_t wanted) { return cell.column < wanted; });
+    return c != end && c->column == column ? &c->value : nullptr;
+}
 
 std::vector<Row> Table::rows() const {
     std::vector<Row> out;
@@ -165,23 +177,26 @@ std::vector<Row> Table::rows() const {
 }
 
 namespace {
-bool holdsWhole(const plat::Record& row, std::string_view column, int64_t value) {
-    auto it = row.find(column);
-    return it != row.end() && it->is_number_integer() && plat::numberAs<int64_t>(*it) == value;
+bool holdsWhole(const plat::Record* cell, int64_t value) {
+    return cell && cell->is_number_integer() && plat::numberAs<int64_t>(*cell) == value;
 }
 }  // namespace
 
 std::optional<Row> Table::find(std::string_view column, int64_t key) const {
+    auto c = columnOf(column);
+    if (!c) return std::nullopt;
     for (size_t i = 0; i < size(); ++i) {
-        if (holdsWhole(data_[i], column, key)) return Row(*this, i);
+        if (holdsWhole(cellAt(i, *c), key)) return Row(*this, i);
     }
     return std::nullopt;
 }
 
 std::optional<Row> Table::find(std::string_view keyColumn, int64_t key, std::string_view levelColumn,
                                int64_t level) const {
+    auto k = columnOf(keyColumn), l = columnOf(levelColumn);
+    if (!k || !l) return std::nullopt;
     for (size_t i = 0; i < size(); ++i) {
-        if (holdsWhole(data_[i], keyColumn, key) && holdsWhole(data_[i], levelColumn, level)) return Row(*this, i);
+        if (holdsWhole(cellAt(i, *k), key) && holdsWhole(cellAt(i, *l), level)) return Row(*this, i);
     }
     return std::nullopt;
 }
@@ -199,42 +214,15 @@ std::string tableFile(std::string_view modulePath) {
     return plat::resourceRoot() + "/config/" + relative + ".json";
 }
 
-Table parseTable(std::string modulePath, std::string file, std::string_view bytes) {
-    // Every way the text can fail (bad syntax, a number beyond a double, too
-    // deep a nesting) gives the logged empty table, never an exception.
-    plat::RecordParseError parseError;
-    std::optional<plat::Record> parsed = plat::parseRecord(bytes, plat::kMaxRecordDepth, &parseError);
-    if (!parsed) {
-        std::string where = file;
-        if (parseError.byte) {
-            auto [line, column] = lineAndColumn(bytes, *parseError.byte);
-            where = fmt::format("{} line {} column {}", file, line, column);
-        }
-        std::string error = fmt::format("{}: the table does not parse ({})", where, parseError.what);
-        return Table(std::move(modulePath), std::move(file), plat::Record::array(), std::move(error));
-    }
-    plat::Record data = std::move(*parsed);
-    if (!data.is_array() && !data.is_object()) {
-        std::string error =
-            fmt::format("{}: a table must be a list of rows or a record, found {}", file, typeName(data));
-        return Table(std::move(modulePath), std::move(file), plat::Record::array(), std::move(error));
-    }
-    std::string error = checkRowShape(file, data);
-    if (!error.empty()) data = plat::Record::array();
-    return Table(std::move(modulePath), std::move(file), std::move(data), std::move(error));
-}
-
 namespace {
 Table readTable(const std::string& modulePath) {
     if (!isPlainModulePath(modulePath)) {
-        return Table(modulePath, modulePath, plat::Record::array(),
-                     fmt::format("{}: not a table module name", modulePath));
+        return Table::failed(modulePath, modulePath, fmt::format("{}: not a table module name", modulePath));
     }
     std::string file = tableFile(modulePath);
     std::string bytes;
-    if (!plat::readFile(file, bytes)) {
-        return Table(modulePath, file, plat::Record::array(), fmt::format("{}: the table file cannot be read", file));
-    }
+    if (!plat::readFile(file, bytes))
+        return Table::failed(modulePath, file, fmt::format("{}: the table file cannot be read", file));
     return parseTable(modulePath, file, bytes);
 }
 }  // namespace
@@ -277,21 +265,38 @@ const Table& loadLanguageTable(std::string_view modulePath, TableLanguage langua
     return loadTable(normaliseModulePath(modulePath) + std::string(languageSuffix(language)));
 }
 
+std::optional<TableLanguage> tableLanguageOf(std::string_view modulePath) {
+    const std::string path = normaliseModulePath(modulePath);
+    for (std::string_view base : {"L_Description", "L_MoreInfoDesc", "multiLanguage.L_GameHelpText"}) {
+        if (path.substr(0, base.size()) != base) continue;
+        for (auto language :
+             {TableLanguage::Chinese, TableLanguage::English, TableLanguage::Arabic, TableLanguage::Russian})
+            if (path.substr(base.size()) == languageSuffix(language)) return language;
+    }
+    return std::nullopt;
+}
+
 std::string buffObjectShopPath(bool koreanChannel) { return koreanChannel ? "L_BuffObjectShopKR" : "L_BuffObjectShop"; }
 
 std::vector<std::string> listTableModules() {
     namespace fs = std::filesystem;
     std::vector<std::string> out;
-    fs::path root = fs::path(plat::resourceRoot()) / "config";
+    const fs::path root = fs::path(plat::resourceRoot()) / "config";
     std::error_code ec;
     if (!fs::is_directory(root, ec)) return out;
+    // Names are cut from the walked paths, which all start with the root:
+    // working them out path by path (fs::relative) costs a resolution of
+    // every folder on the way, milliseconds over all tables.
+    const std::string prefix = root.generic_string() + "/";
     for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (ec) break;
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        std::string relative = fs::relative(it->path(), root).replace_extension().generic_string();
-        std::replace(relative.begin(), relative.end(), '/', '.');
-        out.push_back(relative);
+        if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+        std::string name = it->path().generic_string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        name = name.substr(prefix.size(), name.size() - prefix.size() - 5);
+        std::replace(name.begin(), name.end(), '/', '.');
+        out.push_back(std::move(name));
     }
     std::sort(out.begin(), out.end());
     return out;

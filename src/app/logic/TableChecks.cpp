@@ -1,6 +1,7 @@
 #include "app/logic/TableChecks.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "app/config/TableLoader.h"
 #include "app/config/ltable/BuildLT.h"
@@ -8,8 +9,10 @@
 #include "app/config/ltable/PlayerLT.h"
 #include "app/config/ltable/ScienceCardLT.h"
 #include "app/config/ltable/ShopLT.h"
+#include "app/config/multiLanguage/MultiLanguageLogic.h"
 #include "app/logic/FilterIllegalLogic.h"
 #include "app/models/general/GeneralLogicRules.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 
 namespace varo::TableChecks {
@@ -20,11 +23,9 @@ void add(Report& r, std::string table, std::string what, std::string_view featur
     if (!feature.empty()) r.featuresOff.emplace(feature);
 }
 
-void checkParsing(Report& r) {
-    for (const std::string& module : config::listTableModules()) {
-        const config::Table& t = config::loadTable(module);
-        if (!t.ok()) add(r, module, t.error(), module);
-    }
+void checkParsing(Report& r, const std::string& module) {
+    const config::Table& t = config::loadTable(module);
+    if (!t.ok()) add(r, module, t.error(), module);
 }
 
 void checkTechCards(Report& r) {
@@ -100,29 +101,82 @@ void checkWordLists(Report& r) {
     }
 }
 
+using Step = std::function<void(Report&)>;
+
+std::vector<Step> stepsFor(config::TableLanguage language) {
+    std::vector<Step> steps;
+    for (std::string& module : sessionTables(language))
+        steps.emplace_back([module = std::move(module)](Report& r) { checkParsing(r, module); });
+    for (auto check :
+         {checkTechCards, checkTimePrices, checkBuildings, checkRecommendations, checkShops, checkWordLists})
+        steps.emplace_back(check);
+    return steps;
+}
+
+void logReport(const Report& r, size_t steps, int frames) {
+    for (const Problem& p : r.problems) plat::logErrorf("data table {}: {}", p.table, p.what);
+    for (const std::string& f : r.featuresOff) plat::logErrorf("data tables: {} switched off", f);
+    plat::logInfof("data tables: checked in {} steps over {} frames", steps, frames);
+}
+
+std::unique_ptr<StartUpCheck>& startUpCheck() {
+    static std::unique_ptr<StartUpCheck> check;
+    if (!check) check = std::make_unique<StartUpCheck>(MultiLanguageLogic::currentTableLanguage());
+    return check;
+}
+
 }  // namespace
 
-Report checkAll() {
+std::vector<std::string> sessionTables(config::TableLanguage language) {
+    std::vector<std::string> out;
+    for (std::string& module : config::listTableModules()) {
+        auto servesOnly = config::tableLanguageOf(module);
+        if (!servesOnly || *servesOnly == language) out.push_back(std::move(module));
+    }
+    return out;
+}
+
+Report checkAll(config::TableLanguage language) {
     Report r;
-    checkParsing(r);
-    checkTechCards(r);
-    checkTimePrices(r);
-    checkBuildings(r);
-    checkRecommendations(r);
-    checkShops(r);
-    checkWordLists(r);
+    for (const Step& step : stepsFor(language)) step(r);
     return r;
 }
 
-const Report& runAtStartUp() {
-    static const Report report = [] {
-        Report r = checkAll();
-        for (const Problem& p : r.problems) plat::logErrorf("data table {}: {}", p.table, p.what);
-        for (const std::string& f : r.featuresOff) plat::logErrorf("data tables: {} switched off", f);
-        return r;
-    }();
-    return report;
+StartUpCheck::StartUpCheck(config::TableLanguage language, double frameShare)
+    : steps_(stepsFor(language)), frameShare_(frameShare) {}
+
+StartUpCheck::~StartUpCheck() { driver_.cancel(); }
+
+void StartUpCheck::start() {
+    if (done() || driver_.active()) return;
+    driver_ = plat::sharedScheduler().scheduleUpdate([this](double) { onFrame_(); }, 0, this);
 }
+
+void StartUpCheck::onFrame_() {
+    using Clock = std::chrono::steady_clock;
+    const auto until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameShare_));
+    ++frames_;
+    do {
+        runStep_();
+    } while (!done() && Clock::now() < until);
+}
+
+void StartUpCheck::runStep_() {
+    steps_[next_++](report_);
+    if (!done()) return;
+    driver_.cancel();
+    logReport(report_, steps_.size(), frames_);
+}
+
+const Report& StartUpCheck::finish() {
+    while (!done()) runStep_();
+    return report_;
+}
+
+void startAtStartUp() { startUpCheck()->start(); }
+
+const Report& runAtStartUp() { return startUpCheck()->finish(); }
 
 bool featureOn(std::string_view feature) { return runAtStartUp().featuresOff.count(feature) == 0; }
 

@@ -126,6 +126,10 @@ void ResLoadMgr::onFrame_() {
         if (finish) finish();
         return;
     }
+    startEntry_();
+}
+
+void ResLoadMgr::startEntry_() {
     const Entry& e = resourceToLoad[curLoadNum - 1];
     const uint64_t load = loadSerial_;
     if (e.sheet.empty())
@@ -138,8 +142,15 @@ void ResLoadMgr::onFrame_() {
 void ResLoadMgr::onEntryLoaded_(uint64_t load) {
     if (load != loadSerial_ || !load_handler.active()) return;
     if (asyncCallback) asyncCallback(curLoadNum, totalLoadNum);
+    // The progress listener may have started another load.
+    if (load != loadSerial_) return;
     ++curLoadNum;
-    isLoading_ = true;
+    // The next file starts in the frame the previous one completed, so that
+    // no frame of the load passes idle; the finish stays on the next frame.
+    if (curLoadNum <= totalLoadNum)
+        startEntry_();
+    else
+        isLoading_ = true;
 }
 
 void ResLoadMgr::unloadTexture(const std::vector<std::string>& names) {

@@ -1,7 +1,7 @@
 #pragma once
-// The loader of the big sprite sheets: texture groups loaded one file per
-// completion with progress, UI atlas sets added and removed at once, the
-// monster frame cache and the pool of loaded widget trees.
+// The loader of the big sprite sheets: texture groups loaded one file at a
+// time, each started in the frame the one before it completed, with progress, UI atlas sets added and removed at once,
+// the monster frame cache and the pool of loaded widget trees.
 #include <functional>
 #include <map>
 #include <string>
@@ -55,6 +55,7 @@ public:
 
 private:
     void onFrame_();
+    void startEntry_();
     void onEntryLoaded_(uint64_t load);
     void stopDriver_();
 
@@ -63,7 +64,7 @@ private:
     std::vector<Entry> resourceToLoad;
     int totalLoadNum = 0;
     int curLoadNum = 0;
-    bool isLoading_ = false;  // the next entry may start
+    bool isLoading_ = false;  // the finish (or the first entry) is due on the next frame
     plat::Subscription load_handler;
     uint64_t loadSerial_ = 0;  // completions of an earlier load are ignored
     std::map<int64_t, Entry> cateMonsterCache;

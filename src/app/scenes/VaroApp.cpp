@@ -64,8 +64,9 @@ void VaroApp::run() {
     registry.provide<GameTopViews>(&screenLoginViews());
     Feedback::setHost(&screenFeedbackHost());
     registry.init();
-    // A broken data table is reported once here and switches its feature off.
-    TableChecks::runAtStartUp();
+    // A broken data table is reported once and switches its feature off; the
+    // check runs over the first frames.
+    TableChecks::startAtStartUp();
     installSceneBuilders();
     functionCommon::setRandomSeed();
     sdkmodule::install();

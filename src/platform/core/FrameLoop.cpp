@@ -14,7 +14,16 @@ FrameLoop& FrameLoop::shared() {
 void FrameLoop::step(double dt) {
     ++frames_;
     if (manual_) manualWallElapsed_ += dt;
+    if (!observer_) {
+        scheduler_.update(dt);
+        return;
+    }
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
     scheduler_.update(dt);
+    // A copy: the observer may let itself go while it is told.
+    FrameObserver observer = observer_;
+    if (observer) observer(std::chrono::duration<double>(clock::now() - start).count());
 }
 
 double FrameLoop::wallTime() const {
@@ -41,6 +50,7 @@ void FrameLoop::runRealTime(double seconds, const std::function<bool()>& keepGoi
 
 void FrameLoop::reset() {
     scheduler_.clear();
+    observer_ = nullptr;
     frames_ = 0;
 }
 

@@ -27,6 +27,11 @@ public:
     // (or until `keepGoing` says no).
     void runRealTime(double seconds, const std::function<bool()>& keepGoing = {});
 
+    // Told after each frame how long the frame's work took (wall seconds),
+    // for the start-up's frame-time log. Empty: nobody is told.
+    using FrameObserver = std::function<void(double workSeconds)>;
+    void setFrameObserver(FrameObserver observer) { observer_ = std::move(observer); }
+
     // Drops every registration and resets time: a fresh loop for each test.
     void reset();
 
@@ -40,6 +45,7 @@ private:
     // frame times onto an epoch value would lose their fractions.
     double manualWallStart_ = 0;
     double manualWallElapsed_ = 0;
+    FrameObserver observer_;
 };
 
 inline Scheduler& sharedScheduler() { return FrameLoop::shared().scheduler(); }

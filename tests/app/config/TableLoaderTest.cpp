@@ -119,7 +119,9 @@ TEST_F(TempConfigRoot, NumbersBeyondADoubleAndDeepNestingGiveTheLoggedEmptyTable
     const Table& huge = loadTable("L_Huge");
     EXPECT_FALSE(huge.ok());
     EXPECT_EQ(huge.size(), 0u);
-    EXPECT_NE(huge.error().find("L_Huge.json: the table does not parse"), std::string::npos) << huge.error();
+    EXPECT_NE(huge.error().find("L_Huge.json line 1 column 24: the table does not parse (a number beyond a double)"),
+              std::string::npos)
+        << huge.error();
     const Table& deep = loadTable("L_Deep");
     EXPECT_EQ(deep.size(), 0u);
     EXPECT_NE(deep.error().find("L_Deep.json line 1 column 74: the table does not parse (nested deeper than"),

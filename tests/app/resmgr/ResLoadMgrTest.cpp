@@ -42,16 +42,36 @@ TEST_F(ResLoadMgrTest, GeneralAndMainReportProgressOneToTwentyTwoThenFinish) {
     EXPECT_FALSE(mgr.isLoading());
 }
 
-TEST_F(ResLoadMgrTest, OneFileAtATimeTheNextOnTheFrameAfterTheCompletion) {
+TEST_F(ResLoadMgrTest, OneFileAtATimeTheNextStartedInTheFrameOfTheCompletion) {
     start({"map"});
-    std::vector<size_t> perFrame;
-    for (int f = 0; f < 8; ++f) {
+    std::vector<size_t> perFrame, finishedBy;
+    for (int f = 0; f < 6; ++f) {
         kit.stepFrames(1);
         perFrame.push_back(progress.size());
+        finishedBy.push_back(static_cast<size_t>(finished));
     }
-    // Frame 1 starts entry 1, frame 2 completes it, frame 3 starts entry 2 ...
-    EXPECT_EQ(perFrame, (std::vector<size_t>{0, 1, 1, 2, 2, 3, 3, 3}));
-    EXPECT_EQ(finished, 1) << "the finish follows on the frame after the last completion";
+    // Frame 1 starts entry 1, frame 2 completes it and starts entry 2, ...:
+    // one completion a frame, never two, and no frame without one.
+    EXPECT_EQ(perFrame, (std::vector<size_t>{0, 1, 2, 3, 3, 3}));
+    EXPECT_EQ(finishedBy, (std::vector<size_t>{0, 0, 0, 0, 1, 1}))
+        << "the finish follows on the frame after the last completion";
+}
+
+TEST_F(ResLoadMgrTest, AProgressListenerThatStartsAnotherLoadEndsTheFirst) {
+    int battleProgress = 0, battleFinished = 0;
+    mgr.setTexture(
+        {"map"}, [this] { ++finished; },
+        [&](int cur, int) {
+            progress.emplace_back(cur, 3);
+            if (cur == 1)
+                mgr.setTexture(
+                    {"battle"}, [&] { ++battleFinished; }, [&](int, int) { ++battleProgress; });
+        });
+    kit.stepFrames(30);
+    EXPECT_EQ(progress.size(), 1u);
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(battleProgress, 6);
+    EXPECT_EQ(battleFinished, 1);
 }
 
 TEST_F(ResLoadMgrTest, LoginAloneFinishesOnTheNextFrameWithoutProgress) {

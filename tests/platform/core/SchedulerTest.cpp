@@ -294,4 +294,21 @@ TEST_F(SchedulerTest, ResetLeavesEarlierSubscriptionsInert) {
     EXPECT_TRUE(fresh.active());
 }
 
+// The frame observer hears of every frame after its work, and may let itself
+// go while it is told.
+TEST_F(SchedulerTest, TheFrameObserverHearsOfEachFrameAfterItsWork) {
+    plat::ManualClock clock;
+    std::vector<std::string> order;
+    auto update = sched().scheduleUpdate([&](double) { order.push_back("update"); });
+    int told = 0;
+    plat::FrameLoop::shared().setFrameObserver([&](double work) {
+        EXPECT_GE(work, 0.0);
+        order.push_back("observer");
+        if (++told == 2) plat::FrameLoop::shared().setFrameObserver({});
+    });
+    clock.stepFrames(4);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(order, (std::vector<std::string>{"update", "observer", "update", "observer", "update", "update"}));
+}
+
 }  // namespace

@@ -27,13 +27,15 @@ std::optional<std::string> levelField(const std::string& name) {
 Index build() {
     Index i;
     i.levels = ltable::rowsBy(config::loadTable("L_VIPLevel"), "Lv");
-    for (const config::Row& row : config::loadTable("L_VIPData").rows()) {
+    const config::Table& data = config::loadTable("L_VIPData");
+    for (const config::Row& row : data.rows()) {
         auto cate = ltable::wholeCell(row, "Vip_cate");
         if (!cate) continue;
         auto& values = i.privileges[*cate];
-        for (const auto& [name, value] : row.record().items()) {
+        for (const std::string& name : data.columns()) {
             auto field = levelField(name);
-            if (field && value.is_number()) values[*field] = value.get<double>();
+            const plat::Record* value = field ? row.cell(name) : nullptr;
+            if (value && value->is_number()) values[*field] = value->get<double>();
         }
     }
     i.logins = ltable::rowsBy(config::loadTable("L_DailyLoginReward"), "ID", "Day");

@@ -2,8 +2,12 @@
 // shipped tables at start-up.
 #include "app/config/ltable/Quality.h"
 #include "app/logic/TableChecks.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +63,69 @@ TEST(TableChecks, TheShippedTablesPassAndEveryFeatureIsOn) {
                          varo::TableChecks::kFortressShop, varo::TableChecks::kWordFilters})
         EXPECT_TRUE(varo::TableChecks::featureOn(feature)) << feature;
     EXPECT_EQ(&varo::TableChecks::runAtStartUp(), &report);  // once
+}
+
+// The per-language tables of the other three languages are left out: the
+// session never reads them.
+TEST(TableChecks, TheSessionsTablesAreThoseOfItsLanguage) {
+    using varo::config::TableLanguage;
+    struct Case {
+        TableLanguage language;
+        const char* suffix;
+    } cases[] = {{TableLanguage::Chinese, ""},
+                 {TableLanguage::English, "_EN"},
+                 {TableLanguage::Arabic, "_AR"},
+                 {TableLanguage::Russian, "_RU"}};
+    const size_t all = varo::config::listTableModules().size();
+    for (const Case& c : cases) {
+        const auto tables = varo::TableChecks::sessionTables(c.language);
+        EXPECT_EQ(tables.size(), all - 9) << c.suffix;
+        auto has = [&](const std::string& m) { return std::count(tables.begin(), tables.end(), m) == 1; };
+        for (const char* base : {"L_Description", "L_MoreInfoDesc", "multiLanguage.L_GameHelpText"}) {
+            for (const Case& other : cases)
+                EXPECT_EQ(has(std::string(base) + other.suffix), other.language == c.language) << base << other.suffix;
+        }
+        EXPECT_TRUE(has("L_Troops") && has("buildingdata.L_Build20000")) << c.suffix;
+    }
+}
+
+// With no share of the frame to spend, the check runs one step a frame: it
+// is spread over the frames, reaches the report that the check at once
+// reaches, and logs it once at its end.
+TEST(TableChecks, TheStartUpCheckRunsInStepsOverTheFrames) {
+    using varo::config::TableLanguage;
+    plat::ManualClock clock;
+    plat::LogCapture log;
+    varo::TableChecks::StartUpCheck check(TableLanguage::English, 0);
+    check.start();
+    EXPECT_FALSE(check.done());
+    for (size_t f = 0; f < check.steps() && !check.done(); ++f) clock.stepFrames(1);
+    ASSERT_TRUE(check.done());
+    EXPECT_EQ(check.framesUsed(), static_cast<int>(check.steps()));
+    EXPECT_GT(check.steps(), 150u);
+    const auto whole = varo::TableChecks::checkAll(TableLanguage::English);
+    EXPECT_EQ(check.report().problems.size(), whole.problems.size());
+    EXPECT_EQ(check.report().featuresOff, whole.featuresOff);
+    EXPECT_EQ(log.count("data tables: checked in"), 1u);
+    clock.stepFrames(3);
+    EXPECT_EQ(check.framesUsed(), static_cast<int>(check.steps())) << "no step after the last";
+    EXPECT_EQ(log.count("data tables: checked in"), 1u);
+}
+
+// A caller that needs the report before the frames got to the end has the
+// rest run at once.
+TEST(TableChecks, FinishingTheStartUpCheckRunsTheRestAtOnce) {
+    plat::ManualClock clock;
+    varo::TableChecks::StartUpCheck check(varo::config::TableLanguage::Russian, 0);
+    check.start();
+    clock.stepFrames(3);
+    EXPECT_FALSE(check.done());
+    check.finish();
+    EXPECT_TRUE(check.done());
+    EXPECT_EQ(check.framesUsed(), 3);
+    EXPECT_TRUE(check.report().featuresOff.empty());
+    clock.stepFrames(2);
+    EXPECT_EQ(check.framesUsed(), 3);
 }
 
 }  // namespace

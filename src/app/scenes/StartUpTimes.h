@@ -1,0 +1,41 @@
+#pragma once
+// The start-up's frame-time log line: from launch until the main scene is
+// first drawn, how long each frame's work took, the longest frame and when
+// the main scene came.
+#include <functional>
+#include <string>
+
+namespace varo::startUpTimes {
+
+// Seconds since the program started.
+double sinceLaunch();
+
+// The sums over the start-up's frames.
+class Frames {
+public:
+    // One more frame, that ended `sinceLaunch` seconds after launch and whose
+    // work took `work` seconds; `reached` when the main scene was entered by
+    // its end. True once the main scene was drawn: the frame after the one
+    // that entered it.
+    bool frameDone(double work, double sinceLaunch, bool reached);
+    // "start-up: main scene drawn 0.93 s after launch (frame 56); the
+    // frames' work 0.21 s, the longest frame 14.2 ms (frame 3), 0 frames
+    // over 16.7 ms, the first frame 0.05 s after launch"
+    std::string line() const;
+
+private:
+    int frames_ = 0;
+    int enteredIn_ = 0;  // the frame that entered the main scene
+    int longestFrame_ = 0;
+    int overBudget_ = 0;
+    double longest_ = 0;
+    double work_ = 0;
+    double firstFrameEnd_ = 0;
+    double drawnAt_ = 0;
+};
+
+// Watches the program's frames until the main scene (`reached`) has been
+// drawn, then logs the line once and lets the frame loop go.
+void watch(std::function<bool()> reached);
+
+}  // namespace varo::startUpTimes
