@@ -1,7 +1,7 @@
 #include "app/buildingview/BuildingViewFixture.h"
 
 #include "app/ModuleMgr.h"
-#include "app/config/multiLanguage/Localize.h"
+#include "app/support/ShownToPlayer.h"
 #include "app/constant/global.h"
 #include "app/models/barracks/BuildingBatteryItem.h"
 #include "app/models/city/CityMgr.h"
@@ -14,8 +14,7 @@ namespace buildingview {
 
 BuildingViewFixture::BuildingViewFixture() {
     varo::resetModuleMgrForTests();
-    static const int tables = varo::localize::registerStringTables();
-    (void)tables;
+    testutil::useShippedTexts();
     varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
     varo::functionCommon::setMultiLanguagePostfix();
     varo::resetGlobal();

@@ -7,7 +7,7 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/I18n.h"
-#include "app/config/multiLanguage/Localize.h"
+#include "app/support/ShownToPlayer.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
@@ -26,7 +26,7 @@ class AcquisitionScreens : public views_test::ViewsTest {
 protected:
     AcquisitionScreens() {
         TextCatalogue::shared().reset();
-        localize::registerStringTables();
+        testutil::useShippedTexts();
         functionCommon::setGameLanguage(LanguageType::ENGLISH);
         functionCommon::setMultiLanguagePostfix();
         ScreenRegistry::global().clearOpened();

@@ -11,7 +11,7 @@
 #include "app/config/ltable/ObjectLT.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/config/multiLanguage/I18n.h"
-#include "app/config/multiLanguage/Localize.h"
+#include "app/support/ShownToPlayer.h"
 #include "app/constant/WholeDefine.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/buff/BuffRows.h"
@@ -28,8 +28,7 @@ class ItemRules : public ::testing::Test {
 protected:
     ItemRules() {
         resetModuleMgrForTests();
-        static const int tables = localize::registerStringTables();
-        (void)tables;
+        testutil::useShippedTexts();
         functionCommon::setGameLanguage(LanguageType::ENGLISH);
         functionCommon::setMultiLanguagePostfix();
     }
