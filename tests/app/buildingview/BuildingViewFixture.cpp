@@ -1,10 +1,10 @@
 #include "app/buildingview/BuildingViewFixture.h"
 
 #include "app/ModuleMgr.h"
-#include "app/support/ShownToPlayer.h"
 #include "app/constant/global.h"
 #include "app/models/barracks/BuildingBatteryItem.h"
 #include "app/models/city/CityMgr.h"
+#include "app/support/ShownToPlayer.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/gViewEvent.h"
 #include "app/views/city/building/CityBuildsLayerFactory.h"

@@ -205,7 +205,8 @@ TEST_F(CmdPBTest, TheRegistrysBindingEndsWithTheRegistry) {
         const char* what;
         bool reboundSince;
     };
-    for (const Case c : {Case{"still bound to the registry's connection", false}, Case{"bound elsewhere since", true}}) {
+    for (const Case c :
+         {Case{"still bound to the registry's connection", false}, Case{"bound elsewhere since", true}}) {
         SCOPED_TRACE(c.what);
         plat::LNetCenter center{plat::NetCenterOptions{1024, std::chrono::milliseconds(1000)}};
         varo::resetModuleMgrForTests();

@@ -7,10 +7,10 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/I18n.h"
-#include "app/support/ShownToPlayer.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/support/ShownToPlayer.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ScreenRegistry.h"
 #include "app/views/ViewsFixture.h"

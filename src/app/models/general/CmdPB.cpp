@@ -246,9 +246,7 @@ namespace {
 // making it binds the layer to the connection. The registry drops it before
 // the connection, and so the layer never sends through a freed connection.
 struct CommandLayerBinding {
-    explicit CommandLayerBinding(CommandSink* connection) : connection(connection) {
-        CmdPB::setSvrConn(connection);
-    }
+    explicit CommandLayerBinding(CommandSink* connection) : connection(connection) { CmdPB::setSvrConn(connection); }
     ~CommandLayerBinding() {
         if (CmdPB::state().svrconn == connection) CmdPB::setSvrConn(nullptr);
     }
@@ -256,9 +254,8 @@ struct CommandLayerBinding {
     CommandLayerBinding& operator=(const CommandLayerBinding&) = delete;
     CommandSink* connection;
 };
-const CoreObjectRegistration registration{"CmdPB", [](ModuleMgr& registry) {
-                                              return std::make_shared<CommandLayerBinding>(
-                                                  &registry.getObject<Svrconn>("svrconn"));
-                                          }};
+const CoreObjectRegistration registration{
+    "CmdPB",
+    [](ModuleMgr& registry) { return std::make_shared<CommandLayerBinding>(&registry.getObject<Svrconn>("svrconn")); }};
 }  // namespace
 }  // namespace varo
