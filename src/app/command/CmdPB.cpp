@@ -243,11 +243,19 @@ void reset() {
 namespace varo {
 namespace {
 // "CmdPB" names the command layer, which is module state, not an instance;
-// making it binds the layer to the connection.
-struct CommandLayerBinding {};
-const CoreObjectRegistration registration{"CmdPB", [](ModuleMgr& registry) {
-                                              CmdPB::setSvrConn(&registry.getObject<Svrconn>("svrconn"));
-                                              return std::make_shared<CommandLayerBinding>();
-                                          }};
+// making it binds the layer to the connection. The registry drops it before
+// the connection, and so the layer never sends through a freed connection.
+struct CommandLayerBinding {
+    explicit CommandLayerBinding(CommandSink* connection) : connection(connection) { CmdPB::setSvrConn(connection); }
+    ~CommandLayerBinding() {
+        if (CmdPB::state().svrconn == connection) CmdPB::setSvrConn(nullptr);
+    }
+    CommandLayerBinding(const CommandLayerBinding&) = delete;
+    CommandLayerBinding& operator=(const CommandLayerBinding&) = delete;
+    CommandSink* connection;
+};
+const CoreObjectRegistration registration{
+    "CmdPB",
+    [](ModuleMgr& registry) { return std::make_shared<CommandLayerBinding>(&registry.getObject<Svrconn>("svrconn")); }};
 }  // namespace
 }  // namespace varo

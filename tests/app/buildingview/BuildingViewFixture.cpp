@@ -5,6 +5,7 @@
 #include "app/models/barracks/BuildingBatteryItem.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/support/ShownToPlayer.h"
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/city/building/CityBuildsLayerFactory.h"
@@ -14,8 +15,7 @@ namespace buildingview {
 
 BuildingViewFixture::BuildingViewFixture() {
     varo::resetModuleMgrForTests();
-    static const int tables = varo::localize::registerStringTables();
-    (void)tables;
+    testutil::useShippedTexts();
     varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
     varo::functionCommon::setMultiLanguagePostfix();
     varo::resetGlobal();

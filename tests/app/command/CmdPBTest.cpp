@@ -1,11 +1,15 @@
 #include "app/command/CmdPB.h"
 
+#include "app/ModuleCatalogue.h"
+#include "app/ModuleMgr.h"
 #include "app/command/RecordingConnection.h"
 #include "app/command/pbfiles.h"
 #include "app/constant/globalcmd.h"
+#include "app/command/Svrconn.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
+#include "platform/net/LNetCenter.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +195,34 @@ TEST_F(CmdPBTest, SendBeforeBindingIsLoggedNotACrash) {
     plat::LogCapture log;
     varo::CmdPB::sendcmdcallback(gc::CMD_GAME_LOGIN, gc::CTS_ACTION_LOGIN, nullptr);
     EXPECT_TRUE(log.contains("CmdPB: no connection bound, cmd=1101 action=1 dropped"));
+}
+
+// The registry binds the layer to its connection; once the registry is gone
+// a send is dropped with a log line, not sent through a freed connection,
+// and a binding made since is left alone.
+TEST_F(CmdPBTest, TheRegistrysBindingEndsWithTheRegistry) {
+    struct Case {
+        const char* what;
+        bool reboundSince;
+    };
+    for (const Case c :
+         {Case{"still bound to the registry's connection", false}, Case{"bound elsewhere since", true}}) {
+        SCOPED_TRACE(c.what);
+        plat::LNetCenter center{plat::NetCenterOptions{1024, std::chrono::milliseconds(1000)}};
+        varo::resetModuleMgrForTests();
+        auto& registry = varo::gModuleMgr();
+        registry.setObject("svrconn", std::make_shared<varo::Svrconn>(Record{{"id", "svrconn"}}, center));
+        const auto* binding = varo::ModuleCatalogue::global().coreObject("CmdPB");
+        ASSERT_NE(binding, nullptr);
+        registry.setObject("CmdPB", binding->make(registry));
+        connection.sent.clear();
+        if (c.reboundSince) varo::CmdPB::setSvrConn(&connection);
+        varo::resetModuleMgrForTests();
+        plat::LogCapture log;
+        varo::CmdPB::sendcmdcallback(gc::CMD_GAME_LOGIN, gc::CTS_ACTION_LOGIN, nullptr);
+        EXPECT_EQ(log.contains("CmdPB: no connection bound"), !c.reboundSince);
+        EXPECT_EQ(connection.sent.size(), c.reboundSince ? 1u : 0u);
+    }
 }
 
 }  // namespace

@@ -122,6 +122,8 @@ TEST(ModuleEventTest, ListenerRemovedDuringDispatchIsNotCalled) {
 
 // Handles past ten must not be ordered as text (1, 10, 11, 12, 2, ...).
 TEST(ModuleEventTest, ListenersAreCalledInRegistrationOrder) {
+    // An object id is its own category here, whatever an earlier test installed.
+    IDEvent::setCategoryResolver({});
     ModuleEvent m(nullptr);
     IDEvent ids(nullptr);
     std::vector<int> order, pairOrder, cateOrder;

@@ -222,7 +222,10 @@ TEST_F(ShopMgrTest, TheOpenTimeCountsDownAndAsksAgainAtZero) {
                     [&] { return taken.size() > before; });
         const auto [at, left] = taken.back();
         EXPECT_EQ(left, c.left);
-        ASSERT_TRUE(stepUntil([&] { return !sentOf(gc::CTS_REQUEST_SHOP_DATA).empty(); }));
+        // The countdown is the client's own: frame by frame, with no wait on
+        // the network, up to a second past its end.
+        for (int frame = 0; sentOf(gc::CTS_REQUEST_SHOP_DATA).empty() && frame < (c.asksAfter + 1) * 60; ++frame)
+            clock.stepFrames(1);
         const auto asked = sentOf(gc::CTS_REQUEST_SHOP_DATA);
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0]["managerID"], cate::BUFF_SHOP_ITEM);

@@ -202,9 +202,14 @@ TEST_F(StoreHouseTest, AFailingLibraryIsAskedAgainThenTheFailureIsShown) {
         startofplay::withFirstRule(demoAccount(), libraryRule({{"record.cate", 7}}, libraryReply(7, 0, {}, 5)));
     connectTo(scenario);
     center().ReqInitGameData();
-    // Each error answer asks again a second later (the steps move the clock).
-    ASSERT_TRUE(stepUntil([&] { return requestsOf(7) == 1u + ItemCenter::kLibraryRetries; }));
-    ASSERT_TRUE(handleRepliesSoFar());
+    // Each error answer asks again a second later: the clock is moved on
+    // here, as waiting for the network moves it too slowly to rely on.
+    for (size_t asked = 1; asked <= 1u + ItemCenter::kLibraryRetries; ++asked) {
+        SCOPED_TRACE(asked);
+        ASSERT_TRUE(stepUntil([&] { return requestsOf(7) >= asked; }));
+        ASSERT_TRUE(handleRepliesSoFar());
+        clock.advance(ItemCenter::kRetryDelay);
+    }
     clock.advance(5.0);
     ASSERT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(requestsOf(7), 1u + ItemCenter::kLibraryRetries) << "then no more";

@@ -49,6 +49,7 @@ namespace gc = varo::globalcmd;
 using Mode = varo::BuildingBaseController::SpeedMode;
 
 constexpr const char* kBuildingPB = "tutorial.BuildingDataPB";
+constexpr int64_t kShopGoods = varo::DestroyOrDeconstructWindow::kShopGoods;
 
 std::string labelOf(varo::UIPushButton* b) {
     auto* l = b ? b->getButtonLabel() : nullptr;
@@ -336,7 +337,16 @@ TEST_F(HomeScreensTest, TheDemolishWindowSendsTheModeOfTheWayChosen) {
     }
 }
 
-TEST_F(HomeScreensTest, TheGoldButtonWaitsForTheAnswerOfItsPurchase) {
+// The server keeps the purchase's answer back until the test sends it: on
+// loopback it may otherwise come within the tap's own frames.
+class HeldPurchaseTest : public HomeScreensTest {
+protected:
+    void SetUp() override {
+        loadDemoCity(startofplay::withoutRules(startofplay::demoAccount(), "CMD_SHOP_MODULE", "CTS_REQUEST_SHOP_BUY"));
+    }
+};
+
+TEST_F(HeldPurchaseTest, TheGoldButtonWaitsForTheAnswerOfItsPurchase) {
     auto& shops = mgr<varo::ShopMgr>();
     shops.ReqShopInfo(varo::objectCateID::SHOP_ITEM);
     ASSERT_TRUE(stepUntil([&] { return shops.GetShopInfo(varo::objectCateID::SHOP_ITEM) != nullptr; }));
@@ -349,9 +359,16 @@ TEST_F(HomeScreensTest, TheGoldButtonWaitsForTheAnswerOfItsPurchase) {
     EXPECT_TRUE(window->buying());
     EXPECT_FALSE(destroy->isButtonEnabled()) << "from the tap on";
     window->btnDestroyCallBack();  // a second tap before the answer
-    ASSERT_TRUE(stepUntil([&] { return !window->buying(); }));
+    ASSERT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(buysSent(), buys + 1) << "one purchase for the two taps";
+    EXPECT_TRUE(window->buying()) << "no answer yet";
+    push({{"cmd", "CMD_SHOP_MODULE"},
+          {"action", "STC_REQUEST_SHOP_BUY_BACK"},
+          {"pbtype", "tutorial.ShopPB"},
+          {"record", {{"err", 101}, {"managerID", varo::objectCateID::SHOP_ITEM}, {"shopID", kShopGoods}}}});
+    ASSERT_TRUE(stepUntil([&] { return !window->buying(); }));
     EXPECT_TRUE(destroy->isButtonEnabled()) << "the answer frees it";
+    EXPECT_EQ(buysSent(), buys + 1);
     EXPECT_EQ(demolitionsSent(), 0u);
 }
 

@@ -10,6 +10,7 @@
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/support/ShownToPlayer.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
@@ -26,7 +27,7 @@ class AcquisitionScreens : public views_test::ViewsTest {
 protected:
     AcquisitionScreens() {
         TextCatalogue::shared().reset();
-        localize::registerStringTables();
+        testutil::useShippedTexts();
         functionCommon::setGameLanguage(LanguageType::ENGLISH);
         functionCommon::setMultiLanguagePostfix();
         ScreenRegistry::global().clearOpened();

@@ -11,6 +11,7 @@
 #include "app/config/ltable/ObjectLT.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/constant/WholeDefine.h"
+#include "app/support/ShownToPlayer.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
@@ -28,8 +29,7 @@ class ItemRules : public ::testing::Test {
 protected:
     ItemRules() {
         resetModuleMgrForTests();
-        static const int tables = localize::registerStringTables();
-        (void)tables;
+        testutil::useShippedTexts();
         functionCommon::setGameLanguage(LanguageType::ENGLISH);
         functionCommon::setMultiLanguagePostfix();
     }

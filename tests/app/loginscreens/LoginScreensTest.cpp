@@ -296,14 +296,20 @@ TEST_F(LoginScreensTest, ARefusedLoginOfTheForegroundSceneReturnsToTheLoginScene
     ASSERT_TRUE(stepUntil([&] { return !tips.tips.empty(); }));
     tips.tips.clear();
 
+    const double enteredAt = kit.clock().now();
     varo::app::enterScene("EnterForegroundScene");
     kit.stepFrames(1);
     EXPECT_FALSE(varo::global().btnStatus);
     ASSERT_TRUE(stepUntil([&] { return !tips.tips.empty(); }));  // refused again
     EXPECT_EQ(runningScene(), "EnterForegroundScene");
-    const double refusedAt = kit.clock().now();
-    ASSERT_TRUE(stepUntil([&] { return runningScene() == "LoginScene"; }, 20));
-    EXPECT_GE(kit.clock().now() - refusedAt, varo::EnterForegroundLayer::kLoginTimeout - 1);
+    // The give-up is the scene's own timer: the clock is moved on to just
+    // before it here, as waiting on the network would take its time in wall
+    // time.
+    const double giveUpAt = enteredAt + varo::EnterForegroundLayer::kLoginTimeout;
+    kit.advance(giveUpAt - 0.5 - kit.clock().now());
+    EXPECT_EQ(runningScene(), "EnterForegroundScene") << "not before its time";
+    ASSERT_TRUE(stepUntil([&] { return runningScene() == "LoginScene"; }));
+    EXPECT_GE(kit.clock().now(), giveUpAt - 1.0 / 60);
     EXPECT_TRUE(varo::global().btnStatus);
     EXPECT_FALSE(varo::LoadingIndicatorLayer::isShown());
 }

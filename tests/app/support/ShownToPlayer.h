@@ -52,6 +52,12 @@ public:
     std::vector<varo::SureTipParam> sureTips;
 };
 
+// Registers the shipped string tables, read once per process, over whatever
+// tables earlier tests left in the catalogue (emptied or small ones of their
+// own), so that a test finds the game's texts however the tests are ordered
+// or repeated.
+void useShippedTexts();
+
 // Binds both recorders for its life, with the game in English.
 class ShownToPlayer {
 public:

@@ -44,6 +44,7 @@ TEST_F(OncePerPeriod, FiresAgainOnlyAfterThePeriod) {
 
 // One generator, seeded once: a second seed is refused and the draws go on.
 TEST(RandomSeed, ReversedSecondsCutToSixDigitsAndNeverReseeded) {
+    fc::resetRandomSeedForTests();
     plat::FrameLoop::shared().reset();
     plat::ManualClock clock(plat::FrameLoop::shared(), 1234567890.0);
     plat::LogCapture log;

@@ -14,6 +14,8 @@ namespace {
 
 class ScreenRegistryTest : public ViewsTest {
 protected:
+    // Other screens' tests may leave their opens recorded.
+    ScreenRegistryTest() { registry().clearOpened(); }
     ~ScreenRegistryTest() override {
         registry().setHost({});
         registry().clearOpened();

@@ -32,6 +32,8 @@ protected:
                                   [this] { ++pricesDone; },
                                   [this](const bridge::StoreReceipt& r) { receipts.push_back(r); },
                                   [this](const std::string& e) { failures.push_back(e); }});
+        // The token outlives a test; a run repeated in one process starts without one.
+        bridge::setPushToken("");
         tokenHeard = bridge::onPushTokenChanged([this] { tokens.push_back(bridge::pushToken()); });
     }
     ~DesktopPlatformTest() override {

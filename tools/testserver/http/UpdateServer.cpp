@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -49,6 +50,10 @@ struct UpdateServer::Impl {
     int failingChecks = 0;
     std::vector<std::pair<std::string, size_t>> cuts;
     std::optional<std::string> changeOverride;
+    // The packages made so far, by the files they hold: a package made anew
+    // carries the time of its making, and a download resumed into a package
+    // of another second would not read.
+    std::map<std::string, std::string> packages;
 
     // The release's own version, from its list, unless one was given.
     std::string currentVersion() {
@@ -91,11 +96,17 @@ struct UpdateServer::Impl {
             if (file.status != 200) return text(404, "no such file: " + name);
             entries.push_back({name, std::move(file.body)});
         }
-        std::string why;
-        auto bytes = fs::zipToBytes(entries, &why);
-        if (!bytes) return text(500, why);
+        std::string files;
+        for (const auto& e : entries) files += e.name + '\n' + std::to_string(e.data.size()) + '\n' + e.data;
+        auto made = packages.find(files);
+        if (made == packages.end()) {
+            std::string why;
+            auto bytes = fs::zipToBytes(entries, &why);
+            if (!bytes) return text(500, why);
+            made = packages.emplace(std::move(files), std::move(*bytes)).first;
+        }
         HttpReply r;
-        r.body = std::move(*bytes);
+        r.body = made->second;
         r.contentType = "application/zip";
         return r;
     }

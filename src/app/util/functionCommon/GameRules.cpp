@@ -83,6 +83,8 @@ unsigned setRandomSeed(std::optional<unsigned> seed) {
 
 std::mt19937& randomGenerator() { return random().generator; }
 
+void resetRandomSeedForTests() { random() = Random{}; }
+
 std::optional<int> getOppositionArmy(int side) {
     if (side == ArmySide::AtkArmy) return ArmySide::DefArmy;
     if (side == ArmySide::DefArmy) return ArmySide::AtkArmy;

@@ -31,6 +31,8 @@ void stampTriggerEvent(const std::string& key);
 unsigned setRandomSeed(std::optional<unsigned> seed = std::nullopt);
 // The generator every random draw uses.
 std::mt19937& randomGenerator();
+// Unseeds the generator, so that a test run again in one process seeds anew.
+void resetRandomSeedForTests();
 
 // The battle sides (attacker 0, defender 1) and the other side of one.
 namespace ArmySide {
