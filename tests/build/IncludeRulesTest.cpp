@@ -139,8 +139,6 @@ const std::vector<Exception> kExceptions = {
     {"app/config/ltable/TroopLT.cpp", "app/models/barracks/BarracksMgr.h"},
     // The item lookup fills the time prices that the cost rules own.
     {"app/config/ltable/ObjectLT.cpp", "app/models/general/GeneralLogicRules.h"},
-    // A help entry enters the main scene again through the application.
-    {"app/views/settings/MoreHelpEntries.cpp", "app/scenes/VaroApp.h"},
 };
 
 bool isSourceFile(const fs::path& p) {
