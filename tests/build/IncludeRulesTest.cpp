@@ -137,8 +137,6 @@ const std::vector<Exception> kExceptions = {
     // The live troop values: the barracks manager publishes the intensify
     // book when it is made.
     {"app/config/ltable/TroopLT.cpp", "app/models/barracks/BarracksMgr.h"},
-    // The item lookup fills the time prices that the cost rules own.
-    {"app/config/ltable/ObjectLT.cpp", "app/models/general/GeneralLogicRules.h"},
 };
 
 bool isSourceFile(const fs::path& p) {
