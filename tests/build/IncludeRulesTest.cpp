@@ -132,9 +132,6 @@ const std::vector<Exception> kExceptions = {
     {"app/ModuleMgr.cpp", "app/config/ltable/ItemLibClassify.h"},
     // The server switch tells every screen that the alliance has changed.
     {"app/ModuleMgr.cpp", "app/models/gViewEvent.h"},
-    // The live troop values: the barracks manager publishes the intensify
-    // book when it is made.
-    {"app/config/ltable/TroopLT.cpp", "app/models/barracks/BarracksMgr.h"},
 };
 
 bool isSourceFile(const fs::path& p) {
