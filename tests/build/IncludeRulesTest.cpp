@@ -125,14 +125,9 @@ struct Exception {
     std::string include;  // as written
 };
 
-const std::vector<Exception> kExceptions = {
-    // The start-up builds the city position names in the current language
-    // and lets object events find an object's category in the item library.
-    {"app/ModuleMgr.cpp", "app/util/I18n.h"},
-    {"app/ModuleMgr.cpp", "app/config/ltable/ItemLibClassify.h"},
-    // The server switch tells every screen that the alliance has changed.
-    {"app/ModuleMgr.cpp", "app/models/gViewEvent.h"},
-};
+// None is left: an upward call is turned round instead (a hook the higher
+// layer installs, a registration in the file that owns what it registers).
+const std::vector<Exception> kExceptions = {};
 
 bool isSourceFile(const fs::path& p) {
     static const std::set<std::string> kinds = {".h", ".hpp", ".cpp", ".cc", ".inl"};
