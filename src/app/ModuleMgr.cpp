@@ -3,11 +3,6 @@
 #include "app/component/CMPEventsTrigger.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
-#include "app/config/ltable/ItemLibClassify.h"
-#include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
-#include "app/models/gViewEvent.h"
-#include "app/util/I18n.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/store/GameStateStore.h"
@@ -185,7 +180,7 @@ void ModuleMgr::init() {
                                  [](const void* owner) { return std::make_shared<ModuleEvent>(owner); });
     components.registerComponent(CMPEventsTrigger::kName,
                                  [](const void* owner) { return std::make_shared<CMPEventsTrigger>(owner); });
-    ItemLibClassify::installCategoryResolver();
+    include("ItemLibClassify");
 
     // 4: the named core objects, in this order: the login controller looks
     // up the game top, and the command layer needs the connection first.
@@ -212,7 +207,8 @@ void ModuleMgr::RefreshAllMgr() {
 namespace {
 
 // The server-switch reset, step by step in its fixed order; each manager is
-// created first if it does not exist yet.
+// created first if it does not exist yet. The view bus's step tells every
+// screen that the alliance has changed.
 struct SwitchStep {
     const char* manager;
     void (Manager::*call)();
@@ -225,13 +221,13 @@ constexpr SwitchStep kServerSwitchReset[] = {
     {"ChatMgr", &Manager::clearData},         {"ItemMgr", &Manager::Refresh},
     {"PVEMgr", &Manager::clearData},          {"OtherMgr", &Manager::clearData},
     {"CityMgr", &Manager::clearData},         {"ActivityMgr", &Manager::clearData},
+    {"gViewEvent", &Manager::clearData},
 };
 
 }  // namespace
 
 void ModuleMgr::RefreshCrossSeverMgr() {
     for (const auto& step : kServerSwitchReset) (managerNamed(step.manager).*step.call)();
-    gViewEvent().dispatchEvent(ViewEvents::EnterAlliance{});
 }
 
 void ModuleMgr::reloadLanguageVersion(int language) {
@@ -250,7 +246,8 @@ void ModuleMgr::reloadLanguageVersion(int language) {
 }
 
 void ModuleMgr::rebuildCityPositionNames() {
-    WholeDefine::rebuildCityPositionName([](const std::string& key) { return i18n(key); });
+    unloadModule("CityPositionNames");
+    include("CityPositionNames");
 }
 
 // --- game state -------------------------------------------------------------------

@@ -124,8 +124,9 @@ private:
     // tables of names through it.
     Manager& managerNamed(const std::string& name);
     std::string resolvePath(const std::string& name) const;
-    // WholeDefine.City_Position_Name from the texts of the current language.
-    static void rebuildCityPositionNames();
+    // WholeDefine.City_Position_Name from the texts of the current language
+    // (the module the text layer registers).
+    void rebuildCityPositionNames();
     const ModuleFactory* moduleFactory(const std::string& path) const;
 
     std::map<std::string, std::string> nametopath_;

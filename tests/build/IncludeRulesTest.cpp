@@ -125,28 +125,9 @@ struct Exception {
     std::string include;  // as written
 };
 
-const std::vector<Exception> kExceptions = {
-    // The start-up builds the city position names in the current language
-    // and lets object events find an object's category in the item library.
-    {"app/ModuleMgr.cpp", "app/util/I18n.h"},
-    {"app/ModuleMgr.cpp", "app/config/ltable/ItemLibClassify.h"},
-    // The server switch tells every screen that the alliance has changed.
-    {"app/ModuleMgr.cpp", "app/models/gViewEvent.h"},
-    // Building values differ while the player invades a kingdom.
-    {"app/config/ltable/BuildLT.cpp", "app/models/player/PlayerMgr.h"},
-    // The live troop values: the barracks manager publishes the intensify
-    // book when it is made.
-    {"app/config/ltable/TroopLT.cpp", "app/models/barracks/BarracksMgr.h"},
-    // The item lookup fills the time prices that the cost rules own.
-    {"app/config/ltable/ObjectLT.cpp", "app/models/general/GeneralLogicRules.h"},
-    // The screen stack returns to the city and the world map through the
-    // main layer.
-    {"app/controllers/UINavigationController.cpp", "app/views/MainLayer.h"},
-    // The city registers the main scene as the scene it shows in.
-    {"app/views/city/MainCityLayer.cpp", "app/scenes/MainScene.h"},
-    // A help entry enters the main scene again through the application.
-    {"app/views/settings/MoreHelpEntries.cpp", "app/scenes/VaroApp.h"},
-};
+// None is left: an upward call is turned round instead (a hook the higher
+// layer installs, a registration in the file that owns what it registers).
+const std::vector<Exception> kExceptions = {};
 
 bool isSourceFile(const fs::path& p) {
     static const std::set<std::string> kinds = {".h", ".hpp", ".cpp", ".cc", ".inl"};

@@ -228,4 +228,9 @@ std::map<std::string, double> ReadPrizeString(std::string_view text) {
     return out;
 }
 
+std::map<int64_t, double>& IDTime() {
+    static std::map<int64_t, double> seconds;
+    return seconds;
+}
+
 }  // namespace varo::GeneralLogic

@@ -75,4 +75,8 @@ std::optional<TaskTarget> ReadTargetString(std::string_view text);
 // A malformed entry is logged and skipped.
 std::map<std::string, double> ReadPrizeString(std::string_view text);
 
+// Seconds that one speed-up item takes off a countdown, by item id; filled
+// by the item lookup, read by the gold price of time.
+std::map<int64_t, double>& IDTime();
+
 }  // namespace varo::GeneralLogic

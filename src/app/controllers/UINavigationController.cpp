@@ -3,7 +3,6 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/TopLayer.h"
 #include "app/models/gViewEvent.h"
-#include "app/views/MainLayer.h"
 #include "app/widgets/PopupPlacement.h"
 #include "platform/core/Assert.h"
 #include "platform/core/FrameLoop.h"
@@ -44,9 +43,6 @@ void UINavigationController::init() {
     setSwallowTouches(true);
 }
 
-MainLayer* UINavigationController::mainLayer() const { return mainLayer_.lock().get(); }
-void UINavigationController::setMainLayer(const std::shared_ptr<MainLayer>& layer) { mainLayer_ = layer; }
-
 void UINavigationController::showTitleOf(const UIViewController* screen) {
     if (navigationBar_ && screen) navigationBar_->setTitle(screen->title());
 }
@@ -80,7 +76,7 @@ void UINavigationController::pushViewController(const std::shared_ptr<UIViewCont
         addChild(navigationBar_, kBarZOrder);
     }
     refreshView();
-    if (auto* main = mainLayer()) {
+    if (auto* main = host()) {
         main->checkWorldHide();
         main->hideMainCity();
     }
@@ -144,7 +140,7 @@ void UINavigationController::releaseLater(std::shared_ptr<UIViewController> scre
 void UINavigationController::onExit() {
     UIViewController::onExit();
     gViewEvent().dispatchEvent(ViewEvents::NavigationPopToRoot{});
-    if (auto* main = mainLayer(); main && viewControllers_.empty()) main->showMainCity();
+    if (auto* main = host(); main && viewControllers_.empty()) main->showMainCity();
 }
 
 void UINavigationController::onCleanup() {
@@ -158,23 +154,23 @@ void UINavigationController::onCleanup() {
 }
 
 void UINavigationController::gotoWorldMapPos(std::optional<MapPoint> tile, bool skipCloud) {
-    if (auto* main = mainLayer()) main->gotoWorldMapPos(tile, skipCloud);
+    if (auto* main = host()) main->gotoWorldMapPos(tile, skipCloud);
 }
 
 void UINavigationController::gotoArmyPos(int64_t queueID) {
-    if (auto* main = mainLayer()) main->gotoArmyPos(queueID);
+    if (auto* main = host()) main->gotoArmyPos(queueID);
 }
 
 void UINavigationController::addMainCityEvent() {
-    if (auto* main = mainLayer()) main->addMainCityEvent();
+    if (auto* main = host()) main->addMainCityEvent();
 }
 
 void UINavigationController::removeMainCityEvent() {
-    if (auto* main = mainLayer()) main->removeMainCityEvent();
+    if (auto* main = host()) main->removeMainCityEvent();
 }
 
 bool UINavigationController::isWorldViewType() const {
-    auto* main = mainLayer();
+    auto* main = host();
     return main && main->isWorldViewType();
 }
 

@@ -13,6 +13,7 @@
 // screen, then viewDidDisappear and onCleanup of each from the top down.
 // The stack sends `event_navigation_controller_pop_to_root` whenever it
 // leaves the running scene.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,22 @@ namespace varo {
 
 class MainLayer;
 class TopLayer;
+
+// What the stack asks of the main screen it stands on (the main layer,
+// which sets itself with setMainLayer).
+class StackHost {
+public:
+    virtual ~StackHost() = default;
+    // A push covers the city; the emptied stack shows it again.
+    virtual void checkWorldHide() = 0;
+    virtual void hideMainCity() = 0;
+    virtual void showMainCity() = 0;
+    virtual void gotoWorldMapPos(std::optional<MapPoint> tile, bool skipCloud) = 0;
+    virtual void gotoArmyPos(int64_t queueID) = 0;
+    virtual void addMainCityEvent() = 0;
+    virtual void removeMainCityEvent() = 0;
+    virtual bool isWorldViewType() const = 0;
+};
 
 class UINavigationController : public UIViewController {
 public:
@@ -58,8 +75,13 @@ public:
     const std::vector<std::shared_ptr<UIViewController>>& viewControllers() const { return viewControllers_; }
     UIViewController* topViewController() const { return topViewController_.get(); }
     TopLayer* navigationBar() const { return navigationBar_.get(); }
-    MainLayer* mainLayer() const;
-    void setMainLayer(const std::shared_ptr<MainLayer>& layer);
+    MainLayer* mainLayer() const { return mainLayer_.lock().get(); }
+    // The main layer is a StackHost: the stack calls it only through that.
+    template <class Layer>
+    void setMainLayer(const std::shared_ptr<Layer>& layer) {
+        mainLayer_ = layer;
+        host_ = layer;
+    }
     plat::Node* oldParent() const { return oldParent_.lock().get(); }
 
 protected:
@@ -70,6 +92,7 @@ private:
     UINavigationController();
     void init();
     void showTitleOf(const UIViewController* screen);
+    StackHost* host() const { return host_.lock().get(); }
     // Lets a popped screen go once the current frame's callbacks are done,
     // so that the tap that popped it does not outlive it.
     static void releaseLater(std::shared_ptr<UIViewController> screen);
@@ -78,6 +101,7 @@ private:
     std::shared_ptr<UIViewController> topViewController_;
     std::shared_ptr<TopLayer> navigationBar_;
     std::weak_ptr<MainLayer> mainLayer_;
+    std::weak_ptr<StackHost> host_;
     std::weak_ptr<plat::Node> oldParent_;
 };
 

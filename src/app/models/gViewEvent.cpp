@@ -45,6 +45,8 @@ bool ViewEventBus::hearsBackEvent(const void* view) const { return view && backV
 
 void ViewEventBus::dispatchBackEventTo(const void* view) { dispatchEvent(ViewEvents::Back{view}); }
 
+void ViewEventBus::clearData() { dispatchEvent(ViewEvents::EnterAlliance{}); }
+
 ViewEventBus& gViewEvent() { return mgr<ViewEventBus>(); }
 
 namespace {

@@ -410,6 +410,9 @@ public:
     void dispatchBackEventTo(const void* view);
     // Keeps every registration.
     void Refresh() override {}
+    // The last step of a server switch: every screen hears that the
+    // alliance has changed (ViewEvents::EnterAlliance).
+    void clearData() override;
 
 private:
     // View -> the number of its back listeners; each listener holds a mark

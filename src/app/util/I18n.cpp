@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "app/ModuleCatalogue.h"
+#include "app/constant/WholeDefine.h"
 #include "app/util/functionCommon/NumberText.h"
 
 namespace varo {
@@ -119,5 +121,13 @@ std::optional<std::string> i18n(std::string_view key, const I18nVars& vars) {
 }
 
 std::string i18nText(std::string_view key, const I18nVars& vars) { return i18n(key, vars).value_or(std::string()); }
+
+namespace {
+// The constant table's post names in the language of now: the registry
+// loads this with the constant tables and again after a language change.
+const ModuleRegistration cityPositionNames{
+    "app.util.CityPositionNames",
+    [] { WholeDefine::rebuildCityPositionName([](const std::string& key) { return i18n(key); }); }};
+}  // namespace
 
 }  // namespace varo

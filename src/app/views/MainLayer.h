@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/command/MapPoint.h"
+#include "app/controllers/UINavigationController.h"
 #include "app/views/main/bottom/MainBottomLayer.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "platform/core/Subscription.h"
@@ -41,7 +42,7 @@ struct StartupChain;
 class UINavigationController;
 class UIViewController;
 
-class MainLayer : public plat::Node, public BottomBarHost, public MapLayerHost {
+class MainLayer : public plat::Node, public BottomBarHost, public MapLayerHost, public StackHost {
 public:
     static constexpr int kCityZ = 0;
     static constexpr int kFurnitureZ = 1;  // queues panel, task strip, rain, world buttons
@@ -107,10 +108,10 @@ public:
     // World view: centres the map on the tile (none: the own city). City
     // view: the bottom bar's switch to the world, ending on that tile. A
     // jump asked while the switch loads waits for the map (MapJumps).
-    void gotoWorldMapPos(std::optional<MapPoint> tile = std::nullopt, bool skipCloud = false);
+    void gotoWorldMapPos(std::optional<MapPoint> tile = std::nullopt, bool skipCloud = false) override;
     // World view: centres the map on the march; the city view ignores it.
-    void gotoArmyPos(int64_t queueID);
-    bool isWorldViewType() const;
+    void gotoArmyPos(int64_t queueID) override;
+    bool isWorldViewType() const override;
     // "K:<kingdom> X:<x> Y:<y>" in the world position bar, once it exists.
     void setPosLabel(int64_t x, int64_t y) override;
 
@@ -123,17 +124,17 @@ public:
 
     // Called by the stack: on every push the city counts as covered; when
     // it empties, the city shows again unless the world map is shown.
-    void hideMainCity() { cityShown_ = false; }
-    void showMainCity();
-    void checkWorldHide() {}
+    void hideMainCity() override { cityShown_ = false; }
+    void showMainCity() override;
+    void checkWorldHide() override {}
     bool isShow() const { return cityShown_; }
     bool isCityShown() const { return cityShown_; }
 
     // Around a move to another server: the city stops hearing the city
     // manager and its building views theirs, and starts again once the new
     // server's data is in.
-    void addMainCityEvent();
-    void removeMainCityEvent();
+    void addMainCityEvent() override;
+    void removeMainCityEvent() override;
 
     // Weather: each tick of the rain timer toggles the rain.
     void chooseToRain();

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
 #include "app/constant/Build_Cate.h"
-#include "app/models/player/PlayerMgr.h"
 #include "platform/core/Log.h"
 
 namespace varo::BuildLT {
@@ -101,10 +99,12 @@ double firstElement(int64_t id, int64_t lv, const char* column) {
     return 0;
 }
 
-bool invading() {
-    ModuleMgr& m = gModuleMgr();
-    return m.mgr<PlayerMgr>().isinvadeKingdom();
+std::function<bool()>& invadingCheck() {
+    static std::function<bool()> check;
+    return check;
 }
+
+bool invading() { return invadingCheck() && invadingCheck()(); }
 
 const config::Row* techCardRow(int64_t techID, int64_t lv) {
     auto it = index().techCardLevels.find({techID, lv});
@@ -232,6 +232,8 @@ std::optional<int64_t> getCabinetCate(int64_t CabinetID) {
 }
 
 size_t getTechSoltLenth() { return index().slots.size(); }
+
+void setInvadingCheck(std::function<bool()> check) { invadingCheck() = std::move(check); }
 
 int64_t getTechSoltType(int64_t soltID) {
     auto it = index().slots.find(soltID);

@@ -9,6 +9,7 @@
 // Maps and lists are decoded anew on every call, so callers may change what
 // they get; rows are shared and read-only.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -79,6 +80,10 @@ std::optional<int64_t> getCabinetCate(int64_t CabinetID);
 size_t getTechSoltLenth();
 int64_t getTechSoltType(int64_t soltID);   // 0 when absent
 int64_t getTechSoltColor(int64_t soltID);  // 0 when absent
+
+// Whether the player is in another kingdom now; the player manager installs
+// the answer (no kingdom counts as another until it does).
+void setInvadingCheck(std::function<bool()> check);
 
 // The bonus list of a tech-card level (the cross-kingdom list while the
 // player is in another kingdom); empty when no row matches.

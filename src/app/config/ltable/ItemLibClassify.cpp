@@ -4,6 +4,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "app/ModuleCatalogue.h"
 #include "app/component/IDEvent.h"
 #include "app/config/TableLoader.h"
 #include "app/constant/objectCate.h"
@@ -193,5 +194,11 @@ std::vector<int64_t> GetCateIDListByPileNum(int64_t pileNum) {
 void installCategoryResolver() {
     IDEvent::setCategoryResolver([](int64_t objectId) { return GetCateIDOID(objectId); });
 }
+
+namespace {
+// Loaded by the registry with the event components: object events by
+// category find an object's category in the item libraries.
+const ModuleRegistration registration{"app.logic.ItemLibClassify", [] { installCategoryResolver(); }};
+}  // namespace
 
 }  // namespace varo::ItemLibClassify

@@ -8,7 +8,6 @@
 #include "app/config/ltable/Quality.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
-#include "app/models/general/GeneralLogicRules.h"
 #include "platform/core/Log.h"
 
 namespace varo::ObjectLT {

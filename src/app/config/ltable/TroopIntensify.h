@@ -4,6 +4,7 @@
 // power. The barracks manager keeps one and publishes it while it lives, so
 // the troop lookups read the live bonus without a registry lookup per stat.
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -66,5 +67,9 @@ private:
 // The book of the barracks manager that lives now; nullptr when none does.
 const TroopIntensifyBook* liveTroopIntensify();
 void publishTroopIntensify(const TroopIntensifyBook* book);
+// Makes the book's owner when none lives: the barracks manager installs
+// how (making it publishes its book). Without a maker nothing is made.
+void setTroopIntensifyMaker(std::function<void()> make);
+void makeTroopIntensify();
 
 }  // namespace varo

@@ -5,13 +5,12 @@
 #include <set>
 #include <tuple>
 
-#include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/Quality.h"
+#include "app/config/ltable/TroopIntensify.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
-#include "app/models/barracks/BarracksMgr.h"
 #include "platform/core/Log.h"
 
 namespace varo::TroopLT {
@@ -128,7 +127,7 @@ double liveBonus(const LiveStats& s, int64_t troopID, Stat stat) {
                                          : Key::SkyAttack;
     const TroopIntensifyBook* book = liveTroopIntensify();
     if (!book) {
-        mgr<BarracksMgr>();  // creating it publishes its book
+        makeTroopIntensify();
         book = liveTroopIntensify();
         if (!book) return 0;
     }

@@ -512,6 +512,13 @@ const bool firstRequests = [] {
     functionCommon::setFirstRequestHook("BarracksMgr:Init", [] { mgr<BarracksMgr>().Init(); });
     return true;
 }();
+
+// The troop lookups read the live intensify book: making the manager
+// publishes it.
+const bool intensifyMaker = [] {
+    setTroopIntensifyMaker([] { mgr<BarracksMgr>(); });
+    return true;
+}();
 }  // namespace
 
 }  // namespace varo

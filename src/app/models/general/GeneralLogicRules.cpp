@@ -118,11 +118,6 @@ CondCheck CheckCond(const std::optional<AmountMap>& cond) {
 
 // ---- time price -------------------------------------------------------------------
 
-std::map<int64_t, double>& IDTime() {
-    static std::map<int64_t, double> seconds;
-    return seconds;
-}
-
 TimePricer::TimePricer(const std::map<int64_t, double>& idTime, const std::map<int64_t, ReplaceRow>& exchange) {
     // One item of each priced entry, at its exchange price; a duration that
     // two items share keeps the cheaper one.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/config/GeneralLogic.h"
 #include "platform/core/Record.h"
 
 namespace varo::GeneralLogic {
@@ -73,10 +74,6 @@ struct CondCheck {
 // No condition passes. The stock comes from the item manager (the city's
 // resources for food, wood, stone, ore and silver).
 CondCheck CheckCond(const std::optional<AmountMap>& cond);
-
-// Seconds that one speed-up item takes off a countdown, by item id; filled
-// by the item lookup.
-std::map<int64_t, double>& IDTime();
 
 // Prices waiting time from speed-up items (seconds by item) and their
 // exchange rows.

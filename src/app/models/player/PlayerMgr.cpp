@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/ModuleMgr.h"
+#include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/PlayerLT.h"
 #include "app/constant/Build_Cate.h"
@@ -311,6 +312,12 @@ const bool firstRequests = [] {
     functionCommon::setFirstRequestHook("PlayerMgr:RequestDailyLoginData",
                                         [] { mgr<PlayerMgr>().RequestDailyLoginData(); });
     functionCommon::setFirstRequestHook("PlayerMgr:GetPsuhData", [] { mgr<PlayerMgr>().GetPsuhData(); });
+    return true;
+}();
+
+// Tech-card values differ while the player invades a kingdom.
+const bool invadingCheck = [] {
+    BuildLT::setInvadingCheck([] { return mgr<PlayerMgr>().isinvadeKingdom(); });
     return true;
 }();
 }  // namespace

@@ -145,10 +145,11 @@ void WindowNewStyleTip::bindEvent() {
     for (const auto& name : events_) {
         if (name.empty()) continue;
         if (name == ViewEvents::TaxBackRefresh::name) {
-            bound_ += gViewEvent().addEventListener([weak = weak_from_this()](const ViewEvents::TaxBackRefresh& e) {
-                if (auto self = std::dynamic_pointer_cast<WindowNewStyleTip>(weak.lock()))
-                    self->refreshTip(e.errStr, e.succeeded);
-            });
+            // Held for the call: a granted request closes the window.
+            bound_ += gViewEvent().addEventListener<ViewEvents::TaxBackRefresh>(
+                plat::weakly(this, [](WindowNewStyleTip& self, const ViewEvents::TaxBackRefresh& e) {
+                    self.refreshTip(e.errStr, e.succeeded);
+                }));
         } else {
             plat::logWarnf("WindowNewStyleTip: no request answers with the view event \"{}\"; not followed", name);
         }

@@ -124,10 +124,7 @@ void BuildingHieronController::translateWidget() {
 void BuildingHieronController::viewDidLoad() {
     BuildingBaseController::viewDidLoad();
     if (executeTime_.active()) return;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    executeTime_ = gViewEvent().addEventListener<ViewEvents::ExecuteTimeRefresh>([weak] {
-        if (auto s = std::static_pointer_cast<BuildingHieronController>(weak.lock())) s->setState();
-    });
+    executeTime_ = gViewEvent().addEventListener<ViewEvents::ExecuteTimeRefresh>([this] { setState(); });
 }
 
 void BuildingHieronController::refreshView(const CityMgr::BuildingChanged* event) {

@@ -25,10 +25,8 @@ std::shared_ptr<BatteryCurrPropertyController> BatteryCurrPropertyController::cr
     screen->setName(kScreenName);
     screen->initWidget();
     screen->Refresh();
-    std::weak_ptr<plat::Node> weak = screen;
-    screen->hpListener_ = gViewEvent().addEventListener<ViewEvents::BatteryCurrentHpRefresh>([weak] {
-        if (auto self = std::static_pointer_cast<BatteryCurrPropertyController>(weak.lock())) self->Refresh();
-    });
+    screen->hpListener_ =
+        gViewEvent().addEventListener<ViewEvents::BatteryCurrentHpRefresh>([s = screen.get()] { s->Refresh(); });
     return screen;
 }
 

@@ -63,22 +63,15 @@ void BatteryTreatController::registerWidget() {
 }
 
 void BatteryTreatController::listen() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<BatteryTreatController>(weak.lock()); };
-    listeners_ += gViewEvent().addEventListener<ViewEvents::BatteryUnlockDataRefresh>([self] {
-        if (self()) navigator().popToRootViewController();
-    });
-    auto refresh = [self] {
-        if (auto s = self()) s->Refresh();
-    };
-    listeners_ += gViewEvent().addEventListener<ViewEvents::CloseResourceGet>(refresh);
-    listeners_ += gViewEvent().addEventListener<ViewEvents::BatteryCurrentHpRefresh>(refresh);
+    listeners_ += gViewEvent().addEventListener<ViewEvents::BatteryUnlockDataRefresh>(
+        [] { navigator().popToRootViewController(); });
+    listeners_ += gViewEvent().addEventListener<ViewEvents::CloseResourceGet>([this] { Refresh(); });
+    listeners_ += gViewEvent().addEventListener<ViewEvents::BatteryCurrentHpRefresh>([this] { Refresh(); });
     // Either answer ends the wait; a refused repair may be asked again.
-    listeners_ += mgr<BuildingBattryMgr>().addModuleEventListener<BuildingBattryMgr::UnlockAnswered>([self] {
-        auto s = self();
-        if (!s || !s->requestOut_) return true;
-        s->requestOut_ = false;
-        s->Refresh();
+    listeners_ += mgr<BuildingBattryMgr>().addModuleEventListener<BuildingBattryMgr::UnlockAnswered>([this] {
+        if (!requestOut_) return true;
+        requestOut_ = false;
+        Refresh();
         return true;
     });
 }

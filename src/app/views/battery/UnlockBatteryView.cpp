@@ -112,16 +112,13 @@ void UnlockBatteryView::initView() {
         b->setButtonLabelString(i18nText("build_battery_cancle_btn_titlt"));
     setText("lab_unlock", i18nText("build_battery_lock_btn_titlt"));
     refreshStateView();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    unlocked_ = gViewEvent().addEventListener<ViewEvents::BatteryUnlockDataRefresh>([weak] {
-        if (auto self = std::static_pointer_cast<UnlockBatteryView>(weak.lock())) self->closeWindow();
-    });
+    // Held for the call: the window closes itself.
+    unlocked_ = gViewEvent().addEventListener<ViewEvents::BatteryUnlockDataRefresh>(
+        plat::weakly(this, [](UnlockBatteryView& self) { self.closeWindow(); }));
     // A refused unlock (its tip comes from the manager) may be tried again.
-    answered_ = mgr<BuildingBattryMgr>().addModuleEventListener([weak](const BuildingBattryMgr::UnlockAnswered& e) {
-        auto self = std::static_pointer_cast<UnlockBatteryView>(weak.lock());
-        if (!self) return true;
+    answered_ = mgr<BuildingBattryMgr>().addModuleEventListener([this](const BuildingBattryMgr::UnlockAnswered& e) {
         if (e.err != 0)
-            if (auto* b = self->widgets_.get<UIPushButton>("btn_unlock")) b->setButtonEnabled(true);
+            if (auto* b = widgets_.get<UIPushButton>("btn_unlock")) b->setButtonEnabled(true);
         return true;
     });
 }

@@ -66,12 +66,9 @@ void BuffItemCell::init(const BuffShopGoods& goods, int64_t propertyID, int64_t 
     propertyID_ = propertyID;
     buffType_ = buffType;
     items::loadRowLayout(*this, widgets_, kLayout);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     functionCommon::registerButtonEvent(button(),
                                         plat::weakly(this, [](BuffItemCell& self, UIButton&) { self.btnClick(); }));
-    bagListener_ = mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([weak] {
-        if (auto self = std::static_pointer_cast<BuffItemCell>(weak.lock())) self->refreshView();
-    });
+    bagListener_ = mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([this] { refreshView(); });
     refreshView();
 }
 

@@ -39,12 +39,10 @@ void BuffResourcesController::init(int64_t propertyID) {
     auto layer = ccs::newLayer();
     rowsLayer_ = layer.get();
     addChild(layer, 1);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    bagListener_ = mgr<BagMgr>().addModuleEventListener([weak](const BagMgr::GoodsChanged& e) {
-        auto self = std::static_pointer_cast<BuffResourcesController>(weak.lock());
-        if (!self || e.op != "CHANGE") return;
-        const auto& ids = buffs::productionItems(self->propertyID_);
-        if (std::find(ids.begin(), ids.end(), e.id.ObjectID) != ids.end()) self->refill();
+    bagListener_ = mgr<BagMgr>().addModuleEventListener([this](const BagMgr::GoodsChanged& e) {
+        if (e.op != "CHANGE") return;
+        const auto& ids = buffs::productionItems(propertyID_);
+        if (std::find(ids.begin(), ids.end(), e.id.ObjectID) != ids.end()) refill();
     });
     refill();
 }

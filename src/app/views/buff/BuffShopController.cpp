@@ -165,10 +165,7 @@ void BuffShopList::init(plat::Size size) {
     list_ = plat::ui::ListView::create({640, size.height});
     list_->setItemsMargin(6);
     addChild(list_);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    listener_ = mgr<BuffMgr>().addModuleEventListener([weak](const BuffMgr::PropertyChanged& e) {
-        if (auto self = std::static_pointer_cast<BuffShopList>(weak.lock())) self->onBuffEvent(e);
-    });
+    listener_ = mgr<BuffMgr>().addModuleEventListener([this](const BuffMgr::PropertyChanged& e) { onBuffEvent(e); });
     timer_ = schedule([this](double) { addNextRow(); }, kRowInterval);
 }
 

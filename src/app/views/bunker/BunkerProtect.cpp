@@ -96,13 +96,9 @@ void BunkerProtect::init() {
     setContentSize(plat::Director::shared().getWinSize());
     setTitle(DescriptionLT::GetName(Build_Cate::Build_Bunker));
     buildView();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    listening_ += gViewEvent().addEventListener([weak](const ViewEvents::BunkerStateRefresh& e) {
-        if (auto self = std::static_pointer_cast<BunkerProtect>(weak.lock())) self->refreshViewData(e.timeID);
-    });
-    listening_ += mgr<CityMgr>().addModuleEventListener<CityMgr::BuildingChanged>([weak] {
-        if (auto self = std::static_pointer_cast<BunkerProtect>(weak.lock())) self->refreshViewData();
-    });
+    listening_ +=
+        gViewEvent().addEventListener([this](const ViewEvents::BunkerStateRefresh& e) { refreshViewData(e.timeID); });
+    listening_ += mgr<CityMgr>().addModuleEventListener<CityMgr::BuildingChanged>([this] { refreshViewData(); });
     refreshViewData();
 }
 

@@ -87,7 +87,6 @@ void BunkerResCell::init(int64_t timeID, int64_t needTime, bool type) {
     }
     setText(widgets_, "lab_resNum", i18nText("text_moreinfo_bunker_protectcost"));
     setText(widgets_, "lab_help", i18nText("btn_title_sure"));
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     for (size_t i = 0; i < resources_.size(); ++i) {
         setText(widgets_, resources_[i].label, functionCommon::convertNumberWithUnit(0));
         if (auto* slider = widgets_.get<plat::ui::Slider>(resources_[i].slider)) {
@@ -106,9 +105,8 @@ void BunkerResCell::init(int64_t timeID, int64_t needTime, bool type) {
     }
     showTotal();
     // The order went on: the payment is done with.
-    removal_ = gViewEvent().addEventListener<ViewEvents::RemoveMinMapLayer>([weak] {
-        if (auto self = weak.lock()) self->removeFromParent();
-    });
+    removal_ = gViewEvent().addEventListener<ViewEvents::RemoveMinMapLayer>(
+        plat::weakly(this, [](BunkerResCell& self) { self.removeFromParent(); }));
 }
 
 void BunkerResCell::sliderMoved(size_t r, double v) {

@@ -71,8 +71,6 @@ void BunkerTroopLayer::init(const bunkerorder::OrderValues& order) {
     setContentSize(plat::Director::shared().getWinSize());
     translateWidget();
     const float height = getContentSize().height;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<BunkerTroopLayer>(weak.lock()); };
     auto loaded = ccs::loadLayer(kLayout, &widgets_);
     float listBottom = 0, listTop = height - kTitleBarHeight;
     if (loaded) {
@@ -136,9 +134,7 @@ void BunkerTroopLayer::init(const bunkerorder::OrderValues& order) {
             }
     initView(true);
     initItem();
-    troops_ = mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([self] {
-        if (auto s = self()) s->troopsChanged();
-    });
+    troops_ = mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([this] { troopsChanged(); });
 }
 
 void BunkerTroopLayer::readIdleTroops() {

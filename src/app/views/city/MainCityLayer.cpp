@@ -23,7 +23,6 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
-#include "app/scenes/MainScene.h"
 #include "app/util/I18n.h"
 #include "app/views/MainLayer.h"
 #include "app/views/building/details/BuildingInfoController.h"
@@ -1074,12 +1073,5 @@ void MainCityLayer::onCleanup() {
     }
     plat::Node::onCleanup();
 }
-
-namespace {
-// The own city is the main scene's ground: --open shows the main scene
-// with the city of the account in it.
-const ScreenRegistration registration{"MainCityLayer", ScreenKind::Scene,
-                                      [](const plat::Record&) { return std::make_shared<MainScene>(); }};
-}  // namespace
 
 }  // namespace varo

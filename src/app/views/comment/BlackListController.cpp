@@ -62,13 +62,11 @@ void BlackListCell::init(int64_t playerID) {
     auto button = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("btn_title_revoke"));
     button->setName("btn_revoke");
     button->setPosition(kWidth - 85, kHeight / 2);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     functionCommon::registerButtonEvent(
         button.get(), plat::weakly(this, [](BlackListCell& self, UIButton& tapped) { self.revoke(&tapped); }));
     addChild(button);
-    cacheListener_ = others().addModuleEventListener([weak, playerID](const OtherMgr::PlayerChanged& e) {
-        if (e.PlayerID != playerID) return;
-        if (auto self = std::static_pointer_cast<BlackListCell>(weak.lock())) self->draw();
+    cacheListener_ = others().addModuleEventListener([this, playerID](const OtherMgr::PlayerChanged& e) {
+        if (e.PlayerID == playerID) draw();
     });
     draw();
 }
@@ -102,10 +100,7 @@ void BlackListController::init() {
     setName("BlackListController");
     setContentSize(plat::Director::shared().getWinSize());
     translateWidget();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    listener_ = gViewEvent().addEventListener([weak](const ViewEvents::BlacklistRemove& e) {
-        if (auto self = std::static_pointer_cast<BlackListController>(weak.lock())) self->onRemoved(e.playerID);
-    });
+    listener_ = gViewEvent().addEventListener([this](const ViewEvents::BlacklistRemove& e) { onRemoved(e.playerID); });
     readList();
     const plat::Size screen = getContentSize();
     ListViewBase::Options options;

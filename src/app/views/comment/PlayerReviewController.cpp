@@ -88,21 +88,18 @@ void PlayerReviewCell::init(const CommentCmd::Message& messageInfo, bool isMysel
     remove->setName("btn_delete");
     remove->setPosition(kWidth - 70, kCellHeight / 2 + 2);
     remove->setVisible(isMyself);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     functionCommon::registerButtonEvent(
         remove.get(), plat::weakly(this, [](PlayerReviewCell& self, UIButton&) { self.deleteComment(); }));
     delete_ = remove.get();
     addChild(remove);
 
     const int64_t author = message_.playerID;
-    cacheListener_ = others().addModuleEventListener([weak, author](const OtherMgr::PlayerChanged& e) {
+    cacheListener_ = others().addModuleEventListener([this, author](const OtherMgr::PlayerChanged& e) {
         if (e.PlayerID != author) return;
-        auto self = std::static_pointer_cast<PlayerReviewCell>(weak.lock());
-        if (!self) return;
         // A record that arrives later draws the avatar; the VIP mark stays as
         // it was first drawn.
         if (auto record = others().GetPlayerDataNotRequest(author))
-            showSizedImage(*self->avatar_, PlayerLT::GetIcon(record->icon), {kAvatarSize, kAvatarSize});
+            showSizedImage(*avatar_, PlayerLT::GetIcon(record->icon), {kAvatarSize, kAvatarSize});
     });
     drawAuthor();
 }
@@ -170,15 +167,12 @@ void PlayerReviewController::init(int64_t playerID) {
     bar->addChild(sendButton);
     addChild(bar, 2);
 
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     const int64_t owner = playerID_;
-    listener_ = gViewEvent().addEventListener([weak, owner](const ViewEvents::CommentListRefresh& e) {
-        if (e.PlayerID != owner) return;
-        if (auto self = std::static_pointer_cast<PlayerReviewController>(weak.lock())) self->refreshList();
+    listener_ = gViewEvent().addEventListener([this, owner](const ViewEvents::CommentListRefresh& e) {
+        if (e.PlayerID == owner) refreshList();
     });
-    titleListener_ = others().addModuleEventListener([weak, owner](const OtherMgr::PlayerChanged& e) {
-        if (e.PlayerID != owner) return;
-        if (auto self = std::static_pointer_cast<PlayerReviewController>(weak.lock())) self->translateWidget();
+    titleListener_ = others().addModuleEventListener([this, owner](const OtherMgr::PlayerChanged& e) {
+        if (e.PlayerID == owner) translateWidget();
     });
     others().GetPlayerData(playerID_);
     comments().RequestOtherComments(playerID_);

@@ -141,13 +141,9 @@ void EnemyListContoller::init() {
     params.viewRect = plat::Rect(10, 0, 620, screen.height - kTopHeight);
     list_ = ccs::newListView(params);
     addChild(list_, 1);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    listListener_ = gViewEvent().addEventListener<ViewEvents::EnemyRefresh>([weak] {
-        if (auto self = std::static_pointer_cast<EnemyListContoller>(weak.lock())) self->onEnemyList();
-    });
-    removeListener_ = gViewEvent().addEventListener([weak](const ViewEvents::EnemyDeleteRefresh& e) {
-        if (auto self = std::static_pointer_cast<EnemyListContoller>(weak.lock())) self->onRemoveAnswer(e.err);
-    });
+    listListener_ = gViewEvent().addEventListener<ViewEvents::EnemyRefresh>([this] { onEnemyList(); });
+    removeListener_ =
+        gViewEvent().addEventListener([this](const ViewEvents::EnemyDeleteRefresh& e) { onRemoveAnswer(e.err); });
     player().RequestGetEnemy();
 }
 

@@ -98,26 +98,21 @@ std::shared_ptr<PlaneTreatController> PlaneTreatController::create() {
 }
 
 void ArmyTreatController::init() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<ArmyTreatController>(weak.lock()); };
-    listeners_ += mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([self] {
-        if (auto s = self()) s->refresh();
+    listeners_ += mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([this] {
+        refresh();
         return true;
     });
-    listeners_ += mgr<TimeQueueMgr>().addModuleEventListener([self](const TimeQueueMgr::QueueChanged& e) {
-        auto s = self();
+    listeners_ += mgr<TimeQueueMgr>().addModuleEventListener([this](const TimeQueueMgr::QueueChanged& e) {
         // Before loading there is no display: loading looks for the queue.
-        if (!s || !s->list_ || e.queueType != s->settings_.cureQueue) return true;
+        if (!list_ || e.queueType != settings_.cureQueue) return true;
         const std::string& type = e.op;
         if (type == WholeDefine::OperateType::ADD || type == WholeDefine::OperateType::CHANGE)
-            s->startTimer();
+            startTimer();
         else if (type == WholeDefine::OperateType::REMOVE)
-            s->stopTimerUpdate();
+            stopTimerUpdate();
         return true;
     });
-    listeners_ += mgr<BarracksMgr>().addCureAnswerListener([self](int64_t) {
-        if (auto s = self()) s->answered();
-    });
+    listeners_ += mgr<BarracksMgr>().addCureAnswerListener([this](int64_t) { answered(); });
 }
 
 UIPushButton* ArmyTreatController::treatButton() const { return widgets_.get<UIPushButton>("btn_treat"); }

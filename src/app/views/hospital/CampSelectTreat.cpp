@@ -92,14 +92,13 @@ void CampSelectTreat::initData() {
         slider_ = slider.get();
         panel->addChild(slider);
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     if (slider_)
         slider_->addEventListener(
             plat::weakly(this, [](CampSelectTreat& self, plat::ui::Slider& s, plat::ui::Slider::EventType) {
                 self.sliderDismissEvent(s.getPercent());
             }));
-    troops_ = mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([weak] {
-        if (auto self = std::static_pointer_cast<CampSelectTreat>(weak.lock())) self->followModel();
+    troops_ = mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([this] {
+        followModel();
         return true;
     });
     cureCount_ = std::max<int64_t>(maxCureCount_, 0);

@@ -201,13 +201,9 @@ void ShopBagviewController::init(std::optional<int> shopType, std::optional<int6
     askedShopType_ = shopType == items::SHOP_TYPE_SHOP ? items::SHOP_TYPE_SHOP : items::SHOP_TYPE_BAG;
     itemType_ = itemType.value_or(0);
     translateWidget();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    shopListener_ = items::listenToShops([weak](const ShopMgr::ShopChanged& e) {
-        if (auto self = std::static_pointer_cast<ShopBagviewController>(weak.lock())) self->onShopEvent(e);
-    });
-    bagListener_ = mgr<BagMgr>().addModuleEventListener([weak](const BagMgr::GoodsChanged& e) {
-        if (auto self = std::static_pointer_cast<ShopBagviewController>(weak.lock()))
-            if (self->source_ && e.op == WholeDefine::OperateType::CHANGE) self->source_->refreshBagNum(e.id.ObjectID);
+    shopListener_ = items::listenToShops([this](const ShopMgr::ShopChanged& e) { onShopEvent(e); });
+    bagListener_ = mgr<BagMgr>().addModuleEventListener([this](const BagMgr::GoodsChanged& e) {
+        if (source_ && e.op == WholeDefine::OperateType::CHANGE) source_->refreshBagNum(e.id.ObjectID);
     });
     loadView();
 }

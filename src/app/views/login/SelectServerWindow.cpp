@@ -73,7 +73,6 @@ SelectServerWindow::SelectServerWindow() {
 void SelectServerWindow::init() {
     adoptLayout(*this, kLayout);
     setName("SelectServerWindow");
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     auto close = plat::weakly(this, [](SelectServerWindow& self, plat::ui::Widget&) { self.closeWindow(); });
     for (const char* name : {"panel_outside", "btn_close"})
         if (auto* w = find<plat::ui::Widget>(*this, name)) w->addClickEventListener(close);
@@ -91,9 +90,8 @@ void SelectServerWindow::init() {
         caption->setString(i18nText("server_list"));
     fill();
     own(gViewEvent().addEventListener<ViewEvents::ServerListSuccess>([this] { fill(); }));
-    own(gViewEvent().addEventListener<ViewEvents::SelectServer>([weak] {
-        if (auto self = std::static_pointer_cast<SelectServerWindow>(weak.lock())) self->closeWindow();
-    }));
+    // Held for the call: the window closes itself.
+    own(gViewEvent().addEventListener<ViewEvents::SelectServer>(plat::weakly(this, &SelectServerWindow::closeWindow)));
 }
 
 void SelectServerWindow::buildLegend() {

@@ -248,10 +248,8 @@ void PropGetController::init(Param param) {
     list_ = plat::ui::ListView::create({640, screen.height - ResourceGetController::kTopHeight});
     list_->setItemsMargin(6);
     addChild(list_, 1);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    bagListener_ = mgr<BagMgr>().addModuleEventListener([weak](const BagMgr::GoodsChanged& e) {
-        if (auto self = std::static_pointer_cast<PropGetController>(weak.lock())) self->onBagEvent(e.id.ObjectID);
-    });
+    bagListener_ =
+        mgr<BagMgr>().addModuleEventListener([this](const BagMgr::GoodsChanged& e) { onBagEvent(e.id.ObjectID); });
     rows_ = items::registryGoods(param_.managerid, param_.condIDs);
     timer_ = schedule([this](double) { addNext(); }, kFillInterval);
 }
@@ -331,10 +329,8 @@ void ResourceGetController::init(int64_t resource) {
     list_ = plat::ui::ListView::create({640, screen.height - kTopHeight - kTabHeight});
     list_->setItemsMargin(6);
     addChild(list_, 1);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    bagListener_ = mgr<BagMgr>().addModuleEventListener([weak](const BagMgr::GoodsChanged& e) {
-        if (auto self = std::static_pointer_cast<ResourceGetController>(weak.lock())) self->onBagEvent(e.id.ObjectID);
-    });
+    bagListener_ =
+        mgr<BagMgr>().addModuleEventListener([this](const BagMgr::GoodsChanged& e) { onBagEvent(e.id.ObjectID); });
     shopListener_ = items::listenToShops(
         [](const ShopMgr::ShopChanged&) { functionCommon::playSoundDeffect(WholeDefine::Sound::EQUIP_GEMS); });
     const auto& all = tabResources();

@@ -106,15 +106,10 @@ void PlayerInfoController::init(int64_t playerID) {
     setName("PlayerInfoController");
     setContentSize(plat::Director::shared().getWinSize());
     translateWidget();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<PlayerInfoController>(weak.lock()); };
-    listening_ += mgr<OtherMgr>().addModuleEventListener([self](const OtherMgr::PlayerChanged& e) {
-        auto s = self();
-        if (s && e.PlayerID == s->playerID_) s->viewDidLoad();
+    listening_ += mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
+        if (e.PlayerID == playerID_) viewDidLoad();
     });
-    listening_ += gViewEvent().addEventListener<ViewEvents::NewComment>([self] {
-        if (auto s = self()) s->updateBadge();
-    });
+    listening_ += gViewEvent().addEventListener<ViewEvents::NewComment>([this] { updateBadge(); });
     buildFrame();
     mgr<OtherMgr>().reqPlayerByID(playerID_, true);
     viewDidLoad();
@@ -358,8 +353,6 @@ void PlayerInfoWindow::init(Param param) {
         body->addChild(button);
     }
     addToWindow(body);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<PlayerInfoWindow>(weak.lock()); };
     auto on = [&](const char* name, std::function<void(PlayerInfoWindow&)> action) {
         if (auto* b = button(name))
             functionCommon::registerButtonEvent(
@@ -383,13 +376,13 @@ void PlayerInfoWindow::init(Param param) {
     // this client does not hold yet: the button stays disabled.
     button("btn_invite")->setButtonEnabled(false);
     button("btn_shield")->setButtonEnabled(!PlayerSocial::isBlacklisted(param_.oplayerID));
-    listening_ += gViewEvent().addEventListener<ViewEvents::OtherPlayerData>([self] {
-        if (auto s = self()) s->openProfileWhenHere();
-    });
-    listening_ += mgr<OtherMgr>().addModuleEventListener([self](const OtherMgr::PlayerChanged& e) {
-        auto s = self();
-        if (s && e.PlayerID == s->param_.oplayerID) s->openProfileWhenHere();
-    });
+    // Held for the call: opening the profile closes the card.
+    listening_ += gViewEvent().addEventListener<ViewEvents::OtherPlayerData>(
+        plat::weakly(this, &PlayerInfoWindow::openProfileWhenHere));
+    listening_ += mgr<OtherMgr>().addModuleEventListener<OtherMgr::PlayerChanged>(
+        plat::weakly(this, [](PlayerInfoWindow& self, const OtherMgr::PlayerChanged& e) {
+            if (e.PlayerID == self.param_.oplayerID) self.openProfileWhenHere();
+        }));
 }
 
 void PlayerInfoWindow::onInfo() {

@@ -206,10 +206,8 @@ float PlayerMainMessageController::buildVitality(float y) {
         block->addChild(button, 1);
     }
     addChild(block, 1);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    listening_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(objectCateID::VITALITY, 0, [weak] {
-        if (auto s = std::static_pointer_cast<PlayerMainMessageController>(weak.lock())) s->refreshVitality();
-    });
+    listening_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(objectCateID::VITALITY, 0,
+                                                                                     [this] { refreshVitality(); });
     refreshVitality();
     return y + kVitalityHeight;
 }
@@ -258,18 +256,13 @@ float PlayerMainMessageController::buildName(float y) {
     block->setScale(scale_);
     block->setPosition(width * (1 - scale_) / 2, y);
     addChild(block, 1);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    listening_ += gViewEvent().addEventListener([weak, placeRename](const ViewEvents::PlayerNameSuccess& e) {
-        auto s = std::static_pointer_cast<PlayerMainMessageController>(weak.lock());
-        if (!s) return;
-        s->name_->setString(e.PlayerName);
+    listening_ += gViewEvent().addEventListener([this, placeRename](const ViewEvents::PlayerNameSuccess& e) {
+        name_->setString(e.PlayerName);
         placeRename();
     });
-    listening_ += gViewEvent().addEventListener([weak](const ViewEvents::AllianceInfoRefresh& e) {
-        auto s = std::static_pointer_cast<PlayerMainMessageController>(weak.lock());
-        if (!s) return;
+    listening_ += gViewEvent().addEventListener([this](const ViewEvents::AllianceInfoRefresh& e) {
         if (e.mType == "REMOVE")
-            if (auto* line = plat::ui::expectWidget<plat::Label>(s->name_->getParent()->getChildByName("lab_alliance"),
+            if (auto* line = plat::ui::expectWidget<plat::Label>(name_->getParent()->getChildByName("lab_alliance"),
                                                                  "PlayerMainMessageController", "lab_alliance"))
                 line->setString("");
     });
@@ -321,10 +314,8 @@ void PlayerMainMessageController::buildTop(float y, float remainHeight) {
         panel->setPosition(0, y + std::max(0.f, (remainHeight - playerpage::kHeadPanelHeight) / 2));
     }
     addChild(panel, 1);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    listening_ += player.addObjectIDEventListener<PlayerMgr::GoodsChanged>(objectCateID::ICON, 0, [weak] {
-        if (auto s = std::static_pointer_cast<PlayerMainMessageController>(weak.lock())) s->reloadAvatar();
-    });
+    listening_ +=
+        player.addObjectIDEventListener<PlayerMgr::GoodsChanged>(objectCateID::ICON, 0, [this] { reloadAvatar(); });
     reloadAvatar();
 }
 

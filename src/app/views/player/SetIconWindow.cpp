@@ -127,12 +127,9 @@ void SetIconWindow::init() {
     }
     addToWindow(scroll);
     markCurrent();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    iconListener_ = mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(objectCateID::ICON, 0, [weak] {
-        auto self = std::static_pointer_cast<SetIconWindow>(weak.lock());
-        if (!self) return;
-        self->markCurrent();
-        for (auto* cell : self->cells_)
+    iconListener_ = mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(objectCateID::ICON, 0, [this] {
+        markCurrent();
+        for (auto* cell : cells_)
             if (cell->iconID() == WholeDefine::CustomAvatarIndex) cell->refreshIcon();
     });
 }

@@ -59,17 +59,12 @@ std::shared_ptr<PrisonCellLayer> PrisonCellLayer::create(const Prisoner& data) {
 void PrisonCellLayer::initWidget() {
     loadRow(*this, kLayout, widgets_);
     setText(widgets_, "lab_tip", i18nText("prison_release"));
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<PrisonCellLayer>(weak.lock()); };
     for (const char* name : {"btn_detail", "btn_to"})
         if (auto* b = widgets_.get<UIButton>(name))
             b->onButtonClicked(plat::weakly(this, [](PrisonCellLayer& s, ButtonEvent&) { s.btnDetailCheck(); }));
-    listeners_ += gViewEvent().addEventListener([self](const ViewEvents::PrisonRefreshTime& e) {
-        if (auto s = self()) s->refreshData(e);
-    });
-    listeners_ += gViewEvent().addEventListener([self](const ViewEvents::OtherNameSuccess& e) {
-        if (auto s = self()) s->changeOtherNameCallBack(e);
-    });
+    listeners_ += gViewEvent().addEventListener([this](const ViewEvents::PrisonRefreshTime& e) { refreshData(e); });
+    listeners_ +=
+        gViewEvent().addEventListener([this](const ViewEvents::OtherNameSuccess& e) { changeOtherNameCallBack(e); });
     LoadingBarParam bar;
     bar.size = plat::Size{kBarWidth, kBarHeight};
     bar_ = LoadingBarBase::create(bar);
@@ -158,14 +153,10 @@ void PrisonBuffCellLayer::initWidget() {
     loadRow(*this, kLayout, widgets_);
     setText(widgets_, "lab_kill_buff", i18nText("prison_kill_get_buff_title"));
     setText(widgets_, "lab_remain_time", "");
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<PrisonBuffCellLayer>(weak.lock()); };
     for (const char* name : {"btn_detail", "btn_to"})
         if (auto* b = widgets_.get<UIButton>(name))
             b->onButtonClicked(plat::weakly(this, [](PrisonBuffCellLayer& s, ButtonEvent&) { s.btnDetailCheck(); }));
-    listener_ = gViewEvent().addEventListener<ViewEvents::PrisonRefreshTime>([self] {
-        if (auto s = self()) s->refreshView();
-    });
+    listener_ = gViewEvent().addEventListener<ViewEvents::PrisonRefreshTime>([this] { refreshView(); });
 }
 
 void PrisonBuffCellLayer::refreshView() {

@@ -43,10 +43,7 @@ void PrisonViewController::translateWidget() { setTitle(i18nText("prison_title")
 
 void PrisonViewController::viewDidLoad() {
     refreshPrisonData();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    listener_ = gViewEvent().addEventListener<ViewEvents::PrisonDataRefresh>([weak] {
-        if (auto self = std::static_pointer_cast<PrisonViewController>(weak.lock())) self->refreshPrisonData();
-    });
+    listener_ = gViewEvent().addEventListener<ViewEvents::PrisonDataRefresh>([this] { refreshPrisonData(); });
 }
 
 void PrisonViewController::refreshPrisonData() {

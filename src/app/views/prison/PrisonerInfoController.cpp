@@ -63,20 +63,15 @@ std::shared_ptr<PrisonerInfoController> PrisonerInfoController::create(const Pri
     std::shared_ptr<PrisonerInfoController> screen(new PrisonerInfoController());
     screen->setName(kScreenName);
     screen->data_ = data;
-    std::weak_ptr<plat::Node> weak = screen;
-    auto self = [weak] { return std::static_pointer_cast<PrisonerInfoController>(weak.lock()); };
-    screen->listeners_ += gViewEvent().addEventListener([self](const ViewEvents::OtherHeroNameSuccess& e) {
-        auto s = self();
-        if (!s) return;
+    screen->listeners_ += gViewEvent().addEventListener([s = screen.get()](const ViewEvents::OtherHeroNameSuccess& e) {
         if (auto* name = s->widgets_.get<plat::ui::Text>("lab_name")) name->setString(e.heroName);
     });
-    screen->listeners_ += gViewEvent().addEventListener([self](const ViewEvents::NameRefresh& e) {
-        auto s = self();
-        if (s && e.objID == kRenameItem) s->setChangeName();
+    screen->listeners_ += gViewEvent().addEventListener([s = screen.get()](const ViewEvents::NameRefresh& e) {
+        if (e.objID == kRenameItem) s->setChangeName();
     });
-    screen->listeners_ += gViewEvent().addEventListener<ViewEvents::PrisonDataRefresh>([self] {
-        if (auto s = self()) s->refreshPrisonData();
-    });
+    // Held for the call: a prisoner gone pops the screen.
+    screen->listeners_ += gViewEvent().addEventListener<ViewEvents::PrisonDataRefresh>(
+        plat::weakly(screen, &PrisonerInfoController::refreshPrisonData));
     screen->loadView();
     return screen;
 }
@@ -84,10 +79,7 @@ std::shared_ptr<PrisonerInfoController> PrisonerInfoController::create(const Pri
 void PrisonerInfoController::onEnter() {
     SimpleControllerBase::onEnter();
     if (timeListener_.active()) return;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    timeListener_ = gViewEvent().addEventListener([weak](const ViewEvents::PrisonRefreshTime& e) {
-        if (auto s = std::static_pointer_cast<PrisonerInfoController>(weak.lock())) s->refreshData(e);
-    });
+    timeListener_ = gViewEvent().addEventListener([this](const ViewEvents::PrisonRefreshTime& e) { refreshData(e); });
 }
 
 void PrisonerInfoController::loadView() {

@@ -60,18 +60,14 @@ void AllTimeQueueView::build() {
     }
     hideShow_->setVisible(false);
     addChild(hideShow_, 2);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     functionCommon::registerWidgetTouchEventListener(
         expand_.get(), plat::weakly(this, [](AllTimeQueueView& self, plat::ui::Widget&) { self.expandTap(); }));
     functionCommon::registerWidgetTouchEventListener(
         hideShow_.get(), plat::weakly(this, [](AllTimeQueueView& self, plat::ui::Widget&) { self.hideShowTap(); }));
     // Events without a queue type are none of the panel's.
-    listening_ += mgr<TimeQueueMgr>().addModuleEventListener([weak](const TimeQueueMgr::QueueChanged& e) {
-        if (auto self = weak.lock()) static_cast<AllTimeQueueView&>(*self).onQueueEvent(e.op);
-    });
-    listening_ += gViewEvent().addEventListener<ViewEvents::QueueFree>([weak] {
-        if (auto self = weak.lock()) static_cast<AllTimeQueueView&>(*self).refreshView();
-    });
+    listening_ +=
+        mgr<TimeQueueMgr>().addModuleEventListener([this](const TimeQueueMgr::QueueChanged& e) { onQueueEvent(e.op); });
+    listening_ += gViewEvent().addEventListener<ViewEvents::QueueFree>([this] { refreshView(); });
     refreshView();
 }
 

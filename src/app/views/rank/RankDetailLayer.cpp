@@ -128,10 +128,8 @@ void RankDetailLayer::initData(const Param& param) {
 }
 
 void RankDetailLayer::listen() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    listener_ = ranking().addModuleEventListener([weak](const RankingMgr::RankingChanged& e) {
-        if (auto self = std::static_pointer_cast<RankDetailLayer>(weak.lock())) self->updateRankList(e.rankingType);
-    });
+    listener_ = ranking().addModuleEventListener(
+        [this](const RankingMgr::RankingChanged& e) { updateRankList(e.rankingType); });
 }
 
 void RankDetailLayer::request(int64_t type) { ranking().ReqRankingList(type); }

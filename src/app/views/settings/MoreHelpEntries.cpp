@@ -3,8 +3,8 @@
 #include <map>
 
 #include "app/ModuleMgr.h"
+#include "app/controllers/AppScenes.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/scenes/VaroApp.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/CloudLayer.h"
 #include "app/widgets/Sounds.h"
@@ -118,7 +118,8 @@ void switchLanguage(int language) {
             gModuleMgr().reloadLanguageVersion(language);
             plat::Settings::shared().setInteger(functionCommon::kDefaultLanguageKey, language);
             plat::Settings::shared().flush();
-            VaroApp::shared().enterScene("MainScene", "crossFade");
+            // Scenes change at once, without a cross-fade.
+            app::enterScene("MainScene");
             CloudLayer::hide();
         },
         kSwitchDelay);

@@ -234,15 +234,11 @@ void MoreHelpController::init() {
         scroll->getInnerContainer().addChild(cell);
     }
     addChild(scroll, 1);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    listening_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(objectCateID::ICON, 0, [weak] {
-        auto self = std::static_pointer_cast<MoreHelpController>(weak.lock());
-        if (auto* cell = self ? self->cellOf(morehelp::Entry::SetAvatar) : nullptr) cell->initIcon();
+    listening_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(objectCateID::ICON, 0, [this] {
+        if (auto* cell = cellOf(morehelp::Entry::SetAvatar)) cell->initIcon();
     });
     // The count of new comments rides on the second cell.
-    listening_ += gViewEvent().addEventListener<ViewEvents::NewComment>([weak] {
-        if (auto self = std::static_pointer_cast<MoreHelpController>(weak.lock())) self->updateBadge();
-    });
+    listening_ += gViewEvent().addEventListener<ViewEvents::NewComment>([this] { updateBadge(); });
     updateBadge();
     if (auto* avatarCell = cellOf(morehelp::Entry::SetAvatar)) {
         auto& guide = mgr<GuideMgr>();

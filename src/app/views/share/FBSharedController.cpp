@@ -35,15 +35,12 @@ void FBSharedController::init(Enum_Tab tab) {
     TabBarBase::Titles titles;
     titles.title[0] = i18nText("share");
     titles.title[1] = i18nText("reward");
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     titles.listener =
         plat::weakly(this, [](FBSharedController& self, plat::ui::Widget& button) { self.showTab(button.getTag()); });
     // The bar starts on its left tab, marked before the listener is set: no
     // content until the data arrives.
     bar_->setTitle(titles);
-    dataHandle_ = gViewEvent().addEventListener<ViewEvents::SharedDataSuccess>([weak] {
-        if (auto self = std::static_pointer_cast<FBSharedController>(weak.lock())) self->onData();
-    });
+    dataHandle_ = gViewEvent().addEventListener<ViewEvents::SharedDataSuccess>([this] { onData(); });
     mgr<SharedMgr>().requestRewardList();
 }
 

@@ -64,9 +64,8 @@ void ArmyCellNew::init(Param param) {
         this, plat::weakly(this, [](ArmyCellNew& self, plat::ui::Widget&) { self.cellClick(); }));
     if (auto* bg = widgets_.get<plat::ui::ImageView>("img_army_bg"))
         bg->loadTexture(param_.troopID >= kFirstEliteID ? "#img_army_frame_elite.png" : "#img_army_frame.png");
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto redrawLater = [weak] {
-        if (auto self = std::static_pointer_cast<ArmyCellNew>(weak.lock())) self->redraw();
+    auto redrawLater = [this] {
+        redraw();
         return true;
     };
     listening_ += mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>(redrawLater);
@@ -234,12 +233,9 @@ void ResourceCell::init(int64_t resourceID) {
     }
     if (image)
         if (auto* img = widgets_.get<plat::ui::ImageView>("img_res")) img->loadTexture(std::string("#") + image);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    stock_ = mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(resourceID, 0, [weak] {
-        auto self = std::static_pointer_cast<ResourceCell>(weak.lock());
-        if (!self) return true;
-        self->totalCount_ = static_cast<double>(mgr<PlayerMgr>().GetGoodsCount(self->resourceID_));
-        self->refresh();
+    stock_ = mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(resourceID, 0, [this] {
+        totalCount_ = static_cast<double>(mgr<PlayerMgr>().GetGoodsCount(resourceID_));
+        refresh();
         return true;
     });
 }

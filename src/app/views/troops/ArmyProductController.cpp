@@ -136,23 +136,21 @@ void ArmyProductController::init() {
     setContentSize(plat::Director::shared().getWinSize());
     loader().loadUITexturePacker("taitantp");
     loader().loadUITexturePacker("armytp");
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<ArmyProductController>(weak.lock()); };
-    listening_ += barracks().addModuleEventListener([self](const BarracksMgr::TroopsChanged& e) {
-        if (auto s = self()) s->onTroopEvent(e.troopID);
+    listening_ += barracks().addModuleEventListener([this](const BarracksMgr::TroopsChanged& e) {
+        onTroopEvent(e.troopID);
         return true;
     });
     // The gold button waits for the answer of a training.
-    listening_ += barracks().addModuleEventListener<BarracksMgr::TrainingAnswered>([self] {
-        if (auto s = self()) s->onTroopEvent(0);
+    listening_ += barracks().addModuleEventListener<BarracksMgr::TrainingAnswered>([this] {
+        onTroopEvent(0);
         return true;
     });
-    listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([self] {
-        if (auto s = self()) s->updatePieces();
+    listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([this] {
+        updatePieces();
         return true;
     });
-    listening_ += mgr<TimeQueueMgr>().addModuleEventListener([self](const TimeQueueMgr::QueueChanged& e) {
-        if (auto s = self()) s->updateTimeQueue(e.op, e.queueType);
+    listening_ += mgr<TimeQueueMgr>().addModuleEventListener([this](const TimeQueueMgr::QueueChanged& e) {
+        updateTimeQueue(e.op, e.queueType);
         return true;
     });
 }

@@ -181,7 +181,6 @@ void TroopInfoWin::initWidget() {
     auto root = layout->root;
     functionCommon::getAllChildFromWidget(root.get(), widgets_);
     addToWindowCenter(root);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     if (auto* b = widgets_.get<UIButton>("btn_close"))
         functionCommon::registerButtonEvent(
             b, plat::weakly(this, [](TroopInfoWin& self, UIButton&) { self.closeWindow(); }));
@@ -201,8 +200,8 @@ void TroopInfoWin::initWidget() {
     initElite();
     initGains();
     initSlider();
-    troops_ = barracks().addModuleEventListener<BarracksMgr::TroopsChanged>([weak] {
-        if (auto self = std::static_pointer_cast<TroopInfoWin>(weak.lock())) self->refreshCount();
+    troops_ = barracks().addModuleEventListener<BarracksMgr::TroopsChanged>([this] {
+        refreshCount();
         return true;
     });
     refreshCount();

@@ -69,7 +69,6 @@ void UseItemsController::build() {
     bar_ = TimeLoadingBarBase::create(barParam);
     const float barTop = screen.height - kTopHeight - 10;
     bar_->setPosition((screen.width - kBarWidth) / 2, barTop - kBarHeight);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     bar_->addLBFinishEventListener(
         plat::weakly(this, [](UseItemsController& self, TimeLoadingBarBase&) { self.QueueFinish(); }));
     addChild(bar_, 1);
@@ -80,12 +79,10 @@ void UseItemsController::build() {
     list_->setPosition(0, 20);
     addChild(list_, 1);
 
-    listening_ += mgr<TimeQueueMgr>().addModuleEventListener([weak](const TimeQueueMgr::QueueChanged& e) {
-        if (auto self = weak.lock()) static_cast<UseItemsController&>(*self).onQueueEvent(e);
-    });
-    listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([weak] {
-        if (auto self = weak.lock()) static_cast<UseItemsController&>(*self).onBagEvent();
-    });
+    // Held for the call: the queue's end closes the screen.
+    listening_ += mgr<TimeQueueMgr>().addModuleEventListener<TimeQueueMgr::QueueChanged>(
+        plat::weakly(this, &UseItemsController::onQueueEvent));
+    listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([this] { onBagEvent(); });
     reloadAllItemCell();
 }
 

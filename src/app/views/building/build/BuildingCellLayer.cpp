@@ -40,10 +40,8 @@ void BuildingCellLayer::init() {
     } else {
         setContentSize({130, 130});
     }
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    bagListener_ = mgr<BagMgr>().addModuleEventListener([weak](const BagMgr::GoodsChanged& e) {
-        if (auto self = std::static_pointer_cast<BuildingCellLayer>(weak.lock())) self->onBagEvent(e.id.ObjectID);
-    });
+    bagListener_ =
+        mgr<BagMgr>().addModuleEventListener([this](const BagMgr::GoodsChanged& e) { onBagEvent(e.id.ObjectID); });
 }
 
 void BuildingCellLayer::setBuildingID(int64_t ID, bool flag, std::optional<int64_t> position,

@@ -96,12 +96,9 @@ void BuildingCellView::setCondition(int64_t id, double current, double need) {
     need_ = need;
     setIcon(DescriptionLT::GetIcon(id).value_or(""));
     refreshResource();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    listener_ = mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(id, 0, [weak] {
-        if (auto s = std::static_pointer_cast<BuildingCellView>(weak.lock())) {
-            s->current_ = double(mgr<PlayerMgr>().GetGoodsCount(s->id_));
-            s->refreshResource();
-        }
+    listener_ = mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(id, 0, [this] {
+        current_ = double(mgr<PlayerMgr>().GetGoodsCount(id_));
+        refreshResource();
     });
 }
 
@@ -123,12 +120,9 @@ void BuildingCellView::setBuildCondition(int64_t id, double current, double leve
         form_ = Form::Item;
         setIcon(DescriptionLT::GetIcon(id).value_or(""));
         refreshItem();
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        listener_ = mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([weak] {
-            if (auto s = std::static_pointer_cast<BuildingCellView>(weak.lock())) {
-                s->current_ = mgr<BagMgr>().GetCountByOID(s->id_);
-                s->refreshItem();
-            }
+        listener_ = mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([this] {
+            current_ = mgr<BagMgr>().GetCountByOID(id_);
+            refreshItem();
         });
         return;
     }

@@ -83,26 +83,21 @@ void BuildingListController::init(Param param) {
     buildscreens::loadPanel(*this, widgets_);
     translateWidget();
 
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<BuildingListController>(weak.lock()); };
     functionCommon::registerButtonEvent(
         buildButton(), plat::weakly(this, [](BuildingListController& s, UIButton&) { s.btnBuildClick(); }));
     functionCommon::registerButtonEvent(
         instantButton(), plat::weakly(this, [](BuildingListController& s, UIButton&) { s.btnImmediatelyClick(); }));
-    listening_ += mgr<BagMgr>().addModuleEventListener([self](const BagMgr::GoodsChanged& e) {
-        if (!buildscreens::isDesignDrawing(e.id.ObjectID)) return;
-        if (auto s = self()) s->refreshUpgradeBtn();
+    listening_ += mgr<BagMgr>().addModuleEventListener([this](const BagMgr::GoodsChanged& e) {
+        if (buildscreens::isDesignDrawing(e.id.ObjectID)) refreshUpgradeBtn();
     });
-    listening_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(buildscreens::kFood, 0, [self] {
-        if (auto s = self()) s->refreshUpgradeBtn();
-    });
+    listening_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(buildscreens::kFood, 0,
+                                                                                     [this] { refreshUpgradeBtn(); });
     // The city's next push answers a request sent from here: the buttons
     // follow the city again.
-    listening_ += mgr<CityMgr>().addModuleEventListener<CityMgr::BuildingChanged>([self] {
-        if (auto s = self(); s && s->sent_) {
-            s->sent_ = false;
-            s->refreshUpgradeBtn();
-        }
+    listening_ += mgr<CityMgr>().addModuleEventListener<CityMgr::BuildingChanged>([this] {
+        if (!sent_) return;
+        sent_ = false;
+        refreshUpgradeBtn();
     });
     buildList();
 }

@@ -105,8 +105,6 @@ void BuildingListViewController::init(std::optional<int64_t> type) {
     parent->addChild(grids_, 1);
     translateWidget();
 
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<BuildingListViewController>(weak.lock()); };
     using Self = BuildingListViewController;
     for (auto [name, action] : {std::pair{"btn_bulide", &Self::btnNormalCallback},
                                 {"btn_bulidFast", &Self::btnNowCallback},
@@ -114,15 +112,13 @@ void BuildingListViewController::init(std::optional<int64_t> type) {
                                 {"btn_building_info", &Self::btnShowBuildingInfo}})
         functionCommon::registerButtonEvent(button(name),
                                             plat::weakly(this, [action](Self& s, UIButton&) { (s.*action)(); }));
-    listening_ += mgr<BagMgr>().addModuleEventListener([self](const BagMgr::GoodsChanged& e) {
-        if (!buildscreens::isDesignDrawing(e.id.ObjectID)) return;
-        if (auto s = self()) s->refreshUpgradeBtn();
+    listening_ += mgr<BagMgr>().addModuleEventListener([this](const BagMgr::GoodsChanged& e) {
+        if (buildscreens::isDesignDrawing(e.id.ObjectID)) refreshUpgradeBtn();
     });
-    listening_ += mgr<CityMgr>().addModuleEventListener<CityMgr::BuildingChanged>([self] {
-        if (auto s = self(); s && s->sent_) {
-            s->sent_ = false;
-            s->refreshUpgradeBtn();
-        }
+    listening_ += mgr<CityMgr>().addModuleEventListener<CityMgr::BuildingChanged>([this] {
+        if (!sent_) return;
+        sent_ = false;
+        refreshUpgradeBtn();
     });
 }
 

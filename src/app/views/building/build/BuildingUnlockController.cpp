@@ -43,16 +43,11 @@ void BuildingUnlockController::init(Param param) {
     if (auto* b = unlockButton()) b->setPosition(plat::Director::shared().getWinSize().width / 2, b->getPositionY());
     translateWidget();
 
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<BuildingUnlockController>(weak.lock()); };
     functionCommon::registerButtonEvent(
         unlockButton(), plat::weakly(this, [](BuildingUnlockController& s, UIButton&) { s.btnBuildClick(); }));
-    listening_ += gViewEvent().addEventListener<ViewEvents::CloseResourceGet>([self] {
-        if (auto s = self()) s->refreshUpgradeBtn();
-    });
-    listening_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(buildscreens::kFood, 0, [self] {
-        if (auto s = self()) s->refreshUpgradeBtn();
-    });
+    listening_ += gViewEvent().addEventListener<ViewEvents::CloseResourceGet>([this] { refreshUpgradeBtn(); });
+    listening_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(buildscreens::kFood, 0,
+                                                                                     [this] { refreshUpgradeBtn(); });
     setResState();
 }
 

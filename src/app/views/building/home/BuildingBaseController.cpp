@@ -83,13 +83,11 @@ const char* speedModeName(BuildingBaseController::SpeedMode mode) {
 void BuildingBaseController::initBase() {
     setContentSize(plat::Director::shared().getWinSize());
     initWidget();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    cityListener_ = mgr<CityMgr>().addModuleEventListener([weak](const CityMgr::BuildingChanged& e) {
-        if (auto s = std::static_pointer_cast<BuildingBaseController>(weak.lock())) s->refreshView(&e);
-    });
-    queueListener_ = mgr<TimeQueueMgr>().addModuleEventListener([weak](const TimeQueueMgr::QueueChanged& e) {
-        if (auto s = std::static_pointer_cast<BuildingBaseController>(weak.lock())) s->updateBuildQueue(e.queueType);
-    });
+    // Held for the call: the building's removal pops the screen.
+    cityListener_ = mgr<CityMgr>().addModuleEventListener<CityMgr::BuildingChanged>(plat::weakly(
+        this, [](BuildingBaseController& self, const CityMgr::BuildingChanged& e) { self.refreshView(&e); }));
+    queueListener_ = mgr<TimeQueueMgr>().addModuleEventListener(
+        [this](const TimeQueueMgr::QueueChanged& e) { updateBuildQueue(e.queueType); });
 }
 
 float BuildingBaseController::screenHeight() const { return plat::Director::shared().getWinSize().height; }

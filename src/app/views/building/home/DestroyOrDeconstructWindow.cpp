@@ -33,20 +33,15 @@ void DestroyOrDeconstructWindow::init(const Param& param) {
     initWindow({i18nText("de_title"), std::string("Medium"), std::nullopt, false});
     bindWidget();
     setLayerData();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    listeners_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([weak] {
-        if (auto w = std::static_pointer_cast<DestroyOrDeconstructWindow>(weak.lock())) {
-            w->finishBuying();
-            w->UpdateInfo();
-        }
+    listeners_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([this] {
+        finishBuying();
+        UpdateInfo();
     });
     // A refused purchase changes no goods: its answer alone frees the button.
-    listeners_ += mgr<ShopMgr>().addModuleEventListener([weak](const ShopMgr::PurchaseAnswered& e) {
+    listeners_ += mgr<ShopMgr>().addModuleEventListener([this](const ShopMgr::PurchaseAnswered& e) {
         if (e.managerID != objectCateID::SHOP_ITEM) return;
-        if (auto w = std::static_pointer_cast<DestroyOrDeconstructWindow>(weak.lock())) {
-            w->finishBuying();
-            w->UpdateInfo();
-        }
+        finishBuying();
+        UpdateInfo();
     });
 }
 

@@ -131,10 +131,8 @@ void MainDetailCellCityLayer::fill() {
     const MapPoint point = data ? data->point : MapPoint{};
     addLine(i18nText("main_position", {{"K", point.kingdom}, {"X", point.x}, {"Y", point.y}}));
     if (auto* bk = widgets_.get<plat::ui::ImageView>("img_bk")) bk->loadTexture("#cell_l_bk_3.png");
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    listeners_ += mgr<CityMgr>().addModuleEventListener([weak](const CityMgr::CityRenamed& e) {
-        if (auto s = std::static_pointer_cast<MainDetailCellCityLayer>(weak.lock()))
-            s->setTitleText(i18nText("city_name", {{"name", shortName(e.newName)}}));
+    listeners_ += mgr<CityMgr>().addModuleEventListener([this](const CityMgr::CityRenamed& e) {
+        setTitleText(i18nText("city_name", {{"name", shortName(e.newName)}}));
     });
 }
 
@@ -209,10 +207,8 @@ void MainDetailCellResourceLayer::fill() {
     own_ = addLine("");
     refreshOwn();
     addLine(i18nText("main_capacity", {{"count", grouped(info.TotalCapacity)}}));
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    listeners_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(resource_, 0, [weak] {
-        if (auto s = std::static_pointer_cast<MainDetailCellResourceLayer>(weak.lock())) s->refreshOwn();
-    });
+    listeners_ +=
+        mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(resource_, 0, [this] { refreshOwn(); });
 }
 
 void MainDetailCellResourceLayer::refreshOwn() {

@@ -68,10 +68,8 @@ void ProductionPanel::setBuildingID(int64_t oid, int64_t pid) {
     pid_ = pid;
     refreshResource();
     if (!listener_.active()) {
-        std::weak_ptr<plat::Node> weak = weak_from_this();
-        listener_ = mgr<CityMgr>().addModuleEventListener([weak](const CityMgr::BuildingChanged& e) {
-            if (auto s = std::static_pointer_cast<ProductionPanel>(weak.lock())) s->refreshResource(&e);
-        });
+        listener_ =
+            mgr<CityMgr>().addModuleEventListener([this](const CityMgr::BuildingChanged& e) { refreshResource(&e); });
     }
     for (auto* icon : icons_) icon->removeFromParent();
     icons_ = homes::placeIcons(iconLabels());

@@ -80,12 +80,9 @@ std::string ResourceGetTab::countText(int64_t resource) const {
 void ResourceGetTab::setLabText(Listener listener) {
     listener_ = std::move(listener);
     if (goodsListeners_.size() == 0) {
-        std::weak_ptr<plat::Node> weak = weak_from_this();
         for (const auto& tab : tabs())
-            goodsListeners_ +=
-                mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(tab.resource, 0, [weak] {
-                    if (auto s = std::static_pointer_cast<ResourceGetTab>(weak.lock())) s->refreshPlayerProperty();
-                });
+            goodsListeners_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(
+                tab.resource, 0, [this] { refreshPlayerProperty(); });
     }
     refreshPlayerProperty();
 }

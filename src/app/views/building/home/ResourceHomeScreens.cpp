@@ -122,10 +122,8 @@ void ResourceHomeViewController::translateWidget() {
 void ResourceHomeViewController::viewDidLoad() {
     BuildingBaseController::viewDidLoad();
     refreshResource();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    listener_ = mgr<CityMgr>().addModuleEventListener([weak](const CityMgr::BuildingChanged& e) {
-        if (auto s = std::static_pointer_cast<ResourceHomeViewController>(weak.lock())) s->refreshResource(&e);
-    });
+    listener_ =
+        mgr<CityMgr>().addModuleEventListener([this](const CityMgr::BuildingChanged& e) { refreshResource(&e); });
 }
 
 void ResourceHomeViewController::refreshResource(const CityMgr::BuildingChanged* event) {
@@ -276,10 +274,8 @@ void StoreHouseViewController::translateWidget() {
 void StoreHouseViewController::viewDidLoad() {
     BuildingBaseController::viewDidLoad();
     refreshResource();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    listener_ = mgr<CityMgr>().addModuleEventListener([weak](const CityMgr::BuildingChanged& e) {
-        if (auto s = std::static_pointer_cast<StoreHouseViewController>(weak.lock())) s->refreshResource(&e);
-    });
+    listener_ =
+        mgr<CityMgr>().addModuleEventListener([this](const CityMgr::BuildingChanged& e) { refreshResource(&e); });
 }
 
 void StoreHouseViewController::refreshResource(const CityMgr::BuildingChanged* event) {

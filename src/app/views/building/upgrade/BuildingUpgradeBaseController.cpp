@@ -235,17 +235,12 @@ void BuildingUpgradeBaseController::btnMoreInfoCallBack() {
 }
 
 void BuildingUpgradeBaseController::listenForCosts() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto refresh = [weak] {
-        if (auto self = std::dynamic_pointer_cast<BuildingUpgradeBaseController>(weak.lock()))
-            self->refreshUpgradeBtn();
-    };
-    costListeners_ +=
-        mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(upgrade::kFood, 0, [refresh] { refresh(); });
-    costListeners_ += mgr<BagMgr>().addModuleEventListener([refresh](const BagMgr::GoodsChanged& e) {
+    costListeners_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(
+        upgrade::kFood, 0, [this] { refreshUpgradeBtn(); });
+    costListeners_ += mgr<BagMgr>().addModuleEventListener([this](const BagMgr::GoodsChanged& e) {
         const int64_t item = e.id.ObjectID;
         if (item == WholeDefine::designDrawingID::GoldDesign || item == WholeDefine::designDrawingID::starMoonBox)
-            refresh();
+            refreshUpgradeBtn();
     });
 }
 

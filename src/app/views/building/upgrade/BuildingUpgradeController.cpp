@@ -129,10 +129,8 @@ void BuildingUpgradeController::initView() {
 }
 
 void BuildingUpgradeController::addEvent() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    foodListener_ = mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(upgrade::kFood, 0, [weak] {
-        if (auto self = std::static_pointer_cast<BuildingUpgradeController>(weak.lock())) self->refreshUpgradeBtn();
-    });
+    foodListener_ = mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(upgrade::kFood, 0,
+                                                                                       [this] { refreshUpgradeBtn(); });
 }
 
 void BuildingUpgradeController::removeEvent() { foodListener_.cancel(); }

@@ -44,13 +44,11 @@ void SplitButton::build(Param param) {
     // the fan at its first move or at its end.
     setTouchEnabled(true);
     setSwallowTouches(true);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     addTouchEventListener(plat::weakly(this, [](SplitButton& self, plat::ui::Widget&, plat::ui::TouchEventType type) {
         if (type == plat::ui::TouchEventType::Moved || type == plat::ui::TouchEventType::Ended) self.close();
     }));
-    own(gViewEvent().addBackEventView(this, [weak] {
-        if (auto self = weak.lock()) static_cast<SplitButton*>(self.get())->close();
-    }));
+    // Held for the call: closing removes the fan.
+    own(gViewEvent().addBackEventView(this, plat::weakly(this, &SplitButton::close)));
 
     plat::Vec2 centre{param.pos.x, param.pos.y + kLift};
     const size_t n = param.btnConfig.size();

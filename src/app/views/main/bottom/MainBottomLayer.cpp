@@ -241,7 +241,6 @@ void MainBottomLayer::btnHomeCallback(plat::Node*, std::optional<MapPoint> tile,
 }
 
 void MainBottomLayer::runSwitchStep() {
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     auto& loader = mgr<ResLoadMgr>();
     if (viewType_ == kViewMap) {
         handleBack_ = {};
@@ -254,10 +253,7 @@ void MainBottomLayer::runSwitchStep() {
     viewType_ = kViewMap;
     setHomeIcon(kIconCity);
     if (!handleBack_.active())
-        handleBack_ = gViewEvent().addBackEventView(this, [weak] {
-            auto self = std::static_pointer_cast<MainBottomLayer>(weak.lock());
-            if (self) self->btnHomeCallback(self->homeIcon_);
-        });
+        handleBack_ = gViewEvent().addBackEventView(this, [this] { btnHomeCallback(homeIcon_); });
     loader.setTexture({"map"}, plat::weakly(this, &MainBottomLayer::loadMapResourceFinish));
 }
 

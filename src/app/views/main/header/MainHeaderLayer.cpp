@@ -124,26 +124,20 @@ void MainHeaderLayer::init() {
     // 2. Gold, power, VIP; their listeners.
     showGold();
     if (power_) power_->setString(std::to_string(player.GetGoodsCount(objectCateID::POWER)));
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto on = [weak](void (MainHeaderLayer::*fn)()) {
-        return [weak, fn](const PlayerMgr::GoodsChanged&) {
-            if (auto self = std::static_pointer_cast<MainHeaderLayer>(weak.lock())) ((*self).*fn)();
-        };
+    auto on = [this](void (MainHeaderLayer::*fn)()) {
+        return [this, fn](const PlayerMgr::GoodsChanged&) { (this->*fn)(); };
     };
     listeners_ += player.addObjectIDEventListener(objectCateID::POWER, 0, on(&MainHeaderLayer::showPower));
     listeners_ += player.addObjectIDEventListener(objectCateID::GOLD, 0, on(&MainHeaderLayer::showGold));
     showVip();
-    listeners_ += mgr<BuffMgr>().addModuleEventListener([weak](const BuffMgr::PropertyChanged& e) {
-        auto self = std::static_pointer_cast<MainHeaderLayer>(weak.lock());
-        if (self && e.addPropertyID == PropertyAdditionID::VipActiveBuff) self->checkVipLight();
+    listeners_ += mgr<BuffMgr>().addModuleEventListener([this](const BuffMgr::PropertyChanged& e) {
+        if (e.addPropertyID == PropertyAdditionID::VipActiveBuff) checkVipLight();
     });
     listeners_ += player.addObjectIDEventListener(objectCateID::VIP_LV, 0, on(&MainHeaderLayer::showVip));
 
     // 3. Renames and avatar changes.
-    listeners_ += gViewEvent().addEventListener([weak](const ViewEvents::PlayerNameSuccess& e) {
-        auto self = std::static_pointer_cast<MainHeaderLayer>(weak.lock());
-        if (!self || !self->name_ || e.PlayerName.empty()) return;
-        self->name_->setString(e.PlayerName);
+    listeners_ += gViewEvent().addEventListener([this](const ViewEvents::PlayerNameSuccess& e) {
+        if (name_ && !e.PlayerName.empty()) name_->setString(e.PlayerName);
     });
     listeners_ += player.addObjectIDEventListener(objectCateID::ICON, 0, on(&MainHeaderLayer::showAvatar));
 

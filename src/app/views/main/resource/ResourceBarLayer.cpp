@@ -40,7 +40,6 @@ void ResourceBarLayer::init() {
     layout_ = plat::ui::LayoutReader::shared().load(kLayout).root;
     setContentSize(layout_->getContentSize());
     addChild(layout_);
-    std::weak_ptr<plat::Node> weak = weak_from_this();
     auto tapped = plat::weakly(this, &ResourceBarLayer::tabButtonCallBack);
     for (size_t i = 0; i < resources().size(); ++i) {
         const auto& r = resources()[i];
@@ -56,9 +55,8 @@ void ResourceBarLayer::init() {
     refreshResource();
     auto& player = mgr<PlayerMgr>();
     for (const auto& r : resources())
-        listeners_ += player.addObjectIDEventListener<PlayerMgr::GoodsChanged>(r.goodsID, 0, [weak] {
-            if (auto self = std::static_pointer_cast<ResourceBarLayer>(weak.lock())) self->refreshResource();
-        });
+        listeners_ +=
+            player.addObjectIDEventListener<PlayerMgr::GoodsChanged>(r.goodsID, 0, [this] { refreshResource(); });
 }
 
 plat::ui::Text* ResourceBarLayer::countLabel(int64_t goodsID) const {

@@ -120,22 +120,19 @@ std::string TroopIntensiveController::gainText(double value) {
 
 void TroopIntensiveController::loadView() {
     SimpleControllerBase::loadView();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<TroopIntensiveController>(weak.lock()); };
-    listening_ += barracks().addModuleEventListener<BarracksMgr::TroopsChanged>([self] {
-        if (auto s = self()) s->refreshTroopData();
+    listening_ += barracks().addModuleEventListener<BarracksMgr::TroopsChanged>([this] {
+        refreshTroopData();
         return true;
     });
-    listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([self] {
-        if (auto s = self()) s->refreshItemNum();
+    listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([this] {
+        refreshItemNum();
         return true;
     });
-    listening_ += gViewEvent().addEventListener([self](const ViewEvents::TroopIntensivePopAddValue& e) {
-        if (auto s = self()) s->popIntensiveValue(e.popList);
-    });
+    listening_ += gViewEvent().addEventListener(
+        [this](const ViewEvents::TroopIntensivePopAddValue& e) { popIntensiveValue(e.popList); });
     // A reset answered either way: its button may be used again.
-    listening_ += barracks().addCateIDEventListener<BarracksMgr::ResetAnswered>(BarracksMgr::kArmy, [self] {
-        if (auto s = self()) s->refreshTroopData();
+    listening_ += barracks().addCateIDEventListener<BarracksMgr::ResetAnswered>(BarracksMgr::kArmy, [this] {
+        refreshTroopData();
         return true;
     });
 }

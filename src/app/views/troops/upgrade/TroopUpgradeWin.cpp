@@ -164,9 +164,8 @@ void TroopUpgradeInfo::init() {
     updatePiecesInfo();
     initStats();
     initSkillList();
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    auto refresh = [weak] {
-        if (auto self = std::static_pointer_cast<TroopUpgradeInfo>(weak.lock())) self->updatePiecesInfo();
+    auto refresh = [this] {
+        updatePiecesInfo();
         return true;
     };
     listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>(refresh);
@@ -340,15 +339,11 @@ void TroopUpgradeWin::initWidget() {
     maxLevel_ = std::max<int64_t>(1, maxLevel);
     curLevel_ = std::clamp<int64_t>(currentLevel(troopID_), 1, maxLevel_);
     openLevel_ = curLevel_;
-    std::weak_ptr<plat::Node> weak = weak_from_this();
-    levelUp_ = gViewEvent().addEventListener<ViewEvents::TroopLevelUp>([weak] {
-        if (auto self = std::static_pointer_cast<TroopUpgradeWin>(weak.lock())) self->levelUp();
-    });
+    levelUp_ = gViewEvent().addEventListener<ViewEvents::TroopLevelUp>([this] { levelUp(); });
     // The new level comes with the troop data, often after the answer: the
     // window then turns to it.
-    troops_ = barracks().addModuleEventListener<BarracksMgr::TroopsChanged>([weak] {
-        auto self = std::static_pointer_cast<TroopUpgradeWin>(weak.lock());
-        if (self && currentLevel(self->troopID_) != self->curLevel_) self->levelUp();
+    troops_ = barracks().addModuleEventListener<BarracksMgr::TroopsChanged>([this] {
+        if (currentLevel(troopID_) != curLevel_) levelUp();
         return true;
     });
 
