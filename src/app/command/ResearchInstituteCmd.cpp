@@ -30,9 +30,10 @@ void sendResearchTechnology(int64_t oid, int64_t pid, int64_t researchWay) {
 }
 
 void sendAllianceDonate(int64_t techID, int64_t lv, int64_t donateType, int64_t btnResType) {
-    CmdPB::sendpbtable(gc::CMD_TECHNOLOGY, gc::CTS_REQUEST_ALLIANCE_DONATE,
-                       {{"technologyID", techID}, {"lv", lv}, {"curDonateType", donateType}, {"researchWay", btnResType}},
-                       kAllianceTechnologyPB);
+    CmdPB::sendpbtable(
+        gc::CMD_TECHNOLOGY, gc::CTS_REQUEST_ALLIANCE_DONATE,
+        {{"technologyID", techID}, {"lv", lv}, {"curDonateType", donateType}, {"researchWay", btnResType}},
+        kAllianceTechnologyPB);
 }
 
 std::optional<ResearchReply> readResearchTechnology(plat::CommandMessage& m) {
@@ -42,8 +43,9 @@ std::optional<ResearchReply> readResearchTechnologyFinish(plat::CommandMessage& 
     return CmdPB::readbody(kTechnologyPB, m, researchOf);
 }
 std::optional<DonateReply> readAllianceDonate(plat::CommandMessage& m) {
-    return CmdPB::readbody(kAllianceTechnologyPB, m,
-                           +[](const plat::Record& r) { return DonateReply{plat::field<int64_t>(r, "err", 0)}; });
+    return CmdPB::readbody(
+        kAllianceTechnologyPB, m,
+        +[](const plat::Record& r) { return DonateReply{plat::field<int64_t>(r, "err", 0)}; });
 }
 
 constinit const CmdReply<ResearchReply> ResearchTechnologyBack{gc::CMD_TECHNOLOGY, gc::STC_RESEARCH_TECHNOLOGY_BACK,

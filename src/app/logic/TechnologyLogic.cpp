@@ -57,7 +57,8 @@ Verdict IsCanResearchTechnology(int64_t ObjectID, std::optional<int64_t>) {
     const CondVerdict unlock =
         checkUnlockCond(TechnologyLT::GetUnlockCond(cate, ObjectID, condLevel).value_or(TechnologyLT::AmountMap{}));
     out.answer.Preposition = unlock.Preposition;
-    const GeneralLogic::CondCheck stock = GeneralLogic::CheckCond(TechnologyLT::GetResearchCond(cate, ObjectID, condLevel));
+    const GeneralLogic::CondCheck stock =
+        GeneralLogic::CheckCond(TechnologyLT::GetResearchCond(cate, ObjectID, condLevel));
     out.answer.ResourceCond = stock.report;
     out.answer.shortfallGold = stock.gold;
     const QueueVerdict queue = checkQueue();

@@ -5,18 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/ModuleMgr.h"
 #include "app/command/itemcentercmd.h"
+#include "app/constant/PropertyAdditionID.h"
+#include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
+#include "app/logic/MoreInfoLogic.h"
 #include "app/models/ScreenFeedback.h"
+#include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/hero/HeroLogic.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/other/OtherMgr.h"
-#include "app/constant/StateDefine.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "app/util/I18n.h"
@@ -74,8 +78,8 @@ TEST_F(HeroMgrTest, ARowRisingFromLevelTwoAnnouncesTheRiseBeforeItIsTaken) {
         int64_t to;
         std::vector<std::string> heard;
     };
-    for (const Case& c : {Case{1, 3, {"CHANGE 3"}}, Case{2, 3, {"LEVELUP 3 (record at 2)", "CHANGE 3"}},
-                          Case{3, 3, {"CHANGE 3"}}}) {
+    for (const Case& c :
+         {Case{1, 3, {"CHANGE 3"}}, Case{2, 3, {"LEVELUP 3 (record at 2)", "CHANGE 3"}}, Case{3, 3, {"CHANGE 3"}}}) {
         heroes.AddData(heroEntry({10000, 7}, c.from));
         std::vector<std::string> heard;
         plat::Subscription sub = heroes.addModuleEventListener([&](const HeroMgr::HeroChanged& e) {
@@ -137,6 +141,33 @@ TEST_F(HeroMgrTest, HeroesLendOnlyTheirPostsBonusesAndAnActiveTalentOnlyWhileInU
     city().positionList_[Post::Commander] = {{10000, 8}};
     EXPECT_EQ(heroes.GetHeroItemByID(10000)->GetPosition(), Post::Civilian);
     EXPECT_EQ(heroes.GetPercentage(402, {}), 0);
+}
+
+TEST_F(HeroMgrTest, TheHeroPagesShowItsBonusesAndItsShareOfTheArmysGains) {
+    namespace MIL = varo::MoreInfoLogic;
+    auto& heroes = mgr<HeroMgr>();
+    auto entry = heroEntry({10000, 7}, 12);
+    entry.heroData.skillSoltDataList = {talentSlot(59800, varo::WholeDefine::QueueType::SkillUseProQue, 402, 0.1)};
+    heroes.AddData(entry);
+    // A civilian lends at most the one civilian property.
+    for (const auto& bonus : varo::HeroLogic::GetHeroAdditionList({10000, 7})) EXPECT_EQ(bonus.key, 448);
+    city().positionList_[Post::Commander] = {{10000, 7}};
+
+    const auto page = MIL::GetHeroMoreInfo(10000, 7);
+    ASSERT_EQ(page.size(), 1u);
+    ASSERT_EQ(page[0].tbData.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(page[0].tbData[0][1]), "10%");
+
+    EXPECT_TRUE(MIL::GetPlayerArmyGainInfo(std::nullopt).empty());
+    const auto gains = MIL::GetPlayerArmyGainInfo(ObjectIdPair{10000, 7});
+    ASSERT_EQ(gains.size(), 1u);
+    EXPECT_EQ(gains[0].tbData.size(), varo::ArmyAdditionID.size());
+    EXPECT_EQ(std::get<std::string>(gains[0].tbData[0][2]), "+10%");  // 402 leads the list
+    EXPECT_TRUE(MIL::GetTroopAdditionInfo(80000, std::nullopt).empty());
+
+    // Counted with all own heroes, the commander's talent adds its share.
+    auto& buffs = mgr<varo::BuffMgr>();
+    EXPECT_NEAR(buffs.GetAdditionPercentageByAllHeroList(402) - buffs.GetAdditionPercentage(402), 0.1, 1e-9);
 }
 
 TEST_F(HeroMgrTest, TheSkillCheckExaminesTheNextLevelsRowAndEveryCondition) {
@@ -207,15 +238,16 @@ Record reply(const char* cmd, const char* action, const char* type, Record recor
 
 TEST_F(HeroMgrTest, RefusalsShowTheirOwnTipsAndTheWaitingIndicatorStopsWhereItShould) {
     Record scenario = startofplay::demoAccount();
-    scenario = startofplay::withFirstRule(scenario, rule("CMD_HERO_MODULE", "CTS_ADD_EXP_OBJECT", "tutorial.AddExpPB",
-                                     {reply("CMD_HERO_MODULE", "STC_ADD_EXP_OBJECT_BACK", "tutorial.AddExpPB",
-                                            {{"err", 1014}})}));
-    scenario = startofplay::withFirstRule(scenario, rule("CMD_CITY_MODULE", "CTS_SET_CITY_POSITION", "tutorial.HeroPostPB",
-                                     {reply("CMD_CITY_MODULE", "STC_SET_CITY_POSITION_BACK", "tutorial.HeroPostPB",
-                                            {{"heroID", {{"ObjectID", 10002}, {"PrivateID", 9}}}, {"err", 1014}})}));
-    scenario = startofplay::withFirstRule(scenario, rule("CMD_HERO_MODULE", "CTS_UPDATE_HEROSTAR", "tutorial.HeroData",
-                                     {reply("CMD_HERO_MODULE", "STC_UPDATE_HEROSTAR_BACK", "tutorial.HeroData",
-                                            {{"err", 1011}})}));
+    scenario = startofplay::withFirstRule(
+        scenario, rule("CMD_HERO_MODULE", "CTS_ADD_EXP_OBJECT", "tutorial.AddExpPB",
+                       {reply("CMD_HERO_MODULE", "STC_ADD_EXP_OBJECT_BACK", "tutorial.AddExpPB", {{"err", 1014}})}));
+    scenario = startofplay::withFirstRule(
+        scenario, rule("CMD_CITY_MODULE", "CTS_SET_CITY_POSITION", "tutorial.HeroPostPB",
+                       {reply("CMD_CITY_MODULE", "STC_SET_CITY_POSITION_BACK", "tutorial.HeroPostPB",
+                              {{"heroID", {{"ObjectID", 10002}, {"PrivateID", 9}}}, {"err", 1014}})}));
+    scenario = startofplay::withFirstRule(
+        scenario, rule("CMD_HERO_MODULE", "CTS_UPDATE_HEROSTAR", "tutorial.HeroData",
+                       {reply("CMD_HERO_MODULE", "STC_UPDATE_HEROSTAR_BACK", "tutorial.HeroData", {{"err", 1011}})}));
     connectTo(scenario);
     auto& heroes = mgr<HeroMgr>();
     auto dead = heroEntry({10002, 9}, 20);
@@ -230,9 +262,9 @@ TEST_F(HeroMgrTest, RefusalsShowTheirOwnTipsAndTheWaitingIndicatorStopsWhereItSh
     heroes.updateHeroStar(*heroes.GetHeroItemByID(10000));
     ASSERT_TRUE(stepUntil([&] { return shown.tips.tips.size() == 3; }));
     // The experience refusal says its own code's text, not a shortage.
-    EXPECT_EQ(tipTexts(), (std::vector<std::string>{varo::i18nText("tip_errdefine_1014"),
-                                                    varo::i18nText("tip_error_hero_dead"),
-                                                    varo::i18nText("command_is_busy")}));
+    EXPECT_EQ(tipTexts(),
+              (std::vector<std::string>{varo::i18nText("tip_errdefine_1014"), varo::i18nText("tip_error_hero_dead"),
+                                        varo::i18nText("command_is_busy")}));
     EXPECT_NE(tipTexts()[0], varo::i18nText("tip_errdefine_1703"));
     // The experience reply stops the indicator; the post and star replies do not.
     EXPECT_EQ(shown.feedback.waitingStopped, 1);
@@ -240,15 +272,17 @@ TEST_F(HeroMgrTest, RefusalsShowTheirOwnTipsAndTheWaitingIndicatorStopsWhereItSh
 
 TEST_F(HeroMgrTest, TheSkillToastShowsTheLevelTheAnswerOrTheNextRowCarries) {
     // The answer names the skill alone; the hero's row comes after it.
-    Record scenario = startofplay::withFirstRule(startofplay::demoAccount(), rule(
-        "CMD_HERO_MODULE", "CTS_UPGRADE_SKILL", "tutorial.HeroData",
-        {reply("CMD_HERO_MODULE", "STC_UPGRADE_SKILL_BACK", "tutorial.HeroData",
-               {{"Object", {{"ObjectID", 10000}, {"PrivateID", 7}}},
-                {"skillList", {{"skillData", Record::array({{{"key", 53003}}})}}}}),
-         storePush("STC_USE_UPDATE_OBJECT_BACK",
-                   heroRow(10000, 7, 12,
-                           {{"skillList", {{"skillData", Record::array({{{"key", 53003}, {"value", 3}}})},
-                                           {"skillPoint", 1}}}}))}));
+    Record scenario = startofplay::withFirstRule(
+        startofplay::demoAccount(),
+        rule("CMD_HERO_MODULE", "CTS_UPGRADE_SKILL", "tutorial.HeroData",
+             {reply("CMD_HERO_MODULE", "STC_UPGRADE_SKILL_BACK", "tutorial.HeroData",
+                    {{"Object", {{"ObjectID", 10000}, {"PrivateID", 7}}},
+                     {"skillList", {{"skillData", Record::array({{{"key", 53003}}})}}}}),
+              storePush(
+                  "STC_USE_UPDATE_OBJECT_BACK",
+                  heroRow(10000, 7, 12,
+                          {{"skillList",
+                            {{"skillData", Record::array({{{"key", 53003}, {"value", 3}}})}, {"skillPoint", 1}}}}))}));
     connectTo(scenario);
     mgr<varo::ItemCenter>();  // hears the store-house pushes
     auto& heroes = mgr<HeroMgr>();

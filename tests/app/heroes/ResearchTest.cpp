@@ -169,7 +169,9 @@ TEST_F(ResearchTest, TheRealTimeRoundsUpAndShortagesArePricedPerStartedTenThousa
         research.AddData(techEntry(50001, 0));
         const TL::Verdict v = TL::IsCanResearchTechnology(50001);
         EXPECT_DOUBLE_EQ(v.answer.shortfallGold, s.gold) << s.name;
-        EXPECT_DOUBLE_EQ(v.answer.InstantCraft.at(GOLD), varo::GeneralLogic::GetMinGlod(static_cast<double>(v.answer.RealTime)) + s.gold) << s.name;
+        EXPECT_DOUBLE_EQ(v.answer.InstantCraft.at(GOLD),
+                         varo::GeneralLogic::GetMinGlod(static_cast<double>(v.answer.RealTime)) + s.gold)
+            << s.name;
     }
 }
 
@@ -192,13 +194,13 @@ TEST_F(ResearchTest, AResearchFinishedByItsPushRaisesTheLevelAndTheTrainingBonus
         {"action", "CTS_RESEARCH_TECHNOLOGY"},
         {"request", {{"pbtype", "tutorial.TechnologyPB"}}},
         {"when", {{"record.technologyID.ObjectID", 50000}}},
-        {"send",
-         Record::array({{{"cmd", "CMD_TECHNOLOGY"},
-                         {"action", "STC_RESEARCH_TECHNOLOGY_BACK"},
-                         {"pbtype", "tutorial.TechnologyPB"},
-                         {"record", {{"technologyID", {{"ObjectID", 50000}, {"PrivateID", 0}}}}}},
-                        storeUpdate(techRow(50000, 0, 2,
-                                            {{"timeID", 7310}, {"remaining", 120}, {"interval", 120}, {"queueCate", 3}}))})}};
+        {"send", Record::array({{{"cmd", "CMD_TECHNOLOGY"},
+                                 {"action", "STC_RESEARCH_TECHNOLOGY_BACK"},
+                                 {"pbtype", "tutorial.TechnologyPB"},
+                                 {"record", {{"technologyID", {{"ObjectID", 50000}, {"PrivateID", 0}}}}}},
+                                storeUpdate(techRow(
+                                    50000, 0, 2,
+                                    {{"timeID", 7310}, {"remaining", 120}, {"interval", 120}, {"queueCate", 3}}))})}};
     connectTo(startofplay::withFirstRule(startofplay::demoAccount(), start));
     auto& items = mgr<varo::ItemCenter>();
     bool ready = false;

@@ -174,7 +174,8 @@ void HeroItem::setTalentData(const std::vector<HeroCmd::TalentSlot>& slots) {
 std::vector<const TalentItem*> HeroItem::getTalentList() const {
     std::vector<const TalentItem*> out;
     for (const auto& [id, t] : talent_) out.push_back(t.get());
-    std::stable_sort(out.begin(), out.end(), [](const TalentItem* a, const TalentItem* b) { return a->star_ < b->star_; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const TalentItem* a, const TalentItem* b) { return a->star_ < b->star_; });
     return out;
 }
 

@@ -28,12 +28,18 @@ bool worn(ObjectIdPair slot) { return slot.ObjectID != 0 && slot.PrivateID != 0;
 // The id range of an equipment type.
 std::optional<std::pair<int64_t, int64_t>> rangeOfType(int64_t type) {
     switch (type) {
-        case 10011: return std::pair<int64_t, int64_t>{1000000, 1060000};
-        case 10012: return std::pair<int64_t, int64_t>{1100000, 1160000};
-        case 10013: return std::pair<int64_t, int64_t>{1200000, 1260000};
-        case 10014: return std::pair<int64_t, int64_t>{1300000, 1360000};
-        case 10015: return std::pair<int64_t, int64_t>{1400000, 1460000};
-        default: return std::nullopt;
+        case 10011:
+            return std::pair<int64_t, int64_t>{1000000, 1060000};
+        case 10012:
+            return std::pair<int64_t, int64_t>{1100000, 1160000};
+        case 10013:
+            return std::pair<int64_t, int64_t>{1200000, 1260000};
+        case 10014:
+            return std::pair<int64_t, int64_t>{1300000, 1360000};
+        case 10015:
+            return std::pair<int64_t, int64_t>{1400000, 1460000};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -90,9 +96,12 @@ std::vector<int64_t> GetHeroPropertyList(int64_t position) {
     namespace Post = WholeDefine::City_Position;
     const auto listOf = [](const auto& ids) { return std::vector<int64_t>(ids.begin(), ids.end()); };
     switch (position) {
-        case Post::Commander: return listOf(CommanderAdditionID);
-        case Post::Vindicator: return listOf(VindicatorAdditionID);
-        case Post::Aediles: return listOf(AedilesAdditionID);
+        case Post::Commander:
+            return listOf(CommanderAdditionID);
+        case Post::Vindicator:
+            return listOf(VindicatorAdditionID);
+        case Post::Aediles:
+            return listOf(AedilesAdditionID);
         default: {
             std::vector<int64_t> out;
             for (const auto& [name, id] : CivilianAdditionID().entries()) out.push_back(id);

@@ -80,8 +80,14 @@ HeroMgr::HeroMgr(const plat::Record& properties) : Manager(properties), WithModu
     HeroCmd::registerallpbfiles();
     // The heroes' bonuses reach the totals; the bound function finds the
     // manager anew, so it never outlives it.
-    mgr<BuffMgr>().bindBonusSource(BonusSource::Heroes, [](int64_t addid, const HeroIdList& heroes) {
+    auto& buffs = mgr<BuffMgr>();
+    buffs.bindBonusSource(BonusSource::Heroes, [](int64_t addid, const HeroIdList& heroes) {
         return mgr<HeroMgr>().GetPercentage(addid, heroes);
+    });
+    buffs.bindAllHeroes([] {
+        HeroIdList all;
+        for (const HeroItem* hero : mgr<HeroMgr>().GetSelfHeroItemList()) all.push_back(hero->id());
+        return all;
     });
 }
 

@@ -37,7 +37,7 @@ public:
     int64_t talentID_ = 0;
     bool activation_ = false;
     int64_t star_ = 0;
-    int64_t talentType_ = 1;  // 0: active, 1: passive
+    int64_t talentType_ = 1;              // 0: active, 1: passive
     std::shared_ptr<TimeInfo> timeInfo_;  // none until a row lists the talent
     std::unique_ptr<TimerItem> timer_;
     std::vector<Buff> buffList_;
