@@ -111,16 +111,21 @@ HeroRow heroRowOf(const plat::Record& r) {
 
 void registerallpbfiles() { CmdPB::registerpbformodule("Hero"); }
 
-void sendUpgradeSkill(int64_t oid, int64_t pid, int64_t skillID) {
+namespace {
+// A skill raise names the skill alone: the server knows its level.
+void sendSkillRaise(int action, int64_t oid, int64_t pid, int64_t skillID) {
     plat::Record body = heroBody(oid, pid);
     body["skillList"] = {{"skillData", plat::Record::array({{{"key", skillID}}})}};
-    sendHero(gc::CTS_UPGRADE_SKILL, body);
+    sendHero(action, body);
+}
+}  // namespace
+
+void sendUpgradeSkill(int64_t oid, int64_t pid, int64_t skillID) {
+    sendSkillRaise(gc::CTS_UPGRADE_SKILL, oid, pid, skillID);
 }
 
 void sendUpgradeSkillFull(int64_t oid, int64_t pid, int64_t skillID) {
-    plat::Record body = heroBody(oid, pid);
-    body["skillList"] = {{"skillData", plat::Record::array({{{"key", skillID}}})}};
-    sendHero(gc::CTS_UPGRADE_SKILL_ALL, body);
+    sendSkillRaise(gc::CTS_UPGRADE_SKILL_ALL, oid, pid, skillID);
 }
 
 void sendResetSkillPoint(int64_t oid, int64_t pid) { sendHero(gc::CTS_RESET_SKILL_POINT, heroBody(oid, pid)); }

@@ -72,14 +72,18 @@ void ResearchInstituteMgr::takeStoreEntry(const itemcentercmd::StoreEntry& entry
         AddData(entry);
 }
 
-void ResearchInstituteMgr::AddData(const itemcentercmd::StoreEntry& entry) {
+TechnologyItem* ResearchInstituteMgr::recordOf(const itemcentercmd::StoreEntry& entry) {
     auto it = technologylist_.find(entry.objectid.ObjectID);
-    if (it == technologylist_.end()) {
-        plat::logWarnf("ResearchInstituteMgr: technology {} is not in the table; its row is skipped",
-                       entry.objectid.ObjectID);
-        return;
-    }
-    TechnologyItem& tech = *it->second;
+    if (it != technologylist_.end()) return it->second.get();
+    plat::logWarnf("ResearchInstituteMgr: technology {} is not in the table; its row is skipped",
+                   entry.objectid.ObjectID);
+    return nullptr;
+}
+
+void ResearchInstituteMgr::AddData(const itemcentercmd::StoreEntry& entry) {
+    TechnologyItem* found = recordOf(entry);
+    if (!found) return;
+    TechnologyItem& tech = *found;
     tech.PrivateID_ = entry.objectid.PrivateID;
     tech.lv_ = entry.technologyData.lv;
     tech.state_ = entry.technologyData.state;
@@ -88,13 +92,9 @@ void ResearchInstituteMgr::AddData(const itemcentercmd::StoreEntry& entry) {
 }
 
 void ResearchInstituteMgr::UpdateData(const itemcentercmd::StoreEntry& entry) {
-    auto it = technologylist_.find(entry.objectid.ObjectID);
-    if (it == technologylist_.end()) {
-        plat::logWarnf("ResearchInstituteMgr: technology {} is not in the table; its row is skipped",
-                       entry.objectid.ObjectID);
-        return;
-    }
-    TechnologyItem& tech = *it->second;
+    TechnologyItem* found = recordOf(entry);
+    if (!found) return;
+    TechnologyItem& tech = *found;
     using StateDefine::TechnologyState::Researching;
     tech.lv_ = entry.technologyData.lv;
     if (tech.state_ == Researching && entry.technologyData.state != Researching) Feedback::playSound(Sound::TimeOver);

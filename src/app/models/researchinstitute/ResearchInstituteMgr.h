@@ -68,6 +68,9 @@ public:
 
 private:
     void init();
+    // The record of the row's technology; nullptr (logged) for an id outside
+    // the table.
+    TechnologyItem* recordOf(const itemcentercmd::StoreEntry& entry);
     void SetTimeInfo(TechnologyItem& tech, const TimeInfo& record);
     void ResearchTechnologyRsp(const ResearchInstituteCmd::ResearchReply& reply);
     void RequestAllianceDonateRsp(const ResearchInstituteCmd::DonateReply& reply);
