@@ -89,9 +89,9 @@ TEST_F(TroopLookups, EliteTroopsComeFirstThenHigherTiers) {
     std::vector<int64_t> head(order.begin(), order.begin() + 3);
     EXPECT_EQ(head, (std::vector<int64_t>{82004, 81004, 80004}));  // elite: plane, armour, barracks
     // Then the higher tier first: the aircraft (blue), armour (green), barracks (white).
-    EXPECT_EQ(std::vector<int64_t>(order.begin() + 3, order.end()),
-              (std::vector<int64_t>{82000, 82001, 82002, 82003, 81000, 81001, 81002, 81003, 80000, 80001,
-                                    80002, 80003}));
+    EXPECT_EQ(
+        std::vector<int64_t>(order.begin() + 3, order.end()),
+        (std::vector<int64_t>{82000, 82001, 82002, 82003, 81000, 81001, 81002, 81003, 80000, 80001, 80002, 80003}));
     EXPECT_EQ(t::getTroopSmallIcon(80000), "bing80000_small.png");
     EXPECT_EQ(t::getTroopMapModleID(80000), 80000);
 }
