@@ -30,6 +30,7 @@
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/queues/QueueFixture.h"
+#include "app/support/HandedReplies.h"
 #include "app/util/Localize.h"
 #include "app/views/CommonViewsFixture.h"
 #include "app/views/bagwindow/BagItemWindow.h"
@@ -88,13 +89,8 @@ protected:
                           {"sysTime", "2026-12-31 12:00:00"},
                           {"endTime", "2027-01-31 12:00:00"},
                           {"shopItem", std::move(items)}};
-        plat::CommandMessage encoded;
-        ASSERT_TRUE(varo::CmdPB::encode("tutorial.ShopPB", data, encoded));
-        plat::CommandMessage message;
-        message.PutCmd(uint32_t(varo::ShopCmd::ShopDataBack.cmd));
-        message.PutAction(uint32_t(varo::ShopCmd::ShopDataBack.action));
-        message.setBody(encoded.body());
-        varo::gModuleMgr().getObject<varo::Svrconn>("svrconn").dispatch(message);
+        ASSERT_TRUE(testutil::handReply(varo::ShopCmd::ShopDataBack.cmd, varo::ShopCmd::ShopDataBack.action,
+                                        "tutorial.ShopPB", data));
         ASSERT_NE(mgr<varo::ShopMgr>().GetShopInfo(varo::objectCateID::SHOP_ITEM), nullptr);
         sent.clear();
     }
