@@ -17,6 +17,7 @@
 #include "app/models/ScreenFeedback.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/hero/HeroLogic.h"
 #include "app/models/hero/HeroMgr.h"
@@ -209,6 +210,28 @@ TEST_F(HeroMgrTest, TheSkillCheckExaminesTheNextLevelsRowAndEveryCondition) {
     EXPECT_TRUE(log.contains("may not raise skill 53004"));
 }
 
+TEST_F(HeroMgrTest, TalentKindsAndTheRevivalAnnouncedOnce) {
+    for (auto [id, active] : {std::pair{59799, false}, {59800, true}, {59899, true}, {59900, false}})
+        EXPECT_EQ(varo::TalentItem(id, 1).talentType_ == 0, active) << id;
+
+    auto& heroes = mgr<HeroMgr>();
+    int revived = 0;
+    plat::Subscription sub =
+        varo::gViewEvent().addEventListener<varo::ViewEvents::ReliveHeroSuccess>([&] { ++revived; });
+    auto dead = heroEntry({10002, 9}, 15);
+    dead.heroData.baseProperty.reviveTime.interval = 0;
+    heroes.AddData(dead);  // no countdown before: nothing to announce
+    EXPECT_EQ(revived, 0);
+    dead.heroData.baseProperty.reviveTime = {.timeID = 8701, .remaining = 600, .interval = 1200};
+    heroes.UpdateData(dead);
+    EXPECT_EQ(heroes.GetHeroItemByID(10002)->getHeroReliveRemainTime(), 600);
+    dead.heroData.baseProperty.reviveTime = {};
+    heroes.UpdateData(dead);  // the server revived it
+    heroes.UpdateData(dead);
+    EXPECT_EQ(revived, 1);
+    EXPECT_EQ(heroes.GetHeroItemByID(10002)->getHeroReliveRemainTime(), 0);
+}
+
 // ---- over loopback ----
 
 Record heroRow(int64_t oid, int64_t pid, int64_t lv, Record extra = Record::object()) {
@@ -296,6 +319,47 @@ TEST_F(HeroMgrTest, TheSkillToastShowsTheLevelTheAnswerOrTheNextRowCarries) {
     EXPECT_EQ(shown.feedback.toasts[0].value, 3);
     EXPECT_EQ(shown.feedback.waitingStopped, 1);
     EXPECT_EQ(sentBodies(0x1200 + 22, 24, "tutorial.HeroData").size(), 1u);
+}
+
+TEST_F(HeroMgrTest, AnotherPlayersHeroesAreCachedWithTheirPostsAndNames) {
+    connectTo(startofplay::demoAccount());
+    auto& heroes = mgr<HeroMgr>();
+    EXPECT_FALSE(heroes.GetOtherPlayerHeroList(5002));
+    EXPECT_EQ(heroes.GetOtherPlayerHeroPost(5002, {10005, 3}), Post::Civilian);
+    std::vector<std::string> names;
+    plat::Subscription sub = varo::gViewEvent().addEventListener(
+        [&](const varo::ViewEvents::OtherNameSuccess& e) { names.push_back(e.heroName); });
+
+    heroes.ReqOtherHeroList(5002);
+    ASSERT_TRUE(stepUntil([&] { return heroes.GetOtherPlayerHeroList(5002).has_value(); }));
+    EXPECT_EQ(heroes.GetOtherPlayerHeroList(5002)->size(), 2u);
+    EXPECT_TRUE(heroes.GetOtherPlayerHeroList(5002, ObjectIdPair{10007, 0})->empty());
+    EXPECT_EQ(heroes.GetOtherPlayerHeroPost(5002, {10005, 3}), Post::Commander);
+    EXPECT_EQ(heroes.GetOtherHeroName(5002, 10005), std::optional<std::string>("Sabina"));
+    EXPECT_TRUE(names.empty()) << "the list answer fires nothing";
+    // Its commander's talent counts whether in use or not.
+    EXPECT_GE(varo::HeroLogic::GetOtherHeroAddition({10005, 3}, 5002, 402), 0.05);
+
+    heroes.ReqOtherHeroInfo(5002, 10005, 3);
+    ASSERT_TRUE(stepUntil([&] { return !names.empty(); }));
+    EXPECT_EQ(names, (std::vector<std::string>{"Sabina"}));
+    EXPECT_EQ(shown.feedback.waitingStopped, 2);
+}
+
+TEST_F(HeroMgrTest, AnAcceptedPostMovesTheHeroInTheCity) {
+    connectTo(startofplay::demoAccount());
+    auto& heroes = mgr<HeroMgr>();
+    heroes.AddData(heroEntry({10000, 7}, 12));
+    int moved = 0;
+    plat::Subscription sub = varo::gViewEvent().addEventListener<varo::ViewEvents::ChangePosSuccess>([&] { ++moved; });
+    int updated = 0;
+    plat::Subscription object =
+        heroes.addObjectIDEventListener(10000, 7, [&](const HeroMgr::HeroUpdated&) { ++updated; });
+    heroes.SetHeroPosition(10000, 7, Post::Vindicator);
+    ASSERT_TRUE(stepUntil([&] { return moved == 1; }));
+    EXPECT_EQ(heroes.GetHeroItemByID(10000)->GetPosition(), Post::Vindicator);
+    EXPECT_EQ(updated, 1);
+    EXPECT_EQ(shown.feedback.waitingStopped, 0) << "the post answer leaves the indicator";
 }
 
 TEST_F(HeroMgrTest, ARansomDemandShowsItsTipOnlyOnceTheDemanderIsKnown) {
