@@ -15,6 +15,7 @@
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/logic/MoreInfoLogic.h"
 #include "app/logic/TechnologyLogic.h"
 #include "app/models/barracks/BarracksLogic.h"
 #include "app/models/buff/BuffMgr.h"
@@ -95,6 +96,9 @@ TEST_F(ResearchTest, ATechnologysRowsStartGoOnAndEndItsResearchQueue) {
     research.AddData(techEntry(59999, 3));
     EXPECT_TRUE(log.contains("technology 59999 is not in the table"));
     EXPECT_EQ(research.GetTechnologyLevel(59999), 0);
+    // The technology's page marks the level researched.
+    research.UpdateData(techEntry(50001, 2));
+    EXPECT_EQ(varo::MoreInfoLogic::GetTechnologyMoreInfo(50001).at(0).currLv, 2);
 }
 
 TEST_F(ResearchTest, TheVerdictPutsAMissingPrerequisiteBeforeResourcesAndResourcesBeforeTheQueue) {

@@ -70,8 +70,8 @@ TEST_F(HeroResearchSession, AReconnectRefillsTheHeroesAndTheResearchAndKeepsThei
                                    {"Count", 1},
                                    {"heroData", {{"baseProperty", {{"lv", 13}, {"star", 5}}}}}}));
     ASSERT_TRUE(stepUntil([&] { return heard.size() >= 4; }));
-    EXPECT_EQ(heard, (std::vector<std::string>{"queue REMOVE 7301", "technology 50001", "hero LEVELUP 13",
-                                               "hero CHANGE 13"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"queue REMOVE 7301", "technology 50001", "hero LEVELUP 13", "hero CHANGE 13"}));
     EXPECT_EQ(research.GetTechnologyLevel(50001), 3);
 }
 
