@@ -115,6 +115,33 @@ TEST_F(HeroMgrTest, AGameStartEmptiesTheHeroesAndKeepsTheListeners) {
     EXPECT_EQ(heard, 2);
 }
 
+TEST_F(HeroMgrTest, HeroListsComeByStarAndFreeHeroesFirst) {
+    auto& heroes = mgr<HeroMgr>();
+    const auto add = [&](int64_t oid, int64_t star, int64_t state) {
+        auto e = heroEntry({oid, 1}, 5);
+        e.heroData.baseProperty.star = star;
+        e.heroData.baseProperty.state = state;
+        heroes.AddData(e);
+    };
+    using namespace varo::StateDefine::HeroState;
+    add(10003, 3, Idle);
+    add(10001, 3, Idle);
+    add(10002, 5, BeCaptured);
+    add(10004, 1, Idle);
+    const auto ids = [](const std::vector<const varo::HeroItem*>& list, size_t n) {
+        std::vector<int64_t> out;
+        for (size_t i = 0; i < n && i < list.size(); ++i) out.push_back(list[i]->ObjectID_);
+        return out;
+    };
+    EXPECT_EQ(ids(heroes.GetSelfHeroItemList(), 4), (std::vector<int64_t>{10002, 10001, 10003, 10004}));
+    // Free recruited heroes, then the captured one, then the locked ones.
+    EXPECT_EQ(ids(heroes.getAllHeroDataForStarList(), 4), (std::vector<int64_t>{10001, 10003, 10004, 10002}));
+    EXPECT_EQ(heroes.getAllHeroDataForStarList().back()->star_, 0);
+    EXPECT_EQ(heroes.GetSelfHeroItemList(ObjectIdPair{10004, 0}).size(), 1u);
+    EXPECT_EQ(heroes.GetHeroListByState(BeCaptured).size(), 1u);
+    EXPECT_EQ(heroes.GetMaxHeroLV(), 5);
+}
+
 TEST_F(HeroMgrTest, HeroesLendOnlyTheirPostsBonusesAndAnActiveTalentOnlyWhileInUse) {
     auto& heroes = mgr<HeroMgr>();
     auto entry = heroEntry({10000, 7}, 12);
