@@ -4,6 +4,7 @@
 // indicator, the ransom push with and without the demander cached).
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
+#include "app/models/hero/HeroEquipment.h"
 #include "app/models/hero/HeroLogic.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/other/OtherMgr.h"
@@ -196,6 +198,44 @@ TEST_F(HeroMgrTest, TheHeroPagesShowItsBonusesAndItsShareOfTheArmysGains) {
     // Counted with all own heroes, the commander's talent adds its share.
     auto& buffs = mgr<varo::BuffMgr>();
     EXPECT_NEAR(buffs.GetAdditionPercentageByAllHeroList(402) - buffs.GetAdditionPercentage(402), 0.1, 1e-9);
+}
+
+TEST_F(HeroMgrTest, ABetterUnwornPieceForTheSlotIsMarkedAndWornEquipmentLendsItsProperties) {
+    auto& heroes = mgr<HeroMgr>();
+    auto entry = heroEntry({10000, 7}, 12);
+    entry.heroData.equipSlot = {{0, 0}, {0, 0}, {0, 0}, {1000003, 4}};
+    heroes.AddData(entry);
+    city().positionList_[Post::Commander] = {{10000, 7}};
+    // Until the equipment model binds its part, nothing is at hand.
+    EXPECT_FALSE(varo::HeroLogic::IsHaveStrongEquip({10000, 7}, 4, 0));
+    EXPECT_EQ(heroes.GetHeroItemByID(10000)->GetAllPercentage(402), 0);
+
+    std::vector<varo::HeroEquipment::Piece> held;
+    varo::HeroEquipment::bind({[](ObjectIdPair piece) -> std::optional<std::map<int64_t, double>> {
+                                   if (piece == ObjectIdPair{1000003, 4}) return std::map<int64_t, double>{{402, 0.01}};
+                                   return std::nullopt;
+                               },
+                               [&] { return held; }});
+    struct Case {
+        const char* name;
+        varo::HeroEquipment::Piece piece;
+        int64_t worn;  // the piece in slot 4 now
+        bool better;
+    };
+    for (const Case& c : {
+             Case{"empty slot, a commander's piece", {{1000000, 5}, {}}, 0, true},
+             Case{"worn by another hero", {{1000000, 5}, {{10001, 1}}}, 0, false},
+             Case{"above the hero's level", {{1000009, 5}, {}}, 0, false},
+             Case{"of another post", {{1000001, 5}, {}}, 0, false},
+             Case{"lower than the worn one", {{1000000, 5}, {}}, 1000003, false},
+             Case{"higher than the worn one", {{1000006, 5}, {}}, 1000003, true},
+             Case{"outside the slot's range", {{1100000, 5}, {}}, 0, false},
+         }) {
+        held = {c.piece};
+        EXPECT_EQ(varo::HeroLogic::IsHaveStrongEquip({10000, 7}, 4, c.worn), c.better) << c.name;
+    }
+    EXPECT_NEAR(heroes.GetHeroItemByID(10000)->GetAllPercentage(402), 0.01, 1e-9);
+    varo::HeroEquipment::bind({});
 }
 
 TEST_F(HeroMgrTest, TheSkillCheckExaminesTheNextLevelsRowAndEveryCondition) {
