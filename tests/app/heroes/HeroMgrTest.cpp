@@ -289,7 +289,10 @@ TEST_F(HeroMgrTest, TalentKindsAndTheRevivalAnnouncedOnce) {
     dead.heroData.baseProperty.reviveTime.interval = 0;
     heroes.AddData(dead);  // no countdown before: nothing to announce
     EXPECT_EQ(revived, 0);
-    dead.heroData.baseProperty.reviveTime = {.timeID = 8701, .remaining = 600, .interval = 1200};
+    auto& revival = dead.heroData.baseProperty.reviveTime;
+    revival.timeID = 8701;
+    revival.remaining = 600;
+    revival.interval = 1200;
     heroes.UpdateData(dead);
     EXPECT_EQ(heroes.GetHeroItemByID(10002)->getHeroReliveRemainTime(), 600);
     dead.heroData.baseProperty.reviveTime = {};

@@ -142,7 +142,9 @@ void ResearchInstituteMgr::RemoveTimeQueue(int64_t timeID, int64_t queueType) {
     bool taken = false;
     for (auto& [id, tech] : technologylist_)
         if (tech->timeInfo_->timeID == timeID && timeID != 0) {
-            SetTimeInfo(*tech, TimeInfo{.queueCate = QueueType::TechProQue});
+            TimeInfo none;
+            none.queueCate = QueueType::TechProQue;
+            SetTimeInfo(*tech, none);
             taken = true;
         }
     if (!taken) QueueHolder::RemoveTimeQueue(timeID, queueType);
