@@ -432,6 +432,64 @@ TEST_F(HeroMgrTest, AnAcceptedPostMovesTheHeroInTheCity) {
     EXPECT_EQ(shown.feedback.waitingStopped, 0) << "the post answer leaves the indicator";
 }
 
+// The demo account's heroes and its answers, as ./dev run plays them.
+TEST_F(HeroMgrTest, TheDemoAccountsHeroesAnswerEveryRequest) {
+    connectTo(startofplay::demoAccount());
+    auto& items = mgr<varo::ItemCenter>();
+    bool ready = false;
+    plat::Subscription sub = items.addEventListener<varo::ItemCenter::DataReady>([&] { ready = true; });
+    items.RetrieveItems();
+    ASSERT_TRUE(stepUntil([&] { return ready; }));
+    auto& heroes = mgr<HeroMgr>();
+    const varo::HeroItem& commander = *heroes.GetHeroItemByID(10000);
+    EXPECT_EQ(commander.lv_, 12);
+    EXPECT_EQ(commander.GetPosition(), Post::Commander);
+    EXPECT_EQ(heroes.GetHeroItemByID(10001)->GetPosition(), Post::Aediles);
+    EXPECT_EQ(heroes.GetHeroItemByID(10003)->star_, 0);
+    EXPECT_GT(heroes.GetHeroItemByID(10002)->getHeroReliveRemainTime(), 0);
+    EXPECT_EQ(heroes.GetHeroItemByID(10004)->state_, varo::StateDefine::HeroState::BeCaptured);
+    ASSERT_NE(commander.talent(59800), nullptr);
+    EXPECT_TRUE(commander.talent(59800)->activation_);
+    EXPECT_GT(heroes.GetPercentage(402, {{10000, 1}}), 0);
+    EXPECT_EQ(heroes.GetMaxHeroLV(), 25);
+
+    // The skill raise's answer names the skill alone; the row after it the level.
+    heroes.UpgradeSkill(10000, 1, 53006);
+    ASSERT_TRUE(stepUntil([&] { return shown.feedback.toasts.size() == 1; }));
+    EXPECT_EQ(shown.feedback.toasts[0].value, 4);
+    heroes.UpgradeSkillFull(10000, 1, 53006);
+    ASSERT_TRUE(stepUntil([&] { return shown.feedback.toasts.size() == 2; }));
+    EXPECT_EQ(shown.feedback.toasts[1].value, 5);
+
+    int gained = 0, revived = 0;
+    std::vector<std::string> renamed;
+    plat::Subscriptions subs;
+    subs += varo::gViewEvent().addEventListener<varo::ViewEvents::AddExpSuccess>([&] { ++gained; });
+    subs += varo::gViewEvent().addEventListener<varo::ViewEvents::ReliveHeroSuccess>([&] { ++revived; });
+    subs += varo::gViewEvent().addEventListener(
+        [&](const varo::ViewEvents::HeroNameSuccess& e) { renamed.push_back(e.heroName); });
+    heroes.UsePropAddHeroEXP(10000, 1, ObjectIdPair{97008, 0}, false, std::nullopt, 1);
+    heroes.UsePropAddHeroEXP(10000, 1, std::nullopt, true, 127100, 1);
+    ASSERT_TRUE(stepUntil([&] { return gained == 2; }));
+    EXPECT_EQ(shown.feedback.toasts[2].kind, varo::PopInfoKind::HeroExp);
+    EXPECT_EQ(shown.feedback.toasts[2].goods.at(0).objectid, 97008);
+
+    heroes.ReqReviveHero(10002, 9);
+    ASSERT_TRUE(stepUntil([&] { return heroes.GetHeroItemByID(10002)->state_ == 0; }));
+    EXPECT_GE(revived, 1);
+    heroes.ReqChangeHeroName({10000, 1}, "Brutus");
+    ASSERT_TRUE(stepUntil([&] { return !renamed.empty(); }));
+    ASSERT_TRUE(stepUntil([&] { return heroes.GetHeroName({10000, 1}) == std::optional<std::string>("Brutus"); }));
+    heroes.updateHeroStar(*heroes.GetHeroItemByID(10001));
+    ASSERT_TRUE(stepUntil([&] { return heroes.GetHeroItemByID(10001)->star_ == 3; }));
+    heroes.UseActiveSkill(commander, 59800);
+    ASSERT_TRUE(stepUntil([&] { return commander.talent(59800)->timeInfo_->timeID == 8802; }));
+    heroes.PayRansom({10004, 5});
+    ASSERT_TRUE(stepUntil([&] { return heroes.GetHeroItemByID(10004)->state_ == 0; }));
+    EXPECT_TRUE(tipTexts().size() >= 1);
+    EXPECT_EQ(shown.tips.tips.back().textKey, "pay_ransom_command_succes");
+}
+
 TEST_F(HeroMgrTest, ARansomDemandShowsItsTipOnlyOnceTheDemanderIsKnown) {
     connectTo(startofplay::demoAccount());
     auto& heroes = mgr<HeroMgr>();
