@@ -25,6 +25,7 @@
 #include "app/models/researchinstitute/ResearchInstituteMgr.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
+#include "app/util/I18n.h"
 #include "platform/core/Record.h"
 
 namespace {
@@ -248,6 +249,33 @@ TEST_F(ResearchTest, AResearchFinishedByItsPushRaisesTheLevelAndTheTrainingBonus
     ASSERT_TRUE(stepUntil([&] { return !changed.empty(); }));
     EXPECT_EQ(changed, (std::vector<int64_t>{50000}));
     EXPECT_EQ(events, (std::vector<std::string>{"ADD 7311"}));
+}
+
+// The demo account's research answers, as ./dev run plays them.
+TEST_F(ResearchTest, TheDemoAccountsResearchAnswersByResourcesWithGoldAndRefusesWhileBusy) {
+    connectTo(startofplay::demoAccount());
+    auto& items = mgr<varo::ItemCenter>();
+    bool ready = false;
+    auto sub = items.addEventListener<varo::ItemCenter::DataReady>([&] { ready = true; });
+    items.RetrieveItems();
+    ASSERT_TRUE(stepUntil([&] { return ready; }));
+    auto& research = mgr<ResearchInstituteMgr>();
+    EXPECT_EQ(research.GetTechnologyLevel(50001), 2);
+    EXPECT_EQ(research.GetTechnologyLevel(50002), 1);
+    EXPECT_EQ(TL::checkQueue().state, OS::QueueFull);
+
+    research.ResearchTechnology(50002, 0, varo::WholeDefine::ProductionMode::PM_Resources);
+    ASSERT_TRUE(stepUntil([&] { return !shown.tips.tips.empty(); }));
+    EXPECT_EQ(shown.tips.tips[0].content, varo::i18nText("tip_errdefine_1701"));
+    research.ResearchTechnology(50002, 0, varo::WholeDefine::ProductionMode::PM_Replace);
+    ASSERT_TRUE(stepUntil([&] { return research.GetTechnologyLevel(50002) == 2; }));
+    // The server is the judge: here it takes 51000 by resources anyway.
+    research.ResearchTechnology(51000, 0);
+    ASSERT_TRUE(stepUntil([&] { return research.researchQueues().contains(7302); }));
+    EXPECT_EQ(TL::checkQueue().EndTime.size(), 2u);
+    // An unreported technology is not asked for.
+    research.ResearchTechnology(51001, 0);
+    EXPECT_TRUE(log.contains("technology 51001 is not reported"));
 }
 
 }  // namespace
