@@ -14,6 +14,7 @@
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
+#include "app/heroes/HeroesFixture.h"
 #include "app/logic/MoreInfoLogic.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/buff/BuffMgr.h"
@@ -24,7 +25,6 @@
 #include "app/models/hero/HeroLogic.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/other/OtherMgr.h"
-#include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "app/util/I18n.h"
 #include "platform/core/Record.h"
@@ -58,7 +58,7 @@ varo::HeroCmd::TalentSlot talentSlot(int64_t talent, int64_t queueCate, int64_t 
     return slot;
 }
 
-class HeroMgrTest : public startofplay::StartOfPlayFixture {
+class HeroMgrTest : public heroes::HeroesFixture {
 protected:
     HeroMgrTest() {
         varo::CityItem city(30001);
@@ -71,7 +71,6 @@ protected:
         for (const auto& t : shown.tips.tips) out.push_back(t.content);
         return out;
     }
-    testutil::ShownToPlayer shown;
 };
 
 TEST_F(HeroMgrTest, ARowRisingFromLevelTwoAnnouncesTheRiseBeforeItIsTaken) {
@@ -434,12 +433,7 @@ TEST_F(HeroMgrTest, AnAcceptedPostMovesTheHeroInTheCity) {
 
 // The demo account's heroes and its answers, as ./dev run plays them.
 TEST_F(HeroMgrTest, TheDemoAccountsHeroesAnswerEveryRequest) {
-    connectTo(startofplay::demoAccount());
-    auto& items = mgr<varo::ItemCenter>();
-    bool ready = false;
-    plat::Subscription sub = items.addEventListener<varo::ItemCenter::DataReady>([&] { ready = true; });
-    items.RetrieveItems();
-    ASSERT_TRUE(stepUntil([&] { return ready; }));
+    ASSERT_TRUE(connectAndLoad(startofplay::demoAccount()));
     auto& heroes = mgr<HeroMgr>();
     const varo::HeroItem& commander = *heroes.GetHeroItemByID(10000);
     EXPECT_EQ(commander.lv_, 12);

@@ -15,6 +15,7 @@
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/heroes/HeroesFixture.h"
 #include "app/logic/MoreInfoLogic.h"
 #include "app/logic/TechnologyLogic.h"
 #include "app/models/barracks/BarracksLogic.h"
@@ -23,7 +24,6 @@
 #include "app/models/general/ItemCenter.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/researchinstitute/ResearchInstituteMgr.h"
-#include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "app/util/I18n.h"
 #include "platform/core/Record.h"
@@ -49,7 +49,7 @@ varo::itemcentercmd::StoreEntry techEntry(int64_t id, int64_t lv, int64_t remain
     return e;
 }
 
-class ResearchTest : public startofplay::StartOfPlayFixture {
+class ResearchTest : public heroes::HeroesFixture {
 protected:
     ResearchTest() {
         subs += mgr<varo::TimeQueueMgr>().addModuleEventListener([this](const varo::TimeQueueMgr::QueueChanged& e) {
@@ -63,7 +63,6 @@ protected:
         for (auto [goods, amount] : resources) city.setResource(goods, amount);
         mgr<varo::CityMgr>().SetCurrentCityItem(city);
     }
-    testutil::ShownToPlayer shown;
     std::vector<std::string> events;
     plat::Subscriptions subs;
 };
@@ -206,12 +205,7 @@ TEST_F(ResearchTest, AResearchFinishedByItsPushRaisesTheLevelAndTheTrainingBonus
                                 storeUpdate(techRow(
                                     50000, 0, 2,
                                     {{"timeID", 7310}, {"remaining", 120}, {"interval", 120}, {"queueCate", 3}}))})}};
-    connectTo(startofplay::withFirstRule(startofplay::demoAccount(), start));
-    auto& items = mgr<varo::ItemCenter>();
-    bool ready = false;
-    auto sub = items.addEventListener<varo::ItemCenter::DataReady>([&] { ready = true; });
-    items.RetrieveItems();
-    ASSERT_TRUE(stepUntil([&] { return ready; }));
+    ASSERT_TRUE(connectAndLoad(startofplay::withFirstRule(startofplay::demoAccount(), start)));
     enterCity({});
 
     auto& research = mgr<ResearchInstituteMgr>();
@@ -253,12 +247,7 @@ TEST_F(ResearchTest, AResearchFinishedByItsPushRaisesTheLevelAndTheTrainingBonus
 
 // The demo account's research answers, as ./dev run plays them.
 TEST_F(ResearchTest, TheDemoAccountsResearchAnswersByResourcesWithGoldAndRefusesWhileBusy) {
-    connectTo(startofplay::demoAccount());
-    auto& items = mgr<varo::ItemCenter>();
-    bool ready = false;
-    auto sub = items.addEventListener<varo::ItemCenter::DataReady>([&] { ready = true; });
-    items.RetrieveItems();
-    ASSERT_TRUE(stepUntil([&] { return ready; }));
+    ASSERT_TRUE(connectAndLoad(startofplay::demoAccount()));
     auto& research = mgr<ResearchInstituteMgr>();
     EXPECT_EQ(research.GetTechnologyLevel(50001), 2);
     EXPECT_EQ(research.GetTechnologyLevel(50002), 1);
