@@ -169,7 +169,9 @@ TEST_F(EventScreensTest, TheHubListsTheDemoEventsAndItsBanner) {
 }
 
 TEST_F(EventScreensTest, AnOverRowIsInertAndAnAllianceRowOutsideAnAllianceLeavesTheHub) {
-    play();
+    // The lists the hub asks for stay unanswered: the test's own records stand.
+    auto scenario = startofplay::withoutRules(startofplay::demoAccount(), "CMD_GAME_TASK", "CTS_TASK_GET_SOLO_LIST");
+    connectTo(startofplay::withoutRules(scenario, "CMD_ALLIANCE_MODULE", "CTS_REQUEST_ALLIANCE_EVENT_LIST"));
     ActivityCmd::EventRecord shortOne;
     shortOne.actID = 7;
     shortOne.titleID = 152;
@@ -190,6 +192,8 @@ TEST_F(EventScreensTest, AnOverRowIsInertAndAnAllianceRowOutsideAnAllianceLeaves
     EXPECT_TRUE(navigator().steps().empty()) << "an over row takes no taps";
     EXPECT_EQ(hub->rows().size(), 4u) << "it stays in the list";
 
+    ASSERT_EQ(hub->rows()[1]->entry().actType, solo::Solo_Alliance);
+    EXPECT_FALSE(hub->rows()[1]->isOver());
     hub->rows()[1]->onTap();  // the alliance event, no alliance
     EXPECT_EQ(navigator().steps(), (std::vector<std::string>{"push AllianceCreateController"}));
     EXPECT_EQ(ScreenRegistry::global().opened().back().name, "NotJoinAllianceView");
@@ -346,7 +350,7 @@ TEST_F(EventScreensTest, TheNoticePopUpPagesItsTagsAndItsClock) {
               "Airport week");
     kit.advance(1);
     EXPECT_EQ(pop->clockLabel()->getString(), events().getServerTimeStr());
-    EXPECT_EQ(pop->clockLabel()->getString().substr(0, 4), "202");
+    EXPECT_EQ(pop->clockLabel()->getString().substr(0, 3), "202");
     pop->pages()->gotoPage(2);
     pop->pages()->gotoPage(3);
     navigator().clearSteps();
