@@ -114,8 +114,8 @@ void requestFackBookReward() { sendEventExist(gc::CTS_REQUEST_FACEBOOK_SKIP_REWA
 void requestVKontakteReward() { sendEventExist(gc::CTS_REQUEST_VKONTAKTE_REWARD, kVKontakteOp); }
 
 constinit const CmdReply<EventList> SoloEventBack{gc::CMD_GAME_TASK, gc::STC_TASK_GET_SOLO_LIST_BACK, readSoloEvent};
-constinit const CmdReply<EventList> AllianceEventBack{gc::CMD_ALLIANCE_MODULE,
-                                                      gc::STC_REQUEST_ALLIANCE_EVENT_LIST_BACK, readSoloEvent};
+constinit const CmdReply<EventList> AllianceEventBack{gc::CMD_ALLIANCE_MODULE, gc::STC_REQUEST_ALLIANCE_EVENT_LIST_BACK,
+                                                      readSoloEvent};
 constinit const CmdReply<EventExist> CommentStarDataBack{gc::CMD_EVENT_MODULE, gc::STC_REQUEST_COMMENT_STAR_DATA_BACK,
                                                          readRequestCommentStarData};
 constinit const CmdReply<GameNoticeList> GameNoticeBack{gc::CMD_EVENT_MODULE, gc::STC_REQUEST_GMNOTICEDATA_BACK,
@@ -129,8 +129,7 @@ constinit const CmdReply<ServerTime> ServerTimeBack{gc::CMD_EVENT_MODULE, gc::ST
 
 void sendRouletteList() { sendEmpty(gc::CMD_ROULETTE_MODULE, gc::CTS_REQUEST_ROULETTE_LIST); }
 void sendStartRoulette(int64_t rewardType) {
-    CmdPB::sendpbtable(gc::CMD_ROULETTE_MODULE, gc::CTS_BEGIN_RAND_ROULETTE, {{"rewardType", rewardType}},
-                       kRoulettePB);
+    CmdPB::sendpbtable(gc::CMD_ROULETTE_MODULE, gc::CTS_BEGIN_RAND_ROULETTE, {{"rewardType", rewardType}}, kRoulettePB);
 }
 void sendGetReward() { sendEmpty(gc::CMD_ROULETTE_MODULE, gc::CTS_GET_ROULETTE_REWARD); }
 std::optional<Record> readRoulettePB(plat::CommandMessage& message) {

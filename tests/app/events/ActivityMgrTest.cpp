@@ -15,6 +15,7 @@
 #include "app/models/chat/MarqueeQueue.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/TimerItem.h"
+#include "app/models/shop/ShopMgr.h"
 #include "platform/store/Settings.h"
 
 namespace events {
@@ -367,7 +368,7 @@ TEST_F(ActivityMgrTest, TheCommentStarReplyAndTheRequestsOfEachKind) {
     events().RequestData(solo::Comment_Star);
     ASSERT_TRUE(stepUntil([&] { return events().GetCommentStarStatus(); }));
     EXPECT_EQ(alliance, 1);
-    const auto body = requestsFor(gc::CMD_EVENT_MODULE, gc::CTS_REQUEST_COMMENT_STAR_DATA, "tutorial.EventExistPB");
+    const auto body = sentBodies(gc::CMD_EVENT_MODULE, gc::CTS_REQUEST_COMMENT_STAR_DATA, "tutorial.EventExistPB");
     ASSERT_EQ(body.size(), 1u);
     EXPECT_EQ(body[0]["opID"], 30);
     events().RequestCommentStarActivityDataRsP({3, {}});
@@ -378,9 +379,8 @@ TEST_F(ActivityMgrTest, TheCommentStarReplyAndTheRequestsOfEachKind) {
     events().RequestCommentStarReward();
     events().RequestFaceBookReawrd();
     events().RequestVKontakteReward();
-    ASSERT_TRUE(stepUntil([&] {
-        return !receivedFor(gc::CMD_EVENT_MODULE, gc::CTS_REQUEST_VKONTAKTE_REWARD).empty();
-    }));
+    ASSERT_TRUE(
+        stepUntil([&] { return !receivedFor(gc::CMD_EVENT_MODULE, gc::CTS_REQUEST_VKONTAKTE_REWARD).empty(); }));
     struct Op {
         int action;
         int64_t op;
@@ -388,10 +388,78 @@ TEST_F(ActivityMgrTest, TheCommentStarReplyAndTheRequestsOfEachKind) {
                {gc::CTS_REQUEST_FACEBOOK_SKIP_REWARD, 47},
                {gc::CTS_REQUEST_VKONTAKTE_REWARD, 49}};
     for (const auto& o : ops) {
-        const auto sent = requestsFor(gc::CMD_EVENT_MODULE, o.action, "tutorial.EventExistPB");
+        const auto sent = sentBodies(gc::CMD_EVENT_MODULE, o.action, "tutorial.EventExistPB");
         ASSERT_EQ(sent.size(), 1u) << o.action;
         EXPECT_EQ(sent[0]["opID"], o.op);
     }
+}
+
+}  // namespace
+}  // namespace events
+
+namespace events {
+namespace {
+
+// The grow-up offer's end is the server's wall time: it passes on the
+// server clock, not on the device's.
+TEST_F(ActivityMgrTest, TheGrowUpOfferEndsOnTheServerClock) {
+    play();
+    auto& shops = mgr<varo::ShopMgr>();
+    shops.GetGrowUpPlanContent();
+    ASSERT_TRUE(stepUntil([&] { return !shops.getGrowUpData().data.growPlanList.empty(); }));
+    ASSERT_EQ(shops.getGrowUpData().data.endTime, "2027-01-30 00:00:00");
+    events().RequestServerTimeRsp({"2027-01-29 23:59:50"});
+    EXPECT_FALSE(shops.checkIsPassed());
+    clock.advance(11);
+    EXPECT_TRUE(shops.checkIsPassed());
+}
+
+}  // namespace
+}  // namespace events
+
+namespace events {
+namespace {
+
+TEST_F(ActivityMgrTest, TheLotteryAndRedPackRequestsCarryTheirFieldsOrNoBody) {
+    play();
+    ac::sendStartRoulette(0);
+    ac::sendStartRoulette(1);
+    ac::sendStartTurntable(10);
+    ac::sendRedPack({0, 500, 10, varo::WholeDefine::red_pack::pay, 1, "Happy new year"});
+    ac::sendRedPack({41004, 0, 5, varo::WholeDefine::red_pack::gold, 2, "From the Legion"});
+    ac::sendRobRedBack(77);
+    ac::sendGetRedPackRecord();
+    ac::sendRedPackData();
+    ac::sendGetRecordList();
+    ac::Newhand::sendRequestAllianceSoleEvent();
+    ASSERT_TRUE(stepUntil([&] { return !receivedFor(gc::CMD_EVENT_MODULE, gc::CTS_GET_NEWPLAYER_DATA).empty(); }));
+
+    const auto draws = sentBodies(gc::CMD_ROULETTE_MODULE, gc::CTS_BEGIN_RAND_ROULETTE, "tutorial.RoulettePB");
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_FALSE(draws[0].contains("rewardType") && draws[0]["rewardType"] != 0) << "the base draw";
+    EXPECT_EQ(draws[1]["rewardType"], 1);
+    const auto turns = sentBodies(gc::CMD_ROULETTE_MODULE, gc::CTS_LUCKY_DRAW, "tutorial.LuckyDrawPB");
+    ASSERT_EQ(turns.size(), 1u);
+    EXPECT_EQ(turns[0]["drawType"], 10);
+    const auto packs = sentBodies(gc::CMD_ROULETTE_MODULE, gc::CTS_SEND_RED_PACK, "tutorial.RedPackSendPB");
+    ASSERT_EQ(packs.size(), 2u);
+    EXPECT_EQ(packs[0].value("coupon", 0), 0) << "paid with diamonds";
+    EXPECT_EQ(packs[0]["data"]["totleMoney"], 500);
+    EXPECT_EQ(packs[0]["data"]["content"], "Happy new year");
+    EXPECT_EQ(packs[1]["coupon"], 41004);
+    EXPECT_EQ(packs[1]["data"]["way"], varo::WholeDefine::red_pack::gold);
+    EXPECT_EQ(sentBodies(gc::CMD_ROULETTE_MODULE, gc::CTS_ROB_RED_PACK, "tutorial.RedPackRobPB")[0]["id"], 77);
+    for (auto [cmd, action] : {std::pair{gc::CMD_ROULETTE_MODULE, gc::CTS_GET_RED_PACK_RECORD},
+                               std::pair{gc::CMD_BLESSING_GIFTS_MODULE, gc::CTS_GET_RED_PACK_DATA},
+                               std::pair{gc::CMD_ROULETTE_MODULE, gc::CTS_GET_LUCKY_DRAW_RECORD},
+                               std::pair{gc::CMD_EVENT_MODULE, gc::CTS_GET_NEWPLAYER_DATA}}) {
+        const auto got = receivedFor(cmd, action);
+        ASSERT_EQ(got.size(), 1u) << action;
+        EXPECT_TRUE(got[0].body.empty()) << action;
+    }
+    // The turntable's replies come on the rank group.
+    EXPECT_EQ(ac::LuckyDrawRecordBack.cmd, gc::CMD_RANK_MODULE);
+    EXPECT_EQ(ac::LuckyDrawRecordBack.action, gc::STC_REQUEST_LUCKY_DRAW_RECORD_BACK);
 }
 
 }  // namespace

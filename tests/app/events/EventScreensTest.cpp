@@ -8,9 +8,10 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/events/EventsFixture.h"
+#include "app/launcher/Launcher.h"
 #include "app/models/activity/ActivityMgr.h"
-#include "app/models/player/RankingMgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/player/RankingMgr.h"
 #include "app/views/activity/ActivityDisplay.h"
 #include "app/views/activity/ActivityEventController.h"
 #include "app/views/activity/ActivityLayers/ActivityPointLayer.h"
@@ -60,7 +61,7 @@ protected:
         }));
     }
     std::vector<plat::Record> rankingRequests() const {
-        return requestsFor(gc::CMD_RANK_MODULE, gc::CTS_REQUEST_RANKING_LIST, "tutorial.RankingListPB");
+        return sentBodies(gc::CMD_RANK_MODULE, gc::CTS_REQUEST_RANKING_LIST, "tutorial.RankingListPB");
     }
     void TearDown() override {
         ScreenRegistry::global().clearOpened();
@@ -104,17 +105,12 @@ TEST(ActivityRules, FillsPicturesAndTags) {
         int64_t points;
         double percent;
     } fills[] = {
-        {{100, 300, 600}, 200, 50.0},
-        {{100, 300, 600}, 300, 66.67},
-        {{100, 300, 600}, 0, 0},
-        {{100, 300, 600}, 600, 100},
-        {{100, 300, 600}, 9000, 100},
-        {{600, 100, 300}, 200, 50.0},  // a source in its own order is sorted first
-        {{500}, 250, 50.0},
-        {{}, 10, 0},
+        {{100, 300, 600}, 200, 50.0}, {{100, 300, 600}, 300, 66.67},
+        {{100, 300, 600}, 0, 0},      {{100, 300, 600}, 600, 100},
+        {{100, 300, 600}, 9000, 100}, {{600, 100, 300}, 200, 50.0},  // a source in its own order is sorted first
+        {{500}, 250, 50.0},           {{}, 10, 0},
     };
-    for (const auto& f : fills)
-        EXPECT_NEAR(activity::progressPercent(f.tiers, f.points), f.percent, 0.01) << f.points;
+    for (const auto& f : fills) EXPECT_NEAR(activity::progressPercent(f.tiers, f.points), f.percent, 0.01) << f.points;
 
     struct Picture {
         int64_t title;
@@ -137,9 +133,9 @@ TEST_F(EventScreensTest, TheHubListsTheDemoEventsAndItsBanner) {
     auto hub = kit.show(ActivityViewController::create());
     std::vector<std::pair<int64_t, int64_t>> rows;
     for (auto* row : hub->rows()) rows.emplace_back(row->entry().actType, row->entry().actID);
-    const std::vector<std::pair<int64_t, int64_t>> expected = {
-        {solo::Solo_Player, 9001},   {solo::Solo_Player, 9002}, {solo::Solo_Alliance, 9101},
-        {solo::Comment_Star, 0},     {solo::Game_Notice, 0},    {solo::FackBook_Jump, 0}};
+    const std::vector<std::pair<int64_t, int64_t>> expected = {{solo::Solo_Player, 9001},   {solo::Solo_Player, 9002},
+                                                               {solo::Solo_Alliance, 9101}, {solo::Comment_Star, 0},
+                                                               {solo::Game_Notice, 0},      {solo::FackBook_Jump, 0}};
     EXPECT_EQ(rows, expected);
     ASSERT_NE(hub->banner(), nullptr);
     EXPECT_EQ(hub->banner()->titleLabel()->getString(), "Gathering Contest");
@@ -221,9 +217,8 @@ TEST_F(EventScreensTest, ThePersonalScreenAsksItsRankingAndFillsTheRankTab) {
     navigator().clearSteps();
     hub->rows()[0]->onTap();
     ASSERT_EQ(navigator().steps(), (std::vector<std::string>{"push ActivityPersonalController"}));
-    auto screen = kit.show(std::dynamic_pointer_cast<ActivityPersonalController>(
-        ScreenRegistry::global().make("ActivityPersonalController", activity::argsOf(activity::Entry{
-                                                                        solo::Solo_Player, 150, 9001, false}))));
+    auto screen = kit.show(std::dynamic_pointer_cast<ActivityPersonalController>(ScreenRegistry::global().make(
+        "ActivityPersonalController", activity::argsOf(activity::Entry{solo::Solo_Player, 150, 9001, false}))));
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->tabBuilt(0));
     EXPECT_FALSE(screen->tabBuilt(1));
@@ -307,9 +302,9 @@ TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
         for (auto* row : set->rows()) out.push_back(row->getName());
         return out;
     };
-    const std::vector<std::string> expected = {"GrowUpPlanSetCell",     "ActivitySetCell",       "ActivitySetCell",
-                                               "ActivityNormalSetCell", "ActivityNormalSetCell", "ActivityNormalSetCell",
-                                               "ActivitySetCell",       "FaceBookSetCell"};
+    const std::vector<std::string> expected = {
+        "GrowUpPlanSetCell",     "ActivitySetCell",       "ActivitySetCell", "ActivityNormalSetCell",
+        "ActivityNormalSetCell", "ActivityNormalSetCell", "ActivitySetCell", "FaceBookSetCell"};
     EXPECT_EQ(names(), expected);
     // A late row of a listed class adds nothing; one of a class gone is
     // inserted at its place.
@@ -346,8 +341,7 @@ TEST_F(EventScreensTest, TheNoticePopUpPagesItsTagsAndItsClock) {
     EXPECT_NE(findIn(kit.find("page_1"), "btn_title_goto"), nullptr);  // tag 5
     EXPECT_NE(findIn(kit.find("page_2"), "btn_title_goto"), nullptr);  // tag 23
     EXPECT_NE(findIn(kit.find("page_3"), "btn_title_goto"), nullptr);  // tag 6: closes only
-    EXPECT_EQ(dynamic_cast<plat::Label*>(findIn(kit.find("page_1"), "lab_notice_title"))->getString(),
-              "Airport week");
+    EXPECT_EQ(dynamic_cast<plat::Label*>(findIn(kit.find("page_1"), "lab_notice_title"))->getString(), "Airport week");
     kit.advance(1);
     EXPECT_EQ(pop->clockLabel()->getString(), events().getServerTimeStr());
     EXPECT_EQ(pop->clockLabel()->getString().substr(0, 3), "202");
@@ -382,10 +376,54 @@ TEST_F(EventScreensTest, TheStartOfPlayShowsTheNoticePopUpOnceThroughTheStartUpC
     // The same notices again do not ask for it.
     events().RequestGameNotice();
     const size_t asked = receivedFor(gc::CMD_EVENT_MODULE, gc::CTS_REQUEST_GMNOTICEDATA).size();
-    ASSERT_TRUE(stepUntil(
-        [&] { return receivedFor(gc::CMD_EVENT_MODULE, gc::CTS_REQUEST_SERVICETIME).size() >= asked && handleRepliesSoFar(); }));
+    ASSERT_TRUE(stepUntil([&] {
+        return receivedFor(gc::CMD_EVENT_MODULE, gc::CTS_REQUEST_SERVICETIME).size() >= asked && handleRepliesSoFar();
+    }));
     EXPECT_FALSE(events().isNeedPopNotice());
     EXPECT_NE(chain.run(), "GameNoticePopView");
+}
+
+}  // namespace
+}  // namespace events
+
+namespace events {
+namespace {
+
+TEST_F(EventScreensTest, PageAddressesOpenOnlyWhenWebAndLogTheirHostAlone) {
+    play();
+    std::vector<std::string> opened;
+    plat::bridge::setUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    const Launcher saved = Launcher::current();
+    auto hub = kit.show(ActivityViewController::create());
+    auto* facebook = hub->rows().back();
+    ASSERT_EQ(facebook->entry().actType, solo::FackBook_Jump);
+    struct Case {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://www.facebook.com/varo?access_token=SECRET123", true},
+        {"HTTP://fb.example/page", true},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"https://", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        Launcher record = saved;
+        record.fbshareUrl = c.url;
+        Launcher::setCurrent(record);
+        opened.clear();
+        facebook->onTap();
+        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.url;
+    }
+    EXPECT_TRUE(log.contains("opening an address on www.facebook.com"));
+    EXPECT_FALSE(log.contains("SECRET123"));
+    EXPECT_TRUE(log.contains("is not an http(s) address; not opened"));
+    // Each tap asked for the page reward.
+    ASSERT_TRUE(
+        stepUntil([&] { return receivedFor(gc::CMD_EVENT_MODULE, gc::CTS_REQUEST_FACEBOOK_SKIP_REWARD).size() == 6; }));
+    Launcher::setCurrent(saved);
+    plat::bridge::setUrlOpener({});
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "platform/core/Record.h"
-#include "platform/engine/Node.h"
 #include "platform/core/Subscription.h"
+#include "platform/engine/Node.h"
 
 namespace events {
 
@@ -23,10 +23,8 @@ protected:
     T& mgr() {
         return varo::mgr<T>();
     }
-    // Connects to the demo account with `rules` tried before its own.
-    void play(const std::vector<plat::Record>& rules = {});
-    // The bodies of the requests of (cmd, action) so far, decoded as `type`.
-    std::vector<plat::Record> requestsFor(int cmd, int action, const std::string& type) const;
+    // Connects to the demo account and takes the demo player's id.
+    void play();
     void SetUp() override;
     void TearDown() override;
 
@@ -35,8 +33,5 @@ protected:
 
 // The first node of that name under the node, depth first; null for none.
 plat::Node* findIn(plat::Node* node, const std::string& name);
-
-// A message of the scenario form.
-plat::Record message(const char* cmd, const char* action, const char* pbtype, plat::Record record);
 
 }  // namespace events

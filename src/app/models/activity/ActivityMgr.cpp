@@ -90,8 +90,7 @@ void ActivityMgr::stopTimers(std::vector<Held>& list) {
     list.clear();
 }
 
-void ActivityMgr::takeList(std::vector<Held>& list, const std::vector<ActivityCmd::EventRecord>& records,
-                           bool player) {
+void ActivityMgr::takeList(std::vector<Held>& list, const std::vector<ActivityCmd::EventRecord>& records, bool player) {
     // The old timers stop before the new ones start: none runs on a
     // replaced record.
     stopTimers(list);
@@ -102,8 +101,8 @@ void ActivityMgr::takeList(std::vector<Held>& list, const std::vector<ActivityCm
         e->remaining = std::max<int64_t>(r.remainingTime, 0);
         e->activation = r.activation;
         e->taskGroup = r.taskGroup;
-        e->isRechargeAct = player && std::find(r.taskGroup.begin(), r.taskGroup.end(), kTotalRechargeTask) !=
-                                         r.taskGroup.end();
+        e->isRechargeAct =
+            player && std::find(r.taskGroup.begin(), r.taskGroup.end(), kTotalRechargeTask) != r.taskGroup.end();
         e->actType = player ? solo::Solo_Player : solo::Solo_Alliance;
         for (const auto& p : r.claimPrizeGroup) e->claimPrizeGroup.push_back({p.PrizeID, p.reward, p.IsClaimed});
         std::stable_sort(e->claimPrizeGroup.begin(), e->claimPrizeGroup.end(),
@@ -266,8 +265,8 @@ void ActivityMgr::RequestServerTimeRsp(const ActivityCmd::ServerTime& reply) {
     }
     midnightSeconds_ = ServerClock::secondsToMidnight(clock_.seconds(now));
     // The earlier timer goes without running.
-    refreshTimer_ = plat::sharedScheduler().performWithDelay([this] { onMidnight(); },
-                                                             static_cast<double>(midnightSeconds_), this);
+    refreshTimer_ =
+        plat::sharedScheduler().performWithDelay([this] { onMidnight(); }, static_cast<double>(midnightSeconds_), this);
 }
 
 void ActivityMgr::onMidnight() {
@@ -285,7 +284,8 @@ const ManagerRegistration<ActivityMgr> registration{"ActivityMgr"};
 
 // The main scene's schedule asks for the notices and the three event lists.
 const bool firstRequests = [] {
-    functionCommon::setFirstRequestHook("ActivityMgr:RequestGameNotice", [] { mgr<ActivityMgr>().RequestGameNotice(); });
+    functionCommon::setFirstRequestHook("ActivityMgr:RequestGameNotice",
+                                        [] { mgr<ActivityMgr>().RequestGameNotice(); });
     functionCommon::setFirstRequestHook("ActivityMgr:RequestData(Solo_Player)",
                                         [] { mgr<ActivityMgr>().RequestData(solo::Solo_Player); });
     functionCommon::setFirstRequestHook("ActivityMgr:RequestData(Solo_Alliance)",

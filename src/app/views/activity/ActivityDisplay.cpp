@@ -14,7 +14,7 @@ constexpr plat::Color kWhite{255, 255, 255};
 }  // namespace
 
 std::shared_ptr<ActivityDisplayItem> ActivityDisplayItem::create(const activity::Entry& entry, float width,
-                                                                  float height) {
+                                                                 float height) {
     auto item = std::make_shared<ActivityDisplayItem>();
     item->entry_ = entry;
     item->setName("ActivityDisplayItem");

@@ -3,6 +3,7 @@
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/models/ScreenFeedback.h"
 #include "app/models/player/RankingMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/TabBar/TabBarThreeBtnLayer.h"
@@ -10,7 +11,6 @@
 #include "app/views/activity/ActivityLayers/ActivityPointLayer.h"
 #include "app/views/activity/ActivityLayers/ActivityRankLayer.h"
 #include "app/views/activity/ActivityLayers/ActivityRewardLayer.h"
-#include "app/models/ScreenFeedback.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
@@ -190,16 +190,14 @@ std::shared_ptr<plat::Node> ActivityAllianceController::rankContent() {
 namespace {
 // args: {actID, titleID, actType, isRechargeAct}; the demo shows the demo
 // account's contest 9001 and Legion contest 9101.
-const ScreenRegistration personal{"ActivityPersonalController", ScreenKind::Screen,
-                                  [](const plat::Record& args) {
-                                      return ActivityPersonalController::create(activity::entryOfArgs(args));
-                                  },
-                                  ScreenOptions().demo(R"({"actID": 9001, "titleID": 150, "actType": 10})")};
-const ScreenRegistration alliance{"ActivityAllianceController", ScreenKind::Screen,
-                                  [](const plat::Record& args) {
-                                      return ActivityAllianceController::create(activity::entryOfArgs(args));
-                                  },
-                                  ScreenOptions().demo(R"({"actID": 9101, "titleID": 156, "actType": 9})")};
+const ScreenRegistration personal{
+    "ActivityPersonalController", ScreenKind::Screen,
+    [](const plat::Record& args) { return ActivityPersonalController::create(activity::entryOfArgs(args)); },
+    ScreenOptions().demo(R"({"actID": 9001, "titleID": 150, "actType": 10})").delay(3)};
+const ScreenRegistration alliance{
+    "ActivityAllianceController", ScreenKind::Screen,
+    [](const plat::Record& args) { return ActivityAllianceController::create(activity::entryOfArgs(args)); },
+    ScreenOptions().demo(R"({"actID": 9101, "titleID": 156, "actType": 9})").delay(3)};
 }  // namespace
 
 }  // namespace varo

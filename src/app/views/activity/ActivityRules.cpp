@@ -126,9 +126,9 @@ void requestHubData() {
     events.RequestData(solo::Solo_Alliance);
     events.RequestData(solo::Comment_Star);
     events.RequestGameNotice();
-    for (const char* call : {"ZergInvadeMgr:RequestZergInvadeData", "ZergInvadeMgr:RequestZergBattleData",
-                             "TurnTableMgr:ReqTurntableList", "CountryIntrusionMgr:RequestServiceListEvent",
-                             "CountryIntrusionMgr:RequestServiceIDEvent"})
+    for (const char* call :
+         {"ZergInvadeMgr:RequestZergInvadeData", "ZergInvadeMgr:RequestZergBattleData", "TurnTableMgr:ReqTurntableList",
+          "CountryIntrusionMgr:RequestServiceListEvent", "CountryIntrusionMgr:RequestServiceIDEvent"})
         functionCommon::askByName(call);
 }
 

@@ -10,7 +10,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/views/WindowView/WindowParts.h"
+#include "app/views/activity/RowWidgets.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/bridge/LauncherBridge.h"
@@ -24,8 +24,6 @@ namespace varo {
 
 namespace {
 namespace solo = WholeDefine::soloType;
-constexpr plat::Color kYellow{255, 210, 60};
-constexpr plat::Color kWhite{255, 255, 255};
 
 // The addresses of the community pages are edition settings.
 constexpr const char* kVKontakteKey = "VKontakteUrl";
@@ -87,15 +85,6 @@ bool untimed(int64_t kind) {
            kind == solo::VKontakte || kind == solo::CAFE;
 }
 
-void openAddress(const std::string& url) {
-    if (!plat::bridge::isWebAddress(url)) {
-        plat::logErrorf("activity: a page address on \"{}\" is not an http(s) address; not opened",
-                        plat::bridge::hostOf(url));
-        return;
-    }
-    plat::bridge::openUrl(url);
-}
-
 }  // namespace
 
 std::shared_ptr<ActivityTypeCell> ActivityTypeCell::create(const activity::Entry& entry) {
@@ -107,69 +96,21 @@ std::shared_ptr<ActivityTypeCell> ActivityTypeCell::create(const activity::Entry
 void ActivityTypeCell::init(const activity::Entry& entry) {
     entry_ = entry;
     setName("ActivityTypeCell");
-    setContentSize({kWidth, kHeight});
-    const bool arabic = functionCommon::isArabLanguageVersion();
-    auto x = [&](float fromStart) { return arabic ? kWidth - fromStart : fromStart; };
-
-    auto bk = WindowParts::stretched("#cell_l_bk_1.png", {kWidth - 8, kHeight - 8});
-    bk->setName("img_bk");
-    bk->setPosition(kWidth / 2, kHeight / 2);
-    bk_ = bk.get();
-    addChild(bk);
+    const auto w = activity::buildRowWidgets(*this, untimed(entry.actType) ? 350.f : 170.f);
+    bk_ = w.img_bk;
     functionCommon::registerWidgetTouchEventListener(
-        bk.get(), plat::weakly(this, [](ActivityTypeCell& c, plat::ui::Widget&) { c.onTap(); }));
-    bk->setSwallowTouches(false);
-
-    auto icon = plat::ui::ImageView::create(iconOf(entry));
-    icon->setName("img_icon");
-    icon->setContentSize({96, 96});
-    icon->setPosition(x(70), kHeight / 2);
-    addChild(icon);
-
-    const auto align = arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
-    auto title = WindowParts::label(titleOf(entry), 24, kYellow, align, {330, 30});
-    title->setName("lab_title");
-    title->setPosition(x(140 + 165), kHeight - 30);
-    title_ = title.get();
-    addChild(title);
-
-    auto badge = WindowParts::stretched("#activity_state_bk.png", {120, 30});
-    badge->setName("Image_1");
-    badge->setPosition(x(kWidth - 90), kHeight - 30);
-    badge_ = badge.get();
-    addChild(badge);
-    auto state = ccs::newLabel("", functionCommon::isRussiaLanguageVersion() ? 16.f : 20.f, kWhite);
-    state->setName("lab_state");
-    state->setPosition(badge->getPosition());
-    state_ = state.get();
-    addChild(state);
-
-    const bool wide = untimed(entry.actType);
-    auto timeTitle = WindowParts::label(i18nText("activity_ending_time"), 20, kWhite, align, {wide ? 350.f : 170.f, 0},
-                                        {}, plat::TextVAlignment::Center);
-    timeTitle->setName("lab_time_title");
-    timeTitle->setPosition(x(140 + (wide ? 175.f : 85.f)), 40);
-    timeTitle_ = timeTitle.get();
-    addChild(timeTitle);
-    auto clock = plat::ui::ImageView::create("#icon_clock.png");
-    clock->setName("Image_3");
-    clock->setContentSize({24, 24});
-    clock->setPosition(x(330), 40);
-    clock_ = clock.get();
-    addChild(clock);
-    auto time = ccs::newLabel("", 20, kWhite);
-    time->setName("lab_time");
-    time->setPosition(x(410), 40);
-    time_ = time.get();
-    addChild(time);
-
-    auto go = WindowParts::button("#btn_to.png", "#btn_to.png", "#btn_to.png");
-    go->setName("btn_to");
-    go->setPosition(x(kWidth - 50), 45);
-    functionCommon::registerButtonEvent(go.get(),
-                                        plat::weakly(this, [](ActivityTypeCell& c, UIButton&) { c.onTap(); }));
-    go_ = go.get();
-    addChild(go);
+        bk_, plat::weakly(this, [](ActivityTypeCell& c, plat::ui::Widget&) { c.onTap(); }));
+    bk_->setSwallowTouches(false);
+    w.img_icon->loadTexture(iconOf(entry));
+    title_ = w.lab_title;
+    title_->setString(titleOf(entry));
+    badge_ = w.Image_1;
+    state_ = w.lab_state;
+    timeTitle_ = w.lab_time_title;
+    clock_ = w.Image_3;
+    time_ = w.lab_time;
+    go_ = w.btn_to;
+    functionCommon::registerButtonEvent(go_, plat::weakly(this, [](ActivityTypeCell& c, UIButton&) { c.onTap(); }));
 
     // Caption by kind.
     switch (entry.actType) {
@@ -260,14 +201,14 @@ void ActivityTypeCell::onTap() {
             ScreenRegistry::global().open("GameNoticePopView");
             return;
         case solo::VKontakte:
-            openAddress(plat::Settings::shared().getString(kVKontakteKey, kVKontakteDefault));
+            activity::openPageAddress(plat::Settings::shared().getString(kVKontakteKey, kVKontakteDefault));
             return;
         case solo::CAFE:
-            openAddress(plat::Settings::shared().getString(kCafeKey, kCafeDefault));
+            activity::openPageAddress(plat::Settings::shared().getString(kCafeKey, kCafeDefault));
             return;
         case solo::FackBook_Jump:
             mgr<ActivityMgr>().RequestFaceBookReawrd();
-            openAddress(Launcher::current().fbshareUrl);
+            activity::openPageAddress(Launcher::current().fbshareUrl);
             return;
         default:
             activity::openEntry(entry_);

@@ -29,8 +29,8 @@ void ActivityViewController::init() {
 
     const auto align =
         functionCommon::isArabLanguageVersion() ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
-    auto desc = WindowParts::label(i18nText("activity_view_desc"), 20, plat::Color{120, 230, 90}, align,
-                                   {win.width - 60, 0});
+    auto desc =
+        WindowParts::label(i18nText("activity_view_desc"), 20, plat::Color{120, 230, 90}, align, {win.width - 60, 0});
     desc->setName("lab_desc");
     const float descHeight = std::max(desc->getContentSize().height + 20, 70.f);
     const float top = win.height - kTopHeight;
@@ -73,7 +73,8 @@ void ActivityViewController::onCleanup() {
 
 namespace {
 const ScreenRegistration registration{"ActivityViewController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return ActivityViewController::create(); }};
+                                      [](const plat::Record&) { return ActivityViewController::create(); },
+                                      ScreenOptions().delay(3)};
 }  // namespace
 
 }  // namespace varo

@@ -213,7 +213,7 @@ void GameNoticePopView::onCleanup() {
 namespace {
 const ScreenRegistration registration{"GameNoticePopView", ScreenKind::Window,
                                       [](const plat::Record&) { return GameNoticePopView::create(); },
-                                      ScreenOptions().z(99)};
+                                      ScreenOptions().z(99).delay(3)};
 }  // namespace
 
 }  // namespace varo

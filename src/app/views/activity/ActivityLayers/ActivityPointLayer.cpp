@@ -37,7 +37,8 @@ std::shared_ptr<plat::Node> ActivityPointLayer::header(const activity::PointSour
     auto bg = WindowParts::stretched("#img_top_bg.png", {width, 150});
     bg->setPosition(width / 2, 75);
     top->addChild(bg);
-    auto icon = plat::ui::ImageView::create(DescriptionLT::GetIcon(entry_.titleID).value_or("icon_activity_personal.png"));
+    auto icon =
+        plat::ui::ImageView::create(DescriptionLT::GetIcon(entry_.titleID).value_or("icon_activity_personal.png"));
     icon->setName("img_icon");
     icon->setContentSize({110, 110});
     icon->setPosition(x(80), 75);
@@ -58,12 +59,12 @@ std::shared_ptr<plat::Node> ActivityPointLayer::header(const activity::PointSour
     auto* v1 = place("lab_point_value", std::to_string(source.points), v1x, 100, kGreen);
     const float t2x = v1x + v1->getContentSize().width + 70;
     auto* t2 = place("lab_point_title_2", i18nText("activity_point_legion_point"), t2x, 100, kWhite);
-    auto* v2 = place("lab_point_value_2", std::to_string(source.alliancePoints),
-                     t2x + t2->getContentSize().width + 10, 100, kGreen);
+    auto* v2 = place("lab_point_value_2", std::to_string(source.alliancePoints), t2x + t2->getContentSize().width + 10,
+                     100, kGreen);
     t2->setVisible(invasion_);
     v2->setVisible(invasion_);
-    auto* tt = place("lab_time_title", i18nText(invasion_ ? "zerg_invade_start_time" : "activity_ending_time"), 160,
-                     50, kWhite);
+    auto* tt = place("lab_time_title", i18nText(invasion_ ? "zerg_invade_start_time" : "activity_ending_time"), 160, 50,
+                     kWhite);
     time_ = place("lab_time_value", functionCommon::getTimeStringBySeconds(double(source.remaining)),
                   160 + tt->getContentSize().width + 10, 50, kGreen);
     return top;

@@ -33,8 +33,7 @@ Texts textsOf(int64_t type, size_t rewardRows, bool invasion) {
         return {"activity_btn_joined_member",
                 i18nText(invasion ? "activity_zerg_menber_desc" : "activity_alliance_menber_desc"),
                 "activity_alliance_menber_title"};
-    return {"ranking_alliance_btn_seecurrank", i18nText("activity_personal_rank_desc"),
-            "activity_personal_rank_title"};
+    return {"ranking_alliance_btn_seecurrank", i18nText("activity_personal_rank_desc"), "activity_personal_rank_title"};
 }
 
 std::shared_ptr<plat::Node> rewardRow(const RankCmd::RewardTier& tier, float width) {
@@ -85,8 +84,7 @@ std::shared_ptr<ActivityRankLayer> ActivityRankLayer::create(int64_t rankingType
     return layer;
 }
 
-void ActivityRankLayer::init(int64_t rankingType, const RankCmd::RankingList& record, bool memberMode,
-                             bool invasion) {
+void ActivityRankLayer::init(int64_t rankingType, const RankCmd::RankingList& record, bool memberMode, bool invasion) {
     rankingType_ = rankingType;
     record_ = record;
     setName("ActivityRankLayer");
@@ -112,7 +110,8 @@ void ActivityRankLayer::init(int64_t rankingType, const RankCmd::RankingList& re
 
 void ActivityRankLayer::openRanking() {
     const bool member = rankingType_ == rl::RL_AllianceMemberEvent;
-    auto win = ActivityScrollWindow::create(i18nText(member ? "activity_window_title_member" : "alliance_sp_rank_title"));
+    auto win =
+        ActivityScrollWindow::create(i18nText(member ? "activity_window_title_member" : "alliance_sp_rank_title"));
     win->setContent(record_.rankingList);
     functionCommon::addWidgetToCurWindow(win, 99);
 }

@@ -99,15 +99,16 @@ std::shared_ptr<ActivityRewardLayer> ActivityRewardLayer::create(const activity:
         column.addText(i18nText("MVIP_reward_personal_desc_up"));
     int64_t index = 1;
     for (const auto& tier : source.tiers) {
-        auto head = ActivityRewardCell::create(
-            {index++, entry.actType, invasion, tier.activation, tier.activationAlliance});
+        auto head =
+            ActivityRewardCell::create({index++, entry.actType, invasion, tier.activation, tier.activationAlliance});
         const float h = head->getContentSize().height;
         column.add(head, h);
         for (const auto& g : tier.reward)
-            column.add(ActivityRewardCellCell::create({tier.IsClaimed, g.key, g.value}), ActivityRewardCellCell::kHeight);
+            column.add(ActivityRewardCellCell::create({tier.IsClaimed, g.key, g.value}),
+                       ActivityRewardCellCell::kHeight);
     }
     column.addText(i18nText(entry.actType == solo::Mvip ? "MVIP_reward_personal_desc_down"
-                                                         : "activity_reward_personal_desc_down"));
+                                                        : "activity_reward_personal_desc_down"));
     column.finish(*layer);
     return layer;
 }

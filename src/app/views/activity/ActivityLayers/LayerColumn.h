@@ -17,7 +17,8 @@ public:
     // A node centred horizontally in a band of the height.
     void add(std::shared_ptr<plat::Node> node, float height, const std::string& name = {});
     // A wrapped text, 580 wide, centred, with 20 of extra height.
-    plat::Label* addText(const std::string& text, float size = 20, plat::TextHAlignment align = plat::TextHAlignment::Center);
+    plat::Label* addText(const std::string& text, float size = 20,
+                         plat::TextHAlignment align = plat::TextHAlignment::Center);
     void addBlank(float height);
     // Sizes the layer and places the parts.
     void finish(plat::Node& layer);

@@ -10,7 +10,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/views/WindowView/WindowParts.h"
+#include "app/views/activity/RowWidgets.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/bridge/LauncherBridge.h"
@@ -22,8 +22,6 @@ namespace varo {
 
 namespace {
 namespace solo = WholeDefine::soloType;
-constexpr plat::Color kYellow{255, 210, 60};
-constexpr plat::Color kWhite{255, 255, 255};
 }  // namespace
 
 ActivitySetCell::Ptr ActivitySetCell::create(Param param) {
@@ -40,65 +38,23 @@ void ActivitySetCell::construct(Param param) {
 
 void ActivitySetCell::initWidget() {
     setName("ActivitySetCell");
-    setContentSize({kWidth, kHeight});
-    const bool arabic = functionCommon::isArabLanguageVersion();
-    auto x = [&](float fromStart) { return arabic ? kWidth - fromStart : fromStart; };
-    auto bk = WindowParts::stretched("#cell_l_bk_2.png", {kWidth - 8, kHeight - 8});
-    bk->setName("img_bk");
-    bk->setPosition(kWidth / 2, kHeight / 2);
-    img_bk = bk.get();
-    addChild(bk);
+    const auto w = activity::buildRowWidgets(*this);
+    img_bk = w.img_bk;
+    img_bk->loadTexture("#cell_l_bk_2.png");
     // The whole row takes the tap.
     functionCommon::registerWidgetTouchEventListener(
         this, plat::weakly(this, [](ActivitySetCell& c, plat::ui::Widget&) { c.btnToCheck(); }));
     setSwallowTouches(false);
-
-    auto icon = plat::ui::ImageView::create();
-    icon->setName("img_icon");
-    icon->setContentSize({96, 96});
-    icon->setPosition(x(70), kHeight / 2);
-    img_icon = icon.get();
-    addChild(icon);
-    const auto align = arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
-    auto title = WindowParts::label("", 24, kYellow, align, {330, 30});
-    title->setName("lab_title");
-    title->setPosition(x(305), kHeight - 30);
-    lab_title = title.get();
-    addChild(title);
-    auto badge = WindowParts::stretched("#activity_state_bk.png", {120, 30});
-    badge->setName("Image_1");
-    badge->setPosition(x(kWidth - 90), kHeight - 30);
-    Image_1 = badge.get();
-    addChild(badge);
-    auto state = ccs::newLabel("", 20, kWhite);
-    state->setName("lab_state");
-    state->setPosition(badge->getPosition());
-    lab_state = state.get();
-    addChild(state);
-    auto timeTitle = WindowParts::label(i18nText("activity_ending_time"), 20, kWhite, align, {170, 0}, {},
-                                        plat::TextVAlignment::Center);
-    timeTitle->setName("lab_time_title");
-    timeTitle->setPosition(x(225), 40);
-    lab_time_title = timeTitle.get();
-    addChild(timeTitle);
-    auto clock = plat::ui::ImageView::create("#icon_clock.png");
-    clock->setName("Image_3");
-    clock->setContentSize({24, 24});
-    clock->setPosition(x(330), 40);
-    Image_3 = clock.get();
-    addChild(clock);
-    auto time = ccs::newLabel("", 20, kWhite);
-    time->setName("lab_time");
-    time->setPosition(x(410), 40);
-    lab_time = time.get();
-    addChild(time);
-    auto go = WindowParts::button("#btn_to.png", "#btn_to.png", "#btn_to.png");
-    go->setName("btn_to");
-    go->setPosition(x(kWidth - 50), 45);
-    functionCommon::registerButtonEvent(go.get(),
+    img_icon = w.img_icon;
+    lab_title = w.lab_title;
+    Image_1 = w.Image_1;
+    lab_state = w.lab_state;
+    lab_time_title = w.lab_time_title;
+    Image_3 = w.Image_3;
+    lab_time = w.lab_time;
+    btn_to = w.btn_to;
+    functionCommon::registerButtonEvent(btn_to,
                                         plat::weakly(this, [](ActivitySetCell& c, UIButton&) { c.btnToCheck(); }));
-    btn_to = go.get();
-    addChild(go);
 }
 
 void ActivitySetCell::initData() {
@@ -211,7 +167,7 @@ void ActivityNormalSetCell::btnToCheck() {
 
 ActivitySetCell::Ptr GrowUpPlanSetCell::checkState() {
     std::shared_ptr<GrowUpPlanSetCell> cell(new GrowUpPlanSetCell());
-    cell->construct({i18nText("growup_plan"), DescriptionLT::GetIcon(159).value_or("159.png")});
+    cell->construct({i18nText("growup_plan"), DescriptionLT::GetIcon(159).value_or("159.png"), std::nullopt, {}});
     return cell;
 }
 
@@ -230,7 +186,7 @@ void GrowUpPlanSetCell::btnToCheck() { activity::openEntry({solo::GrowPlan, 159}
 
 ActivitySetCell::Ptr FaceBookSetCell::checkState() {
     std::shared_ptr<FaceBookSetCell> cell(new FaceBookSetCell());
-    cell->construct({i18nText("faceBookTitle"), "icon_fblike.png"});
+    cell->construct({i18nText("faceBookTitle"), "icon_fblike.png", std::nullopt, {}});
     return cell;
 }
 
@@ -244,13 +200,7 @@ void FaceBookSetCell::initData() {
 
 void FaceBookSetCell::btnToCheck() {
     mgr<ActivityMgr>().RequestFaceBookReawrd();
-    const std::string& url = Launcher::current().fbshareUrl;
-    if (!plat::bridge::isWebAddress(url)) {
-        plat::logErrorf("activity: the Facebook page on \"{}\" is not an http(s) address; not opened",
-                        plat::bridge::hostOf(url));
-        return;
-    }
-    plat::bridge::openUrl(url);
+    activity::openPageAddress(Launcher::current().fbshareUrl);
 }
 
 std::optional<std::function<ActivitySetCell::Ptr()>> setCellCheckState(const std::string& className) {

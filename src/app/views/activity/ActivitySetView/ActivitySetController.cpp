@@ -50,8 +50,8 @@ void ActivitySetController::buildRows() {
     namespace solo = WholeDefine::soloType;
     pushItem(LateSetCells::newhand());
     pushItem(GrowUpPlanSetCell::checkState());
-    pushItem(ActivitySetCell::create(
-        {i18nText("month_card_button_str"), "icon_month_card.png", std::nullopt, [] { pushNamed("MonthCardViewController"); }}));
+    pushItem(ActivitySetCell::create({i18nText("month_card_button_str"), "icon_month_card.png", std::nullopt,
+                                      [] { pushNamed("MonthCardViewController"); }}));
     pushItem(ActivitySetCell::create(
         {i18nText("Investment_Plan"), "159.png", std::nullopt, [] { pushNamed("InvestmentPlanController"); }}));
     pushItem(LateSetCells::limitChallenge());  // the M-VIP entry, before it, reports no state yet
@@ -120,7 +120,8 @@ void ActivitySetController::onCleanup() {
 
 namespace {
 const ScreenRegistration registration{"ActivitySetController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return ActivitySetController::create(); }};
+                                      [](const plat::Record&) { return ActivitySetController::create(); },
+                                      ScreenOptions().delay(3)};
 }  // namespace
 
 }  // namespace varo
