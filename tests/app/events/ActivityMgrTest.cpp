@@ -3,15 +3,19 @@
 // chat lines, and the server clock with its midnight timer.
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
 #include "app/command/ActivityCmd.h"
+#include "app/command/CmdPB.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
 #include "app/events/EventsFixture.h"
 #include "app/models/MainSceneRequests.h"
 #include "app/models/activity/ActivityMgr.h"
+#include "app/models/activity/RouletteMgr.h"
 #include "app/models/activity/ServerClock.h"
+#include "app/models/activity/TurnTableMgr.h"
 #include "app/models/chat/MarqueeQueue.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/TimerItem.h"
@@ -460,6 +464,33 @@ TEST_F(ActivityMgrTest, TheLotteryAndRedPackRequestsCarryTheirFieldsOrNoBody) {
     // The turntable's replies come on the rank group.
     EXPECT_EQ(ac::LuckyDrawRecordBack.cmd, gc::CMD_RANK_MODULE);
     EXPECT_EQ(ac::LuckyDrawRecordBack.action, gc::STC_REQUEST_LUCKY_DRAW_RECORD_BACK);
+}
+
+}  // namespace
+}  // namespace events
+
+namespace events {
+namespace {
+
+TEST_F(ActivityMgrTest, TheThreeManagersRegisterTheSixDescriptorFilesOnceInAnyOrder) {
+    play();
+    const char* files[] = {"GameTask.pb",       "RoulettePB.pb", "SingleDataPB.pb",
+                           "MiracleEventPB.pb", "GMNoticePB.pb", "TimeInfoPB.pb"};
+    using Make = std::function<void()>;
+    const Make event = [] { ActivityMgr m{plat::Record::object()}; };
+    const Make roulette = [] { varo::RouletteMgr m{plat::Record::object()}; };
+    const Make turntable = [] { varo::TurnTableMgr m{plat::Record::object()}; };
+    const std::vector<std::vector<Make>> orders = {
+        {event, roulette, turntable}, {turntable, roulette, event}, {roulette, turntable, event}};
+    for (size_t o = 0; o < orders.size(); ++o) {
+        varo::CmdPB::reset();
+        log.clear();
+        for (const auto& make : orders[o]) make();
+        for (const char* f : files) {
+            EXPECT_TRUE(varo::CmdPB::registeredfiles().contains(f)) << f << " order " << o;
+            EXPECT_EQ(log.count(std::string("registered ") + f), 1u) << f << " order " << o;
+        }
+    }
 }
 
 }  // namespace
