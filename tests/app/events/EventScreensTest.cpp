@@ -16,6 +16,7 @@
 #include "app/views/activity/ActivityEventController.h"
 #include "app/views/activity/ActivityLayers/ActivityPointLayer.h"
 #include "app/views/activity/ActivityLayers/ActivityRankLayer.h"
+#include "app/views/activity/ActivityLayers/ActivityRewardLayer.h"
 #include "app/views/activity/ActivityRules.h"
 #include "app/views/activity/ActivityScrollWindow.h"
 #include "app/views/activity/ActivitySetView/ActivitySetController.h"
@@ -424,6 +425,57 @@ TEST_F(EventScreensTest, PageAddressesOpenOnlyWhenWebAndLogTheirHostAlone) {
         stepUntil([&] { return receivedFor(gc::CMD_EVENT_MODULE, gc::CTS_REQUEST_FACEBOOK_SKIP_REWARD).size() == 6; }));
     Launcher::setCurrent(saved);
     plat::bridge::setUrlOpener({});
+}
+
+}  // namespace
+}  // namespace events
+
+namespace events {
+namespace {
+
+TEST_F(EventScreensTest, TheRewardLayerShowsEveryRewardAndTheRankingWindowStripsEvenRows) {
+    loadEvents();
+    // Tier 500 of the contest holds four rewards: all four show.
+    auto rewards = kit.show(ActivityRewardLayer::create({solo::Solo_Player, 150, 9001, false}));
+    size_t headings = 0, rows = 0;
+    std::function<void(plat::Node*)> count = [&](plat::Node* n) {
+        for (const auto& c : n->getChildren()) {
+            if (c->getName() == "ActivityRewardCell") ++headings;
+            if (c->getName() == "ActivityRewardCellCell") ++rows;
+            count(c.get());
+        }
+    };
+    count(rewards.get());
+    EXPECT_EQ(headings, 3u);
+    EXPECT_EQ(rows, 1u + 2u + 4u);
+    rewards->removeFromParent();
+
+    struct Heading {
+        ActivityRewardCell::Param param;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{1, solo::Solo_Player, false, 100, 0}, {"lab_need_1"}},
+        {{2, solo::Solo_Alliance, false, 1000, 0}, {"lab_need_1"}},
+        {{3, solo::Solo_Alliance, true, 100, 900}, {"lab_need_1", "lab_need_2"}},
+    };
+    for (const auto& c : cases) {
+        auto cell = ActivityRewardCell::create(c.param);
+        EXPECT_EQ(cell->getContentSize().height, 50 + 56 * float(c.lines.size())) << c.param.rewardIndex;
+        for (const auto& l : c.lines) EXPECT_NE(cell->getChildByName(l), nullptr) << l;
+    }
+
+    // Five entries: six rows, strips on the header and entries 2 and 4.
+    auto win = ActivityScrollWindow::create("Ranking");
+    std::vector<RankCmd::Row> five(5);
+    for (size_t i = 0; i < five.size(); ++i) five[i].ranking = int64_t(i + 1);
+    win->setContent(five);
+    const auto& items = win->list()->getItems();
+    ASSERT_EQ(items.size(), 6u);
+    const bool strips[] = {true, false, true, false, true, false};
+    for (size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(dynamic_cast<ActivitySingleCell*>(items[i].get())->backgroundShown(), strips[i]) << i;
+    win->setContent({});
+    EXPECT_EQ(win->list()->getItems().size(), 1u) << "the header alone";
 }
 
 }  // namespace
