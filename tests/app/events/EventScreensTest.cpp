@@ -11,6 +11,7 @@
 #include "app/launcher/Launcher.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/models/player/RankingMgr.h"
 #include "app/views/activity/ActivityDisplay.h"
 #include "app/views/activity/ActivityEventController.h"
@@ -307,6 +308,10 @@ TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
         "GrowUpPlanSetCell",     "ActivitySetCell",       "ActivitySetCell", "ActivityNormalSetCell",
         "ActivityNormalSetCell", "ActivityNormalSetCell", "ActivitySetCell", "FaceBookSetCell"};
     EXPECT_EQ(names(), expected);
+    // The grow-plan row is the secretary guide's target.
+    const auto* target = mgr<GuideMgr>().guideWidget(WholeDefine::guideID::op_secretary_2_6, 4);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->widget.lock().get(), set->rows()[0]);
     // A late row of a listed class adds nothing; one of a class gone is
     // inserted at its place.
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"GrowUpPlanSetCell", 4});

@@ -7,6 +7,7 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/util/I18n.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
@@ -49,7 +50,9 @@ void ActivitySetController::init() {
 void ActivitySetController::buildRows() {
     namespace solo = WholeDefine::soloType;
     pushItem(LateSetCells::newhand());
-    pushItem(GrowUpPlanSetCell::checkState());
+    // The grow-plan row is what step 4 of the secretary's guide points at.
+    if (auto grow = pushItem(GrowUpPlanSetCell::checkState()))
+        mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_secretary_2_6, 4, grow.get());
     pushItem(ActivitySetCell::create({i18nText("month_card_button_str"), "icon_month_card.png", std::nullopt,
                                       [] { pushNamed("MonthCardViewController"); }}));
     pushItem(ActivitySetCell::create(
