@@ -153,8 +153,10 @@ TEST_F(EventScreensTest, TheHubListsTheDemoEventsAndItsBanner) {
     EXPECT_EQ(hub->banner()->titleLabel()->getString(), "Total Recharge");
 
     // The hub's opening asked for the lists, the notices and the clock.
-    EXPECT_EQ(receivedFor(gc::CMD_GAME_TASK, gc::CTS_TASK_GET_SOLO_LIST).size(), 2u);
-    EXPECT_EQ(receivedFor(gc::CMD_EVENT_MODULE, gc::CTS_REQUEST_GMNOTICEDATA).size(), 2u);
+    EXPECT_TRUE(stepUntil([&] {
+        return receivedFor(gc::CMD_GAME_TASK, gc::CTS_TASK_GET_SOLO_LIST).size() == 2 &&
+               receivedFor(gc::CMD_EVENT_MODULE, gc::CTS_REQUEST_GMNOTICEDATA).size() == 2;
+    }));
 
     // The rows' taps: the total recharge by name, the comment star rates.
     hub->rows()[1]->onTap();
@@ -381,10 +383,11 @@ TEST_F(EventScreensTest, TheStartOfPlayShowsTheNoticePopUpOnceThroughTheStartUpC
     EXPECT_EQ(plat::Settings::shared().getString(ActivityMgr::kNoticeKey), ":Airport week:New year on the world map");
     // The same notices again do not ask for it.
     events().RequestGameNotice();
-    const size_t asked = receivedFor(gc::CMD_EVENT_MODULE, gc::CTS_REQUEST_GMNOTICEDATA).size();
     ASSERT_TRUE(stepUntil([&] {
-        return receivedFor(gc::CMD_EVENT_MODULE, gc::CTS_REQUEST_SERVICETIME).size() >= asked && handleRepliesSoFar();
+        return receivedFor(gc::CMD_EVENT_MODULE, gc::CTS_REQUEST_GMNOTICEDATA).size() == 2 &&
+               receivedFor(gc::CMD_EVENT_MODULE, gc::CTS_REQUEST_SERVICETIME).size() == 2;
     }));
+    ASSERT_TRUE(handleRepliesSoFar());
     EXPECT_FALSE(events().isNeedPopNotice());
     EXPECT_NE(chain.run(), "GameNoticePopView");
 }
