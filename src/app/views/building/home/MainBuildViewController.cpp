@@ -21,6 +21,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/hero/HeroLogic.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
@@ -146,8 +147,9 @@ std::shared_ptr<MainDetailCellBattleLayer> MainDetailCellBattleLayer::create(con
     const double troops = double(barracks.GetIdleTroopTotalCount(objectCateID::ARMY) +
                                  barracks.GetIdleTroopTotalCount(objectCateID::TRAP_ARMY));
     cell->addLine(i18nText("main_army_total_count", {{"count", grouped(troops)}}));
-    // The heroes of the Commander post are not kept by this client yet.
-    cell->addLine(i18nText("main_troops_count", {{"count", "0"}}));
+    // A march goes out under each commander.
+    const double commanders = double(HeroLogic::GetHeroListByCate(WholeDefine::City_Position::Commander).size());
+    cell->addLine(i18nText("main_troops_count", {{"count", grouped(commanders)}}));
     const CityItem* city = BuildingLogic::city::current();
     const BuildingItem* castle = city ? city->GetBuilding({oid, pid}) : nullptr;
     const double march = BuildLT::GetMarchSize(oid, castle ? castle->level() : 1).value_or(0);
