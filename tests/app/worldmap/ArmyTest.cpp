@@ -87,13 +87,14 @@ TEST_F(ArmyTest, TwoTradesWithinTheIntervalSendOneAndAFailedTradeKeepsTheGuard) 
 }
 
 TEST_F(ArmyTest, ArmiesComeWithTheListAndPushesAndLeaveOnlyWhenBackHome) {
-    const Record army = {{"armyID", 3},
-                         {"troopData",
-                          {{{"state", 1}, {"troopData", {{{"troopID", 80000}, {"count", 7}}, {{"troopID", 80000}, {"count", 3}}}}},
-                           {{"state", 2}, {"troopData", {{{"troopID", 80000}, {"count", 2}}}}},
-                           {{"state", 5}, {"troopData", {{{"troopID", 81000}, {"count", 100}}}}}}},
-                         {"titanID", {{"ObjectID", 0}, {"PrivateID", 0}}},
-                         {"titanLv", 4}};
+    const Record army = {
+        {"armyID", 3},
+        {"troopData",
+         {{{"state", 1}, {"troopData", {{{"troopID", 80000}, {"count", 7}}, {{"troopID", 80000}, {"count", 3}}}}},
+          {{"state", 2}, {"troopData", {{{"troopID", 80000}, {"count", 2}}}}},
+          {{"state", 5}, {"troopData", {{{"troopID", 81000}, {"count", 100}}}}}}},
+        {"titanID", {{"ObjectID", 0}, {"PrivateID", 0}}},
+        {"titanLv", 4}};
     answer("STC_REQUEST_ARMYLIST_BACK", "tutorial.ArmyInfoListPB", {{"armyList", {army, {{"armyID", 4}}}}});
     answer("STC_REQUEST_ARMYLIST_BACK", "tutorial.ArmyInfoListPB", {{"armyList", {{{"armyID", 5}}}}});
     EXPECT_EQ(armies().GetArmyList().size(), 3u) << "a list without an army keeps it";
@@ -135,10 +136,12 @@ TEST_F(ArmyTest, OnlyARecordWithADefenderRowIsHandedToTheReplay) {
         const char* what;
         Record records;
         bool replayed;
-    } cases[] = {  // in this order: a replay once handed over stays pending
+    } cases[] = {
+        // in this order: a replay once handed over stays pending
         {"attackers only", {{{"armyDataList", {{{"armyCate", 0}}, {{"armyCate", 0}}}}}}, false},
         {"no rows", Record::array(), false},
-        {"a defender in the second record", {{{"armyDataList", {{{"armyCate", 0}}}}}, {{"armyDataList", {{{"armyCate", 1}}}}}},
+        {"a defender in the second record",
+         {{{"armyDataList", {{{"armyCate", 0}}}}}, {{"armyDataList", {{{"armyCate", 1}}}}}},
          true},
     };
     for (const auto& c : cases) {

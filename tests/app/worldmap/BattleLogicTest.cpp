@@ -79,8 +79,7 @@ TEST_F(BattleLogicTest, AMarchTakesItsDistanceTimesTheBaseTimeWithItsBonusAndAtL
 
 TEST_F(BattleLogicTest, ScoutingCostsSilverByDistanceLessTheDiscount) {
     bonus[pa::InvestigateFree] = 0.2;
-    EXPECT_DOUBLE_EQ(BL::GetInvestigateSilver({kKingdom, 103, 98}),
-                     5.0 * varo::WholeDefine::InvestigeteSilver * 0.8);
+    EXPECT_DOUBLE_EQ(BL::GetInvestigateSilver({kKingdom, 103, 98}), 5.0 * varo::WholeDefine::InvestigeteSilver * 0.8);
 }
 
 TEST_F(BattleLogicTest, TheChecksRunInOrderAndAShieldOfExactlyHalfLetsThrough) {
@@ -104,7 +103,11 @@ TEST_F(BattleLogicTest, TheChecksRunInOrderAndAShieldOfExactlyHalfLetsThrough) {
         std::string refusal;
     } cases[] = {
         {"an ally's city", {0, 10, 10}, bq::BattleQueue_Battle, 0, true, text("tip_atk_same_alliance")},
-        {"a rally on an ally before the shield", {0, 10, 10}, bq::BattleQueue_AllianceBattle, 0.9, false,
+        {"a rally on an ally before the shield",
+         {0, 10, 10},
+         bq::BattleQueue_AllianceBattle,
+         0.9,
+         false,
          text("tip_atk_same_alliance")},
         {"a shielded city", {0, 11, 11}, bq::BattleQueue_Battle, 0, true, text("tip_other_protection")},
         {"a shielded city reinforced", {0, 11, 11}, bq::BattleQueue_Help, 0, true, ok},
@@ -112,10 +115,18 @@ TEST_F(BattleLogicTest, TheChecksRunInOrderAndAShieldOfExactlyHalfLetsThrough) {
         {"the own shield above one half", {0, 50, 50}, bq::BattleQueue_Battle, 0.51, true, text("tip_my_protection")},
         {"shielded, on a monster", {0, 12, 12}, bq::BattleQueue_Battle, 0.9, true, ok},
         {"shielded, on a free resource tile", {0, 13, 13}, bq::BattleQueue_Battle, 0.9, true, ok},
-        {"shielded, on an owned resource tile", {0, 14, 14}, bq::BattleQueue_Battle, 0.9, true,
+        {"shielded, on an owned resource tile",
+         {0, 14, 14},
+         bq::BattleQueue_Battle,
+         0.9,
+         true,
          text("tip_atk_same_alliance")},
         {"shielded, a reinforcement to a known block", {0, 10, 10}, bq::BattleQueue_Help, 0.9, true, ok},
-        {"shielded, a reinforcement to an unknown tile", {0, 60, 60}, bq::BattleQueue_Help, 0.9, true,
+        {"shielded, a reinforcement to an unknown tile",
+         {0, 60, 60},
+         bq::BattleQueue_Help,
+         0.9,
+         true,
          text("tip_my_protection")},
         {"shielded, joining a rally", {0, 60, 60}, bq::BattleQueue_AllianceHelp, 0.9, true, text("tip_my_protection")},
         {"a rally without war halls", {0, 60, 60}, bq::BattleQueue_AllianceBattle, 0, false, text("tip_null_warhalls")},

@@ -68,8 +68,9 @@ TEST_F(BlockCacheTest, AGatheringGrowsAtItsRateAndARecordWithoutAWholeTimeGrowsN
 TEST_F(BlockCacheTest, DeclaredBattlesCountOnlyWithTimeLeftAndATakenOverMarchKeepsCounting) {
     alignToMidSecond();
     pushBlocks({block(mc::Block_City, 50, 50,
-                      {{"battleList", {march(1, 11, kPlayer, bq::BattleQueue_Battle, 801, 100),
-                                       march(2, 12, kPlayer, bq::BattleQueue_Battle, 802, 100)}},
+                      {{"battleList",
+                        {march(1, 11, kPlayer, bq::BattleQueue_Battle, 801, 100),
+                         march(2, 12, kPlayer, bq::BattleQueue_Battle, 802, 100)}},
                        {"declareList",
                         {march(3, 13, kPlayer, bq::BattleQueue_AllianceBattle, 803, 0),
                          march(4, 14, kPlayer, bq::BattleQueue_AllianceBattle, 804, 40)}}})});
@@ -79,7 +80,8 @@ TEST_F(BlockCacheTest, DeclaredBattlesCountOnlyWithTimeLeftAndATakenOverMarchKee
     EXPECT_EQ(first->getArmyList().size(), 4u) << "the army list still shows it";
     const auto kept = first->data().battleList[0].timeInfo;     // time id 801, listed again
     const auto dropped = first->data().battleList[1].timeInfo;  // 802, gone from the new row
-    pushBlocks({block(mc::Block_City, 50, 50, {{"battleList", Record::array({march(1, 11, kPlayer, bq::BattleQueue_Battle, 801, 95)})}})});
+    pushBlocks({block(mc::Block_City, 50, 50,
+                      {{"battleList", Record::array({march(1, 11, kPlayer, bq::BattleQueue_Battle, 801, 95)})}})});
     clock.advance(5);
     EXPECT_EQ(kept->remaining, 95) << "the old countdown of a march listed again runs on";
     EXPECT_EQ(dropped->remaining, 100) << "a march no longer listed has its old countdown stopped";
@@ -93,8 +95,9 @@ TEST_F(BlockCacheTest, AThroneBlockIsAnnouncedBeforeItEntersTheCache) {
         seenInCache = at(175, 175);
         announced = e.blockData->getThroneData()->throneID;
     });
-    pushBlocks({block(mc::Block_Throne, 175, 175,
-                      {{"throneData", {{"throneID", 30150}, {"leftNWeaponCoolTime", 0}, {"totalNWeaponCoolTime", 600}}}})});
+    pushBlocks(
+        {block(mc::Block_Throne, 175, 175,
+               {{"throneData", {{"throneID", 30150}, {"leftNWeaponCoolTime", 0}, {"totalNWeaponCoolTime", 600}}}})});
     EXPECT_EQ(announced, 30150);
     EXPECT_FALSE(seenInCache) << "a listener still finds the old (no) block";
     ASSERT_TRUE(map().getThronePos(30150));
@@ -130,8 +133,8 @@ TEST_F(BlockCacheTest, IdleTilesAreListedOnlyWhenTheyHaveJustBecomeEmpty) {
 }
 
 TEST_F(BlockCacheTest, BlocksOffTheMapOrOfUnknownKindsAreLoggedAndSkipped) {
-    pushBlocks({block(mc::Block_City, -1, -1), block(mc::Block_City, 351, 3), block(999, 5, 5),
-                block(mc::Block_City, 6, 6)});
+    pushBlocks(
+        {block(mc::Block_City, -1, -1), block(mc::Block_City, 351, 3), block(999, 5, 5), block(mc::Block_City, 6, 6)});
     EXPECT_EQ(map().blockCount(), 1u);
     EXPECT_TRUE(at(6, 6));
     EXPECT_TRUE(log.contains("a block off the map skipped"));
@@ -159,8 +162,9 @@ TEST_F(BlockCacheTest, TheMarchQueueIsAnnouncedOnlyWhenItsTimersChangeAfterTheFi
         {"the same timer again", {march(1, 1, kPlayer, bq::BattleQueue_Battle, 501, 50)}, 1},
         {"another timer, as many", {march(2, 1, kPlayer, bq::BattleQueue_Battle, 502, 50)}, 2},
         {"one more", {march(2, 1, kPlayer, bq::BattleQueue_Battle, 502, 50), march(3, 2, kPlayer, 1, 503, 9)}, 3},
-        {"a stranger's march is not the player's", {march(2, 1, kPlayer, 1, 502, 50), march(3, 2, kPlayer, 1, 503, 9),
-                                                    march(4, 3, 6000, 1, 504, 9)}, 3},
+        {"a stranger's march is not the player's",
+         {march(2, 1, kPlayer, 1, 502, 50), march(3, 2, kPlayer, 1, 503, 9), march(4, 3, 6000, 1, 504, 9)},
+         3},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
@@ -176,13 +180,15 @@ TEST_F(BlockCacheTest, TheArmyListTakesEverySourceAndSortsByArmyFromTheHighest) 
     auto& m = map();
     pushBlocks({
         block(mc::Block_City, 100, 100,
-              {{"battleList", {march(1, 10, kPlayer, bq::BattleQueue_Battle, 1, 60),
-                               march(2, 11, kPlayer, bq::BattleQueue_GatherResource, 2, 60),
-                               march(3, 12, 6000, bq::BattleQueue_Battle, 3, 60)}}}),
+              {{"battleList",
+                {march(1, 10, kPlayer, bq::BattleQueue_Battle, 1, 60),
+                 march(2, 11, kPlayer, bq::BattleQueue_GatherResource, 2, 60),
+                 march(3, 12, 6000, bq::BattleQueue_Battle, 3, 60)}}}),
         block(mc::Block_Resources, 90, 90,
-              {{"gatherData", {{"armyInfo", {{"armyID", 30}, {"playerID", kPlayer}}},
-                               {"timeInfo", {{"timeID", 9}, {"remaining", 100}, {"interval", 200}}},
-                               {"resourcePoint", {{"kingdom", kKingdom}, {"x", 90}, {"y", 90}}}}}}),
+              {{"gatherData",
+                {{"armyInfo", {{"armyID", 30}, {"playerID", kPlayer}}},
+                 {"timeInfo", {{"timeID", 9}, {"remaining", 100}, {"interval", 200}}},
+                 {"resourcePoint", {{"kingdom", kKingdom}, {"x", 90}, {"y", 90}}}}}}),
         block(mc::Block_BeStationed, 91, 91, {{"armyInfo", {{"armyID", 5}, {"playerID", kPlayer}}}}),
         block(mc::Block_Throne, 175, 175,
               {{"throneData", {{"throneID", 30150}, {"throneArmyData", {{{"playerID", kPlayer}, {"armyID", 40}}}}}},
@@ -261,12 +267,9 @@ TEST_F(CentreRuleTest, TheViewAsksOnlyWhenItsCentreLeavesHalfAScreenOfTheLastReq
         varo::MapPoint centre;
         size_t requests;
     } cases[] = {
-        {"5 along x (half is 5.5)", {0, 105, 100}, 1},
-        {"8 along y (half is 8.5)", {0, 100, 108}, 1},
-        {"another kingdom at the same tile", {9, 100, 100}, 1},
-        {"6 along x", {0, 106, 100}, 2},
-        {"then 5 back from the new request", {0, 101, 100}, 2},
-        {"9 along y from it", {0, 106, 109}, 3},
+        {"5 along x (half is 5.5)", {0, 105, 100}, 1},          {"8 along y (half is 8.5)", {0, 100, 108}, 1},
+        {"another kingdom at the same tile", {9, 100, 100}, 1}, {"6 along x", {0, 106, 100}, 2},
+        {"then 5 back from the new request", {0, 101, 100}, 2}, {"9 along y from it", {0, 106, 109}, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -32,7 +32,8 @@ TEST(KingdomMapServer, RefusesBlocksOffTheMapAndMarchesWithoutALength) {
         {"no kingdom", {{"blocks", Record::array()}}, false},
         {"a block off the map", {{"kingdom", 2}, {"blocks", Record::array({blk(101, 351, 0)})}}, false},
         {"a march of no length",
-         {{"kingdom", 2}, {"marches", Record::array({{{"from", pt(1, 1)}, {"to", pt(2, 2)}, {"march", {{"queueID", 1}}}}})}},
+         {{"kingdom", 2},
+          {"marches", Record::array({{{"from", pt(1, 1)}, {"to", pt(2, 2)}, {"march", {{"queueID", 1}}}}})}},
          false},
         {"a good one", {{"kingdom", 2}, {"blocks", Record::array({blk(101, 350, 0)})}}, true},
     };
@@ -46,10 +47,11 @@ TEST(KingdomMapServer, RefusesBlocksOffTheMapAndMarchesWithoutALength) {
 }
 
 TEST(KingdomMapServer, AnswersTheBlocksWithinTheRadiusAndFillsTheSameMapEveryTime) {
-    const Record json = {{"kingdom", 2},
-                         {"radius", {{"x", 2}, {"y", 3}}},
-                         {"blocks", Record::array({blk(103, 10, 10), blk(101, 12, 13), blk(101, 13, 10), blk(101, 10, 14)})},
-                         {"filler", {{"seed", 5}, {"count", 300}, {"kinds", Record::array({{{"cate", 102}}})}}}};
+    const Record json = {
+        {"kingdom", 2},
+        {"radius", {{"x", 2}, {"y", 3}}},
+        {"blocks", Record::array({blk(103, 10, 10), blk(101, 12, 13), blk(101, 13, 10), blk(101, 10, 14)})},
+        {"filler", {{"seed", 5}, {"count", 300}, {"kinds", Record::array({{{"cate", 102}}})}}}};
     WorldMap a, b;
     std::string error;
     ASSERT_TRUE(WorldMap::parse(json, a, error));
@@ -100,13 +102,15 @@ TEST(KingdomMapServer, RulesAddMoveAndRemoveBlocksAndMarchesAndAFaultChangesNoth
     EXPECT_EQ(moved["blockData"][0]["cate"], 100);
     EXPECT_EQ(moved["blockData"][1]["cate"], 103);
     const Record marched = map.apply(
-        {{"addMarches", Record::array({{{"from", pt(40, 40)}, {"to", pt(41, 41)}, {"length", 10}, {"march", {{"queueID", 3}}}}})}},
+        {{"addMarches",
+          Record::array({{{"from", pt(40, 40)}, {"to", pt(41, 41)}, {"length", 10}, {"march", {{"queueID", 3}}}}})}},
         50, error);
     EXPECT_EQ(marched["blockData"][0]["battleList"][0]["timeInfo"]["remaining"], 10) << "a march added sets out now";
     const Record recalled = map.apply({{"removeMarches", Record::array({3})}}, 52, error);
     EXPECT_FALSE(recalled["blockData"][0].contains("battleList"));
     error.clear();
-    EXPECT_TRUE(map.apply({{"add", Record::array({blk(101, 5, 5)})}, {"move", Record::array({{{"from", pt(1, 1)}, {"to", pt(2, 2)}}})}},
+    EXPECT_TRUE(map.apply({{"add", Record::array({blk(101, 5, 5)})},
+                           {"move", Record::array({{{"from", pt(1, 1)}, {"to", pt(2, 2)}}})}},
                           0, error)
                     .is_null());
     EXPECT_FALSE(error.empty());

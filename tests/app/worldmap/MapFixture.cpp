@@ -3,19 +3,19 @@
 #include <cmath>
 
 #include "app/ModuleMgr.h"
+#include "app/constant/Build_Cate.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/MarchAppearance/MarchAppearanceMgr.h"
+#include "app/models/ScreenFeedback.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/battle/ArmyMgr.h"
-#include "app/models/worldmap/WorldMapMgr.h"
-#include "app/models/ScreenFeedback.h"
-#include "app/constant/Build_Cate.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/worldmap/MapEvents.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/support/HeardEvents.h"
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
@@ -79,11 +79,11 @@ MapFixture::MapFixture() {
     varo::mgr<varo::BarracksMgr>();
     auto& bus = varo::gViewEvent();
     testutil::hearNames<ve::MarchStop, ve::ThroneBlockUpdate, ve::InvestigateSuccess, ve::MoveCity,
-                        ve::ThroneInvestSuccess, ve::ThroneGetinfoSuccess, ve::ThroneInvestLost,
-                        ve::FindMonsterRefresh, ve::FindResourceRefresh, ve::LoseFortress, ve::LegionFortress,
-                        ve::AgainFortressArmy, ve::IncreaseFortress, ve::GradeFortressUp, ve::MapFortress,
-                        ve::InvestigateFortressArmyInfo, ve::TurretInvestInfoRefresh, ve::ArmyDataRefresh,
-                        ve::MarchSpeedup, ve::CallbackArmy, ve::MarchAppearanceDataBack>(bus, heard, subs);
+                        ve::ThroneInvestSuccess, ve::ThroneGetinfoSuccess, ve::ThroneInvestLost, ve::FindMonsterRefresh,
+                        ve::FindResourceRefresh, ve::LoseFortress, ve::LegionFortress, ve::AgainFortressArmy,
+                        ve::IncreaseFortress, ve::GradeFortressUp, ve::MapFortress, ve::InvestigateFortressArmyInfo,
+                        ve::TurretInvestInfoRefresh, ve::ArmyDataRefresh, ve::MarchSpeedup, ve::CallbackArmy,
+                        ve::MarchAppearanceDataBack>(bus, heard, subs);
     subs += bus.addEventListener([this](const ve::WorldmapData&) {
         ++mapDataEvents;
         heard.emplace_back(ve::WorldmapData::name);
@@ -124,7 +124,8 @@ void MapFixture::setIdleTroops(const std::vector<std::pair<int64_t, int64_t>>& t
     push({{"cmd", "CMD_TROOP_MODULE"},
           {"action", "STC_UPDATE_TROOP_CENTER"},
           {"pbtype", "tutorial.CityDataPB"},
-          {"record", {{"cityID", {{"ObjectID", kCity.ObjectID}, {"PrivateID", kCity.PrivateID}}}, {"troopData", groups}}}});
+          {"record",
+           {{"cityID", {{"ObjectID", kCity.ObjectID}, {"PrivateID", kCity.PrivateID}}}, {"troopData", groups}}}});
     ASSERT_TRUE(handleRepliesSoFar());
 }
 
@@ -139,14 +140,14 @@ void MapFixture::cachePlayer(int64_t playerID, int64_t aid, int64_t warFree) {
                {"cityID", {{"ObjectID", 1}, {"PrivateID", 0}}},
                {"warFree", warFree},
                {"point", {{"kingdom", kKingdom}, {"x", 130}, {"y", 130}}}}}}}}});
-    pushAndWait({{"cmd", "CMD_NOTITY_MODULE"},
-                 {"action", "STC_NOTITY_PLAYERDATA"},
-                 {"pbtype", "tutorial.NotityPlayerListPB"},
-                 {"record", {{"listData", {{{"playerID", playerID}, {"aid", aid}}}}}}},
-                [&] {
-                    return other.GetPlayerDataNotRequest(playerID) &&
-                           other.GetCityData(playerID, varo::ObjectIdPair{1, 0});
-                });
+    pushAndWait(
+        {{"cmd", "CMD_NOTITY_MODULE"},
+         {"action", "STC_NOTITY_PLAYERDATA"},
+         {"pbtype", "tutorial.NotityPlayerListPB"},
+         {"record", {{"listData", {{{"playerID", playerID}, {"aid", aid}}}}}}},
+        [&] {
+            return other.GetPlayerDataNotRequest(playerID) && other.GetCityData(playerID, varo::ObjectIdPair{1, 0});
+        });
 }
 
 }  // namespace maptest

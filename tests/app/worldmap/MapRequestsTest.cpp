@@ -65,9 +65,8 @@ TEST_F(MapRequestsTest, AMoveMovesTheCityAsksForItsNewSurroundingsAndShowsItsTel
                     {"out", {{"kingdom", kKingdom}, {"x", 100}, {"y", 100}}}}));
         EXPECT_EQ(mgr<varo::CityMgr>().GetCurrentCityPos(), (varo::MapPoint{kKingdom, x, 160}));
         EXPECT_EQ(heard, std::vector<std::string>{"event_move_city"});
-        ASSERT_TRUE(stepUntil([&] {
-            return receivedFor(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_MAPDATA).size() == asked + 1;
-        }));
+        ASSERT_TRUE(stepUntil(
+            [&] { return receivedFor(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_MAPDATA).size() == asked + 1; }));
         const auto bodies = sentBodies(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_MAPDATA, "tutorial.MapDataPB");
         EXPECT_EQ(bodies.back()["point"]["x"], x);
         ASSERT_EQ(feedback.toasts.size(), 1u);
@@ -132,8 +131,9 @@ TEST_F(MapRequestsTest, FortressesShareOneProtectionCountdownAndALostOneLeavesTh
     // The map shows fortress 1 taken by another alliance (data load complete).
     mgr<varo::DataLoadMgr>().dataReady_ = true;
     heard.clear();
-    pushBlocks({block(mc::Block_Fortress, 200, 200,
-                      {{"fortressData", {{"fortressID", 1}, {"occupant", 88}, {"isInProtected", true}, {"point", point}}}})});
+    pushBlocks(
+        {block(mc::Block_Fortress, 200, 200,
+               {{"fortressData", {{"fortressID", 1}, {"occupant", 88}, {"isInProtected", true}, {"point", point}}}})});
     EXPECT_EQ(map().GetAllianceFortressData(1), nullptr);
     EXPECT_EQ(heard, (std::vector<std::string>{"event_Lose_Fortress", "event_Map_Fortress", "event_worldmap_data"}));
     EXPECT_TRUE(map().getAllianceFortressPoint(0).empty());
@@ -148,17 +148,19 @@ TEST_F(MapRequestsTest, ScoutingRepliesAlwaysAnnounceTheTroopsSoNoWindowWaits) {
         int64_t type;
         size_t npc, armies;
     } cases[] = {
-        {"a turret without guards",
-         mapMsg("STC_GET_TURRET_ARMY_INFO_BACK", "tutorial.TurretDataPB", Record::object()),
+        {"a turret without guards", mapMsg("STC_GET_TURRET_ARMY_INFO_BACK", "tutorial.TurretDataPB", Record::object()),
          "event_turret_invest_info_refresh", varo::WholeDefine::throneOccupyState::Player, 0, 0},
         {"a turret with guards",
-         mapMsg("STC_GET_TURRET_ARMY_INFO_BACK", "tutorial.TurretDataPB", {{"npcTroopList", {{{"key", 1}, {"value", 2}}}}}),
+         mapMsg("STC_GET_TURRET_ARMY_INFO_BACK", "tutorial.TurretDataPB",
+                {{"npcTroopList", {{{"key", 1}, {"value", 2}}}}}),
          "event_turret_invest_info_refresh", varo::WholeDefine::throneOccupyState::NPC, 1, 0},
-        {"a fortress with neither", mapMsg("STC_GET_FORTRESS_ARMY_INFO_BACK", "tutorial.FortressDataPB", {{"fortressID", 3}}),
+        {"a fortress with neither",
+         mapMsg("STC_GET_FORTRESS_ARMY_INFO_BACK", "tutorial.FortressDataPB", {{"fortressID", 3}}),
          "event_Investigate_Fortress_ArmyInfo", varo::WholeDefine::throneOccupyState::Player, 0, 0},
         {"a throne with guards and armies: the guards",
          mapMsg("STC_GET_THRONE_ARMY_INFO_BACK", "tutorial.ThroneDataPB",
-                {{"npcTroopList", {{{"key", 1}, {"value", 2}}}}, {"throneArmyData", {{{"playerID", 6000}, {"armyID", 4}}}}}),
+                {{"npcTroopList", {{{"key", 1}, {"value", 2}}}},
+                 {"throneArmyData", {{{"playerID", 6000}, {"armyID", 4}}}}}),
          "event_throne_invest_success", varo::WholeDefine::throneOccupyState::NPC, 1, 0},
     };
     for (const auto& c : cases) {
@@ -194,7 +196,8 @@ TEST_F(MapRequestsTest, TheTaxCountIsZeroAfterARefreshAndTheServersAfterATitleOr
     EXPECT_EQ(map().getThroneTaxCount(), 4);
     EXPECT_EQ(map().getPlayerIdByTitle(3), 6000);
     EXPECT_FALSE(map().getPlayerIdByTitle(4));
-    answer(msg("CMD_THRONE_WAR_PLAYER_MODULE", "STC_THRONE_WAR_TAX_BACK", "tutorial.AllianceThroneWarPB", {{"taxCount", 2}}));
+    answer(msg("CMD_THRONE_WAR_PLAYER_MODULE", "STC_THRONE_WAR_TAX_BACK", "tutorial.AllianceThroneWarPB",
+               {{"taxCount", 2}}));
     EXPECT_EQ(map().getThroneTaxCount(), 2);
     map().Refresh();
     EXPECT_EQ(map().getThroneTaxCount(), 0);
@@ -225,9 +228,8 @@ TEST_F(MapRequestsTest, SkinsKeepTheirStatesUntilTheListComesAndAPurchaseAsksAga
     EXPECT_EQ(skins.getCurAppearanceID(), 8003) << "a refused list changes nothing";
     const size_t asked = receivedFor(gc::CMD_BUFF_MODULE, gc::CTS_REQUEST_MARCHICON_DATA).size();
     mgr<varo::ShopMgr>().dispatchModuleEvent(varo::ShopMgr::ShopChanged{"CHANGE", 2567, 3});
-    ASSERT_TRUE(stepUntil([&] {
-        return receivedFor(gc::CMD_BUFF_MODULE, gc::CTS_REQUEST_MARCHICON_DATA).size() == asked + 1;
-    }));
+    ASSERT_TRUE(stepUntil(
+        [&] { return receivedFor(gc::CMD_BUFF_MODULE, gc::CTS_REQUEST_MARCHICON_DATA).size() == asked + 1; }));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ double GetMoveTime(const std::optional<ObjectIdPair>& heroID, const MapPoint& po
     HeroIdList heroes;
     if (heroID) heroes.push_back(*heroID);
     const int64_t property = battleCate == BattleQueue_Cate::BattleQueue_Business ? PropertyAdditionID::TradeMarchSpeed
-                                                                                   : PropertyAdditionID::MarchSpeed;
+                                                                                  : PropertyAdditionID::MarchSpeed;
     const double add = mgr<BuffMgr>().GetAdditionPercentage(property, heroes);
     const double time = distance * static_cast<double>(WholeDefine::Base_Move_Time) * 0.6 / (1 + add);
     return std::max(time, 1.0);

@@ -35,7 +35,8 @@ void BlockData::InitData() {
     for (auto& m : data_.battleList) startTimer(m.timeInfo);
     for (auto& m : data_.declareList)
         if (m.timeInfo->remaining > 0) startTimer(m.timeInfo);
-    const bool throneKind = data_.cate == Block_Throne || data_.cate == Block_ThroneBarracks || data_.cate == Block_Throne_NPC;
+    const bool throneKind =
+        data_.cate == Block_Throne || data_.cate == Block_ThroneBarracks || data_.cate == Block_Throne_NPC;
     if (throneKind && data_.throneData) {
         ThroneInfo& t = *data_.throneData;
         if (t.warTimeInfo && t.warTimeInfo->remaining > 0) {

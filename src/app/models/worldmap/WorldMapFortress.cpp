@@ -55,12 +55,15 @@ Event troopEvent(const KeyValueList& npc, const std::vector<ThroneArmyRow>& armi
 void WorldMapMgr::registerFortressReplies(std::vector<Svrconn::CmdCallbackRow>& rows) {
     rows.push_back(replyRow(wc::AllianceRequestFortressDataBack,
                             [this](const wc::FortressList& r) { getAllianceRequestFortressDataRsp(r); }));
-    rows.push_back(replyRow(wc::FortressArmyInfoBack, [this](const wc::FortressReply& r) { getFortressArmyInfoRsp(r); }));
-    rows.push_back(replyRow(wc::DonateFortressBack, [this](const wc::FortressReply& r) { GetDonateFortressBackRsp(r); }));
+    rows.push_back(
+        replyRow(wc::FortressArmyInfoBack, [this](const wc::FortressReply& r) { getFortressArmyInfoRsp(r); }));
+    rows.push_back(
+        replyRow(wc::DonateFortressBack, [this](const wc::FortressReply& r) { GetDonateFortressBackRsp(r); }));
     rows.push_back(replyRow(wc::NoticeFortressInfo, [](const wc::MapData& r) {
         if (r.err != ErrDefine::Err_None) ErrHandle::Handle(static_cast<int>(r.err));
     }));
-    rows.push_back(replyRow(wc::FortressAllPointDataBack, [this](const wc::FortressList& r) { reqFortressAllPointData(r); }));
+    rows.push_back(
+        replyRow(wc::FortressAllPointDataBack, [this](const wc::FortressList& r) { reqFortressAllPointData(r); }));
     rows.push_back(replyRow(wc::BossPointBack, [this](const wc::PointReply& r) {
         bossPoint_ = r.point;
         gViewEvent().dispatchEvent(ViewEvents::UpdateBossPoint{});

@@ -68,14 +68,18 @@ void WorldMapMgr::registerRequestReplies(std::vector<Svrconn::CmdCallbackRow>& r
     rows.push_back(replyRow(wc::CreateNewMonsterBack, [this](const wc::PointReply& r) {
         if (r.err == ErrDefine::Err_None) createMonsterPoint_ = r.point;
     }));
-    rows.push_back(replyRow(wc::GetThroneArmyInfoBack, [this](const wc::ThroneReply& r) { ReqGetThroneArmyInfoRsp(r); }));
-    rows.push_back(replyRow(wc::MoveToOtherThroneBack, [this](const wc::ThroneReply& r) { ReqMoveToOtherThroneRsp(r); }));
-    rows.push_back(replyRow(wc::ThroneWarTitleListBack, [this](const wc::TitleReply& r) { ReqThroneWarTitleListRsp(r); }));
+    rows.push_back(
+        replyRow(wc::GetThroneArmyInfoBack, [this](const wc::ThroneReply& r) { ReqGetThroneArmyInfoRsp(r); }));
+    rows.push_back(
+        replyRow(wc::MoveToOtherThroneBack, [this](const wc::ThroneReply& r) { ReqMoveToOtherThroneRsp(r); }));
+    rows.push_back(
+        replyRow(wc::ThroneWarTitleListBack, [this](const wc::TitleReply& r) { ReqThroneWarTitleListRsp(r); }));
     rows.push_back(
         replyRow(wc::ConferThroneWarTitleBack, [this](const wc::TitleReply& r) { ReqConferThroneWarTitleRsp(r); }));
     rows.push_back(replyRow(wc::ThroneWarTaxBack, [this](const wc::TitleReply& r) { ReqThroneWarTaxRsp(r); }));
     rows.push_back(replyRow(wc::LauncherBombBack, [this](const wc::TitleReply& r) { LauncherBombRsp(r); }));
-    rows.push_back(replyRow(wc::BattleNoticeUpdateBack, [this](const wc::ThroneReply& r) { battleNoticeUpdateRsp(r); }));
+    rows.push_back(
+        replyRow(wc::BattleNoticeUpdateBack, [this](const wc::ThroneReply& r) { battleNoticeUpdateRsp(r); }));
     rows.push_back(replyRow(wc::NearbyMonsterBack, [this](const wc::MapData& r) { reqNearbyRsp(r, true); }));
     rows.push_back(replyRow(wc::NearbyResourceBack, [this](const wc::MapData& r) { reqNearbyRsp(r, false); }));
 }
@@ -254,7 +258,9 @@ std::vector<BlockRow>& pruneFound(std::vector<BlockRow>& found, const std::vecto
 }
 }  // namespace
 
-void WorldMapMgr::refreshMonsterList(const BlockRow& row) { refreshFound(monsterList_, findCreepsBlockData_, row, true); }
+void WorldMapMgr::refreshMonsterList(const BlockRow& row) {
+    refreshFound(monsterList_, findCreepsBlockData_, row, true);
+}
 void WorldMapMgr::refreshResList(const BlockRow& row) { refreshFound(resourceList_, findResBlockData_, row, false); }
 std::vector<BlockRow> WorldMapMgr::getMonsterList() { return pruneFound(monsterList_, findCreepsBlockData_); }
 std::vector<BlockRow> WorldMapMgr::getResourceList() { return pruneFound(resourceList_, findResBlockData_); }
