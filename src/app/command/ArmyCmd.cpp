@@ -22,9 +22,6 @@ constexpr const char* kBackCityPB = "tutorial.BackCityArmyPB";
 constexpr const char* kRecordListPB = "tutorial.BattleRecordListPB";
 
 int64_t num(const Record& r, const char* key) { return plat::field<int64_t>(r, key, 0); }
-Record idRecord(const ObjectIdPair& id) { return {{"ObjectID", id.ObjectID}, {"PrivateID", id.PrivateID}}; }
-Record posRecord(const MapPoint& p) { return {{"kingdom", p.kingdom}, {"x", p.x}, {"y", p.y}}; }
-MapPoint posOf(const Record& r) { return {num(r, "kingdom"), num(r, "x"), num(r, "y")}; }
 Record keyValues(const KeyValueList& list) {
     Record out = Record::array();
     for (auto [k, v] : list) out.push_back({{"key", k}, {"value", v}});
@@ -62,8 +59,8 @@ SpeedUpBack speedUpOf(const Record& body) {
     const Record& info = recordField(m, "armyInfo");
     back.armyData.queueID = num(m, "queueID");
     back.armyData.armyInfo = {num(info, "armyID"), num(info, "playerID"), objectIdField(recordField(info, "cityID"))};
-    back.armyData.out = posOf(recordField(m, "out"));
-    back.armyData.target = posOf(recordField(m, "target"));
+    back.armyData.out = mapPointField(recordField(m, "out"));
+    back.armyData.target = mapPointField(recordField(m, "target"));
     back.armyData.cate = num(m, "cate");
     back.armyData.timeInfo = std::make_shared<TimeInfo>(timeInfoField(recordField(m, "timeInfo")));
     return back;
@@ -105,24 +102,24 @@ void registerallpbfiles() { CmdPB::registerpbformodule("Army"); }
 
 void sendRequertToBattle(const March& march) {
     Record body = {{"cate", march.cate}};
-    if (march.heroID) body["heroID"] = idRecord(*march.heroID);
+    if (march.heroID) body["heroID"] = objectIdRecord(*march.heroID);
     if (!march.troop.empty()) body["troop"] = keyValues(march.troop);
-    if (march.targetPos) body["targetPos"] = posRecord(*march.targetPos);
+    if (march.targetPos) body["targetPos"] = mapPointRecord(*march.targetPos);
     if (march.playerID) body["playerID"] = *march.playerID;
-    if (march.cityID) body["cityID"] = idRecord(*march.cityID);
+    if (march.cityID) body["cityID"] = objectIdRecord(*march.cityID);
     if (!march.resource.empty()) body["resource"] = keyValues(march.resource);
     if (march.declareID) body["declareID"] = *march.declareID;
-    if (march.titanID) body["titanID"] = idRecord(*march.titanID);
+    if (march.titanID) body["titanID"] = objectIdRecord(*march.titanID);
     CmdPB::sendpbtable(gc::CMD_ARMY_MODULE, gc::CTS_REQUEST_ARMY_EXPEDITION, body, kArmyPB);
 }
 
 void sendRequertAllianceDecBattle(const std::optional<ObjectIdPair>& heroID, const KeyValueList& troop,
                                   const MapPoint& atkPos, const MapPoint& defPos, int64_t time,
                                   const std::optional<ObjectIdPair>& titanID) {
-    Record body = {{"atkPos", posRecord(atkPos)}, {"defPos", posRecord(defPos)}, {"time", time}};
-    if (heroID) body["heroID"] = idRecord(*heroID);
+    Record body = {{"atkPos", mapPointRecord(atkPos)}, {"defPos", mapPointRecord(defPos)}, {"time", time}};
+    if (heroID) body["heroID"] = objectIdRecord(*heroID);
     if (!troop.empty()) body["troop"] = keyValues(troop);
-    if (titanID) body["titanID"] = idRecord(*titanID);
+    if (titanID) body["titanID"] = objectIdRecord(*titanID);
     CmdPB::sendpbtable(gc::CMD_ARMY_MODULE, gc::CTS_ALLIANCE_DECLARE_BATTLE, body, kDeclareBattlePB);
 }
 
@@ -141,7 +138,7 @@ void sendBackCityArmy(int64_t armyID) {
 
 void sendRequertBusiness(const MapPoint& targetPos, int64_t playerID, const KeyValueList& resource, int64_t cate) {
     CmdPB::sendpbtable(gc::CMD_ARMY_MODULE, gc::CTS_REQUSET_ARMY_BUSINESS,
-                       {{"targetPos", posRecord(targetPos)},
+                       {{"targetPos", mapPointRecord(targetPos)},
                         {"cate", cate},
                         {"playerID", playerID},
                         {"resource", keyValues(resource)}},

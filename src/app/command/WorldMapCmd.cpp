@@ -31,10 +31,6 @@ constexpr const char* kBlockDB = "tutorial.BlockDB";
 
 int64_t num(const Record& r, const char* key) { return plat::field<int64_t>(r, key, 0); }
 
-MapPoint pointOf(const Record& r) { return {num(r, "kingdom"), num(r, "x"), num(r, "y")}; }
-Record pointRecord(const MapPoint& p) { return {{"kingdom", p.kingdom}, {"x", p.x}, {"y", p.y}}; }
-Record idRecord(const ObjectIdPair& id) { return {{"ObjectID", id.ObjectID}, {"PrivateID", id.PrivateID}}; }
-
 std::shared_ptr<TimeInfo> timeOf(const Record& r) { return std::make_shared<TimeInfo>(timeInfoField(r)); }
 // A time record the row may leave out.
 std::shared_ptr<TimeInfo> timeIfAny(const Record& r, const char* key) {
@@ -58,8 +54,8 @@ MarchEntry marchOf(const Record& r) {
     MarchEntry m;
     m.queueID = num(r, "queueID");
     m.armyInfo = armyInfoOf(recordField(r, "armyInfo"));
-    m.out = pointOf(recordField(r, "out"));
-    m.target = pointOf(recordField(r, "target"));
+    m.out = mapPointField(recordField(r, "out"));
+    m.target = mapPointField(recordField(r, "target"));
     m.cate = num(r, "cate");
     m.declareID = num(r, "declareID");
     m.beginBattle = plat::field<bool>(recordField(r, "declardData"), "beginBattle", false);
@@ -89,7 +85,7 @@ FortressRecord fortressOf(const Record& r) {
     f.curExp = num(r, "curExp");
     const Record& point = recordField(r, "point");
     // A point of zeros is a record that carries none.
-    if (const MapPoint p = pointOf(point); !(p == MapPoint{})) f.point = p;
+    if (const MapPoint p = mapPointField(point); !(p == MapPoint{})) f.point = p;
     f.isInProtected = plat::field<bool>(r, "isInProtected", false);
     f.leftProtectedTime = num(r, "leftProtectedTime");
     f.fortressArmyData = armyRowsOf(listField(r, "fortressArmyData"));
@@ -124,7 +120,7 @@ BlockRow blockOf(const Record& r) {
     BlockRow b;
     b.cate = num(r, "cate");
     b.blockID = num(r, "blockID");
-    b.point = pointOf(recordField(r, "point"));
+    b.point = mapPointField(recordField(r, "point"));
     b.playerID = num(r, "playerID");
     b.cityID = objectIdField(recordField(r, "cityID"));
     b.armyInfo = armyInfoOf(recordField(r, "armyInfo"));
@@ -139,7 +135,7 @@ BlockRow blockOf(const Record& r) {
         g.timeInfo = timeOf(recordField(gather, "timeInfo"));
         g.resource = num(gather, "resource");
         g.maxGather = num(gather, "maxGather");
-        g.resourcePoint = pointOf(recordField(gather, "resourcePoint"));
+        g.resourcePoint = mapPointField(recordField(gather, "resourcePoint"));
         b.gatherData = std::move(g);
     }
     const Record& last = recordField(r, "lastResource");
@@ -166,16 +162,16 @@ MapData mapDataOf(const Record& body) {
 
 PlayerPoints playerPointsOf(const Record& body) {
     PlayerPoints points;
-    for (const auto& p : listField(body, "pointList")) points.pointList.push_back(pointOf(p));
+    for (const auto& p : listField(body, "pointList")) points.pointList.push_back(mapPointField(p));
     return points;
 }
 
 MoveCity moveCityOf(const Record& body) {
     return {num(body, "err"), plat::field<bool>(body, "randMove", false), objectIdField(recordField(body, "cityID")),
-            pointOf(recordField(body, "target")), pointOf(recordField(body, "out"))};
+            mapPointField(recordField(body, "target")), mapPointField(recordField(body, "out"))};
 }
 
-PointReply pointReplyOf(const Record& body) { return {num(body, "err"), pointOf(recordField(body, "point"))}; }
+PointReply pointReplyOf(const Record& body) { return {num(body, "err"), mapPointField(recordField(body, "point"))}; }
 
 ThroneReply throneReplyOf(const Record& body) {
     return {num(body, "err"),
@@ -224,7 +220,7 @@ void send(int cmd, int action, const Record& body, const char* type) { CmdPB::se
 void sendEmpty(int cmd, int action) { CmdPB::sendcmdcallback(cmd, action, nullptr); }
 
 Record chamberBody(const ObjectIdPair& cityID, int64_t turretID, int64_t owner) {
-    return {{"cityID", idRecord(cityID)}, {"turretID", turretID}, {"owner", owner}};
+    return {{"cityID", objectIdRecord(cityID)}, {"turretID", turretID}, {"owner", owner}};
 }
 
 std::optional<MapData> readMapData(plat::CommandMessage& m) { return reader<MapData, mapDataOf>(kMapDataPB, m); }
@@ -273,7 +269,7 @@ void registerallpbfiles() {
 }
 
 void sendReqMapData(const MapPoint& point) {
-    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_MAPDATA, {{"point", pointRecord(point)}}, kMapDataPB);
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_MAPDATA, {{"point", mapPointRecord(point)}}, kMapDataPB);
 }
 
 void sendReqMapDataXY(int64_t x, int64_t y) {
@@ -281,14 +277,14 @@ void sendReqMapDataXY(int64_t x, int64_t y) {
 }
 
 void sendMoveCity(const ObjectIdPair& cityID, bool randMove, const std::optional<MapPoint>& target) {
-    Record body = {{"randMove", randMove}, {"cityID", idRecord(cityID)}};
-    if (target) body["target"] = pointRecord(*target);
+    Record body = {{"randMove", randMove}, {"cityID", objectIdRecord(cityID)}};
+    if (target) body["target"] = mapPointRecord(*target);
     send(gc::CMD_CITY_MODULE, gc::CTS_MOVE_CITY, body, kMoveCityPB);
 }
 
 void sendInvestigate(const MapPoint& point, const ObjectIdPair& cityID) {
     send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_INVESTIGATE_POINT,
-         {{"city", idRecord(cityID)}, {"point", pointRecord(point)}}, kInvestigatePB);
+         {{"city", objectIdRecord(cityID)}, {"point", mapPointRecord(point)}}, kInvestigatePB);
 }
 
 void sendReqPlayerPoint() { sendEmpty(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_PLAYER_POINT); }
@@ -299,11 +295,11 @@ void sendCancelAllDecBattle(int64_t declareBattleID) {
 }
 
 void sendCreateNewResource(const ObjectIdPair& cityID) {
-    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_CREATE_NEWBIE_RESOURCE, {{"city", idRecord(cityID)}}, kCreateCityPB);
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_CREATE_NEWBIE_RESOURCE, {{"city", objectIdRecord(cityID)}}, kCreateCityPB);
 }
 
 void sendCreateNewMonster(const ObjectIdPair& cityID) {
-    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_CREATE_NEWBIE_MONSTER, {{"city", idRecord(cityID)}}, kCreateCityPB);
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_CREATE_NEWBIE_MONSTER, {{"city", objectIdRecord(cityID)}}, kCreateCityPB);
 }
 
 void sendGetThroneArmyInfo(int64_t throneID) {
@@ -312,12 +308,12 @@ void sendGetThroneArmyInfo(int64_t throneID) {
 
 void sendGetInvestigateThroneArmyInfo(int64_t throneID, const ObjectIdPair& cityID) {
     send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_INVESTIGATE_THRONE_ARMY_INFO,
-         {{"throneID", throneID}, {"cityID", idRecord(cityID)}}, kThroneDataPB);
+         {{"throneID", throneID}, {"cityID", objectIdRecord(cityID)}}, kThroneDataPB);
 }
 
 void sendGetInvestigateNpcArmyInfo(int64_t blockID, const ObjectIdPair& cityID) {
     send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_INVESTIGATE_THRONE_ARMY_INFO,
-         {{"otherThroneID", blockID}, {"cityID", idRecord(cityID)}}, kThroneDataPB);
+         {{"otherThroneID", blockID}, {"cityID", objectIdRecord(cityID)}}, kThroneDataPB);
 }
 
 void sendMoveToOtherThrone(int64_t throneID, int64_t armyID, int64_t otherThroneID) {
@@ -348,11 +344,11 @@ void sendThroneWarTax(int64_t playerID) {
 }
 
 void sendNearbyMonster(const MapPoint& point) {
-    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_NEARBY_MONSTER, {{"point", pointRecord(point)}}, kMapDataPB);
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_NEARBY_MONSTER, {{"point", mapPointRecord(point)}}, kMapDataPB);
 }
 
 void sendNearbyResource(const MapPoint& point) {
-    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_NEARBY_RESOURCE, {{"point", pointRecord(point)}}, kMapDataPB);
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_NEARBY_RESOURCE, {{"point", mapPointRecord(point)}}, kMapDataPB);
 }
 
 void sendAllianceRequestFortressData() { sendEmpty(gc::CMD_WORLD_MAP_MODULE, gc::CTS_ALLIANCE_REQUEST_FORTRESS_DATA); }
@@ -363,7 +359,7 @@ void sendFortressArmyInfo(int64_t fortressID) {
 
 void sendInvestigateFortressArmyInfo(int64_t fortressID, const ObjectIdPair& cityID) {
     send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_INVESTIGATE_FORTRESS_ARMY_INFO,
-         {{"fortressID", fortressID}, {"cityID", idRecord(cityID)}}, kFortressDataPB);
+         {{"fortressID", fortressID}, {"cityID", objectIdRecord(cityID)}}, kFortressDataPB);
 }
 
 void sendDonateFortress(int64_t fortressID, int64_t level, int64_t donateType) {
