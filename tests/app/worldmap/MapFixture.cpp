@@ -144,7 +144,9 @@ void MapFixture::cachePlayer(int64_t playerID, int64_t aid, int64_t warFree) {
         {{"cmd", "CMD_NOTITY_MODULE"},
          {"action", "STC_NOTITY_PLAYERDATA"},
          {"pbtype", "tutorial.NotityPlayerListPB"},
-         {"record", {{"listData", {{{"playerID", playerID}, {"aid", aid}}}}}}},
+         {"record",
+          {{"listData",
+            {{{"playerID", playerID}, {"aid", aid}, {"playerName", "Player " + std::to_string(playerID)}}}}}}},
         [&] {
             return other.GetPlayerDataNotRequest(playerID) && other.GetCityData(playerID, varo::ObjectIdPair{1, 0});
         });

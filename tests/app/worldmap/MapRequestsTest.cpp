@@ -196,6 +196,9 @@ TEST_F(MapRequestsTest, TheTaxCountIsZeroAfterARefreshAndTheServersAfterATitleOr
     EXPECT_EQ(map().getThroneTaxCount(), 4);
     EXPECT_EQ(map().getPlayerIdByTitle(3), 6000);
     EXPECT_FALSE(map().getPlayerIdByTitle(4));
+    EXPECT_FALSE(map().getPlayerNameByTitleID(3)) << "the holder is not cached yet";
+    cachePlayer(6000, 0);
+    EXPECT_EQ(map().getPlayerNameByTitleID(3), "Player 6000");
     answer(msg("CMD_THRONE_WAR_PLAYER_MODULE", "STC_THRONE_WAR_TAX_BACK", "tutorial.AllianceThroneWarPB",
                {{"taxCount", 2}}));
     EXPECT_EQ(map().getThroneTaxCount(), 2);

@@ -123,6 +123,8 @@ public:
     void ReqBattleNoticeUpdate(const std::string& text);
     const KeyValueList& getTitleListData() const { return titlelist_; }
     std::optional<int64_t> getPlayerIdByTitle(int64_t titleID) const;
+    // The holder's name from the other-player cache (asked for when missing).
+    std::optional<std::string> getPlayerNameByTitleID(int64_t titleID) const;
     int64_t getThroneTaxCount() const { return taxCount_; }
     void updateThroneDataDeclartion(const std::string& text);
     void updateThroneDataMailCount();

@@ -282,6 +282,13 @@ std::optional<int64_t> WorldMapMgr::getPlayerIdByTitle(int64_t titleID) const {
     return std::nullopt;
 }
 
+std::optional<std::string> WorldMapMgr::getPlayerNameByTitleID(int64_t titleID) const {
+    auto player = getPlayerIdByTitle(titleID);
+    if (!player) return std::nullopt;
+    auto record = mgr<OtherMgr>().GetPlayerData(*player);
+    return record ? std::optional(record->playerName) : std::nullopt;
+}
+
 void WorldMapMgr::ReqThroneWarTitleListRsp(const wc::TitleReply& reply) {
     if (reply.err != ErrDefine::Err_None) {
         titlelist_.clear();
