@@ -17,6 +17,7 @@
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/worldmap/BlockData.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/worldmap/MapFixture.h"
 
@@ -92,6 +93,12 @@ TEST_F(BattleLogicTest, TheChecksRunInOrderAndAShieldOfExactlyHalfLetsThrough) {
                 block(mc::Block_City, 11, 11, {{"playerID", 6002}, {"cityID", city1}}),
                 block(mc::Block_Monster, 12, 12), block(mc::Block_Resources, 13, 13),
                 block(mc::Block_Resources, 14, 14, {{"playerID", 6001}})});
+    auto owner = mgr<varo::WorldMapMgr>().GetPointData({0, 11, 11})->GetBlongPlayer();
+    EXPECT_EQ(owner.first, 6002);
+    ASSERT_TRUE(owner.second);
+    EXPECT_EQ(owner.second->aid, 88);
+    EXPECT_EQ(mgr<varo::WorldMapMgr>().GetPointData({0, 11, 11})->GetCityData().second->warFree, 1);
+    EXPECT_FALSE(mgr<varo::WorldMapMgr>().GetPointData({0, 12, 12})->GetBlongPlayer().second) << "no owner";
     const std::string ok;
     const auto text = [](const char* key) { return varo::i18nText(key); };
     struct Case {

@@ -85,6 +85,16 @@ std::vector<int64_t> BlockData::GetMonsterReward() const {
     return ids;
 }
 
+std::pair<int64_t, std::shared_ptr<OtherCmd::PlayerData>> BlockData::GetBlongPlayer() const {
+    if (data_.playerID <= 0) return {data_.playerID, nullptr};
+    return {data_.playerID, mgr<OtherMgr>().GetPlayerData(data_.playerID)};
+}
+
+std::pair<ObjectIdPair, std::shared_ptr<OtherCmd::CityData>> BlockData::GetCityData() const {
+    if (data_.cityID.ObjectID <= 0) return {data_.cityID, nullptr};
+    return {data_.cityID, mgr<OtherMgr>().GetCityData(data_.playerID, data_.cityID)};
+}
+
 int64_t BlockData::GetAllianceID() const {
     if (data_.playerID <= 0) return 0;
     auto player = mgr<OtherMgr>().GetPlayerData(data_.playerID);

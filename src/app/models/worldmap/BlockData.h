@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/command/MapBlockRow.h"
+#include "app/command/OtherCmd.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/queue/CountdownGroup.h"
 
@@ -67,6 +68,11 @@ public:
     const std::optional<FortressRecord>& getFortressID() const { return data_.fortressData; }
 
     // ---- owner and protection (through the other-player cache) ----
+    // The owner's id and record; no record while the cache lacks it (the
+    // player is then asked for once).
+    std::pair<int64_t, std::shared_ptr<OtherCmd::PlayerData>> GetBlongPlayer() const;
+    // The owner's city id and record, when the block names a city.
+    std::pair<ObjectIdPair, std::shared_ptr<OtherCmd::CityData>> GetCityData() const;
     // The owner's alliance; 0 without owner or while the record is not cached.
     int64_t GetAllianceID() const;
     // A player's city whose city record is cached and shielded.
