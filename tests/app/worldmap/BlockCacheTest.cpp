@@ -282,5 +282,22 @@ TEST_F(CentreRuleTest, TheViewAsksOnlyWhenItsCentreLeavesHalfAScreenOfTheLastReq
     varo::CmdPB::setSvrConn(&sink);
 }
 
+TEST_F(CentreRuleTest, ARefreshAsksForTheFortressesOnlyOverALiveConnection) {
+    // A logout has shut the socket before the managers are refreshed.
+    mgr<WorldMapMgr>().Refresh();
+    for (const auto& m : recording.sent)
+        EXPECT_NE(m.Action(), static_cast<uint32_t>(varo::globalcmd::CTS_ALLIANCE_REQUEST_FORTRESS_DATA));
+    EXPECT_TRUE(log.contains("no connection; the fortress list is asked at the next game start"));
+    varo::CmdPB::setSvrConn(&sink);
+}
+
+TEST_F(BlockCacheTest, ARefreshAtAGameStartAsksForTheFortresses) {
+    map().Refresh();
+    ASSERT_TRUE(stepUntil([&] {
+        return receivedFor(varo::globalcmd::CMD_WORLD_MAP_MODULE, varo::globalcmd::CTS_ALLIANCE_REQUEST_FORTRESS_DATA)
+                   .size() == 1;
+    }));
+}
+
 }  // namespace
 }  // namespace maptest
