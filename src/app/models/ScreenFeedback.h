@@ -19,6 +19,7 @@ namespace PopInfoKind {
 inline constexpr int GetItem = 4;
 inline constexpr int SkillUp = 6;
 inline constexpr int ChangeName = 7;
+inline constexpr int CityMove = 8;
 inline constexpr int HeroExp = 10;
 inline constexpr int AllianceHelpBK = 11;
 inline constexpr int CollectSucess = 12;
@@ -41,6 +42,9 @@ struct PopInfo {
     int64_t value = 0;  // VIPExp: the points gained; AllianceHelpBK: the helper's avatar; SkillUp: the level
     std::string name;   // ChangeName: the new name; AllianceHelpBK: the helper
     std::string title;  // CollectSucess: the text key of its title
+    struct {
+        int64_t k = 0, x = 0, y = 0;
+    } point;  // CityMove: the city's new tile
 };
 
 class ScreenFeedback {

@@ -15,6 +15,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/controllers/ccs.h"
+#include "app/logic/BattleLogic.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/BuildingLogic.h"
@@ -158,21 +159,9 @@ std::shared_ptr<MainDetailCellBattleLayer> MainDetailCellBattleLayer::create(con
         buff && !buff->addProperty.empty())
         perTroop = march * (1 + buff->addProperty.front().value);
     cell->addLine(i18nText("main_per_troops_max", {{"count", grouped(perTroop)}}));
-    // The load a full march of the plain march size carries, the strongest
-    // carriers of the idle troops first.
-    std::vector<std::pair<double, int64_t>> carriers;
-    for (const auto& [id, troop] : barracks.troopsOf(objectCateID::ARMY)) {
-        const int64_t idle = barracks.GetIdleTroopCount(id);
-        if (idle > 0) carriers.emplace_back(TroopLT::GetLoad(id, troop.getTroopLevel()).value_or(0), idle);
-    }
-    std::sort(carriers.begin(), carriers.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    double room = march, load = 0;
-    for (const auto& [each, count] : carriers) {
-        const double n = std::min(room, double(count));
-        load += n * each;
-        room -= n;
-        if (room <= 0) break;
-    }
+    // The load of the largest army that the plain march size allows, formed
+    // as a march forms it (the highest troop ids first).
+    const double load = BattleLogic::GetTroopLoad(static_cast<int64_t>(march));
     const double carry = std::ceil((1 + mgr<BuffMgr>().GetAdditionPercentage(PropertyAdditionID::TroopLoad)) * load);
     cell->addLine(i18nText("main_max_res_carry", {{"count", grouped(carry)}}));
     return cell;
