@@ -5,7 +5,6 @@
 #include <map>
 #include <set>
 
-#include "platform/engine/FileUtils.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/ZipArchive.h"
 
@@ -168,8 +167,6 @@ bool UpdateFolder::commit(const std::vector<FileInfo>& entries, std::string& err
             return false;
         }
     }
-    // Names the search path remembered as missing may be among these.
-    if (!moves.empty()) plat::FileUtils::shared().purgeCachedEntries();
     for (const FileInfo* e : moves) {
         // A link at the file's own place is replaced by the rename, never followed.
         if (!fs::pathStaysInside(root_, fs::parentOf(e->name)) || fs::kindOf(pathOf(e->name)) == fs::Kind::Directory ||

@@ -16,8 +16,6 @@ bool isRegularFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
 }
-// Far more names than the resources have; past it the misses start afresh.
-constexpr size_t kMaxMissing = 8192;
 }  // namespace
 
 FileUtils& FileUtils::shared() {
@@ -29,14 +27,10 @@ FileUtils::FileUtils() { resetSearchPaths(); }
 
 std::string FileUtils::updateFolder() { return withSlash(writablePath()) + "upd/"; }
 
-void FileUtils::resetSearchPaths() {
-    searchPaths_ = {updateFolder(), withSlash(resourceRoot())};
-    purgeCachedEntries();
-}
+void FileUtils::resetSearchPaths() { searchPaths_ = {updateFolder(), withSlash(resourceRoot())}; }
 
 void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     searchPaths_.clear();
-    purgeCachedEntries();
     for (auto& p : paths) addSearchPath(p);
 }
 
@@ -47,36 +41,16 @@ void FileUtils::addSearchPath(const std::string& folder, bool front) {
         searchPaths_.insert(searchPaths_.begin(), f);
     else
         searchPaths_.push_back(f);
-    purgeCachedEntries();
-}
-
-void FileUtils::purgeCachedEntries() {
-    std::lock_guard lock(missingMutex_);
-    missing_.clear();
-}
-
-std::string FileUtils::searchFolders(const std::string& name) const {
-    for (auto& folder : searchPaths_) {
-        std::string path = folder + name;
-        if (isRegularFile(path)) return path;
-    }
-    return {};
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return {};
     if (name.front() == '/') return isRegularFile(name) ? name : std::string{};
-    {
-        std::lock_guard lock(missingMutex_);
-        if (missing_.count(name)) return {};
+    for (auto& folder : searchPaths_) {
+        std::string path = folder + name;
+        if (isRegularFile(path)) return path;
     }
-    std::string path = searchFolders(name);
-    if (path.empty()) {
-        std::lock_guard lock(missingMutex_);
-        if (missing_.size() >= kMaxMissing) missing_.clear();
-        missing_.insert(name);
-    }
-    return path;
+    return {};
 }
 
 bool FileUtils::getContents(const std::string& name, std::string& out) const {

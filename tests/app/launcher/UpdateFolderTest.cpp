@@ -6,7 +6,6 @@
 #include "app/launcher/UpdateFolder.h"
 #include "platform/core/Paths.h"
 #include "platform/crypto/Digest.h"
-#include "platform/engine/FileUtils.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/FsTestDir.h"
 #include "platform/fs/ZipWriter.h"
@@ -70,23 +69,6 @@ TEST_F(UpdateFolderTest, AGoodPackageIsStagedThenMovedIntoPlace) {
     // The next list drops b.json; so is the file.
     folder_.removeDropped(list, {list[0]});
     EXPECT_EQ(files(), (std::vector<std::string>{"home/upd/a.txt"}));
-}
-
-// The search path remembers names it did not find; an update that brings
-// such a file in makes it forget them.
-TEST_F(UpdateFolderTest, AFileAnUpdateBringsIsFoundByTheSearchPathThatMissedItBefore) {
-    auto& files = plat::FileUtils::shared();
-    const auto paths = files.getSearchPaths();
-    files.setSearchPaths({root()});
-    EXPECT_FALSE(files.isFileExist("ui/new.json"));
-    const std::vector<FileInfo> list = {entryOf("ui/new.json", "[]")};
-    std::string error;
-    auto unpacked = folder_.unpack(package(zipOf({{"ui/new.json", "[]"}})), PackageLimits{}, error);
-    ASSERT_TRUE(unpacked) << error;
-    ASSERT_TRUE(folder_.stage(*unpacked, list, error)) << error;
-    ASSERT_TRUE(folder_.commit(list, error)) << error;
-    EXPECT_EQ(files.fullPathForFilename("ui/new.json"), root() + "/ui/new.json");
-    files.setSearchPaths(paths);
 }
 
 TEST_F(UpdateFolderTest, HostilePackagesAreRefusedBeforeAnythingIsWritten) {

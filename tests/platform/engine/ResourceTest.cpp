@@ -53,23 +53,6 @@ TEST_F(ResourceTest, TheUpdateFolderComesFirstOnTheSearchPath) {
     EXPECT_FALSE(FileUtils::shared().isFileExist("b.txt"));
 }
 
-// A miss is remembered until the search folders change: a file put there
-// later is found once the path changes or the writer says so.
-TEST_F(ResourceTest, ANameNoFolderHoldsIsRememberedAsMissingUntilTheFoldersChange) {
-    EXPECT_FALSE(FileUtils::shared().isFileExist("late.txt"));
-    write(packaged / "late.txt", "late");
-    EXPECT_FALSE(FileUtils::shared().isFileExist("late.txt")) << "remembered as missing";
-    FileUtils::shared().purgeCachedEntries();
-    EXPECT_EQ(FileUtils::shared().fullPathForFilename("late.txt"), (packaged / "late.txt").string());
-
-    const fs::path more = packaged.parent_path() / "more";
-    EXPECT_FALSE(FileUtils::shared().isFileExist("extra.txt"));
-    write(more / "extra.txt", "x");
-    FileUtils::shared().addSearchPath(more.string());
-    EXPECT_TRUE(FileUtils::shared().isFileExist("extra.txt")) << "a new folder on the path forgets the misses";
-    EXPECT_FALSE(FileUtils::shared().isFileExist("/absent/absolute.txt"));
-}
-
 TEST_F(ResourceTest, ATexturesSizeComesFromThePngHeader) {
     write(packaged / "icon.png", pngHead(48, 36));
     auto tex = TextureCache::shared().addImage("icon.png", {10, 10});
