@@ -145,6 +145,24 @@ ALLIANCE_POSTS = {
     2512: T("Legion Leader", "军团长", "قائد الفيلق", "Глава легиона"),
 }
 
+# The titles of the timed events that the event screens name by object id
+# (the design data's titles 150 to 159, 165 and the cross-server invasion 212;
+# 163 is the honour badge of SHARED_ICON_OBJECTS).
+EVENT_TITLES = {
+    150: T("Gathering Contest", "采集大赛", "مسابقة الجمع", "Турнир сбора"),
+    151: T("Training Contest", "训练大赛", "مسابقة التدريب", "Турнир обучения"),
+    152: T("Building Contest", "建造大赛", "مسابقة البناء", "Турнир строительства"),
+    153: T("Research Contest", "研究大赛", "مسابقة البحث", "Турнир исследований"),
+    154: T("Monster Hunt", "猎杀怪物", "صيد الوحوش", "Охота на монстров"),
+    155: T("Power Contest", "战力大赛", "مسابقة القوة", "Турнир мощи"),
+    156: T("Legion Contest", "军团大赛", "مسابقة الفيلق", "Турнир легионов"),
+    157: T("Total Recharge", "累计充值", "إجمالي الشحن", "Общее пополнение"),
+    158: T("Legion Invasion", "军团入侵", "غزو الفيلق", "Вторжение на легион"),
+    159: T("Grow Plan", "成长计划", "خطة النمو", "План роста"),
+    165: T("M-VIP", "M-VIP", "M-VIP", "M-VIP"),
+    212: T("Cross-server Invasion", "跨服入侵", "غزو عبر الخوادم", "Межсерверное вторжение"),
+}
+
 # Building types (Build_Cate).
 BUILDINGS = {
     20000: T("Castle", "城堡", "القلعة", "Замок"),
@@ -176,6 +194,12 @@ BUILDINGS = {
     21004: T("Gold Mine", "金矿", "منجم الذهب", "Золотой рудник"),
     21005: T("Goblin Shop", "地精商店", "متجر العفريت", "Лавка гоблина"),
     21007: T("Bunker", "地堡", "المخبأ", "Бункер"),
+}
+
+# Objects that show another object's icon: id -> (name, icon base).
+SHARED_ICON_OBJECTS = {
+    162: (T("Commemorative Badge", "纪念徽章", "شارة تذكارية", "Памятный знак"), 155),
+    163: (T("Honour Badge", "荣誉徽章", "شارة الشرف", "Знак почёта"), 158),
 }
 
 # Items the code names directly (SpecialItem).
@@ -381,6 +405,7 @@ DESC = {
     "shop": T("Goods of the {name}", "{name}的商品", "سلع {name}", "Товары: {name}"),
     "shop_open": T("A discount shop is open for a while", "特惠商店限时开启", "متجر خصومات مفتوح لفترة", "Магазин скидок открыт на время"),
     "building": T("A building of your Base, up to Lv.{lv}", "基地建筑，最高{lv}级", "مبنى في قاعدتك حتى المستوى {lv}", "Здание базы, до ур. {lv}"),
+    "badge": T("A keepsake of your Base's deeds", "记录基地功绩的纪念", "تذكار لإنجازات قاعدتك", "Память о делах вашей базы"),
     "special": T("Use it for: {name}", "用途：{name}", "يُستخدم لـ: {name}", "Применение: {name}"),
     "item": T("An item of your store", "仓库中的道具", "عنصر في مخزنك", "Предмет со склада"),
     "pack": T("Gives {amount} {goods}", "获得{goods}×{amount}", "يمنح {goods} ×{amount}", "Даёт: {goods} ×{amount}"),
