@@ -1,11 +1,13 @@
 #include "platform/core/Paths.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plat {
@@ -74,11 +76,36 @@ const std::string& buildResourceRoot() {
 void setBuildResourceRoot(const std::string& path) { buildResources() = path; }
 
 bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
+    // One read into a buffer of the file's size: the tables and layouts of
+    // the start-up are read here, and a stream copy cost as much as parsing.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    // The size is what fstat says; a file that grows meanwhile, or one whose
+    // size is not known ahead (a pipe, /proc), is read on to its end.
+    std::string data(size_t(st.st_size > 0 ? st.st_size : 0), '\0');
+    size_t got = 0;
+    char more[4096];
+    while (true) {
+        char* into = got < data.size() ? data.data() + got : more;
+        const size_t room = got < data.size() ? data.size() - got : sizeof more;
+        const ssize_t n = ::read(fd, into, room);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        if (into == more) data.append(more, size_t(n));
+        got += size_t(n);
+    }
+    ::close(fd);
+    data.resize(got);
+    out = std::move(data);
     return true;
 }
 
