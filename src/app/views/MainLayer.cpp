@@ -183,7 +183,21 @@ void MainLayer::popToRootScene() {
     if (stack_) stack_->popToRootViewControllerAnimated();
 }
 
+void MainLayer::hideMainCity() {
+    cityShown_ = false;
+    if (barsCovered()) return;
+    for (const auto& child : getChildren()) {
+        const int z = child->getLocalZOrder();
+        if (z <= kCityZ || z >= kStackZ) continue;
+        coveredBars_.emplace_back(child, child->isVisible());
+        child->setVisible(false);
+    }
+}
+
 void MainLayer::showMainCity() {
+    for (auto& [bar, shown] : coveredBars_)
+        if (auto node = bar.lock()) node->setVisible(shown);
+    coveredBars_.clear();
     if (auto* map = layerWorldMap(); map && map->isVisible()) return;
     if (city_) city_->setVisible(true);
     cityShown_ = true;
