@@ -111,7 +111,8 @@ std::map<int64_t, std::string> definedObjectIds() {
     // named on every troop screen.
     for (const Row& row : loadTable("L_Troops").rows()) {
         std::vector<double> skills = row.numbers("ExProperty");
-        for (size_t i = 0; i < skills.size(); i += 3) out.emplace(static_cast<int64_t>(skills[i]), "L_Troops.ExProperty");
+        for (size_t i = 0; i < skills.size(); i += 3)
+            out.emplace(static_cast<int64_t>(skills[i]), "L_Troops.ExProperty");
     }
 
     Ranges ranges;

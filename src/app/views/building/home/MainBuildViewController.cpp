@@ -139,23 +139,36 @@ void MainDetailCellCityLayer::fill() {
 std::shared_ptr<MainDetailCellBattleLayer> MainDetailCellBattleLayer::create(const std::string& icon, int64_t oid,
                                                                              int64_t pid) {
     std::shared_ptr<MainDetailCellBattleLayer> cell(new MainDetailCellBattleLayer());
+    cell->oid_ = oid;
+    cell->pid_ = pid;
     cell->initCell(icon, std::nullopt);
     if (auto* bk = cell->widgets_.get<plat::ui::ImageView>("img_bk")) bk->loadTexture("#cell_l_bk_3.png");
     cell->setTitleText(i18nText("main_battle"));
+    for (const std::string& text : cell->lineTexts()) cell->addLine(text);
+    auto* self = cell.get();
+    cell->listeners_ += mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([self] {
+        const auto texts = self->lineTexts();
+        for (size_t i = 0; i < texts.size() && i < self->lines_.size(); ++i) self->lines_[i]->setString(texts[i]);
+    });
+    return cell;
+}
+
+std::vector<std::string> MainDetailCellBattleLayer::lineTexts() const {
+    std::vector<std::string> texts;
     auto& barracks = mgr<BarracksMgr>();
     const double troops = double(barracks.GetIdleTroopTotalCount(objectCateID::ARMY) +
                                  barracks.GetIdleTroopTotalCount(objectCateID::TRAP_ARMY));
-    cell->addLine(i18nText("main_army_total_count", {{"count", grouped(troops)}}));
+    texts.push_back(i18nText("main_army_total_count", {{"count", grouped(troops)}}));
     // The heroes of the Commander post are not kept by this client yet.
-    cell->addLine(i18nText("main_troops_count", {{"count", "0"}}));
+    texts.push_back(i18nText("main_troops_count", {{"count", "0"}}));
     const CityItem* city = BuildingLogic::city::current();
-    const BuildingItem* castle = city ? city->GetBuilding({oid, pid}) : nullptr;
-    const double march = BuildLT::GetMarchSize(oid, castle ? castle->level() : 1).value_or(0);
+    const BuildingItem* castle = city ? city->GetBuilding({oid_, pid_}) : nullptr;
+    const double march = BuildLT::GetMarchSize(oid_, castle ? castle->level() : 1).value_or(0);
     double perTroop = march;
     if (const auto* buff = mgr<BuffMgr>().GetBuff(PropertyAdditionID::MarchAmountAdd);
         buff && !buff->addProperty.empty())
         perTroop = march * (1 + buff->addProperty.front().value);
-    cell->addLine(i18nText("main_per_troops_max", {{"count", grouped(perTroop)}}));
+    texts.push_back(i18nText("main_per_troops_max", {{"count", grouped(perTroop)}}));
     // The load a full march of the plain march size carries, the strongest
     // carriers of the idle troops first.
     std::vector<std::pair<double, int64_t>> carriers;
@@ -172,8 +185,8 @@ std::shared_ptr<MainDetailCellBattleLayer> MainDetailCellBattleLayer::create(con
         if (room <= 0) break;
     }
     const double carry = std::ceil((1 + mgr<BuffMgr>().GetAdditionPercentage(PropertyAdditionID::TroopLoad)) * load);
-    cell->addLine(i18nText("main_max_res_carry", {{"count", grouped(carry)}}));
-    return cell;
+    texts.push_back(i18nText("main_max_res_carry", {{"count", grouped(carry)}}));
+    return texts;
 }
 
 std::shared_ptr<MainDetailCellResourceLayer> MainDetailCellResourceLayer::create(int64_t resource,
