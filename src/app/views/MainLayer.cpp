@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <random>
 
 #include "app/ModuleMgr.h"
@@ -83,8 +84,10 @@ void MainLayer::init() {
     header_ = header.get();
     header->setPosition(0, win.height - header->getContentSize().height + kHeaderRise);
     addChild(header, kHeaderZ);
-    btnManager_ = std::make_unique<MainLayerBtnManager>(
-        MainLayerBtnManager::Params{this, header->getContentSize().height, allBottomHeigh()});
+    // The columns start below the resource bar, which hangs under the
+    // header: from the header's foot they would cover its last amounts.
+    btnManager_ = std::make_unique<MainLayerBtnManager>(MainLayerBtnManager::Params{
+        this, std::max(header->getContentSize().height, kResourceBarBelowTop), allBottomHeigh()});
 
     // 5. The resource bar.
     auto bar = ResourceBarLayer::create(false, this);

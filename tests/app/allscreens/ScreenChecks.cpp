@@ -210,8 +210,7 @@ std::optional<Finding> seeThroughFinding() {
     if (pixelsChangedBy([&] { showAll(false); }, [&] { showAll(true); }) < kSeenPixels) return std::nullopt;
     std::string seen;
     for (plat::Node* bar : bars) {
-        const size_t changed =
-            pixelsChangedBy([bar] { bar->setVisible(false); }, [bar] { bar->setVisible(true); });
+        const size_t changed = pixelsChangedBy([bar] { bar->setVisible(false); }, [bar] { bar->setVisible(true); });
         if (changed < kSeenPixels) continue;
         if (!seen.empty()) seen += ", ";
         seen += (bar->getName().empty() ? std::string("?") : bar->getName()) + " (" + std::to_string(changed) + " px)";

@@ -27,13 +27,27 @@ TEST(ScreenChecksText, NamesWhatAPlayerShouldNeverRead) {
         const char* text;
         bool bad;
     };
-    for (const Case& c : {Case{"tip_default_title", true}, Case{"  Prison_Owner_Text ", true},
-                          Case{"Owner: %{name}", true}, Case{"nil", true}, Case{"Power: nil", true},
-                          Case{"unKnown", true}, Case{"Skill: unKnown", true}, Case{"10.566666666667/20", true},
-                          Case{"0.12345", true}, Case{"Castle Lv. 6", false}, Case{"3.2500", false},
-                          Case{"Level 12/20", false}, Case{"Nile", false}, Case{"nils", false}, Case{"Vanil", false},
-                          Case{"unknown road", false}, Case{"1,234,567", false}, Case{"12:30:45", false},
-                          Case{"HP_MAX", true}, Case{"Troops: 500", false}, Case{"", false}})
+    for (const Case& c : {Case{"tip_default_title", true},
+                          Case{"  Prison_Owner_Text ", true},
+                          Case{"Owner: %{name}", true},
+                          Case{"nil", true},
+                          Case{"Power: nil", true},
+                          Case{"unKnown", true},
+                          Case{"Skill: unKnown", true},
+                          Case{"10.566666666667/20", true},
+                          Case{"0.12345", true},
+                          Case{"Castle Lv. 6", false},
+                          Case{"3.2500", false},
+                          Case{"Level 12/20", false},
+                          Case{"Nile", false},
+                          Case{"nils", false},
+                          Case{"Vanil", false},
+                          Case{"unknown road", false},
+                          Case{"1,234,567", false},
+                          Case{"12:30:45", false},
+                          Case{"HP_MAX", true},
+                          Case{"Troops: 500", false},
+                          Case{"", false}})
         EXPECT_EQ(screenchecks::badText(c.text).has_value(), c.bad) << '"' << c.text << '"';
 }
 
@@ -88,16 +102,30 @@ TEST_F(ScreenChecksPlacement, FindsEachPlantedFault) {
     };
     const auto size = plat::Director::shared().getWinSize();
     const std::vector<Case> cases = {
-        {"a key", [](auto& t) { t.label("k", "tip_missing_key", {20, 20}); }, {screenchecks::kText}},
+        {"a key",
+         [](auto& t) {
+             t.label("k", "tip_missing_key", {20, 20});
+         },
+         {screenchecks::kText}},
         {"a long level",
-         [](auto& t) { t.label("lv", "10.566666666667/20", {20, 20}); },
+         [](auto& t) {
+             t.label("lv", "10.566666666667/20", {20, 20});
+         },
          {screenchecks::kText}},
         {"off the right edge",
-         [&](auto& t) { t.label("r", "a text too long", {size.width - 40, 20}); },
+         [&](auto& t) {
+             t.label("r", "a text too long", {size.width - 40, 20});
+         },
          {screenchecks::kOffScreen}},
-        {"above the top", [&](auto& t) { t.label("t", "title", {20, size.height - 5}); }, {screenchecks::kOffScreen}},
+        {"above the top",
+         [&](auto& t) {
+             t.label("t", "title", {20, size.height - 5});
+         },
+         {screenchecks::kOffScreen}},
         {"lines taller than a fixed box",
-         [](auto& t) { t.label("h", "one two three four five six", {20, 400})->setDimensions(60, 30); },
+         [](auto& t) {
+             t.label("h", "one two three four five six", {20, 400})->setDimensions(60, 30);
+         },
          {screenchecks::kOutOfBox}},
         {"a title wider than its button",
          [](auto& t) {

@@ -82,6 +82,12 @@ TEST_F(HomeScreensTest, TheHeadShowsTheLevelAndTheIdlePanelOfAStandingBuilding) 
     EXPECT_TRUE(screen->button("btn_deconstruct")->isButtonEnabled());
 }
 
+TEST_F(HomeScreensTest, ABuildingTheCityDoesNotHoldShowsOneRowOfButtons) {
+    open(varo::MineHomeViewController::create(), 21003, 1);  // the demo city has no mine
+    EXPECT_TRUE(kit.isShown("panel_upgrade"));
+    EXPECT_FALSE(kit.isShown("panel_upgrading"));
+}
+
 TEST_F(HomeScreensTest, TheSpeedUpModeFollowsTheTimeLeftTheVipAndTheAlliance) {
     std::vector<std::pair<int64_t, int64_t>> helpAsked;
     auto help =

@@ -144,6 +144,15 @@ TEST_F(MainLayerTest, AScreenCoversTheBarsAndTheEmptiedStackBringsThemBackAsThey
     EXPECT_FALSE(m.taskStrip()->isVisible());
 }
 
+TEST_F(MainLayerTest, TheRightColumnStartsBelowTheResourceBar) {
+    auto& m = main();
+    const plat::Rect bar = m.resourceBar()->getBoundingBox();
+    plat::Node* column = m.btnManager()->rightTopPanel();
+    ASSERT_NE(column, nullptr);
+    // Its top edge (anchored at its top right) no higher than the bar's foot.
+    EXPECT_LE(column->getPositionY(), bar.minY() + 0.5f);
+}
+
 TEST_F(MainLayerTest, AStackEmptiedInTheWorldViewLeavesTheCityHidden) {
     auto& m = main();
     m.enterWorldMap(MapPoint{1, 40, 50});
