@@ -11,6 +11,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,7 +42,6 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/FreeTypeMeasurer.h"
 #include "platform/net/LNetCenter.h"
-#include "platform/render/Offscreen.h"
 #include "platform/testkit/ScreenKit.h"
 #include "testserver/TestServer.h"
 
@@ -107,6 +107,9 @@ struct Case {
     std::string name;
 };
 
+// How gtest names a case in its messages.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.language.code << " " << c.name; }
+
 std::vector<Case> allCases() {
     std::vector<Case> cases;
     for (const Language& language : kLanguages)
@@ -117,19 +120,8 @@ std::vector<Case> allCases() {
 // The running scene's pixels; with VARO_SCREEN_PICTURES set, also written
 // to LANGUAGE/NAME.png in that folder, to look at.
 std::vector<uint32_t> picture(const std::string& file = {}) {
-    plat::render::OffscreenTarget target;
-    std::vector<uint32_t> pixels;
-    if (!target.ok()) return pixels;
-    target.drawFrame();
-    if (const char* folder = std::getenv("VARO_SCREEN_PICTURES"); folder && !file.empty())
-        target.savePng(std::string(folder) + "/" + file + ".png");
-    pixels.reserve(static_cast<size_t>(target.width()) * target.height());
-    for (int y = 0; y < target.height(); ++y)
-        for (int x = 0; x < target.width(); ++x) {
-            const auto c = target.pixel(x, y);
-            pixels.push_back(uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a);
-        }
-    return pixels;
+    const char* folder = std::getenv("VARO_SCREEN_PICTURES");
+    return screenchecks::picture(folder && !file.empty() ? std::string(folder) + "/" + file + ".png" : std::string());
 }
 
 // The client as --open runs it against the local test server with the demo

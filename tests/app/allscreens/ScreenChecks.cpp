@@ -97,11 +97,14 @@ bool noServer(std::string_view line) {
     return line.substr(0, prefix.size()) == prefix;
 }
 
-std::vector<uint32_t> picture() {
+}  // namespace
+
+std::vector<uint32_t> picture(const std::string& file) {
     plat::render::OffscreenTarget target;
     std::vector<uint32_t> pixels;
     if (!target.ok()) return pixels;
     target.drawFrame();
+    if (!file.empty()) target.savePng(file);
     pixels.reserve(static_cast<size_t>(target.width()) * target.height());
     for (int y = 0; y < target.height(); ++y)
         for (int x = 0; x < target.width(); ++x) {
@@ -110,6 +113,8 @@ std::vector<uint32_t> picture() {
         }
     return pixels;
 }
+
+namespace {
 
 // A few pixels of a bar may peep round a screen's rounded corners; a bar seen
 // through a screen changes thousands.

@@ -4,6 +4,7 @@
 // player should never read, labels whose text runs off the screen, out of
 // its box or over another label, a full screen through which the main
 // layer's bars are seen, and error lines in the log.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,6 +53,10 @@ std::vector<ShownLabel> shownLabels(const plat::Node& root);
 // The text and placement findings of what `root` shows on a screen of
 // `screen` (design space).
 std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen);
+
+// The running scene drawn offscreen, one RGBA word a pixel (empty without
+// a renderer); with a file name, also written there as a PNG.
+std::vector<uint32_t> picture(const std::string& file = {});
 
 // The number of pixels of the running scene's picture that change when
 // `change` runs (it is undone by `undo` after the second picture).
