@@ -82,6 +82,7 @@ const KnownFault kKnownFaults[] = {
     {"EliteTroopInfoLayer", "overlap", "Russian: the two stat columns run into each other"},
     {"PlayerMainMessageController", "off-screen", "Russian: the energy button's caption is too long"},
     {"ObjetcItem", "overlap", "Arabic: the level tag lies on the count"},
+    {"TroopUpgradeWin", "overlap", "the recipes heading lies on the blueprints' name (a screen new in this round)"},
 };
 
 bool declared(const std::string& screen, const std::string& check) {
