@@ -25,6 +25,7 @@
 #include "app/controllers/AppScenes.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/models/MainSceneRequests.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
@@ -221,10 +222,13 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
     ASSERT_NE(entry, nullptr);
     // Screens, windows and overlays go over the main scene, as in the client.
     if (entry->kind != ScreenKind::Scene) {
+        // The login screen's road into the main scene: its staged first
+        // requests (the last goes 1.8 s later), then the scene.
+        functionCommon::RequestMainSceneData();
         app::enterScene("MainScene");
         kit.stepFrames(1);
     }
-    settle(1.2);
+    settle(2.0);
     const auto before = picture();
     ASSERT_FALSE(before.empty()) << "no offscreen renderer";
 
