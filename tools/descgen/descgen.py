@@ -25,7 +25,8 @@ Which object ids get a row (the ids that the data tables define):
   3. The named constants: the fallback 0, the badges 162 and 163 (which show
      the icons 155 and 158), the goods and values 341 to 376,
      the property ids, the Legion posts 2508 to 2512, every building type and
-     the troop kinds 270 to 276 (what a troop is strong or weak against).
+     the troop kinds 270 to 276 (what a troop is strong or weak against) and
+     the troops' special skills 3011 to 3014 (their ExProperty keys).
 
 The event titles (EVENT_TITLES: 150 to 159, 165 and 212) are named constants too.
 Not named here: the other events and activities. Their ids (L_OperateEvent 101 up,
@@ -38,7 +39,7 @@ phrases multiLanguage/L_GameHelpText{,_EN,_AR,_RU} from fixedtexts.py.
 
 Names are composed from the table data (kind, colour, level, amount, duration)
 with the base names of vocab.py; no id has a hand-written row except the
-constants of step 3, the buildings and the items the code names directly.
+constants of step 3 (the troops' special skills among them), the buildings and the items the code names directly.
 A defined id that no rule can name gets the generic "Object n" and is listed
 on stderr, so that a new family in the tables shows up at once.
 """
@@ -236,7 +237,7 @@ class Defined:
         ids = {0}
         ids |= set(self.rows) | set(self.shop_rows) | self.used
         ids |= set(vocab.GOODS) | set(vocab.PROPERTIES) | set(vocab.ALLIANCE_POSTS) | set(vocab.BUILDINGS)
-        ids |= set(vocab.TROOP_KINDS) | set(vocab.SHARED_ICON_OBJECTS) | set(vocab.EVENT_TITLES)
+        ids |= set(vocab.TROOP_KINDS) | set(vocab.TROOP_SKILLS) | set(vocab.SHARED_ICON_OBJECTS) | set(vocab.EVENT_TITLES)
         ids |= {int(s["index"]) for s in self.shops}
         ids |= {int(s["buffID"]) for s in self.shops if is_whole(s.get("buffID")) and s["buffID"] != ALWAYS_OPEN_SHOP_KEY}
         return sorted(ids)
@@ -365,6 +366,9 @@ class Composer:
         if oid in vocab.TROOP_KINDS:
             name = vocab.TROOP_KINDS[oid]
             return name, fill(vocab.DESC["troop_kind"], name=name), oid
+        if oid in vocab.TROOP_SKILLS:
+            name, kind = vocab.TROOP_SKILLS[oid]
+            return name, fill(vocab.DESC["troop_skill"], kind=vocab.TROOP_KINDS[kind]), oid
         if oid in vocab.VIP_RIGHTS and d.key_row(oid, "L_VIPData"):
             name = vocab.VIP_RIGHTS[oid]
             return name, fill(vocab.DESC["vip"], name=name), oid

@@ -233,6 +233,15 @@ TROOP_KINDS = {
     276: T("Titans", "泰坦", "التيتانات", "Титаны"),
 }
 
+# The special skills of the troops (the ExProperty keys of L_Troops), by the
+# troop kind that has them.
+TROOP_SKILLS = {
+    3011: (T("Infantry Onslaught", "步兵猛攻", "هجوم المشاة", "Натиск пехоты"), 270),
+    3012: (T("Vehicle Armour", "战车装甲", "دروع المركبات", "Броня техники"), 271),
+    3013: (T("Ranged Volley", "远程齐射", "وابل بعيد المدى", "Залп дальнего боя"), 272),
+    3014: (T("Trap Mastery", "陷阱精通", "إتقان الفخاخ", "Мастерство ловушек"), 274),
+}
+
 COLOURS = ("WHITE", "GREEN", "BLUE", "PURPLE", "ORANGE", "RED")
 # Colour words: Chinese and English as they stand; Arabic masculine and
 # feminine; Russian masculine, feminine, neuter and plural.
@@ -400,6 +409,8 @@ DESC = {
     "vip": T("VIP privilege: {name}", "VIP特权：{name}", "امتياز VIP: {name}", "Привилегия VIP: {name}"),
     "property": T("Bonus: {name}", "加成：{name}", "مكافأة: {name}", "Бонус: {name}"),
     "troop_kind": T("The troop kind {name}", "兵种：{name}", "نوع القوات: {name}", "Род войск: {name}"),
+    "troop_skill": T("A special skill of the {kind}", "{kind}部队的特殊技能", "مهارة خاصة لقوات {kind}",
+                     "Особый навык войск: {kind}"),
     "flag": T("Effect: {name}", "效果：{name}", "تأثير: {name}", "Эффект: {name}"),
     "post": T("A post in the Legion", "军团中的职位", "منصب في الفيلق", "Должность в легионе"),
     "shop": T("Goods of the {name}", "{name}的商品", "سلع {name}", "Товары: {name}"),

@@ -57,7 +57,7 @@ std::pair<plat::Scale9Sprite::Ptr, plat::Label::Ptr> levelBadge(int64_t objectId
     auto badge = plat::Scale9Sprite::create("#bg_level.png", {3, 3, 4, 4}, {50, 25});
     badge->setAnchorPoint({0, 0.5f});
     const auto level = cate == objectCateID::GEM ? EquipGemLT::GetGemLV(objectId) : EquipGemLT::GetEquipLV(objectId);
-    auto label = whiteLabel("LV." + (level ? std::to_string(*level) : std::string()), 20);
+    auto label = whiteLabel(i18nText("level_short", {{"level", level ? std::to_string(*level) : std::string()}}), 20);
     label->setAnchorPoint({0, 0.5f});
     return {badge, label};
 }

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <random>
 
 #include "app/ModuleMgr.h"
@@ -83,8 +84,10 @@ void MainLayer::init() {
     header_ = header.get();
     header->setPosition(0, win.height - header->getContentSize().height + kHeaderRise);
     addChild(header, kHeaderZ);
-    btnManager_ = std::make_unique<MainLayerBtnManager>(
-        MainLayerBtnManager::Params{this, header->getContentSize().height, allBottomHeigh()});
+    // The columns start below the resource bar, which hangs under the
+    // header: from the header's foot they would cover its last amounts.
+    btnManager_ = std::make_unique<MainLayerBtnManager>(MainLayerBtnManager::Params{
+        this, std::max(header->getContentSize().height, kResourceBarBelowTop), allBottomHeigh()});
 
     // 5. The resource bar.
     auto bar = ResourceBarLayer::create(false, this);
@@ -183,7 +186,21 @@ void MainLayer::popToRootScene() {
     if (stack_) stack_->popToRootViewControllerAnimated();
 }
 
+void MainLayer::hideMainCity() {
+    cityShown_ = false;
+    if (barsCovered()) return;
+    for (const auto& child : getChildren()) {
+        const int z = child->getLocalZOrder();
+        if (z <= kCityZ || z >= kStackZ) continue;
+        coveredBars_.emplace_back(child, child->isVisible());
+        child->setVisible(false);
+    }
+}
+
 void MainLayer::showMainCity() {
+    for (auto& [bar, shown] : coveredBars_)
+        if (auto node = bar.lock()) node->setVisible(shown);
+    coveredBars_.clear();
     if (auto* map = layerWorldMap(); map && map->isVisible()) return;
     if (city_) city_->setVisible(true);
     cityShown_ = true;

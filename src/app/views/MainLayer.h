@@ -122,10 +122,15 @@ public:
     void hideMainLayerBtn(bool show) { setMainCityBtnVisible(show); }
     bool sideButtonsShown() const { return sideButtonsCity_; }
 
-    // Called by the stack: on every push the city counts as covered; when
-    // it empties, the city shows again unless the world map is shown.
-    void hideMainCity() override { cityShown_ = false; }
+    // Called by the stack: on every push the city counts as covered and the
+    // bars (every child between the city and the stack: header, resource
+    // bar, queue panel, side buttons, bottom bar) are hidden, so that no
+    // screen shows them through its open parts or puts its buttons on
+    // theirs; when it empties, the bars come back as they were and the city
+    // shows again unless the world map is shown.
+    void hideMainCity() override;
     void showMainCity() override;
+    bool barsCovered() const { return !coveredBars_.empty(); }
     void checkWorldHide() override {}
     bool isShow() const { return cityShown_; }
     bool isCityShown() const { return cityShown_; }
@@ -197,6 +202,8 @@ private:
     std::optional<MapPoint> worldTilePos_;
     float panelTop_ = 0;
     float panelBottom_ = 0;
+    // The bars a screen covers, each with whether it was shown.
+    std::vector<std::pair<std::weak_ptr<plat::Node>, bool>> coveredBars_;
     bool cityShown_ = true;
     bool sideButtonsCity_ = true;
 

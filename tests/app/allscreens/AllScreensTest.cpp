@@ -1,99 +1,177 @@
 // Every registered scene, screen, window and overlay, opened headless through
 // its own registration as `client --open NAME` opens it (with its sample
-// arguments): none may crash, log an error or leave the picture unchanged.
-// The placeholders that stand in for art the tree does not ship are not
-// errors of the screen.
+// arguments), in each of the four played languages: none may crash, log an
+// error or leave the picture unchanged, show a text the player should never
+// read, let a label's text run off the screen, out of its box or over another
+// label, or, as a full screen, let the main layer's bars be seen through it.
+// A screen may declare a known exception with its reason in kKnownFaults
+// below; the check lists those instead of failing on them.
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <iostream>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/ModuleMgr.h"
+#include "app/allscreens/ScreenChecks.h"
+#include "app/command/CmdPB.h"
+#include "app/command/Svrconn.h"
+#include "app/config/ltable/ItemLibClassify.h"
+#include "app/constant/global.h"
+#include "app/controllers/AppScenes.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/models/MainSceneRequests.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/general/ItemCenter.h"
+#include "app/scenes/SceneBuilders.h"
 #include "app/scenes/ScreenHost.h"
 #include "app/support/DemoCipherKey.h"
+#include "app/support/NetworkFrames.h"
+#include "app/support/StartOfPlayFixture.h"
+#include "app/util/I18n.h"
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/views/BackKey.h"
 #include "app/views/CloudLayer.h"
 #include "app/views/LoadingIndicatorLayer.h"
-#include "app/views/ViewsFixture.h"
-#include "platform/render/Offscreen.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/FreeTypeMeasurer.h"
+#include "platform/net/LNetCenter.h"
+#include "platform/testkit/ScreenKit.h"
+#include "testserver/TestServer.h"
 
 using namespace varo;
-using views_test::ViewsTest;
 
 namespace {
 
-// The tree ships no images, sheets or sounds: what stands in for them is
-// logged, and is no fault of a screen.
-bool artMissing(std::string_view line) {
-    for (std::string_view prefix : {"TextureCache: image ", "Sprite: sprite frame ", "SpriteFrameCache: sheet "})
-        if (line.substr(0, prefix.size()) == prefix && line.find(" is missing") != std::string_view::npos) return true;
-    return false;
-}
+// Known faults of other parts, each to go when its cause is mended: the
+// login scene plays an armature that res/armature does not hold yet; the
+// demo city holds the buildings 20003 and 20013, whose level tables ship
+// but which the building list table does not name, so their lookups log.
+const std::vector<std::string> kKnownLines = {"Armature: file \"login_animation.json\" is missing",
+                                              "找不到建筑20003,请检查数据！", "找不到建筑20013,请检查数据！"};
 
-// Known faults of other screens, each to go when its cause is mended: the
-// login scene plays an armature that res/armature does not hold yet.
-const std::set<std::string> kKnownLines = {"Armature: file \"login_animation.json\" is missing"};
-
-// No game server runs here: the request a screen sends when it opens is
-// dropped by the network centre, which is no fault of the screen.
-bool noServer(std::string_view line) {
-    constexpr std::string_view prefix = "LNetCenter: not connected, command ";
-    return line.substr(0, prefix.size()) == prefix;
-}
-
-class ErrorLines : public plat::LogSink {
-public:
-    void write(plat::LogLevel level, std::string_view line) override {
-        if (level < plat::LogLevel::Error) return;
-        if (artMissing(line) || noServer(line) || kKnownLines.count(std::string(line))) return;
-        lines.emplace_back(line);
-    }
-    std::vector<std::string> lines;
-};
-
-// The running scene's pixels; with VARO_SCREEN_PICTURES set, also written
-// to NAME.png in that folder, to look at.
 // What their flows fill, not their factories: the login flow fills the
 // login scene, the update check the launcher scene; the main scene's city
 // and world views are not built yet, and the queue panel shows running
 // queues, of which the client has none yet.
 const std::set<std::string> kFilledLater = {"AllTimeQueueView", "LauncherScene", "LoginScene", "MainScene"};
 
-std::vector<uint32_t> picture(const std::string& name = {}) {
-    plat::render::OffscreenTarget target;
-    std::vector<uint32_t> pixels;
-    if (!target.ok()) return pixels;
-    target.drawFrame();
-    if (const char* folder = std::getenv("VARO_SCREEN_PICTURES"); folder && !name.empty())
-        target.savePng(std::string(folder) + "/" + name + ".png");
-    pixels.reserve(static_cast<size_t>(target.width()) * target.height());
-    for (int y = 0; y < target.height(); ++y)
-        for (int x = 0; x < target.width(); ++x) {
-            const auto c = target.pixel(x, y);
-            pixels.push_back(uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a);
-        }
-    return pixels;
+// The known exceptions: a screen, the kind of finding it is let off
+// (screenchecks' kinds), and why. Each goes when its cause is mended.
+struct KnownFault {
+    const char* screen;
+    const char* check;
+    const char* reason;
+};
+const KnownFault kKnownFaults[] = {
+    {"BatteryCurrPropertyController", "overlap", "the property rows' list runs under the upgrade button"},
+    {"BatteryTreatController", "overlap", "the repair costs' list runs under the repair button"},
+    {"BuildingUpgradeController", "overlap", "the costs' list runs under the upgrade button"},
+    {"BunkerResLayer", "off-screen", "the silver tab's amount stands past the right edge"},
+    {"ResourceGetTab", "off-screen", "the silver tab's amount stands past the right edge"},
+    {"CommonPopLayer", "off-screen", "the dialogue panel is placed for a wider screen"},
+    {"KillPrisonerInfoView", "off-screen", "the property bar runs past the right edge"},
+    {"LoginScene", "off-screen", "the start button's caption stands below the screen"},
+    {"TroopInfoWin", "overlap", "the population line runs into the advantage line"},
+    {"EliteTroopInfoLayer", "overlap", "Russian: the two stat columns run into each other"},
+    {"PlayerMainMessageController", "off-screen", "Russian: the energy button's caption is too long"},
+    {"ObjetcItem", "overlap", "Arabic: the level tag lies on the count"},
+    {"TroopUpgradeWin", "overlap", "the recipes heading lies on the blueprints' name (a screen new in this round)"},
+};
+
+bool declared(const std::string& screen, const std::string& check) {
+    for (const KnownFault& k : kKnownFaults)
+        if (screen == k.screen && check == k.check) return true;
+    return false;
 }
 
-class AllScreensTest : public ViewsTest, public ::testing::WithParamInterface<std::string> {
+// A developer's panels: a player build does not open them.
+const std::set<std::string> kDeveloperOnly = {"TotalController"};
+
+struct Language {
+    const char* code;
+    int64_t kind;
+};
+const Language kLanguages[] = {{"en", LanguageType::ENGLISH},
+                               {"ar", LanguageType::ARABIC},
+                               {"zh", LanguageType::CHINESE},
+                               {"ru", LanguageType::RUSSIAN}};
+
+struct Case {
+    Language language;
+    std::string name;
+};
+
+// How gtest names a case in its messages.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.language.code << " " << c.name; }
+
+std::vector<Case> allCases() {
+    std::vector<Case> cases;
+    for (const Language& language : kLanguages)
+        for (const std::string& name : ScreenRegistry::global().names()) cases.push_back({language, name});
+    return cases;
+}
+
+// The running scene's pixels; with VARO_SCREEN_PICTURES set, also written
+// to LANGUAGE/NAME.png in that folder, to look at.
+std::vector<uint32_t> picture(const std::string& file = {}) {
+    const char* folder = std::getenv("VARO_SCREEN_PICTURES");
+    return screenchecks::picture(folder && !file.empty() ? std::string(folder) + "/" + file + ".png" : std::string());
+}
+
+// The client as --open runs it against the local test server with the demo
+// account: the registry with every core object, bound to a real loopback
+// connection to the server, the demo account's store house and city loaded,
+// the main scene entered.
+class AllScreensTest : public ::testing::TestWithParam<Case> {
 protected:
-    std::shared_ptr<ErrorLines> errors = std::make_shared<ErrorLines>();
+    plat::testkit::ScreenKit kit;
+    plat::LogCapture log;
+    plat::LNetCenter center{plat::NetCenterOptions{1024 * 1024, std::chrono::milliseconds(5000)}};
+    std::shared_ptr<Svrconn> conn;
+    CommandSinkFn sink{[this](const plat::CommandMessage& m) { conn->sendcmd(m); }};
+    std::unique_ptr<testserver::TestServer> server;
+    std::shared_ptr<screenchecks::ErrorLines> errors = std::make_shared<screenchecks::ErrorLines>(kKnownLines);
+    std::shared_ptr<plat::Node> shown;
 
     AllScreensTest() {
+        resetGlobal();
+        resetModuleMgrForTests();
+        auto& registry = gModuleMgr();
+        registry.registerManager("gViewEvent", [](const plat::Record& p) { return std::make_shared<ViewEventBus>(p); });
         // The game's own texts and tables in the player's language, as the
-        // client sets them before its registry starts.
+        // client sets them before its registry starts, measured as the
+        // client measures them.
         TextCatalogue::shared().reset();
         localize::registerStringTables();
-        functionCommon::setGameLanguage();
+        functionCommon::setGameLanguage(GetParam().language.kind);
         functionCommon::setMultiLanguagePostfix();
+        plat::setTextMeasurer(std::make_shared<plat::FreeTypeTextMeasurer>());
         // Every core object, as the client has them (the role window reads
-        // the login record).
-        gModuleMgr().init();
-        installScreenHost();
+        // the login record), then the connection to the test server.
+        conn = std::make_shared<Svrconn>(plat::Record{{"id", "svrconn"}}, center);
+        registry.registerCoreObject("svrconn", [this](ModuleMgr&) { return conn; });
+        registry.init();
+        ItemLibClassify::installCategoryResolver();
+        CmdPB::setSvrConn(&sink);
         testutil::useDemoCipherKey();
+        app::resetScenesForTests();
+        installSceneBuilders({[] {}, [] {}});
+        BackKey::attachTo(kit.scene());
+        installScreenHost();
+        // The node the host shows is the one the checks look at.
+        ScreenRegistry::global().setHost(
+            [this](const ScreenEntry& entry, const std::shared_ptr<plat::Node>& node, const plat::Record& args) {
+                shown = node;
+                return showRegistered(entry, node, args);
+            });
     }
     ~AllScreensTest() override {
         plat::removeLogSink(errors);
@@ -101,33 +179,114 @@ protected:
         ScreenRegistry::global().clearOpened();
         CloudLayer::hide();
         LoadingIndicatorLayer::stop();
+        kit.scene().removeAllChildren();
+        app::resetScenesForTests();
+        CmdPB::reset();
+        resetModuleMgrForTests();
+        conn.reset();
+        server.reset();
+        resetGlobal();
+        functionCommon::setGameLanguage(LanguageType::ENGLISH);
+        functionCommon::setMultiLanguagePostfix();
+    }
+
+    bool stepUntil(const std::function<bool()>& done) {
+        return testsupport::stepWithNetworkUntil(done, 10, std::chrono::milliseconds(10),
+                                                 [this] { kit.stepFrames(1); });
+    }
+    // `seconds` of the manual clock in short steps, the network answering
+    // in between (the main scene's first requests, a screen's own).
+    void settle(double seconds) {
+        for (double t = 0; t < seconds; t += kStep) {
+            center.waitForEvents(std::chrono::milliseconds(1));
+            kit.advance(kStep);
+        }
+    }
+    static constexpr double kStep = 0.05;
+
+    void SetUp() override {
+        static const plat::Record demo = startofplay::demoAccount();
+        server = std::make_unique<testserver::TestServer>(demo);
+        conn->connect("127.0.0.1", server->start(0), "");
+        ASSERT_TRUE(stepUntil([&] { return conn->state() == "connected" && server->openConnections() >= 1; }));
+        auto& items = mgr<ItemCenter>();
+        auto& city = mgr<CityMgr>();
+        items.ReqInitGameData();
+        ASSERT_TRUE(stepUntil([&] { return items.libdataready() && city.GetCurrentCityItem() != nullptr; }));
     }
 };
 
-TEST_P(AllScreensTest, OpensDrawsAndLogsNoError) {
-    const std::string& name = GetParam();
+TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
+    const auto& [language, name] = GetParam();
     const ScreenEntry* entry = ScreenRegistry::global().find(name);
     ASSERT_NE(entry, nullptr);
     // Screens, windows and overlays go over the main scene, as in the client.
-    if (entry->kind != ScreenKind::Scene) enter("MainScene");
-    kit.advance(0.5);
+    if (entry->kind != ScreenKind::Scene) {
+        // The login screen's road into the main scene: its staged first
+        // requests (the last goes 1.8 s later), then the scene.
+        functionCommon::RequestMainSceneData();
+        app::enterScene("MainScene");
+        kit.stepFrames(1);
+    }
+    settle(2.0);
     const auto before = picture();
     ASSERT_FALSE(before.empty()) << "no offscreen renderer";
 
+    if (kDeveloperOnly.count(name)) {
+        EXPECT_FALSE(ScreenRegistry::global().open(name, entry->demoArgs())) << name << " opens in a player build";
+        return;
+    }
     plat::addLogSink(errors);
     ASSERT_TRUE(ScreenRegistry::global().open(name, entry->demoArgs())) << name;
     kit.stepFrames(1);
     // Past the pop-ins and the first steps of the entrances.
-    kit.advance(0.4);
-    const auto after = picture(name);
-    EXPECT_TRUE(errors->lines.empty()) << name << " logged: " << errors->lines.front();
+    settle(0.4);
+    const auto after = picture(std::string(language.code) + "/" + name);
     if (!kFilledLater.count(name)) {
         EXPECT_NE(before, after) << name << " drew nothing";
     }
+
+    std::vector<screenchecks::Finding> findings;
+    for (const auto& line : errors->lines) findings.push_back({screenchecks::kErrorLine, line});
+    // A scene is looked at whole; what goes over a scene, on its own.
+    const plat::Node* subject =
+        entry->kind == ScreenKind::Scene ? plat::Director::shared().getRunningScene() : shown.get();
+    if (subject) {
+        const auto size = plat::Director::shared().getWinSize();
+        auto labels = screenchecks::labelFindings(*subject, plat::Rect(0, 0, size.width, size.height));
+        findings.insert(findings.end(), labels.begin(), labels.end());
+    }
+    if (entry->kind == ScreenKind::Screen)
+        if (auto seen = screenchecks::seeThroughFinding()) findings.push_back(*seen);
+
+    std::vector<screenchecks::Finding> failing;
+    for (auto& f : findings) {
+        if (declared(name, f.kind))
+            std::cout << "[known " << language.code << " " << name << "] " << f.kind << ": " << f.detail << "\n";
+        else
+            failing.push_back(std::move(f));
+    }
+    EXPECT_TRUE(failing.empty()) << name << " in " << language.code << ":" << screenchecks::describe(failing);
 }
 
-std::string testName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+std::string testName(const ::testing::TestParamInfo<Case>& info) {
+    return std::string(info.param.language.code) + "_" + info.param.name;
+}
 
-INSTANTIATE_TEST_SUITE_P(Registered, AllScreensTest, ::testing::ValuesIn(ScreenRegistry::global().names()), testName);
+INSTANTIATE_TEST_SUITE_P(Registered, AllScreensTest, ::testing::ValuesIn(allCases()), testName);
+
+// The declared exceptions, with their reasons, where a reader of the run
+// finds them; each names a registered screen and a kind the checks find.
+TEST(AllScreensExceptions, AreListedWithTheirReasons) {
+    const std::set<std::string> kinds = {screenchecks::kText,    screenchecks::kOffScreen,  screenchecks::kOutOfBox,
+                                         screenchecks::kOverlap, screenchecks::kSeeThrough, screenchecks::kErrorLine};
+    for (const KnownFault& k : kKnownFaults) {
+        if (!*k.screen) continue;
+        EXPECT_NE(ScreenRegistry::global().find(k.screen), nullptr) << k.screen << " is not registered";
+        EXPECT_TRUE(kinds.count(k.check)) << k.screen << " declares the unknown check " << k.check;
+        EXPECT_STRNE(k.reason, "") << k.screen << " declares " << k.check << " without a reason";
+        std::cout << "known exception: " << k.screen << " " << k.check << ": " << k.reason << "\n";
+    }
+}
 
 }  // namespace

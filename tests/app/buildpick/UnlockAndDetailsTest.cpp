@@ -16,6 +16,7 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/views/building/build/BuildingUnlockController.h"
 #include "app/views/building/details/BuildingInfoController.h"
@@ -157,7 +158,8 @@ TEST_F(UnlockAndDetailsTest, AProductionScreenShowsTheHomeScreensPanelOfItsBuild
 TEST_F(UnlockAndDetailsTest, TheNameReadsLevelWithoutASpaceAndTheCityZoomsOntoTheBuildingAndBack) {
     stand(20002, 4, 12);
     auto screen = kit.show(varo::BuildingInfoFactory::createInfo(20002, 4));
-    EXPECT_EQ(kit.text("lab_name"), varo::DescriptionLT::GetName(20002) + "LV.12");
+    EXPECT_EQ(kit.text("lab_name"),
+              varo::i18nText("name_level", {{"name", varo::DescriptionLT::GetName(20002)}, {"level", "12"}}));
     EXPECT_EQ(camera.calls, std::vector<std::string>{"upgrade 20002 4"});
     EXPECT_EQ(kit.text("lab_des"), varo::DescriptionLT::GetDes(20002).value_or(""));
     clearScene();
@@ -178,7 +180,8 @@ TEST_F(UnlockAndDetailsTest, TheStorehouseKeepsItsOpeningAmountsAndTheDemolishWi
     }
     // The upgrade finishes while the screen is open.
     city().GetBuilding({20008, 1})->mapBlock_.lv = 4;
-    EXPECT_EQ(kit.text("lab_name"), varo::DescriptionLT::GetName(20008) + "LV.3");
+    EXPECT_EQ(kit.text("lab_name"),
+              varo::i18nText("name_level", {{"name", varo::DescriptionLT::GetName(20008)}, {"level", "3"}}));
     screen->btnDemolishClick();
     ASSERT_EQ(varo::ScreenRegistry::global().opened().size(), 1u);
     const auto& open = varo::ScreenRegistry::global().opened().front();

@@ -97,4 +97,16 @@ TEST_F(ArmyOverviewTest, WithoutIdleTroopsTheListIsEmpty) {
     EXPECT_EQ(screen->text("lab_total"), i18nText("text_moreinfo_barrack_armycost_army", {{"count", "0"}}));
 }
 
+TEST_F(ArmyOverviewTest, CountsThatArriveAfterTheOpeningAreShown) {
+    setTroops({{2, {{80000, 50}}}});
+    auto screen = open(varo::ArmyDetailsControll::create());
+    ASSERT_TRUE(screen->cells().empty());
+    setTroops({{1, {{80000, 500}, {81000, 20}}}});
+    EXPECT_EQ(screen->text("lab_total"), i18nText("text_moreinfo_barrack_armycost_army", {{"count", "520"}}));
+    std::vector<int64_t> ids;
+    for (auto* cell : screen->cells()) ids.push_back(cell->row().troopID);
+    EXPECT_EQ(ids, (std::vector<int64_t>{80000, 81000}));
+    EXPECT_EQ(screen->list()->getItems().size(), ids.size());
+}
+
 }  // namespace

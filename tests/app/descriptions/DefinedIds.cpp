@@ -107,6 +107,13 @@ std::map<int64_t, std::string> definedObjectIds() {
         if (auto table = shop.text("csvname")) addKeys(out, *table, "Index");
     }
     addKeys(out, "L_BuffObjectShopKR", "Index");
+    // The troops' special skills: the keys of their (key, value, rate) lists,
+    // named on every troop screen.
+    for (const Row& row : loadTable("L_Troops").rows()) {
+        std::vector<double> skills = row.numbers("ExProperty");
+        for (size_t i = 0; i < skills.size(); i += 3)
+            out.emplace(static_cast<int64_t>(skills[i]), "L_Troops.ExProperty");
+    }
 
     Ranges ranges;
     auto addUsed = [&](int64_t id, const std::string& where) {

@@ -82,6 +82,12 @@ TEST_F(HomeScreensTest, TheHeadShowsTheLevelAndTheIdlePanelOfAStandingBuilding) 
     EXPECT_TRUE(screen->button("btn_deconstruct")->isButtonEnabled());
 }
 
+TEST_F(HomeScreensTest, ABuildingTheCityDoesNotHoldShowsOneRowOfButtons) {
+    open(varo::MineHomeViewController::create(), 21003, 1);  // the demo city has no mine
+    EXPECT_TRUE(kit.isShown("panel_upgrade"));
+    EXPECT_FALSE(kit.isShown("panel_upgrading"));
+}
+
 TEST_F(HomeScreensTest, TheSpeedUpModeFollowsTheTimeLeftTheVipAndTheAlliance) {
     std::vector<std::pair<int64_t, int64_t>> helpAsked;
     auto help =
@@ -465,6 +471,23 @@ TEST_F(HomeScreensTest, TheCastleOpensOnItsTabAndBuildsTheDetailsCellByCell) {
     EXPECT_FALSE(details->filling());
     EXPECT_FLOAT_EQ(varo::MainDetailLayer::cellY(1), 1164);
     EXPECT_FLOAT_EQ(varo::MainDetailLayer::cellY(7), 126);
+}
+
+TEST_F(HomeScreensTest, TheCastlesTroopCountFollowsTroopsThatComeInAfterTheOpening) {
+    auto cell = varo::MainDetailCellBattleLayer::create("icon_large_power.png", 20000, 1);
+    kit.scene().addChild(cell);
+    // 700 idle troops of two kinds come in after the cell was made.
+    plat::Record troops = plat::Record::array();
+    for (auto [id, count] : {std::pair<int64_t, int64_t>{80000, 500}, {81000, 200}})
+        troops.push_back({{"troopID", id}, {"count", count}});
+    pushAndWait({{"cmd", "CMD_TROOP_MODULE"},
+                 {"action", "STC_UPDATE_TROOP_CENTER"},
+                 {"pbtype", "tutorial.CityDataPB"},
+                 {"record",
+                  {{"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
+                   {"troopData", plat::Record::array({{{"state", 1}, {"troopData", troops}}})}}}});
+    EXPECT_EQ(cell->lineText(0), varo::i18nText("main_army_total_count", {{"count", "700"}}));
+    cell->removeFromParent();
 }
 
 TEST_F(HomeScreensTest, TheTutorialsLitTabGoesTheWayATapGoes) {

@@ -9,6 +9,7 @@
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/AppScenes.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/loginscreens/LoginScreensFixture.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/GameTop.h"
@@ -18,6 +19,7 @@
 #include "app/scenes/EnterForegroundLayer.h"
 #include "app/scenes/VaroApp.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Dump.h"
 #include "app/views/LoadingIndicatorLayer.h"
 #include "app/views/login/EnterGameView.h"
 #include "app/views/login/LoginLayer.h"
@@ -368,6 +370,19 @@ TEST_F(LoginScreensTest, TheDeveloperLoginGoesNowhereWithoutItsSettingsAndKeepsT
     EXPECT_TRUE(kit.isShown("btn_start_login"));
     // Without a city, the test button's training sends nothing.
     EXPECT_TRUE(node->startTest());
+}
+
+TEST_F(LoginScreensTest, OnlyADeveloperBuildOpensTheDeveloperLogin) {
+    start();
+    struct Build {
+        bool developer;
+        bool made;
+    };
+    for (const Build& b : {Build{false, false}, Build{true, true}}) {
+        varo::functionCommon::setDeveloperBuild(b.developer);
+        EXPECT_EQ(varo::ScreenRegistry::global().make("TotalController") != nullptr, b.made) << b.developer;
+    }
+    varo::functionCommon::setDeveloperBuild(false);
 }
 
 // The developer node's test actions against the demo account: one of the

@@ -125,6 +125,34 @@ TEST_F(MainLayerTest, TheStackAttachesAtZSixWithItsFirstScreenAndLeavesWhenEmpti
     EXPECT_FALSE(m.isViewRepeat(*screenNamed("Hospital")));
 }
 
+TEST_F(MainLayerTest, AScreenCoversTheBarsAndTheEmptiedStackBringsThemBackAsTheyWere) {
+    auto& m = main();
+    m.taskStrip()->setVisible(false);  // hidden before: stays hidden
+    std::vector<plat::Node*> bars = {m.layerHeader(), m.resourceBar(), m.layerBottom(), m.allTimeQueueView()};
+    ASSERT_TRUE(m.initNavigationController(screenNamed("Barracks")));
+    EXPECT_TRUE(m.barsCovered());
+    for (plat::Node* bar : bars) EXPECT_FALSE(bar->isVisible()) << bar->getName();
+    EXPECT_TRUE(m.layerMainCity()->isVisible()) << "the city stays, for the screens that show a building on it";
+    // A second screen over the first changes nothing.
+    stack().pushViewController(screenNamed("Academy"), true);
+    for (plat::Node* bar : bars) EXPECT_FALSE(bar->isVisible()) << bar->getName();
+
+    m.popToRootScene();
+    kit.stepFrames(1);
+    EXPECT_FALSE(m.barsCovered());
+    for (plat::Node* bar : bars) EXPECT_TRUE(bar->isVisible()) << bar->getName();
+    EXPECT_FALSE(m.taskStrip()->isVisible());
+}
+
+TEST_F(MainLayerTest, TheRightColumnStartsBelowTheResourceBar) {
+    auto& m = main();
+    const plat::Rect bar = m.resourceBar()->getBoundingBox();
+    plat::Node* column = m.btnManager()->rightTopPanel();
+    ASSERT_NE(column, nullptr);
+    // Its top edge (anchored at its top right) no higher than the bar's foot.
+    EXPECT_LE(column->getPositionY(), bar.minY() + 0.5f);
+}
+
 TEST_F(MainLayerTest, AStackEmptiedInTheWorldViewLeavesTheCityHidden) {
     auto& m = main();
     m.enterWorldMap(MapPoint{1, 40, 50});

@@ -279,6 +279,12 @@ TEST_F(TimeBarTest, ThePanelShowsTwoRowsCollapsedAllExpandedAndFollowsTheQueues)
     }
     EXPECT_TRUE(panel->expandButton()->isVisible());
     EXPECT_EQ(panel->expandButton()->getTitleText(), "More (1)  ");
+    // It hangs below the last shown row, off that row's countdown.
+    const plat::Label* caption = panel->expandButton()->getTitleLabel();
+    ASSERT_NE(caption, nullptr);
+    const plat::Vec2 captionTop =
+        panel->convertToNodeSpace(caption->convertToWorldSpace({0, caption->getContentSize().height}));
+    EXPECT_LE(captionTop.y, -panel->rowsHeight() + 0.5f);
     // Expanding grows the panel over 0.1 s.
     panel->expandTap();
     EXPECT_TRUE(panel->rows()[2]->isVisible());

@@ -188,9 +188,18 @@ TEST_F(SocialScreensTest, TheBlackListLosesTheRowOfAGoodRemoval) {
     auto screen = kit.show(BlackListController::create());
     EXPECT_EQ(screen->dataList(), (std::vector<int64_t>{5002, 5003}));
     EXPECT_EQ(screen->list()->getItems().size(), 2u);
+    EXPECT_FALSE(screen->emptyTextShown());
     comments.RemoveBlockList(5003);
     ASSERT_TRUE(stepUntil([&] { return screen->dataList().empty(); }));  // the demo answer empties the set
     EXPECT_TRUE(screen->list()->getItems().empty());
+    // An empty list says so.
+    EXPECT_TRUE(screen->emptyTextShown());
+    // A set that comes in after the opening is shown.
+    comments.AddBlackList(5002);
+    ASSERT_TRUE(stepUntil([&] { return comments.CheckInBlackList(5002); }));
+    EXPECT_EQ(screen->dataList(), comments.getBlackList());
+    EXPECT_EQ(screen->list()->getItems().size(), screen->dataList().size());
+    EXPECT_FALSE(screen->emptyTextShown());
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(TrainingScreenTest, ALockedKindShowsItsConditionAndTappingTheChosenCellAg
         EXPECT_EQ(screen->button("btn_goto_unlock")->getButtonLabel()->getString(), i18nText("str_goToUnlock"));
     }
     // The title is the name followed by the level, with no blank between.
-    EXPECT_EQ(kit.text("lab_title"), DescriptionLT::GetName(80004) + "LV.1");
+    EXPECT_EQ(kit.text("lab_title"), i18nText("name_level", {{"name", DescriptionLT::GetName(80004)}, {"level", "1"}}));
 
     // Back to an unlocked kind; the count the player moves stays when the
     // chosen cell is tapped again.

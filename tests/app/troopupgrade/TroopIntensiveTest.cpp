@@ -267,7 +267,8 @@ TEST_F(TroopIntensiveTest, BadgesTheBubbleAndTheArmyListFollowTheSelectedKind) {
     auto screen = open({{"troopIDList", Record::array({80000, 80001})}});
     EXPECT_EQ(screen->troopID(), 80000);
     EXPECT_EQ(screen->badgeText(1), "5/10");
-    EXPECT_EQ(screen->badgeText(2), "6.6666666666667/20");
+    // 20 of steps of 3: the sixth step reached, a whole level.
+    EXPECT_EQ(screen->badgeText(2), "6/20");
     EXPECT_EQ(screen->badgeText(3), "0/20");
     EXPECT_EQ(screen->badgeText(6), "0/20");
     ASSERT_EQ(screen->armyCells().size(), 2u);
@@ -319,7 +320,7 @@ TEST_F(TroopIntensiveTest, GainsRiseOverTheirButtonsAndTheViewsAreReused) {
     EXPECT_EQ(views[0]->text(),
               i18nText("pop_add_value_level_value", {{"name", varo::DescriptionLT::GetName(3001)}, {"value", "15"}}));
     EXPECT_EQ(views[1]->target(), screen->widgets().get("btn4"));
-    EXPECT_EQ(screen->badgeText(2), "11.666666666667/20");
+    EXPECT_EQ(screen->badgeText(2), "11/20");
     EXPECT_EQ(text(*screen, "lab_item_count"), "15");
     // Three at once while two still rise: a third view; once all have
     // risen, the free ones are shown again.

@@ -36,6 +36,7 @@ protected:
         auto& texts = varo::TextCatalogue::shared();
         texts.reset();
         texts.registerLocale("en_us", {{"level", "Level"},
+                                       {"level_short", "Lv.%{level}"},
                                        {"yes", "Yes"},
                                        {"items_lab_info", "Info"},
                                        {"btn_title_moreinfo", "More Info"},

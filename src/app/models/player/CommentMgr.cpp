@@ -164,7 +164,10 @@ void CommentMgr::RemoveBlockList(int64_t playerID) {
     CommentCmd::sendRemoveBlockList(playerID);
 }
 
-void CommentMgr::setBlackList(const std::vector<int64_t>& ids) { blacklist_ = {ids.begin(), ids.end()}; }
+void CommentMgr::setBlackList(const std::vector<int64_t>& ids) {
+    blacklist_ = {ids.begin(), ids.end()};
+    dispatchModuleEvent(BlackListChanged{});
+}
 
 namespace {
 const ManagerRegistration<CommentMgr> registration{"CommentMgr"};

@@ -45,6 +45,9 @@ public:
     bool CheckInBlackList(int64_t playerID) const { return blacklist_.count(playerID) > 0; }
     // The ids of the set, in ascending order.
     std::vector<int64_t> getBlackList() const { return {blacklist_.begin(), blacklist_.end()}; }
+    // Module event: the set was replaced by an answer (the list, an
+    // addition or a removal), so that a screen opened before it follows.
+    struct BlackListChanged {};
 
 private:
     // What is under way for one wall. Answers carry no request tag but come

@@ -4,6 +4,7 @@
 
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ccs.h"
+#include "app/util/I18n.h"
 #include "app/views/battery/TurretRepair.h"
 #include "app/views/city/CityCamera.h"
 #include "app/widgets/UIButton.h"
@@ -56,7 +57,8 @@ void TurretScreenBase::loadLayout(float height, float topInset) {
 
 void TurretScreenBase::writeName(int64_t level) {
     if (auto* name = label("lab_name"))
-        name->setString(DescriptionLT::GetName(id_.ObjectID) + " LV." + std::to_string(level));
+        name->setString(
+            i18nText("name_level", {{"name", DescriptionLT::GetName(id_.ObjectID)}, {"level", std::to_string(level)}}));
 }
 
 void TurretScreenBase::onCleanup() {

@@ -101,6 +101,14 @@ void BlackListController::init() {
     setContentSize(plat::Director::shared().getWinSize());
     translateWidget();
     listener_ = gViewEvent().addEventListener([this](const ViewEvents::BlacklistRemove& e) { onRemoved(e.playerID); });
+    // The set the main scene asks for may come after the screen opened.
+    own(comments().addModuleEventListener<CommentMgr::BlackListChanged>([this] {
+        if (!list_) return;
+        list_->removeAllItems();
+        readList();
+        list_->reload();
+        showEmptyText();
+    }));
     readList();
     const plat::Size screen = getContentSize();
     ListViewBase::Options options;
@@ -116,7 +124,23 @@ void BlackListController::init() {
     list_->setBeforeListener([rowAt](int tag) { return rowAt(tag - 1); });
     list_->setBehindListener([rowAt](int tag) { return rowAt(tag + 1); });
     addChild(list_, 1);
+    // What an empty list says, in the list's middle.
+    auto empty = plat::Label::createWithSystemFont(i18nText("blacklist_empty"), "", 24,
+                                                   {options.viewRect.size.width - 40, 0}, plat::TextHAlignment::Center);
+    empty->setName("lab_empty");
+    empty->setAnchorPoint({0.5f, 0.5f});
+    empty->setPosition(options.viewRect.origin.x + options.viewRect.size.width / 2,
+                       options.viewRect.origin.y + options.viewRect.size.height / 2);
+    emptyText_ = empty.get();
+    addChild(empty, 2);
     list_->reload();
+    showEmptyText();
+}
+
+bool BlackListController::emptyTextShown() const { return emptyText_ && emptyText_->isVisible(); }
+
+void BlackListController::showEmptyText() {
+    if (emptyText_) emptyText_->setVisible(dataList_.empty());
 }
 
 void BlackListController::readList() {
@@ -130,6 +154,7 @@ void BlackListController::onRemoved(int64_t playerID) {
     if (playerID > 0 && tbTable_.count(playerID)) list_->removeAllItems();
     readList();
     list_->reload();
+    showEmptyText();
 }
 
 void BlackListController::onCleanup() {

@@ -11,6 +11,9 @@
 #include "app/controllers/SimpleControllerBase.h"
 #include "platform/core/Subscription.h"
 
+namespace plat {
+class Label;
+}
 namespace plat::ui {
 class ImageView;
 }
@@ -53,6 +56,7 @@ public:
 
     const std::vector<int64_t>& dataList() const { return dataList_; }
     AsyncLoadListView* list() const { return list_.get(); }
+    bool emptyTextShown() const;
 
 protected:
     void onCleanup() override;
@@ -61,10 +65,13 @@ private:
     BlackListController() = default;
     void init();
     void readList();
+    // The empty list's text shows while nobody is on the list.
+    void showEmptyText();
 
     std::vector<int64_t> dataList_;
     std::map<int64_t, int> tbTable_;  // id -> its place in dataList_, from 1
     std::shared_ptr<AsyncLoadListView> list_;
+    plat::Label* emptyText_ = nullptr;
     plat::Subscription listener_;
 };
 

@@ -174,7 +174,7 @@ void ObjetcItem::setLevelTag() {
     if (!tagged) return;
     const auto level =
         itemCate_ == objectCateID::GEM ? EquipGemLT::GetGemLV(param_.itemKey) : EquipGemLT::GetEquipLV(param_.itemKey);
-    lvLabel_->setString("LV." + std::to_string(level.value_or(0)));
+    lvLabel_->setString(i18nText("level_short", {{"level", std::to_string(level.value_or(0))}}));
     const plat::Vec2 at = levelTagPosition();
     bgImage_->setPosition(at);
     lvLabel_->setPosition(at.x + 5, at.y);

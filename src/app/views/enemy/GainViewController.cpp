@@ -98,6 +98,9 @@ void GainViewController::init() {
 void GainViewController::loadView() {}
 
 void GainViewController::bindWidget() {
+    // Made once: the stack runs the hooks again after the screen's own
+    // construction ran them, and a second list would draw every row twice.
+    if (list_) return;
     const plat::Size screen = getContentSize();
     ccs::ListParams params;
     params.viewRect = plat::Rect(0, 0, kWidth, screen.height - kTopHeight);

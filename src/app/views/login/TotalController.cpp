@@ -8,6 +8,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/util/functionCommon/Dump.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/store/Settings.h"
@@ -114,6 +115,11 @@ bool TotalController::startTest() {
 namespace {
 const ScreenRegistration registration{"TotalController", ScreenKind::Window,
                                       [](const plat::Record&) -> std::shared_ptr<plat::Node> {
+                                          // A developer's panel: a player never sees it over the city.
+                                          if (!functionCommon::isDeveloperBuild()) {
+                                              plat::logInfo("TotalController: only a developer build shows it");
+                                              return nullptr;
+                                          }
                                           if (!gModuleMgr().hasObject("gametop")) return nullptr;
                                           return TotalController::create();
                                       }};

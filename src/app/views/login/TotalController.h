@@ -4,7 +4,7 @@
 // (both buttons then show), and a state label. The server's address and
 // the proof are settings of a developer build, empty in every other build;
 // while either is empty the button logs in nowhere. No screen of the game
-// opens it (the screen registry can).
+// opens it (the screen registry can, in a developer build only).
 #include <cstdint>
 #include <memory>
 

@@ -17,6 +17,7 @@
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 
@@ -45,6 +46,9 @@ void AllTimeQueueView::build() {
     expand_ =
         plat::ui::Button::create("#button_queue_action.png", "#button_queue_action.png", "#button_queue_action.png");
     expand_->setTitleFontSize(16);
+    // It hangs below the last shown row: centred on the panel's foot, its
+    // caption would lie on that row's countdown.
+    expand_->setAnchorPoint({0.5f, 1});
     expand_->setVisible(false);
     addChild(expand_, 2);
     hideShow_ = plat::ui::Button::create("#button_hide.png", "#button_hide.png", "#button_hide.png");
@@ -105,7 +109,12 @@ void AllTimeQueueView::setHeight(float height) {
     clip_->setContentSize({rowSize_.width, height_});
     rowsHolder_->setPosition(0, height_);
     setContentSize({rowSize_.width, height_});
-    expand_->setPosition(rowSize_.width / 2, -height_);
+    // Without its art the button has no height of its own: its caption,
+    // centred on it, then hangs by half its own.
+    float drop = 0;
+    if (expand_->getContentSize().height <= 0)
+        if (const plat::Label* title = expand_->getTitleLabel()) drop = title->getContentSize().height / 2;
+    expand_->setPosition(rowSize_.width / 2, -height_ - drop);
 }
 
 void AllTimeQueueView::setTitle() {

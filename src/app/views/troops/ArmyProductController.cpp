@@ -379,7 +379,9 @@ void ArmyProductController::initArmyData(bool freshCount) {
 }
 
 void ArmyProductController::setTitleAndIcon() {
-    setText(widgets_, "lab_title", DescriptionLT::GetName(curTroopID_) + "LV." + std::to_string(levelOf(curTroopID_)));
+    setText(widgets_, "lab_title",
+            i18nText("name_level",
+                     {{"name", DescriptionLT::GetName(curTroopID_)}, {"level", std::to_string(levelOf(curTroopID_))}}));
     if (auto* img = widgets_.get<plat::ui::ImageView>("img_army"))
         if (auto icon = DescriptionLT::GetIcon(curTroopID_)) img->loadTexture("#" + *icon);
 }

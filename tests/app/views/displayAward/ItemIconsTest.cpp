@@ -150,7 +150,8 @@ TEST_F(ItemIconsTest, RefreshingInPlaceSwapsTheFrameAndIconAndHidesOrShowsTheLev
     auto* frame = icon->itemBg();
     auto* tag = icon->bgImage();
     ASSERT_TRUE(tag);
-    const auto level = [](int64_t id) { return "LV." + std::to_string(EquipGemLT::GetGemLV(id).value_or(0)); };
+    // The level's text, not a bare "LV." glued on.
+    const auto level = [](int64_t id) { return "Lv." + std::to_string(EquipGemLT::GetGemLV(id).value_or(0)); };
     EXPECT_EQ(icon->lvLabel()->getString(), level(kGem));
     icon->refreshItem(item(kSpeedUp));
     EXPECT_EQ(icon->itemBg(), frame);  // the same parts, new images

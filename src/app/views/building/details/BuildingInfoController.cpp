@@ -192,7 +192,8 @@ void BuildingInfoBaseController::initView() {
                       std::to_string(record_.PrivateID));
     level_ = levelNow(record_.ObjectID, record_.PrivateID);
     if (auto* name = widgets_.get<plat::ui::Text>("lab_name"))
-        name->setString(DescriptionLT::GetName(record_.ObjectID) + "LV." + std::to_string(level_));
+        name->setString(i18nText(
+            "name_level", {{"name", DescriptionLT::GetName(record_.ObjectID)}, {"level", std::to_string(level_)}}));
     initDetail();
 }
 

@@ -150,7 +150,12 @@ void BuildingBaseController::refreshView(const CityMgr::BuildingChanged* event) 
         return;
     }
     const auto level = buildingLevel();
-    if (!level) return;
+    if (!level) {
+        // No such building in the city: one row of buttons, not both the
+        // idle and the upgrading one over each other.
+        setUpgradeStatus(true);
+        return;
+    }
     setText(head_.get("lab_cur_level"),
             std::to_string(*level) + "/" + std::to_string(BuildLT::GetBuildingMaxLevel(oid())));
     if (auto* picture = head_.get<plat::ui::ImageView>("img_build_name")) {

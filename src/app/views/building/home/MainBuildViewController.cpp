@@ -141,30 +141,43 @@ void MainDetailCellCityLayer::fill() {
 std::shared_ptr<MainDetailCellBattleLayer> MainDetailCellBattleLayer::create(const std::string& icon, int64_t oid,
                                                                              int64_t pid) {
     std::shared_ptr<MainDetailCellBattleLayer> cell(new MainDetailCellBattleLayer());
+    cell->oid_ = oid;
+    cell->pid_ = pid;
     cell->initCell(icon, std::nullopt);
     if (auto* bk = cell->widgets_.get<plat::ui::ImageView>("img_bk")) bk->loadTexture("#cell_l_bk_3.png");
     cell->setTitleText(i18nText("main_battle"));
+    for (const std::string& text : cell->lineTexts()) cell->addLine(text);
+    auto* self = cell.get();
+    cell->listeners_ += mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([self] {
+        const auto texts = self->lineTexts();
+        for (size_t i = 0; i < texts.size() && i < self->lines_.size(); ++i) self->lines_[i]->setString(texts[i]);
+    });
+    return cell;
+}
+
+std::vector<std::string> MainDetailCellBattleLayer::lineTexts() const {
+    std::vector<std::string> texts;
     auto& barracks = mgr<BarracksMgr>();
     const double troops = double(barracks.GetIdleTroopTotalCount(objectCateID::ARMY) +
                                  barracks.GetIdleTroopTotalCount(objectCateID::TRAP_ARMY));
-    cell->addLine(i18nText("main_army_total_count", {{"count", grouped(troops)}}));
+    texts.push_back(i18nText("main_army_total_count", {{"count", grouped(troops)}}));
     // A march goes out under each commander.
     const double commanders = double(HeroLogic::GetHeroListByCate(WholeDefine::City_Position::Commander).size());
-    cell->addLine(i18nText("main_troops_count", {{"count", grouped(commanders)}}));
+    texts.push_back(i18nText("main_troops_count", {{"count", grouped(commanders)}}));
     const CityItem* city = BuildingLogic::city::current();
-    const BuildingItem* castle = city ? city->GetBuilding({oid, pid}) : nullptr;
-    const double march = BuildLT::GetMarchSize(oid, castle ? castle->level() : 1).value_or(0);
+    const BuildingItem* castle = city ? city->GetBuilding({oid_, pid_}) : nullptr;
+    const double march = BuildLT::GetMarchSize(oid_, castle ? castle->level() : 1).value_or(0);
     double perTroop = march;
     if (const auto* buff = mgr<BuffMgr>().GetBuff(PropertyAdditionID::MarchAmountAdd);
         buff && !buff->addProperty.empty())
         perTroop = march * (1 + buff->addProperty.front().value);
-    cell->addLine(i18nText("main_per_troops_max", {{"count", grouped(perTroop)}}));
+    texts.push_back(i18nText("main_per_troops_max", {{"count", grouped(perTroop)}}));
     // The load of the largest army that the plain march size allows, formed
     // as a march forms it (the highest troop ids first).
     const double load = BattleLogic::GetTroopLoad(static_cast<int64_t>(march));
     const double carry = std::ceil((1 + mgr<BuffMgr>().GetAdditionPercentage(PropertyAdditionID::TroopLoad)) * load);
-    cell->addLine(i18nText("main_max_res_carry", {{"count", grouped(carry)}}));
-    return cell;
+    texts.push_back(i18nText("main_max_res_carry", {{"count", grouped(carry)}}));
+    return texts;
 }
 
 std::shared_ptr<MainDetailCellResourceLayer> MainDetailCellResourceLayer::create(int64_t resource,

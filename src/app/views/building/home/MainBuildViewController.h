@@ -72,6 +72,12 @@ private:
 class MainDetailCellBattleLayer : public MainDetailCellLayer {
 public:
     static std::shared_ptr<MainDetailCellBattleLayer> create(const std::string& icon, int64_t oid, int64_t pid);
+
+private:
+    // The four lines from the troops now: written again when they change,
+    // so that counts that come in after the opening are shown.
+    std::vector<std::string> lineTexts() const;
+    int64_t oid_ = 0, pid_ = 0;
 };
 
 // The food cell and, for another resource, the resource cell (no upkeep).

@@ -101,7 +101,8 @@ void BuildingUpgradeController::initView() {
     const CityItem* city = BuildingLogic::city::current();
     auto building = city ? BuildingLogic::city::building(*city, objectID_, privateID_) : std::nullopt;
     if (auto* name = label("lab_name"))
-        name->setString(DescriptionLT::GetName(objectID_) + " LV." + std::to_string(building ? building->level : 0));
+        name->setString(i18nText("name_level", {{"name", DescriptionLT::GetName(objectID_)},
+                                                {"level", std::to_string(building ? building->level : 0)}}));
     check_ = BuildingLogic::IsCanUpgradeBuilding(objectID_, privateID_);
     if (auto* price = label("lab_dm_count")) price->setString(upgrade::priceText(upgrade::goldPrice(check_.record)));
     if (auto* time = label("lab_time"))

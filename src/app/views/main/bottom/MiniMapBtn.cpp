@@ -1,6 +1,7 @@
 #include "app/views/main/bottom/MiniMapBtn.h"
 
 #include "app/controllers/ScreenRegistry.h"
+#include "app/views/MainLayer.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Sprite.h"
@@ -32,8 +33,16 @@ void MiniMapBtn::build() {
 void MiniMapBtn::tap() { ScreenRegistry::global().open("WorldMiniMapController"); }
 
 namespace {
+// Where the world view puts it on the main screen, not at the corner under
+// the world button.
 const ScreenRegistration registration{"MiniMapBtn", ScreenKind::Window,
-                                      [](const plat::Record&) { return MiniMapBtn::create(); }, ScreenOptions().z(1)};
+                                      [](const plat::Record&) {
+                                          auto button = MiniMapBtn::create();
+                                          button->setAnchorPoint({0, 0});
+                                          button->setPosition(0, MainLayer::kTaskStripY);
+                                          return button;
+                                      },
+                                      ScreenOptions().z(1)};
 }  // namespace
 
 }  // namespace varo

@@ -12,6 +12,7 @@
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/views/MainLayer.h"
 #include "app/views/player/UpdateCustomAvatar.h"
@@ -95,6 +96,9 @@ void MainHeaderLayer::init() {
     power_ = plat::ui::find<plat::ui::Text>(root, "lab_power");
     gold_ = plat::ui::find<plat::ui::Text>(root, "lab_gold_value");
     vip_ = plat::ui::find<plat::ui::Text>(root, "lab_vip_level");
+    // The layout's caption is a stand-in; the player reads it in the game's language.
+    if (auto* caption = plat::ui::find<plat::ui::Text>(root, "lab_power_title"))
+        caption->setString(i18nText("player_info_title_power"));
     avatarButton_ = plat::ui::find(root, "btn_avatar");
     vipButton_ = plat::ui::find(root, "btn_vip");
 

@@ -12,6 +12,7 @@
 #include "app/views/main/side/SideButtonFeeds.h"
 #include "app/views/main/side/SideButtons.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/LayerColor.h"
 #include "platform/store/Settings.h"
 
 namespace varo {
@@ -189,6 +190,9 @@ public:
         auto node = std::make_shared<SideColumnsPreview>();
         node->setName("SideColumns");
         node->setContentSize(plat::Director::shared().getWinSize());
+        // On a backdrop of their own: over the main screen, whose columns
+        // stand at the same places, each button would show twice.
+        node->addChild(plat::LayerColor::create({24, 28, 36, 255}, node->getContentSize()), -1);
         node->manager_ = std::make_unique<MainLayerBtnManager>(MainLayerBtnManager::Params{node.get(), 120, 148});
         return node;
     }

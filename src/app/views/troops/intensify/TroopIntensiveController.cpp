@@ -337,7 +337,10 @@ void TroopIntensiveController::refreshTroopData() {
         if (!badge) continue;
         const Slot& slot = slots_[size_t(n - 1)];
         const double top = TroopLT::getIntensiveMaxLevelByBuffID(troopID_, slot.buffID, slot.type);
-        badge->setString(functionCommon::plainNumberText(stepOf(slot)) + "/" + functionCommon::plainNumberText(top));
+        // A level is whole: a bonus between two steps has reached the lower
+        // one (the nudge keeps 0.3 / 0.1 from showing as 2).
+        const auto whole = [](double level) { return functionCommon::plainNumberText(std::floor(level + 1e-9)); };
+        badge->setString(whole(stepOf(slot)) + "/" + whole(top));
     }
 }
 

@@ -126,7 +126,19 @@ void ArmyDetailsControll::fillHeader() {
 }
 
 void ArmyDetailsControll::viewDidLoad() {
+    fillRows();
+    // Counts that come in after the screen opened are shown, not the ones
+    // read at opening (the screen owns the listener: a plain capture).
+    own(mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([this] {
+        fillHeader();
+        fillRows();
+    }));
+}
+
+void ArmyDetailsControll::fillRows() {
     if (!list_) return;
+    list_->removeAllItems();
+    cells_.clear();
     const auto& barracks = mgr<BarracksMgr>();
     namespace group = WholeDefine::mergeTroopList;
     std::vector<TroopCount> rows;

@@ -63,6 +63,8 @@ public:
 private:
     ArmyDetailsControll() = default;
     void fillHeader();
+    // One row a troop kind the city holds, made anew.
+    void fillRows();
 
     WidgetStore widgets_{"ArmyDetailsControll"};
     plat::ui::ListView* list_ = nullptr;
