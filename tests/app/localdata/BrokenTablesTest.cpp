@@ -22,6 +22,7 @@
 #include "app/models/general/GameTop.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/support/DemoCipherKey.h"
+#include "app/support/DemoServers.h"
 #include "app/support/NetworkFrames.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
@@ -76,13 +77,7 @@ protected:
         varo::localize::registerStringTables();
 
         const plat::Record scenario = testserver::readScenario(plat::resourceRoot() + "/scenarios/demo.json");
-        server = std::make_unique<testserver::TestServer>(scenario);
-        const uint16_t port = server->start(0);
-        plat::Record routes = scenario;
-        testserver::fillTcpPort(routes, port);
-        http = std::make_unique<testserver::HttpTestServer>(routes);
-        http->start(0);
-        plat::Settings::shared().setString("UserCenterIP", http->hostAndPort());
+        testsupport::startDemoServers(scenario, server, http);
 
         auto& registry = varo::gModuleMgr();
         views.onEnterScene = [](const std::string& name) { varo::app::enterScene(name); };
@@ -103,16 +98,7 @@ protected:
                                                  [this] { clock.stepFrames(1); });
     }
     void startOnDefaultServer() {
-        auto& servers = varo::mgr<varo::ServerMgr>();
-        servers.ReqServerList("demo");
-        ASSERT_TRUE(stepUntil([&] { return !servers.GetServerList().empty(); }));
-        auto chosen = servers.GetDefaultServer();
-        ASSERT_TRUE(chosen.has_value());
-        servers.SetCurrentServerID(chosen->ID);
-        auto& top = varo::gametop();
-        top.SetServerPort(chosen->IP, static_cast<int>(chosen->Port), chosen->DN, chosen->ID);
-        top.SetUserAccount("demo", "desktop-demo-proof");
-        top.StartGame();
+        testsupport::startOnDefaultServer([this](const std::function<bool()>& done) { return stepUntil(done); });
     }
     size_t tipsWithKey(const std::string& key) const {
         size_t n = 0;
@@ -170,13 +156,15 @@ TEST_F(BrokenStartTable, AScreenThatReadsTheTableDoesNotOpen) {
     };
     registry.add({"StoreHouseScreen", varo::ScreenKind::Screen, factory, varo::ScreenOptions().needs("L_StoreHouse")});
     registry.add({"TroopScreen", varo::ScreenKind::Screen, factory, varo::ScreenOptions().needs("L_Troops")});
-    registry.setHost([](const varo::ScreenEntry&, const std::shared_ptr<plat::Node>&, const plat::Record&) { return true; });
+    registry.setHost(
+        [](const varo::ScreenEntry&, const std::shared_ptr<plat::Node>&, const plat::Record&) { return true; });
 
     EXPECT_FALSE(registry.open("StoreHouseScreen"));
     EXPECT_EQ(made, 0);
     ASSERT_EQ(tipsWithKey("tip_error_screen_data"), 1u);
     EXPECT_EQ(tips.tips.back().content, varo::i18nText("tip_error_screen_data"));
-    EXPECT_TRUE(log.contains("ScreenRegistry: \"StoreHouseScreen\" is switched off: its data (L_StoreHouse) does not load"));
+    EXPECT_TRUE(
+        log.contains("ScreenRegistry: \"StoreHouseScreen\" is switched off: its data (L_StoreHouse) does not load"));
 
     EXPECT_TRUE(registry.open("TroopScreen"));
     EXPECT_EQ(made, 1);

@@ -158,6 +158,14 @@ TEST(PrivateFiles, AHomeThatCannotBeOursSaysWhy) {
     std::string why;
     EXPECT_EQ(plat::chooseWritableFolder(why), "");
     EXPECT_NE(why.find("not a folder"), std::string::npos) << why;
+    // The program does not go on without a private folder: it stops, saying
+    // why.
+    EXPECT_EXIT(
+        {
+            plat::setWritablePath("");
+            plat::writablePath();
+        },
+        ::testing::ExitedWithCode(1), "no private writable folder: .* is in the way");
 }
 
 }  // namespace
