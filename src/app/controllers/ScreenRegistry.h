@@ -39,8 +39,16 @@ struct ScreenOptions {
     // one off, an open is refused with a tip that the game's data is broken.
     std::vector<std::string> tables;
 
+    // Seconds --open waits in the main scene before it opens the screen: a
+    // screen built from the data of the main scene's first requests (which
+    // run for about 2.5 s) shows that data.
+    double openDelay = 0;
     ScreenOptions& z(int order) {
         zOrder = order;
+        return *this;
+    }
+    ScreenOptions& delay(double seconds) {
+        openDelay = seconds;
         return *this;
     }
     ScreenOptions& demo(std::string json) {
