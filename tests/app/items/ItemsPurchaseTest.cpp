@@ -29,6 +29,8 @@
 #include "app/support/ShownToPlayer.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
+#include "app/views/MainLayer.h"
+#include "app/views/main/startup/StartupChain.h"
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/buff/BuffShopController.h"
 #include "app/views/items/ItemsCell.h"
@@ -189,6 +191,11 @@ TEST_F(ItemsPurchase, ABuyInTheShopTabReachesTheServerAndTheBag) {
 TEST_F(ItemsPurchase, UsingABuffItemOverARunningBuffAsksFirst) {
     start();
     ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
+    // The start-up pop-ups (the demo account's game notice) would come over
+    // the confirmation whenever the main layer's start-up delay ends.
+    auto* mainLayer = dynamic_cast<MainLayer*>(kit.find("MainLayer"));
+    ASSERT_TRUE(mainLayer);
+    mainLayer->startupChain() = StartupChain{};
     ASSERT_TRUE(stepUntil([&] { return mgr<BagMgr>().GetCountByOID(41000) == 1; }));
     plat::Record buffs = plat::Record::parse(R"({"cmd": "CMD_BUFF_MODULE",
         "action": "STC_REQUEST_BUFF_PROPERTY_LIST_BACK", "pbtype": "tutorial.BuffPropertyListPB",
