@@ -33,6 +33,6 @@ std::optional<ArmyList> readRequestArmyList(plat::CommandMessage& message) {
 }
 
 constinit const CmdReply<ArmyList> RequestArmyListBack{globalcmd::CMD_ARMY_MODULE, globalcmd::STC_REQUEST_ARMYLIST_BACK,
-                                                       readRequestArmyList};
+                                                       readRequestArmyList, kArmyInfoListPB};
 
 }  // namespace varo::ArmyCmd

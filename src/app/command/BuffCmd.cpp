@@ -66,10 +66,10 @@ std::optional<int64_t> readExtralBuffShop(plat::CommandMessage& message) {
 }
 
 constinit const CmdReply<BuffList> ReqBuffListBack{globalcmd::CMD_BUFF_MODULE,
-                                                   globalcmd::STC_REQUEST_BUFF_PROPERTY_LIST_BACK, readReqBuffList};
+                                                   globalcmd::STC_REQUEST_BUFF_PROPERTY_LIST_BACK, readReqBuffList, kBuffPropertyListPB};
 constinit const CmdReply<int> DeleteProtectBack{globalcmd::CMD_BUFF_MODULE, globalcmd::STC_DEL_FREEWAR_BACK,
                                                 readDeleteProtect};
 constinit const CmdReply<int64_t> ExtraBuffShop{globalcmd::CMD_BUFF_MODULE, globalcmd::STC_ADD_SHOPBUFF,
-                                                readExtralBuffShop};
+                                                readExtralBuffShop, kSingleDataPB};
 
 }  // namespace varo::BuffCmd

@@ -67,13 +67,13 @@ std::optional<TagAreaData> readTagAreaDataPB(plat::CommandMessage& message) {
 
 namespace gc = globalcmd;
 constinit const CmdReply<BatteryReply> UnlockBatteryBack{gc::CMD_CITY_MODULE, gc::STC_UNLOCK_BATTERY_BACK,
-                                                         readReqUnlockBattery};
+                                                         readReqUnlockBattery, kBuildingDataPB};
 constinit const CmdReply<BatteryReply> RepairBatteryBack{gc::CMD_CITY_MODULE, gc::STC_REPAIR_BATTERY_BACK,
-                                                         readReqUnlockBattery};
+                                                         readReqUnlockBattery, kBuildingDataPB};
 constinit const CmdReply<SingleData> UnlockTagAreaBack{gc::CMD_CITY_MODULE, gc::STC_UNLOCK_TAGAREA_BACK,
-                                                       readSingleDataPB};
+                                                       readSingleDataPB, kSingleDataPB};
 constinit const CmdReply<TagAreaData> UpdateCityTagAreaData{gc::CMD_CITY_MODULE, gc::STC_UPDATE_CITY_TAGAREA_DATA,
-                                                            readTagAreaDataPB};
+                                                            readTagAreaDataPB, kTagAreaDataPB};
 
 namespace {
 const ModuleRegistration registration{"app.command.BuildBartteryCmd"};

@@ -282,41 +282,41 @@ std::optional<TitanTechCardEquip> readTaitanTech(plat::CommandMessage& message) 
 
 namespace gc = globalcmd;
 constinit const CmdReply<BuildingData> CreateBuildingBack{gc::CMD_CITY_MODULE, gc::STC_CREATE_BUILDING_BACK,
-                                                          readCreateBuilding};
+                                                          readCreateBuilding, kBuildingDataPB};
 constinit const CmdReply<BuildingData> UpgradeBuildingBack{gc::CMD_CITY_MODULE, gc::STC_UPGRADE_BUILDING_BACK,
-                                                           readUpgradeBuilding};
+                                                           readUpgradeBuilding, kBuildingDataPB};
 constinit const CmdReply<BuildingData> DemolishBuildingBack{gc::CMD_CITY_MODULE, gc::STC_DEMOLISH_BUILDING_BACK,
-                                                            readDemolishBuilding};
+                                                            readDemolishBuilding, kBuildingDataPB};
 constinit const CmdReply<CityData> UpdateBuildingData{gc::CMD_CITY_MODULE, gc::STC_UPDATE_BUILDING_DATA,
-                                                      readUpdateBuildingData};
+                                                      readUpdateBuildingData, kCityDataPB};
 constinit const CmdReply<CityDataList> UpdateCityResourceData{
-    gc::CMD_CITY_RESOURCE_MODULE, gc::STC_UPDATE_CITY_RESOURCE_DATA, readUpdateCityResource};
+    gc::CMD_CITY_RESOURCE_MODULE, gc::STC_UPDATE_CITY_RESOURCE_DATA, readUpdateCityResource, kCityDataListPB};
 constinit const CmdReply<NameReply> ChangeCityNameBack{gc::CMD_CITY_MODULE, gc::STC_CHANGE_CITY_NAME_BACK,
-                                                       readChangeCityName};
-constinit const CmdReply<PrisonReply> ReleaseHeroBack{gc::CMD_CITY_MODULE, gc::STC_RELEASE_HERO_BACK, readReleaseHero};
+                                                       readChangeCityName, kNamePB};
+constinit const CmdReply<PrisonReply> ReleaseHeroBack{gc::CMD_CITY_MODULE, gc::STC_RELEASE_HERO_BACK, readReleaseHero, kPrisonRequestPB};
 constinit const CmdReply<PrisonReply> ExecutedHeroBack{gc::CMD_CITY_MODULE, gc::STC_EXECUTED_HERO_BACK,
-                                                       readExecuteHero};
+                                                       readExecuteHero, kPrisonRequestPB};
 constinit const CmdReply<CityData> UpdatePrisonData{gc::CMD_CITY_MODULE, gc::STC_UPDATE_PRISON_DATA,
-                                                    readUpdatePrisonData};
+                                                    readUpdatePrisonData, kCityDataPB};
 constinit const CmdReply<BuildingData> SpeedUpByVipBack{gc::CMD_CITY_MODULE, gc::STC_BUING_SPEED_UP_BY_VIP_BACK,
-                                                        readSpeedUpByVip};
-constinit const CmdReply<CityData> UpdateCityState{gc::CMD_CITY_MODULE, gc::STC_UPDATE_CITY_STATE, readUpdateCityState};
+                                                        readSpeedUpByVip, kBuildingDataPB};
+constinit const CmdReply<CityData> UpdateCityState{gc::CMD_CITY_MODULE, gc::STC_UPDATE_CITY_STATE, readUpdateCityState, kCityDataPB};
 constinit const CmdReply<BuildingData> CollectGoldBack{gc::CMD_CITY_MODULE, gc::STC_COLLECT_GOLD_BACK,
-                                                       readUpgradeBuilding};
+                                                       readUpgradeBuilding, kBuildingDataPB};
 constinit const CmdReply<BunkerData> RequestProtectTroopBack{gc::CMD_CITY_MODULE, gc::STC_REQUEST_PROTECT_TROOP_BACK,
-                                                             readProtectTroopData};
+                                                             readProtectTroopData, kBunkerDataPB};
 constinit const CmdReply<BunkerData> GetProtectTroopBack{gc::CMD_CITY_MODULE, gc::STC_GET_PROTECT_TROOP_BACK,
-                                                         readProtectTroopData};
+                                                         readProtectTroopData, kBunkerDataPB};
 constinit const CmdReply<CabinetSingle> AppointmentCabinetBack{gc::CMD_CITY_MODULE, gc::STC_APPOINTMENT_CABINET_BACK,
-                                                               readAppointmentCabinet};
+                                                               readAppointmentCabinet, kCabinetSingle};
 constinit const CmdReply<CabinetSingle> CancelCabinetBack{gc::CMD_CITY_MODULE, gc::STC_CANCEL_CABINET_BACK,
-                                                          readCanleCabine};
+                                                          readCanleCabine, kCabinetSingle};
 constinit const CmdReply<CabinetData> RequestCabinetDataBack{gc::CMD_CITY_MODULE, gc::STC_REQUEST_CABINET_DATA_BACK,
-                                                             readCabinetData};
+                                                             readCabinetData, kCabinetDataPB};
 constinit const CmdReply<CabinetSingle> UnlockCabinetBack{gc::CMD_CITY_MODULE, gc::STC_UNLOCK_CABINET_BACK,
-                                                          readUnlockCabinet};
+                                                          readUnlockCabinet, kCabinetSingle};
 constinit const CmdReply<TitanTechCardEquip> TitanTechCardEquipBack{
-    gc::CMD_TITANTECHCARD_MODULE, gc::STC_REQUEST_TITANTECHCARD_EQUIP_BACK, readTaitanTech};
+    gc::CMD_TITANTECHCARD_MODULE, gc::STC_REQUEST_TITANTECHCARD_EQUIP_BACK, readTaitanTech, kTitanTechCardEquipPB};
 
 namespace {
 const ModuleRegistration registration{"app.command.citybuildingcmd"};

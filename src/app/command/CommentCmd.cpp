@@ -67,18 +67,18 @@ std::optional<Comment> readComment(plat::CommandMessage& message) {
 
 std::optional<NewComment> readNewComment(plat::CommandMessage&) { return NewComment{}; }
 
-constinit const CmdReply<Comment> LoadCommentsBack{gc::CMD_COMMENTS_MODULE, gc::STC_LOAD_COMMENTS_BACK, readComment};
+constinit const CmdReply<Comment> LoadCommentsBack{gc::CMD_COMMENTS_MODULE, gc::STC_LOAD_COMMENTS_BACK, readComment, kBoardPB};
 constinit const CmdReply<Comment> OtherCommentsBack{gc::CMD_COMMENTS_MODULE, gc::STC_REQUEST_OTHER_COMMENTS_BACK,
-                                                    readComment};
-constinit const CmdReply<Comment> CommentBack{gc::CMD_COMMENTS_MODULE, gc::STC_COMMENT_BACK, readComment};
+                                                    readComment, kBoardPB};
+constinit const CmdReply<Comment> CommentBack{gc::CMD_COMMENTS_MODULE, gc::STC_COMMENT_BACK, readComment, kBoardPB};
 constinit const CmdReply<NewComment> NewCommentPush{gc::CMD_COMMENTS_MODULE, gc::STC_NOTIFY_NEW_COMMENT,
                                                     readNewComment};
-constinit const CmdReply<Comment> DelCommentBack{gc::CMD_COMMENTS_MODULE, gc::STC_DEL_COMMENT_BACK, readComment};
+constinit const CmdReply<Comment> DelCommentBack{gc::CMD_COMMENTS_MODULE, gc::STC_DEL_COMMENT_BACK, readComment, kBoardPB};
 constinit const CmdReply<Comment> BlackListBack{gc::CMD_COMMENTS_MODULE, gc::STC_REQUEST_COMMENTS_BLACKLIST_BACK,
-                                                readComment};
+                                                readComment, kBoardPB};
 constinit const CmdReply<Comment> AddBlackListBack{gc::CMD_COMMENTS_MODULE, gc::STC_ADD_COMMENTS_BLACKLIST_BACK,
-                                                   readComment};
+                                                   readComment, kBoardPB};
 constinit const CmdReply<Comment> RemoveBlackListBack{gc::CMD_COMMENTS_MODULE, gc::STC_REMOVE_COMMENTS_BLACKLIST_BACK,
-                                                      readComment};
+                                                      readComment, kBoardPB};
 
 }  // namespace varo::CommentCmd

@@ -32,6 +32,6 @@ std::optional<GuideList> readRequestGuideList(plat::CommandMessage& message) {
 }
 
 constinit const CmdReply<GuideList> RequestGuideListBack{globalcmd::CMD_GAME_GUILD,
-                                                         globalcmd::STC_GUILD_UPDATE_STEP_BACK, readRequestGuideList};
+                                                         globalcmd::STC_GUILD_UPDATE_STEP_BACK, readRequestGuideList, kStepStatePB};
 
 }  // namespace varo::GuideCmd

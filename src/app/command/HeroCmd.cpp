@@ -32,7 +32,7 @@ std::optional<BlackMailReply> readBlackMailHero(plat::CommandMessage& message) {
 
 namespace gc = globalcmd;
 constinit const CmdReply<BlackMailReply> BlackMailHeroBack{gc::CMD_HERO_MODULE, gc::STC_BLACKMAIL_HERO_BACK,
-                                                           readBlackMailHero};
+                                                           readBlackMailHero, kBlackMailPB};
 
 namespace {
 const ModuleRegistration registration{"app.command.HeroCmd"};

@@ -105,10 +105,10 @@ std::optional<CityList> readCityData(plat::CommandMessage& message) {
 }
 
 constinit const CmdReply<PersonInfo> GetPlayerByIDBack{globalcmd::CMD_GAME_INIT, globalcmd::STC_GET_PLAYER_BYID_BACK,
-                                                       readGetPlayerByID};
+                                                       readGetPlayerByID, kPersonInfoPB};
 constinit const CmdReply<PlayerList> PlayerDataPush{globalcmd::CMD_NOTITY_MODULE, globalcmd::STC_NOTITY_PLAYERDATA,
-                                                    readPlayerData};
+                                                    readPlayerData, kPlayerListPB};
 constinit const CmdReply<CityList> CityDataPush{globalcmd::CMD_NOTITY_MODULE, globalcmd::STC_NOTITY_CITYDATA,
-                                                readCityData};
+                                                readCityData, kCityListPB};
 
 }  // namespace varo::OtherCmd

@@ -36,6 +36,6 @@ std::optional<ChapterList> readChapterListPB(plat::CommandMessage& message) {
 }
 
 constinit const CmdReply<ChapterList> ZoneDataBack{globalcmd::CMD_GAME_ZONEBATTLE, globalcmd::STC_REQUEST_ZONEDATA_BACK,
-                                                   readChapterListPB};
+                                                   readChapterListPB, kChapterListPB};
 
 }  // namespace varo::PVECmd

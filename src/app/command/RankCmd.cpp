@@ -86,6 +86,6 @@ std::optional<RankingList> readReqRankingList(plat::CommandMessage& message) {
 }
 
 constinit const CmdReply<RankingList> RankingListBack{gc::CMD_RANK_MODULE, gc::STC_REQUEST_RANKING_LIST_BACK,
-                                                      readReqRankingList};
+                                                      readReqRankingList, kRankingListPB};
 
 }  // namespace varo::RankCmd

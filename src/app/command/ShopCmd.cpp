@@ -161,21 +161,21 @@ std::optional<CityGrowPlan> readClaimCityGrowPlanData(plat::CommandMessage& mess
     return CmdPB::readbody(kCityGrowPlanPB, message, cityGrowPlanOf);
 }
 
-constinit const CmdReply<ShopData> ShopDataBack{gc::CMD_SHOP_MODULE, gc::STC_REQUEST_SHOP_DATA_BACK, readReqShopData};
-constinit const CmdReply<ShopData> ShopBuyBack{gc::CMD_SHOP_MODULE, gc::STC_REQUEST_SHOP_BUY_BACK, readReqShopBuy};
+constinit const CmdReply<ShopData> ShopDataBack{gc::CMD_SHOP_MODULE, gc::STC_REQUEST_SHOP_DATA_BACK, readReqShopData, kShopPB};
+constinit const CmdReply<ShopData> ShopBuyBack{gc::CMD_SHOP_MODULE, gc::STC_REQUEST_SHOP_BUY_BACK, readReqShopBuy, kShopPB};
 constinit const CmdReply<ShopData> GetAndUseSpeedItemBack{gc::CMD_SHOP_MODULE, gc::STC_GET_AND_USE_SPEED_ITEM_BACK,
-                                                          readGetAndUseSpeedItem};
+                                                          readGetAndUseSpeedItem, kShopPB};
 constinit const CmdReply<GrowPlanList> AddPlanBack{gc::CMD_SHOP_MODULE, gc::STC_REQUEST_ADD_PLAN_BACK,
-                                                   readGrowUpPlanData};
+                                                   readGrowUpPlanData, kGrowPlanListPB};
 constinit const CmdReply<GrowPlanList> GrowPlanDataBack{gc::CMD_SHOP_MODULE, gc::STC_GET_GROWPLAN_DATA_BACK,
-                                                        readGrowUpPlanData};
+                                                        readGrowUpPlanData, kGrowPlanListPB};
 constinit const CmdReply<GrowPlanList> GrowPlanRewardBack{gc::CMD_SHOP_MODULE, gc::STC_GET_GROWPLAN_REWARD_BACK,
-                                                          readGrowUpPlanData};
+                                                          readGrowUpPlanData, kGrowPlanListPB};
 constinit const CmdReply<CityGrowPlan> CityGrowPlanDataBack{gc::CMD_SHOP_MODULE, gc::STC_GET_CITYGROWPLAN_DATA_BACK,
-                                                            readGetCityGrowPlanData};
+                                                            readGetCityGrowPlanData, kCityGrowPlanPB};
 constinit const CmdReply<CityGrowPlan> BuyCityGrowPlanBack{gc::CMD_SHOP_MODULE, gc::STC_REQUEST_BUY_CITYGROWPLAN_BACK,
-                                                           readBuyCityGrowPlanData};
+                                                           readBuyCityGrowPlanData, kCityGrowPlanPB};
 constinit const CmdReply<CityGrowPlan> ClaimCityGrowPlanBack{
-    gc::CMD_SHOP_MODULE, gc::STC_CLAIM_CITYGROWPLAN_REWARD_BACK, readClaimCityGrowPlanData};
+    gc::CMD_SHOP_MODULE, gc::STC_CLAIM_CITYGROWPLAN_REWARD_BACK, readClaimCityGrowPlanData, kCityGrowPlanPB};
 
 }  // namespace varo::ShopCmd

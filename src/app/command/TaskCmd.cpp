@@ -66,8 +66,8 @@ std::optional<GroupTask> readGetEmpireTaskList(plat::CommandMessage& message) {
 }
 
 constinit const CmdReply<QuestCate> GetQuestListBack{globalcmd::CMD_QUEST_MODULE, globalcmd::STC_GET_QUESTLIST_BACK,
-                                                     readQuestCatePB};
+                                                     readQuestCatePB, kQuestCatePB};
 constinit const CmdReply<GroupTask> GetEmpireTaskListBack{
-    globalcmd::CMD_GAME_TASK, globalcmd::STC_TASK_GET_TASK_LIST_BACK, readGetEmpireTaskList};
+    globalcmd::CMD_GAME_TASK, globalcmd::STC_TASK_GET_TASK_LIST_BACK, readGetEmpireTaskList, kGroupTaskPB};
 
 }  // namespace varo::TaskCmd

@@ -53,10 +53,10 @@ std::optional<HelpFeedback> readAllianceHelpFeedBack(plat::CommandMessage& messa
 }
 
 constinit const CmdReply<SpeedUpReply> SpeedUpBack{globalcmd::CMD_TIMEUPDATE_MODULE, globalcmd::STC_TIME_SPEED_UP_BACK,
-                                                   readSpeedUp};
+                                                   readSpeedUp, kSpeedUpPB};
 constinit const CmdReply<CancelReply> CancelBack{globalcmd::CMD_TIMEUPDATE_MODULE, globalcmd::STC_TIME_CANCEL_BACK,
-                                                 readCancelSpeedUp};
+                                                 readCancelSpeedUp, kTimeInfoPB};
 constinit const CmdReply<HelpFeedback> AllianceHelpFeedback{
-    globalcmd::CMD_TIMEUPDATE_MODULE, globalcmd::STC_ALLIANCE_HELP_FEEDBACK, readAllianceHelpFeedBack};
+    globalcmd::CMD_TIMEUPDATE_MODULE, globalcmd::STC_ALLIANCE_HELP_FEEDBACK, readAllianceHelpFeedBack, kHelpFeedbackPB};
 
 }  // namespace varo::TimeUpdateCmd

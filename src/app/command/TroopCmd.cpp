@@ -154,22 +154,22 @@ std::optional<TroopCenter> readUpdateTroopData(plat::CommandMessage& message) {
 
 namespace gc = globalcmd;
 constinit const CmdReply<ErrReply> ProductTroopBack{gc::CMD_TROOP_MODULE, gc::STC_REQUEST_TROOP_PRODUCT_BACK,
-                                                    readReqTroopProduct};
+                                                    readReqTroopProduct, kTroopProductPB};
 constinit const CmdReply<ProductList> ProductInfoBack{gc::CMD_TROOP_MODULE, gc::STC_TROOP_PRODUCT_DATA_BACK,
-                                                      readReqProductInfo};
+                                                      readReqProductInfo, kTroopProductDataPB};
 constinit const CmdReply<ProductFinish> ProductFinishPush{gc::CMD_TROOP_MODULE, gc::STC_TROOP_PRODUCT_FINISH,
-                                                          readTroopProductFinish};
-constinit const CmdReply<ErrReply> CureTroopBack{gc::CMD_TROOP_MODULE, gc::STC_CURE_TROOP_BACK, readCureTroop};
+                                                          readTroopProductFinish, kTroopProductPB};
+constinit const CmdReply<ErrReply> CureTroopBack{gc::CMD_TROOP_MODULE, gc::STC_CURE_TROOP_BACK, readCureTroop, kCureTroopPB};
 constinit const CmdReply<CureFinish> CureFinishPush{gc::CMD_TROOP_MODULE, gc::STC_CURE_TROOP_FINISH,
-                                                    readCureTroopFinish};
+                                                    readCureTroopFinish, kCureTroopPB};
 constinit const CmdReply<CureList> CureListBack{gc::CMD_TROOP_MODULE, gc::STC_REQUEST_CURE_TROOP_LIST_BACK,
-                                                readReqCureList};
-constinit const CmdReply<ErrReply> UnlockTroopBack{gc::CMD_TROOP_MODULE, gc::STC_UPGRADE_TROOP_BACK, readUnlockTroop};
+                                                readReqCureList, kCureTroopListPB};
+constinit const CmdReply<ErrReply> UnlockTroopBack{gc::CMD_TROOP_MODULE, gc::STC_UPGRADE_TROOP_BACK, readUnlockTroop, kTroopPB};
 constinit const CmdReply<ErrReply> IntensiveTroopBack{gc::CMD_TROOP_MODULE, gc::STC_INTENSIVE_TROOP_BACK,
-                                                      readUseIntensiveItemPB};
+                                                      readUseIntensiveItemPB, kUseIntensiveItemPB};
 constinit const CmdReply<ErrReply> ResetIntensiveTroopBack{gc::CMD_TROOP_MODULE, gc::STC_RESET_INTENSIVE_TROOP_BACK,
-                                                           readUseIntensiveItemPB};
-constinit const CmdReply<ErrReply> DismissTroopBack{gc::CMD_TROOP_MODULE, gc::STC_DISMISS_TROOP_BACK, readDismissTroop};
+                                                           readUseIntensiveItemPB, kUseIntensiveItemPB};
+constinit const CmdReply<ErrReply> DismissTroopBack{gc::CMD_TROOP_MODULE, gc::STC_DISMISS_TROOP_BACK, readDismissTroop, kTroopProductPB};
 constinit const CmdReply<TroopCenter> UpdateTroopCenterPush{gc::CMD_TROOP_MODULE, gc::STC_UPDATE_TROOP_CENTER,
                                                             readUpdateTroopData};
 

@@ -58,8 +58,8 @@ std::optional<PlayerPoints> readReqPlayerPoint(plat::CommandMessage& message) {
 }
 
 constinit const CmdReply<MapData> ReqMapDataBack{globalcmd::CMD_WORLD_MAP_MODULE, globalcmd::STC_REQUEST_MAPDATA_BACK,
-                                                 readReqMapData};
+                                                 readReqMapData, kMapDataPB};
 constinit const CmdReply<PlayerPoints> ReqPlayerPointBack{globalcmd::CMD_WORLD_MAP_MODULE,
-                                                          globalcmd::STC_REQUEST_PLAYER_POINT_BACK, readReqPlayerPoint};
+                                                          globalcmd::STC_REQUEST_PLAYER_POINT_BACK, readReqPlayerPoint, kPlayerPointPB};
 
 }  // namespace varo::WorldMapCmd

@@ -101,14 +101,14 @@ void useHorn(int64_t objectId, int64_t privateId, int64_t count) {
 std::optional<UseReply> readuseHorn(plat::CommandMessage& message) { return CmdPB::readbody(kUsePB, message, useOf); }
 
 constinit const CmdReply<StoreHouseReply> StoreHouseBack{
-    globalcmd::CMD_STORE_HOUSE, globalcmd::STC_REQUEST_ITEM_STORE_HOUSE_BACK, readstorehousersp};
+    globalcmd::CMD_STORE_HOUSE, globalcmd::STC_REQUEST_ITEM_STORE_HOUSE_BACK, readstorehousersp, kStoreHouseMsg};
 constinit const CmdReply<StoreHouseReply> AddObjectPush{globalcmd::CMD_STORE_HOUSE,
-                                                        globalcmd::STC_USE_OR_ADD_OBJECT_BACK, readstorehousersp};
+                                                        globalcmd::STC_USE_OR_ADD_OBJECT_BACK, readstorehousersp, kStoreHouseMsg};
 constinit const CmdReply<StoreHouseReply> UpdateObjectPush{globalcmd::CMD_STORE_HOUSE,
-                                                           globalcmd::STC_USE_UPDATE_OBJECT_BACK, readstorehousersp};
+                                                           globalcmd::STC_USE_UPDATE_OBJECT_BACK, readstorehousersp, kStoreHouseMsg};
 constinit const CmdReply<UseReply> UseObjectBack{globalcmd::CMD_STORE_HOUSE, globalcmd::STC_REQUIST_USE_BOJECT_BACK,
-                                                 readuseobjrsp};
+                                                 readuseobjrsp, kUsePB};
 constinit const CmdReply<UseReply> UseHornBack{globalcmd::CMD_STORE_HOUSE, globalcmd::STC_REQUEST_USE_HORN_BACK,
-                                               readuseHorn};
+                                               readuseHorn, kUsePB};
 
 }  // namespace varo::itemcentercmd

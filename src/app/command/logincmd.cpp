@@ -66,7 +66,7 @@ std::optional<int> readkickedoff(plat::CommandMessage& message) {
 }
 
 constinit const CmdReply<LoginReply> LoginBack{globalcmd::CMD_GAME_LOGIN, globalcmd::STC_ACTION_LOGIN_BACK,
-                                               readlogincmd};
+                                               readlogincmd, kLoginPB};
 constinit const CmdReply<int> GatewayBack{globalcmd::CMD_GATE_GAME_PLAYER_CHECK,
                                           globalcmd::STC_ACTION_PLAYER_CHECK_BACK, readgatewaycmd};
 // The kick notice comes with action 0.
