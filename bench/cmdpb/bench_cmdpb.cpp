@@ -5,6 +5,7 @@
 // 4 KB, from the medians of repeated runs.
 #include "app/command/CmdPB.h"
 #include "bench/support/MedianRatios.h"
+#include "platform/core/CountingAllocator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
@@ -190,20 +191,30 @@ std::vector<Building> readByReflection(const gp::Message& list) {
     return out;
 }
 
+// Heap allocations per kilobyte of body, of the timed loop.
+void countAllocations(benchmark::State& state, long before, size_t bytes) {
+    const double iterations = double(std::max<int64_t>(1, state.iterations()));
+    state.counters["allocs_per_KB"] =
+        double(counting::allocations.load() - before) / iterations / (double(bytes) / 1024);
+}
+
 void BM_Encode_CmdPB(benchmark::State& state, size_t size) {
     Setup& s = setup(size);
     plat::CommandMessage msg;
+    const long before = counting::allocations.load();
     for (auto _ : state) {
         msg.Reset();
         benchmark::DoNotOptimize(varo::CmdPB::encode(kType, s.record, msg));
         benchmark::DoNotOptimize(msg.body().data());
     }
+    countAllocations(state, before, s.bytes.size());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
 }
 
 void BM_Encode_Reflection(benchmark::State& state, size_t size) {
     Setup& s = setup(size);
     std::string out;
+    const long before = counting::allocations.load();
     for (auto _ : state) {
         std::unique_ptr<gp::Message> m(types().prototype->New());
         fillByReflection(*m, s.buildings);
@@ -211,31 +222,38 @@ void BM_Encode_Reflection(benchmark::State& state, size_t size) {
         m->SerializeToString(&out);
         benchmark::DoNotOptimize(out.data());
     }
+    countAllocations(state, before, s.bytes.size());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
 }
 
 void BM_Decode_CmdPB(benchmark::State& state, size_t size) {
     Setup& s = setup(size);
+    const long before = counting::allocations.load();
     for (auto _ : state) {
         Record out;
         benchmark::DoNotOptimize(varo::CmdPB::decode(kType, s.bytes, out));
         benchmark::DoNotOptimize(out.size());
     }
+    countAllocations(state, before, s.bytes.size());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
 }
 
 void BM_Decode_Reflection(benchmark::State& state, size_t size) {
     Setup& s = setup(size);
+    const long before = counting::allocations.load();
     for (auto _ : state) {
         std::unique_ptr<gp::Message> m(types().prototype->New());
         m->ParseFromString(s.bytes);
         auto list = readByReflection(*m);
         benchmark::DoNotOptimize(list.data());
     }
+    countAllocations(state, before, s.bytes.size());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
 }
 
-std::string sizeName(size_t size) { return size >= (1 << 20) ? std::to_string(size >> 20) + "MB" : std::to_string(size >> 10) + "KB"; }
+std::string sizeName(size_t size) {
+    return size >= (1 << 20) ? std::to_string(size >> 20) + "MB" : std::to_string(size >> 10) + "KB";
+}
 
 std::string benchName(const char* kind, size_t size) { return std::string("BM_") + kind + "/" + sizeName(size); }
 
@@ -246,8 +264,8 @@ void printPerByteGrowth(const benchsupport::MedianReporter& reporter, const char
     if (!a.known() || !b.known()) return;
     const double perByteLarge = a.cpu / double(setup(large).bytes.size());
     const double perByteSmall = b.cpu / double(setup(small).bytes.size());
-    std::printf("%s: time per byte at %s / at %s = %.3f cpu\n", kind, sizeName(large).c_str(),
-                sizeName(small).c_str(), perByteLarge / perByteSmall);
+    std::printf("%s: time per byte at %s / at %s = %.3f cpu\n", kind, sizeName(large).c_str(), sizeName(small).c_str(),
+                perByteLarge / perByteSmall);
 }
 
 }  // namespace

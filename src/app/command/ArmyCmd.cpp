@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -33,6 +34,11 @@ std::optional<ArmyList> readRequestArmyList(plat::CommandMessage& message) {
 }
 
 constinit const CmdReply<ArmyList> RequestArmyListBack{globalcmd::CMD_ARMY_MODULE, globalcmd::STC_REQUEST_ARMYLIST_BACK,
-                                                       readRequestArmyList, kArmyInfoListPB};
+                                                       readRequestArmyList};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead({CmdPB::aheadBody(RequestArmyListBack, kArmyInfoListPB)});
+}  // namespace
 
 }  // namespace varo::ArmyCmd

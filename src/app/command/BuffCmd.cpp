@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 #include "platform/core/Log.h"
@@ -66,10 +67,16 @@ std::optional<int64_t> readExtralBuffShop(plat::CommandMessage& message) {
 }
 
 constinit const CmdReply<BuffList> ReqBuffListBack{globalcmd::CMD_BUFF_MODULE,
-                                                   globalcmd::STC_REQUEST_BUFF_PROPERTY_LIST_BACK, readReqBuffList, kBuffPropertyListPB};
+                                                   globalcmd::STC_REQUEST_BUFF_PROPERTY_LIST_BACK, readReqBuffList};
 constinit const CmdReply<int> DeleteProtectBack{globalcmd::CMD_BUFF_MODULE, globalcmd::STC_DEL_FREEWAR_BACK,
                                                 readDeleteProtect};
 constinit const CmdReply<int64_t> ExtraBuffShop{globalcmd::CMD_BUFF_MODULE, globalcmd::STC_ADD_SHOPBUFF,
-                                                readExtralBuffShop, kSingleDataPB};
+                                                readExtralBuffShop};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(ReqBuffListBack, kBuffPropertyListPB), CmdPB::aheadBody(ExtraBuffShop, kSingleDataPB)});
+}  // namespace
 
 }  // namespace varo::BuffCmd

@@ -2,6 +2,7 @@
 
 #include "app/ModuleCatalogue.h"
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -67,16 +68,23 @@ std::optional<TagAreaData> readTagAreaDataPB(plat::CommandMessage& message) {
 
 namespace gc = globalcmd;
 constinit const CmdReply<BatteryReply> UnlockBatteryBack{gc::CMD_CITY_MODULE, gc::STC_UNLOCK_BATTERY_BACK,
-                                                         readReqUnlockBattery, kBuildingDataPB};
+                                                         readReqUnlockBattery};
 constinit const CmdReply<BatteryReply> RepairBatteryBack{gc::CMD_CITY_MODULE, gc::STC_REPAIR_BATTERY_BACK,
-                                                         readReqUnlockBattery, kBuildingDataPB};
+                                                         readReqUnlockBattery};
 constinit const CmdReply<SingleData> UnlockTagAreaBack{gc::CMD_CITY_MODULE, gc::STC_UNLOCK_TAGAREA_BACK,
-                                                       readSingleDataPB, kSingleDataPB};
+                                                       readSingleDataPB};
 constinit const CmdReply<TagAreaData> UpdateCityTagAreaData{gc::CMD_CITY_MODULE, gc::STC_UPDATE_CITY_TAGAREA_DATA,
-                                                            readTagAreaDataPB, kTagAreaDataPB};
+                                                            readTagAreaDataPB};
 
 namespace {
 const ModuleRegistration registration{"app.command.BuildBartteryCmd"};
+}  // namespace
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(UnlockBatteryBack, kBuildingDataPB), CmdPB::aheadBody(RepairBatteryBack, kBuildingDataPB),
+     CmdPB::aheadBody(UnlockTagAreaBack, kSingleDataPB), CmdPB::aheadBody(UpdateCityTagAreaData, kTagAreaDataPB)});
 }  // namespace
 
 }  // namespace varo::BuildBartteryCmd

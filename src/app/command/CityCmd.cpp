@@ -2,6 +2,7 @@
 
 #include "app/ModuleCatalogue.h"
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -282,44 +283,59 @@ std::optional<TitanTechCardEquip> readTaitanTech(plat::CommandMessage& message) 
 
 namespace gc = globalcmd;
 constinit const CmdReply<BuildingData> CreateBuildingBack{gc::CMD_CITY_MODULE, gc::STC_CREATE_BUILDING_BACK,
-                                                          readCreateBuilding, kBuildingDataPB};
+                                                          readCreateBuilding};
 constinit const CmdReply<BuildingData> UpgradeBuildingBack{gc::CMD_CITY_MODULE, gc::STC_UPGRADE_BUILDING_BACK,
-                                                           readUpgradeBuilding, kBuildingDataPB};
+                                                           readUpgradeBuilding};
 constinit const CmdReply<BuildingData> DemolishBuildingBack{gc::CMD_CITY_MODULE, gc::STC_DEMOLISH_BUILDING_BACK,
-                                                            readDemolishBuilding, kBuildingDataPB};
+                                                            readDemolishBuilding};
 constinit const CmdReply<CityData> UpdateBuildingData{gc::CMD_CITY_MODULE, gc::STC_UPDATE_BUILDING_DATA,
-                                                      readUpdateBuildingData, kCityDataPB};
+                                                      readUpdateBuildingData};
 constinit const CmdReply<CityDataList> UpdateCityResourceData{
-    gc::CMD_CITY_RESOURCE_MODULE, gc::STC_UPDATE_CITY_RESOURCE_DATA, readUpdateCityResource, kCityDataListPB};
+    gc::CMD_CITY_RESOURCE_MODULE, gc::STC_UPDATE_CITY_RESOURCE_DATA, readUpdateCityResource};
 constinit const CmdReply<NameReply> ChangeCityNameBack{gc::CMD_CITY_MODULE, gc::STC_CHANGE_CITY_NAME_BACK,
-                                                       readChangeCityName, kNamePB};
-constinit const CmdReply<PrisonReply> ReleaseHeroBack{gc::CMD_CITY_MODULE, gc::STC_RELEASE_HERO_BACK, readReleaseHero, kPrisonRequestPB};
+                                                       readChangeCityName};
+constinit const CmdReply<PrisonReply> ReleaseHeroBack{gc::CMD_CITY_MODULE, gc::STC_RELEASE_HERO_BACK, readReleaseHero};
 constinit const CmdReply<PrisonReply> ExecutedHeroBack{gc::CMD_CITY_MODULE, gc::STC_EXECUTED_HERO_BACK,
-                                                       readExecuteHero, kPrisonRequestPB};
+                                                       readExecuteHero};
 constinit const CmdReply<CityData> UpdatePrisonData{gc::CMD_CITY_MODULE, gc::STC_UPDATE_PRISON_DATA,
-                                                    readUpdatePrisonData, kCityDataPB};
+                                                    readUpdatePrisonData};
 constinit const CmdReply<BuildingData> SpeedUpByVipBack{gc::CMD_CITY_MODULE, gc::STC_BUING_SPEED_UP_BY_VIP_BACK,
-                                                        readSpeedUpByVip, kBuildingDataPB};
-constinit const CmdReply<CityData> UpdateCityState{gc::CMD_CITY_MODULE, gc::STC_UPDATE_CITY_STATE, readUpdateCityState, kCityDataPB};
+                                                        readSpeedUpByVip};
+constinit const CmdReply<CityData> UpdateCityState{gc::CMD_CITY_MODULE, gc::STC_UPDATE_CITY_STATE, readUpdateCityState};
 constinit const CmdReply<BuildingData> CollectGoldBack{gc::CMD_CITY_MODULE, gc::STC_COLLECT_GOLD_BACK,
-                                                       readUpgradeBuilding, kBuildingDataPB};
+                                                       readUpgradeBuilding};
 constinit const CmdReply<BunkerData> RequestProtectTroopBack{gc::CMD_CITY_MODULE, gc::STC_REQUEST_PROTECT_TROOP_BACK,
-                                                             readProtectTroopData, kBunkerDataPB};
+                                                             readProtectTroopData};
 constinit const CmdReply<BunkerData> GetProtectTroopBack{gc::CMD_CITY_MODULE, gc::STC_GET_PROTECT_TROOP_BACK,
-                                                         readProtectTroopData, kBunkerDataPB};
+                                                         readProtectTroopData};
 constinit const CmdReply<CabinetSingle> AppointmentCabinetBack{gc::CMD_CITY_MODULE, gc::STC_APPOINTMENT_CABINET_BACK,
-                                                               readAppointmentCabinet, kCabinetSingle};
+                                                               readAppointmentCabinet};
 constinit const CmdReply<CabinetSingle> CancelCabinetBack{gc::CMD_CITY_MODULE, gc::STC_CANCEL_CABINET_BACK,
-                                                          readCanleCabine, kCabinetSingle};
+                                                          readCanleCabine};
 constinit const CmdReply<CabinetData> RequestCabinetDataBack{gc::CMD_CITY_MODULE, gc::STC_REQUEST_CABINET_DATA_BACK,
-                                                             readCabinetData, kCabinetDataPB};
+                                                             readCabinetData};
 constinit const CmdReply<CabinetSingle> UnlockCabinetBack{gc::CMD_CITY_MODULE, gc::STC_UNLOCK_CABINET_BACK,
-                                                          readUnlockCabinet, kCabinetSingle};
+                                                          readUnlockCabinet};
 constinit const CmdReply<TitanTechCardEquip> TitanTechCardEquipBack{
-    gc::CMD_TITANTECHCARD_MODULE, gc::STC_REQUEST_TITANTECHCARD_EQUIP_BACK, readTaitanTech, kTitanTechCardEquipPB};
+    gc::CMD_TITANTECHCARD_MODULE, gc::STC_REQUEST_TITANTECHCARD_EQUIP_BACK, readTaitanTech};
 
 namespace {
 const ModuleRegistration registration{"app.command.citybuildingcmd"};
+}  // namespace
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(CreateBuildingBack, kBuildingDataPB), CmdPB::aheadBody(UpgradeBuildingBack, kBuildingDataPB),
+     CmdPB::aheadBody(DemolishBuildingBack, kBuildingDataPB), CmdPB::aheadBody(UpdateBuildingData, kCityDataPB),
+     CmdPB::aheadBody(UpdateCityResourceData, kCityDataListPB), CmdPB::aheadBody(ChangeCityNameBack, kNamePB),
+     CmdPB::aheadBody(ReleaseHeroBack, kPrisonRequestPB), CmdPB::aheadBody(ExecutedHeroBack, kPrisonRequestPB),
+     CmdPB::aheadBody(UpdatePrisonData, kCityDataPB), CmdPB::aheadBody(SpeedUpByVipBack, kBuildingDataPB),
+     CmdPB::aheadBody(UpdateCityState, kCityDataPB), CmdPB::aheadBody(CollectGoldBack, kBuildingDataPB),
+     CmdPB::aheadBody(RequestProtectTroopBack, kBunkerDataPB), CmdPB::aheadBody(GetProtectTroopBack, kBunkerDataPB),
+     CmdPB::aheadBody(AppointmentCabinetBack, kCabinetSingle), CmdPB::aheadBody(CancelCabinetBack, kCabinetSingle),
+     CmdPB::aheadBody(RequestCabinetDataBack, kCabinetDataPB), CmdPB::aheadBody(UnlockCabinetBack, kCabinetSingle),
+     CmdPB::aheadBody(TitanTechCardEquipBack, kTitanTechCardEquipPB)});
 }  // namespace
 
 }  // namespace varo::CityCmd

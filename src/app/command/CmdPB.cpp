@@ -1,6 +1,7 @@
 #include "app/command/CmdPB.h"
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/Svrconn.h"
 
 #include "app/command/pbfiles.h"
@@ -188,6 +189,7 @@ bool sendcmdcallbackWidthTable(int cmd, int action, const RawWriter& callback, c
 
 plat::Record cmdbintotable(const std::string& pbtypename, plat::CommandMessage& cmdmsg, const PbFiles& pbfiles) {
     if (!pbfiles.empty()) registerfiles(pbfiles);
+    if (std::shared_ptr<const plat::Record> ahead = cmdmsg.takeDecodedBlock(pbtypename)) return *ahead;
     std::string block = cmdmsg.ReadBinary();
     plat::Record out;
     if (decode(pbtypename, block, out)) return out;
@@ -245,6 +247,11 @@ void decodeAhead(int cmd, int action, const std::string& typeName) {
     AheadTypes& t = aheadTypes();
     std::lock_guard lock(t.mutex);
     t.byPair[AheadTypes::key(static_cast<uint32_t>(cmd), static_cast<uint32_t>(action))] = typeName;
+}
+
+bool decodeAhead(std::initializer_list<AheadBody> bodies) {
+    for (const AheadBody& b : bodies) decodeAhead(b.cmd, b.action, b.type);
+    return true;
 }
 
 void readAhead(plat::CommandMessage& message) {

@@ -90,19 +90,6 @@ std::optional<T> readbody(const std::string& pbtypename, plat::CommandMessage& c
     return out;
 }
 
-// ---- large bodies off the game thread ----
-
-// Bodies whose binary block is at least this long take more than a frame's
-// share to decode: they are decoded on the network thread.
-inline constexpr size_t kDecodeAheadBytes = 32 * 1024;
-// The pair's body is its binary block alone, of the type `typeName`.
-void decodeAhead(int cmd, int action, const std::string& typeName);
-// The network thread's hook: a large block of a pair named by decodeAhead is
-// decoded into a record the message carries, which `readbody` then hands
-// out instead of decoding again. A block that does not decode is left to the
-// game thread, which logs it.
-void readAhead(plat::CommandMessage& message);
-
 // A connection callback for a module's reply: reads the body with the
 // reply's read function and hands the typed reply to `handler`. A body that
 // does not decode never reaches `handler` as a typed reply: it is logged and

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -67,18 +68,27 @@ std::optional<Comment> readComment(plat::CommandMessage& message) {
 
 std::optional<NewComment> readNewComment(plat::CommandMessage&) { return NewComment{}; }
 
-constinit const CmdReply<Comment> LoadCommentsBack{gc::CMD_COMMENTS_MODULE, gc::STC_LOAD_COMMENTS_BACK, readComment, kBoardPB};
+constinit const CmdReply<Comment> LoadCommentsBack{gc::CMD_COMMENTS_MODULE, gc::STC_LOAD_COMMENTS_BACK, readComment};
 constinit const CmdReply<Comment> OtherCommentsBack{gc::CMD_COMMENTS_MODULE, gc::STC_REQUEST_OTHER_COMMENTS_BACK,
-                                                    readComment, kBoardPB};
-constinit const CmdReply<Comment> CommentBack{gc::CMD_COMMENTS_MODULE, gc::STC_COMMENT_BACK, readComment, kBoardPB};
+                                                    readComment};
+constinit const CmdReply<Comment> CommentBack{gc::CMD_COMMENTS_MODULE, gc::STC_COMMENT_BACK, readComment};
 constinit const CmdReply<NewComment> NewCommentPush{gc::CMD_COMMENTS_MODULE, gc::STC_NOTIFY_NEW_COMMENT,
                                                     readNewComment};
-constinit const CmdReply<Comment> DelCommentBack{gc::CMD_COMMENTS_MODULE, gc::STC_DEL_COMMENT_BACK, readComment, kBoardPB};
+constinit const CmdReply<Comment> DelCommentBack{gc::CMD_COMMENTS_MODULE, gc::STC_DEL_COMMENT_BACK, readComment};
 constinit const CmdReply<Comment> BlackListBack{gc::CMD_COMMENTS_MODULE, gc::STC_REQUEST_COMMENTS_BLACKLIST_BACK,
-                                                readComment, kBoardPB};
+                                                readComment};
 constinit const CmdReply<Comment> AddBlackListBack{gc::CMD_COMMENTS_MODULE, gc::STC_ADD_COMMENTS_BLACKLIST_BACK,
-                                                   readComment, kBoardPB};
+                                                   readComment};
 constinit const CmdReply<Comment> RemoveBlackListBack{gc::CMD_COMMENTS_MODULE, gc::STC_REMOVE_COMMENTS_BLACKLIST_BACK,
-                                                      readComment, kBoardPB};
+                                                      readComment};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead =
+    CmdPB::decodeAhead({CmdPB::aheadBody(LoadCommentsBack, kBoardPB), CmdPB::aheadBody(OtherCommentsBack, kBoardPB),
+                        CmdPB::aheadBody(CommentBack, kBoardPB), CmdPB::aheadBody(DelCommentBack, kBoardPB),
+                        CmdPB::aheadBody(BlackListBack, kBoardPB), CmdPB::aheadBody(AddBlackListBack, kBoardPB),
+                        CmdPB::aheadBody(RemoveBlackListBack, kBoardPB)});
+}  // namespace
 
 }  // namespace varo::CommentCmd

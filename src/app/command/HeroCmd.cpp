@@ -2,6 +2,7 @@
 
 #include "app/ModuleCatalogue.h"
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -32,10 +33,15 @@ std::optional<BlackMailReply> readBlackMailHero(plat::CommandMessage& message) {
 
 namespace gc = globalcmd;
 constinit const CmdReply<BlackMailReply> BlackMailHeroBack{gc::CMD_HERO_MODULE, gc::STC_BLACKMAIL_HERO_BACK,
-                                                           readBlackMailHero, kBlackMailPB};
+                                                           readBlackMailHero};
 
 namespace {
 const ModuleRegistration registration{"app.command.HeroCmd"};
+}  // namespace
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead({CmdPB::aheadBody(BlackMailHeroBack, kBlackMailPB)});
 }  // namespace
 
 }  // namespace varo::HeroCmd

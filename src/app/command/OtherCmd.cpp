@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -105,10 +106,17 @@ std::optional<CityList> readCityData(plat::CommandMessage& message) {
 }
 
 constinit const CmdReply<PersonInfo> GetPlayerByIDBack{globalcmd::CMD_GAME_INIT, globalcmd::STC_GET_PLAYER_BYID_BACK,
-                                                       readGetPlayerByID, kPersonInfoPB};
+                                                       readGetPlayerByID};
 constinit const CmdReply<PlayerList> PlayerDataPush{globalcmd::CMD_NOTITY_MODULE, globalcmd::STC_NOTITY_PLAYERDATA,
-                                                    readPlayerData, kPlayerListPB};
+                                                    readPlayerData};
 constinit const CmdReply<CityList> CityDataPush{globalcmd::CMD_NOTITY_MODULE, globalcmd::STC_NOTITY_CITYDATA,
-                                                readCityData, kCityListPB};
+                                                readCityData};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead =
+    CmdPB::decodeAhead({CmdPB::aheadBody(GetPlayerByIDBack, kPersonInfoPB),
+                        CmdPB::aheadBody(PlayerDataPush, kPlayerListPB), CmdPB::aheadBody(CityDataPush, kCityListPB)});
+}  // namespace
 
 }  // namespace varo::OtherCmd

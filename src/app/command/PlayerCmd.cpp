@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -191,22 +192,34 @@ std::optional<SingleData> readDeleteAccount(plat::CommandMessage& message) {
 
 using namespace globalcmd;
 constinit const CmdReply<PlayerProperty> PlayerPropertyBack{CMD_GAME_INIT, STC_PLAYER_PROPERTY_BACK,
-                                                            readPlayerProperty, kPlayInfoPB};
-constinit const CmdReply<NameReply> ChangeNameBack{CMD_GAME_INIT, STC_PLAYER_NAME_CHANGE_BACK, readChangeName, kNamePB};
-constinit const CmdReply<SingleData> LoginDaysPush{CMD_GAME_INIT, STC_LOGIN_DAYS, readSerialLoginDays, kSingleDataPB};
-constinit const CmdReply<AvatarReply> SetIconBack{CMD_GAME_INIT, STC_SET_PLAYER_ICON_BACK, readSetIcon, kAvatarPB};
-constinit const CmdReply<PushDataList> GetPushDataBack{CMD_NOTITY_MODULE, STC_GET_PUSHDATA_BACK, readPushData, kPushDataList};
-constinit const CmdReply<PushDataList> SetPushDataBack{CMD_NOTITY_MODULE, STC_SET_PUSHDATA_BACK, readPushData, kPushDataList};
-constinit const CmdReply<DailyData> DailyLoginDataBack{CMD_GAME_INIT, STC_REQUEST_DAILY_LOGIN_INFO_BACK, readDailyData, kDailyPB};
+                                                            readPlayerProperty};
+constinit const CmdReply<NameReply> ChangeNameBack{CMD_GAME_INIT, STC_PLAYER_NAME_CHANGE_BACK, readChangeName};
+constinit const CmdReply<SingleData> LoginDaysPush{CMD_GAME_INIT, STC_LOGIN_DAYS, readSerialLoginDays};
+constinit const CmdReply<AvatarReply> SetIconBack{CMD_GAME_INIT, STC_SET_PLAYER_ICON_BACK, readSetIcon};
+constinit const CmdReply<PushDataList> GetPushDataBack{CMD_NOTITY_MODULE, STC_GET_PUSHDATA_BACK, readPushData};
+constinit const CmdReply<PushDataList> SetPushDataBack{CMD_NOTITY_MODULE, STC_SET_PUSHDATA_BACK, readPushData};
+constinit const CmdReply<DailyData> DailyLoginDataBack{CMD_GAME_INIT, STC_REQUEST_DAILY_LOGIN_INFO_BACK, readDailyData};
 constinit const CmdReply<DailyLoginInfo> DailyCheckInBack{CMD_GAME_INIT, STC_DAILY_LOGIN_CHECK_IN_BACK,
-                                                          readDailyInfoData, kDailyLoginInfoPB};
-constinit const CmdReply<CollectSites> CollectSetBack{CMD_GAME_INIT, STC_SET_COLLECT_SITE_BACK, readCollectSetDinate, kCollectSitePB};
+                                                          readDailyInfoData};
+constinit const CmdReply<CollectSites> CollectSetBack{CMD_GAME_INIT, STC_SET_COLLECT_SITE_BACK, readCollectSetDinate};
 constinit const CmdReply<CollectSites> CollectGetBack{CMD_GAME_INIT, STC_GET_COLLECT_SITE_LIST_BACK,
-                                                      readCollectGetDinate, kCollectSitePB};
+                                                      readCollectGetDinate};
 constinit const CmdReply<CollectSites> CollectRemoveBack{CMD_GAME_INIT, STC_REMOVE_COLLECT_SITE_BACK,
-                                                         readCollectRemoveDinate, kCollectSitePB};
-constinit const CmdReply<PersonList> EnemyGetBack{CMD_GAME_INIT, STC_GET_ENEMYLIST_BACK, readEnemyGetRes, kPersonListPB};
-constinit const CmdReply<PersonList> EnemyRemoveBack{CMD_GAME_INIT, STC_DEL_ENEMY_BACK, readEnemyRemoveRes, kPersonListPB};
-constinit const CmdReply<SingleData> DeleteAccountBack{CMD_GAME_INIT, STC_DELACCOUNT_BACK, readDeleteAccount, kSingleDataPB};
+                                                         readCollectRemoveDinate};
+constinit const CmdReply<PersonList> EnemyGetBack{CMD_GAME_INIT, STC_GET_ENEMYLIST_BACK, readEnemyGetRes};
+constinit const CmdReply<PersonList> EnemyRemoveBack{CMD_GAME_INIT, STC_DEL_ENEMY_BACK, readEnemyRemoveRes};
+constinit const CmdReply<SingleData> DeleteAccountBack{CMD_GAME_INIT, STC_DELACCOUNT_BACK, readDeleteAccount};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(PlayerPropertyBack, kPlayInfoPB), CmdPB::aheadBody(ChangeNameBack, kNamePB),
+     CmdPB::aheadBody(LoginDaysPush, kSingleDataPB), CmdPB::aheadBody(SetIconBack, kAvatarPB),
+     CmdPB::aheadBody(GetPushDataBack, kPushDataList), CmdPB::aheadBody(SetPushDataBack, kPushDataList),
+     CmdPB::aheadBody(DailyLoginDataBack, kDailyPB), CmdPB::aheadBody(DailyCheckInBack, kDailyLoginInfoPB),
+     CmdPB::aheadBody(CollectSetBack, kCollectSitePB), CmdPB::aheadBody(CollectGetBack, kCollectSitePB),
+     CmdPB::aheadBody(CollectRemoveBack, kCollectSitePB), CmdPB::aheadBody(EnemyGetBack, kPersonListPB),
+     CmdPB::aheadBody(EnemyRemoveBack, kPersonListPB), CmdPB::aheadBody(DeleteAccountBack, kSingleDataPB)});
+}  // namespace
 
 }  // namespace varo::PlayerCmd

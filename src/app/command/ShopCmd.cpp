@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -161,21 +162,31 @@ std::optional<CityGrowPlan> readClaimCityGrowPlanData(plat::CommandMessage& mess
     return CmdPB::readbody(kCityGrowPlanPB, message, cityGrowPlanOf);
 }
 
-constinit const CmdReply<ShopData> ShopDataBack{gc::CMD_SHOP_MODULE, gc::STC_REQUEST_SHOP_DATA_BACK, readReqShopData, kShopPB};
-constinit const CmdReply<ShopData> ShopBuyBack{gc::CMD_SHOP_MODULE, gc::STC_REQUEST_SHOP_BUY_BACK, readReqShopBuy, kShopPB};
+constinit const CmdReply<ShopData> ShopDataBack{gc::CMD_SHOP_MODULE, gc::STC_REQUEST_SHOP_DATA_BACK, readReqShopData};
+constinit const CmdReply<ShopData> ShopBuyBack{gc::CMD_SHOP_MODULE, gc::STC_REQUEST_SHOP_BUY_BACK, readReqShopBuy};
 constinit const CmdReply<ShopData> GetAndUseSpeedItemBack{gc::CMD_SHOP_MODULE, gc::STC_GET_AND_USE_SPEED_ITEM_BACK,
-                                                          readGetAndUseSpeedItem, kShopPB};
+                                                          readGetAndUseSpeedItem};
 constinit const CmdReply<GrowPlanList> AddPlanBack{gc::CMD_SHOP_MODULE, gc::STC_REQUEST_ADD_PLAN_BACK,
-                                                   readGrowUpPlanData, kGrowPlanListPB};
+                                                   readGrowUpPlanData};
 constinit const CmdReply<GrowPlanList> GrowPlanDataBack{gc::CMD_SHOP_MODULE, gc::STC_GET_GROWPLAN_DATA_BACK,
-                                                        readGrowUpPlanData, kGrowPlanListPB};
+                                                        readGrowUpPlanData};
 constinit const CmdReply<GrowPlanList> GrowPlanRewardBack{gc::CMD_SHOP_MODULE, gc::STC_GET_GROWPLAN_REWARD_BACK,
-                                                          readGrowUpPlanData, kGrowPlanListPB};
+                                                          readGrowUpPlanData};
 constinit const CmdReply<CityGrowPlan> CityGrowPlanDataBack{gc::CMD_SHOP_MODULE, gc::STC_GET_CITYGROWPLAN_DATA_BACK,
-                                                            readGetCityGrowPlanData, kCityGrowPlanPB};
+                                                            readGetCityGrowPlanData};
 constinit const CmdReply<CityGrowPlan> BuyCityGrowPlanBack{gc::CMD_SHOP_MODULE, gc::STC_REQUEST_BUY_CITYGROWPLAN_BACK,
-                                                           readBuyCityGrowPlanData, kCityGrowPlanPB};
+                                                           readBuyCityGrowPlanData};
 constinit const CmdReply<CityGrowPlan> ClaimCityGrowPlanBack{
-    gc::CMD_SHOP_MODULE, gc::STC_CLAIM_CITYGROWPLAN_REWARD_BACK, readClaimCityGrowPlanData, kCityGrowPlanPB};
+    gc::CMD_SHOP_MODULE, gc::STC_CLAIM_CITYGROWPLAN_REWARD_BACK, readClaimCityGrowPlanData};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(ShopDataBack, kShopPB), CmdPB::aheadBody(ShopBuyBack, kShopPB),
+     CmdPB::aheadBody(GetAndUseSpeedItemBack, kShopPB), CmdPB::aheadBody(AddPlanBack, kGrowPlanListPB),
+     CmdPB::aheadBody(GrowPlanDataBack, kGrowPlanListPB), CmdPB::aheadBody(GrowPlanRewardBack, kGrowPlanListPB),
+     CmdPB::aheadBody(CityGrowPlanDataBack, kCityGrowPlanPB), CmdPB::aheadBody(BuyCityGrowPlanBack, kCityGrowPlanPB),
+     CmdPB::aheadBody(ClaimCityGrowPlanBack, kCityGrowPlanPB)});
+}  // namespace
 
 }  // namespace varo::ShopCmd

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/constant/global.h"
 #include "platform/core/Assert.h"
 #include "platform/core/FrameLoop.h"

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -66,8 +67,14 @@ std::optional<GroupTask> readGetEmpireTaskList(plat::CommandMessage& message) {
 }
 
 constinit const CmdReply<QuestCate> GetQuestListBack{globalcmd::CMD_QUEST_MODULE, globalcmd::STC_GET_QUESTLIST_BACK,
-                                                     readQuestCatePB, kQuestCatePB};
+                                                     readQuestCatePB};
 constinit const CmdReply<GroupTask> GetEmpireTaskListBack{
-    globalcmd::CMD_GAME_TASK, globalcmd::STC_TASK_GET_TASK_LIST_BACK, readGetEmpireTaskList, kGroupTaskPB};
+    globalcmd::CMD_GAME_TASK, globalcmd::STC_TASK_GET_TASK_LIST_BACK, readGetEmpireTaskList};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(GetQuestListBack, kQuestCatePB), CmdPB::aheadBody(GetEmpireTaskListBack, kGroupTaskPB)});
+}  // namespace
 
 }  // namespace varo::TaskCmd

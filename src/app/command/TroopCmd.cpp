@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -154,23 +155,34 @@ std::optional<TroopCenter> readUpdateTroopData(plat::CommandMessage& message) {
 
 namespace gc = globalcmd;
 constinit const CmdReply<ErrReply> ProductTroopBack{gc::CMD_TROOP_MODULE, gc::STC_REQUEST_TROOP_PRODUCT_BACK,
-                                                    readReqTroopProduct, kTroopProductPB};
+                                                    readReqTroopProduct};
 constinit const CmdReply<ProductList> ProductInfoBack{gc::CMD_TROOP_MODULE, gc::STC_TROOP_PRODUCT_DATA_BACK,
-                                                      readReqProductInfo, kTroopProductDataPB};
+                                                      readReqProductInfo};
 constinit const CmdReply<ProductFinish> ProductFinishPush{gc::CMD_TROOP_MODULE, gc::STC_TROOP_PRODUCT_FINISH,
-                                                          readTroopProductFinish, kTroopProductPB};
-constinit const CmdReply<ErrReply> CureTroopBack{gc::CMD_TROOP_MODULE, gc::STC_CURE_TROOP_BACK, readCureTroop, kCureTroopPB};
+                                                          readTroopProductFinish};
+constinit const CmdReply<ErrReply> CureTroopBack{gc::CMD_TROOP_MODULE, gc::STC_CURE_TROOP_BACK, readCureTroop};
 constinit const CmdReply<CureFinish> CureFinishPush{gc::CMD_TROOP_MODULE, gc::STC_CURE_TROOP_FINISH,
-                                                    readCureTroopFinish, kCureTroopPB};
+                                                    readCureTroopFinish};
 constinit const CmdReply<CureList> CureListBack{gc::CMD_TROOP_MODULE, gc::STC_REQUEST_CURE_TROOP_LIST_BACK,
-                                                readReqCureList, kCureTroopListPB};
-constinit const CmdReply<ErrReply> UnlockTroopBack{gc::CMD_TROOP_MODULE, gc::STC_UPGRADE_TROOP_BACK, readUnlockTroop, kTroopPB};
+                                                readReqCureList};
+constinit const CmdReply<ErrReply> UnlockTroopBack{gc::CMD_TROOP_MODULE, gc::STC_UPGRADE_TROOP_BACK, readUnlockTroop};
 constinit const CmdReply<ErrReply> IntensiveTroopBack{gc::CMD_TROOP_MODULE, gc::STC_INTENSIVE_TROOP_BACK,
-                                                      readUseIntensiveItemPB, kUseIntensiveItemPB};
+                                                      readUseIntensiveItemPB};
 constinit const CmdReply<ErrReply> ResetIntensiveTroopBack{gc::CMD_TROOP_MODULE, gc::STC_RESET_INTENSIVE_TROOP_BACK,
-                                                           readUseIntensiveItemPB, kUseIntensiveItemPB};
-constinit const CmdReply<ErrReply> DismissTroopBack{gc::CMD_TROOP_MODULE, gc::STC_DISMISS_TROOP_BACK, readDismissTroop, kTroopProductPB};
+                                                           readUseIntensiveItemPB};
+constinit const CmdReply<ErrReply> DismissTroopBack{gc::CMD_TROOP_MODULE, gc::STC_DISMISS_TROOP_BACK, readDismissTroop};
 constinit const CmdReply<TroopCenter> UpdateTroopCenterPush{gc::CMD_TROOP_MODULE, gc::STC_UPDATE_TROOP_CENTER,
                                                             readUpdateTroopData};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(ProductTroopBack, kTroopProductPB), CmdPB::aheadBody(ProductInfoBack, kTroopProductDataPB),
+     CmdPB::aheadBody(ProductFinishPush, kTroopProductPB), CmdPB::aheadBody(CureTroopBack, kCureTroopPB),
+     CmdPB::aheadBody(CureFinishPush, kCureTroopPB), CmdPB::aheadBody(CureListBack, kCureTroopListPB),
+     CmdPB::aheadBody(UnlockTroopBack, kTroopPB), CmdPB::aheadBody(IntensiveTroopBack, kUseIntensiveItemPB),
+     CmdPB::aheadBody(ResetIntensiveTroopBack, kUseIntensiveItemPB),
+     CmdPB::aheadBody(DismissTroopBack, kTroopProductPB)});
+}  // namespace
 
 }  // namespace varo::TroopCmd

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -58,8 +59,14 @@ std::optional<PlayerPoints> readReqPlayerPoint(plat::CommandMessage& message) {
 }
 
 constinit const CmdReply<MapData> ReqMapDataBack{globalcmd::CMD_WORLD_MAP_MODULE, globalcmd::STC_REQUEST_MAPDATA_BACK,
-                                                 readReqMapData, kMapDataPB};
+                                                 readReqMapData};
 constinit const CmdReply<PlayerPoints> ReqPlayerPointBack{globalcmd::CMD_WORLD_MAP_MODULE,
-                                                          globalcmd::STC_REQUEST_PLAYER_POINT_BACK, readReqPlayerPoint, kPlayerPointPB};
+                                                          globalcmd::STC_REQUEST_PLAYER_POINT_BACK, readReqPlayerPoint};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(ReqMapDataBack, kMapDataPB), CmdPB::aheadBody(ReqPlayerPointBack, kPlayerPointPB)});
+}  // namespace
 
 }  // namespace varo::WorldMapCmd

@@ -43,14 +43,11 @@ private:
 // once, or gives nothing when the body does not decode (the failure is
 // logged). Managers register a handler for it (replyRow) and never see the
 // command numbers or the body's type and field names.
-// `bodyType` names the protobuf type of a body that is its binary block
-// alone: a large one is then decoded on the network thread.
 template <class T>
 struct CmdReply {
     int cmd;
     int action;
     std::optional<T> (*read)(plat::CommandMessage& message);
-    const char* bodyType = nullptr;
 };
 
 }  // namespace varo

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -101,14 +102,22 @@ void useHorn(int64_t objectId, int64_t privateId, int64_t count) {
 std::optional<UseReply> readuseHorn(plat::CommandMessage& message) { return CmdPB::readbody(kUsePB, message, useOf); }
 
 constinit const CmdReply<StoreHouseReply> StoreHouseBack{
-    globalcmd::CMD_STORE_HOUSE, globalcmd::STC_REQUEST_ITEM_STORE_HOUSE_BACK, readstorehousersp, kStoreHouseMsg};
+    globalcmd::CMD_STORE_HOUSE, globalcmd::STC_REQUEST_ITEM_STORE_HOUSE_BACK, readstorehousersp};
 constinit const CmdReply<StoreHouseReply> AddObjectPush{globalcmd::CMD_STORE_HOUSE,
-                                                        globalcmd::STC_USE_OR_ADD_OBJECT_BACK, readstorehousersp, kStoreHouseMsg};
+                                                        globalcmd::STC_USE_OR_ADD_OBJECT_BACK, readstorehousersp};
 constinit const CmdReply<StoreHouseReply> UpdateObjectPush{globalcmd::CMD_STORE_HOUSE,
-                                                           globalcmd::STC_USE_UPDATE_OBJECT_BACK, readstorehousersp, kStoreHouseMsg};
+                                                           globalcmd::STC_USE_UPDATE_OBJECT_BACK, readstorehousersp};
 constinit const CmdReply<UseReply> UseObjectBack{globalcmd::CMD_STORE_HOUSE, globalcmd::STC_REQUIST_USE_BOJECT_BACK,
-                                                 readuseobjrsp, kUsePB};
+                                                 readuseobjrsp};
 constinit const CmdReply<UseReply> UseHornBack{globalcmd::CMD_STORE_HOUSE, globalcmd::STC_REQUEST_USE_HORN_BACK,
-                                               readuseHorn, kUsePB};
+                                               readuseHorn};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(StoreHouseBack, kStoreHouseMsg), CmdPB::aheadBody(AddObjectPush, kStoreHouseMsg),
+     CmdPB::aheadBody(UpdateObjectPush, kStoreHouseMsg), CmdPB::aheadBody(UseObjectBack, kUsePB),
+     CmdPB::aheadBody(UseHornBack, kUsePB)});
+}  // namespace
 
 }  // namespace varo::itemcentercmd

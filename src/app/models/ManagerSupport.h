@@ -20,7 +20,6 @@ namespace varo {
 template <class T>
 Svrconn::CmdCallbackRow replyRow(const CmdReply<T>& reply, std::type_identity_t<std::function<void(const T&)>> handler,
                                  std::function<void()> undecoded = {}) {
-    if (reply.bodyType) CmdPB::decodeAhead(reply.cmd, reply.action, reply.bodyType);
     return {reply.cmd, reply.action, CmdPB::replyCallback(reply, std::move(handler), std::move(undecoded))};
 }
 // Registers the rows with the connection ("svrconn") until the subscription

@@ -3,8 +3,8 @@
 // Its I/O runs on a thread of its own; received commands wait in a queue
 // that the game thread drains, and the socket state is read by polling.
 #include <chrono>
-#include <functional>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>

@@ -108,7 +108,7 @@ struct FieldPlan {
     bool isMap = false;
     bool presence = false;  // written even when it holds its default
     bool utf8 = false;
-    int oneof = -1;  // index of its real oneof in the message, or -1
+    int oneof = -1;                    // index of its real oneof in the message, or -1
     const MessagePlan* sub = nullptr;  // the message type, or the map's entry type
     const gp::EnumDescriptor* enumType = nullptr;
     std::vector<const std::string*> enumNames;  // names by number, for small non-negative numbers
@@ -126,7 +126,7 @@ struct FieldPlan {
 
 struct MessagePlan {
     const gp::Descriptor* d = nullptr;
-    std::vector<FieldPlan> fields;  // by name: the record's key order
+    std::vector<FieldPlan> fields;   // by name: the record's key order
     std::vector<uint16_t> byNumber;  // indices of `fields` by field number
     std::vector<int32_t> dense;      // field number -> index + 1, for small numbers
     std::unordered_map<uint32_t, uint16_t> sparse;
@@ -240,8 +240,10 @@ private:
             fp.isMap = f.is_map();
             fp.packable = fp.repeated && fp.wire != kLen && fp.wire != kStartGroup;
             fp.packed = fp.packable && f.is_packed();
-            fp.presence = !fp.repeated && (f.cpp_type() == FD::CPPTYPE_MESSAGE || f.containing_oneof() ||
-                                           f.file()->syntax() != gp::FileDescriptor::SYNTAX_PROTO3);
+            // A map entry writes its key and value even when they hold defaults.
+            fp.presence =
+                !fp.repeated && (f.cpp_type() == FD::CPPTYPE_MESSAGE || f.containing_oneof() ||
+                                 f.file()->syntax() != gp::FileDescriptor::SYNTAX_PROTO3 || d->options().map_entry());
             fp.utf8 = f.type() == FD::TYPE_STRING && f.file()->syntax() == gp::FileDescriptor::SYNTAX_PROTO3;
             if (const gp::OneofDescriptor* o = f.real_containing_oneof()) fp.oneof = o->index();
             if (f.cpp_type() == FD::CPPTYPE_ENUM) {
@@ -366,20 +368,22 @@ public:
             for (size_t i = 0; i < n; ++i) {
                 const FieldPlan& f = plan.fields[i];
                 if (f.oneof >= 0) continue;
-                Record initial = f.isMap                           ? Record(Record::value_t::object)
-                                 : f.repeated                      ? Record(Record::value_t::array)
-                                 : f.cpp == FD::CPPTYPE_MESSAGE    ? Record()
-                                                                   : f.scalarDefault;
+                // Texts and messages are filled in after the body when it
+                // does not carry them, so that none is made twice.
+                Record initial = f.isMap          ? Record(Record::value_t::object)
+                                 : f.repeated     ? Record(Record::value_t::array)
+                                 : filledAfter(f) ? Record()
+                                                  : f.scalarDefault;
                 slots_[base + i] = &obj.emplace_hint(obj.end(), f.name, std::move(initial))->second;
             }
         }
         path_.push_back(&plan);
         bool ok = fields(plan, p, end, obj, base);
         if (ok) {
-            // Absent messages read as their defaults.
+            // What the body did not carry reads as its default.
             for (size_t i = 0; i < n; ++i) {
                 const FieldPlan& f = plan.fields[i];
-                if (f.cpp == FD::CPPTYPE_MESSAGE && !f.repeated && f.oneof < 0 && slots_[base + i]->is_null())
+                if (filledAfter(f) && f.oneof < 0 && slots_[base + i]->is_null())
                     *slots_[base + i] = defaultOfField(f, path_);
             }
         }
@@ -392,6 +396,11 @@ public:
     bool malformed() const { return malformed_; }
 
 private:
+    static bool filledAfter(const FieldPlan& f) {
+        return !f.repeated &&
+               (f.cpp == FD::CPPTYPE_MESSAGE || f.cpp == FD::CPPTYPE_STRING || f.cpp == FD::CPPTYPE_ENUM);
+    }
+
     bool broken() {
         malformed_ = true;
         return false;
@@ -466,6 +475,8 @@ private:
                 if (!skip(wire, number, p, end)) return broken();
                 continue;
             }
+            // Groups are a proto2 form that none of our types uses.
+            if (f->type == FD::TYPE_GROUP) return broken();
             const size_t i = static_cast<size_t>(f - plan.fields.data());
             if (wire != f->wire && !(f->packable && wire == kLen)) {
                 // The value must still be whole before the body counts as of another type.
@@ -487,7 +498,8 @@ private:
             obj.erase(plan.fields[j].name);
             slots_[base + j] = nullptr;
         }
-        slots_[base + i] = &obj.emplace(f.name, f.cpp == FD::CPPTYPE_MESSAGE ? Record() : f.scalarDefault).first->second;
+        slots_[base + i] =
+            &obj.emplace(f.name, f.cpp == FD::CPPTYPE_MESSAGE ? Record() : f.scalarDefault).first->second;
     }
 
     bool field(const FieldPlan& f, uint32_t wire, const uint8_t*& p, const uint8_t* end, Record& slot) {
@@ -904,8 +916,7 @@ private:
         switch (f.cpp) {
             case FD::CPPTYPE_INT32: {
                 int64_t n;
-                if (!toInt64(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), n,
-                             error_))
+                if (!toInt64(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), n, error_))
                     return false;
                 if (skipDefault && n == 0) return true;
                 if (withTag) out_.tag(f.number, f.wire);
@@ -921,8 +932,7 @@ private:
             }
             case FD::CPPTYPE_INT64: {
                 int64_t n;
-                if (!toInt64(v, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), n,
-                             error_))
+                if (!toInt64(v, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), n, error_))
                     return false;
                 if (skipDefault && n == 0) return true;
                 if (withTag) out_.tag(f.number, f.wire);
@@ -996,6 +1006,7 @@ private:
                 return true;
             }
             case FD::CPPTYPE_MESSAGE: {
+                if (f.type == FD::TYPE_GROUP) return fail(error_, ": unsupported field type (a group)");
                 out_.tag(f.number, kLen);
                 const size_t at = out_.open();
                 if (!message(*f.sub, v)) return false;

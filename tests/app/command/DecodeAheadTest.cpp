@@ -1,6 +1,7 @@
 // Large bodies are decoded on the network thread: over loopback TCP from the
 // test server, the message the game thread takes already carries its record.
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/pbfiles.h"
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
@@ -19,15 +20,15 @@ using plat::Record;
 namespace {
 
 constexpr int kCmd = 0x7001;
-constexpr int kRoles = 1;       // the pair whose large bodies are decoded ahead
-constexpr int kOtherPair = 2;   // a pair nobody named
-constexpr int kNotABody = 3;    // a large block that is no body of the type
+constexpr int kRoles = 1;      // the pair whose large bodies are decoded ahead
+constexpr int kOtherPair = 2;  // a pair nobody named
+constexpr int kNotABody = 3;   // a large block that is no body of the type
 const char* kType = "NCLogin.LoginPB";
 
-// A login reply whose role list makes its body about `bytes` long.
-Record rolesOf(size_t bytes) {
+// A login reply with `count` roles, about 20 bytes each.
+Record rolesOf(size_t count) {
     Record roles = Record::array();
-    for (size_t i = 0; i * 40 < bytes; ++i)
+    for (size_t i = 0; i < count; ++i)
         roles.push_back({{"roleid", 100000 + i}, {"validatekey", 7 * i}, {"svrzonename", "zone-" + std::to_string(i)}});
     return {{"errorcode", 0}, {"rsprolelist", roles}};
 }
@@ -36,12 +37,13 @@ Record scenario() {
     auto answer = [](int action, Record message) {
         return Record{{"cmd", kCmd}, {"action", action}, {"send", {std::move(message)}}};
     };
-    return {{"descriptorSets", {"LoginPB.pb"}},
-            {"rules",
-             {answer(10, {{"cmd", kCmd}, {"action", kRoles}, {"pbtype", kType}, {"record", rolesOf(64 << 10)}}),
-              answer(11, {{"cmd", kCmd}, {"action", kRoles}, {"pbtype", kType}, {"record", rolesOf(200)}}),
-              answer(12, {{"cmd", kCmd}, {"action", kOtherPair}, {"pbtype", kType}, {"record", rolesOf(64 << 10)}}),
-              answer(13, {{"cmd", kCmd}, {"action", kNotABody}, {"raw", {{{"string", std::string(40 << 10, '\xff')}}}}})}}};
+    return {
+        {"descriptorSets", {"LoginPB.pb"}},
+        {"rules",
+         {answer(10, {{"cmd", kCmd}, {"action", kRoles}, {"pbtype", kType}, {"record", rolesOf(4000)}}),
+          answer(11, {{"cmd", kCmd}, {"action", kRoles}, {"pbtype", kType}, {"record", rolesOf(5)}}),
+          answer(12, {{"cmd", kCmd}, {"action", kOtherPair}, {"pbtype", kType}, {"record", rolesOf(4000)}}),
+          answer(13, {{"cmd", kCmd}, {"action", kNotABody}, {"raw", {{{"string", std::string(40 << 10, '\xff')}}}}})}}};
 }
 
 class DecodeAheadTest : public ::testing::Test {
@@ -84,7 +86,7 @@ TEST_F(DecodeAheadTest, ALargeBodyArrivesDecodedAndReadsAsTheSameRecord) {
     std::optional<Record> read = varo::CmdPB::readbody(kType, *reply);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, onTheSpot);
-    EXPECT_EQ((*read)["rsprolelist"].size(), rolesOf(64 << 10)["rsprolelist"].size());
+    EXPECT_EQ((*read)["rsprolelist"].size(), rolesOf(4000)["rsprolelist"].size());
     EXPECT_EQ(reply->unreadBytes(), 0u);  // the block counts as read
     EXPECT_FALSE(reply->readPastEnd());
 }

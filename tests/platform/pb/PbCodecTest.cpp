@@ -3,10 +3,10 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Record.h"
 
-#include <gtest/gtest.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/message.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -300,7 +300,8 @@ TEST_F(PbCodecAgainstLibprotobufTest, RepeatedOccurrencesReadAsLibprotobufReadsT
         {"a message twice: merged", std::string("\x72\x02\x08\x05\x72\x04\x12\x02hi", 10)},
         {"packed and one by one in one list", std::string("\x6a\x02\x01\x02\x68\x03", 6)},
         {"a later oneof member replaces the first", std::string("\xa8\x01\x04\xb2\x01\x01z", 7)},
-        {"a map key twice: the last value", std::string("\x92\x01\x05\x0a\x01k\x10\x01\x92\x01\x05\x0a\x01k\x10\x02", 16)},
+        {"a map key twice: the last value",
+         std::string("\x92\x01\x05\x0a\x01k\x10\x01\x92\x01\x05\x0a\x01k\x10\x02", 16)},
         {"an unknown group skipped", std::string("\x9b\x06\x08\x01\x9c\x06\x08\x04", 8)},
     };
     for (const Case& c : cases) {
