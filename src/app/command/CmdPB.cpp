@@ -249,6 +249,13 @@ void decodeAhead(int cmd, int action, const std::string& typeName) {
     t.byPair[AheadTypes::key(static_cast<uint32_t>(cmd), static_cast<uint32_t>(action))] = typeName;
 }
 
+std::string aheadTypeOf(int cmd, int action) {
+    AheadTypes& t = aheadTypes();
+    std::lock_guard lock(t.mutex);
+    auto it = t.byPair.find(AheadTypes::key(static_cast<uint32_t>(cmd), static_cast<uint32_t>(action)));
+    return it == t.byPair.end() ? std::string() : it->second;
+}
+
 bool decodeAhead(std::initializer_list<AheadBody> bodies) {
     for (const AheadBody& b : bodies) decodeAhead(b.cmd, b.action, b.type);
     return true;

@@ -29,6 +29,8 @@ AheadBody aheadBody(const CmdReply<T>& reply, const char* type) {
 // Names the replies; a command module does so once, at load. True.
 bool decodeAhead(std::initializer_list<AheadBody> bodies);
 void decodeAhead(int cmd, int action, const std::string& typeName);
+// The type named for the pair; empty when none is.
+std::string aheadTypeOf(int cmd, int action);
 
 // The network thread's hook (`LNetCenter::setReceiveHook`): a large block of
 // a named reply is decoded and attached to the message. A block that does

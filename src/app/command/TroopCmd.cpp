@@ -182,7 +182,9 @@ const bool decodedAhead = CmdPB::decodeAhead(
      CmdPB::aheadBody(CureFinishPush, kCureTroopPB), CmdPB::aheadBody(CureListBack, kCureTroopListPB),
      CmdPB::aheadBody(UnlockTroopBack, kTroopPB), CmdPB::aheadBody(IntensiveTroopBack, kUseIntensiveItemPB),
      CmdPB::aheadBody(ResetIntensiveTroopBack, kUseIntensiveItemPB),
-     CmdPB::aheadBody(DismissTroopBack, kTroopProductPB)});
+     CmdPB::aheadBody(DismissTroopBack, kTroopProductPB),
+     // Read once the city's descriptor files are in: the city manager registers them first.
+     CmdPB::aheadBody(UpdateTroopCenterPush, kCityDataPB)});
 }  // namespace
 
 }  // namespace varo::TroopCmd

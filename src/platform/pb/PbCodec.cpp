@@ -527,8 +527,13 @@ private:
             // A packed run of numbers.
             const uint8_t* chunkEnd;
             if (!length(p, end, chunkEnd)) return broken();
-            if (f.wire == kFixed32) arr.reserve(arr.size() + static_cast<size_t>(chunkEnd - p) / 4);
-            if (f.wire == kFixed64) arr.reserve(arr.size() + static_cast<size_t>(chunkEnd - p) / 8);
+            // The list grows once: a run's count is known before it is read.
+            size_t count = 0;
+            if (f.wire == kFixed32) count = static_cast<size_t>(chunkEnd - p) / 4;
+            if (f.wire == kFixed64) count = static_cast<size_t>(chunkEnd - p) / 8;
+            if (f.wire == kVarint)
+                for (const uint8_t* q = p; q < chunkEnd; ++q) count += *q < 0x80;
+            arr.reserve(arr.size() + count);
             while (p < chunkEnd) {
                 arr.emplace_back();
                 if (!scalar(f, p, chunkEnd, arr.back())) return false;
