@@ -22,7 +22,8 @@ Which object ids get a row (the ids that the data tables define):
      bare cell whose column names ids (column ending in "ID", "IDList" or
      "Item"), and the first number of each piece of a reward text
      ("id=a=b,id=a=b").
-  3. The named constants: the fallback 0, the goods and values 341 to 376,
+  3. The named constants: the fallback 0, the badges 162 and 163 (which show
+     the icons 155 and 158), the goods and values 341 to 376,
      the property ids, the Legion posts 2508 to 2512, every building type and
      the troop kinds 270 to 276 (what a troop is strong or weak against).
 
@@ -234,7 +235,7 @@ class Defined:
         ids = {0}
         ids |= set(self.rows) | set(self.shop_rows) | self.used
         ids |= set(vocab.GOODS) | set(vocab.PROPERTIES) | set(vocab.ALLIANCE_POSTS) | set(vocab.BUILDINGS)
-        ids |= set(vocab.TROOP_KINDS)
+        ids |= set(vocab.TROOP_KINDS) | set(vocab.SHARED_ICON_OBJECTS)
         ids |= {int(s["index"]) for s in self.shops}
         ids |= {int(s["buffID"]) for s in self.shops if is_whole(s.get("buffID")) and s["buffID"] != ALWAYS_OPEN_SHOP_KEY}
         return sorted(ids)
@@ -333,6 +334,9 @@ class Composer:
         d = self.d
         if oid == 0:
             return vocab.FALLBACK, vocab.DESC["fallback"], "na"
+        if oid in vocab.SHARED_ICON_OBJECTS:
+            name, icon = vocab.SHARED_ICON_OBJECTS[oid]
+            return name, vocab.DESC["badge"], icon
         if oid in vocab.SPECIAL_ITEMS:
             name = vocab.SPECIAL_ITEMS[oid]
             return name, fill(vocab.DESC["special"], name=name), oid

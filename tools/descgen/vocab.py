@@ -178,6 +178,12 @@ BUILDINGS = {
     21007: T("Bunker", "地堡", "المخبأ", "Бункер"),
 }
 
+# Objects that show another object's icon: id -> (name, icon base).
+SHARED_ICON_OBJECTS = {
+    162: (T("Commemorative Badge", "纪念徽章", "شارة تذكارية", "Памятный знак"), 155),
+    163: (T("Honour Badge", "荣誉徽章", "شارة الشرف", "Знак почёта"), 158),
+}
+
 # Items the code names directly (SpecialItem).
 SPECIAL_ITEMS = {
     102000: T("Skill Reset", "技能重置", "إعادة ضبط المهارات", "Сброс навыков"),
@@ -381,6 +387,7 @@ DESC = {
     "shop": T("Goods of the {name}", "{name}的商品", "سلع {name}", "Товары: {name}"),
     "shop_open": T("A discount shop is open for a while", "特惠商店限时开启", "متجر خصومات مفتوح لفترة", "Магазин скидок открыт на время"),
     "building": T("A building of your Base, up to Lv.{lv}", "基地建筑，最高{lv}级", "مبنى في قاعدتك حتى المستوى {lv}", "Здание базы, до ур. {lv}"),
+    "badge": T("A keepsake of your Base's deeds", "记录基地功绩的纪念", "تذكار لإنجازات قاعدتك", "Память о делах вашей базы"),
     "special": T("Use it for: {name}", "用途：{name}", "يُستخدم لـ: {name}", "Применение: {name}"),
     "item": T("An item of your store", "仓库中的道具", "عنصر في مخزنك", "Предмет со склада"),
     "pack": T("Gives {amount} {goods}", "获得{goods}×{amount}", "يمنح {goods} ×{amount}", "Даёт: {goods} ×{amount}"),

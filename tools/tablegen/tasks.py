@@ -413,9 +413,14 @@ def quality(n, stages):
     return 1 + (3 * n) // stages
 
 
+def castle_stage_quality(level):
+    """Every third castle stage is high, the last one super."""
+    return 3 if level == 15 else 2 if level % 3 == 0 else 1
+
+
 def newcomer_stages():
     rows = [{"ID": 6000 + i, "Type": EVENT_CITY, "Stage": [i + 1, i + 1], "Value": i + 1, "BuffID": 20,
-             "Reward": [342, 500, 90001, 1, 92000, 1], "quality": 1} for i in range(15)]
+             "Reward": [342, 500, 90001, 1, 92000, 1], "quality": castle_stage_quality(i + 1)} for i in range(15)]
     for kind, values, reward in NEWCOMER_KINDS:
         for n, value in enumerate(values):
             gold, items = reward(n)

@@ -59,8 +59,13 @@ FURTHER_RANGES = {
         (65030, 65039, "PURPLE"), (65040, 65049, "ORANGE"), (65050, 65999, "RED")),
     "ONLINE_TASK": plain((69000, 69999)),
     "MATERIAL": coloured(70000, 500),
-    "ARMY": plain((80000, 85999), (88000, 89999)),
-    "TRAP_ARMY": plain((86000, 87999)),
+    # A troop's colour is its tier (one band of a thousand ids per tier; the
+    # elite troops 89000 up start at the second tier, 200 ids a tier).
+    "ARMY": coloured(80000, 1000) + plain((88000, 88999)) + named_colours(
+        (89000, 89199, "GREEN"), (89200, 89399, "BLUE"), (89400, 89599, "PURPLE"),
+        (89600, 89799, "ORANGE"), (89800, 89999, "RED")),
+    "TRAP_ARMY": named_colours(
+        (86000, 86499, "WHITE"), (86500, 86999, "GREEN"), (87000, 87499, "BLUE"), (87500, 87999, "PURPLE")),
     "FOOD_PACKAGE": plain((90000, 90999)),
     "WOOD_PACKAGE": plain((91000, 91999)),
     "STONE_PACKAGE": plain((92000, 92999)),

@@ -7,6 +7,7 @@
 #include "app/constant/macros.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
@@ -74,7 +75,7 @@ void openItemDetail(int64_t objectId, int64_t cate, int64_t obtainBuy) {
         args = {{"objID", obtainBuy}, {"type", 1}, {"shopId", obtainBuy}, {"priceGet", 50}, {"notPopErr", true}};
     } else {
         window = "ExchangeDetailWindow";
-        args = {{"goalKey", objectId}, {"title", "items_lab_info"}};
+        args = {{"goalKey", objectId}, {"title", i18nText("items_lab_info")}};
     }
     if (auto node = ScreenRegistry::global().make(window, args))
         functionCommon::addWidgetToCurWindow(node, functionCommon::PopupZ::kWindow);

@@ -23,6 +23,7 @@ struct ChannelEntry {
     std::string defaultlanguage = "en_us";
     int64_t UserCenterAppID = 700;
     std::string newBaseVersion = "1.0.0";
+    int64_t CHID = 0;  // the channel's ChannelType: VANDREL_CH, the maker's own
 };
 
 // The maker's own channel on iOS and on Android.

@@ -65,7 +65,7 @@ Launcher Launcher::forChannel(const std::string& channelId) {
     l.channelId = channelId;
     l.UserCenterIP = settings.getString(kUserCenterIPKey, kUserCenterIPDefault);
     l.UserCenterAppID = settings.getInteger(kUserCenterAppIDKey, e.UserCenterAppID);
-    l.CHID = settings.getInteger(kCHIDKey, kCHIDDefault);
+    l.CHID = settings.getInteger(kCHIDKey, e.CHID);
     l.DefaultDomain = withoutScheme(settings.getString(kDefaultDomainKey, kDefaultDomainDefault));
     const std::string& host = l.DefaultDomain;
     l.downloadUrl = e.downloadUrl;

@@ -26,9 +26,9 @@ struct Launcher {
     static constexpr const char* kUserCenterIPDefault = "127.0.0.1:8088";
     static constexpr const char* kUserCenterAppIDKey = "UserCenterAppID";
     static constexpr int64_t kUserCenterAppIDDefault = 700;
-    // The channel's ChannelType value, sent to the game server with the push token.
+    // The channel's ChannelType value, sent to the game server with the push
+    // token; the setting's default is the channel record's.
     static constexpr const char* kCHIDKey = "CHID";
-    static constexpr int64_t kCHIDDefault = 1;
     // The update server: packages and the web services under "/gamephp/".
     static constexpr const char* kDefaultDomainKey = "DefaultDomain";
     static constexpr const char* kDefaultDomainDefault = "127.0.0.1:8088";
@@ -65,7 +65,7 @@ struct Launcher {
     int64_t UserCenterAppID = kUserCenterAppIDDefault;
     std::string DefaultDomain;  // host[:port] of the update server
     std::string OceanPayUrl;    // empty when the channel has none
-    int64_t CHID = kCHIDDefault;
+    int64_t CHID = static_cast<int64_t>(ChannelType::VANDREL_CH);
     std::string newBaseVersion = "1.0.0";
     std::string request_res_zip;  // "%s" key, "%s" data list, "%d" client version
     std::string redeem_code_url;  // "%s" code, "%d" player, "%s" language; may be empty

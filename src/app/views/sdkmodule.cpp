@@ -18,8 +18,11 @@
 #include "platform/bridge/AccountBridge.h"
 #include "platform/bridge/AnalyticsBridge.h"
 #include "platform/bridge/PlatformBridge.h"
+#include "platform/bridge/RC4Encrypt.h"
 #include "platform/bridge/StoreBridge.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/http/HttpClient.h"
 #include "platform/store/Settings.h"
 
 namespace varo::sdkmodule {
@@ -40,6 +43,11 @@ std::unique_ptr<PurchaseReceipts>& receiptsStore() {
 plat::Subscription& gameStartHandle() {
     static plat::Subscription handle;
     return handle;
+}
+
+plat::Subscription& androidResend() {
+    static plat::Subscription timer;
+    return timer;
 }
 
 void refuseAccount(const std::string& openid) {
@@ -74,7 +82,9 @@ void install() {
          [](const plat::bridge::StoreReceipt& r) {
              rechargeSuccess(r.productId, r.receipt, r.packageId, r.price, r.receiptId, r.currency);
          },
-         [](const std::string& error) { rechargeFail(error); }});
+         [](const std::string& error) { rechargeFail(error); },
+         [](const plat::bridge::KakaoReceipt& r) { iosKakaoRechargeSuccess(r); }, [] { rechargeSuccess_android(); },
+         [] { stopAndroidSendHttp(); }});
     // Receipts left over from an earlier run go out for their own player.
     gameStartHandle() = gametop().addEventListener<GameTop::GameStart>([] { AgainRechargeSuccess(); });
 }
@@ -110,6 +120,34 @@ void rechargeSuccess(const std::string& productId, const std::string& receipt, i
     pending.receiptId = receiptId;
     purchaseReceipts().add(std::move(pending));
 }
+
+void iosKakaoRechargeSuccess(const plat::bridge::KakaoReceipt& r) {
+    const int64_t player = global().playerid.value_or(0);
+    plat::HttpRequest request;
+    request.url = PurchaseReceipts::payUrl();
+    const std::string plain = r.header + "," + std::to_string(player) + "," + r.receipt + "," +
+                              std::to_string(r.packageId) + "," + std::to_string(r.price) + "," + r.accessToken + "," +
+                              r.userId + "," + r.productId + "," + r.receiptId;
+    request.formFields = {{"p", plat::RC4Encrypt::shared().Encrypt(plain)}};
+    request.timeoutSeconds = 30;
+    // Token and receipt stay out of the log.
+    plat::logInfof("sdkmodule: posting the Kakao purchase of package {}", r.packageId);
+    plat::HttpClient::shared().send(std::move(request), [](const plat::HttpResponse& reply) {
+        if (reply.completed() && reply.status == 200 && reply.body.substr(0, reply.body.find(',')) == "1")
+            mgr<DataAnalysisMgr>().firstPaySuccess();
+        stopRechargeWait();
+    });
+}
+
+void rechargeSuccess_android() {
+    if (androidResend().active()) return;
+    androidResend() =
+        plat::sharedScheduler().schedule([](double) { plat::bridge::resendHeldPurchases(); }, kAndroidResendSeconds);
+}
+
+void stopAndroidSendHttp() { androidResend().cancel(); }
+
+bool androidResendRunning() { return androidResend().active(); }
 
 void AgainRechargeSuccess() {
     if (auto player = global().playerid; player && *player != 0) purchaseReceipts().resendFor(*player);
@@ -212,6 +250,7 @@ void resetForTests() {
     proofStore().clear();
     receiptsStore().reset();
     gameStartHandle().cancel();
+    androidResend().cancel();
 }
 
 }  // namespace varo::sdkmodule

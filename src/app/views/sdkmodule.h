@@ -12,6 +12,10 @@ namespace varo {
 class PurchaseReceipts;
 }  // namespace varo
 
+namespace plat::bridge {
+struct KakaoReceipt;
+}  // namespace plat::bridge
+
 namespace varo::sdkmodule {
 
 // Devices record at most this many distinct platform accounts.
@@ -67,6 +71,17 @@ void rechargeSuccess(const std::string& productId, const std::string& receipt, i
 // Posts every stored receipt of the player that has logged in (at each game
 // start).
 void AgainRechargeSuccess();
+// The Korean edition's purchase on iOS: its receipt with the Kakao account
+// goes to the purchase server once (nothing is stored for a resend); the
+// first-payment report goes out when the server credits it.
+void iosKakaoRechargeSuccess(const plat::bridge::KakaoReceipt& receipt);
+// The Android store posts its own receipts: from its first purchase of a run
+// it is asked every kAndroidResendSeconds to send again what it still
+// holds, until it says it holds none. Starting it while it runs does nothing.
+inline constexpr double kAndroidResendSeconds = 30;
+void rechargeSuccess_android();
+void stopAndroidSendHttp();
+bool androidResendRunning();
 // The store refused a purchase: the native alert with its error text.
 void rechargeFail(const std::string& error);
 // One product price as the store reports it.

@@ -17,6 +17,7 @@ public:
 struct State {
     StoreListener listener;
     std::shared_ptr<Store> store;
+    std::function<void()> resender;
 };
 State& state() {
     static State s;
@@ -49,6 +50,34 @@ void reportPurchaseFailed(const std::string& error) {
     auto fn = state().listener.failed;
     if (fn) fn(error);
 }
+
+void reportKakaoPurchase(const KakaoReceipt& receipt) {
+    // Token and receipt stay out of the log.
+    logInfof("store: Kakao purchase of {} (package {})", receipt.productId, receipt.packageId);
+    auto fn = state().listener.kakaoPurchased;
+    if (fn) fn(receipt);
+}
+
+void reportAndroidPurchase() {
+    auto fn = state().listener.androidPurchased;
+    if (fn) fn();
+}
+
+void reportAndroidResendStopped() {
+    auto fn = state().listener.androidResendStopped;
+    if (fn) fn();
+}
+
+void resendHeldPurchases() {
+    auto fn = state().resender;
+    if (fn) {
+        fn();
+        return;
+    }
+    logInfo("store: no Android store here; no held purchases to send again");
+}
+
+void setHeldPurchaseResender(std::function<void()> resend) { state().resender = std::move(resend); }
 
 void setStore(std::shared_ptr<Store> s) { state().store = std::move(s); }
 

@@ -27,12 +27,31 @@ struct StoreReceipt {
     std::string currency;  // of the price, as the store charged it
 };
 
+// A purchase of the Korean edition on iOS, charged through the Kakao store:
+// the receipt with the Kakao account's header, token and user id.
+struct KakaoReceipt {
+    std::string header;
+    std::string accessToken;
+    std::string userId;
+    std::string productId;
+    std::string receiptId;
+    std::string receipt;
+    int64_t packageId = 0;
+    int64_t price = 0;
+};
+
 struct StoreListener {
     std::function<void(const ProductPrice&)> price;
     // Every price of a request has been reported.
     std::function<void()> pricesDone;
     std::function<void(const StoreReceipt&)> purchased;
     std::function<void(const std::string& error)> failed;
+    std::function<void(const KakaoReceipt&)> kakaoPurchased;
+    // The Android store posts its receipts itself; the game asks it now and
+    // then to send again those it still holds, from the first purchase of a
+    // run until the store says it holds none.
+    std::function<void()> androidPurchased;
+    std::function<void()> androidResendStopped;
 };
 void setStoreListener(StoreListener listener);
 
@@ -40,6 +59,15 @@ void reportProductPrice(const ProductPrice& price);
 void reportPricesDone();
 void reportPurchase(const StoreReceipt& receipt);
 void reportPurchaseFailed(const std::string& error);
+void reportKakaoPurchase(const KakaoReceipt& receipt);
+void reportAndroidPurchase();
+void reportAndroidResendStopped();
+
+// The Android store's resend of the purchases it holds unconfirmed. Where
+// there is no Android store (the desktop) the call is logged; a native layer
+// or a test installs its own.
+void resendHeldPurchases();
+void setHeldPurchaseResender(std::function<void()> resend);
 
 class Store {
 public:

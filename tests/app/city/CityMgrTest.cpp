@@ -11,6 +11,7 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/models/MainSceneRequests.h"
 #include "app/models/barracks/BuildingBatteryItem.h"
 #include "app/models/barracks/BuildingBattryMgr.h"
 #include "app/models/gViewEvent.h"
@@ -306,6 +307,22 @@ TEST_F(CityMgrTest, TheTagAreaPushMarksTheLockedSlots) {
 }
 
 // ---- cabinet and tech cards ----
+
+// The main scene's request schedule asks for the cabinet once; the reply
+// fills the posts and the tech-card slots.
+TEST_F(CityMgrTest, TheMainScenesScheduleAsksForTheCabinet) {
+    loadDemoCity();
+    auto& m = city();
+    EXPECT_FALSE(m.getUnlockCabinet(321000));
+    EXPECT_TRUE(m.getScienceTaitanTechList().empty());
+    varo::functionCommon::RequestMainSceneData();
+    ASSERT_TRUE(stepUntil([&] { return m.getUnlockCabinet(321000) && !m.getScienceTaitanTechList().empty(); }));
+    EXPECT_EQ(receivedFor(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_CABINET_DATA).size(), 1u);
+    EXPECT_TRUE(m.getUnlockCabinet(321001));
+    EXPECT_EQ(m.getScienceTaitanTechList().size(), 2u);
+    EXPECT_FALSE(log.contains("CityMgr:GetCabinetData is not built yet"));
+    clock.advance(3.0);  // the rest of the schedule runs out inside the test
+}
 
 TEST_F(CityMgrTest, TheCabinetPostsAndSlotsFollowTheReplies) {
     loadDemoCity();

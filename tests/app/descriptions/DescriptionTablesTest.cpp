@@ -177,6 +177,26 @@ TEST_F(DescriptionTables, IconsFollowTheObjectOrWhatAShopRowGives) {
     EXPECT_EQ(DescriptionLT::GetName(120015), DescriptionLT::GetName(102004));
 }
 
+// Objects that show another object's icon, in every language.
+TEST_F(DescriptionTables, BadgesShowTheIconsTheyShare) {
+    struct Case {
+        int64_t id;
+        const char* icon;
+        int64_t iconId;
+    };
+    const Case cases[] = {{162, "155.png", 155}, {163, "158.png", 158}};
+    for (const Language& lang : kLanguages) {
+        switchTo(lang);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(lang.postfix) + " " + std::to_string(c.id));
+            EXPECT_EQ(DescriptionLT::GetIcon(c.id), c.icon);
+            EXPECT_EQ(DescriptionLT::GetIconID(c.id), c.iconId);
+            EXPECT_NE(DescriptionLT::GetName(c.id), "unKnown");
+            EXPECT_TRUE(usesScript(DescriptionLT::GetName(c.id), lang));
+        }
+    }
+}
+
 TEST_F(DescriptionTables, LevelLinesAndChatPhrasesPerLanguage) {
     for (const Language& lang : kLanguages) {
         switchTo(lang);

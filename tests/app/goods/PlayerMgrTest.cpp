@@ -374,6 +374,10 @@ TEST_F(PlayerMgrTest, ANewPushTokenReachesTheServerWhileAPlayerIsInTheGame) {
     ASSERT_TRUE(handleRepliesSoFar());
     ASSERT_EQ(tokens().size(), 1u);
     EXPECT_NE(tokens()[0].body.find("token-new"), std::string::npos);
+    // The maker's channel type is 0, which the record leaves out.
+    const auto bodies = sentBodies(gc::CMD_NOTITY_MODULE, gc::CTS_SAVE_TOKEN, "tutorial.TokenPB");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0].value("Type", int64_t{0}), 0);
     plat::bridge::setPushToken("");
 }
 

@@ -7,6 +7,7 @@
 
 #include "ListTestSupport.h"
 #include "app/controllers/ccs.h"
+#include "app/widgets/list/TQListView.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/Assert.h"
 #include "platform/testkit/ScreenKit.h"
@@ -314,6 +315,22 @@ TEST_F(ListViewTest, TheHitTestByRowSizesTellsTheDelegateTheRowAndThePointInIt) 
     EXPECT_EQ(rows.clicks[0].first, 3);
     EXPECT_EQ(rows.clicks[0].second, Vec2(40, 50));
     EXPECT_THROW(list->removeItem(list->getItems()[0].get(), false, true), AssertionFailure);
+}
+
+// The third name: the list with nothing added to its enter, exit and cleanup.
+TEST_F(ListViewTest, TheTQListIsTheListUnderItsOwnName) {
+    LevelLog log;
+    auto list = make<varo::TQListView>(true);
+    Rows rows(40);
+    list->setDelegate(&rows);
+    list->reload();
+    EXPECT_EQ(loadedRows(*list).front(), 1);
+    EXPECT_EQ(list->typeName(), "TQListView");
+    Rows none(0);
+    list->setDelegate(&none);
+    list->reload();
+    kit.stepFrames(1);
+    EXPECT_EQ(log.with("TQListView: items count is 0").size(), 1u);
 }
 
 TEST_F(ListViewTest, TheCachedListBehavesAsTheListUnderItsOwnName) {

@@ -10,8 +10,12 @@
 #include <filesystem>
 #include <mutex>
 
+#include "app/constant/global.h"
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/shop/PurchaseReceipts.h"
+#include "app/views/sdkmodule.h"
 #include "platform/bridge/RC4Encrypt.h"
+#include "platform/bridge/StoreBridge.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/http/HttpClient.h"
@@ -168,6 +172,52 @@ TEST(PurchaseReceiptDelay, TheWaitDoublesUpToAnHour) {
     };
     for (const Case& c : {Case{1, 30}, Case{2, 60}, Case{4, 240}, Case{7, 1920}, Case{8, 3600}, Case{40, 3600}})
         EXPECT_DOUBLE_EQ(PurchaseReceipts::retryDelay(c.attempts), c.seconds) << c.attempts;
+}
+
+}  // namespace
+
+namespace {
+
+// The Korean edition's purchase on iOS: one post with the Kakao account's
+// fields in their order, nothing stored, the first-payment report once the
+// server credits it, and the token and receipt never in the log.
+TEST_F(PurchaseReceiptsTest, AKakaoReceiptIsPostedOnceAndNotStored) {
+    answering = true;
+    varo::global().playerid = 5001;
+    plat::bridge::KakaoReceipt r{
+        "kakao-header", "kakao-token-secret", "kakao-user", "gold.60", "k-1", "kakao-receipt-secret", 7, 99};
+    const size_t stored = varo::ReceiptFile().load().size();
+    varo::sdkmodule::iosKakaoRechargeSuccess(r);
+    ASSERT_TRUE(postsReach(1));
+    EXPECT_EQ(posts()[0], "kakao-header,5001,kakao-receipt-secret,7,99,kakao-token-secret,kakao-user,gold.60,k-1");
+    EXPECT_EQ(plat::Settings::shared().getString(varo::DataAnalysisMgr::kFirstPayKey, "no"), "yes");
+    EXPECT_EQ(varo::ReceiptFile().load().size(), stored);
+    EXPECT_FALSE(log.contains("kakao-token-secret"));
+    EXPECT_FALSE(log.contains("kakao-receipt-secret"));
+    varo::global().playerid.reset();
+}
+
+// The Android store is asked every 30 s (the desktop's stand-in for its own
+// resend is replaced here), from its first purchase until it holds none; a
+// second start changes nothing.
+TEST_F(PurchaseReceiptsTest, TheAndroidResendAsksTheStoreEveryThirtySecondsUntilStopped) {
+    int asked = 0;
+    plat::bridge::setHeldPurchaseResender([&] { ++asked; });
+    varo::sdkmodule::rechargeSuccess_android();
+    EXPECT_TRUE(varo::sdkmodule::androidResendRunning());
+    clock.advance(varo::sdkmodule::kAndroidResendSeconds - 1);
+    EXPECT_EQ(asked, 0);
+    varo::sdkmodule::rechargeSuccess_android();  // already running
+    clock.advance(1.5);
+    EXPECT_EQ(asked, 1);
+    clock.advance(varo::sdkmodule::kAndroidResendSeconds);
+    EXPECT_EQ(asked, 2);
+    varo::sdkmodule::stopAndroidSendHttp();
+    EXPECT_FALSE(varo::sdkmodule::androidResendRunning());
+    clock.advance(3 * varo::sdkmodule::kAndroidResendSeconds);
+    EXPECT_EQ(asked, 2);
+    plat::bridge::setHeldPurchaseResender(nullptr);
+    varo::sdkmodule::resetForTests();
 }
 
 }  // namespace

@@ -124,6 +124,9 @@ TEST(RenameRules, TheVerdictOnAConfirmedName) {
         {"%name", false, "content_wrong_style"},
         {"%%%", false, "content_wrong_style"},
         {"a%b", true, "a%b"},
+        // A bad word turns the whole name to lower case, the word masked.
+        {"Big IDIOT Man", true, "big ** man"},
+        {"Big Man", true, "Big Man"},
     };
     for (const auto& c : cases) {
         const auto v = rename::check(c.typed);

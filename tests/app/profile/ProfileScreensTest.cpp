@@ -22,6 +22,7 @@
 #include "app/models/player/AvatarRules.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/support/HandedReplies.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/util/I18n.h"
 #include "app/views/CloudLayer.h"
@@ -206,13 +207,8 @@ protected:
     }
     // The other-players push of these records, as the server sends it.
     void pushPlayers(const plat::Record& records) {
-        plat::CommandMessage encoded;
-        ASSERT_TRUE(CmdPB::encode("tutorial.NotityPlayerListPB", {{"listData", records}}, encoded));
-        plat::CommandMessage message;
-        message.PutCmd(uint32_t(OtherCmd::PlayerDataPush.cmd));
-        message.PutAction(uint32_t(OtherCmd::PlayerDataPush.action));
-        message.setBody(encoded.body());
-        gModuleMgr().getObject<Svrconn>("svrconn").dispatch(message);
+        ASSERT_TRUE(testutil::handReply(OtherCmd::PlayerDataPush.cmd, OtherCmd::PlayerDataPush.action,
+                                        "tutorial.NotityPlayerListPB", {{"listData", records}}));
     }
 };
 

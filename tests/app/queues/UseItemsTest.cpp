@@ -7,8 +7,13 @@
 // player holds or can afford.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
+#include "app/command/ShopCmd.h"
+#include "app/command/Svrconn.h"
 #include "app/command/cmdbase.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"
@@ -22,8 +27,10 @@
 #include "app/models/queue/QueueRequests.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/researchinstitute/ResearchInstituteMgr.h"
+#include "app/models/shop/ShopMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/queues/QueueFixture.h"
+#include "app/support/HandedReplies.h"
 #include "app/util/Localize.h"
 #include "app/views/CommonViewsFixture.h"
 #include "app/views/bagwindow/BagItemWindow.h"
@@ -50,6 +57,9 @@ std::string textOf(const UseItemCell& row, const char* name) {
 class UseItemsTest : public views_test::CommonViewsTest {
 protected:
     UseItemsTest() {
+        // A connection that is never opened: the managers' reply rows
+        // register with it, and the tests hand it the replies.
+        varo::gModuleMgr().setObject("svrconn", std::make_shared<varo::Svrconn>(plat::Record{{"id", "svrconn"}}));
         varo::localize::registerStringTables();
         varo::CmdPB::setSvrConn(&sink);
         varo::CityItem city(1);
@@ -64,6 +74,29 @@ protected:
         items.AddItem({objectID, 0}, count - now, varo::ItemMgr::IfMissing::Create);
     }
     void bagChanged() { mgr<varo::BagMgr>().dispatchModuleEvent(varo::BagMgr::GoodsChanged{"CHANGE", {}}); }
+    // The main shop's data reply as the server sends it: goods of
+    // (shop id, item, gold price), on the speed-up tab.
+    void mainShopLoaded(std::vector<std::tuple<int64_t, int64_t, int64_t>> goods) {
+        mgr<varo::ShopMgr>().ReqShopInfo(varo::objectCateID::SHOP_ITEM);  // it keeps the shops it asked for
+        plat::Record items = plat::Record::array();
+        for (auto [shopID, item, price] : goods)
+            items.push_back({{"shopID", shopID},
+                             {"detailTab", 8},
+                             {"cond", {{{"key", 342}, {"value", price}}}},
+                             {"result", {{{"key", item}, {"value", 1}}}}});
+        plat::Record data{{"err", 0},
+                          {"managerID", varo::objectCateID::SHOP_ITEM},
+                          {"sysTime", "2026-12-31 12:00:00"},
+                          {"endTime", "2027-01-31 12:00:00"},
+                          {"shopItem", std::move(items)}};
+        ASSERT_TRUE(testutil::handReply(varo::ShopCmd::ShopDataBack.cmd, varo::ShopCmd::ShopDataBack.action,
+                                        "tutorial.ShopPB", data));
+        ASSERT_NE(mgr<varo::ShopMgr>().GetShopInfo(varo::objectCateID::SHOP_ITEM), nullptr);
+        sent.clear();
+    }
+    // The two speed-ups of the main shop the tests buy, and a good of
+    // another category.
+    void speedUpsLoaded() { mainShopLoaded({{120027, 46000, 10}, {120028, 46005, 50}, {120034, 90000, 100}}); }
 
     std::shared_ptr<UseItemsController> open(int64_t cateid, int64_t queueCate, int64_t timeID,
                                              plat::Record extra = plat::Record::object()) {
@@ -91,6 +124,7 @@ protected:
 TEST_F(UseItemsTest, ABuildingScreenListsTheFreeRowThenItemsNoShopSellsThenTheShopsGoods) {
     // 46003 is on the not-for-sale list; the main shop sells 46000 (one held)
     // and 46005 (none held, 50 gold).
+    speedUpsLoaded();
     hold(46003, 2);
     hold(46000, 1);
     mgr<varo::CityMgr>().buildingQueues().put(
@@ -149,7 +183,33 @@ TEST_F(UseItemsTest, ABuildingScreenListsTheFreeRowThenItemsNoShopSellsThenTheSh
     EXPECT_EQ(screen->rows()[0]->param().kind, UseItemCellParam::Kind::Free);
 }
 
+// The goods come from the main shop as the server loaded it, in its order and
+// at its prices; before it is in there are none.
+TEST_F(UseItemsTest, TheShopRowsAreTheLoadedMainShopsGoods) {
+    hold(46003, 2);
+    mgr<varo::ResearchInstituteMgr>().researchQueues().put(
+        queues::queueEntry(602, QT::TechProQue, 5000, "2026-12-31 09:00:00", 0));
+    auto before = open(varo::objectCateID::SEEP_UP_ITEM, QT::TechProQue, 602);
+    filled(*before);
+    ASSERT_EQ(before->rows().size(), 1u);
+    EXPECT_EQ(before->rows()[0]->param().kind, UseItemCellParam::Kind::NotForSale);
+    before->removeFromParent();
+
+    // The server's own prices and order; a good of another category is left out.
+    mainShopLoaded({{120028, 46005, 45}, {120034, 90000, 100}, {120027, 46000, 12}});
+    auto screen = open(varo::objectCateID::SEEP_UP_ITEM, QT::TechProQue, 602);
+    filled(*screen);
+    std::vector<int64_t> shopRows;
+    for (const auto& row : screen->rows())
+        if (row->param().kind == UseItemCellParam::Kind::Shop) shopRows.push_back(row->param().index);
+    EXPECT_EQ(shopRows, (std::vector<int64_t>{120028, 120027}));
+    const UseItemCell* dear = rowOf(*screen, UseItemCellParam::Kind::Shop, 120028);
+    ASSERT_TRUE(dear);
+    EXPECT_EQ(textOf(*dear, "lab_gold"), "45");
+}
+
 TEST_F(UseItemsTest, ATapUsesOneItemAtOnceAndOpensTheItemWindowForMoreOrForAPurchase) {
+    speedUpsLoaded();
     hold(46003, 2);
     hold(46000, 1);
     mgr<varo::ResearchInstituteMgr>().researchQueues().put(
@@ -221,6 +281,7 @@ TEST_F(UseItemsTest, TheScreenTakesItsQueuesNewRecordAndClosesWhenTheQueueEnds) 
 }
 
 TEST_F(UseItemsTest, AMarchScreenSpeedsUpThroughTheArmiesAndClosesWhenItsMarchLeaves) {
+    mainShopLoaded({{120063, 47400, 300}});
     hold(47400, 2);
     auto& marches = mgr<varo::WorldMapMgr>().marchQueues();
     auto march = queues::queueEntry(701, QT::MarchQue, 600, "2026-12-31 09:00:00", 1);

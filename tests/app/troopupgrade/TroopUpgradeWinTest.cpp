@@ -11,7 +11,9 @@
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/troopupgrade/TroopUpgradeFixture.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/PageView.h"
 #include "platform/ui/Text.h"
 
@@ -140,6 +142,42 @@ TEST_F(TroopUpgradeWinTest, ArrowsAndDragsTurnThePagesAndTheDotsFollow) {
     EXPECT_EQ(window->pageShown(), 10);
     EXPECT_FALSE(kit.isShown("btn_right"));
     window->closeWindow();
+}
+
+// The troop's picture and the blueprints caption; the arrows draw one image,
+// the "back" one mirrored, and right to left they change sides and mirrors;
+// the Russian button titles are smaller.
+TEST_F(TroopUpgradeWinTest, ThePictureTheCaptionAndTheArrowsPerLanguage) {
+    struct Case {
+        int language;
+        bool arabic;
+        float buttonFont;
+    } cases[] = {{varo::LanguageType::ENGLISH, false, 22},
+                 {varo::LanguageType::ARABIC, true, 22},
+                 {varo::LanguageType::RUSSIAN, false, TroopUpgradeInfo::kRussianButtonFontSize}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        varo::functionCommon::setGameLanguage(c.language);
+        varo::functionCommon::setMultiLanguagePostfix();
+        auto window = open(80000);
+        auto* picture = dynamic_cast<plat::ui::ImageView*>(window->widgets().get("image_troop"));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->getImage(), "bing80000.png");
+        TroopUpgradeInfo* page = window->page(window->curLevel());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(text(*page, "lab_design_name"), i18nText("design_page"));
+        EXPECT_FLOAT_EQ(page->upgradeButton()->getButtonLabel()->getSystemFontSize(), c.buttonFont);
+        auto* left = window->widgets().get("btn_left");
+        auto* right = window->widgets().get("btn_right");
+        ASSERT_TRUE(left && right);
+        EXPECT_EQ(left->getPositionX() > right->getPositionX(), c.arabic);
+        EXPECT_FLOAT_EQ(left->getScaleX(), c.arabic ? 1.0f : -1.0f);
+        EXPECT_FLOAT_EQ(right->getScaleX(), c.arabic ? -1.0f : 1.0f);
+        window->closeWindow();
+        kit.advance(1);
+    }
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
 }
 
 TEST_F(TroopUpgradeWinTest, APageShowsItsLevelAndTheNextAsTheTableHasThem) {

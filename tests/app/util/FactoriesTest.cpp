@@ -7,6 +7,8 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/ccs.h"
+#include "app/util/I18n.h"
+#include "app/views/exchange/ExchangeDetailWindow.h"
 #include "app/widgets/ToolkitFixture.h"
 #include "platform/engine/LayerColor.h"
 #include "platform/ui/ImageView.h"
@@ -154,20 +156,17 @@ TEST_F(FactoriesTest, TheItemIconShowsACountBadgeAboveOneAndOpensItsDetailWhenTa
     EXPECT_TRUE(one.itemBg && one.itemIcon);
     EXPECT_FLOAT_EQ(one.itemBg->getScale(), 1.2f);
 
-    static std::vector<plat::Record> opened;
-    opened.clear();
-    if (!ScreenRegistry::global().find("ExchangeDetailWindow"))
-        ScreenRegistry::global().add({"ExchangeDetailWindow", ScreenKind::Window, [](const plat::Record& a) {
-                                          opened.push_back(a);
-                                          return plat::Node::create();
-                                      }});
     auto tappable = ccs::createItemLayer(item, 3, true);
     tappable.layer->setContentSize({100, 100});
     kit.show(tappable.layer);
     kit.tapAt({50, 50});
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0]["goalKey"], item);
-    EXPECT_EQ(kit.scene().getChildren().back()->getLocalZOrder(), fc::PopupZ::kWindow);
+    // The item's information window, titled with the text of "items_lab_info".
+    auto* detail = dynamic_cast<varo::ExchangeDetailWindow*>(kit.scene().getChildren().back().get());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->goalKey(), item);
+    EXPECT_TRUE(detail->informationOnly());
+    EXPECT_EQ(detail->param().title, varo::i18nText("items_lab_info"));
+    EXPECT_EQ(detail->getLocalZOrder(), fc::PopupZ::kWindow);
 }
 
 TEST_F(FactoriesTest, MonsterIconsHaveTheirVisualCentre) {

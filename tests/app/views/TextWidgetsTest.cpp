@@ -4,8 +4,10 @@
 #include "app/views/CommonViewsFixture.h"
 #include "app/views/DescriptionWidget.h"
 #include "app/views/LabelsView.h"
+#include "app/views/StarTextWidget.h"
 #include "app/views/StarTextWidgetCell.h"
 #include "app/views/SubTitleWidget.h"
+#include "app/widgets/list/UIListView.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Text.h"
 
@@ -103,6 +105,38 @@ TEST_F(TextWidgetsTest, TheLeftLabelTakesItsPropertiesAndTheRowItsSize) {
     EXPECT_EQ(cell->getContentSize(), plat::Size(500, lineHeight(30)));
     cell->setLableAreaSize({100, 0});
     EXPECT_FLOAT_EQ(cell->leftLabel()->label().getDimensions().width, 100);
+}
+
+// The list: one numbered row per text, odd rows striped, the label
+// properties on every row; a refresh with a non-list keeps the rows.
+TEST_F(TextWidgetsTest, AStarListNumbersItsRowsAndKeepsThemOnANonList) {
+    StarTextWidgetParam p;
+    p.viewSize = {600, 300};
+    p.textList = {"Build queue:+1", "Free speed-up", "Marches:2"};
+    p.fontSize = 26;
+    auto widget = StarTextWidget::create(p);
+    kit.show(widget);
+    ASSERT_TRUE(widget->list());
+    EXPECT_EQ(widget->list()->getViewRect().size, plat::Size(600, 300));
+    auto rows = widget->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(widget->list()->getItems().size(), 3u);
+    const bool striped[] = {true, false, true};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->sort(), int(i) + 1);
+        EXPECT_EQ(rows[i]->stripe()->isVisible(), striped[i]) << i;
+        EXPECT_FLOAT_EQ(rows[i]->leftLabel()->getFontSize(), 26) << i;
+    }
+    EXPECT_EQ(rows[1]->rightLabel()->getString(), "Yes");
+
+    widget->refreshView(plat::Record("not a list"));
+    EXPECT_EQ(widget->rows().size(), 3u);
+    widget->refreshView(plat::Record::array({"Gold:5", 7}));
+    rows = widget->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->leftLabel()->getString(), "Gold");
+    EXPECT_EQ(rows[1]->leftLabel()->getString(), "7：");
+    EXPECT_EQ(widget->list()->getItems().size(), 2u);
 }
 
 TEST_F(TextWidgetsTest, TheDescriptionFollowsItsTextAndKeepsItsMargins) {

@@ -20,6 +20,7 @@
 #include "app/models/shop/RechargeMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/task/TaskMgr.h"
+#include "app/support/HandedReplies.h"
 #include "app/util/I18n.h"
 #include "app/views/ViewsFixture.h"
 #include "app/views/city/menus/CityMenus.h"
@@ -73,13 +74,8 @@ protected:
                           {"beginTime", "2026-12-31 00:00:00"},
                           {"endTime", "2027-01-02 00:00:00"},
                           {"shopItem", plat::Record::array()}};
-        plat::CommandMessage encoded;
-        ASSERT_TRUE(varo::CmdPB::encode("tutorial.ShopPB", data, encoded));
-        plat::CommandMessage message;
-        message.PutCmd(uint32_t(varo::ShopCmd::ShopDataBack.cmd));
-        message.PutAction(uint32_t(varo::ShopCmd::ShopDataBack.action));
-        message.setBody(encoded.body());
-        varo::gModuleMgr().getObject<varo::Svrconn>("svrconn").dispatch(message);
+        ASSERT_TRUE(testutil::handReply(varo::ShopCmd::ShopDataBack.cmd, varo::ShopCmd::ShopDataBack.action,
+                                        "tutorial.ShopPB", data));
         ASSERT_EQ(mgr<varo::ShopMgr>().GetShopOpen(cate::LIMIT_SHOP_ITEM), open);
     }
 

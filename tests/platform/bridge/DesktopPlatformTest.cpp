@@ -28,10 +28,12 @@ protected:
         plat::setWritablePath(dir_.string());
         bridge::setAccountListener({[this](const bridge::AccountLogin& l) { logins.push_back(l); },
                                     [this] { ++logouts; }, [this] { ++closed; }});
-        bridge::setStoreListener({[this](const bridge::ProductPrice& p) { prices.push_back(p); },
-                                  [this] { ++pricesDone; },
-                                  [this](const bridge::StoreReceipt& r) { receipts.push_back(r); },
-                                  [this](const std::string& e) { failures.push_back(e); }});
+        bridge::StoreListener store;
+        store.price = [this](const bridge::ProductPrice& p) { prices.push_back(p); };
+        store.pricesDone = [this] { ++pricesDone; };
+        store.purchased = [this](const bridge::StoreReceipt& r) { receipts.push_back(r); };
+        store.failed = [this](const std::string& e) { failures.push_back(e); };
+        bridge::setStoreListener(std::move(store));
         // The token outlives a test; a run repeated in one process starts without one.
         bridge::setPushToken("");
         tokenHeard = bridge::onPushTokenChanged([this] { tokens.push_back(bridge::pushToken()); });

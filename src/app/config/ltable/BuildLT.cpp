@@ -16,7 +16,7 @@ struct TechCardLevel {
 
 struct Index {
     ltable::FlatIndex<config::Row> levels;          // (type, level)
-    std::unordered_map<int64_t, int64_t> maxLevel;  // every listed kind, 0 without rows
+    std::unordered_map<int64_t, int64_t> maxLevel;  // every indexed kind, 0 without rows
     std::vector<int64_t> buildIDs;                  // L_BuildList order
     ltable::Key2Map<config::Row> models;            // (BuildID, Lv)
     std::vector<config::Row> bunkerOptions;         // L_TroopProtectCost
@@ -26,6 +26,24 @@ struct Index {
     std::vector<config::Row> lockTags;
 };
 
+// Types a city holds that the build picker never offers, so the picker's list
+// does not name them; their level tables ship and are indexed all the same.
+constexpr int64_t kUnlistedTypes[] = {Build_Cate::Build_Hospital, Build_Cate::Build_Altar};
+
+void indexLevels(Index& index, ltable::Key2Map<config::Row>& levels, int64_t id) {
+    std::string module = kLevelTablePrefix + std::to_string(id);
+    int64_t& top = index.maxLevel[id];
+    for (const config::Row& row : config::loadTable(module).rows()) {
+        auto lv = ltable::wholeCell(row, "Lv");
+        if (!lv) {
+            plat::logError(row.describe("Lv", "has no level; row skipped"));
+            continue;
+        }
+        levels.insert_or_assign(ltable::Key2{id, *lv}, row);
+        top = std::max(top, *lv);
+    }
+}
+
 Index build() {
     Index index;
     ltable::Key2Map<config::Row> levels;
@@ -33,18 +51,10 @@ Index build() {
         auto id = ltable::wholeCell(listed, "BuildID");
         if (!id) continue;
         index.buildIDs.push_back(*id);
-        std::string module = kLevelTablePrefix + std::to_string(*id);
-        int64_t& top = index.maxLevel[*id];
-        for (const config::Row& row : config::loadTable(module).rows()) {
-            auto lv = ltable::wholeCell(row, "Lv");
-            if (!lv) {
-                plat::logError(row.describe("Lv", "has no level; row skipped"));
-                continue;
-            }
-            levels.insert_or_assign(ltable::Key2{*id, *lv}, row);
-            top = std::max(top, *lv);
-        }
+        indexLevels(index, levels, *id);
     }
+    for (int64_t id : kUnlistedTypes)
+        if (!index.maxLevel.contains(id)) indexLevels(index, levels, id);
     index.levels = ltable::FlatIndex<config::Row>(std::move(levels));
     index.models = ltable::rowsBy(config::loadTable("buildingdata.L_BuildModel"), "BuildID", "Lv");
     index.bunkerOptions = config::loadTable("L_TroopProtectCost").rows();

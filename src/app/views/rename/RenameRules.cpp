@@ -32,8 +32,22 @@ std::string maskReserved(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// A name that held a bad word goes out in lower case (Latin letters), the
+// words masked; any other name keeps its case.
+std::string filterName(std::string_view typed) {
+    std::string filtered = FilterIllegalLogic::filter(typed);
+    if (filtered == typed) return filtered;
+    for (char& c : filtered)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return filtered;
+}
+
+}  // namespace
+
 Verdict check(std::string_view typed) {
-    const std::string filtered = FilterIllegalLogic::filter(typed);
+    const std::string filtered = filterName(typed);
 
     // A leading blank fails at once and keeps the text as it was.
     std::string blankChecked = filtered;

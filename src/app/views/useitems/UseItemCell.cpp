@@ -206,7 +206,8 @@ void UseItemCell::refreshNum() {
             } else {
                 actsOn_ = param_.index;
                 buyAndUse_ = true;
-                price_ = UseItemGoods::goldPrice(param_.index);
+                price_ = param_.kind == UseItemCellParam::Kind::Gem ? UseItemGoods::goldPrice(param_.index)
+                                                                    : UseItemGoods::goodsPrice(param_.index);
                 refreshView(actsOn_, 0, price_.value_or(0));
             }
             return;

@@ -3,23 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/config/ltable/ItemLibClassify.h"
+#include "app/ModuleMgr.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/constant/objectCate.h"
 #include "app/logic/ShopLogic.h"
+#include "app/models/shop/ShopMgr.h"
 
 namespace varo::UseItemGoods {
-
-namespace {
-
-// The one item a good gives, with its batch; nothing for a pack.
-std::optional<GeneralLogic::KeyValueRate> singleResult(int64_t shopID) {
-    auto result = ShopLT::GetResult(kMainShop, shopID);
-    if (!result || result->size() != 1) return std::nullopt;
-    return result->front();
-}
-
-}  // namespace
 
 std::vector<int64_t> GetItemsNotForSaleByCate(int64_t cateid) {
     std::vector<int64_t> items;
@@ -31,11 +21,18 @@ std::vector<int64_t> GetItemsNotForSaleByCate(int64_t cateid) {
 
 std::vector<int64_t> GetItemsByCate(int64_t cateid) {
     std::vector<int64_t> goods;
-    for (int64_t shopID : ShopLT::GetShopIDList(kMainShop)) {
-        auto one = singleResult(shopID);
-        if (one && ItemLibClassify::GetCateIDOID(one->key) == cateid) goods.push_back(shopID);
-    }
+    for (const auto& good : ShopLogic::GetItemsByCate(cateid)) goods.push_back(good.shopID);
     return goods;
+}
+
+std::optional<int64_t> goodsPrice(int64_t shopID) {
+    const auto* main = mgr<ShopMgr>().GetShopInfo(kMainShop);
+    if (!main) return std::nullopt;
+    for (const auto& [tab, list] : *main)
+        for (const auto& good : list)
+            if (good.shopID == shopID && !good.cond.empty())
+                return static_cast<int64_t>(std::llround(good.cond.front().value));
+    return std::nullopt;
 }
 
 std::optional<OwnState> GetOwnStateInfo(int64_t shopID) {

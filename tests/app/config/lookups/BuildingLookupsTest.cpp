@@ -2,6 +2,9 @@
 // shipped tables.
 #include "app/config/ltable/BuildLT.h"
 
+#include <algorithm>
+#include <string>
+
 #include "app/config/lookups/LookupFixture.h"
 #include "app/models/player/PlayerMgr.h"
 
@@ -17,9 +20,19 @@ TEST_F(BuildingLookups, LevelRowsByTypeAndLevel) {
     EXPECT_NE(b::GetBaseInfo(20000, 1), nullptr);
     EXPECT_EQ(b::GetBaseInfo(20000, 0), nullptr);  // the turret screen reads this as "top reached"
     EXPECT_FALSE(log.contains("找不到建筑20000"));
-    EXPECT_EQ(b::GetBaseInfo(20003, 1), nullptr);  // the hospital's table is never loaded
-    EXPECT_TRUE(log.contains("找不到建筑20003,请检查数据！"));
-    EXPECT_EQ(b::GetBuildingMaxLevel(20013), 0);
+    // The hospital and the altar are never offered by the build picker, yet a
+    // city holds them: their levels are indexed and the picker's list stays.
+    for (int64_t unlisted : {20003, 20013}) {
+        EXPECT_NE(b::GetBaseInfo(unlisted, 1), nullptr) << unlisted;
+        EXPECT_EQ(b::GetBuildingMaxLevel(unlisted), 21) << unlisted;
+        EXPECT_FALSE(log.contains("找不到建筑" + std::to_string(unlisted))) << unlisted;
+        auto listed = b::GetBuildIDList();
+        EXPECT_EQ(std::find(listed.begin(), listed.end(), unlisted), listed.end()) << unlisted;
+    }
+    EXPECT_EQ(b::GetMarchSize(20003, 21), 40000);
+    EXPECT_EQ(b::GetNeedTime(20013, 1), 120);
+    EXPECT_EQ(b::GetBaseInfo(99999, 1), nullptr);
+    EXPECT_TRUE(log.contains("找不到建筑99999,请检查数据！"));
     EXPECT_EQ(b::GetBuildingMaxLevel(99999), 0);
     EXPECT_GT(b::GetBuildingMaxLevel(20000), 1);
     EXPECT_EQ(b::GetBuildIDList().size(), 26u);

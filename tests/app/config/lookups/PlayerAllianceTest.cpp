@@ -161,6 +161,8 @@ TEST(NewcomerEvents, GoalsRewardsAndTypes) {
     EXPECT_EQ(n::getLocValue(1, 6014), 15);
     EXPECT_EQ(n::getZonePassIndex(1, 3), 3);
     EXPECT_EQ(n::getZonePassIndex(1, 99), 0);
+    EXPECT_EQ(n::getRewardQualityById(1, 6002), 2);
+    EXPECT_EQ(n::getRewardQualityById(1, 6000), 1);
     EXPECT_EQ(n::getRewardQualityById(1, 1), 1);
     EXPECT_EQ(n::getLastCellDataByType(99), nullptr);
     EXPECT_EQ(n::getDataByType(99), nullptr);

@@ -74,16 +74,24 @@ TEST_F(TroopLookups, IntensifySteps) {
     EXPECT_EQ(&t::getIntensiveMaxBuffMap(80000), &t::getIntensiveMaxBuffMap(80000));  // decoded once
 }
 
-TEST_F(TroopLookups, EliteTroopsComeFirstAndIdsOutsideEveryColourRangeAreTierZero) {
+TEST_F(TroopLookups, EliteTroopsComeFirstThenHigherTiers) {
     EXPECT_EQ(t::isEliteTroop(80004), (std::pair<bool, int64_t>{true, 1}));
     EXPECT_EQ(t::isEliteTroop(80000), (std::pair<bool, int64_t>{false, 0}));
-    EXPECT_EQ(t::GetLevel(80000), 0);  // the army ids carry no colour
-    EXPECT_EQ(t::GetLevel(12000), 3);  // a blue id
+    // A troop's tier is the colour of its id's range; an id whose range has no
+    // colour has no tier.
+    const std::pair<int64_t, int64_t> tiers[] = {
+        {80000, 1}, {80005, 1}, {81000, 2}, {82009, 3}, {83011, 4}, {86000, 1}, {86501, 2},
+        {87000, 3}, {87501, 4}, {89000, 2}, {89205, 3}, {89400, 4}, {88000, 0}, {12000, 3},
+    };
+    for (auto [id, tier] : tiers) EXPECT_EQ(t::GetLevel(id), tier) << id;
     const auto& order = t::GetArmsSortIdList();
     ASSERT_EQ(order.size(), 15u);
     std::vector<int64_t> head(order.begin(), order.begin() + 3);
     EXPECT_EQ(head, (std::vector<int64_t>{82004, 81004, 80004}));  // elite: plane, armour, barracks
-    EXPECT_EQ(order[3], 82000);                                    // then the same tier by kind
+    // Then the higher tier first: the aircraft (blue), armour (green), barracks (white).
+    EXPECT_EQ(
+        std::vector<int64_t>(order.begin() + 3, order.end()),
+        (std::vector<int64_t>{82000, 82001, 82002, 82003, 81000, 81001, 81002, 81003, 80000, 80001, 80002, 80003}));
     EXPECT_EQ(t::getTroopSmallIcon(80000), "bing80000_small.png");
     EXPECT_EQ(t::getTroopMapModleID(80000), 80000);
 }

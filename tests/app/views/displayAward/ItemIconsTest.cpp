@@ -15,6 +15,7 @@
 #include "app/views/displayAward/ObjetcItem.h"
 #include "app/views/displayAward/RechargeCellCenterLayer.h"
 #include "app/views/displayAward/SingleCell.h"
+#include "app/views/exchange/ExchangeDetailWindow.h"
 #include "app/widgets/PopupPlacement.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -32,7 +33,7 @@ protected:
     static inline std::vector<std::pair<std::string, plat::Record>> opened;
     ItemIconsTest() {
         opened.clear();
-        for (const char* name : {"ExchangeDetailWindow", "EliteTroopInfoLayer"}) {
+        for (const char* name : {"EliteTroopInfoLayer"}) {
             if (ScreenRegistry::global().find(name)) continue;
             ScreenRegistry::global().add({name, ScreenKind::Window, [name](const plat::Record& a) {
                                               opened.emplace_back(name, a);
@@ -187,16 +188,21 @@ TEST_F(ItemIconsTest, ATapOpensTheTroopPopupForATroopAndTheDetailWindowForAnythi
         expected = 1;
     }
     kit.tapAt(plat::testkit::ScreenKit::centreOf(*speedUp));
-    ASSERT_EQ(opened.size(), expected + 1);
-    EXPECT_EQ(opened[expected].first, "ExchangeDetailWindow");
-    EXPECT_EQ(opened[expected].second["goalKey"], kSpeedUp);
-    EXPECT_EQ(opened[expected].second["title"], "Info");
-    EXPECT_EQ(kit.scene().getChildren().back()->getLocalZOrder(), functionCommon::PopupZ::kWindow);
+    // The information window of the item itself, over everything.
+    auto* detail = dynamic_cast<ExchangeDetailWindow*>(kit.find("ExchangeDetailWindow"));
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(opened.size(), expected);
+    EXPECT_EQ(detail->goalKey(), kSpeedUp);
+    EXPECT_TRUE(detail->informationOnly());
+    EXPECT_EQ(detail->param().title, "Info");
+    EXPECT_EQ(detail->getLocalZOrder(), functionCommon::PopupZ::kWindow);
+    detail->removeFromParent(true);
     // Refreshed without the flag, the icon no longer takes taps.
     p.isClickPopDetail = false;
     speedUp->refreshItem(p);
     kit.tapAt(plat::testkit::ScreenKit::centreOf(*speedUp));
-    EXPECT_EQ(opened.size(), expected + 1);
+    EXPECT_EQ(opened.size(), expected);
+    EXPECT_FALSE(kit.find("ExchangeDetailWindow"));
 }
 
 TEST_F(ItemIconsTest, TheFactoryMakesTheTwoFormsByType) {

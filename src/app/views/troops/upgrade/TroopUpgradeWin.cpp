@@ -175,6 +175,11 @@ void TroopUpgradeInfo::init() {
 void TroopUpgradeInfo::initCaptions() {
     setText(widgets_, "lab_title_pro", i18nText("upgrade_pro_addition"));
     setText(widgets_, "lab_title_pieces", i18nText("upgrade_need_recipes"));
+    setText(widgets_, "lab_design_name", i18nText("design_page"));
+    // The Russian titles are longer.
+    if (functionCommon::isRussiaLanguageVersion())
+        if (auto* button = upgradeButton())
+            if (auto* title = button->getButtonLabel()) title->setSystemFontSize(kRussianButtonFontSize);
     setText(widgets_, "lab_title_skill", i18nText("special_ability"));
     // Beside the slots of level, air attack, ground attack, life and power.
     setText(widgets_, "lab_name_1", i18nText("str_level_define"));
@@ -297,11 +302,16 @@ void TroopUpgradeInfo::btnUpgradeClick() {
             barracks().ReqUnlockTroop(param_.troopID);
             break;
         case BtnType::get: {
-            // The ways to get the pieces lie under this window: it closes so
-            // that they show.
+            // Pieces are won at the slot machine; until this client has that
+            // screen, the ways to get them. Either lies under this window,
+            // which closes so that it shows.
             const int64_t item = piecesItem_;
             auto close = param_.close;
-            if (item != 0) functionCommon::getItemsByItemID(item);
+            auto& screens = ScreenRegistry::global();
+            if (screens.find(kSlotMachine))
+                screens.open(kSlotMachine, plat::Record::object());
+            else if (item != 0)
+                functionCommon::getItemsByItemID(item);
             if (close) close();
             break;
         }
@@ -362,6 +372,9 @@ void TroopUpgradeWin::initWidget() {
     onButton("btn_right", &TroopUpgradeWin::nextLevelCheck);
     setText(widgets_, "lab_title", DescriptionLT::GetName(troopID_));
     setText(widgets_, "lab_cur_level", "Lv." + std::to_string(curLevel_));
+    if (auto* picture = widgets_.get<plat::ui::ImageView>("image_troop"))
+        picture->loadTexture("bing" + std::to_string(troopID_) + ".png");
+    placeArrows();
     initDots();
     initPages();
 }
@@ -435,6 +448,22 @@ void TroopUpgradeWin::pageChanged(int page) {
         curPage_ = page;
     }
     showArrows();
+}
+
+void TroopUpgradeWin::placeArrows() {
+    // Both arrows draw one right-pointing image. Right to left, "back" and
+    // "on" change sides, and so which of them is mirrored.
+    auto* left = widgets_.get("btn_left");
+    auto* right = widgets_.get("btn_right");
+    if (!left || !right) return;
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    if (arabic) {
+        const plat::Vec2 at = left->getPosition();
+        left->setPosition(right->getPosition());
+        right->setPosition(at);
+    }
+    left->setScaleX(arabic ? 1.0f : -1.0f);
+    right->setScaleX(arabic ? -1.0f : 1.0f);
 }
 
 void TroopUpgradeWin::showArrows() {

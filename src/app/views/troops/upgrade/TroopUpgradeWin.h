@@ -53,6 +53,9 @@ class TroopUpgradeInfo : public plat::ui::Layout {
 public:
     static constexpr const char* kLayout = "troop_upgrade_info.csb";
     static constexpr float kPiecesScale = 0.8f;
+    static constexpr float kRussianButtonFontSize = 18;
+    // Where too few pieces lead, once this client has the screen.
+    static constexpr const char* kSlotMachine = "SlotMachineController";
     enum class BtnType { upgrade = 1, get = 2, unlock = 3 };
 
     struct Param {
@@ -139,6 +142,7 @@ private:
     void buildNextPage();
     void pageChanged(int page);
     void levelUp();
+    void placeArrows();
     void showArrows();
 
     int64_t troopID_;
