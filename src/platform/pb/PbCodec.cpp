@@ -132,6 +132,7 @@ struct MessagePlan {
     std::unordered_map<uint32_t, uint16_t> sparse;
     bool acyclic = false;
     bool finished = false;
+    bool countsLists = false;  // holds a list of messages or texts, whose length is counted before it is read
     Record defaults;  // the record of an absent message (acyclic types)
 
     const FieldPlan* find(uint32_t number) const {
@@ -258,6 +259,7 @@ private:
                 }
             }
             fp.scalarDefault = scalarDefaultOf(f);
+            if (fp.repeated && !fp.isMap && fp.wire == kLen) p->countsLists = true;
             maxNumber = std::max(maxNumber, fp.number);
         }
         p->byNumber.resize(p->fields.size());
@@ -377,6 +379,7 @@ public:
                 slots_[base + i] = &obj.emplace_hint(obj.end(), f.name, std::move(initial))->second;
             }
         }
+        if (!merge && plan.countsLists) reserveLists(plan, p, end, base);
         path_.push_back(&plan);
         bool ok = fields(plan, p, end, obj, base);
         if (ok) {
@@ -396,6 +399,28 @@ public:
     bool malformed() const { return malformed_; }
 
 private:
+    // A long list would otherwise grow by doubling, each step a large block
+    // that makes the allocator sweep up everything freed before it.
+    void reserveLists(const MessagePlan& plan, const uint8_t* p, const uint8_t* end, size_t base) {
+        counts_.assign(plan.fields.size(), 0);
+        while (p < end) {
+            uint64_t tag;
+            if (!varint(p, end, tag) || tag > 0xFFFFFFFF || (tag >> 3) == 0) break;
+            auto wire = static_cast<uint32_t>(tag & 7);
+            auto number = static_cast<uint32_t>(tag >> 3);
+            if (wire == kLen)
+                if (const FieldPlan* f = plan.find(number))
+                    ++counts_[static_cast<size_t>(f - plan.fields.data())];
+            // A fault is found and told by the real reading.
+            if (!skip(wire, number, p, end)) break;
+        }
+        for (size_t i = 0; i < plan.fields.size(); ++i) {
+            const FieldPlan& f = plan.fields[i];
+            if (counts_[i] > 1 && f.repeated && !f.isMap && f.wire == kLen && slots_[base + i])
+                slots_[base + i]->get_ref<Record::array_t&>().reserve(counts_[i]);
+        }
+    }
+
     static bool filledAfter(const FieldPlan& f) {
         return !f.repeated &&
                (f.cpp == FD::CPPTYPE_MESSAGE || f.cpp == FD::CPPTYPE_STRING || f.cpp == FD::CPPTYPE_ENUM);
@@ -667,6 +692,7 @@ private:
     int depth_ = 0;
     std::vector<Record*> slots_;
     std::vector<const MessagePlan*> path_;
+    std::vector<size_t> counts_;
 };
 
 // ---- record -> wire -------------------------------------------------------
