@@ -133,7 +133,7 @@ struct MessagePlan {
     bool acyclic = false;
     bool finished = false;
     bool countsLists = false;  // holds a list of messages or texts, whose length is counted before it is read
-    Record defaults;  // the record of an absent message (acyclic types)
+    Record defaults;           // the record of an absent message (acyclic types)
 
     const FieldPlan* find(uint32_t number) const {
         if (number < dense.size()) {
@@ -409,8 +409,7 @@ private:
             auto wire = static_cast<uint32_t>(tag & 7);
             auto number = static_cast<uint32_t>(tag >> 3);
             if (wire == kLen)
-                if (const FieldPlan* f = plan.find(number))
-                    ++counts_[static_cast<size_t>(f - plan.fields.data())];
+                if (const FieldPlan* f = plan.find(number)) ++counts_[static_cast<size_t>(f - plan.fields.data())];
             // A fault is found and told by the real reading.
             if (!skip(wire, number, p, end)) break;
         }
