@@ -5,6 +5,7 @@
 // 4 KB, from the medians of repeated runs.
 #include "app/command/CmdPB.h"
 #include "bench/support/MedianRatios.h"
+#include "platform/core/Allocator.h"
 #include "platform/core/CountingAllocator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
@@ -271,6 +272,7 @@ void printPerByteGrowth(const benchsupport::MedianReporter& reporter, const char
 }  // namespace
 
 int main(int argc, char** argv) {
+    plat::tuneAllocator();  // as the client's heap is set up
     types();
     using Fn = void (*)(benchmark::State&, size_t);
     const std::pair<const char*, Fn> kinds[] = {{"Encode_CmdPB", BM_Encode_CmdPB},

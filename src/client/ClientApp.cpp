@@ -17,6 +17,7 @@
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/bridge/DesktopPlatform.h"
+#include "platform/core/Allocator.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -123,6 +124,7 @@ void setUpTexts() {
 }  // namespace
 
 int runClient(int argc, char** argv) {
+    plat::tuneAllocator();
     Options o;
     if (!parse(argc, argv, o)) {
         std::cerr << kUsage << plat::render::runOptionsUsage() << "\n";
