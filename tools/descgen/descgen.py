@@ -27,7 +27,8 @@ Which object ids get a row (the ids that the data tables define):
      the property ids, the Legion posts 2508 to 2512, every building type and
      the troop kinds 270 to 276 (what a troop is strong or weak against).
 
-Not named here: the events and activities. Their ids (L_OperateEvent 101 up,
+The event titles (EVENT_TITLES: 150 to 159, 165 and 212) are named constants too.
+Not named here: the other events and activities. Their ids (L_OperateEvent 101 up,
 L_NewEvent and L_LimitChallenge both 6000 up, the activity ids 11 and 21)
 meet the VIP privileges 100 to 104 and each other in the one id space, so one
 row could not serve both.
@@ -235,7 +236,7 @@ class Defined:
         ids = {0}
         ids |= set(self.rows) | set(self.shop_rows) | self.used
         ids |= set(vocab.GOODS) | set(vocab.PROPERTIES) | set(vocab.ALLIANCE_POSTS) | set(vocab.BUILDINGS)
-        ids |= set(vocab.TROOP_KINDS) | set(vocab.SHARED_ICON_OBJECTS)
+        ids |= set(vocab.TROOP_KINDS) | set(vocab.SHARED_ICON_OBJECTS) | set(vocab.EVENT_TITLES)
         ids |= {int(s["index"]) for s in self.shops}
         ids |= {int(s["buffID"]) for s in self.shops if is_whole(s.get("buffID")) and s["buffID"] != ALWAYS_OPEN_SHOP_KEY}
         return sorted(ids)
@@ -359,6 +360,8 @@ class Composer:
             return name, fill(vocab.DESC[kind], name=name), oid
         if oid in vocab.ALLIANCE_POSTS:
             return vocab.ALLIANCE_POSTS[oid], vocab.DESC["post"], oid
+        if oid in vocab.EVENT_TITLES:
+            return vocab.EVENT_TITLES[oid], None, oid
         if oid in vocab.TROOP_KINDS:
             name = vocab.TROOP_KINDS[oid]
             return name, fill(vocab.DESC["troop_kind"], name=name), oid

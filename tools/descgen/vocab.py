@@ -145,6 +145,24 @@ ALLIANCE_POSTS = {
     2512: T("Legion Leader", "军团长", "قائد الفيلق", "Глава легиона"),
 }
 
+# The titles of the timed events that the event screens name by object id
+# (the design data's titles 150 to 159, 165 and the cross-server invasion 212;
+# 163 is the honour badge of SHARED_ICON_OBJECTS).
+EVENT_TITLES = {
+    150: T("Gathering Contest", "采集大赛", "مسابقة الجمع", "Турнир сбора"),
+    151: T("Training Contest", "训练大赛", "مسابقة التدريب", "Турнир обучения"),
+    152: T("Building Contest", "建造大赛", "مسابقة البناء", "Турнир строительства"),
+    153: T("Research Contest", "研究大赛", "مسابقة البحث", "Турнир исследований"),
+    154: T("Monster Hunt", "猎杀怪物", "صيد الوحوش", "Охота на монстров"),
+    155: T("Power Contest", "战力大赛", "مسابقة القوة", "Турнир мощи"),
+    156: T("Legion Contest", "军团大赛", "مسابقة الفيلق", "Турнир легионов"),
+    157: T("Total Recharge", "累计充值", "إجمالي الشحن", "Общее пополнение"),
+    158: T("Legion Invasion", "军团入侵", "غزو الفيلق", "Вторжение на легион"),
+    159: T("Grow Plan", "成长计划", "خطة النمو", "План роста"),
+    165: T("M-VIP", "M-VIP", "M-VIP", "M-VIP"),
+    212: T("Cross-server Invasion", "跨服入侵", "غزو عبر الخوادم", "Межсерверное вторжение"),
+}
+
 # Building types (Build_Cate).
 BUILDINGS = {
     20000: T("Castle", "城堡", "القلعة", "Замок"),

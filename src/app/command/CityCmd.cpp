@@ -229,6 +229,8 @@ void sendTaitanTech(int64_t operation, ObjectIdPair cityID, ObjectIdPair cardID,
 
 void sendUnlockTagArea(int64_t index) { sendCity(globalcmd::CTS_UNLOCK_TAGAREA, {{"value", index}}, kSingleDataPB); }
 
+BuildingData buildingOfRecord(const plat::Record& entry) { return buildingOf(entry); }
+
 std::optional<BuildingData> readCreateBuilding(plat::CommandMessage& message) {
     return CmdPB::readbody(kBuildingDataPB, message, buildingOf);
 }

@@ -183,6 +183,9 @@ void sendTaitanTech(int64_t operation, ObjectIdPair cityID, ObjectIdPair cardID,
 // reply and the push of the locked tags are the turret manager's.
 void sendUnlockTagArea(int64_t index);
 
+// One building entry of the record form a building body decodes to (the
+// demo-city table holds its rows in the same form).
+BuildingData buildingOfRecord(const plat::Record& entry);
 std::optional<BuildingData> readCreateBuilding(plat::CommandMessage& message);
 std::optional<BuildingData> readUpgradeBuilding(plat::CommandMessage& message);
 std::optional<BuildingData> readDemolishBuilding(plat::CommandMessage& message);

@@ -35,8 +35,16 @@ struct ScreenOptions {
     // names a sample here, beside its registration.
     std::string demoArgs;
 
+    // Seconds --open waits in the main scene before it opens the screen: a
+    // screen built from the data of the main scene's first requests (which
+    // run for about 2.5 s) shows that data.
+    double openDelay = 0;
     ScreenOptions& z(int order) {
         zOrder = order;
+        return *this;
+    }
+    ScreenOptions& delay(double seconds) {
+        openDelay = seconds;
         return *this;
     }
     ScreenOptions& demo(std::string json) {

@@ -165,4 +165,13 @@ void setFirstRequestHook(const std::string& call, std::function<void()> request)
 
 void clearFirstRequestHooks() { hooks().clear(); }
 
+void askByName(const std::string& call) {
+    auto hook = hooks().find(call);
+    if (hook == hooks().end()) {
+        plat::logInfof("functionCommon: {} is not built yet", call);
+        return;
+    }
+    hook->second();
+}
+
 }  // namespace varo::functionCommon

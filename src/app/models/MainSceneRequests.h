@@ -35,5 +35,9 @@ void cancelMainSceneRequests();
 // The request behind a call name; an empty function removes it.
 void setFirstRequestHook(const std::string& call, std::function<void()> request);
 void clearFirstRequestHooks();
+// Runs the request behind a call name outside the schedule (the server
+// clock's midnight asks for the month cards and the newcomer events again);
+// a name without a hook logs that it is not built yet.
+void askByName(const std::string& call);
 
 }  // namespace varo::functionCommon

@@ -393,6 +393,28 @@ struct DeclareDataBack {
     static constexpr std::string_view name = ViewEventEnum::event_declaredata_back;
 };
 
+// ---- events and activities ----
+
+// ActivityMgr: a player or alliance event list came in (`soloType`:
+// WholeDefine::soloType, Solo_Player or Solo_Alliance; the comment-star
+// reply also sends Solo_Alliance).
+struct SoloEventData {
+    static constexpr std::string_view name = ViewEventEnum::event_solo_event_data;
+    int64_t soloType = 0;
+};
+// ActivityMgr: right after the player list (the total-recharge screen).
+struct TotalRechargeRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_total_recharge_refresh;
+    int64_t soloType = 0;
+};
+// A manager asks the open activity set screen for a row of the class named
+// `className` at `sortIndex` (counted from 0).
+struct ActivitySetItemRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_activity_set_item_refresh;
+    std::string className;
+    int64_t sortIndex = 0;
+};
+
 }  // namespace ViewEvents
 
 class ViewEventBus : public Manager {

@@ -1,5 +1,7 @@
 #include "platform/bridge/LauncherBridge.h"
 
+#include <cctype>
+
 #include "platform/core/Log.h"
 
 namespace plat::bridge {
@@ -34,8 +36,31 @@ void initPlatform(std::function<void(const std::string& message)> done) {
 std::optional<std::string> appVersionCode() { return state().version; }
 void setAppVersionCode(std::optional<std::string> version) { state().version = std::move(version); }
 
+std::string hostOf(const std::string& url) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos) return {};
+    const auto start = scheme + 3;
+    const auto end = url.find_first_of("/?#", start);
+    std::string host = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    // Credentials before the host are never logged either.
+    if (auto at = host.rfind('@'); at != std::string::npos) host = host.substr(at + 1);
+    return host;
+}
+
+bool isWebAddress(const std::string& url) {
+    auto starts = [&](const char* prefix) {
+        const std::string p = prefix;
+        if (url.size() <= p.size()) return false;
+        for (size_t i = 0; i < p.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
+        return true;
+    };
+    return (starts("http://") || starts("https://")) && !hostOf(url).empty();
+}
+
 void openUrl(const std::string& url) {
-    logInfo("opening " + url);
+    // The address may carry tokens in its query: only the host is logged.
+    logInfo("opening an address on " + (hostOf(url).empty() ? std::string("(no host)") : hostOf(url)));
     if (state().opener) state().opener(url);
 }
 void setUrlOpener(std::function<void(const std::string& url)> opener) { state().opener = std::move(opener); }

@@ -22,9 +22,15 @@ void initPlatform(std::function<void(const std::string& message)> done);
 std::optional<std::string> appVersionCode();
 void setAppVersionCode(std::optional<std::string> version);
 
-// Opens an address in the system (the store page); the stand-in logs it and
-// hands it to the recorder when one is set.
+// Opens an address in the system (the store page); the stand-in logs its
+// host (never its path or query) and hands it to the recorder when one is
+// set.
 void openUrl(const std::string& url);
+// The host of an address ("" when it has none).
+std::string hostOf(const std::string& url);
+// An http or https address with a host: the only kind that pages read from
+// settings or the channel record may hand to the browser.
+bool isWebAddress(const std::string& url);
 void setUrlOpener(std::function<void(const std::string& url)> opener);
 
 // Shows the support FAQ under a topic name; `closed` runs when the player

@@ -10,6 +10,7 @@
 #include "app/command/Svrconn.h"
 #include "app/constant/global.h"
 #include "app/models/DataLoadMgr.h"
+#include "app/models/activity/ActivityMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/barracks/BuildingBattryMgr.h"
@@ -46,7 +47,7 @@ inline std::shared_ptr<varo::Svrconn> afterLogin() {
     // first requests the main scene sends.
     mgr<varo::CityMgr>(), mgr<varo::BuildingBattryMgr>(), mgr<varo::BarracksMgr>(), mgr<varo::ShopMgr>(),
         mgr<varo::TimeQueueMgr>(), mgr<varo::BuffMgr>(), mgr<varo::TaskMgr>(), mgr<varo::ResearchInstituteMgr>(),
-        mgr<varo::ChestsMgr>(), mgr<varo::CommentMgr>(), mgr<varo::RankingMgr>();
+        mgr<varo::ChestsMgr>(), mgr<varo::CommentMgr>(), mgr<varo::RankingMgr>(), mgr<varo::ActivityMgr>();
     return conn;
 }
 

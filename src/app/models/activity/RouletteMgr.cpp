@@ -1,8 +1,13 @@
 #include "app/models/activity/RouletteMgr.h"
 
 #include "app/ModuleCatalogue.h"
+#include "app/command/ActivityCmd.h"
 
 namespace varo {
+
+RouletteMgr::RouletteMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
+    ActivityCmd::registerallpbfiles();
+}
 
 namespace {
 const ManagerRegistration<RouletteMgr> registration{"RouletteMgr"};

@@ -8,7 +8,8 @@ namespace varo {
 
 class RouletteMgr : public Manager, public WithModuleEvent {
 public:
-    explicit RouletteMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {}
+    // Registers the event module's descriptor files, which its requests use.
+    explicit RouletteMgr(const plat::Record& properties);
 };
 
 }  // namespace varo

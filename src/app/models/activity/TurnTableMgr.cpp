@@ -1,8 +1,13 @@
 #include "app/models/activity/TurnTableMgr.h"
 
 #include "app/ModuleCatalogue.h"
+#include "app/command/ActivityCmd.h"
 
 namespace varo {
+
+TurnTableMgr::TurnTableMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
+    ActivityCmd::registerallpbfiles();
+}
 
 namespace {
 const ManagerRegistration<TurnTableMgr> registration{"TurnTableMgr"};

@@ -16,6 +16,7 @@
 #include "app/models/MainSceneRequests.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/ScreenFeedback.h"
+#include "app/models/activity/ActivityMgr.h"
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
@@ -357,11 +358,13 @@ void ShopMgr::growUpRsp(const GrowPlanData& reply, bool purchase) {
 
 bool ShopMgr::checkIsPassed() const {
     if (growUp_.data.growPlanList.empty()) return true;
+    // The end is the server's wall time: it is compared with the server
+    // clock, read by the same rule; before the clock came, with the device's.
+    const auto& clock = mgr<ActivityMgr>();
+    if (clock.isServerTimeBack())
+        return ServerClock::wallSecondsOfDate(growUp_.data.endTime).value_or(0) < clock.getServerTimeSeconds();
     const int64_t end = functionCommon::convertToSecondByTimeStr(growUp_.data.endTime).value_or(0);
-    // The server clock stands in as the device clock: the client keeps no
-    // server time of its own.
-    const int64_t now = TimerItem::deviceSecond();
-    return end < now;
+    return end < TimerItem::deviceSecond();
 }
 
 bool ShopMgr::isGrowUpDataActive() const {

@@ -63,6 +63,10 @@ bool ScreenOnDemand::poll(bool dataReady, double now) {
         plat::Scene* running = plat::Director::shared().getRunningScene();
         if (!running || running->getName() != MainScene::kName) return true;
     }
+    // A screen of data that the main scene's first requests bring waits
+    // for them.
+    if (!mainSceneAt_) mainSceneAt_ = now;
+    if (now - *mainSceneAt_ < entry->options.openDelay) return true;
     const plat::Record args = args_ ? *args_ : entry->demoArgs();
     plat::logInfof("client: opening {} \"{}\"", screenKindName(entry->kind), name_);
     if (!registry.open(name_, args)) {

@@ -43,6 +43,7 @@ private:
     std::string name_;
     std::optional<plat::Record> args_;
     std::optional<double> shownAt_;
+    std::optional<double> mainSceneAt_;  // when the main scene was first seen
     bool failed_ = false;
 };
 

@@ -25,6 +25,7 @@ namespace varo {
 namespace {
 constexpr float kFrameInset = 5;
 constexpr float kCostIconScale = 0.5f;
+constexpr float kCostIconSide = 110;  // the object icon's frame
 }  // namespace
 
 ExchangeDetailWindow::Param ExchangeDetailWindow::paramOf(const plat::Record& args) {
@@ -86,8 +87,11 @@ void ExchangeDetailWindow::init(const Param& param) {
         auto& gold = widgets_.require("img_gold");
         auto cost = ObjectIconView::create({param.origialKey, std::nullopt, std::nullopt});
         cost->setScale(kCostIconScale);
-        cost->setAnchorPoint({0.5f, 0.5f});
-        cost->setPosition(gold.getPosition());
+        // Centred where the gold icon's centre stood.
+        const plat::Vec2 at = gold.getPosition();
+        const float half = kCostIconSide * kCostIconScale / 2;
+        cost->setAnchorPoint({0, 0});
+        cost->setPosition(at.x - half, at.y - half);
         if (gold.getParent()) gold.getParent()->addChild(cost);
         gold.setOpacity(0);
     }

@@ -16,36 +16,11 @@ namespace varo {
 
 namespace {
 
-ObjectIdPair pairOf(const plat::Record& r) {
-    return {plat::field<int64_t>(r, "ObjectID", 0), plat::field<int64_t>(r, "PrivateID", 0)};
-}
-
+// A row names its building; one that does not is no building.
 std::optional<CityCmd::BuildingData> buildingOf(const plat::Record& row) {
     if (!row.is_object() || !row.contains("buildingID") || !row.at("buildingID").is_object()) return std::nullopt;
-    CityCmd::BuildingData b;
-    b.buildingID = pairOf(row.at("buildingID"));
+    CityCmd::BuildingData b = CityCmd::buildingOfRecord(row);
     if (b.buildingID.ObjectID == 0) return std::nullopt;
-    if (row.contains("mapBlock") && row.at("mapBlock").is_object()) {
-        const plat::Record& m = row.at("mapBlock");
-        b.mapBlock.lv = plat::field<int64_t>(m, "lv", 0);
-        b.mapBlock.blockState = plat::field<int64_t>(m, "blockState", 0);
-        if (m.contains("posInfo") && m.at("posInfo").is_object()) {
-            const plat::Record& p = m.at("posInfo");
-            b.mapBlock.posInfo.kingdom = plat::field<int64_t>(p, "kingdom", 0);
-            b.mapBlock.posInfo.x = plat::field<int64_t>(p, "x", 0);
-            b.mapBlock.posInfo.y = plat::field<int64_t>(p, "y", 0);
-        }
-    }
-    if (row.contains("timeInfo") && row.at("timeInfo").is_object()) {
-        const plat::Record& t = row.at("timeInfo");
-        b.timeInfo.err = plat::field<int64_t>(t, "err", 0);
-        b.timeInfo.timeID = plat::field<int64_t>(t, "timeID", 0);
-        b.timeInfo.beginTime = plat::field<std::string>(t, "beginTime", "");
-        b.timeInfo.endTime = plat::field<std::string>(t, "endTime", "");
-        b.timeInfo.remaining = plat::field<int64_t>(t, "remaining", 0);
-        b.timeInfo.interval = plat::field<int64_t>(t, "interval", 0);
-        b.timeInfo.queueCate = plat::field<int64_t>(t, "queueCate", 0);
-    }
     return b;
 }
 

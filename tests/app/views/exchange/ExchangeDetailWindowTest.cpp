@@ -7,6 +7,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/util/I18n.h"
 #include "app/views/CommonViewsFixture.h"
+#include "app/views/displayAward/ObjectIconView.h"
 #include "app/views/exchange/ExchangeDetailWindow.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -48,6 +49,15 @@ TEST_F(ExchangeDetailWindowTest, TheCountAndTotalFollowTheButtonsAndTheSliderWit
     EXPECT_EQ(text("lab_desc"), varo::DescriptionLT::GetName(90000));
     EXPECT_EQ(window->count(), 1);
     EXPECT_EQ(text("lab_total_price"), "30");
+    // The cost item's icon stands where the gold icon of the price stood.
+    auto* gold = kit.find("img_gold");
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(gold->getOpacity(), 0);
+    const varo::ObjectIconView* cost = nullptr;
+    for (const auto& c : gold->getParent()->getChildren())
+        if (auto* icon = dynamic_cast<varo::ObjectIconView*>(c.get())) cost = icon;
+    ASSERT_TRUE(cost);
+    EXPECT_FLOAT_EQ(cost->getScale(), 0.5f);
     window->minus();
     EXPECT_EQ(window->count(), 1) << "not below the bottom";
     for (int i = 0; i < 6; ++i) window->plus();

@@ -9,6 +9,7 @@
 #include "app/controllers/UINavigationController.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/TipWindow.h"
+#include "app/models/activity/ActivityMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/ShopMgr.h"
@@ -36,8 +37,7 @@ StartupChain StartupChain::standard() {
     StartupChain c;
     c.resendReceipts = [] { sdkmodule::AgainRechargeSuccess(); };
     c.inGuide = [] { return mgr<GuideMgr>().InGuide(); };
-    // The game notice comes with the activities; until then none waits.
-    c.noticeWanted = [] { return false; };
+    c.noticeWanted = [] { return mgr<ActivityMgr>().isNeedPopNotice(); };
     c.dailyBonusWaiting = [] {
         auto& player = mgr<PlayerMgr>();
         return player.IsDailyLoginDataBack() &&
@@ -58,7 +58,11 @@ StartupChain StartupChain::standard() {
     c.giftPacksWaiting = [] { return false; };
     c.draw = [] { return std::uniform_int_distribution<int>(1, 10)(functionCommon::randomGenerator()); };
 
-    c.showNotice = [] { openNamed("GameNoticePopView"); };
+    // Shown, the set of notices counts as seen.
+    c.showNotice = [] {
+        openNamed("GameNoticePopView");
+        mgr<ActivityMgr>().setPopNoticeSwitchOff();
+    };
     c.showDailyBonus = [] { openNamed("BonusController"); };
     c.showExtraShopPrompt = [](int64_t buffID) {
         auto* tips = ErrHandle::tipWindow();

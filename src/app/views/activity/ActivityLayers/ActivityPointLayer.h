@@ -1,0 +1,43 @@
+#pragma once
+// The "details" tab of an event: the points, the tiers on a progress bar,
+// the countdown (once a second) and the tasks that earn points.
+#include <memory>
+
+#include "app/views/activity/ActivityLayers/PointSource.h"
+#include "platform/core/Subscription.h"
+#include "platform/ui/Layout.h"
+
+namespace plat {
+class Label;
+}
+namespace plat::ui {
+class LoadingBar;
+}
+
+namespace varo {
+
+class ActivityPointLayer : public plat::ui::Layout {
+public:
+    static std::shared_ptr<ActivityPointLayer> create(const activity::Entry& entry, bool invasion = false);
+
+    plat::ui::LoadingBar* mainBar() const { return mainBar_; }
+    plat::Label* timeValue() const { return time_; }
+    void onCleanup() override;
+
+private:
+    ActivityPointLayer() = default;
+    void init(const activity::Entry& entry, bool invasion);
+    std::shared_ptr<plat::Node> header(const activity::PointSource& source);
+    std::shared_ptr<plat::Node> progressBar(const std::vector<int64_t>& thresholds, int64_t points,
+                                            const std::string& caption, plat::ui::LoadingBar** bar);
+    void tick();
+
+    activity::Entry entry_;
+    bool invasion_ = false;
+    plat::ui::LoadingBar* mainBar_ = nullptr;
+    plat::ui::LoadingBar* personalBar_ = nullptr;
+    plat::Label* time_ = nullptr;
+    plat::Subscription timer_;
+};
+
+}  // namespace varo

@@ -1,0 +1,35 @@
+#pragma once
+// Where the point and reward layers read an event's points, tiers, tasks and
+// countdown: the alliance invasion (its flag), the M-VIP data (kind Mvip)
+// or the event manager (every other event, by its id). The invasion and the
+// M-VIP data report nothing until their features are built: no points, no
+// tiers, no tasks.
+#include <cstdint>
+#include <vector>
+
+#include "app/command/ActivityCmd.h"
+#include "app/views/activity/ActivityRules.h"
+
+namespace varo::activity {
+
+struct SourceTier {
+    int64_t activation = 0;          // the points needed
+    int64_t activationAlliance = 0;  // the invasion's alliance points needed
+    std::vector<ActivityCmd::Goods> reward;
+    bool IsClaimed = false;
+};
+
+struct PointSource {
+    bool invasion = false;
+    int64_t points = 0;          // own points (invasion: personal)
+    int64_t alliancePoints = 0;  // invasion only
+    std::vector<SourceTier> tiers;
+    std::vector<int64_t> tasks;
+    int64_t remaining = 0;
+};
+
+PointSource pointSourceOf(const Entry& entry, bool invasion);
+// The countdown of the source now.
+int64_t remainingOf(const Entry& entry, bool invasion);
+
+}  // namespace varo::activity

@@ -1,0 +1,97 @@
+#include "app/views/activity/ActivityScrollWindow.h"
+
+#include <cmath>
+
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/ccs.h"
+#include "app/util/I18n.h"
+#include "app/views/WindowView/WindowParts.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/ListView.h"
+
+namespace varo {
+
+namespace {
+constexpr plat::Color kWhite{255, 255, 255};
+
+std::string numberText(double v) {
+    if (std::floor(v) == v) return std::to_string(static_cast<long long>(v));
+    return std::to_string(v);
+}
+}  // namespace
+
+std::shared_ptr<ActivitySingleCell> ActivitySingleCell::create(const Row& row, bool showBackground) {
+    auto cell = std::make_shared<ActivitySingleCell>();
+    cell->setName("ActivitySingleCell");
+    cell->setContentSize({kWidth, kHeight});
+    auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth, kHeight - 4});
+    bg->setName("img_bg");
+    bg->setPosition(kWidth / 2, kHeight / 2);
+    bg->setVisible(showBackground);
+    cell->addChild(bg);
+    struct Column {
+        const char* name;
+        const std::string& text;
+        float x;
+    } columns[] = {{"lab_rank", row.ranking, 70}, {"lab_name", row.name, 260}, {"lab_point", row.score, 460}};
+    for (const auto& c : columns) {
+        auto label = ccs::newLabel(c.text, 22, kWhite);
+        label->setName(c.name);
+        label->setPosition(c.x, kHeight / 2);
+        cell->addChild(label);
+    }
+    return cell;
+}
+
+bool ActivitySingleCell::backgroundShown() const {
+    auto* bg = getChildByName("img_bg");
+    return bg && bg->isVisible();
+}
+
+std::shared_ptr<ActivityScrollWindow> ActivityScrollWindow::create(const std::string& title) {
+    std::shared_ptr<ActivityScrollWindow> win(new ActivityScrollWindow());
+    win->initWindow({title, "Large", std::nullopt, false});
+    win->setName("ActivityScrollWindow");
+    auto list = plat::ui::ListView::create({kListWidth, kListHeight});
+    list->setName("list_rank");
+    win->list_ = list.get();
+    auto holder = plat::ui::Layout::create();
+    holder->setContentSize({kListWidth, kListHeight});
+    holder->addChild(list);
+    win->addToWindowCenter(holder);
+    return win;
+}
+
+void ActivityScrollWindow::setContent(const std::vector<RankCmd::Row>& rows) {
+    list_->removeAllItems();
+    list_->pushBackCustomItem(ActivitySingleCell::create(
+        {i18nText("ranking_title"), i18nText("ranking_name"), i18nText("activity_reward_point_title")}, true));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& r = rows[i];
+        // The first, third, ... entries go without their strip.
+        list_->pushBackCustomItem(
+            ActivitySingleCell::create({std::to_string(r.ranking), r.name, numberText(r.score)}, i % 2 == 1));
+    }
+    list_->doLayout();
+}
+
+namespace {
+// args: {title}; the demo shows the header row and three rows.
+const ScreenRegistration registration{
+    "ActivityScrollWindow", ScreenKind::Window,
+    [](const plat::Record& args) {
+        auto win = ActivityScrollWindow::create(plat::textField(args, "title", i18nText("alliance_sp_rank_title")));
+        std::vector<RankCmd::Row> rows(3);
+        const char* names[] = {"Brannoc", "Isolde", "Kestrel"};
+        for (size_t i = 0; i < rows.size(); ++i) {
+            rows[i].ranking = int64_t(i + 1);
+            rows[i].name = names[i];
+            rows[i].score = double(4000 - 900 * int(i));
+        }
+        win->setContent(rows);
+        return win;
+    },
+    ScreenOptions().z(99)};
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,217 @@
+#include "app/views/activity/ActivitySetView/ActivitySetCell.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/constant/WholeDefine.h"
+#include "app/controllers/BuildingOpeners.h"
+#include "app/controllers/ccs.h"
+#include "app/launcher/Launcher.h"
+#include "app/models/shop/ShopMgr.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/util/functionCommon/Time.h"
+#include "app/views/activity/RowWidgets.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/bridge/LauncherBridge.h"
+#include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/ui/ImageView.h"
+
+namespace varo {
+
+namespace {
+namespace solo = WholeDefine::soloType;
+}  // namespace
+
+ActivitySetCell::Ptr ActivitySetCell::create(Param param) {
+    Ptr cell(new ActivitySetCell());
+    cell->construct(std::move(param));
+    return cell;
+}
+
+void ActivitySetCell::construct(Param param) {
+    param_ = std::move(param);
+    initWidget();
+    initData();
+}
+
+void ActivitySetCell::initWidget() {
+    setName("ActivitySetCell");
+    const auto w = activity::buildRowWidgets(*this);
+    img_bk = w.img_bk;
+    img_bk->loadTexture("#cell_l_bk_2.png");
+    // The whole row takes the tap.
+    functionCommon::registerWidgetTouchEventListener(
+        this, plat::weakly(this, [](ActivitySetCell& c, plat::ui::Widget&) { c.btnToCheck(); }));
+    setSwallowTouches(false);
+    img_icon = w.img_icon;
+    lab_title = w.lab_title;
+    Image_1 = w.Image_1;
+    lab_state = w.lab_state;
+    lab_time_title = w.lab_time_title;
+    Image_3 = w.Image_3;
+    lab_time = w.lab_time;
+    btn_to = w.btn_to;
+    functionCommon::registerButtonEvent(btn_to,
+                                        plat::weakly(this, [](ActivitySetCell& c, UIButton&) { c.btnToCheck(); }));
+}
+
+void ActivitySetCell::initData() {
+    lab_state->setVisible(false);
+    Image_1->setVisible(false);
+    setTimeInfoVisible(false);
+    img_icon->loadTexture(param_.icon);
+    lab_title->setString(param_.title);
+    if (functionCommon::isRussiaLanguageVersion()) lab_state->setSystemFontSize(16);
+    if (param_.iconTop) {
+        auto top = plat::ui::ImageView::create(*param_.iconTop);
+        top->setName("img_icon_top");
+        top->setPosition(img_icon->getPosition());
+        addChild(top);
+    }
+}
+
+void ActivitySetCell::setLabelTimeTitleDimensions() {
+    lab_time_title->setDimensions(350, 0);
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    lab_time_title->setPosition(arabic ? kWidth - 315 : 315, 40);
+    lab_time_title->setAlignment(arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left,
+                                 plat::TextVAlignment::Center);
+}
+
+void ActivitySetCell::setTimeInfoVisible(bool visible) {
+    lab_time_title->setVisible(visible);
+    lab_time->setVisible(visible);
+    Image_3->setVisible(visible);
+    lab_time_title->setString(i18nText("activity_ending_time"));
+}
+
+void ActivitySetCell::setActivityActive(bool running) {
+    running_ = running;
+    lab_state->setVisible(true);
+    Image_1->setVisible(true);
+    lab_state->setString(i18nText(running ? "activity_state_active" : "activity_state_soon"));
+    btn_to->setVisible(running);
+    img_bk->setTouchEnabled(running);
+}
+
+void ActivitySetCell::startTimer() {
+    timer_.cancel();
+    timer_ = schedule([this](double) { updateTimeView(); }, 1.0);
+}
+
+void ActivitySetCell::btnToCheck() {
+    if (param_.callBack) param_.callBack();
+}
+
+void ActivitySetCell::onCleanup() {
+    timer_.cancel();
+    plat::ui::Layout::onCleanup();
+}
+
+// ---- a timed event ----
+
+ActivitySetCell::Ptr ActivityNormalSetCell::create(const activity::Entry& entry) {
+    std::shared_ptr<ActivityNormalSetCell> cell(new ActivityNormalSetCell());
+    cell->entry_ = entry;
+    Param p;
+    if (entry.actType == solo::Mvip)
+        p.title = i18nText("MVIP");
+    else
+        p.title = i18nText(entry.actType == solo::Solo_Alliance ? "activity_title_alliance" : "activity_title_personal",
+                           {{"activityName", activity::titleName(entry.titleID)}});
+    p.icon = DescriptionLT::GetIcon(entry.titleID).value_or("icon_activity_personal.png");
+    cell->construct(std::move(p));
+    return cell;
+}
+
+int64_t ActivityNormalSetCell::remaining() const {
+    if (entry_.actType == solo::Mvip) return 0;  // the M-VIP data reports no countdown yet
+    return mgr<ActivityMgr>().getRemainTimeByID(entry_.actID);
+}
+
+void ActivityNormalSetCell::initData() {
+    ActivitySetCell::initData();
+    setName("ActivityNormalSetCell");
+    setTimeInfoVisible(true);
+    const int64_t left = remaining();
+    lab_time->setString(functionCommon::getTimeStringBySeconds(double(left)));
+    setActivityActive(left > 0);
+    if (left > 0) startTimer();
+}
+
+void ActivityNormalSetCell::updateTimeView() {
+    const int64_t left = remaining();
+    lab_time->setString(functionCommon::getTimeStringBySeconds(double(left)));
+    if (left <= 0) {
+        stopTimer();
+        setActivityActive(false);
+    }
+}
+
+void ActivityNormalSetCell::btnToCheck() {
+    if (entry_.actType == solo::Mvip || entry_.isRechargeAct) {
+        activity::openEntry(entry_);
+        return;
+    }
+    // An event that left the manager's lists takes its row with it.
+    if (!mgr<ActivityMgr>().getActivityDataByID(entry_.actID)) {
+        if (removeItem) removeItem(*this);
+        return;
+    }
+    activity::openEntry(entry_);
+}
+
+// ---- the grow plan ----
+
+ActivitySetCell::Ptr GrowUpPlanSetCell::checkState() {
+    std::shared_ptr<GrowUpPlanSetCell> cell(new GrowUpPlanSetCell());
+    cell->construct({i18nText("growup_plan"), DescriptionLT::GetIcon(159).value_or("159.png"), std::nullopt, {}});
+    return cell;
+}
+
+void GrowUpPlanSetCell::initData() {
+    ActivitySetCell::initData();
+    setName("GrowUpPlanSetCell");
+    setLabelTimeTitleDimensions();
+    const auto& end = mgr<ShopMgr>().getGrowUpData().data.endTime;
+    lab_time_title->setVisible(true);
+    lab_time_title->setString(i18nText("dead_line_date", {{"date", end.empty() ? std::string(" ") : end}}));
+}
+
+void GrowUpPlanSetCell::btnToCheck() { activity::openEntry({solo::GrowPlan, 159}); }
+
+// ---- Facebook ----
+
+ActivitySetCell::Ptr FaceBookSetCell::checkState() {
+    std::shared_ptr<FaceBookSetCell> cell(new FaceBookSetCell());
+    cell->construct({i18nText("faceBookTitle"), "icon_fblike.png", std::nullopt, {}});
+    return cell;
+}
+
+void FaceBookSetCell::initData() {
+    ActivitySetCell::initData();
+    setName("FaceBookSetCell");
+    setLabelTimeTitleDimensions();
+    lab_time_title->setVisible(true);
+    lab_time_title->setString(i18nText("faceBookDesc"));
+}
+
+void FaceBookSetCell::btnToCheck() {
+    mgr<ActivityMgr>().RequestFaceBookReawrd();
+    activity::openPageAddress(Launcher::current().fbshareUrl);
+}
+
+std::optional<std::function<ActivitySetCell::Ptr()>> setCellCheckState(const std::string& className) {
+    if (className == "GrowUpPlanSetCell") return &GrowUpPlanSetCell::checkState;
+    if (className == "FaceBookSetCell") return &FaceBookSetCell::checkState;
+    if (className == "NewhandSetCell") return &LateSetCells::newhand;
+    if (className == "LimitChallengeSetCell") return &LateSetCells::limitChallenge;
+    if (className == "LuckyLotterySetCell") return &LateSetCells::luckyLottery;
+    if (className == "CountryIntrusionSetCell") return &LateSetCells::countryIntrusion;
+    if (className == "ZergInvadeSetCell") return &LateSetCells::zergInvade;
+    return std::nullopt;
+}
+
+}  // namespace varo

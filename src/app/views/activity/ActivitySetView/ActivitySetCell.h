@@ -1,0 +1,123 @@
+#pragma once
+// The rows of the activity set screen. ActivitySetCell is the base: title,
+// icon, state badge, caption with countdown and a go button, built in code
+// with the widget names of the hub's row; each subclass decides when its row
+// exists (checkState), what it shows and keeps up to date, and where a tap
+// leads. The subclasses whose features report no state yet (newcomer
+// events, limit challenge, turntable, cross-server and alliance invasions)
+// list no row.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/views/activity/ActivityRules.h"
+#include "platform/core/Subscription.h"
+#include "platform/ui/Layout.h"
+
+namespace plat {
+class Label;
+}
+namespace plat::ui {
+class ImageView;
+}
+
+namespace varo {
+
+class UIPushButton;
+
+class ActivitySetCell : public plat::ui::Layout {
+public:
+    static constexpr float kWidth = 600, kHeight = 130;
+    using Ptr = std::shared_ptr<ActivitySetCell>;
+
+    struct Param {
+        std::string title;
+        std::string icon;
+        std::optional<std::string> iconTop;
+        std::function<void()> callBack;
+    };
+    static Ptr create(Param param);
+
+    // The class name that event_activity_set_item_refresh names.
+    virtual std::string className() const { return "ActivitySetCell"; }
+    void setTimeInfoVisible(bool visible);
+    void setLabelTimeTitleDimensions();
+    void setActivityActive(bool running);
+    void startTimer();
+    void stopTimer() { timer_.cancel(); }
+    virtual void updateTimeView() {}
+    virtual void btnToCheck();
+    void onCleanup() override;
+
+    std::function<void(ActivitySetCell&)> removeItem;
+    bool isRunning() const { return running_; }
+
+protected:
+    ActivitySetCell() = default;
+    void construct(Param param);
+    virtual void initData();
+    void initWidget();
+
+    Param param_;
+    plat::ui::ImageView* img_bk = nullptr;
+    plat::ui::ImageView* img_icon = nullptr;
+    plat::Label* lab_title = nullptr;
+    plat::Label* lab_state = nullptr;
+    plat::ui::ImageView* Image_1 = nullptr;
+    plat::Label* lab_time_title = nullptr;
+    plat::Label* lab_time = nullptr;
+    plat::ui::ImageView* Image_3 = nullptr;
+    UIPushButton* btn_to = nullptr;
+    bool running_ = false;
+    plat::Subscription timer_;
+};
+
+// A timed event of the event manager (player or alliance), or the M-VIP entry.
+class ActivityNormalSetCell : public ActivitySetCell {
+public:
+    static Ptr create(const activity::Entry& entry);
+    std::string className() const override { return "ActivityNormalSetCell"; }
+    void updateTimeView() override;
+    void btnToCheck() override;
+
+private:
+    void initData() override;
+    int64_t remaining() const;
+    activity::Entry entry_;
+};
+
+class GrowUpPlanSetCell : public ActivitySetCell {
+public:
+    static Ptr checkState();
+    std::string className() const override { return "GrowUpPlanSetCell"; }
+    void btnToCheck() override;
+
+private:
+    void initData() override;
+};
+
+class FaceBookSetCell : public ActivitySetCell {
+public:
+    static Ptr checkState();
+    std::string className() const override { return "FaceBookSetCell"; }
+    void btnToCheck() override;
+
+private:
+    void initData() override;
+};
+
+// The rows whose features report no state yet: checkState lists nothing.
+struct LateSetCells {
+    using Ptr = ActivitySetCell::Ptr;
+    static Ptr newhand() { return nullptr; }
+    static Ptr limitChallenge() { return nullptr; }
+    static Ptr luckyLottery() { return nullptr; }
+    static Ptr countryIntrusion() { return nullptr; }
+    static Ptr zergInvade() { return nullptr; }
+};
+
+// checkState of a row class by its name; none for a name no class has.
+std::optional<std::function<ActivitySetCell::Ptr()>> setCellCheckState(const std::string& className);
+
+}  // namespace varo

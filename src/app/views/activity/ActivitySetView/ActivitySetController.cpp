@@ -1,0 +1,130 @@
+#include "app/views/activity/ActivitySetView/ActivitySetController.h"
+
+#include <algorithm>
+
+#include "app/ModuleMgr.h"
+#include "app/constant/WholeDefine.h"
+#include "app/controllers/BuildingOpeners.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/util/I18n.h"
+#include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
+#include "platform/ui/ListView.h"
+
+namespace varo {
+
+namespace {
+void pushNamed(const char* screen) {
+    if (!ScreenRegistry::global().find(screen)) {
+        plat::logInfof("activity: {} is not in this build", screen);
+        return;
+    }
+    navigator().pushViewController(screen, plat::Record::object(), false);
+}
+}  // namespace
+
+std::shared_ptr<ActivitySetController> ActivitySetController::create() {
+    std::shared_ptr<ActivitySetController> screen(new ActivitySetController());
+    screen->init();
+    return screen;
+}
+
+void ActivitySetController::init() {
+    setName("ActivitySetController");
+    setTitle(i18nText("activity_view_title"));
+    sheets_.emplace(std::vector<std::string>{"activitytp", "bonussharetp"});
+    activity::requestHubData();
+    const plat::Size win = plat::Director::shared().getWinSize();
+    setContentSize(win);
+    auto list = plat::ui::ListView::create({win.width, win.height - kTopHeight});
+    list->setName("list_activity_set");
+    list->setGravity(plat::ui::ListView::Gravity::Center);
+    list_ = list.get();
+    addChild(list, 1);
+    buildTimer_ = scheduleOnce([this] { buildRows(); }, kBuildDelay);
+}
+
+void ActivitySetController::buildRows() {
+    namespace solo = WholeDefine::soloType;
+    pushItem(LateSetCells::newhand());
+    // The grow-plan row is what step 4 of the secretary's guide points at.
+    if (auto grow = pushItem(GrowUpPlanSetCell::checkState()))
+        mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_secretary_2_6, 4, grow.get());
+    pushItem(ActivitySetCell::create({i18nText("month_card_button_str"), "icon_month_card.png", std::nullopt,
+                                      [] { pushNamed("MonthCardViewController"); }}));
+    pushItem(ActivitySetCell::create(
+        {i18nText("Investment_Plan"), "159.png", std::nullopt, [] { pushNamed("InvestmentPlanController"); }}));
+    pushItem(LateSetCells::limitChallenge());  // the M-VIP entry, before it, reports no state yet
+    addOtherActivity();
+    pushItem(LateSetCells::luckyLottery());
+    pushItem(LateSetCells::countryIntrusion());
+    pushItem(LateSetCells::zergInvade());
+    pushItem(ActivitySetCell::create({i18nText("game_notice_str"), "icon_activity_alliance.png", std::nullopt,
+                                      [] { ScreenRegistry::global().open("GameNoticePopView"); }}));
+    pushItem(FaceBookSetCell::checkState());
+    built_ = true;
+    relayout();
+    // The handle is the screen's own: it ends with the screen.
+    refreshHandle_ = gViewEvent().addEventListener(
+        [this](const ViewEvents::ActivitySetItemRefresh& e) { refreshViewItem(e.className, e.sortIndex); });
+}
+
+void ActivitySetController::addOtherActivity() {
+    for (const auto& e : mgr<ActivityMgr>().getActivityList()) {
+        if (!activity::knownTitle(e->titleID)) {
+            plat::logErrorf("activity: event {} names the unknown title {}; it is not listed", e->actID, e->titleID);
+            continue;
+        }
+        pushItem(ActivityNormalSetCell::create(activity::entryOf(*e)));
+    }
+}
+
+ActivitySetCell::Ptr ActivitySetController::pushItem(ActivitySetCell::Ptr row, std::optional<size_t> position) {
+    if (!row) return nullptr;
+    row->removeItem = plat::weakly(this, [](ActivitySetController& self, ActivitySetCell& r) { self.removeItem(r); });
+    const size_t at = std::min(position.value_or(rows_.size()), rows_.size());
+    rows_.insert(rows_.begin() + std::ptrdiff_t(at), row.get());
+    list_->insertCustomItem(row, at);
+    return row;
+}
+
+void ActivitySetController::removeItem(ActivitySetCell& row) {
+    auto it = std::find(rows_.begin(), rows_.end(), &row);
+    if (it == rows_.end()) return;
+    const size_t index = size_t(it - rows_.begin());
+    rows_.erase(it);
+    list_->removeItem(index);
+    relayout();
+}
+
+void ActivitySetController::refreshViewItem(const std::string& className, int64_t sortIndex) {
+    for (auto* row : rows_)
+        if (row->className() == className) return;  // already listed
+    auto check = setCellCheckState(className);
+    if (!check) {
+        plat::logErrorf("activity: no set row of the class \"{}\"", className);
+        return;
+    }
+    pushItem((*check)(), size_t(std::max<int64_t>(sortIndex, 0)));
+    relayout();
+}
+
+void ActivitySetController::relayout() { list_->doLayout(); }
+
+void ActivitySetController::onCleanup() {
+    buildTimer_.cancel();
+    refreshHandle_.cancel();
+    sheets_.reset();
+    SimpleControllerBase::onCleanup();
+}
+
+namespace {
+const ScreenRegistration registration{"ActivitySetController", ScreenKind::Screen,
+                                      [](const plat::Record&) { return ActivitySetController::create(); },
+                                      ScreenOptions().delay(3)};
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,62 @@
+#include "app/views/activity/RowWidgets.h"
+
+#include "app/controllers/ccs.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/views/WindowView/WindowParts.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/bridge/LauncherBridge.h"
+#include "platform/core/Log.h"
+#include "platform/ui/ImageView.h"
+
+namespace varo::activity {
+
+namespace {
+constexpr plat::Color kYellow{255, 210, 60};
+constexpr plat::Color kWhite{255, 255, 255};
+}  // namespace
+
+RowWidgets buildRowWidgets(plat::ui::Layout& row, float captionWidth) {
+    constexpr float kWidth = RowWidgets::kWidth, kHeight = RowWidgets::kHeight;
+    RowWidgets w;
+    row.setContentSize({kWidth, kHeight});
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    auto x = [&](float fromStart) { return arabic ? kWidth - fromStart : fromStart; };
+    auto add = [&](auto node, const char* name, float atX, float y) {
+        node->setName(name);
+        node->setPosition(x(atX), y);
+        auto* raw = node.get();
+        row.addChild(node);
+        return raw;
+    };
+    w.img_bk =
+        add(WindowParts::stretched("#cell_l_bk_1.png", {kWidth - 8, kHeight - 8}), "img_bk", kWidth / 2, kHeight / 2);
+    auto icon = plat::ui::ImageView::create();
+    icon->setContentSize({96, 96});
+    w.img_icon = add(icon, "img_icon", 70, kHeight / 2);
+    const auto align = arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
+    w.lab_title = add(WindowParts::label("", 24, kYellow, align, {330, 30}), "lab_title", 305, kHeight - 30);
+    w.Image_1 = add(WindowParts::stretched("#activity_state_bk.png", {120, 30}), "Image_1", kWidth - 90, kHeight - 30);
+    w.lab_state = add(ccs::newLabel("", functionCommon::isRussiaLanguageVersion() ? 16.f : 20.f, kWhite), "lab_state",
+                      kWidth - 90, kHeight - 30);
+    w.lab_time_title = add(WindowParts::label(i18nText("activity_ending_time"), 20, kWhite, align, {captionWidth, 0},
+                                              {}, plat::TextVAlignment::Center),
+                           "lab_time_title", 140 + captionWidth / 2, 40);
+    auto clock = plat::ui::ImageView::create("#icon_clock.png");
+    clock->setContentSize({24, 24});
+    w.Image_3 = add(clock, "Image_3", 330, 40);
+    w.lab_time = add(ccs::newLabel("", 20, kWhite), "lab_time", 410, 40);
+    w.btn_to = add(WindowParts::button("#btn_to.png", "#btn_to.png", "#btn_to.png"), "btn_to", kWidth - 50, 45);
+    return w;
+}
+
+void openPageAddress(const std::string& url) {
+    if (!plat::bridge::isWebAddress(url)) {
+        plat::logErrorf("activity: a page address on \"{}\" is not an http(s) address; not opened",
+                        plat::bridge::hostOf(url));
+        return;
+    }
+    plat::bridge::openUrl(url);
+}
+
+}  // namespace varo::activity
