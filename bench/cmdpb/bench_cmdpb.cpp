@@ -1,7 +1,12 @@
-// Encoding and decoding a city's list of 60 buildings with their time
-// records: through CmdPB (records) against libprotobuf's own reflection on
-// the same DynamicMessage type. Prints the CmdPB / reflection ratios at the end.
+// Encoding and decoding a city's list of buildings with their time records,
+// in bodies of about 4 KB, 64 KB and 1 MB: through CmdPB (records) against
+// libprotobuf's own reflection on the same DynamicMessage type. Prints the
+// CmdPB / reflection ratios and CmdPB's time per byte at 1 MB over that at
+// 4 KB, from the medians of repeated runs.
 #include "app/command/CmdPB.h"
+#include "bench/support/MedianRatios.h"
+#include "platform/core/Allocator.h"
+#include "platform/core/CountingAllocator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
@@ -24,7 +29,8 @@ using plat::Record;
 namespace {
 
 const char* kType = "benchcity.BuildingListPB";
-constexpr int kBuildings = 60;
+// The body sizes measured, in bytes (about: whole buildings).
+constexpr size_t kSizes[] = {4 << 10, 64 << 10, 1 << 20};
 
 struct Building {
     int64_t entity;
@@ -37,9 +43,9 @@ struct Building {
     std::vector<int> params;
 };
 
-std::vector<Building> makeBuildings() {
+std::vector<Building> makeBuildings(int count) {
     std::vector<Building> out;
-    for (int i = 0; i < kBuildings; ++i)
+    for (int i = 0; i < count; ++i)
         out.push_back({1001,
                        400 + i % 20,
                        2000 + i,
@@ -74,8 +80,9 @@ Record toRecord(const std::vector<Building>& list) {
     return {{"cityID", 77}, {"buildings", buildings}};
 }
 
-struct Setup {
-    Setup() {
+// The descriptors, once.
+struct Types {
+    Types() {
         plat::setConsoleLogging(false);
         varo::CmdPB::registerfiles({"ObjectID.pb", "TimeInfoPB.pb"});
         std::string error;
@@ -85,21 +92,36 @@ struct Setup {
         desc = plat::pb::DescriptorRegistry::shared().findMessage(kType);
         factory = std::make_unique<gp::DynamicMessageFactory>(desc->file()->pool());
         prototype = factory->GetPrototype(desc);
-        buildings = makeBuildings();
-        record = toRecord(buildings);
-        plat::pb::encode(kType, record, bytes, error);
     }
     const gp::Descriptor* desc = nullptr;
     std::unique_ptr<gp::DynamicMessageFactory> factory;
     const gp::Message* prototype = nullptr;
+};
+
+Types& types() {
+    static Types t;
+    return t;
+}
+
+// One body of about `size` bytes, as structs, record and bytes.
+struct Setup {
+    explicit Setup(size_t size) {
+        std::string error, sample;
+        plat::pb::encode(kType, toRecord(makeBuildings(60)), sample, error);
+        buildings = makeBuildings(std::max<int>(1, static_cast<int>(size * 60 / sample.size())));
+        record = toRecord(buildings);
+        plat::pb::encode(kType, record, bytes, error);
+    }
     std::vector<Building> buildings;
     Record record;
     std::string bytes;
 };
 
-Setup& setup() {
-    static Setup s;
-    return s;
+Setup& setup(size_t size) {
+    static std::map<size_t, std::unique_ptr<Setup>> setups;
+    auto& s = setups[size];
+    if (!s) s = std::make_unique<Setup>(size);
+    return *s;
 }
 
 const gp::FieldDescriptor* field(const gp::Descriptor* d, const char* name) { return d->FindFieldByName(name); }
@@ -170,91 +192,110 @@ std::vector<Building> readByReflection(const gp::Message& list) {
     return out;
 }
 
-void BM_Encode_CmdPB(benchmark::State& state) {
-    Setup& s = setup();
+// Heap allocations per kilobyte of body, of the timed loop.
+void countAllocations(benchmark::State& state, long before, size_t bytes) {
+    const double iterations = double(std::max<int64_t>(1, state.iterations()));
+    state.counters["allocs_per_KB"] =
+        double(counting::allocations.load() - before) / iterations / (double(bytes) / 1024);
+}
+
+void BM_Encode_CmdPB(benchmark::State& state, size_t size) {
+    Setup& s = setup(size);
     plat::CommandMessage msg;
+    const long before = counting::allocations.load();
     for (auto _ : state) {
         msg.Reset();
         benchmark::DoNotOptimize(varo::CmdPB::encode(kType, s.record, msg));
         benchmark::DoNotOptimize(msg.body().data());
     }
+    countAllocations(state, before, s.bytes.size());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
 }
-BENCHMARK(BM_Encode_CmdPB);
 
-void BM_Encode_Reflection(benchmark::State& state) {
-    Setup& s = setup();
+void BM_Encode_Reflection(benchmark::State& state, size_t size) {
+    Setup& s = setup(size);
     std::string out;
+    const long before = counting::allocations.load();
     for (auto _ : state) {
-        std::unique_ptr<gp::Message> m(s.prototype->New());
+        std::unique_ptr<gp::Message> m(types().prototype->New());
         fillByReflection(*m, s.buildings);
         out.clear();
         m->SerializeToString(&out);
         benchmark::DoNotOptimize(out.data());
     }
+    countAllocations(state, before, s.bytes.size());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
 }
-BENCHMARK(BM_Encode_Reflection);
 
-void BM_Decode_CmdPB(benchmark::State& state) {
-    Setup& s = setup();
+void BM_Decode_CmdPB(benchmark::State& state, size_t size) {
+    Setup& s = setup(size);
+    const long before = counting::allocations.load();
     for (auto _ : state) {
         Record out;
         benchmark::DoNotOptimize(varo::CmdPB::decode(kType, s.bytes, out));
         benchmark::DoNotOptimize(out.size());
     }
+    countAllocations(state, before, s.bytes.size());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
 }
-BENCHMARK(BM_Decode_CmdPB);
 
-void BM_Decode_Reflection(benchmark::State& state) {
-    Setup& s = setup();
+void BM_Decode_Reflection(benchmark::State& state, size_t size) {
+    Setup& s = setup(size);
+    const long before = counting::allocations.load();
     for (auto _ : state) {
-        std::unique_ptr<gp::Message> m(s.prototype->New());
+        std::unique_ptr<gp::Message> m(types().prototype->New());
         m->ParseFromString(s.bytes);
         auto list = readByReflection(*m);
         benchmark::DoNotOptimize(list.data());
     }
+    countAllocations(state, before, s.bytes.size());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
 }
-BENCHMARK(BM_Decode_Reflection);
 
-// Console output plus the two ratios once every run is in.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // With repetitions the median stands for the benchmark.
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            cpuNs_[run.run_name.str()] = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\nbody of %d buildings: %zu bytes\n", kBuildings, setup().bytes.size());
-        ratio("encode", "BM_Encode_CmdPB", "BM_Encode_Reflection");
-        ratio("decode", "BM_Decode_CmdPB", "BM_Decode_Reflection");
-    }
+std::string sizeName(size_t size) {
+    return size >= (1 << 20) ? std::to_string(size >> 20) + "MB" : std::to_string(size >> 10) + "KB";
+}
 
-private:
-    void ratio(const char* what, const std::string& ours, const std::string& theirs) {
-        auto a = cpuNs_.find(ours), b = cpuNs_.find(theirs);
-        if (a == cpuNs_.end() || b == cpuNs_.end() || b->second <= 0) return;
-        std::printf("%s: CmdPB / reflection = %.2f\n", what, a->second / b->second);
-    }
-    std::map<std::string, double> cpuNs_;
-};
+std::string benchName(const char* kind, size_t size) { return std::string("BM_") + kind + "/" + sizeName(size); }
+
+// The time per byte of `kind` at the largest size over that at the smallest.
+void printPerByteGrowth(const benchsupport::MedianReporter& reporter, const char* kind) {
+    const size_t small = kSizes[0], large = kSizes[std::size(kSizes) - 1];
+    const benchsupport::Times a = reporter.times(benchName(kind, large)), b = reporter.times(benchName(kind, small));
+    if (!a.known() || !b.known()) return;
+    const double perByteLarge = a.cpu / double(setup(large).bytes.size());
+    const double perByteSmall = b.cpu / double(setup(small).bytes.size());
+    std::printf("%s: time per byte at %s / at %s = %.3f cpu\n", kind, sizeName(large).c_str(), sizeName(small).c_str(),
+                perByteLarge / perByteSmall);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    setup();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    plat::tuneAllocator();  // as the client's heap is set up
+    types();
+    using Fn = void (*)(benchmark::State&, size_t);
+    const std::pair<const char*, Fn> kinds[] = {{"Encode_CmdPB", BM_Encode_CmdPB},
+                                                {"Encode_Reflection", BM_Encode_Reflection},
+                                                {"Decode_CmdPB", BM_Decode_CmdPB},
+                                                {"Decode_Reflection", BM_Decode_Reflection}};
+    for (size_t size : kSizes) {
+        setup(size);
+        for (auto [kind, fn] : kinds)
+            benchmark::RegisterBenchmark(benchName(kind, size).c_str(), fn, size)->Unit(benchmark::kMicrosecond);
+    }
+    benchsupport::MedianReporter reporter;
+    benchsupport::runWithMedians(argc, argv, reporter);
+    std::printf("\n");
+    for (size_t size : kSizes) {
+        std::printf("body of %zu buildings: %zu bytes\n", setup(size).buildings.size(), setup(size).bytes.size());
+        reporter.printRatio("encode " + sizeName(size), benchName("Encode_CmdPB", size),
+                            benchName("Encode_Reflection", size));
+        reporter.printRatio("decode " + sizeName(size), benchName("Decode_CmdPB", size),
+                            benchName("Decode_Reflection", size));
+    }
+    printPerByteGrowth(reporter, "Decode_CmdPB");
+    printPerByteGrowth(reporter, "Encode_CmdPB");
     benchmark::Shutdown();
     return 0;
 }

@@ -7,6 +7,8 @@
 
 #include "platform/core/Paths.h"
 
+#include "bench/support/MedianRatios.h"
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -95,41 +97,6 @@ void BM_JsonLibraryParse(benchmark::State& state, const std::vector<Source>* sou
     timeMaking(state, *sources, [](const Source& s) { return plat::Record::parse(s.bytes); });
 }
 
-// Keeps each benchmark's median (or, without repetitions, its one time) to
-// print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            const Times t{r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medians_[r.run_name.str()] = t;
-            else if (r.run_type == Run::RT_Iteration)
-                singles_[r.run_name.str()] = t;
-        }
-    }
-    // On a shared machine the processor time is the steadier figure: the
-    // real time also counts the waits for a core.
-    void printRatio(const std::string& set, const std::string& over, const std::string& base) const {
-        Times a = times("BM_" + over + "/" + set), b = times("BM_" + base + "/" + set);
-        if (a.cpu <= 0 || b.cpu <= 0 || a.real <= 0 || b.real <= 0) return;
-        std::cout << fmt::format("{}: {} / {} = {:.3f} cpu ({:.2f} / {:.2f} ms), {:.3f} real ({:.2f} / {:.2f} ms)\n",
-                                 set, over, base, a.cpu / b.cpu, a.cpu, b.cpu, a.real / b.real, a.real, b.real);
-    }
-
-private:
-    struct Times {
-        double real = 0, cpu = 0;
-    };
-    Times times(const std::string& name) const {
-        if (auto it = medians_.find(name); it != medians_.end()) return it->second;
-        if (auto it = singles_.find(name); it != singles_.end()) return it->second;
-        return {};
-    }
-    std::map<std::string, Times> medians_, singles_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,22 +113,11 @@ int main(int argc, char** argv) {
             benchmark::RegisterBenchmark((std::string("BM_") + label + "/" + name).c_str(), fn, &sources)
                 ->Unit(benchmark::kMillisecond);
     }
-    // The ratios are taken from medians: five runs of each unless the caller
-    // asks for another number.
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5", aggregates = "--benchmark_report_aggregates_only=true";
-    if (std::none_of(args.begin(), args.end(),
-                     [](const char* a) { return std::strncmp(a, "--benchmark_repetitions", 23) == 0; })) {
-        args.push_back(repetitions.data());
-        args.push_back(aggregates.data());
-    }
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchsupport::MedianReporter reporter;
+    benchsupport::runWithMedians(argc, argv, reporter);
     for (const auto& [name, sources] : sets) {
-        reporter.printRatio(name, "LoadAndIndex", "ReaderParse");
-        reporter.printRatio(name, "LoadAndIndex", "JsonLibraryParse");
+        for (const char* base : {"ReaderParse", "JsonLibraryParse"})
+            reporter.printRatio(name, "BM_LoadAndIndex/" + name, std::string("BM_") + base + "/" + name);
     }
     benchmark::Shutdown();
     return 0;

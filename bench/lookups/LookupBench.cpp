@@ -9,6 +9,8 @@
 #include "app/config/ltable/TroopLT.h"
 #include "app/models/barracks/BarracksMgr.h"
 
+#include "bench/support/MedianRatios.h"
+
 #include <benchmark/benchmark.h>
 
 #include <iostream>
@@ -114,26 +116,6 @@ BENCHMARK(BM_TroopHPWithBonus_HashMap);
 BENCHMARK(BM_ItemCategory_Lookup);
 BENCHMARK(BM_ItemCategory_HashMap);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void printRatios() const {
-        for (const char* name : {"BM_BuildingRow", "BM_TroopHPWithBonus", "BM_ItemCategory"}) {
-            auto lookup = times_.find(std::string(name) + "_Lookup");
-            auto map = times_.find(std::string(name) + "_HashMap");
-            if (lookup == times_.end() || map == times_.end() || map->second <= 0) continue;
-            std::cout << "ratio lookup / hash map, " << name << ": " << lookup->second / map->second << "\n";
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,10 +130,10 @@ int main(int argc, char** argv) {
     (void)varo::TroopLT::GetHP(80000, 1);
     for (int64_t id : objectIds()) (void)varo::ItemLibClassify::GetCateIDOID(id);
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    benchsupport::MedianReporter reporter;
+    benchsupport::runWithMedians(argc, argv, reporter);
+    for (const std::string name : {"BM_BuildingRow", "BM_TroopHPWithBonus", "BM_ItemCategory"})
+        reporter.printRatio("ratio lookup / hash map, " + name, name + "_Lookup", name + "_HashMap");
     benchmark::Shutdown();
     return 0;
 }

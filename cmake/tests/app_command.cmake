@@ -7,7 +7,7 @@ varo_descriptor_sets(varo_pb_test_descriptors OUT_DIR ${CMAKE_BINARY_DIR}/tests/
 varo_test(plat_pb_tests DIRS tests/platform/pb LIBS plat_pb)
 add_dependencies(plat_pb_tests varo_pb_test_descriptors)
 
-varo_test(app_command_tests DIRS tests/app/command LIBS app)
+varo_test(app_command_tests DIRS tests/app/command LIBS app testserver_lib)
 
 find_package(Python3 COMPONENTS Interpreter QUIET)
 if(Python3_Interpreter_FOUND)

@@ -18,6 +18,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/login/LoginLayer.h"
 #include "platform/bridge/DesktopPlatform.h"
+#include "platform/core/Allocator.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -124,6 +125,7 @@ void setUpTexts() {
 }  // namespace
 
 int runClient(int argc, char** argv) {
+    plat::tuneAllocator();
     Options o;
     if (!parse(argc, argv, o)) {
         std::cerr << kUsage << plat::render::runOptionsUsage() << "\n";

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Allocator.h"
 #include "platform/core/Paths.h"
 #include "testserver/Scenario.h"
 #include "testserver/TestServer.h"
@@ -41,6 +42,7 @@ bool parsePort(const char* text, long& port) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    plat::tuneAllocator();
     long port = -1;
     long httpPort = -1;
     std::string scenario;

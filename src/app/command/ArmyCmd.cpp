@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -163,5 +164,10 @@ constinit const CmdReply<BackCityBack> BackCityArmyBack{gc::CMD_ARMY_MODULE, gc:
                                                         readBackCityArmyBack};
 constinit const CmdReply<ErrReply> BusinessBack{gc::CMD_ARMY_MODULE, gc::STC_REQUSET_ARMY_BUSINESS_BACK, readArmyErr};
 constinit const CmdReply<BattleRecord> FightRecordBack{gc::CMD_ARMY_MODULE, gc::STC_SEND_RECORD, readFightRecordBack};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead({CmdPB::aheadBody(RequestArmyListBack, kArmyInfoListPB)});
+}  // namespace
 
 }  // namespace varo::ArmyCmd

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 #include "platform/core/Log.h"
@@ -71,5 +72,11 @@ constinit const CmdReply<int> DeleteProtectBack{globalcmd::CMD_BUFF_MODULE, glob
                                                 readDeleteProtect};
 constinit const CmdReply<int64_t> ExtraBuffShop{globalcmd::CMD_BUFF_MODULE, globalcmd::STC_ADD_SHOPBUFF,
                                                 readExtralBuffShop};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(ReqBuffListBack, kBuffPropertyListPB), CmdPB::aheadBody(ExtraBuffShop, kSingleDataPB)});
+}  // namespace
 
 }  // namespace varo::BuffCmd

@@ -2,6 +2,7 @@
 
 #include "app/ModuleCatalogue.h"
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -77,6 +78,13 @@ constinit const CmdReply<TagAreaData> UpdateCityTagAreaData{gc::CMD_CITY_MODULE,
 
 namespace {
 const ModuleRegistration registration{"app.command.BuildBartteryCmd"};
+}  // namespace
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(UnlockBatteryBack, kBuildingDataPB), CmdPB::aheadBody(RepairBatteryBack, kBuildingDataPB),
+     CmdPB::aheadBody(UnlockTagAreaBack, kSingleDataPB), CmdPB::aheadBody(UpdateCityTagAreaData, kTagAreaDataPB)});
 }  // namespace
 
 }  // namespace varo::BuildBartteryCmd

@@ -2,6 +2,7 @@
 
 #include "app/ModuleCatalogue.h"
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -322,6 +323,21 @@ constinit const CmdReply<TitanTechCardEquip> TitanTechCardEquipBack{
 
 namespace {
 const ModuleRegistration registration{"app.command.citybuildingcmd"};
+}  // namespace
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(CreateBuildingBack, kBuildingDataPB), CmdPB::aheadBody(UpgradeBuildingBack, kBuildingDataPB),
+     CmdPB::aheadBody(DemolishBuildingBack, kBuildingDataPB), CmdPB::aheadBody(UpdateBuildingData, kCityDataPB),
+     CmdPB::aheadBody(UpdateCityResourceData, kCityDataListPB), CmdPB::aheadBody(ChangeCityNameBack, kNamePB),
+     CmdPB::aheadBody(ReleaseHeroBack, kPrisonRequestPB), CmdPB::aheadBody(ExecutedHeroBack, kPrisonRequestPB),
+     CmdPB::aheadBody(UpdatePrisonData, kCityDataPB), CmdPB::aheadBody(SpeedUpByVipBack, kBuildingDataPB),
+     CmdPB::aheadBody(UpdateCityState, kCityDataPB), CmdPB::aheadBody(CollectGoldBack, kBuildingDataPB),
+     CmdPB::aheadBody(RequestProtectTroopBack, kBunkerDataPB), CmdPB::aheadBody(GetProtectTroopBack, kBunkerDataPB),
+     CmdPB::aheadBody(AppointmentCabinetBack, kCabinetSingle), CmdPB::aheadBody(CancelCabinetBack, kCabinetSingle),
+     CmdPB::aheadBody(RequestCabinetDataBack, kCabinetDataPB), CmdPB::aheadBody(UnlockCabinetBack, kCabinetSingle),
+     CmdPB::aheadBody(TitanTechCardEquipBack, kTitanTechCardEquipPB)});
 }  // namespace
 
 }  // namespace varo::CityCmd

@@ -1,6 +1,7 @@
 #include "app/command/CmdPB.h"
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RequestLog.h"
 #include "app/command/Svrconn.h"
 
@@ -12,6 +13,8 @@
 #include "platform/pb/PbCodec.h"
 
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 namespace varo::CmdPB {
 
@@ -30,6 +33,18 @@ State& state() {
 }
 
 plat::pb::DescriptorRegistry& registry() { return plat::pb::DescriptorRegistry::shared(); }
+
+// The pairs whose large bodies are decoded ahead, read on the network thread.
+struct AheadTypes {
+    std::mutex mutex;
+    std::unordered_map<uint64_t, std::string> byPair;
+    static uint64_t key(uint32_t cmd, uint32_t action) { return (uint64_t{cmd} << 32) | action; }
+};
+
+AheadTypes& aheadTypes() {
+    static AheadTypes t;
+    return t;
+}
 
 // The build's descriptor sets come first; packaged ones are the fallback.
 std::string findDescriptorFile(const std::string& name) {
@@ -169,6 +184,7 @@ bool sendcmdcallbackWidthTable(int cmd, int action, const RawWriter& callback, c
 
 plat::Record cmdbintotable(const std::string& pbtypename, plat::CommandMessage& cmdmsg, const PbFiles& pbfiles) {
     if (!pbfiles.empty()) registerfiles(pbfiles);
+    if (std::shared_ptr<const plat::Record> ahead = cmdmsg.takeDecodedBlock(pbtypename)) return *ahead;
     std::string block = cmdmsg.ReadBinary();
     plat::Record out;
     if (decode(pbtypename, block, out)) return out;
@@ -204,6 +220,10 @@ std::optional<plat::Record> readbody(const std::string& pbtypename, plat::Comman
 
 bool readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg,
               const std::function<void(const plat::Record& body)>& use) {
+    if (std::shared_ptr<const plat::Record> ahead = cmdmsg.takeDecodedBlock(pbtypename)) {
+        use(*ahead);
+        return true;
+    }
     const std::string block = cmdmsg.ReadBinary();
     // No block, or one cut short, is no message of the type: its defaults
     // would pass for a real answer.
@@ -216,6 +236,45 @@ bool readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg,
     if (!decode(pbtypename, block, body)) return false;
     use(body);
     return true;
+}
+
+void decodeAhead(int cmd, int action, const std::string& typeName) {
+    AheadTypes& t = aheadTypes();
+    std::lock_guard lock(t.mutex);
+    t.byPair[AheadTypes::key(static_cast<uint32_t>(cmd), static_cast<uint32_t>(action))] = typeName;
+}
+
+std::string aheadTypeOf(int cmd, int action) {
+    AheadTypes& t = aheadTypes();
+    std::lock_guard lock(t.mutex);
+    auto it = t.byPair.find(AheadTypes::key(static_cast<uint32_t>(cmd), static_cast<uint32_t>(action)));
+    return it == t.byPair.end() ? std::string() : it->second;
+}
+
+bool decodeAhead(std::initializer_list<AheadBody> bodies) {
+    for (const AheadBody& b : bodies) decodeAhead(b.cmd, b.action, b.type);
+    return true;
+}
+
+void readAhead(plat::CommandMessage& message) {
+    // A block's four-byte length stands first: a body shorter than the bound cannot hold one that long.
+    if (message.body().size() < kDecodeAheadBytes) return;
+    std::string type;
+    {
+        AheadTypes& t = aheadTypes();
+        std::lock_guard lock(t.mutex);
+        auto it = t.byPair.find(AheadTypes::key(message.Cmd(), message.Action()));
+        if (it == t.byPair.end()) return;
+        type = it->second;
+    }
+    const std::string& body = message.body();
+    uint64_t length = 0;
+    for (int i = 0; i < 4; ++i) length = (length << 8) | static_cast<unsigned char>(body[static_cast<size_t>(i)]);
+    if (length < kDecodeAheadBytes || length > body.size() - 4) return;
+    auto record = std::make_shared<plat::Record>();
+    std::string error;
+    if (!registry().decode(type, std::string_view(body).substr(4, length), *record, error)) return;
+    message.setDecodedBlock(std::move(type), std::move(record));
 }
 
 void logUndecodedReply(int cmd, int action, bool handled) {

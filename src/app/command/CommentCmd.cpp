@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -80,5 +81,14 @@ constinit const CmdReply<Comment> AddBlackListBack{gc::CMD_COMMENTS_MODULE, gc::
                                                    readComment};
 constinit const CmdReply<Comment> RemoveBlackListBack{gc::CMD_COMMENTS_MODULE, gc::STC_REMOVE_COMMENTS_BLACKLIST_BACK,
                                                       readComment};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead =
+    CmdPB::decodeAhead({CmdPB::aheadBody(LoadCommentsBack, kBoardPB), CmdPB::aheadBody(OtherCommentsBack, kBoardPB),
+                        CmdPB::aheadBody(CommentBack, kBoardPB), CmdPB::aheadBody(DelCommentBack, kBoardPB),
+                        CmdPB::aheadBody(BlackListBack, kBoardPB), CmdPB::aheadBody(AddBlackListBack, kBoardPB),
+                        CmdPB::aheadBody(RemoveBlackListBack, kBoardPB)});
+}  // namespace
 
 }  // namespace varo::CommentCmd

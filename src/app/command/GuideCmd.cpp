@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -33,5 +34,10 @@ std::optional<GuideList> readRequestGuideList(plat::CommandMessage& message) {
 
 constinit const CmdReply<GuideList> RequestGuideListBack{globalcmd::CMD_GAME_GUILD,
                                                          globalcmd::STC_GUILD_UPDATE_STEP_BACK, readRequestGuideList};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead({CmdPB::aheadBody(RequestGuideListBack, kStepStatePB)});
+}  // namespace
 
 }  // namespace varo::GuideCmd

@@ -4,6 +4,7 @@
 
 #include "app/ModuleCatalogue.h"
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -288,6 +289,11 @@ constinit const CmdReply<BlackMailReply> PayRansomBack{gc::CMD_HERO_MODULE, gc::
 
 namespace {
 const ModuleRegistration registration{"app.command.HeroCmd"};
+}  // namespace
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead({CmdPB::aheadBody(BlackMailHeroBack, kBlackMailPB)});
 }  // namespace
 
 }  // namespace varo::HeroCmd

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -110,5 +111,12 @@ constinit const CmdReply<PlayerList> PlayerDataPush{globalcmd::CMD_NOTITY_MODULE
                                                     readPlayerData};
 constinit const CmdReply<CityList> CityDataPush{globalcmd::CMD_NOTITY_MODULE, globalcmd::STC_NOTITY_CITYDATA,
                                                 readCityData};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead =
+    CmdPB::decodeAhead({CmdPB::aheadBody(GetPlayerByIDBack, kPersonInfoPB),
+                        CmdPB::aheadBody(PlayerDataPush, kPlayerListPB), CmdPB::aheadBody(CityDataPush, kCityListPB)});
+}  // namespace
 
 }  // namespace varo::OtherCmd

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -37,5 +38,10 @@ std::optional<ChapterList> readChapterListPB(plat::CommandMessage& message) {
 
 constinit const CmdReply<ChapterList> ZoneDataBack{globalcmd::CMD_GAME_ZONEBATTLE, globalcmd::STC_REQUEST_ZONEDATA_BACK,
                                                    readChapterListPB};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead({CmdPB::aheadBody(ZoneDataBack, kChapterListPB)});
+}  // namespace
 
 }  // namespace varo::PVECmd

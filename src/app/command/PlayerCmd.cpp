@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -208,5 +209,17 @@ constinit const CmdReply<CollectSites> CollectRemoveBack{CMD_GAME_INIT, STC_REMO
 constinit const CmdReply<PersonList> EnemyGetBack{CMD_GAME_INIT, STC_GET_ENEMYLIST_BACK, readEnemyGetRes};
 constinit const CmdReply<PersonList> EnemyRemoveBack{CMD_GAME_INIT, STC_DEL_ENEMY_BACK, readEnemyRemoveRes};
 constinit const CmdReply<SingleData> DeleteAccountBack{CMD_GAME_INIT, STC_DELACCOUNT_BACK, readDeleteAccount};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(PlayerPropertyBack, kPlayInfoPB), CmdPB::aheadBody(ChangeNameBack, kNamePB),
+     CmdPB::aheadBody(LoginDaysPush, kSingleDataPB), CmdPB::aheadBody(SetIconBack, kAvatarPB),
+     CmdPB::aheadBody(GetPushDataBack, kPushDataList), CmdPB::aheadBody(SetPushDataBack, kPushDataList),
+     CmdPB::aheadBody(DailyLoginDataBack, kDailyPB), CmdPB::aheadBody(DailyCheckInBack, kDailyLoginInfoPB),
+     CmdPB::aheadBody(CollectSetBack, kCollectSitePB), CmdPB::aheadBody(CollectGetBack, kCollectSitePB),
+     CmdPB::aheadBody(CollectRemoveBack, kCollectSitePB), CmdPB::aheadBody(EnemyGetBack, kPersonListPB),
+     CmdPB::aheadBody(EnemyRemoveBack, kPersonListPB), CmdPB::aheadBody(DeleteAccountBack, kSingleDataPB)});
+}  // namespace
 
 }  // namespace varo::PlayerCmd

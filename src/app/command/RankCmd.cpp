@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -87,5 +88,10 @@ std::optional<RankingList> readReqRankingList(plat::CommandMessage& message) {
 
 constinit const CmdReply<RankingList> RankingListBack{gc::CMD_RANK_MODULE, gc::STC_REQUEST_RANKING_LIST_BACK,
                                                       readReqRankingList};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead({CmdPB::aheadBody(RankingListBack, kRankingListPB)});
+}  // namespace
 
 }  // namespace varo::RankCmd

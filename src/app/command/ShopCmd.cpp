@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -177,5 +178,15 @@ constinit const CmdReply<CityGrowPlan> BuyCityGrowPlanBack{gc::CMD_SHOP_MODULE, 
                                                            readBuyCityGrowPlanData};
 constinit const CmdReply<CityGrowPlan> ClaimCityGrowPlanBack{
     gc::CMD_SHOP_MODULE, gc::STC_CLAIM_CITYGROWPLAN_REWARD_BACK, readClaimCityGrowPlanData};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(ShopDataBack, kShopPB), CmdPB::aheadBody(ShopBuyBack, kShopPB),
+     CmdPB::aheadBody(GetAndUseSpeedItemBack, kShopPB), CmdPB::aheadBody(AddPlanBack, kGrowPlanListPB),
+     CmdPB::aheadBody(GrowPlanDataBack, kGrowPlanListPB), CmdPB::aheadBody(GrowPlanRewardBack, kGrowPlanListPB),
+     CmdPB::aheadBody(CityGrowPlanDataBack, kCityGrowPlanPB), CmdPB::aheadBody(BuyCityGrowPlanBack, kCityGrowPlanPB),
+     CmdPB::aheadBody(ClaimCityGrowPlanBack, kCityGrowPlanPB)});
+}  // namespace
 
 }  // namespace varo::ShopCmd

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/command/DecodeAhead.h"
 #include "app/constant/global.h"
 #include "platform/core/Assert.h"
 #include "platform/core/FrameLoop.h"
@@ -58,6 +59,8 @@ Svrconn::Svrconn(const plat::Record& properties, plat::LNetCenter& center)
 
 Svrconn::Svrconn(const plat::Record& properties, plat::LNetCenter& center, ReconnectPolicy policy)
     : plat::Model(properties), center_(center), policy_(policy), ncstate_(plat::SOCKETUNDEFINED) {
+    // Large bodies are decoded where they arrive, off the game thread.
+    center_.setReceiveHook(CmdPB::readAhead);
     buildMachine();
     update_ = plat::sharedScheduler().scheduleUpdate([this](double) { update(); }, 0, this);
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -69,5 +70,11 @@ constinit const CmdReply<QuestCate> GetQuestListBack{globalcmd::CMD_QUEST_MODULE
                                                      readQuestCatePB};
 constinit const CmdReply<GroupTask> GetEmpireTaskListBack{
     globalcmd::CMD_GAME_TASK, globalcmd::STC_TASK_GET_TASK_LIST_BACK, readGetEmpireTaskList};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(GetQuestListBack, kQuestCatePB), CmdPB::aheadBody(GetEmpireTaskListBack, kGroupTaskPB)});
+}  // namespace
 
 }  // namespace varo::TaskCmd

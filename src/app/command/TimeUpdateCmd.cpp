@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -58,5 +59,12 @@ constinit const CmdReply<CancelReply> CancelBack{globalcmd::CMD_TIMEUPDATE_MODUL
                                                  readCancelSpeedUp};
 constinit const CmdReply<HelpFeedback> AllianceHelpFeedback{
     globalcmd::CMD_TIMEUPDATE_MODULE, globalcmd::STC_ALLIANCE_HELP_FEEDBACK, readAllianceHelpFeedBack};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead =
+    CmdPB::decodeAhead({CmdPB::aheadBody(SpeedUpBack, kSpeedUpPB), CmdPB::aheadBody(CancelBack, kTimeInfoPB),
+                        CmdPB::aheadBody(AllianceHelpFeedback, kHelpFeedbackPB)});
+}  // namespace
 
 }  // namespace varo::TimeUpdateCmd

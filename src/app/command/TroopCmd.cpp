@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -172,5 +173,18 @@ constinit const CmdReply<ErrReply> ResetIntensiveTroopBack{gc::CMD_TROOP_MODULE,
 constinit const CmdReply<ErrReply> DismissTroopBack{gc::CMD_TROOP_MODULE, gc::STC_DISMISS_TROOP_BACK, readDismissTroop};
 constinit const CmdReply<TroopCenter> UpdateTroopCenterPush{gc::CMD_TROOP_MODULE, gc::STC_UPDATE_TROOP_CENTER,
                                                             readUpdateTroopData};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(ProductTroopBack, kTroopProductPB), CmdPB::aheadBody(ProductInfoBack, kTroopProductDataPB),
+     CmdPB::aheadBody(ProductFinishPush, kTroopProductPB), CmdPB::aheadBody(CureTroopBack, kCureTroopPB),
+     CmdPB::aheadBody(CureFinishPush, kCureTroopPB), CmdPB::aheadBody(CureListBack, kCureTroopListPB),
+     CmdPB::aheadBody(UnlockTroopBack, kTroopPB), CmdPB::aheadBody(IntensiveTroopBack, kUseIntensiveItemPB),
+     CmdPB::aheadBody(ResetIntensiveTroopBack, kUseIntensiveItemPB),
+     CmdPB::aheadBody(DismissTroopBack, kTroopProductPB),
+     // Read once the city's descriptor files are in: the city manager registers them first.
+     CmdPB::aheadBody(UpdateTroopCenterPush, kCityDataPB)});
+}  // namespace
 
 }  // namespace varo::TroopCmd

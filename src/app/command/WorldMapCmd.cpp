@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -435,5 +436,11 @@ VARO_MAP_REPLY(ErrReply, ChamberResBack, CMD_WORLD_MAP_MODULE, STC_GET_ALL_SUPER
 VARO_MAP_REPLY(PointReply, InvestChamberBack, CMD_WORLD_MAP_MODULE, STC_GET_SUPERRESOURCE_ARMY_INFO_BACK, readBlock)
 
 #undef VARO_MAP_REPLY
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(ReqMapDataBack, kMapDataPB), CmdPB::aheadBody(ReqPlayerPointBack, kPlayerPointPB)});
+}  // namespace
 
 }  // namespace varo::WorldMapCmd

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 
@@ -100,5 +101,13 @@ constinit const CmdReply<UseReply> UseObjectBack{globalcmd::CMD_STORE_HOUSE, glo
                                                  readuseobjrsp};
 constinit const CmdReply<UseReply> UseHornBack{globalcmd::CMD_STORE_HOUSE, globalcmd::STC_REQUEST_USE_HORN_BACK,
                                                readuseHorn};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(StoreHouseBack, kStoreHouseMsg), CmdPB::aheadBody(AddObjectPush, kStoreHouseMsg),
+     CmdPB::aheadBody(UpdateObjectPush, kStoreHouseMsg), CmdPB::aheadBody(UseObjectBack, kUsePB),
+     CmdPB::aheadBody(UseHornBack, kUsePB)});
+}  // namespace
 
 }  // namespace varo::itemcentercmd

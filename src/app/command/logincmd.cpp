@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
 #include "platform/core/Log.h"
@@ -71,6 +72,11 @@ constinit const CmdReply<int> GatewayBack{globalcmd::CMD_GATE_GAME_PLAYER_CHECK,
                                           globalcmd::STC_ACTION_PLAYER_CHECK_BACK, readgatewaycmd};
 // The kick notice comes with action 0.
 constinit const CmdReply<int> KickedOff{globalcmd::CMD_MANAGER_NOTIFY_CLIENT_KICKEDOFF, 0, readkickedoff};
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead({CmdPB::aheadBody(LoginBack, kLoginPB)});
+}  // namespace
 
 }  // namespace varo::logincmd
 

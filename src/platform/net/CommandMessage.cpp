@@ -12,12 +12,30 @@ void CommandMessage::Reset() {
     body_.clear();
     readPos_ = 0;
     readPastEnd_ = false;
+    decodedType_.clear();
+    decoded_.reset();
+}
+
+void CommandMessage::setDecodedBlock(std::string type, std::shared_ptr<const Record> record) {
+    decodedType_ = std::move(type);
+    decoded_ = std::move(record);
+}
+
+std::shared_ptr<const Record> CommandMessage::takeDecodedBlock(std::string_view type) {
+    if (!decoded_ || readPos_ != 0 || type != decodedType_) return nullptr;
+    uint64_t length;
+    if (!readUnsigned(4, length, "binary block") || unreadBytes() < length) return nullptr;
+    readPos_ += length;
+    decodedType_.clear();
+    return std::move(decoded_);
 }
 
 void CommandMessage::setBody(std::string body) {
     body_ = std::move(body);
     readPos_ = 0;
     readPastEnd_ = false;
+    decodedType_.clear();
+    decoded_.reset();
 }
 
 void CommandMessage::writeUnsigned(uint64_t value, size_t bytes) { netbytes::putBigEndian(body_, value, bytes); }

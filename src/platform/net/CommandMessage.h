@@ -2,8 +2,11 @@
 // One command message: a header (command, action, target player id) and a
 // body of raw fields read back in the order written. The wire form is in
 // docs/protocol.md; Framing.h turns messages into frames and back.
+#include "platform/core/RecordFwd.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -45,6 +48,13 @@ public:
     size_t unreadBytes() const { return body_.size() - readPos_; }
     bool readPastEnd() const { return readPastEnd_; }
 
+    // The binary block that begins the body, read ahead of time (a large
+    // body is decoded on the network thread) as the protobuf type `type`.
+    void setDecodedBlock(std::string type, std::shared_ptr<const Record> record);
+    // That record when nothing has been read yet and it was read as `type`:
+    // the block then counts as read. Null otherwise.
+    std::shared_ptr<const Record> takeDecodedBlock(std::string_view type);
+
 private:
     void writeUnsigned(uint64_t value, size_t bytes);
     bool readUnsigned(size_t bytes, uint64_t& value, const char* what);
@@ -57,6 +67,8 @@ private:
     std::string body_;
     size_t readPos_ = 0;
     bool readPastEnd_ = false;
+    std::string decodedType_;
+    std::shared_ptr<const Record> decoded_;
 };
 
 }  // namespace plat

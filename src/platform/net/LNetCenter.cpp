@@ -87,6 +87,11 @@ struct LNetCenter::Impl {
         return true;
     }
 
+    std::shared_ptr<const ReceiveHook> receiveHook() {
+        std::lock_guard lock(mutex);
+        return hook;
+    }
+
     // False when the queue is over its bound: the caller drops the connection.
     bool pushReceived(uint64_t gen, CommandMessage&& message) {
         std::lock_guard lock(mutex);
@@ -198,6 +203,7 @@ struct LNetCenter::Impl {
         const uint64_t gen = a->generation;
         detail::FramedConnection::Handlers handlers;
         handlers.onMessage = [this, gen](CommandMessage&& m) {
+            if (std::shared_ptr<const ReceiveHook> hook = receiveHook()) (*hook)(m);
             if (!pushReceived(gen, std::move(m))) dropFlooding(gen);
         };
         handlers.onLost = [this, gen](const std::string& reason) {
@@ -225,6 +231,7 @@ struct LNetCenter::Impl {
     }
 
     NetCenterOptions options;
+    std::shared_ptr<const ReceiveHook> hook;
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work;
     std::thread thread;
@@ -304,6 +311,11 @@ std::shared_ptr<CommandMessage> LNetCenter::getNextCmd() {
     impl_->received.pop_front();
     impl_->taken(*m);
     return m;
+}
+
+void LNetCenter::setReceiveHook(ReceiveHook hook) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->hook = hook ? std::make_shared<const ReceiveHook>(std::move(hook)) : nullptr;
 }
 
 std::vector<std::shared_ptr<CommandMessage>> LNetCenter::takeAvailableCmds() {

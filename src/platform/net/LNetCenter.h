@@ -4,6 +4,7 @@
 // that the game thread drains, and the socket state is read by polling.
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,12 @@ public:
     // Takes the message's content during the call; dropped with a log line
     // while no connection is up.
     void sendCmdP(const CommandMessage& message);
+
+    // Runs on the I/O thread for every whole command before it is queued,
+    // so that work too long for a frame (decoding a large body) is done
+    // there; empty: none. Set before connecting.
+    using ReceiveHook = std::function<void(CommandMessage& message)>;
+    void setReceiveHook(ReceiveHook hook);
 
     size_t getAvailableCmdCount() const;
     // The oldest waiting command, or null when none waits.

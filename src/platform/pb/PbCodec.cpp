@@ -8,15 +8,21 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
-#include <google/protobuf/dynamic_message.h>
-#include <google/protobuf/message.h>
-#include <google/protobuf/unknown_field_set.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <mutex>
+#include <shared_mutex>
+#include <unordered_map>
 #include <vector>
+
+// Bodies are read straight from the wire into the record, and records written
+// straight to the wire, by a plan made once per message type from its
+// descriptor: no intermediate message is built. The bytes written are those
+// libprotobuf writes for the same values (fields by number, proto3 defaults
+// left out, repeated scalars packed where the type says).
 
 namespace plat::pb {
 
@@ -35,8 +41,6 @@ public:
     std::string text;
 };
 
-// ---- record -> message ----------------------------------------------------
-
 // Errors are built from the leaf outwards: the leaf states the problem, each
 // level on the way back puts its field name in front.
 bool fail(std::string& error, std::string what) {
@@ -52,6 +56,645 @@ void prefix(std::string& error, const std::string& segment) {
 }
 
 const char* kindOf(const Record& v) { return v.type_name(); }
+
+// Proto3 string fields must hold UTF-8; the peer's parser refuses anything else.
+bool isUtf8(const char* s, size_t n) {
+    size_t i = 0;
+    while (i < n) {
+        // Plain ASCII eight bytes at a time: most texts are.
+        if (i + 8 <= n) {
+            uint64_t word;
+            std::memcpy(&word, s + i, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        auto c = static_cast<unsigned char>(s[i]);
+        size_t extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 4;
+        if (extra == 4 || n - i <= extra) return false;  // a bad lead byte, or cut short
+        uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        for (size_t k = 1; k <= extra; ++k) {
+            auto cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc >> 6) != 0x2) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// ---- plans ----------------------------------------------------------------
+
+enum WireType : uint32_t { kVarint = 0, kFixed64 = 1, kLen = 2, kStartGroup = 3, kEndGroup = 4, kFixed32 = 5 };
+
+// Nested messages deeper than this do not parse (libprotobuf's own limit).
+constexpr int kMaxDepth = 100;
+
+struct MessagePlan;
+
+struct FieldPlan {
+    const FD* fd = nullptr;
+    std::string name;
+    uint32_t number = 0;
+    FD::Type type = FD::TYPE_INT32;
+    FD::CppType cpp = FD::CPPTYPE_INT32;
+    uint32_t wire = kVarint;  // the wire type of one value
+    bool repeated = false;
+    bool packable = false;  // a repeated number: read packed or one by one
+    bool packed = false;    // written packed
+    bool isMap = false;
+    bool presence = false;  // written even when it holds its default
+    bool utf8 = false;
+    int oneof = -1;                    // index of its real oneof in the message, or -1
+    const MessagePlan* sub = nullptr;  // the message type, or the map's entry type
+    const gp::EnumDescriptor* enumType = nullptr;
+    std::vector<const std::string*> enumNames;  // names by number, for small non-negative numbers
+    Record scalarDefault;
+
+    Record enumValue(int32_t number) const {
+        if (number >= 0 && static_cast<size_t>(number) < enumNames.size()) {
+            if (const std::string* n = enumNames[static_cast<size_t>(number)]) return *n;
+            return number;
+        }
+        if (const gp::EnumValueDescriptor* v = enumType->FindValueByNumber(number)) return v->name();
+        return number;  // a value newer than our descriptor: keep the number
+    }
+};
+
+struct MessagePlan {
+    const gp::Descriptor* d = nullptr;
+    std::vector<FieldPlan> fields;   // by name: the record's key order
+    std::vector<uint16_t> byNumber;  // indices of `fields` by field number
+    std::vector<int32_t> dense;      // field number -> index + 1, for small numbers
+    std::unordered_map<uint32_t, uint16_t> sparse;
+    bool acyclic = false;
+    bool finished = false;
+    bool countsLists = false;  // holds a list of messages or texts, whose length is counted before it is read
+    Record defaults;           // the record of an absent message (acyclic types)
+
+    const FieldPlan* find(uint32_t number) const {
+        if (number < dense.size()) {
+            int32_t i = dense[number];
+            return i ? &fields[static_cast<size_t>(i - 1)] : nullptr;
+        }
+        auto it = sparse.find(number);
+        return it == sparse.end() ? nullptr : &fields[it->second];
+    }
+    const FieldPlan* mapKey() const { return find(1); }
+    const FieldPlan* mapValue() const { return find(2); }
+};
+
+uint32_t wireOf(FD::Type t) {
+    switch (t) {
+        case FD::TYPE_DOUBLE:
+        case FD::TYPE_FIXED64:
+        case FD::TYPE_SFIXED64:
+            return kFixed64;
+        case FD::TYPE_FLOAT:
+        case FD::TYPE_FIXED32:
+        case FD::TYPE_SFIXED32:
+            return kFixed32;
+        case FD::TYPE_STRING:
+        case FD::TYPE_BYTES:
+        case FD::TYPE_MESSAGE:
+            return kLen;
+        case FD::TYPE_GROUP:
+            return kStartGroup;
+        default:
+            return kVarint;
+    }
+}
+
+Record scalarDefaultOf(const FD& f) {
+    switch (f.cpp_type()) {
+        case FD::CPPTYPE_INT32:
+            return f.default_value_int32();
+        case FD::CPPTYPE_INT64:
+            return f.default_value_int64();
+        case FD::CPPTYPE_UINT32:
+            return f.default_value_uint32();
+        case FD::CPPTYPE_UINT64:
+            return f.default_value_uint64();
+        case FD::CPPTYPE_DOUBLE:
+            return f.default_value_double();
+        case FD::CPPTYPE_FLOAT:
+            return static_cast<double>(f.default_value_float());
+        case FD::CPPTYPE_BOOL:
+            return f.default_value_bool();
+        case FD::CPPTYPE_STRING:
+            return f.default_value_string();
+        case FD::CPPTYPE_ENUM: {
+            int number = f.default_value_enum()->number();
+            const gp::EnumValueDescriptor* v = f.enum_type()->FindValueByNumber(number);
+            return v ? Record(v->name()) : Record(number);
+        }
+        case FD::CPPTYPE_MESSAGE:
+            break;
+    }
+    return nullptr;
+}
+
+class Plans {
+public:
+    // The plan of the type with every plan it reaches; built under the
+    // caller's exclusive lock, read without one afterwards.
+    const MessagePlan* build(const gp::Descriptor* d) {
+        const MessagePlan* p = make(d);
+        for (MessagePlan* q : unfinished_) finish(*q);
+        unfinished_.clear();
+        return p;
+    }
+
+    const MessagePlan* find(const std::string& fullName) const {
+        auto it = byName_.find(fullName);
+        return it == byName_.end() ? nullptr : it->second;
+    }
+    void name(const std::string& fullName, const MessagePlan* p) { byName_.emplace(fullName, p); }
+
+private:
+    MessagePlan* make(const gp::Descriptor* d) {
+        auto it = plans_.find(d);
+        if (it != plans_.end()) return it->second.get();
+        auto owned = std::make_unique<MessagePlan>();
+        MessagePlan* p = owned.get();
+        plans_.emplace(d, std::move(owned));
+        unfinished_.push_back(p);
+        p->d = d;
+        p->fields.resize(static_cast<size_t>(d->field_count()));
+        std::vector<const FD*> byName;
+        for (int i = 0; i < d->field_count(); ++i) byName.push_back(d->field(i));
+        std::sort(byName.begin(), byName.end(), [](const FD* a, const FD* b) { return a->name() < b->name(); });
+        uint32_t maxNumber = 0;
+        for (size_t i = 0; i < byName.size(); ++i) {
+            const FD& f = *byName[i];
+            FieldPlan& fp = p->fields[i];
+            fp.fd = &f;
+            fp.name = f.name();
+            fp.number = static_cast<uint32_t>(f.number());
+            fp.type = f.type();
+            fp.cpp = f.cpp_type();
+            fp.wire = wireOf(f.type());
+            fp.repeated = f.is_repeated();
+            fp.isMap = f.is_map();
+            fp.packable = fp.repeated && fp.wire != kLen && fp.wire != kStartGroup;
+            fp.packed = fp.packable && f.is_packed();
+            // A map entry writes its key and value even when they hold defaults.
+            fp.presence =
+                !fp.repeated && (f.cpp_type() == FD::CPPTYPE_MESSAGE || f.containing_oneof() ||
+                                 f.file()->syntax() != gp::FileDescriptor::SYNTAX_PROTO3 || d->options().map_entry());
+            fp.utf8 = f.type() == FD::TYPE_STRING && f.file()->syntax() == gp::FileDescriptor::SYNTAX_PROTO3;
+            if (const gp::OneofDescriptor* o = f.real_containing_oneof()) fp.oneof = o->index();
+            if (f.cpp_type() == FD::CPPTYPE_ENUM) {
+                fp.enumType = f.enum_type();
+                for (int k = 0; k < fp.enumType->value_count(); ++k) {
+                    int n = fp.enumType->value(k)->number();
+                    if (n < 0 || n >= 4096) continue;
+                    if (static_cast<size_t>(n) >= fp.enumNames.size()) fp.enumNames.resize(static_cast<size_t>(n) + 1);
+                    // The first value of a number names it, as the descriptor's own lookup does.
+                    if (!fp.enumNames[static_cast<size_t>(n)])
+                        fp.enumNames[static_cast<size_t>(n)] = &fp.enumType->FindValueByNumber(n)->name();
+                }
+            }
+            fp.scalarDefault = scalarDefaultOf(f);
+            if (fp.repeated && !fp.isMap && fp.wire == kLen) p->countsLists = true;
+            maxNumber = std::max(maxNumber, fp.number);
+        }
+        p->byNumber.resize(p->fields.size());
+        for (size_t i = 0; i < p->fields.size(); ++i) p->byNumber[i] = static_cast<uint16_t>(i);
+        std::sort(p->byNumber.begin(), p->byNumber.end(),
+                  [p](uint16_t a, uint16_t b) { return p->fields[a].number < p->fields[b].number; });
+        p->dense.assign(std::min<uint32_t>(maxNumber, 1023) + 1, 0);
+        for (size_t i = 0; i < p->fields.size(); ++i) {
+            uint32_t n = p->fields[i].number;
+            if (n < p->dense.size())
+                p->dense[n] = static_cast<int32_t>(i + 1);
+            else
+                p->sparse.emplace(n, static_cast<uint16_t>(i));
+        }
+        // Plans of the types it holds last: a type that holds itself finds
+        // its own plan already in place.
+        for (FieldPlan& fp : p->fields)
+            if (fp.cpp == FD::CPPTYPE_MESSAGE) fp.sub = make(fp.fd->message_type());
+        return p;
+    }
+
+    // A type is acyclic when no type it reaches reaches itself: its absent
+    // record is then the same wherever it stands, and is kept.
+    static bool reachesACycle(const MessagePlan& p, std::vector<const MessagePlan*>& onPath,
+                              std::set<const MessagePlan*>& clean) {
+        if (clean.count(&p)) return false;
+        if (std::find(onPath.begin(), onPath.end(), &p) != onPath.end()) return true;
+        onPath.push_back(&p);
+        for (const FieldPlan& f : p.fields)
+            if (f.sub && reachesACycle(*f.sub, onPath, clean)) {
+                onPath.pop_back();
+                return true;
+            }
+        onPath.pop_back();
+        clean.insert(&p);
+        return false;
+    }
+
+    void finish(MessagePlan& p);
+
+    std::unordered_map<const gp::Descriptor*, std::unique_ptr<MessagePlan>> plans_;
+    std::unordered_map<std::string, const MessagePlan*> byName_;
+    std::vector<MessagePlan*> unfinished_;
+};
+
+// The record of an absent message: every field with its default, absent
+// messages nested all the way down, except where the type already stands
+// further up (a type that holds itself), which is an empty record.
+Record defaultsOf(const MessagePlan& p, std::vector<const MessagePlan*>& path);
+
+Record defaultOfField(const FieldPlan& f, std::vector<const MessagePlan*>& path) {
+    if (f.isMap) return Record::object();
+    if (f.repeated) return Record::array();
+    if (f.cpp != FD::CPPTYPE_MESSAGE) return f.scalarDefault;
+    if (std::find(path.begin(), path.end(), f.sub) != path.end()) return Record::object();
+    if (f.sub->finished && f.sub->acyclic) return f.sub->defaults;
+    path.push_back(f.sub);
+    Record r = defaultsOf(*f.sub, path);
+    path.pop_back();
+    return r;
+}
+
+Record defaultsOf(const MessagePlan& p, std::vector<const MessagePlan*>& path) {
+    Record out = Record::object();
+    auto& obj = out.get_ref<Record::object_t&>();
+    for (const FieldPlan& f : p.fields)
+        if (f.oneof < 0) obj.emplace_hint(obj.end(), f.name, defaultOfField(f, path));
+    return out;
+}
+
+void Plans::finish(MessagePlan& p) {
+    if (p.finished) return;
+    std::vector<const MessagePlan*> onPath;
+    std::set<const MessagePlan*> clean;
+    p.acyclic = !reachesACycle(p, onPath, clean);
+    if (p.acyclic) {
+        // What it holds is acyclic too: finish those first so that they are kept.
+        for (FieldPlan& f : p.fields)
+            if (f.sub) finish(const_cast<MessagePlan&>(*f.sub));
+        std::vector<const MessagePlan*> path{&p};
+        p.defaults = defaultsOf(p, path);
+    }
+    p.finished = true;
+}
+
+// ---- wire -> record -------------------------------------------------------
+
+class Decoder {
+public:
+    explicit Decoder(std::string& error) : error_(error) {}
+
+    // False with `malformed()` when the bytes do not parse, else with the
+    // error set (a known field with another wire type).
+    bool message(const MessagePlan& plan, const uint8_t* p, const uint8_t* end, Record& out) {
+        if (++depth_ > kMaxDepth) return broken();
+        const bool merge = out.is_object();  // a second occurrence of the same message merges into it
+        if (!merge) out = Record::object();
+        auto& obj = out.get_ref<Record::object_t&>();
+        const size_t base = slots_.size();
+        const size_t n = plan.fields.size();
+        slots_.resize(base + n, nullptr);
+        if (merge) {
+            for (size_t i = 0; i < n; ++i) {
+                auto it = obj.find(plan.fields[i].name);
+                if (it != obj.end()) slots_[base + i] = &it->second;
+            }
+        } else {
+            for (size_t i = 0; i < n; ++i) {
+                const FieldPlan& f = plan.fields[i];
+                if (f.oneof >= 0) continue;
+                // Texts and messages are filled in after the body when it
+                // does not carry them, so that none is made twice.
+                Record initial = f.isMap          ? Record(Record::value_t::object)
+                                 : f.repeated     ? Record(Record::value_t::array)
+                                 : filledAfter(f) ? Record()
+                                                  : f.scalarDefault;
+                slots_[base + i] = &obj.emplace_hint(obj.end(), f.name, std::move(initial))->second;
+            }
+        }
+        if (!merge && plan.countsLists) reserveLists(plan, p, end, base);
+        path_.push_back(&plan);
+        bool ok = fields(plan, p, end, obj, base);
+        if (ok) {
+            // What the body did not carry reads as its default.
+            for (size_t i = 0; i < n; ++i) {
+                const FieldPlan& f = plan.fields[i];
+                if (filledAfter(f) && f.oneof < 0 && slots_[base + i]->is_null())
+                    *slots_[base + i] = defaultOfField(f, path_);
+            }
+        }
+        path_.pop_back();
+        slots_.resize(base);
+        --depth_;
+        return ok;
+    }
+
+    bool malformed() const { return malformed_; }
+
+private:
+    // A long list would otherwise grow by doubling, each step a large block
+    // that makes the allocator sweep up everything freed before it.
+    void reserveLists(const MessagePlan& plan, const uint8_t* p, const uint8_t* end, size_t base) {
+        counts_.assign(plan.fields.size(), 0);
+        while (p < end) {
+            uint64_t tag;
+            if (!varint(p, end, tag) || tag > 0xFFFFFFFF || (tag >> 3) == 0) break;
+            auto wire = static_cast<uint32_t>(tag & 7);
+            auto number = static_cast<uint32_t>(tag >> 3);
+            if (wire == kLen)
+                if (const FieldPlan* f = plan.find(number)) ++counts_[static_cast<size_t>(f - plan.fields.data())];
+            // A fault is found and told by the real reading.
+            if (!skip(wire, number, p, end)) break;
+        }
+        for (size_t i = 0; i < plan.fields.size(); ++i) {
+            const FieldPlan& f = plan.fields[i];
+            if (counts_[i] > 1 && f.repeated && !f.isMap && f.wire == kLen && slots_[base + i])
+                slots_[base + i]->get_ref<Record::array_t&>().reserve(counts_[i]);
+        }
+    }
+
+    static bool filledAfter(const FieldPlan& f) {
+        return !f.repeated &&
+               (f.cpp == FD::CPPTYPE_MESSAGE || f.cpp == FD::CPPTYPE_STRING || f.cpp == FD::CPPTYPE_ENUM);
+    }
+
+    bool broken() {
+        malformed_ = true;
+        return false;
+    }
+
+    static bool varint(const uint8_t*& p, const uint8_t* end, uint64_t& v) {
+        if (p < end && *p < 0x80) {
+            v = *p++;
+            return true;
+        }
+        v = 0;
+        for (int shift = 0; shift < 70; shift += 7) {
+            if (p >= end) return false;
+            uint8_t b = *p++;
+            v |= static_cast<uint64_t>(b & 0x7F) << shift;
+            if (b < 0x80) return true;
+        }
+        return false;  // more than ten bytes
+    }
+
+    static bool length(const uint8_t*& p, const uint8_t* end, const uint8_t*& chunkEnd) {
+        uint64_t len;
+        if (!varint(p, end, len) || len > static_cast<uint64_t>(end - p) || len > 0x7FFFFFFF) return false;
+        chunkEnd = p + len;
+        return true;
+    }
+
+    bool skip(uint32_t wire, uint32_t number, const uint8_t*& p, const uint8_t* end, int groupDepth = 0) {
+        uint64_t v;
+        switch (wire) {
+            case kVarint:
+                return varint(p, end, v);
+            case kFixed64:
+                if (end - p < 8) return false;
+                p += 8;
+                return true;
+            case kFixed32:
+                if (end - p < 4) return false;
+                p += 4;
+                return true;
+            case kLen: {
+                const uint8_t* chunkEnd;
+                if (!length(p, end, chunkEnd)) return false;
+                p = chunkEnd;
+                return true;
+            }
+            case kStartGroup:
+                if (depth_ + groupDepth >= kMaxDepth) return false;
+                while (p < end) {
+                    uint64_t tag;
+                    if (!varint(p, end, tag) || tag > 0xFFFFFFFF || (tag >> 3) == 0) return false;
+                    auto w = static_cast<uint32_t>(tag & 7);
+                    auto num = static_cast<uint32_t>(tag >> 3);
+                    if (w == kEndGroup) return num == number;
+                    if (!skip(w, num, p, end, groupDepth + 1)) return false;
+                }
+                return false;
+            default:
+                return false;  // an end without a start, or no wire type at all
+        }
+    }
+
+    bool fields(const MessagePlan& plan, const uint8_t* p, const uint8_t* end, Record::object_t& obj, size_t base) {
+        while (p < end) {
+            uint64_t tag;
+            if (!varint(p, end, tag) || tag > 0xFFFFFFFF || (tag >> 3) == 0) return broken();
+            auto wire = static_cast<uint32_t>(tag & 7);
+            auto number = static_cast<uint32_t>(tag >> 3);
+            const FieldPlan* f = plan.find(number);
+            if (!f) {
+                // A field a newer peer may send.
+                if (!skip(wire, number, p, end)) return broken();
+                continue;
+            }
+            // Groups are a proto2 form that none of our types uses.
+            if (f->type == FD::TYPE_GROUP) return broken();
+            const size_t i = static_cast<size_t>(f - plan.fields.data());
+            if (wire != f->wire && !(f->packable && wire == kLen)) {
+                // The value must still be whole before the body counts as of another type.
+                if (!skip(wire, number, p, end)) return broken();
+                return fail(error_, ": field " + f->name + " (" + std::to_string(number) + ") has the wrong wire type");
+            }
+            if (f->oneof >= 0 && !slots_[base + i]) takeOneof(plan, obj, base, i);
+            Record* slot = slots_[base + i];
+            if (!field(*f, wire, p, end, *slot)) return false;
+        }
+        return true;
+    }
+
+    // The member of a oneof that arrives replaces any other member.
+    void takeOneof(const MessagePlan& plan, Record::object_t& obj, size_t base, size_t i) {
+        const FieldPlan& f = plan.fields[i];
+        for (size_t j = 0; j < plan.fields.size(); ++j) {
+            if (j == i || plan.fields[j].oneof != f.oneof || !slots_[base + j]) continue;
+            obj.erase(plan.fields[j].name);
+            slots_[base + j] = nullptr;
+        }
+        slots_[base + i] =
+            &obj.emplace(f.name, f.cpp == FD::CPPTYPE_MESSAGE ? Record() : f.scalarDefault).first->second;
+    }
+
+    bool field(const FieldPlan& f, uint32_t wire, const uint8_t*& p, const uint8_t* end, Record& slot) {
+        if (f.isMap) return mapEntry(f, p, end, slot);
+        if (f.cpp == FD::CPPTYPE_MESSAGE) {
+            const uint8_t* chunkEnd;
+            if (!length(p, end, chunkEnd)) return broken();
+            Record* target = &slot;
+            if (f.repeated) {
+                auto& arr = slot.get_ref<Record::array_t&>();
+                arr.emplace_back();
+                target = &arr.back();
+            }
+            if (!message(*f.sub, p, chunkEnd, *target)) {
+                if (f.repeated) prefix(error_, "[" + std::to_string(slot.size() - 1) + "]");
+                prefix(error_, f.name);
+                return false;
+            }
+            p = chunkEnd;
+            return true;
+        }
+        if (!f.repeated) return scalar(f, p, end, slot);
+        auto& arr = slot.get_ref<Record::array_t&>();
+        if (wire == kLen && f.wire != kLen) {
+            // A packed run of numbers.
+            const uint8_t* chunkEnd;
+            if (!length(p, end, chunkEnd)) return broken();
+            // The list grows once: a run's count is known before it is read.
+            size_t count = 0;
+            if (f.wire == kFixed32) count = static_cast<size_t>(chunkEnd - p) / 4;
+            if (f.wire == kFixed64) count = static_cast<size_t>(chunkEnd - p) / 8;
+            if (f.wire == kVarint)
+                for (const uint8_t* q = p; q < chunkEnd; ++q) count += *q < 0x80;
+            arr.reserve(arr.size() + count);
+            while (p < chunkEnd) {
+                arr.emplace_back();
+                if (!scalar(f, p, chunkEnd, arr.back())) return false;
+            }
+            return true;
+        }
+        arr.emplace_back();
+        return scalar(f, p, end, arr.back());
+    }
+
+    bool scalar(const FieldPlan& f, const uint8_t*& p, const uint8_t* end, Record& out) {
+        uint64_t raw = 0;
+        switch (f.wire) {
+            case kVarint:
+                if (!varint(p, end, raw)) return broken();
+                break;
+            case kFixed64:
+                if (end - p < 8) return broken();
+                std::memcpy(&raw, p, 8);
+                p += 8;
+                break;
+            case kFixed32: {
+                if (end - p < 4) return broken();
+                uint32_t v;
+                std::memcpy(&v, p, 4);
+                raw = v;
+                p += 4;
+                break;
+            }
+            case kLen: {
+                const uint8_t* chunkEnd;
+                if (!length(p, end, chunkEnd)) return broken();
+                const auto* s = reinterpret_cast<const char*>(p);
+                const auto n = static_cast<size_t>(chunkEnd - p);
+                if (f.utf8 && !isUtf8(s, n)) return broken();
+                out = std::string(s, n);
+                p = chunkEnd;
+                return true;
+            }
+            default:
+                return broken();
+        }
+        switch (f.type) {
+            case FD::TYPE_INT32:
+            case FD::TYPE_SFIXED32:
+                out = static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(raw)));
+                break;
+            case FD::TYPE_INT64:
+            case FD::TYPE_SFIXED64:
+                out = static_cast<int64_t>(raw);
+                break;
+            case FD::TYPE_UINT32:
+            case FD::TYPE_FIXED32:
+                out = static_cast<uint32_t>(raw);
+                break;
+            case FD::TYPE_UINT64:
+            case FD::TYPE_FIXED64:
+                out = raw;
+                break;
+            case FD::TYPE_SINT32: {
+                auto u = static_cast<uint32_t>(raw);
+                out = static_cast<int64_t>(static_cast<int32_t>((u >> 1) ^ (~(u & 1) + 1)));
+                break;
+            }
+            case FD::TYPE_SINT64:
+                out = static_cast<int64_t>((raw >> 1) ^ (~(raw & 1) + 1));
+                break;
+            case FD::TYPE_BOOL:
+                out = raw != 0;
+                break;
+            case FD::TYPE_DOUBLE: {
+                double d;
+                std::memcpy(&d, &raw, 8);
+                out = d;
+                break;
+            }
+            case FD::TYPE_FLOAT: {
+                float fl;
+                auto u = static_cast<uint32_t>(raw);
+                std::memcpy(&fl, &u, 4);
+                out = static_cast<double>(fl);
+                break;
+            }
+            case FD::TYPE_ENUM:
+                out = f.enumValue(static_cast<int32_t>(static_cast<uint32_t>(raw)));
+                break;
+            default:
+                return broken();
+        }
+        return true;
+    }
+
+    // One entry of a map: its key and value, the later of two equal keys kept.
+    bool mapEntry(const FieldPlan& f, const uint8_t*& p, const uint8_t* end, Record& map) {
+        const uint8_t* chunkEnd;
+        if (!length(p, end, chunkEnd)) return broken();
+        const FieldPlan& keyField = *f.sub->mapKey();
+        const FieldPlan& valueField = *f.sub->mapValue();
+        Record key = keyField.scalarDefault;
+        Record value = valueField.cpp == FD::CPPTYPE_MESSAGE ? Record() : valueField.scalarDefault;
+        while (p < chunkEnd) {
+            uint64_t tag;
+            if (!varint(p, chunkEnd, tag) || tag > 0xFFFFFFFF || (tag >> 3) == 0) return broken();
+            auto wire = static_cast<uint32_t>(tag & 7);
+            auto number = static_cast<uint32_t>(tag >> 3);
+            const FieldPlan* part = number == 1 ? &keyField : number == 2 ? &valueField : nullptr;
+            if (!part || wire != part->wire) {
+                if (!skip(wire, number, p, chunkEnd)) return broken();
+                continue;
+            }
+            if (part->cpp == FD::CPPTYPE_MESSAGE) {
+                const uint8_t* valueEnd;
+                if (!length(p, chunkEnd, valueEnd)) return broken();
+                if (!message(*part->sub, p, valueEnd, value)) {
+                    prefix(error_, f.name);
+                    return false;
+                }
+                p = valueEnd;
+            } else if (!scalar(*part, p, chunkEnd, part == &keyField ? key : value)) {
+                return false;
+            }
+        }
+        if (value.is_null()) value = defaultOfField(valueField, path_);
+        std::string text = key.is_string() ? key.get<std::string>() : key.dump();
+        map.get_ref<Record::object_t&>()[std::move(text)] = std::move(value);
+        return true;
+    }
+
+    std::string& error_;
+    bool malformed_ = false;
+    int depth_ = 0;
+    std::vector<Record*> slots_;
+    std::vector<const MessagePlan*> path_;
+    std::vector<size_t> counts_;
+};
+
+// ---- record -> wire -------------------------------------------------------
 
 bool toInt64(const Record& v, int64_t lo, int64_t hi, int64_t& out, std::string& error) {
     if (v.is_number_unsigned()) {
@@ -93,28 +736,8 @@ bool toUInt64(const Record& v, uint64_t hi, uint64_t& out, std::string& error) {
     return true;
 }
 
-// Proto3 string fields must hold UTF-8; the peer's parser refuses anything else.
-bool isUtf8(const std::string& s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        auto c = static_cast<unsigned char>(s[i]);
-        size_t extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 4;
-        if (extra == 4 || s.size() - i <= extra) return false;  // a bad lead byte, or cut short
-        uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        for (size_t k = 1; k <= extra; ++k) {
-            auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 0x2) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
-bool toEnum(const Record& v, const FD& field, int& out, std::string& error) {
-    const gp::EnumDescriptor* e = field.enum_type();
+bool toEnum(const Record& v, const FieldPlan& f, int32_t& out, std::string& error) {
+    const gp::EnumDescriptor* e = f.enumType;
     if (v.is_string()) {
         const gp::EnumValueDescriptor* ev = e->FindValueByName(v.get_ref<const std::string&>());
         if (!ev) return fail(error, ": " + v.get<std::string>() + " is not a value of " + e->full_name());
@@ -126,87 +749,17 @@ bool toEnum(const Record& v, const FD& field, int& out, std::string& error) {
         return fail(error, std::string(": expected a name of ") + e->full_name() + ", got " + kindOf(v));
     if (!e->FindValueByNumber(static_cast<int>(n)))
         return fail(error, ": " + std::to_string(n) + " is not a value of " + e->full_name());
-    out = static_cast<int>(n);
+    out = static_cast<int32_t>(n);
     return true;
 }
 
-bool fillMessage(const Record& rec, gp::Message& msg, std::string& error);
-
-// One value of a field: the singular value, or one element of a repeated field.
-bool putValue(const Record& v, gp::Message& msg, const FD& f, std::string& error) {
-    const gp::Reflection& r = *msg.GetReflection();
-    const bool rep = f.is_repeated();
-    switch (f.cpp_type()) {
-        case FD::CPPTYPE_INT32: {
-            int64_t n;
-            if (!toInt64(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), n, error))
-                return false;
-            rep ? r.AddInt32(&msg, &f, static_cast<int32_t>(n)) : r.SetInt32(&msg, &f, static_cast<int32_t>(n));
-            return true;
-        }
-        case FD::CPPTYPE_INT64: {
-            int64_t n;
-            if (!toInt64(v, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), n, error))
-                return false;
-            rep ? r.AddInt64(&msg, &f, n) : r.SetInt64(&msg, &f, n);
-            return true;
-        }
-        case FD::CPPTYPE_UINT32: {
-            uint64_t n;
-            if (!toUInt64(v, std::numeric_limits<uint32_t>::max(), n, error)) return false;
-            rep ? r.AddUInt32(&msg, &f, static_cast<uint32_t>(n)) : r.SetUInt32(&msg, &f, static_cast<uint32_t>(n));
-            return true;
-        }
-        case FD::CPPTYPE_UINT64: {
-            uint64_t n;
-            if (!toUInt64(v, std::numeric_limits<uint64_t>::max(), n, error)) return false;
-            rep ? r.AddUInt64(&msg, &f, n) : r.SetUInt64(&msg, &f, n);
-            return true;
-        }
-        case FD::CPPTYPE_DOUBLE:
-        case FD::CPPTYPE_FLOAT: {
-            if (!v.is_number()) return fail(error, std::string(": expected a number, got ") + kindOf(v));
-            double d = v.get<double>();
-            if (f.cpp_type() == FD::CPPTYPE_DOUBLE)
-                rep ? r.AddDouble(&msg, &f, d) : r.SetDouble(&msg, &f, d);
-            else
-                rep ? r.AddFloat(&msg, &f, static_cast<float>(d)) : r.SetFloat(&msg, &f, static_cast<float>(d));
-            return true;
-        }
-        case FD::CPPTYPE_BOOL: {
-            if (!v.is_boolean()) return fail(error, std::string(": expected true or false, got ") + kindOf(v));
-            rep ? r.AddBool(&msg, &f, v.get<bool>()) : r.SetBool(&msg, &f, v.get<bool>());
-            return true;
-        }
-        case FD::CPPTYPE_ENUM: {
-            int n;
-            if (!toEnum(v, f, n, error)) return false;
-            rep ? r.AddEnumValue(&msg, &f, n) : r.SetEnumValue(&msg, &f, n);
-            return true;
-        }
-        case FD::CPPTYPE_STRING: {
-            if (!v.is_string()) return fail(error, std::string(": expected a text, got ") + kindOf(v));
-            if (f.type() == FD::TYPE_STRING && f.file()->syntax() == gp::FileDescriptor::SYNTAX_PROTO3 &&
-                !isUtf8(v.get_ref<const std::string&>()))
-                return fail(error, ": expected UTF-8 text");
-            rep ? r.AddString(&msg, &f, v.get<std::string>()) : r.SetString(&msg, &f, v.get<std::string>());
-            return true;
-        }
-        case FD::CPPTYPE_MESSAGE: {
-            gp::Message* sub = rep ? r.AddMessage(&msg, &f) : r.MutableMessage(&msg, &f);
-            return fillMessage(v, *sub, error);
-        }
-    }
-    return fail(error, ": unsupported field type");
-}
-
 // Map keys travel as object keys (texts); the entry's key field takes its own type.
-bool keyValue(const std::string& key, const FD& keyField, Record& out, std::string& error) {
-    if (keyField.cpp_type() == FD::CPPTYPE_STRING) {
+bool keyValue(const std::string& key, const FieldPlan& keyField, Record& out, std::string& error) {
+    if (keyField.cpp == FD::CPPTYPE_STRING) {
         out = key;
         return true;
     }
-    if (keyField.cpp_type() == FD::CPPTYPE_BOOL) {
+    if (keyField.cpp == FD::CPPTYPE_BOOL) {
         if (key != "true" && key != "false") return fail(error, ": map key " + key + " is not true or false");
         out = key == "true";
         return true;
@@ -227,238 +780,303 @@ bool keyValue(const std::string& key, const FD& keyField, Record& out, std::stri
     return true;
 }
 
-bool putMap(const Record& v, gp::Message& msg, const FD& f, std::string& error) {
-    if (!v.is_object()) return fail(error, std::string(": expected an object for a map, got ") + kindOf(v));
-    const gp::Reflection& r = *msg.GetReflection();
-    const FD& keyField = *f.message_type()->map_key();
-    const FD& valueField = *f.message_type()->map_value();
-    for (auto it = v.begin(); it != v.end(); ++it) {
-        gp::Message* entry = r.AddMessage(&msg, &f);
-        Record key;
-        if (!keyValue(it.key(), keyField, key, error) || !putValue(key, *entry, keyField, error) ||
-            (!it.value().is_null() && !putValue(it.value(), *entry, valueField, error))) {
-            prefix(error, "[" + it.key() + "]");
-            return false;
-        }
-    }
-    return true;
-}
-
-bool putField(const Record& v, gp::Message& msg, const FD& f, std::string& error) {
-    if (f.is_map()) return putMap(v, msg, f, error);
-    if (!f.is_repeated()) return putValue(v, msg, f, error);
-    if (!v.is_array()) return fail(error, std::string(": expected a list, got ") + kindOf(v));
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (!putValue(v[i], msg, f, error)) {
-            prefix(error, "[" + std::to_string(i) + "]");
-            return false;
-        }
-    }
-    return true;
-}
-
-bool fillMessage(const Record& rec, gp::Message& msg, std::string& error) {
-    const gp::Descriptor& d = *msg.GetDescriptor();
-    if (!rec.is_object())
-        return fail(error, std::string(": expected a record for ") + d.full_name() + ", got " + kindOf(rec));
-    for (auto it = rec.begin(); it != rec.end(); ++it) {
-        if (it.value().is_null()) continue;  // null stands for "not given"
-        const FD* f = d.FindFieldByName(it.key());
-        if (!f) {
-            fail(error, ": no such field in " + d.full_name());
-            prefix(error, it.key());
-            return false;
-        }
-        if (!putField(it.value(), msg, *f, error)) {
-            prefix(error, it.key());
-            return false;
-        }
-    }
-    return true;
-}
-
-// ---- message -> record ----------------------------------------------------
-
-// A field number that the type knows but that arrived with another wire type
-// ends up among the unknown fields: the body was written as some other type.
-bool knownFieldWithWrongWireType(const gp::Message& msg, std::string& error) {
-    const gp::UnknownFieldSet& unknown = msg.GetReflection()->GetUnknownFields(msg);
-    for (int i = 0; i < unknown.field_count(); ++i) {
-        int number = unknown.field(i).number();
-        if (const FD* f = msg.GetDescriptor()->FindFieldByNumber(number)) {
-            error = ": field " + f->name() + " (" + std::to_string(number) + ") has the wrong wire type";
-            return true;
-        }
-    }
-    return false;
-}
-
-class RecordWriter {
+// The bytes go into a buffer grown by doubling; a nested message's length
+// is written in front of it once its size is known.
+class Sink {
 public:
-    bool write(const gp::Message& msg, Record& out, std::string& error) {
-        if (knownFieldWithWrongWireType(msg, error)) return false;
-        const gp::Descriptor& d = *msg.GetDescriptor();
-        const gp::Reflection& r = *msg.GetReflection();
-        out = Record::object();
-        path_.push_back(&d);
-        for (int i = 0; i < d.field_count(); ++i) {
-            const FD& f = *d.field(i);
-            const gp::OneofDescriptor* oneof = f.real_containing_oneof();
-            if (oneof && r.GetOneofFieldDescriptor(msg, oneof) != &f) continue;
-            Record& slot = out[f.name()];
-            bool ok = f.is_map()        ? writeMap(msg, f, slot, error)
-                      : f.is_repeated() ? writeRepeated(msg, f, slot, error)
-                                        : writeSingular(msg, f, slot, error);
-            if (!ok) {
-                prefix(error, f.name());
-                path_.pop_back();
+    explicit Sink(std::string& buf) : buf_(buf) { buf_.clear(); }
+    ~Sink() = default;
+    Sink(const Sink&) = delete;
+    Sink& operator=(const Sink&) = delete;
+
+    size_t size() const { return pos_; }
+    void truncate(size_t at) { pos_ = at; }
+    void finish() { buf_.resize(pos_); }
+
+    void varint(uint64_t v) {
+        char* p = room(10);
+        while (v >= 0x80) {
+            *p++ = static_cast<char>(v | 0x80);
+            v >>= 7;
+        }
+        *p++ = static_cast<char>(v);
+        pos_ = static_cast<size_t>(p - buf_.data());
+    }
+    void tag(uint32_t number, uint32_t wire) { varint((static_cast<uint64_t>(number) << 3) | wire); }
+    void fixed32(uint32_t v) {
+        std::memcpy(room(4), &v, 4);
+        pos_ += 4;
+    }
+    void fixed64(uint64_t v) {
+        std::memcpy(room(8), &v, 8);
+        pos_ += 8;
+    }
+    void bytes(const std::string& s) {
+        varint(s.size());
+        if (!s.empty()) std::memcpy(room(s.size()), s.data(), s.size());
+        pos_ += s.size();
+    }
+
+    // A length to be filled in: one byte now, more moved in by `close`.
+    size_t open() {
+        room(1);
+        return pos_++;
+    }
+    void close(size_t at) {
+        const size_t len = pos_ - at - 1;
+        size_t width = 1;
+        for (uint64_t v = len; v >= 0x80; v >>= 7) ++width;
+        if (width > 1) {
+            room(width - 1);
+            std::memmove(buf_.data() + at + width, buf_.data() + at + 1, len);
+            pos_ += width - 1;
+        }
+        char* p = buf_.data() + at;
+        uint64_t v = len;
+        while (v >= 0x80) {
+            *p++ = static_cast<char>(v | 0x80);
+            v >>= 7;
+        }
+        *p = static_cast<char>(v);
+    }
+
+private:
+    char* room(size_t n) {
+        if (pos_ + n > buf_.size()) buf_.resize(std::max<size_t>({buf_.size() * 2, pos_ + n, 256}));
+        return buf_.data() + pos_;
+    }
+
+    std::string& buf_;
+    size_t pos_ = 0;
+};
+
+class Encoder {
+public:
+    Encoder(Sink& out, std::string& error) : out_(out), error_(error) {}
+
+    bool message(const MessagePlan& plan, const Record& rec) {
+        if (!rec.is_object())
+            return fail(error_, std::string(": expected a record for ") + plan.d->full_name() + ", got " + kindOf(rec));
+        const size_t base = given_.size();
+        const size_t n = plan.fields.size();
+        given_.resize(base + n, nullptr);
+        // The record's keys and the plan's fields are both in name order.
+        size_t fi = 0;
+        for (const auto& [key, value] : rec.get_ref<const Record::object_t&>()) {
+            if (value.is_null()) continue;  // null stands for "not given"
+            while (fi < n && plan.fields[fi].name < key) ++fi;
+            if (fi == n || plan.fields[fi].name != key) {
+                fail(error_, ": no such field in " + plan.d->full_name());
+                prefix(error_, key);
+                given_.resize(base);
                 return false;
             }
+            given_[base + fi] = &value;
         }
-        path_.pop_back();
+        for (uint16_t i : plan.byNumber) {
+            const Record* v = given_[base + i];
+            if (!v) continue;
+            const FieldPlan& f = plan.fields[i];
+            const size_t mark = out_.size();
+            if (!field(f, *v)) {
+                prefix(error_, f.name);
+                given_.resize(base);
+                return false;
+            }
+            // Of two members of a oneof the later by name is the one set;
+            // the other is checked all the same.
+            if (f.oneof >= 0 && laterMemberGiven(plan, base, i)) out_.truncate(mark);
+        }
+        given_.resize(base);
         return true;
     }
 
 private:
-    bool writeSingular(const gp::Message& msg, const FD& f, Record& out, std::string& error) {
-        const gp::Reflection& r = *msg.GetReflection();
-        switch (f.cpp_type()) {
-            case FD::CPPTYPE_INT32:
-                out = r.GetInt32(msg, &f);
-                return true;
-            case FD::CPPTYPE_INT64:
-                out = r.GetInt64(msg, &f);
-                return true;
-            case FD::CPPTYPE_UINT32:
-                out = r.GetUInt32(msg, &f);
-                return true;
-            case FD::CPPTYPE_UINT64:
-                out = r.GetUInt64(msg, &f);
-                return true;
-            case FD::CPPTYPE_DOUBLE:
-                out = r.GetDouble(msg, &f);
-                return true;
-            case FD::CPPTYPE_FLOAT:
-                out = static_cast<double>(r.GetFloat(msg, &f));
-                return true;
-            case FD::CPPTYPE_BOOL:
-                out = r.GetBool(msg, &f);
-                return true;
-            case FD::CPPTYPE_ENUM:
-                out = enumValue(f, r.GetEnumValue(msg, &f));
-                return true;
-            case FD::CPPTYPE_STRING:
-                out = r.GetString(msg, &f);
-                return true;
-            case FD::CPPTYPE_MESSAGE:
-                return writeSub(r.GetMessage(msg, &f), r.HasField(msg, &f), out, error);
-        }
-        return fail(error, ": unsupported field type");
+    bool laterMemberGiven(const MessagePlan& plan, size_t base, size_t i) const {
+        for (size_t j = i + 1; j < plan.fields.size(); ++j)
+            if (plan.fields[j].oneof == plan.fields[i].oneof && given_[base + j]) return true;
+        return false;
     }
 
-    bool writeElement(const gp::Message& msg, const FD& f, int i, Record& out, std::string& error) {
-        const gp::Reflection& r = *msg.GetReflection();
-        switch (f.cpp_type()) {
-            case FD::CPPTYPE_INT32:
-                out = r.GetRepeatedInt32(msg, &f, i);
-                return true;
-            case FD::CPPTYPE_INT64:
-                out = r.GetRepeatedInt64(msg, &f, i);
-                return true;
-            case FD::CPPTYPE_UINT32:
-                out = r.GetRepeatedUInt32(msg, &f, i);
-                return true;
-            case FD::CPPTYPE_UINT64:
-                out = r.GetRepeatedUInt64(msg, &f, i);
-                return true;
-            case FD::CPPTYPE_DOUBLE:
-                out = r.GetRepeatedDouble(msg, &f, i);
-                return true;
-            case FD::CPPTYPE_FLOAT:
-                out = static_cast<double>(r.GetRepeatedFloat(msg, &f, i));
-                return true;
-            case FD::CPPTYPE_BOOL:
-                out = r.GetRepeatedBool(msg, &f, i);
-                return true;
-            case FD::CPPTYPE_ENUM:
-                out = enumValue(f, r.GetRepeatedEnumValue(msg, &f, i));
-                return true;
-            case FD::CPPTYPE_STRING:
-                out = r.GetRepeatedString(msg, &f, i);
-                return true;
-            case FD::CPPTYPE_MESSAGE:
-                return write(r.GetRepeatedMessage(msg, &f, i), out, error);
+    bool field(const FieldPlan& f, const Record& v) {
+        if (f.isMap) return map(f, v);
+        if (!f.repeated) return value(f, v, true, !f.presence);
+        if (!v.is_array()) return fail(error_, std::string(": expected a list, got ") + kindOf(v));
+        const auto& arr = v.get_ref<const Record::array_t&>();
+        if (f.packed) {
+            if (arr.empty()) return true;
+            out_.tag(f.number, kLen);
+            const size_t at = out_.open();
+            for (size_t i = 0; i < arr.size(); ++i)
+                if (!value(f, arr[i], false, false)) return element(i);
+            out_.close(at);
+            return true;
         }
-        return fail(error, ": unsupported field type");
+        for (size_t i = 0; i < arr.size(); ++i)
+            if (!value(f, arr[i], true, false)) return element(i);
+        return true;
     }
 
-    bool writeRepeated(const gp::Message& msg, const FD& f, Record& out, std::string& error) {
-        out = Record::array();
-        int n = msg.GetReflection()->FieldSize(msg, &f);
-        for (int i = 0; i < n; ++i) {
-            Record item;
-            if (!writeElement(msg, f, i, item, error)) {
-                prefix(error, "[" + std::to_string(i) + "]");
+    bool element(size_t i) {
+        prefix(error_, "[" + std::to_string(i) + "]");
+        return false;
+    }
+
+    bool map(const FieldPlan& f, const Record& v) {
+        if (!v.is_object()) return fail(error_, std::string(": expected an object for a map, got ") + kindOf(v));
+        const FieldPlan& keyField = *f.sub->mapKey();
+        const FieldPlan& valueField = *f.sub->mapValue();
+        for (const auto& [k, val] : v.get_ref<const Record::object_t&>()) {
+            out_.tag(f.number, kLen);
+            const size_t at = out_.open();
+            Record key;
+            if (!keyValue(k, keyField, key, error_) || !value(keyField, key, true, !keyField.presence) ||
+                (!val.is_null() && !value(valueField, val, true, !valueField.presence))) {
+                prefix(error_, "[" + k + "]");
                 return false;
             }
-            out.push_back(std::move(item));
+            out_.close(at);
         }
         return true;
     }
 
-    bool writeMap(const gp::Message& msg, const FD& f, Record& out, std::string& error) {
-        out = Record::object();
-        const gp::Reflection& r = *msg.GetReflection();
-        int n = r.FieldSize(msg, &f);
-        for (int i = 0; i < n; ++i) {
-            const gp::Message& entry = r.GetRepeatedMessage(msg, &f, i);
-            const FD& keyField = *f.message_type()->map_key();
-            Record key, value;
-            if (!writeSingular(entry, keyField, key, error) ||
-                !writeSingular(entry, *f.message_type()->map_value(), value, error))
-                return false;
-            out[key.is_string() ? key.get<std::string>() : key.dump()] = std::move(value);
-        }
-        return true;
-    }
-
-    // An absent nested message reads as its defaults, except where its type
-    // is already being written further up (a recursive type), which would
-    // never end: there it is an empty record.
-    bool writeSub(const gp::Message& sub, bool present, Record& out, std::string& error) {
-        if (!present) {
-            for (const gp::Descriptor* d : path_)
-                if (d == sub.GetDescriptor()) {
-                    out = Record::object();
-                    return true;
+    // One value, checked and written with its tag (or bare inside a packed
+    // run); a default is left out where the field has no presence.
+    bool value(const FieldPlan& f, const Record& v, bool withTag, bool skipDefault) {
+        switch (f.cpp) {
+            case FD::CPPTYPE_INT32: {
+                int64_t n;
+                if (!toInt64(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), n, error_))
+                    return false;
+                if (skipDefault && n == 0) return true;
+                if (withTag) out_.tag(f.number, f.wire);
+                if (f.type == FD::TYPE_SINT32) {
+                    auto s = static_cast<int32_t>(n);
+                    out_.varint((static_cast<uint32_t>(s) << 1) ^ static_cast<uint32_t>(s >> 31));
+                } else if (f.type == FD::TYPE_SFIXED32) {
+                    out_.fixed32(static_cast<uint32_t>(static_cast<int32_t>(n)));
+                } else {
+                    out_.varint(static_cast<uint64_t>(n));
                 }
+                return true;
+            }
+            case FD::CPPTYPE_INT64: {
+                int64_t n;
+                if (!toInt64(v, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), n, error_))
+                    return false;
+                if (skipDefault && n == 0) return true;
+                if (withTag) out_.tag(f.number, f.wire);
+                if (f.type == FD::TYPE_SINT64)
+                    out_.varint((static_cast<uint64_t>(n) << 1) ^ static_cast<uint64_t>(n >> 63));
+                else if (f.type == FD::TYPE_SFIXED64)
+                    out_.fixed64(static_cast<uint64_t>(n));
+                else
+                    out_.varint(static_cast<uint64_t>(n));
+                return true;
+            }
+            case FD::CPPTYPE_UINT32:
+            case FD::CPPTYPE_UINT64: {
+                uint64_t n;
+                const uint64_t hi = f.cpp == FD::CPPTYPE_UINT32 ? std::numeric_limits<uint32_t>::max()
+                                                                : std::numeric_limits<uint64_t>::max();
+                if (!toUInt64(v, hi, n, error_)) return false;
+                if (skipDefault && n == 0) return true;
+                if (withTag) out_.tag(f.number, f.wire);
+                if (f.type == FD::TYPE_FIXED32)
+                    out_.fixed32(static_cast<uint32_t>(n));
+                else if (f.type == FD::TYPE_FIXED64)
+                    out_.fixed64(n);
+                else
+                    out_.varint(n);
+                return true;
+            }
+            case FD::CPPTYPE_DOUBLE:
+            case FD::CPPTYPE_FLOAT: {
+                if (!v.is_number()) return fail(error_, std::string(": expected a number, got ") + kindOf(v));
+                const double d = v.get<double>();
+                if (f.cpp == FD::CPPTYPE_DOUBLE) {
+                    uint64_t bits;
+                    std::memcpy(&bits, &d, 8);
+                    if (skipDefault && bits == 0) return true;
+                    if (withTag) out_.tag(f.number, f.wire);
+                    out_.fixed64(bits);
+                } else {
+                    const auto fl = static_cast<float>(d);
+                    uint32_t bits;
+                    std::memcpy(&bits, &fl, 4);
+                    if (skipDefault && bits == 0) return true;
+                    if (withTag) out_.tag(f.number, f.wire);
+                    out_.fixed32(bits);
+                }
+                return true;
+            }
+            case FD::CPPTYPE_BOOL: {
+                if (!v.is_boolean()) return fail(error_, std::string(": expected true or false, got ") + kindOf(v));
+                const bool b = v.get<bool>();
+                if (skipDefault && !b) return true;
+                if (withTag) out_.tag(f.number, f.wire);
+                out_.varint(b ? 1 : 0);
+                return true;
+            }
+            case FD::CPPTYPE_ENUM: {
+                int32_t n;
+                if (!toEnum(v, f, n, error_)) return false;
+                if (skipDefault && n == 0) return true;
+                if (withTag) out_.tag(f.number, f.wire);
+                out_.varint(static_cast<uint64_t>(static_cast<int64_t>(n)));
+                return true;
+            }
+            case FD::CPPTYPE_STRING: {
+                if (!v.is_string()) return fail(error_, std::string(": expected a text, got ") + kindOf(v));
+                const auto& s = v.get_ref<const std::string&>();
+                if (f.utf8 && !isUtf8(s.data(), s.size())) return fail(error_, ": expected UTF-8 text");
+                if (skipDefault && s.empty()) return true;
+                out_.tag(f.number, kLen);
+                out_.bytes(s);
+                return true;
+            }
+            case FD::CPPTYPE_MESSAGE: {
+                if (f.type == FD::TYPE_GROUP) return fail(error_, ": unsupported field type (a group)");
+                out_.tag(f.number, kLen);
+                const size_t at = out_.open();
+                if (!message(*f.sub, v)) return false;
+                out_.close(at);
+                return true;
+            }
         }
-        return write(sub, out, error);
+        return fail(error_, ": unsupported field type");
     }
 
-    static Record enumValue(const FD& f, int number) {
-        if (const gp::EnumValueDescriptor* v = f.enum_type()->FindValueByNumber(number)) return v->name();
-        return number;  // a value newer than our descriptor: keep the number
-    }
-
-    std::vector<const gp::Descriptor*> path_;
+    Sink& out_;
+    std::string& error_;
+    std::vector<const Record*> given_;
 };
 
 }  // namespace
 
 struct DescriptorRegistry::Impl {
     gp::DescriptorPool pool;
-    gp::DynamicMessageFactory factory{&pool};
-    std::mutex addMutex;
+    // Adding files writes the pool and the plans; finding a type and coding
+    // read them, from any thread (large bodies are decoded off the game thread).
+    mutable std::shared_mutex mutex;
+    Plans plans;
 
-    // An empty message of the type, or null with the error set.
-    std::unique_ptr<gp::Message> newMessage(const std::string& fullName, std::string& error) {
+    // The plan of the type, or null with the error set.
+    const MessagePlan* planFor(const std::string& fullName, std::string& error) {
+        {
+            std::shared_lock lock(mutex);
+            if (const MessagePlan* p = plans.find(fullName)) return p;
+        }
+        std::unique_lock lock(mutex);
+        if (const MessagePlan* p = plans.find(fullName)) return p;
         const gp::Descriptor* d = pool.FindMessageTypeByName(fullName);
         if (!d) {
             error = "unknown message type " + fullName;
             return nullptr;
         }
-        return std::unique_ptr<gp::Message>(factory.GetPrototype(d)->New());
+        const MessagePlan* p = plans.build(d);
+        plans.name(fullName, p);
+        return p;
     }
 };
 
@@ -476,7 +1094,7 @@ bool DescriptorRegistry::addDescriptorSet(std::string_view bytes, std::string& e
         error = "not a descriptor set";
         return false;
     }
-    std::lock_guard<std::mutex> lock(impl_->addMutex);
+    std::unique_lock lock(impl_->mutex);
     for (const gp::FileDescriptorProto& file : set.file()) {
         if (impl_->pool.FindFileByName(file.name())) continue;
         for (const std::string& dep : file.dependency()) {
@@ -521,40 +1139,47 @@ bool DescriptorRegistry::loadFile(const std::string& path, std::string& error) {
 }
 
 bool DescriptorRegistry::hasFile(const std::string& protoFileName) const {
+    std::shared_lock lock(impl_->mutex);
     return impl_->pool.FindFileByName(protoFileName) != nullptr;
 }
 
 const gp::Descriptor* DescriptorRegistry::findMessage(const std::string& fullName) const {
+    std::shared_lock lock(impl_->mutex);
     return impl_->pool.FindMessageTypeByName(fullName);
 }
 
 bool DescriptorRegistry::encode(const std::string& fullName, const Record& record, std::string& out,
                                 std::string& error) const {
-    std::unique_ptr<gp::Message> msg = impl_->newMessage(fullName, error);
-    if (!msg) return false;
-    if (!fillMessage(record, *msg, error)) {
+    const MessagePlan* plan = impl_->planFor(fullName, error);
+    if (!plan) return false;
+    std::string bytes;
+    Sink sink(bytes);
+    Encoder encoder(sink, error);
+    if (!encoder.message(*plan, record)) {
         prefix(error, fullName);
         return false;
     }
-    out.clear();
-    if (!msg->SerializeToString(&out)) {
-        error = fullName + ": cannot be serialized";
-        return false;
-    }
+    sink.finish();
+    out = std::move(bytes);
     return true;
 }
 
 bool DescriptorRegistry::decode(const std::string& fullName, std::string_view bytes, Record& out,
                                 std::string& error) const {
-    std::unique_ptr<gp::Message> msg = impl_->newMessage(fullName, error);
-    if (!msg) return false;
-    if (!msg->ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
+    const MessagePlan* plan = impl_->planFor(fullName, error);
+    if (!plan) return false;
+    if (bytes.size() > 0x7FFFFFFF) {
         error = fullName + ": the body does not parse as this type";
         return false;
     }
     Record rec;
-    if (!RecordWriter().write(*msg, rec, error)) {
-        prefix(error, fullName);
+    Decoder decoder(error);
+    const auto* begin = reinterpret_cast<const uint8_t*>(bytes.data());
+    if (!decoder.message(*plan, begin, begin + bytes.size(), rec)) {
+        if (decoder.malformed())
+            error = fullName + ": the body does not parse as this type";
+        else
+            prefix(error, fullName);
         return false;
     }
     out = std::move(rec);

@@ -3,8 +3,11 @@
 //
 // Message types come from compiled descriptor sets (.pb files made by
 // `protoc --descriptor_set_out`, one file each, imports not bundled). They are
-// added to a registry in dependency order; encoding and decoding go through
-// DynamicMessage, so no generated message classes are needed. The record
+// added to a registry in dependency order; bodies are read from the wire
+// straight into records and records written straight to the wire, by a plan
+// made once per type, so no generated message classes and no intermediate
+// messages are needed. Encoding, decoding and finding types may run on
+// several threads at once. The record
 // shape (objects for messages, arrays for repeated fields, enums by name,
 // 64-bit numbers as JSON numbers, bytes as raw octets in a string, absent
 // fields decoded as their defaults) is described in docs/protocol-records.md.

@@ -15,6 +15,7 @@
 #include "app/command/BuffCmd.h"
 #include "app/command/CmdPB.h"
 #include "app/command/CommentCmd.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/GuideCmd.h"
 #include "app/command/OtherCmd.h"
 #include "app/command/PVECmd.h"
@@ -392,6 +393,8 @@ struct ReplyCase {
     // Reads the message with the module's read function; false when it gave
     // nothing. Runs the checks on what it gave.
     std::function<bool(CommandMessage&)> readAndCheck;
+    // The body type of a reply that is its binary block alone, else empty.
+    std::string aheadType = {};
 };
 
 void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.name; }
@@ -424,7 +427,8 @@ ReplyCase pbReply(const char* name, const varo::CmdReply<T>& reply, int cmd, int
                 std::optional<T> decoded = read(m);
                 if (decoded) check(*decoded);
                 return decoded.has_value();
-            }};
+            },
+            type};
 }
 
 template <class T>
@@ -453,6 +457,12 @@ TEST_P(ReplyTest, ArrivesOnItsPairAndDecodesOnceIntoTheTypedReply) {
     EXPECT_EQ(c.action, c.wantAction);
     auto msg = std::make_unique<CommandMessage>(c.good());
     EXPECT_TRUE(c.readAndCheck(*msg));
+}
+
+// So that a large body of its kind is decoded on the network thread.
+TEST_P(ReplyTest, APbReplyNamesItsBodyTypeForDecodingAhead) {
+    const ReplyCase& c = GetParam();
+    EXPECT_EQ(varo::CmdPB::aheadTypeOf(c.cmd, c.action), c.aheadType);
 }
 
 TEST_P(ReplyTest, ABodyThatDoesNotDecodeGivesNothingAndALogLine) {

@@ -3,11 +3,15 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Record.h"
 
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/dynamic_message.h>
+#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 
 using plat::Record;
@@ -247,6 +251,88 @@ TEST_F(PbCodecTest, FieldNumbersTheTypeDoesNotKnowAreIgnored) {
     Record out;
     ASSERT_TRUE(registry.decode(kType, std::string("\x98\x06\x01", 3), out, error)) << error;
     EXPECT_EQ(out["i32"], 0);
+}
+
+// libprotobuf's own reading of the same bytes, written back by it: the
+// reference the direct codec keeps to.
+class PbCodecAgainstLibprotobufTest : public PbCodecTest {
+protected:
+    std::string reserialized(const std::string& bytes) {
+        const google::protobuf::Descriptor* d = registry.findMessage(kType);
+        EXPECT_NE(d, nullptr);
+        google::protobuf::DynamicMessageFactory factory(d->file()->pool());
+        std::unique_ptr<google::protobuf::Message> m(factory.GetPrototype(d)->New());
+        EXPECT_TRUE(m->ParseFromString(bytes));
+        std::string out;
+        EXPECT_TRUE(m->SerializeToString(&out));
+        return out;
+    }
+};
+
+TEST_F(PbCodecAgainstLibprotobufTest, EncodedBytesAreThoseLibprotobufWrites) {
+    const std::string longText(300, 'x');  // a nested length over one byte
+    const Record cases[] = {
+        {{"i32", -1}, {"i64", -5}, {"u32", 7}, {"s64", -3}, {"f64", 9}, {"f", 1.5}, {"flag", true}},
+        {{"i32", 0}, {"text", ""}, {"flag", false}, {"op", "NONE"}, {"d", 0.0}},  // proto3 defaults left out
+        {{"d", -0.0}},
+        {{"ops", {"ADD", "REMOVE"}}, {"inners", {{{"ids", {1, 300, -2}}}, Record::object()}}},
+        {{"inner", Record::object()}, {"id", {{"ObjectID", 5}}}},
+        {{"inner", {{"s", longText}}}, {"timeInfo", {{"beginTime", longText}, {"remaining", 1}}}},
+        {{"pick_a", 0}},
+        {{"pick_a", 3}, {"pick_b", "wins, being later by name"}},
+        {{"counts", {{"", 0}}}, {"byId", {{"0", Record::object()}}}},
+        {{"node", {{"child", {{"child", {{"value", -7}}}}}}}},
+    };
+    for (const Record& c : cases) {
+        std::string ours;
+        ASSERT_TRUE(registry.encode(kType, c, ours, error)) << error;
+        EXPECT_EQ(ours, reserialized(ours)) << c.dump();
+    }
+}
+
+TEST_F(PbCodecAgainstLibprotobufTest, RepeatedOccurrencesReadAsLibprotobufReadsThem) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a scalar twice: the last counts", std::string("\x08\x01\x08\x02", 4)},
+        {"a message twice: merged", std::string("\x72\x02\x08\x05\x72\x04\x12\x02hi", 10)},
+        {"packed and one by one in one list", std::string("\x6a\x02\x01\x02\x68\x03", 6)},
+        {"a later oneof member replaces the first", std::string("\xa8\x01\x04\xb2\x01\x01z", 7)},
+        {"a map key twice: the last value",
+         std::string("\x92\x01\x05\x0a\x01k\x10\x01\x92\x01\x05\x0a\x01k\x10\x02", 16)},
+        {"an unknown group skipped", std::string("\x9b\x06\x08\x01\x9c\x06\x08\x04", 8)},
+    };
+    for (const Case& c : cases) {
+        Record direct, viaLibrary;
+        ASSERT_TRUE(registry.decode(kType, c.bytes, direct, error)) << c.what << ": " << error;
+        ASSERT_TRUE(registry.decode(kType, reserialized(c.bytes), viaLibrary, error)) << c.what << ": " << error;
+        EXPECT_EQ(direct, viaLibrary) << c.what;
+    }
+}
+
+std::string withLength(const std::string& tag, const std::string& body) {
+    std::string out = tag;
+    for (uint64_t v = body.size();; v >>= 7) {
+        out += static_cast<char>(v >= 0x80 ? (v & 0x7F) | 0x80 : v);
+        if (v < 0x80) break;
+    }
+    return out + body;
+}
+
+TEST_F(PbCodecTest, BodiesNestedBeyondTheLimitAreRefusedNotRecursedInto) {
+    // node{child{child{...}}} two hundred deep: each level is field 2 of Node.
+    std::string deep;
+    for (int i = 0; i < 200; ++i) deep = withLength("\x12", deep);
+    Record out = {{"kept", true}};
+    EXPECT_FALSE(registry.decode(kType, withLength("\xa2\x01", deep), out, error));
+    EXPECT_NE(error.find("does not parse"), std::string::npos) << error;
+    EXPECT_EQ(out, (Record{{"kept", true}}));
+    // Fifty deep is a body like any other.
+    std::string fifty;
+    for (int i = 0; i < 50; ++i) fifty = withLength("\x12", fifty);
+    EXPECT_TRUE(registry.decode(kType, withLength("\xa2\x01", fifty), out, error)) << error;
 }
 
 }  // namespace

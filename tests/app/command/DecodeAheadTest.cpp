@@ -1,0 +1,137 @@
+// Large bodies are decoded on the network thread: over loopback TCP from the
+// test server, the message the game thread takes already carries its record.
+#include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
+#include "app/command/pbfiles.h"
+#include "platform/core/Record.h"
+#include "platform/net/CommandMessage.h"
+#include "platform/net/LNetCenter.h"
+#include "platform/net/NetTestSupport.h"
+#include "testserver/TestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using plat::CommandMessage;
+using plat::Record;
+
+namespace {
+
+constexpr int kCmd = 0x7001;
+constexpr int kRoles = 1;      // the pair whose large bodies are decoded ahead
+constexpr int kOtherPair = 2;  // a pair nobody named
+constexpr int kNotABody = 3;   // a large block that is no body of the type
+const char* kType = "NCLogin.LoginPB";
+
+// A login reply with `count` roles, about 20 bytes each.
+Record rolesOf(size_t count) {
+    Record roles = Record::array();
+    for (size_t i = 0; i < count; ++i)
+        roles.push_back({{"roleid", 100000 + i}, {"validatekey", 7 * i}, {"svrzonename", "zone-" + std::to_string(i)}});
+    return {{"errorcode", 0}, {"rsprolelist", roles}};
+}
+
+Record scenario() {
+    auto answer = [](int action, Record message) {
+        return Record{{"cmd", kCmd}, {"action", action}, {"send", {std::move(message)}}};
+    };
+    return {
+        {"descriptorSets", {"LoginPB.pb"}},
+        {"rules",
+         {answer(10, {{"cmd", kCmd}, {"action", kRoles}, {"pbtype", kType}, {"record", rolesOf(4000)}}),
+          answer(11, {{"cmd", kCmd}, {"action", kRoles}, {"pbtype", kType}, {"record", rolesOf(5)}}),
+          answer(12, {{"cmd", kCmd}, {"action", kOtherPair}, {"pbtype", kType}, {"record", rolesOf(4000)}}),
+          answer(13, {{"cmd", kCmd}, {"action", kNotABody}, {"raw", {{{"string", std::string(40 << 10, '\xff')}}}}})}}};
+}
+
+class DecodeAheadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(varo::CmdPB::registerpbformodule("login"));
+        varo::CmdPB::decodeAhead(kCmd, kRoles, kType);
+        varo::CmdPB::decodeAhead(kCmd, kNotABody, kType);
+        server = std::make_unique<testserver::TestServer>(scenario());
+        const uint16_t port = server->start(0);
+        center.setReceiveHook(varo::CmdPB::readAhead);
+        center.connectHost("127.0.0.1", port, "");
+        ASSERT_TRUE(nettest::waitUntil(center, [&] { return center.getState() == plat::SOCKETCONNECTED; }));
+    }
+    // The answer to a request of `action`, as the game thread takes it.
+    std::shared_ptr<CommandMessage> ask(int action) {
+        CommandMessage request;
+        request.PutCmd(kCmd);
+        request.PutAction(static_cast<uint32_t>(action));
+        center.sendCmdP(request);
+        std::shared_ptr<CommandMessage> reply;
+        EXPECT_TRUE(nettest::waitUntil(center, [&] { return (reply = center.getNextCmd()) != nullptr; }));
+        return reply;
+    }
+
+    std::unique_ptr<testserver::TestServer> server;
+    plat::LNetCenter center;
+};
+
+TEST_F(DecodeAheadTest, ALargeBodyArrivesDecodedAndReadsAsTheSameRecord) {
+    std::shared_ptr<CommandMessage> reply = ask(10);
+    ASSERT_TRUE(reply);
+    ASSERT_GE(reply->body().size(), varo::CmdPB::kDecodeAheadBytes);
+    // Decoded here, on the game thread, for comparison.
+    CommandMessage copy;
+    copy.setBody(reply->body());
+    Record onTheSpot;
+    ASSERT_TRUE(varo::CmdPB::decode(kType, copy.ReadBinary(), onTheSpot));
+
+    std::optional<Record> read = varo::CmdPB::readbody(kType, *reply);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, onTheSpot);
+    EXPECT_EQ((*read)["rsprolelist"].size(), rolesOf(4000)["rsprolelist"].size());
+    EXPECT_EQ(reply->unreadBytes(), 0u);  // the block counts as read
+    EXPECT_FALSE(reply->readPastEnd());
+}
+
+TEST_F(DecodeAheadTest, OnlyLargeBodiesOfNamedPairsAreDecodedAhead) {
+    struct Case {
+        const char* what;
+        int action;
+        bool decodedAhead;
+    };
+    const Case cases[] = {
+        {"a large body of the named pair", 10, true},
+        {"a small body of the named pair", 11, false},
+        {"a large body of a pair nobody named", 12, false},
+        {"a large block that is no body of the type", 13, false},
+    };
+    for (const Case& c : cases) {
+        std::shared_ptr<CommandMessage> reply = ask(c.action);
+        ASSERT_TRUE(reply) << c.what;
+        EXPECT_EQ(reply->takeDecodedBlock(kType) != nullptr, c.decodedAhead) << c.what;
+    }
+    // The broken one is left to the game thread, which refuses it as before.
+    std::shared_ptr<CommandMessage> broken = ask(13);
+    ASSERT_TRUE(broken);
+    EXPECT_FALSE(varo::CmdPB::readbody(kType, *broken));
+}
+
+TEST(DecodedBlockTest, IsHandedOutOnlyForItsTypeAndBeforeAnyRead) {
+    CommandMessage msg;
+    ASSERT_TRUE(varo::CmdPB::registerpbformodule("login"));
+    ASSERT_TRUE(varo::CmdPB::encode(kType, {{"errorcode", 3}}, msg));
+    auto record = std::make_shared<const Record>(Record{{"errorcode", 3}});
+    msg.setDecodedBlock(kType, record);
+    EXPECT_EQ(msg.takeDecodedBlock("NCLogin.OtherPB"), nullptr);
+    EXPECT_EQ(msg.takeDecodedBlock(kType), record);
+    EXPECT_EQ(msg.takeDecodedBlock(kType), nullptr);  // once
+
+    CommandMessage raw;
+    raw.WriteInt(7);
+    raw.WriteBinary("x", 1);
+    raw.setDecodedBlock(kType, record);
+    raw.ReadInt();
+    EXPECT_EQ(raw.takeDecodedBlock(kType), nullptr);  // the block no longer begins what is left
+    raw.Reset();
+    EXPECT_EQ(raw.takeDecodedBlock(kType), nullptr);
+}
+
+}  // namespace
