@@ -2,6 +2,7 @@
 # program around it.
 varo_library(testserver_lib
   FILES ${CMAKE_SOURCE_DIR}/tools/testserver/Scenario.cpp ${CMAKE_SOURCE_DIR}/tools/testserver/TestServer.cpp
+        ${CMAKE_SOURCE_DIR}/tools/testserver/WorldMap.cpp
   LIBS plat_net plat_pb plat_core)
 target_include_directories(testserver_lib PUBLIC ${CMAKE_SOURCE_DIR}/tools)
 add_executable(testserver ${CMAKE_SOURCE_DIR}/tools/testserver/main.cpp)

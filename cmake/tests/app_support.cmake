@@ -4,5 +4,5 @@
 # test binary holds itself; the game code comes from each binary's own link
 # of `app`. The test folders themselves (tests/app/startofplay and the
 # others) need no cmake file: see varo_app_test_folders.
-varo_library(test_app_support DIRS tests/app/support STATIC LIBS testserver_lib plat_net plat_core GTest::gtest)
+varo_library(test_app_support DIRS tests/app/support STATIC LIBS testserver_lib testserver_http plat_net plat_store plat_core GTest::gtest)
 target_include_directories(test_app_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)

@@ -16,6 +16,7 @@
 #include "app/scenes/launcher/ScreenOnDemand.h"
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/views/login/LoginLayer.h"
 #include "platform/bridge/DesktopPlatform.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -167,7 +168,11 @@ int runClient(int argc, char** argv) {
     if (!o.account.empty()) account.openid = o.account;
     // Nobody taps start in the main job: the account plays as a guest, whom
     // the login screen starts by itself.
-    if (untilReady || (headless && (shot || opening))) guest = true;
+    // After a login that ended without play it starts again by itself, after
+    // a wait that grows run by run.
+    const bool unattended = untilReady || (headless && (shot || opening));
+    if (unattended) guest = true;
+    LoginLayer::setUnattended(unattended);
     platform->setAccount(account, guest);
     plat::logInfof("client: platform account {}", account.openid.empty() ? "(none)" : account.openid);
 

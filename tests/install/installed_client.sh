@@ -2,7 +2,8 @@
 # The installed client runs from anywhere: cmake --install into a temporary
 # prefix, then the installed client against the installed test server, from
 # a folder outside both trees, headless until the start-of-play data is in.
-# The client must have read its resources from the prefix.
+# The client must have read its resources from the prefix, and everything it
+# wrote for the player is owner-only, under the usual umask.
 #   installed_client.sh CMAKE BUILDDIR RUN_DEMO
 set -euo pipefail
 cmake="$1"
@@ -17,6 +18,7 @@ for f in bin/client bin/testserver share/varo/res/pb/LoginPB.pb share/varo/res/c
 done
 
 cd /
+umask 022
 export VARO_HOME="$prefix/home"
 "$run_demo" "$prefix/bin" "$prefix/share/varo/res" --headless --log "$prefix/client.log"
 grep -q "client: resources in $prefix/share/varo/res" "$prefix/client.log" || {
@@ -24,3 +26,10 @@ grep -q "client: resources in $prefix/share/varo/res" "$prefix/client.log" || {
   grep "resources" "$prefix/client.log" >&2 || true
   exit 1
 }
+open_to_others="$(find "$VARO_HOME" -perm /077 -printf '%m %p\n')"
+if [ -n "$open_to_others" ]; then
+  echo "installed_client: files of the player open to others:" >&2
+  echo "$open_to_others" >&2
+  exit 1
+fi
+[ -e "$VARO_HOME/settings.json" ] || { echo "installed_client: no settings were written" >&2; exit 1; }

@@ -26,7 +26,8 @@ bool copyFiles(const std::string& from, const std::string& to, const std::vector
         if (!plat::readFile(fs::join(from, f.name), content)) return fail(error, "cannot read " + f.name);
         std::error_code ec;
         std::filesystem::create_directories(fs::join(to, fs::parentOf(f.name)), ec);
-        if (!plat::writeFileAtomic(fs::join(to, f.name), content)) return fail(error, "cannot write " + f.name);
+        if (!plat::writeFileAtomic(fs::join(to, f.name), content, plat::FileAccess::Shared))
+            return fail(error, "cannot write " + f.name);
     }
     return true;
 }
@@ -111,12 +112,13 @@ bool buildRelease(const ReleaseOptions& o, std::string& error) {
     const std::string res = fs::join(o.out, "res");
     std::error_code ec;
     std::filesystem::create_directories(res, ec);
-    if (!plat::writeFileAtomic(fs::join(res, "flist"), text) ||
-        !plat::writeFileAtomic(fs::join(res, "flist.sig"), *signature))
+    if (!plat::writeFileAtomic(fs::join(res, "flist"), text, plat::FileAccess::Shared) ||
+        !plat::writeFileAtomic(fs::join(res, "flist.sig"), *signature, plat::FileAccess::Shared))
         return fail(error, "cannot write the list into " + res);
     const std::vector<fs::ZipEntrySpec> launcher = {{"launcher/flist", text}, {"launcher/flist.sig", *signature}};
     std::string why;
-    if (!fs::writeZip(fs::join(res, "launcher_new.zip"), launcher, &why)) return fail(error, why);
+    if (!fs::writeZip(fs::join(res, "launcher_new.zip"), launcher, &why, plat::FileAccess::Shared))
+        return fail(error, why);
     return copyFiles(o.files, fs::join(o.out, "files"), *files, error);
 }
 
@@ -138,7 +140,8 @@ bool buildBackgroundPackage(const BackgroundOptions& o, std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::string why;
-    if (!fs::writeZip(fs::join(folder, "BGK_" + std::to_string(o.number) + ".zip"), *entries, &why))
+    if (!fs::writeZip(fs::join(folder, "BGK_" + std::to_string(o.number) + ".zip"), *entries, &why,
+                      plat::FileAccess::Shared))
         return fail(error, why);
     return true;
 }

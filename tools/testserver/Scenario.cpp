@@ -93,6 +93,7 @@ bool parseRule(Record r, const CommandNames& names, Rule& rule, std::string& err
     rule.set = r.value("set", Record::object());
     rule.send = r.value("send", Record::array());
     rule.close = r.value("close", false);
+    rule.worldMap = r.value("worldMap", Record());
     if (!rule.request.is_object() || !rule.when.is_object() || !rule.set.is_object()) {
         error = where + ": \"request\", \"when\" and \"set\" must be objects";
         return false;
@@ -217,6 +218,7 @@ bool Scenario::parse(const Record& json, const CommandNames& names, Scenario& ou
     s.onConnect_ = json.value("onConnect", Record::array());
     if (!checkMessages(s.onConnect_, names, error, "scenario.onConnect")) return false;
     s.state_ = json.value("state", Record::object());
+    s.worldMap_ = json.value("worldMap", Record());
     if (!s.state_.is_object()) {
         error = "scenario.state: must be an object";
         return false;
@@ -293,6 +295,13 @@ bool mergeFragment(Record& into, const Record& part, const std::string& name, st
                 }
                 state[s.key()] = s.value();
             }
+        } else if (key == "worldMap") {
+            // One file holds the kingdom map.
+            if (into.contains("worldMap")) {
+                error = name + ".worldMap: already set by another file";
+                return false;
+            }
+            into["worldMap"] = it.value();
         } else if (key == "http") {
             Record& routes = into["http"]["routes"];
             if (routes.is_null()) routes = Record::array();

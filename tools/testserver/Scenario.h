@@ -21,11 +21,12 @@ namespace testserver {
 struct Rule {
     uint32_t cmd = 0;
     uint32_t action = 0;
-    plat::Record request;  // how to read the body: {"raw": [kinds], "pbtype": name}
-    plat::Record when;     // dotted path in the request view -> value
-    plat::Record set;      // server state to set when the rule fires
-    plat::Record send;     // messages, in order
-    bool close = false;    // close the connection after sending
+    plat::Record request;   // how to read the body: {"raw": [kinds], "pbtype": name}
+    plat::Record when;      // dotted path in the request view -> value
+    plat::Record set;       // server state to set when the rule fires
+    plat::Record send;      // messages, in order
+    bool close = false;     // close the connection after sending
+    plat::Record worldMap;  // edits of the kingdom map (WorldMap::apply), or null
 };
 
 // Command and action names ("CMD_GAME_LOGIN", "STC_ACTION_LOGIN_BACK") by
@@ -56,6 +57,8 @@ public:
     // ("faults", with "dropAfterCommands" as a drop).
     const std::map<uint64_t, Fault>& faults() const { return faults_; }
     const plat::Record& initialState() const { return state_; }
+    // The kingdom map (WorldMap::parse), or null.
+    const plat::Record& worldMap() const { return worldMap_; }
     // The first rule for the pair whose `when` holds for the request view.
     const Rule* match(const plat::Record& view) const;
     // The first rule for the pair, whatever its `when` (to know how to read the body).
@@ -65,6 +68,7 @@ private:
     std::vector<std::string> descriptorSets_;
     plat::Record onConnect_ = plat::Record::array();
     plat::Record state_ = plat::Record::object();
+    plat::Record worldMap_;
     std::optional<uint64_t> dropAfterCommands_;
     std::map<uint64_t, Fault> faults_;
     std::vector<Rule> rules_;

@@ -13,6 +13,7 @@
 #include "platform/net/detail/FramedConnection.h"
 #include "platform/pb/PbCodec.h"
 #include "testserver/Scenario.h"
+#include "testserver/WorldMap.h"
 
 namespace testserver {
 
@@ -53,6 +54,7 @@ struct TestServer::Impl {
         }
         state = scenario.initialState();
         faults = scenario.faults();
+        setUpWorldMap();
         thread = std::thread([this] { io.run(); });
     }
 
@@ -70,6 +72,7 @@ struct TestServer::Impl {
         if (!thread.joinable()) return;
         onIo([this] {
             closeAcceptor();
+            worldTimer.cancel();
             for (auto& [id, c] : conns) c->close();
             conns.clear();
         });
@@ -192,6 +195,10 @@ struct TestServer::Impl {
     }
 
     void answer(FramedConnection& conn, uint64_t id, plat::CommandMessage& m) {
+        if (world.active() && m.Cmd() == mapCmd && m.Action() == mapRequest) {
+            answerMapRequest(conn, m);
+            return;
+        }
         const Rule* first = scenario.firstFor(m.Cmd(), m.Action());
         if (!first) {
             plat::logInfof("testserver: no rule for cmd={:x}, action={:x}", m.Cmd(), m.Action());
@@ -210,7 +217,66 @@ struct TestServer::Impl {
         for (auto it = rule->set.begin(); it != rule->set.end(); ++it)
             state[it.key()] = fillFromRequest(it.value(), view);
         for (auto& out : rule->send) sendTo(conn, out, view);
+        if (!rule->worldMap.is_null()) editWorldMap(fillFromRequest(rule->worldMap, view));
         if (rule->close) closeConnection(id);
+    }
+
+    // ---- the kingdom map (WorldMap) ----
+
+    void setUpWorldMap() {
+        std::string error;
+        if (!WorldMap::parse(scenario.worldMap(), world, error)) throw std::runtime_error("testserver: " + error);
+        if (!world.active()) return;
+        if (!names.resolveCmd("CMD_WORLD_MAP_MODULE", mapCmd, error) ||
+            !names.resolveAction(mapCmd, "CTS_REQUEST_MAPDATA", mapRequest, error) ||
+            !names.resolveAction(mapCmd, "STC_REQUEST_MAPDATA_BACK", mapReply, error) ||
+            !names.resolveAction(mapCmd, "STC_UPDATE_MAPDATA", mapPush, error))
+            throw std::runtime_error("testserver: worldMap: " + error);
+        tickWorld();
+    }
+
+    // Seconds since the server started, unless a test has set the clock.
+    int64_t worldNow() const {
+        return worldClock ? *worldClock
+                          : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started)
+                                .count();
+    }
+
+    void answerMapRequest(FramedConnection& conn, plat::CommandMessage& m) {
+        std::string error;
+        Record view = readRequest(m, Record{{"pbtype", "tutorial.MapDataPB"}}, registry, error);
+        if (!error.empty()) plat::logErrorf("testserver: map request: {}", error);
+        const Record point =
+            view.contains("record") ? view["record"].value("point", Record::object()) : Record::object();
+        sendTo(conn,
+               {{"cmd", mapCmd},
+                {"action", mapReply},
+                {"pbtype", "tutorial.MapDataPB"},
+                {"record", world.answer(point, worldNow())}},
+               Record::object());
+    }
+
+    void pushMapUpdate(const Record& record) {
+        if (record.is_null()) return;
+        const Record message = {
+            {"cmd", mapCmd}, {"action", mapPush}, {"pbtype", "tutorial.MapDataPB"}, {"record", record}};
+        for (auto& [cid, c] : conns) sendTo(*c, message, Record::object());
+    }
+
+    void editWorldMap(const Record& edits) {
+        std::string error;
+        const Record push = world.apply(edits, worldNow(), error);
+        if (!error.empty()) plat::logErrorf("testserver: {}", error);
+        pushMapUpdate(push);
+    }
+
+    // Ended marches leave the map once a second (and when a test sets the clock).
+    void tickWorld() {
+        pushMapUpdate(world.takeEnded(worldNow()));
+        worldTimer.expires_after(std::chrono::seconds(1));
+        worldTimer.async_wait([this](const asio::error_code& ec) {
+            if (!ec) tickWorld();
+        });
     }
 
     CommandNames names;
@@ -227,6 +293,11 @@ struct TestServer::Impl {
     std::map<uint64_t, Fault> faults;  // by the number of the command they meet
     plat::Record state;
     uint16_t port = 0;
+    WorldMap world;
+    std::optional<int64_t> worldClock;
+    asio::steady_timer worldTimer{io};
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    uint32_t mapCmd = 0, mapRequest = 0, mapReply = 0, mapPush = 0;
 
     mutable std::mutex mutex;
     mutable std::condition_variable cv;
@@ -291,6 +362,13 @@ void TestServer::pushToAll(const Record& given, size_t times) {
     impl_->onIo([this, &message, times] {
         for (auto& [id, c] : impl_->conns)
             for (size_t i = 0; i < times; ++i) impl_->sendTo(*c, message, Record::object());
+    });
+}
+
+void TestServer::setWorldClock(int64_t seconds) {
+    impl_->onIo([this, seconds] {
+        impl_->worldClock = seconds;
+        impl_->pushMapUpdate(impl_->world.takeEnded(seconds));
     });
 }
 

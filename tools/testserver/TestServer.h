@@ -72,6 +72,10 @@ public:
     bool waitForReceived(size_t count, std::chrono::milliseconds timeout) const;
     bool waitForAccepted(size_t count, std::chrono::milliseconds timeout) const;
 
+    // The clock of the kingdom map's marches (seconds; the system clock
+    // until set). A march that has ended by then is pushed as a map update.
+    void setWorldClock(int64_t seconds);
+
     void stop();
 
 private:

@@ -10,29 +10,158 @@ namespace varo::ArmyCmd {
 
 namespace {
 
-constexpr const char* kArmyInfoListPB = "tutorial.ArmyInfoListPB";
+using plat::Record;
+namespace gc = globalcmd;
 
-ArmyList armyListOf(const plat::Record& body) {
+constexpr const char* kArmyPB = "tutorial.ArmyPB";
+constexpr const char* kDeclareBattlePB = "tutorial.DeclareBattlePB";
+constexpr const char* kArmyInfoPB = "tutorial.ArmyInfoPB";
+constexpr const char* kArmyInfoListPB = "tutorial.ArmyInfoListPB";
+constexpr const char* kSpeedUpPB = "tutorial.SpeedUpBattleQueuePB";
+constexpr const char* kBackCityPB = "tutorial.BackCityArmyPB";
+constexpr const char* kRecordListPB = "tutorial.BattleRecordListPB";
+
+int64_t num(const Record& r, const char* key) { return plat::field<int64_t>(r, key, 0); }
+Record keyValues(const KeyValueList& list) {
+    Record out = Record::array();
+    for (auto [k, v] : list) out.push_back({{"key", k}, {"value", v}});
+    return out;
+}
+
+ArmyData armyOf(const Record& r) {
+    ArmyData a;
+    a.armyID = num(r, "armyID");
+    a.heroID = objectIdField(recordField(r, "heroID"));
+    a.heroLV = num(r, "heroLV");
+    for (const auto& g : listField(r, "troopData")) {
+        ArmyData::TroopGroup group{num(g, "state"), {}};
+        for (const auto& t : listField(g, "troopData")) group.troopData.push_back({num(t, "troopID"), num(t, "count")});
+        a.troopData.push_back(std::move(group));
+    }
+    for (const auto& kv : listField(r, "resourceData")) a.resourceData.emplace_back(num(kv, "key"), num(kv, "value"));
+    if (r.is_object() && r.contains("titanID")) a.titanID = objectIdField(recordField(r, "titanID"));
+    a.titanLv = num(r, "titanLv");
+    a.titanHp = num(r, "titanHp");
+    return a;
+}
+
+ArmyList armyListOf(const Record& body) {
     ArmyList list;
-    for (const auto& r : listField(body, "armyList"))
-        list.armyList.push_back({plat::field<int64_t>(r, "armyID", 0), objectIdField(recordField(r, "heroID")),
-                                 plat::field<int64_t>(r, "heroLV", 0)});
+    for (const auto& r : listField(body, "armyList")) list.armyList.push_back(armyOf(r));
     return list;
+}
+
+ErrReply errOf(const Record& body) { return {num(body, "err")}; }
+
+SpeedUpBack speedUpOf(const Record& body) {
+    SpeedUpBack back{num(body, "err"), num(body, "queueID"), {}};
+    const Record& m = recordField(body, "armyData");
+    const Record& info = recordField(m, "armyInfo");
+    back.armyData.queueID = num(m, "queueID");
+    back.armyData.armyInfo = {num(info, "armyID"), num(info, "playerID"), objectIdField(recordField(info, "cityID"))};
+    back.armyData.out = mapPointField(recordField(m, "out"));
+    back.armyData.target = mapPointField(recordField(m, "target"));
+    back.armyData.cate = num(m, "cate");
+    back.armyData.timeInfo = std::make_shared<TimeInfo>(timeInfoField(recordField(m, "timeInfo")));
+    return back;
+}
+
+BackCityBack backCityOf(const Record& body) { return {num(body, "err"), num(body, "armyID"), num(body, "queueID")}; }
+
+BattleRecord recordOf(const Record& body) {
+    BattleRecord record{{}, num(body, "atkPlayerID"), num(body, "defPlayerID")};
+    for (const auto& entry : listField(body, "BattleRecordList")) {
+        std::vector<int64_t> cates;
+        for (const auto& army : listField(entry, "armyDataList")) cates.push_back(num(army, "armyCate"));
+        record.armyCates.push_back(std::move(cates));
+    }
+    return record;
+}
+
+template <class T, T (*typed)(const Record&)>
+std::optional<T> reader(const char* type, plat::CommandMessage& message) {
+    return CmdPB::readbody(type, message, typed);
+}
+
+std::optional<ErrReply> readArmyErr(plat::CommandMessage& m) { return reader<ErrReply, errOf>(kArmyPB, m); }
+std::optional<ErrReply> readDeclareErr(plat::CommandMessage& m) { return reader<ErrReply, errOf>(kDeclareBattlePB, m); }
+std::optional<ArmyData> readAddArmy(plat::CommandMessage& m) { return reader<ArmyData, armyOf>(kArmyInfoPB, m); }
+std::optional<SpeedUpBack> readQueueSpeedUpBack(plat::CommandMessage& m) {
+    return reader<SpeedUpBack, speedUpOf>(kSpeedUpPB, m);
+}
+std::optional<BackCityBack> readBackCityArmyBack(plat::CommandMessage& m) {
+    return reader<BackCityBack, backCityOf>(kBackCityPB, m);
+}
+std::optional<BattleRecord> readFightRecordBack(plat::CommandMessage& m) {
+    return reader<BattleRecord, recordOf>(kRecordListPB, m);
 }
 
 }  // namespace
 
 void registerallpbfiles() { CmdPB::registerpbformodule("Army"); }
 
-void sendRequestArmyList() {
-    CmdPB::sendcmdcallback(globalcmd::CMD_ARMY_MODULE, globalcmd::CTS_REQUEST_ARMYLIST, nullptr);
+void sendRequertToBattle(const March& march) {
+    Record body = {{"cate", march.cate}};
+    if (march.heroID) body["heroID"] = objectIdRecord(*march.heroID);
+    if (!march.troop.empty()) body["troop"] = keyValues(march.troop);
+    if (march.targetPos) body["targetPos"] = mapPointRecord(*march.targetPos);
+    if (march.playerID) body["playerID"] = *march.playerID;
+    if (march.cityID) body["cityID"] = objectIdRecord(*march.cityID);
+    if (!march.resource.empty()) body["resource"] = keyValues(march.resource);
+    if (march.declareID) body["declareID"] = *march.declareID;
+    if (march.titanID) body["titanID"] = objectIdRecord(*march.titanID);
+    CmdPB::sendpbtable(gc::CMD_ARMY_MODULE, gc::CTS_REQUEST_ARMY_EXPEDITION, body, kArmyPB);
+}
+
+void sendRequertAllianceDecBattle(const std::optional<ObjectIdPair>& heroID, const KeyValueList& troop,
+                                  const MapPoint& atkPos, const MapPoint& defPos, int64_t time,
+                                  const std::optional<ObjectIdPair>& titanID) {
+    Record body = {{"atkPos", mapPointRecord(atkPos)}, {"defPos", mapPointRecord(defPos)}, {"time", time}};
+    if (heroID) body["heroID"] = objectIdRecord(*heroID);
+    if (!troop.empty()) body["troop"] = keyValues(troop);
+    if (titanID) body["titanID"] = objectIdRecord(*titanID);
+    CmdPB::sendpbtable(gc::CMD_ARMY_MODULE, gc::CTS_ALLIANCE_DECLARE_BATTLE, body, kDeclareBattlePB);
+}
+
+void sendRequestArmyList() { CmdPB::sendcmdcallback(gc::CMD_ARMY_MODULE, gc::CTS_REQUEST_ARMYLIST, nullptr); }
+
+void sendQueueSpeedUp(int64_t armyID, int64_t queueID, int64_t itemID, bool isbuy, std::optional<int64_t> shopID) {
+    Record body = {{"armyID", armyID}, {"queueID", queueID}, {"itemID", itemID}};
+    if (isbuy) body["buy"] = true;
+    if (shopID) body["shopID"] = *shopID;
+    CmdPB::sendpbtable(gc::CMD_ARMY_MODULE, gc::CTS_SPEED_UP_BATTLEQUEUE, body, kSpeedUpPB);
+}
+
+void sendBackCityArmy(int64_t armyID) {
+    CmdPB::sendpbtable(gc::CMD_ARMY_MODULE, gc::CTS_BACK_BATTLEQUEUE, {{"armyID", armyID}}, kBackCityPB);
+}
+
+void sendRequertBusiness(const MapPoint& targetPos, int64_t playerID, const KeyValueList& resource, int64_t cate) {
+    CmdPB::sendpbtable(gc::CMD_ARMY_MODULE, gc::CTS_REQUSET_ARMY_BUSINESS,
+                       {{"targetPos", mapPointRecord(targetPos)},
+                        {"cate", cate},
+                        {"playerID", playerID},
+                        {"resource", keyValues(resource)}},
+                       kArmyPB);
 }
 
 std::optional<ArmyList> readRequestArmyList(plat::CommandMessage& message) {
-    return CmdPB::readbody(kArmyInfoListPB, message, armyListOf);
+    return reader<ArmyList, armyListOf>(kArmyInfoListPB, message);
 }
 
-constinit const CmdReply<ArmyList> RequestArmyListBack{globalcmd::CMD_ARMY_MODULE, globalcmd::STC_REQUEST_ARMYLIST_BACK,
+constinit const CmdReply<ErrReply> ReqToBattleBack{gc::CMD_ARMY_MODULE, gc::STC_REQUEST_ARMY_EXPEDITION_BACK,
+                                                   readArmyErr};
+constinit const CmdReply<ErrReply> DeclareBattleBack{gc::CMD_ARMY_MODULE, gc::STC_ALLIANCE_DECLARD_BATTLE_BACK,
+                                                     readDeclareErr};
+constinit const CmdReply<ArmyList> RequestArmyListBack{gc::CMD_ARMY_MODULE, gc::STC_REQUEST_ARMYLIST_BACK,
                                                        readRequestArmyList};
+constinit const CmdReply<ArmyData> AddArmy{gc::CMD_ARMY_MODULE, gc::STC_ADD_ARMY, readAddArmy};
+constinit const CmdReply<ArmyData> BackCityArmy{gc::CMD_ARMY_MODULE, gc::STC_BACK_CITY_ARMY, readAddArmy};
+constinit const CmdReply<SpeedUpBack> QueueSpeedUpBack{gc::CMD_ARMY_MODULE, gc::STC_SPEED_UP_BATTLEQUEUE_BACK,
+                                                       readQueueSpeedUpBack};
+constinit const CmdReply<BackCityBack> BackCityArmyBack{gc::CMD_ARMY_MODULE, gc::STC_BACK_BATTLEQUEUE_BACK,
+                                                        readBackCityArmyBack};
+constinit const CmdReply<ErrReply> BusinessBack{gc::CMD_ARMY_MODULE, gc::STC_REQUSET_ARMY_BUSINESS_BACK, readArmyErr};
+constinit const CmdReply<BattleRecord> FightRecordBack{gc::CMD_ARMY_MODULE, gc::STC_SEND_RECORD, readFightRecordBack};
 
 }  // namespace varo::ArmyCmd

@@ -1,6 +1,7 @@
 #include "app/command/CmdPB.h"
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
+#include "app/command/RequestLog.h"
 #include "app/command/Svrconn.h"
 
 #include "app/command/pbfiles.h"
@@ -69,20 +70,10 @@ bool registerOne(const std::string& name, int depth = 0) {
     return true;
 }
 
-// The send log of a record, nested at most ten levels, with invalid UTF-8
-// (bytes fields) replaced rather than thrown on.
-plat::Record limitDepth(const plat::Record& r, int depth) {
-    if (!r.is_structured()) return r;
-    if (depth >= 10) return "...";
-    plat::Record out = r.is_object() ? plat::Record::object() : plat::Record::array();
-    if (r.is_object())
-        for (auto it = r.begin(); it != r.end(); ++it) out[it.key()] = limitDepth(it.value(), depth + 1);
-    else
-        for (const auto& v : r) out.push_back(limitDepth(v, depth + 1));
-    return out;
-}
-
-void send(plat::CommandMessage& msg) {
+// The request's log line names its fields and their sizes, never a value.
+void send(plat::CommandMessage& msg, const std::string& pbtypename = {}, const plat::Record* table = nullptr) {
+    plat::logInfof("发送的信息 {}", RequestLog::line(static_cast<int>(msg.Cmd()), static_cast<int>(msg.Action()),
+                                                     pbtypename, table, msg.body().size()));
     if (!state().svrconn) {
         plat::logErrorf("CmdPB: no connection bound, cmd={:x} action={:x} dropped", msg.Cmd(), msg.Action());
         return;
@@ -94,8 +85,12 @@ bool sendRecord(int64_t targetid, int cmd, int action, const plat::Record& table
                 const PbFiles& pbfiles) {
     if (!pbfiles.empty()) registerfiles(pbfiles);
     plat::CommandMessage& msg = getMsgToSend(cmd, action, targetid);
-    if (!table.is_null() && !encode(pbtypename, table, msg)) return false;
-    send(msg);
+    if (table.is_null()) {
+        send(msg);
+        return true;
+    }
+    if (!encode(pbtypename, table, msg)) return false;
+    send(msg, pbtypename, &table);
     return true;
 }
 
@@ -163,12 +158,12 @@ bool sendcmdcallbackWidthTable(int cmd, int action, const RawWriter& callback, c
                                const std::string& pbtypename) {
     plat::CommandMessage& msg = getMsgToSend(cmd, action, state().targetID);
     if (callback) callback(msg);
-    if (!table.is_null()) {
-        if (!encode(pbtypename, table, msg)) return false;
-        plat::logInfof("发送的信息 {}",
-                       limitDepth(table, 0).dump(-1, ' ', false, plat::Record::error_handler_t::replace));
+    if (table.is_null()) {
+        send(msg);
+        return true;
     }
-    send(msg);
+    if (!encode(pbtypename, table, msg)) return false;
+    send(msg, pbtypename, &table);
     return true;
 }
 

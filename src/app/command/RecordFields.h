@@ -2,6 +2,7 @@
 // Reading nested fields of decoded server records without trusting their
 // shape: a missing or mistyped field reads as empty. Only the read
 // functions of the command modules read records.
+#include "app/command/MapPoint.h"
 #include "app/command/ObjectIdPair.h"
 #include "app/command/TimeInfo.h"
 #include "platform/core/Record.h"
@@ -27,6 +28,17 @@ inline const plat::Record& recordField(const plat::Record& record, const char* k
 // An object id pair {ObjectID, PrivateID}; zeros where a part is missing.
 inline ObjectIdPair objectIdField(const plat::Record& pair) {
     return {plat::field<int64_t>(pair, "ObjectID", 0), plat::field<int64_t>(pair, "PrivateID", 0)};
+}
+
+// A map point {kingdom, x, y}; zeros where a part is missing.
+inline MapPoint mapPointField(const plat::Record& r) {
+    return {plat::field<int64_t>(r, "kingdom", 0), plat::field<int64_t>(r, "x", 0), plat::field<int64_t>(r, "y", 0)};
+}
+
+// The wire forms of a map point and an object id pair, for requests.
+inline plat::Record mapPointRecord(const MapPoint& p) { return {{"kingdom", p.kingdom}, {"x", p.x}, {"y", p.y}}; }
+inline plat::Record objectIdRecord(const ObjectIdPair& id) {
+    return {{"ObjectID", id.ObjectID}, {"PrivateID", id.PrivateID}};
 }
 
 // A time record; defaults where a field is missing.

@@ -15,16 +15,6 @@ constexpr const char* kUsePB = "tutorial.UsePB";
 
 using plat::field;
 
-HeroData heroOf(const plat::Record& r) {
-    const plat::Record& base = recordField(r, "baseProperty");
-    const plat::Record& name = recordField(r, "heroName");
-    return {{field<int64_t>(base, "exp", 0), field<int64_t>(base, "layer", 0), field<int64_t>(base, "lv", 0),
-             field<int64_t>(base, "state", 0), field<int64_t>(base, "star", 0),
-             objectIdField(recordField(base, "capturedCityID")), field<int64_t>(base, "capturedPlayerID", 0),
-             field<bool>(base, "isBlackmail", false)},
-            {field<int64_t>(name, "flag", 0), plat::textField(name, "nameStr")}};
-}
-
 EquipData equipOf(const plat::Record& r) {
     EquipData out{field<int64_t>(r, "lv", 0), {}};
     for (const auto& slot : listField(r, "gemSlot"))
@@ -39,7 +29,7 @@ StoreEntry entryOf(const plat::Record& e) {
     out.timeInfo = timeInfoField(recordField(e, "timeInfo"));
     out.sourceType = field<int64_t>(e, "sourceType", 0);
     out.itemCate = field<int64_t>(e, "itemCate", 0);
-    out.heroData = heroOf(recordField(e, "heroData"));
+    out.heroData = HeroCmd::heroRowOf(recordField(e, "heroData"));
     out.cityData = CityCmd::cityDataOf(recordField(e, "cityData"));
     out.equipData = equipOf(recordField(e, "equipData"));
     const plat::Record& tech = recordField(e, "technologyData");

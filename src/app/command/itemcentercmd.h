@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command/CityCmd.h"
+#include "app/command/HeroCmd.h"
 #include "app/command/MapPoint.h"
 #include "app/command/ObjectIdPair.h"
 #include "app/command/TimeInfo.h"
@@ -17,24 +18,8 @@
 namespace varo::itemcentercmd {
 
 // What the owners of the store-house kinds read of an entry.
-struct HeroBaseProperty {
-    int64_t exp = 0;
-    int64_t layer = 0;
-    int64_t lv = 0;
-    int64_t state = 0;
-    int64_t star = 0;
-    ObjectIdPair capturedCityID;
-    int64_t capturedPlayerID = 0;
-    bool isBlackmail = false;
-};
-struct HeroName {
-    int64_t flag = 0;
-    std::string nameStr;
-};
-struct HeroData {
-    HeroBaseProperty baseProperty;
-    HeroName heroName;
-};
+// A hero: the hero row.
+using HeroData = HeroCmd::HeroRow;
 // A city: the city's own record form.
 using CityData = CityCmd::CityData;
 struct GemSlot {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/logic/TableChecks.h"
+#include "app/models/ErrHandle.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Node.h"
 
@@ -49,11 +51,28 @@ std::shared_ptr<plat::Node> ScreenRegistry::make(std::string_view name, const pl
     return node;
 }
 
+namespace {
+
+// The first of the screen's tables or features that the start-up check
+// switched off.
+std::optional<std::string> switchedOff(const ScreenEntry& entry) {
+    for (const std::string& needed : entry.options.tables)
+        if (!TableChecks::featureOn(needed)) return needed;
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool ScreenRegistry::open(std::string_view name, const plat::Record& args) {
     opened_.push_back({std::string(name), args});
     const ScreenEntry* entry = find(name);
     if (entry == nullptr) {
         plat::logErrorf("ScreenRegistry: no screen named \"{}\"", name);
+        return false;
+    }
+    if (const auto off = switchedOff(*entry)) {
+        plat::logErrorf("ScreenRegistry: \"{}\" is switched off: its data ({}) does not load", name, *off);
+        ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_error_screen_data"));
         return false;
     }
     if (entry->kind == ScreenKind::Overlay) return make(name, args) != nullptr;

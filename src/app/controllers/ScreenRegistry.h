@@ -34,6 +34,10 @@ struct ScreenOptions {
     // all-screens test give the factory: a screen that needs arguments
     // names a sample here, beside its registration.
     std::string demoArgs;
+    // What the screen reads: data tables by module path or features of the
+    // start-up table check (logic/TableChecks.h). When the check switched
+    // one off, an open is refused with a tip that the game's data is broken.
+    std::vector<std::string> tables;
 
     // Seconds --open waits in the main scene before it opens the screen: a
     // screen built from the data of the main scene's first requests (which
@@ -49,6 +53,10 @@ struct ScreenOptions {
     }
     ScreenOptions& demo(std::string json) {
         demoArgs = std::move(json);
+        return *this;
+    }
+    ScreenOptions& needs(std::string tableOrFeature) {
+        tables.push_back(std::move(tableOrFeature));
         return *this;
     }
 };
@@ -85,8 +93,9 @@ public:
     std::vector<std::string> names() const;
 
     // Makes the named node and hands it to the host. An unknown name, a
-    // factory that makes nothing or a host that refuses gives false and a log
-    // line. Every open is also recorded (tests read opened()).
+    // screen whose data tables are switched off (with a tip), a factory that
+    // makes nothing or a host that refuses gives false and a log line. Every open is also recorded (tests read
+    // opened()).
     bool open(std::string_view name, const plat::Record& args = plat::Record::object());
     std::shared_ptr<plat::Node> make(std::string_view name, const plat::Record& args = plat::Record::object()) const;
 

@@ -1,10 +1,11 @@
 #include "app/launcher/UpdateFolder.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <set>
 
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/ZipArchive.h"
 
@@ -42,9 +43,12 @@ std::string UpdateFolder::pathOf(std::string_view relative) const { return fs::j
 std::string UpdateFolder::scratchPath(std::string_view relative) const { return fs::join(pathOf(kScratch), relative); }
 
 bool UpdateFolder::ensure() const {
-    std::error_code ec;
-    std::filesystem::create_directories(root_, ec);
-    return std::filesystem::is_directory(root_, ec);
+    // Downloads of the player's build are nobody else's to read.
+    if (std::string why = plat::makePrivateFolder(root_); !why.empty()) {
+        plat::logErrorf("UpdateFolder: {}", why);
+        return false;
+    }
+    return true;
 }
 
 void UpdateFolder::clearScratch(std::string_view keep) const {

@@ -23,6 +23,9 @@
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/hero/HeroLogic.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/models/researchinstitute/ResearchInstituteMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/NumberText.h"
@@ -397,9 +400,58 @@ MoreInfoPage GetTechnologyMoreInfo(int64_t techID) {
             s.tbData.push_back(std::move(row));
         }
     }
-    // The research model does not hold researched levels yet: nothing is
-    // marked until it does.
-    s.currLv = 0;
+    s.currLv = mgr<ResearchInstituteMgr>().GetTechnologyLevel(techID);
+    return {s};
+}
+
+MoreInfoPage GetHeroMoreInfo(int64_t heroObjectID, int64_t heroPrivateID, std::optional<int64_t> playerID) {
+    MoreInfoSection s;
+    s.subTitle = i18nText("hero_property_buff_detail");
+    s.tbHead = {head("text_moreinfo_hero_addition_name", 0.5, true),
+                head("text_moreinfo_hero_addition_value", 0.5, true)};
+    for (const auto& bonus : HeroLogic::GetHeroAdditionList({heroObjectID, heroPrivateID}, playerID))
+        s.tbData.push_back({nameOf(bonus.key), percentText(bonus.value)});
+    return {s};
+}
+
+namespace {
+
+// floor(x * 10000) / 100 in the general number form, then "%"; `rounded`
+// takes the size with 0.00002 added first.
+std::string gainText(double x, bool rounded) {
+    const double v = rounded ? std::floor((std::fabs(x) + 0.00002) * 10000) / 100 : std::floor(x * 10000) / 100;
+    return functionCommon::plainNumberText(v) + "%";
+}
+
+MoreInfoSection gainSection() {
+    MoreInfoSection s;
+    s.subTitle = i18nText("text_moreinfo_army_gain_subtitle");
+    s.tbHead = {head("text_moreinfo_gain_name"), head("text_moreinfo_gain_value"),
+                head("text_moreinfo_gain_hero_name")};
+    return s;
+}
+
+}  // namespace
+
+MoreInfoPage GetPlayerArmyGainInfo(std::optional<ObjectIdPair> hero) {
+    if (!hero) return {};
+    MoreInfoSection s = gainSection();
+    for (int64_t property : ArmyAdditionID) {
+        const double total = mgr<BuffMgr>().GetAdditionPercentage(property);
+        const double share = mgr<HeroMgr>().GetPercentage(property, {*hero});
+        s.tbData.push_back({nameOf(property), gainText(total, true), "+" + gainText(share, true)});
+    }
+    return {s};
+}
+
+MoreInfoPage GetTroopAdditionInfo(int64_t troopID, std::optional<ObjectIdPair> hero) {
+    if (!hero) return {};
+    MoreInfoSection s = gainSection();
+    for (int64_t property : GetTroopAdditionList(troopID)) {
+        const double total = mgr<BuffMgr>().GetAdditionPercentage(property);
+        const double share = mgr<HeroMgr>().GetPercentage(property, {*hero});
+        s.tbData.push_back({nameOf(property), gainText(total, false), "+" + gainText(share, false)});
+    }
     return {s};
 }
 

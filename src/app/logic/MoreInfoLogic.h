@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/command/ObjectIdPair.h"
+
 namespace varo {
 
 // A table cell: a number (printed in plain decimal) or a text.
@@ -49,6 +51,13 @@ MoreInfoPage GetMoreInfoWithObject(int64_t type);
 
 MoreInfoPage GetTechnologyMoreInfo(int64_t techID);
 MoreInfoPage GetTiTanInfoByTiTanID(int64_t titanID, int64_t level);
+// The bonuses of a hero: the own one without a player id.
+MoreInfoPage GetHeroMoreInfo(int64_t heroObjectID, int64_t heroPrivateID,
+                             std::optional<int64_t> playerID = std::nullopt);
+// The army's gains and the hero's share of them; empty without a hero.
+MoreInfoPage GetPlayerArmyGainInfo(std::optional<ObjectIdPair> hero);
+// The troop's gains and the hero's share; empty without a hero.
+MoreInfoPage GetTroopAdditionInfo(int64_t troopID, std::optional<ObjectIdPair> hero);
 MoreInfoPage GetPlayerEconomyGainInfo();
 std::vector<int64_t> GetTroopAdditionList(int64_t troopID);
 MoreInfoPage getBlackMailInfo();

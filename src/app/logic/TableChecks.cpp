@@ -103,10 +103,12 @@ void checkWordLists(Report& r) {
 
 using Step = std::function<void(Report&)>;
 
-std::vector<Step> stepsFor(config::TableLanguage language) {
+// The reading of each table first (`reads` of them), then the checks.
+std::vector<Step> stepsFor(config::TableLanguage language, size_t* reads = nullptr) {
     std::vector<Step> steps;
     for (std::string& module : sessionTables(language))
         steps.emplace_back([module = std::move(module)](Report& r) { checkParsing(r, module); });
+    if (reads) *reads = steps.size();
     for (auto check :
          {checkTechCards, checkTimePrices, checkBuildings, checkRecommendations, checkShops, checkWordLists})
         steps.emplace_back(check);
@@ -142,13 +144,15 @@ Report checkAll(config::TableLanguage language) {
     return r;
 }
 
-StartUpCheck::StartUpCheck(config::TableLanguage language, double frameShare)
-    : steps_(stepsFor(language)), frameShare_(frameShare) {}
+StartUpCheck::StartUpCheck(config::TableLanguage language, double frameShare) : frameShare_(frameShare) {
+    steps_ = stepsFor(language, &reads_);
+}
 
 StartUpCheck::~StartUpCheck() { driver_.cancel(); }
 
-void StartUpCheck::start() {
-    if (done() || driver_.active()) return;
+void StartUpCheck::start(bool tablesOnly) {
+    until_ = std::max(until_, tablesOnly ? reads_ : steps_.size());
+    if (next_ >= until_ || driver_.active()) return;
     driver_ = plat::sharedScheduler().scheduleUpdate([this](double) { onFrame_(); }, 0, this);
 }
 
@@ -159,20 +163,21 @@ void StartUpCheck::onFrame_() {
     ++frames_;
     do {
         runStep_();
-    } while (!done() && Clock::now() < until);
+    } while (next_ < until_ && Clock::now() < until);
 }
 
 void StartUpCheck::runStep_() {
     steps_[next_++](report_);
-    if (!done()) return;
-    driver_.cancel();
-    logReport(report_, steps_.size(), frames_);
+    if (next_ >= until_) driver_.cancel();
+    if (done()) logReport(report_, steps_.size(), frames_);
 }
 
 const Report& StartUpCheck::finish() {
     while (!done()) runStep_();
     return report_;
 }
+
+void startReadingAtLaunch() { startUpCheck()->start(true); }
 
 void startAtStartUp() { startUpCheck()->start(); }
 

@@ -59,8 +59,10 @@ public:
     StartUpCheck(const StartUpCheck&) = delete;
     StartUpCheck& operator=(const StartUpCheck&) = delete;
 
-    // Runs steps from the next frame on.
-    void start();
+    // Runs steps from the next frame on. `tablesOnly`: only the reading of
+    // the tables, which needs nothing but the files; the checks that ask the
+    // lookups wait for a start without it.
+    void start(bool tablesOnly = false);
     bool done() const { return next_ == steps_.size(); }
     // Runs the steps still left at once; the whole report.
     const Report& finish();
@@ -73,6 +75,8 @@ private:
     void runStep_();
 
     std::vector<std::function<void(Report&)>> steps_;
+    size_t reads_ = 0;  // the first steps, which only read tables
+    size_t until_ = 0;  // the steps the frames may run so far
     size_t next_ = 0;
     double frameShare_;
     int frames_ = 0;
@@ -80,6 +84,10 @@ private:
     plat::Subscription driver_;
 };
 
+// Starts reading the session's tables on the frame loop while the launcher
+// waits (they are packaged files, which no update replaces), so that the
+// first frames of the game find them loaded.
+void startReadingAtLaunch();
 // Starts the start-up check of the session's language on the frame loop;
 // once per run.
 void startAtStartUp();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command/ObjectIdPair.h"
 #include "platform/core/Record.h"
 
 namespace varo {
@@ -16,7 +17,10 @@ namespace varo {
 // The kinds of toasts of the toast queue.
 namespace PopInfoKind {
 inline constexpr int GetItem = 4;
+inline constexpr int SkillUp = 6;
 inline constexpr int ChangeName = 7;
+inline constexpr int CityMove = 8;
+inline constexpr int HeroExp = 10;
 inline constexpr int AllianceHelpBK = 11;
 inline constexpr int CollectSucess = 12;
 inline constexpr int VIPExp = 16;
@@ -33,10 +37,14 @@ struct GainedGoods {
 struct PopInfo {
     int kind = 0;
     std::vector<GainedGoods> goods;  // GetItem
-    int64_t objectid = 0;            // ChangeName: the rename item shown
-    int64_t value = 0;               // VIPExp: the points gained; AllianceHelpBK: the helper's avatar
-    std::string name;                // ChangeName: the new name; AllianceHelpBK: the helper
-    std::string title;               // CollectSucess: the text key of its title
+    int64_t objectid = 0;            // ChangeName: the rename item shown; SkillUp: the skill
+    ObjectIdPair hero;               // HeroExp: the hero (its one goods line: the item and count)
+    int64_t value = 0;  // VIPExp: the points gained; AllianceHelpBK: the helper's avatar; SkillUp: the level
+    std::string name;   // ChangeName: the new name; AllianceHelpBK: the helper
+    std::string title;  // CollectSucess: the text key of its title
+    struct {
+        int64_t k = 0, x = 0, y = 0;
+    } point;  // CityMove: the city's new tile
 };
 
 class ScreenFeedback {

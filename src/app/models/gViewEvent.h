@@ -164,6 +164,26 @@ struct OtherNameSuccess {
     int64_t playerID = 0;
     int64_t ObjectID = 0;
 };
+// ---- heroes ----
+
+// HeroMgr, HeroItem: the hero `heroObjectID` is alive again.
+struct ReliveHeroSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_relive_hero_success;
+    ObjectIdPair heroObjectID;
+};
+// HeroMgr: experience was given to a hero.
+struct AddExpSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_add_exp_success;
+};
+// HeroMgr: a hero took its new post.
+struct ChangePosSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_change_pos_success;
+};
+// HeroMgr: the rename of an own hero was accepted.
+struct HeroNameSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_heroname_success;
+    std::string heroName;
+};
 // CityMgr, BarracksMgr, TimeQueueMgr: the bunker's protection may have
 // changed; `timeID` names a protection just cancelled (0 otherwise).
 struct BunkerStateRefresh {

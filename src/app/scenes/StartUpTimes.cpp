@@ -20,16 +20,21 @@ constexpr double kFrameBudget = 1.0 / 60.0;
 
 double sinceLaunch() { return std::chrono::duration<double>(std::chrono::steady_clock::now() - kLaunch).count(); }
 
-bool Frames::frameDone(double work, double at, bool reached) {
+void Frames::Sums::add(double seconds, int frame) {
+    total += seconds;
+    if (seconds > longest) {
+        longest = seconds;
+        longestFrame = frame;
+    }
+    if (seconds > kFrameBudget) ++overBudget;
+}
+
+bool Frames::frameDone(const plat::FrameLoop::FrameWork& work, double at, bool reached) {
     if (drawnAt_ > 0) return true;
     ++frames_;
     if (frames_ == 1) firstFrameEnd_ = at;
-    work_ += work;
-    if (work > longest_) {
-        longest_ = work;
-        longestFrame_ = frames_;
-    }
-    if (work > kFrameBudget) ++overBudget_;
+    wall_.add(work.wall, frames_);
+    cpu_.add(work.cpu, frames_);
     // The director shows a scene from the frame after the one that entered it.
     if (enteredIn_ > 0) {
         drawnAt_ = at;
@@ -40,19 +45,24 @@ bool Frames::frameDone(double work, double at, bool reached) {
 }
 
 std::string Frames::line() const {
+    auto sums = [](const Sums& s) {
+        return fmt::format("{:.2f} s, the longest frame {:.1f} ms (frame {}), {} frames over {:.1f} ms", s.total,
+                           s.longest * 1000, s.longestFrame, s.overBudget, kFrameBudget * 1000);
+    };
     return fmt::format(
-        "start-up: main scene drawn {:.2f} s after launch (frame {}); the frames' work {:.2f} s, the longest frame "
-        "{:.1f} ms (frame {}), {} frames over {:.1f} ms; the first frame ended {:.2f} s after launch",
-        drawnAt_, frames_, work_, longest_ * 1000, longestFrame_, overBudget_, kFrameBudget * 1000, firstFrameEnd_);
+        "start-up: main scene drawn {:.2f} s after launch (frame {}); the frames' work {}; in processor time {}; the "
+        "first frame ended {:.2f} s after launch",
+        drawnAt_, frames_, sums(wall_), sums(cpu_), firstFrameEnd_);
 }
 
 void watch(std::function<bool()> reached) {
     auto frames = std::make_shared<Frames>();
-    plat::FrameLoop::shared().setFrameObserver([frames, reached = std::move(reached)](double work) {
-        if (!frames->frameDone(work, sinceLaunch(), reached())) return;
-        plat::logInfo(frames->line());
-        plat::FrameLoop::shared().setFrameObserver({});
-    });
+    plat::FrameLoop::shared().setFrameObserver(
+        [frames, reached = std::move(reached)](const plat::FrameLoop::FrameWork& work) {
+            if (!frames->frameDone(work, sinceLaunch(), reached())) return;
+            plat::logInfo(frames->line());
+            plat::FrameLoop::shared().setFrameObserver({});
+        });
 }
 
 }  // namespace varo::startUpTimes

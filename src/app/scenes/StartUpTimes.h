@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/FrameLoop.h"
+
 namespace varo::startUpTimes {
 
 // Seconds since the program started.
@@ -14,22 +16,31 @@ double sinceLaunch();
 class Frames {
 public:
     // One more frame, that ended `sinceLaunch` seconds after launch and whose
-    // work took `work` seconds; `reached` when the main scene was entered by
-    // its end. True once the main scene was drawn: the frame after the one
-    // that entered it.
-    bool frameDone(double work, double sinceLaunch, bool reached);
+    // work took `work`; `reached` when the main scene was entered by its end.
+    // True once the main scene was drawn: the frame after the one that
+    // entered it.
+    bool frameDone(const plat::FrameLoop::FrameWork& work, double sinceLaunch, bool reached);
     // "start-up: main scene drawn 0.93 s after launch (frame 56); the
     // frames' work 0.21 s, the longest frame 14.2 ms (frame 3), 0 frames
-    // over 16.7 ms, the first frame 0.05 s after launch"
+    // over 16.7 ms; in processor time 0.15 s, the longest frame 9.8 ms
+    // (frame 3), 0 frames over 16.7 ms; the first frame ended 0.05 s after
+    // launch". The processor time is the game thread's own: on a loaded
+    // machine the wall clock also counts the time others had the processor.
     std::string line() const;
 
 private:
+    // The sums of one clock over the frames.
+    struct Sums {
+        double total = 0;
+        double longest = 0;
+        int longestFrame = 0;
+        int overBudget = 0;
+        void add(double seconds, int frame);
+    };
     int frames_ = 0;
     int enteredIn_ = 0;  // the frame that entered the main scene
-    int longestFrame_ = 0;
-    int overBudget_ = 0;
-    double longest_ = 0;
-    double work_ = 0;
+    Sums wall_;
+    Sums cpu_;
     double firstFrameEnd_ = 0;
     double drawnAt_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ObjectLT.h"
 #include "app/config/ltable/PlayerLT.h"
@@ -9,6 +10,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
 #include "app/models/TipWindow.h"
+#include "app/models/hero/HeroMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/BottomPopLayer.h"
 #include "app/views/displayAward/DisplayAward.h"
@@ -148,10 +150,11 @@ std::optional<BottomPopControl::Notice> BottomPopControl::makeNotice(int infoTyp
             n.fileIcon = iconOf(item);
             n.fileBack = frameOf(item);
             titled(n, "mail_getexp");
-            // The hero's object name: a renamed hero's own name is kept by
-            // the heroes' manager, which is not built yet.
-            n.strDesc = i18nText("bottom_pop_info_hero_exp", {{"heroname", DescriptionLT::GetName(id)},
-                                                              {"count", countText(count * getHeroExp(item))}});
+            const std::string hero = mgr<HeroMgr>()
+                                         .GetHeroName({id, plat::field<int64_t>(itemID, "PrivateID", 0)})
+                                         .value_or(DescriptionLT::GetName(id));
+            n.strDesc = i18nText("bottom_pop_info_hero_exp",
+                                 {{"heroname", hero}, {"count", countText(count * getHeroExp(item))}});
             return n;
         }
         case AllianceHelpBK: {

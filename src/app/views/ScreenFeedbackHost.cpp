@@ -51,6 +51,15 @@ PopCall popCallOf(const PopInfo& info) {
             call.itemID = info.value;
             call.num = info.name;
             break;
+        case PopInfoKind::SkillUp:
+            call.itemID = info.objectid;
+            call.num = info.value;
+            break;
+        case PopInfoKind::HeroExp:
+            call.itemID = {{"ObjectID", info.hero.ObjectID}, {"PrivateID", info.hero.PrivateID}};
+            if (!info.goods.empty())
+                call.num = {{"itemID", info.goods.front().objectid}, {"count", info.goods.front().count}};
+            break;
         case PopInfoKind::VIPExp:
             if (info.objectid != 0) call.itemID = info.objectid;
             call.num = info.value;

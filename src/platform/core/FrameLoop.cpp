@@ -1,9 +1,20 @@
 #include "platform/core/FrameLoop.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <thread>
 
 namespace plat {
+
+namespace {
+// The calling thread's processor time in seconds.
+double threadCpuSeconds() {
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0;
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+}  // namespace
 
 FrameLoop& FrameLoop::shared() {
     // Never destroyed: objects destroyed at exit still cancel their timers.
@@ -20,10 +31,12 @@ void FrameLoop::step(double dt) {
     }
     using clock = std::chrono::steady_clock;
     const auto start = clock::now();
+    const double cpuStart = threadCpuSeconds();
     scheduler_.update(dt);
+    const FrameWork work{std::chrono::duration<double>(clock::now() - start).count(), threadCpuSeconds() - cpuStart};
     // A copy: the observer may let itself go while it is told.
     FrameObserver observer = observer_;
-    if (observer) observer(std::chrono::duration<double>(clock::now() - start).count());
+    if (observer) observer(work);
 }
 
 double FrameLoop::wallTime() const {

@@ -27,9 +27,15 @@ public:
     // (or until `keepGoing` says no).
     void runRealTime(double seconds, const std::function<bool()>& keepGoing = {});
 
-    // Told after each frame how long the frame's work took (wall seconds),
-    // for the start-up's frame-time log. Empty: nobody is told.
-    using FrameObserver = std::function<void(double workSeconds)>;
+    // How long a frame's work took: on the wall clock, and in the game
+    // thread's own processor time, which a loaded machine does not stretch.
+    struct FrameWork {
+        double wall = 0;
+        double cpu = 0;
+    };
+    // Told after each frame how long the frame's work took, for the
+    // start-up's frame-time log. Empty: nobody is told.
+    using FrameObserver = std::function<void(const FrameWork& work)>;
     void setFrameObserver(FrameObserver observer) { observer_ = std::move(observer); }
 
     // Drops every registration and resets time: a fresh loop for each test.

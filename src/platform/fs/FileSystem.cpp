@@ -102,7 +102,7 @@ bool makeDirs(const std::string& root, std::string_view relativeDir, std::string
             case Kind::Directory:
                 continue;
             case Kind::Missing:
-                if (mkdir(path.c_str(), 0755) == 0 || kindOf(path) == Kind::Directory) continue;
+                if (mkdir(path.c_str(), 0700) == 0 || kindOf(path) == Kind::Directory) continue;
                 if (why) *why = "cannot create the folder " + path + ": " + std::strerror(errno);
                 return false;
             default:
@@ -158,7 +158,7 @@ int createFileNoFollow(const std::string& path) {
     // A link at the last part is removed first: O_NOFOLLOW would refuse it,
     // and the new file must replace it rather than write through it.
     if (kindOf(path) == Kind::Link) unlink(path.c_str());
-    return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
 bool writeFileNoFollow(const std::string& path, std::string_view content) {

@@ -78,10 +78,11 @@ std::optional<std::string> zipToBytes(const std::vector<ZipEntrySpec>& entries, 
     return bytes;
 }
 
-bool writeZip(const std::string& path, const std::vector<ZipEntrySpec>& entries, std::string* error) {
+bool writeZip(const std::string& path, const std::vector<ZipEntrySpec>& entries, std::string* error,
+              FileAccess access) {
     auto bytes = zipToBytes(entries, error);
     if (!bytes) return false;
-    if (!writeFileAtomic(path, *bytes)) return fail(error, "cannot write " + path);
+    if (!writeFileAtomic(path, *bytes, access)) return fail(error, "cannot write " + path);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Paths.h"
+
 namespace plat::fs {
 
 struct ZipEntrySpec {
@@ -18,6 +20,7 @@ struct ZipEntrySpec {
 
 // The archive's bytes; none (with the reason) when libzip refuses an entry.
 std::optional<std::string> zipToBytes(const std::vector<ZipEntrySpec>& entries, std::string* error = nullptr);
-bool writeZip(const std::string& path, const std::vector<ZipEntrySpec>& entries, std::string* error = nullptr);
+bool writeZip(const std::string& path, const std::vector<ZipEntrySpec>& entries, std::string* error = nullptr,
+              FileAccess access = FileAccess::OwnerOnly);
 
 }  // namespace plat::fs

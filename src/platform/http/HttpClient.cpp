@@ -224,7 +224,7 @@ struct Transfer {
         // A link at the file's place is replaced, never written through.
         struct stat st {};
         if (lstat(request.downloadTo.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) unlink(request.downloadTo.c_str());
-        fd = ::open(request.downloadTo.c_str(), flags, 0644);
+        fd = ::open(request.downloadTo.c_str(), flags, 0600);
         if (fd < 0) {
             sinkError = "cannot open " + request.downloadTo;
             return false;

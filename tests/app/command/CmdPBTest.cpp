@@ -3,6 +3,7 @@
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
 #include "app/command/RecordingConnection.h"
+#include "app/command/RequestLog.h"
 #include "app/command/Svrconn.h"
 #include "app/command/pbfiles.h"
 #include "app/constant/globalcmd.h"
@@ -98,6 +99,48 @@ TEST_F(CmdPBTest, RawFieldsComeBeforeTheEncodedRecord) {
     EXPECT_EQ(body, token);
     EXPECT_EQ(msg.unreadBytes(), 0u);
     EXPECT_TRUE(log.contains("发送的信息"));
+}
+
+// The request line names the command, the type and every field with its
+// size; no value, least of all a secret's, is written.
+TEST_F(CmdPBTest, TheRequestLineNamesFieldsAndSizesAndNeverAValue) {
+    varo::CmdPB::registerpbformodule("Player");
+    varo::CmdPB::registerpbformodule("login");
+    plat::LogCapture log;
+    const Record token = {{"tokenStr", "tok-9f3a77"}, {"cate", 1}, {"language", "english"}, {"Type", 4}};
+    ASSERT_TRUE(varo::CmdPB::sendpbtable(gc::CMD_NOTITY_MODULE, gc::CTS_SAVE_TOKEN, token, "tutorial.TokenPB"));
+    ASSERT_TRUE(varo::CmdPB::sendcmdcallbackWidthTable(
+        gc::CMD_NOTITY_MODULE, gc::CTS_SAVE_TOKEN, [](CommandMessage& m) { m.WriteByte(3); }, token,
+        "tutorial.TokenPB"));
+    const Record login = {{"accountid", "account-77"}, {"proof", "proof-5be1c0"}, {"thissvrzoneid", 12}};
+    ASSERT_TRUE(varo::CmdPB::sendpbtable(gc::CMD_GAME_LOGIN, gc::CTS_ACTION_LOGIN, login, "NCLogin.LoginPB"));
+    varo::CmdPB::sendcmdcallback(gc::CMD_GATE_GAME_PLAYER_CHECK, gc::CTS_ACTION_PLAYER_CHECK_REQUEST,
+                                 [](CommandMessage& m) {
+                                     m.WriteInt(5001);
+                                     m.WriteInt(987654321);
+                                 });
+    EXPECT_TRUE(log.contains("request CMD_NOTITY_MODULE/CTS_SAVE_TOKEN tutorial.TokenPB ("));
+    EXPECT_TRUE(log.contains("Type, cate, language: 7 B, tokenStr: secret"));
+    EXPECT_TRUE(log.contains("request CMD_GAME_LOGIN/CTS_ACTION_LOGIN NCLogin.LoginPB ("));
+    EXPECT_TRUE(log.contains("accountid: 10 B, proof: secret, thissvrzoneid"));
+    EXPECT_TRUE(log.contains("request CMD_GATE_GAME_PLAYER_CHECK/CTS_ACTION_PLAYER_CHECK_REQUEST raw fields (16 B)"));
+    for (const char* value : {"tok-9f3a77", "english", "account-77", "proof-5be1c0", "987654321", "5001"})
+        EXPECT_FALSE(log.contains(value)) << value;
+}
+
+TEST(RequestLog, SecretFieldsAreKnownByTheirNames) {
+    const struct {
+        const char* name;
+        bool secret;
+    } cases[] = {
+        {"tokenStr", true},    {"proof", true},      {"validatekey", true}, {"receiptData", true}, {"signature", true},
+        {"PayPassword", true}, {"appSecret", true},  {"cipherKey", true},   {"key", false},        {"Key", false},
+        {"value", false},      {"accountid", false}, {"cate", false},       {"sign", false},       {"language", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(varo::RequestLog::isSecretField(c.name), c.secret) << c.name;
+    // Nested records and lists are described by their fields too.
+    const Record nested = {{"items", {{{"id", 1}, {"authToken", "t-1"}}, {{"id", 2}}}}, {"name", "abc"}};
+    EXPECT_EQ(varo::RequestLog::fieldsOf(nested), "items: [2 x {authToken: secret, id}], name: 3 B");
 }
 
 TEST_F(CmdPBTest, RecordThatDoesNotFitIsLoggedAndNotSent) {

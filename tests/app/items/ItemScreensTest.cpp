@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
+#include "app/command/RecordingConnection.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/constant/WholeDefine.h"
+#include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/models/city/CityItem.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/guide/GuideMgr.h"
@@ -343,6 +348,23 @@ TEST_F(ItemScreens, TheMonsterSourceListsThePlaces) {
     const auto places = monsterPlaces({dropping.front()});
     ASSERT_EQ(places.size(), 1u);
     EXPECT_EQ(places.front().desc.rfind("Lv.", 0), 0u);
+}
+
+TEST_F(ItemScreens, TheRandomTeleportAsksTheMapToMoveTheCurrentCityAtRandom) {
+    commandtest::RecordingConnection wire;
+    CmdPB::setSvrConn(&wire);
+    CityItem city(ObjectIdPair{30001, 1});
+    mgr<CityMgr>().SetCurrentCityItem(city);
+    hold(102003, 0, 1);
+    kit.show(bagCell(102003, 0, 1))->onButton();
+    ASSERT_EQ(wire.sent.size(), 1u);
+    EXPECT_EQ(wire.sent[0].Cmd(), static_cast<uint32_t>(globalcmd::CMD_CITY_MODULE));
+    EXPECT_EQ(wire.sent[0].Action(), static_cast<uint32_t>(globalcmd::CTS_MOVE_CITY));
+    plat::Record body;
+    ASSERT_TRUE(CmdPB::decode("tutorial.MoveCityPB", wire.sent[0].ReadBinary(), body));
+    EXPECT_EQ(body["randMove"], true);
+    EXPECT_EQ(body["cityID"]["ObjectID"], 30001);
+    CmdPB::reset();
 }
 
 }  // namespace

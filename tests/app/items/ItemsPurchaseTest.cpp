@@ -24,6 +24,7 @@
 #include "app/models/shop/ShopMgr.h"
 #include "app/scenes/GameTopScenes.h"
 #include "app/scenes/ScreenHost.h"
+#include "app/support/DemoServers.h"
 #include "app/support/NetworkFrames.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/util/I18n.h"
@@ -40,7 +41,6 @@
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/core/Paths.h"
 #include "platform/engine/Label.h"
-#include "platform/store/Settings.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Text.h"
@@ -88,13 +88,7 @@ protected:
     }
 
     void start() {
-        server = std::make_unique<testserver::TestServer>(scenario);
-        const uint16_t port = server->start(0);
-        plat::Record routes = scenario;
-        testserver::fillTcpPort(routes, port);
-        http = std::make_unique<testserver::HttpTestServer>(routes);
-        http->start(0);
-        plat::Settings::shared().setString("UserCenterIP", http->hostAndPort());
+        testsupport::startDemoServers(scenario, server, http);
         auto& registry = gModuleMgr();
         registry.provide<GameTopViews>(&screenLoginViews());
         registry.init();

@@ -1,5 +1,6 @@
 #include "app/loginscreens/LoginScreensFixture.h"
 #include "app/support/DemoCipherKey.h"
+#include "app/support/DemoServers.h"
 
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
@@ -16,7 +17,6 @@
 #include "platform/core/Paths.h"
 #include "platform/http/HttpClient.h"
 #include "platform/net/LNetCenter.h"
-#include "platform/store/Settings.h"
 #include "testserver/Scenario.h"
 #include "testserver/TestServer.h"
 
@@ -70,13 +70,7 @@ void LoginScreensTest::editServerList(const std::function<void(plat::Record& lis
 }
 
 void LoginScreensTest::start() {
-    server = std::make_unique<testserver::TestServer>(scenario);
-    const uint16_t port = server->start(0);
-    plat::Record routes = scenario;
-    testserver::fillTcpPort(routes, port);
-    http = std::make_unique<testserver::HttpTestServer>(routes);
-    http->start(0);
-    plat::Settings::shared().setString("UserCenterIP", http->hostAndPort());
+    testsupport::startDemoServers(scenario, server, http);
 
     auto& registry = varo::gModuleMgr();
     registry.provide<varo::GameTopViews>(&varo::screenLoginViews());

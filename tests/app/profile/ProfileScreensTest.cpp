@@ -276,6 +276,32 @@ TEST_F(ProfileScreens, AHeroRenameWithoutItsHeroSendsNothing) {
     EXPECT_TRUE(sent.empty() || sentBodies(gc::CTS_PLAYER_NAME_CHANGE, "tutorial.NamePB").empty());
 }
 
+TEST_F(ProfileScreens, HeroAndPrisonerRenamesGoToTheHeroManager) {
+    ChangeNameWindow::Param hero;
+    hero.target = ChangeNameWindow::Target::Hero;
+    hero.heroID = varo::ObjectIdPair{10000, 1};
+    auto window = kit.show(ChangeNameWindow::create(hero), 99);
+    window->input()->setText("Aster");
+    window->onConfirm();
+    const auto heroBodies = sentBodies(gc::CTS_CHANGE_HERONAME, "tutorial.NamePB");
+    ASSERT_EQ(heroBodies.size(), 1u);
+    EXPECT_EQ(heroBodies[0]["nameStr"], "Aster");
+    EXPECT_EQ(heroBodies[0]["objectID"]["ObjectID"], 10000);
+
+    ChangeNameWindow::Param prisoner;
+    prisoner.target = ChangeNameWindow::Target::Prisoner;
+    prisoner.cityID = varo::ObjectIdPair{30001, 1};
+    prisoner.index = 2;
+    auto second = kit.show(ChangeNameWindow::create(prisoner), 99);
+    second->input()->setText("Corvus");
+    second->onConfirm();
+    const auto prisonerBodies = sentBodies(gc::CTS_CHANGE_OTHER_HERONAME, "tutorial.ChangeNamePB");
+    ASSERT_EQ(prisonerBodies.size(), 1u);
+    EXPECT_EQ(prisonerBodies[0]["nameStr"], "Corvus");
+    EXPECT_EQ(prisonerBodies[0]["index"], 2);
+    EXPECT_EQ(prisonerBodies[0]["cityID"]["ObjectID"], 30001);
+}
+
 TEST_F(ProfileScreens, TheFirstVisitToTheSettingsWritesBothSwitches) {
     auto& store = plat::Settings::shared();
     store.remove(functionCommon::kMusicSettingKey);

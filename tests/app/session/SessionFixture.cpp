@@ -1,5 +1,6 @@
 #include "app/session/SessionFixture.h"
 #include "app/support/DemoCipherKey.h"
+#include "app/support/DemoServers.h"
 
 #include <chrono>
 #include <filesystem>
@@ -20,7 +21,6 @@
 #include "platform/core/Paths.h"
 #include "platform/http/HttpClient.h"
 #include "platform/net/LNetCenter.h"
-#include "platform/store/Settings.h"
 #include "testserver/Scenario.h"
 #include "testserver/TestServer.h"
 
@@ -79,13 +79,7 @@ SessionFixture::SessionFixture() : stamped(std::make_shared<StampedLog>(clock)) 
     varo::localize::registerStringTables();
 
     plat::Record scenario = demoScenario();
-    server = std::make_unique<testserver::TestServer>(scenario);
-    const uint16_t port = server->start(0);
-    plat::Record routes = scenario;
-    testserver::fillTcpPort(routes, port);
-    http = std::make_unique<testserver::HttpTestServer>(routes);
-    http->start(0);
-    plat::Settings::shared().setString("UserCenterIP", http->hostAndPort());
+    testsupport::startDemoServers(scenario, server, http);
 
     auto& registry = varo::gModuleMgr();
     views.onEnterScene = [](const std::string& name) { varo::app::enterScene(name); };
@@ -115,16 +109,7 @@ bool SessionFixture::stepUntil(const std::function<bool()>& done, double realSec
 }
 
 void SessionFixture::startOnDefaultServer() {
-    auto& servers = varo::mgr<varo::ServerMgr>();
-    servers.ReqServerList("demo");
-    ASSERT_TRUE(stepUntil([&] { return !servers.GetServerList().empty(); }));
-    auto chosen = servers.GetDefaultServer();
-    ASSERT_TRUE(chosen.has_value());
-    servers.SetCurrentServerID(chosen->ID);
-    auto& top = varo::gametop();
-    top.SetServerPort(chosen->IP, static_cast<int>(chosen->Port), chosen->DN, chosen->ID);
-    top.SetUserAccount("demo", "desktop-demo-proof");
-    top.StartGame();
+    testsupport::startOnDefaultServer([this](const std::function<bool()>& done) { return stepUntil(done); });
 }
 
 bool SessionFixture::waitForDataReady() {

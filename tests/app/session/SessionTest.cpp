@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
@@ -200,6 +202,55 @@ TEST_F(SessionTest, LogoutWhilePlayingReturnsToTheLoginScene) {
     ASSERT_TRUE(stepUntil([] { return varo::app::runningSceneName() == "LoginScene"; }));
     EXPECT_EQ(varo::gametop().state(), "idle");
     EXPECT_TRUE(tips.tips.empty());
+}
+
+// The printable runs of at least `least` bytes in a request body: the texts
+// it carries, whatever their message type.
+std::vector<std::string> textsIn(const std::string& body, size_t least) {
+    std::vector<std::string> out;
+    std::string run;
+    for (char c : body + '\0') {
+        if (c >= 0x20 && c < 0x7f) {
+            run += c;
+            continue;
+        }
+        if (run.size() >= least) out.push_back(run);
+        run.clear();
+    }
+    return out;
+}
+
+// Every request the demo session sends is logged by its fields' names and
+// sizes: no text it carries reaches a request line, and its secrets (the
+// proof, the push token, the validate key) reach no line at all.
+TEST_F(SessionTest, NoRequestOfTheDemoSessionLogsAValueOrASecret) {
+    plat::bridge::setPushToken("push-token-5e0f1d");
+    startOnDefaultServer();
+    ASSERT_TRUE(waitForDataReady());
+    ASSERT_FALSE(receivedFor(cmd::CMD_NOTITY_MODULE, cmd::CTS_SAVE_TOKEN).empty());
+
+    const auto lines = log.lines();
+    std::vector<std::string> requestLines;
+    for (const auto& line : lines)
+        if (line.find("发送的信息 request ") != std::string::npos) requestLines.push_back(line);
+    const auto received = server->received();
+    EXPECT_EQ(requestLines.size(), received.size()) << "every request has its line";
+    size_t texts = 0;
+    for (const auto& command : received)
+        for (const std::string& text : textsIn(command.body, 5)) {
+            ++texts;
+            for (const auto& line : requestLines)
+                EXPECT_EQ(line.find(text), std::string::npos)
+                    << fmt::format("cmd={:x} action={:x} carries \"{}\", which its line shows: {}", command.cmd,
+                                   command.action, text, line);
+        }
+    EXPECT_GT(texts, 0u);
+    for (const std::string secret : {"desktop-demo-proof", "push-token-5e0f1d", "7355001"})
+        for (const auto& line : lines) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    EXPECT_TRUE(log.contains("request CMD_GAME_LOGIN/CTS_ACTION_LOGIN NCLogin.LoginPB"));
+    EXPECT_TRUE(log.contains("proof: secret"));
+    EXPECT_TRUE(log.contains("tokenStr: secret"));
+    plat::bridge::setPushToken("");
 }
 
 TEST_F(SessionTest, ExitGameEndsTheProcess) {

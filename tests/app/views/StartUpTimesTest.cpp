@@ -13,20 +13,27 @@ namespace {
 using varo::startUpTimes::Frames;
 
 TEST(StartUpTimes, TheLineNamesTheLongestFrameAndTheFrameThatDrewTheMainScene) {
+    // The wall clock and the processor time each have their longest frame:
+    // on a loaded machine the wall clock also counts others' time.
     struct FrameCase {
-        double work, at;
+        plat::FrameLoop::FrameWork work;
+        double at;
         bool reached;
-    } frames[] = {
-        {0.001, 0.02, false}, {0.030, 0.30, false}, {0.004, 0.32, false}, {0.017, 0.95, true}, {0.012, 0.97, true}};
+    } frames[] = {{{0.001, 0.001}, 0.02, false},
+                  {{0.030, 0.010}, 0.30, false},
+                  {{0.004, 0.004}, 0.32, false},
+                  {{0.017, 0.014}, 0.95, true},
+                  {{0.012, 0.011}, 0.97, true}};
     Frames f;
     for (size_t i = 0; i + 1 < std::size(frames); ++i)
         EXPECT_FALSE(f.frameDone(frames[i].work, frames[i].at, frames[i].reached)) << i;
     EXPECT_TRUE(f.frameDone(frames[4].work, frames[4].at, frames[4].reached));
     EXPECT_EQ(f.line(),
               "start-up: main scene drawn 0.97 s after launch (frame 5); the frames' work 0.06 s, the longest frame "
-              "30.0 ms (frame 2), 2 frames over 16.7 ms; the first frame ended 0.02 s after launch");
+              "30.0 ms (frame 2), 2 frames over 16.7 ms; in processor time 0.04 s, the longest frame 14.0 ms (frame "
+              "4), 0 frames over 16.7 ms; the first frame ended 0.02 s after launch");
     // Later frames change nothing.
-    EXPECT_TRUE(f.frameDone(0.5, 2.0, true));
+    EXPECT_TRUE(f.frameDone({0.5, 0.5}, 2.0, true));
     EXPECT_NE(f.line().find("frame 5"), std::string::npos);
 }
 

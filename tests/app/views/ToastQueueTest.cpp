@@ -1,7 +1,11 @@
 // The toast queue and the reward fly-up on the manual clock: one notice
 // every 0.5 s while at home, what each notice type shows, a toast's 1.21 s
 // life, and the fly-up's arch, flights and end.
+#include "app/ModuleMgr.h"
+#include "app/command/itemcentercmd.h"
 #include "app/constant/WholeDefine.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/util/I18n.h"
 #include "app/views/BottomPopControl.h"
 #include "app/views/BottomPopLayer.h"
 #include "app/views/ScreenFeedbackHost.h"
@@ -202,6 +206,29 @@ TEST_F(ToastQueueTest, AManagersToastGoesThroughTheBoundHostToTheQueue) {
     PopInfo vip = info(PopInfoKind::VIPExp);
     vip.value = 40;
     EXPECT_EQ(popCallOf(vip).itemID, plat::Record());
+}
+
+// The heroes' toasts: a renamed hero is named by its own name.
+TEST_F(ToastQueueTest, TheHeroToastsNameTheHeroAndTheSkillsLevel) {
+    varo::itemcentercmd::StoreEntry row;
+    row.objectid = {10000, 7};
+    row.heroData.baseProperty.lv = 3;
+    row.heroData.heroName = {1, "Brutus"};
+    mgr<HeroMgr>().AddData(row);
+    PopInfo exp;
+    exp.kind = PopInfoKind::HeroExp;
+    exp.hero = {10000, 7};
+    exp.goods = {{97008, 2}};
+    const PopCall call = popCallOf(exp);
+    auto notice = BottomPopControl::makeNotice(call.infoType, call.itemID, call.num);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->strDesc, i18nText("bottom_pop_info_hero_exp", {{"heroname", "Brutus"}, {"count", "10,000"}}));
+    PopInfo skill;
+    skill.kind = PopInfoKind::SkillUp;
+    skill.objectid = 53003;
+    skill.value = 3;
+    EXPECT_EQ(popCallOf(skill).itemID, 53003);
+    EXPECT_EQ(popCallOf(skill).num, 3);
 }
 
 class FlyUpTest : public ViewsTest {

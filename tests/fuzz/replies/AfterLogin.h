@@ -17,6 +17,7 @@
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/hero/HeroMgr.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/CommentMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -47,7 +48,8 @@ inline std::shared_ptr<varo::Svrconn> afterLogin() {
     // first requests the main scene sends.
     mgr<varo::CityMgr>(), mgr<varo::BuildingBattryMgr>(), mgr<varo::BarracksMgr>(), mgr<varo::ShopMgr>(),
         mgr<varo::TimeQueueMgr>(), mgr<varo::BuffMgr>(), mgr<varo::TaskMgr>(), mgr<varo::ResearchInstituteMgr>(),
-        mgr<varo::ChestsMgr>(), mgr<varo::CommentMgr>(), mgr<varo::RankingMgr>(), mgr<varo::ActivityMgr>();
+        mgr<varo::HeroMgr>(), mgr<varo::ChestsMgr>(), mgr<varo::CommentMgr>(), mgr<varo::RankingMgr>(),
+        mgr<varo::ActivityMgr>();
     return conn;
 }
 

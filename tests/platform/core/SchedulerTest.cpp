@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <functional>
 #include <memory>
@@ -301,14 +302,37 @@ TEST_F(SchedulerTest, TheFrameObserverHearsOfEachFrameAfterItsWork) {
     std::vector<std::string> order;
     auto update = sched().scheduleUpdate([&](double) { order.push_back("update"); });
     int told = 0;
-    plat::FrameLoop::shared().setFrameObserver([&](double work) {
-        EXPECT_GE(work, 0.0);
+    plat::FrameLoop::shared().setFrameObserver([&](const plat::FrameLoop::FrameWork& work) {
+        EXPECT_GE(work.wall, 0.0);
+        EXPECT_GE(work.cpu, 0.0);
         order.push_back("observer");
         if (++told == 2) plat::FrameLoop::shared().setFrameObserver({});
     });
     clock.stepFrames(4);
     EXPECT_EQ(told, 2);
     EXPECT_EQ(order, (std::vector<std::string>{"update", "observer", "update", "observer", "update", "update"}));
+}
+
+// A frame's processor time is the game thread's own work, never more than
+// the wall clock saw.
+TEST_F(SchedulerTest, TheFrameObserverIsToldTheFramesProcessorTime) {
+    plat::ManualClock clock;
+    auto threadCpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    };
+    auto busy = sched().scheduleUpdate([&](double) {
+        const double start = threadCpu();
+        volatile unsigned spin = 0;
+        while (threadCpu() - start < 0.003) spin = spin + 1;
+    });
+    plat::FrameLoop::FrameWork told;
+    plat::FrameLoop::shared().setFrameObserver([&](const plat::FrameLoop::FrameWork& work) { told = work; });
+    clock.stepFrames(1);
+    plat::FrameLoop::shared().setFrameObserver({});
+    EXPECT_GE(told.cpu, 0.003);
+    EXPECT_GE(told.wall + 1e-4, told.cpu);
 }
 
 }  // namespace

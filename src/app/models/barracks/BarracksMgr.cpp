@@ -278,7 +278,7 @@ double BarracksMgr::getProductingPopNumByCate(int64_t cate) const {
 
 double BarracksMgr::GetReduceUpKeepPercentage() const {
     // Every own hero counts; the hero list joins once the heroes are held.
-    return mgr<BuffMgr>().GetAdditionPercentage(PropertyAdditionID::ReduceUpKeep);
+    return mgr<BuffMgr>().GetAdditionPercentageByAllHeroList(PropertyAdditionID::ReduceUpKeep);
 }
 
 int64_t BarracksMgr::GetTroopUpKeep() const {

@@ -186,6 +186,10 @@ double BuffMgr::GetAdditionPercentage(int64_t addid, const HeroIdList& heroes) c
     return total;
 }
 
+double BuffMgr::GetAdditionPercentageByAllHeroList(int64_t addid) const {
+    return GetAdditionPercentage(addid, allHeroes_ ? allHeroes_() : HeroIdList{});
+}
+
 double BuffMgr::GetAdditionPercentageHeroidList(int64_t addid, const HeroIdList& heroes) const {
     return bonusOf(BonusSource::Research, addid, heroes) + bonusOf(BonusSource::Heroes, addid, heroes);
 }

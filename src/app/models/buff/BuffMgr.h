@@ -68,6 +68,11 @@ public:
 
     // The bonus total of the property: the sum of every source.
     double GetAdditionPercentage(int64_t addid, const HeroIdList& heroes = {}) const;
+    // The total with every hero the player owns as the hero list.
+    double GetAdditionPercentageByAllHeroList(int64_t addid) const;
+    // Who the player's heroes are (the hero manager binds it; until then
+    // the player has none).
+    void bindAllHeroes(std::function<HeroIdList()> heroes) { allHeroes_ = std::move(heroes); }
     // Research and the listed heroes alone.
     double GetAdditionPercentageHeroidList(int64_t addid, const HeroIdList& heroes = {}) const;
     // The prison's execution bonuses by property; empty when none apply.
@@ -117,6 +122,7 @@ private:
     std::map<int64_t, HeldBuff> bufflist_;
     std::optional<BuffCmd::BuffList> lastList_;
     std::array<BonusFn, kBonusSourceCount> sources_;
+    std::function<HeroIdList()> allHeroes_;
     CountdownGroup countdown_;
 };
 

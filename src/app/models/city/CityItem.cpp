@@ -143,7 +143,7 @@ double CityItem::GetHealSize(int64_t type) const {
     for (int64_t lv : buildingLevels(type))
         if (lv > 0) total += BuildLT::GetHealSize(type, lv).value_or(0);
     if (total == 0) return 0;
-    return total * (1 + mgr<BuffMgr>().GetAdditionPercentage(PropertyAdditionID::CureCountAdd));
+    return total * (1 + mgr<BuffMgr>().GetAdditionPercentageByAllHeroList(PropertyAdditionID::CureCountAdd));
 }
 
 double CityItem::GetPercentage(int64_t addid) const {

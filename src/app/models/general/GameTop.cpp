@@ -12,6 +12,7 @@
 #include "app/models/battle/FightMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/general/GameLoginCntr.h"
+#include "app/models/general/ItemCenter.h"
 #include "app/models/general/LoginViews.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
@@ -51,6 +52,7 @@ void GameTop::buildMachine() {
         {E::rejected, {S::gamelogin}, S::idle},
         {E::disconnected, {S::gamelogin, S::gaming}, S::idle},
         {E::kickedoff, {S::gaming}, S::idle},
+        {E::localfault, {S::gamelogin, S::gaming}, S::idle},
     });
     fsm_.onEvent(E::start, [this](const plat::Record&) { plat::logInfof("GameTop {} start", id()); });
     fsm_.onEnter(S::gamelogin, [this](const plat::Record&) { startLogin(); });
@@ -99,6 +101,12 @@ bool GameTop::CheckLNState() { return logincntr().CheckLNState(); }
 
 void GameTop::EnterGame(int64_t pid) {
     plat::logInfof("GameTop:EnterGame playerid={}", pid);
+    // Without its tables the start of play would wait for data it cannot
+    // file, and the wait would end blaming the server.
+    if (const auto broken = ItemCenter::brokenTable()) {
+        endForLocalData(broken->table, broken->why);
+        return;
+    }
     const bool relogin = fsm_.isState(State::gaming);
     fsm_.doEvent(Event::entergame, plat::Record{{"playerid", pid}});
     if (relogin) restartPlay(pid);
@@ -158,6 +166,7 @@ void GameTop::watchStartOfPlay(bool relogin) {
     endStartOfPlayWatch();
     dataReady_ = mgr<DataLoadMgr>().addEventListener<DataLoadMgr::GameDataReady>([this, relogin] {
         endStartOfPlayWatch();
+        failedLoginRuns_ = 0;
         // In the main scene the re-login refreshed what it shows: its own
         // requests go out again as after a first entry.
         if (relogin && global().gameStatus == Status::Home) functionCommon::RequestMainSceneData();
@@ -215,6 +224,7 @@ void GameTop::handleDisconnection() {
         return;
     }
     if (status == Status::Connecting) {
+        ++failedLoginRuns_;
         setStatus(Status::EnterLogin);
         stopLoadingIndicator();
         ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_error_login_server_fail"));
@@ -226,6 +236,26 @@ void GameTop::handleDisconnection() {
         return;
     }
     if (status == Status::EnterForeground) LoadEnterForegroundScene();
+}
+
+void GameTop::endForLocalData(const std::string& table, const std::string& why) {
+    plat::logErrorf(
+        "GameTop: the data table {} does not load ({}); the start of play ends until the game's files "
+        "are repaired",
+        table, why);
+    ++failedLoginRuns_;
+    fsm_.doEvent(Event::localfault);
+    // The machine has left the login, so the end of the connection is no
+    // disconnection to answer; the controller is ready for the next start.
+    logincntr().ShutDown();
+    logincntr().serverDisconnected();
+    setStatus(Status::EnterLogin);
+    stopLoadingIndicator();
+    if (views_) views_->hideCloud();
+    ErrHandle::PopupParam tip;
+    tip.content = i18nText("tip_error_local_data", {{"table", table}});
+    tip.textKey = "tip_error_local_data";
+    ErrHandle::PopupTip(tip);
 }
 
 void GameTop::ExitGame() {

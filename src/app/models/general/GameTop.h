@@ -49,6 +49,7 @@ public:
         static constexpr const char* rejected = "rejected";
         static constexpr const char* disconnected = "disconnected";
         static constexpr const char* kickedoff = "kickedoff";
+        static constexpr const char* localfault = "localfault";
     };
 
     // `views` may be null (no screens): scene changes and overlay stops are
@@ -80,6 +81,11 @@ public:
     GameLoginCntr& logincntr();
     const std::string& state() const { return fsm_.current(); }
     bool startOfPlayPending() const { return startOfPlayTimer_.active(); }
+    // Logins in a row that ended without play: a connection that failed or
+    // gave up while logging in, a start whose local data is broken. 0 once
+    // the start-of-play data is in. The login screen starts no login by
+    // itself after one (docs/architecture.md, "Every wait has an end").
+    int failedLoginRuns() const { return failedLoginRuns_; }
 
 private:
     void buildMachine();
@@ -93,6 +99,8 @@ private:
     void sessionEnded();
     void handleKick();
     void handleDisconnection();
+    // Ends a login whose start of play cannot run on this client's data.
+    void endForLocalData(const std::string& table, const std::string& why);
 
     plat::StateMachine fsm_{"GameTop"};
     LoginTarget target_;
@@ -104,6 +112,7 @@ private:
     plat::Subscription kickTimer_;
     plat::Subscription startOfPlayTimer_;
     plat::Subscription dataReady_;
+    int failedLoginRuns_ = 0;
 };
 
 // The registry's game top (the core object "gametop").

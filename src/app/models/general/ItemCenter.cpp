@@ -7,6 +7,7 @@
 
 #include "app/ModuleMgr.h"
 #include "app/command/Svrconn.h"
+#include "app/config/TableLoader.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/ObjectLT.h"
 #include "app/config/ltable/VIPLT.h"
@@ -166,6 +167,15 @@ void ItemCenter::Refresh() {
 bool ItemCenter::IsVoucher(int64_t objectId) {
     const auto& vouchers = ObjectLT::GetAllVoucherID();
     return std::find(vouchers.begin(), vouchers.end(), objectId) != vouchers.end();
+}
+
+std::optional<ItemCenter::BrokenTable> ItemCenter::brokenTable() {
+    for (const char* name : {"itemID", "L_StoreHouse"}) {
+        const config::Table& table = config::loadTable(name);
+        if (!table.ok()) return BrokenTable{name, table.error()};
+        if (table.isRows() ? table.size() == 0 : table.data().empty()) return BrokenTable{name, "it holds nothing"};
+    }
+    return std::nullopt;
 }
 
 // ---- the libraries ----

@@ -8,6 +8,7 @@
 // sends the player's use of an item or a horn.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -62,6 +63,15 @@ public:
 
     // True for the recharge vouchers.
     static bool IsVoucher(int64_t objectId);
+    // The first of the store house's own tables (the categories' id ranges,
+    // the libraries) that does not load or holds nothing, and why; without
+    // them no library can be asked for or filed, and the start of play
+    // cannot end.
+    struct BrokenTable {
+        std::string table;
+        std::string why;
+    };
+    static std::optional<BrokenTable> brokenTable();
     // The voucher window closed: the next voucher gained opens one again.
     void GetIsVoucher() { libIsVoucher_ = false; }
     bool libIsVoucher() const { return libIsVoucher_; }

@@ -1,6 +1,5 @@
 #include "app/models/httpnet/DownloaderManager.h"
 
-#include <filesystem>
 #include <map>
 
 #include "platform/core/FrameLoop.h"
@@ -152,9 +151,8 @@ int download(DownloadParams params) {
     else if (!folder)
         why = "the folder " + p.storePath + " is outside the cache folder";
     else {
-        std::error_code ec;
-        std::filesystem::create_directories(cacheFolder(), ec);
-        if (!plat::fs::makeDirs(cacheFolder(), *folder, &why) ||
+        why = plat::makePrivateFolder(cacheFolder());
+        if (!why.empty() || !plat::fs::makeDirs(cacheFolder(), *folder, &why) ||
             !plat::fs::pathStaysInside(cacheFolder(), plat::fs::join(*folder, name)))
             why = why.empty() ? "the folder leaves the cache folder" : why;
     }

@@ -1,7 +1,5 @@
 #include "app/models/shop/PurchaseReceipts.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -71,8 +69,6 @@ bool ReceiptFile::save(const std::vector<PendingReceipt>& receipts) const {
         plat::logErrorf("purchase receipts: cannot write {}", path_);
         return false;
     }
-    // Receipts are the player's purchases: nobody else on the machine reads them.
-    ::chmod(path_.c_str(), S_IRUSR | S_IWUSR);
     return true;
 }
 

@@ -1,23 +1,41 @@
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/ModuleCatalogue.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
 #include "app/ModuleMgr.h"
+#include "app/constant/WholeDefine.h"
+#include "app/models/DataLoadMgr.h"
 #include "app/models/ManagerSupport.h"
+#include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/queue/QueueLogic.h"
+#include "app/models/queue/TimeQueueMgr.h"
+#include "app/models/worldmap/MapEvents.h"
 #include "platform/core/Log.h"
 
 namespace varo {
 
+namespace mc = MapBlockCate;
+
 WorldMapMgr::WorldMapMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
-    own(addReplyRows({
+    std::vector<Svrconn::CmdCallbackRow> rows = {
         // A part that does not decode still counts as in for the first data.
         replyRow(
             WorldMapCmd::ReqMapDataBack, [this](const WorldMapCmd::MapData& r) { reqMapDataRsp(r); },
             [this] { InitCompleteNotice(MapReplyIn); }),
+        replyRow(WorldMapCmd::UpdateMapData, [this](const WorldMapCmd::MapData& r) { updateMapDataRsp(r); }),
         replyRow(
             WorldMapCmd::ReqPlayerPointBack, [this](const WorldMapCmd::PlayerPoints& r) { ReqPlayerPointRsp(r); },
             [this] { InitCompleteNotice(PlayerPointsIn); }),
-    }));
+    };
+    registerRequestReplies(rows);
+    registerFortressReplies(rows);
+    own(addReplyRows(rows));
     WorldMapCmd::registerallpbfiles();
 }
 
@@ -28,29 +46,227 @@ void WorldMapMgr::Init() {
     ReqPlayerPoint();
 }
 
+void WorldMapMgr::StopAllTimer() {
+    for (auto& [key, block] : mapdata_) block->StopAllTimer();
+}
+
+void WorldMapMgr::clearData() {
+    StopAllTimer();
+    // At a logout the socket is already shut: the next game start asks.
+    if (connected())
+        ReqAllianceRequestFortressData();
+    else
+        plat::logInfo("WorldMapMgr: no connection; the fortress list is asked at the next game start");
+    mapdata_.clear();
+    countdown_.clear();
+    curCenterPoint_.reset();
+    reqCenterPoint_.reset();
+    pointList_.clear();
+    thornePointList_.clear();
+    marches_.clear();
+    isinit_ = true;
+    initstates_ = {false, false};
+    clearRequestState();
+    clearFortressState();
+}
+
+bool WorldMapMgr::connected() {
+    auto& registry = gModuleMgr();
+    return registry.hasObject("svrconn") && registry.getObject<Svrconn>("svrconn").state() == Svrconn::State::connected;
+}
+
+// ---- lookups ----
+
+std::string WorldMapMgr::GetPosKey(const MapPoint& point) {
+    return "k." + std::to_string(point.kingdom) + ",x." + std::to_string(point.x) + ",y." + std::to_string(point.y);
+}
+
+MapPoint WorldMapMgr::withKingdom(MapPoint point) const {
+    if (point.kingdom == 0) point.kingdom = mgr<PlayerMgr>().GetKingdom();
+    return point;
+}
+
+std::shared_ptr<BlockData> WorldMapMgr::blockAt(const MapPoint& point) const {
+    auto it = mapdata_.find(GetPosKey(withKingdom(point)));
+    return it == mapdata_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<BlockData> WorldMapMgr::GetPointData(MapPoint& point) const {
+    point = withKingdom(point);
+    return blockAt(point);
+}
+
+std::vector<MapPoint> WorldMapMgr::GetCenterPointMapData() const {
+    std::vector<MapPoint> points;
+    if (!curCenterPoint_) return points;
+    const int64_t rx = 2 * WholeDefine::ScreenX, ry = 2 * WholeDefine::ScreenY;
+    for (int64_t x = curCenterPoint_->x - rx; x <= curCenterPoint_->x + rx; ++x)
+        for (int64_t y = curCenterPoint_->y - ry; y <= curCenterPoint_->y + ry; ++y) {
+            MapPoint p{0, x, y};
+            if (GetPointData(p)) points.push_back(p);
+        }
+    return points;
+}
+
+bool WorldMapMgr::checkCurCity(const MapPoint& point) const {
+    auto city = GetCurrentCityPoint();
+    return city && *city == point;
+}
+
+std::optional<MapPoint> WorldMapMgr::GetCurrentCityPoint() const { return mgr<CityMgr>().GetCurrentCityPos(); }
+
+std::optional<MapPoint> WorldMapMgr::getThronePos(int64_t throneId) const {
+    auto it = thornePointList_.find(throneId);
+    return it == thornePointList_.end() ? std::nullopt : std::optional(it->second);
+}
+
+std::map<std::string, int64_t> WorldMapMgr::getAllThornePoint() const {
+    std::map<std::string, int64_t> out;
+    for (const auto& [id, point] : thornePointList_) out[GetPosKey(point)] = id;
+    return out;
+}
+
+// ---- requests ----
+
+void WorldMapMgr::SetCenterPoint(const MapPoint& point) {
+    curCenterPoint_ = MapPoint{0, point.x, point.y};
+    if (!CheckNeedRequest()) return;
+    reqCenterPoint_ = curCenterPoint_;
+    WorldMapCmd::sendReqMapDataXY(point.x, point.y);
+}
+
+void WorldMapMgr::RemoveCenterPoint() {
+    curCenterPoint_.reset();
+    reqCenterPoint_.reset();
+}
+
+bool WorldMapMgr::CheckNeedRequest() const {
+    if (!reqCenterPoint_ || !curCenterPoint_) return true;
+    // Twice the distance against the whole extent: exactly half a view asks nothing.
+    return std::llabs(curCenterPoint_->x - reqCenterPoint_->x) * 2 > WholeDefine::ScreenX ||
+           std::llabs(curCenterPoint_->y - reqCenterPoint_->y) * 2 > WholeDefine::ScreenY;
+}
+
 void WorldMapMgr::ReqMapData(const MapPoint& point) { WorldMapCmd::sendReqMapData(point); }
 
 void WorldMapMgr::ReqPlayerPoint() { WorldMapCmd::sendReqPlayerPoint(); }
 
-void WorldMapMgr::clearData() {
-    WorldMapCmd::sendAllianceRequestFortressData();
-    blocks_.clear();
-    pointList_.clear();
-    marches_.clear();
-    isinit_ = true;
-    initstates_ = {false, false};
+void WorldMapMgr::RemoveBlockData(const std::string& key) {
+    auto it = mapdata_.find(key);
+    if (it == mapdata_.end()) return;
+    it->second->StopAllTimer();
+    mapdata_.erase(it);
 }
 
-void WorldMapMgr::Refresh() { clearData(); }
+// ---- handlers ----
 
 void WorldMapMgr::reqMapDataRsp(const WorldMapCmd::MapData& reply) {
-    for (const auto& block : reply.blockData) blocks_[{block.point.x, block.point.y}] = block.blockID;
+    AddBlockData(reply);
     InitCompleteNotice(MapReplyIn);
 }
+
+void WorldMapMgr::updateMapDataRsp(const WorldMapCmd::MapData& reply) { AddBlockData(reply); }
 
 void WorldMapMgr::ReqPlayerPointRsp(const WorldMapCmd::PlayerPoints& reply) {
     pointList_ = reply.pointList;
     InitCompleteNotice(PlayerPointsIn);
+}
+
+void WorldMapMgr::AddBlockData(const WorldMapCmd::MapData& message) {
+    std::vector<MapPoint> changed;
+    const bool ready = mgr<DataLoadMgr>().isDataLoadReady();
+    for (const auto& row : message.blockData) {
+        if (row.point.x < 0 || row.point.y < 0 || row.point.x > kMapMaxTile || row.point.y > kMapMaxTile) {
+            plat::logWarn("WorldMapMgr: a block off the map skipped (" + std::to_string(row.point.x) + "," +
+                          std::to_string(row.point.y) + ")");
+            continue;
+        }
+        if (!knownBlockCate(row.cate)) {
+            plat::logWarn("WorldMapMgr: a block of unknown kind " + std::to_string(row.cate) + " skipped");
+            continue;
+        }
+        auto block = std::make_shared<BlockData>(row, countdown_);
+        const MapPoint point = withKingdom(row.point);
+        SaveBlockData(point, block, changed);
+        if (ready) UpFortressData(block->data());
+        if (row.cate == mc::block_turret && row.turretData) initTurretTime(row.turretData->leftTime, row.blockID);
+        dispatchModuleEvent(BlockChanged{std::string(WholeDefine::OperateType::CHANGE), point});
+        offerToFinder(row);
+    }
+    gViewEvent().dispatchEvent(ViewEvents::WorldmapData{changed});
+    if (ready) checkMarchQueue();
+}
+
+void WorldMapMgr::SaveBlockData(const MapPoint& point, const std::shared_ptr<BlockData>& block,
+                                std::vector<MapPoint>& changed) {
+    const std::string key = GetPosKey(point);
+    std::shared_ptr<BlockData> old;
+    if (auto it = mapdata_.find(key); it != mapdata_.end()) old = it->second;
+    const bool idle = block->GetBlockCate() == mc::Block_Ldle;
+    if (old) {
+        block->refreshTimer(old->getTimer());
+        if (old->GetBlockCate() != mc::Block_Ldle && idle) changed.push_back(point);
+    }
+    if (!idle) changed.push_back(point);
+    const int64_t cate = block->GetBlockCate();
+    if ((cate == mc::Block_Throne || cate == mc::Block_ThroneBarracks) && block->getThroneData()) {
+        thornePointList_[block->getThroneData()->throneID] = point;
+        gViewEvent().dispatchEvent(ViewEvents::ThroneBlockUpdate{block});
+    } else if (cate == mc::Block_Throne_NPC) {
+        gViewEvent().dispatchEvent(ViewEvents::ThroneBlockUpdate{block});
+    }
+    mapdata_[key] = block;
+    if (old) CheckQueueRemove(*old, *block);
+}
+
+namespace {
+bool listed(int64_t queueID, const std::vector<MarchEntry>& list) {
+    return std::any_of(list.begin(), list.end(), [&](const MarchEntry& m) { return m.queueID == queueID; });
+}
+}  // namespace
+
+void WorldMapMgr::CheckQueueRemove(const BlockData& oldBlock, const BlockData& newBlock) {
+    const auto cityOut = getCurCityOutPutArmyList();
+    auto check = [&](const std::vector<MarchEntry>& before, const std::vector<MarchEntry>& after) {
+        for (const auto& m : before)
+            if (!listed(m.queueID, after) && !listed(m.queueID, cityOut))
+                gViewEvent().dispatchEvent(ViewEvents::MarchStop{m.armyInfo.armyID, m.queueID});
+    };
+    check(oldBlock.GetOutArmyList(), newBlock.GetOutArmyList());
+    check(oldBlock.GetArriveArmyList(), newBlock.GetArriveArmyList());
+}
+
+void WorldMapMgr::checkMarchQueue() {
+    // The book of the current city's marches follows the blocks.
+    const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
+    std::set<int64_t> keep;
+    std::vector<int64_t> ids;
+    if (city) {
+        for (const auto& m : GetCityBattleQueue(city->id())) {
+            QueueEntry entry;
+            *entry.timeInfo = *m.timeInfo;
+            entry.timeInfo->queueCate = WholeDefine::QueueType::MarchQue;
+            entry.cityID = city->cityID();
+            entry.cate = m.cate;
+            entry.target = {m.target.kingdom, m.target.x, m.target.y};
+            entry.armyInfo.armyID = m.armyInfo.armyID;
+            keep.insert(entry.timeID());
+            ids.push_back(entry.timeID());
+            marches_.put(std::move(entry));
+        }
+    }
+    marches_.keepOnly(keep);
+    const std::set<int64_t> before(tempTimeInfo_.begin(), tempTimeInfo_.end());
+    bool changedQueue = ids.size() != tempTimeInfo_.size();
+    if (!tempTimeInfo_.empty())
+        for (int64_t id : ids)
+            if (!before.contains(id)) changedQueue = true;
+    if (changedQueue) TimeQueueMgr::announce(WholeDefine::OperateType::ADD, WholeDefine::QueueType::MarchQue);
+    tempTimeInfo_ = std::move(ids);
+}
+
+void WorldMapMgr::startMarchCountdown(const MarchEntry& march) {
+    if (march.timeInfo) countdown_.start(march.timeInfo);
 }
 
 void WorldMapMgr::InitCompleteNotice(InitStep step) {
@@ -58,6 +274,94 @@ void WorldMapMgr::InitCompleteNotice(InitStep step) {
     if (!isinit_ || !initstates_[MapReplyIn] || !initstates_[PlayerPointsIn]) return;
     isinit_ = false;
     sendInitNotice("WorldMapMgr");
+}
+
+// ---- march lists ----
+
+namespace {
+bool hasArmy(const std::vector<MarchEntry>& list, int64_t armyID) {
+    return std::any_of(list.begin(), list.end(), [&](const MarchEntry& m) { return m.armyInfo.armyID == armyID; });
+}
+void appendNew(std::vector<MarchEntry>& list, const std::vector<MarchEntry>& more) {
+    for (const auto& m : more)
+        if (!hasArmy(list, m.armyInfo.armyID)) list.push_back(m);
+}
+}  // namespace
+
+std::vector<MarchEntry> WorldMapMgr::GetCityBattleQueue(const ObjectIdPair& cityID) const {
+    std::vector<MarchEntry> list;
+    const CityItem* city = mgr<CityMgr>().GetCityItemByCityID(cityID);
+    if (!city) return list;
+    if (auto block = blockAt(city->mapBlock_.posInfo)) list = block->GetBattleQueue(false);
+    for (const auto& [id, point] : thornePointList_)
+        if (auto block = blockAt(point)) appendNew(list, block->GetThroneBattleQueue());
+    for (const auto& [id, point] : fortressPoint_)
+        if (auto block = blockAt(point)) appendNew(list, block->GetFortressBattleQueue());
+    return list;
+}
+
+void WorldMapMgr::GetPointArmyData(std::vector<MarchEntry>& list) const {
+    for (const auto& point : pointList_) {
+        auto block = blockAt(point);
+        if (!block) continue;
+        switch (block->GetBlockCate()) {
+            case mc::Block_Resources:
+                if (auto gather = block->GetGatherResourceData()) list.push_back(*gather);
+                break;
+            case mc::Block_BeStationed:
+                list.push_back(block->BeStationedData());
+                break;
+            case mc::Block_Throne:
+            case mc::Block_ThroneBarracks:
+                for (auto& m : block->getThroneArmyData()) list.push_back(std::move(m));
+                break;
+            case mc::Block_Fortress:
+                for (auto& m : block->getFortressArmyData()) list.push_back(std::move(m));
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+std::vector<MarchEntry> WorldMapMgr::GetArmyList() const {
+    std::vector<MarchEntry> list;
+    if (auto city = GetCurrentCityPoint())
+        if (auto block = blockAt(*city)) list = block->getArmyList();
+    GetPointArmyData(list);
+    for (const auto& [id, point] : thornePointList_)
+        if (auto block = blockAt(point)) appendNew(list, block->getThroneArmyList());
+    for (const auto& [id, point] : fortressPoint_)
+        if (auto block = blockAt(point)) appendNew(list, block->getFortressArmyList());
+    std::stable_sort(list.begin(), list.end(),
+                     [](const MarchEntry& a, const MarchEntry& b) { return a.armyInfo.armyID > b.armyInfo.armyID; });
+    return list;
+}
+
+std::vector<std::vector<MarchEntry>> WorldMapMgr::GetAllArmyListFromThrone() const {
+    std::vector<std::vector<MarchEntry>> out;
+    for (const auto& point : pointList_) {
+        auto block = blockAt(point);
+        if (!block) continue;
+        if (block->GetBlockCate() != mc::Block_Throne && block->GetBlockCate() != mc::Block_ThroneBarracks) continue;
+        auto armies = block->getThroneArmyData();
+        if (!armies.empty()) out.push_back(std::move(armies));
+    }
+    return out;
+}
+
+std::map<int64_t, std::vector<int64_t>> WorldMapMgr::GetThroneArmyIdList() {
+    armyIdList_.clear();
+    for (const auto& list : GetAllArmyListFromThrone())
+        for (const auto& m : list) armyIdList_[m.throneId].push_back(m.armyInfo.armyID);
+    return armyIdList_;
+}
+
+std::vector<MarchEntry> WorldMapMgr::getCurCityOutPutArmyList() const {
+    auto city = GetCurrentCityPoint();
+    if (!city) return {};
+    auto block = blockAt(*city);
+    return block ? block->GetOutArmyList() : std::vector<MarchEntry>{};
 }
 
 namespace {

@@ -1,54 +1,249 @@
 #pragma once
-// The client's cache of the world map: the blocks the server listed and the
-// points where the player's armies stand. Its first load is complete when
-// both the blocks around the player's city and the player's points are in.
+// The client's cache of the world map: the blocks the server listed around
+// the points asked for, the player's own points, the rule that turns the
+// map view's centre into requests, and the march lists the army screens and
+// the time queues read. Beside it the requests of scouting, city moves,
+// nearby searches and the throne (WorldMapRequests.cpp), and the fortress,
+// turret and boss data (WorldMapFortress.cpp). Its first load is complete
+// when both the blocks around the player's city and the player's points
+// are in.
 #include <array>
 #include <cstdint>
 #include <map>
-#include <utility>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/Manager.h"
 #include "app/command/MapPoint.h"
+#include "app/command/Svrconn.h"
 #include "app/command/WorldMapCmd.h"
 #include "app/component/ModuleEvent.h"
+#include "app/models/general/TimerItem.h"
+#include "app/models/queue/CountdownGroup.h"
 #include "app/models/queue/QueueOwner.h"
+#include "app/models/worldmap/BlockData.h"
 
 namespace varo {
 
 class WorldMapMgr : public Manager, public WithModuleEvent {
 public:
+    // ---- module event (addModuleEventListener) ----
+    // A block was stored at `point`.
+    struct BlockChanged {
+        std::string type;  // "CHANGE"
+        MapPoint point;
+    };
+
     explicit WorldMapMgr(const plat::Record& properties);
 
+    // ---- life cycle ----
     // The first requests: the blocks around the current city, then the
     // player's points.
     void Init();
+    // Stops every block's countdowns, asks for the own alliance's fortress
+    // list and empties the state of the map, the searches and the
+    // fortresses. The listeners stay: the screens that hold them outlive a
+    // new game start.
+    void clearData() override;
+    void Refresh() override { clearData(); }
+    void StopAllTimer();
+
+    // ---- lookups ----
+    static std::string GetPosKey(const MapPoint& point);
+    // Fills in the player's kingdom where the point has none (the caller's
+    // point changes), then the cached block, or nothing.
+    std::shared_ptr<BlockData> GetPointData(MapPoint& point) const;
+    std::shared_ptr<BlockData> GetPointData(const MapPoint& point) const {
+        MapPoint p = point;
+        return GetPointData(p);
+    }
+    // The cached points within twice the view's extent of the centre.
+    std::vector<MapPoint> GetCenterPointMapData() const;
+    bool CheckInVisible(const MapPoint&) const { return true; }
+    bool checkCurCity(const MapPoint& point) const;
+    std::optional<MapPoint> GetCurrentCityPoint() const;
+    std::optional<MapPoint> getThronePos(int64_t throneId) const;
+    std::map<std::string, int64_t> getAllThornePoint() const;
+    size_t blockCount() const { return mapdata_.size(); }
+
+    // ---- requests ----
+    // The map view's centre tile ({x, y}); asks for the blocks around it
+    // when it lies more than half a view from the centre last asked for.
+    void SetCenterPoint(const MapPoint& point);
+    void RemoveCenterPoint();
+    bool CheckNeedRequest() const;
     void ReqMapData(const MapPoint& point);
     void ReqPlayerPoint();
+    void RemoveBlockData(const std::string& key);
 
-    // Asks for the own alliance's fortress list, empties the cache and the
-    // point lists, and re-arms the one-time start notice.
-    void clearData() override;
-    void Refresh() override;
-
+    // ---- the player's points and marches ----
     const std::vector<MapPoint>& GetPlayerPointList() const { return pointList_; }
-    size_t blockCount() const { return blocks_.size(); }
-    // The own marches (type 6) in the server's order, each with its city,
-    // category, target and army.
+    std::vector<MarchEntry> GetCityBattleQueue(const ObjectIdPair& cityID) const;
+    // Every march and stationed army of the player, highest army id first.
+    std::vector<MarchEntry> GetArmyList() const;
+    void GetPointArmyData(std::vector<MarchEntry>& list) const;
+    std::vector<std::vector<MarchEntry>> GetAllArmyListFromThrone() const;
+    std::map<int64_t, std::vector<int64_t>> GetThroneArmyIdList();
+    std::vector<MarchEntry> getCurCityOutPutArmyList() const;
+    // The own marches of the current city (queue type 6) in the server's
+    // order, each with its city, category, target and army.
     TimeQueueBook& marchQueues() { return marches_; }
+    // Counts down a march record that came outside the map data (a
+    // speed-up's answer).
+    void startMarchCountdown(const MarchEntry& march);
+
+    // ---- scouting, moves, searches, the throne (WorldMapRequests.cpp) ----
+    void ReqInvestigate(const MapPoint& point);
+    void ReqGetInvestigateThroneArmyInfo(int64_t throneID);
+    void ReqGetInvestigateNpcArmyInfo(int64_t blockID);
+    void ReqGetThroneArmyInfo(int64_t throneID);
+    const std::vector<KeyValueList>& getThroneArmyInfo() const { return throneArmyList_; }
+    bool isThroneInvest() const { return flagInfo_; }
+    void ReqMoveToOtherThrone(int64_t throneID, int64_t armyID, int64_t otherThroneID);
+    void ReqMoveCity(const ObjectIdPair& cityID, const MapPoint& point);
+    void ReqRandomMoveCity(const ObjectIdPair& cityID);
+    void ReqNearbyMonster(const MapPoint& point, int64_t kind);
+    void ReqNearbyResource(const MapPoint& point, int64_t kind);
+    std::vector<BlockRow> getMonsterList();
+    std::vector<BlockRow> getResourceList();
+    const std::vector<BlockRow>& getRefeshCreepsBlockData() const { return findCreepsBlockData_; }
+    const std::vector<BlockRow>& getRefeshResBlockData() const { return findResBlockData_; }
+    int64_t getMonsterRefreshTime() const { return techTimerMonster_ ? techTimerMonster_->remaining() : 0; }
+    int64_t getResourceRefreshTime() const { return techTimerResource_ ? techTimerResource_->remaining() : 0; }
+    void refreshMonsterList(const BlockRow& row);
+    void refreshResList(const BlockRow& row);
+    const std::optional<MapPoint>& getCreateResourcePoint() const { return createResourcePoint_; }
+    const std::optional<MapPoint>& getCreateMonsterPoint() const { return createMonsterPoint_; }
+    void ReqCancelAllDecBattle(int64_t declareID);
+    void ReqThroneWarTitleList();
+    void ReqConferThroneWarTitle(int64_t playerID, int64_t titleID);
+    void ReqThroneWarTax(int64_t playerID);
+    void ReqBattleNoticeUpdate(const std::string& text);
+    const KeyValueList& getTitleListData() const { return titlelist_; }
+    std::optional<int64_t> getPlayerIdByTitle(int64_t titleID) const;
+    // The holder's name from the other-player cache (asked for when missing).
+    std::optional<std::string> getPlayerNameByTitleID(int64_t titleID) const;
+    int64_t getThroneTaxCount() const { return taxCount_; }
+    void updateThroneDataDeclartion(const std::string& text);
+    void updateThroneDataMailCount();
+    void setCurThronePointRecord(const MapPoint& point) { thronePoint_ = point; }
+    void ReqLauncherBomb(const MapPoint& point);
+    void setCurPositionRecord(const MapPoint& point) { posPoint_ = point; }
+    const std::optional<MapPoint>& getCurPositionRecord() const { return posPoint_; }
+
+    // ---- fortresses, turrets, super resources, the boss (WorldMapFortress.cpp) ----
+    void ReqAllianceRequestFortressData();
+    void removeFortressList() { FortressData_.clear(); }
+    const std::map<int64_t, FortressRecord>& GetAllianceFortressList() const { return FortressData_; }
+    const FortressRecord* GetAllianceFortressData(int64_t fortressID) const;
+    int64_t GetFortressDataMaxLv() const;
+    void ReqDonateFortress(int64_t fortressID, int64_t level, int64_t donateType);
+    const std::map<int64_t, MapPoint>& GetMapFortressPointList() const { return mapFortressPoint_; }
+    std::vector<MapPoint> getAllianceFortressPoint(int64_t allianceID) const;
+    int64_t getFortressRefreshTime() const { return fortressTimer_ ? fortressTimer_->remaining() : 0; }
+    void ReqFortressArmyInfo(int64_t fortressID);
+    void ReqInvestigateFortressArmyInfo(int64_t fortressID);
+    const std::vector<KeyValueList>& getFortressArmyInfo() const { return fortressInfo_; }
+    void getFortressAllPointData();
+    const std::vector<FortressRecord>& getAllFortressDataList() const { return allPointDataList_; }
+    void ReqTurretList();
+    const std::vector<BlockRow>& getAllTurretList() const { return turretList_; }
+    void getTurretInfoBack(int64_t turretID, int64_t allianceID);
+    const std::vector<KeyValueList>& getTurrretArmyInfo() const { return turretInfo_; }
+    // Turret block id to its lifetime countdown.
+    const std::map<int64_t, std::unique_ptr<TimerItem>>& getTurretRefreshTime() const { return turretAlltime_; }
+    void getChamberRes(const ObjectIdPair& cityID, int64_t turretID, int64_t owner);
+    void getLookChamber(const ObjectIdPair& cityID, int64_t turretID, int64_t owner);
+    void getInvestChamber(const ObjectIdPair& cityID, int64_t turretID, int64_t owner);
+    void reqBossPoint(int64_t bossID = WorldMapCmd::kDefaultBossBlockID);
+    const std::optional<MapPoint>& getBossPoint() const { return bossPoint_; }
+    // The level of the own alliance's strongest fortress, for the building list.
+    static int64_t fortressLevelOfAlliance();
 
 private:
     enum InitStep { MapReplyIn = 0, PlayerPointsIn = 1 };
 
+    // ---- the cache ----
     void reqMapDataRsp(const WorldMapCmd::MapData& reply);
+    void updateMapDataRsp(const WorldMapCmd::MapData& reply);
     void ReqPlayerPointRsp(const WorldMapCmd::PlayerPoints& reply);
+    void AddBlockData(const WorldMapCmd::MapData& message);
+    void SaveBlockData(const MapPoint& point, const std::shared_ptr<BlockData>& block, std::vector<MapPoint>& changed);
+    void CheckQueueRemove(const BlockData& oldBlock, const BlockData& newBlock);
+    void checkMarchQueue();
     void InitCompleteNotice(InitStep step);
+    std::shared_ptr<BlockData> blockAt(const MapPoint& point) const;
+    static bool connected();
+    MapPoint withKingdom(MapPoint point) const;
 
-    std::map<std::pair<int64_t, int64_t>, int64_t> blocks_;  // (x, y) -> block id
+    // ---- WorldMapRequests.cpp ----
+    void registerRequestReplies(std::vector<Svrconn::CmdCallbackRow>& rows);
+    void clearRequestState();
+    void ReqInvestigateRsp(const WorldMapCmd::PointReply& reply);
+    void ReqMoveCityRsp(const WorldMapCmd::MoveCity& reply);
+    void ReqGetThroneArmyInfoRsp(const WorldMapCmd::ThroneReply& reply);
+    void ReqMoveToOtherThroneRsp(const WorldMapCmd::ThroneReply& reply);
+    void ReqThroneWarTitleListRsp(const WorldMapCmd::TitleReply& reply);
+    void ReqConferThroneWarTitleRsp(const WorldMapCmd::TitleReply& reply);
+    void ReqThroneWarTaxRsp(const WorldMapCmd::TitleReply& reply);
+    void battleNoticeUpdateRsp(const WorldMapCmd::ThroneReply& reply);
+    void LauncherBombRsp(const WorldMapCmd::TitleReply& reply);
+    void reqNearbyRsp(const WorldMapCmd::MapData& reply, bool monsters);
+    void offerToFinder(const BlockRow& row);
+
+    // ---- WorldMapFortress.cpp ----
+    void registerFortressReplies(std::vector<Svrconn::CmdCallbackRow>& rows);
+    void clearFortressState();
+    void getAllianceRequestFortressDataRsp(const WorldMapCmd::FortressList& reply);
+    void getFortressArmyInfoRsp(const WorldMapCmd::FortressReply& reply);
+    void GetDonateFortressBackRsp(const WorldMapCmd::FortressReply& reply);
+    void reqFortressAllPointData(const WorldMapCmd::FortressList& reply);
+    void getAllTurretBack(const WorldMapCmd::TurretList& reply);
+    void reqTurretInfoBack(const WorldMapCmd::TurretReply& reply);
+    void UpFortressData(const BlockRow& row);
+    void FortressUpData(const FortressRecord& record, bool donation);
+    void UpAllianceFortressData(const WorldMapCmd::FortressReply& reply);
+    void initFortressTime(int64_t seconds);
+    void initTurretTime(int64_t seconds, int64_t blockID);
+
+    // Declared first: the blocks' records count in it until they go.
+    CountdownGroup countdown_;
+    std::map<std::string, std::shared_ptr<BlockData>> mapdata_;
+    std::optional<MapPoint> curCenterPoint_;
+    std::optional<MapPoint> reqCenterPoint_;
     std::vector<MapPoint> pointList_;
-    TimeQueueBook marches_;
+    std::map<int64_t, MapPoint> thornePointList_;
     bool isinit_ = true;
     std::array<bool, 2> initstates_{false, false};
+    std::vector<int64_t> tempTimeInfo_;  // the time ids of the march queue last seen
+    std::map<int64_t, std::vector<int64_t>> armyIdList_;
+    TimeQueueBook marches_;
+
+    // Searches and the throne.
+    int64_t mtype_ = 0;
+    std::vector<BlockRow> monsterList_, resourceList_;
+    std::vector<BlockRow> findCreepsBlockData_, findResBlockData_;
+    std::unique_ptr<TimerItem> techTimerMonster_, techTimerResource_;
+    std::optional<MapPoint> createResourcePoint_, createMonsterPoint_;
+    std::vector<KeyValueList> throneArmyList_;
+    bool flagInfo_ = false;
+    KeyValueList titlelist_;
+    int64_t taxCount_ = 0;
+    std::optional<MapPoint> thronePoint_, posPoint_;
+
+    // Fortresses, turrets, the boss.
+    std::map<int64_t, FortressRecord> FortressData_;
+    std::map<int64_t, MapPoint> fortressPoint_;
+    std::map<int64_t, MapPoint> mapFortressPoint_;
+    std::unique_ptr<TimerItem> fortressTimer_;
+    std::vector<KeyValueList> fortressInfo_;
+    std::vector<FortressRecord> allPointDataList_;
+    std::vector<BlockRow> turretList_;
+    std::map<int64_t, std::unique_ptr<TimerItem>> turretAlltime_;
+    std::vector<KeyValueList> turretInfo_;
+    std::optional<MapPoint> bossPoint_;
 };
 
 }  // namespace varo

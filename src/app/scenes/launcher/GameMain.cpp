@@ -6,6 +6,7 @@
 #include "app/launcher/ErrorReport.h"
 #include "app/launcher/LauncherCore.h"
 #include "app/launcher/ScreenScaling.h"
+#include "app/logic/TableChecks.h"
 #include "app/scenes/launcher/LauncherScene.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
@@ -41,6 +42,9 @@ void runGameMain(std::function<void()> enterGame) {
     state().enterGame = std::move(enterGame);
     state().launcherPhase = true;
     loadLauncherCore();
+    // The launcher's frames wait on the version check; the game's first
+    // frames then find the tables read.
+    TableChecks::startReadingAtLaunch();
 
     auto& director = plat::Director::shared();
     if (!state().foreground.active()) {

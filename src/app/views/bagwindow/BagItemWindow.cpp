@@ -17,6 +17,7 @@
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/hero/HeroMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/TimeQueueMgr.h"
@@ -66,10 +67,17 @@ void managersPerform(const BagItemWindow::Action& a) {
         case Kind::SpeedUp:
             m.mgr<TimeQueueMgr>().SpeedUp(a.timeID, a.objectID, a.count);
             return;
-        case Kind::TitanAddExp:
         case Kind::HeroAddExp:
-            // The heroes and titans come with their own feature; until then
-            // nothing is sent and the wait ends at once.
+            if (a.buying)
+                m.mgr<HeroMgr>().UsePropAddHeroEXP(a.good.ObjectID, a.good.PrivateID, std::nullopt, true, a.shopID,
+                                                   a.count);
+            else
+                m.mgr<HeroMgr>().UsePropAddHeroEXP(a.good.ObjectID, a.good.PrivateID, a.prop, false, std::nullopt,
+                                                   a.count);
+            return;
+        case Kind::TitanAddExp:
+            // The titans come with their own feature; until then nothing is
+            // sent and the wait ends at once.
             plat::logErrorf("BagItemWindow: experience for {} {} is not built yet", a.good.ObjectID, a.good.PrivateID);
             WaitingView::stopWaiting();
             return;

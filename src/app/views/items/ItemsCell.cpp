@@ -15,7 +15,9 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/models/buff/BuffMgr.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
 #include "app/views/WaitingView.h"
@@ -280,8 +282,13 @@ void ItemsCell::useCheck() {
 void ItemsCell::runSpecial(int action) {
     switch (items::SpecialAction(action)) {
         case items::SpecialAction::RandomMove:
-            // The world map does not yet move a city; nothing is sent.
-            plat::logWarn("items: the random teleport is not sent: the world map cannot move the city yet");
+            // The move's answer stops the indicator.
+            if (auto city = mgr<CityMgr>().GetCurrentCityID()) {
+                WaitingView::startWaiting();
+                mgr<WorldMapMgr>().ReqRandomMoveCity(*city);
+            } else {
+                plat::logWarn("items: the random teleport is not sent: no current city");
+            }
             break;
         case items::SpecialAction::RenamePlayer:
             ScreenRegistry::global().open("ChangeNameWindow", plat::Record{{"title", i18nText("title_change_name")}});

@@ -8,6 +8,7 @@
 #include "app/models/MainSceneRequests.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/general/GameTop.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
@@ -25,6 +26,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace varo {
 namespace {
 using plat::ui::find;
@@ -32,7 +35,22 @@ constexpr double kSlideTime = 0.2;
 constexpr double kBandFade = 1;
 constexpr float kBandHeight = 100;
 const plat::Color kWhite{255, 255, 255, 255};
+
+bool& unattendedRun() {
+    static bool on = false;
+    return on;
+}
 }  // namespace
+
+void LoginLayer::setUnattended(bool unattended) { unattendedRun() = unattended; }
+
+bool LoginLayer::unattended() { return unattendedRun(); }
+
+double LoginLayer::retryDelay(int failedRuns) {
+    double delay = kRetryFirstDelay;
+    for (int run = 1; run < failedRuns && delay < kRetryMaxDelay; ++run) delay *= 2;
+    return std::min(delay, kRetryMaxDelay);
+}
 
 std::shared_ptr<LoginLayer> LoginLayer::create() {
     std::shared_ptr<LoginLayer> layer(new LoginLayer());
@@ -187,8 +205,28 @@ void LoginLayer::showEnterGameView() {
         enterGame_->runActions();
         return;
     }
-    if (servers.fetchedLists() > 0) {
-        enterGame_->loginGameWithServerInfo();
+    const int failed = gametop().failedLoginRuns();
+    if (failed == 0) {
+        startByItself();
+        return;
+    }
+    // A server that breaks every login must not see a new run at once, and
+    // for ever: the player starts the next one, an unattended run waits.
+    if (!unattended()) {
+        plat::logInfof("LoginLayer: {} logins in a row ended without play; the next starts at the player's tap",
+                       failed);
+        enterGame_->runActions();
+        return;
+    }
+    const double delay = retryDelay(failed);
+    plat::logInfof("LoginLayer: {} logins in a row ended without play; the next starts by itself in {} s", failed,
+                   delay);
+    autoStart_ = scheduleOnce([this] { startByItself(); }, delay);
+}
+
+void LoginLayer::startByItself() {
+    if (mgr<ServerMgr>().fetchedLists() > 0) {
+        if (enterGame_->starts() == 0) enterGame_->loginGameWithServerInfo();
         return;
     }
     // The list is the cache of an earlier run, whose addresses may have

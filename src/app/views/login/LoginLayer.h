@@ -24,6 +24,11 @@ public:
     static constexpr double kDotInterval = 0.5;
     static constexpr float kLogoRise = 500;
     static constexpr float kPanelShift = 510;
+    // After a login that ended without play, an unattended client waits
+    // this long before its next start by itself, twice as long after each
+    // further one, at most kRetryMaxDelay (seconds).
+    static constexpr double kRetryFirstDelay = 15;
+    static constexpr double kRetryMaxDelay = 60;
 
     // The login progress; emptied each time one of its conditions is met.
     struct Progress {
@@ -44,6 +49,15 @@ public:
     // "V(" + the version code in exactly seven places + ")" + the package version.
     static std::string versionText(const std::string& versionCode, const std::string& packageVersion);
 
+    // Nobody taps in an unattended run (the headless main job): after a
+    // login that ended without play the start by itself comes back after a
+    // wait (retryDelay) instead of waiting for a tap.
+    static void setUnattended(bool unattended);
+    static bool unattended();
+    // The wait before the start after `failedRuns` logins in a row ended
+    // without play (from 1): 15, 30, 60, 60 ... s.
+    static double retryDelay(int failedRuns);
+
 protected:
     void onCleanup() override;
 
@@ -55,6 +69,9 @@ private:
     void startAccountLogin();
     void check();
     void showEnterGameView();
+    // Starts the chosen server by itself (a guest), unless a login has just
+    // ended without play.
+    void startByItself();
     void slideIn();
     void enterMainScene();
 

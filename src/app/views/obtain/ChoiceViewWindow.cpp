@@ -11,6 +11,7 @@
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
 #include "app/models/general/BagMgr.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/WindowParts.h"
@@ -95,7 +96,7 @@ std::vector<PlaceRow> monsterPlaces(const std::vector<int64_t>& monsters) {
         };
         // The world map at the player's own city.
         row.callback = [] {
-            if (auto stack = gNavigationController()) stack->gotoWorldMapPos(std::nullopt);
+            if (auto stack = gNavigationController()) stack->gotoWorldMapPos(mgr<WorldMapMgr>().GetCurrentCityPoint());
         };
         rows.push_back(std::move(row));
     }

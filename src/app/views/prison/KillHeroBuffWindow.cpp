@@ -102,8 +102,8 @@ void KillHeroBuffWindow::initHeroMesView() {
     }
     setText(widgets_, "lab_hero_name", prison::heroName(*data_));
     setText(widgets_, "lab_hero_level", "Lv." + std::to_string(data_->heroLv));
-    // The other players' heroes are not cached here: the post reads civilian.
-    setText(widgets_, "lab_hero_position", i18nText("prison_position", {{"name", prison::postName(0)}}));
+    setText(widgets_, "lab_hero_position",
+            i18nText("prison_position", {{"name", prison::postName(prison::heroPost(*data_))}}));
     if (portrait) portrait->loadTexture(prison::portraitOf(data_->heroID.ObjectID));
 }
 
@@ -143,7 +143,7 @@ void KillPrisonerInfoView::initWidget() {
 void KillPrisonerInfoView::initData() {
     setText(widgets_, "lab_hero_name", prison::heroName(data_));
     setText(widgets_, "lab_hero_lv", i18nText("prison_lv", {{"lv", data_.heroLv}, {"name", ""}}));
-    setText(widgets_, "lab_hero_job", prison::postName(0));
+    setText(widgets_, "lab_hero_job", prison::postName(prison::heroPost(data_)));
     if (auto* portrait = widgets_.get<plat::ui::ImageView>("img_hero"))
         portrait->loadTexture(prison::portraitOf(data_.heroID.ObjectID));
     rows_ = prison::buffRows(mgr<BuffMgr>().GetExecuteBuffList());

@@ -78,6 +78,7 @@ void PrisonCellLayer::initWidget() {
 
 void PrisonCellLayer::initData() {
     setText(widgets_, "lab_obj_name", prison::heroName(data_));
+    prison::askForHero(data_);
     if (auto* people = widgets_.get<plat::ui::ImageView>("img_people")) {
         // The portrait stands where the layout's placeholder is.
         people->setOpacity(0);

@@ -8,6 +8,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/hero/HeroMgr.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
@@ -35,7 +36,18 @@ bool sameHero(const Prisoner& a, const Prisoner& b) {
            a.heroID.PrivateID == b.heroID.PrivateID;
 }
 
-std::string heroName(const Prisoner& p) { return DescriptionLT::GetName(p.heroID.ObjectID); }
+std::string heroName(const Prisoner& p) {
+    return mgr<HeroMgr>()
+        .GetOtherHeroName(p.captorID, p.heroID.ObjectID)
+        .value_or(DescriptionLT::GetName(p.heroID.ObjectID));
+}
+
+int64_t heroPost(const Prisoner& p) { return mgr<HeroMgr>().GetOtherPlayerHeroPost(p.captorID, p.heroID); }
+
+void askForHero(const Prisoner& p) {
+    if (!mgr<HeroMgr>().GetOtherPlayerHeroByID(p.captorID, p.heroID))
+        mgr<HeroMgr>().ReqOtherHeroInfo(p.captorID, p.heroID.ObjectID, p.heroID.PrivateID);
+}
 
 std::string portraitOf(int64_t heroKind) {
     return "avatar_" + std::to_string(DescriptionLT::GetIconID(heroKind).value_or(heroKind)) + ".png";

@@ -24,6 +24,12 @@ std::optional<Prisoner> prisonerAt(int64_t index);
 bool sameHero(const Prisoner& a, const Prisoner& b);
 
 std::string heroName(const Prisoner& p);
+// The post of the prisoner in its owner's city, as cached (civilian until
+// the owner's heroes are known).
+int64_t heroPost(const Prisoner& p);
+// Asks for the prisoner's hero unless it is cached; its name comes with
+// the other name event.
+void askForHero(const Prisoner& p);
 std::string portraitOf(int64_t heroKind);
 // "prison_belong" with the owner's name, or its id while the name is not known.
 std::string ownerText(int64_t playerID);

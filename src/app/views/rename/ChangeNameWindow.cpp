@@ -8,6 +8,7 @@
 #include "app/controllers/ccs.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/hero/HeroMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -185,8 +186,10 @@ void ChangeNameWindow::send(const std::string& name) {
                 errorTip("tip_errdefine_3514");
                 return;
             }
-            // The hero manager takes no rename requests in this client yet.
-            plat::logErrorf("ChangeNameWindow: hero renames are not sent by this client ({})", name);
+            if (param_.target == Target::Hero)
+                mgr<HeroMgr>().ReqChangeHeroName(*param_.heroID, name);
+            else
+                mgr<HeroMgr>().ReqChangeOtherHeroName(param_.index.value_or(0), *param_.cityID, name);
             return;
         }
     }

@@ -112,6 +112,30 @@ TEST(TableChecks, TheStartUpCheckRunsInStepsOverTheFrames) {
     EXPECT_EQ(log.count("data tables: checked in"), 1u);
 }
 
+// Started for its tables only (while the launcher waits), the check reads
+// every session table over the frames and then waits: no check that asks the
+// lookups runs and nothing is logged until it is started in full.
+TEST(TableChecks, TheStartUpCheckCanReadItsTablesFirstAndCheckLater) {
+    using varo::config::TableLanguage;
+    plat::ManualClock clock;
+    plat::LogCapture log;
+    varo::TableChecks::StartUpCheck check(TableLanguage::Arabic, 0);
+    const int reads = static_cast<int>(varo::TableChecks::sessionTables(TableLanguage::Arabic).size());
+    ASSERT_LT(reads, static_cast<int>(check.steps()));
+    check.start(true);
+    check.start(true);  // a second start changes nothing
+    clock.stepFrames(reads + 5);
+    EXPECT_EQ(check.framesUsed(), reads) << "one read a frame, then no frame more";
+    EXPECT_FALSE(check.done());
+    EXPECT_EQ(log.count("data tables: checked in"), 0u);
+    check.start();
+    for (size_t f = 0; f < check.steps() && !check.done(); ++f) clock.stepFrames(1);
+    ASSERT_TRUE(check.done());
+    EXPECT_EQ(check.framesUsed(), static_cast<int>(check.steps()));
+    EXPECT_EQ(check.report().featuresOff, varo::TableChecks::checkAll(TableLanguage::Arabic).featuresOff);
+    EXPECT_EQ(log.count("data tables: checked in"), 1u);
+}
+
 // A caller that needs the report before the frames got to the end has the
 // rest run at once.
 TEST(TableChecks, FinishingTheStartUpCheckRunsTheRestAtOnce) {

@@ -15,12 +15,14 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/controllers/ccs.h"
+#include "app/logic/BattleLogic.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/hero/HeroLogic.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
@@ -159,8 +161,9 @@ std::vector<std::string> MainDetailCellBattleLayer::lineTexts() const {
     const double troops = double(barracks.GetIdleTroopTotalCount(objectCateID::ARMY) +
                                  barracks.GetIdleTroopTotalCount(objectCateID::TRAP_ARMY));
     texts.push_back(i18nText("main_army_total_count", {{"count", grouped(troops)}}));
-    // The heroes of the Commander post are not kept by this client yet.
-    texts.push_back(i18nText("main_troops_count", {{"count", "0"}}));
+    // A march goes out under each commander.
+    const double commanders = double(HeroLogic::GetHeroListByCate(WholeDefine::City_Position::Commander).size());
+    texts.push_back(i18nText("main_troops_count", {{"count", grouped(commanders)}}));
     const CityItem* city = BuildingLogic::city::current();
     const BuildingItem* castle = city ? city->GetBuilding({oid_, pid_}) : nullptr;
     const double march = BuildLT::GetMarchSize(oid_, castle ? castle->level() : 1).value_or(0);
@@ -169,21 +172,9 @@ std::vector<std::string> MainDetailCellBattleLayer::lineTexts() const {
         buff && !buff->addProperty.empty())
         perTroop = march * (1 + buff->addProperty.front().value);
     texts.push_back(i18nText("main_per_troops_max", {{"count", grouped(perTroop)}}));
-    // The load a full march of the plain march size carries, the strongest
-    // carriers of the idle troops first.
-    std::vector<std::pair<double, int64_t>> carriers;
-    for (const auto& [id, troop] : barracks.troopsOf(objectCateID::ARMY)) {
-        const int64_t idle = barracks.GetIdleTroopCount(id);
-        if (idle > 0) carriers.emplace_back(TroopLT::GetLoad(id, troop.getTroopLevel()).value_or(0), idle);
-    }
-    std::sort(carriers.begin(), carriers.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    double room = march, load = 0;
-    for (const auto& [each, count] : carriers) {
-        const double n = std::min(room, double(count));
-        load += n * each;
-        room -= n;
-        if (room <= 0) break;
-    }
+    // The load of the largest army that the plain march size allows, formed
+    // as a march forms it (the highest troop ids first).
+    const double load = BattleLogic::GetTroopLoad(static_cast<int64_t>(march));
     const double carry = std::ceil((1 + mgr<BuffMgr>().GetAdditionPercentage(PropertyAdditionID::TroopLoad)) * load);
     texts.push_back(i18nText("main_max_res_carry", {{"count", grouped(carry)}}));
     return texts;

@@ -3,6 +3,7 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/logic/TableChecks.h"
 #include "app/models/city/CityMgr.h"
 #include "app/widgets/PopupPlacement.h"
 
@@ -43,15 +44,15 @@ void BuildingBuildViewController::btnNowCallback() {
 
 namespace {
 // A farm on a free outer slot of the demo city.
-const ScreenRegistration registration{BuildingBuildViewController::kScreenName, ScreenKind::Screen,
-                                      [](const plat::Record& args) {
-                                          auto screen = BuildingBuildViewController::create();
-                                          screen->setBuildingID(plat::field<int64_t>(args, "ObjectID", 21000),
-                                                                std::nullopt);
-                                          screen->setBuildingPosition(plat::field<int64_t>(args, "tag", 2010));
-                                          return screen;
-                                      },
-                                      ScreenOptions().demo(R"({"ObjectID": 21000, "tag": 2010})")};
+const ScreenRegistration registration{
+    BuildingBuildViewController::kScreenName, ScreenKind::Screen,
+    [](const plat::Record& args) {
+        auto screen = BuildingBuildViewController::create();
+        screen->setBuildingID(plat::field<int64_t>(args, "ObjectID", 21000), std::nullopt);
+        screen->setBuildingPosition(plat::field<int64_t>(args, "tag", 2010));
+        return screen;
+    },
+    ScreenOptions().demo(R"({"ObjectID": 21000, "tag": 2010})").needs(std::string(TableChecks::kBuildings))};
 }  // namespace
 
 }  // namespace varo

@@ -6,6 +6,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
+#include "app/logic/TableChecks.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
@@ -215,13 +216,13 @@ void BuildingUpgradeController::onCleanup() {
 
 namespace {
 // The demo city's castle, as the ring menu opens it.
-const ScreenRegistration registration{BuildingUpgradeController::kScreenName, ScreenKind::Screen,
-                                      [](const plat::Record& args) {
-                                          return BuildingUpgradeController::create(
-                                              plat::field<int64_t>(args, "ObjectID", 20000),
-                                              plat::field<int64_t>(args, "PrivateID", 1));
-                                      },
-                                      ScreenOptions().demo(R"({"ObjectID": 20000, "PrivateID": 1})")};
+const ScreenRegistration registration{
+    BuildingUpgradeController::kScreenName, ScreenKind::Screen,
+    [](const plat::Record& args) {
+        return BuildingUpgradeController::create(plat::field<int64_t>(args, "ObjectID", 20000),
+                                                 plat::field<int64_t>(args, "PrivateID", 1));
+    },
+    ScreenOptions().demo(R"({"ObjectID": 20000, "PrivateID": 1})").needs(std::string(TableChecks::kBuildings))};
 }  // namespace
 
 }  // namespace varo

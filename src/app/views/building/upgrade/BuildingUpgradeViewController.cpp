@@ -5,6 +5,7 @@
 #include "app/constant/StateDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/logic/TableChecks.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/GeneralLogicRules.h"
 #include "app/util/I18n.h"
@@ -111,14 +112,15 @@ void BuildingUpgradeViewController::upgradeJumpTo2() {
 
 namespace {
 // The demo city's castle.
-const ScreenRegistration registration{BuildingUpgradeViewController::kScreenName, ScreenKind::Screen,
-                                      [](const plat::Record& args) {
-                                          auto screen = BuildingUpgradeViewController::create();
-                                          screen->setBuildingID(plat::field<int64_t>(args, "ObjectID", 20000),
-                                                                plat::field<int64_t>(args, "PrivateID", 1));
-                                          return screen;
-                                      },
-                                      ScreenOptions().demo(R"({"ObjectID": 20000, "PrivateID": 1})")};
+const ScreenRegistration registration{
+    BuildingUpgradeViewController::kScreenName, ScreenKind::Screen,
+    [](const plat::Record& args) {
+        auto screen = BuildingUpgradeViewController::create();
+        screen->setBuildingID(plat::field<int64_t>(args, "ObjectID", 20000),
+                              plat::field<int64_t>(args, "PrivateID", 1));
+        return screen;
+    },
+    ScreenOptions().demo(R"({"ObjectID": 20000, "PrivateID": 1})").needs(std::string(TableChecks::kBuildings))};
 }  // namespace
 
 }  // namespace varo

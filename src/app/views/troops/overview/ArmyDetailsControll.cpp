@@ -13,8 +13,8 @@
 #include "app/controllers/ccs.h"
 #include "app/logic/HospitalLogic.h"
 #include "app/models/barracks/BarracksMgr.h"
-#include "app/models/battle/ArmyMgr.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/views/march/TroopRowParts.h"
@@ -103,7 +103,7 @@ void ArmyDetailsControll::fillHeader() {
             i18nText("text_moreinfo_barrack_armycost_army", {{"count", plain(double(barracks.GetTroopTotalCount()))}}));
     const size_t commanders = city ? city->GetHeroListByPosition(WholeDefine::City_Position::Commander).size() : 0;
     setText(widgets_, "lab_march",
-            i18nText("Army_lab_march", {{"num", plain(double(mgr<ArmyMgr>().GetArmyList().size()))},
+            i18nText("Army_lab_march", {{"num", plain(double(mgr<WorldMapMgr>().GetArmyList().size()))},
                                         {"maxsize", plain(double(commanders))}}));
     setText(widgets_, "lab_cost", i18nText("Army_lab_cost_oil", {{"num", plain(double(barracks.GetTroopUpKeep()))}}));
     setText(widgets_, "lab_trap",

@@ -1,0 +1,15 @@
+// The building list shows the level of the alliance's strongest fortress,
+// which the world map knows (0 while the alliance holds none).
+#include "app/models/worldmap/WorldMapMgr.h"
+#include "app/views/building/build/BuildingCellLayer.h"
+
+namespace varo {
+namespace {
+
+const bool installed = [] {
+    BuildingCellLayer::setFortressLevelSource([] { return WorldMapMgr::fortressLevelOfAlliance(); });
+    return true;
+}();
+
+}  // namespace
+}  // namespace varo

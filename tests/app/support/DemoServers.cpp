@@ -1,0 +1,37 @@
+#include "app/support/DemoServers.h"
+
+#include <gtest/gtest.h>
+
+#include "app/ModuleMgr.h"
+#include "app/models/general/GameTop.h"
+#include "app/models/httpnet/ServerMgr.h"
+#include "platform/store/Settings.h"
+#include "testserver/Scenario.h"
+
+namespace testsupport {
+
+void startDemoServers(const plat::Record& scenario, std::unique_ptr<testserver::TestServer>& server,
+                      std::unique_ptr<testserver::HttpTestServer>& http) {
+    server = std::make_unique<testserver::TestServer>(scenario);
+    const uint16_t port = server->start(0);
+    plat::Record routes = scenario;
+    testserver::fillTcpPort(routes, port);
+    http = std::make_unique<testserver::HttpTestServer>(routes);
+    http->start(0);
+    plat::Settings::shared().setString("UserCenterIP", http->hostAndPort());
+}
+
+void startOnDefaultServer(const std::function<bool(const std::function<bool()>&)>& stepUntil) {
+    auto& servers = varo::mgr<varo::ServerMgr>();
+    servers.ReqServerList("demo");
+    ASSERT_TRUE(stepUntil([&] { return !servers.GetServerList().empty(); }));
+    auto chosen = servers.GetDefaultServer();
+    ASSERT_TRUE(chosen.has_value());
+    servers.SetCurrentServerID(chosen->ID);
+    auto& top = varo::gametop();
+    top.SetServerPort(chosen->IP, static_cast<int>(chosen->Port), chosen->DN, chosen->ID);
+    top.SetUserAccount("demo", "desktop-demo-proof");
+    top.StartGame();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,182 @@
+// The march rules over the real tables and managers: the population limit
+// and load with their bonuses, march times and their floor, the scouting
+// cost, the order of the checks before a march, and the largest army.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/BuildLT.h"
+#include "app/config/ltable/TroopLT.h"
+#include "app/constant/Build_Cate.h"
+#include "app/constant/PropertyAdditionID.h"
+#include "app/constant/WholeDefine.h"
+#include "app/logic/BattleLogic.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/buff/BuffMgr.h"
+#include "app/models/city/CityItem.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/worldmap/BlockData.h"
+#include "app/models/worldmap/WorldMapMgr.h"
+#include "app/util/I18n.h"
+#include "app/worldmap/MapFixture.h"
+
+namespace maptest {
+namespace {
+
+using plat::Record;
+using varo::mgr;
+namespace BL = varo::BattleLogic;
+namespace pa = varo::PropertyAdditionID;
+namespace bq = varo::BattleQueue_Cate;
+namespace mc = varo::MapBlockCate;
+
+class BattleLogicTest : public MapFixture {
+protected:
+    BattleLogicTest() {
+        mgr<varo::BuffMgr>().bindBonusSource(varo::BonusSource::Research,
+                                             [this](int64_t id, const varo::HeroIdList&) { return bonus[id]; });
+    }
+    std::map<int64_t, double> bonus;
+};
+
+TEST_F(BattleLogicTest, TheLimitAndTheLoadTakeTheirBonusesAndTheTargetChangesNothing) {
+    const double size = varo::BuildLT::GetMarchSize(varo::Build_Cate::Build_Castle, 10).value_or(0);
+    ASSERT_GT(size, 0);
+    EXPECT_DOUBLE_EQ(BL::GetCurCityBattlePeopleLimit(), size);
+    bonus[pa::MarchAmountAdd] = 0.25;
+    EXPECT_DOUBLE_EQ(BL::GetCurCityBattlePeopleLimit(), size * 1.25);
+    const double each = varo::TroopLT::GetLoad(80000, 1).value_or(0);
+    ASSERT_GT(each, 0);
+    bonus[pa::TroopLoad] = 0.5;
+    EXPECT_DOUBLE_EQ(BL::GetArmyLoadLimit(std::nullopt, {{80000, 10}}), each * 10 * 1.5);
+    EXPECT_DOUBLE_EQ(BL::GetArmyLoadLimit(std::nullopt, {{80000, 10}}, varo::MapPoint{kKingdom, 300, 300}),
+                     each * 10 * 1.5);
+}
+
+TEST_F(BattleLogicTest, AMarchTakesItsDistanceTimesTheBaseTimeWithItsBonusAndAtLeastOneSecond) {
+    const double base = varo::WholeDefine::Base_Move_Time * 0.6;
+    struct Case {
+        const char* what;
+        varo::MapPoint target;
+        int64_t cate;
+        double march, trade;  // the two bonuses
+        double seconds;
+    } cases[] = {
+        {"the own block", {kKingdom, 100, 100}, bq::BattleQueue_Battle, 0, 0, 1},
+        {"one tile", {kKingdom, 101, 100}, bq::BattleQueue_Battle, 0, 0, base},
+        {"grid distance, kingdom ignored", {9, 97, 104}, bq::BattleQueue_Battle, 0, 0, 7 * base},
+        {"march speed", {kKingdom, 102, 100}, bq::BattleQueue_Help, 1.0, 3.0, base},
+        {"a trade takes the trade bonus", {kKingdom, 102, 100}, bq::BattleQueue_Business, 1.0, 3.0, base / 2},
+        {"a huge bonus still takes a second", {kKingdom, 101, 100}, bq::BattleQueue_Battle, 10000, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bonus[pa::MarchSpeed] = c.march;
+        bonus[pa::TradeMarchSpeed] = c.trade;
+        EXPECT_DOUBLE_EQ(BL::GetMoveTime(std::nullopt, c.target, c.cate), c.seconds);
+    }
+}
+
+TEST_F(BattleLogicTest, ScoutingCostsSilverByDistanceLessTheDiscount) {
+    bonus[pa::InvestigateFree] = 0.2;
+    EXPECT_DOUBLE_EQ(BL::GetInvestigateSilver({kKingdom, 103, 98}), 5.0 * varo::WholeDefine::InvestigeteSilver * 0.8);
+}
+
+TEST_F(BattleLogicTest, TheChecksRunInOrderAndAShieldOfExactlyHalfLetsThrough) {
+    connect();
+    mgr<varo::AllianceBaseMgr>().SetAllianceID(77);
+    cachePlayer(6001, 77);
+    cachePlayer(6002, 88, 1);  // shielded
+    const Record city1 = {{"ObjectID", 1}, {"PrivateID", 0}};
+    pushBlocks({block(mc::Block_City, 10, 10, {{"playerID", 6001}, {"cityID", city1}}),
+                block(mc::Block_City, 11, 11, {{"playerID", 6002}, {"cityID", city1}}),
+                block(mc::Block_Monster, 12, 12), block(mc::Block_Resources, 13, 13),
+                block(mc::Block_Resources, 14, 14, {{"playerID", 6001}})});
+    auto owner = mgr<varo::WorldMapMgr>().GetPointData({0, 11, 11})->GetBlongPlayer();
+    EXPECT_EQ(owner.first, 6002);
+    ASSERT_TRUE(owner.second);
+    EXPECT_EQ(owner.second->aid, 88);
+    EXPECT_EQ(mgr<varo::WorldMapMgr>().GetPointData({0, 11, 11})->GetCityData().second->warFree, 1);
+    EXPECT_FALSE(mgr<varo::WorldMapMgr>().GetPointData({0, 12, 12})->GetBlongPlayer().second) << "no owner";
+    const std::string ok;
+    const auto text = [](const char* key) { return varo::i18nText(key); };
+    struct Case {
+        const char* what;
+        varo::MapPoint target;
+        int64_t cate;
+        double shield;
+        bool warHalls;
+        std::string refusal;
+    } cases[] = {
+        {"an ally's city", {0, 10, 10}, bq::BattleQueue_Battle, 0, true, text("tip_atk_same_alliance")},
+        {"a rally on an ally before the shield",
+         {0, 10, 10},
+         bq::BattleQueue_AllianceBattle,
+         0.9,
+         false,
+         text("tip_atk_same_alliance")},
+        {"a shielded city", {0, 11, 11}, bq::BattleQueue_Battle, 0, true, text("tip_other_protection")},
+        {"a shielded city reinforced", {0, 11, 11}, bq::BattleQueue_Help, 0, true, ok},
+        {"the own shield at exactly one half", {0, 50, 50}, bq::BattleQueue_Battle, 0.5, true, ok},
+        {"the own shield above one half", {0, 50, 50}, bq::BattleQueue_Battle, 0.51, true, text("tip_my_protection")},
+        {"shielded, on a monster", {0, 12, 12}, bq::BattleQueue_Battle, 0.9, true, ok},
+        {"shielded, on a free resource tile", {0, 13, 13}, bq::BattleQueue_Battle, 0.9, true, ok},
+        {"shielded, on an owned resource tile",
+         {0, 14, 14},
+         bq::BattleQueue_Battle,
+         0.9,
+         true,
+         text("tip_atk_same_alliance")},
+        {"shielded, a reinforcement to a known block", {0, 10, 10}, bq::BattleQueue_Help, 0.9, true, ok},
+        {"shielded, a reinforcement to an unknown tile",
+         {0, 60, 60},
+         bq::BattleQueue_Help,
+         0.9,
+         true,
+         text("tip_my_protection")},
+        {"shielded, joining a rally", {0, 60, 60}, bq::BattleQueue_AllianceHelp, 0.9, true, text("tip_my_protection")},
+        {"a rally without war halls", {0, 60, 60}, bq::BattleQueue_AllianceBattle, 0, false, text("tip_null_warhalls")},
+        {"a rally with war halls", {0, 60, 60}, bq::BattleQueue_AllianceBattle, 0, true, ok},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bonus[pa::WarFreeBuff] = c.shield;
+        varo::CityItem city(kCity);
+        city.mapBlock_.posInfo = {kKingdom, 100, 100};
+        city.setBuilding(varo::Build_Cate::Build_Castle, 1, 10);
+        if (c.warHalls) city.setBuilding(varo::Build_Cate::Build_WarHalls, 1, 1);
+        mgr<varo::CityMgr>().SetCurrentCityItem(city);
+        const BL::Verdict v = BL::CheckCanBattle(c.target, c.cate);
+        EXPECT_EQ(v.ok, c.refusal.empty());
+        EXPECT_EQ(v.text, c.refusal);
+    }
+}
+
+TEST_F(BattleLogicTest, TheLargestArmyTakesTheHighestTroopIdsFirstUpToTheCount) {
+    connect();
+    EXPECT_FALSE(BL::GetMaxArmyList(std::nullopt, std::nullopt, std::nullopt, true)) << "no idle troops, no army";
+    setIdleTroops({{80000, 30}, {80001, 40}, {80002, 60}});
+    using Army = varo::CityCmd::AmountList;
+    struct Case {
+        int64_t cap;
+        Army army;
+    } cases[] = {
+        {80, {{80002, 60}, {80001, 20}}},
+        {100, {{80002, 60}, {80001, 40}, {80000, 0}}},
+        {500, {{80002, 60}, {80001, 40}, {80000, 30}}},
+        {0, {{80002, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cap);
+        EXPECT_EQ(BL::GetMaxArmy(c.cap, true), c.army);
+    }
+    EXPECT_TRUE(BL::GetMaxArmy(80).empty()) << "kinds not unlocked are left out unless asked for";
+    EXPECT_DOUBLE_EQ(BL::GetTroopLoad(80), 0) << "so the main screen's carry counts only unlocked kinds";
+    auto withCount = BL::GetMaxArmyList(std::nullopt, std::nullopt, 0, true);
+    ASSERT_TRUE(withCount) << "a count of 0 still forms an army (of 0 units)";
+    EXPECT_EQ(withCount->count, 0);
+}
+
+}  // namespace
+}  // namespace maptest

@@ -1,0 +1,303 @@
+// The block cache over loopback pushes: the countdowns a block starts and
+// hands over, the centre rule that turns the view's centre into requests,
+// the order of the throne event, the march stop, the march queue's event,
+// the first-load notice and the player's army list.
+#include <gtest/gtest.h>
+
+#include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
+#include "app/command/RecordingConnection.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/globalcmd.h"
+#include "app/models/DataLoadMgr.h"
+#include "app/models/battle/ArmyMgr.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/queue/TimeQueueMgr.h"
+#include "app/models/worldmap/MapEvents.h"
+#include "app/models/worldmap/WorldMapMgr.h"
+#include "app/worldmap/MapFixture.h"
+#include "platform/core/Record.h"
+
+namespace maptest {
+namespace {
+
+using plat::Record;
+using varo::mgr;
+using varo::WorldMapMgr;
+namespace mc = varo::MapBlockCate;
+namespace bq = varo::BattleQueue_Cate;
+namespace ve = varo::ViewEvents;
+
+class BlockCacheTest : public MapFixture {
+protected:
+    BlockCacheTest() { connect(); }
+    static WorldMapMgr& map() { return mgr<WorldMapMgr>(); }
+    static std::shared_ptr<varo::BlockData> at(int64_t x, int64_t y) { return map().GetPointData({0, x, y}); }
+};
+
+TEST_F(BlockCacheTest, AGatheringGrowsAtItsRateAndARecordWithoutAWholeTimeGrowsNothing) {
+    struct Case {
+        const char* what;
+        int64_t interval;
+        int64_t gatherer;
+        double after10s;
+    } cases[] = {
+        {"100 in 1000 s, 10 s in", 1000, kPlayer, 51.0},
+        {"a whole time of 0", 0, kPlayer, 50.0},
+        {"a negative whole time", -5, kPlayer, 50.0},
+        {"nobody gathers", 1000, 0, 50.0},
+    };
+    int64_t x = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        alignToMidSecond();
+        pushBlocks({block(mc::Block_Resources, ++x, 10,
+                          {{"gatherData",
+                            {{"armyInfo", {{"armyID", 1}, {"playerID", c.gatherer}}},
+                             {"timeInfo", {{"timeID", 70 + x}, {"remaining", 500}, {"interval", c.interval}}},
+                             {"resource", 50},
+                             {"maxGather", 100}}}})});
+        clock.advance(10);
+        auto b = at(x, 10);
+        ASSERT_TRUE(b);
+        EXPECT_DOUBLE_EQ(b->gatheredResource(), c.after10s);
+        EXPECT_EQ(b->data().gatherData->timeInfo->remaining, c.gatherer ? 490 : 500) << "counted only when gathered";
+    }
+}
+
+TEST_F(BlockCacheTest, DeclaredBattlesCountOnlyWithTimeLeftAndATakenOverMarchKeepsCounting) {
+    alignToMidSecond();
+    pushBlocks({block(mc::Block_City, 50, 50,
+                      {{"battleList",
+                        {march(1, 11, kPlayer, bq::BattleQueue_Battle, 801, 100),
+                         march(2, 12, kPlayer, bq::BattleQueue_Battle, 802, 100)}},
+                       {"declareList",
+                        {march(3, 13, kPlayer, bq::BattleQueue_AllianceBattle, 803, 0),
+                         march(4, 14, kPlayer, bq::BattleQueue_AllianceBattle, 804, 40)}}})});
+    auto first = at(50, 50);
+    ASSERT_EQ(first->getTimer().size(), 3u) << "two marches and the declare with time left";
+    EXPECT_EQ(first->GetBattleQueue(true).size(), 3u) << "the declare without time is left out";
+    EXPECT_EQ(first->getArmyList().size(), 4u) << "the army list still shows it";
+    const auto kept = first->data().battleList[0].timeInfo;     // time id 801, listed again
+    const auto dropped = first->data().battleList[1].timeInfo;  // 802, gone from the new row
+    pushBlocks({block(mc::Block_City, 50, 50,
+                      {{"battleList", Record::array({march(1, 11, kPlayer, bq::BattleQueue_Battle, 801, 95)})}})});
+    clock.advance(5);
+    EXPECT_EQ(kept->remaining, 95) << "the old countdown of a march listed again runs on";
+    EXPECT_EQ(dropped->remaining, 100) << "a march no longer listed has its old countdown stopped";
+    EXPECT_EQ(at(50, 50)->data().battleList[0].timeInfo->remaining, 90);
+}
+
+TEST_F(BlockCacheTest, AThroneBlockIsAnnouncedBeforeItEntersTheCache) {
+    std::shared_ptr<varo::BlockData> seenInCache;
+    int64_t announced = 0;
+    subs += varo::gViewEvent().addEventListener([&](const ve::ThroneBlockUpdate& e) {
+        seenInCache = at(175, 175);
+        announced = e.blockData->getThroneData()->throneID;
+    });
+    pushBlocks(
+        {block(mc::Block_Throne, 175, 175,
+               {{"throneData", {{"throneID", 30150}, {"leftNWeaponCoolTime", 0}, {"totalNWeaponCoolTime", 600}}}})});
+    EXPECT_EQ(announced, 30150);
+    EXPECT_FALSE(seenInCache) << "a listener still finds the old (no) block";
+    ASSERT_TRUE(map().getThronePos(30150));
+    EXPECT_EQ(map().getThronePos(30150)->x, 175);
+    auto throne = at(175, 175);
+    EXPECT_FALSE(throne->bombTimerRunning());
+    EXPECT_EQ(throne->bombTimInfo()->remaining, 0);
+    EXPECT_EQ(throne->bombTimInfo()->interval, 600);
+    EXPECT_EQ(throne->getThroneRemainSeconds(), 0);
+}
+
+TEST_F(BlockCacheTest, AMarchThatLeavesABlocksListsStopsUnlessItStillLeavesTheCurrentCity) {
+    const Record going = march(7, 21, kPlayer, bq::BattleQueue_Battle, 901, 60);
+    const Record other = march(8, 22, 6000, bq::BattleQueue_Battle, 902, 60);
+    pushBlocks({block(mc::Block_City, 100, 100, {{"playerID", kPlayer}, {"battleList", Record::array({going})}}),
+                block(mc::Block_Monster, 120, 120, {{"atkList", {going, other}}})});
+    heard.clear();
+    std::vector<int64_t> stopped;
+    subs += varo::gViewEvent().addEventListener([&](const ve::MarchStop& e) { stopped.push_back(e.queueID); });
+    pushBlocks({block(mc::Block_Monster, 120, 120)});
+    EXPECT_EQ(stopped, std::vector<int64_t>{8}) << "march 7 still leaves the current city";
+    pushBlocks({block(mc::Block_City, 100, 100, {{"playerID", kPlayer}})});
+    EXPECT_EQ(stopped, (std::vector<int64_t>{8, 7}));
+}
+
+TEST_F(BlockCacheTest, IdleTilesAreListedOnlyWhenTheyHaveJustBecomeEmpty) {
+    pushBlocks({block(mc::Block_City, 30, 30), block(mc::Block_Ldle, 31, 31)});
+    std::vector<varo::MapPoint> listed;
+    subs += varo::gViewEvent().addEventListener([&](const ve::WorldmapData& e) { listed = e.pointList; });
+    pushBlocks({block(mc::Block_Ldle, 30, 30), block(mc::Block_Ldle, 31, 31), block(mc::Block_Ldle, 32, 32)});
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0], (varo::MapPoint{kKingdom, 30, 30}));
+}
+
+TEST_F(BlockCacheTest, BlocksOffTheMapOrOfUnknownKindsAreLoggedAndSkipped) {
+    pushBlocks(
+        {block(mc::Block_City, -1, -1), block(mc::Block_City, 351, 3), block(999, 5, 5), block(mc::Block_City, 6, 6)});
+    EXPECT_EQ(map().blockCount(), 1u);
+    EXPECT_TRUE(at(6, 6));
+    EXPECT_TRUE(log.contains("a block off the map skipped"));
+    EXPECT_TRUE(log.contains("a block of unknown kind 999 skipped"));
+}
+
+TEST_F(BlockCacheTest, TheMarchQueueIsAnnouncedOnlyWhenItsTimersChangeAfterTheFirstLoad) {
+    std::vector<std::string> queueEvents;
+    subs += mgr<varo::TimeQueueMgr>().addModuleEventListener([&](const varo::TimeQueueMgr::QueueChanged& e) {
+        if (e.queueType == varo::WholeDefine::QueueType::MarchQue) queueEvents.push_back(e.op);
+    });
+    auto city = [&](std::vector<Record> marches) {
+        return block(mc::Block_City, 100, 100, {{"playerID", kPlayer}, {"battleList", marches}});
+    };
+    pushBlocks({city({march(1, 1, kPlayer, bq::BattleQueue_Battle, 501, 60)})});
+    EXPECT_TRUE(queueEvents.empty()) << "before the first data load nothing is checked";
+    EXPECT_EQ(map().marchQueues().size(), 0u);
+    mgr<varo::DataLoadMgr>().dataReady_ = true;
+    struct Step {
+        const char* what;
+        std::vector<Record> marches;
+        size_t events;
+    } steps[] = {
+        {"the first march seen", {march(1, 1, kPlayer, bq::BattleQueue_Battle, 501, 60)}, 1},
+        {"the same timer again", {march(1, 1, kPlayer, bq::BattleQueue_Battle, 501, 50)}, 1},
+        {"another timer, as many", {march(2, 1, kPlayer, bq::BattleQueue_Battle, 502, 50)}, 2},
+        {"one more", {march(2, 1, kPlayer, bq::BattleQueue_Battle, 502, 50), march(3, 2, kPlayer, 1, 503, 9)}, 3},
+        {"a stranger's march is not the player's",
+         {march(2, 1, kPlayer, 1, 502, 50), march(3, 2, kPlayer, 1, 503, 9), march(4, 3, 6000, 1, 504, 9)},
+         3},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        pushBlocks({city(s.marches)});
+        EXPECT_EQ(queueEvents.size(), s.events);
+    }
+    EXPECT_EQ(queueEvents.back(), "ADD");
+    EXPECT_EQ(map().marchQueues().size(), 2u);
+    EXPECT_TRUE(map().marchQueues().contains(503));
+}
+
+TEST_F(BlockCacheTest, TheArmyListTakesEverySourceAndSortsByArmyFromTheHighest) {
+    auto& m = map();
+    pushBlocks({
+        block(mc::Block_City, 100, 100,
+              {{"battleList",
+                {march(1, 10, kPlayer, bq::BattleQueue_Battle, 1, 60),
+                 march(2, 11, kPlayer, bq::BattleQueue_GatherResource, 2, 60),
+                 march(3, 12, 6000, bq::BattleQueue_Battle, 3, 60)}}}),
+        block(mc::Block_Resources, 90, 90,
+              {{"gatherData",
+                {{"armyInfo", {{"armyID", 30}, {"playerID", kPlayer}}},
+                 {"timeInfo", {{"timeID", 9}, {"remaining", 100}, {"interval", 200}}},
+                 {"resourcePoint", {{"kingdom", kKingdom}, {"x", 90}, {"y", 90}}}}}}),
+        block(mc::Block_BeStationed, 91, 91, {{"armyInfo", {{"armyID", 5}, {"playerID", kPlayer}}}}),
+        block(mc::Block_Throne, 175, 175,
+              {{"throneData", {{"throneID", 30150}, {"throneArmyData", {{{"playerID", kPlayer}, {"armyID", 40}}}}}},
+               {"battleList", Record::array({march(4, 20, kPlayer, bq::BattleQueue_Help, 4, 60)})}}),
+    });
+    ASSERT_TRUE(m.GetArmyList().size() == 2u) << "the player's points are not in yet";
+    pushAndWait({{"cmd", "CMD_WORLD_MAP_MODULE"},
+                 {"action", "STC_REQUEST_PLAYER_POINT_BACK"},
+                 {"pbtype", "tutorial.PlayerPointPB"},
+                 {"record",
+                  {{"pointList",
+                    {{{"kingdom", kKingdom}, {"x", 90}, {"y", 90}},
+                     {{"kingdom", kKingdom}, {"x", 91}, {"y", 91}},
+                     {{"kingdom", kKingdom}, {"x", 175}, {"y", 175}},
+                     {{"kingdom", kKingdom}, {"x", 1}, {"y", 1}}}}}}},
+                [&] { return m.GetPlayerPointList().size() == 4; });
+    std::vector<int64_t> armies;
+    for (const auto& row : m.GetArmyList()) armies.push_back(row.armyInfo.armyID);
+    // City attack 10 (the gathering march 11 is filtered, 12 is a stranger's), the
+    // gathering 30, the camp 5, the throne garrison 40, the throne's leaving march 20.
+    EXPECT_EQ(armies, (std::vector<int64_t>{40, 30, 20, 10, 5}));
+    const auto ids = m.GetThroneArmyIdList();
+    ASSERT_EQ(ids.count(30150), 1u);
+    EXPECT_EQ(ids.at(30150), std::vector<int64_t>{40});
+}
+
+TEST_F(BlockCacheTest, TheFirstLoadNoticeComesOncePerRefreshWhenBothRepliesAreInEitherOrder) {
+    const Record mapReply = {{"cmd", "CMD_WORLD_MAP_MODULE"},
+                             {"action", "STC_REQUEST_MAPDATA_BACK"},
+                             {"pbtype", "tutorial.MapDataPB"},
+                             {"record", {{"blockData", Record::array({block(mc::Block_City, 2, 2)})}}}};
+    const Record pointsReply = {{"cmd", "CMD_WORLD_MAP_MODULE"},
+                                {"action", "STC_REQUEST_PLAYER_POINT_BACK"},
+                                {"pbtype", "tutorial.PlayerPointPB"},
+                                {"record", {{"pointList", Record::array()}}}};
+    for (bool pointsFirst : {false, true}) {
+        SCOPED_TRACE(pointsFirst ? "points first" : "map first");
+        map().Refresh();
+        notices.clear();
+        const Record& a = pointsFirst ? pointsReply : mapReply;
+        const Record& b = pointsFirst ? mapReply : pointsReply;
+        push(a);
+        push(a);
+        ASSERT_TRUE(handleRepliesSoFar());
+        EXPECT_EQ(noticesOf("WorldMapMgr"), 0u);
+        push(b);
+        ASSERT_TRUE(stepUntil([&] { return noticesOf("WorldMapMgr") == 1; }));
+        push(mapReply);
+        push(pointsReply);
+        ASSERT_TRUE(handleRepliesSoFar());
+        EXPECT_EQ(noticesOf("WorldMapMgr"), 1u);
+    }
+}
+
+// The centre rule needs no server: the requests are read off the wire.
+class CentreRuleTest : public MapFixture {
+protected:
+    CentreRuleTest() { varo::CmdPB::setSvrConn(&recording); }
+    size_t mapRequests() const {
+        size_t n = 0;
+        for (const auto& m : recording.sent)
+            if (m.Cmd() == varo::globalcmd::CMD_WORLD_MAP_MODULE && m.Action() == varo::globalcmd::CTS_REQUEST_MAPDATA)
+                ++n;
+        return n;
+    }
+    commandtest::RecordingConnection recording;
+};
+
+TEST_F(CentreRuleTest, TheViewAsksOnlyWhenItsCentreLeavesHalfAScreenOfTheLastRequest) {
+    static_assert(varo::WholeDefine::ScreenX == 11 && varo::WholeDefine::ScreenY == 17);
+    auto& m = mgr<WorldMapMgr>();
+    m.SetCenterPoint({0, 100, 100});
+    EXPECT_EQ(mapRequests(), 1u) << "the first centre asks at once";
+    struct Case {
+        const char* what;
+        varo::MapPoint centre;
+        size_t requests;
+    } cases[] = {
+        {"5 along x (half is 5.5)", {0, 105, 100}, 1},          {"8 along y (half is 8.5)", {0, 100, 108}, 1},
+        {"another kingdom at the same tile", {9, 100, 100}, 1}, {"6 along x", {0, 106, 100}, 2},
+        {"then 5 back from the new request", {0, 101, 100}, 2}, {"9 along y from it", {0, 106, 109}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.SetCenterPoint(c.centre);
+        EXPECT_EQ(mapRequests(), c.requests);
+    }
+    m.RemoveCenterPoint();
+    m.SetCenterPoint({0, 106, 109});
+    EXPECT_EQ(mapRequests(), 4u) << "after the view closed, the next centre asks again";
+    varo::CmdPB::setSvrConn(&sink);
+}
+
+TEST_F(CentreRuleTest, ARefreshAsksForTheFortressesOnlyOverALiveConnection) {
+    // A logout has shut the socket before the managers are refreshed.
+    mgr<WorldMapMgr>().Refresh();
+    for (const auto& m : recording.sent)
+        EXPECT_NE(m.Action(), static_cast<uint32_t>(varo::globalcmd::CTS_ALLIANCE_REQUEST_FORTRESS_DATA));
+    EXPECT_TRUE(log.contains("no connection; the fortress list is asked at the next game start"));
+    varo::CmdPB::setSvrConn(&sink);
+}
+
+TEST_F(BlockCacheTest, ARefreshAtAGameStartAsksForTheFortresses) {
+    map().Refresh();
+    ASSERT_TRUE(stepUntil([&] {
+        return receivedFor(varo::globalcmd::CMD_WORLD_MAP_MODULE, varo::globalcmd::CTS_ALLIANCE_REQUEST_FORTRESS_DATA)
+                   .size() == 1;
+    }));
+}
+
+}  // namespace
+}  // namespace maptest
