@@ -237,7 +237,8 @@ class Defined:
         ids = {0}
         ids |= set(self.rows) | set(self.shop_rows) | self.used
         ids |= set(vocab.GOODS) | set(vocab.PROPERTIES) | set(vocab.ALLIANCE_POSTS) | set(vocab.BUILDINGS)
-        ids |= set(vocab.TROOP_KINDS) | set(vocab.TROOP_SKILLS) | set(vocab.SHARED_ICON_OBJECTS) | set(vocab.EVENT_TITLES)
+        ids |= set(vocab.TROOP_KINDS) | set(vocab.TROOP_SKILLS)
+        ids |= set(vocab.SHARED_ICON_OBJECTS) | set(vocab.EVENT_TITLES)
         ids |= {int(s["index"]) for s in self.shops}
         ids |= {int(s["buffID"]) for s in self.shops if is_whole(s.get("buffID")) and s["buffID"] != ALWAYS_OPEN_SHOP_KEY}
         return sorted(ids)
