@@ -51,11 +51,8 @@ using namespace varo;
 namespace {
 
 // Known faults of other parts, each to go when its cause is mended: the
-// login scene plays an armature that res/armature does not hold yet; the
-// demo city holds the buildings 20003 and 20013, whose level tables ship
-// but which the building list table does not name, so their lookups log.
-const std::vector<std::string> kKnownLines = {"Armature: file \"login_animation.json\" is missing",
-                                              "找不到建筑20003,请检查数据！", "找不到建筑20013,请检查数据！"};
+// login scene plays an armature that res/armature does not hold yet.
+const std::vector<std::string> kKnownLines = {"Armature: file \"login_animation.json\" is missing"};
 
 // What their flows fill, not their factories: the login flow fills the
 // login scene, the update check the launcher scene; the main scene's city
