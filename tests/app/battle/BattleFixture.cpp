@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "app/ModuleMgr.h"
 #include "app/models/battle/BattleBlockItf.h"
+#include "app/models/battle/FightMgr.h"
 #include "platform/core/FrameLoop.h"
 
 namespace battletest {
@@ -54,4 +56,11 @@ BattleAction act(int64_t kind, bool together, int64_t side, int64_t troop, int64
     return {kind, together, side, troop, 0, target, 0, value};
 }
 
+}  // namespace battletest
+
+namespace battletest {
+void BattleFixture::waitForView() {
+    for (int i = 0; i < 120 && !varo::mgr<varo::FightMgr>().isFightViewRunning(); ++i) kit.stepFrames(1);
+    ASSERT_TRUE(varo::mgr<varo::FightMgr>().isFightViewRunning());
+}
 }  // namespace battletest

@@ -38,7 +38,7 @@ public:
     static void installViews(Views views);
 
     // The army push: one record of the older form.
-    void InitArmyData(const BattleRecordList& record) { InitArmyData(Battle{{record}, false}); }
+    bool InitArmyData(const BattleRecordList& record) { return InitArmyData(Battle{{record}, false}); }
     // Any battle, in the form it states. False (logged) when it is not taken.
     bool InitArmyData(const Battle& battle);
     // The end of a record (false, false), the skip button (false, true), a

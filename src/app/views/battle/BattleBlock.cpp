@@ -78,6 +78,8 @@ void BattleBlock::RandMove() {
 
 void BattleBlock::ToAttack(bool nextStep, bool attackOnce, bool hitBack) {
     if (!layer_) return;
+    // A block without a stagger acts in the step's own frame.
+    if (actionDelayTime_ <= 0) return attackNow_(nextStep, attackOnce, hitBack);
     attackStagger_ = layer_->scheduleOnce(
         [w = weak_from_this(), nextStep, attackOnce, hitBack] {
             if (auto self = w.lock()) self->attackNow_(nextStep, attackOnce, hitBack);
@@ -145,8 +147,7 @@ void BattleBlock::attackNow_(bool nextStep, bool attackOnce, bool hitBack) {
 
 void BattleBlock::ToBlood(int64_t loss, bool nextStep) {
     if (!layer_) return;
-    lossStagger_ = layer_->scheduleOnce(
-        [w = weak_from_this(), loss, nextStep] {
+    auto bleed = [w = weak_from_this(), loss, nextStep] {
             auto self = w.lock();
             if (!self) return;
             BattleTrace::note("loss", self->p_.side, self->p_.cell, self->p_.troopID);
@@ -159,8 +160,9 @@ void BattleBlock::ToBlood(int64_t loss, bool nextStep) {
                 if (m->getParent()) m->beAttack(loss);
             if (nextStep) mgr<RoundMgr>().nextStepAfter(self->p_.side == 0 ? AttackDelay + 0.1 : ActionDelay + 0.1);
             if (self->cate_ == TT::Cavalry) gViewEvent().dispatchEvent(ViewEvents::BattleShake{});
-        },
-        actionDelayTime_);
+    };
+    if (actionDelayTime_ <= 0) return bleed();
+    lossStagger_ = layer_->scheduleOnce(std::move(bleed), actionDelayTime_);
 }
 
 void BattleBlock::ToDead(bool nextStep) {

@@ -33,7 +33,9 @@ void BattleUnitModel::addBar(plat::Node& holder, float x, float y, int z) {
     auto red = plat::Sprite::create("#hp_red.png", {1, 6});
     red->setAnchorPoint({0, 0.5f});
     red->setPosition(x - 20, y);
-    red->setScaleX(kBarFull);
+    // A block of a row too small to split has a maximum of 0: an empty bar.
+    barTarget_ = maxHp_ > 0 ? kBarFull : 0.0f;
+    red->setScaleX(barTarget_);
     holder.addChild(red, z + 1);
     auto split = plat::Sprite::create("#hp_split.png", {44, 8});
     split->setPosition(x, y);

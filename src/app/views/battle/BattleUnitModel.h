@@ -25,6 +25,7 @@ public:
     // the maximum is 0).
     float barScaleTarget() const { return barTarget_; }
     plat::Label* damageNumber() const { return damage_; }
+    plat::Sprite* redBar() const { return red_; }
 
 protected:
     // Loads the sheet and tells the root layer its name.
