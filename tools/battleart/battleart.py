@@ -279,7 +279,7 @@ def main():
         'dimianBaozha': {'battle_boom.png': ellipse(90, 90, (255, 150, 40, 220))},
         'TankBeAttackBaoDian': {'battle_smoke.png': ellipse(60, 40, (200, 200, 200, 160))},
         'taitanzoulu0': {'battle_dust.png': ellipse(50, 18, (180, 160, 120, 150))},
-        'feijiShadow': dict([('%d_shadow.png' % i, ellipse(60, 30, (0, 0, 0, 110))) for i in PLANES[:1]] +
+        'feijiShadow': dict([('%d_shadow.png' % i, ellipse(12, 6, (0, 0, 0, 90))) for i in PLANES[:1]] +
                             [('battle_planeshadow.png', ellipse(60, 30, (0, 0, 0, 110)))]),
         'battleBigMap': {'battle_rut.png': ruts()},
     }
@@ -360,13 +360,15 @@ def fire_big(k):
 
 
 def ground():
-    c = Canvas(620, 400)
-    c.rect(0, 0, 620, 400, (104, 118, 70, 255))
-    for k in range(40):
-        x, y = (k * 97) % 600, (k * 53) % 380
-        c.disc(x + 10, y + 10, 6 + k % 5, (90, 104, 60, 255))
-    for x in range(0, 620, 124):
-        c.rect(x, 0, x + 3, 400, (118, 130, 84, 255))
+    """One tile of the endless ground: it wraps after 361 steps of 415/120 by
+    267/120 points at a scale of 91/68, so it is 934 by 600."""
+    c = Canvas(934, 600)
+    c.rect(0, 0, 934, 600, (104, 118, 70, 255))
+    for k in range(90):
+        x, y = (k * 97) % 910, (k * 53) % 580
+        c.disc(x + 10, y + 10, 6 + k % 7, (90, 104, 60, 255))
+    for x in range(0, 934, 156):
+        c.rect(x, 0, x + 3, 600, (118, 130, 84, 255))
     return c
 
 

@@ -41,7 +41,7 @@ void BattleMapLayer::build() {
     holder->addChild(up, 1, 10);
     up_ = up.get();
     auto tileAt = [&](plat::Node& parent, plat::Vec2 anchor, plat::Vec2 at, int z) {
-        auto s = plat::Sprite::create("battleMapBG_2.png", {620, 400});
+        auto s = plat::Sprite::create("battleMapBG_2.png", {934, 600});
         s->setAnchorPoint(anchor);
         s->setScale(kTileScale);
         s->setPosition(at);
