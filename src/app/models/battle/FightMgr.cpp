@@ -46,6 +46,7 @@ double strength(const BattleArmyRow& r) { return TroopLT::GetPower(r.troopID).va
 }  // namespace
 
 void FightMgr::installViews(Views v) { views() = std::move(v); }
+const FightMgr::Views& FightMgr::installedViews() { return views(); }
 
 bool FightMgr::InitArmyData(const Battle& battle) {
     if (battle_) {

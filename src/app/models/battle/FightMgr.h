@@ -36,6 +36,7 @@ public:
         std::function<void()> stopMusic;
     };
     static void installViews(Views views);
+    static const Views& installedViews();
 
     // The army push: one record of the older form.
     bool InitArmyData(const BattleRecordList& record) { return InitArmyData(Battle{{record}, false}); }
