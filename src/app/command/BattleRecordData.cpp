@@ -9,10 +9,10 @@ using plat::Record;
 int64_t num(const Record& r, const char* key) { return plat::field<int64_t>(r, key, 0); }
 
 BattleAction actionOf(const Record& r) {
-    return {num(r, "actionCate"),    plat::field<bool>(r, "actionTogether", false),
-            num(r, "armyCate"),      num(r, "troopID"),
-            num(r, "line"),          num(r, "targetTroopID"),
-            num(r, "targetLine"),    num(r, "value")};
+    return {num(r, "actionCate"), plat::field<bool>(r, "actionTogether", false),
+            num(r, "armyCate"),   num(r, "troopID"),
+            num(r, "line"),       num(r, "targetTroopID"),
+            num(r, "targetLine"), num(r, "value")};
 }
 
 BattleRecordEntry entryOf(const Record& r) {
@@ -21,8 +21,8 @@ BattleRecordEntry entryOf(const Record& r) {
     e.round = num(r, "round");
     e.winArmy = num(r, "winArmy");
     for (const auto& a : listField(r, "armyDataList"))
-        e.armyDataList.push_back({num(a, "armyCate"), num(a, "troopID"), num(a, "count"), num(a, "line"),
-                                  num(a, "state")});
+        e.armyDataList.push_back(
+            {num(a, "armyCate"), num(a, "troopID"), num(a, "count"), num(a, "line"), num(a, "state")});
     for (const auto& p : listField(r, "roundData")) {
         BattleRoundPart part{num(p, "battleCate"), {}};
         for (const auto& a : listField(p, "recordList")) part.recordList.push_back(actionOf(a));

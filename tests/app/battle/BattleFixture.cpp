@@ -25,7 +25,8 @@ double BattleFixture::now() const { return plat::FrameLoop::shared().wallTime() 
 std::vector<std::string> BattleFixture::traceLines(double since) const {
     std::vector<std::string> out;
     for (const auto& t : traced)
-        if (t.t >= since - 1e-9) out.push_back(fmt::format("{:.2f} {} {}/{}/{}", t.t - since, t.what, t.side, t.cell, t.troop));
+        if (t.t >= since - 1e-9)
+            out.push_back(fmt::format("{:.2f} {} {}/{}/{}", t.t - since, t.what, t.side, t.cell, t.troop));
     return out;
 }
 

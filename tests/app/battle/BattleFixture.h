@@ -37,7 +37,6 @@ protected:
 // kind 105 per round, and a winner (-1 leaves the end entry out).
 varo::BattleRecordList record(const std::vector<varo::BattleArmyRow>& rows,
                               const std::vector<std::vector<varo::BattleAction>>& rounds, int64_t winner = 0);
-varo::BattleAction act(int64_t kind, bool together, int64_t side, int64_t troop, int64_t value = 0,
-                       int64_t target = 0);
+varo::BattleAction act(int64_t kind, bool together, int64_t side, int64_t troop, int64_t value = 0, int64_t target = 0);
 
 }  // namespace battletest

@@ -36,10 +36,10 @@ protected:
 
 // The opening of the sixteen-row example: the defender's seven rows, the
 // attacker's nine.
-const std::vector<BattleArmyRow> kExample = {
-    {1, 83003, 5101}, {1, 83005, 10000}, {1, 83000, 10000}, {1, 83003, 5000}, {1, 83005, 10000}, {1, 83003, 5000},
-    {1, 83005, 10000}, {0, 83000, 10000}, {0, 83003, 6000}, {0, 83005, 6000}, {0, 83000, 5000}, {0, 83003, 8000},
-    {0, 83005, 5000}, {0, 83000, 5000}, {0, 83003, 8000}, {0, 83005, 4000}};
+const std::vector<BattleArmyRow> kExample = {{1, 83003, 5101},  {1, 83005, 10000}, {1, 83000, 10000}, {1, 83003, 5000},
+                                             {1, 83005, 10000}, {1, 83003, 5000},  {1, 83005, 10000}, {0, 83000, 10000},
+                                             {0, 83003, 6000},  {0, 83005, 6000},  {0, 83000, 5000},  {0, 83003, 8000},
+                                             {0, 83005, 5000},  {0, 83000, 5000},  {0, 83003, 8000},  {0, 83005, 4000}};
 
 TEST_F(FormationTest, BlocksByTheNumberOfRowsOfACategory) {
     struct Case {
@@ -47,24 +47,47 @@ TEST_F(FormationTest, BlocksByTheNumberOfRowsOfACategory) {
         std::vector<BattleArmyRow> rows;
         Counts atk, def;
     } cases[] = {
-        {"one row in thirds, the rest dropped", {{0, 80000, 10000}, {1, 80000, 2}},
-         {{80000, 3333}, {80000, 3333}, {80000, 3333}}, {{80000, 0}, {80000, 0}, {80000, 0}}},
-        {"two rows: the stronger twice, whole", {{0, 80002, 100}, {0, 83002, 100}},
-         {{83002, 100}, {80002, 100}, {83002, 100}}, {}},
-        {"three rows as they are", {{0, 80004, 1}, {0, 81004, 2}, {0, 82004, 3}},
-         {{80004, 1}, {81004, 2}, {82004, 3}}, {}},
+        {"one row in thirds, the rest dropped",
+         {{0, 80000, 10000}, {1, 80000, 2}},
+         {{80000, 3333}, {80000, 3333}, {80000, 3333}},
+         {{80000, 0}, {80000, 0}, {80000, 0}}},
+        {"two rows: the stronger twice, whole",
+         {{0, 80002, 100}, {0, 83002, 100}},
+         {{83002, 100}, {80002, 100}, {83002, 100}},
+         {}},
+        {"three rows as they are",
+         {{0, 80004, 1}, {0, 81004, 2}, {0, 82004, 3}},
+         {{80004, 1}, {81004, 2}, {82004, 3}},
+         {}},
         {"more than three: the hidden spread in thirds",
          {{0, 80004, 10}, {0, 83004, 10}, {0, 82004, 10}, {0, 81004, 10}, {0, 80005, 7}},
-         {{83004, 15}, {82004, 15}, {81004, 17}}, {}},
-        {"titans and defences whole; the attacker's defences never", {{0, 24000, 1}, {0, 86000, 50}, {1, 86000, 40},
-                                                                      {1, 86500, 30}, {1, 24000, 1}},
-         {{24000, 1}}, {{24000, 1}, {86000, 40}, {86500, 30}}},
+         {{83004, 15}, {82004, 15}, {81004, 17}},
+         {}},
+        {"titans and defences whole; the attacker's defences never",
+         {{0, 24000, 1}, {0, 86000, 50}, {1, 86000, 40}, {1, 86500, 30}, {1, 24000, 1}},
+         {{24000, 1}},
+         {{24000, 1}, {86000, 40}, {86500, 30}}},
         {"rows of 0 and siege rows are not drawn", {{0, 80000, 0}, {1, 80000, 0}}, {}, {}},
-        {"the example", kExample,
-         {{83000, 10000}, {83000, 5000}, {83000, 5000}, {83003, 6000}, {83003, 8000}, {83003, 8000},
-          {83005, 6000}, {83005, 5000}, {83005, 4000}},
-         {{83000, 3333}, {83000, 3333}, {83000, 3333}, {83003, 5101}, {83003, 5000}, {83003, 5000},
-          {83005, 10000}, {83005, 10000}, {83005, 10000}}},
+        {"the example",
+         kExample,
+         {{83000, 10000},
+          {83000, 5000},
+          {83000, 5000},
+          {83003, 6000},
+          {83003, 8000},
+          {83003, 8000},
+          {83005, 6000},
+          {83005, 5000},
+          {83005, 4000}},
+         {{83000, 3333},
+          {83000, 3333},
+          {83000, 3333},
+          {83003, 5101},
+          {83003, 5000},
+          {83003, 5000},
+          {83005, 10000},
+          {83005, 10000},
+          {83005, 10000}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -88,15 +111,30 @@ TEST_F(FormationTest, GroupsAndOrdersOfBothSides) {
         std::vector<int64_t> atkOrder, defOrder;
         size_t defGround, defCity, defTitan;
     } cases[] = {
-        {"titan and troops", {{0, 24000, 1}, {0, 80000, 10000}, {1, 80000, 3}}, {TT::TaiTan, TT::Infantry},
-         {TT::Infantry}, 3, 0, 0},
+        {"titan and troops",
+         {{0, 24000, 1}, {0, 80000, 10000}, {1, 80000, 3}},
+         {TT::TaiTan, TT::Infantry},
+         {TT::Infantry},
+         3,
+         0,
+         0},
         {"only city defences", {{0, 80000, 9}, {1, 86000, 5}, {1, 87000, 5}}, {TT::Infantry}, {TT::Trap}, 0, 2, 0},
-        {"troops and defences", {{0, 80000, 9}, {1, 80000, 9}, {1, 80002, 9}, {1, 80004, 9}, {1, 86000, 5}},
-         {TT::Infantry}, {TT::Infantry, TT::Trap}, 9, 1, 0},
+        {"troops and defences",
+         {{0, 80000, 9}, {1, 80000, 9}, {1, 80002, 9}, {1, 80004, 9}, {1, 86000, 5}},
+         {TT::Infantry},
+         {TT::Infantry, TT::Trap},
+         9,
+         1,
+         0},
         // The titan stands in the troop group's cell 10, so only the
         // defences are out of view.
-        {"troops, titan and defences", {{0, 80000, 9}, {1, 80000, 9}, {1, 24000, 1}, {1, 86000, 5}}, {TT::Infantry},
-         {TT::Infantry, TT::Trap}, 4, 1, 0},
+        {"troops, titan and defences",
+         {{0, 80000, 9}, {1, 80000, 9}, {1, 24000, 1}, {1, 86000, 5}},
+         {TT::Infantry},
+         {TT::Infantry, TT::Trap},
+         4,
+         1,
+         0},
         {"a titan alone", {{0, 80000, 9}, {1, 24000, 1}}, {TT::Infantry}, {TT::TaiTan}, 0, 0, 1},
     };
     auto& stance = mgr<BlockStanceRule>();
@@ -124,8 +162,8 @@ TEST_F(FormationTest, GroupsAndOrdersOfBothSides) {
 
 TEST_F(FormationTest, CategoriesOfTroopIds) {
     const std::pair<int64_t, std::optional<int64_t>> cases[] = {
-        {0, std::nullopt}, {24000, TT::TaiTan}, {24077, TT::TaiTan}, {24100, TT::TaiTan},
-        {80002, TT::Cavalry}, {86000, TT::Trap}, {99999, TT::Infantry},
+        {0, std::nullopt},    {24000, TT::TaiTan}, {24077, TT::TaiTan},   {24100, TT::TaiTan},
+        {80002, TT::Cavalry}, {86000, TT::Trap},   {99999, TT::Infantry},
     };
     for (const auto& [id, cate] : cases) EXPECT_EQ(BlockStanceRule::GetArmyCate(id), cate) << id;
 }
@@ -142,8 +180,8 @@ TEST_F(FormationTest, StepsAreCutByActionTogetherMergedAndFilteredAfterADeath) {
            act(AC::A_Border, true, D, 80000), act(AC::A_Loss, false, A, 80000, 5)}},
          {{3, 2}}},
         {"moves join no step and close none",
-         {{act(AC::A_Move, false, A, 80000), act(AC::A_Border, true, A, 80000), act(AC::A_PressingMove, false, A, 80000),
-           act(AC::A_Loss, false, D, 80000, 1)}},
+         {{act(AC::A_Move, false, A, 80000), act(AC::A_Border, true, A, 80000),
+           act(AC::A_PressingMove, false, A, 80000), act(AC::A_Loss, false, D, 80000, 1)}},
          {{2}}},
         {"a last action flagged together leaves its step open", {{act(AC::A_Border, true, A, 80000)}}, {{1}}},
         {"a round of moves only has no steps", {{act(AC::A_Move, false, A, 80000)}}, {{}}},
@@ -160,9 +198,9 @@ TEST_F(FormationTest, StepsAreCutByActionTogetherMergedAndFilteredAfterADeath) {
         EXPECT_EQ(sizes, c.stepSizes);
     }
     // Two losses of a troop in a step are one of their sum; the other side's stays apart.
-    read(record({{0, 80000, 9}, {1, 80000, 9}},
-                {{act(AC::A_Loss, true, D, 80000, 4), act(AC::A_Loss, true, A, 80000, 2),
-                  act(AC::A_Loss, false, D, 80000, 6)}}));
+    read(
+        record({{0, 80000, 9}, {1, 80000, 9}}, {{act(AC::A_Loss, true, D, 80000, 4), act(AC::A_Loss, true, A, 80000, 2),
+                                                 act(AC::A_Loss, false, D, 80000, 6)}}));
     const auto& merged = fight().GetCustomRoundData().at(0).at(0);
     ASSERT_EQ(merged.size(), 2u);
     EXPECT_EQ(merged[0].value, 10);
@@ -217,7 +255,8 @@ TEST_F(FormationTest, LossesAreSpreadOverTheBlocksOfTheirTroop) {
          {50, 40, 40, 50, 60}},
         {"hidden losses of 2 in all add 1",
          {{0, 83000, 100}, {0, 82000, 100}, {0, 81000, 100}, {0, 80000, 1}},
-         {act(AC::A_Loss, true, A, 80000, 2), act(AC::A_Loss, false, A, 83000, 10)}, {2, 11}},
+         {act(AC::A_Loss, true, A, 80000, 2), act(AC::A_Loss, false, A, 83000, 10)},
+         {2, 11}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

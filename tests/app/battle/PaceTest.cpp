@@ -8,8 +8,8 @@
 
 #include "app/ModuleMgr.h"
 #include "app/battle/BattleFixture.h"
-#include "app/models/battle/FightMgr.h"
 #include "app/models/battle/BattleEvents.h"
+#include "app/models/battle/FightMgr.h"
 #include "app/models/battle/RoundMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/views/battle/BattleBlock.h"
@@ -43,22 +43,34 @@ const std::vector<BattleArmyRow> kSides = {{A, 80000, 900}, {D, 80002, 90}};
 
 TEST_F(PaceTest, EachLeadActionSetsThePauseBeforeTheNextStep) {
     const double s = open(record(kSides, {{
-                                             act(AC::A_Border, false, A, 80000),   // s + 0.8
-                                             act(AC::A_Loss, false, D, 80002, 30), // s + 0.9
-                                             act(AC::A_Loss, false, A, 80000, 30), // s + 0.5
-                                             act(AC::A_Border, false, D, 80002),   // s + 0.5
+                                             act(AC::A_Border, false, A, 80000),     // s + 0.8
+                                             act(AC::A_Loss, false, D, 80002, 30),   // s + 0.9
+                                             act(AC::A_Loss, false, A, 80000, 30),   // s + 0.5
+                                             act(AC::A_Border, false, D, 80002),     // s + 0.5
                                              act(AC::A_PersonDie, false, D, 80002),  // s + 1.0
                                          }}));
     kit.advance(12);
     EXPECT_EQ(blockLines(s), (std::vector<std::string>{
                                  "0.50 VS 0/0/0",
-                                 "4.00 attack 0/3/80000", "4.20 attack 0/1/80000", "4.40 attack 0/2/80000",
+                                 "4.00 attack 0/3/80000",
+                                 "4.20 attack 0/1/80000",
+                                 "4.40 attack 0/2/80000",
                                  // a tank's loss shakes the screen; a bounce later, again
-                                 "5.00 loss 1/6/80002", "5.00 shake 0/0/0", "5.20 loss 1/4/80002",
-                                 "5.20 shake 0/0/0", "5.40 loss 1/5/80002", "5.40 shake 0/0/0",
-                                 "6.10 loss 0/3/80000", "6.30 loss 0/1/80000", "6.50 loss 0/2/80000",
-                                 "6.80 attack 1/6/80002", "7.00 attack 1/4/80002", "7.20 attack 1/5/80002",
-                                 "7.70 death 1/6/80002", "7.90 death 1/4/80002", "8.10 death 1/5/80002",
+                                 "5.00 loss 1/6/80002",
+                                 "5.00 shake 0/0/0",
+                                 "5.20 loss 1/4/80002",
+                                 "5.20 shake 0/0/0",
+                                 "5.40 loss 1/5/80002",
+                                 "5.40 shake 0/0/0",
+                                 "6.10 loss 0/3/80000",
+                                 "6.30 loss 0/1/80000",
+                                 "6.50 loss 0/2/80000",
+                                 "6.80 attack 1/6/80002",
+                                 "7.00 attack 1/4/80002",
+                                 "7.20 attack 1/5/80002",
+                                 "7.70 death 1/6/80002",
+                                 "7.90 death 1/4/80002",
+                                 "8.10 death 1/5/80002",
                              }));
 }
 
@@ -133,14 +145,13 @@ TEST_F(PaceTest, ALeadActionThatNoBlockPlaysGoesOnAfterASecond) {
         // The death step ends 4.0 + 0.2 + 0 (cell 7 of the defender) + 0.8 s in.
         {"a troop not in the record", act(AC::A_Border, false, A, 81000), "6.00 attack 1/6/80002"},
         {"a kind no block plays", act(777, false, A, 80000), "6.00 attack 1/6/80002"},
-        {"the dead troop's later loss is never a step", act(AC::A_Loss, false, D, 80004, 5),
-         "5.00 attack 1/6/80002"},
+        {"the dead troop's later loss is never a step", act(AC::A_Loss, false, D, 80004, 5), "5.00 attack 1/6/80002"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const double s = open(record({{A, 80000, 900}, {D, 80002, 90}, {D, 80004, 3}},
-                                     {{act(AC::A_PersonDie, false, D, 80004), c.lead,
-                                       act(AC::A_Border, false, D, 80002)}}));
+        const double s =
+            open(record({{A, 80000, 900}, {D, 80002, 90}, {D, 80004, 3}},
+                        {{act(AC::A_PersonDie, false, D, 80004), c.lead, act(AC::A_Border, false, D, 80002)}}));
         kit.advance(12);
         const auto lines = traceLines(s);
         EXPECT_EQ(std::count(lines.begin(), lines.end(), c.next), 1) << ::testing::PrintToString(lines);

@@ -82,10 +82,10 @@ TEST_F(ViewTest, TheGroundWrapsItsTilesHalfACycleApart) {
 
 TEST_F(ViewTest, ADefenceStrikeSlidesTheDefenderAndTheNextTroopStrikeSlidesBack) {
     const float W = BattleDefine::tables().W, H = BattleDefine::tables().H;
-    auto* root = open(Battle{{record({{A, 80000, 900}, {D, 80002, 90}, {D, 86000, 9}},
-                                     {{act(AC::A_Border, false, D, 86000, 0, 80000),
-                                       act(AC::A_Border, false, D, 80002, 0, 80000)}})},
-                             false});
+    auto* root = open(
+        Battle{{record({{A, 80000, 900}, {D, 80002, 90}, {D, 86000, 9}},
+                       {{act(AC::A_Border, false, D, 86000, 0, 80000), act(AC::A_Border, false, D, 80002, 0, 80000)}})},
+               false});
     const double s = now();
     auto* city = root->battleMapLayer()->upLayer()->getChildByTag(BattleMapLayer::kDefChenFangTag);
     ASSERT_NE(city, nullptr);
@@ -97,7 +97,9 @@ TEST_F(ViewTest, ADefenceStrikeSlidesTheDefenderAndTheNextTroopStrikeSlidesBack)
                                  // 1 s slide, 1 s rest, then the stagger of cell 1 (0.4 s)
                                  "6.40 attack 1/1/86000",
                                  "6.90 slide to troops 0/0/0",
-                                 "8.90 attack 1/6/80002", "9.10 attack 1/4/80002", "9.30 attack 1/5/80002",
+                                 "8.90 attack 1/6/80002",
+                                 "9.10 attack 1/4/80002",
+                                 "9.30 attack 1/5/80002",
                              }));
     EXPECT_EQ(city->getPositionX(), W) << "back out of view";
     EXPECT_EQ(city->getPositionY(), H);

@@ -74,11 +74,16 @@ std::vector<int64_t> BlockStanceRule::GetDefBlockDefine() const {
 const BlockStanceRule::Blocks& BlockStanceRule::GetArmyByCate(int64_t side, int64_t key) const {
     static const Blocks none;
     switch (key) {
-    case TT::Infantry: return GetGroundForces(side);
-    case TT::Ranged: return GetAirForces(side);
-    case TT::TaiTan: return GetTaiTanForces(side);
-    case TT::Trap: return defCity_;
-    default: return none;
+        case TT::Infantry:
+            return GetGroundForces(side);
+        case TT::Ranged:
+            return GetAirForces(side);
+        case TT::TaiTan:
+            return GetTaiTanForces(side);
+        case TT::Trap:
+            return defCity_;
+        default:
+            return none;
     }
 }
 

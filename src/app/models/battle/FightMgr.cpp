@@ -14,8 +14,8 @@
 #include "app/models/battle/RoundMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/resmgr/ResLoadMgr.h"
-#include "platform/core/Log.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 
 namespace varo {
@@ -232,7 +232,8 @@ void FightMgr::HandleRoundDataThird_() {
 
 int FightMgr::GetTroopBlockNum(int64_t troopID, int64_t side) const {
     const auto& blocks = side == 0 ? atkArmyList__ : defArmyList__;
-    return int(std::count_if(blocks.begin(), blocks.end(), [&](const BattleArmyRow& b) { return b.troopID == troopID; }));
+    return int(
+        std::count_if(blocks.begin(), blocks.end(), [&](const BattleArmyRow& b) { return b.troopID == troopID; }));
 }
 
 bool FightMgr::isArmyShow(int64_t side, int64_t troopID) const {

@@ -190,8 +190,8 @@ bool RoundMgr::hitBack_() const {
 
 void RoundMgr::RunAction_(const BattleAction& action, bool nextStep, bool attackOnce) {
     const auto blocks = GetAtkSingleBlockByIDAndArmyCate(action.troopID, action.armyCate);
-    const bool handled = AC::isAttack(action.actionCate) || AC::isLoss(action.actionCate) ||
-                         AC::isDeath(action.actionCate);
+    const bool handled =
+        AC::isAttack(action.actionCate) || AC::isLoss(action.actionCate) || AC::isDeath(action.actionCate);
     if (blocks.empty() || !handled) {
         // The replay never stalls: a lead troop without a living block, or
         // of a kind no block plays, goes on after a second.

@@ -79,9 +79,8 @@ void BattleAnimationModel::build(int64_t troopID) {
             shadow_ = s.get();
         }
     }
-    auto body = plat::Sprite::create("#" + (row_->model ? partFrames(framePrefix(*row_->model), 1).front()
-                                                        : own + "_model.png"),
-                                     {80, 60});
+    auto body = plat::Sprite::create(
+        "#" + (row_->model ? partFrames(framePrefix(*row_->model), 1).front() : own + "_model.png"), {80, 60});
     body->setAnchorPoint(anchor_);
     addChild(body, 9);
     body_ = body.get();
@@ -119,11 +118,13 @@ void BattleAnimationModel::toMove() {
         if (s) s->runAction(plat::RepeatForever::create(animate(frames, AnimationFrameRate * n)));
     };
     if (!row_->move) {
-        if (row_->model) loop(body_, partFrames(framePrefix(*row_->model), row_->model->framesNum), row_->model->framesNum);
+        if (row_->model)
+            loop(body_, partFrames(framePrefix(*row_->model), row_->model->framesNum), row_->model->framesNum);
         return;
     }
     loop(move_, partFrames(framePrefix(*row_->move), row_->move->framesNum), row_->move->framesNum);
-    if (row_->move1) loop(move1_, partFrames(framePrefix(*row_->move1), row_->move1->framesNum, true), row_->move1->framesNum);
+    if (row_->move1)
+        loop(move1_, partFrames(framePrefix(*row_->move1), row_->move1->framesNum, true), row_->move1->framesNum);
 }
 
 void BattleAnimationModel::toAttack() {
@@ -133,10 +134,9 @@ void BattleAnimationModel::toAttack() {
     if (fire_ && row_->attackEffect) {
         const int n = row_->attackEffect->framesNum;
         fire_->stopAllActions();
-        fire_->runAction(plat::Sequence::create({plat::Show::create(),
-                                                 animate(partFrames(framePrefix(*row_->attackEffect), n),
-                                                         AnimationFrameRate * n),
-                                                 plat::Hide::create()}));
+        fire_->runAction(plat::Sequence::create(
+            {plat::Show::create(), animate(partFrames(framePrefix(*row_->attackEffect), n), AnimationFrameRate * n),
+             plat::Hide::create()}));
     }
 }
 

@@ -44,11 +44,11 @@ std::shared_ptr<BattleInfoLayer> BattleInfoLayer::create(int64_t side) {
     panel->show_();
     auto weak = plat::weakly(panel.get(), [](BattleInfoLayer& p, int64_t n) { p.setHP(n); });
     if (atk)
-        panel->listener_ = gViewEvent().addEventListener(
-            [weak](const ViewEvents::BattleUpdateHpAtk& e) { weak(e.bloodNum); });
+        panel->listener_ =
+            gViewEvent().addEventListener([weak](const ViewEvents::BattleUpdateHpAtk& e) { weak(e.bloodNum); });
     else
-        panel->listener_ = gViewEvent().addEventListener(
-            [weak](const ViewEvents::BattleUpdateHpDef& e) { weak(e.bloodNum); });
+        panel->listener_ =
+            gViewEvent().addEventListener([weak](const ViewEvents::BattleUpdateHpDef& e) { weak(e.bloodNum); });
     return panel;
 }
 

@@ -94,53 +94,58 @@ void BattleBlock::attackNow_(bool nextStep, bool attackOnce, bool hitBack) {
     const bool atk = p_.side == 0;
     const float d = atk ? 1.0f : -1.0f;
     switch (cate_) {
-    case TT::Infantry:
-    case TT::TaiTan: sound_(soundOf(cate_).attack); break;
-    case TT::Ranged:
-        if (!mgr<BlockStanceRule>().isOnlyHaveAirForces(p_.side)) {
-            sound_(soundOf(TT::Ranged).move);
-            const plat::Vec2 home = p_.pos;
-            std::vector<plat::FinitePtr> steps = {
-                plat::MoveBy::create(0.8, {0.775f * tables().W * d, 0.5f * tables().H * d})};
-            if (attackOnce) {
-                steps.push_back(plat::CallFunc::create([atk] {
-                    if (atk)
-                        gViewEvent().dispatchEvent(ViewEvents::BattleFeijiAttackFormAtk{});
-                    else
-                        gViewEvent().dispatchEvent(ViewEvents::BattleFeijiAttackFormDef{});
-                }));
-                later_ += layer_->scheduleOnce([] { functionCommon::playSoundDeffect(soundOf(TT::Ranged).attack); },
-                                               0.8 + (atk ? 1.0 : 1.3));
+        case TT::Infantry:
+        case TT::TaiTan:
+            sound_(soundOf(cate_).attack);
+            break;
+        case TT::Ranged:
+            if (!mgr<BlockStanceRule>().isOnlyHaveAirForces(p_.side)) {
+                sound_(soundOf(TT::Ranged).move);
+                const plat::Vec2 home = p_.pos;
+                std::vector<plat::FinitePtr> steps = {
+                    plat::MoveBy::create(0.8, {0.775f * tables().W * d, 0.5f * tables().H * d})};
+                if (attackOnce) {
+                    steps.push_back(plat::CallFunc::create([atk] {
+                        if (atk)
+                            gViewEvent().dispatchEvent(ViewEvents::BattleFeijiAttackFormAtk{});
+                        else
+                            gViewEvent().dispatchEvent(ViewEvents::BattleFeijiAttackFormDef{});
+                    }));
+                    later_ += layer_->scheduleOnce([] { functionCommon::playSoundDeffect(soundOf(TT::Ranged).attack); },
+                                                   0.8 + (atk ? 1.0 : 1.3));
+                }
+                steps.push_back(plat::DelayTime::create(0.8));
+                steps.push_back(plat::MoveTo::create(0, home));
+                layer_->runAction(plat::Sequence::create(std::move(steps)));
             }
-            steps.push_back(plat::DelayTime::create(0.8));
-            steps.push_back(plat::MoveTo::create(0, home));
-            layer_->runAction(plat::Sequence::create(std::move(steps)));
+            break;
+        case TT::Cavalry: {
+            const auto tune = tables().tanks.find(p_.troopID);
+            const double delay =
+                tune != tables().tanks.end() && tune->second.recoilDelay ? *tune->second.recoilDelay : 0.1;
+            if (p_.troopID != 83002) {
+                const auto& recoils = atk ? tables().TankAttackRecoil_Atk : tables().TankAttackRecoil_Def;
+                auto r = recoils.find(int(p_.cell));
+                const plat::Vec2 by = r == recoils.end() ? plat::Vec2{} : r->second;
+                layer_->runAction(
+                    plat::Sequence::create({plat::DelayTime::create(delay), plat::MoveBy::create(0.05, by),
+                                            plat::MoveBy::create(0.8, {-by.x, -by.y})}));
+                BattleEffectFactory::createTankBattleEffect(layer_.get(), p_.modelScale);
+            }
+            later_ += layer_->scheduleOnce([] { functionCommon::playSoundDeffect(soundOf(TT::Cavalry).attack); },
+                                           delay + 0.05);
+            break;
         }
-        break;
-    case TT::Cavalry: {
-        const auto tune = tables().tanks.find(p_.troopID);
-        const double delay = tune != tables().tanks.end() && tune->second.recoilDelay ? *tune->second.recoilDelay : 0.1;
-        if (p_.troopID != 83002) {
-            const auto& recoils = atk ? tables().TankAttackRecoil_Atk : tables().TankAttackRecoil_Def;
-            auto r = recoils.find(int(p_.cell));
-            const plat::Vec2 by = r == recoils.end() ? plat::Vec2{} : r->second;
-            layer_->runAction(plat::Sequence::create({plat::DelayTime::create(delay), plat::MoveBy::create(0.05, by),
-                                                      plat::MoveBy::create(0.8, {-by.x, -by.y})}));
-            BattleEffectFactory::createTankBattleEffect(layer_.get(), p_.modelScale);
+        case TT::Trap: {
+            const plat::Vec2 by = atk ? plat::Vec2{-10, -10} : plat::Vec2{10, 10};
+            layer_->runAction(
+                plat::Sequence::create({plat::MoveBy::create(0.1, by), plat::MoveBy::create(0.1, {-by.x, -by.y})}));
+            const Sound& own = soundOf(p_.troopID);
+            sound_(own.attack.empty() ? soundOf(TT::Trap).attack : own.attack);
+            break;
         }
-        later_ += layer_->scheduleOnce([] { functionCommon::playSoundDeffect(soundOf(TT::Cavalry).attack); },
-                                       delay + 0.05);
-        break;
-    }
-    case TT::Trap: {
-        const plat::Vec2 by = atk ? plat::Vec2{-10, -10} : plat::Vec2{10, 10};
-        layer_->runAction(
-            plat::Sequence::create({plat::MoveBy::create(0.1, by), plat::MoveBy::create(0.1, {-by.x, -by.y})}));
-        const Sound& own = soundOf(p_.troopID);
-        sound_(own.attack.empty() ? soundOf(TT::Trap).attack : own.attack);
-        break;
-    }
-    default: break;
+        default:
+            break;
     }
     if (nextStep) mgr<RoundMgr>().nextStepAfter(hitBack ? 1.6 : (atk ? ActionDelay : AttackDelay + 0.1));
 }
@@ -148,18 +153,18 @@ void BattleBlock::attackNow_(bool nextStep, bool attackOnce, bool hitBack) {
 void BattleBlock::ToBlood(int64_t loss, bool nextStep) {
     if (!layer_) return;
     auto bleed = [w = weak_from_this(), loss, nextStep] {
-            auto self = w.lock();
-            if (!self) return;
-            BattleTrace::note("loss", self->p_.side, self->p_.cell, self->p_.troopID);
-            self->sound_(soundOf(self->cate_).beAttacked);
-            if (self->p_.side == 0)
-                gViewEvent().dispatchEvent(ViewEvents::BattleUpdateHpAtk{loss});
-            else
-                gViewEvent().dispatchEvent(ViewEvents::BattleUpdateHpDef{loss});
-            for (auto* m : self->allNode_)
-                if (m->getParent()) m->beAttack(loss);
-            if (nextStep) mgr<RoundMgr>().nextStepAfter(self->p_.side == 0 ? AttackDelay + 0.1 : ActionDelay + 0.1);
-            if (self->cate_ == TT::Cavalry) gViewEvent().dispatchEvent(ViewEvents::BattleShake{});
+        auto self = w.lock();
+        if (!self) return;
+        BattleTrace::note("loss", self->p_.side, self->p_.cell, self->p_.troopID);
+        self->sound_(soundOf(self->cate_).beAttacked);
+        if (self->p_.side == 0)
+            gViewEvent().dispatchEvent(ViewEvents::BattleUpdateHpAtk{loss});
+        else
+            gViewEvent().dispatchEvent(ViewEvents::BattleUpdateHpDef{loss});
+        for (auto* m : self->allNode_)
+            if (m->getParent()) m->beAttack(loss);
+        if (nextStep) mgr<RoundMgr>().nextStepAfter(self->p_.side == 0 ? AttackDelay + 0.1 : ActionDelay + 0.1);
+        if (self->cate_ == TT::Cavalry) gViewEvent().dispatchEvent(ViewEvents::BattleShake{});
     };
     if (actionDelayTime_ <= 0) return bleed();
     lossStagger_ = layer_->scheduleOnce(std::move(bleed), actionDelayTime_);
@@ -178,10 +183,10 @@ void BattleBlock::ToDead(bool nextStep) {
                 auto boom = plat::Sprite::create("#Tank_dead_001.png", {80, 80});
                 boom->setPosition(0, 40);
                 self->layer_->addChild(boom, kExplosionZ);
-                boom->runAction(plat::Sequence::create(
-                    {plat::Animate::create(plat::Animation{plat::numberedFrames("Tank_dead_%03d.png", 1, 8), 0.125,
-                                                           false, 1}),
-                     plat::RemoveSelf::create()}));
+                boom->runAction(
+                    plat::Sequence::create({plat::Animate::create(plat::Animation{
+                                                plat::numberedFrames("Tank_dead_%03d.png", 1, 8), 0.125, false, 1}),
+                                            plat::RemoveSelf::create()}));
             } else if (self->cate_ == TT::Ranged) {
                 BattleEffectFactory::createFeijiDeadEffect(self->layer_.get(), self->p_.modelScale, self->p_.side);
             }

@@ -20,8 +20,8 @@ struct Placement {
 
 // Made, told to go when its movement completes, placed and played when the
 // parent is still there.
-plat::Armature::Ptr make(plat::Node* parent, const std::string& name, const std::string& movement,
-                         const Placement& p, bool hideFirst = false) {
+plat::Armature::Ptr make(plat::Node* parent, const std::string& name, const std::string& movement, const Placement& p,
+                         bool hideFirst = false) {
     plat::ArmatureDataManager::shared().addArmatureFileInfo(name + ".json");
     auto armature = plat::Armature::create(name);
     armature->getAnimation().setMovementEventCallFunc(
@@ -69,7 +69,9 @@ void createTankCheZheEffect(plat::Node* parent, plat::Vec2 position, const std::
     make(parent, "Fxchezhe", direction == "_down" ? "Fxchezhe_CX" : "Fxchezhe_CS", {200, anchor, position, scale});
 }
 
-void createTaiTanZouLuEffect(plat::Node* parent) { make(parent, "taitanzoulu", "Animation1", {10, {0.5f, 0.5f}, std::nullopt, 1}); }
+void createTaiTanZouLuEffect(plat::Node* parent) {
+    make(parent, "taitanzoulu", "Animation1", {10, {0.5f, 0.5f}, std::nullopt, 1});
+}
 
 void createTankMoveEffect(plat::Node* parent, const std::string& direction) {
     const bool up = direction == "_up";

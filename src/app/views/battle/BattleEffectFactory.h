@@ -22,7 +22,7 @@ void createCommonTroopAttackEffect(plat::Node* parent, int z, const std::string&
                                    const std::string& animation = "Animation1");
 
 // The armature names the factory makes, for the art and the tests.
-inline constexpr const char* kArmatures[] = {"VS",       "hongzhaji_up",     "hongzhaji_down",  "feijisiwangbaozha",
+inline constexpr const char* kArmatures[] = {"VS",       "hongzhaji_up",     "hongzhaji_down",   "feijisiwangbaozha",
                                              "Fxchezhe", "tankepiguyanchen", "houzuoliyancheng", "taitanzoulu"};
 
 }  // namespace varo::BattleEffectFactory

@@ -36,9 +36,8 @@ std::shared_ptr<BattleLayer> BattleLayer::create() {
     layer->setSwallowTouches(true);
     auto& bus = gViewEvent();
     layer->listeners_ += bus.addEventListener<ViewEvents::BattleAddTpResource>(plat::weakly(
-        layer.get(), [](BattleLayer& l, const ViewEvents::BattleAddTpResource& e) {
-            l.willReleaseTpResource_.insert(e.resName);
-        }));
+        layer.get(),
+        [](BattleLayer& l, const ViewEvents::BattleAddTpResource& e) { l.willReleaseTpResource_.insert(e.resName); }));
     layer->listeners_ += bus.addEventListener<ViewEvents::StartNewBattle>(
         plat::weakly(layer.get(), [](BattleLayer& l) { l.addBattleArmyAndStartBattle(); }));
     layer->map_ = BattleMapLayer::create();
@@ -46,8 +45,8 @@ std::shared_ptr<BattleLayer> BattleLayer::create() {
     layer->addBattleArmyAndStartBattle();
     // The battle's tune follows the music setting like every other tune.
     if (functionCommon::musicOn()) plat::audio::audioEngine().playMusic(kBattleMusic, true);
-    layer->listeners_ += bus.addEventListener<ViewEvents::AchievementBack>(plat::weakly(
-        layer.get(), [](BattleLayer& l, const ViewEvents::AchievementBack& e) { l.achiID_ = e.id; }));
+    layer->listeners_ += bus.addEventListener<ViewEvents::AchievementBack>(
+        plat::weakly(layer.get(), [](BattleLayer& l, const ViewEvents::AchievementBack& e) { l.achiID_ = e.id; }));
     return layer;
 }
 

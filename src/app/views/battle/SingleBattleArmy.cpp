@@ -14,27 +14,38 @@ namespace {
 namespace TT = WholeDefine::TroopType;
 int firstCell(int64_t cate) {
     switch (cate) {
-    case TT::Cavalry: return 4;
-    case TT::Ranged: return 7;
-    case TT::TaiTan: return 10;
-    default: return 1;
+        case TT::Cavalry:
+            return 4;
+        case TT::Ranged:
+            return 7;
+        case TT::TaiTan:
+            return 10;
+        default:
+            return 1;
     }
 }
 int lastCell(int64_t cate) {
     switch (cate) {
-    case TT::Infantry: return 3;
-    case TT::Cavalry: return 6;
-    case TT::Ranged: return 9;
-    case TT::TaiTan: return 10;
-    case TT::Trap: return 8;
-    default: return 0;  // no cells: no block
+        case TT::Infantry:
+            return 3;
+        case TT::Cavalry:
+            return 6;
+        case TT::Ranged:
+            return 9;
+        case TT::TaiTan:
+            return 10;
+        case TT::Trap:
+            return 8;
+        default:
+            return 0;  // no cells: no block
     }
 }
 }  // namespace
 
-std::shared_ptr<SingleBattleArmy> SingleBattleArmy::create(plat::Vec2 position, const std::vector<BattleArmyRow>& entries,
-                                                            const std::vector<double>& driftDelays, int64_t side,
-                                                            int group) {
+std::shared_ptr<SingleBattleArmy> SingleBattleArmy::create(plat::Vec2 position,
+                                                           const std::vector<BattleArmyRow>& entries,
+                                                           const std::vector<double>& driftDelays, int64_t side,
+                                                           int group) {
     (void)group;
     const auto& t = BattleDefine::tables();
     auto layer = std::make_shared<SingleBattleArmy>();

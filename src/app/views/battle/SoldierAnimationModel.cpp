@@ -33,9 +33,8 @@ std::vector<std::string> SoldierAnimationModel::frames(const TroopModelDefine::P
 
 void SoldierAnimationModel::build(int64_t troopID, bool withBar) {
     const bool titanTroop = troopID >= 24000 && troopID <= 24100;
-    modelID_ = TroopModelDefine::modelIdFor(troopID, true,
-                                            titanTroop ? std::optional<int64_t>(WholeDefine::TroopType::TaiTan)
-                                                       : std::nullopt);
+    modelID_ = TroopModelDefine::modelIdFor(
+        troopID, true, titanTroop ? std::optional<int64_t>(WholeDefine::TroopType::TaiTan) : std::nullopt);
     titan_ = modelID_ == TroopModelDefine::kTitan;
     row_ = TroopModelDefine::find(modelID_);
     const std::string own = std::to_string(modelID_) + dir_;
@@ -107,8 +106,7 @@ void SoldierAnimationModel::toDead() {
     red_ = nullptr;
     hasBar_ = false;
     const float s = side_ == 0 ? -1.0f : 1.0f;
-    if (row_->dead)
-        body_->runAction(animate(frames(*row_->dead), AnimationFrameRate * row_->dead->framesNum));
+    if (row_->dead) body_->runAction(animate(frames(*row_->dead), AnimationFrameRate * row_->dead->framesNum));
     runAction(plat::Sequence::create({plat::DelayTime::create(0.6), plat::RemoveSelf::create()}));
     body_->runAction(plat::MoveBy::create(0.6, {50 * s, 39 * s}));
 }
