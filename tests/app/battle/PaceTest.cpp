@@ -86,6 +86,19 @@ size_t countOf(const std::vector<Traced>& t, const std::string& what) {
     return n;
 }
 
+TEST_F(PaceTest, ASiegeOnInfantryInTheStepHoldsTheNextStepFor1Point6Seconds) {
+    // The attacker's tanks stand in cells 4, 5, 6 (staggers 0.4, 0, 0.2).
+    const double s = open(record({{A, 80002, 90}, {D, 80000, 900}},
+                                 {{act(AC::A_Border, true, A, 80002, 0, 80000),
+                                   act(AC::A_Siege, false, A, 80002, 0, 80000), act(AC::A_Border, false, D, 80000)}}));
+    kit.advance(8);
+    const auto lines = traceLines(s);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "4.40 attack 0/4/80002"), 2) << "both attacks of the lead block";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "6.00 attack 1/2/80000"), 1)
+        << "0.4 + 1.6 s later: " << ::testing::PrintToString(lines);
+    kit.advance(10);
+}
+
 TEST_F(PaceTest, TheCloseComesTwoSecondsAfterTheEndAndHalfASecondAfterTheSkip) {
     struct Case {
         const char* what;

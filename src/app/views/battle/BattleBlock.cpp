@@ -80,7 +80,7 @@ void BattleBlock::ToAttack(bool nextStep, bool attackOnce, bool hitBack) {
     if (!layer_) return;
     // A block without a stagger acts in the step's own frame.
     if (actionDelayTime_ <= 0) return attackNow_(nextStep, attackOnce, hitBack);
-    attackStagger_ = layer_->scheduleOnce(
+    staggers_ += layer_->scheduleOnce(
         [w = weak_from_this(), nextStep, attackOnce, hitBack] {
             if (auto self = w.lock()) self->attackNow_(nextStep, attackOnce, hitBack);
         },
@@ -167,12 +167,12 @@ void BattleBlock::ToBlood(int64_t loss, bool nextStep) {
         if (self->cate_ == TT::Cavalry) gViewEvent().dispatchEvent(ViewEvents::BattleShake{});
     };
     if (actionDelayTime_ <= 0) return bleed();
-    lossStagger_ = layer_->scheduleOnce(std::move(bleed), actionDelayTime_);
+    staggers_ += layer_->scheduleOnce(std::move(bleed), actionDelayTime_);
 }
 
 void BattleBlock::ToDead(bool nextStep) {
     if (!layer_) return;
-    deathStagger_ = layer_->scheduleOnce(
+    staggers_ += layer_->scheduleOnce(
         [w = weak_from_this(), nextStep] {
             auto self = w.lock();
             if (!self || !self->layer_) return;
@@ -199,9 +199,7 @@ void BattleBlock::ToDead(bool nextStep) {
 }
 
 void BattleBlock::Remove() {
-    attackStagger_.cancel();
-    lossStagger_.cancel();
-    deathStagger_.cancel();
+    staggers_.clear();
     driftStart_.cancel();
     later_.clear();
     isDead = true;

@@ -50,7 +50,9 @@ private:
     bool isDead = false;
     plat::Node::Ptr layer_;
     std::vector<BattleUnitModel*> allNode_;
-    plat::Subscription attackStagger_, lossStagger_, deathStagger_, driftStart_;
+    // Every pending stagger: two actions of one step each keep their own.
+    plat::Subscriptions staggers_;
+    plat::Subscription driftStart_;
     plat::Subscriptions later_;  // effects that go with the layer
 };
 
