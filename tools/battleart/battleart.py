@@ -199,6 +199,11 @@ def effects(res):
         name = "hongzhaji" + d
         files[name] = armature(name, [{"name": "attack", "duration": 30, "loop": False, "tracks": tracks}], shadows)
     for name, data in files.items():
+        # Every armature of the tree also holds the default movement, which
+        # a caller without a named movement plays.
+        a = data["armatures"][0]
+        if not any(m["name"] == "Animation1" for m in a["movements"]):
+            a["movements"].append(dict(a["movements"][0], name="Animation1"))
         write(os.path.join(res, 'armature', name + '.json'), json.dumps(data, indent=1) + '\n')
 
 
