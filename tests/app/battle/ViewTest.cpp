@@ -6,12 +6,18 @@
 
 #include "app/ModuleMgr.h"
 #include "app/battle/BattleFixture.h"
+#include "app/constant/WholeDefine.h"
+#include "app/models/battle/BattleEvents.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/battle/RoundMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/views/battle/BattleAnimationModel.h"
 #include "app/views/battle/BattleDefine.h"
 #include "app/views/battle/BattleLayer.h"
+#include "app/views/battle/TroopModelDefine.h"
+#include "app/widgets/Sounds.h"
 #include "platform/engine/SpriteFrameCache.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/Text.h"
 
 namespace battletest {
@@ -170,6 +176,61 @@ TEST_F(ViewTest, LoadingPercentsAndTheModelSheetsReleasedAtTheEnd) {
     finish();
     EXPECT_FALSE(frames.isSheetLoaded("80000_up.plist"));
     EXPECT_TRUE(frames.isSheetLoaded("80002.plist")) << "the shared sheet is not the model's name";
+}
+
+}  // namespace
+}  // namespace battletest
+
+namespace battletest {
+namespace {
+
+TEST_F(ViewTest, TheBattleTuneFollowsTheMusicSetting) {
+    for (const char* setting : {"off", "on"}) {
+        SCOPED_TRACE(setting);
+        plat::Settings::shared().setString(functionCommon::kMusicSettingKey, setting);
+        kit.audio().clear();
+        open(Battle{{record({{A, 80000, 9}, {D, 80000, 9}}, {})}, false});
+        EXPECT_EQ(kit.audio().music(), std::string(setting) == "on" ? "BattleMusic.mp3" : "");
+        finish();
+        EXPECT_NE(kit.audio().music(), "BattleMusic.mp3") << "the city's tune, or none, afterwards";
+    }
+    plat::Settings::shared().remove(functionCommon::kMusicSettingKey);
+}
+
+TEST_F(ViewTest, ModelIdsReadFromIconsAreCheckedAgainstTheModelTable) {
+    namespace TT = WholeDefine::TroopType;
+    struct Case {
+        int64_t troop;
+        bool soldier;
+        std::optional<int64_t> cate;
+        int64_t model;
+    } cases[] = {
+        {89003, false, TT::Cavalry, 89003},  // its icon names no model the table has: its own row
+        {80003, false, TT::Cavalry, 80003},
+        {99990, true, std::nullopt, TroopModelDefine::kSoldierFallback},
+        {99991, false, TT::Trap, TroopModelDefine::kTrapFallback},
+        {24055, true, TT::TaiTan, TroopModelDefine::kTitan},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TroopModelDefine::modelIdFor(c.troop, c.soldier, c.cate), c.model) << c.troop;
+    // The elite tank draws from the sheet it shares, and tells its own name.
+    std::vector<std::string> told;
+    auto heard =
+        gViewEvent().addEventListener([&](const ViewEvents::BattleAddTpResource& e) { told.push_back(e.resName); });
+    auto model = BattleAnimationModel::create(89003, D, 10);
+    EXPECT_EQ(told, std::vector<std::string>{"89003_down"});
+    EXPECT_TRUE(plat::SpriteFrameCache::shared().isSheetLoaded("81003.plist"));
+}
+
+TEST_F(ViewTest, ADefendersTitanBesideTroopsAndDefencesStandsInTheTroopGroupsCell10) {
+    auto* root = open(Battle{{record({{A, 80000, 9}, {D, 80000, 90}, {D, 24000, 1}, {D, 86000, 9}}, {})}, false});
+    auto* troops = dynamic_cast<SingleBattleArmy*>(
+        root->battleMapLayer()->upLayer()->getChildByTag(BattleMapLayer::kDefNormalTag));
+    ASSERT_NE(troops, nullptr);
+    std::vector<std::pair<int64_t, int64_t>> cells;
+    for (const auto& b : troops->blocks()) cells.emplace_back(b->GetID(), b->GetCellIndex());
+    EXPECT_EQ(cells.back(), std::make_pair(int64_t(24000), int64_t(10)));
+    EXPECT_EQ(troops->getPositionX(), 0) << "in view";
+    finish();
 }
 
 }  // namespace
