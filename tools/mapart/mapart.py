@@ -11,7 +11,10 @@
   D-3.png (one tile of 600 x 600): the tileset images; a tile's diamond
   stands at the bottom of its cell, a quarter of the cell's height above
   its bottom edge.
-- res/layout/30100.json: the camp's layout.
+- res/layout/30100.json: the camp's layout; res/layout/<block id>.json for
+  every resource kind and ordinary monster of the tables.
+- res/particle/: the invader mark's, the owner status' and the burning
+  city's effects.
 - res/map/wall.png, MapWall.tmx (the kingdom's border) and CityWall.tmx
   (the wall around the throne's nine tiles).
 
@@ -170,6 +173,61 @@ def camp_layout():
                  "size": [110, 24]}]}}
 
 
+def status_widgets(w, h):
+    return [{"type": "Node", "name": "zhuangtai", "position": [0, 0], "size": [w, h], "visible": False},
+            {"type": "Sprite", "name": "img_zhuangtai_back", "image": "#status_enemy_back.png",
+             "position": [w / 2, 60], "size": [120, 30]},
+            {"type": "Sprite", "name": "img_zhuangtai", "image": "#status_enemy.png", "position": [w / 2, 60],
+             "size": [110, 24]}]
+
+
+def block_layout(block_id, extra):
+    w, h = 300, 300
+    return {"layout": 1, "designSize": [w, h],
+            "root": {"type": "Layout", "name": "root", "size": [w, h], "children": [
+                {"type": "Sprite", "name": "building", "image": "#%d.png" % block_id, "position": [150, 150],
+                 "size": [200, 150]}] + extra}}
+
+
+def monster_layout(block_id, planes):
+    w, h = 300, 300
+    panel = [{"type": "Sprite", "name": "building", "image": "#%d.png" % block_id, "position": [150, 150],
+              "size": [200, 150]}]
+    for n in range(planes):
+        panel.append({"type": "Sprite", "name": "img_plane_animation_%d" % (n + 1), "image": "#plane_fire_0000.png",
+                      "position": [110 + 80 * n, 200], "size": [60, 60]})
+    return {"layout": 1, "designSize": [w, h],
+            "root": {"type": "Layout", "name": "root", "size": [w, h], "children": [
+                {"type": "Node", "name": "panel_building", "position": [0, 0], "size": [w, h],
+                 "children": panel}]}}
+
+
+def particle(colour, rate, life, size, gravity):
+    return {"particle": 1, "duration": -1, "texture": "", "maxParticles": int(rate * life) + 4,
+            "emissionRate": rate, "life": life, "lifeVariance": life / 4, "speed": 40, "speedVariance": 15,
+            "angle": 90, "angleVariance": 30, "gravity": gravity, "positionVariance": [40, 10],
+            "startSize": size, "startSizeVariance": size / 3, "endSize": 2, "endSizeVariance": 0,
+            "startColor": list(colour) + [230], "startColorVariance": [0, 0, 0, 0],
+            "endColor": list(colour) + [0], "endColorVariance": [0, 0, 0, 0], "additive": True,
+            "positionType": "relative"}
+
+
+PARTICLES = {
+    "lizi_fireball_ruqinzhe.plist": ((255, 120, 40), 20, 0.6, 12, [0, 20]),
+    "beijing_tiao_green.plist": ((60, 230, 90), 12, 0.8, 10, [0, 10]),
+    "beijing_tiao_blue.plist": ((70, 150, 255), 12, 0.8, 10, [0, 10]),
+    "beijing_tiao_red.plist": ((240, 60, 50), 12, 0.8, 10, [0, 10]),
+    "fire_cuihui.plist": ((255, 140, 30), 40, 0.7, 16, [0, 40]),
+    "lizi_cuihui.plist": ((255, 210, 90), 20, 0.5, 6, [0, 60]),
+    "smoke_cuihui.plist": ((90, 90, 90), 15, 1.6, 28, [0, 25]),
+}
+
+
+def table(res, name):
+    with open(os.path.join(res, 'config', name + '.json')) as f:
+        return json.load(f)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--res', default=os.path.join(HERE, '..', '..', 'res'))
@@ -182,6 +240,18 @@ def main():
         write(os.path.join(out, name), hill_tile(colour).png())
     write(os.path.join(out, 'wall.png'), wall_image().png())
     write(os.path.join(args.res, 'layout', '30100.json'), json.dumps(camp_layout(), indent=1) + "\n")
+    # A layout per resource kind and per ordinary monster of the tables.
+    for row in table(args.res, 'L_ResourceGather'):
+        write(os.path.join(args.res, 'layout', '%d.json' % row['BlockID']),
+              json.dumps(block_layout(row['BlockID'], status_widgets(300, 300)), indent=1) + "\n")
+    drawn_otherwise = {30508, 30509, 30511, 30512, 30513, 30514, 30900}
+    for n, row in enumerate(table(args.res, 'L_Monster')):
+        if row['BlockID'] in drawn_otherwise:
+            continue
+        write(os.path.join(args.res, 'layout', '%d.json' % row['BlockID']),
+              json.dumps(monster_layout(row['BlockID'], n % 3), indent=1) + "\n")
+    for name, spec in PARTICLES.items():
+        write(os.path.join(args.res, 'particle', name), json.dumps(particle(*spec), indent=1) + "\n")
     # The kingdom's border: 117 x 117 cells of three by three tiles.
     write(os.path.join(out, 'MapWall.tmx'),
           tmx(117, 117, 900, 450, lambda x, y: x in (0, 116) or y in (0, 116)))

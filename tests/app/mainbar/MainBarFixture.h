@@ -19,6 +19,8 @@
 #include "app/views/main/bottom/MainBottomLayer.h"
 #include "app/views/main/side/SideButtonFeeds.h"
 #include "app/views/worldmap/MapLayer.h"
+#include "app/views/worldmap/WorldIntroducedWindow.h"
+#include "platform/store/Settings.h"
 
 namespace mainbar_test {
 
@@ -90,6 +92,8 @@ protected:
         auto& texts = varo::TextCatalogue::shared();
         texts.registerLocale("en_us", {{"chat_system", "System"}, {"pve_title", "Campaign"}});
         host.parent = &kit.scene();
+        // The world map's introduction has been seen: these tests switch views.
+        kit.settings().setBool(varo::WorldIntroducedWindow::settingsKey(0), true);
     }
     ~MainBarTest() override {
         if (bar_) bar_->removeFromParent();

@@ -40,7 +40,8 @@ protected:
                     {"cityLv", 3},
                     {"point", {{"kingdom", kKingdom}, {"x", 130}, {"y", 130}}}};
         if (city.is_object()) c.update(city);
-        Record p = {{"playerID", playerID}, {"kingdom", kKingdom}, {"playerName", "Player " + std::to_string(playerID)}};
+        Record p = {
+            {"playerID", playerID}, {"kingdom", kKingdom}, {"playerName", "Player " + std::to_string(playerID)}};
         if (player.is_object()) p.update(player);
         auto& other = varo::mgr<varo::OtherMgr>();
         push({{"cmd", "CMD_NOTITY_MODULE"},
@@ -71,7 +72,8 @@ protected:
     }
     template <class View>
     std::shared_ptr<View> shown(const std::shared_ptr<varo::BlockData>& data) {
-        auto view = std::dynamic_pointer_cast<View>(varo::BlockFactory::createBlock(data->GetBlockCate(), data, nullptr));
+        auto view =
+            std::dynamic_pointer_cast<View>(varo::BlockFactory::createBlock(data->GetBlockCate(), data, nullptr));
         EXPECT_TRUE(view);
         kit.show(view);
         view->resetView(data);
@@ -98,14 +100,46 @@ TEST_F(MapBlockViewsTest, ACityShowsItsLookFireShieldInvaderAndFlagsAsItsRecords
         {"another state", {{"cityState", 3}}, {}, false, false, false, false, false, false, "3"},
         {"shielded", {{"warFree", 1}}, {}, false, true, false, false, false, false, "3"},
         {"invader", {}, {{"kingdom", 9}}, false, false, true, false, false, false, "3"},
-        {"emblem 2014 with its flag", {}, {{"aid", 5}, {"AllHeraldryBottom", 1001}, {"AllHeraldryTop", 2014}},
-         false, false, false, true, true, false, "3"},
-        {"emblem 2015 without", {}, {{"aid", 5}, {"AllHeraldryBottom", 1001}, {"AllHeraldryTop", 2015}},
-         false, false, false, false, true, false, "3"},
-        {"no alliance", {}, {{"aid", 0}, {"AllHeraldryBottom", 1001}, {"AllHeraldryTop", 2001}},
-         false, false, false, false, false, false, "3"},
-        {"ids outside the tables are hidden", {}, {{"aid", 5}, {"AllHeraldryBottom", 77}, {"AllHeraldryTop", 99999}},
-         false, false, false, false, false, false, "3"},
+        {"emblem 2014 with its flag",
+         {},
+         {{"aid", 5}, {"AllHeraldryBottom", 1001}, {"AllHeraldryTop", 2014}},
+         false,
+         false,
+         false,
+         true,
+         true,
+         false,
+         "3"},
+        {"emblem 2015 without",
+         {},
+         {{"aid", 5}, {"AllHeraldryBottom", 1001}, {"AllHeraldryTop", 2015}},
+         false,
+         false,
+         false,
+         false,
+         true,
+         false,
+         "3"},
+        {"no alliance",
+         {},
+         {{"aid", 0}, {"AllHeraldryBottom", 1001}, {"AllHeraldryTop", 2001}},
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         "3"},
+        {"ids outside the tables are hidden",
+         {},
+         {{"aid", 5}, {"AllHeraldryBottom", 77}, {"AllHeraldryTop", 99999}},
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         "3"},
         {"titled", {}, {{"throneTitleID", title}}, false, false, false, false, false, title != 0, "3"},
         {"an unknown title", {}, {{"throneTitleID", 987654}}, false, false, false, false, false, false, "3"},
     };
@@ -190,7 +224,8 @@ TEST_F(MapBlockViewsTest, CampsAndGatheringsAreGreenOwnBlueAlliedRedOtherwise) {
                 r.gatherData->armyInfo.playerID = c.armyPlayer;
             }
         });
-        auto view = std::dynamic_pointer_cast<varo::StatusBlock>(varo::BlockFactory::createBlock(c.cate, data, nullptr));
+        auto view =
+            std::dynamic_pointer_cast<varo::StatusBlock>(varo::BlockFactory::createBlock(c.cate, data, nullptr));
         ASSERT_TRUE(view);
         kit.show(view);
         view->resetView(data);

@@ -85,11 +85,11 @@ TEST(MapGeometry, TheViewCentreStaysInsideTheRhombus) {
     };
     const float w = float(tw), h = float(th);
     const Case cases[] = {
-        {{w / 2, h / 2}, {w / 2, h / 2}},           // the middle stays
-        {{w / 4, h / 2}, {w / 4, h / 2}},           // inside stays
-        {{w / 4, 0}, {w / 4, h / 4}},               // below the lower left edge: raised onto it
-        {{w * 3 / 4, h}, {w * 3 / 4, h * 3 / 4}},   // above the upper right edge: lowered onto it
-        {{0, h / 4}, {0, h / 2}},                   // the left corner itself
+        {{w / 2, h / 2}, {w / 2, h / 2}},          // the middle stays
+        {{w / 4, h / 2}, {w / 4, h / 2}},          // inside stays
+        {{w / 4, 0}, {w / 4, h / 4}},              // below the lower left edge: raised onto it
+        {{w * 3 / 4, h}, {w * 3 / 4, h * 3 / 4}},  // above the upper right edge: lowered onto it
+        {{0, h / 4}, {0, h / 2}},                  // the left corner itself
     };
     for (const Case& c : cases) {
         const Vec2 got = centreAfter(c.centre);
@@ -102,9 +102,9 @@ TEST(MapGeometry, TheHomePointerTurnsTowardTheCity) {
     // Degrees the same turn: -180 is 180.
     const auto turn = [](double dx, double dy) { return std::fmod(pointerRotation(dx, dy) + 720.f, 360.f); };
     EXPECT_FLOAT_EQ(pointerRotation(0, 0), 0);
-    EXPECT_FLOAT_EQ(turn(0, -10), 0);     // straight down: as drawn
-    EXPECT_FLOAT_EQ(turn(0, 10), 180);    // up
-    EXPECT_FLOAT_EQ(turn(-10, 0), 90);    // left: a quarter clockwise
+    EXPECT_FLOAT_EQ(turn(0, -10), 0);   // straight down: as drawn
+    EXPECT_FLOAT_EQ(turn(0, 10), 180);  // up
+    EXPECT_FLOAT_EQ(turn(-10, 0), 90);  // left: a quarter clockwise
     EXPECT_FLOAT_EQ(turn(10, 0), 270);
 }
 
@@ -115,12 +115,10 @@ TEST(MapGeometry, AMarchLineHasAnArrowEvery32UnitsAndTenMore) {
         float rotation;
     };
     const Case cases[] = {
-        {{0, 0}, {320, 0}, 10, 0},
-        {{0, 0}, {-320, 0}, 10, -180},
-        {{0, 0}, {0, 320}, 10, -90},     // straight up: no division by a zero width
-        {{0, 0}, {0, -300}, 9, 90},
-        {{0, 0}, {150, -75}, 5, 26.565f},  // one tile step along y
-        {{100, 100}, {100, 100}, 0, 0},   // onto its own source: no arrows
+        {{0, 0}, {320, 0}, 10, 0},      {{0, 0}, {-320, 0}, 10, -180},
+        {{0, 0}, {0, 320}, 10, -90},                                       // straight up: no division by a zero width
+        {{0, 0}, {0, -300}, 9, 90},     {{0, 0}, {150, -75}, 5, 26.565f},  // one tile step along y
+        {{100, 100}, {100, 100}, 0, 0},                                    // onto its own source: no arrows
     };
     for (const Case& c : cases) {
         const MarchLine line = marchLine(c.from, c.to);
@@ -160,10 +158,8 @@ TEST(MapGeometry, TheArmyStandsOnItsWayToAStop100ShortOfTheTarget) {
         float x;
     };
     const Case cases[] = {
-        {100, 100, 0}, {50, 100, 450}, {0, 100, 900},
-        {10, 0, 900},    // no interval: at the stop, not a division by zero
-        {10, -5, 900},
-        {200, 100, 0},   // more left than the whole: at the source
+        {100, 100, 0}, {50, 100, 450}, {0, 100, 900}, {10, 0, 900},  // no interval: at the stop, not a division by zero
+        {10, -5, 900}, {200, 100, 0},                                // more left than the whole: at the source
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(armyPosition(line, c.remaining, c.interval).x, c.x) << c.remaining;
 }
@@ -204,8 +200,11 @@ TEST(TerrainData, ReadsTheExportAndCutsEachIdFromItsTileset) {
         plat::Rect rect;
     };
     const Case cases[] = {
-        {1, true, 0, {0, 0, 300, 300}},   {2, true, 0, {300, 0, 300, 300}}, {4, true, 0, {300, 300, 300, 300}},
-        {5, true, 1, {0, 0, 600, 600}},   {0, false, 0, {}},
+        {1, true, 0, {0, 0, 300, 300}},
+        {2, true, 0, {300, 0, 300, 300}},
+        {4, true, 0, {300, 300, 300, 300}},
+        {5, true, 1, {0, 0, 600, 600}},
+        {0, false, 0, {}},
         {6, false, 0, {}},  // past the last tileset's one tile: drawn as nothing
     };
     for (const Case& c : cases) {
@@ -222,8 +221,8 @@ TEST(TerrainData, ReadsTheExportAndCutsEachIdFromItsTileset) {
 TEST(TerrainData, AFileThatDoesNotReadIsBareGroundWithOneLogLine) {
     const std::string cases[] = {
         "not json",
-        terrainJson("[1, 2, 3]"),           // a layer short of its cells
-        terrainJson("[1, 2, 3, -4]"),       // not a tile id
+        terrainJson("[1, 2, 3]"),      // a layer short of its cells
+        terrainJson("[1, 2, 3, -4]"),  // not a tile id
         terrainJson("[1, 2, 3, 4]", "../../etc/passwd"),
         R"({"width": 2, "height": 2, "tilewidth": 300, "tileheight": 150, "tilesets": [], "layers": []})",
         R"({"width": "wide"})",

@@ -130,7 +130,8 @@ TEST_F(MapObjectsTest, TapsOpenThePopUpOfTheirBlockAndSnapToTheThrone) {
         ASSERT_TRUE(objects().blockLight());
         const bool throne = c.x >= 173 && c.x <= 175 && c.y >= 173 && c.y <= 175;
         EXPECT_FLOAT_EQ(objects().blockLight()->getScale(), throne ? 3.f : 1.f);
-        if (throne) EXPECT_NEAR(objects().blockLight()->getPositionY(), map->mapPosFromTilePos({0, 175, 175}).y + 130, 0.5);
+        if (throne)
+            EXPECT_NEAR(objects().blockLight()->getPositionY(), map->mapPosFromTilePos({0, 175, 175}).y + 130, 0.5);
         kit.advance(0.35);
         const auto names = opened();
         if (c.popup.empty() || c.x == 107)
@@ -167,8 +168,7 @@ protected:
                          {{"out", {{"kingdom", kKingdom}, {"x", at.x}, {"y", at.y}}},
                           {"target", {{"kingdom", kKingdom}, {"x", to.x}, {"y", to.y}}}});
         m["timeInfo"]["interval"] = interval;
-        pushBlocks({block(mc::Block_City, at.x, at.y,
-                          {{"playerID", kPlayer}, {"battleList", Record::array({m})}})});
+        pushBlocks({block(mc::Block_City, at.x, at.y, {{"playerID", kPlayer}, {"battleList", Record::array({m})}})});
     }
     varo::MarchLineView* line(int64_t queueID) {
         const auto& cache = objects().getAllArmylineData();
@@ -176,8 +176,8 @@ protected:
         return it == cache.end() ? nullptr : it->second.layer.get();
     }
     std::vector<ve::RemoveArmylineRefresh> arrivals;
-    plat::Subscription heardArrivals = varo::gViewEvent().addEventListener(
-        [this](const ve::RemoveArmylineRefresh& e) { arrivals.push_back(e); });
+    plat::Subscription heardArrivals =
+        varo::gViewEvent().addEventListener([this](const ve::RemoveArmylineRefresh& e) { arrivals.push_back(e); });
 };
 
 TEST_F(MapMarchTest, AnArmyWithTenSecondsLeftWalksSixRestsFourAndItsLineGoes) {

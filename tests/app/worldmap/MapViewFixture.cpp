@@ -37,9 +37,7 @@ std::vector<std::string> MapViewFixture::opened() {
     return names;
 }
 
-void MapViewFixture::tapAt(plat::Vec2 screen) {
-    kit.tapAt(screen);
-}
+void MapViewFixture::tapAt(plat::Vec2 screen) { kit.tapAt(screen); }
 
 plat::Vec2 MapViewFixture::onScreen(const varo::MapPoint& tile) const {
     return map->meadowMap().convertToWorldSpace(map->mapPosFromTilePos(tile));

@@ -178,7 +178,8 @@ void CityBlock::addEvent() {
         }));
     const ObjectIdPair city = blockData_->data().cityID;
     if (city.ObjectID != 0)
-        listen(mgr<OtherMgr>().addObjectIDEventListener(player, city.PrivateID, [this](const OtherMgr::CityChanged&) { refreshCityData(); }));
+        listen(mgr<OtherMgr>().addObjectIDEventListener(player, city.PrivateID,
+                                                        [this](const OtherMgr::CityChanged&) { refreshCityData(); }));
 }
 
 void CityBlock::initWidget() {
@@ -530,8 +531,8 @@ void MonsterBlock::addAnimations() {
     }
     if (planes == 0) return;
     if (auto* panel = widgets_.optional<plat::Node>("panel_building"))  // layouts with planes bob it
-        panel->runAction(plat::RepeatForever::create(plat::Sequence::create(
-            {plat::MoveBy::create(0.5, {0, 5}), plat::MoveBy::create(0.5, {0, -5})})));
+        panel->runAction(plat::RepeatForever::create(
+            plat::Sequence::create({plat::MoveBy::create(0.5, {0, 5}), plat::MoveBy::create(0.5, {0, -5})})));
 }
 
 void MonsterBlock::initNameAndLevel() {

@@ -282,14 +282,14 @@ void MapCitiesLayer::interactPosition(plat::Vec2, const MapPoint& tiledPos) {
     light->setPosition(at);
     addChild(light, kHighlightZ);
     blockLight_ = light;
-    light->runAction(plat::Sequence::create(
-        {plat::FadeTo::create(kHighlightHalf, 255), plat::FadeTo::create(kHighlightHalf, 0),
-         plat::CallFunc::create(plat::weakly(this, [](MapCitiesLayer& self) {
-             auto done = self.blockLight_;
-             self.blockLight_.reset();
-             self.openPopup();
-             if (done) done->removeFromParent();
-         }))}));
+    light->runAction(
+        plat::Sequence::create({plat::FadeTo::create(kHighlightHalf, 255), plat::FadeTo::create(kHighlightHalf, 0),
+                                plat::CallFunc::create(plat::weakly(this, [](MapCitiesLayer& self) {
+                                    auto done = self.blockLight_;
+                                    self.blockLight_.reset();
+                                    self.openPopup();
+                                    if (done) done->removeFromParent();
+                                }))}));
 }
 
 bool MapCitiesLayer::fortressArea(const MapPoint& tile) {

@@ -67,12 +67,12 @@ struct MarchLine {
     static constexpr int kArrowsExtra = 10;
 
     plat::Vec2 from, to;
-    int dots = 0;           // floor(length / 32); 0 draws no arrows
-    plat::Vec2 step;        // one spacing along the line
-    plat::Vec2 heading;     // unit vector from O to T; (1, 0) when they meet
-    float rotation = 0;     // degrees clockwise turning a right-pointing arrow at T
-    plat::Rect clip;        // the arrows' clipping rectangle
-    plat::Vec2 stop;        // 100 short of T along the line
+    int dots = 0;        // floor(length / 32); 0 draws no arrows
+    plat::Vec2 step;     // one spacing along the line
+    plat::Vec2 heading;  // unit vector from O to T; (1, 0) when they meet
+    float rotation = 0;  // degrees clockwise turning a right-pointing arrow at T
+    plat::Rect clip;     // the arrows' clipping rectangle
+    plat::Vec2 stop;     // 100 short of T along the line
 
     int arrowCount() const { return dots > 0 ? dots + kArrowsExtra : 0; }
     // Arrow i, from 1 to arrowCount().

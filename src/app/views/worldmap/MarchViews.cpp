@@ -182,7 +182,8 @@ void MapArmyAnimationLayer::init() {
             }));
     }
     if (own())
-        listeners_ += gViewEvent().addEventListener<ViewEvents::MarchAppearanceDataBack>([this] { initAnimationSprite(); });
+        listeners_ +=
+            gViewEvent().addEventListener<ViewEvents::MarchAppearanceDataBack>([this] { initAnimationSprite(); });
 }
 
 void MapArmyAnimationLayer::initAnimationSprite() {

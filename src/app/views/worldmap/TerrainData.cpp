@@ -93,9 +93,7 @@ TerrainData TerrainData::parse(std::string_view body, const std::string& source)
     }
 }
 
-mapgeo::Grid TerrainData::grid() const {
-    return {tileWidth_, tileHeight_, double(width_) / 2, double(height_)};
-}
+mapgeo::Grid TerrainData::grid() const { return {tileWidth_, tileHeight_, double(width_) / 2, double(height_)}; }
 
 uint32_t TerrainData::tileId(int layer, int64_t x, int64_t y) const {
     if (layer < 0 || layer >= kLayers || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
@@ -112,8 +110,8 @@ std::optional<TileCut> TerrainData::cut(uint32_t id) const {
         const int64_t local = int64_t(id) - s.firstgid;
         if (local >= s.tileCount()) return std::nullopt;
         const int64_t c = s.columns();
-        return TileCut{i, plat::Rect(float(local % c) * s.tileWidth, float(local / c) * s.tileHeight, s.tileWidth,
-                                     s.tileHeight)};
+        return TileCut{
+            i, plat::Rect(float(local % c) * s.tileWidth, float(local / c) * s.tileHeight, s.tileWidth, s.tileHeight)};
     }
     return std::nullopt;
 }

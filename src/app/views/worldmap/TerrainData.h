@@ -21,9 +21,7 @@ struct Tileset {
     std::string image;
     float imageWidth = 0, imageHeight = 0;
     int64_t columns() const { return tileWidth > 0 ? int64_t(imageWidth / tileWidth) : 0; }
-    int64_t tileCount() const {
-        return tileHeight > 0 ? columns() * int64_t(imageHeight / tileHeight) : 0;
-    }
+    int64_t tileCount() const { return tileHeight > 0 ? columns() * int64_t(imageHeight / tileHeight) : 0; }
 };
 
 // Where a tile id is cut from.

@@ -14,8 +14,7 @@
 namespace varo {
 
 namespace {
-const char* const kIcons[] = {"icon_getres.png", "icon_hitmonster.png", "icon_hitplayer.png",
-                              "icon_enteralliance.png"};
+const char* const kIcons[] = {"icon_getres.png", "icon_hitmonster.png", "icon_hitplayer.png", "icon_enteralliance.png"};
 }  // namespace
 
 std::string WorldIntroducedWindow::settingsKey(int64_t playerID) {
@@ -43,7 +42,9 @@ void WorldIntroducedWindow::init(const std::string& title) {
     addChild(shade, -1);
 
     const ViewSize view = getViewSize();
-    auto list = plat::ui::ListView::create({view.width, view.height});
+    // Below the title, which stands inside the top of the content view.
+    const float listHeight = std::max(0.f, view.height - kTitleRoom);
+    auto list = plat::ui::ListView::create({view.width, listHeight});
     list->setName("list_introduced");
     list_ = list.get();
     const float frameWidth = geometry().backgroundSize.width;

@@ -22,6 +22,7 @@ public:
     static constexpr int kZOrder = 100;
     static constexpr int kPages = 4;
     static constexpr float kTextWidth = 440;
+    static constexpr float kTitleRoom = 60;
 
     static std::shared_ptr<WorldIntroducedWindow> create(const std::string& title);
     // The settings flag of a player: "Show_Worldintroduced" and the id.
