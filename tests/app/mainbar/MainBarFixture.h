@@ -12,6 +12,7 @@
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UIViewController.h"
+#include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/CloudLayer.h"
 #include "app/views/ViewsFixture.h"
@@ -93,7 +94,8 @@ protected:
         texts.registerLocale("en_us", {{"chat_system", "System"}, {"pve_title", "Campaign"}});
         host.parent = &kit.scene();
         // The world map's introduction has been seen: these tests switch views.
-        kit.settings().setBool(varo::WorldIntroducedWindow::settingsKey(0), true);
+        kit.settings().setBool(varo::WorldIntroducedWindow::settingsKey(varo::mgr<varo::PlayerMgr>().GetPlayerid()),
+                               true);
     }
     ~MainBarTest() override {
         if (bar_) bar_->removeFromParent();

@@ -1,5 +1,8 @@
 #include "app/views/worldmap/MapCitiesLayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/ModuleMgr.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
@@ -213,6 +216,7 @@ void MapCitiesLayer::drawArmy(ArmyEntry& entry) {
         if (it != self.armyCacheData_.end()) it->second.layer.reset();
     });
     addChild(line, kLineZ);
+    cullLine(*line, viewOnMap());
     entry.layer = line;
     entry.attack = false;
     if (auto& hook = gotoArmyHook(); hook && hook(queueID)) hook = nullptr;
@@ -229,15 +233,40 @@ void MapCitiesLayer::removeLine(int64_t queueID, bool dropEntry) {
 plat::Vec2 MapCitiesLayer::getArmyOnMapPosition(int64_t queueID) const {
     auto it = armyCacheData_.find(queueID);
     if (it != armyCacheData_.end() && it->second.layer && it->second.layer->animationLayer()) {
-        if (auto* skin = it->second.layer->animationLayer()->getAnimationNode())
-            return convertToNodeSpace(skin->convertToWorldSpace({0, 0}));
+        auto* army = it->second.layer->animationLayer();
+        if (auto* skin = army->getAnimationNode()) return convertToNodeSpace(skin->convertToWorldSpace({0, 0}));
+        // A line away from the screen has no skin: where it would stand.
+        const plat::Size s = army->getContentSize();
+        return convertToNodeSpace(army->convertToWorldSpace({s.width / 2 - 100, s.height / 2 - 100}));
     }
     return {kNoArmyPlace, kNoArmyPlace};
 }
 
 // ---- the centre ----
 
+plat::Rect MapCitiesLayer::viewOnMap() const {
+    if (!mapLayer_) return {};
+    const plat::Size s = mapLayer_->screen();
+    const plat::Vec2 a = convertToNodeSpace({0, 0}), b = convertToNodeSpace({s.width, s.height});
+    return plat::Rect(std::min(a.x, b.x) - kLineMargin, std::min(a.y, b.y) - kLineMargin,
+                      std::abs(b.x - a.x) + 2 * kLineMargin, std::abs(b.y - a.y) + 2 * kLineMargin);
+}
+
+void MapCitiesLayer::cullLine(MarchLineView& line, const plat::Rect& view) const {
+    const plat::Rect& box = line.line().clip;
+    const bool near = box.minX() <= view.maxX() && box.maxX() >= view.minX() && box.minY() <= view.maxY() &&
+                      box.maxY() >= view.minY();
+    line.setOnScreen(near);
+}
+
+void MapCitiesLayer::cullLines() {
+    const plat::Rect view = viewOnMap();
+    for (auto& [queueID, entry] : armyCacheData_)
+        if (entry.layer) cullLine(*entry.layer, view);
+}
+
 void MapCitiesLayer::updateCenterPos(const MapPoint& pos) {
+    cullLines();
     auto& manager = mgr<WorldMapMgr>();
     manager.SetCenterPoint({0, pos.x, pos.y});
     manager.setCurPositionRecord(pos);

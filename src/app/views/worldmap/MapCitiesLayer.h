@@ -33,6 +33,8 @@ public:
     static constexpr int kHighlightZ = 100000000;
     static constexpr int kLineZ = 1000000;
     static constexpr double kHighlightHalf = 0.15;
+    // How far past the screen's edges a line still counts as on screen.
+    static constexpr float kLineMargin = 600;
     // The jump to a march without a line lands here, off the map.
     static constexpr float kNoArmyPlace = 125;
 
@@ -84,6 +86,10 @@ private:
     void takeInArmies(const std::vector<MarchEntry>& list, std::optional<int64_t> owner);
     void drawArmy(ArmyEntry& entry);
     void removeLine(int64_t queueID, bool dropEntry);
+    // Shows the lines near the screen, hides (and stills) the others.
+    void cullLines();
+    void cullLine(MarchLineView& line, const plat::Rect& view) const;
+    plat::Rect viewOnMap() const;
     void openPopup();
     bool fortressArea(const MapPoint& tile);
 

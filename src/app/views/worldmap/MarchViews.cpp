@@ -14,6 +14,7 @@
 #include "app/views/city/people/PeopleFactory.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/widgets/TapHandling.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Armature.h"
@@ -202,6 +203,11 @@ void MapArmyAnimationLayer::initAnimationSprite() {
     addChild(appearance_);
 }
 
+void MapArmyAnimationLayer::removeAnimationSprite() {
+    if (appearance_) appearance_->removeFromParent();
+    appearance_.reset();
+}
+
 void MapArmyAnimationLayer::initPlayerData() {
     auto record = mgr<OtherMgr>().GetPlayerDataNotRequest(params_.data.armyInfo.playerID);
     if (!record) return;
@@ -283,10 +289,9 @@ void MarchLineView::build(const MapLayer& toMap) {
         arrowSprites_.push_back(arrow.get());
         batch->addChild(arrow);
     }
-    if (line_.dots > 0)
-        batch->runAction(plat::RepeatForever::create(plat::Sequence::create(
-            {plat::MoveBy::create(5, line_.step * 5), plat::MoveBy::create(0, line_.step * -5)})));
     clip->addChild(batch);
+    arrows_ = batch.get();
+    flowArrows();
     addChild(clip);
 
     MapArmyAnimationLayer::Params params{armydata_, line_.from, line_.to, false};
@@ -305,28 +310,71 @@ plat::Vec2 MarchLineView::getDispatchPosition() const {
 
 void MarchLineView::startMove(double remaining) {
     // The army walks in its remaining time less the rest it makes at the
-    // stop point, in both forms of the line.
-    const mapgeo::MarchTiming timing = mapgeo::marchTiming(remaining);
-    std::vector<plat::FinitePtr> steps;
-    if (timing.move > 0)
-        steps.push_back(plat::MoveTo::create(timing.move, line_.stop));
-    else
+    // stop point, in both forms of the line. Two timers end the walk and the
+    // rest; the walk itself is one move on the army while the line is near
+    // the screen, and nothing at all while it is away.
+    timing_ = mapgeo::marchTiming(remaining);
+    moveFrom_ = animationLayer_->getPosition();
+    moveStart_ = plat::sharedScheduler().elapsed();
+    if (timing_.move <= 0) animationLayer_->setPosition(line_.stop);
+    arriveTimer_ = scheduleOnce(plat::weakly(this, [](MarchLineView& self) { self.arrive(); }), timing_.move);
+    endTimer_ = scheduleOnce(plat::weakly(this,
+                                          [](MarchLineView& self) {
+                                              if (self.form_ == Form::MarchingLayer) {
+                                                  if (self.animationLayer_) self.animationLayer_->removeFromParent();
+                                                  self.animationLayer_.reset();
+                                                  return;
+                                              }
+                                              auto end = self.onEnd;
+                                              self.removeFromParent();
+                                              if (end) end();
+                                          }),
+                             timing_.move + timing_.rest);
+    runMotion();
+}
+
+void MarchLineView::runMotion() {
+    if (!animationLayer_) return;
+    animationLayer_->stopAllActions();
+    const double walked = plat::sharedScheduler().elapsed() - moveStart_;
+    if (walked >= timing_.move) {
         animationLayer_->setPosition(line_.stop);
-    steps.push_back(plat::CallFunc::create(plat::weakly(this, [](MarchLineView& self) { self.arrive(); })));
-    steps.push_back(plat::DelayTime::create(timing.rest));
-    if (form_ == Form::MapLine) {
-        steps.push_back(plat::CallFunc::create(plat::weakly(this, [](MarchLineView& self) {
-            auto end = self.onEnd;
-            self.removeFromParent();
-            if (end) end();
-        })));
-    } else {
-        steps.push_back(plat::RemoveSelf::create());
+        return;
     }
-    animationLayer_->runAction(plat::Sequence::create(std::move(steps)));
+    const float share = timing_.move > 0 ? float(walked / timing_.move) : 1.f;
+    animationLayer_->setPosition(moveFrom_ + (line_.stop - moveFrom_) * share);
+    if (onScreen_) animationLayer_->runAction(plat::MoveTo::create(timing_.move - walked, line_.stop));
+}
+
+void MarchLineView::flowArrows() {
+    if (!arrows_) return;
+    arrows_->stopAllActions();
+    arrows_->setPosition(0, 0);
+    if (line_.dots > 0)
+        arrows_->runAction(plat::RepeatForever::create(plat::Sequence::create(
+            {plat::MoveBy::create(5, line_.step * 5), plat::MoveBy::create(0, line_.step * -5)})));
+}
+
+void MarchLineView::setOnScreen(bool on) {
+    if (on == onScreen_) return;
+    onScreen_ = on;
+    setVisible(on);
+    // Away from the screen the arrows stand and the figures go: a thousand
+    // marches then cost their armies' moves alone.
+    if (on) {
+        flowArrows();
+        if (animationLayer_) animationLayer_->initAnimationSprite();
+    } else {
+        if (arrows_) arrows_->stopAllActions();
+        if (animationLayer_) animationLayer_->removeAnimationSprite();
+    }
+    runMotion();
 }
 
 void MarchLineView::arrive() {
+    if (!animationLayer_) return;
+    animationLayer_->stopAllActions();
+    animationLayer_->setPosition(line_.stop);
     if (form_ == Form::MapLine) {
         const plat::Vec2 at = animationLayer_->getPosition();
         gViewEvent().dispatchEvent(
@@ -337,8 +385,9 @@ void MarchLineView::arrive() {
 
 void MarchLineView::updateData(const MarchEntry& entry) {
     if (!animationLayer_) return;
-    animationLayer_->stopAllActions();
     armydata_ = entry;
+    runMotion();  // where it stands now
+    animationLayer_->stopAllActions();
     startMove(double(entry.timeInfo ? entry.timeInfo->remaining : 0));
 }
 

@@ -86,6 +86,9 @@ public:
     void addAnimation();
     plat::Node* getAnimationNode() const { return appearance_.get(); }
     void initAnimationSprite();
+    // Takes the skin away (a line away from the screen); the next
+    // initAnimationSprite builds it again.
+    void removeAnimationSprite();
     void initPlayerData();
     int64_t appearanceID() const { return appearanceID_; }
     plat::Label* labName() const { return labName_; }
@@ -137,6 +140,10 @@ public:
     void updateData(const MarchEntry& entry);
     // Where the army stands on the line now.
     plat::Vec2 getDispatchPosition() const;
+    // A line away from the screen is not drawn and its arrows and figures
+    // stop flowing and walking; the army's own move runs on.
+    void setOnScreen(bool on);
+    bool onScreen() const { return onScreen_; }
 
     const MarchEntry& armydata() const { return armydata_; }
     const mapgeo::MarchLine& line() const { return line_; }
@@ -153,6 +160,8 @@ private:
     MarchLineView(const MarchEntry& entry, std::optional<int64_t> target, Form form);
     void build(const MapLayer& toMap);
     void startMove(double remaining);
+    void runMotion();
+    void flowArrows();
     void arrive();
 
     MarchEntry armydata_;
@@ -161,6 +170,12 @@ private:
     mapgeo::MarchLine line_;
     std::vector<plat::Sprite*> arrowSprites_;
     std::optional<plat::Color> colour_;
+    bool onScreen_ = true;
+    mapgeo::MarchTiming timing_;
+    plat::Vec2 moveFrom_;
+    double moveStart_ = 0;
+    plat::Subscription arriveTimer_, endTimer_;
+    plat::Node* arrows_ = nullptr;
     std::shared_ptr<MapArmyAnimationLayer> animationLayer_;
     plat::Subscription eventKey_;
 };
