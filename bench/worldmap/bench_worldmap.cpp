@@ -59,9 +59,8 @@ std::string writeTerrain(const std::string& name, int n) {
         top.push_back(26 + i % 25);
     }
     const auto tileset = [](const char* tsName, int first, int size, const char* image, int imageSize) {
-        return Record{{"name", tsName},     {"firstgid", first},       {"tilewidth", size},
-                      {"tileheight", size}, {"image", image},          {"imagewidth", imageSize},
-                      {"imageheight", imageSize}};
+        return Record{{"name", tsName}, {"firstgid", first},       {"tilewidth", size},       {"tileheight", size},
+                      {"image", image}, {"imagewidth", imageSize}, {"imageheight", imageSize}};
     };
     Record terrain{{"width", n},
                    {"height", n},
@@ -106,20 +105,24 @@ struct World {
         int64_t made = 0;
         for (int64_t i = 0; i < count; ++i) {
             const int64_t x = cx - side / 2 + i % side, y = cy - side / 2 + (i / side) % side;
-            Record b{{"cate", i % 3 == 0 ? 103 : i % 3 == 1 ? 102 : 101},
-                     {"blockID", i % 3 == 0 ? 30001 : i % 3 == 1 ? 30508 : 30300},
+            Record b{{"cate", i % 3 == 0   ? 103
+                              : i % 3 == 1 ? 102
+                                           : 101},
+                     {"blockID", i % 3 == 0   ? 30001
+                                 : i % 3 == 1 ? 30508
+                                              : 30300},
                      {"playerID", i % 3 == 0 ? 6000 + i : 0},
                      {"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
                      {"point", {{"kingdom", kKingdom}, {"x", x}, {"y", y}}}};
             if (marchEvery > 0 && i % marchEvery == 0 && made < marches) {
                 ++made;
-                b["battleList"] = Record::array(
-                    {{{"queueID", 10000 + i},
-                      {"armyInfo", {{"armyID", 1 + i}, {"playerID", 6000 + i}}},
-                      {"cate", 1},
-                      {"out", {{"kingdom", kKingdom}, {"x", x}, {"y", y}}},
-                      {"target", {{"kingdom", kKingdom}, {"x", x + 3}, {"y", y + 2}}},
-                      {"timeInfo", {{"timeID", 50000 + i}, {"remaining", 3000}, {"interval", 6000}}}}});
+                b["battleList"] =
+                    Record::array({{{"queueID", 10000 + i},
+                                    {"armyInfo", {{"armyID", 1 + i}, {"playerID", 6000 + i}}},
+                                    {"cate", 1},
+                                    {"out", {{"kingdom", kKingdom}, {"x", x}, {"y", y}}},
+                                    {"target", {{"kingdom", kKingdom}, {"x", x + 3}, {"y", y + 2}}},
+                                    {"timeInfo", {{"timeID", 50000 + i}, {"remaining", 3000}, {"interval", 6000}}}}});
             }
             blocks.push_back(b);
         }

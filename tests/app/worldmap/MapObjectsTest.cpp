@@ -312,3 +312,38 @@ TEST_F(MapMarchTest, TheGoToArmyHookCentresOnTheMarchOnceItsLineIsDrawn) {
 
 }  // namespace
 }  // namespace maptest
+
+namespace maptest {
+namespace {
+
+// The demo account's kingdom over loopback: the start of play's map reply
+// on screen, its marches drawn, a march that ends within the minute gone.
+class DemoKingdomViewTest : public MapViewFixture {};
+
+TEST_F(DemoKingdomViewTest, TheDemoKingdomComesOnScreenWithItsMarches) {
+    connectTo(startofplay::demoAccount());
+    varo::mgr<varo::WorldMapMgr>().Init();
+    ASSERT_TRUE(stepUntil([&] { return noticesOf("WorldMapMgr") == 1; }));
+    open();
+    auto& layer = *map->citiesMap();
+    // The view's first centre asks for the blocks around it again.
+    ASSERT_TRUE(stepUntil([&] { return layer.viewAt({kKingdom, 100, 100}) != nullptr; })) << "the own city";
+    ticks(90);
+    EXPECT_EQ(layer.waitingCount(), 0u);
+    size_t drawn = 0;
+    for (const auto& [queueID, entry] : layer.getAllArmylineData()) drawn += entry.layer != nullptr;
+    EXPECT_GE(drawn, 5u);
+    // Every line whose march ends within the minute is gone a minute on.
+    std::vector<int64_t> ending;
+    for (const auto& [queueID, entry] : layer.getAllArmylineData())
+        if (entry.layer && entry.data.timeInfo->remaining <= 60) ending.push_back(queueID);
+    ASSERT_FALSE(ending.empty());
+    kit.advance(65);
+    for (int64_t q : ending) {
+        auto it = layer.getAllArmylineData().find(q);
+        EXPECT_TRUE(it == layer.getAllArmylineData().end() || !it->second.layer) << q;
+    }
+}
+
+}  // namespace
+}  // namespace maptest
