@@ -52,16 +52,16 @@ void sendRequestScienceCardLotteryInfo() {
 std::optional<OperateReply> readTitanTechCardOperatePB(plat::CommandMessage& m) {
     return CmdPB::readbody(kOperatePB, m, operateOf);
 }
-std::optional<DrawReply> readTitanTechCardDrawPB(plat::CommandMessage& m) { return CmdPB::readbody(kDrawPB, m, drawOf); }
+std::optional<DrawReply> readTitanTechCardDrawPB(plat::CommandMessage& m) {
+    return CmdPB::readbody(kDrawPB, m, drawOf);
+}
 
-constinit const CmdReply<OperateReply> OperateBack{gc::CMD_TITANTECHCARD_MODULE,
-                                                   gc::STC_REQUEST_TITANTECHCARD_OPERATE_BACK,
-                                                   readTitanTechCardOperatePB};
+constinit const CmdReply<OperateReply> OperateBack{
+    gc::CMD_TITANTECHCARD_MODULE, gc::STC_REQUEST_TITANTECHCARD_OPERATE_BACK, readTitanTechCardOperatePB};
 constinit const CmdReply<DrawReply> DrawBack{gc::CMD_TITANTECHCARD_MODULE, gc::STC_REQUEST_TITANTECHCARD_DRAW_BACK,
                                              readTitanTechCardDrawPB};
 constinit const CmdReply<DrawReply> DrawDataBack{gc::CMD_TITANTECHCARD_MODULE,
-                                                 gc::STC_REQUEST_TITANTECHCARD_DRAW_DATA_BACK,
-                                                 readTitanTechCardDrawPB};
+                                                 gc::STC_REQUEST_TITANTECHCARD_DRAW_DATA_BACK, readTitanTechCardDrawPB};
 
 namespace {
 const ModuleRegistration registration{"app.command.ScienceCardCmd"};

@@ -22,7 +22,8 @@ varo::itemcentercmd::StoreEntry cardEntry(int64_t kind, int64_t instance, int64_
 ScienceCardFixture::ScienceCardFixture() {
     auto note = [this](std::string_view name) { heard.emplace_back(name); };
     auto& bus = varo::gViewEvent();
-    hearing += bus.addEventListener<ScienceCardMgr::NoticeDisplay>([note] { note(ScienceCardMgr::NoticeDisplay::name); });
+    hearing +=
+        bus.addEventListener<ScienceCardMgr::NoticeDisplay>([note] { note(ScienceCardMgr::NoticeDisplay::name); });
     hearing += bus.addEventListener<ScienceCardMgr::DisplayViewRefresh>(
         [note] { note(ScienceCardMgr::DisplayViewRefresh::name); });
     hearing += bus.addEventListener<ScienceCardMgr::MergeRefresh>([note] { note(ScienceCardMgr::MergeRefresh::name); });

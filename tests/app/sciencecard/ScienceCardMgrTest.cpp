@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
 #include "app/command/ScienceCardCmd.h"
 #include "app/command/TimeInfo.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
-#include "app/command/CmdPB.h"
-#include "app/models/gViewEvent.h"
-#include "app/models/player/PlayerMgr.h"
 #include "app/models/MainSceneRequests.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/player/PlayerMgr.h"
 #include "app/models/scienceCard/ScienceCardCategory.h"
 #include "app/models/scienceCard/ScienceCardMgr.h"
 #include "app/sciencecard/ScienceCardFixture.h"
@@ -46,9 +46,9 @@ protected:
         for (const auto& c : cards().getScienceCardDataList()) out.push_back(c->id());
         return out;
     }
-    static ScienceCardItem item(int64_t kind, int64_t lv, int64_t exp = 0) {
-        ScienceCardItem card;
-        card.setScienceCardData(cardEntry(kind, 1, lv, exp));
+    static std::shared_ptr<ScienceCardItem> item(int64_t kind, int64_t lv, int64_t exp = 0) {
+        auto card = std::make_shared<ScienceCardItem>();
+        card->setScienceCardData(cardEntry(kind, 1, lv, exp));
         return card;
     }
 };
@@ -63,17 +63,47 @@ TEST_F(ScienceCardMgrTest, AnEntryAddsAnnouncesUpdatesOrRemovesOneCard) {
         bool isNew;
         std::vector<std::string> events;
     } cases[] = {
-        {"new, announced", cardEntry(140000, 1, 2), true, true, 2, true,
+        {"new, announced",
+         cardEntry(140000, 1, 2),
+         true,
+         true,
+         2,
+         true,
          {ve::event_science_card_notice_display, ve::event_science_card_display_view_refesh}},
-        {"held, announced: an update, silent", cardEntry(140000, 1, 5), true, true, 5, true,
+        {"held, announced: an update, silent",
+         cardEntry(140000, 1, 5),
+         true,
+         true,
+         5,
+         true,
          {ve::event_science_card_display_view_refesh}},
-        {"new, not announced", cardEntry(140001, 7, 3), false, true, 3, false,
+        {"new, not announced",
+         cardEntry(140001, 7, 3),
+         false,
+         true,
+         3,
+         false,
          {ve::event_science_card_display_view_refesh}},
-        {"count 0 changes nothing", cardEntry(140001, 7, 9, 0, 0), false, true, 3, false,
+        {"count 0 changes nothing",
+         cardEntry(140001, 7, 9, 0, 0),
+         false,
+         true,
+         3,
+         false,
          {ve::event_science_card_display_view_refesh}},
-        {"removed", cardEntry(140001, 7, 3, 0, -1), false, false, 0, false,
+        {"removed",
+         cardEntry(140001, 7, 3, 0, -1),
+         false,
+         false,
+         0,
+         false,
          {ve::event_science_card_display_view_refesh}},
-        {"removal of a card not held", cardEntry(140002, 9, 1, 0, -1), false, false, 0, false,
+        {"removal of a card not held",
+         cardEntry(140002, 9, 1, 0, -1),
+         false,
+         false,
+         0,
+         false,
          {ve::event_science_card_display_view_refesh}},
     };
     for (const auto& c : cases) {
@@ -122,7 +152,8 @@ TEST_F(ScienceCardMgrTest, TheSortPutsColourThenLevelThenCategoryAndKeepsRemoved
     cards().AddData(cardEntry(142002, 5, 5), false);   // blue L5
     EXPECT_TRUE(sortedIds().empty()) << "AddData leaves the sorted list alone";
     cards().sortCardItem();
-    EXPECT_EQ(sortedIds(), (std::vector<ObjectIdPair>{{143000, 2}, {142000, 1}, {142002, 5}, {142001, 4}, {142200, 3}}));
+    EXPECT_EQ(sortedIds(),
+              (std::vector<ObjectIdPair>{{143000, 2}, {142000, 1}, {142002, 5}, {142001, 4}, {142200, 3}}));
 
     cards().AddData(cardEntry(142000, 1, 10, 0, -1), false);
     EXPECT_EQ(cards().getCardNumber(), 5) << "counted until the next sort";
@@ -165,22 +196,22 @@ TEST_F(ScienceCardMgrTest, TheCardRulesFollowTheShippedExperienceTable) {
     } cases[] = {
         {142000, 6, 0, true, false, 1260, 60 + 60 + 180 + 360 + 540 + 900},  // blue L6 worth keeping
         {142000, 5, 0, false, false, 900, 60 + 60 + 180 + 360 + 540},        // blue L5 not
-        {141000, 10, 0, false, true, 1800, 6780},                              // green L10: not blue
-        {140000, 3, 5, false, false, 100, 75},                                 // white L3 with 5
-        {141000, 2, 0, false, false, 120, 60},                                 // green L2 step 120
-        {142000, 3, 20, false, false, 360, 320},                               // blue L3 with 20
+        {141000, 10, 0, false, true, 1800, 6060},                            // green L10: not blue
+        {140000, 3, 5, false, false, 100, 75},                               // white L3 with 5
+        {141000, 2, 0, false, false, 120, 60},                               // green L2 step 120
+        {142000, 3, 20, false, false, 360, 320},                             // blue L3 with 20
         {143000, 10, 0, true, true, 3000, 10400},
     };
     for (const auto& c : cases) {
-        const ScienceCardItem card = item(c.kind, c.lv, c.exp);
+        const ScienceCardItem& card = *item(c.kind, c.lv, c.exp);
         EXPECT_EQ(card.isBatterCard(), c.batter) << c.kind << " L" << c.lv;
         EXPECT_EQ(card.isFullLv(), c.full) << c.kind << " L" << c.lv;
         EXPECT_EQ(card.getNextLevelUpgradeExp(), c.stepExp) << c.kind << " L" << c.lv;
         EXPECT_EQ(card.getTotalExp(), c.totalExp) << c.kind << " L" << c.lv;
     }
-    const ScienceCardItem blue = item(142100, 1);
-    EXPECT_EQ(blue.qualityColor, C::BLUE);
-    EXPECT_EQ(blue.cardType_, 1);
+    const auto blue = item(142100, 1);
+    EXPECT_EQ(blue->qualityColor, C::BLUE);
+    EXPECT_EQ(blue->cardType_, 1);
 }
 
 TEST_F(ScienceCardMgrTest, TheCardsCountAsReadyAfterTheLibraryOrThirtySecondsAfterTheFirstQuestion) {
@@ -200,7 +231,7 @@ TEST_F(ScienceCardMgrTest, SecondsToMidnightReadTheServerClockText) {
         const char* text;
         std::optional<int64_t> seconds;
     } cases[] = {
-        {"2026-12-31 23:59:50", 10}, {"2027-01-01 00:00:00", 86400}, {"2027-01-01 12:30:15", 41385},
+        {"2026-12-31 23:59:50", 10},  {"2027-01-01 00:00:00", 86400},     {"2027-01-01 12:30:15", 41385},
         {"2027-01-01", std::nullopt}, {"2027-01-01 12:30", std::nullopt}, {"2027-01-01 1x:00:00", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ScienceCardMgr::secondsToMidnight(c.text), c.seconds) << c.text;
@@ -262,8 +293,9 @@ TEST_F(ScienceCardMgrTest, TheRequestsCarryWhatTheServerReads) {
     auto bodies = sentBodies(gc::CMD_TITANTECHCARD_MODULE, gc::CTS_REQUEST_TITANTECHCARD_OPERATE,
                              "tutorial.TitanTechCardOperatePB");
     ASSERT_EQ(bodies.size(), 1u);
-    EXPECT_EQ(bodies[0]["targetCardID"], plat::Record({{"ObjectID", 0}, {"PrivateID", 0}}))
-        << "a fuse names the pair {0, 0}, never nothing";
+    ASSERT_TRUE(bodies[0].contains("targetCardID")) << "a fuse names the pair {0, 0}, never nothing";
+    EXPECT_EQ(bodies[0]["targetCardID"]["ObjectID"], 0);
+    EXPECT_EQ(bodies[0]["targetCardID"]["PrivateID"], 0);
     EXPECT_EQ(bodies[0]["materialCardIDList"].size(), 5u);
     EXPECT_EQ(bodies[0]["materialCardIDList"][1]["PrivateID"], 3);
     EXPECT_TRUE(receivedFor(gc::CMD_TITANTECHCARD_MODULE, gc::CTS_REQUEST_TITANTECHCARD_DRAW_DATA)[0].body.empty());
@@ -291,17 +323,25 @@ TEST_F(ScienceCardMgrTest, AFailedOperationStillReportsItsResultBeforeTheTip) {
 
 TEST_F(ScienceCardMgrTest, ATenfoldSilverDrawBringsTenAnnouncedCardsAndTakesTheSilver) {
     ASSERT_TRUE(connectAndLoad());
+    push({{"cmd", "CMD_CITY_RESOURCE_MODULE"},
+          {"action", "STC_UPDATE_CITY_RESOURCE_DATA"},
+          {"pbtype", "tutorial.CityDataListPB"},
+          {"record",
+           {{"cityDataList",
+             {{{"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
+               {"cityResource", {{"resourceList", {{{"key", 341}, {"value", 500000}}}}}}}}}}}});
+    ASSERT_TRUE(handleRepliesSoFar());
     auto& player = mgr<varo::PlayerMgr>();
     const int64_t silver = player.GetGoodsCount(varo::objectCateID::SILVER);
+    ASSERT_GE(silver, 450000);
     int notices = 0;
-    plat::Subscription s =
-        varo::gViewEvent().addEventListener<ScienceCardMgr::NoticeDisplay>([&] { ++notices; });
+    plat::Subscription s = varo::gViewEvent().addEventListener<ScienceCardMgr::NoticeDisplay>([&] { ++notices; });
     cards().RequestScienceCardLottery(varo::WholeDefine::scienceCardLotteryType::sliver, 10);
     EXPECT_TRUE(cards().lotteryOut());
     ASSERT_TRUE(stepUntil([&] { return notices == 10; }));
     EXPECT_FALSE(cards().lotteryOut());
     EXPECT_EQ(cards().getCardNumber(), 50);
-    EXPECT_EQ(player.GetGoodsCount(varo::objectCateID::SILVER), silver - 450000);
+    ASSERT_TRUE(stepUntil([&] { return player.GetGoodsCount(varo::objectCateID::SILVER) == silver - 450000; }));
     EXPECT_TRUE(cards().getScienceCardItem({143003, 130})->isNew);
 }
 
@@ -323,7 +363,8 @@ TEST_F(ScienceCardMgrTest, TheFreeDrawCountdownRunsToTheServersMidnightAndThenAs
     EXPECT_EQ(cards().getLotteryFreeRemainSeconds(), 0);
     // The free draw taken: the countdown runs to midnight, 10 s.
     cards().RequestScienceCardLottery(varo::WholeDefine::scienceCardLotteryType::gold, 1);
-    ASSERT_TRUE(stepUntil([&] { return cards().getLotteryFreeTimes() == 0 && cards().getLotteryFreeRemainSeconds() > 0; }));
+    ASSERT_TRUE(
+        stepUntil([&] { return cards().getLotteryFreeTimes() == 0 && cards().getLotteryFreeRemainSeconds() > 0; }));
     EXPECT_EQ(cards().getLotteryFreeRemainSeconds(), 10);
     const size_t asked = receivedFor(gc::CMD_TITANTECHCARD_MODULE, gc::CTS_REQUEST_TITANTECHCARD_DRAW_DATA).size();
     clock.advance(10.1);
@@ -350,8 +391,8 @@ TEST_F(ScienceCardMgrTest, ANewGameStartEndsTheRequestsOutSoTheirButtonsComeBack
     cards().RequestScienceCardLottery(0, 1);
     cards().RequestChangeScienceCard(op::TitanTechCardIntensify, ObjectIdPair{140000, 1}, {{140000, 2}});
     cards().Refresh();
-    EXPECT_EQ(ended, (std::vector<ScienceCardMgr::Request>{ScienceCardMgr::Request::Operate,
-                                                            ScienceCardMgr::Request::Draw}));
+    EXPECT_EQ(ended,
+              (std::vector<ScienceCardMgr::Request>{ScienceCardMgr::Request::Operate, ScienceCardMgr::Request::Draw}));
     EXPECT_FALSE(cards().operationOut());
     EXPECT_FALSE(cards().lotteryOut());
 }

@@ -11,13 +11,13 @@
 namespace varo::scienceCardCategory {
 
 struct Category {
-    int bar = 0;            // the cabinet's category bar tag
-    int64_t firstPost = 0;  // the first of its four cabinet posts
-    int slotPanel = 0;      // the cabinet's tech-card slot panel index
-    int64_t cate = 0;       // the card table's `Cate`
-    int64_t type = 0;       // the member of WholeDefine::scienceCardType
-    const char* icon = "";  // the category image of a card
-    const char* title = ""; // the cabinet bar's title key
+    int bar = 0;             // the cabinet's category bar tag
+    int64_t firstPost = 0;   // the first of its four cabinet posts
+    int slotPanel = 0;       // the cabinet's tech-card slot panel index
+    int64_t cate = 0;        // the card table's `Cate`
+    int64_t type = 0;        // the member of WholeDefine::scienceCardType
+    const char* icon = "";   // the category image of a card
+    const char* title = "";  // the cabinet bar's title key
 };
 
 const std::array<Category, 3>& all();

@@ -17,7 +17,8 @@ std::optional<std::string> ScienceCardItem::refusal(const itemcentercmd::StoreEn
     const int64_t color = functionCommon::GetPropertyColor(kind).value_or(WholeDefine::Colors::WHITE);
     const int64_t top = ScienceCardLT::getMaxLv(color);
     const int64_t lv = entry.titanTechCardData.lv;
-    if (lv > top) return fmt::format("card {} at level {}, above the highest level {} of colour {}", kind, lv, top, color);
+    if (lv > top)
+        return fmt::format("card {} at level {}, above the highest level {} of colour {}", kind, lv, top, color);
     return std::nullopt;
 }
 

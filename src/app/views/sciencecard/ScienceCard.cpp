@@ -114,8 +114,8 @@ void ScienceCard::refreshData(const ScienceCardMgr::Card& card) {
     card_ = card;
     if (!card) return;
     benefits_.clear();
-    for (const auto& kv : ScienceCardLT::getSkillList(card->ObjectID_, card->lv_).value_or(
-             std::vector<GeneralLogic::KeyValue>{}))
+    for (const auto& kv :
+         ScienceCardLT::getSkillList(card->ObjectID_, card->lv_).value_or(std::vector<GeneralLogic::KeyValue>{}))
         benefits_.emplace_back(kv.key, kv.value);
     frame_->loadTexture(frameOf(card->qualityColor));
     image_->loadTexture(DescriptionLT::GetIcon(card->ObjectID_).value_or("icon_sci_card_1.png"));
@@ -169,8 +169,8 @@ void ScienceCard::showLevelLine() {
 void ScienceCard::showGray(bool gray) {
     gray_ = gray;
     const plat::Color c = gray ? kGrey : kWhite;
-    for (plat::Node* n : {static_cast<plat::Node*>(frame_), static_cast<plat::Node*>(image_),
-                          static_cast<plat::Node*>(category_)})
+    for (plat::Node* n :
+         {static_cast<plat::Node*>(frame_), static_cast<plat::Node*>(image_), static_cast<plat::Node*>(category_)})
         n->setColor(c);
     for (auto* icon : icons_) icon->setColor(c);
 }
@@ -243,8 +243,8 @@ std::shared_ptr<plat::Node> ScienceCard::displayCard(const ScienceCardMgr::Card&
         return true;
     }));
     if (unequip && card && slot) {
-        auto button = WindowParts::button("button_bottom_bk.png", "button_bottom_bk.png", "button_bottom_disable_bk.png",
-                                          i18nText("btn_unequip"));
+        auto button = WindowParts::button("button_bottom_bk.png", "button_bottom_bk.png",
+                                          "button_bottom_disable_bk.png", i18nText("btn_unequip"));
         button->setName("btn_unequip");
         button->setPosition(win.width / 2, win.height / 2 - kH / 2 - 20);
         const ObjectIdPair id = card->id();

@@ -100,7 +100,7 @@ void ScienceCardMainController::fillCache() {
 }
 
 std::vector<std::any> ScienceCardMainController::rowRecords() {
-    return {displayCardList_.begin(), displayCardList_.end()};
+    return std::vector<std::any>(displayCardList_.begin(), displayCardList_.end());
 }
 
 void ScienceCardMainController::tabFunction(int tab) {
@@ -137,7 +137,8 @@ void ScienceCardMainController::tabFunction(int tab) {
     if (tab < 2) {
         if (!grid_) {
             const float bottomH = bottom_->getContentSize().height;
-            auto grid = ScienceCardListViewLayer::create(this, win.width, win.height - kTopHeight - kTabHeight - bottomH);
+            auto grid =
+                ScienceCardListViewLayer::create(this, win.width, win.height - kTopHeight - kTabHeight - bottomH);
             grid->setPosition(0, bottomH);
             addChild(grid, 1);
             grid_ = grid.get();

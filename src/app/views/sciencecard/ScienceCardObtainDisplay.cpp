@@ -20,8 +20,8 @@
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
 #include "platform/engine/Director.h"
-#include "platform/engine/LayerColor.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/LayerColor.h"
 
 namespace varo {
 
@@ -78,7 +78,8 @@ void ScienceCardObtainDisplay::resetBatch() {
     batch().noted = 0;
 }
 
-std::shared_ptr<ScienceCardObtainDisplay> ScienceCardObtainDisplay::startDisplay(const ScienceCardMgr::CardList& cards) {
+std::shared_ptr<ScienceCardObtainDisplay> ScienceCardObtainDisplay::startDisplay(
+    const ScienceCardMgr::CardList& cards) {
     const plat::Size win = plat::Director::shared().getWinSize();
     auto shade = plat::LayerColor::create({0, 0, 0, 100}, win);
     shade->setName("ScienceCardObtainShade");

@@ -2,6 +2,7 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/ScienceCardLT.h"
+#include "app/constant/objectCate.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/controllers/ccs.h"
@@ -14,7 +15,6 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/constant/objectCate.h"
 #include "app/views/comment/SizedImage.h"
 #include "app/views/sciencecard/ScienceCardScreens.h"
 #include "app/widgets/TapHandling.h"
@@ -145,9 +145,9 @@ void ScienceCardLotteryItem::tapLottery() {
     auto& owned = cards();
     const double price = ScienceCardLT::getLotteryCost(option_.kind, option_.times);
     auto& player = mgr<PlayerMgr>();
-    const auto refusal = sciencecard::drawRefusal(option_, owned.getCardNumber(), owned.getLotteryFreeTimes(), price,
-                                                  player.GetGoodsCount(objectCateID::GOLD),
-                                                  player.GetGoodsCount(objectCateID::SILVER));
+    const auto refusal =
+        sciencecard::drawRefusal(option_, owned.getCardNumber(), owned.getLotteryFreeTimes(), price,
+                                 player.GetGoodsCount(objectCateID::GOLD), player.GetGoodsCount(objectCateID::SILVER));
     if (refusal == sciencecard::DrawRefusal::CardLimit) {
         sciencecardscreens::tip("tip_default_title", i18nText("science_card_limit_beyond"));
         return;

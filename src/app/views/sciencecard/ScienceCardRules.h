@@ -29,8 +29,8 @@ FittedName fitName(const std::string& name, const Measure& measure);
 
 // The four draw options, in the order of the tab's list.
 struct DrawOption {
-    int index = 0;         // 1 GOLD_ONE .. 4 SLIVER_TEN
-    int64_t kind = 0;      // WholeDefine::scienceCardLotteryType
+    int index = 0;     // 1 GOLD_ONE .. 4 SLIVER_TEN
+    int64_t kind = 0;  // WholeDefine::scienceCardLotteryType
     int64_t times = 0;
     int64_t currency = 0;  // objectCateID::GOLD or SILVER
     const char* background = "";
@@ -43,8 +43,8 @@ const std::vector<DrawOption>& drawOptions();
 
 // Why a draw may not go out on the client; nothing when it may.
 enum class DrawRefusal { CardLimit, Diamonds, Silver };
-std::optional<DrawRefusal> drawRefusal(const DrawOption& option, int64_t cardsOwned, int64_t freeDraws,
-                                       double price, int64_t diamonds, int64_t silver);
+std::optional<DrawRefusal> drawRefusal(const DrawOption& option, int64_t cardsOwned, int64_t freeDraws, double price,
+                                       int64_t diamonds, int64_t silver);
 
 // The draw result's grid: the cell (1 to 12, row by row from the top left)
 // of card k (from 1), and the column tick (1 left, 2 middle, 3 right; 0 for

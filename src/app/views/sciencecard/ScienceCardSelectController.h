@@ -20,7 +20,7 @@ class BottomButtonOne;
 class ScienceCardSelectController : public SimpleControllerBase, private ScienceCardRows {
 public:
     static std::shared_ptr<ScienceCardSelectController> create(std::vector<SelectRecordPtr> selectCardList = {},
-                                                                int64_t slotID = 0);
+                                                               int64_t slotID = 0);
     void loadView() override;
     void translateWidget() override;
 
@@ -38,7 +38,7 @@ protected:
 
 private:
     ScienceCardSelectController() = default;
-    std::vector<std::any> rowRecords() override { return {list_.begin(), list_.end()}; }
+    std::vector<std::any> rowRecords() override { return std::vector<std::any>(list_.begin(), list_.end()); }
     ScienceCardRowLayer::ViewClass rowClass() override { return ScienceCardRowLayer::selectCards(); }
 
     std::vector<SelectRecordPtr> list_;

@@ -9,9 +9,9 @@
 #include "app/util/I18n.h"
 #include "app/views/BottomButtonOne.h"
 #include "app/views/comment/SizedImage.h"
+#include "app/views/sciencecard/ScienceCardScreens.h"
 #include "app/views/sciencecard/ScienceCardSelectController.h"
 #include "app/views/sciencecard/ScienceCardViewEvents.h"
-#include "app/views/sciencecard/ScienceCardScreens.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
@@ -189,7 +189,7 @@ void ScienceConvertController::redraw() {
         if (rec->isSelect) ticked.push_back(rec->cardItem);
     for (int i = 0; i < kCards; ++i)
         origins_[size_t(i)]->setCardState(size_t(i) < ticked.size() ? originOf(3, ticked[size_t(i)])
-                                                                     : originOf(2, nullptr));
+                                                                    : originOf(2, nullptr));
     const bool full = static_cast<int>(ticked.size()) == kCards;
     bottom_->setButtonEnabled(full && !waiting_);
     for (auto* line : lines_) line->loadTexture(full ? "tech_line_yellow_1.png" : "tech_line_1.png");

@@ -48,7 +48,7 @@ protected:
 
 private:
     ScienceFuseController() = default;
-    std::vector<std::any> rowRecords() override { return {slots_.begin(), slots_.end()}; }
+    std::vector<std::any> rowRecords() override { return std::vector<std::any>(slots_.begin(), slots_.end()); }
     ScienceCardRowLayer::ViewClass rowClass() override { return ScienceCardRowLayer::blanks(); }
     float rowScale() override { return scale_; }
     void buildMaterials();

@@ -35,7 +35,6 @@ ScienceCardMgr& cards() { return mgr<ScienceCardMgr>(); }
 std::string whole(double v) { return std::to_string(static_cast<int64_t>(std::llround(v))); }
 }  // namespace
 
-
 // ---- the screen ----
 
 std::shared_ptr<ScienceIntensifyController> ScienceIntensifyController::create() {
@@ -68,9 +67,8 @@ void ScienceIntensifyController::loadView() {
     SlotRecord empty;
     empty.state = 2;
     empty.materialClick = true;
-    empty.callback = plat::weakly(this, [](ScienceIntensifyController& self, const ScienceCardMgr::Card&) {
-        self.openPicker();
-    });
+    empty.callback =
+        plat::weakly(this, [](ScienceIntensifyController& self, const ScienceCardMgr::Card&) { self.openPicker(); });
     auto slot = ScienceCardBlank::create(empty);
     slot->setPosition(180, 150);
     panel->addChild(slot);
@@ -98,9 +96,8 @@ void ScienceIntensifyController::loadView() {
     more->setContentSize({56, 56});
     more->setPosition(win.width - 44, 260);
     panel->addChild(more);
-    functionCommon::registerWidgetTouchEventListener(more.get(), [](plat::ui::Widget&) {
-        sciencecardscreens::tip("strength_str", i18nText("intensive_card_tip"));
-    });
+    functionCommon::registerWidgetTouchEventListener(
+        more.get(), [](plat::ui::Widget&) { sciencecardscreens::tip("strength_str", i18nText("intensive_card_tip")); });
     const float stripY = top - 300 - 22;
     sciencecardscreens::strip(*this, "select_intensive_material", stripY);
     auto bottom = BottomButtonOne::create();

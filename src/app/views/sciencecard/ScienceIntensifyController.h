@@ -59,7 +59,7 @@ protected:
 
 private:
     ScienceIntensifyController() = default;
-    std::vector<std::any> rowRecords() override { return {materials_.begin(), materials_.end()}; }
+    std::vector<std::any> rowRecords() override { return std::vector<std::any>(materials_.begin(), materials_.end()); }
     ScienceCardRowLayer::ViewClass rowClass() override { return ScienceCardRowLayer::selectCards(); }
     void buildMaterials();
     void redraw();
@@ -79,6 +79,5 @@ private:
     bool waiting_ = false;
     plat::Subscription select_, merge_, answered_;
 };
-
 
 }  // namespace varo
