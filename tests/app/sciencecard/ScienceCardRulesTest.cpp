@@ -123,9 +123,9 @@ TEST_F(ScienceCardRulesTest, TheDrawOptionsPriceAndRefuse) {
     };
     for (const auto& c : cases) {
         const auto& o = options[size_t(c.option - 1)];
-        EXPECT_EQ(drawRefusal(o, c.cards, c.free, varo::ScienceCardLT::getLotteryCost(o.kind, o.times), c.diamonds,
-                              c.silver),
-                  c.refusal)
+        EXPECT_EQ(
+            drawRefusal(o, c.cards, c.free, varo::ScienceCardLT::getLotteryCost(o.kind, o.times), c.diamonds, c.silver),
+            c.refusal)
             << c.what;
     }
 }

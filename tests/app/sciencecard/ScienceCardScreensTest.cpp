@@ -177,8 +177,7 @@ TEST_F(ScienceCardScreensTest, TheResultDisplayGathersABatchAndDealsItByColumns)
 TEST_F(ScienceCardScreensTest, ADisplayClosedEarlyLeavesNoTimerBehind) {
     loadCards();
     int results = 0;
-    plat::Subscription s =
-        gViewEvent().addEventListener<ViewEvents::ScienceCardOperatorResult>([&] { ++results; });
+    plat::Subscription s = gViewEvent().addEventListener<ViewEvents::ScienceCardOperatorResult>([&] { ++results; });
     auto early = ScienceCardObtainDisplay::startDisplay(firstCards(1));
     early->close();  // within its first 0.1 s: no sound, no burst
     kit.advance(3);
@@ -264,20 +263,20 @@ TEST_F(ScienceCardScreensTest, TheFuseTakesFourToEightCardsAndIsLockedUntilItsAn
 }
 
 TEST_F(ScienceCardScreensTest, ARefusedFuseFreesTheSlotsAgain) {
-    loadCards(startofplay::withFirstRule(
-        startofplay::demoAccount(),
-        {{"cmd", "CMD_TITANTECHCARD_MODULE"},
-         {"action", "CTS_REQUEST_TITANTECHCARD_OPERATE"},
-         {"request", {{"pbtype", "tutorial.TitanTechCardOperatePB"}}},
-         {"send",
-          {{{"cmd", "CMD_TITANTECHCARD_MODULE"},
-            {"action", "STC_REQUEST_TITANTECHCARD_OPERATE_BACK"},
-            {"pbtype", "tutorial.TitanTechCardOperatePB"},
-            {"record", {{"err", 1601}, {"type", "$request.record.type"}}}}}}}));
+    loadCards(startofplay::withFirstRule(startofplay::demoAccount(),
+                                         {{"cmd", "CMD_TITANTECHCARD_MODULE"},
+                                          {"action", "CTS_REQUEST_TITANTECHCARD_OPERATE"},
+                                          {"request", {{"pbtype", "tutorial.TitanTechCardOperatePB"}}},
+                                          {"send",
+                                           {{{"cmd", "CMD_TITANTECHCARD_MODULE"},
+                                             {"action", "STC_REQUEST_TITANTECHCARD_OPERATE_BACK"},
+                                             {"pbtype", "tutorial.TitanTechCardOperatePB"},
+                                             {"record", {{"err", 1601}, {"type", "$request.record.type"}}}}}}}));
     auto screen = open(ScienceFuseController::create());
     int ticked = 0;
     for (const auto& m : screen->materials())
-        if (ticked < 4 && m->cardItem->qualityColor == WholeDefine::Colors::WHITE && !cards().checkIsEquip(*m->cardItem)) {
+        if (ticked < 4 && m->cardItem->qualityColor == WholeDefine::Colors::WHITE &&
+            !cards().checkIsEquip(*m->cardItem)) {
             m->isSelect = true;
             ++ticked;
         }

@@ -1,5 +1,7 @@
 #include "app/views/sciencecard/ScienceCardMainController.h"
 
+#include <algorithm>
+
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -29,8 +31,9 @@ void push(const std::shared_ptr<UIViewController>& screen) {
 }
 }  // namespace
 
-std::shared_ptr<ScienceCardMainController> ScienceCardMainController::create() {
+std::shared_ptr<ScienceCardMainController> ScienceCardMainController::create(int tab) {
     std::shared_ptr<ScienceCardMainController> screen(new ScienceCardMainController());
+    screen->firstTab_ = std::clamp(tab, 0, 2);
     screen->setName("ScienceCardMainController");
     screen->setContentSize(plat::Director::shared().getWinSize());
     mgr<ResLoadMgr>().loadUITexturePacker("taitanCardtp");
@@ -50,7 +53,8 @@ void ScienceCardMainController::loadView() {
     bottom_ = bottom.get();
     auto count = ccs::newLabel("", 24, plat::Color{255, 255, 255});
     count->setName("lab_count");
-    count->setPosition(win.width / 2, 14);
+    count->setAnchorPoint({0.5f, 0});
+    count->setPosition(win.width / 2, 0);
     bottom->addChild(count, 2);
     count_ = count.get();
 
@@ -67,8 +71,9 @@ void ScienceCardMainController::loadView() {
             if (self.tabs_->tab(i) == &button) self.tabFunction(i);
     });
     tabs_->setTitle(titles);
-    tabs_->switchTab(0);
-    if (!grid_) tabFunction(0);
+    tabs_->switchTab(firstTab_);
+    // The bar's listener has run the tab unless the bar holds no button.
+    if (!grid_ && !drawTab_) tabFunction(firstTab_);
 
     cardCache_.clear();
     setCardCacheList(&cardCache_);
@@ -165,9 +170,10 @@ void ScienceCardMainController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{"ScienceCardMainController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return ScienceCardMainController::create(); },
-                                      ScreenOptions().delay(1)};
+const ScreenRegistration registration{
+    "ScienceCardMainController", ScreenKind::Screen,
+    [](const plat::Record& args) { return ScienceCardMainController::create(plat::field<int>(args, "tab", 0)); },
+    ScreenOptions().delay(1)};
 }  // namespace
 
 }  // namespace varo

@@ -24,7 +24,8 @@ class ScienceCardMainController : public SimpleControllerBase, private ScienceCa
 public:
     static constexpr float kTopHeight = 105, kTabHeight = 70;
     static constexpr size_t kCacheSize = 10;
-    static std::shared_ptr<ScienceCardMainController> create();
+    // `tab`: the tab shown first (the draw tab is 2).
+    static std::shared_ptr<ScienceCardMainController> create(int tab = 0);
 
     void loadView() override;
     void bindWidget() override;
@@ -51,6 +52,7 @@ private:
     void fillCache();
 
     int oldTag_ = 0;
+    int firstTab_ = 0;
     std::vector<PokedexRecord> displayCardList_;
     CardCache cardCache_;
     ScienceCardListViewLayer* grid_ = nullptr;

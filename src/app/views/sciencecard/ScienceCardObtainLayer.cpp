@@ -70,10 +70,12 @@ void ScienceCardLotteryItem::init(int index) {
     const float textX = arabic ? kW - 240 : 240;
     const plat::Vec2 anchor = arabic ? plat::Vec2{1, 0.5f} : plat::Vec2{0, 0.5f};
     labelAt(*this, "lab_title", i18nText(option_.title), 26, kTitleColor, {textX, 220}, anchor);
-    auto* head = labelAt(*this, "lab_info_head", i18nText(option_.info), 20, kWhite, {textX, 170}, anchor);
-    const float headW = head->getContentSize().width;
-    labelAt(*this, "lab_info_tail", i18nText("purple_science_card"), 20, kPurple,
-            {arabic ? textX - headW - 4 : textX + headW + 4, 170}, anchor);
+    // The second info text follows the first on the line below: the two do
+    // not fit one line beside the flag.
+    auto* head = labelAt(*this, "lab_info_head", i18nText(option_.info), 18, kWhite, {textX, 176}, anchor);
+    head->setDimensions(360, 0);
+    head->setAlignment(arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left);
+    labelAt(*this, "lab_info_tail", i18nText("purple_science_card"), 18, kPurple, {textX, 146}, anchor);
     time_ = labelAt(*this, "lab_time", "", 20, kWhite, {arabic ? kW - 280 : 280, 120}, anchor);
     auto clock = plat::ui::ImageView::create();
     showSizedImage(*clock, "icon_time.png", {28, 28});

@@ -152,7 +152,7 @@ void ScienceFuseController::loadView() {
     answered_ = cards().addEventListener([this](const ScienceCardMgr::RequestAnswered& e) {
         if (e.request == ScienceCardMgr::Request::Operate && e.err == ScienceCardMgr::kDropped) unlock();
     });
-    redraw(false);
+    redraw(true);
 }
 
 void ScienceFuseController::translateWidget() { setTitle(i18nText("titan_science_card")); }
