@@ -27,6 +27,7 @@
 #include "app/views/sciencecard/ScienceCardObtainLayer.h"
 #include "app/views/sciencecard/ScienceCardSelectController.h"
 #include "app/views/sciencecard/ScienceCardViewEvents.h"
+#include "app/views/sciencecard/ScienceConvertController.h"
 #include "app/views/sciencecard/ScienceFuseController.h"
 #include "app/views/sciencecard/ScienceIntensifyController.h"
 #include "platform/audio/AudioEngine.h"
@@ -349,6 +350,42 @@ TEST_F(ScienceCardScreensTest, ATenfoldSilverDrawFromTheTabShowsTenNewCardsAndTa
     screen->tabFunction(0);
     EXPECT_EQ(screen->displayCardList().size(), 50u);
     EXPECT_EQ(screen->countLabel()->getString(), "Count: 50/300");
+}
+
+TEST_F(ScienceCardScreensTest, AConversionNarrowsToOneQualityAndHoldsTheButtonUntilTheAnswer) {
+    loadCards();
+    auto screen = open(ScienceConvertController::create());
+    EXPECT_EQ(screen->cardList().size(), 40u);
+    // Ticking a green card narrows the list to green cards; unticking it
+    // offers every card again.
+    SelectRecordPtr green;
+    for (const auto& r : screen->cardList())
+        if (r->cardItem->qualityColor == WholeDefine::Colors::GREEN && !cards().checkIsEquip(*r->cardItem)) green = r;
+    ASSERT_NE(green, nullptr);
+    auto view = ScienceCardClickSelect::create(green);
+    view->tapCell();
+    for (const auto& r : screen->cardList()) EXPECT_EQ(r->cardItem->qualityColor, WholeDefine::Colors::GREEN);
+    view->tapCell();
+    EXPECT_EQ(screen->cardList().size(), 40u);
+    // Two plain white cards: no window, one request, the button off until
+    // the answer.
+    int ticked = 0;
+    for (const auto& r : screen->cardList())
+        if (ticked < 2 && r->cardItem->qualityColor == WholeDefine::Colors::WHITE && !cards().checkIsEquip(*r->cardItem)) {
+            r->isSelect = true;
+            ++ticked;
+        }
+    gViewEvent().dispatchEvent(ViewEvents::ScienceCardSelect{});
+    EXPECT_TRUE(screen->bottomBar()->button()->isEnabled());
+    screen->sendConvert();
+    EXPECT_TRUE(screen->waiting());
+    EXPECT_FALSE(screen->bottomBar()->button()->isEnabled());
+    screen->sendConvert();
+    ASSERT_TRUE(stepUntil([&] { return !screen->waiting() && cards().getScienceCardItem({142005, 301}); }));
+    EXPECT_EQ(receivedFor(gc::CMD_TITANTECHCARD_MODULE, gc::CTS_REQUEST_TITANTECHCARD_OPERATE).size(), 1u);
+    gViewEvent().dispatchEvent(ViewEvents::ScienceCardOperatorResult{op::TitanTechCardTransform, {142005, 301}});
+    EXPECT_EQ(screen->resultSlot()->cardItem(), cards().getScienceCardItem({142005, 301}));
+    EXPECT_FALSE(screen->bottomBar()->button()->isEnabled()) << "the origins are empty again";
 }
 
 }  // namespace
