@@ -20,7 +20,7 @@ QUALITIES = [("icon_sci_card_1.png", (200, 200, 200, 255)), ("icon_sci_card_2.pn
              ("icon_sci_card_3.png", (60, 130, 230, 255)), ("icon_sci_card_4.png", (170, 80, 230, 255))]
 CATEGORIES = [("icon_sci_type_millity.png", (190, 70, 60, 255), "M"),
               ("icon_sci_type_affairs.png", (200, 160, 50, 255), "A"),
-              ("icon_sci_type_defend.png", (60, 140, 190, 255), "D")]
+              ("icon_sci_type_defend.png", (60, 140, 190, 255), "S")]
 
 
 def frame(path, w, h, colour):

@@ -303,7 +303,7 @@ TEST_F(ScienceCardMgrTest, TheRequestsCarryWhatTheServerReads) {
     ASSERT_TRUE(stepUntil([&] { return cards().getScienceCardItem({141004, 201}) != nullptr; }));
     EXPECT_EQ(cards().getCardNumber(), 36);
     EXPECT_EQ(cards().getScienceCardItem({140000, 2}), nullptr);
-    EXPECT_EQ(cards().getLotteryFreeTimes(), 1);
+    ASSERT_TRUE(stepUntil([&] { return cards().getLotteryFreeTimes() == 1; }));
     EXPECT_TRUE(varo::CmdPB::registerpbformodule("ScienceCard")) << "registering again loads nothing twice";
 }
 

@@ -371,7 +371,8 @@ TEST_F(ScienceCardScreensTest, AConversionNarrowsToOneQualityAndHoldsTheButtonUn
     // the answer.
     int ticked = 0;
     for (const auto& r : screen->cardList())
-        if (ticked < 2 && r->cardItem->qualityColor == WholeDefine::Colors::WHITE && !cards().checkIsEquip(*r->cardItem)) {
+        if (ticked < 2 && r->cardItem->qualityColor == WholeDefine::Colors::WHITE &&
+            !cards().checkIsEquip(*r->cardItem)) {
             r->isSelect = true;
             ++ticked;
         }

@@ -1,4 +1,5 @@
 #include "app/views/sciencecard/ScienceCardMainController.h"
+#include "app/views/sciencecard/ScienceCardScreens.h"
 
 #include <algorithm>
 
@@ -49,6 +50,7 @@ void ScienceCardMainController::loadView() {
                            [] { push(ScienceFuseController::create()); },
                            [] { push(ScienceConvertController::create()); });
     bottom->setPosition(0, 0);
+    for (int i = 0; i < 3; ++i) sciencecardscreens::fitTitle(bottom->button(i));
     addChild(bottom, 3);
     bottom_ = bottom.get();
     auto count = ccs::newLabel("", 24, plat::Color{255, 255, 255});
@@ -71,6 +73,7 @@ void ScienceCardMainController::loadView() {
             if (self.tabs_->tab(i) == &button) self.tabFunction(i);
     });
     tabs_->setTitle(titles);
+    for (int i = 0; i < 3; ++i) sciencecardscreens::fitTitle(tabs_->tab(i));
     tabs_->switchTab(firstTab_);
     // The bar's listener has run the tab unless the bar holds no button.
     if (!grid_ && !drawTab_) tabFunction(firstTab_);

@@ -8,6 +8,7 @@
 #include "app/views/comment/SizedImage.h"
 #include "app/widgets/PopupPlacement.h"
 #include "platform/engine/Label.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 
 namespace varo::sciencecardscreens {
@@ -37,6 +38,15 @@ void strip(plat::Node& parent, const std::string& textKey, float y) {
     auto label = ccs::newLabel(i18nText(textKey), 22, plat::Color{98, 255, 231});
     label->setPosition(w / 2, 22);
     bg->addChild(label);
+}
+
+void fitTitle(plat::ui::Button* button) {
+    if (!button || !button->getTitleLabel()) return;
+    const float room = button->getContentSize().width - 16;
+    for (float size = button->getTitleFontSize(); size > 14; size -= 1) {
+        if (button->getTitleLabel()->getContentSize().width <= room) return;
+        button->setTitleFontSize(size - 1);
+    }
 }
 
 }  // namespace varo::sciencecardscreens

@@ -7,6 +7,9 @@
 namespace plat {
 class Node;
 }
+namespace plat::ui {
+class Button;
+}
 
 namespace varo::sciencecardscreens {
 
@@ -17,5 +20,7 @@ void tip(const std::string& titleKey, const std::string& text);
 void confirmThenSend(const std::string& textKey, std::function<void()> send);
 // A strip with the text of `textKey` across the parent at height y.
 void strip(plat::Node& parent, const std::string& textKey, float y);
+// Shrinks a button's title until it fits the button (no smaller than 14).
+void fitTitle(plat::ui::Button* button);
 
 }  // namespace varo::sciencecardscreens

@@ -1,4 +1,5 @@
 #include "app/views/sciencecard/ScienceCardSelectController.h"
+#include "app/views/sciencecard/ScienceCardScreens.h"
 
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -11,6 +12,7 @@
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
+#include "platform/ui/Button.h"
 
 namespace varo {
 
@@ -29,6 +31,7 @@ void ScienceCardSelectController::loadView() {
     auto bottom = BottomButtonOne::create();
     bottom->setName("bottom_bar");
     bottom->setBtnLabelString(i18nText("btn_sure_click"));
+    sciencecardscreens::fitTitle(bottom->button());
     bottom->setBtnCallBack(plat::weakly(this, &ScienceCardSelectController::comfirmClick));
     addChild(bottom, 3);
     bottom_ = bottom.get();

@@ -156,6 +156,7 @@ void ScienceConvertController::loadView() {
     auto bottom = BottomButtonOne::create();
     bottom->setName("bottom_bar");
     bottom->setBtnLabelString(i18nText("btn_convert"));
+    sciencecardscreens::fitTitle(bottom->button());
     bottom->setBtnCallBack(plat::weakly(this, &ScienceConvertController::sendConvert));
     addChild(bottom, 3);
     bottom_ = bottom.get();

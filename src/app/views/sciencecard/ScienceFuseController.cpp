@@ -80,6 +80,7 @@ void ScienceFuseController::loadView() {
     auto bottom = BottomButtonOne::create();
     bottom->setName("bottom_bar");
     bottom->setBtnLabelString(i18nText("star_merge"));
+    sciencecardscreens::fitTitle(bottom->button());
     bottom->setBtnCallBack(plat::weakly(this, &ScienceFuseController::sendFuse));
     addChild(bottom, 3);
     bottom_ = bottom.get();

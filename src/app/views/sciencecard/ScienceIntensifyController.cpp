@@ -1,4 +1,5 @@
 #include "app/views/sciencecard/ScienceIntensifyController.h"
+#include "app/views/sciencecard/ScienceCardScreens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,6 +104,7 @@ void ScienceIntensifyController::loadView() {
     auto bottom = BottomButtonOne::create();
     bottom->setName("bottom_bar");
     bottom->setBtnLabelString(i18nText("confirm_intensive"));
+    sciencecardscreens::fitTitle(bottom->button());
     bottom->setBtnCallBack(plat::weakly(this, &ScienceIntensifyController::sendIntensify));
     addChild(bottom, 3);
     bottom_ = bottom.get();
