@@ -12,6 +12,8 @@
 #include "app/command/CmdPB.h"
 #include "app/command/ScienceCardCmd.h"
 #include "app/command/TimeInfo.h"
+#include "app/config/ltable/BuildLT.h"
+#include "app/config/ltable/ScienceCardLT.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
@@ -276,8 +278,13 @@ TEST_F(ScienceCardMgrTest, TheDemoLibraryBringsFortyCardsTwoOfThemInTheCabinet) 
     for (const auto& c : cards().getScienceCardDataList()) equipped += cards().checkIsEquip(*c) ? 1 : 0;
     EXPECT_EQ(equipped, 2);
     // The equipped cards count toward the bonus at their levels.
-    auto levelOne = cards().getScienceCardItem({140100, 9});
-    ASSERT_NE(levelOne, nullptr);
+    const auto benefits = varo::ScienceCardLT::getSkillList(140100, 1);
+    ASSERT_TRUE(benefits && !benefits->empty());
+    const int64_t key = benefits->front().key;
+    const double expected =
+        varo::BuildLT::getTechBuffBenifit(140100, 1, key) + varo::BuildLT::getTechBuffBenifit(141100, 5, key);
+    EXPECT_GT(expected, 0);
+    EXPECT_DOUBLE_EQ(mgr<varo::CityMgr>().getTaitanAddBuff(key), expected);
     EXPECT_FALSE(cards().checkIsEquip(*cards().getSciencePokedexList().front())) << "a catalogue entry sits nowhere";
 }
 
@@ -365,7 +372,9 @@ TEST_F(ScienceCardMgrTest, TheFreeDrawCountdownRunsToTheServersMidnightAndThenAs
     cards().RequestScienceCardLottery(varo::WholeDefine::scienceCardLotteryType::gold, 1);
     ASSERT_TRUE(
         stepUntil([&] { return cards().getLotteryFreeTimes() == 0 && cards().getLotteryFreeRemainSeconds() > 0; }));
-    EXPECT_EQ(cards().getLotteryFreeRemainSeconds(), 10);
+    // 10 s from 23:59:50, less what the frames of the wait took.
+    EXPECT_LE(cards().getLotteryFreeRemainSeconds(), 10);
+    EXPECT_GE(cards().getLotteryFreeRemainSeconds(), 8);
     const size_t asked = receivedFor(gc::CMD_TITANTECHCARD_MODULE, gc::CTS_REQUEST_TITANTECHCARD_DRAW_DATA).size();
     clock.advance(10.1);
     ASSERT_TRUE(stepUntil([&] {

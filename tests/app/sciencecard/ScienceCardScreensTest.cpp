@@ -313,8 +313,8 @@ TEST_F(ScienceCardScreensTest, AStrengthenRaisesTheTargetAndHoldsTheButtonUntilT
     EXPECT_TRUE(screen->waiting());
     EXPECT_FALSE(screen->bottomBar()->button()->isEnabled()) << "off until the answer";
     screen->sendIntensify();
-    ASSERT_TRUE(stepUntil([&] { return cards().getScienceCardItem({140000, 1})->lv_ == 2; }));
-    EXPECT_FALSE(screen->waiting());
+    ASSERT_TRUE(stepUntil([&] { return !screen->waiting(); })) << "the answer brings the button back";
+    EXPECT_EQ(cards().getScienceCardItem({140000, 1})->lv_, 2) << "the pushes come before the answer";
     EXPECT_EQ(receivedFor(gc::CMD_TITANTECHCARD_MODULE, gc::CTS_REQUEST_TITANTECHCARD_OPERATE).size(), 1u);
     EXPECT_EQ(cards().getScienceCardItem({140000, 2}), nullptr);
     EXPECT_EQ(screen->levelLabel()->getString(), "2");
