@@ -45,8 +45,13 @@ AllianceRow allianceOf(const plat::Record& r) {
 }
 
 PlayerRow playerOf(const plat::Record& r) {
-    return {whole(r, "pid"),          whole(r, "aid"),          whole(r, "post"),        plat::textField(r, "loginTime"),
-            whole(r, "allianceLoyalty"), whole(r, "medalOfHonor"), whole(r, "fortressCoin")};
+    return {whole(r, "pid"),
+            whole(r, "aid"),
+            whole(r, "post"),
+            plat::textField(r, "loginTime"),
+            whole(r, "allianceLoyalty"),
+            whole(r, "medalOfHonor"),
+            whole(r, "fortressCoin")};
 }
 
 std::vector<PlayerRow> playersOf(const plat::Record& r, const char* key) {
@@ -67,16 +72,26 @@ void put(plat::Record& out, std::string_view key, const std::optional<T>& value)
 }
 
 void copyField(const Request& arg, std::string_view f, plat::Record& out) {
-    if (f == "cid") put(out, f, arg.cid);
-    else if (f == "pid") put(out, f, arg.pid);
-    else if (f == "aid") put(out, f, arg.aid);
-    else if (f == "name") put(out, f, arg.name);
-    else if (f == "sign") put(out, f, arg.sign);
-    else if (f == "topUrl") put(out, f, arg.topUrl);
-    else if (f == "bottomUrl") put(out, f, arg.bottomUrl);
-    else if (f == "language") put(out, f, arg.language);
-    else if (f == "introduction") put(out, f, arg.introduction);
-    else if (f == "isAutoJoin") put(out, f, arg.isAutoJoin);
+    if (f == "cid")
+        put(out, f, arg.cid);
+    else if (f == "pid")
+        put(out, f, arg.pid);
+    else if (f == "aid")
+        put(out, f, arg.aid);
+    else if (f == "name")
+        put(out, f, arg.name);
+    else if (f == "sign")
+        put(out, f, arg.sign);
+    else if (f == "topUrl")
+        put(out, f, arg.topUrl);
+    else if (f == "bottomUrl")
+        put(out, f, arg.bottomUrl);
+    else if (f == "language")
+        put(out, f, arg.language);
+    else if (f == "introduction")
+        put(out, f, arg.introduction);
+    else if (f == "isAutoJoin")
+        put(out, f, arg.isAutoJoin);
 }
 
 }  // namespace
@@ -92,9 +107,7 @@ const std::vector<Operation>& AllianceBasePBCmd() {
         {"GetApplyList", gc::CTS_ALLIANCE_GET_APPLYLIST, {"cid"}},
         {"GetInviteList", gc::CTS_ALLIANCE_GET_INVITELIST, {"cid"}},
         {"GetBlackList", gc::CTS_ALLIANCE_GET_BLACKLIST, {"cid"}},
-        {"CreateAlliance",
-         gc::CTS_ALLIANCE_CREATE,
-         {"cid", "name", "sign", "topUrl", "bottomUrl", "language"}},
+        {"CreateAlliance", gc::CTS_ALLIANCE_CREATE, {"cid", "name", "sign", "topUrl", "bottomUrl", "language"}},
         {"Dismiss", gc::CTS_ALLIANCE_DISMISS, {"cid"}},
         {"EditNameAndSign", gc::CTS_ALLIANCE_EDIT_NAME_AND_SIGN, {"cid", "name", "sign"}},
         {"EditIntroduction", gc::CTS_ALLIANCE_EDIT_INTRODUCTION, {"cid", "introduction"}},
@@ -177,9 +190,10 @@ std::optional<Reply> readAllianceBasePB(plat::CommandMessage& message) {
 }
 
 std::optional<Notify> readAllianceNotifyPB(plat::CommandMessage& message) {
-    return CmdPB::readbody(kNotifyPB, message, +[](const plat::Record& b) {
-        return Notify{whole(b, "id"), whole(b, "cid"), whole(b, "pid")};
-    });
+    return CmdPB::readbody(
+        kNotifyPB, message, +[](const plat::Record& b) {
+            return Notify{whole(b, "id"), whole(b, "cid"), whole(b, "pid")};
+        });
 }
 
 const std::vector<CmdReply<Reply>>& replies() {

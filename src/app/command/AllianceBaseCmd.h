@@ -19,7 +19,7 @@ namespace varo::AllianceBaseCmd {
 struct AllianceRow {
     int64_t aid = 0;
     std::string name;
-    std::string sign;  // the tag
+    std::string sign;       // the tag
     int64_t topUrl = 0;     // badge 2000..2044
     int64_t bottomUrl = 0;  // flag 1000..1014
     int64_t language = 0;

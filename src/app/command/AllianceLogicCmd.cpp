@@ -64,7 +64,8 @@ Answer answerOf(const Record& b) { return {whole(b, "err")}; }
 GiftList giftsOf(const Record& b) {
     GiftList out{{}, whole(b, "lv"), whole(b, "exp")};
     for (const auto& g : listField(b, "giftList"))
-        out.giftList.push_back({whole(g, "index"), keyValuesOf(g, "reward"), timeInfoField(recordField(g, "timeInfo"))});
+        out.giftList.push_back(
+            {whole(g, "index"), keyValuesOf(g, "reward"), timeInfoField(recordField(g, "timeInfo"))});
     return out;
 }
 
@@ -81,7 +82,8 @@ Board boardOf(const Record& b) {
 
 Shop shopOf(const Record& b) {
     Shop out{whole(b, "err"), keyValuesOf(b, "shopItemList"), {}};
-    for (const auto& m : listField(b, "favesMarkList")) out.favesMarkList.push_back({whole(m, "shopID"), idsOf(m, "playerList")});
+    for (const auto& m : listField(b, "favesMarkList"))
+        out.favesMarkList.push_back({whole(m, "shopID"), idsOf(m, "playerList")});
     return out;
 }
 
@@ -131,9 +133,9 @@ SupportList supportOf(const Record& b) {
 }
 
 BattleInfo battleInfoOf(const Record& b) {
-    return {whole(b, "AllianceID"),    whole(b, "Attack"),        whole(b, "CityDestroy"),     whole(b, "BattleWin"),
-            whole(b, "BattleLost"),    whole(b, "PowerRank"),     whole(b, "TroopKilledRank"), whole(b, "CityDestroyRank"),
-            whole(b, "AttackRank"),    whole(b, "BattleWinRank"), whole(b, "RatioRank")};
+    return {whole(b, "AllianceID"), whole(b, "Attack"),        whole(b, "CityDestroy"),     whole(b, "BattleWin"),
+            whole(b, "BattleLost"), whole(b, "PowerRank"),     whole(b, "TroopKilledRank"), whole(b, "CityDestroyRank"),
+            whole(b, "AttackRank"), whole(b, "BattleWinRank"), whole(b, "RatioRank")};
 }
 
 Neighbors neighborsOf(const Record& b) { return {whole(b, "err"), idsOf(b, "playerListID")}; }
@@ -157,7 +159,9 @@ Welfare welfareOf(const Record& b) {
     if (b.contains("boxReward") && b["boxReward"].is_object()) {
         const Record& g = b["boxReward"];
         const Record& reward = recordField(g, "reward");
-        out.boxReward = WelfareBox{flag(g, "isCompleteActiveness"), flag(g, "isCompleteLogin"), flag(g, "isCompleteLoyal"),
+        out.boxReward = WelfareBox{flag(g, "isCompleteActiveness"),
+                                   flag(g, "isCompleteLogin"),
+                                   flag(g, "isCompleteLoyal"),
                                    {whole(reward, "index"), flag(reward, "isGet")}};
     }
     return out;
@@ -166,8 +170,10 @@ Activeness activenessOf(const Record& b) { return {whole(b, "err"), whole(b, "ac
 
 DonateTime donateTimeOf(const Record& r) { return {whole(r, "curLeftTime"), flag(r, "isMaxTime")}; }
 Technology technologyOf(const Record& t) {
-    return {whole(t, "err"),   whole(t, "technologyID"),     whole(t, "lv"),         whole(t, "curExp"),
-            whole(t, "state"), keyValuesOf(t, "donatePB"), flag(t, "isBuffActive"), donateTimeOf(recordField(t, "timeInfo"))};
+    return {whole(t, "err"),         whole(t, "technologyID"),
+            whole(t, "lv"),          whole(t, "curExp"),
+            whole(t, "state"),       keyValuesOf(t, "donatePB"),
+            flag(t, "isBuffActive"), donateTimeOf(recordField(t, "timeInfo"))};
 }
 TechnologyList technologiesOf(const Record& b) {
     TechnologyList out{whole(b, "err"), {}, donateTimeOf(recordField(b, "timeInfo"))};
@@ -188,7 +194,11 @@ void sendEmpty(int cmd, int action) { CmdPB::sendcmdcallback(cmd, action, nullpt
 
 }  // namespace
 
-void registerallpbfiles() { CmdPB::registerpbformodule("AllianceLogic"); }
+void registerallpbfiles() {
+    CmdPB::registerpbformodule("AllianceLogic");
+    // The neighbour list is the players' own list message.
+    CmdPB::registerfiles({"PlayInfoPB.pb"});
+}
 
 plat::Record payRewardMessage(int64_t index, int64_t rewardType) {
     namespace pay = WholeDefine::alliancePayType;
@@ -205,7 +215,8 @@ void sendSetAllianceBadge(int64_t playerid, int64_t topUrl, int64_t bottomUrl) {
 }
 void sendReqAllianceGiftList() { sendEmpty(gc::CMD_ALLIANCE_MEMBER_MODULE, gc::CTS_ALLIANCE_GIFT_DATA); }
 void sendReqGetAllianceGift(int64_t playerID, int64_t index) {
-    send(gc::CMD_ALLIANCE_MEMBER_MODULE, gc::CTS_GET_ALLIANCE_GIFT, {{"playerID", playerID}, {"index", index}}, kGiftPB);
+    send(gc::CMD_ALLIANCE_MEMBER_MODULE, gc::CTS_GET_ALLIANCE_GIFT, {{"playerID", playerID}, {"index", index}},
+         kGiftPB);
 }
 void sendUseAllianceLoyalty() { sendEmpty(gc::CMD_ALLIANCE_MEMBER_MODULE, gc::CTS_USE_ALLIANCE_LOYALTY); }
 void sendGetMessageBoard(int64_t aid, int64_t begin) {
@@ -280,7 +291,9 @@ void sendFortressShopList() { sendEmpty(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_FOR
 std::optional<AllianceBaseCmd::Reply> readGSetAllianceBadge(plat::CommandMessage& m) {
     return AllianceBaseCmd::readAllianceBasePB(m);
 }
-std::optional<GiftList> readReqAllianceGift(plat::CommandMessage& m) { return CmdPB::readbody(kGiftListPB, m, giftsOf); }
+std::optional<GiftList> readReqAllianceGift(plat::CommandMessage& m) {
+    return CmdPB::readbody(kGiftListPB, m, giftsOf);
+}
 std::optional<Answer> readReqGetAllianceGift(plat::CommandMessage& m) { return CmdPB::readbody(kGiftPB, m, answerOf); }
 std::optional<Currency> readAddAllianceLoyalty(plat::CommandMessage& m) {
     return CmdPB::readbody(kLoyaltyPB, m, loyaltyOf);
@@ -309,7 +322,9 @@ std::optional<HelpList> readGetRequestHelpList(plat::CommandMessage& m) {
 std::optional<Declares> readGetAllianceBattleDeclare(plat::CommandMessage& m) {
     return CmdPB::readbody(kDeclarePB, m, declaresOf);
 }
-std::optional<ResourceList> readGetResList(plat::CommandMessage& m) { return CmdPB::readbody(kResListPB, m, resourcesOf); }
+std::optional<ResourceList> readGetResList(plat::CommandMessage& m) {
+    return CmdPB::readbody(kResListPB, m, resourcesOf);
+}
 std::optional<ResourceList> readPlayerRequestResList(plat::CommandMessage& m) {
     return CmdPB::readbody(kResListPB, m, resourcesOf);
 }
@@ -358,13 +373,12 @@ constinit const CmdReply<GiftList> AllianceGiftDataBack{gc::CMD_ALLIANCE_MEMBER_
                                                         readReqAllianceGift};
 constinit const CmdReply<Answer> GetAllianceGiftBack{gc::CMD_ALLIANCE_MEMBER_MODULE, gc::STC_GET_ALLIANCE_GIFT_BACK,
                                                      readReqGetAllianceGift};
-constinit const CmdReply<Currency> AddAllianceLoyaltyPush{gc::CMD_ALLIANCE_MEMBER_MODULE, gc::STC_ADD_ALLIANCE_LOYALTY_BACK,
-                                                          readAddAllianceLoyalty};
-constinit const CmdReply<Currency> UseAllianceLoyaltyBack{gc::CMD_ALLIANCE_MEMBER_MODULE, gc::STC_USE_ALLIANCE_LOYALTY_BACK,
-                                                          readUseAllianceLoyalty};
-constinit const CmdReply<AllianceBaseCmd::Reply> SetAllianceBadgeBack{gc::CMD_ALLIANCE_MODULE,
-                                                                      gc::STC_SET_ALLIANCE_BADGE_BACK,
-                                                                      readGSetAllianceBadge};
+constinit const CmdReply<Currency> AddAllianceLoyaltyPush{gc::CMD_ALLIANCE_MEMBER_MODULE,
+                                                          gc::STC_ADD_ALLIANCE_LOYALTY_BACK, readAddAllianceLoyalty};
+constinit const CmdReply<Currency> UseAllianceLoyaltyBack{gc::CMD_ALLIANCE_MEMBER_MODULE,
+                                                          gc::STC_USE_ALLIANCE_LOYALTY_BACK, readUseAllianceLoyalty};
+constinit const CmdReply<AllianceBaseCmd::Reply> SetAllianceBadgeBack{
+    gc::CMD_ALLIANCE_MODULE, gc::STC_SET_ALLIANCE_BADGE_BACK, readGSetAllianceBadge};
 constinit const CmdReply<Answer> AddAllianceFundPush{gc::CMD_ALLIANCE_MODULE, gc::STC_ADD_ALLIANCE_FUND_BACK,
                                                      readGetAllianceFund};
 constinit const CmdReply<Board> LoadMessageBoardBack{gc::CMD_ALLIANCE_MODULE, gc::STC_LOAD_ALLIANCE_MESSAGE_BOARD_BACK,
@@ -379,9 +393,8 @@ constinit const CmdReply<Shop> RequestAllianceShopBack{gc::CMD_ALLIANCE_MODULE, 
                                                        readGetAllianceStore};
 constinit const CmdReply<Shop> MarkFeavesShopItemBack{gc::CMD_ALLIANCE_MODULE, gc::STC_MARK_FEAVES_SHOP_ITEM_BACK,
                                                       readMarkFavoriteBack};
-constinit const CmdReply<Shop> CancelFeavesShopItemBack{gc::CMD_ALLIANCE_MODULE,
-                                                        gc::STC_CANCEL_FEAVES_SHOP_ITEM_MARKER_BACK,
-                                                        readMarkFavoriteBack};
+constinit const CmdReply<Shop> CancelFeavesShopItemBack{
+    gc::CMD_ALLIANCE_MODULE, gc::STC_CANCEL_FEAVES_SHOP_ITEM_MARKER_BACK, readMarkFavoriteBack};
 constinit const CmdReply<Shop> GetAllianceShopItemBack{gc::CMD_ALLIANCE_MODULE, gc::STC_GET_ALLIANCE_SHOP_ITEM_BACK,
                                                        readBuyShopItemBack};
 constinit const CmdReply<Answer> RequestHelpBack{gc::CMD_ALLIANCE_MODULE, gc::STC_GET_ALLIANCE_REQUEST_HELP_BACK,
@@ -390,9 +403,8 @@ constinit const CmdReply<HelpList> HelpListBack{gc::CMD_ALLIANCE_MODULE, gc::STC
                                                 readGetHelpList};
 constinit const CmdReply<HelpList> RequestHelpListBack{gc::CMD_ALLIANCE_MODULE, gc::STC_ALLIANCE_REQUEST_HELP_LIST_BACK,
                                                        readGetRequestHelpList};
-constinit const CmdReply<Declares> DeclareBattleDataBack{gc::CMD_ALLIANCE_MODULE,
-                                                         gc::STC_ALLIANCE_DECLARE_BATTLE_DATA_BACK,
-                                                         readGetAllianceBattleDeclare};
+constinit const CmdReply<Declares> DeclareBattleDataBack{
+    gc::CMD_ALLIANCE_MODULE, gc::STC_ALLIANCE_DECLARE_BATTLE_DATA_BACK, readGetAllianceBattleDeclare};
 constinit const CmdReply<SupportList> SupportListBack{gc::CMD_ALLIANCE_MODULE, gc::STC_GET_ALLIANCE_SUPPORT_LIST_BACK,
                                                       readGetSupportList};
 constinit const CmdReply<Answer> OpenHelpSlotBack{gc::CMD_ALLIANCE_MEMBER_MODULE, gc::STC_OPEN_ALLIANCE_HELP_BACK,
@@ -405,26 +417,24 @@ constinit const CmdReply<Welfare> WelfareDataNotice{gc::CMD_ALLIANCE_MEMBER_MODU
                                                     readAlliancePayNotice};
 constinit const CmdReply<Welfare> WelfareRewardBack{gc::CMD_ALLIANCE_MEMBER_MODULE, gc::STC_REQUEST_WRLFARE_REWARD_BACK,
                                                     readAlliancePayReward};
-constinit const CmdReply<Activeness> ActivenessPush{gc::CMD_ALLIANCE_MEMBER_MODULE, gc::STC_ADD_ALLIANCE_ACTIVENESS_BACK,
-                                                    readAllianceActivityPoint};
+constinit const CmdReply<Activeness> ActivenessPush{gc::CMD_ALLIANCE_MEMBER_MODULE,
+                                                    gc::STC_ADD_ALLIANCE_ACTIVENESS_BACK, readAllianceActivityPoint};
 constinit const CmdReply<ResourceList> ResourceHelpListBack{gc::CMD_ALLIANCE_MODULE, gc::STC_GET_RESOURCEHELP_LIST_BACK,
                                                             readGetResList};
 constinit const CmdReply<ResourceList> AddResourceHelpBack{gc::CMD_ALLIANCE_MODULE, gc::STC_ADD_RESOURCEHELP_BACK,
                                                            readPlayerRequestResList};
-constinit const CmdReply<TechnologyList> TechnologyListBack{gc::CMD_ALLIANCE_MODULE,
-                                                            gc::STC_REQUEST_ALLIANCE_TECHNOLOGY_BACK,
-                                                            readAllianceScienceList};
-constinit const CmdReply<Technology> TechnologyDonatePush{gc::CMD_ALLIANCE_MODULE, gc::STC_ALLIANCE_TECHNOLOGY_DONATE_BACK,
-                                                          readAllianceDonateList};
-constinit const CmdReply<TechnologyList> DonateCoolTimeBack{gc::CMD_ALLIANCE_MEMBER_MODULE,
-                                                            gc::STC_ELIMINATE_DONATE_COOL_TIME_BACK,
-                                                            readAllianceScienceCoolTime};
-constinit const CmdReply<Technology> ActiveTechnologyBack{gc::CMD_ALLIANCE_MEMBER_MODULE, gc::STC_ACTIVE_ALLIANCE_TECHNOLOGY_BACK,
-                                                          readAllianceActivityList};
-constinit const CmdReply<FortressItem> FortressShopItemBack{gc::CMD_ALLIANCE_MODULE, gc::STC_GET_FORTRESS_SHOP_ITEM_BACK,
-                                                            readFortressShopItemBack};
-constinit const CmdReply<FortressShop> FortressShopListBack{gc::CMD_ALLIANCE_MODULE, gc::STC_GET_FORTRESS_SHOP_LIST_BACK,
-                                                            readFortressShopListBack};
+constinit const CmdReply<TechnologyList> TechnologyListBack{
+    gc::CMD_ALLIANCE_MODULE, gc::STC_REQUEST_ALLIANCE_TECHNOLOGY_BACK, readAllianceScienceList};
+constinit const CmdReply<Technology> TechnologyDonatePush{
+    gc::CMD_ALLIANCE_MODULE, gc::STC_ALLIANCE_TECHNOLOGY_DONATE_BACK, readAllianceDonateList};
+constinit const CmdReply<TechnologyList> DonateCoolTimeBack{
+    gc::CMD_ALLIANCE_MEMBER_MODULE, gc::STC_ELIMINATE_DONATE_COOL_TIME_BACK, readAllianceScienceCoolTime};
+constinit const CmdReply<Technology> ActiveTechnologyBack{
+    gc::CMD_ALLIANCE_MEMBER_MODULE, gc::STC_ACTIVE_ALLIANCE_TECHNOLOGY_BACK, readAllianceActivityList};
+constinit const CmdReply<FortressItem> FortressShopItemBack{
+    gc::CMD_ALLIANCE_MODULE, gc::STC_GET_FORTRESS_SHOP_ITEM_BACK, readFortressShopItemBack};
+constinit const CmdReply<FortressShop> FortressShopListBack{
+    gc::CMD_ALLIANCE_MODULE, gc::STC_GET_FORTRESS_SHOP_LIST_BACK, readFortressShopListBack};
 constinit const CmdReply<Currency> FortressCoinPush{gc::CMD_ALLIANCE_MEMBER_MODULE, gc::STC_ADD_FORTRESS_COIN_BACK,
                                                     readFortressShopCoinRsp};
 

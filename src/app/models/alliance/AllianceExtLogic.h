@@ -13,7 +13,7 @@ namespace varo::AllianceExtLogic {
 
 struct ShopEntry {
     int64_t key = 0;
-    int64_t sort = 0;  // the design pages' order
+    int64_t sort = 0;              // the design pages' order
     std::optional<int64_t> value;  // the stock, in the stock section
 };
 // The basic goods (tab 0), the stock, the design pages (tab 11).

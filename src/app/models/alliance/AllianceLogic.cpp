@@ -28,13 +28,27 @@ struct Right {
 const std::vector<Right>& rights() {
     namespace Op = Operation;
     static const std::vector<Right> table = {
-        {Op::Invite, true, false},           {Op::CancelInvite, true, false},      {Op::RejectApply, true, false},
-        {Op::ApproveApply, true, false},     {Op::AppointPresident, false, true},  {Op::AppointManager, false, true},
-        {Op::AppointElite, true, true},      {Op::AppointMember, true, true},      {Op::Remove, true, true},
-        {Op::ModifyLabel, false, false},     {Op::ModifyDescription, true, false}, {Op::AddToBlackList, true, true},
-        {Op::RemoveFromBlackList, true, true}, {Op::OpenAutoRecruit, false, false}, {Op::CloseAutoRecruit, false, false},
-        {Op::SetBadge, false, false},        {Op::Dismiss, false, false},          {Op::UseAllianceFundShop, true, false},
-        {Op::RemoveReview, true, false},     {Op::StartZergInvade, true, false},   {Op::bulidTurret, true, false},
+        {Op::Invite, true, false},
+        {Op::CancelInvite, true, false},
+        {Op::RejectApply, true, false},
+        {Op::ApproveApply, true, false},
+        {Op::AppointPresident, false, true},
+        {Op::AppointManager, false, true},
+        {Op::AppointElite, true, true},
+        {Op::AppointMember, true, true},
+        {Op::Remove, true, true},
+        {Op::ModifyLabel, false, false},
+        {Op::ModifyDescription, true, false},
+        {Op::AddToBlackList, true, true},
+        {Op::RemoveFromBlackList, true, true},
+        {Op::OpenAutoRecruit, false, false},
+        {Op::CloseAutoRecruit, false, false},
+        {Op::SetBadge, false, false},
+        {Op::Dismiss, false, false},
+        {Op::UseAllianceFundShop, true, false},
+        {Op::RemoveReview, true, false},
+        {Op::StartZergInvade, true, false},
+        {Op::bulidTurret, true, false},
     };
     return table;
 }
@@ -59,12 +73,18 @@ int64_t randomIn(int64_t begin, int64_t end) {
 
 std::optional<std::string_view> PosNumToString(int64_t position) {
     switch (position) {
-    case AORG_APOS_NONE: return "none";
-    case AORG_APOS_MEMBER: return "member";
-    case AORG_APOS_ELITE: return "elite";
-    case AORG_APOS_VICEPRESIDENT: return "manager";
-    case AORG_APOS_PRESIDENT: return "president";
-    default: return std::nullopt;
+        case AORG_APOS_NONE:
+            return "none";
+        case AORG_APOS_MEMBER:
+            return "member";
+        case AORG_APOS_ELITE:
+            return "elite";
+        case AORG_APOS_VICEPRESIDENT:
+            return "manager";
+        case AORG_APOS_PRESIDENT:
+            return "president";
+        default:
+            return std::nullopt;
     }
 }
 
@@ -77,11 +97,28 @@ std::optional<int64_t> PositionToRank(std::string_view name) {
 const std::vector<std::string_view>& operations() {
     namespace Op = Operation;
     static const std::vector<std::string_view> all = {
-        Op::Invite,          Op::CancelInvite,     Op::RejectApply,     Op::ApproveApply,        Op::AppointPresident,
-        Op::AppointManager,  Op::AppointElite,     Op::AppointMember,   Op::Remove,              Op::ModifyLabel,
-        Op::ModifyDescription, Op::AddToBlackList, Op::RemoveFromBlackList, Op::OpenAutoRecruit, Op::CloseAutoRecruit,
-        Op::SetBadge,        Op::Dismiss,          Op::GetAllianceGift, Op::UseAllianceFundShop, Op::RemoveReview,
-        Op::StartZergInvade, Op::bulidTurret,
+        Op::Invite,
+        Op::CancelInvite,
+        Op::RejectApply,
+        Op::ApproveApply,
+        Op::AppointPresident,
+        Op::AppointManager,
+        Op::AppointElite,
+        Op::AppointMember,
+        Op::Remove,
+        Op::ModifyLabel,
+        Op::ModifyDescription,
+        Op::AddToBlackList,
+        Op::RemoveFromBlackList,
+        Op::OpenAutoRecruit,
+        Op::CloseAutoRecruit,
+        Op::SetBadge,
+        Op::Dismiss,
+        Op::GetAllianceGift,
+        Op::UseAllianceFundShop,
+        Op::RemoveReview,
+        Op::StartZergInvade,
+        Op::bulidTurret,
     };
     return all;
 }
