@@ -28,6 +28,7 @@ class AllianceBaseMgrTest : public AllianceFixture {
 protected:
     AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
     size_t sent(int action) const { return receivedFor(gc::CMD_GAME_ALLIANCE, action).size(); }
+    void movedOutBy(int64_t id, std::string_view event);
     void notice(int64_t id, int64_t cid, int64_t pid) {
         push(message("CMD_GAME_ALLIANCE", "STC_ALLIANCE_NOTIFY", kNotify, {{"id", id}, {"cid", cid}, {"pid", pid}}));
     }
@@ -160,16 +161,13 @@ TEST_F(AllianceBaseMgrTest, NoticesAskForWhatTheirKindChanged) {
         int64_t id, cid, pid;
         std::vector<size_t> more;
     } cases[] = {
-        {1, 5020, 0, {1, 1, 0, 0, 0, 0, 0}},   {2, 0, 0, {1, 1, 0, 0, 0, 0, 0}},
-        {5, 0, 0, {1, 1, 0, 0, 0, 0, 0}},      {6, 0, 5014, {2, 2, 1, 0, 0, 1, 0}},
-        {8, 0, 5013, {2, 2, 1, 0, 0, 1, 0}},   {9, 0, 0, {1, 0, 0, 0, 0, 0, 0}},
-        {12, 0, 0, {0, 0, 0, 0, 0, 1, 0}},     {13, 0, 0, {0, 0, 0, 0, 1, 0, 0}},
-        {14, 0, 0, {0, 0, 0, 1, 0, 0, 0}},     {21, 0, 0, {0, 0, 0, 0, 0, 0, 1}},
-        {0, 0, 0, {0, 0, 0, 0, 0, 0, 0}},      {10, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
-        {11, 0, 0, {0, 0, 0, 0, 0, 0, 0}},     {15, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
-        {16, 0, 0, {0, 0, 0, 0, 0, 0, 0}},     {17, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
-        {18, 0, 0, {0, 0, 0, 0, 0, 0, 0}},     {19, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
-        {20, 0, 0, {0, 0, 0, 0, 0, 0, 0}},     {77, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
+        {1, 5020, 0, {1, 1, 0, 0, 0, 0, 0}}, {2, 0, 0, {1, 1, 0, 0, 0, 0, 0}},    {5, 0, 0, {1, 1, 0, 0, 0, 0, 0}},
+        {6, 0, 5014, {2, 2, 1, 0, 0, 1, 0}}, {8, 0, 5013, {2, 2, 1, 0, 0, 1, 0}}, {9, 0, 0, {1, 0, 0, 0, 0, 0, 0}},
+        {12, 0, 0, {0, 0, 0, 0, 0, 1, 0}},   {13, 0, 0, {0, 0, 0, 0, 1, 0, 0}},   {14, 0, 0, {0, 0, 0, 1, 0, 0, 0}},
+        {21, 0, 0, {0, 0, 0, 0, 0, 0, 1}},   {0, 0, 0, {0, 0, 0, 0, 0, 0, 0}},    {10, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
+        {11, 0, 0, {0, 0, 0, 0, 0, 0, 0}},   {15, 0, 0, {0, 0, 0, 0, 0, 0, 0}},   {16, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
+        {17, 0, 0, {0, 0, 0, 0, 0, 0, 0}},   {18, 0, 0, {0, 0, 0, 0, 0, 0, 0}},   {19, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
+        {20, 0, 0, {0, 0, 0, 0, 0, 0, 0}},   {77, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
     };
     listen<ViewEvents::BeRemoveAlliance, ViewEvents::EnterAlliance>();
     for (const auto& c : cases) {
@@ -207,7 +205,8 @@ TEST_F(AllianceBaseMgrTest, ApplyingToAnOpenAllianceJoinsAtOnceWithTheFullRefres
     ASSERT_TRUE(settle());
     ASSERT_EQ(base().GetAllianceID(), 0);
     std::vector<int64_t> joined;
-    subs.add(varo::gViewEvent().addEventListener([&](const ViewEvents::JoinLegionHorn& e) { joined.push_back(e.aid); }));
+    subs.add(
+        varo::gViewEvent().addEventListener([&](const ViewEvents::JoinLegionHorn& e) { joined.push_back(e.aid); }));
     const size_t members = sent(gc::CTS_ALLIANCE_GET_MEMBERLIST), blacklists = sent(gc::CTS_ALLIANCE_GET_BLACKLIST);
     EXPECT_EQ(base().ApplyAlliance(73), R::PlayerOperationNeedServerResponse);
     ASSERT_TRUE(stepUntil([&] { return base().GetPosition() == varo::AllianceLogic::PositionNum::AORG_APOS_MEMBER; }));
@@ -225,19 +224,34 @@ TEST_F(AllianceBaseMgrTest, ApplyingToAnOpenAllianceJoinsAtOnceWithTheFullRefres
     EXPECT_TRUE(base().cachedApplyList()->empty());
 }
 
-TEST_F(AllianceBaseMgrTest, ARemovalNoticeEndsTheMembership) {
-    // The server moves the player out, then tells of it.
-    Record removal = message("CMD_GAME_ALLIANCE", "STC_ALLIANCE_NOTIFY", kNotify, {{"id", 6}, {"pid", kSelf}});
-    Record rule = ruleFor("CMD_GAME_ALLIANCE", "CTS_GET_NEIGHBOR", nullptr, removal);
+// The server moves the player out, then tells of it with the notice.
+void AllianceBaseMgrTest::movedOutBy(int64_t id, std::string_view event) {
+    Record notice = message("CMD_GAME_ALLIANCE", "STC_ALLIANCE_NOTIFY", kNotify, {{"id", id}, {"pid", kSelf}});
+    Record rule = ruleFor("CMD_GAME_ALLIANCE", "CTS_GET_NEIGHBOR", nullptr, notice);
     rule["set"] = {{"allianceAid", 0}};
     play({rule});
     joinDemoAlliance();
-    listen<ViewEvents::BeRemoveAlliance>();
+    mgr<varo::AllianceExtMgr>().GetAllianceHelpList();
+    ASSERT_TRUE(stepUntil([&] { return !mgr<varo::AllianceExtMgr>().AllianceHelpList().empty(); }));
+    listen<ViewEvents::BeRemoveAlliance, ViewEvents::BeDismissAlliance>();
     mgr<varo::AllianceExtMgr>().ReqNeighborList();
-    ASSERT_TRUE(stepUntil([&] { return heardOf(ViewEvents::BeRemoveAlliance::name) == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return heardOf(event) == 1; }));
     ASSERT_TRUE(stepUntil([&] { return base().GetAllianceID() == 0; }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(heard.size(), 1u);
     EXPECT_EQ(base().GetPosition(), varo::AllianceLogic::PositionNum::AORG_APOS_NONE);
     EXPECT_FALSE(varo::AllianceLogic::CheckCurrPlayerInAlliance());
+}
+
+TEST_F(AllianceBaseMgrTest, ARemovalNoticeEndsTheMembership) {
+    movedOutBy(6, ViewEvents::BeRemoveAlliance::name);
+    EXPECT_TRUE(base().cachedAlliance(71)) << "the alliance goes on without the player";
+}
+
+TEST_F(AllianceBaseMgrTest, ADismissalNoticeDropsTheAllianceAndItsHelpList) {
+    movedOutBy(7, ViewEvents::BeDismissAlliance::name);
+    EXPECT_EQ(base().cachedAlliance(71), nullptr);
+    EXPECT_TRUE(mgr<varo::AllianceExtMgr>().AllianceHelpList().empty());
 }
 
 TEST_F(AllianceBaseMgrTest, LeavingMovesThePlayerOut) {
@@ -254,8 +268,9 @@ TEST_F(AllianceBaseMgrTest, LeavingMovesThePlayerOut) {
 TEST_F(AllianceBaseMgrTest, ACurrencyTotalBeforeTheOwnRowIsKeptUntilItArrives) {
     play();
     std::vector<int64_t> events;
-    subs.add(base().addObjectIDEventListener(varo::objectCateID::LOYAL_POINT, 0,
-                                           [&](const AllianceBaseMgr::CurrencyChanged& e) { events.push_back(e.id.ObjectID); }));
+    subs.add(base().addObjectIDEventListener(
+        varo::objectCateID::LOYAL_POINT, 0,
+        [&](const AllianceBaseMgr::CurrencyChanged& e) { events.push_back(e.id.ObjectID); }));
     mgr<varo::AllianceExtMgr>();
     push(message("CMD_ALLIANCE_MEMBER_MODULE", "STC_ADD_ALLIANCE_LOYALTY_BACK", "tutorial.LoyaltyDataPB",
                  {{"err", 0}, {"loyaltyData", {{"key", varo::objectCateID::LOYAL_POINT}, {"value", 777}}}}));

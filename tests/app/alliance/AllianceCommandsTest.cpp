@@ -106,8 +106,8 @@ TEST_F(AllianceCommandsOverLoopback, FeatureRequestsCarryTheirFields) {
     ASSERT_TRUE(waitForRequests(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_HELP_LIST, 1));
     ASSERT_TRUE(waitForRequests(gc::CMD_ALLIANCE_MEMBER_MODULE, gc::CTS_REQUEST_WRLFARE_REWARD, 4));
 
-    auto board = requestsFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_LOAD_ALLIANCE_MESSAGE_BOARD,
-                             "tutorial.AllianceMessageBoardPB")[0];
+    auto board =
+        requestsFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_LOAD_ALLIANCE_MESSAGE_BOARD, "tutorial.AllianceMessageBoardPB")[0];
     EXPECT_EQ(board["allianceID"], 71);
     EXPECT_EQ(board["begin"], 20);
     EXPECT_EQ(board["size"], 10);  // whatever page is shown
@@ -116,7 +116,8 @@ TEST_F(AllianceCommandsOverLoopback, FeatureRequestsCarryTheirFields) {
     EXPECT_EQ(del["messageList"][0]["messageID"], 104);
     auto buy = requestsFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_SHOP_ITEM, "tutorial.AllianceShopPB")[0];
     EXPECT_EQ(buy["item"], (Record{{"key", 7101}, {"value", 3}}));
-    auto help = requestsFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_ACCEPT_HELP, "tutorial.AllianceHelpListPB")[0];
+    auto help =
+        requestsFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_ACCEPT_HELP, "tutorial.AllianceHelpListPB")[0];
     ASSERT_EQ(help["helpList"].size(), 2u);
     EXPECT_EQ(help["helpList"][1]["timeID"], 8802);
 
@@ -125,8 +126,10 @@ TEST_F(AllianceCommandsOverLoopback, FeatureRequestsCarryTheirFields) {
         const char* group;
         bool list;
         int64_t index;
-    } claims[] = {{"loginWelfarePB", true, 10}, {"activenessPB", true, 500}, {"loyalPB", true, 1000}, {"boxReward", false, 1}};
-    auto sent = requestsFor(gc::CMD_ALLIANCE_MEMBER_MODULE, gc::CTS_REQUEST_WRLFARE_REWARD, "tutorial.AllianceWelfarePB");
+    } claims[] = {
+        {"loginWelfarePB", true, 10}, {"activenessPB", true, 500}, {"loyalPB", true, 1000}, {"boxReward", false, 1}};
+    auto sent =
+        requestsFor(gc::CMD_ALLIANCE_MEMBER_MODULE, gc::CTS_REQUEST_WRLFARE_REWARD, "tutorial.AllianceWelfarePB");
     for (size_t i = 0; i < std::size(claims); ++i) {
         ASSERT_TRUE(sent[i].contains(claims[i].group)) << claims[i].group << sent[i].dump();
         const Record& reward = sent[i][claims[i].group]["reward"];

@@ -30,7 +30,8 @@ protected:
     }
     std::vector<int64_t> boardIDs() const {
         std::vector<int64_t> ids;
-        for (const auto& m : const_cast<AllianceExtMgrTest*>(this)->ext().AllianceMessageList(71)) ids.push_back(m.messageID);
+        for (const auto& m : const_cast<AllianceExtMgrTest*>(this)->ext().AllianceMessageList(71))
+            ids.push_back(m.messageID);
         return ids;
     }
 };
@@ -76,8 +77,9 @@ TEST_F(AllianceExtMgrTest, BoardPagesMergeNewestFirstAndDeletionsRenumber) {
     EXPECT_EQ(ext().getNextMsg(71, 110)->messageID, 109);
 
     // A page of known posts only takes their new ages.
-    push(message("CMD_ALLIANCE_MODULE", "STC_LOAD_ALLIANCE_MESSAGE_BOARD_BACK", kBoard,
-                 {{"allianceID", 71}, {"messageList", {{{"messageID", 103}, {"interval", 9999}, {"content", "edited"}}}}}));
+    push(message(
+        "CMD_ALLIANCE_MODULE", "STC_LOAD_ALLIANCE_MESSAGE_BOARD_BACK", kBoard,
+        {{"allianceID", 71}, {"messageList", {{{"messageID", 103}, {"interval", 9999}, {"content", "edited"}}}}}));
     ASSERT_TRUE(stepUntil([&] { return ext().getMsgByMID(71, 103)->interval == 9999; }));
     EXPECT_EQ(ext().getMsgByMID(71, 103)->content, "Post 3 on the wall of Iron Wolves.");
     EXPECT_EQ(ext().getIndexByMID(71, 103), 13);
@@ -120,7 +122,8 @@ TEST_F(AllianceExtMgrTest, ShopAnswersAnnounceMarksThenStock) {
         std::function<void()> ask;
         std::vector<std::pair<std::string, int64_t>> heard;
     } steps[] = {
-        {[&] { ext().RequestAllianceShop(); }, {{"CHANGE", ALLIANCE_FUND_SHOP_ITME}, {"CHANGE", ALLIANCE_LOYALTY_SHOP_ITEM}}},
+        {[&] { ext().RequestAllianceShop(); },
+         {{"CHANGE", ALLIANCE_FUND_SHOP_ITME}, {"CHANGE", ALLIANCE_LOYALTY_SHOP_ITEM}}},
         {[&] { ext().MarkFeavesShopItem(7203); },
          {{"REFRESHLIST", ALLIANCE_FUND_SHOP_ITME}, {"CHANGE", ALLIANCE_LOYALTY_SHOP_ITEM}}},
         {[&] { ext().GetAllianceShopItem(7101, 1); }, {{"CHANGE", ALLIANCE_LOYALTY_SHOP_ITEM}}},
@@ -180,7 +183,8 @@ TEST_F(AllianceExtMgrTest, DeclaredBattlesCountDownAndSumTheirTroops) {
     play();
     joinDemoAlliance();
     std::vector<int64_t> changed;
-    subs.add(varo::gViewEvent().addEventListener([&](const ViewEvents::DeclareDataChange& e) { changed.push_back(e.declareID); }));
+    subs.add(varo::gViewEvent().addEventListener(
+        [&](const ViewEvents::DeclareDataChange& e) { changed.push_back(e.declareID); }));
     listen<ViewEvents::DeclareDataBack>();
     const size_t backs = 0;
     ext().AllianceDeclareBattleData();
@@ -219,8 +223,9 @@ TEST_F(AllianceExtMgrTest, DonationsReplayOntoTheScienceListAndTheCoolDownRuns) 
     EXPECT_EQ(ext().getTurretMaxLv(), 3);
     EXPECT_EQ(ext().getChamberMaxLv(), 2);
     for (int64_t exp : {350, 420})
-        push(message("CMD_ALLIANCE_MODULE", "STC_ALLIANCE_TECHNOLOGY_DONATE_BACK", "tutorial.AllianceTechnologyPB",
-                     {{"technologyID", 1}, {"lv", exp == 420 ? 3 : 2}, {"curExp", exp}, {"timeInfo", {{"curLeftTime", 900}}}}));
+        push(message(
+            "CMD_ALLIANCE_MODULE", "STC_ALLIANCE_TECHNOLOGY_DONATE_BACK", "tutorial.AllianceTechnologyPB",
+            {{"technologyID", 1}, {"lv", exp == 420 ? 3 : 2}, {"curExp", exp}, {"timeInfo", {{"curLeftTime", 900}}}}));
     ASSERT_TRUE(stepUntil([&] { return ext().getAllianceTechDonateList().size() == 2; }));
     EXPECT_EQ(ext().getAllianceTechList()[0].curExp, 420);
     EXPECT_EQ(ext().getAllianceTechList()[0].lv, 3);

@@ -44,8 +44,7 @@ protected:
     // The names of these view events heard since listen() was called.
     template <class... Events>
     void listen() {
-        (subs.add(varo::gViewEvent().addEventListener(
-             [this](const Events&) { heard.emplace_back(Events::name); })),
+        (subs.add(varo::gViewEvent().addEventListener([this](const Events&) { heard.emplace_back(Events::name); })),
          ...);
     }
     size_t heardOf(std::string_view name) const;

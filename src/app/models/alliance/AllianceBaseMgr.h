@@ -90,6 +90,7 @@ public:
     // A cached alliance without asking for it.
     const AllianceInfo* cachedAlliance(int64_t aid) const;
     const std::vector<AllianceRow>* cachedApplyList() const { return applylist_ ? &*applylist_ : nullptr; }
+    const std::vector<AllianceRow>* cachedInviteList() const { return invitelist_ ? &*invitelist_ : nullptr; }
     const std::deque<Request>& pendingRequests() const { return requests_; }
 
     // ---- local updates by the extension manager ----
