@@ -172,6 +172,13 @@ std::optional<Reply> readAllianceBasePB(plat::CommandMessage& message) {
     CmdPB::readbody(kBasePB, message, [&](const plat::Record& b) {
         Reply r;
         r.action = static_cast<int>(message.Action());
+        r.cmd = static_cast<int>(message.Cmd());
+        r.requestAction = r.action - 1;
+        for (const auto& op : AllianceBasePBCmd())
+            if (op.action == r.requestAction) {
+                r.operation = op.name;
+                break;
+            }
         r.result = whole(b, "result");
         r.aid = whole(b, "aid");
         r.topUrl = whole(b, "topUrl");
@@ -194,6 +201,10 @@ std::optional<Notify> readAllianceNotifyPB(plat::CommandMessage& message) {
         kNotifyPB, message, +[](const plat::Record& b) {
             return Notify{whole(b, "id"), whole(b, "cid"), whole(b, "pid")};
         });
+}
+
+bool answers(const Reply& reply, const Request& request) {
+    return request.cmd == reply.cmd && request.action == reply.requestAction;
 }
 
 const std::vector<CmdReply<Reply>>& replies() {

@@ -61,6 +61,10 @@ struct Request {
 // A reply on the membership command (also the badge change's answer).
 struct Reply {
     int action = 0;  // the reply's own action
+    int cmd = 0;
+    int requestAction = 0;  // the action of the request it answers
+    // The operation it answers (the shared blacklist action: "GetBlackList").
+    std::string_view operation;
     int64_t result = 0;
     int64_t aid = 0;
     int64_t topUrl = 0, bottomUrl = 0;
@@ -98,6 +102,10 @@ void registerallpbfiles();
 
 std::optional<Reply> readAllianceBasePB(plat::CommandMessage& message);
 std::optional<Notify> readAllianceNotifyPB(plat::CommandMessage& message);
+
+// Whether a sent request is the one a reply answers (same command, the
+// reply's action less one).
+bool answers(const Reply& reply, const Request& request);
 
 // Every reply action of the membership command, with the read function.
 const std::vector<CmdReply<Reply>>& replies();

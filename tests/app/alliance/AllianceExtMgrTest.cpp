@@ -11,6 +11,7 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtLogic.h"
 #include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/queue/QueueRequests.h"
 
 namespace alliance {
 namespace {
@@ -233,6 +234,34 @@ TEST_F(AllianceExtMgrTest, DonationsReplayOntoTheScienceListAndTheCoolDownRuns) 
     EXPECT_LE(ext().getAllianceTechTimer(), 891);
     ext().getAllianceDonateCoolTime();
     ASSERT_TRUE(stepUntil([&] { return ext().getAllianceTechTimer() == 0; }));
+}
+
+TEST_F(AllianceExtMgrTest, HelpAsksThroughTheQueueSeamAndHelpsWithTheStoredList) {
+    play();
+    joinDemoAlliance();
+    ext().GetAllianceHelpList();
+    ext().GetAllianceRequestHelpList();
+    ASSERT_TRUE(
+        stepUntil([&] { return ext().AllianceHelpList().size() == 3 && ext().TimeInfoInRequestHelpList(7301); }));
+    // An own-request list without 7301 keeps it: rows are only added.
+    push(message("CMD_ALLIANCE_MODULE", "STC_ALLIANCE_REQUEST_HELP_LIST_BACK", "tutorial.AllianceHelpListPB",
+                 {{"helpList", {{{"playerID", kSelf}, {"timeID", 7302}, {"type", 3}}}}}));
+    ASSERT_TRUE(stepUntil([&] { return ext().TimeInfoInRequestHelpList(7302); }));
+    EXPECT_TRUE(ext().TimeInfoInRequestHelpList(7301));
+
+    varo::QueueRequests::GetAllianceRequestHelp(8500, 1);
+    ext().AcceptAllAllianceHelp();
+    ASSERT_TRUE(waitForRequests(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_ACCEPT_HELP, 1));
+    ASSERT_TRUE(waitForRequests(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_REQUEST_HELP, 1));
+    auto asked =
+        requestsFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_REQUEST_HELP, "tutorial.AllianceRequestHelpPB")[0];
+    EXPECT_EQ(asked["timeID"], 8500);
+    EXPECT_EQ(asked["playerID"], kSelf);
+    ASSERT_EQ(feedback.toasts.size(), 1u);
+    EXPECT_EQ(feedback.toasts[0].kind, varo::PopInfoKind::AllianceHelp);
+    auto helped =
+        requestsFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_ACCEPT_HELP, "tutorial.AllianceHelpListPB")[0];
+    EXPECT_EQ(helped["helpList"].size(), 3u);
 }
 
 TEST(AllianceExtLogic, ARallySlotCostsFiveTimesTheOneBefore) {

@@ -7,7 +7,6 @@
 #include "app/config/ltable/AllianceLT.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
-#include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/MainSceneRequests.h"
@@ -26,7 +25,6 @@
 namespace varo {
 
 namespace {
-namespace gc = globalcmd;
 using R = AllianceBaseMgr::result;
 using namespace AllianceLogic::PositionNum;
 constexpr int64_t kAllianceTask = 2612;
@@ -83,10 +81,8 @@ void AllianceBaseMgr::send(Request r, bool pending) {
 void AllianceBaseMgr::sendOwn(const char* operation) { send(request(operation)); }
 
 std::optional<AllianceBaseMgr::Request> AllianceBaseMgr::takeRequest(const Reply& reply) {
-    const int requestAction = reply.action - 1;
-    auto it = std::find_if(requests_.begin(), requests_.end(), [&](const Request& r) {
-        return r.cmd == gc::CMD_GAME_ALLIANCE && r.action == requestAction;
-    });
+    auto it = std::find_if(requests_.begin(), requests_.end(),
+                           [&](const Request& r) { return AllianceBaseCmd::answers(reply, r); });
     if (it == requests_.end()) return std::nullopt;
     Request r = std::move(*it);
     requests_.erase(it);
@@ -628,244 +624,235 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
     const int64_t code = reply.result;
     auto& ext = mgr<AllianceExtMgr>();
     auto stopWaiting = [] { Feedback::stopWaiting(); };
-    switch (reply.action) {
-        case gc::STC_ALLIANCE_GET_ALLIANCEINFO_BY_PID_BACK:
-            if (!ok) {
-                gViewEvent().dispatchEvent(ViewEvents::AllianceInfoRefresh{"REMOVE"});
-                return;
-            }
-            if (reply.allianceInfo) storeAllianceOfPlayer(record->cid.value_or(ownID()), *reply.allianceInfo);
-            if (record->cid.value_or(ownID()) == ownID()) {
-                int64_t pid = 0;
-                ObjectIdPair city;
-                getLeaderCityPositionInfo(pid, city);
-            }
-            gViewEvent().dispatchEvent(ViewEvents::AllianceInfoRefresh{"CHANGE"});
-            return;
-        case gc::STC_ALLIANCE_GET_ALLIANCEINFO_BY_AID_BACK:
-            if (!ok || !reply.allianceInfo || reply.allianceInfo->aid == 0) return;
-            {
-                AllianceInfo& a = cacheAlliance(*reply.allianceInfo);
-                std::vector<std::shared_ptr<PlayerRow>> members;
-                for (const auto& m : reply.memberlist) members.push_back(std::make_shared<PlayerRow>(m));
-                a.memberlist = std::move(members);
-                changed(a.row.aid);
-            }
-            return;
-        case gc::STC_ALLIANCE_GET_ALLIANCEINFO_BY_ANAME_BACK:
-            if (!ok || !reply.allianceInfo || reply.allianceInfo->aid == 0) {
-                gViewEvent().dispatchEvent(ViewEvents::AllianceByName{false, 0});
-                return;
-            }
-            cacheAlliance(*reply.allianceInfo);
-            gViewEvent().dispatchEvent(ViewEvents::AllianceByName{true, reply.allianceInfo->aid});
-            return;
-        case gc::STC_ALLIANCE_GET_ALLIANCEINFO_BY_ASIGN_BACK:
-            gViewEvent().dispatchEvent(ViewEvents::AllianceBySign{ok});
-            // Cached under the reply's own alliance id; without one, nothing is cached.
-            if (ok && reply.allianceInfo && reply.aid != 0) cacheAlliance(*reply.allianceInfo, reply.aid);
-            return;
-        case gc::STC_ALLIANCE_GET_PLAYERINFO_BACK: {
-            sendInitNotice("AllianceBaseMgr");
-            if (!ok || !reply.playerInfo) return;
-            PlayerRow row = *reply.playerInfo;
-            row.pid = record->pid.value_or(record->cid.value_or(row.pid));
-            storePlayer(row);
-            if (row.pid == ownID() && aid_ > 0) {
-                allianceAndMembers();
-                requestalliancextinfo();
-                ext.AllianceDeclareBattleData();
-            }
+    const std::string_view op = reply.operation;
+    auto is = [&](std::initializer_list<std::string_view> names) {
+        return std::find(names.begin(), names.end(), op) != names.end();
+    };
+    if (is({"GetAllianceInfo"})) {
+        if (!ok) {
+            gViewEvent().dispatchEvent(ViewEvents::AllianceInfoRefresh{"REMOVE"});
             return;
         }
-        case gc::STC_ALLIANCE_GET_MEMBERLIST_BACK:
-            if (!ok) return;
-            storeMemberList(record->cid.value_or(ownID()), reply.memberlist);
-            gViewEvent().dispatchEvent(ViewEvents::AllianceMemberListRefresh{});
-            return;
-        case gc::STC_ALLIANCE_GET_APPLYLIST_BACK:
-        case gc::STC_ALLIANCE_GET_INVITELIST_BACK: {
-            if (!ok) return;
-            const bool apply = reply.action == gc::STC_ALLIANCE_GET_APPLYLIST_BACK;
-            if (auto aid = GetAllianceID(record->cid.value_or(ownID())))
-                if (auto it = aidtoalliance_.find(*aid); it != aidtoalliance_.end()) {
-                    (apply ? it->second->applylist : it->second->invitelist) =
-                        apply ? reply.applylist : reply.invitelist;
-                    changed(*aid);
-                }
-            if (apply)
-                gViewEvent().dispatchEvent(ViewEvents::AllianceApplyListRefresh{});
-            else
-                changed(aid_);
+        if (reply.allianceInfo) storeAllianceOfPlayer(record->cid.value_or(ownID()), *reply.allianceInfo);
+        if (record->cid.value_or(ownID()) == ownID()) {
+            int64_t pid = 0;
+            ObjectIdPair city;
+            getLeaderCityPositionInfo(pid, city);
+        }
+        gViewEvent().dispatchEvent(ViewEvents::AllianceInfoRefresh{"CHANGE"});
+        return;
+    } else if (is({"GetAllianceInfoByAID"})) {
+        if (!ok || !reply.allianceInfo || reply.allianceInfo->aid == 0) return;
+        {
+            AllianceInfo& a = cacheAlliance(*reply.allianceInfo);
+            std::vector<std::shared_ptr<PlayerRow>> members;
+            for (const auto& m : reply.memberlist) members.push_back(std::make_shared<PlayerRow>(m));
+            a.memberlist = std::move(members);
+            changed(a.row.aid);
+        }
+        return;
+    } else if (is({"GetAllianceInfoByAName"})) {
+        if (!ok || !reply.allianceInfo || reply.allianceInfo->aid == 0) {
+            gViewEvent().dispatchEvent(ViewEvents::AllianceByName{false, 0});
             return;
         }
-        case gc::STC_ALLIANCE_GET_BLACKLIST_BACK:
-            if (!ok) return;
-            {
-                const int64_t aid =
-                    reply.aid != 0 ? reply.aid : GetAllianceID(record->cid.value_or(ownID())).value_or(0);
-                if (auto it = aidtoalliance_.find(aid); it != aidtoalliance_.end())
-                    it->second->blacklist = reply.blacklist;
-                gViewEvent().dispatchEvent(ViewEvents::AddBlacklistSuccess{aid});
-            }
-            return;
-        case gc::STC_ALLIANCE_CREATE_BACK:
-            if (!ok) {
-                if (code == ErrDefine::Err_Cannot_Create) {
-                    ErrHandle::PopupParam p = ErrHandle::tipOfKey("tip_errdefine_2764");
-                    p.title = "tip_error_title";
-                    plat::logInfof("AllianceBaseMgr: creation refused below castle level {}",
-                                   AllianceLT::getAllianceCreateLevel());
-                    ErrHandle::PopupTip(p);
-                } else {
-                    errorTip(code);
-                }
-                return;
-            }
-            if (reply.allianceInfo && reply.allianceInfo->aid != 0) {
-                const int64_t aid = reply.allianceInfo->aid;
-                pidtoaid_[ownID()] = aid;
-                cacheAlliance(*reply.allianceInfo);
-                invitelist_ = std::vector<AllianceRow>{};
-                aid_ = aid;
-                sendOwn("GetMemberList");
-                ReqPlayerInfo(ownID());
-                requestalliancextinfo();
-                gViewEvent().dispatchEvent(ViewEvents::EnterAlliance{});
-                tip("alliance_tip_create_success");
-            }
-            return;
-        case gc::STC_ALLIANCE_DISMISS_BACK:
-            if (!ok) return errorTip(code);
-            {
-                Request r = request("GetPlayerInfo");  // no pid: the own row
-                send(std::move(r));
-            }
-            gViewEvent().dispatchEvent(ViewEvents::DismissAlliance{});
-            mgr<WorldMapMgr>().removeFortressList();
-            return;
-        case gc::STC_ALLIANCE_EDIT_NAME_AND_SIGN_BACK:
-            if (!ok) return errorTip(code);
-            if (reply.allianceInfo && reply.allianceInfo->aid != 0) changed(cacheAlliance(*reply.allianceInfo).row.aid);
-            return;
-        case gc::STC_ALLIANCE_EDIT_INTRODUCTION_BACK:
-            if (!ok) return errorTip(code);
-            tip("tip_update_success");
-            if (reply.allianceInfo && reply.allianceInfo->aid != 0) cacheAlliance(*reply.allianceInfo);
-            return;
-        case gc::STC_ALLIANCE_SET_AUTO_JOIN_BACK:
-            if (!ok) return errorTip(code);
-            if (auto it = aidtoalliance_.find(aid_); it != aidtoalliance_.end())
-                it->second->row.isAutoJoin = record->isAutoJoin.value_or(it->second->row.isAutoJoin);
-            return;
-        case gc::STC_ALLIANCE_DEMISE_BACK:
-        case gc::STC_ALLIANCE_APPOINT_VICEPRESIDENT_BACK:
-        case gc::STC_ALLIANCE_APPOINT_ELITE_BACK:
-        case gc::STC_ALLIANCE_APPOINT_MEMBER_BACK:
-        case gc::STC_ALLIANCE_REMOVE_MEMBER_BACK:
-            if (!ok) return errorTip(code);
-            memberRefresh();
-            return;
-        case gc::STC_ALLIANCE_QUIT_BACK:
-            if (!ok) return errorTip(code);
-            leaveOwn();
-            ext.ReqAllianceGiftList();
+        cacheAlliance(*reply.allianceInfo);
+        gViewEvent().dispatchEvent(ViewEvents::AllianceByName{true, reply.allianceInfo->aid});
+        return;
+    } else if (is({"GetAllianceInfoByASign"})) {
+        gViewEvent().dispatchEvent(ViewEvents::AllianceBySign{ok});
+        // Cached under the reply's own alliance id; without one, nothing is cached.
+        if (ok && reply.allianceInfo && reply.aid != 0) cacheAlliance(*reply.allianceInfo, reply.aid);
+        return;
+    } else if (is({"GetPlayerInfo"})) {
+        sendInitNotice("AllianceBaseMgr");
+        if (!ok || !reply.playerInfo) return;
+        PlayerRow row = *reply.playerInfo;
+        row.pid = record->pid.value_or(record->cid.value_or(row.pid));
+        storePlayer(row);
+        if (row.pid == ownID() && aid_ > 0) {
+            allianceAndMembers();
+            requestalliancextinfo();
             ext.AllianceDeclareBattleData();
-            ext.GetAllianceHelpList();
-            ext.AllianceResList();
-            gViewEvent().dispatchEvent(ViewEvents::AllianceQuitSuccess{});
-            mgr<OtherMgr>().dispatchModuleEvent(OtherMgr::PlayerChanged{ownID()});
-            mgr<WorldMapMgr>().removeFortressList();
-            return;
-        case gc::STC_ALLIANCE_INVITE_PLAYER_BACK:
-            if (!ok) {
-                errorTip(code);
-                return stopWaiting();
+        }
+        return;
+    } else if (is({"GetMemberList"})) {
+        if (!ok) return;
+        storeMemberList(record->cid.value_or(ownID()), reply.memberlist);
+        gViewEvent().dispatchEvent(ViewEvents::AllianceMemberListRefresh{});
+        return;
+    } else if (is({"GetApplyList", "GetInviteList"})) {
+        if (!ok) return;
+        const bool apply = op == "GetApplyList";
+        if (auto aid = GetAllianceID(record->cid.value_or(ownID())))
+            if (auto it = aidtoalliance_.find(*aid); it != aidtoalliance_.end()) {
+                (apply ? it->second->applylist : it->second->invitelist) = apply ? reply.applylist : reply.invitelist;
+                changed(*aid);
             }
-            tip("tip_invitation_success");
-            sendOwn("GetInviteList");
-            ext.ReqNeighborList();
-            return stopWaiting();
-        case gc::STC_ALLIANCE_CANCEL_INVITE_BACK:
-            if (!ok) errorTip(code);
-            sendOwn("GetInviteList");
-            ext.ReqNeighborList();
-            return stopWaiting();
-        case gc::STC_ALLIANCE_AGREE_INVITATION_BACK:
-            if (!ok) return errorTip(code);
-            fullRefresh();
-            mgr<TaskMgr>().ReqTaskList(kAllianceTask);
-            ext.ReqAllianceGiftList();
-            ext.AllianceDeclareBattleData();
-            ext.GetAllianceHelpList();
-            return;
-        case gc::STC_ALLIANCE_REJECT_INVITATION_BACK:
-        case gc::STC_ALLIANCE_GET_PLAYER_INVITELIST_BACK:
-            if (!ok) {
-                if (reply.action == gc::STC_ALLIANCE_REJECT_INVITATION_BACK) errorTip(code);
-                return;
-            }
-            invitelist_ = reply.playerinvitelist;
-            gViewEvent().dispatchEvent(ViewEvents::InviteListRefresh{});
-            return;
-        case gc::STC_ALLIANCE_APPLY_BACK:
-            stopWaiting();
-            if (!ok) return errorTip(code);
-            storeOwnApplyList(reply.playerapplylist);
-            if (reply.allianceInfo && reply.allianceInfo->aid != 0) {
-                storeAllianceOfPlayer(ownID(), *reply.allianceInfo);
-                fullRefresh();
-            }
-            mgr<TaskMgr>().ReqTaskList(kAllianceTask);
-            ext.ReqAllianceGiftList();
-            ext.AllianceDeclareBattleData();
-            ext.GetAllianceHelpList();
-            ext.AllianceResList();
-            mgr<WorldMapMgr>().ReqAllianceRequestFortressData();
-            gViewEvent().dispatchEvent(ViewEvents::JoinLegionHorn{reply.allianceInfo ? reply.allianceInfo->aid : 0});
-            return;
-        case gc::STC_ALLIANCE_CANCEL_APPLY_BACK:
-            if (!ok) return errorTip(code);
-            storeOwnApplyList(reply.playerapplylist);
-            return;
-        case gc::STC_ALLIANCE_AGREE_APPLICATION_BACK:
-        case gc::STC_ALLIANCE_REJECT_APPLICATION_BACK:
-            if (!ok) {
-                errorTip(code);
-                return stopWaiting();
-            }
-            sendOwn("GetApplyList");
-            if (reply.action == gc::STC_ALLIANCE_AGREE_APPLICATION_BACK) sendOwn("GetMemberList");
-            return stopWaiting();
-        case gc::STC_ALLIANCE_ADD_TO_BLACKLIST_BACK:
-            if (!ok) {
-                ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_errdefine_" + std::to_string(code)));
-                return;
-            }
-            tip("tip_shield_success");
-            sendOwn("GetBlackList");
-            return;
-        case gc::STC_ALLIANCE_REMOVE_FROM_BLACKLIST_BACK:
-            if (!ok) {
-                errorTip(code);
-                return stopWaiting();
-            }
-            sendOwn("GetBlackList");
-            return stopWaiting();
-        case gc::STC_ALLIANCE_GET_PLAYER_APPLYLIST_BACK:
-            if (ok) storeOwnApplyList(reply.playerapplylist);
-            return;
-        case gc::STC_SET_ALLIANCE_LANGUAGE_BACK:
-            // A refusal keeps the cached language and says why.
-            if (!ok) return errorTip(code);
-            if (reply.allianceInfo)
-                if (auto it = aidtoalliance_.find(aid_); it != aidtoalliance_.end())
-                    it->second->row.language = reply.allianceInfo->language;
-            gViewEvent().dispatchEvent(ViewEvents::AllianceLanguageChange{});
+        if (apply)
+            gViewEvent().dispatchEvent(ViewEvents::AllianceApplyListRefresh{});
+        else
             changed(aid_);
+        return;
+    } else if (is({"GetBlackList"})) {
+        if (!ok) return;
+        {
+            const int64_t aid = reply.aid != 0 ? reply.aid : GetAllianceID(record->cid.value_or(ownID())).value_or(0);
+            if (auto it = aidtoalliance_.find(aid); it != aidtoalliance_.end()) it->second->blacklist = reply.blacklist;
+            gViewEvent().dispatchEvent(ViewEvents::AddBlacklistSuccess{aid});
+        }
+        return;
+    } else if (is({"CreateAlliance"})) {
+        if (!ok) {
+            if (code == ErrDefine::Err_Cannot_Create) {
+                ErrHandle::PopupParam p = ErrHandle::tipOfKey("tip_errdefine_2764");
+                p.title = "tip_error_title";
+                plat::logInfof("AllianceBaseMgr: creation refused below castle level {}",
+                               AllianceLT::getAllianceCreateLevel());
+                ErrHandle::PopupTip(p);
+            } else {
+                errorTip(code);
+            }
             return;
-        default:
-            plat::logWarnf("AllianceBaseMgr: reply action {} has no handler; it changes nothing", reply.action);
+        }
+        if (reply.allianceInfo && reply.allianceInfo->aid != 0) {
+            const int64_t aid = reply.allianceInfo->aid;
+            pidtoaid_[ownID()] = aid;
+            cacheAlliance(*reply.allianceInfo);
+            invitelist_ = std::vector<AllianceRow>{};
+            aid_ = aid;
+            sendOwn("GetMemberList");
+            ReqPlayerInfo(ownID());
+            requestalliancextinfo();
+            gViewEvent().dispatchEvent(ViewEvents::EnterAlliance{});
+            tip("alliance_tip_create_success");
+        }
+        return;
+    } else if (is({"Dismiss"})) {
+        if (!ok) return errorTip(code);
+        {
+            Request r = request("GetPlayerInfo");  // no pid: the own row
+            send(std::move(r));
+        }
+        gViewEvent().dispatchEvent(ViewEvents::DismissAlliance{});
+        mgr<WorldMapMgr>().removeFortressList();
+        return;
+    } else if (is({"EditNameAndSign"})) {
+        if (!ok) return errorTip(code);
+        if (reply.allianceInfo && reply.allianceInfo->aid != 0) changed(cacheAlliance(*reply.allianceInfo).row.aid);
+        return;
+    } else if (is({"EditIntroduction"})) {
+        if (!ok) return errorTip(code);
+        tip("tip_update_success");
+        if (reply.allianceInfo && reply.allianceInfo->aid != 0) cacheAlliance(*reply.allianceInfo);
+        return;
+    } else if (is({"SetAutoJoin"})) {
+        if (!ok) return errorTip(code);
+        if (auto it = aidtoalliance_.find(aid_); it != aidtoalliance_.end())
+            it->second->row.isAutoJoin = record->isAutoJoin.value_or(it->second->row.isAutoJoin);
+        return;
+    } else if (is({"Demise", "AppointVice", "AppointElite", "AppointMember", "RemoveMember"})) {
+        if (!ok) return errorTip(code);
+        memberRefresh();
+        return;
+    } else if (is({"Quit"})) {
+        if (!ok) return errorTip(code);
+        leaveOwn();
+        ext.ReqAllianceGiftList();
+        ext.AllianceDeclareBattleData();
+        ext.GetAllianceHelpList();
+        ext.AllianceResList();
+        gViewEvent().dispatchEvent(ViewEvents::AllianceQuitSuccess{});
+        mgr<OtherMgr>().dispatchModuleEvent(OtherMgr::PlayerChanged{ownID()});
+        mgr<WorldMapMgr>().removeFortressList();
+        return;
+    } else if (is({"InvitePlayer"})) {
+        if (!ok) {
+            errorTip(code);
+            return stopWaiting();
+        }
+        tip("tip_invitation_success");
+        sendOwn("GetInviteList");
+        ext.ReqNeighborList();
+        return stopWaiting();
+    } else if (is({"CancelInvitePlayer"})) {
+        if (!ok) errorTip(code);
+        sendOwn("GetInviteList");
+        ext.ReqNeighborList();
+        return stopWaiting();
+    } else if (is({"AgreeInvite"})) {
+        if (!ok) return errorTip(code);
+        fullRefresh();
+        mgr<TaskMgr>().ReqTaskList(kAllianceTask);
+        ext.ReqAllianceGiftList();
+        ext.AllianceDeclareBattleData();
+        ext.GetAllianceHelpList();
+        return;
+    } else if (is({"RejectInvite", "GetPlayerInviteList"})) {
+        if (!ok) {
+            if (op == "RejectInvite") errorTip(code);
+            return;
+        }
+        invitelist_ = reply.playerinvitelist;
+        gViewEvent().dispatchEvent(ViewEvents::InviteListRefresh{});
+        return;
+    } else if (is({"ApplyAlliance"})) {
+        stopWaiting();
+        if (!ok) return errorTip(code);
+        storeOwnApplyList(reply.playerapplylist);
+        if (reply.allianceInfo && reply.allianceInfo->aid != 0) {
+            storeAllianceOfPlayer(ownID(), *reply.allianceInfo);
+            fullRefresh();
+        }
+        mgr<TaskMgr>().ReqTaskList(kAllianceTask);
+        ext.ReqAllianceGiftList();
+        ext.AllianceDeclareBattleData();
+        ext.GetAllianceHelpList();
+        ext.AllianceResList();
+        mgr<WorldMapMgr>().ReqAllianceRequestFortressData();
+        gViewEvent().dispatchEvent(ViewEvents::JoinLegionHorn{reply.allianceInfo ? reply.allianceInfo->aid : 0});
+        return;
+    } else if (is({"CancelApplyAlliance"})) {
+        if (!ok) return errorTip(code);
+        storeOwnApplyList(reply.playerapplylist);
+        return;
+    } else if (is({"AgreeApply", "RejectApply"})) {
+        if (!ok) {
+            errorTip(code);
+            return stopWaiting();
+        }
+        sendOwn("GetApplyList");
+        if (op == "AgreeApply") sendOwn("GetMemberList");
+        return stopWaiting();
+    } else if (is({"AddToBlackList"})) {
+        if (!ok) {
+            ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_errdefine_" + std::to_string(code)));
+            return;
+        }
+        tip("tip_shield_success");
+        sendOwn("GetBlackList");
+        return;
+    } else if (is({"RemoveFromBlackList"})) {
+        if (!ok) {
+            errorTip(code);
+            return stopWaiting();
+        }
+        sendOwn("GetBlackList");
+        return stopWaiting();
+    } else if (is({"GetPlayerApplyList"})) {
+        if (ok) storeOwnApplyList(reply.playerapplylist);
+        return;
+    } else if (is({"SetAllianceLanguage"})) {
+        // A refusal keeps the cached language and says why.
+        if (!ok) return errorTip(code);
+        if (reply.allianceInfo)
+            if (auto it = aidtoalliance_.find(aid_); it != aidtoalliance_.end())
+                it->second->row.language = reply.allianceInfo->language;
+        gViewEvent().dispatchEvent(ViewEvents::AllianceLanguageChange{});
+        changed(aid_);
+        return;
+    } else {
+        plat::logWarnf("AllianceBaseMgr: reply action {} has no handler; it changes nothing", reply.action);
     }
 }
 

@@ -182,8 +182,6 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                  }),
     }));
     AllianceLogicCmd::registerallpbfiles();
-    own(QueueRequests::setAllianceHelp(
-        [](int64_t timeID, int64_t queueCate) { mgr<AllianceExtMgr>().GetAllianceRequestHelp(timeID, queueCate); }));
 }
 
 // The countdowns go with the manager without calling back.
@@ -674,6 +672,11 @@ void AllianceExtMgr::clearData() {
 namespace {
 const ManagerRegistration<AllianceExtMgr> registration{"AllianceExtMgr"};
 const bool hooked = [] {
+    // The queue screens' help request, for the whole run; a request handed
+    // in later (a test's) takes over while it lasts.
+    QueueRequests::setAllianceHelp([](int64_t timeID, int64_t queueCate) {
+        mgr<AllianceExtMgr>().GetAllianceRequestHelp(timeID, queueCate);
+    }).detach();
     using functionCommon::setFirstRequestHook;
     setFirstRequestHook("AllianceExtMgr:GetAllianceHelpList", [] { mgr<AllianceExtMgr>().GetAllianceHelpList(); });
     setFirstRequestHook("AllianceExtMgr:ReqAllianceGiftList", [] { mgr<AllianceExtMgr>().ReqAllianceGiftList(); });
