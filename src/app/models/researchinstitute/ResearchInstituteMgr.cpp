@@ -10,6 +10,7 @@
 #include "app/models/ErrHandle.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/ScreenFeedback.h"
+#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/queue/TimeQueueMgr.h"
@@ -193,6 +194,9 @@ void ResearchInstituteMgr::ResearchTechnology(int64_t oid, int64_t pid, int64_t 
 }
 
 void ResearchInstituteMgr::getAllianceDonate(int64_t techID, int64_t lv, int64_t donateType, int64_t btnResType) {
+    // The donation's message belongs to the alliance feature, whose manager
+    // registers it.
+    mgr<AllianceExtMgr>();
     ResearchInstituteCmd::sendAllianceDonate(techID, lv, donateType, btnResType);
 }
 

@@ -27,8 +27,8 @@ public:
     virtual int64_t activityTimeLeft() const { return 0; }
     virtual LimitChallenge limitChallenge() const { return {}; }
     virtual bool isGrowUpDataActive() const { return false; }
-    // The alliance help requests open now.
-    virtual int64_t allianceHelpCount() const { return 0; }
+    // The alliance help requests open now (the alliance manager's list).
+    virtual int64_t allianceHelpCount() const;
 };
 
 SideButtonFeeds& sideButtonFeeds();
