@@ -1,0 +1,266 @@
+// The march set-up over the demo city: the troop rows' clamps against the
+// march tally, the number field, the opening choices and tips, the march
+// sent over loopback, and the rows rebuilt when the troop model changes;
+// then the army list's rows per kind and the marching-army pop-up.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/config/ltable/TroopLT.h"
+#include "app/constant/StateDefine.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/globalcmd.h"
+#include "app/constant/objectCate.h"
+#include "app/logic/BattleLogic.h"
+#include "app/march/MarchFixture.h"
+#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/views/march/ArmyListCell.h"
+#include "app/views/march/DispatchLayer.h"
+#include "app/views/march/MarchController.h"
+#include "app/views/march/MarchTroopCell.h"
+#include "app/views/march/MarchTroopListView.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/ui/EditBox.h"
+
+namespace {
+
+using varo::mgr;
+namespace bq = varo::WholeDefine::BattleQueue_Cate;
+namespace gc = varo::globalcmd;
+namespace pos = varo::WholeDefine::City_Position;
+
+class MarchScreensTest : public marchtest::MarchFixture {
+protected:
+    void SetUp() override { loadDemoCity(); }
+
+    // Exactly `count` of the player's heroes hold the commander post, idle.
+    void commanders(size_t count) {
+        std::vector<varo::HeroItem*> all;
+        for (const auto& [id, hero] : mgr<varo::HeroMgr>().getAllHeroDataList()) all.push_back(hero.get());
+        for (auto* hero : all)
+            if (hero->GetPosition() == pos::Commander) hero->SetPosition(pos::Civilian);
+        for (size_t i = 0; i < count && i < all.size(); ++i) {
+            all[i]->state_ = varo::StateDefine::HeroState::Idle;
+            all[i]->SetPosition(pos::Commander);
+        }
+        ASSERT_EQ(varo::BattleLogic::GetCurCityIdleHeroList().size(), std::min(count, all.size()));
+    }
+    std::shared_ptr<varo::MarchController> openMarch(int64_t mType = bq::BattleQueue_Battle) {
+        varo::MarchController::Param p;
+        p.mType = mType;
+        p.point = varo::MapPoint{1, 103, 97};
+        p.isEnenmy = true;
+        return open(varo::MarchController::create(p));
+    }
+    // Until every troop row is made.
+    void fillRows(varo::MarchController& screen) {
+        ASSERT_NE(screen.troopListView(), nullptr);
+        for (int i = 0; i < 200 && screen.troopListView()->filling(); ++i) kit.advance(0.03);
+        ASSERT_FALSE(screen.troopListView()->filling());
+    }
+    std::map<int64_t, int64_t> rowCounts(varo::MarchController& screen) {
+        std::map<int64_t, int64_t> counts;
+        for (const auto& [id, row] : screen.troopListView()->rows())
+            if (row->count() > 0) counts[id] = row->count();
+        return counts;
+    }
+};
+
+TEST_F(MarchScreensTest, TroopRowsClampAgainstTheTallyAndTheMaximumNeedsMoreThanAUnit) {
+    setIdleTroops({{80000, 500}, {81000, 500}});
+    auto& barracks = mgr<varo::BarracksMgr>();
+    struct Case {
+        const char* what;
+        double limit;
+        int64_t other;  // units of the kind of 12 taken first
+        std::function<void(varo::MarchTroopCell&)> act;
+        int64_t count;
+    } cases[] = {
+        {"0 -> 50 with 400 free gives 40", 1000, 50, [](auto& r) { r.setSliderCount(50); }, 40},
+        {"0 -> 30 with 400 free gives 30", 1000, 50, [](auto& r) { r.setSliderCount(30); }, 30},
+        {"the maximum with exactly one unit free does nothing", 610, 50, [](auto& r) { r.maxPressed(); }, 0},
+        {"the maximum with 2.5 units free adds 2", 625, 50, [](auto& r) { r.maxPressed(); }, 2},
+        {"a typed count is cut to the units at hand, then the room", 100000, 0,
+         [](auto& r) { r.entryChanged("99999"); }, 500},
+        {"Done on an empty field sets 0", 1000, 0,
+         [](auto& r) {
+             r.setSliderCount(20);
+             r.entryChanged("");
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        barracks.setMaxMarchPopNum(c.limit);
+        auto other = varo::MarchTroopCell::create({81000, 500, {}});
+        other->setSliderCount(c.other);
+        auto row = varo::MarchTroopCell::create({80000, 500, {}});
+        c.act(*row);
+        EXPECT_EQ(row->count(), c.count);
+        EXPECT_EQ(barracks.getMarchTroopNumByTroopID(80000), c.count);
+        EXPECT_EQ(row->entry()->getText(), std::to_string(c.count));
+        barracks.setMarchDataNil();
+    }
+}
+
+TEST_F(MarchScreensTest, TheNumberFieldKeepsDigitsOnly) {
+    auto row = varo::MarchTroopCell::create({80000, 500, {}});
+    row->entry()->setText("12a");
+    varo::MarchTroopCell::stripNonDigits(*row->entry());
+    EXPECT_EQ(row->entry()->getText(), "12");
+}
+
+TEST_F(MarchScreensTest, WithoutCommandersOrTroopsTheTipsShowAndNothingIsOffered) {
+    struct Case {
+        const char* what;
+        size_t commanders;
+        bool troops;
+        bool heroTip, troopTip, top;
+    } cases[] = {
+        {"no commander", 0, true, true, false, false},
+        {"no troops", 2, false, false, true, false},
+        {"both", 2, true, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        commanders(c.commanders);
+        if (c.troops)
+            setIdleTroops({{80000, 500}});
+        else
+            setIdleTroops({});
+        auto screen = openMarch();
+        EXPECT_EQ(kit.isShown("lab_not_hero_tip"), c.heroTip);
+        EXPECT_EQ(kit.isShown("panel_not_troop_tip"), c.troopTip);
+        EXPECT_EQ(kit.isShown("panel_top"), c.top);
+        EXPECT_EQ(screen->allQueueButton()->isButtonEnabled(), c.top);
+        EXPECT_FALSE(screen->marchButton()->isButtonEnabled());
+        EXPECT_EQ(screen->heroListView() != nullptr, c.top);
+        screen->removeFromParent();
+    }
+}
+
+TEST_F(MarchScreensTest, OneCommanderIsChosenAtOnceAndAllQueueFillsByTroopSpace) {
+    commanders(1);
+    setIdleTroops({{80000, 100000}, {81000, 300}});
+    auto screen = openMarch();
+    ASSERT_NE(screen->selectedHero(), nullptr);
+    fillRows(*screen);
+    const auto counts = rowCounts(*screen);
+    EXPECT_EQ(counts, screen->selectedTroopList());
+    double taken = 0;
+    for (const auto& [id, n] : counts) taken += varo::TroopLT::GetPopulation(id) * static_cast<double>(n);
+    EXPECT_LE(taken, screen->limitCount());
+    EXPECT_GT(taken, screen->limitCount() - 12);
+    EXPECT_TRUE(screen->marchButton()->isButtonEnabled());
+}
+
+TEST_F(MarchScreensTest, AfterATroopChangeMarchSendsOnlyWhatTheRowsShow) {
+    commanders(1);
+    setIdleTroops({{80000, 400}, {81000, 300}});
+    auto screen = openMarch();
+    fillRows(*screen);
+    ASSERT_FALSE(screen->selectedTroopList().empty());
+    // Fewer troops: the kept choice goes through a new tally, held at the
+    // new counts.
+    setIdleTroops({{80000, 7}});
+    EXPECT_FALSE(screen->marchButton()->isButtonEnabled());
+    fillRows(*screen);
+    EXPECT_EQ(screen->selectedTroopList(), rowCounts(*screen));
+    EXPECT_EQ(screen->selectedTroopList(), (std::map<int64_t, int64_t>{{80000, 7}}));
+    EXPECT_TRUE(screen->marchButton()->isButtonEnabled());
+}
+
+TEST_F(MarchScreensTest, TheMarchGoesOutOverLoopbackAndClosesTheMapsPopUps) {
+    commanders(1);
+    setIdleTroops({{80000, 40}});
+    int closed = 0;
+    auto listening = varo::gViewEvent().addEventListener<varo::ViewEvents::RemoveMinMapLayer>([&] { ++closed; });
+    auto screen = openMarch();
+    fillRows(*screen);
+    screen->btnMarchCallback();
+    EXPECT_EQ(closed, 1);
+    ASSERT_TRUE(waitForRequests(gc::CMD_ARMY_MODULE, gc::CTS_REQUEST_ARMY_EXPEDITION, 1));
+    const auto bodies = sentBodies(gc::CMD_ARMY_MODULE, gc::CTS_REQUEST_ARMY_EXPEDITION, "tutorial.ArmyPB");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0]["cate"], bq::BattleQueue_Battle);
+    EXPECT_EQ(bodies[0]["targetPos"]["x"], 103);
+    EXPECT_EQ(bodies[0]["targetPos"]["y"], 97);
+    // A second tap sends nothing more.
+    screen->btnMarchCallback();
+    EXPECT_FALSE(screen->marchButton()->isButtonEnabled());
+}
+
+// ---- the army list and the pop-up ----
+
+varo::MarchEntry march(int64_t cate, int64_t remaining, int64_t interval, int64_t playerID = 0) {
+    varo::MarchEntry m;
+    m.queueID = 9000 + cate;
+    m.cate = cate;
+    m.armyInfo.armyID = 1;
+    m.armyInfo.playerID = playerID;
+    m.out = {1, 100, 100};
+    m.target = {1, 103, 97};
+    m.timeInfo->timeID = remaining > 0 ? 7000 + cate : 0;
+    m.timeInfo->remaining = remaining;
+    m.timeInfo->interval = interval;
+    m.peopleCount = 1000;
+    return m;
+}
+
+TEST_F(MarchScreensTest, ArmyListRowsShowTheButtonsOfTheirKind) {
+    struct Case {
+        int64_t cate;
+        bool back, army, goTo, speed;
+    } cases[] = {{1, true, true, true, true},
+                 {3, false, true, true, true},
+                 {7, true, true, true, false},
+                 {4, false, false, true, false},
+                 {11, true, true, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cate);
+        auto row = varo::ArmyListCell::create({march(c.cate, c.cate == 7 ? 0 : 120, 300), {}});
+        EXPECT_EQ(row->widgets().get("btn_back")->isVisible(), c.back);
+        EXPECT_EQ(row->widgets().get("btn_army")->isVisible(), c.army);
+        EXPECT_EQ(row->widgets().get("btn_goto")->isVisible(), c.goTo);
+        EXPECT_EQ(row->widgets().get("btn_speed")->isVisible(), c.speed);
+        EXPECT_EQ(row->bar() != nullptr, c.cate != 7);
+    }
+}
+
+TEST_F(MarchScreensTest, TheSpeedUpOpensTheMarchItems) {
+    auto row = varo::ArmyListCell::create({march(1, 120, 300), {}});
+    row->speedUp();
+    ASSERT_EQ(pushed.size(), 1u);
+    EXPECT_EQ(pushed[0].name, "UseItemsController");
+    EXPECT_EQ(pushed[0].args["cateid"], varo::objectCateID::EXPEDITION_ITEM);
+    EXPECT_EQ(pushed[0].args["queueCate"], varo::WholeDefine::QueueType::MarchQue);
+    EXPECT_EQ(pushed[0].args["armyID"], 1);
+    EXPECT_FALSE(pushed[0].isRoot);
+    EXPECT_EQ(row->data().timeInfo->queueCate, varo::WholeDefine::QueueType::MarchQue);
+}
+
+TEST_F(MarchScreensTest, ThePopUpTicksAndClosesAtZero) {
+    const int64_t me = mgr<varo::PlayerMgr>().GetPlayerid();
+    auto window = kit.show(varo::DispatchLayer::create(march(1, 2, 300, me)));
+    EXPECT_TRUE(window->widgets().get("btn_left")->isVisible());
+    EXPECT_TRUE(window->widgets().get("btn_right")->isVisible());
+    window->armydata().timeInfo->remaining = 0;
+    kit.advance(1.1);
+    EXPECT_TRUE(window->isClosed());
+}
+
+TEST_F(MarchScreensTest, ThePopUpOfAnotherPlayersMarchOffersNoButtons) {
+    auto window = kit.show(varo::DispatchLayer::create(march(3, 60, 300, 424242)));
+    EXPECT_FALSE(window->widgets().get("btn_left")->isVisible());
+    EXPECT_FALSE(window->widgets().get("btn_right")->isVisible());
+    window->speedUp();
+    EXPECT_TRUE(window->isClosed());
+    ASSERT_EQ(pushed.size(), 1u);
+    EXPECT_TRUE(pushed[0].isRoot);
+}
+
+}  // namespace
