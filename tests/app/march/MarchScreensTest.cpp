@@ -16,9 +16,12 @@
 #include "app/march/MarchFixture.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/general/ItemMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/views/march/ArmyListCell.h"
+#include "app/views/march/ArmyListController.h"
 #include "app/views/march/DispatchLayer.h"
 #include "app/views/march/MarchController.h"
 #include "app/views/march/MarchTroopCell.h"
@@ -261,6 +264,76 @@ TEST_F(MarchScreensTest, ThePopUpOfAnotherPlayersMarchOffersNoButtons) {
     EXPECT_TRUE(window->isClosed());
     ASSERT_EQ(pushed.size(), 1u);
     EXPECT_TRUE(pushed[0].isRoot);
+}
+
+// ---- a march to the demo monster over loopback ----
+
+class DemoMarchTest : public MarchScreensTest {
+protected:
+    static constexpr int64_t kSent = 101;    // the demo's line of a battle march
+    static constexpr int64_t kReturn = 102;  // its way home after a recall
+    void SetUp() override {
+        MarchScreensTest::SetUp();
+        // The login's player, whose marches the demo map holds.
+        mgr<varo::PlayerMgr>().SetPayerid(5001);
+        server->setWorldClock(0);
+        mgr<varo::WorldMapMgr>().Init();
+        ASSERT_TRUE(stepUntil([&] { return noticesOf("WorldMapMgr") == 1; }));
+        commanders(1);
+        setIdleTroops({{80000, 40}});
+    }
+    static const varo::ArmyListCell* rowOf(const varo::ArmyListController& list, int64_t queueID) {
+        for (const auto* row : list.rows())
+            if (row->data().queueID == queueID) return row;
+        return nullptr;
+    }
+    // Sends the march from its screen to the monster at (102, 103) and waits
+    // for its line in the army list.
+    std::shared_ptr<varo::ArmyListController> sendToTheMonster() {
+        auto list = open(varo::ArmyListController::create());
+        varo::MarchController::Param p;
+        p.mType = bq::BattleQueue_Battle;
+        p.point = varo::MapPoint{2, 102, 103};
+        p.isEnenmy = true;
+        auto screen = open(varo::MarchController::create(p));
+        fillRows(*screen);
+        screen->btnMarchCallback();
+        EXPECT_TRUE(stepUntil([&] { return rowOf(*list, kSent) != nullptr; })) << [&] {
+            std::string ids = "rows: ";
+            for (const auto* row : list->rows())
+                ids += std::to_string(row->data().queueID) + "/" + std::to_string(row->data().cate) + " ";
+            return ids;
+        }();
+        return list;
+    }
+};
+
+TEST_F(DemoMarchTest, TheMarchShowsOnTheMapAndLeavesItOnArrival) {
+    auto list = sendToTheMonster();
+    const auto* row = rowOf(*list, kSent);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->look().title, "btn_title_occupied");
+    EXPECT_EQ(row->data().target, (varo::MapPoint{2, 102, 103}));
+    server->setWorldClock(601);
+    EXPECT_TRUE(stepUntil([&] { return rowOf(*list, kSent) == nullptr; }));
+}
+
+TEST_F(DemoMarchTest, ARecallNeedsThePortalAndTurnsTheMarchHome) {
+    auto list = sendToTheMonster();
+    ASSERT_NE(rowOf(*list, kSent), nullptr);
+    // Without a portal only the item window comes; nothing is sent.
+    const_cast<varo::ArmyListCell*>(rowOf(*list, kSent))->recall();
+    EXPECT_NE(kit.find("PropWindow"), nullptr);
+    EXPECT_TRUE(handleRepliesSoFar());
+    EXPECT_TRUE(receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_BACK_BATTLEQUEUE).empty());
+    mgr<varo::ItemMgr>().AddItem({varo::marchrules::kTownPortal, 1}, 1, varo::ItemMgr::IfMissing::Create);
+    const_cast<varo::ArmyListCell*>(rowOf(*list, kSent))->recall();
+    ASSERT_TRUE(waitForRequests(gc::CMD_ARMY_MODULE, gc::CTS_BACK_BATTLEQUEUE, 1));
+    ASSERT_TRUE(stepUntil([&] { return rowOf(*list, kReturn) != nullptr && rowOf(*list, kSent) == nullptr; }));
+    EXPECT_EQ(rowOf(*list, kReturn)->look().title, "lab_back_city");
+    EXPECT_FALSE(rowOf(*list, kReturn)->widgets().get("btn_back")->isVisible());
+    server->setWorldClock(700);
+    EXPECT_TRUE(stepUntil([&] { return rowOf(*list, kReturn) == nullptr; }));
 }
 
 }  // namespace
