@@ -1,5 +1,7 @@
 #include "app/views/MarchAppearance/AppearanceCell.h"
 
+#include "app/views/MarchAppearance/AppearanceRules.h"
+
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/models/MarchAppearance/MarchAppearanceMgr.h"
 #include "app/views/march/TroopRowParts.h"
@@ -19,7 +21,8 @@ std::shared_ptr<AppearanceCell> AppearanceCell::create(const MarchAppearanceItem
     if (troopRow::loadRow(*cell, "AppearanceCell", kLayout, cell->widgets_)) {
         const plat::Size size = cell->getContentSize();
         cell->setContentSize({size.width + kExtraWidth, size.height});
-        if (auto* name = cell->widgets_.get<plat::ui::Text>("lab_name")) name->setString(DescriptionLT::GetName(id));
+        if (auto* name = cell->widgets_.get<plat::ui::Text>("lab_name"))
+            name->setString(appearancerules::appearanceName(id));
         if (auto* bg = cell->widgets_.get<plat::ui::ImageView>("img_bg"))
             if (auto icon = DescriptionLT::GetIcon(id)) {
                 auto image = plat::ui::ImageView::create(*icon);

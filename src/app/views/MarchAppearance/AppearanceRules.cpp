@@ -1,6 +1,11 @@
 #include "app/views/MarchAppearance/AppearanceRules.h"
 
+#include <set>
+
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/models/MarchAppearance/MarchAppearanceMgr.h"
+#include "app/util/I18n.h"
+#include "platform/core/Log.h"
 
 namespace varo::appearancerules {
 
@@ -45,6 +50,16 @@ Buttons buttonsFor(int64_t status, bool free) {
             break;
     }
     return b;
+}
+
+std::string appearanceName(int64_t appearanceID) {
+    std::string name = DescriptionLT::GetName(appearanceID);
+    if (name != "unKnown") return name;
+    static std::set<int64_t> logged;
+    if (logged.insert(appearanceID).second)
+        plat::logWarnf("march skins: no description row names skin {}", appearanceID);
+    return i18nText("appearance_default_name",
+                    {{"index", appearanceID - MarchAppearanceDefine::appearances::Appearance_1 + 1}});
 }
 
 std::vector<int64_t> shopIDs(int64_t appearanceID) {

@@ -29,6 +29,11 @@ struct Buttons {
 };
 Buttons buttonsFor(int64_t status, bool free);
 
+// The skin's name; the description tables name the skins' activation items
+// only, so a skin without a row of its own is named by its place (logged
+// once per skin).
+std::string appearanceName(int64_t appearanceID);
+
 // The shop offers that activate the skin; none for the free ones.
 std::vector<int64_t> shopIDs(int64_t appearanceID);
 

@@ -100,7 +100,7 @@ void MarchAppearanceController::refresh() {
     const MarchAppearanceItem* item = current();
     drawButtons();
     if (auto* name = widgets_.get<plat::ui::Text>("lab_name"))
-        name->setString(item ? DescriptionLT::GetName(item->getAppearanceID()) : "");
+        name->setString(item ? appearancerules::appearanceName(item->getAppearanceID()) : "");
     if (info_) info_->refreshView(item, index_);
     if (list_ && list_->getItems().size() >= 2) {
         list_->removeItem(list_->getItems().size() - 1);

@@ -164,7 +164,9 @@ void MarchController::layOut() {
         listTop_ = top->getPositionY();
     }
     if (auto* buttons = widgets_.get("panel_btn"))
-        listBottom_ = buttons->getPositionY() + buttons->getContentSize().height - kListOverlap;
+        // The totals row stands in the top of the bottom panel here, so the
+        // list stops above it rather than reaching into it.
+        listBottom_ = buttons->getPositionY() + buttons->getContentSize().height;
     if (auto* b = marchButton()) {
         b->setButtonLabelString(i18nText("march"));
         b->setButtonEnabled(false);

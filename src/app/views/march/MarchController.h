@@ -32,7 +32,6 @@ public:
     static constexpr int kLayoutZ = 99;
     static constexpr float kTitleBarHeight = 101;
     static constexpr float kListWidth = 640;
-    static constexpr float kListOverlap = 51;
     static constexpr float kTipWidth = 500;
 
     struct Param {
