@@ -1,11 +1,14 @@
 #include "app/march/MarchFixture.h"
 
+#include <cstdlib>
 #include "app/controllers/BuildingOpeners.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/queue/TimeQueueMgr.h"
+
 #include "platform/core/FrameLoop.h"
+#include "platform/render/Offscreen.h"
 
 namespace marchtest {
 
@@ -67,5 +70,14 @@ void MarchFixture::setIdleTroops(const std::vector<std::pair<int64_t, int64_t>>&
 }
 
 void MarchFixture::advance(double seconds) { kit.advance(seconds); }
+
+void MarchFixture::keepPicture(const std::string& name) {
+    const char* folder = std::getenv("VARO_SCREEN_PICTURES");
+    if (!folder) return;
+    plat::render::OffscreenTarget target;
+    if (!target.ok()) return;
+    target.drawFrame();
+    target.savePng(std::string(folder) + "/" + name + ".png");
+}
 
 }  // namespace marchtest

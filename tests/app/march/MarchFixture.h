@@ -36,6 +36,9 @@ protected:
     void setIdleTroops(const std::vector<std::pair<int64_t, int64_t>>& troops);
     // Moves the manual clock on by `seconds` in frames.
     void advance(double seconds);
+    // With VARO_SCREEN_PICTURES set, the running scene as DIR/NAME.png, to
+    // look at.
+    void keepPicture(const std::string& name);
 
     template <class S>
     std::shared_ptr<S> open(std::shared_ptr<S> screen) {

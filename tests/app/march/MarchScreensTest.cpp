@@ -4,6 +4,8 @@
 // then the army list's rows per kind and the marching-army pop-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "app/config/ltable/TroopLT.h"
@@ -11,15 +13,21 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/macros.h"
 #include "app/constant/objectCate.h"
 #include "app/logic/BattleLogic.h"
 #include "app/march/MarchFixture.h"
+#include "app/models/MarchAppearance/MarchAppearanceMgr.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/util/Localize.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/views/MarchAppearance/MarchAppearanceController.h"
+#include "app/views/MarchAppearance/MarchInfoLayer.h"
 #include "app/views/march/ArmyListCell.h"
 #include "app/views/march/ArmyListController.h"
 #include "app/views/march/DispatchLayer.h"
@@ -28,6 +36,7 @@
 #include "app/views/march/MarchTroopListView.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/ui/EditBox.h"
+#include "platform/ui/ImageView.h"
 
 namespace {
 
@@ -334,6 +343,76 @@ TEST_F(DemoMarchTest, ARecallNeedsThePortalAndTurnsTheMarchHome) {
     EXPECT_FALSE(rowOf(*list, kReturn)->widgets().get("btn_back")->isVisible());
     server->setWorldClock(700);
     EXPECT_TRUE(stepUntil([&] { return rowOf(*list, kReturn) == nullptr; }));
+}
+
+// ---- the march skins ----
+
+TEST_F(DemoMarchTest, TheSkinScreenPagesWithWrapAndHoldsUseUntilTheAnswer) {
+    auto& skins = mgr<varo::MarchAppearanceMgr>();
+    skins.ReqAppearanceData();
+    ASSERT_TRUE(stepUntil([&] { return noticesOf("MarchAppearanceMgr") == 1; }));
+    auto screen = open(varo::MarchAppearanceController::create());
+    const int count = static_cast<int>(skins.getAppearanceList().size());
+    ASSERT_GE(count, 4);
+    EXPECT_EQ(screen->index(), 1);
+    EXPECT_EQ(screen->infoLayer()->dots()[0]->getImage(), "icon_dot_red.png");
+    screen->previous();
+    EXPECT_EQ(screen->index(), count) << "before the first comes the last";
+    screen->next();
+    EXPECT_EQ(screen->index(), 1) << "after the last comes the first";
+    // 8001 may be put in use: the button waits for the server's list.
+    screen->choose(2);
+    ASSERT_EQ(screen->current()->getAppearanceID(), 8001);
+    auto* use = screen->widgets().get<varo::UIPushButton>("btn_use");
+    ASSERT_TRUE(use->isVisible() && use->isButtonEnabled());
+    screen->use();
+    EXPECT_FALSE(use->isButtonEnabled());
+    screen->use();
+    ASSERT_TRUE(waitForRequests(gc::CMD_BUFF_MODULE, gc::CTS_USE_MARCHICON, 1));
+    ASSERT_TRUE(stepUntil([&] { return !screen->useHeld(); }));
+    EXPECT_EQ(receivedFor(gc::CMD_BUFF_MODULE, gc::CTS_USE_MARCHICON).size(), 1u) << "one tap, one request";
+    EXPECT_EQ(screen->current()->getStatus(), varo::MarchAppearanceDefine::status::Type_Using);
+}
+
+// With VARO_SCREEN_PICTURES set (and its four language folders made), the
+// march screens over the demo account in each language, to look at.
+TEST_F(DemoMarchTest, PicturesOfTheMarchScreens) {
+    if (!std::getenv("VARO_SCREEN_PICTURES")) GTEST_SKIP() << "no picture folder";
+    mgr<varo::MarchAppearanceMgr>().ReqAppearanceData();
+    ASSERT_TRUE(stepUntil([&] { return noticesOf("MarchAppearanceMgr") == 1; }));
+    const std::pair<const char*, int> languages[] = {{"en", int(varo::LanguageType::ENGLISH)},
+                                                     {"ar", int(varo::LanguageType::ARABIC)},
+                                                     {"zh", int(varo::LanguageType::CHINESE)},
+                                                     {"ru", int(varo::LanguageType::RUSSIAN)}};
+    for (const auto& [code, language] : languages) {
+        varo::localize::registerStringTables();
+        varo::functionCommon::setGameLanguage(static_cast<int>(language));
+        varo::functionCommon::setMultiLanguagePostfix();
+        const std::string folder = std::string(code) + "/";
+        auto take = [&](const std::string& name, const std::shared_ptr<plat::Node>& node) {
+            kit.stepFrames(30);
+            keepPicture(folder + name);
+            node->removeFromParent();
+        };
+        {
+            varo::MarchController::Param p;
+            p.mType = bq::BattleQueue_Battle;
+            p.point = varo::MapPoint{2, 102, 103};
+            p.isEnenmy = true;
+            auto screen = open(varo::MarchController::create(p));
+            fillRows(*screen);
+            take("MarchController", screen);
+        }
+        take("ArmyListController", open(varo::ArmyListController::create()));
+        auto queued = mgr<varo::WorldMapMgr>().GetArmyList();
+        auto moving = std::find_if(queued.begin(), queued.end(), [](const auto& m) { return m.queueID == 1; });
+        ASSERT_NE(moving, queued.end());
+        take("DispatchLayer", kit.show(varo::DispatchLayer::create(*moving)));
+        auto skins = open(varo::MarchAppearanceController::create());
+        take("MarchAppearanceController", skins);
+    }
+    varo::functionCommon::setGameLanguage(static_cast<int>(varo::LanguageType::ENGLISH));
+    varo::functionCommon::setMultiLanguagePostfix();
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ void MarchAppearanceController::init() {
     if (loaded) {
         loaded->root->setContentSize(getContentSize());
         addChild(loaded->root, 99);
-        if (auto* p = widgets_.get("panel_top")) top = p->getContentSize().height;
+        // The list runs from the bottom panel up to the top panel.
+        if (auto* p = widgets_.get("panel_top")) top = getContentSize().height - p->getPositionY();
         if (auto* p = widgets_.get("panel_bottom")) bottom = p->getContentSize().height;
     }
     const plat::Size size = getContentSize();

@@ -49,7 +49,8 @@ void MarchInfoLayer::init(Param param) {
         row->setContentSize({kDotsWidth, kDotsHeight});
         row->setPosition((panel->getContentSize().width - kDotsWidth) / 2, kDotsY);
         for (int i = 1; i <= param_.count; ++i) {
-            auto dot = ccs::newImageView("icon_dot_gray.png");
+            auto dot =
+                ccs::newImageView(ccs::ImageParams{"icon_dot_gray.png", false, {}, plat::Size{kDotSize, kDotSize}});
             dot->setName("img_dot_" + std::to_string(i));
             dot->setPosition(appearancerules::dotX(i, param_.count), kDotsHeight / 2);
             dots_.push_back(dot.get());

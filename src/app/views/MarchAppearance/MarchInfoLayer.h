@@ -21,7 +21,7 @@ class MarchAppearanceItem;
 class MarchInfoLayer : public plat::ui::Layout {
 public:
     static constexpr const char* kLayout = "appearance_info.json";
-    static constexpr float kDotsWidth = 440, kDotsHeight = 20, kDotsY = 50;
+    static constexpr float kDotsWidth = 440, kDotsHeight = 20, kDotsY = 50, kDotSize = 16;
 
     struct Param {
         std::function<void()> left, right;

@@ -170,8 +170,8 @@ const ScreenRegistration registration{
         return DispatchLayer::create(DispatchLayer::fromRecord(args));
     },
     ScreenOptions().delay(3).demo(
-        R"({"queueID": 9001, "cate": 1, "armyID": 1, "playerID": 5001, "out": {"kingdom": 1, "x": 100, "y": 100},
-            "target": {"kingdom": 1, "x": 103, "y": 97}, "remaining": 120, "interval": 300})")};
+        R"({"queueID": 1, "cate": 1, "armyID": 3, "playerID": 5001, "out": {"kingdom": 2, "x": 100, "y": 100},
+            "target": {"kingdom": 2, "x": 102, "y": 103}, "remaining": 900, "interval": 900})")};
 }  // namespace
 
 }  // namespace varo

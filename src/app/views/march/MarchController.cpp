@@ -30,6 +30,7 @@
 #include "app/views/march/MarchHeroListView.h"
 #include "app/views/march/MarchRules.h"
 #include "app/views/march/MarchTroopListView.h"
+#include "app/views/march/TroopRowParts.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -213,6 +214,7 @@ void MarchController::resetLabels() {
         count->setTextColor(macros::COLOR_WHITE);
     }
     setText(widgets_, "lab_troop_limit_count", "/0");
+    troopRow::placeCounts(widgets_, kCaptionGap);
 }
 
 void MarchController::removeList() {
@@ -351,6 +353,7 @@ void MarchController::updatePopulation(bool newTally) {
     }
     if (taken > limit) setMarchEnabled(false);
     setText(widgets_, "lab_troop_limit_count", "/" + functionCommon::convertNumberWithUnitKeepTwo(limit));
+    troopRow::placeCounts(widgets_, kCaptionGap);
 }
 
 CityCmd::AmountList MarchController::chosenTroops() const {
@@ -455,7 +458,7 @@ namespace {
 const ScreenRegistration registration{
     MarchController::kName, ScreenKind::Screen,
     [](const plat::Record& args) { return MarchController::create(MarchController::fromRecord(args)); },
-    ScreenOptions().demo(R"({"mType": 1, "point": {"kingdom": 1, "x": 103, "y": 97}, "isEnenmy": true})")};
+    ScreenOptions().demo(R"({"mType": 1, "point": {"kingdom": 2, "x": 102, "y": 103}, "isEnenmy": true})")};
 }  // namespace
 
 }  // namespace varo

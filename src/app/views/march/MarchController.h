@@ -33,6 +33,7 @@ public:
     static constexpr float kTitleBarHeight = 101;
     static constexpr float kListWidth = 640;
     static constexpr float kTipWidth = 500;
+    static constexpr float kCaptionGap = 8;
 
     struct Param {
         int64_t mType = 0;
