@@ -24,6 +24,7 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/util/I18n.h"
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/MarchAppearance/MarchAppearanceController.h"
@@ -413,6 +414,76 @@ TEST_F(DemoMarchTest, PicturesOfTheMarchScreens) {
     }
     varo::functionCommon::setGameLanguage(static_cast<int>(varo::LanguageType::ENGLISH));
     varo::functionCommon::setMultiLanguagePostfix();
+}
+
+// ---- the opening rules ----
+
+plat::Record buffList(const std::vector<std::pair<int64_t, double>>& firstProperties) {
+    plat::Record props = plat::Record::array();
+    for (auto [id, value] : firstProperties) props.push_back({{"addPropertyID", id}, {"value", value}});
+    plat::Record list = plat::Record::array();
+    if (!props.empty())
+        list.push_back({{"timeInfo", {{"timeID", 4700}, {"remaining", 3600}, {"interval", 86400}}},
+                        {"addProperty", props},
+                        {"buffType", varo::WholeDefine::buffType::persion}});
+    return {{"cmd", "CMD_BUFF_MODULE"},
+            {"action", "STC_REQUEST_BUFF_PROPERTY_LIST_BACK"},
+            {"pbtype", "tutorial.BuffPropertyListPB"},
+            {"record", {{"buffList", list}}}};
+}
+
+TEST_F(DemoMarchTest, TheProtectionWindowComesOnlyWhenTheOwnShieldRefuses) {
+    constexpr int64_t kNewProtect = varo::StateDefine::ProtectState::NewProtect;
+    constexpr int64_t kShield = 455;  // the war-free bonus
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int64_t, double>> buffs;
+        int64_t mType;
+        varo::MapPoint target;
+        bool window;
+        const char* tip;  // the refusal shown, or none
+        bool opens;
+    } cases[] = {
+        {"an own new-player shield offers to drop it",
+         {{kNewProtect, 1}, {kShield, 1}},
+         bq::BattleQueue_Battle,
+         {2, 104, 97},
+         true,
+         nullptr,
+         false},
+        {"a bought shield says so",
+         {{kShield, 1}},
+         bq::BattleQueue_Battle,
+         {2, 104, 97},
+         false,
+         "tip_my_protection",
+         false},
+        {"a rally without War Halls says so, new-player protection or not",
+         {{kNewProtect, 1}},
+         bq::BattleQueue_AllianceBattle,
+         {2, 104, 97},
+         false,
+         "tip_null_warhalls",
+         false},
+        {"a monster may be marched on", {}, bq::BattleQueue_Battle, {2, 102, 103}, false, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pushAndWait(buffList(c.buffs));
+        tips.tips.clear();
+        pushed.clear();
+        varo::MarchController::Param p;
+        p.mType = c.mType;
+        p.point = c.target;
+        p.isEnenmy = true;
+        varo::MarchController::March(p);
+        auto* window = kit.find("SimpleWindow");
+        EXPECT_EQ(window != nullptr, c.window);
+        if (window) window->removeFromParent();
+        ASSERT_EQ(tips.tips.size(), c.tip ? 1u : 0u);
+        if (c.tip) EXPECT_EQ(tips.tips[0].content, varo::i18nText(c.tip));
+        EXPECT_EQ(!pushed.empty() && pushed[0].name == "MarchController", c.opens);
+    }
 }
 
 }  // namespace
