@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include "app/controllers/BuildingOpeners.h"
 #include "app/models/barracks/BarracksMgr.h"
+#include "app/models/battle/ArmyMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 
 #include "platform/core/FrameLoop.h"
 #include "platform/render/Offscreen.h"
@@ -44,6 +46,9 @@ void MarchFixture::loadDemoCity() {
     varo::mgr<varo::CityMgr>();
     varo::mgr<varo::TimeQueueMgr>();
     varo::mgr<varo::BarracksMgr>();
+    // The managers that hear the pushes, made before any push comes.
+    varo::mgr<varo::ArmyMgr>();
+    varo::mgr<varo::WorldMapMgr>();
     center.ReqInitGameData();
     ASSERT_TRUE(
         stepUntil([&] { return center.libdataready() && varo::mgr<varo::CityMgr>().GetCurrentCityItem() != nullptr; }));

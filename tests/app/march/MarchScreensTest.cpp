@@ -27,6 +27,7 @@
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/views/LoadingBar/LoadingBarBase.h"
 #include "app/views/MarchAppearance/MarchAppearanceController.h"
 #include "app/views/MarchAppearance/MarchInfoLayer.h"
 #include "app/views/march/ArmyListCell.h"
@@ -38,6 +39,7 @@
 #include "app/widgets/UIPushButton.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -169,6 +171,25 @@ TEST_F(MarchScreensTest, OneCommanderIsChosenAtOnceAndAllQueueFillsByTroopSpace)
     EXPECT_LE(taken, screen->limitCount());
     EXPECT_GT(taken, screen->limitCount() - 12);
     EXPECT_TRUE(screen->marchButton()->isButtonEnabled());
+}
+
+TEST_F(MarchScreensTest, ACapBelowTheLimitHoldsTheRowsAndMarchAtIt) {
+    commanders(1);
+    setIdleTroops({{80000, 1000}});  // 10 troop space a unit
+    varo::MarchController::Param p;
+    p.mType = bq::BattleQueue_AllianceHelp;
+    p.point = varo::MapPoint{2, 104, 97};
+    p.maxCount = 100;
+    auto screen = open(varo::MarchController::create(p));
+    ASSERT_GT(screen->limitCount(), 100);
+    EXPECT_EQ(screen->widgets().get<plat::ui::Text>("lab_troop_limit_count")->getString(), "/100");
+    // The fill counts by the commander's limit; past the cap March waits.
+    EXPECT_FALSE(screen->marchButton()->isButtonEnabled());
+    EXPECT_EQ(screen->widgets().get<plat::ui::Text>("lab_troop_count")->getTextColor(), varo::macros::COLOR_RED);
+    fillRows(*screen);
+    EXPECT_EQ(screen->selectedTroopList(), (std::map<int64_t, int64_t>{{80000, 10}}));
+    EXPECT_TRUE(screen->marchButton()->isButtonEnabled());
+    EXPECT_EQ(screen->widgets().get<plat::ui::Text>("lab_troop_count")->getTextColor(), varo::macros::COLOR_WHITE);
 }
 
 TEST_F(MarchScreensTest, AfterATroopChangeMarchSendsOnlyWhatTheRowsShow) {
@@ -481,9 +502,94 @@ TEST_F(DemoMarchTest, TheProtectionWindowComesOnlyWhenTheOwnShieldRefuses) {
         EXPECT_EQ(window != nullptr, c.window);
         if (window) window->removeFromParent();
         ASSERT_EQ(tips.tips.size(), c.tip ? 1u : 0u);
-        if (c.tip) EXPECT_EQ(tips.tips[0].content, varo::i18nText(c.tip));
+        if (c.tip) {
+            EXPECT_EQ(tips.tips[0].content, varo::i18nText(c.tip));
+        }
         EXPECT_EQ(!pushed.empty() && pushed[0].name == "MarchController", c.opens);
     }
+}
+
+// ---- the troop details ----
+
+plat::Record armyPush(int64_t armyID, int64_t heroObject, const std::vector<std::pair<int64_t, int64_t>>& live,
+                      const std::vector<std::pair<int64_t, int64_t>>& hurt) {
+    auto group = [](int64_t state, const std::vector<std::pair<int64_t, int64_t>>& troops) {
+        plat::Record list = plat::Record::array();
+        for (auto [id, n] : troops) list.push_back({{"troopID", id}, {"count", n}});
+        return plat::Record{{"state", state}, {"troopData", list}};
+    };
+    plat::Record groups = plat::Record::array();
+    if (!live.empty()) groups.push_back(group(1, live));
+    if (!hurt.empty()) groups.push_back(group(2, hurt));
+    plat::Record army = {{"armyID", armyID}, {"troopData", groups}};
+    if (heroObject) army["heroID"] = {{"ObjectID", heroObject}, {"PrivateID", 1}};
+    army["heroLV"] = 7;
+    return {
+        {"cmd", "CMD_ARMY_MODULE"}, {"action", "STC_ADD_ARMY"}, {"pbtype", "tutorial.ArmyInfoPB"}, {"record", army}};
+}
+
+TEST_F(MarchScreensTest, TheTroopDetailsListWhatTheArmyHolds) {
+    using D = varo::marchrules::Details;
+    struct Case {
+        const char* what;
+        int64_t hero;
+        std::vector<std::pair<int64_t, int64_t>> live, hurt;
+        std::vector<size_t> heads;  // per section
+        std::vector<size_t> rows;
+    } cases[] = {
+        {"a hero and live troops", 10001, {{80000, 10}, {81000, 4}}, {}, {2, 2}, {1, 2}},
+        {"no hero: no hero section", 0, {{80000, 10}}, {}, {2}, {1}},
+        {"live and wounded: three columns, the wounded-only kind left out",
+         0,
+         {{80000, 10}},
+         {{80000, 5}, {81000, 7}},
+         {3},
+         {1}},
+        {"wounded only", 0, {}, {{81000, 7}}, {2}, {1}},
+    };
+    int64_t armyID = 60;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pushAndWait(armyPush(++armyID, c.hero, c.live, c.hurt));
+        varo::MarchEntry m;
+        m.armyInfo.armyID = armyID;
+        auto form = varo::ArmyListCell::detailsForm(m, D::Army);
+        ASSERT_TRUE(form);
+        ASSERT_EQ(form->info.size(), c.heads.size());
+        for (size_t i = 0; i < c.heads.size(); ++i) {
+            EXPECT_EQ(form->info[i].tbHead.size(), c.heads[i]);
+            EXPECT_EQ(form->info[i].tbData.size(), c.rows[i]);
+        }
+    }
+    const auto three = *varo::ArmyListCell::detailsForm(
+        [&] {
+            varo::MarchEntry m;
+            m.armyInfo.armyID = 63;
+            return m;
+        }(),
+        D::Army);
+    EXPECT_EQ(three.info[0].tbData[0][1].plainText(), "10");
+    EXPECT_EQ(three.info[0].tbData[0][2].plainText(), "5");
+    varo::MarchEntry unknown;
+    unknown.armyInfo.armyID = 999;
+    EXPECT_FALSE(varo::ArmyListCell::detailsForm(unknown, D::Army)) << "an army not known opens nothing";
+    EXPECT_FALSE(varo::ArmyListCell::detailsForm(unknown, D::None)) << "a kind without details opens nothing";
+}
+
+TEST_F(DemoMarchTest, AGatheringRowShowsTheAmountAgainstTheMost) {
+    auto list = open(varo::ArmyListController::create());
+    const varo::ArmyListCell* gathering = nullptr;
+    for (const auto* row : list->rows())
+        if (row->data().cate == bq::BattleQueue_GatherResource) gathering = row;
+    ASSERT_NE(gathering, nullptr);
+    ASSERT_NE(gathering->bar(), nullptr);
+    // The demo's gathering: 2000 of 4000 with half the time gone.
+    auto* text = dynamic_cast<plat::ui::Text*>(gathering->bar()->widget("lab_countdown"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString().substr(0, 6), varo::i18nText("resource_carry_value").substr(0, 6));
+    EXPECT_NEAR(gathering->bar()->percent(), 50, 1);
+    EXPECT_FALSE(gathering->widgets().get("lab_armycount")->isVisible());
+    EXPECT_FALSE(gathering->widgets().get("btn_speed")->isVisible());
 }
 
 }  // namespace

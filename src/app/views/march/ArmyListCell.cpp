@@ -166,10 +166,10 @@ void ArmyListCell::recall() {
                          }));
 }
 
-void ArmyListCell::details() {
-    if (look_.details == marchrules::Details::None) return;
-    const ArmyData* army = mgr<ArmyMgr>().GetArmyData(param_.data.armyInfo.armyID);
-    if (!army) return;
+std::optional<NewStyleFormParam> ArmyListCell::detailsForm(const MarchEntry& march, marchrules::Details kind) {
+    if (kind == marchrules::Details::None) return std::nullopt;
+    const ArmyData* army = mgr<ArmyMgr>().GetArmyData(march.armyInfo.armyID);
+    if (!army) return std::nullopt;
     NewStyleFormParam form;
     form.title = i18nText("title_troop_detail");
     form.titleColor = macros::COLOR_YELLOW;
@@ -178,7 +178,7 @@ void ArmyListCell::details() {
         hero.tbData.push_back({mgr<HeroMgr>().GetHeroName(army->GetHeroID()).value_or(""), army->GetHeroLv()});
         form.info.push_back(std::move(hero));
     }
-    if (look_.details == marchrules::Details::Army) {
+    if (kind == marchrules::Details::Army) {
         if (auto titan = army->getTaiTanID()) {
             InfoSection t = headed({"str_taitan", "level", "str_hp"});
             t.tbData.push_back({DescriptionLT::GetName(titan->ObjectID), army->getTaiTanLevel().value_or(0),
@@ -187,6 +187,7 @@ void ArmyListCell::details() {
         }
         const auto [live, hurt] = army->GetTroopList();
         if (!live.empty() && !hurt.empty()) {
+            // A kind with wounded troops only is not listed here.
             InfoSection s = headed({"mail_army1", "mail_live1", "mail_injury1"});
             for (const auto& [id, n] : live) {
                 auto w = hurt.find(id);
@@ -203,7 +204,12 @@ void ArmyListCell::details() {
         for (const auto& [id, n] : army->GetResource()) s.tbData.push_back({DescriptionLT::GetName(id), n});
         form.info.push_back(std::move(s));
     }
-    functionCommon::addWidgetToCurWindow(NewStyleForm::create(std::move(form)), kDetailsZ);
+    return form;
+}
+
+void ArmyListCell::details() {
+    if (auto form = detailsForm(param_.data, look_.details))
+        functionCommon::addWidgetToCurWindow(NewStyleForm::create(std::move(*form)), kDetailsZ);
 }
 
 void ArmyListCell::goTo() {

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/command/MapBlockRow.h"
+#include "app/views/WindowView/NewStyleForm.h"
 #include "app/views/march/MarchRules.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/ui/Layout.h"
@@ -33,6 +35,11 @@ public:
     LoadingBarBase* bar() const { return bar_; }
     // Refreshes the bar from the record.
     void refreshBar();
+
+    // The troop details of the march (hero, titan, troops alive and wounded,
+    // or the resources carried); none for a kind without details or an army
+    // the army model does not know.
+    static std::optional<NewStyleFormParam> detailsForm(const MarchEntry& march, marchrules::Details kind);
 
     // The buttons' actions.
     void recall();

@@ -130,7 +130,14 @@ UIPushButton* MarchController::marchButton() const { return widgets_.get<UIPushB
 UIPushButton* MarchController::allQueueButton() const { return widgets_.get<UIPushButton>("btn_all_queue"); }
 
 void MarchController::setMarchEnabled(bool enabled) {
-    if (auto* b = marchButton()) b->setButtonEnabled(enabled && !sent_);
+    // Never past the limit, whichever display spoke last.
+    if (auto* b = marchButton()) b->setButtonEnabled(enabled && !sent_ && chosenPopulation() <= marchLimit());
+}
+
+double MarchController::chosenPopulation() const {
+    double taken = 0;
+    for (const auto& [id, count] : selectedTroopList_) taken += TroopLT::GetPopulation(id) * static_cast<double>(count);
+    return taken;
 }
 
 void MarchController::init(const Param& param) {
@@ -174,6 +181,7 @@ void MarchController::layOut() {
         functionCommon::registerButtonEvent(
             b, plat::weakly(this, [](MarchController& s, UIButton&) { s.btnMarchCallback(); }));
     }
+    addGuide();
     if (auto* b = allQueueButton()) {
         b->setButtonLabelString(i18nText("all_queue"));
         b->setButtonEnabled(false);
@@ -205,6 +213,19 @@ void MarchController::layOut() {
                 n->setPosition(getContentSize().width - n->getPositionX(), n->getPositionY());
                 n->setAnchorPoint({1.0f - n->getAnchorPoint().x, n->getAnchorPoint().y});
             }
+}
+
+void MarchController::addGuide() {
+    auto* march = marchButton();
+    if (!march) return;
+    auto& guide = mgr<GuideMgr>();
+    auto action = plat::weakly(this, [](MarchController& s, plat::Node&) { s.btnMarchCallback(); });
+    guide.SetGuideWidget(WholeDefine::guideID::op_PveOne, 10, march, action);
+    guide.SetGuideWidget(WholeDefine::guideID::op_PveTwo, 8, march, action);
+    // The second campaign zone's step (13) waits for the campaign's data.
+    // A guide layer waiting for this screen moves on one step.
+    for (int64_t id : {WholeDefine::guideID::op_PveOne, WholeDefine::guideID::op_PveTwo})
+        guide.dispatchModuleEvent(GuideMgr::GuideFinished{id});
 }
 
 void MarchController::resetLabels() {
@@ -343,8 +364,7 @@ double MarchController::marchLimit() const {
 }
 
 void MarchController::updatePopulation(bool newTally) {
-    double taken = 0;
-    for (const auto& [id, count] : selectedTroopList_) taken += TroopLT::GetPopulation(id) * static_cast<double>(count);
+    const double taken = chosenPopulation();
     const double limit = marchLimit();
     if (newTally) mgr<BarracksMgr>().setMaxMarchPopNum(limit);
     if (auto* count = widgets_.get<plat::ui::Text>("lab_troop_count")) {

@@ -84,6 +84,8 @@ private:
     MarchController() = default;
     void init(const Param& param);
     void layOut();
+    // The March button as the widget of the campaign guides' steps.
+    void addGuide();
     // Refetches the commanders and troops, shows the tips, and builds the
     // list that fits (C).
     void buildList();
@@ -97,6 +99,7 @@ private:
     void modelsChanged();
     void chooseHero(const HeroItem* hero);
     double marchLimit() const;
+    double chosenPopulation() const;
     CityCmd::AmountList chosenTroops() const;
     void setMarchEnabled(bool enabled);
 
