@@ -14,6 +14,7 @@
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/hero/HeroMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 
@@ -69,6 +70,16 @@ double GetInvestigateSilver(const MapPoint& point) {
     return GetDistance(home, point) * static_cast<double>(WholeDefine::InvestigeteSilver) * (1 - discount);
 }
 
+std::vector<const HeroItem*> GetCurCityIdleHeroList() {
+    std::vector<const HeroItem*> idle;
+    const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
+    if (!city) return idle;
+    for (const auto& id : city->GetHeroListByPosition(WholeDefine::City_Position::Commander))
+        if (const HeroItem* hero = mgr<HeroMgr>().GetHeroItemByID(id))
+            if (hero->state_ == StateDefine::HeroState::Idle) idle.push_back(hero);
+    return idle;
+}
+
 bool CheckMoveTime(const MapPoint&, int64_t) { return true; }
 
 bool CheckAlliance(const MapPoint& point) {
@@ -94,7 +105,7 @@ bool CheckMyProtection(const MapPoint& point, int64_t battleCate) {
 }
 
 Verdict CheckCanBattle(const MapPoint& point, int64_t battleCate) {
-    auto refuse = [](const char* key) { return Verdict{false, i18nText(key)}; };
+    auto refuse = [](const char* key) { return Verdict{false, i18nText(key), key}; };
     // The move-time check passes every target, so it has no refusal text.
     const bool attack = battleCate == bq::BattleQueue_Battle || battleCate == bq::BattleQueue_AllianceBattle;
     if (attack) {

@@ -6,10 +6,15 @@
 // or sends anything.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/command/CityCmd.h"
 #include "app/command/MapPoint.h"
 #include "app/command/ObjectIdPair.h"
+
+namespace varo {
+class HeroItem;
+}
 
 namespace varo::BattleLogic {
 
@@ -26,6 +31,8 @@ double GetArmyLoadLimit(const HeroID& heroID, const CityCmd::AmountList& troop,
 // ascending troop id; locked kinds only when `withLocked` is set.
 CityCmd::AmountList GetCutCityIdleTroop(bool withLocked = false);
 int64_t GetArmyPeopleyCount(const CityCmd::AmountList& troops);
+// The current city's commanders who are idle, in the order of the post list.
+std::vector<const HeroItem*> GetCurCityIdleHeroList();
 
 // ---- time and cost ----
 double GetDistance(const MapPoint& a, const MapPoint& b);
@@ -36,6 +43,7 @@ double GetInvestigateSilver(const MapPoint& point);
 struct Verdict {
     bool ok = true;
     std::string text;  // the refusal to show
+    std::string key;   // its text key, so a caller can tell the reasons apart
 };
 // The checks before a march, in order: the alliance and shield of the
 // target (attacks and rallies), the own shield, the war halls (rallies).
