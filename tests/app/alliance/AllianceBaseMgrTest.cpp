@@ -152,22 +152,27 @@ TEST_F(AllianceBaseMgrTest, NoticesAskForWhatTheirKindChanged) {
         out.push_back(receivedFor(gc::CMD_ALLIANCE_MEMBER_MODULE, gc::CTS_ALLIANCE_GIFT_DATA).size());
         out.push_back(receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_ALLIANCE_DECLARE_BATTLE_DATA).size());
         out.push_back(receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_REQUEST_ALLIANCE_TECHNOLOGY).size());
+        out.push_back(receivedFor(gc::CMD_WORLD_MAP_MODULE, gc::CTS_ALLIANCE_REQUEST_FORTRESS_DATA).size());
         return out;
     };
     // Columns: alliance row, members, player row, own invitations, gifts,
-    // declared battles, science. A player-row answer of a member asks again
+    // declared battles, science, fortresses. A player-row answer of a member asks again
     // for the alliance, its members and lists and the battles.
     struct Case {
         int64_t id, cid, pid;
         std::vector<size_t> more;
     } cases[] = {
-        {1, 5020, 0, {1, 1, 0, 0, 0, 0, 0}}, {2, 0, 0, {1, 1, 0, 0, 0, 0, 0}},    {5, 0, 0, {1, 1, 0, 0, 0, 0, 0}},
-        {6, 0, 5014, {2, 2, 1, 0, 0, 1, 0}}, {8, 0, 5013, {2, 2, 1, 0, 0, 1, 0}}, {9, 0, 0, {1, 0, 0, 0, 0, 0, 0}},
-        {12, 0, 0, {0, 0, 0, 0, 0, 1, 0}},   {13, 0, 0, {0, 0, 0, 0, 1, 0, 0}},   {14, 0, 0, {0, 0, 0, 1, 0, 0, 0}},
-        {21, 0, 0, {0, 0, 0, 0, 0, 0, 1}},   {0, 0, 0, {0, 0, 0, 0, 0, 0, 0}},    {10, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
-        {11, 0, 0, {0, 0, 0, 0, 0, 0, 0}},   {15, 0, 0, {0, 0, 0, 0, 0, 0, 0}},   {16, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
-        {17, 0, 0, {0, 0, 0, 0, 0, 0, 0}},   {18, 0, 0, {0, 0, 0, 0, 0, 0, 0}},   {19, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
-        {20, 0, 0, {0, 0, 0, 0, 0, 0, 0}},   {77, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
+        {1, 5020, 0, {1, 1, 0, 0, 0, 0, 0, 0}}, {2, 0, 0, {1, 1, 0, 0, 0, 0, 0, 0}},
+        {5, 0, 0, {1, 1, 0, 0, 0, 0, 0, 0}},    {6, 0, 5014, {2, 2, 1, 0, 0, 1, 0, 0}},
+        {8, 0, 5013, {2, 2, 1, 0, 0, 1, 0, 0}}, {9, 0, 0, {1, 0, 0, 0, 0, 0, 0, 0}},
+        {12, 0, 0, {0, 0, 0, 0, 0, 1, 0, 0}},   {13, 0, 0, {0, 0, 0, 0, 1, 0, 0, 0}},
+        {14, 0, 0, {0, 0, 0, 1, 0, 0, 0, 0}},   {21, 0, 0, {0, 0, 0, 0, 0, 0, 1, 0}},
+        {22, 0, 0, {0, 0, 0, 0, 0, 0, 0, 1}},   {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {10, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},   {11, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {15, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},   {16, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {17, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},   {18, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {19, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},   {20, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {77, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
     };
     listen<ViewEvents::BeRemoveAlliance, ViewEvents::EnterAlliance>();
     for (const auto& c : cases) {
