@@ -68,6 +68,15 @@ TEST_F(AllianceBaseMgrTest, TheStartLoadsTheOwnAllianceWithItsListsAndRanks) {
     // A member row and the player's row are one record.
     EXPECT_EQ(base().GetPlayerInfo(5006).value, (*a->memberlist)[3].get());
     EXPECT_TRUE(base().GetAllianceInfoByAName("Iron Wolves"));
+    // Twelve members of every rank, in list order.
+    struct Rank {
+        int64_t post;
+        size_t count;
+    } ranks[] = {{2512, 1}, {2511, 2}, {2510, 3}, {2509, 6}};
+    const auto* members = varo::AllianceLogic::GetAllianceMemberList();
+    for (const auto& r : ranks) EXPECT_EQ(varo::AllianceLogic::GetMembersByPost(r.post, members).size(), r.count);
+    EXPECT_EQ(varo::AllianceLogic::GetMembersByPost(2511, members)[0]->pid, kSelf);
+    EXPECT_TRUE(varo::AllianceLogic::GetMembersByPost(2511, nullptr).empty());
     EXPECT_TRUE(base().pendingRequests().empty());
 }
 
