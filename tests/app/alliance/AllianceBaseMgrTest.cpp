@@ -11,6 +11,7 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
+#include "app/models/player/PlayerMgr.h"
 
 namespace alliance {
 namespace {
@@ -53,6 +54,20 @@ TEST_F(AllianceBaseMgrTest, GettersSendOnEveryMissAndAnswerFromTheCacheOnceLoade
     EXPECT_EQ(none.reason, "0");
     EXPECT_EQ(sent(gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_PID), asked);
     EXPECT_TRUE(base().GetPlayerInfo());
+}
+
+TEST_F(AllianceBaseMgrTest, TheWandererIsInNoAllianceAndHasNoApplicationsOrInvitations) {
+    play();
+    mgr<varo::PlayerMgr>().SetPayerid(5020);
+    base().Init();
+    ASSERT_TRUE(stepUntil([&] { return base().GetPlayerApplyList() && base().GetPlayerInviteList(); }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(base().GetAllianceID(), 0);
+    EXPECT_EQ(base().GetAllianceInfo().reason, "0");
+    EXPECT_TRUE(base().GetPlayerApplyList().value->empty());
+    EXPECT_TRUE(base().GetPlayerInviteList().value->empty());
+    EXPECT_EQ(base().Quit(), R::PlayerAllianceStatusUndefined) << "logged, nothing sent";
+    EXPECT_EQ(sent(gc::CTS_ALLIANCE_QUIT), 0u);
 }
 
 TEST_F(AllianceBaseMgrTest, TheStartLoadsTheOwnAllianceWithItsListsAndRanks) {
