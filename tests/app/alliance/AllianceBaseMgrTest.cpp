@@ -11,6 +11,7 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
+#include "app/models/player/PlayerMgr.h"
 
 namespace alliance {
 namespace {
@@ -55,6 +56,20 @@ TEST_F(AllianceBaseMgrTest, GettersSendOnEveryMissAndAnswerFromTheCacheOnceLoade
     EXPECT_TRUE(base().GetPlayerInfo());
 }
 
+TEST_F(AllianceBaseMgrTest, TheWandererIsInNoAllianceAndHasNoApplicationsOrInvitations) {
+    play();
+    mgr<varo::PlayerMgr>().SetPayerid(5020);
+    base().Init();
+    ASSERT_TRUE(stepUntil([&] { return base().GetPlayerApplyList() && base().GetPlayerInviteList(); }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(base().GetAllianceID(), 0);
+    EXPECT_EQ(base().GetAllianceInfo().reason, "0");
+    EXPECT_TRUE(base().GetPlayerApplyList().value->empty());
+    EXPECT_TRUE(base().GetPlayerInviteList().value->empty());
+    EXPECT_EQ(base().Quit(), R::PlayerAllianceStatusUndefined) << "logged, nothing sent";
+    EXPECT_EQ(sent(gc::CTS_ALLIANCE_QUIT), 0u);
+}
+
 TEST_F(AllianceBaseMgrTest, TheStartLoadsTheOwnAllianceWithItsListsAndRanks) {
     play();
     joinDemoAlliance();
@@ -68,6 +83,15 @@ TEST_F(AllianceBaseMgrTest, TheStartLoadsTheOwnAllianceWithItsListsAndRanks) {
     // A member row and the player's row are one record.
     EXPECT_EQ(base().GetPlayerInfo(5006).value, (*a->memberlist)[3].get());
     EXPECT_TRUE(base().GetAllianceInfoByAName("Iron Wolves"));
+    // Twelve members of every rank, in list order.
+    struct Rank {
+        int64_t post;
+        size_t count;
+    } ranks[] = {{2512, 1}, {2511, 2}, {2510, 3}, {2509, 6}};
+    const auto* members = varo::AllianceLogic::GetAllianceMemberList();
+    for (const auto& r : ranks) EXPECT_EQ(varo::AllianceLogic::GetMembersByPost(r.post, members).size(), r.count);
+    EXPECT_EQ(varo::AllianceLogic::GetMembersByPost(2511, members)[0]->pid, kSelf);
+    EXPECT_TRUE(varo::AllianceLogic::GetMembersByPost(2511, nullptr).empty());
     EXPECT_TRUE(base().pendingRequests().empty());
 }
 
@@ -152,22 +176,27 @@ TEST_F(AllianceBaseMgrTest, NoticesAskForWhatTheirKindChanged) {
         out.push_back(receivedFor(gc::CMD_ALLIANCE_MEMBER_MODULE, gc::CTS_ALLIANCE_GIFT_DATA).size());
         out.push_back(receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_ALLIANCE_DECLARE_BATTLE_DATA).size());
         out.push_back(receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_REQUEST_ALLIANCE_TECHNOLOGY).size());
+        out.push_back(receivedFor(gc::CMD_WORLD_MAP_MODULE, gc::CTS_ALLIANCE_REQUEST_FORTRESS_DATA).size());
         return out;
     };
     // Columns: alliance row, members, player row, own invitations, gifts,
-    // declared battles, science. A player-row answer of a member asks again
+    // declared battles, science, fortresses. A player-row answer of a member asks again
     // for the alliance, its members and lists and the battles.
     struct Case {
         int64_t id, cid, pid;
         std::vector<size_t> more;
     } cases[] = {
-        {1, 5020, 0, {1, 1, 0, 0, 0, 0, 0}}, {2, 0, 0, {1, 1, 0, 0, 0, 0, 0}},    {5, 0, 0, {1, 1, 0, 0, 0, 0, 0}},
-        {6, 0, 5014, {2, 2, 1, 0, 0, 1, 0}}, {8, 0, 5013, {2, 2, 1, 0, 0, 1, 0}}, {9, 0, 0, {1, 0, 0, 0, 0, 0, 0}},
-        {12, 0, 0, {0, 0, 0, 0, 0, 1, 0}},   {13, 0, 0, {0, 0, 0, 0, 1, 0, 0}},   {14, 0, 0, {0, 0, 0, 1, 0, 0, 0}},
-        {21, 0, 0, {0, 0, 0, 0, 0, 0, 1}},   {0, 0, 0, {0, 0, 0, 0, 0, 0, 0}},    {10, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
-        {11, 0, 0, {0, 0, 0, 0, 0, 0, 0}},   {15, 0, 0, {0, 0, 0, 0, 0, 0, 0}},   {16, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
-        {17, 0, 0, {0, 0, 0, 0, 0, 0, 0}},   {18, 0, 0, {0, 0, 0, 0, 0, 0, 0}},   {19, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
-        {20, 0, 0, {0, 0, 0, 0, 0, 0, 0}},   {77, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
+        {1, 5020, 0, {1, 1, 0, 0, 0, 0, 0, 0}}, {2, 0, 0, {1, 1, 0, 0, 0, 0, 0, 0}},
+        {5, 0, 0, {1, 1, 0, 0, 0, 0, 0, 0}},    {6, 0, 5014, {2, 2, 1, 0, 0, 1, 0, 0}},
+        {8, 0, 5013, {2, 2, 1, 0, 0, 1, 0, 0}}, {9, 0, 0, {1, 0, 0, 0, 0, 0, 0, 0}},
+        {12, 0, 0, {0, 0, 0, 0, 0, 1, 0, 0}},   {13, 0, 0, {0, 0, 0, 0, 1, 0, 0, 0}},
+        {14, 0, 0, {0, 0, 0, 1, 0, 0, 0, 0}},   {21, 0, 0, {0, 0, 0, 0, 0, 0, 1, 0}},
+        {22, 0, 0, {0, 0, 0, 0, 0, 0, 0, 1}},   {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {10, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},   {11, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {15, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},   {16, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {17, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},   {18, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {19, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},   {20, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {77, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
     };
     listen<ViewEvents::BeRemoveAlliance, ViewEvents::EnterAlliance>();
     for (const auto& c : cases) {

@@ -8,6 +8,7 @@
 #include "app/command/AllianceLogicCmd.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "platform/core/Log.h"
 
 namespace alliance {
 namespace {
@@ -73,7 +74,15 @@ TEST(AllianceBaseCmd, AFieldTheCallerLeftOutStaysOutAndAnUnknownOperationSendsNo
     EXPECT_EQ(unknown.action, 0);  // not stamped
 }
 
-class AllianceCommandsOverLoopback : public AllianceFixture {};
+class AllianceCommandsOverLoopback : public AllianceFixture {
+protected:
+    // The modules alone, without their managers, which register their files.
+    void play() {
+        AllianceFixture::play();
+        Base::registerallpbfiles();
+        Logic::registerallpbfiles();
+    }
+};
 
 TEST_F(AllianceCommandsOverLoopback, TheSendStampsTheCallersRecordAndSendsEachTime) {
     play();
@@ -88,6 +97,30 @@ TEST_F(AllianceCommandsOverLoopback, TheSendStampsTheCallersRecordAndSendsEachTi
     Base::sendAllianceBasePB(r);
     ASSERT_TRUE(waitForRequests(gc::CMD_GAME_ALLIANCE, gc::CTS_ALLIANCE_GET_MEMBERLIST, 2));
     EXPECT_EQ(membershipRequests(gc::CTS_ALLIANCE_GET_MEMBERLIST)[1]["cid"], kSelf);
+}
+
+TEST_F(AllianceCommandsOverLoopback, ARequestsNamesAndTextsReachTheLogOnlyAtDebugLevel) {
+    play();
+    const plat::LogLevel was = plat::logLevel();
+    struct Case {
+        plat::LogLevel level;
+        const char* name;
+        bool logged;
+    } cases[] = {{plat::LogLevel::Info, "Velvet Ravens", false}, {plat::LogLevel::Debug, "Quiet Owls", true}};
+    size_t sent = 0;
+    for (const auto& c : cases) {
+        plat::setLogLevel(c.level);
+        Request r;
+        r.operation = "GetAllianceInfoByAName";
+        r.cid = kSelf;
+        r.name = c.name;
+        Base::sendAllianceBasePB(r);
+        ASSERT_TRUE(waitForRequests(gc::CMD_GAME_ALLIANCE, gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ANAME, ++sent));
+        EXPECT_EQ(log.contains(c.name), c.logged) << c.name;
+        // The name goes to the server as it is, as data.
+        EXPECT_EQ(membershipRequests(gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ANAME).back()["name"], c.name);
+    }
+    plat::setLogLevel(was);
 }
 
 TEST_F(AllianceCommandsOverLoopback, FeatureRequestsCarryTheirFields) {

@@ -173,6 +173,19 @@ BadgeImage getAllianceBadgeImage(std::optional<int64_t> flag_id, std::optional<i
     return {layer, b.flagId, b.badgeId};
 }
 
+const MemberList* GetAllianceMemberList(std::optional<int64_t> aid) {
+    auto got = mgr<AllianceBaseMgr>().GetAllianceInfoByAID(aid);
+    return got && got.value->memberlist ? &*got.value->memberlist : nullptr;
+}
+
+std::vector<const AllianceBaseCmd::PlayerRow*> GetMembersByPost(int64_t post, const MemberList* memberlist) {
+    std::vector<const AllianceBaseCmd::PlayerRow*> out;
+    if (memberlist)
+        for (const auto& m : *memberlist)
+            if (m->post == post) out.push_back(m.get());
+    return out;
+}
+
 bool CheckCurrPlayerInAlliance() { return mgr<AllianceBaseMgr>().GetAllianceID() > 0; }
 
 namespace {

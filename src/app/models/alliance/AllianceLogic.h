@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command/AllianceBaseCmd.h"
+
 namespace plat {
 class Node;
 }
@@ -105,6 +107,13 @@ struct BadgeImage {
     int64_t badgeId = 0;
 };
 BadgeImage getAllianceBadgeImage(std::optional<int64_t> flag_id, std::optional<int64_t> badge_id);
+
+// The member list of an alliance (the own when absent); nothing while it
+// is not cached (the manager then asks for it).
+using MemberList = std::vector<std::shared_ptr<AllianceBaseCmd::PlayerRow>>;
+const MemberList* GetAllianceMemberList(std::optional<int64_t> aid = std::nullopt);
+// The members of that rank, in list order; nothing without a list.
+std::vector<const AllianceBaseCmd::PlayerRow*> GetMembersByPost(int64_t post, const MemberList* memberlist);
 
 // Membership tests and lookups over the membership manager's cache.
 bool CheckCurrPlayerInAlliance();
