@@ -35,6 +35,7 @@
 #include "app/views/march/ArmyListController.h"
 #include "app/views/march/DispatchLayer.h"
 #include "app/views/march/MarchController.h"
+#include "app/views/march/MarchHeroListView.h"
 #include "app/views/march/MarchTroopCell.h"
 #include "app/views/march/MarchTroopListView.h"
 #include "app/widgets/UIPushButton.h"
@@ -172,6 +173,29 @@ TEST_F(MarchScreensTest, OneCommanderIsChosenAtOnceAndAllQueueFillsByTroopSpace)
     EXPECT_LE(taken, screen->limitCount());
     EXPECT_GT(taken, screen->limitCount() - 12);
     EXPECT_TRUE(screen->marchButton()->isButtonEnabled());
+}
+
+TEST_F(MarchScreensTest, ChoosingAndDroppingTheCommanderSwapsTheLists) {
+    commanders(2);
+    setIdleTroops({{80000, 40}});
+    auto screen = openMarch();
+    ASSERT_NE(screen->heroListView(), nullptr) << "two commanders: nothing is chosen for the player";
+    EXPECT_EQ(screen->selectedHero(), nullptr);
+    ASSERT_EQ(screen->heroListView()->rows().size(), 2u);
+    screen->heroListView()->rows()[1]->tapped();
+    ASSERT_NE(screen->troopListView(), nullptr);
+    EXPECT_EQ(screen->heroListView(), nullptr);
+    fillRows(*screen);
+    EXPECT_TRUE(screen->marchButton()->isButtonEnabled());
+    // The commander on top takes the screen back to the commanders.
+    screen->troopListView()->heroRow()->tapped();
+    EXPECT_NE(screen->heroListView(), nullptr);
+    EXPECT_EQ(screen->selectedHero(), nullptr);
+    EXPECT_TRUE(screen->selectedTroopList().empty());
+    EXPECT_EQ(screen->widgets().get<plat::ui::Text>("lab_march_time")->getString(), "00:00:00");
+    EXPECT_EQ(screen->widgets().get<plat::ui::Text>("lab_max_resource")->getString(),
+              varo::i18nText("troop_lab_load", {{"value", "0"}}));
+    EXPECT_FALSE(screen->marchButton()->isButtonEnabled());
 }
 
 TEST_F(MarchScreensTest, ACapBelowTheLimitHoldsTheRowsAndMarchAtIt) {
