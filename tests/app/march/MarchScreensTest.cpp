@@ -23,6 +23,7 @@
 #include "app/models/general/ItemMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
@@ -34,6 +35,7 @@
 #include "app/views/march/ArmyListController.h"
 #include "app/views/march/DispatchLayer.h"
 #include "app/views/march/MarchController.h"
+#include "app/views/march/MarchHeroListView.h"
 #include "app/views/march/MarchTroopCell.h"
 #include "app/views/march/MarchTroopListView.h"
 #include "app/widgets/UIPushButton.h"
@@ -173,6 +175,29 @@ TEST_F(MarchScreensTest, OneCommanderIsChosenAtOnceAndAllQueueFillsByTroopSpace)
     EXPECT_TRUE(screen->marchButton()->isButtonEnabled());
 }
 
+TEST_F(MarchScreensTest, ChoosingAndDroppingTheCommanderSwapsTheLists) {
+    commanders(2);
+    setIdleTroops({{80000, 40}});
+    auto screen = openMarch();
+    ASSERT_NE(screen->heroListView(), nullptr) << "two commanders: nothing is chosen for the player";
+    EXPECT_EQ(screen->selectedHero(), nullptr);
+    ASSERT_EQ(screen->heroListView()->rows().size(), 2u);
+    screen->heroListView()->rows()[1]->tapped();
+    ASSERT_NE(screen->troopListView(), nullptr);
+    EXPECT_EQ(screen->heroListView(), nullptr);
+    fillRows(*screen);
+    EXPECT_TRUE(screen->marchButton()->isButtonEnabled());
+    // The commander on top takes the screen back to the commanders.
+    screen->troopListView()->heroRow()->tapped();
+    EXPECT_NE(screen->heroListView(), nullptr);
+    EXPECT_EQ(screen->selectedHero(), nullptr);
+    EXPECT_TRUE(screen->selectedTroopList().empty());
+    EXPECT_EQ(screen->widgets().get<plat::ui::Text>("lab_march_time")->getString(), "00:00:00");
+    EXPECT_EQ(screen->widgets().get<plat::ui::Text>("lab_max_resource")->getString(),
+              varo::i18nText("troop_lab_load", {{"value", "0"}}));
+    EXPECT_FALSE(screen->marchButton()->isButtonEnabled());
+}
+
 TEST_F(MarchScreensTest, ACapBelowTheLimitHoldsTheRowsAndMarchAtIt) {
     commanders(1);
     setIdleTroops({{80000, 1000}});  // 10 troop space a unit
@@ -226,6 +251,49 @@ TEST_F(MarchScreensTest, TheMarchGoesOutOverLoopbackAndClosesTheMapsPopUps) {
     // A second tap sends nothing more.
     screen->btnMarchCallback();
     EXPECT_FALSE(screen->marchButton()->isButtonEnabled());
+}
+
+TEST_F(MarchScreensTest, EachKindOfMarchSendsItsRequest) {
+    struct Case {
+        int64_t mType;
+        int action;  // 0: nothing is sent
+        const char* pbtype;
+        const char* field;  // a field of the body that tells the kind
+        int64_t value;
+    } cases[] = {
+        {bq::BattleQueue_Battle, gc::CTS_REQUEST_ARMY_EXPEDITION, "tutorial.ArmyPB", "cate", bq::BattleQueue_Battle},
+        {bq::BattleQueue_AllianceHelp, gc::CTS_REQUEST_ARMY_EXPEDITION, "tutorial.ArmyPB", "declareID", 77},
+        {bq::BattleQueue_AllianceBattle, gc::CTS_ALLIANCE_DECLARE_BATTLE, "tutorial.DeclareBattlePB", "time", 300},
+        {bq::BattleQueue_PVE, 0, nullptr, nullptr, 0},
+    };
+    commanders(1);
+    setIdleTroops({{80000, 40}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mType);
+        server->clearReceived();
+        int closed = 0;
+        auto listening = varo::gViewEvent().addEventListener<varo::ViewEvents::RemoveMinMapLayer>([&] { ++closed; });
+        varo::MarchController::Param p;
+        p.mType = c.mType;
+        p.point = varo::MapPoint{2, 104, 97};
+        p.declareID = 77;
+        p.time = 300;
+        auto screen = open(varo::MarchController::create(p));
+        fillRows(*screen);
+        screen->btnMarchCallback();
+        EXPECT_EQ(closed, 1) << "the map's pop-ups close whatever was sent";
+        if (c.action == 0) {
+            EXPECT_FALSE(screen->marchButton()->isVisible()) << "the campaign hides March at once";
+            EXPECT_TRUE(handleRepliesSoFar());
+            EXPECT_TRUE(receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_REQUEST_ARMY_EXPEDITION).empty());
+        } else {
+            ASSERT_TRUE(waitForRequests(gc::CMD_ARMY_MODULE, c.action, 1));
+            const auto bodies = sentBodies(gc::CMD_ARMY_MODULE, c.action, c.pbtype);
+            ASSERT_EQ(bodies.size(), 1u);
+            EXPECT_EQ(bodies[0][c.field], c.value);
+        }
+        screen->removeFromParent();
+    }
 }
 
 // ---- the army list and the pop-up ----
@@ -285,6 +353,37 @@ TEST_F(MarchScreensTest, ThePopUpTicksAndClosesAtZero) {
     window->armydata().timeInfo->remaining = 0;
     kit.advance(1.1);
     EXPECT_TRUE(window->isClosed());
+}
+
+TEST_F(MarchScreensTest, ThePopUpClosesWhenItsMarchStopsOrIsRecalled) {
+    const int64_t me = mgr<varo::PlayerMgr>().GetPlayerid();
+    mgr<varo::ItemMgr>().AddItem({varo::marchrules::kTownPortal, 1}, 1, varo::ItemMgr::IfMissing::Create);
+    struct Case {
+        const char* what;
+        std::function<void(varo::DispatchLayer&)> act;
+        bool closed;
+    } cases[] = {
+        {"another march's stop",
+         [](auto&) {
+             varo::gViewEvent().dispatchEvent(varo::ViewEvents::MarchStop{1, 42});
+         },
+         false},
+        {"its own stop",
+         [](auto& w) {
+             varo::gViewEvent().dispatchEvent(varo::ViewEvents::MarchStop{1, w.armydata().queueID});
+         },
+         true},
+        {"a recall with the portal", [](auto& w) { w.recall(); }, true},
+        {"a tick with time left", [](auto& w) { w.tick(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto window = kit.show(varo::DispatchLayer::create(march(1, 60, 300, me)));
+        c.act(*window);
+        EXPECT_EQ(window->isClosed(), c.closed);
+        if (!window->isClosed()) window->closeWindow();
+    }
+    ASSERT_TRUE(waitForRequests(gc::CMD_ARMY_MODULE, gc::CTS_BACK_BATTLEQUEUE, 1));
 }
 
 TEST_F(MarchScreensTest, ThePopUpOfAnotherPlayersMarchOffersNoButtons) {
