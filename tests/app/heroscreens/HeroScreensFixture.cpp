@@ -23,12 +23,14 @@ void HeroScreensFixture::TearDown() {
 }
 
 void HeroScreensFixture::addCount(int64_t objectID, int64_t delta) {
-    pushAndWait({{"cmd", "CMD_STORE_HOUSE"},
-                 {"action", "STC_USE_UPDATE_OBJECT_BACK"},
-                 {"pbtype", "tutorial.StoreHouseMsg"},
-                 {"record",
-                  {{"item", Record::array({{{"objectid", {{"ObjectID", objectID}, {"PrivateID", 0}}},
-                                            {"Count", delta}}})}}}});
+    // Goods not held yet come with an add notice, held ones with an update.
+    const bool held = varo::mgr<varo::ItemMgr>().GetItemCount(objectID, 0) > 0;
+    pushAndWait(
+        {{"cmd", "CMD_STORE_HOUSE"},
+         {"action", held ? "STC_USE_UPDATE_OBJECT_BACK" : "STC_USE_OR_ADD_OBJECT_BACK"},
+         {"pbtype", "tutorial.StoreHouseMsg"},
+         {"record",
+          {{"item", Record::array({{{"objectid", {{"ObjectID", objectID}, {"PrivateID", 0}}}, {"Count", delta}}})}}}});
 }
 
 void HeroScreensFixture::loadHeroShops() {
@@ -45,15 +47,16 @@ void HeroScreensFixture::loadHeroShops() {
 void HeroScreensFixture::setHero(int64_t heroID, int64_t star, int64_t state) {
     const varo::HeroItem* hero = varo::mgr<varo::HeroMgr>().GetHeroItemByID(heroID);
     const int64_t lv = hero ? hero->lv_ : 1;
-    pushAndWait({{"cmd", "CMD_STORE_HOUSE"},
-                 {"action", "STC_USE_UPDATE_OBJECT_BACK"},
-                 {"pbtype", "tutorial.StoreHouseMsg"},
-                 {"record",
-                  {{"item", Record::array({{{"objectid", {{"ObjectID", heroID}, {"PrivateID", 1}}},
-                                            {"Count", 1},
-                                            {"heroData",
-                                             {{"baseProperty",
-                                               {{"lv", lv}, {"exp", 0}, {"star", star}, {"state", state}}}}}}})}}}});
+    pushAndWait(
+        {{"cmd", "CMD_STORE_HOUSE"},
+         {"action", "STC_USE_UPDATE_OBJECT_BACK"},
+         {"pbtype", "tutorial.StoreHouseMsg"},
+         {"record",
+          {{"item",
+            Record::array(
+                {{{"objectid", {{"ObjectID", heroID}, {"PrivateID", 1}}},
+                  {"Count", 1},
+                  {"heroData", {{"baseProperty", {{"lv", lv}, {"exp", 0}, {"star", star}, {"state", state}}}}}}})}}}});
 }
 
 void HeroScreensFixture::holdGold(int64_t amount) {

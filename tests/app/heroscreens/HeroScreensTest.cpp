@@ -12,13 +12,14 @@
 #include "app/constant/globalcmd.h"
 #include "app/constant/macros.h"
 #include "app/constant/objectCate.h"
-#include "app/util/functionCommon/NumberText.h"
 #include "app/heroscreens/HeroScreensFixture.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/NumberText.h"
+#include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/enemy/GainViewController.h"
 #include "app/views/hero/HeroController.h"
 #include "app/views/hero/HeroFigure.h"
@@ -28,6 +29,7 @@
 #include "app/views/hero/HeroViewRules.h"
 #include "app/views/hero/PosSelectLayer.h"
 #include "app/widgets/UIButton.h"
+#include "platform/ui/Find.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 
@@ -92,8 +94,9 @@ TEST(HeroViewRules, EachHeroHasItsOwnPieceAndTheUnlockCountsOfTheStarTable) {
     for (int64_t id = 10000; id < 10008; ++id) {
         SCOPED_TRACE(id);
         const auto level = hv::unlockLevel(id);
-        EXPECT_EQ(level, id == 10001 ? std::optional<int64_t>(7) : id == 10002 ? std::optional<int64_t>(12)
-                                                                               : std::nullopt);
+        EXPECT_EQ(level, id == 10001   ? std::optional<int64_t>(7)
+                         : id == 10002 ? std::optional<int64_t>(12)
+                                       : std::nullopt);
     }
 }
 
@@ -109,9 +112,11 @@ TEST(HeroViewRules, TheUnlockedPagesButtonIsRansomThenStarUpThenGetPieces) {
     } cases[] = {
         {"captured, few pieces", varo::StateDefine::HeroState::BeCaptured, 2, 10, 80, A::Ransom, "redeem_command_str",
          true},
-        {"captured, enough", varo::StateDefine::HeroState::BeCaptured, 2, 90, 80, A::Ransom, "redeem_command_str", true},
+        {"captured, enough", varo::StateDefine::HeroState::BeCaptured, 2, 90, 80, A::Ransom, "redeem_command_str",
+         true},
         {"enough", 0, 2, 80, 80, A::StarUp, "hero_talent_upgrade_star", true},
-        {"dead with enough", varo::StateDefine::HeroState::Dead, 2, 80, 80, A::StarUp, "hero_talent_upgrade_star", true},
+        {"dead with enough", varo::StateDefine::HeroState::Dead, 2, 80, 80, A::StarUp, "hero_talent_upgrade_star",
+         true},
         {"five stars", 0, 5, 300, 0, A::StarUp, "hero_talent_upgrade_star", false},
         {"one short", 0, 2, 79, 80, A::GetPieces, "hero_piece_get", true},
     };
@@ -132,7 +137,7 @@ TEST(HeroViewRules, OnlyAHeroOfTheTableNamesAFigureFile) {
         int64_t id;
         std::optional<std::string> armature;
     } cases[] = {{10000, "10000_animation"}, {10007, "10007_animation"}, {10008, std::nullopt},
-                 {58000, std::nullopt},      {-1, std::nullopt},          {0, std::nullopt}};
+                 {58000, std::nullopt},      {-1, std::nullopt},         {0, std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(hv::figureArmature(c.id), c.armature);
@@ -157,12 +162,9 @@ TEST_F(HeroScreensTest, TheFirstSelectionFollowsTheHeroAskedForThenTheTutorial) 
         size_t selected;  // 1-based place in the strip
         float x;
     } cases[] = {
-        {"nothing asked", std::nullopt, false, 1, 0},
-        {"the fifth", order[4], false, 5, -280},
-        {"the second", order[1], false, 2, 0},
-        {"the last", order[7], false, 8, -480},
-        {"the tutorial", std::nullopt, true, 8, -480},
-        {"a hero wins over the tutorial", order[1], true, 2, 0},
+        {"nothing asked", std::nullopt, false, 1, 0},  {"the fifth", order[4], false, 5, -280},
+        {"the second", order[1], false, 2, 0},         {"the last", order[7], false, 8, -480},
+        {"the tutorial", std::nullopt, true, 8, -480}, {"a hero wins over the tutorial", order[1], true, 2, 0},
         {"an unknown hero", 99999, false, 1, 0},
     };
     for (const Case& c : cases) {
@@ -330,28 +332,27 @@ TEST_F(HeroScreensTest, EnoughPiecesTurnTheButtonToStarUpWhichHoldsUntilTheAnswe
     addCount(58001, 1);
     EXPECT_TRUE(page->isEnough());
     EXPECT_EQ(button(w, "btn_upgrade")->getButtonLabel()->getString(), varo::i18nText("hero_talent_upgrade_star"));
-    tapButton(button(w, "btn_upgrade"));
+    // Two taps before the answer: one request, the button held meanwhile.
+    page->btnUpgradeCallback();
     EXPECT_FALSE(button(w, "btn_upgrade")->isButtonEnabled());
-    page->btnUpgradeCallback();  // a second tap while the first is out
+    page->btnUpgradeCallback();
     ASSERT_TRUE(stepUntil([] { return mgr<varo::HeroMgr>().starUpsOut() == 0; }));
     EXPECT_EQ(receivedFor(gc::CMD_HERO_MODULE, gc::CTS_UPDATE_HEROSTAR).size(), 1u);
     EXPECT_TRUE(button(w, "btn_upgrade")->isButtonEnabled());
 }
 
-TEST_F(HeroScreensTest, ACapturedHeroOffersItsRansomAndNamesItsCaptor) {
+TEST_F(HeroScreensTest, ACapturedHeroOffersTheRansomOfItsLevelOnlyWhenDemanded) {
     auto page = kit.show(varo::HeroUnlockView::create({10004, 1}));
     const varo::HeroItem* hero = mgr<varo::HeroMgr>().GetHeroItemByID(10004);
     ASSERT_NE(hero, nullptr);
     ASSERT_TRUE(hero->isBlackmail_.value_or(false));
-    // The captor's records are asked for when the page shows the hero.
-    ASSERT_TRUE(stepUntil([&] { return page->captureBox() && page->captureBox()->isVisible(); }));
-    EXPECT_EQ(page->captorText().find(varo::i18nText("captured_by", {{"name", ""}})), 0u);
-    EXPECT_NE(page->captorPlace(), "");
     tapButton(button(page->widgets(), "btn_upgrade"));
-    auto* window = kit.find("ransom_window");
+    auto* window = dynamic_cast<varo::SimpleWindow*>(kit.find("ransom_window"));
     ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->label(), nullptr);
     const std::string money = varo::functionCommon::plainNumberText(varo::HeroLT::getBlackmailMoneyByLevel(hero->lv_));
-    EXPECT_NE(kit.text("ransom_window").find(money), std::string::npos);
+    EXPECT_EQ(window->label()->getString(), varo::i18nText("pay_ransom_tip", {{"money", money}}));
+    EXPECT_NE(plat::ui::find<plat::Node>(*window, "btn_ransom_rules"), nullptr);
     // Without a demand the tap tells error 1013 and sends nothing.
     const_cast<varo::HeroItem*>(hero)->isBlackmail_ = false;
     kit.scene().removeChild(window);

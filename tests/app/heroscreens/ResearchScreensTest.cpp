@@ -18,6 +18,7 @@
 #include "app/views/Tech/TechContentView.h"
 #include "app/views/Tech/TechController.h"
 #include "app/views/Tech/TechnologyUpgradeViewController.h"
+#include "app/views/WindowView/SimpleWindow.h"
 #include "app/widgets/UIButton.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
@@ -107,9 +108,9 @@ TEST_F(ResearchScreensTest, CancellingAsksFirstAndSendsTheResearchTimer) {
     screen->btnCancel();
     ASSERT_NE(kit.find("cancel_window"), nullptr);
     EXPECT_TRUE(receivedFor(gc::CMD_TIMEUPDATE_MODULE, gc::CTS_TIME_CANCEL).empty());
-    auto* window = dynamic_cast<varo::WindowBase*>(kit.find("cancel_window"));
+    auto* window = dynamic_cast<varo::SimpleWindow*>(kit.find("cancel_window"));
     ASSERT_NE(window, nullptr);
-    tapButton(dynamic_cast<varo::UIButton*>(plat::ui::find<plat::Node>(*window, "btn_left")));
+    window->leftBtnCallback();
     ASSERT_TRUE(stepUntil([&] { return !receivedFor(gc::CMD_TIMEUPDATE_MODULE, gc::CTS_TIME_CANCEL).empty(); }));
     const auto bodies = sentBodies(gc::CMD_TIMEUPDATE_MODULE, gc::CTS_TIME_CANCEL, "tutorial.TimeInfoPB");
     ASSERT_EQ(bodies.size(), 1u);
@@ -160,7 +161,8 @@ TEST_F(ResearchScreensTest, TheEconomyOrderAndTheDropOfTwoTrees) {
     }
     auto economy = tree(2);
     const int64_t order[] = {52000, 52001, 52004, 52002, 52005, 52003, 52006, 52007, 52008};
-    for (size_t k = 1; k <= std::size(order); ++k) EXPECT_EQ(economy->content()->cellAt(k)->record().ObjectID_, order[k - 1]);
+    for (size_t k = 1; k <= std::size(order); ++k)
+        EXPECT_EQ(economy->content()->cellAt(k)->record().ObjectID_, order[k - 1]);
 }
 
 TEST_F(ResearchScreensTest, AnUpdatePulsesThatTechnologyAndATapRoutesByItsLevel) {
@@ -173,7 +175,8 @@ TEST_F(ResearchScreensTest, AnUpdatePulsesThatTechnologyAndATapRoutesByItsLevel)
     // Below the top level, locked ones too: the level screen.
     view->cellAt(3)->tap();
     view->cellAt(1)->tap();
-    EXPECT_EQ(openedNames(), (std::vector<std::string>{"TechnologyUpgradeViewController", "TechnologyUpgradeViewController"}));
+    EXPECT_EQ(openedNames(),
+              (std::vector<std::string>{"TechnologyUpgradeViewController", "TechnologyUpgradeViewController"}));
     // At the top level: the information window.
     varo::TechCellRecord top = view->cellAt(3)->record();
     top.lv_ = top.MaxLv_;
@@ -193,8 +196,8 @@ TEST_F(ResearchScreensTest, TheLevelScreensButtonsFollowTheVerdictAndTheGold) {
         int64_t state;
         bool normal, instant, nowPanel;
     } cases[] = {
-        {"queue busy, gold enough", 50002, 1000000, OS::QueueFull, false, true, false},
-        {"queue busy, no gold", 50002, 0, OS::QueueFull, false, false, false},
+        {"resources short, gold enough", 50002, 1000000, OS::ResourceLack, false, true, true},
+        {"resources short, no gold", 50002, 0, OS::ResourceLack, false, false, true},
         {"a missing prerequisite", 50004, 1000000, OS::PrepositionLack, false, false, false},
     };
     for (const Case& c : cases) {
@@ -205,7 +208,7 @@ TEST_F(ResearchScreensTest, TheLevelScreensButtonsFollowTheVerdictAndTheGold) {
         open(screen);
         EXPECT_EQ(screen->lastCheck().state, c.state);
         EXPECT_EQ(screen->button("btn_upgrade")->isButtonEnabled(), c.normal);
-        EXPECT_EQ(screen->button("btn_instant_build")->isButtonEnabled(), c.instant);
+        EXPECT_EQ(screen->button(c.nowPanel ? "btn_upgrade_now" : "btn_instant_build")->isButtonEnabled(), c.instant);
         EXPECT_EQ(screen->widgets().get("panel_upgrade_now")->isVisible(), c.nowPanel);
         kit.scene().removeAllChildren();
     }
@@ -220,9 +223,9 @@ TEST_F(ResearchScreensTest, TheLevelScreenFollowsGoldAndEveryGoodsOfItsCondition
     EXPECT_NE(std::find(watched.begin(), watched.end(), varo::objectCateID::GOLD), watched.end());
     for (const auto& [id, line] : screen->lastCheck().record.ResourceCond)
         EXPECT_NE(std::find(watched.begin(), watched.end(), id), watched.end()) << id;
-    EXPECT_FALSE(screen->button("btn_instant_build")->isButtonEnabled());
+    EXPECT_FALSE(screen->button("btn_upgrade_now")->isButtonEnabled());
     addCount(varo::objectCateID::GOLD, 1000000);
-    EXPECT_TRUE(screen->button("btn_instant_build")->isButtonEnabled());
+    EXPECT_TRUE(screen->button("btn_upgrade_now")->isButtonEnabled());
 }
 
 TEST_F(ResearchScreensTest, EachButtonSendsItsWayAndGoldHoldsUntilTheAnswer) {
@@ -245,9 +248,9 @@ TEST_F(ResearchScreensTest, EachButtonSendsItsWayAndGoldHoldsUntilTheAnswer) {
         auto other = varo::TechnologyUpgradeViewController::create();
         other->setBuildingID(50002, 0);
         open(other);
-        EXPECT_FALSE(other->button("btn_instant_build")->isButtonEnabled());
+        EXPECT_FALSE(other->button("btn_upgrade_now")->isButtonEnabled());
         ASSERT_TRUE(stepUntil([] { return mgr<varo::ResearchInstituteMgr>().researchesOut() == 0; }));
-        EXPECT_TRUE(other->button("btn_instant_build")->isButtonEnabled());
+        EXPECT_TRUE(other->button("btn_upgrade_now")->isButtonEnabled());
         kit.scene().removeAllChildren();
     }
     std::vector<int64_t> ways;

@@ -53,7 +53,7 @@ std::vector<plat::ui::ImageView*> edgeParts(const WidgetStore& tree, const char*
     std::vector<plat::ui::ImageView*> out;
     for (int n = 1;; ++n) {
         auto* part = tree.optional<plat::ui::ImageView>(std::string(kind) + std::to_string(a) + "_" +
-                                                         std::to_string(b) + "_" + std::to_string(n));
+                                                        std::to_string(b) + "_" + std::to_string(n));
         if (!part) break;
         out.push_back(part);
     }
@@ -82,8 +82,7 @@ void TechCell::init(const TechCellRecord& record) {
         functionCommon::registerWidgetTouchEventListenerWithNoMove(
             bg, plat::weakly(this, [](TechCell& self, plat::ui::Widget&) { self.tap(); }));
     }
-    if (auto* frame = widgets_.get("img_des_bg"))
-        frame->setPosition(frame->getPositionX(), frame->getPositionY() + 32);
+    if (auto* frame = widgets_.get("img_des_bg")) frame->setPosition(frame->getPositionX(), frame->getPositionY() + 32);
     if (auto* name = widgets_.get("lab_describe")) name->setPosition(name->getPositionX(), name->getPositionY() + 5);
     resetData(record);
 }
@@ -107,10 +106,9 @@ void TechCell::resetData(const TechCellRecord& record) {
     auto* name = widgets_.get("lab_describe");
     auto* level = widgets_.get("lab_lv");
     if (auto* frame = widgets_.get("img_des_bg"); frame && name && level) {
-        frame->setContentSize({frame->getContentSize().width,
-                               name->getContentSize().height + level->getContentSize().height + 10});
-        level->setPosition(level->getPositionX(),
-                           name->getPositionY() - name->getContentSize().height / 2 - 20);
+        frame->setContentSize(
+            {frame->getContentSize().width, name->getContentSize().height + level->getContentSize().height + 10});
+        level->setPosition(level->getPositionX(), name->getPositionY() - name->getContentSize().height / 2 - 20);
     }
 }
 
@@ -136,8 +134,8 @@ void TechCell::tap() {
     const TechCellRecord r = record_;
     if (r.heroSkill) {
         ScreenRegistry::global().open(
-            "HeroTechPopLayer", {{"oid", r.hero.ObjectID}, {"pid", r.hero.PrivateID}, {"sid", r.ObjectID_},
-                                 {"isUnlock", r.UnLock_}});
+            "HeroTechPopLayer",
+            {{"oid", r.hero.ObjectID}, {"pid", r.hero.PrivateID}, {"sid", r.ObjectID_}, {"isUnlock", r.UnLock_}});
         return;
     }
     if (r.lv_ >= r.MaxLv_) {
@@ -190,7 +188,8 @@ void TechContentView::build() {
     tree_.clear();
     auto loaded = ccs::loadLayer(param_.layout, &tree_);
     if (loaded) {
-        drop_ = param_.cate == objectCateID::FORTIFICATION_TECH || param_.cate == objectCateID::ECONOMY_TECH ? kDrop : 0;
+        drop_ =
+            param_.cate == objectCateID::FORTIFICATION_TECH || param_.cate == objectCateID::ECONOMY_TECH ? kDrop : 0;
         auto holder = ccs::newLayer();
         const plat::Size size = loaded->root->getContentSize();
         holder->setContentSize({size.width, size.height + drop_});
@@ -248,8 +247,13 @@ std::map<int64_t, TechCellRecord> TechContentView::records() const {
             out[id] = {s.ObjectID_, 0, s.lv_, s.MaxLv_, s.UnLock_, 0, true, param_.hero};
         return out;
     }
-    for (const auto& [id, t] : mgr<ResearchInstituteMgr>().GetTechnologyListByCate(param_.cate))
-        out[id] = {t->ObjectID_, t->PrivateID_, t->lv_, t->MaxLv_, t->UnLock_, t->state_, false, {}};
+    for (const auto& [id, t] : mgr<ResearchInstituteMgr>().GetTechnologyListByCate(param_.cate)) {
+        // A technology whose record has time left is researching, whatever
+        // state its row names (the research queue counts it so too).
+        const bool running = t->timeInfo_ && t->timeInfo_->remaining > 0 && t->timeInfo_->timeID != 0;
+        const int64_t state = running ? StateDefine::TechnologyState::Researching : t->state_;
+        out[id] = {t->ObjectID_, t->PrivateID_, t->lv_, t->MaxLv_, t->UnLock_, state, false, {}};
+    }
     return out;
 }
 
@@ -294,9 +298,9 @@ void TechContentView::initData(std::optional<int64_t> changed) {
         slot->addChild(cell);
         if (record.state_ == StateDefine::TechnologyState::Researching) cell->Researching();
         if (changed && *changed == v) cell->ResearchFinish();
-        std::optional<ltable::AmountMap> cond =
-            param_.cate == objectCateID::HERO_TECH ? std::optional(HeroLT::GetUnlockCond(v, 0))
-                                                   : TechnologyLT::GetUnlockCond(param_.cate, v, 0);
+        std::optional<ltable::AmountMap> cond = param_.cate == objectCateID::HERO_TECH
+                                                    ? std::optional(HeroLT::GetUnlockCond(v, 0))
+                                                    : TechnologyLT::GetUnlockCond(param_.cate, v, 0);
         if (!cond) continue;
         for (const auto& [need, level] : *cond) {
             auto at = std::find(ids.begin(), ids.end(), need);

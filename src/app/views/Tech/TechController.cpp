@@ -134,8 +134,8 @@ void TechView::init(std::function<void()> finish) {
     setAnchorPoint({0.5f, 0.5f});
     setIgnoreAnchorPointForPosition(false);
     setScale(0);
-    auto open = plat::EaseSineOut(
-        plat::Spawn::create({plat::ScaleTo::create(kGrow, 1), plat::RotateBy::create(kGrow, -360)}));
+    auto open =
+        plat::EaseSineOut(plat::Spawn::create({plat::ScaleTo::create(kGrow, 1), plat::RotateBy::create(kGrow, -360)}));
     runAction(plat::Sequence::create(
         {open, plat::CallFunc::create(plat::weakly(this, [](TechView& self) { self.createTiles(); }))}));
 }
@@ -197,13 +197,14 @@ void TechView::onCleanup() {
 std::shared_ptr<TechController> TechController::create() {
     std::shared_ptr<TechController> screen(new TechController());
     screen->setName("TechController");
-    screen->queues_ = mgr<TimeQueueMgr>().addModuleEventListener([s = screen.get()](const TimeQueueMgr::QueueChanged& e) {
-        if (e.queueType != WholeDefine::QueueType::TechProQue) return;
-        if (e.op == WholeDefine::OperateType::REMOVE)
-            s->endResearchTech();
-        else
-            s->startResearchTech();
-    });
+    screen->queues_ =
+        mgr<TimeQueueMgr>().addModuleEventListener([s = screen.get()](const TimeQueueMgr::QueueChanged& e) {
+            if (e.queueType != WholeDefine::QueueType::TechProQue) return;
+            if (e.op == WholeDefine::OperateType::REMOVE)
+                s->endResearchTech();
+            else
+                s->startResearchTech();
+        });
     return screen;
 }
 

@@ -45,10 +45,9 @@ void TechnologyUpgradeViewController::viewDidLoad() {
     BuildingUpgradeBaseController::viewDidLoad();
     const TechnologyItem* tech = mgr<ResearchInstituteMgr>().technology(oid_);
     if (tech && tech->lv_ < tech->MaxLv_ && lastCheck().state == StateDefine::OperateState::NotCond)
-        mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_ResearchTechnology, 8, button("btn_upgrade"),
-                                       plat::weakly(this, [](TechnologyUpgradeViewController& s, plat::Node&) {
-                                           s.btnNormalCallback();
-                                       }));
+        mgr<GuideMgr>().SetGuideWidget(
+            WholeDefine::guideID::op_ResearchTechnology, 8, button("btn_upgrade"),
+            plat::weakly(this, [](TechnologyUpgradeViewController& s, plat::Node&) { s.btnNormalCallback(); }));
     if (auto* bg = widgets().get<plat::ui::ImageView>("img_build_icon_bg")) bg->loadTexture(kBackdrop);
     if (auto* level = label("lab_cur_level")) {
         const int64_t lv = tech ? tech->lv_ : 0;
@@ -120,16 +119,17 @@ void TechnologyUpgradeViewController::onCleanup() {
 
 namespace {
 // args: {ObjectID, PrivateID} of a technology.
-const ScreenRegistration registration{
-    "TechnologyUpgradeViewController", ScreenKind::Screen,
-    [](const plat::Record& args) {
-        auto screen = TechnologyUpgradeViewController::create();
-        screen->setBuildingID(plat::field<int64_t>(args, "ObjectID", 50002), plat::field<int64_t>(args, "PrivateID", 0));
-        screen->setMoreInfoCallBack(
-            [](BuildingUpgradeBaseController& s) { static_cast<TechnologyUpgradeViewController&>(s).openMoreInfo(); });
-        return screen;
-    },
-    ScreenOptions().demo(R"({"ObjectID": 50002, "PrivateID": 0})")};
+const ScreenRegistration registration{"TechnologyUpgradeViewController", ScreenKind::Screen,
+                                      [](const plat::Record& args) {
+                                          auto screen = TechnologyUpgradeViewController::create();
+                                          screen->setBuildingID(plat::field<int64_t>(args, "ObjectID", 50002),
+                                                                plat::field<int64_t>(args, "PrivateID", 0));
+                                          screen->setMoreInfoCallBack([](BuildingUpgradeBaseController& s) {
+                                              static_cast<TechnologyUpgradeViewController&>(s).openMoreInfo();
+                                          });
+                                          return screen;
+                                      },
+                                      ScreenOptions().demo(R"({"ObjectID": 50002, "PrivateID": 0})")};
 }  // namespace
 
 }  // namespace varo

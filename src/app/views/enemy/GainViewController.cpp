@@ -3,11 +3,11 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
+#include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/controllers/ccs.h"
 #include "app/logic/MoreInfoLogic.h"
-#include "app/constant/macros.h"
-#include "app/controllers/WidgetPlacing.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/I18n.h"
@@ -85,17 +85,17 @@ void GainCell::initData() {
     if (current_ < 1 || current_ > heroes_.size()) return;
     const ObjectIdPair hero = heroes_[current_ - 1];
     if (auto* name = widgets_.get<plat::ui::Text>("lab_name"))
-        name->setString(functionCommon::convertOmissionText(
-                            kNameWidth, mgr<HeroMgr>().GetHeroName(hero).value_or(""), kNameFont)
-                            .text);
+        name->setString(
+            functionCommon::convertOmissionText(kNameWidth, mgr<HeroMgr>().GetHeroName(hero).value_or(""), kNameFont)
+                .text);
     if (auto* lv = widgets_.get<plat::ui::Text>("lab_lv")) {
         const HeroItem* item = mgr<HeroMgr>().GetHeroItemByID(hero);
         lv->setString(i18nText("prison_lv", {{"lv", std::to_string(item ? item->lv_ : 0)}}));
     }
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
         icon->loadTexture("avatar_" + DescriptionLT::GetIcon(hero.ObjectID).value_or(std::to_string(hero.ObjectID)));
-    const MoreInfoPage page = troopID_ ? MoreInfoLogic::GetTroopAdditionInfo(*troopID_, hero)
-                                       : MoreInfoLogic::GetPlayerArmyGainInfo(hero);
+    const MoreInfoPage page =
+        troopID_ ? MoreInfoLogic::GetTroopAdditionInfo(*troopID_, hero) : MoreInfoLogic::GetPlayerArmyGainInfo(hero);
     if (table_) removeChild(table_);
     table_ = nullptr;
     rows_.clear();

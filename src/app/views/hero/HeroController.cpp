@@ -123,8 +123,9 @@ std::shared_ptr<HeroController> HeroController::create(std::optional<int64_t> he
     screen->setName("HeroController");
     screen->heroID_ = heroID;
     for (const HeroItem* hero : mgr<HeroMgr>().GetSelfHeroItemList()) screen->heroes_.push_back(hero->id());
-    screen->heroEvents_ = mgr<HeroMgr>().addModuleEventListener(
-        [s = screen.get()](const HeroMgr::HeroChanged& e) { s->heroDataChanged({e.ObjectID, e.PrivateID}); });
+    screen->heroEvents_ = mgr<HeroMgr>().addModuleEventListener([s = screen.get()](const HeroMgr::HeroChanged& e) {
+        s->heroDataChanged({e.ObjectID, e.PrivateID});
+    });
     for (const char* sheet : kSheets) mgr<ResLoadMgr>().loadUITexturePacker(sheet);
     return screen;
 }
@@ -162,8 +163,8 @@ void HeroController::initHeroList() {
     strip_->doLayout();
     if (start < 1 || start > cells_.size()) return;
     cells_[start - 1]->cellClick();
-    const float x = heroview::stripOffset(start, strip_->getContentSize().width,
-                                          strip_->getInnerContainerSize().width, kCellWidth);
+    const float x =
+        heroview::stripOffset(start, strip_->getContentSize().width, strip_->getInnerContainerSize().width, kCellWidth);
     strip_->setInnerContainerPosition({x, strip_->getInnerContainerPosition().y});
 }
 
@@ -222,15 +223,15 @@ void HeroController::onCleanup() {
 
 namespace {
 // args: {heroID} (optional).
-const ScreenRegistration registration{
-    "HeroController", ScreenKind::Screen,
-    [](const plat::Record& args) {
-        std::optional<int64_t> hero;
-        if (args.is_object())
-            if (auto it = args.find("heroID"); it != args.end()) hero = plat::numberAs<int64_t>(*it);
-        return HeroController::create(hero);
-    },
-    ScreenOptions().demo(R"({})")};
+const ScreenRegistration registration{"HeroController", ScreenKind::Screen,
+                                      [](const plat::Record& args) {
+                                          std::optional<int64_t> hero;
+                                          if (args.is_object())
+                                              if (auto it = args.find("heroID"); it != args.end())
+                                                  hero = plat::numberAs<int64_t>(*it);
+                                          return HeroController::create(hero);
+                                      },
+                                      ScreenOptions().demo(R"({})")};
 }  // namespace
 
 }  // namespace varo

@@ -124,11 +124,10 @@ void HeroFlagMentShop::onCleanup() {
 
 namespace {
 // args: {heroID}.
-const ScreenRegistration registration{"HeroFlagMentShop", ScreenKind::Screen,
-                                      [](const plat::Record& args) {
-                                          return HeroFlagMentShop::create(plat::field<int64_t>(args, "heroID", 0));
-                                      },
-                                      ScreenOptions().demo(R"({"heroID": 10003})")};
+const ScreenRegistration registration{
+    "HeroFlagMentShop", ScreenKind::Screen,
+    [](const plat::Record& args) { return HeroFlagMentShop::create(plat::field<int64_t>(args, "heroID", 0)); },
+    ScreenOptions().demo(R"({"heroID": 10003})")};
 }  // namespace
 
 }  // namespace varo

@@ -53,7 +53,8 @@ std::shared_ptr<HeroTalentItem> HeroTalentItem::create(int64_t talentID) {
         item->setContentSize(loaded->root->getContentSize());
         item->addChild(loaded->root);
         functionCommon::registerWidgetTouchEventListener(
-            loaded->root.get(), plat::weakly(item.get(), [](HeroTalentItem& self, plat::ui::Widget&) { self.showTip(); }));
+            loaded->root.get(),
+            plat::weakly(item.get(), [](HeroTalentItem& self, plat::ui::Widget&) { self.showTip(); }));
     }
     if (auto* icon = item->widgets_.get<plat::ui::ImageView>("img_talent"))
         if (auto file = DescriptionLT::GetIcon(talentID)) icon->loadTexture(*file);
@@ -104,8 +105,7 @@ void HeroLockView::init(ObjectIdPair hero) {
     updateView(hero);
     listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([this] { updatePiecesCount(); });
     // An unlock holds until the shop answers it.
-    listening_ +=
-        mgr<ShopMgr>().addModuleEventListener<ShopMgr::PurchaseAnswered>([this] { refreshUnlockButton(); });
+    listening_ += mgr<ShopMgr>().addModuleEventListener<ShopMgr::PurchaseAnswered>([this] { refreshUnlockButton(); });
 }
 
 void HeroLockView::updateView(ObjectIdPair hero) {

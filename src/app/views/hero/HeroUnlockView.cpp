@@ -81,7 +81,8 @@ void HeroUnlockView::init(ObjectIdPair hero) {
         loaded->root->setContentSize(getContentSize());
         addChild(loaded->root);
     }
-    if (auto* top = widgets_.get("panel_top")) top->setPosition(top->getPositionX(), getContentSize().height - top->getContentSize().height);
+    if (auto* top = widgets_.get("panel_top"))
+        top->setPosition(top->getPositionX(), getContentSize().height - top->getContentSize().height);
     auto button = [this](const char* name, void (HeroUnlockView::*action)()) {
         if (auto* b = widgets_.get<UIButton>(name))
             functionCommon::registerButtonEvent(
@@ -134,16 +135,17 @@ void HeroUnlockView::init(ObjectIdPair hero) {
     listening_ += bus.addEventListener<ViewEvents::AddExpSuccess>([this] { updateLevel(); });
     listening_ += bus.addEventListener<ViewEvents::ChangePosSuccess>([this] { updatePosition(); });
     listening_ += bus.addEventListener<ViewEvents::WorldmapData>([this] { setHeroArmyListState(); });
-    listening_ += bus.addEventListener(
-        [this](const ViewEvents::HeroBeArrest& e) { setHeroBeArrestInfo(e.playerIdList); });
+    listening_ +=
+        bus.addEventListener([this](const ViewEvents::HeroBeArrest& e) { setHeroBeArrestInfo(e.playerIdList); });
     listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([this] {
         updateStars();
         updatePieces();
     });
     // A star-up holds its button until the hero's answer (or its new row).
     listening_ += mgr<HeroMgr>().addEventListener<HeroMgr::StarAnswered>([this] { updatePieces(); });
-    mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_AddSkill, 4, widgets_.get("btn_skill"),
-                                   plat::weakly(this, [](HeroUnlockView& self, plat::Node&) { self.btnSkillCallback(); }));
+    mgr<GuideMgr>().SetGuideWidget(
+        WholeDefine::guideID::op_AddSkill, 4, widgets_.get("btn_skill"),
+        plat::weakly(this, [](HeroUnlockView& self, plat::Node&) { self.btnSkillCallback(); }));
 }
 
 void HeroUnlockView::layoutForScreen() {
@@ -236,7 +238,8 @@ void HeroUnlockView::updateNameAndState() {
     const bool held = h->state_ == StateDefine::HeroState::BeCaptured || h->state_ == StateDefine::HeroState::Dead;
     if (held && h->capturedPlayerID_ && h->capturedCityID_) {
         auto& others = mgr<OtherMgr>();
-        if (others.GetPlayerData(*h->capturedPlayerID_) && others.GetCityData(*h->capturedPlayerID_, *h->capturedCityID_))
+        if (others.GetPlayerData(*h->capturedPlayerID_) &&
+            others.GetCityData(*h->capturedPlayerID_, *h->capturedCityID_))
             setHeroBeArrestInfo({*h->capturedPlayerID_});
     } else if (box_) {
         box_->setVisible(false);
@@ -273,8 +276,8 @@ void HeroUnlockView::fitStateLabel() {
     const float half = rename->getContentSize().width / 2;
     float room = kRenameX - half - state->getPositionX() - 5;
     for (int size = 21; size >= 10; --size) {
-        if (state->getContentSize().width > room && rename->getPositionX() + rename->getContentSize().width <
-                                                        win - kRenameRoomMargin) {
+        if (state->getContentSize().width > room &&
+            rename->getPositionX() + rename->getContentSize().width < win - kRenameRoomMargin) {
             state->setFontSize(float(size));
             room += 10;
             rename->setPosition(rename->getPositionX() + 10, rename->getPositionY());
@@ -350,9 +353,8 @@ std::string HeroUnlockView::captorPlace() const { return place_ ? place_->getStr
 void HeroUnlockView::jumpToCaptor() {
     if (!captorCity_) return;
     const MapPoint point = *captorCity_;
-    const I18nVars where{{"K", std::to_string(point.kingdom)},
-                         {"X", std::to_string(point.x)},
-                         {"Y", std::to_string(point.y)}};
+    const I18nVars where{
+        {"K", std::to_string(point.kingdom)}, {"X", std::to_string(point.x)}, {"Y", std::to_string(point.y)}};
     SimpleWindow::Param p;
     p.title = i18nText("market_jumpto_title");
     p.content = i18nText("market_jumpto_content") + "\n" + i18nText("market_jumpto_coordinate", where);
@@ -405,7 +407,8 @@ void HeroUnlockView::btnUpgradeCallback() {
             NewStyleFormParam form;
             form.title = i18nText("black_mail_str");
             form.info = BuildingMoreInfo::sectionsOf(MoreInfoLogic::getBlackMailInfo());
-            functionCommon::addWidgetToCurWindow(NewStyleForm::create(std::move(form)), functionCommon::PopupZ::kWindow);
+            functionCommon::addWidgetToCurWindow(NewStyleForm::create(std::move(form)),
+                                                 functionCommon::PopupZ::kWindow);
         });
         if (auto* close = window->closeButton()) {
             rules->setPosition(close->getPositionX() - 60, close->getPositionY() - 60);
@@ -456,7 +459,8 @@ void HeroUnlockView::updateLevel() {
 void HeroUnlockView::updatePosition() {
     const HeroItem* h = record(hero_);
     if (!h) return;
-    if (auto* b = widgets_.get<UIButton>("btn_position")) for (const char* state : {"normal", "pressed", "disabled"})
+    if (auto* b = widgets_.get<UIButton>("btn_position"))
+        for (const char* state : {"normal", "pressed", "disabled"})
             b->setButtonImage(state, {heroview::positionIcon(h->GetPosition())});
 }
 
@@ -519,21 +523,20 @@ void HeroUnlockView::btnExpCallback() {
         return;
     }
     if (h->lv_ > HeroLT::getHeroMaxLevel()) return;
-    navigator().pushViewController(
-        "PropGetController",
-        {{"managerid", objectCateID::HERO_GET_EXP_SHOP_ITEM},
-         {"title", DescriptionLT::GetName(objectCateID::HERO_GET_EXP_SHOP_ITEM)},
-         {"isCanUse", true},
-         {"heroid", {{"ObjectID", hero_.ObjectID}, {"PrivateID", hero_.PrivateID}}}},
-        false);
+    navigator().pushViewController("PropGetController",
+                                   {{"managerid", objectCateID::HERO_GET_EXP_SHOP_ITEM},
+                                    {"title", DescriptionLT::GetName(objectCateID::HERO_GET_EXP_SHOP_ITEM)},
+                                    {"isCanUse", true},
+                                    {"heroid", {{"ObjectID", hero_.ObjectID}, {"PrivateID", hero_.PrivateID}}}},
+                                   false);
 }
 
 void HeroUnlockView::btnSkillCallback() {
     const HeroItem* h = record(hero_);
     if (!h) return;
-    navigator().pushViewController(
-        "HeroSkillController", {{"oid", hero_.ObjectID}, {"pid", hero_.PrivateID}, {"pos", h->GetPosition() - 1}},
-        false);
+    navigator().pushViewController("HeroSkillController",
+                                   {{"oid", hero_.ObjectID}, {"pid", hero_.PrivateID}, {"pos", h->GetPosition() - 1}},
+                                   false);
 }
 
 void HeroUnlockView::btnTalentCallback() {

@@ -9,9 +9,9 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/macros.h"
 #include "app/models/battle/ArmyMgr.h"
+#include "app/models/general/BagMgr.h"
 #include "app/models/hero/HeroItem.h"
 #include "app/models/worldmap/WorldMapMgr.h"
-#include "app/models/general/BagMgr.h"
 #include "app/util/functionCommon/NumberText.h"
 
 namespace varo::heroview {

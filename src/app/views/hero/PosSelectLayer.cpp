@@ -59,9 +59,10 @@ void PosSelectLayer::loadView() {
         if (room > 0 && width > room) third->setScale(room / width);
     }
     if (auto* help = widgets_.get<UIButton>("btn_help"))
-        functionCommon::registerButtonEvent(help,
-                                            plat::weakly(this, [](PosSelectLayer& self, UIButton&) { self.openHelp(); }));
-    if (auto* picture = widgets_.get("img_help")) picture->setPosition(picture->getPositionX() - 19, picture->getPositionY());
+        functionCommon::registerButtonEvent(
+            help, plat::weakly(this, [](PosSelectLayer& self, UIButton&) { self.openHelp(); }));
+    if (auto* picture = widgets_.get("img_help"))
+        picture->setPosition(picture->getPositionX() - 19, picture->getPositionY());
 }
 
 void PosSelectLayer::btnPosCheck(int64_t position) {
