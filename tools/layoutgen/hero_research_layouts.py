@@ -88,36 +88,34 @@ def hero_layouts():
     write("hero_talent_cell.csb", layout("hero_talent_cell", size=(120, 120), touchEnabled=True, children=[
         image("img_talent", (60, 60), "#img_talent_bg.png", (110, 110)),
     ]))
-    slots = []
-    # Left column 1 (top) to 3, right column 4 to 6.
-    for i in range(6):
-        col, row = divmod(i, 3)
-        slots.append((i + 1, col, row))
-    left = [image("img_equip_%d" % n, (50, 330 - row * 130), "#img_equip_bg.png", (100, 100), tag=n)
-            for n, col, row in slots if col == 0]
-    right = [image("img_equip_%d" % n, (50, 330 - row * 130), "#img_equip_bg.png", (100, 100), tag=n)
-             for n, col, row in slots if col == 1]
+    # The columns of slots stand at both sides from 40 px up; the figure,
+    # the level, the buttons and the pieces between them, so that the lower
+    # screens' moves (columns to y 40, the skill and talent buttons to
+    # x 220 and 420, 30 px lower) keep everything apart.
+    def column(first):
+        return [image("img_equip_%d" % (first + row), (50, 440 - row * 170), "#img_equip_bg.png", (100, 100),
+                      tag=first + row) for row in range(3)]
     write("hero_unlock.csb", layout("hero_unlock", size=(640, 699), touchEnabled=True, children=[
         layout("panel_top", (0, 599), (640, 100), children=[
             image("img_name", (320, 70), "#sp9_num_bg.png", (300, 40), scale9=True, touchEnabled=True),
             text("lab_name", (320, 70), 24, anchor=(1, 0.5), colour=YELLOW),
             text("lab_state", (320, 70), 22, anchor=(0, 0.5)),
             button("btn_change_name", (560, 70), (44, 44), "#img_change_name_1.png"),
-            layout("panel_star", (220, 10), (200, 36)),
+            layout("panel_star", (170, 12), (300, 36)),
         ]),
-        layout("panel_hero", (120, 160), (400, 420)),
-        layout("panel_equip_left", (10, 160), (100, 420), children=left),
-        layout("panel_equip_right", (530, 160), (100, 420), children=right),
-        text("lab_lv", (60, 130), 22),
-        layout("panel_exp_bar", (110, 115), (400, 30)),
-        button("btn_exp_add", (560, 130), (56, 56), "#button_plus_gth.png"),
-        button("btn_position", (80, 60), (80, 80), "#icon_civilian.png"),
-        button("btn_pro", (220, 60), (80, 80), "#btn_talent.png"),
-        button("btn_skill", (420, 60), (80, 80), "#btn_skill.png"),
-        layout("panel_pieces", (480, 20), (160, 90), children=[
-            image("img_head", (30, 60), "#img_army_bg.png", (50, 50)),
-            text("lab_pieces_count", (100, 60), 18),
-            button("btn_upgrade", (80, 18), (150, 40), title="star"),
+        layout("panel_hero", (120, 240), (400, 350)),
+        layout("panel_equip_left", (10, 40), (100, 499), children=column(1)),
+        layout("panel_equip_right", (530, 40), (100, 499), children=column(4)),
+        text("lab_lv", (150, 210), 22),
+        layout("panel_exp_bar", (175, 195), (300, 30)),
+        button("btn_exp_add", (495, 210), (40, 40), "#button_plus_gth.png"),
+        button("btn_position", (320, 110), (70, 70), "#icon_civilian.png"),
+        button("btn_skill", (220, 140), (70, 70), "#btn_skill.png"),
+        button("btn_pro", (420, 140), (70, 70), "#btn_talent.png"),
+        layout("panel_pieces", (130, 5), (380, 60), children=[
+            image("img_head", (30, 30), "#img_army_bg.png", (50, 50)),
+            text("lab_pieces_count", (110, 30), 20),
+            button("btn_upgrade", (270, 30), (190, 50), title="star"),
         ]),
     ]))
     write("xin_zeng.json", layout("xin_zeng", size=(640, 170), children=[

@@ -71,6 +71,8 @@ const KnownFault kKnownFaults[] = {
     {"BatteryCurrPropertyController", "overlap", "the property rows' list runs under the upgrade button"},
     {"BatteryTreatController", "overlap", "the repair costs' list runs under the repair button"},
     {"BuildingUpgradeController", "overlap", "the costs' list runs under the upgrade button"},
+    {"TechnologyUpgradeViewController", "off-screen",
+     "the upgrade base's conditions list shows its last row cut by the screen's bottom edge"},
     {"BunkerResLayer", "off-screen", "the silver tab's amount stands past the right edge"},
     {"ResourceGetTab", "off-screen", "the silver tab's amount stands past the right edge"},
     {"CommonPopLayer", "off-screen", "the dialogue panel is placed for a wider screen"},

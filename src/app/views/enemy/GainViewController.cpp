@@ -90,7 +90,10 @@ void GainCell::initData() {
                 .text);
     if (auto* lv = widgets_.get<plat::ui::Text>("lab_lv")) {
         const HeroItem* item = mgr<HeroMgr>().GetHeroItemByID(hero);
-        lv->setString(i18nText("prison_lv", {{"lv", std::to_string(item ? item->lv_ : 0)}}));
+        // The level text names the hero too; the name has its own label.
+        std::string level = i18nText("prison_lv", {{"name", ""}, {"lv", std::to_string(item ? item->lv_ : 0)}});
+        level.erase(0, level.find_first_not_of(' '));
+        lv->setString(level);
     }
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
         icon->loadTexture("avatar_" + DescriptionLT::GetIcon(hero.ObjectID).value_or(std::to_string(hero.ObjectID)));
@@ -129,7 +132,9 @@ void GainCell::initData() {
     table->setTextlAlign(arabic ? std::vector<int>{0, 2, 2} : std::vector<int>{2, 0, 0});
     table->setListColor({macros::COLOR_WHITE, macros::COLOR_GREEN1, macros::COLOR_SOIL_YELLOW});
     const plat::Size size = table->getContentSize();
-    table->setPosition(width / 2 - size.width / 2, kTableBottom);
+    table->setAnchorPoint({0.5f, 0.f});
+    table->setIgnoreAnchorPointForPosition(false);
+    table->setPosition(width / 2, kTableBottom);
     table_ = table.get();
     addChild(table);
     if (header_) header_->setPosition(0, size.height + kTableBottom);

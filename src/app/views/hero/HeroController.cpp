@@ -74,12 +74,12 @@ void HeroHeadCell::updateLock() {
     if (greyFrame_) bg->removeChild(greyFrame_);
     avatar_ = greyFrame_ = nullptr;
     const plat::Size size = bg->getContentSize();
-    auto avatar = ccs::newImageView(avatarOf(hero_.ObjectID));
+    auto avatar = ccs::newImageView(ccs::ImageParams{avatarOf(hero_.ObjectID), false, {}, plat::Size{100, 100}});
     avatar->setName("img_avatar");
     avatar->setPosition(size.width / 2, size.height / 2);
     if (lock) {
         functionCommon::setNodeGray(*avatar);
-        auto grey = ccs::newImageView("img_army_frame.png");
+        auto grey = ccs::newImageView(ccs::ImageParams{"img_army_frame.png", false, {}, plat::Size{120, 120}});
         grey->setName("img_grey_frame");
         grey->setPosition(size.width / 2, size.height / 2);
         greyFrame_ = grey.get();
@@ -98,7 +98,7 @@ void HeroHeadCell::selected() {
     auto* bg = widgets_.get("img_bg");
     if (!bg) return;
     if (!frame_) {
-        auto frame = ccs::newImageView("img_army_selected.png");
+        auto frame = ccs::newImageView(ccs::ImageParams{"img_army_selected.png", false, {}, plat::Size{124, 124}});
         frame->setName("img_selected");
         frame->setPosition(bg->getContentSize().width / 2, bg->getContentSize().height / 2);
         frame_ = frame.get();

@@ -201,7 +201,7 @@ void HeroUnlockView::updateStars() {
     const plat::Size size = panel->getContentSize();
     const auto xs = heroview::rowCentres(static_cast<size_t>(std::max<int64_t>(h->star_, 0)), kStarSpacing, size.width);
     for (float x : xs) {
-        auto star = ccs::newImageView("star_large.png");
+        auto star = ccs::newImageView(ccs::ImageParams{"star_large.png", false, {}, plat::Size{80, 80}});
         star->setName("star");
         star->setScale(0.4f);
         star->setPosition(x, size.height / 2);
@@ -400,7 +400,7 @@ void HeroUnlockView::btnUpgradeCallback() {
         bp.normal = "btn_bg.png";
         auto rules = ccs::newButton(bp);
         rules->setName("btn_ransom_rules");
-        auto picture = ccs::newImageView("icon_skill_1.png");
+        auto picture = ccs::newImageView(ccs::ImageParams{"icon_skill_1.png", false, {}, plat::Size{40, 40}});
         picture->setPosition(rules->getContentSize().width / 2, rules->getContentSize().height / 2);
         rules->addChild(picture);
         functionCommon::registerButtonEvent(rules.get(), [](UIButton&) {
@@ -477,7 +477,7 @@ void HeroUnlockView::updateEquip() {
         const plat::Size size = s->getContentSize();
         if (worn && worn->ObjectID != 0) {
             s->loadTexture(functionCommon::getEquipCellBg1(worn->ObjectID));
-            auto icon = ccs::newImageView(DescriptionLT::GetIcon(worn->ObjectID).value_or("equip.png"));
+            auto icon = ccs::newImageView(ccs::ImageParams{DescriptionLT::GetIcon(worn->ObjectID).value_or("equip.png"), false, {}, plat::Size{80, 80}});
             icon->setName("equip");
             icon->setPosition(size.width / 2, size.height / 2);
             s->addChild(icon, 1);
@@ -485,9 +485,9 @@ void HeroUnlockView::updateEquip() {
             s->loadTexture(heroview::emptySlotPicture(slot));
         }
         if (worn && HeroLogic::IsHaveStrongEquip(hero_, slot, worn->ObjectID)) {
-            auto badge = ccs::newImageView("icon_red_circle.png");
+            auto badge = ccs::newImageView(ccs::ImageParams{"icon_red_circle.png", false, {}, plat::Size{30, 30}});
             badge->setName("badge");
-            auto plus = ccs::newImageView("button_plus_gth.png");
+            auto plus = ccs::newImageView(ccs::ImageParams{"button_plus_gth.png", false, {}, plat::Size{20, 20}});
             plus->setPosition(badge->getContentSize().width / 2, badge->getContentSize().height / 2);
             badge->addChild(plus);
             badge->setPosition(size.width, size.height);
