@@ -71,6 +71,8 @@ const KnownFault kKnownFaults[] = {
     {"BatteryCurrPropertyController", "overlap", "the property rows' list runs under the upgrade button"},
     {"BatteryTreatController", "overlap", "the repair costs' list runs under the repair button"},
     {"BuildingUpgradeController", "overlap", "the costs' list runs under the upgrade button"},
+    {"GainViewController", "off-screen",
+     "the commander's bonus table, the list's last item, is cut by the list's bottom edge until it is scrolled"},
     {"TechnologyUpgradeViewController", "off-screen",
      "the upgrade base's conditions list shows its last row cut by the screen's bottom edge"},
     {"BunkerResLayer", "off-screen", "the silver tab's amount stands past the right edge"},

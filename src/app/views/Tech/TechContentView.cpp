@@ -97,7 +97,8 @@ void TechCell::resetData(const TechCellRecord& record) {
     setText(widgets_, "lab_describe", DescriptionLT::GetName(record.ObjectID_));
     setText(widgets_, "lab_lv", "(" + std::to_string(record.lv_) + "/" + std::to_string(record.MaxLv_) + ")");
     if (auto* lock = widgets_.get("img_tech_lock")) lock->setVisible(!record.UnLock_);
-    auto icon = ccs::newImageView(ccs::ImageParams{DescriptionLT::GetIcon(record.ObjectID_).value_or("tech_icon.png"), false, {}, plat::Size{90, 90}});
+    auto icon = ccs::newImageView(ccs::ImageParams{
+        DescriptionLT::GetIcon(record.ObjectID_).value_or("tech_icon.png"), false, {}, plat::Size{90, 90}});
     icon->setName("img_icon");
     icon->setPosition(bg->getContentSize().width / 2, bg->getContentSize().height / 2 + kIconLift);
     icon->setVisible(record.UnLock_);

@@ -49,6 +49,7 @@ namespace {
 constexpr float kTallScreen = 1136;
 constexpr float kRenameRoomMargin = 15;
 constexpr int kBadgeZ = 5;
+constexpr float kBadgeHalf = 18;
 
 const HeroItem* record(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id); }
 
@@ -477,7 +478,8 @@ void HeroUnlockView::updateEquip() {
         const plat::Size size = s->getContentSize();
         if (worn && worn->ObjectID != 0) {
             s->loadTexture(functionCommon::getEquipCellBg1(worn->ObjectID));
-            auto icon = ccs::newImageView(ccs::ImageParams{DescriptionLT::GetIcon(worn->ObjectID).value_or("equip.png"), false, {}, plat::Size{80, 80}});
+            auto icon = ccs::newImageView(ccs::ImageParams{
+                DescriptionLT::GetIcon(worn->ObjectID).value_or("equip.png"), false, {}, plat::Size{80, 80}});
             icon->setName("equip");
             icon->setPosition(size.width / 2, size.height / 2);
             s->addChild(icon, 1);
@@ -504,10 +506,18 @@ void HeroUnlockView::updateSkillPoint() {
         if (!badge_) {
             auto badge = BadgeLayer::create();
             badge->setName("skill_badge");
-            badge->setPosition(80, 80);
             badge_ = badge.get();
-            skill->addChild(badge, kBadgeZ);
+            // At (80, 80) of the button, kept in the button's parent above it:
+            // the push button lays its own children out.
+            if (auto* parent = skill->getParent()) parent->addChild(badge, skill->getLocalZOrder() + kBadgeZ);
         }
+        // The badge's node spans the layout's design size, so it is placed by
+        // its lower-left corner: its 36-px circle centred on the point.
+        const plat::Size size = skill->getContentSize();
+        const float scale = skill->getScale();
+        badge_->setAnchorPoint({0, 0});
+        badge_->setPosition(skill->getPositionX() + (80 - size.width / 2) * scale - kBadgeHalf,
+                            skill->getPositionY() + (80 - size.height / 2) * scale - kBadgeHalf);
         badge_->setCount(h->skillPoint_);
         badge_->setVisible(true);
     } else if (badge_) {
