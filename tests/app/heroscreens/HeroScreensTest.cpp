@@ -426,3 +426,43 @@ TEST_F(HeroScreensTest, TheGainsBlockPagesThroughThePostsHeroesWithWrapAndRunsIt
 }
 
 }  // namespace
+
+namespace {
+
+Record captorPushes(int64_t player, const varo::ObjectIdPair& city, const std::string& name) {
+    return Record::array(
+        {{{"cmd", "CMD_NOTITY_MODULE"},
+          {"action", "STC_NOTITY_PLAYERDATA"},
+          {"pbtype", "tutorial.NotityPlayerListPB"},
+          {"record", {{"listData", Record::array({{{"playerID", player}, {"playerName", name}}})}}}},
+         {{"cmd", "CMD_NOTITY_MODULE"},
+          {"action", "STC_NOTITY_CITYDATA"},
+          {"pbtype", "tutorial.NotityCityListPB"},
+          {"record",
+           {{"listData", Record::array({{{"playerID", player},
+                                         {"cityID", {{"ObjectID", city.ObjectID}, {"PrivateID", city.PrivateID}}},
+                                         {"point", {{"kingdom", 3}, {"x", 120}, {"y", 88}}}}})}}}}});
+}
+
+TEST_F(HeroScreensTest, TheCaptorsRecordsArrivingLaterFillTheCaptureBox) {
+    const varo::HeroItem* hero = mgr<varo::HeroMgr>().GetHeroItemByID(10004);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(hero->capturedPlayerID_ && hero->capturedCityID_);
+    auto page = kit.show(varo::HeroUnlockView::create({10004, 1}));
+    for (const Record& message : captorPushes(*hero->capturedPlayerID_, *hero->capturedCityID_, "Corvin"))
+        pushAndWait(message);
+    ASSERT_TRUE(stepUntil([&] { return page->captureBox() && page->captureBox()->isVisible(); }));
+    EXPECT_EQ(page->captorText(), varo::i18nText("captured_by", {{"name", "Corvin"}}));
+    EXPECT_EQ(page->captorPlace(), varo::i18nText("captured_coordinate", {{"K", "3"}, {"X", "120"}, {"Y", "88"}}));
+    // A bag change redraws stars and pieces and leaves the box.
+    addCount(58004, 1);
+    EXPECT_TRUE(page->captureBox()->isVisible());
+    // The jump asks first, then goes to the captor's city.
+    page->jumpToCaptor();
+    EXPECT_NE(kit.find("jump_window"), nullptr);
+    // Another hero shown on the page hides the box.
+    page->updateView({10001, 1});
+    EXPECT_FALSE(page->captureBox()->isVisible());
+}
+
+}  // namespace
