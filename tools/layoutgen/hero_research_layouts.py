@@ -137,8 +137,8 @@ def hero_layouts():
             button("btn_lab_%d" % p, (300, 340 - p * 90), (255, 45), "#sp9_num_bg.png", tag=p),
             text("lab_pos_%d" % p, (300, 340 - p * 90), 24, tag=p),
         )] + [
-            button("btn_help", (480, 390), (50, 50), "#btn_bg.png"),
-            image("img_help", (480, 390), "#icon_help.png", (30, 30)),
+            button("btn_help", (480, 30), (50, 50), "#btn_bg.png"),
+            image("img_help", (480, 30), "#icon_help.png", (30, 30)),
         ]))
 
 

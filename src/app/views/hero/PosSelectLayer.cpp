@@ -76,6 +76,9 @@ void PosSelectLayer::openHelp() {
     auto window = WindowWithListALabel::create(
         {i18nText("hero_detail_title"), i18nText("hero_detail_desc"), std::string("Large"), std::nullopt});
     window->setName("pos_help");
+    LabelProperty align;
+    align.hAlign = functionCommon::isArabLanguageVersion() ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
+    window->setLabelProperty(align);
     functionCommon::addWidgetToCurWindow(window, functionCommon::PopupZ::kWindow);
 }
 
