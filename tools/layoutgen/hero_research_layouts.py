@@ -118,6 +118,60 @@ def hero_layouts():
             button("btn_upgrade", (270, 30), (190, 50), title="star"),
         ]),
     ]))
+    slots = [("img_head", 1), ("img_cloth", 2), ("img_trousers", 3), ("img_weapon", 4), ("img_necklace_1", 5),
+             ("img_necklace_2", 6)]
+    up = [image(name, (60 if n <= 3 else 580, 400 - ((n - 1) % 3) * 150), "#img_equip_bg.png", (100, 100), tag=n)
+          for name, n in slots]
+    write("yingxiong.json", layout("yingxiong", size=(640, 960), children=[
+        layout("panel_top", (0, 755), (640, 100), children=[
+            text("lab_name", (300, 70), 26, anchor=(1, 0.5), colour=YELLOW),
+            text("lab_state", (315, 70), 22, anchor=(0, 0.5), touchEnabled=True),
+            button("btn_lab", (320, 70), (300, 40), "#sp9_num_bg.png"),
+            text("lab_level", (60, 20), 22),
+            text("lab_pos", (320, 20), 22),
+            button("btn_pos", (250, 20), (40, 40), "#icon_civilian.png"),
+        ]),
+        layout("panel_up", (0, 255), (640, 500), children=up),
+        layout("panel_hero", (120, 300), (400, 420)),
+        button("btn_pre", (150, 520), (60, 60), "#button_confirm_normal_1.png", title="<"),
+        button("btn_nex", (490, 520), (60, 60), "#button_confirm_normal_1.png", title=">"),
+        layout("panel_loadingbar", (120, 265), (400, 30)),
+        layout("panel_role_bottom", (0, 0), (640, 255), children=[
+            button("btn_boost", (70, 200), (80, 60), "#btn_bg.png"),
+            text("lab_property", (170, 200), 20),
+            button("btn_skillpoint", (290, 200), (80, 60), "#btn_skill.png"),
+            text("lab_skillpoint", (290, 160), 18),
+            text("lab_skill_num", (330, 220), 18),
+            layout("panel_red_icon", (320, 225), (16, 16), bgColor=[255, 0, 0]),
+            button("btn_more", (410, 200), (80, 60), "#btn_talent.png"),
+            button("btn_list", (500, 200), (60, 60), "#btn_bg.png"),
+            text("lab_list", (500, 160), 18),
+            button("btn_medal", (580, 200), (60, 60), "#btn_bg.png"),
+            text("lab_medal", (580, 160), 18),
+            text("lab_medal_num", (605, 225), 16),
+            layout("panel_medal_icon", (595, 225), (16, 16), bgColor=[255, 0, 0]),
+            layout("panel_fragment_lock", (120, 20), (400, 110), children=[
+                image("img_fragment_up", (40, 55), "#img_army_bg.png", (70, 70)),
+                text("lab_fragment_num", (150, 55), 20),
+                button("btn_upgrade", (300, 55), (180, 56), title="unlock"),
+            ]),
+            layout("panel_fragment_level", (120, 20), (400, 110), children=[
+                image("img_level_%d" % i, (130 + i * 30, 95), "#star_large.png", (26, 26)) for i in range(1, 6)
+            ] + [
+                image("img_fragment", (40, 45), "#img_army_bg.png", (70, 70)),
+                image("img_num_bg", (150, 45), "#sp9_num_bg.png", (120, 45), scale9=True),
+                text("lab_num", (150, 45), 20),
+                button("btn_up_level", (300, 45), (180, 56), title="star"),
+                layout("panel_img", (230, 20), (140, 50)),
+            ]),
+            button("btn_fragment", (580, 75), (70, 70), "#button_plus_gth.png"),
+        ]),
+        layout("panel_state", (170, 640), (300, 100), visible=False, children=[
+            image("img_bg_arrest", (150, 50), "#btm_frame.png", (250, 100), scale9=True),
+            text("lab_captured", (150, 70), 22, areaSize=[250, 0], touchEnabled=True),
+            text("lab_coordinate", (150, 30), 20, areaSize=[250, 0], touchEnabled=True),
+        ]),
+    ]))
     write("xin_zeng.json", layout("xin_zeng", size=(640, 170), children=[
         image("img_Bg", (320, 85), "#cell_l_bk_3.png", (620, 160), scale9=True),
         text("lab_title", (320, 145), 24, colour=YELLOW),

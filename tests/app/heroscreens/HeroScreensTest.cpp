@@ -26,6 +26,7 @@
 #include "app/views/hero/HeroFlagMentShop.h"
 #include "app/views/hero/HeroLockView.h"
 #include "app/views/hero/HeroUnlockView.h"
+#include "app/views/hero/HeroViewController.h"
 #include "app/views/hero/HeroViewRules.h"
 #include "app/views/hero/PosSelectLayer.h"
 #include "app/widgets/UIButton.h"
@@ -238,7 +239,8 @@ TEST_F(HeroScreensTest, TheLockedPageCountsPiecesAndOffersTheUnlockOnceTheySuffi
 
     // The unlock is a purchase of the hero's exchange row, held until the
     // shop answers.
-    tapButton(button(w, "btn_upgrade"));
+    // Two taps before the answer: one purchase, the button held meanwhile.
+    page->btnUnlockCallback();
     EXPECT_FALSE(button(w, "btn_upgrade")->isButtonEnabled());
     page->btnUnlockCallback();
     ASSERT_TRUE(stepUntil([] { return mgr<varo::ShopMgr>().purchasesOut() == 0; }));
@@ -463,6 +465,101 @@ TEST_F(HeroScreensTest, TheCaptorsRecordsArrivingLaterFillTheCaptureBox) {
     // Another hero shown on the page hides the box.
     page->updateView({10001, 1});
     EXPECT_FALSE(page->captureBox()->isVisible());
+}
+
+}  // namespace
+
+// ---- the pager ----
+
+namespace {
+
+TEST(HeroViewRules, ThePagersPiecesPanelFollowsTheHerosCase) {
+    struct Case {
+        const char* name;
+        int64_t hero, state, star;
+        double own, need;
+        const char* unlockKey;
+        bool starUp;
+        const char* starUpKey;
+        bool picture, atTop;
+    } cases[] = {
+        {"locked, few", 10003, 0, 0, 49, 50, "hero_piece_get", false, "hero_talent_upgrade_star", true, false},
+        {"locked, enough", 10003, 0, 0, 50, 50, "hero_unlock_immediately", true, "hero_talent_upgrade_star", false,
+         false},
+        {"a castle hero with enough", 10001, 0, 0, 60, 50, "hero_unlock_by_level", true, "hero_talent_upgrade_star",
+         false, false},
+        {"five stars", 10000, 0, 5, 300, 0, "hero_unlock_immediately", false, "hero_talent_upgrade_star", true, true},
+        {"dead with enough", 10000, varo::StateDefine::HeroState::Dead, 2, 80, 80, "hero_unlock_immediately", false,
+         "hero_talent_upgrade_star", false, false},
+        {"dead with few", 10000, varo::StateDefine::HeroState::Dead, 2, 10, 80, "hero_piece_get", false,
+         "hero_talent_upgrade_star", true, false},
+        {"captured with few", 10000, varo::StateDefine::HeroState::BeCaptured, 2, 10, 80, "hero_piece_get", true,
+         "redeem_command_str", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        varo::HeroItem hero({c.hero, 1});
+        hero.state_ = c.state;
+        hero.star_ = c.star;
+        const auto p = hv::pagerPieces(hero, {58000, c.own, c.need});
+        EXPECT_STREQ(p.unlockKey, c.unlockKey);
+        EXPECT_EQ(p.starUp, c.starUp);
+        EXPECT_STREQ(p.starUpKey, c.starUpKey);
+        EXPECT_EQ(p.picture, c.picture);
+        EXPECT_EQ(p.atTop, c.atTop);
+        EXPECT_EQ(p.starPanel, c.star > 0);
+    }
+}
+
+TEST_F(HeroScreensTest, ThePagerPagesRoundInBothDirectionsAndStartsWhereAsked) {
+    const auto order = listOrder();
+    struct Case {
+        const char* name;
+        std::optional<int64_t> index, oid;
+        size_t start;
+    } cases[] = {{"no arguments", std::nullopt, std::nullopt, 1},
+                 {"an index past the end", 20, std::nullopt, 8},
+                 {"a hero to start on", std::nullopt, order[3], 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pager = open(varo::HeroViewController::create(c.index, std::nullopt, c.oid));
+        EXPECT_EQ(pager->current(), c.start);
+        kit.scene().removeAllChildren();
+    }
+    auto pager = open(varo::HeroViewController::create());
+    ASSERT_EQ(pager->heroes().size(), 8u);
+    EXPECT_EQ(pager->currentHero().ObjectID, order[0]);
+    pager->previous();
+    EXPECT_EQ(pager->current(), 8u);
+    pager->next();
+    EXPECT_EQ(pager->current(), 1u);
+    pager->next();
+    EXPECT_EQ(pager->currentHero().ObjectID, order[1]);
+    // A single hero: no paging buttons, and paging stays on it.
+    auto single = open(varo::HeroViewController::create(std::nullopt, varo::ObjectIdPair{10001, 1}));
+    EXPECT_FALSE(single->widgets().get("btn_nex")->isVisible());
+    EXPECT_FALSE(single->widgets().get("btn_pre")->isVisible());
+    single->next();
+    EXPECT_EQ(single->currentHero().ObjectID, 10001);
+}
+
+TEST_F(HeroScreensTest, ALockedHerosPageIsGreyAndItsHeroActionsAnswerWithATip) {
+    auto pager = open(varo::HeroViewController::create(std::nullopt, std::nullopt, 10003));
+    kit.advance(0.2);  // the first figure comes a moment later
+    EXPECT_TRUE(pager->figureGrey());
+    EXPECT_EQ(pager->figure().loadedFile(), "10003_animation.json");
+    EXPECT_TRUE(pager->widgets().get("panel_fragment_lock")->isVisible());
+    for (auto action : {&varo::HeroViewController::btnBoost, &varo::HeroViewController::btnSkillPoint,
+                        &varo::HeroViewController::btnPosition, &varo::HeroViewController::btnRename}) {
+        ((*pager).*action)();
+        EXPECT_NE(kit.find("hero_tip"), nullptr);
+        kit.scene().removeChild(kit.find("hero_tip"));
+    }
+    EXPECT_TRUE(openedNames().empty());
+    // Unlocked while shown: the figure comes alive at once.
+    setHero(10003, 1);
+    EXPECT_FALSE(pager->figureGrey());
+    EXPECT_TRUE(pager->widgets().get("panel_fragment_level")->isVisible());
 }
 
 }  // namespace

@@ -115,8 +115,8 @@ TEST_F(ResearchScreensTest, CancellingAsksFirstAndSendsTheResearchTimer) {
     const auto bodies = sentBodies(gc::CMD_TIMEUPDATE_MODULE, gc::CTS_TIME_CANCEL, "tutorial.TimeInfoPB");
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(plat::field<int64_t>(bodies[0], "timeID", 0), 7301);
-    // Nothing changes here until the server removes the record.
-    EXPECT_TRUE(screen->barShown());
+    // The bar goes when the server's answer removes the research's record.
+    EXPECT_TRUE(stepUntil([&] { return !screen->barShown(); }));
 }
 
 // ---- the trees ----

@@ -77,6 +77,30 @@ StarButton unlockedPageButton(const HeroItem& hero, const Pieces& p) {
     return {StarButton::Action::GetPieces, "hero_piece_get", true};
 }
 
+PagerPieces pagerPieces(const HeroItem& hero, const Pieces& p) {
+    PagerPieces out{};
+    out.unlockLevel = unlockLevel(hero.ObjectID_);
+    out.unlockKey = out.unlockLevel ? "hero_unlock_by_level"
+                    : p.enough()    ? "hero_unlock_immediately"
+                                    : "hero_piece_get";
+    out.starPanel = hero.star_ > 0;
+    out.atTop = p.need <= 0;
+    out.starUpKey = "hero_talent_upgrade_star";
+    if (p.enough() && hero.star_ < 5) {
+        out.starUp = hero.state_ != StateDefine::HeroState::Dead;
+        out.picture = false;
+    } else {
+        out.starUp = false;
+        out.picture = true;
+    }
+    if (hero.state_ == StateDefine::HeroState::BeCaptured) {
+        out.picture = false;
+        out.starUp = true;
+        out.starUpKey = "redeem_command_str";
+    }
+    return out;
+}
+
 float stripOffset(size_t index, float stripWidth, float containerWidth, float cellWidth) {
     const float x = (3.f - static_cast<float>(index)) * cellWidth;
     const float lowest = std::min(0.f, stripWidth - containerWidth);

@@ -54,6 +54,20 @@ struct StarButton {
 };
 StarButton unlockedPageButton(const HeroItem& hero, const Pieces& p);
 
+// The pager's pieces panel: the unlock title of a locked hero, and for an
+// unlocked one the count and whether the star-up button (or the picture in
+// its place) shows, with its title.
+struct PagerPieces {
+    const char* unlockKey;
+    std::optional<int64_t> unlockLevel;  // the castle level of the two castle heroes
+    bool starPanel;                      // star above 0: the star panel, else the locked one
+    bool atTop;                          // nothing more needed: the count reads own / the top text
+    bool starUp;                         // the star-up button shows
+    const char* starUpKey;
+    bool picture;  // "panel_img" shows
+};
+PagerPieces pagerPieces(const HeroItem& hero, const Pieces& p);
+
 // The strip's inner container x that shows the avatar `index` (from 1)
 // third from the left, kept inside the strip.
 float stripOffset(size_t index, float stripWidth, float containerWidth, float cellWidth = 140);
