@@ -48,6 +48,7 @@ namespace {
 
 constexpr float kTitleBar = 105;
 constexpr double kFirstFigureDelay = 0.1;
+constexpr float kRenameRoom = 70;
 // The slot widgets by slot number (1 to 6).
 const char* slotName(int slot) {
     static const char* const names[] = {"img_head",   "img_cloth",      "img_trousers",
@@ -165,20 +166,21 @@ void HeroViewController::bindControls() {
     button("btn_up_level", &HeroViewController::btnStarUp);
     button("btn_fragment", &HeroViewController::btnPieceShop);
     if (auto* b = widgets_.get<UIButton>("btn_more"))
-        functionCommon::registerButtonEvent(b, plat::weakly(this, [](HeroViewController& s, UIButton&) {
-                                                const ObjectIdPair h = s.currentHero();
-                                                navigator().pushViewController(
-                                                    "HeroTalentDetailController",
-                                                    {{"heroID", {{"ObjectID", h.ObjectID}, {"PrivateID", h.PrivateID}}}},
-                                                    false);
-                                            }));
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](HeroViewController& s, UIButton&) {
+                const ObjectIdPair h = s.currentHero();
+                navigator().pushViewController("HeroTalentDetailController",
+                                               {{"heroID", {{"ObjectID", h.ObjectID}, {"PrivateID", h.PrivateID}}}},
+                                               false);
+            }));
     if (auto* b = widgets_.get<UIButton>("btn_list"))
         functionCommon::registerButtonEvent(
             b, [](UIButton&) { navigator().pushViewController("RankController", plat::Record::object(), false); });
     if (auto* b = widgets_.get<UIButton>("btn_medal"))
         functionCommon::registerButtonEvent(b, [](UIButton&) {
             navigator().pushViewController(
-                "WallController", {{"objID", 0}, {"WTyep", WholeDefine::WallListType::Wl_personage_achievement}}, false);
+                "WallController", {{"objID", 0}, {"WTyep", WholeDefine::WallListType::Wl_personage_achievement}},
+                false);
         });
     auto location = plat::weakly(this, [](HeroViewController& s, plat::ui::Widget&) {
         const HeroItem* h = record(s.currentHero());
@@ -201,7 +203,8 @@ void HeroViewController::bindControls() {
     for (int slot = 1; slot <= 6; ++slot)
         if (auto* s = widgets_.get(slotName(slot)))
             functionCommon::registerWidgetTouchEventListener(
-                s, plat::weakly(this, [slot](HeroViewController& self, plat::ui::Widget&) { self.slotCallback(slot); }));
+                s,
+                plat::weakly(this, [slot](HeroViewController& self, plat::ui::Widget&) { self.slotCallback(slot); }));
 }
 
 void HeroViewController::adaptLayout() {
@@ -225,12 +228,11 @@ void HeroViewController::viewDidAppear(bool) { updateEquip(); }
 
 void HeroViewController::moveHeroListener() {
     const ObjectIdPair h = currentHero();
-    heroListener_ = mgr<HeroMgr>().addObjectIDEventListener<HeroMgr::HeroUpdated>(
-        h.ObjectID, h.PrivateID, [this] {
-            const HeroItem* hero = record(currentHero());
-            if (!hero) return;
-            setText(widgets_, "lab_pos", i18nText(heroview::positionKey(hero->GetPosition())));
-        });
+    heroListener_ = mgr<HeroMgr>().addObjectIDEventListener<HeroMgr::HeroUpdated>(h.ObjectID, h.PrivateID, [this] {
+        const HeroItem* hero = record(currentHero());
+        if (!hero) return;
+        setText(widgets_, "lab_pos", i18nText(heroview::positionKey(hero->GetPosition())));
+    });
 }
 
 void HeroViewController::next() {
@@ -267,7 +269,8 @@ void HeroViewController::createFigure() {
 void HeroViewController::loadPageInfo() {
     const HeroItem* hero = record(currentHero());
     if (!hero) return;
-    const bool held = hero->state_ == StateDefine::HeroState::BeCaptured || hero->state_ == StateDefine::HeroState::Dead;
+    const bool held =
+        hero->state_ == StateDefine::HeroState::BeCaptured || hero->state_ == StateDefine::HeroState::Dead;
     if (held) {
         if (hero->capturedPlayerID_ && hero->capturedCityID_) {
             auto& others = mgr<OtherMgr>();
@@ -304,11 +307,9 @@ void HeroViewController::loadPageInfo() {
     setText(widgets_, "lab_medal_num", "0");
     show(widgets_, "panel_medal_icon", false);
     if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) {
-        name->setString(functionCommon::convertOmissionText(kNameWidth, mgr<HeroMgr>().GetHeroName(currentHero()).value_or(""),
-                                                            kNameFont)
+        name->setString(functionCommon::convertOmissionText(
+                            kNameWidth, mgr<HeroMgr>().GetHeroName(currentHero()).value_or(""), kNameFont)
                             .text);
-        if (rename_)
-            rename_->setPosition(name->getPositionX() + 66, name->getPositionY() + 3);
     }
     updateState();
     if (expBar_) {
@@ -337,11 +338,15 @@ void HeroViewController::updateState() {
     if (auto* name = widgets_.get("lab_name")) state->setPosition(name->getPositionX() + 15, state->getPositionY());
     state->setFontSize(24);
     const float win = plat::Director::shared().getWinSize().width;
-    float room = win - state->getPositionX() - 5;
-    if (rename_ && rename_->isVisible()) room = rename_->getPositionX() - rename_->getContentSize().width / 2 - state->getPositionX() - 5;
+    // The rename button follows the state, so the state gives it room.
+    const bool renaming = rename_ && rename_->isVisible();
+    const float room = win - state->getPositionX() - 5 - (renaming ? kRenameRoom : 0);
     for (int size = 23; size >= 10 && state->getContentSize().width > room; --size) state->setFontSize(float(size));
     if (state->getContentSize().width > room)
         state->setString(functionCommon::convertOmissionText(room, state->getString(), 10).text);
+    if (renaming)
+        rename_->setPosition(state->getPositionX() + state->getContentSize().width + kRenameRoom / 2,
+                             state->getPositionY() + 3);
 }
 
 void HeroViewController::updateEquip() {
@@ -357,8 +362,8 @@ void HeroViewController::updateEquip() {
         const plat::Size size = s->getContentSize();
         if (worn && worn->ObjectID != 0) {
             s->loadTexture(functionCommon::getEquipCellBg1(worn->ObjectID));
-            auto icon = ccs::newImageView(ccs::ImageParams{DescriptionLT::GetIcon(worn->ObjectID).value_or("equip.png"),
-                                                           false, {}, plat::Size{80, 80}});
+            auto icon = ccs::newImageView(ccs::ImageParams{
+                DescriptionLT::GetIcon(worn->ObjectID).value_or("equip.png"), false, {}, plat::Size{80, 80}});
             icon->setName("equip");
             icon->setPosition(size.width / 2, size.height / 2);
             s->addChild(icon, 1);
@@ -380,9 +385,9 @@ void HeroViewController::loadFragment() {
     const heroview::Pieces p = heroview::piecesOf(*hero);
     const heroview::PagerPieces panel = heroview::pagerPieces(*hero, p);
     if (auto* b = widgets_.get<UIButton>("btn_upgrade")) {
-        b->setButtonLabelString(
-            panel.unlockLevel ? i18nText(panel.unlockKey, {{"level", std::to_string(*panel.unlockLevel)}})
-                              : i18nText(panel.unlockKey));
+        b->setButtonLabelString(panel.unlockLevel
+                                    ? i18nText(panel.unlockKey, {{"level", std::to_string(*panel.unlockLevel)}})
+                                    : i18nText(panel.unlockKey));
         b->setButtonEnabled(mgr<ShopMgr>().purchasesOut() == 0);
     }
     show(widgets_, "panel_fragment_level", panel.starPanel);
@@ -393,8 +398,9 @@ void HeroViewController::loadFragment() {
         if (auto* img = widgets_.get<plat::ui::ImageView>("img_fragment")) img->loadTexture(avatar);
         auto* count = widgets_.get<plat::ui::Text>("lab_num");
         if (count) {
-            count->setString(panel.atTop ? functionCommon::plainNumberText(p.own) + "/" + i18nText("hero_talent_max_level")
-                                         : heroview::countText(p));
+            count->setString(panel.atTop
+                                 ? functionCommon::plainNumberText(p.own) + "/" + i18nText("hero_talent_max_level")
+                                 : heroview::countText(p));
             if (auto* bg = widgets_.get("img_num_bg"))
                 bg->setContentSize({panel.atTop ? count->getContentSize().width + 10 : 120.f, 45});
         }
@@ -489,9 +495,9 @@ void HeroViewController::btnBoost() {
 void HeroViewController::btnSkillPoint() {
     if (judgeIsUnlock()) return;
     const ObjectIdPair h = currentHero();
-    navigator().pushViewController(
-        "HeroSkillController",
-        {{"oid", h.ObjectID}, {"pid", h.PrivateID}, {"pos", record(h)->GetPosition() - 1}}, false);
+    navigator().pushViewController("HeroSkillController",
+                                   {{"oid", h.ObjectID}, {"pid", h.PrivateID}, {"pos", record(h)->GetPosition() - 1}},
+                                   false);
 }
 
 void HeroViewController::btnPosition() {
@@ -581,20 +587,22 @@ void HeroViewController::onCleanup() {
 
 namespace {
 // args: {heroIndex}, {heroID: {ObjectID, PrivateID}}, {oid}; all optional.
-const ScreenRegistration registration{
-    "HeroViewController", ScreenKind::Screen,
-    [](const plat::Record& args) {
-        std::optional<int64_t> index, oid;
-        std::optional<ObjectIdPair> hero;
-        if (args.is_object()) {
-            if (auto it = args.find("heroIndex"); it != args.end()) index = plat::numberAs<int64_t>(*it);
-            if (auto it = args.find("oid"); it != args.end()) oid = plat::numberAs<int64_t>(*it);
-            if (auto it = args.find("heroID"); it != args.end() && it->is_object())
-                hero = ObjectIdPair{plat::field<int64_t>(*it, "ObjectID", 0), plat::field<int64_t>(*it, "PrivateID", 0)};
-        }
-        return HeroViewController::create(index, hero, oid);
-    },
-    ScreenOptions().demo(R"({})")};
+const ScreenRegistration registration{"HeroViewController", ScreenKind::Screen,
+                                      [](const plat::Record& args) {
+                                          std::optional<int64_t> index, oid;
+                                          std::optional<ObjectIdPair> hero;
+                                          if (args.is_object()) {
+                                              if (auto it = args.find("heroIndex"); it != args.end())
+                                                  index = plat::numberAs<int64_t>(*it);
+                                              if (auto it = args.find("oid"); it != args.end())
+                                                  oid = plat::numberAs<int64_t>(*it);
+                                              if (auto it = args.find("heroID"); it != args.end() && it->is_object())
+                                                  hero = ObjectIdPair{plat::field<int64_t>(*it, "ObjectID", 0),
+                                                                      plat::field<int64_t>(*it, "PrivateID", 0)};
+                                          }
+                                          return HeroViewController::create(index, hero, oid);
+                                      },
+                                      ScreenOptions().demo(R"({})")};
 }  // namespace
 
 }  // namespace varo
