@@ -33,6 +33,7 @@
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/building/home/BuildingMoreInfo.h"
+#include "app/views/hero/HeroPageActions.h"
 #include "app/views/hero/HeroViewRules.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
@@ -53,14 +54,7 @@ constexpr float kBadgeHalf = 18;
 
 const HeroItem* record(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id); }
 
-void tip(const char* titleKey, const char* textKey) {
-    SimpleTipWindow::Param p;
-    p.title = i18nText(titleKey);
-    p.content = i18nText(textKey);
-    auto window = SimpleTipWindow::create(std::move(p));
-    window->setName("hero_tip");
-    functionCommon::addWidgetToCurWindow(window, functionCommon::PopupZ::kWindow);
-}
+using heropage::tip;
 
 std::string avatarOf(int64_t heroID) {
     return "avatar_" + DescriptionLT::GetIcon(heroID).value_or(std::to_string(heroID) + ".png");
@@ -352,17 +346,7 @@ std::string HeroUnlockView::captorText() const { return captor_ ? captor_->getSt
 std::string HeroUnlockView::captorPlace() const { return place_ ? place_->getString() : std::string(); }
 
 void HeroUnlockView::jumpToCaptor() {
-    if (!captorCity_) return;
-    const MapPoint point = *captorCity_;
-    const I18nVars where{
-        {"K", std::to_string(point.kingdom)}, {"X", std::to_string(point.x)}, {"Y", std::to_string(point.y)}};
-    SimpleWindow::Param p;
-    p.title = i18nText("market_jumpto_title");
-    p.content = i18nText("market_jumpto_content") + "\n" + i18nText("market_jumpto_coordinate", where);
-    p.lBtnCallback = [point] { navigator().gotoWorldMapPos(point); };
-    auto window = SimpleWindow::create(std::move(p));
-    window->setName("jump_window");
-    functionCommon::addWidgetToCurWindow(window, functionCommon::PopupZ::kWindow);
+    if (captorCity_) heropage::openJumpWindow(*captorCity_);
 }
 
 void HeroUnlockView::updatePieces() {
@@ -389,35 +373,7 @@ void HeroUnlockView::btnUpgradeCallback() {
             tip("tip_default_title", "tip_errdefine_1013");
             return;
         }
-        const double money = HeroLT::getBlackmailMoneyByLevel(h->lv_);
-        SimpleWindow::Param p;
-        p.title = i18nText("redeem_command_str");
-        p.content = i18nText("pay_ransom_tip", {{"money", functionCommon::plainNumberText(money)}});
-        p.lBtnCallback = [hero = hero_] { mgr<HeroMgr>().PayRansom(hero); };
-        auto window = SimpleWindow::create(std::move(p));
-        window->setName("ransom_window");
-        // The rules of the ransom, beside the close button.
-        ccs::ButtonParams bp;
-        bp.normal = "btn_bg.png";
-        auto rules = ccs::newButton(bp);
-        rules->setName("btn_ransom_rules");
-        auto picture = ccs::newImageView(ccs::ImageParams{"icon_skill_1.png", false, {}, plat::Size{40, 40}});
-        picture->setPosition(rules->getContentSize().width / 2, rules->getContentSize().height / 2);
-        rules->addChild(picture);
-        functionCommon::registerButtonEvent(rules.get(), [](UIButton&) {
-            NewStyleFormParam form;
-            form.title = i18nText("black_mail_str");
-            form.info = BuildingMoreInfo::sectionsOf(MoreInfoLogic::getBlackMailInfo());
-            functionCommon::addWidgetToCurWindow(NewStyleForm::create(std::move(form)),
-                                                 functionCommon::PopupZ::kWindow);
-        });
-        if (auto* close = window->closeButton()) {
-            rules->setPosition(close->getPositionX() - 60, close->getPositionY() - 60);
-            if (auto* parent = close->getParent()) parent->addChild(rules, 100);
-        } else {
-            window->addChild(rules, 100);
-        }
-        functionCommon::addWidgetToCurWindow(window, functionCommon::PopupZ::kWindow);
+        heropage::openRansomWindow(*h);
         return;
     }
     if (isEnough_) {
@@ -468,34 +424,9 @@ void HeroUnlockView::updatePosition() {
 void HeroUnlockView::updateEquip() {
     const HeroItem* h = record(hero_);
     if (!h) return;
-    for (int slot = 1; slot <= 6; ++slot) {
-        auto* s = widgets_.get<plat::ui::ImageView>("img_equip_" + std::to_string(slot));
-        if (!s) continue;
-        for (const char* n : {"badge", "equip"})
-            if (auto* old = s->getChildByName(n)) s->removeChild(old);
-        const ObjectIdPair* worn =
-            static_cast<size_t>(slot) <= h->equipSlot_.size() ? &h->equipSlot_[size_t(slot - 1)] : nullptr;
-        const plat::Size size = s->getContentSize();
-        if (worn && worn->ObjectID != 0) {
-            s->loadTexture(functionCommon::getEquipCellBg1(worn->ObjectID));
-            auto icon = ccs::newImageView(ccs::ImageParams{
-                DescriptionLT::GetIcon(worn->ObjectID).value_or("equip.png"), false, {}, plat::Size{80, 80}});
-            icon->setName("equip");
-            icon->setPosition(size.width / 2, size.height / 2);
-            s->addChild(icon, 1);
-        } else {
-            s->loadTexture(heroview::emptySlotPicture(slot));
-        }
-        if (worn && HeroLogic::IsHaveStrongEquip(hero_, slot, worn->ObjectID)) {
-            auto badge = ccs::newImageView(ccs::ImageParams{"icon_red_circle.png", false, {}, plat::Size{30, 30}});
-            badge->setName("badge");
-            auto plus = ccs::newImageView(ccs::ImageParams{"button_plus_gth.png", false, {}, plat::Size{20, 20}});
-            plus->setPosition(badge->getContentSize().width / 2, badge->getContentSize().height / 2);
-            badge->addChild(plus);
-            badge->setPosition(size.width, size.height);
-            s->addChild(badge, kBadgeZ);
-        }
-    }
+    for (int slot = 1; slot <= 6; ++slot)
+        if (auto* s = widgets_.get<plat::ui::ImageView>("img_equip_" + std::to_string(slot)))
+            heropage::drawEquipSlot(*s, slot, *h);
 }
 
 void HeroUnlockView::updateSkillPoint() {

@@ -31,6 +31,7 @@
 #include "app/views/LoadingBar/LoadingBarCommon.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/WindowView/SimpleWindow.h"
+#include "app/views/hero/HeroPageActions.h"
 #include "app/views/hero/HeroViewRules.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
@@ -352,31 +353,8 @@ void HeroViewController::updateState() {
 void HeroViewController::updateEquip() {
     const HeroItem* hero = record(currentHero());
     if (!hero) return;
-    for (int slot = 1; slot <= 6; ++slot) {
-        auto* s = widgets_.get<plat::ui::ImageView>(slotName(slot));
-        if (!s) continue;
-        for (const char* n : {"badge", "equip"})
-            if (auto* old = s->getChildByName(n)) s->removeChild(old);
-        const ObjectIdPair* worn =
-            size_t(slot) <= hero->equipSlot_.size() ? &hero->equipSlot_[size_t(slot - 1)] : nullptr;
-        const plat::Size size = s->getContentSize();
-        if (worn && worn->ObjectID != 0) {
-            s->loadTexture(functionCommon::getEquipCellBg1(worn->ObjectID));
-            auto icon = ccs::newImageView(ccs::ImageParams{
-                DescriptionLT::GetIcon(worn->ObjectID).value_or("equip.png"), false, {}, plat::Size{80, 80}});
-            icon->setName("equip");
-            icon->setPosition(size.width / 2, size.height / 2);
-            s->addChild(icon, 1);
-        } else {
-            s->loadTexture(heroview::emptySlotPicture(slot));
-        }
-        if (worn && HeroLogic::IsHaveStrongEquip(currentHero(), slot, worn->ObjectID)) {
-            auto badge = ccs::newImageView(ccs::ImageParams{"icon_red_circle.png", false, {}, plat::Size{30, 30}});
-            badge->setName("badge");
-            badge->setPosition(size.width, size.height);
-            s->addChild(badge, 5);
-        }
-    }
+    for (int slot = 1; slot <= 6; ++slot)
+        if (auto* s = widgets_.get<plat::ui::ImageView>(slotName(slot))) heropage::drawEquipSlot(*s, slot, *hero);
 }
 
 void HeroViewController::loadFragment() {
@@ -445,28 +423,10 @@ void HeroViewController::setHeroBeArrestInfo(const std::vector<int64_t>& players
 }
 
 void HeroViewController::jumpToCaptor() {
-    if (!captorCity_) return;
-    const MapPoint point = *captorCity_;
-    SimpleWindow::Param p;
-    p.title = i18nText("market_jumpto_title");
-    p.content = i18nText("market_jumpto_content") + "\n" +
-                i18nText("market_jumpto_coordinate", {{"K", std::to_string(point.kingdom)},
-                                                      {"X", std::to_string(point.x)},
-                                                      {"Y", std::to_string(point.y)}});
-    p.lBtnCallback = [point] { navigator().gotoWorldMapPos(point); };
-    auto window = SimpleWindow::create(std::move(p));
-    window->setName("jump_window");
-    functionCommon::addWidgetToCurWindow(window, functionCommon::PopupZ::kWindow);
+    if (captorCity_) heropage::openJumpWindow(*captorCity_);
 }
 
-void HeroViewController::tip(const char* title, const char* text) {
-    SimpleTipWindow::Param p;
-    p.title = i18nText(title);
-    p.content = i18nText(text);
-    auto window = SimpleTipWindow::create(std::move(p));
-    window->setName("hero_tip");
-    functionCommon::addWidgetToCurWindow(window, functionCommon::PopupZ::kWindow);
-}
+void HeroViewController::tip(const char* title, const char* text) { heropage::tip(title, text); }
 
 bool HeroViewController::judgeIsUnlock() {
     const HeroItem* hero = record(currentHero());
@@ -543,14 +503,7 @@ void HeroViewController::btnStarUp() {
             tip("tip_default_title", "tip_errdefine_1013");
             return;
         }
-        const double money = HeroLT::getBlackmailMoneyByLevel(hero->lv_);
-        SimpleWindow::Param p;
-        p.title = i18nText("redeem_command_str");
-        p.content = i18nText("pay_ransom_tip", {{"money", functionCommon::plainNumberText(money)}});
-        p.lBtnCallback = [h = currentHero()] { mgr<HeroMgr>().PayRansom(h); };
-        auto window = SimpleWindow::create(std::move(p));
-        window->setName("ransom_window");
-        functionCommon::addWidgetToCurWindow(window, functionCommon::PopupZ::kWindow);
+        heropage::openRansomWindow(*hero);
         return;
     }
     if (mgr<HeroMgr>().starUpsOut() > 0) return;
