@@ -1,12 +1,12 @@
 #include "app/views/hero/HeroPageActions.h"
 
+#include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/config/ltable/Quality.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ccs.h"
 #include "app/logic/MoreInfoLogic.h"
-#include "app/ModuleMgr.h"
 #include "app/models/hero/HeroLogic.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/I18n.h"
@@ -88,8 +88,8 @@ void drawEquipSlot(plat::ui::ImageView& slot, int number, const HeroItem& hero) 
     const plat::Size size = slot.getContentSize();
     if (worn && worn->ObjectID != 0) {
         slot.loadTexture(functionCommon::getEquipCellBg1(worn->ObjectID));
-        auto icon = ccs::newImageView(
-            ccs::ImageParams{DescriptionLT::GetIcon(worn->ObjectID).value_or("equip.png"), false, {}, plat::Size{80, 80}});
+        auto icon = ccs::newImageView(ccs::ImageParams{
+            DescriptionLT::GetIcon(worn->ObjectID).value_or("equip.png"), false, {}, plat::Size{80, 80}});
         icon->setName("equip");
         icon->setPosition(size.width / 2, size.height / 2);
         slot.addChild(icon, 1);

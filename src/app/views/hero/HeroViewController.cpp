@@ -263,8 +263,9 @@ void HeroViewController::createFigure() {
     figure->setPosition(panel->getContentSize().width / 2, 5);
     figureNode_ = figure.get();
     panel->addChild(figure);
-    // Each page's hero speaks once it is shown.
-    functionCommon::playSoundDeffect(std::to_string(hero->ObjectID_));
+    // Each page's hero speaks once it is shown; only a hero of the table
+    // names a voice.
+    if (heroview::figureArmature(hero->ObjectID_)) functionCommon::playSoundDeffect(std::to_string(hero->ObjectID_));
 }
 
 void HeroViewController::loadPageInfo() {
