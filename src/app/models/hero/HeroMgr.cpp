@@ -104,6 +104,7 @@ void HeroMgr::clearData() {
     otherHeroList_.clear();
     otherHeroPostList_.clear();
     skillRaises_.clear();
+    starUpsOut_ = 0;
 }
 
 // The listeners are the views' own: they stay across a game start.
@@ -337,7 +338,10 @@ void HeroMgr::ReqChangeOtherHeroName(int64_t index, ObjectIdPair prisonCityID, c
     HeroCmd::sendChangeOtherHeroName(index, prisonCityID, name);
 }
 
-void HeroMgr::updateHeroStar(const HeroItem& hero) { HeroCmd::sendUpDateHeroStar(hero.id()); }
+void HeroMgr::updateHeroStar(const HeroItem& hero) {
+    ++starUpsOut_;
+    HeroCmd::sendUpDateHeroStar(hero.id());
+}
 
 void HeroMgr::UseActiveSkill(const HeroItem& hero, int64_t talentID) {
     HeroCmd::sendUseActiveSkill(hero.id(), talentID);
@@ -478,6 +482,8 @@ void HeroMgr::ChangeOtherHeroNameRsp(const NameReply& reply) {
 }
 
 void HeroMgr::UpDateHeroStarRsp(const HeroReply& reply) {
+    if (starUpsOut_ > 0) --starUpsOut_;
+    dispatchEvent(StarAnswered{reply.err});
     if (reply.err == ErrDefine::Err_None) return;
     if (reply.err == ErrDefine::Err_Hero_Not_In_Free) return showTipOfKey("command_is_busy");
     showError(reply.err);

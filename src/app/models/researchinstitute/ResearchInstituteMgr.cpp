@@ -52,6 +52,7 @@ void ResearchInstituteMgr::init() {
 }
 
 void ResearchInstituteMgr::clearData() {
+    researchesOut_ = 0;
     std::vector<int64_t> running;
     research_.forEach([&](const QueueEntry& e) { running.push_back(e.timeID()); });
     research_.clear();
@@ -190,6 +191,7 @@ void ResearchInstituteMgr::ResearchTechnology(int64_t oid, int64_t pid, int64_t 
                        tech->PrivateID_, pid);
         return;
     }
+    ++researchesOut_;
     tech->Research(researchWay);
 }
 
@@ -201,6 +203,8 @@ void ResearchInstituteMgr::getAllianceDonate(int64_t techID, int64_t lv, int64_t
 }
 
 void ResearchInstituteMgr::ResearchTechnologyRsp(const ResearchInstituteCmd::ResearchReply& reply) {
+    if (researchesOut_ > 0) --researchesOut_;
+    dispatchEvent(ResearchAnswer{reply.err});
     if (reply.err == ErrDefine::Err_None)
         gViewEvent().dispatchEvent(ViewEvents::TechUnlock{});
     else
