@@ -101,10 +101,11 @@ struct PurchaseServer::Impl {
             ++counts.credited;
             credits.push_back(credit);
         }
-        game.pushToAll({{"cmd", "CMD_GAME_MOREMONEY"},
-                        {"action", "STC_MOREMONEY_RECHARGE_BACK"},
-                        {"target", credit.player},
-                        {"raw", nlohmann::json::array({{{"byte", 1}}, {{"int", credit.package}}, {{"int", credit.gold}}})}});
+        game.pushToAll(
+            {{"cmd", "CMD_GAME_MOREMONEY"},
+             {"action", "STC_MOREMONEY_RECHARGE_BACK"},
+             {"target", credit.player},
+             {"raw", nlohmann::json::array({{{"byte", 1}}, {{"int", credit.package}}, {{"int", credit.gold}}})}});
         game.pushToAll({{"cmd", "CMD_STORE_HOUSE"},
                         {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
                         {"target", credit.player},

@@ -44,7 +44,8 @@ RowPtr rowOf(const plat::Record& r) {
     // Decoding fills every field; a limit or time of zeros reads as absent.
     if (present(r, "limitData")) {
         const auto& l = recordField(r, "limitData");
-        if (whole(l, "count") != 0 || whole(l, "maxCount") != 0) row->limitData = LimitData{whole(l, "count"), whole(l, "maxCount")};
+        if (whole(l, "count") != 0 || whole(l, "maxCount") != 0)
+            row->limitData = LimitData{whole(l, "count"), whole(l, "maxCount")};
     }
     if (present(r, "timeInfo")) {
         const auto& t = recordField(r, "timeInfo");

@@ -5,8 +5,8 @@
 
 #include "app/constant/globalcmd.h"
 #include "app/models/gViewEvent.h"
-#include "app/recharge/RechargeFixture.h"
 #include "app/models/shop/StoreProducts.h"
+#include "app/recharge/RechargeFixture.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/store/Settings.h"
 
@@ -28,12 +28,12 @@ Record limit(int64_t count, int64_t maxCount) { return {{"count", count}, {"maxC
 TEST_F(RechargeFixture, TheListSplitsIntoFeaturedTimedPacksAndTheFixedRowsOnSale) {
     play();
     pushList(Record::array({
-        row(1, false, 4.99, 100, 0, Record(), 600, 0),  // A
-        row(2, false, 4.99, 100, 0, Record(), 300, 1),  // B
-        row(10, true, 9.99, 660, 60, limit(0, 1)),      // bonus row of 9.99
-        row(11, true, 9.99, 600, 0, limit(0, 9)),       // plain row of the same price
-        row(12, true, 1.99, 120, 0, limit(0, 0)),       // a limit of 0: not on sale
-        row(3, false, 4.99, 100, 0, Record(), 900, 0),  // C
+        row(1, false, 4.99, 100, 0, Record(), 600, 0),   // A
+        row(2, false, 4.99, 100, 0, Record(), 300, 1),   // B
+        row(10, true, 9.99, 660, 60, limit(0, 1)),       // bonus row of 9.99
+        row(11, true, 9.99, 600, 0, limit(0, 9)),        // plain row of the same price
+        row(12, true, 1.99, 120, 0, limit(0, 0)),        // a limit of 0: not on sale
+        row(3, false, 4.99, 100, 0, Record(), 900, 0),   // C
         row(4, false, 4.99, 100, 0, Record(), 1200, 1),  // D
     }));
     auto& r = recharge();
@@ -173,12 +173,12 @@ TEST(RechargeRules, FixedRowsOfferEachPriceOnceAndWebRowsAboveCastleLevelSeven) 
         return r;
     };
     const std::vector<RechargeMgr::RowPtr> rows = {
-        make(1, 0.99, 6, 0, 1),       // bonus
-        make(2, 0.99, 0, 0, 5),       // plain, same price: left out
-        make(3, 4.99, 0, 0, 5),       // plain
+        make(1, 0.99, 6, 0, 1),         // bonus
+        make(2, 0.99, 0, 0, 5),         // plain, same price: left out
+        make(3, 4.99, 0, 0, 5),         // plain
         make(123120, 49.99, 10, 0, 1),  // web row with a bonus
         make(123121, 99.99, 0, 1, 1),   // web row sold out
-        make(4, 1.99, 0, 0, 0),       // no limit: not on sale
+        make(4, 1.99, 0, 0, 0),         // no limit: not on sale
     };
     struct Case {
         int64_t castle;
@@ -217,12 +217,12 @@ TEST(RechargeRules, EachPurchaseGoesToItsPayeeByIdAndPlatform) {
         bool product;
         P payee;
     };
-    for (const Case& c : {Case{123117, false, true, P::WebPage}, Case{123124, true, false, P::WebPage},
-                          Case{123127, true, true, P::OceanPay}, Case{123129, true, false, P::OceanPay},
-                          Case{123127, false, true, P::Store}, Case{123130, true, true, P::Paymentwall},
-                          Case{123130, false, true, P::Store}, Case{123001, true, true, P::Store},
-                          Case{123001, false, true, P::Store}, Case{123001, false, false, P::NoProduct},
-                          Case{123130, false, false, P::NoProduct}})
+    for (const Case& c :
+         {Case{123117, false, true, P::WebPage}, Case{123124, true, false, P::WebPage},
+          Case{123127, true, true, P::OceanPay}, Case{123129, true, false, P::OceanPay},
+          Case{123127, false, true, P::Store}, Case{123130, true, true, P::Paymentwall},
+          Case{123130, false, true, P::Store}, Case{123001, true, true, P::Store}, Case{123001, false, true, P::Store},
+          Case{123001, false, false, P::NoProduct}, Case{123130, false, false, P::NoProduct}})
         EXPECT_EQ(RechargeMgr::payeeFor(c.id, c.android, c.product), c.payee) << c.id << " " << c.android;
 }
 

@@ -39,9 +39,9 @@ constexpr int64_t kPack = 123103;  // 4.99, 300 diamonds
 class PurchaseSession : public SessionFixture {
 protected:
     PurchaseSession() {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("varo-purchase-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("varo-purchase-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         oldWritable_ = plat::writablePath();
@@ -92,9 +92,8 @@ protected:
     }
     // Steps until the credit came and the receipt left the file.
     bool creditedAndGone(size_t credits) {
-        return stepUntil([&] {
-            return credited.size() >= credits && receiptFile().load().empty() && heldByStore() == 0;
-        });
+        return stepUntil(
+            [&] { return credited.size() >= credits && receiptFile().load().empty() && heldByStore() == 0; });
     }
     void expectNothingSecretLogged() {
         for (const char* secret : {"desktop-receipt", "sig=", "receiptId=", "sign=", "abcdefghi", "playid="})
@@ -163,8 +162,8 @@ TEST_F(PurchaseSession, ThePurchaseServerDownThreeTimesIsTriedAgainAt30_60And120
     play();
     purchases().failNext(3);
     ASSERT_TRUE(recharge().Buy(recharge().GetRechargeInfo(kPack)));
-    ASSERT_TRUE(stepUntil([&] { return posts() == 1 && receiptFile().load().size() == 1 &&
-                                       receiptFile().load()[0].attempts == 1; }));
+    ASSERT_TRUE(stepUntil(
+        [&] { return posts() == 1 && receiptFile().load().size() == 1 && receiptFile().load()[0].attempts == 1; }));
     for (const auto& [wait, count] : std::vector<std::pair<double, size_t>>{{30, 2}, {60, 3}, {120, 4}}) {
         clock.advance(wait - 1);
         ASSERT_TRUE(stepUntil([&] { return plat::HttpClient::shared().pending() == 0; }));
@@ -191,8 +190,8 @@ TEST_F(PurchaseSession, AResentReceiptAndAForgedOneCreditNothing) {
     ASSERT_TRUE(stepUntil([&] { return gold() == before + 300; }));
     const int64_t afterCredit = gold();
     const auto first = purchases().credits().at(0);
-    const std::string good = plat::bridge::desktopReceipt(first.receiptId, "com.vandrel.gold.300", kPack, 499,
-                                                          testsupport::demoStoreKey());
+    const std::string good =
+        plat::bridge::desktopReceipt(first.receiptId, "com.vandrel.gold.300", kPack, 499, testsupport::demoStoreKey());
     // The same receipt again: "1" with no second credit.
     varo::sdkmodule::rechargeSuccess("com.vandrel.gold.300", good, kPack, 499, first.receiptId);
     ASSERT_TRUE(stepUntil([&] { return purchases().counts().repeated == 1 && receiptFile().load().empty(); }));
@@ -203,10 +202,11 @@ TEST_F(PurchaseSession, AResentReceiptAndAForgedOneCreditNothing) {
         {"forged-1", plat::bridge::desktopReceiptPayload("forged-1", "com.vandrel.gold.300", kPack, 1) +
                          good.substr(good.rfind(";sig="))},
         {"forged-2", plat::bridge::desktopReceipt("forged-2", "com.vandrel.gold.300", kPack, 499, otherKey)},
-        {"forged-3", plat::bridge::desktopReceipt("forged-3", "com.vandrel.gold.300", 123104, 499,
-                                                  testsupport::demoStoreKey())},
+        {"forged-3",
+         plat::bridge::desktopReceipt("forged-3", "com.vandrel.gold.300", 123104, 499, testsupport::demoStoreKey())},
     };
-    for (const auto& [id, receipt] : forged) varo::sdkmodule::rechargeSuccess("com.vandrel.gold.300", receipt, kPack, 499, id);
+    for (const auto& [id, receipt] : forged)
+        varo::sdkmodule::rechargeSuccess("com.vandrel.gold.300", receipt, kPack, 499, id);
     ASSERT_TRUE(stepUntil([&] { return purchases().counts().refused == 3 && receiptFile().load().empty(); }));
     clock.stepFrames(10);
     EXPECT_EQ(purchases().counts().credited, 1);
@@ -226,10 +226,10 @@ TEST_F(PurchaseSession, AWebPackOpensThePaymentPageAndLogsItsHostOnly) {
                        {"pbtype", "tutorial.RechargeListPB"},
                        {"record",
                         {{"rechargeData", plat::Record::array({{{"id", 123117},
-                                                                 {"originalAmount", 99.99},
-                                                                 {"toAmount", 10000},
-                                                                 {"fixed", true},
-                                                                 {"limitData", {{"count", 0}, {"maxCount", 5}}}}})}}}});
+                                                                {"originalAmount", 99.99},
+                                                                {"toAmount", 10000},
+                                                                {"fixed", true},
+                                                                {"limitData", {{"count", 0}, {"maxCount", 5}}}}})}}}});
     ASSERT_TRUE(stepUntil([&] { return recharge().GetRechargeInfo(123117) != nullptr; }));
     EXPECT_TRUE(recharge().Recharge(recharge().GetRechargeInfo(123117)));
     ASSERT_EQ(opened.size(), 1u);

@@ -436,13 +436,29 @@ void RechargeMgr::UseVoucherRsp(const RechargeCmd::VoucherChoice& reply) {
         setPurchaseOut(false);
         return;
     }
-    purchaseOut_ = false;  // Recharge takes the purchase over
-    purchaseTimeout_.cancel();
-    if (!Recharge(row)) setPurchaseOut(false);
+    // The list may have changed while the choice was out.
+    if (auto why = whyNotBuyable(*row)) {
+        ErrHandle::PopupTip(ErrHandle::tipOfKey(*why));
+        setPurchaseOut(false);
+        return;
+    }
+    route(row);
 }
 
 bool RechargeMgr::Recharge(const RowPtr& row) {
     if (!mayStart(row)) return false;
+    return route(row);
+}
+
+bool RechargeMgr::route(const RowPtr& row) {
+    // Only the store's purchase is followed to its answer here; the browser
+    // and the partners end their part at once.
+    const bool routed = routeTo(row);
+    if (!routed || payeeFor(row->id, android(), !row->productID.empty()) != Payee::Store) setPurchaseOut(false);
+    return routed;
+}
+
+bool RechargeMgr::routeTo(const RowPtr& row) {
     const int64_t player = mgr<PlayerMgr>().GetPlayerid();
     const int64_t server = mgr<ServerMgr>().GetCurrentServerID();
     const int64_t id = row->id;

@@ -153,6 +153,8 @@ private:
     void setPurchaseOut(bool out);
     // No purchase is out and the row may be bought; else logged (and a tip).
     bool mayStart(const RowPtr& row) const;
+    bool route(const RowPtr& row);
+    bool routeTo(const RowPtr& row);
 
     std::vector<RowPtr> rechargeList_;
     std::vector<RowPtr> topRecharge_;
