@@ -78,9 +78,9 @@ TEST_F(PurchaseFlow, NoPackIsBoughtPastItsTimeUnlistedOrAtItsLimit) {
         RechargeMgr::RowPtr row;
         const char* tip;
     };
-    for (const Case& c : {Case{recharge().GetRechargeInfo(2), "recharge_pack_ended"},
-                          Case{recharge().GetRechargeInfo(10), "recharge_pack_sold_out"},
-                          Case{unlisted, "recharge_pack_unlisted"}}) {
+    for (const Case& c :
+         {Case{recharge().GetRechargeInfo(2), "recharge_pack_ended"},
+          Case{recharge().GetRechargeInfo(10), "recharge_pack_sold_out"}, Case{unlisted, "recharge_pack_unlisted"}}) {
         tips.tips.clear();
         EXPECT_FALSE(recharge().Buy(c.row)) << c.tip;
         EXPECT_FALSE(recharge().Recharge(c.row)) << c.tip;

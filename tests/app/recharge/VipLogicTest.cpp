@@ -29,7 +29,8 @@ protected:
         push({{"cmd", "CMD_STORE_HOUSE"},
               {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
               {"pbtype", "tutorial.StoreHouseMsg"},
-              {"record", {{"item", Record::array({{{"objectid", {{"ObjectID", 356}, {"PrivateID", 0}}}, {"Count", delta}}})}}}});
+              {"record",
+               {{"item", Record::array({{{"objectid", {{"ObjectID", 356}, {"PrivateID", 0}}}, {"Count", delta}}})}}}});
         ASSERT_TRUE(stepUntil([&] { return varo::mgr<varo::PlayerMgr>().GetGoodsCount(356) == level; }));
     }
     // The buff list: the activation buff with `seconds` left, or none.
