@@ -52,8 +52,8 @@ void RechargeVoucherWindow::init(const Param& param) {
     }
     const int64_t kind = param_.voucher.ObjectID;
     // The pop-up has no count to choose and no price.
-    for (const char* name : {"img_slider_track", "slider_value", "img_slider_ball", "btn_add", "lab_num", "img_gold",
-                             "btn_desc"})
+    for (const char* name :
+         {"img_slider_track", "slider_value", "img_slider_ball", "btn_add", "lab_num", "img_gold", "btn_desc"})
         setShown(widgets_, name, false);
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
         icon->loadTexture(DescriptionLT::GetIcon(kind).value_or(""));
@@ -78,8 +78,9 @@ void RechargeVoucherWindow::showTimeLeft() {
     setShown(widgets_, "lab_total_price", left);
     setShown(widgets_, "panel_total_price", left);
     if (left) {
-        setText(widgets_, "lab_total_price",
-                i18nText("TreasureBox_time", {{"time", functionCommon::getTimeStringBySeconds(double(time_->remaining))}}));
+        setText(
+            widgets_, "lab_total_price",
+            i18nText("TreasureBox_time", {{"time", functionCommon::getTimeStringBySeconds(double(time_->remaining))}}));
     } else {
         timer_.cancel();
     }
