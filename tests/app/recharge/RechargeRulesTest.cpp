@@ -14,9 +14,9 @@ TEST(RechargeScreenRules, TiersClimbInStepsOfASixthAndIconSixIsThree) {
         size_t rows;
         std::vector<int> tiers;
     };
-    for (const Case& c : {Case{6, {1, 2, 3, 4, 5, 6}}, Case{7, {1, 2, 3, 4, 5, 6, 6}},
-                          Case{12, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}},
-                          Case{13, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 6}}, Case{0, {}}})
+    for (const Case& c :
+         {Case{6, {1, 2, 3, 4, 5, 6}}, Case{7, {1, 2, 3, 4, 5, 6, 6}}, Case{12, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}},
+          Case{13, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 6}}, Case{0, {}}})
         EXPECT_EQ(rr::iconTiers(c.rows), c.tiers) << c.rows;
     EXPECT_EQ(rr::tierIcon(5), "icon_jibie5.png");
     EXPECT_EQ(rr::tierIcon(6), "icon_jibie3.png");
