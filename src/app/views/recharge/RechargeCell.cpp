@@ -1,5 +1,6 @@
 #include "app/views/recharge/RechargeCell.h"
 
+#include <fmt/format.h>
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/GameRuleHelpers.h"
@@ -12,7 +13,6 @@
 #include "app/views/main/bottom/BottomBarFeeds.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/Log.h"
-#include <fmt/format.h>
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
