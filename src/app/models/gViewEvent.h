@@ -285,6 +285,15 @@ struct CityGrowPlan {
 struct MonthCardRefresh {
     static constexpr std::string_view name = ViewEventEnum::event_month_card_refresh;
 };
+// RechargeMgr: a purchase was credited (before the success tip).
+struct RefreshRechargePerson {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_recharge_person;
+};
+// RechargeMgr: the purchase of that recharge id was credited.
+struct GetPaySuccessRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_get_pay_success_refresh;
+    int64_t id = 0;
+};
 // TaskMgr: the timed gift came in.
 struct IftarDataBack {
     static constexpr std::string_view name = ViewEventEnum::event_iftar_data_back;

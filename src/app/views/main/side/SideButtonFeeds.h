@@ -1,7 +1,7 @@
 #pragma once
 // What the side buttons read of the purchase, task and shop models, behind
-// one seam. The standing feeds read the managers; where a model keeps
-// nothing yet (no recharge list, no limit challenge), they answer empty.
+// one seam. The standing feeds read the recharge manager; where a model
+// keeps nothing yet (no limit challenge), they answer empty.
 #include <cstdint>
 #include <memory>
 #include <optional>
