@@ -88,9 +88,7 @@ void sendMergeEquipList() {
 }
 
 std::optional<ErrReply> readReqEquipCard(plat::CommandMessage& m) { return CmdPB::readbody(kEquipCard, m, errOf); }
-std::optional<ErrReply> readReqDownEquipCard(plat::CommandMessage& m) {
-    return CmdPB::readbody(kEquipCard, m, errOf);
-}
+std::optional<ErrReply> readReqDownEquipCard(plat::CommandMessage& m) { return CmdPB::readbody(kEquipCard, m, errOf); }
 std::optional<ErrReply> readMergeGem(plat::CommandMessage& m) { return CmdPB::readbody(kMergeGemPB, m, errOf); }
 std::optional<MergeEquipReply> readMergeEquip(plat::CommandMessage& m) {
     return CmdPB::readbody(
@@ -99,9 +97,7 @@ std::optional<MergeEquipReply> readMergeEquip(plat::CommandMessage& m) {
                                    field<int64_t>(r, "reelID", 0)};
         });
 }
-std::optional<ErrReply> readBreakEquip(plat::CommandMessage& m) {
-    return CmdPB::readbody(kBreakEquipData, m, errOf);
-}
+std::optional<ErrReply> readBreakEquip(plat::CommandMessage& m) { return CmdPB::readbody(kBreakEquipData, m, errOf); }
 std::optional<ErrReply> readBreakData(plat::CommandMessage& m) { return CmdPB::readbody(kBreakEquipData, m, errOf); }
 std::optional<MergeListReply> readMergeEquipList(plat::CommandMessage& m) {
     return CmdPB::readbody(kMergeEquipListPB, m, mergeListOf);
@@ -112,8 +108,7 @@ constinit const CmdReply<ErrReply> ReqEquipCardBack{gc::CMD_EQUIP_CARD, gc::STC_
 constinit const CmdReply<ErrReply> ReqDownEquipCardBack{gc::CMD_EQUIP_CARD, gc::STC_REQUEST_DOWN_EQUIP_CARD_BACK,
                                                         readReqDownEquipCard};
 constinit const CmdReply<ErrReply> MergeGemBack{gc::CMD_EQUIP_CARD, gc::STC_MERGE_GEM_BACK, readMergeGem};
-constinit const CmdReply<MergeEquipReply> MergeEquipBack{gc::CMD_EQUIP_CARD, gc::STC_MERGE_EQUIP_BACK,
-                                                         readMergeEquip};
+constinit const CmdReply<MergeEquipReply> MergeEquipBack{gc::CMD_EQUIP_CARD, gc::STC_MERGE_EQUIP_BACK, readMergeEquip};
 constinit const CmdReply<ErrReply> BreakEquipBack{gc::CMD_EQUIP_CARD, gc::STC_BREAK_EQUIP_BACK, readBreakEquip};
 constinit const CmdReply<ErrReply> BreakDataBack{gc::CMD_EQUIP_CARD, gc::STC_BREAK_DATA_BACK, readBreakData};
 constinit const CmdReply<MergeListReply> MergeEquipListBack{gc::CMD_EQUIP_CARD, gc::STC_MERGE_EQUIP_LIST_BACK,

@@ -71,7 +71,7 @@ extern const CmdReply<ErrReply> ReqDownEquipCardBack;
 extern const CmdReply<ErrReply> MergeGemBack;
 extern const CmdReply<MergeEquipReply> MergeEquipBack;
 extern const CmdReply<ErrReply> BreakEquipBack;
-extern const CmdReply<ErrReply> BreakDataBack;          // a push
+extern const CmdReply<ErrReply> BreakDataBack;             // a push
 extern const CmdReply<MergeListReply> MergeEquipListBack;  // also a push
 
 }  // namespace varo::EquipCardCmd

@@ -171,8 +171,7 @@ const std::map<int64_t, std::vector<KV>>& MergeEquip() {
 std::optional<int64_t> GetTargetID(const std::vector<KV>& itemlist) {
     for (const auto& [id, needs] : MergeEquip()) {
         if (needs.size() != itemlist.size()) continue;
-        if (std::all_of(needs.begin(), needs.end(), [&](const KV& kv) { return isKVExist(kv, itemlist); }))
-            return id;
+        if (std::all_of(needs.begin(), needs.end(), [&](const KV& kv) { return isKVExist(kv, itemlist); })) return id;
     }
     return std::nullopt;
 }

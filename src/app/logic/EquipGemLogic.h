@@ -28,9 +28,9 @@ struct Unit {
     int64_t own = 0;
     bool operator==(const Unit&) const = default;
 };
-using Stock = std::map<int64_t, int64_t>;      // material id -> count
-using Odds = std::map<int64_t, double>;        // colour -> probability
-using Quality = std::map<int64_t, int64_t>;    // colour -> count
+using Stock = std::map<int64_t, int64_t>;                      // material id -> count
+using Odds = std::map<int64_t, double>;                        // colour -> probability
+using Quality = std::map<int64_t, int64_t>;                    // colour -> count
 using Owned = std::map<int64_t, std::pair<int64_t, int64_t>>;  // condition -> (owned, needed)
 
 struct CondCheck {

@@ -76,32 +76,65 @@ TEST_F(EquipDemoTest, EveryRequestIsAnsweredByTheStoreRowsOfItsOutcome) {
         std::function<bool()> done;
     };
     for (const Case& c : std::vector<Case>{
-             {"wear 1230000_5 on hero 10002", [&] { equip.WearEquip({10002, 9}, {1230000, 5}, 3); },
+             {"wear 1230000_5 on hero 10002",
+              [&] {
+                  equip.WearEquip({10002, 9}, {1230000, 5}, 3);
+              },
               [&] { return !held(1230000, 5).isNotWearOnHero(); }},
-             {"take it off", [&] { equip.UnloadEquip({10002, 9}, {1230000, 5}, 3); },
+             {"take it off",
+              [&] {
+                  equip.UnloadEquip({10002, 9}, {1230000, 5}, 3);
+              },
               [&] { return held(1230000, 5).isNotWearOnHero(); }},
-             {"inlay 75000 into socket 3 of 1030000_2", [&] { equip.InlayGem({1030000, 2}, {75000, 0}, 3); },
-              [&] { return held(1030000, 2).slot_ == Sockets{{1, 75000}, {2, 75005}, {3, 75000}} && stock(75000) == 8; }},
-             {"remove socket 1 for free", [&] { equip.UnloadGem({1030000, 2}, {75000, 0}, 1, 1); },
+             {"inlay 75000 into socket 3 of 1030000_2",
+              [&] {
+                  equip.InlayGem({1030000, 2}, {75000, 0}, 3);
+              },
+              [&] {
+                  return held(1030000, 2).slot_ == Sockets{{1, 75000}, {2, 75005}, {3, 75000}} && stock(75000) == 8;
+              }},
+             {"remove socket 1 for free",
+              [&] {
+                  equip.UnloadGem({1030000, 2}, {75000, 0}, 1, 1);
+              },
               [&] { return held(1030000, 2).slot_.at(1) == 0 && stock(75000) == 9; }},
-             {"remove socket 2 with the held tool", [&] { equip.UnloadGem({1030000, 2}, {75005, 0}, 2, 2); },
+             {"remove socket 2 with the held tool",
+              [&] {
+                  equip.UnloadGem({1030000, 2}, {75005, 0}, 2, 2);
+              },
               [&] { return held(1030000, 2).slot_.at(2) == 0 && stock(102011) == 1; }},
              {"remove socket 3 with a bought tool",
-              [&] { equip.UnloadGem({1030000, 2}, {75000, 0}, 3, 3, true, 4012); },
+              [&] {
+                  equip.UnloadGem({1030000, 2}, {75000, 0}, 3, 3, true, 4012);
+              },
               [&] { return held(1030000, 2).isNotAttachGem(); }},
              {"an inlay into the worn 1120000_3 keeps its wearer",
-              [&] { equip.InlayGem({1120000, 3}, {75000, 0}, 1); },
-              [&] { return stock(75000) == 9 && held(1120000, 3).slot_ == Sockets{{1, 75000}}; }},
+              [&] {
+                  equip.InlayGem({1120000, 3}, {75000, 0}, 1);
+              },
+              [&] {
+                  return stock(75000) == 9 && held(1120000, 3).slot_ == Sockets{{1, 75000}};
+              }},
              {"combine four 75000", [&] { equip.MergeGemOrMaterial(75100); },
               [&] { return stock(75000) == 5 && stock(75100) == 3; }},
              {"an instant craft", [&] { equip.MergeEquip(1000000, true, {}); },
-              [&] { return mgr<EquipCardMgr>().GetEquipInfo({1000000, 7}) != nullptr; }},
-             {"a timed craft", [&] { equip.MergeEquip(1000001, false, {{70003, 1}, {70010, 1}, {70011, 1}}); },
+              [&] {
+                  return mgr<EquipCardMgr>().GetEquipInfo({1000000, 7}) != nullptr;
+              }},
+             {"a timed craft",
+              [&] {
+                  equip.MergeEquip(1000001, false, {{70003, 1}, {70010, 1}, {70011, 1}});
+              },
               [&] { return mgr<EquipCardMgr>().craftQueues().contains(7502); }},
              {"cancel the running craft", [&] { mgr<varo::TimeQueueMgr>().CancelTimeQueue(7501); },
               [&] { return !mgr<EquipCardMgr>().craftQueues().contains(7501); }},
-             {"break 1000000_7", [&] { equip.DisintegrateEquip({1000000, 7}); },
-              [&] { return !mgr<EquipCardMgr>().GetEquipInfo({1000000, 7}) && stock(70001) == 13; }},
+             {"break 1000000_7",
+              [&] {
+                  equip.DisintegrateEquip({1000000, 7});
+              },
+              [&] {
+                  return !mgr<EquipCardMgr>().GetEquipInfo({1000000, 7}) && stock(70001) == 13;
+              }},
          }) {
         c.ask();
         EXPECT_TRUE(stepUntil(c.done)) << c.name;

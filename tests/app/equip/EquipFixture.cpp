@@ -13,11 +13,10 @@ using plat::Record;
 
 EquipFixture::EquipFixture() {
     varo::mgr<varo::EquipCardMgr>();
-    subs += varo::mgr<varo::TimeQueueMgr>().addModuleEventListener(
-        [this](const varo::TimeQueueMgr::QueueChanged& e) {
-            if (e.queueType == varo::WholeDefine::QueueType::EquipMergeProQue)
-                queueEvents.push_back(e.op + " " + std::to_string(e.timeID));
-        });
+    subs += varo::mgr<varo::TimeQueueMgr>().addModuleEventListener([this](const varo::TimeQueueMgr::QueueChanged& e) {
+        if (e.queueType == varo::WholeDefine::QueueType::EquipMergeProQue)
+            queueEvents.push_back(e.op + " " + std::to_string(e.timeID));
+    });
     subs += varo::gViewEvent().addEventListener(
         [this](const varo::ViewEvents::MergeEquipmentSuccess& e) { crafted.push_back(e.reelID); });
 }

@@ -66,7 +66,8 @@ TEST_F(EquipListsTest, EntriesFillRowsOfFourTaggedWithTheirPlaceInTheList) {
         int rows;
         std::vector<bool> lastRowShown;
     };
-    for (const Case& c : {Case{0, 0, {}}, Case{5, 2, {true, false, false, false}}, Case{8, 2, {true, true, true, true}}}) {
+    for (const Case& c :
+         {Case{0, 0, {}}, Case{5, 2, {true, false, false, false}}, Case{8, 2, {true, true, true, true}}}) {
         std::vector<GridEntry> data;
         for (size_t i = 0; i < c.entries; ++i) data.push_back(entry(70001 + static_cast<int64_t>(i)));
         auto list = grid(data);
@@ -166,8 +167,8 @@ TEST_F(EquipListsTest, ACountRefreshOverEntriesThatMovedReloadsTheListInstead) {
 
 TEST_F(EquipListsTest, TheBagListReloadsForItsOwnCategoryOnly) {
     std::vector<ObjectIdPair> chosen;
-    auto bag = kit.show(varo::ObjListLayer::create(
-        {cate::GEM, [&](const ObjectIdPair& id) { chosen.push_back(id); }, 800}));
+    auto bag =
+        kit.show(varo::ObjListLayer::create({cate::GEM, [&](const ObjectIdPair& id) { chosen.push_back(id); }, 800}));
     kit.stepFrames(2);
     auto* list = bag->grid();
     tapCell(*row(*list, 0).cells()[0]);
@@ -176,11 +177,12 @@ TEST_F(EquipListsTest, TheBagListReloadsForItsOwnCategoryOnly) {
     ASSERT_TRUE(frame);
 
     auto addPush = [](int64_t oid) {
-        return plat::Record{{"cmd", "CMD_STORE_HOUSE"},
-                            {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
-                            {"pbtype", "tutorial.StoreHouseMsg"},
-                            {"record", {{"item", plat::Record::array({{{"objectid", {{"ObjectID", oid}, {"PrivateID", 0}}},
-                                                                        {"Count", 1}}})}}}};
+        return plat::Record{
+            {"cmd", "CMD_STORE_HOUSE"},
+            {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
+            {"pbtype", "tutorial.StoreHouseMsg"},
+            {"record",
+             {{"item", plat::Record::array({{{"objectid", {{"ObjectID", oid}, {"PrivateID", 0}}}, {"Count", 1}}})}}}};
     };
     pushAndWait(addPush(70001));  // a material
     EXPECT_EQ(list->frame(), frame) << "another category leaves the list alone";

@@ -120,7 +120,7 @@ TEST_F(EquipModelTest, ARowOfAKindTheTablesLackIsLoggedAndSkipped) {
 TEST_F(EquipModelTest, TheShopCountsEveryPieceOfAKindButPaysOnlyWithBareOnes) {
     auto& equip = mgr<EquipCardMgr>();
     equip.AddData(piece(1030000, 1, 1, {}, {{10001, 1}}));  // worn
-    equip.AddData(piece(1030000, 2));                         // bare
+    equip.AddData(piece(1030000, 2));                       // bare
     EXPECT_EQ(equip.getCanRechargeEquipCount(1030000), 2);
     EXPECT_EQ(equip.getCanRechargeEquipRealityCount(1030000), 1);
     // A bare piece with a gem counts only in the first.
@@ -254,8 +254,7 @@ TEST_F(EquipModelTest, TheCraftListReconcilesItsEntriesWithTheQueueAndTheCraftSu
         if (c.between == Between::TimeRunsOut) clock.advance(301.0);
         if (c.between == Between::PieceArrives) equip.AddData(piece(1010000, 9));  // green of design 1000000
         // The cancel's answer drops the craft at once.
-        if (c.between == Between::Cancel)
-            equip.RemoveTimeQueue(7501, varo::WholeDefine::QueueType::EquipMergeProQue);
+        if (c.between == Between::Cancel) equip.RemoveTimeQueue(7501, varo::WholeDefine::QueueType::EquipMergeProQue);
         ASSERT_TRUE(pushCraftList(c.second)) << c.name;
         EXPECT_EQ(queueEvents, c.heard) << c.name;
         EXPECT_EQ(crafted, c.crafted) << c.name;

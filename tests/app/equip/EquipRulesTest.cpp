@@ -24,15 +24,15 @@ TEST_F(EquipRulesTest, AnIdsColourIsThatOfTheFirstRangeOfItsCategoryThatHoldsIt)
         int64_t colour;
     };
     for (const Case& c : {
-             Case{1129999, C::BLUE},    // the last id of the blue helmets
-             Case{1120000, C::BLUE},    // the first
-             Case{76500, C::PURPLE},    // gems
-             Case{75499, C::WHITE},     //
-             Case{1450000, C::RED},     // a red accessory
-             Case{70501, C::GREEN},     // materials
-             Case{71501, C::PURPLE},    //
-             Case{1060000, C::WHITE},   // an equipment id in no range
-             Case{1000000, C::WHITE},   //
+             Case{1129999, C::BLUE},   // the last id of the blue helmets
+             Case{1120000, C::BLUE},   // the first
+             Case{76500, C::PURPLE},   // gems
+             Case{75499, C::WHITE},    //
+             Case{1450000, C::RED},    // a red accessory
+             Case{70501, C::GREEN},    // materials
+             Case{71501, C::PURPLE},   //
+             Case{1060000, C::WHITE},  // an equipment id in no range
+             Case{1000000, C::WHITE},  //
          })
         EXPECT_EQ(L::GetColor(c.oid), c.colour) << c.oid;
 }
@@ -47,7 +47,9 @@ TEST_F(EquipRulesTest, TheOddsOfEachHigherColourFallByThePowerOfItsStepsAndSumTo
              {"two white, one green, one blue",
               {{70001, 2}, {70501, 1}, {71001, 1}},
               {{C::WHITE, 11.0 / 16}, {C::GREEN, 0.25}, {C::BLUE, 0.0625}}},
-             {"one white, two purple", {{70001, 1}, {71501, 1}, {71502, 1}}, {{C::WHITE, 25.0 / 27}, {C::PURPLE, 2.0 / 27}}},
+             {"one white, two purple",
+              {{70001, 1}, {71501, 1}, {71502, 1}},
+              {{C::WHITE, 25.0 / 27}, {C::PURPLE, 2.0 / 27}}},
              {"one colour only", {{70501, 1}, {70502, 2}}, {{C::GREEN, 1.0}}},
              {"no units", {}, {}},
          }) {

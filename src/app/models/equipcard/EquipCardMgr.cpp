@@ -52,8 +52,6 @@ EquipCardMgr::EquipCardMgr(const plat::Record& properties)
                                              bool buy, std::optional<int64_t> shopID) {
         mgr<EquipCardMgr>().UnloadGem(equip, {gemID, 0}, slot, downCate, buy, shopID);
     }));
-    functionCommon::setFirstRequestHook("EquipCardMgr:ReqMergeEquipList",
-                                        [] { mgr<EquipCardMgr>().ReqMergeEquipList(); });
     // The bound functions find the manager anew, so they never outlive it.
     HeroEquipment::bind({
         [](ObjectIdPair piece) -> std::optional<std::map<int64_t, double>> {
@@ -326,6 +324,13 @@ void EquipCardMgr::ReqMergeEquipListRsp(const EquipCardCmd::MergeListReply& repl
 
 namespace {
 const ManagerRegistration<EquipCardMgr> registration{"EquipCardMgr"};
+
+// The main scene's schedule asks for the craft list once.
+const bool firstRequests = [] {
+    functionCommon::setFirstRequestHook("EquipCardMgr:ReqMergeEquipList",
+                                        [] { mgr<EquipCardMgr>().ReqMergeEquipList(); });
+    return true;
+}();
 }  // namespace
 
 }  // namespace varo

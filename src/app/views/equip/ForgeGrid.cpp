@@ -73,7 +73,9 @@ void ObjectCell::resetData(std::optional<int64_t> cateid, std::optional<ObjectId
 void ObjectCell::draw() {
     const int64_t oid = objectID_->ObjectID;
     auto& name = widgets_.require<plat::ui::Text>("lab_obj_name");
-    name.setString(DescriptionLT::GetName(oid));
+    // An object without a text row shows no name rather than a placeholder.
+    const bool described = DescriptionLT::DescriptionList().count(oid) > 0;
+    name.setString(described ? DescriptionLT::GetName(oid) : std::string());
     name.setTextColor(functionCommon::GetQualityFrameColorByOid(oid));
     name.setFontSize(kNameFontSize);
     // A long name shrinks to fit its backing.
@@ -313,15 +315,14 @@ std::vector<GridRow*> ForgeListviewLayer::loadedRows() const {
 void ForgeListviewLayer::refresh(std::optional<std::vector<GridEntry>> data) {
     if (data) {
         // Counts alone may change: every entry must keep its place.
-        const bool samePlaces =
-            data->size() == data_.size() && std::equal(data->begin(), data->end(), data_.begin(),
-                                                       [](const GridEntry& a, const GridEntry& b) {
-                                                           return a.GoodID == b.GoodID;
-                                                       });
+        const bool samePlaces = data->size() == data_.size() &&
+                                std::equal(data->begin(), data->end(), data_.begin(),
+                                           [](const GridEntry& a, const GridEntry& b) { return a.GoodID == b.GoodID; });
         if (!samePlaces) {
-            plat::logWarnf("ForgeListviewLayer: a count refresh over {} entries that do not keep their rows ({} "
-                           "before); the list is reloaded",
-                           data->size(), data_.size());
+            plat::logWarnf(
+                "ForgeListviewLayer: a count refresh over {} entries that do not keep their rows ({} "
+                "before); the list is reloaded",
+                data->size(), data_.size());
             assert(!"a count refresh needs entries that keep their rows");
             refreshData(std::move(*data));
             return;

@@ -14,12 +14,15 @@
 #include "app/views/equip/SimpleObjInfoWindow.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
+#include "platform/ui/Button.h"
 
 namespace varo {
 
 namespace {
 namespace cate = objectCateID;
 namespace G = WholeDefine::GemCate;
+constexpr float kTabTitleMargin = 12;
 
 std::vector<GridEntry> bagEntries(int64_t cateid) {
     if (cateid == cate::EQUIPMENT) return mgr<BagMgr>().GetEquipListInfo();
@@ -93,7 +96,8 @@ std::shared_ptr<ObjTabListLayer> ObjTabListLayer::create(
     return layer;
 }
 
-void ObjTabListLayer::init(int64_t cateid, float height, std::function<void(plat::Node&, const ObjectIdPair&)> callback) {
+void ObjTabListLayer::init(int64_t cateid, float height,
+                           std::function<void(plat::Node&, const ObjectIdPair&)> callback) {
     cateid_ = cateid;
     height_ = height;
     callback_ = std::move(callback);
@@ -107,10 +111,18 @@ void ObjTabListLayer::init(int64_t cateid, float height, std::function<void(plat
     TabBarBase::Titles titles;
     const auto& tabs = equiplists::gemTabs();
     for (size_t i = 0; i < tabs.size() && i < titles.title.size(); ++i) titles.title[i] = i18nText(tabs[i].title);
-    titles.listener = plat::weakly(this, [](ObjTabListLayer& self, plat::ui::Widget& button) {
-        self.selectTab(button.getTag());
-    });
+    titles.listener =
+        plat::weakly(this, [](ObjTabListLayer& self, plat::ui::Widget& button) { self.selectTab(button.getTag()); });
     tabBar_->setTitle(titles);
+    // The gem kinds' names are longer than the shop's tab names: each shrinks
+    // to fit its tab.
+    for (int n : tabBar_->tabNumbers()) {
+        plat::ui::Button* b = tabBar_->tab(n);
+        if (!b || !b->getTitleLabel()) continue;
+        const float room = b->getContentSize().width - kTabTitleMargin;
+        const float width = b->getTitleLabel()->getContentSize().width;
+        if (room > 0 && width > room) b->setTitleFontSize(b->getTitleFontSize() * room / width);
+    }
     tabBar_->switchTab(0);
 }
 
@@ -174,8 +186,8 @@ void ObjListController::translateWidget() {
     setTitle(key.empty() ? std::string() : i18nText(key));
 }
 
-std::shared_ptr<ObjTabListController> ObjTabListController::create(
-    int64_t cateid, std::function<void(const ObjectIdPair&)> callback) {
+std::shared_ptr<ObjTabListController> ObjTabListController::create(int64_t cateid,
+                                                                   std::function<void(const ObjectIdPair&)> callback) {
     std::shared_ptr<ObjTabListController> screen(new ObjTabListController());
     screen->setName("ObjTabListController");
     screen->cateid_ = cateid;
@@ -188,26 +200,23 @@ std::shared_ptr<ObjTabListController> ObjTabListController::create(
     return screen;
 }
 
-void ObjTabListController::translateWidget() {
-    setTitle(cateid_ == cate::GEM ? i18nText("gems_list") : std::string());
-}
+void ObjTabListController::translateWidget() { setTitle(cateid_ == cate::GEM ? i18nText("gems_list") : std::string()); }
 
 namespace {
 // args: {cateid: 1001 equipment | 1002 materials | 1003 gems}; a tapped gem or
 // material opens its information window.
-const ScreenRegistration listRegistration{
-    "ObjListController", ScreenKind::Screen,
-    [](const plat::Record& args) {
-        const int64_t cateid = plat::field<int64_t>(args, "cateid", cate::GEM);
-        std::function<void(const ObjectIdPair&)> callback;
-        if (cateid == cate::GEM) callback = infoOf("gem");
-        if (cateid == cate::MATERIAL) callback = infoOf("material");
-        return ObjListController::create(cateid, std::move(callback));
-    },
-    ScreenOptions().demo(R"({"cateid": 1002})")};
-const ScreenRegistration tabRegistration{
-    "ObjTabListController", ScreenKind::Screen,
-    [](const plat::Record&) { return ObjTabListController::create(cate::GEM, infoOf("gem")); }};
+const ScreenRegistration listRegistration{"ObjListController", ScreenKind::Screen,
+                                          [](const plat::Record& args) {
+                                              const int64_t cateid = plat::field<int64_t>(args, "cateid", cate::GEM);
+                                              std::function<void(const ObjectIdPair&)> callback;
+                                              if (cateid == cate::GEM) callback = infoOf("gem");
+                                              if (cateid == cate::MATERIAL) callback = infoOf("material");
+                                              return ObjListController::create(cateid, std::move(callback));
+                                          },
+                                          ScreenOptions().demo(R"({"cateid": 1002})")};
+const ScreenRegistration tabRegistration{"ObjTabListController", ScreenKind::Screen, [](const plat::Record&) {
+                                             return ObjTabListController::create(cate::GEM, infoOf("gem"));
+                                         }};
 }  // namespace
 
 }  // namespace varo
