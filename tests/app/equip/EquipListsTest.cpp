@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ModuleMgr.h"
+#include "app/command/itemcentercmd.h"
 #include "app/constant/objectCate.h"
 #include "app/models/equipcard/EquipCardMgr.h"
 #include "app/support/ScreenFixture.h"
@@ -211,6 +212,73 @@ TEST_F(EquipListsTest, TheEquipmentListShowsEachPieceWithItsLevelGemsAndWornMark
     }
     EXPECT_TRUE(taps.empty()) << "without calling the owner";
     EXPECT_EQ(countTagged(kit.scene(), varo::EquipCell::kSelectedTag), 1);
+}
+
+TEST_F(EquipListsTest, AnEquipmentCellShowsItsPieceAndFollowsOnlyThatPiecesUpdates) {
+    auto cell = kit.show(varo::EquipCell::create());
+    int marks = 0, taps = 0;
+    auto callback = [&](plat::Node&, const ObjectIdPair&, bool markOnly) { ++(markOnly ? marks : taps); };
+    auto shown = [&](const std::string& name) { return kit.isShown(name); };
+    auto gems = [&] {
+        std::vector<bool> out;
+        for (int socket = 1; socket <= 3; ++socket) out.push_back(shown("img_gem_slot_" + std::to_string(socket)));
+        return out;
+    };
+    auto& equip = varo::mgr<varo::EquipCardMgr>();
+    auto update = [&](ObjectIdPair id, std::vector<varo::itemcentercmd::GemSlot> slots) {
+        varo::itemcentercmd::StoreEntry e;
+        e.objectid = id;
+        e.equipData.gemSlot = std::move(slots);
+        equip.UpdateData(e);
+        kit.stepFrames(1);
+    };
+
+    cell->resetData({1030000, 2}, callback);
+    kit.stepFrames(1);
+    EXPECT_EQ(gems(), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(kit.text("lab_equip_level"), "LV.1");
+    EXPECT_FALSE(shown("img_select"));
+    update({1030000, 2}, {{3, 75011}, {1, 0}});
+    EXPECT_EQ(gems(), (std::vector<bool>{false, true, true})) << "a gem set or removed shows at once";
+
+    cell->resetData({1120000, 3}, callback);
+    kit.stepFrames(1);
+    EXPECT_TRUE(shown("img_select")) << "worn by hero 10001";
+    update({1030000, 2}, {{2, 0}});
+    EXPECT_EQ(gems(), (std::vector<bool>{false, false, false})) << "the first piece's updates no longer reach it";
+
+    // A piece in neither store: icon and frame, the rest as it was.
+    cell->resetData({1030000, 99}, callback);
+    kit.stepFrames(1);
+    EXPECT_TRUE(shown("img_select"));
+    EXPECT_EQ(kit.text("lab_equip_level"), "LV.1");
+
+    // The list's chosen piece without a frame yet: one call asking for it.
+    cell->resetData({1030000, 2}, callback, std::nullopt, ObjectIdPair{1030000, 2});
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(taps, 0);
+}
+
+TEST_F(EquipListsTest, AHeroSlotWithoutFittingPiecesHasNoGridAndATapNamesTheListFirst) {
+    EXPECT_FALSE(varo::HeroEquipScrollLayer::create({})->grid());
+    std::vector<ObjectIdPair> picked;
+    const varo::HeroEquipScrollLayer* caller = nullptr;
+    auto list = kit.show(varo::HeroEquipScrollLayer::create(
+        {{{1030000, 2}, {1230000, 5}},
+         [&](varo::HeroEquipScrollLayer& self, plat::Node& button, const ObjectIdPair& id) {
+             caller = &self;
+             EXPECT_EQ(button.getTag(), 2);
+             picked.push_back(id);
+         },
+         ObjectIdPair{1030000, 2}}));
+    kit.stepFrames(2);
+    ASSERT_TRUE(list->grid());
+    EXPECT_TRUE(picked.empty()) << "the default selection is framed without a call";
+    auto& row = dynamic_cast<varo::EquipCellLayer&>(*list->grid()->loadedRows().at(0));
+    ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*row.cells()[1]->button())));
+    kit.advance(0.3);
+    EXPECT_EQ(picked, (std::vector<ObjectIdPair>{{1230000, 5}}));
+    EXPECT_EQ(caller, list.get());
 }
 
 }  // namespace

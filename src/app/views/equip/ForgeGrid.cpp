@@ -13,6 +13,7 @@
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -370,6 +371,32 @@ void ForgeListviewLayer::onCleanup() {
     ObjectCellLayer::realseJsonNode();
     EquipCellLayer::realseJsonNode();
     plat::Node::onCleanup();
+}
+
+// ---- the hero equipment list ----
+
+std::shared_ptr<HeroEquipScrollLayer> HeroEquipScrollLayer::create(Params params) {
+    std::shared_ptr<HeroEquipScrollLayer> layer(new HeroEquipScrollLayer());
+    layer->init(std::move(params));
+    return layer;
+}
+
+void HeroEquipScrollLayer::init(Params params) {
+    if (params.equiplist.empty()) return;
+    const float screen = plat::Director::shared().getWinSize().height;
+    float height = screen - kTitleBarHeight - kBelowList;
+    if (screen < kShortScreen) height += kShortScreenExtra;
+    ForgeListviewLayer::Params grid;
+    grid.viewRect = plat::Rect(0, 0, 640, height);
+    for (const ObjectIdPair& id : params.equiplist) grid.data.push_back({id, 1, std::nullopt, std::nullopt});
+    grid.dataType = cate::EQUIPMENT;
+    grid.defaultSelectID = params.defaultSelectID;
+    grid.callback = [this, callback = std::move(params.callback)](plat::Node& button, const ObjectIdPair& id) {
+        if (callback) callback(*this, button, id);
+    };
+    grid_ = ForgeListviewLayer::create(std::move(grid));
+    setContentSize({640, height});
+    addChild(grid_);
 }
 
 }  // namespace varo

@@ -176,4 +176,29 @@ private:
     UIListViewEx::Ptr list_;
 };
 
+// The equipment pieces that fit a hero's slot, in a grid with the piece
+// the hero wears framed; nothing (no grid) when no piece fits. A tap calls
+// callback(this list, the button, the piece).
+class HeroEquipScrollLayer : public plat::Node {
+public:
+    static constexpr float kShortScreenExtra = 146;
+    static constexpr float kShortScreen = 960;
+    static constexpr float kBelowList = 628;
+    static constexpr float kTitleBarHeight = 105;
+    using Callback = std::function<void(HeroEquipScrollLayer& list, plat::Node& button, const ObjectIdPair& id)>;
+    struct Params {
+        std::vector<ObjectIdPair> equiplist;
+        Callback callback;
+        std::optional<ObjectIdPair> defaultSelectID;
+    };
+    static std::shared_ptr<HeroEquipScrollLayer> create(Params params);
+    ForgeListviewLayer* grid() const { return grid_.get(); }
+
+private:
+    HeroEquipScrollLayer() = default;
+    void init(Params params);
+
+    std::shared_ptr<ForgeListviewLayer> grid_;
+};
+
 }  // namespace varo

@@ -20,7 +20,6 @@ namespace varo {
 class TabBarFiveBtnLayer;
 
 namespace equiplists {
-inline constexpr float kTitleBarHeight = 105;
 // The gem tabs in order: the gem type and the tab's title key.
 struct GemTab {
     int64_t type;
