@@ -5,6 +5,7 @@
 // queue events and craft successes it gives.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "app/models/equipcard/EquipCardMgr.h"
 #include "app/models/hero/HeroEquipment.h"
 #include "app/models/queue/QueueLogic.h"
+#include "app/models/queue/QueueRequests.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/support/StartOfPlayFixture.h"
 
@@ -29,6 +31,16 @@ using Gems = std::vector<varo::itemcentercmd::GemSlot>;
 using Sockets = std::map<int64_t, int64_t>;
 
 class EquipModelTest : public equip::EquipFixture {};
+
+// Whether every field of `expected` stands in `actual` with that value
+// (a decoded body also holds its defaults).
+bool holds(const Record& actual, const Record& expected) {
+    if (!expected.is_object()) return actual == expected;
+    if (!actual.is_object()) return false;
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        if (!actual.contains(it.key()) || !holds(actual.at(it.key()), it.value())) return false;
+    return true;
+}
 
 TEST_F(EquipModelTest, StoreHouseRowsReplaceUpdateAndDropOnlyWhatTheyShould) {
     enum class Op { Add, Update };
@@ -265,6 +277,84 @@ TEST_F(EquipModelTest, TheCraftListReconcilesItsEntriesWithTheQueueAndTheCraftSu
     EXPECT_EQ(crafts[0].reelID, 1000000);
     EXPECT_EQ(crafts[0].timeInfo->remaining, 60);
     EXPECT_EQ(crafts[0].timeInfo->queueCate, varo::WholeDefine::QueueType::EquipMergeProQue);
+}
+
+TEST_F(EquipModelTest, EachRequestPutsItsPiecesInTheFieldsOfItsUseAndSendsARemovalsPurchaseOnlyWhenBought) {
+    ASSERT_TRUE(connectAndLoad(startofplay::demoAccount()));
+    auto& equip = mgr<EquipCardMgr>();
+    namespace gc = varo::globalcmd;
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        int action;
+        const char* type;
+        Record body;  // the fields the server must find (a removal not bought: buy false, shopID 0)
+    };
+    const Record piece2 = {{"ObjectID", 1030000}, {"PrivateID", 2}};
+    for (const Case& c : std::vector<Case>{
+             {"wear",
+              [&] {
+                  equip.WearEquip({10000, 1}, {1030000, 2}, 4);
+              },
+              gc::CTS_REQUEST_EQUIP_CARD,
+              "tutorial.EquipCard",
+              {{"roleCardID", {{"ObjectID", 10000}, {"PrivateID", 1}}}, {"equipID", piece2}, {"index", 4}}},
+             {"inlay",
+              [&] {
+                  equip.InlayGem({1030000, 2}, {75011, 0}, 3);
+              },
+              gc::CTS_REQUEST_EQUIP_CARD,
+              "tutorial.EquipCard",
+              {{"roleCardID", piece2}, {"equipID", {{"ObjectID", 75011}}}, {"index", 3}}},
+             {"free removal",
+              [&] {
+                  equip.UnloadGem({1030000, 2}, {75000, 0}, 1, 1);
+              },
+              gc::CTS_REQUEST_DOWN_EQUIP_CARD,
+              "tutorial.EquipCard",
+              {{"roleCardID", piece2}, {"equipID", {{"ObjectID", 75000}}}, {"index", 1}, {"gemDownType", 1}}},
+             {"a held tool names no purchase, even with a shop id at hand",
+              [&] {
+                  equip.UnloadGem({1030000, 2}, {75005, 0}, 2, 2, false, 4012);
+              },
+              gc::CTS_REQUEST_DOWN_EQUIP_CARD,
+              "tutorial.EquipCard",
+              {{"roleCardID", piece2}, {"equipID", {{"ObjectID", 75005}}}, {"index", 2}, {"gemDownType", 2}}},
+             {"a bought tool, through the speed-up rows' hook",
+              [&] {
+                  varo::QueueRequests::UnloadGem({1030000, 2}, 75000, 1, 3, true, 4012);
+              },
+              gc::CTS_REQUEST_DOWN_EQUIP_CARD,
+              "tutorial.EquipCard",
+              {{"roleCardID", piece2},
+               {"equipID", {{"ObjectID", 75000}}},
+               {"index", 1},
+               {"gemDownType", 3},
+               {"buy", true},
+               {"shopID", 4012}}},
+             {"a craft's units",
+              [&] {
+                  equip.MergeEquip(1000001, false, {{70003, 1}, {71010, 1}});
+              },
+              gc::CTS_MERGE_EQUIP,
+              "tutorial.MergeEquipPB",
+              {{"reelID", 1000001},
+               {"item", Record::array({{{"key", 70003}, {"value", 1}}, {{"key", 71010}, {"value", 1}}})}}},
+             {"combine",
+              [&] { equip.MergeGemOrMaterial(75100); },
+              gc::CTS_MERGE_GEM,
+              "tutorial.MergeGemPB",
+              {{"gemID", 75100}}},
+         }) {
+        const size_t before = receivedFor(gc::CMD_EQUIP_CARD, c.action).size();
+        c.ask();
+        ASSERT_TRUE(stepUntil([&] { return receivedFor(gc::CMD_EQUIP_CARD, c.action).size() > before; })) << c.name;
+        const auto bodies = sentBodies(gc::CMD_EQUIP_CARD, c.action, c.type);
+        ASSERT_FALSE(bodies.empty()) << c.name;
+        EXPECT_TRUE(holds(bodies.back(), c.body)) << c.name << ": " << bodies.back().dump();
+        if (c.action == gc::CTS_REQUEST_DOWN_EQUIP_CARD && !c.body.contains("buy"))
+            EXPECT_TRUE(holds(bodies.back(), {{"buy", false}, {"shopID", 0}})) << c.name;
+    }
 }
 
 }  // namespace
