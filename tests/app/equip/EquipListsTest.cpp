@@ -281,4 +281,33 @@ TEST_F(EquipListsTest, AHeroSlotWithoutFittingPiecesHasNoGridAndATapNamesTheList
     EXPECT_EQ(caller, list.get());
 }
 
+TEST_F(EquipListsTest, TheGemListKeepsItsFrameThroughACombineRefreshAndShowsOnlyATabsOwnEntries) {
+    auto gems = kit.show(varo::ObjTabListLayer::create(cate::GEM, 800, {}));
+    gems->selectTab(3);  // attack: 75000, 75100, 75500
+    kit.stepFrames(2);
+    auto& first = row(*gems->grid(), 0);
+    tapCell(*first.getObjectCellByObjId({75100, 0}));
+    ASSERT_TRUE(gems->grid()->frame());
+
+    // The combine screen's refresh after a bag change: the frame stays.
+    gems->refreshConbmineData(ObjectIdPair{75100, 0});
+    kit.stepFrames(2);
+    ASSERT_TRUE(gems->grid()->frame());
+    EXPECT_EQ(gems->grid()->frame()->getParent(), first.getObjectCellByObjId({75100, 0})->button()->getParent());
+
+    // Defence gems: 75005 alone; the cells past it are hidden and forgotten.
+    gems->selectTab(4);
+    kit.stepFrames(2);
+    auto& defence = row(*gems->grid(), 0);
+    EXPECT_TRUE(defence.cells()[0]->isVisible());
+    EXPECT_FALSE(defence.cells()[1]->isVisible());
+    EXPECT_FALSE(defence.getObjectCellByObjId({75100, 0}));
+    EXPECT_FALSE(gems->grid()->frame()) << "a tab change takes the frame away";
+
+    // Back on attack gems, the selected gem is framed again as its row binds.
+    gems->selectTab(3);
+    kit.stepFrames(2);
+    EXPECT_TRUE(gems->grid()->frame());
+}
+
 }  // namespace
