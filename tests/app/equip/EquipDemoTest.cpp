@@ -147,11 +147,23 @@ TEST_F(EquipDemoTest, EveryRequestIsAnsweredByTheStoreRowsOfItsOutcome) {
     EXPECT_TRUE(shown.tips.tips.empty());
 }
 
-TEST_F(EquipDemoTest, ARefusedCombineShowsItsCodesTipAndChangesNothing) {
+TEST_F(EquipDemoTest, ACombineOrCraftAnswerEndsTheWaitAlsoWhenRefused) {
+    int combined = 0;
+    subs += varo::gViewEvent().addEventListener<varo::ViewEvents::CombineGemSuccess>([&] { ++combined; });
+    const int before = shown.feedback.waitingStopped;
     mgr<EquipCardMgr>().MergeGemOrMaterial(75101);
     ASSERT_TRUE(stepUntil([&] { return !shown.tips.tips.empty(); }));
     EXPECT_EQ(shown.tips.tips[0].content, varo::i18nText("tip_errdefine_104"));
+    EXPECT_EQ(shown.feedback.waitingStopped, before + 1);
+    EXPECT_EQ(combined, 0);
     EXPECT_EQ(stock(75000), 9);
+
+    mgr<EquipCardMgr>().MergeGemOrMaterial(75100);
+    ASSERT_TRUE(stepUntil([&] { return combined == 1; }));
+    EXPECT_EQ(shown.feedback.waitingStopped, before + 2);
+    mgr<EquipCardMgr>().MergeEquip(1000000, true, {});
+    ASSERT_TRUE(stepUntil([&] { return crafted.size() == 1; }));
+    EXPECT_EQ(shown.feedback.waitingStopped, before + 3);
 }
 
 }  // namespace
