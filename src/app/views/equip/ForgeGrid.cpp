@@ -11,6 +11,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/resmgr/ResLoadMgr.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
@@ -32,6 +33,18 @@ std::vector<GridEntry> rowEntries(const std::vector<GridEntry>& data, int index)
     const size_t first = static_cast<size_t>(index - 1) * ForgeListviewLayer::kPerRow;
     for (size_t k = first; k < data.size() && k < first + ForgeListviewLayer::kPerRow; ++k) out.push_back(data[k]);
     return out;
+}
+
+// Cell i of a row from the start of the reading direction: the Arabic
+// version mirrors the row, the first cell at its right end.
+void placeCell(plat::Node& cell, size_t i, float rowWidth) {
+    const float x = (cell.getContentSize().width + GridRow::kGap) * static_cast<float>(i);
+    if (functionCommon::isArabLanguageVersion()) {
+        cell.setAnchorPoint({1, 0});
+        cell.setPosition({rowWidth - x, 0});
+    } else {
+        cell.setPosition({x, 0});
+    }
 }
 
 int positionTag(int index, size_t i) { return (index - 1) * ForgeListviewLayer::kPerRow + static_cast<int>(i) + 1; }
@@ -149,8 +162,7 @@ void ObjectCellLayer::makeCells() {
     if (cells_[0]) return;
     for (size_t i = 0; i < cells_.size(); ++i) {
         cells_[i] = ObjectCell::create();
-        const float w = cells_[i]->getContentSize().width;
-        cells_[i]->setPosition({(w + kGap) * static_cast<float>(i), 0});
+        placeCell(*cells_[i], i, kWidth);
         cells_[i]->setVisible(false);
         addChild(cells_[i]);
     }
@@ -212,8 +224,7 @@ void EquipCellLayer::setData(const std::any& param, bool) {
     if (!cells_[0])
         for (size_t i = 0; i < cells_.size(); ++i) {
             cells_[i] = EquipCell::create();
-            const float w = cells_[i]->getContentSize().width;
-            cells_[i]->setPosition({(w + kGap) * static_cast<float>(i), 0});
+            placeCell(*cells_[i], i, kWidth);
             addChild(cells_[i]);
         }
     for (auto& cell : cells_) cell->setVisible(false);
