@@ -184,6 +184,16 @@ struct HeroNameSuccess {
     static constexpr std::string_view name = ViewEventEnum::event_heroname_success;
     std::string heroName;
 };
+// EquipCardMgr: a combine of gems or materials was accepted.
+struct CombineGemSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_combine_gem_success;
+};
+// EquipCardMgr: a craft is done (an instant one at its answer, a timed one
+// when it leaves the craft list finished).
+struct MergeEquipmentSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_merge_equipment_success;
+    int64_t reelID = 0;
+};
 // CityMgr, BarracksMgr, TimeQueueMgr: the bunker's protection may have
 // changed; `timeID` names a protection just cancelled (0 otherwise).
 struct BunkerStateRefresh {

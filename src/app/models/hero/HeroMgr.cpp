@@ -15,6 +15,7 @@
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/models/equipcard/EquipCardMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/hero/HeroLogic.h"
 #include "app/models/other/OtherMgr.h"
@@ -457,6 +458,7 @@ void HeroMgr::ReviveHeroRsp(const ReviveReply& reply) {
 void HeroMgr::ReqOtherHeroRsp(const HeroDetail& reply) {
     otherHeroList_[reply.playerID][reply.heroID.ObjectID] = reply;
     otherHeroPostList_[reply.playerID][reply.heroID.ObjectID] = reply.post;
+    for (const auto& row : reply.equipData) mgr<EquipCardMgr>().AddOtherEquipData(reply.playerID, row);
     Feedback::stopWaiting();
     const std::string& name = reply.heroData.heroName.nameStr;
     if (!name.empty())
@@ -465,7 +467,10 @@ void HeroMgr::ReqOtherHeroRsp(const HeroDetail& reply) {
 
 void HeroMgr::ReqOtherHeroListDataRsp(const HeroDetailList& reply) {
     auto& heroes = otherHeroList_[reply.playerID];
-    for (const HeroDetail& entry : reply.heroList) heroes[entry.heroID.ObjectID] = entry;
+    for (const HeroDetail& entry : reply.heroList) {
+        heroes[entry.heroID.ObjectID] = entry;
+        for (const auto& row : entry.equipData) mgr<EquipCardMgr>().AddOtherEquipData(reply.playerID, row);
+    }
     auto& posts = otherHeroPostList_[reply.playerID];
     for (const HeroPostEntry& p : reply.heroPostList) posts[p.heroID.ObjectID] = p.position;
     Feedback::stopWaiting();
