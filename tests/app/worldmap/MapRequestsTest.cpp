@@ -1,10 +1,12 @@
 // The map manager's requests and their replies over loopback: the city move
 // chain, the nearby search's order, cool-down and refreshed entries, the
 // fortresses' one protection countdown and their loss, the scouting
-// replies, the titles and tax; and the march skins.
+// replies and the research scouting needs, the titles and tax; and the
+// march skins.
 #include <gtest/gtest.h>
 
 #include "app/ModuleMgr.h"
+#include "app/command/itemcentercmd.h"
 #include "app/constant/NamedItems.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
@@ -14,6 +16,7 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/researchinstitute/ResearchInstituteMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
@@ -187,6 +190,31 @@ TEST_F(MapRequestsTest, ScoutingRepliesAlwaysAnnounceTheTroopsSoNoWindowWaits) {
     heard.clear();
     answer(mapMsg("STC_GET_TURRET_ARMY_INFO_BACK", "tutorial.TurretDataPB", {{"err", 7}}));
     EXPECT_EQ(heard, std::vector<std::string>{"event_throne_invest_lost"});
+}
+
+TEST_F(MapRequestsTest, APlainTileMayBeScoutedOnlyOnceItsResearchHasALevel) {
+    auto& research = mgr<varo::ResearchInstituteMgr>();
+    auto row = [](int64_t tech, int64_t lv) {
+        varo::itemcentercmd::StoreEntry e;
+        e.objectid = {tech, 0};
+        e.Count = 1;
+        e.technologyData.lv = lv;
+        e.technologyData.state = 1;
+        return e;
+    };
+    EXPECT_FALSE(map().CheckCanInvestigate()) << "not researched at the start";
+    ASSERT_NE(research.technology(varo::WholeDefine::InvestigateTec), nullptr);
+    struct Case {
+        int64_t lv;
+        bool can;
+    } cases[] = {{1, true}, {0, false}, {5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lv);
+        research.UpdateData(row(varo::WholeDefine::InvestigateTec, c.lv));
+        EXPECT_EQ(map().CheckCanInvestigate(), c.can);
+    }
+    research.clearData();
+    EXPECT_FALSE(map().CheckCanInvestigate()) << "a new game start locks it again";
 }
 
 TEST_F(MapRequestsTest, TheTaxCountIsZeroAfterARefreshAndTheServersAfterATitleOrTaxReply) {
