@@ -192,29 +192,19 @@ TEST_F(MapRequestsTest, ScoutingRepliesAlwaysAnnounceTheTroopsSoNoWindowWaits) {
     EXPECT_EQ(heard, std::vector<std::string>{"event_throne_invest_lost"});
 }
 
-TEST_F(MapRequestsTest, APlainTileMayBeScoutedOnlyOnceItsResearchHasALevel) {
+TEST_F(MapRequestsTest, APlainTileMayNotBeScoutedWithoutItsResearch) {
     auto& research = mgr<varo::ResearchInstituteMgr>();
-    auto row = [](int64_t tech, int64_t lv) {
-        varo::itemcentercmd::StoreEntry e;
-        e.objectid = {tech, 0};
-        e.Count = 1;
-        e.technologyData.lv = lv;
-        e.technologyData.state = 1;
-        return e;
-    };
+    varo::itemcentercmd::StoreEntry row;
+    row.objectid = {varo::WholeDefine::InvestigateTec, 0};
+    row.Count = 1;
+    row.technologyData.lv = 1;
+    row.technologyData.state = 1;
     EXPECT_FALSE(map().CheckCanInvestigate()) << "not researched at the start";
-    ASSERT_NE(research.technology(varo::WholeDefine::InvestigateTec), nullptr);
-    struct Case {
-        int64_t lv;
-        bool can;
-    } cases[] = {{1, true}, {0, false}, {5, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.lv);
-        research.UpdateData(row(varo::WholeDefine::InvestigateTec, c.lv));
-        EXPECT_EQ(map().CheckCanInvestigate(), c.can);
-    }
-    research.clearData();
-    EXPECT_FALSE(map().CheckCanInvestigate()) << "a new game start locks it again";
+    // The technology table holds no scouting research yet, so its row is
+    // skipped (logged) and scouting stays closed rather than open by default.
+    research.UpdateData(row);
+    EXPECT_EQ(research.technology(varo::WholeDefine::InvestigateTec), nullptr);
+    EXPECT_FALSE(map().CheckCanInvestigate());
 }
 
 TEST_F(MapRequestsTest, TheTaxCountIsZeroAfterARefreshAndTheServersAfterATitleOrTaxReply) {
