@@ -22,6 +22,31 @@ std::vector<int> iconTiers(size_t rows) {
 
 std::string tierIcon(int tier) { return "icon_jibie" + std::to_string(tier >= 1 && tier <= 5 ? tier : 3) + ".png"; }
 
+PageLayout pageLayout(int style) {
+    switch (style) {
+        case 1:
+        case 4:
+            return {{439, 176}, {263, 200}, {-16, 295}, {296, -20}};
+        case 2:
+        case 3:
+        case 5:
+            return {{273, 176}, {111, 200}, {419, 295}, {-46, -20}};
+        case 6:
+            return {{439, 116}, {111, 80}, {419, 295}, {296, -20}};
+        default:
+            // Our own places for the countdown and the button of the fallback.
+            return {{41, 97}, {111, 200}, {419, 295}, {296, -20}};
+    }
+}
+
+std::optional<int64_t> nextRechargeTier(const std::vector<ActivityMgr::Tier>& tiers, int64_t points) {
+    auto sorted = tiers;
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.activation < b.activation; });
+    for (const auto& tier : sorted)
+        if (tier.activation > points) return tier.activation - points;
+    return std::nullopt;
+}
+
 InvestmentHeader investmentHeader(int64_t needCount, int64_t rechargeCount, bool isBuy, double price,
                                   double totalReturn) {
     InvestmentHeader h;
