@@ -84,8 +84,7 @@ TEST_F(FirstPayScreenTest, TheFixedPacksAreListedByKindAndAmountWithTheirTiers) 
         lastSort = sort;
         lastAmount = amount;
         const bool bonus = shown.pack->scalesAmount > 0;
-        EXPECT_EQ(textIn(screen->cells()[i], "lab_diamond_num"),
-                  std::to_string(amount) + (bonus ? "+" : ""));
+        EXPECT_EQ(textIn(screen->cells()[i], "lab_diamond_num"), std::to_string(amount) + (bonus ? "+" : ""));
         EXPECT_EQ(findIn(screen->cells()[i], "img_hot")->isVisible(), bonus);
     }
 }
@@ -140,10 +139,10 @@ TEST_F(FirstPayScreenTest, ARowBuysOnceAndABoughtUpRowDoesNothing) {
 
 TEST_F(FirstPayScreenTest, ACreditRendersRowsAndPagesAgainByPosition) {
     const Record limit = {{"count", 0}, {"maxCount", 1}};
-    const Record wide = Record::array({row(123001, false, 4.99, 600, 0, {{"count", 0}, {"maxCount", 3}}, 3600, 1),
-                                       row(123002, false, 9.99, 1300, 0, limit, 3600),
-                                       row(123101, true, 0.99, 66, 0, limit), row(123102, true, 4.99, 330, 0, limit),
-                                       row(123103, true, 9.99, 700, 0, limit)});
+    const Record wide =
+        Record::array({row(123001, false, 4.99, 600, 0, {{"count", 0}, {"maxCount", 3}}, 3600, 1),
+                       row(123002, false, 9.99, 1300, 0, limit, 3600), row(123101, true, 0.99, 66, 0, limit),
+                       row(123102, true, 4.99, 330, 0, limit), row(123103, true, 9.99, 700, 0, limit)});
     const Record narrow = Record::array({row(123001, false, 4.99, 600, 0, {{"count", 1}, {"maxCount", 3}}, 3600, 1),
                                          row(123101, true, 0.99, 66, 0, limit)});
     const auto& recharge = varo::mgr<varo::RechargeMgr>();

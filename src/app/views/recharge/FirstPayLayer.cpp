@@ -149,8 +149,14 @@ void FirstPay::build() {
     buy->setButtonSize(170, 44);
     buy->onButtonClicked(plat::weakly(this, [](FirstPay& self, ButtonEvent&) { recharge::buyFromScreen(self.row_); }));
     addLabel(*named(widgets_, "panel_buy"), widgets_, "lab_price", 26, kWhite, {150, 40});
-    // The limit stands above the button: its lower left corner at the place.
-    addLabel(*this, widgets_, "lab_getNum", 20, kWhite, {296, 46})->setAnchorPoint({0, 0});
+    // The limit stands above the button: its lower left corner at the place,
+    // wrapped within the page.
+    auto limit = WindowParts::label("", 20, kWhite, plat::TextHAlignment::Left, {kWidth - 306, 0});
+    limit->setName("lab_getNum");
+    limit->setAnchorPoint({0, 0});
+    limit->setPosition(296, 46);
+    addChild(limit, 2);
+    widgets_.put("lab_getNum", *limit);
     setText(widgets_, "lab_timeData", "00:00:00");
 }
 
@@ -263,8 +269,7 @@ void FirstPayCell::refreshView(const Row& row) {
             auto& activity = mgr<ActivityMgr>();
             const auto next = recharge::nextRechargeTier(activity.GetRewardList(row_.totalRecharge->actID),
                                                          activity.GetActivation(row_.totalRecharge->actID));
-            info = next ? i18nText("total_recharge_desc", {{"num", *next}})
-                        : i18nText("total_recharge_get_all_reward");
+            info = next ? i18nText("total_recharge_desc", {{"num", *next}}) : i18nText("total_recharge_get_all_reward");
         }
         setText(widgets_, "lab_info", info);
         return;
@@ -284,7 +289,9 @@ void FirstPayCell::refreshView(const Row& row) {
     setText(widgets_, "lab_price", priceCaption(pack->priceStr));
     const std::string amount = std::to_string(pack->toAmount);
     setText(widgets_, "lab_diamond_num",
-            !bonus ? amount : functionCommon::isArabLanguageVersion() ? "+" + amount : amount + "+");
+            !bonus                                    ? amount
+            : functionCommon::isArabLanguageVersion() ? "+" + amount
+                                                      : amount + "+");
     setText(widgets_, "lab_extra", std::to_string(pack->scalesAmount));
     if (auto* diamonds = named<plat::Label>(widgets_, "lab_diamond_num"))
         if (auto* gem = named(widgets_, "Image_16"))
@@ -294,8 +301,8 @@ void FirstPayCell::refreshView(const Row& row) {
     if (!limit) return;
     if (RechargeMgr::isWebRecharge(pack->id)) {
         // Beside the amount, naming the kind of web payment.
-        limit->setString(i18nText(RechargeMgr::getBottomRechargeSort(pack->id) == 1 ? "unline_recharge"
-                                                                                    : "large_recharge_str"));
+        limit->setString(
+            i18nText(RechargeMgr::getBottomRechargeSort(pack->id) == 1 ? "unline_recharge" : "large_recharge_str"));
         if (auto* diamonds = named<plat::Label>(widgets_, "lab_diamond_num"))
             limit->setPosition(diamonds->getPositionX() + diamonds->getContentSize().width / 2 + 60 +
                                    limit->getContentSize().width / 2,

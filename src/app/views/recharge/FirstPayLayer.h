@@ -63,7 +63,7 @@ public:
     struct Row {
         int64_t kind = 0;  // WholeDefine::rechargeType
         int tier = 3;
-        RechargeMgr::RowPtr pack;           // normal
+        RechargeMgr::RowPtr pack;             // normal
         ActivityMgr::EventPtr totalRecharge;  // totalRecharge
     };
     static constexpr float kWidth = 620;

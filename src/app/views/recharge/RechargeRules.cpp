@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/constant/objectCate.h"
+
 namespace varo::recharge {
 
 std::vector<RechargeMgr::RowPtr> sortedFixedRows(const std::vector<RechargeMgr::RowPtr>& rows) {
@@ -45,6 +47,28 @@ std::optional<int64_t> nextRechargeTier(const std::vector<ActivityMgr::Tier>& ti
     for (const auto& tier : sorted)
         if (tier.activation > points) return tier.activation - points;
     return std::nullopt;
+}
+
+std::string monthCardTitle(size_t position) {
+    return position <= 1   ? "goodies_normal_month_gift"
+           : position == 2 ? "goodies_hight_month_gift"
+                           : "goodies_super_month_gift";
+}
+
+std::string monthCardBackground(size_t position) {
+    return position <= 1   ? "bg_normal_monthcard.png"
+           : position == 2 ? "bg_high_monthcard.png"
+                           : "bg_super_monthcard.png";
+}
+
+int64_t monthCardTotal(int64_t objectID, double daily) {
+    return static_cast<int64_t>(daily * (objectID == objectCateID::GOLD ? 31 : 30));
+}
+
+const RechargeCmd::MonthCard* firstUnclaimedCard(const std::vector<RechargeCmd::MonthCard>& cards) {
+    for (const auto& card : cards)
+        if (!card.claimed) return &card;
+    return nullptr;
 }
 
 InvestmentHeader investmentHeader(int64_t needCount, int64_t rechargeCount, bool isBuy, double price,

@@ -32,6 +32,14 @@ PageLayout pageLayout(int style);
 // player's; none when every tier is reached.
 std::optional<int64_t> nextRechargeTier(const std::vector<ActivityMgr::Tier>& tiers, int64_t points);
 
+// The month card screen's title and sale background of a list position
+// (from 1); a row's total of a daily reward (31 days of diamonds, 30 of
+// anything else); the first held card whose reward is still to take.
+std::string monthCardTitle(size_t position);
+std::string monthCardBackground(size_t position);
+int64_t monthCardTotal(int64_t objectID, double daily);
+const RechargeCmd::MonthCard* firstUnclaimedCard(const std::vector<RechargeCmd::MonthCard>& cards);
+
 struct InvestmentHeader {
     enum class Action { Recharge, Buy, None };
     std::string caption;  // text key
