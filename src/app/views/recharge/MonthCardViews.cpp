@@ -265,7 +265,11 @@ void MonthCardPopWindowView::build() {
     rewards->setName("panel_reward");
     rewards->setPosition(0, 220);
     body->addChild(rewards, 2);
-    auto tip = WindowParts::label("", 20, plat::Color{255, 120, 60}, functionCommon::getTextAlign() == functionCommon::TextAlign::Right ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {500, 0});
+    auto tip = WindowParts::label("", 20, plat::Color{255, 120, 60},
+                                  functionCommon::getTextAlign() == functionCommon::TextAlign::Right
+                                      ? plat::TextHAlignment::Right
+                                      : plat::TextHAlignment::Left,
+                                  {500, 0});
     tip->setName("lab_tip");
     tip->setPosition(280, 120);
     body->addChild(tip, 2);
