@@ -45,13 +45,13 @@ TEST_F(CastleGiftTest, TheDueGiftIsTakenThenTheNextShownThenThePopUpCloses) {
     ASSERT_TRUE(due);
     auto popup = kit.show(varo::MainFortUpgrade::create(*due), 99);
     EXPECT_EQ(popup->shopID(), due->shopID);
-    EXPECT_EQ(popup->rewardRows(), varo::ShopLT::GetResult(kShop, due->shopID).value_or(varo::ShopLT::Triplets{}).size());
+    EXPECT_EQ(popup->rewardRows(),
+              varo::ShopLT::GetResult(kShop, due->shopID).value_or(varo::ShopLT::Triplets{}).size());
     popup->btnGetClick();
-    ASSERT_TRUE(stepUntil([&] {
-        return !receivedFor(varo::globalcmd::CMD_SHOP_MODULE, varo::globalcmd::CTS_REQUEST_SHOP_BUY).empty();
-    }));
-    const auto bodies = sentBodies(varo::globalcmd::CMD_SHOP_MODULE, varo::globalcmd::CTS_REQUEST_SHOP_BUY,
-                                   "tutorial.ShopPB");
+    ASSERT_TRUE(stepUntil(
+        [&] { return !receivedFor(varo::globalcmd::CMD_SHOP_MODULE, varo::globalcmd::CTS_REQUEST_SHOP_BUY).empty(); }));
+    const auto bodies =
+        sentBodies(varo::globalcmd::CMD_SHOP_MODULE, varo::globalcmd::CTS_REQUEST_SHOP_BUY, "tutorial.ShopPB");
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(bodies[0].value("shopID", int64_t(0)), due->shopID);
 
