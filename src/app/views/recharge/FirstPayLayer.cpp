@@ -11,6 +11,7 @@
 #include "app/controllers/ccs.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/models/shop/VoucherChoice.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
@@ -93,7 +94,7 @@ UIPushButton::Ptr addButton(plat::Node& parent, WidgetStore& w, const char* name
 
 void recharge::buyFromScreen(const RechargeMgr::RowPtr& row) {
     if (!row || boughtUp(*row)) return;
-    if (functionCommon::checkHaveVoucher() && ScreenRegistry::global().find("RechargeVoucherLayer")) {
+    if (holdsUsableVoucher()) {
         // That window sends the voucher choice and starts the purchase.
         ScreenRegistry::global().open("RechargeVoucherLayer", {{"id", row->id}});
         return;

@@ -49,11 +49,9 @@ void GrowUpPlanItem::initData() {
     reward_ = firstValue(plan_.result);
     const float width = plat::Director::shared().getWinSize().width;
     const bool arab = functionCommon::isArabLanguageVersion();
-    auto text = WindowParts::label(i18nText("grow_up_plan_item_desc", {{"price", price_},
-                                                                        {"reward", reward_},
-                                                                        {"total", reward_ * plan_.type}}),
-                                   23, kWhite, arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left,
-                                   {320, 0});
+    auto text = WindowParts::label(
+        i18nText("grow_up_plan_item_desc", {{"price", price_}, {"reward", reward_}, {"total", reward_ * plan_.type}}),
+        23, kWhite, arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {320, 0});
     text->setName("lab_desc");
     const float height = std::max(140.f, text->getContentSize().height + 38);
     setContentSize({width, height});
