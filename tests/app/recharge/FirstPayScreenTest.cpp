@@ -6,12 +6,14 @@
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/recharge/RechargeFixture.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
 #include "app/views/recharge/FirstPayLayer.h"
+#include "app/views/recharge/RechargeVoucherLayer.h"
 #include "app/widgets/UIButton.h"
 #include "platform/bridge/StoreBridge.h"
 #include "platform/engine/Label.h"
@@ -129,8 +131,19 @@ TEST_F(FirstPayScreenTest, ARowBuysOnceAndABoughtUpRowDoesNothing) {
         ASSERT_TRUE(handleRepliesSoFar());
         EXPECT_TRUE(store->purchases.empty());
     }
+    // The demo's bag holds a usable voucher: the row opens the choice first,
+    // and nothing is charged until that window buys.
+    auto& screens = varo::ScreenRegistry::global();
+    screens.clearOpened();
     open->tapButton();
-    open->tapButton();
+    ASSERT_FALSE(screens.opened().empty());
+    EXPECT_EQ(screens.opened().back().name, "RechargeVoucherLayer");
+    EXPECT_EQ(screens.opened().back().args.value("id", int64_t(0)), open->row().pack->id);
+    ASSERT_TRUE(handleRepliesSoFar());
+    EXPECT_TRUE(store->purchases.empty());
+    auto choice = varo::RechargeVoucherLayer::create(open->row().pack, {});
+    choice->buy();
+    choice->buy();
     ASSERT_TRUE(stepUntil([&] { return store->purchases.size() == 1; }));
     ASSERT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(store->purchases.size(), 1u) << "one purchase out at a time";

@@ -58,8 +58,8 @@ void RechargeVoucherLayer::build() {
     close->onButtonClicked(plat::weakly(this, [](RechargeVoucherLayer& self, ButtonEvent&) { self.closeWindow(); }));
     body->addChild(close, 3);
     const int64_t diamonds = row_ ? row_->toAmount + row_->scalesAmount : 0;
-    auto first = WindowParts::label(i18nText("Voucher_first"), 20, kWhite, plat::TextHAlignment::Center,
-                                    {kWidth - 60, 0});
+    auto first =
+        WindowParts::label(i18nText("Voucher_first"), 20, kWhite, plat::TextHAlignment::Center, {kWidth - 60, 0});
     first->setName("lab_first");
     first->setPosition(kWidth / 2, kHeight - 85);
     body->addChild(first, 2);
@@ -73,8 +73,8 @@ void RechargeVoucherLayer::build() {
     extra->setVisible(false);
     extra_ = extra.get();
     body->addChild(extra, 2);
-    auto buyButton = WindowParts::button("#btn_pay2.png", "#btn_pay2.png", "#btn_pay2.png",
-                                         row_ ? row_->priceStr : std::string());
+    auto buyButton =
+        WindowParts::button("#btn_pay2.png", "#btn_pay2.png", "#btn_pay2.png", row_ ? row_->priceStr : std::string());
     buyButton->setName("btn_recharge");
     buyButton->setButtonSize(200, 60);
     buyButton->setPosition(kWidth / 2, 55);
