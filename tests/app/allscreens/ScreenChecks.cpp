@@ -158,6 +158,7 @@ std::vector<ShownLabel> shownLabels(const plat::Node& root) {
         }
         // What lies outside a box is judged against the box; what shows is
         // what the clipping left.
+        s.seen = *seen;
         if (!s.box) s.text = *seen;
         shown.push_back(std::move(s));
         return true;
@@ -171,7 +172,8 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen) {
     for (const auto& l : labels) {
         const std::string& text = l.label->getString();
         if (auto why = badText(text)) findings.push_back({kText, l.path + " shows " + *why + ": \"" + text + "\""});
-        if (!inside(l.text, screen, 1, 1))
+        // A wrapped row's text cut by its list's clipping is judged by what shows.
+        if (!inside(l.seen.value_or(l.text), screen, 1, 1))
             findings.push_back({kOffScreen, l.path + " runs off the screen: \"" + text + "\""});
         // A line may stand a little taller than a box made for the font.
         const float lineSlack = l.label->getTextLayout().lineHeight * 0.25f + 1;

@@ -60,3 +60,38 @@ TEST(InvestmentPlanRules, TheButtonDoesWhatItsCaptionSays) {
 }
 
 }  // namespace
+
+TEST(RechargeScreenRules, APagePlacesItsPanelsByTheEventsStyle) {
+    struct Case {
+        int style;
+        plat::Vec2 percent, diamonds, countdown, buy;
+    } cases[] = {
+        {1, {439, 176}, {263, 200}, {-16, 295}, {296, -20}}, {4, {439, 176}, {263, 200}, {-16, 295}, {296, -20}},
+        {2, {273, 176}, {111, 200}, {419, 295}, {-46, -20}}, {3, {273, 176}, {111, 200}, {419, 295}, {-46, -20}},
+        {5, {273, 176}, {111, 200}, {419, 295}, {-46, -20}}, {6, {439, 116}, {111, 80}, {419, 295}, {296, -20}},
+        {999, {41, 97}, {111, 200}, {419, 295}, {296, -20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        const auto at = varo::recharge::pageLayout(c.style);
+        EXPECT_EQ(at.percent, c.percent);
+        EXPECT_EQ(at.diamonds, c.diamonds);
+        EXPECT_EQ(at.countdown, c.countdown);
+        EXPECT_EQ(at.buy, c.buy);
+    }
+    EXPECT_EQ(varo::RechargeMgr::getRechargeImageByActivityID(777).style, 999);
+}
+
+TEST(RechargeScreenRules, TheTotalRechargeRowNamesThePointsToTheNextTier) {
+    using Tier = varo::ActivityMgr::Tier;
+    const std::vector<Tier> tiers = {{500, {}, false}, {100, {}, false}, {1000, {}, false}};
+    struct Case {
+        int64_t points;
+        std::optional<int64_t> toGo;
+    } cases[] = {{0, 100}, {99, 1}, {100, 400}, {700, 300}, {1000, std::nullopt}, {5000, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        EXPECT_EQ(varo::recharge::nextRechargeTier(tiers, c.points), c.toGo);
+    }
+    EXPECT_EQ(varo::recharge::nextRechargeTier({}, 0), std::nullopt);
+}

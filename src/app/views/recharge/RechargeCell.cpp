@@ -11,6 +11,7 @@
 #include "app/util/functionCommon/Time.h"
 #include "app/views/displayAward/RechargeCellCenterLayer.h"
 #include "app/views/main/bottom/BottomBarFeeds.h"
+#include "app/views/recharge/FirstPayLayer.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
@@ -142,8 +143,8 @@ void RechargeCell::refreshBuyButton() {
 
 void RechargeCell::buy() {
     if (!row_ || closed_) return;
-    // The voucher choice is not built yet: the purchase goes without one.
-    mgr<RechargeMgr>().Buy(row_);
+    // The voucher choice first when a usable voucher is held.
+    recharge::buyFromScreen(row_);
     refreshBuyButton();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/constant/objectCate.h"
+
 namespace varo::recharge {
 
 std::vector<RechargeMgr::RowPtr> sortedFixedRows(const std::vector<RechargeMgr::RowPtr>& rows) {
@@ -21,6 +23,53 @@ std::vector<int> iconTiers(size_t rows) {
 }
 
 std::string tierIcon(int tier) { return "icon_jibie" + std::to_string(tier >= 1 && tier <= 5 ? tier : 3) + ".png"; }
+
+PageLayout pageLayout(int style) {
+    switch (style) {
+        case 1:
+        case 4:
+            return {{439, 176}, {263, 200}, {-16, 295}, {296, -20}};
+        case 2:
+        case 3:
+        case 5:
+            return {{273, 176}, {111, 200}, {419, 295}, {-46, -20}};
+        case 6:
+            return {{439, 116}, {111, 80}, {419, 295}, {296, -20}};
+        default:
+            // Our own places for the countdown and the button of the fallback.
+            return {{41, 97}, {111, 200}, {419, 295}, {296, -20}};
+    }
+}
+
+std::optional<int64_t> nextRechargeTier(const std::vector<ActivityMgr::Tier>& tiers, int64_t points) {
+    auto sorted = tiers;
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.activation < b.activation; });
+    for (const auto& tier : sorted)
+        if (tier.activation > points) return tier.activation - points;
+    return std::nullopt;
+}
+
+std::string monthCardTitle(size_t position) {
+    return position <= 1   ? "goodies_normal_month_gift"
+           : position == 2 ? "goodies_hight_month_gift"
+                           : "goodies_super_month_gift";
+}
+
+std::string monthCardBackground(size_t position) {
+    return position <= 1   ? "bg_normal_monthcard.png"
+           : position == 2 ? "bg_high_monthcard.png"
+                           : "bg_super_monthcard.png";
+}
+
+int64_t monthCardTotal(int64_t objectID, double daily) {
+    return static_cast<int64_t>(daily * (objectID == objectCateID::GOLD ? 31 : 30));
+}
+
+const RechargeCmd::MonthCard* firstUnclaimedCard(const std::vector<RechargeCmd::MonthCard>& cards) {
+    for (const auto& card : cards)
+        if (!card.claimed) return &card;
+    return nullptr;
+}
 
 InvestmentHeader investmentHeader(int64_t needCount, int64_t rechargeCount, bool isBuy, double price,
                                   double totalReturn) {

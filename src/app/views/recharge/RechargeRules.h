@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/models/activity/ActivityMgr.h"
 #include "app/models/shop/RechargeMgr.h"
+#include "platform/engine/Geometry.h"
 
 namespace varo::recharge {
 
@@ -19,6 +21,24 @@ std::vector<RechargeMgr::RowPtr> sortedFixedRows(const std::vector<RechargeMgr::
 std::vector<int> iconTiers(size_t rows);
 // The icon of a tier: "icon_jibie<tier>.png" for 1 to 5, icon 3 otherwise.
 std::string tierIcon(int tier);
+
+// Where a timed pack's page puts its panels, in the page's own units, by
+// the event's art style (999: an event without a style of its own).
+struct PageLayout {
+    plat::Vec2 percent, diamonds, countdown, buy;
+};
+PageLayout pageLayout(int style);
+// The points still to top up for the first total-recharge tier above the
+// player's; none when every tier is reached.
+std::optional<int64_t> nextRechargeTier(const std::vector<ActivityMgr::Tier>& tiers, int64_t points);
+
+// The month card screen's title and sale background of a list position
+// (from 1); a row's total of a daily reward (31 days of diamonds, 30 of
+// anything else); the first held card whose reward is still to take.
+std::string monthCardTitle(size_t position);
+std::string monthCardBackground(size_t position);
+int64_t monthCardTotal(int64_t objectID, double daily);
+const RechargeCmd::MonthCard* firstUnclaimedCard(const std::vector<RechargeCmd::MonthCard>& cards);
 
 struct InvestmentHeader {
     enum class Action { Recharge, Buy, None };

@@ -1,0 +1,180 @@
+#include "app/views/recharge/RechargeVoucherLayer.h"
+
+#include <cmath>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/ccs.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/Time.h"
+#include "app/views/WindowView/WindowParts.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/ListView.h"
+
+namespace varo {
+
+namespace {
+constexpr plat::Color kWhite{255, 255, 255};
+constexpr plat::Color kGold{255, 216, 0};
+constexpr float kWidth = 560, kHeight = 640, kRow = 110;
+
+std::string diamondsText(double value) { return std::to_string(static_cast<int64_t>(std::floor(value))); }
+}  // namespace
+
+std::shared_ptr<RechargeVoucherLayer> RechargeVoucherLayer::create(RechargeMgr::RowPtr row,
+                                                                   std::vector<VoucherChoice> choices) {
+    std::shared_ptr<RechargeVoucherLayer> window(new RechargeVoucherLayer());
+    window->setName("RechargeVoucherLayer");
+    window->row_ = std::move(row);
+    window->choices_ = std::move(choices);
+    window->initWindow();
+    window->build();
+    return window;
+}
+
+void RechargeVoucherLayer::build() {
+    setContentSize(plat::Director::shared().getWinSize());
+    auto body = plat::ui::Layout::create();
+    body->setName("img_bg");
+    body->setContentSize({kWidth, kHeight});
+    body->setTouchEnabled(true);
+    auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth, kHeight});
+    bg->setPosition(kWidth / 2, kHeight / 2);
+    body->addChild(bg, 0);
+    auto title = ccs::newLabel("", 30, kGold);
+    title->setName("lab_title");
+    title->setPosition(kWidth / 2, kHeight - 35);
+    body->addChild(title, 2);
+    auto close = UIPushButton::create("#btn_gold_close1.png");
+    close->setName("btn_close");
+    close->setButtonSize(60, 60);
+    close->setPosition(kWidth - 30, kHeight - 30);
+    close->onButtonClicked(plat::weakly(this, [](RechargeVoucherLayer& self, ButtonEvent&) { self.closeWindow(); }));
+    body->addChild(close, 3);
+    const int64_t diamonds = row_ ? row_->toAmount + row_->scalesAmount : 0;
+    auto first =
+        WindowParts::label(i18nText("Voucher_first"), 20, kWhite, plat::TextHAlignment::Center, {kWidth - 60, 0});
+    first->setName("lab_first");
+    first->setPosition(kWidth / 2, kHeight - 85);
+    body->addChild(first, 2);
+    auto price = ccs::newLabel(i18nText("Voucher_lab_price", {{"price", diamonds}}), 24, kGold);
+    price->setName("lab_fnt");
+    price->setPosition(kWidth / 2, 150);
+    body->addChild(price, 2);
+    auto extra = ccs::newLabel("", 22, plat::Color{120, 230, 90});
+    extra->setName("lab_fnt_0");
+    extra->setPosition(kWidth / 2, 118);
+    extra->setVisible(false);
+    extra_ = extra.get();
+    body->addChild(extra, 2);
+    auto buyButton =
+        WindowParts::button("#btn_pay2.png", "#btn_pay2.png", "#btn_pay2.png", row_ ? row_->priceStr : std::string());
+    buyButton->setName("btn_recharge");
+    buyButton->setButtonSize(200, 60);
+    buyButton->setPosition(kWidth / 2, 55);
+    buyButton->onButtonClicked(plat::weakly(this, [](RechargeVoucherLayer& self, ButtonEvent&) { self.buy(); }));
+    body->addChild(buyButton, 3);
+
+    auto list = plat::ui::ListView::create({kWidth - 40, kHeight - 300});
+    list->setName("panel_view");
+    list->setPosition(20, 185);
+    body->addChild(list, 1);
+    for (const auto& choice : choices_) {
+        auto cell = plat::ui::Layout::create();
+        cell->setName("RechargeVoucherCell");
+        cell->setContentSize({kWidth - 40, kRow});
+        if (auto icon = ccs::createItemLayer(choice.kind, 0).layer) {
+            icon->setScale(0.7f);
+            icon->setPosition(60, kRow / 2);
+            cell->addChild(icon, 1);
+        }
+        auto name = ccs::newLabel(DescriptionLT::GetName(choice.kind), 22, kWhite);
+        name->setName("lab_name");
+        name->setAnchorPoint({0, 0.5f});
+        name->setPosition(120, kRow - 25);
+        cell->addChild(name, 2);
+        auto count = ccs::newLabel(i18nText("Voucher_number", {{"num", choice.count}}), 18, kWhite);
+        count->setName("lab_number");
+        count->setAnchorPoint({0, 0.5f});
+        count->setPosition(120, kRow / 2);
+        cell->addChild(count, 2);
+        auto get = ccs::newLabel(i18nText("Voucher_get", {{"num", diamondsText(choice.extraDiamonds)}}), 18, kGold);
+        get->setName("lab_get");
+        get->setAnchorPoint({0, 0.5f});
+        get->setPosition(120, 25);
+        cell->addChild(get, 2);
+        auto check = plat::ui::Layout::create();
+        check->setName("img_check");
+        check->setContentSize({50, 50});
+        check->setPosition(kWidth - 110, kRow / 2 - 25);
+        check->setTouchEnabled(true);
+        check->setVisible(choice.count > 0);
+        const int64_t kind = choice.kind;
+        check->addClickEventListener(
+            plat::weakly(this, [kind](RechargeVoucherLayer& self, plat::ui::Widget&) { self.upVoucherData(kind); }));
+        auto box = plat::ui::ImageView::create("#img_check_box.png");
+        box->setContentSize({50, 50});
+        box->setPosition(25, 25);
+        check->addChild(box);
+        auto yes = plat::ui::ImageView::create("#img_yes.png");
+        yes->setName("img_yes");
+        yes->setContentSize({40, 40});
+        yes->setPosition(25, 25);
+        yes->setVisible(false);
+        check->addChild(yes, 1);
+        ticks_.push_back(yes.get());
+        cell->addChild(check, 3);
+        list->pushBackCustomItem(cell);
+    }
+    list->doLayout();
+    addToWindowCenter(body);
+    setTitle(i18nText("Voucher"));
+}
+
+void RechargeVoucherLayer::upVoucherData(int64_t kind) {
+    for (size_t i = 0; i < choices_.size() && i < ticks_.size(); ++i) {
+        const auto& choice = choices_[i];
+        if (choice.kind != kind) {
+            ticks_[i]->setVisible(false);
+            continue;
+        }
+        if (choice.count <= 0) continue;  // none held: it cannot be chosen
+        const bool choose = !ticks_[i]->isVisible();
+        ticks_[i]->setVisible(choose);
+        chosenKind_ = choose ? choice.kind : 0;
+        chosenInstance_ = choose ? choice.instance : 0;
+        extra_->setVisible(choose);
+        if (choose) extra_->setString(i18nText("Voucher_lab_number", {{"number", diamondsText(choice.extraDiamonds)}}));
+    }
+}
+
+void RechargeVoucherLayer::buy() {
+    if (!row_ || isClosed()) return;
+    // The voucher answer comes back before the charge starts (the manager
+    // holds the purchase until then).
+    mgr<RechargeMgr>().Buy(row_, chosenKind_, chosenInstance_);
+    closeWindow();
+}
+
+namespace {
+// args: {id} of a listed pack (the demo's featured 123001).
+const ScreenRegistration registration{
+    "RechargeVoucherLayer", ScreenKind::Window,
+    [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+        auto row = mgr<RechargeMgr>().GetRechargeInfo(plat::field<int64_t>(args, "id", 0));
+        if (!row) {
+            plat::logWarn("RechargeVoucherLayer: no such recharge pack");
+            return nullptr;
+        }
+        return RechargeVoucherLayer::create(row, voucherChoices(row->toAmount + row->scalesAmount));
+    },
+    ScreenOptions().demo(R"({"id": 123001})").z(99).delay(3)};
+}  // namespace
+
+}  // namespace varo

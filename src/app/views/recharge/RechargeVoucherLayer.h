@@ -1,0 +1,46 @@
+#pragma once
+// The voucher choice shown before a purchase when the player holds a
+// usable voucher: one row per kind (its usable count, the extra diamonds,
+// the soonest validity), at most one chosen (a second tap clears it). The
+// buy button names the choice (0 and 0 for none) before the charge, then
+// closes the window.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/models/shop/RechargeMgr.h"
+#include "app/models/shop/VoucherChoice.h"
+#include "app/views/WindowView/WindowNewStyleBase.h"
+
+namespace plat::ui {
+class ListView;
+class ImageView;
+}  // namespace plat::ui
+namespace plat {
+class Label;
+}
+
+namespace varo {
+
+class RechargeVoucherLayer : public WindowNewStyleBase {
+public:
+    static std::shared_ptr<RechargeVoucherLayer> create(RechargeMgr::RowPtr row, std::vector<VoucherChoice> choices);
+    // The selection step of a row's check mark.
+    void upVoucherData(int64_t kind);
+    int64_t chosenKind() const { return chosenKind_; }
+    int64_t chosenInstance() const { return chosenInstance_; }
+    void buy();
+    size_t rows() const { return ticks_.size(); }
+
+private:
+    RechargeVoucherLayer() = default;
+    void build();
+    RechargeMgr::RowPtr row_;
+    std::vector<VoucherChoice> choices_;
+    std::vector<plat::Node*> ticks_;
+    plat::Label* extra_ = nullptr;
+    int64_t chosenKind_ = 0;
+    int64_t chosenInstance_ = 0;
+};
+
+}  // namespace varo

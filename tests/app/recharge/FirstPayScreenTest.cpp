@@ -1,0 +1,202 @@
+// The recharge screen over the demo account: its rows in order with their
+// icon tiers, one page per timed pack filled one every 0.1 s, the
+// countdowns, a buy from a row or a page going out once, a bought-up row
+// doing nothing, and a credit that renders rows and pages again by
+// position.
+#include "app/ModuleMgr.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/globalcmd.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/recharge/RechargeFixture.h"
+#include "app/support/OpenScreen.h"
+#include "app/support/ScreenFixture.h"
+#include "app/views/recharge/FirstPayLayer.h"
+#include "app/views/recharge/RechargeVoucherLayer.h"
+#include "app/widgets/UIButton.h"
+#include "platform/bridge/StoreBridge.h"
+#include "platform/engine/Label.h"
+
+namespace recharge {
+namespace {
+
+using plat::Record;
+
+plat::Node* findIn(plat::Node* node, const std::string& name) {
+    if (!node) return nullptr;
+    for (const auto& child : node->getChildren()) {
+        if (child->getName() == name) return child.get();
+        if (auto* found = findIn(child.get(), name)) return found;
+    }
+    return nullptr;
+}
+std::string textIn(plat::Node* node, const std::string& name) {
+    auto* label = dynamic_cast<plat::Label*>(findIn(node, name));
+    return label ? label->getString() : "(none)";
+}
+
+class FirstPayScreenTest : public testutil::ScreenFixture {
+protected:
+    void SetUp() override {
+        plat::bridge::setStore(store);
+        loadDemoCity();
+        varo::mgr<varo::PlayerMgr>().SetPayerid(5001);
+        auto& recharge = varo::mgr<varo::RechargeMgr>();
+        recharge.ReqRechargeList();
+        ASSERT_TRUE(stepUntil([&] { return recharge.isRechargeDataBack(); }));
+    }
+    void TearDown() override {
+        kit.scene().removeAllChildren();
+        plat::bridge::setStore(nullptr);
+    }
+    std::shared_ptr<varo::FirstPayLayer> open() {
+        return testutil::openAsTheStackDoes(kit, varo::FirstPayLayer::create(), 0, 0);
+    }
+    void pushRows(const Record& rows) {
+        bool in = false;
+        auto sub = varo::mgr<varo::RechargeMgr>().addModuleEventListener(
+            [&](const varo::RechargeMgr::RechargeChanged&) { in = true; });
+        push({{"cmd", "CMD_SHOP_MODULE"},
+              {"action", "STC_RECHARGE_LIST_BACK"},
+              {"pbtype", "tutorial.RechargeListPB"},
+              {"record", {{"first", true}, {"lv", 1}, {"exp", 10}, {"rechargeData", rows}}}});
+        ASSERT_TRUE(stepUntil([&] { return in; }));
+    }
+    std::shared_ptr<RecordingStore> store = std::make_shared<RecordingStore>();
+};
+
+TEST_F(FirstPayScreenTest, TheFixedPacksAreListedByKindAndAmountWithTheirTiers) {
+    auto screen = open();
+    const auto& recharge = varo::mgr<varo::RechargeMgr>();
+    const auto fixed = recharge.getBottomRechargeData();
+    ASSERT_FALSE(fixed.empty());
+    const auto rows = varo::FirstPayLayer::listRows(fixed);
+    ASSERT_EQ(screen->cells().size(), rows.size());
+    int64_t lastSort = 0, lastAmount = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& shown = screen->cells()[i]->row();
+        EXPECT_EQ(shown.kind, rows[i].kind);
+        EXPECT_EQ(shown.tier, rows[i].tier);
+        if (shown.kind != varo::WholeDefine::rechargeType::normal) continue;
+        ASSERT_TRUE(shown.pack);
+        const int64_t sort = shown.pack->sort, amount = shown.pack->toAmount;
+        EXPECT_TRUE(sort > lastSort || (sort == lastSort && amount >= lastAmount)) << "by kind, then amount";
+        lastSort = sort;
+        lastAmount = amount;
+        const bool bonus = shown.pack->scalesAmount > 0;
+        EXPECT_EQ(textIn(screen->cells()[i], "lab_diamond_num"), std::to_string(amount) + (bonus ? "+" : ""));
+        EXPECT_EQ(findIn(screen->cells()[i], "img_hot")->isVisible(), bonus);
+    }
+}
+
+TEST_F(FirstPayScreenTest, PagesFillOneEveryTenthOfASecondAndTheirCountdownsTick) {
+    auto screen = open();
+    const auto packs = varo::mgr<varo::RechargeMgr>().getTopRechargeData();
+    ASSERT_EQ(packs.size(), 2u);
+    EXPECT_EQ(screen->pageCount(), 2u);
+    EXPECT_EQ(screen->dotCount(), 2u);
+    EXPECT_EQ(screen->markedPage(), 1);
+    ASSERT_EQ(screen->pages().size(), 2u);
+    ASSERT_TRUE(screen->pages()[0]);
+    EXPECT_FALSE(screen->pages()[1]) << "the second page waits its turn";
+    EXPECT_EQ(textIn(screen->pages()[0], "lab_timeData"), "00:00:00") << "until the first tick";
+    kit.advance(0.15);
+    ASSERT_TRUE(screen->pages()[1]);
+    kit.advance(1.0);
+    EXPECT_NE(textIn(screen->pages()[0], "lab_timeData"), "00:00:00");
+    // The featured pack has 3 to buy; the builder's pack is bought up.
+    EXPECT_EQ(textIn(screen->pages()[0], "lab_getNum"), "Limit 3/3 on first purchase");
+    auto* buyFeatured = dynamic_cast<varo::UIButton*>(findIn(screen->pages()[0], "btn_recharge"));
+    auto* buyBoughtUp = dynamic_cast<varo::UIButton*>(findIn(screen->pages()[1], "btn_recharge"));
+    ASSERT_TRUE(buyFeatured && buyBoughtUp);
+    EXPECT_TRUE(buyFeatured->isButtonEnabled());
+    EXPECT_FALSE(buyBoughtUp->isButtonEnabled());
+}
+
+TEST_F(FirstPayScreenTest, ARowBuysOnceAndABoughtUpRowDoesNothing) {
+    auto screen = open();
+    varo::FirstPayCell* open = nullptr;
+    varo::FirstPayCell* full = nullptr;
+    for (auto* cell : screen->cells()) {
+        const auto& pack = cell->row().pack;
+        if (!pack || !pack->limitData) continue;
+        if (pack->limitData->count < pack->limitData->maxCount && !open) open = cell;
+        if (pack->limitData->count >= pack->limitData->maxCount && !full) full = cell;
+    }
+    ASSERT_TRUE(open);
+    if (full) {
+        full->tapButton();
+        ASSERT_TRUE(handleRepliesSoFar());
+        EXPECT_TRUE(store->purchases.empty());
+    }
+    // The demo's bag holds a usable voucher: the row opens the choice first,
+    // and nothing is charged until that window buys.
+    auto& screens = varo::ScreenRegistry::global();
+    screens.clearOpened();
+    open->tapButton();
+    ASSERT_FALSE(screens.opened().empty());
+    EXPECT_EQ(screens.opened().back().name, "RechargeVoucherLayer");
+    EXPECT_EQ(screens.opened().back().args.value("id", int64_t(0)), open->row().pack->id);
+    ASSERT_TRUE(handleRepliesSoFar());
+    EXPECT_TRUE(store->purchases.empty());
+    auto choice = varo::RechargeVoucherLayer::create(open->row().pack, {});
+    choice->buy();
+    choice->buy();
+    ASSERT_TRUE(stepUntil([&] { return store->purchases.size() == 1; }));
+    ASSERT_TRUE(handleRepliesSoFar());
+    EXPECT_EQ(store->purchases.size(), 1u) << "one purchase out at a time";
+    EXPECT_EQ(receivedFor(varo::globalcmd::CMD_GAME_MOREMONEY, varo::globalcmd::CTS_REQUEST_USE_VOUCHER).size(), 1u);
+}
+
+TEST_F(FirstPayScreenTest, ACreditRendersRowsAndPagesAgainByPosition) {
+    const Record limit = {{"count", 0}, {"maxCount", 1}};
+    const Record wide =
+        Record::array({row(123001, false, 4.99, 600, 0, {{"count", 0}, {"maxCount", 3}}, 3600, 1),
+                       row(123002, false, 9.99, 1300, 0, limit, 3600), row(123101, true, 0.99, 66, 0, limit),
+                       row(123102, true, 4.99, 330, 0, limit), row(123103, true, 9.99, 700, 0, limit)});
+    const Record narrow = Record::array({row(123001, false, 4.99, 600, 0, {{"count", 1}, {"maxCount", 3}}, 3600, 1),
+                                         row(123101, true, 0.99, 66, 0, limit)});
+    const auto& recharge = varo::mgr<varo::RechargeMgr>();
+    pushRows(wide);
+    auto screen = open();
+    kit.advance(0.3);
+    ASSERT_EQ(screen->pageCount(), 2u);
+    const size_t rowsBefore = screen->cells().size();
+    ASSERT_EQ(rowsBefore, varo::FirstPayLayer::listRows(recharge.getBottomRechargeData()).size());
+    auto* firstCell = screen->cells().front();
+
+    // Fewer fixed packs and one timed pack: surplus rows and trailing pages go.
+    pushRows(narrow);
+    varo::gViewEvent().dispatchEvent(varo::ViewEvents::RefreshRechargePerson{});
+    EXPECT_EQ(screen->pageCount(), 1u);
+    EXPECT_EQ(screen->dotCount(), 1u);
+    EXPECT_EQ(screen->markedPage(), 1);
+    EXPECT_EQ(textIn(screen->pages()[0], "lab_getNum"), "Limit 2/3 on first purchase");
+    const size_t rowsAfter = screen->cells().size();
+    EXPECT_EQ(rowsAfter, varo::FirstPayLayer::listRows(recharge.getBottomRechargeData()).size());
+    EXPECT_LT(rowsAfter, rowsBefore);
+    ASSERT_FALSE(screen->cells().empty());
+    EXPECT_EQ(screen->cells().front(), firstCell) << "cells are kept by position";
+
+    // More packs again: rows are made and appended, no page is added.
+    pushRows(wide);
+    varo::gViewEvent().dispatchEvent(varo::ViewEvents::RefreshRechargePerson{});
+    EXPECT_EQ(screen->cells().size(), rowsBefore);
+    EXPECT_EQ(screen->pageCount(), 1u);
+}
+
+TEST_F(FirstPayScreenTest, WithNoTimedPackThereIsNoPageNorDot) {
+    pushRows(Record::array({row(123101, true, 0.99, 66, 6, {{"count", 0}, {"maxCount", 1}})}));
+    auto screen = open();
+    EXPECT_EQ(screen->pageCount(), 0u);
+    EXPECT_EQ(screen->dotCount(), 0u);
+    EXPECT_EQ(findIn(screen.get(), "lab_pager_title"), nullptr);
+    varo::gViewEvent().dispatchEvent(varo::ViewEvents::RefreshRechargePerson{});
+    EXPECT_EQ(screen->dotCount(), 0u);
+    EXPECT_FALSE(screen->cells().empty());
+}
+
+}  // namespace
+}  // namespace recharge
