@@ -81,7 +81,8 @@ TEST_F(FortressLayerTest, EachViewerSeesTheButtonsThePanelAndTheWarButtonOfItsCa
     const Case cases[] = {
         {"no alliance, held", 0, kOwn, false, "btn_title_info", "starfield_investigate", "starfield_war", false, false,
          true},
-        {"holder, protected", kOwn, kOwn, true, "enter_into", "btn_title_info", "fortress_intervene", true, false, true},
+        {"holder, protected", kOwn, kOwn, true, "enter_into", "btn_title_info", "fortress_intervene", true, false,
+         true},
         {"holder, open", kOwn, kOwn, false, "enter_into", "btn_title_info", "fortress_intervene", true, true, true},
         {"other alliance, protected", kOther, kOwn, true, "btn_title_info", "starfield_investigate", "starfield_war",
          false, false, true},

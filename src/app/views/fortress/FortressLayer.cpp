@@ -98,8 +98,7 @@ void FortressLayer::listen() {
     events_ += events.addEventListener([this](const ViewEvents::MapFortress& e) { onMapFortress(e.blockData); });
     events_ += events.addEventListener(
         [this](const ViewEvents::LoseFortress& e) { onLoseFortress(e.fortressID, e.isInProtected); });
-    events_ +=
-        events.addEventListener([this](const ViewEvents::LegionFortress& e) { onFortressListed(e.fortressID); });
+    events_ += events.addEventListener([this](const ViewEvents::LegionFortress& e) { onFortressListed(e.fortressID); });
     events_ +=
         events.addEventListener([this](const ViewEvents::GradeFortressUp& e) { onFortressListed(e.fortressID); });
 }
@@ -128,8 +127,7 @@ void FortressLayer::draw() {
             coordinate->setVisible(false);
         }
     } else {
-        setLine(name, i18nText("fortress_name", {{"name", occupantName_.empty() ? nobody : occupantName_}}),
-                kNameRoom);
+        setLine(name, i18nText("fortress_name", {{"name", occupantName_.empty() ? nobody : occupantName_}}), kNameRoom);
         if (level) level->setString(i18nText("fortress_level", {{"level", fortress_.lv}}));
         if (coordinate) coordinate->setVisible(true);
         setLine(coordinate, where, kCoordinateRoom);
