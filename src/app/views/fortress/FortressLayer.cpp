@@ -88,7 +88,8 @@ void FortressLayer::loadView() {
         bar_ = LoadingBarCommon::create("loadingbar_hero_exp.json");
         bar_->setName("bar_exp");
         bar_->setEffetLightPosition(false);
-        bar_->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
+        // The bar stands from the panel's left edge.
+        bar_->setPosition(0, panel->getContentSize().height / 2);
         panel->addChild(bar_);
     }
 }
