@@ -13,10 +13,10 @@ inline constexpr int64_t kTurretID = 59010;
 inline constexpr int64_t kMinFortressLevel = 3;
 
 struct Values {
-    double fund = 0;          // the alliance's fund, 0 while not at hand
-    int64_t fortressLv = 0;   // the highest level of the alliance's fortresses
-    int64_t limit = 0;        // turrets allowed at that level
-    int64_t built = 0;        // the alliance's turrets now
+    double fund = 0;         // the alliance's fund, 0 while not at hand
+    int64_t fortressLv = 0;  // the highest level of the alliance's fortresses
+    int64_t limit = 0;       // turrets allowed at that level
+    int64_t built = 0;       // the alliance's turrets now
     double fundCost = 0;
     double goldCost = 0;
 };
