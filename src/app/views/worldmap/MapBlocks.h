@@ -72,7 +72,7 @@ public:
 protected:
     virtual void initWidget() {}
     virtual void addEvent() {}
-    void removeEvent() { listeners_.clear(); }
+    virtual void removeEvent() { listeners_.clear(); }
     void initNameWidget();
     virtual void initNameAndLevel() {}
     void onCleanup() override;
