@@ -57,6 +57,15 @@ std::optional<std::string> monsterLayout(int64_t blockID) {
     return std::nullopt;
 }
 
+plat::Node::Ptr armature(const std::string& name) {
+    plat::ArmatureDataManager::shared().addArmatureFileInfo(name + ".json");
+    plat::Node::Ptr node = plat::Armature::create(name);
+    if (!node) node = plat::Node::create();
+    node->setName(name);
+    if (auto* a = dynamic_cast<plat::Armature*>(node.get())) a->getAnimation().play("Animation1");
+    return node;
+}
+
 }  // namespace mapart
 
 // ---- the base ----

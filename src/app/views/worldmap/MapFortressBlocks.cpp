@@ -27,15 +27,6 @@ constexpr const char* kFortressArmature = "YaoSai";
 constexpr const char* kTurretArmature = "JG_paotai";
 constexpr const char* kBeamArmature = "JG_guangzhu_2";
 
-plat::Node::Ptr armature(const std::string& name) {
-    plat::ArmatureDataManager::shared().addArmatureFileInfo(name + ".json");
-    plat::Node::Ptr node = plat::Armature::create(name);
-    if (!node) node = plat::Node::create();  // placeholder art may lack it
-    node->setName(name);
-    if (auto* a = dynamic_cast<plat::Armature*>(node.get())) a->getAnimation().play("Animation1");
-    return node;
-}
-
 void dropArmature(plat::Node*& node, const char* name) {
     if (!node) return;
     node->removeFromParent();
@@ -175,7 +166,7 @@ void FortressBlock::addAnimation() {
     dropArmature(armature_, kFortressArmature);
     auto* panel = widgets_.optional<plat::Node>("panel_donghui");  // a layout that did not read has none
     if (!panel) return;
-    auto ani = armature(kFortressArmature);
+    auto ani = mapart::armature(kFortressArmature);
     ani->setScale(1.6f);
     const plat::Size size = panel->getContentSize();
     ani->setPosition(size.width / 2, size.height + 20);
@@ -189,8 +180,7 @@ void FortressBlock::addEvent() {
     }));
     auto& bus = gViewEvent();
     listen(bus.addEventListener([this](const ViewEvents::MapFortress& e) { updateView(e.blockData); }));
-    listen(bus.addEventListener(
-        [this](const ViewEvents::LegionFortress& e) { FortressIncreaseLose(e.fortressID); }));
+    listen(bus.addEventListener([this](const ViewEvents::LegionFortress& e) { FortressIncreaseLose(e.fortressID); }));
     listen(bus.addEventListener([this](const ViewEvents::LoseFortress& e) { FortressLose(e.fortressID); }));
 }
 
@@ -285,7 +275,7 @@ void FortBlock::addFortAnimation() {
     auto* panel = widgets_.optional<plat::Node>("panel_fortress");  // a layout that did not read has none
     auto* aim = widgets_.optional<plat::Node>("img_drect");
     if (!panel || !aim) return;
-    auto ani = armature(kTurretArmature);
+    auto ani = mapart::armature(kTurretArmature);
     ani->setPosition(aim->getPosition());
     idle_ = ani.get();
     panel->addChild(ani, 100);
@@ -296,7 +286,7 @@ void FortBlock::addAnimation() {
     auto* panel = widgets_.optional<plat::Node>("panel_fortress");
     auto* aim = widgets_.optional<plat::Node>("img_drect");
     if (!panel || !aim) return;
-    auto ani = armature(kBeamArmature);
+    auto ani = mapart::armature(kBeamArmature);
     ani->setPosition(aim->getPosition());
     beam_ = ani.get();
     panel->addChild(ani, 101);

@@ -21,15 +21,6 @@ constexpr float kPlateScale = 0.9f;
 constexpr const char* kThroneArmature = "xingyushengdian";
 constexpr const char* kOccupyArmature = "judianzhanling";
 
-plat::Node::Ptr armature(const std::string& name) {
-    plat::ArmatureDataManager::shared().addArmatureFileInfo(name + ".json");
-    plat::Node::Ptr node = plat::Armature::create(name);
-    if (!node) node = plat::Node::create();  // placeholder art may lack it
-    node->setName(name);
-    if (auto* a = dynamic_cast<plat::Armature*>(node.get())) a->getAnimation().play("Animation1");
-    return node;
-}
-
 void raisePlate(plat::Node* plate, float scale) {
     if (!plate) return;
     plate->setScale(scale);
@@ -155,7 +146,7 @@ void ThroneBlock::resetView(const std::shared_ptr<BlockData>& blockData) {
 
 void ThroneBlock::initThroneAnimation() {
     if (throne_ani_) return;
-    auto ani = armature(kThroneArmature);
+    auto ani = mapart::armature(kThroneArmature);
     ani->setScale(1.4f);
     ani->setPosition(kSize / 2, kSize / 2);
     throne_ani_ = ani.get();
@@ -204,7 +195,7 @@ void BarrackBlock::addAnimationsBlock() {
     auto* building = widgets_.optional<plat::Node>("building");  // not in every barracks layout
     auto* panel = widgets_.optional<plat::Node>("Panel_1");
     if (!building || !panel) return;
-    auto ani = armature(kOccupyArmature);
+    auto ani = mapart::armature(kOccupyArmature);
     ani->setAnchorPoint({0.5f, 0.3f});
     ani->setPosition(building->getPosition());
     panel->addChild(ani, 10);
