@@ -11,6 +11,9 @@
   D-3.png (one tile of 600 x 600): the tileset images; a tile's diamond
   stands at the bottom of its cell, a quarter of the cell's height above
   its bottom edge.
+- res/layout/30150.json, 30154.json, Guardian.json, fortress.csb, fort.csb:
+  the throne's, the barracks', the guardian's, the fortress' and the
+  turret's layouts.
 - res/layout/30100.json: the camp's layout; res/layout/<block id>.json for
   every resource kind and ordinary monster of the tables.
 - res/particle/: the invader mark's, the owner status' and the burning
@@ -189,6 +192,44 @@ def block_layout(block_id, extra):
                  "size": [200, 150]}] + extra}}
 
 
+def throne_layouts():
+    """The throne's, a barracks', the guardian's, the fortress' and the
+    turret's layouts, by file name."""
+    w, h = 300, 300
+
+    def flag(y):
+        return [{"type": "Sprite", "name": "img_down", "image": "#1000.png", "position": [150, y], "size": [60, 60],
+                 "visible": False},
+                {"type": "Sprite", "name": "img_up", "image": "#2000.png", "position": [150, y], "size": [50, 50],
+                 "visible": False}]
+
+    def root(children):
+        return {"layout": 1, "designSize": [w, h],
+                "root": {"type": "Layout", "name": "root", "size": [w, h], "children": children}}
+
+    def panel(name, children):
+        return {"type": "Node", "name": name, "position": [0, 0], "size": [w, h], "children": children}
+
+    return {
+        "30150.json": root([panel("Panel_1", [{"type": "Sprite", "name": "building", "image": "#30150.png",
+                                               "position": [150, 150], "size": [260, 200]}] + flag(250))]),
+        "30154.json": root([panel("Panel_1", [{"type": "Sprite", "name": "building", "image": "#30154.png",
+                                               "position": [150, 150], "size": [200, 150]}] + flag(240))]),
+        "Guardian.json": root([panel("Panel_12", [
+            {"type": "Sprite", "name": "img_guardian", "image": "#NPC.png", "position": [150, 130],
+             "size": [160, 160]},
+            {"type": "Text", "name": "lab_time", "text": "", "fontSize": 26, "position": [150, 260]}])]),
+        "fortress.csb": root([
+            panel("panel_fortress", [{"type": "Sprite", "name": "building", "image": "#fortress.png",
+                                      "position": [150, 150], "size": [280, 200]}]),
+            {"type": "Node", "name": "panel_flag", "position": [120, 200], "size": [60, 60]},
+            {"type": "Node", "name": "panel_donghui", "position": [100, 120], "size": [100, 60]}]),
+        "fort.csb": root([panel("panel_fortress", [
+            {"type": "Sprite", "name": "building", "image": "#fort.png", "position": [150, 130], "size": [160, 160]},
+            {"type": "Node", "name": "img_drect", "position": [150, 210], "size": [10, 10]}])]),
+    }
+
+
 def monster_layout(block_id, planes):
     w, h = 300, 300
     panel = [{"type": "Sprite", "name": "building", "image": "#%d.png" % block_id, "position": [150, 150],
@@ -240,6 +281,8 @@ def main():
         write(os.path.join(out, name), hill_tile(colour).png())
     write(os.path.join(out, 'wall.png'), wall_image().png())
     write(os.path.join(args.res, 'layout', '30100.json'), json.dumps(camp_layout(), indent=1) + "\n")
+    for name, layout in throne_layouts().items():
+        write(os.path.join(args.res, 'layout', name), json.dumps(layout, indent=1) + "\n")
     # A layout per resource kind and per ordinary monster of the tables.
     for row in table(args.res, 'L_ResourceGather'):
         write(os.path.join(args.res, 'layout', '%d.json' % row['BlockID']),

@@ -13,10 +13,15 @@
 #include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/worldmap/MapEvents.h"
+#include "app/util/I18n.h"
 #include "app/views/worldmap/MapBlocks.h"
+#include "app/views/worldmap/MapFortressBlocks.h"
+#include "app/views/worldmap/MapThroneBlocks.h"
 #include "app/views/worldmap/MarchViews.h"
 #include "app/views/worldmap/WorldIntroducedWindow.h"
 #include "app/worldmap/MapViewFixture.h"
@@ -350,6 +355,303 @@ TEST_F(MapBlockViewsTest, AnArmyShowsItsSkinAndNameAndOneHitEffectAtATime) {
     auto throne = sprite(7701, true);
     kit.tapAt(plat::testkit::ScreenKit::centreOf(*throne));
     EXPECT_TRUE(opened().empty());
+}
+
+// ---- the throne war's blocks ----
+
+TEST_F(MapBlockViewsTest, TheThroneShowsItsKingsFlagAndHisNameOnlyOnceTheWarIsOver) {
+    struct Case {
+        const char* what;
+        Record king;  // {} for a block without a king
+        int64_t status;
+        bool flag, emblem, name;
+        const char *flagFrame, *emblemFrame;
+    };
+    const Case cases[] = {
+        {"war over",
+         {{"AllHeraldryBottom", 1003}, {"AllHeraldryTop", 2004}},
+         0,
+         true,
+         true,
+         true,
+         "1003.png",
+         "2004.png"},
+        {"war running",
+         {{"AllHeraldryBottom", 1003}, {"AllHeraldryTop", 2004}},
+         1,
+         true,
+         true,
+         false,
+         "1003.png",
+         "2004.png"},
+        {"emblem above 2014",
+         {{"AllHeraldryBottom", 1003}, {"AllHeraldryTop", 2015}},
+         0,
+         false,
+         true,
+         true,
+         "",
+         "2015.png"},
+        // Ids outside the tables are clamped by the alliance's one lookup.
+        {"ids out of range",
+         {{"AllHeraldryBottom", 55}, {"AllHeraldryTop", 99999}},
+         0,
+         true,
+         true,
+         true,
+         "1000.png",
+         "2000.png"},
+        {"no badge leaves the flag as it was",
+         {{"AllHeraldryBottom", 0}, {"AllHeraldryTop", 0}},
+         0,
+         false,
+         false,
+         false,
+         "",
+         ""},
+        {"no king", nullptr, 0, false, false, false, "", ""},
+    };
+    int64_t king = 8100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++king;
+        const bool hasKing = !c.king.is_null();
+        if (hasKing) cacheCity(king, {}, c.king);
+        auto view = shown<varo::ThroneBlock>(
+            row(mc::Block_Throne, varo::WholeDefine::Thorne::Throne, king, [&](varo::BlockRow& r) {
+                r.throneData = varo::ThroneInfo{};
+                r.throneData->status = c.status;
+                r.throneData->occupantKingID = hasKing ? king : 0;
+            }));
+        auto* down = dynamic_cast<plat::Sprite*>(view->blockLayer()->findDescendantByName("img_down"));
+        auto* up = dynamic_cast<plat::Sprite*>(view->blockLayer()->findDescendantByName("img_up"));
+        ASSERT_TRUE(down && up);
+        EXPECT_EQ(down->isVisible(), c.flag);
+        EXPECT_EQ(up->isVisible(), c.emblem);
+        if (c.flag) {
+            EXPECT_EQ(down->getSpriteFrameName(), c.flagFrame);
+        }
+        if (c.emblem) {
+            EXPECT_EQ(up->getSpriteFrameName(), c.emblemFrame);
+        }
+        EXPECT_EQ(visible(view->strName()), c.name);
+        if (c.name) {
+            EXPECT_EQ(view->strName()->getString(), "Player " + std::to_string(king));
+        }
+        EXPECT_TRUE(view->throneAni());
+        EXPECT_FALSE(visible(view->nameBkSpr()));
+        view->removeFromParent();
+    }
+}
+
+// The barracks carry no owner: no city listener keyed by player 0 (which the
+// city events refuse).
+TEST_F(MapBlockViewsTest, EachBarracksIsTitledByItsSide) {
+    namespace t = varo::WholeDefine::Thorne;
+    const std::pair<int64_t, const char*> cases[] = {{t::EastBarrack, "throne_barrack_east_title"},
+                                                     {t::WestBarrack, "throne_barrack_west_title"},
+                                                     {t::SouthBarrack, "throne_barrack_south_title"},
+                                                     {t::NorthBarrack, "throne_barrack_north_title"},
+                                                     {12345, ""}};
+    for (const auto& [throneID, key] : cases) {
+        SCOPED_TRACE(key);
+        auto view = shown<varo::BarrackBlock>(row(mc::Block_ThroneBarracks, throneID, 0, [&](varo::BlockRow& r) {
+            r.throneData = varo::ThroneInfo{};
+            r.throneData->throneID = throneID;
+        }));
+        EXPECT_EQ(view->NpcBlockName(), *key ? varo::i18nText(key) : "");
+        EXPECT_EQ(view->nameLabel()->getString(), view->NpcBlockName());
+        EXPECT_EQ(view->lvLabel()->getString(), "1");
+        EXPECT_FLOAT_EQ(view->nameBkSpr()->getScale(), 0.9f);
+        view->removeFromParent();
+    }
+}
+
+TEST_F(MapBlockViewsTest, TheGuardianGoesGreyAndCountsDownWhileItRefreshesAndOnlyItsOwnUpdateCounts) {
+    auto guardian = [&](int64_t blockID, int64_t status, int64_t remaining) {
+        return row(mc::Block_Throne_NPC, blockID, 0, [&](varo::BlockRow& r) {
+            r.throneData = varo::ThroneInfo{};
+            r.throneData->status = status;
+            if (remaining > 0) {
+                r.throneData->warTimeInfo = std::make_shared<varo::TimeInfo>();
+                r.throneData->warTimeInfo->remaining = remaining;
+                r.throneData->warTimeInfo->interval = remaining;
+            }
+        });
+    };
+    namespace t = varo::WholeDefine::Thorne;
+    auto view = shown<varo::NpcBlock>(guardian(t::EastGuardian, 0, 0));
+    ASSERT_TRUE(view->imgBarrack());
+    EXPECT_TRUE(view->imgBarrack()->getFilters().empty());
+    EXPECT_FALSE(view->isTouchEnabled());
+    EXPECT_FALSE(view->labTime());
+    EXPECT_TRUE(view->ticking());
+    EXPECT_EQ(view->nameLabel()->getString(), varo::i18nText("str_NpcName"));
+
+    auto& bus = varo::gViewEvent();
+    // Another guardian's update leaves this one as it is.
+    bus.dispatchEvent(varo::ViewEvents::ThroneBlockUpdate{guardian(t::WestGuardian, 1, 3700)});
+    EXPECT_TRUE(view->imgBarrack()->getFilters().empty());
+
+    bus.dispatchEvent(varo::ViewEvents::ThroneBlockUpdate{guardian(t::EastGuardian, 1, 3700)});
+    EXPECT_EQ(view->imgBarrack()->getFilters(), plat::FilterChain{plat::FilterKind::Gray});
+    EXPECT_TRUE(view->isTouchEnabled());
+    ASSERT_TRUE(visible(view->labTime()));
+    EXPECT_EQ(view->labTime()->getString(), "01:01:40");
+    // Each second shows less than the one before (the record and the label
+    // each rewrite once a second, in either order).
+    kit.advance(1);
+    std::string last = view->labTime()->getString();
+    for (int second = 0; second < 3; ++second) {
+        kit.advance(1);
+        EXPECT_LT(view->labTime()->getString(), last);
+        last = view->labTime()->getString();
+    }
+
+    bus.dispatchEvent(varo::ViewEvents::ThroneBlockUpdate{guardian(t::EastGuardian, 0, 0)});
+    EXPECT_TRUE(view->imgBarrack()->getFilters().empty());
+    EXPECT_FALSE(visible(view->labTime()));
+    EXPECT_FALSE(view->isTouchEnabled());
+
+    // Withdrawn into the cache, it no longer ticks.
+    view->refreshLayer(nullptr);
+    EXPECT_FALSE(view->ticking());
+    EXPECT_FALSE(view->listening());
+}
+
+// ---- fortresses and turrets ----
+
+TEST_F(MapBlockViewsTest, AFortressOutlinesItsAreaGreenForTheOwnAllianceRedForOthersAndNotWhenFree) {
+    auto& alliance = varo::mgr<varo::AllianceBaseMgr>();
+    alliance.SetAllianceID(61);
+    struct Case {
+        const char* what;
+        int64_t occupant;
+        bool outlined;
+        plat::Color colour;
+    };
+    const Case cases[] = {{"own", 61, true, {0, 255, 0}}, {"other", 62, true, {255, 0, 0}}, {"free", 0, false, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto holder = kit.show(plat::Node::create());
+        auto data = row(mc::Block_Fortress, 30700, 0, [&](varo::BlockRow& r) {
+            r.fortressData = varo::FortressRecord{};
+            r.fortressData->fortressID = 9;
+            r.fortressData->occupant = c.occupant;
+            r.fortressData->lv = 3;
+        });
+        auto view = std::dynamic_pointer_cast<varo::FortressBlock>(
+            varo::BlockFactory::createBlock(mc::Block_Fortress, data, nullptr));
+        ASSERT_TRUE(view);
+        view->setPosition(1000, 500);
+        holder->addChild(view);
+        view->resetView(data);
+        EXPECT_EQ(view->fortressID(), 9);
+        EXPECT_EQ(view->lvLabel()->getString(), "3");
+        // No alliance record is cached: the plain name, no badge.
+        EXPECT_EQ(view->nameLabel()->getString(), varo::i18nText("fortress"));
+        EXPECT_FALSE(view->badge());
+        ASSERT_EQ(view->region() != nullptr, c.outlined);
+        if (!c.outlined) continue;
+        EXPECT_EQ(view->region()->getParent(), holder.get());
+        EXPECT_EQ(view->region()->getLocalZOrder(), 1);
+        EXPECT_EQ(view->region()->color(), c.colour);
+        // Its middle is that of the 2 x 2 footprint; its corners 10 tiles apart.
+        EXPECT_EQ(view->region()->getPosition(), (plat::Vec2{1150, 500}));
+        const auto corners = varo::fortressRegion::corners(4, false);
+        EXPECT_EQ(corners, (std::vector<plat::Vec2>{{-1500, 0}, {0, 750}, {1500, 0}, {0, -750}}));
+
+        // A refresh that changes nothing keeps the outline of the own alliance.
+        const int drawn = view->regionsDrawn();
+        view->refreshLayer(data);
+        EXPECT_EQ(view->regionsDrawn(), drawn + (c.occupant == 61 ? 0 : 1));
+        // Another fortress's news leaves this one alone; its loss ends the outline.
+        varo::BlockRow otherRow;
+        otherRow.fortressData = varo::FortressRecord{};
+        otherRow.fortressData->fortressID = 10;
+        otherRow.fortressData->occupant = 0;
+        varo::gViewEvent().dispatchEvent(varo::ViewEvents::MapFortress{otherRow});
+        EXPECT_EQ(view->occupantAllianceID(), c.occupant);
+        varo::gViewEvent().dispatchEvent(varo::ViewEvents::LoseFortress{10, false});
+        EXPECT_TRUE(view->region());
+        varo::gViewEvent().dispatchEvent(varo::ViewEvents::LoseFortress{9, false});
+        EXPECT_FALSE(view->region());
+        EXPECT_EQ(view->occupantAllianceID(), 0);
+        EXPECT_EQ(view->nameLabel()->getString(), varo::i18nText("fortress"));
+        EXPECT_FALSE(view->badge());
+        // Cleared and reused for another fortress: only the new outline.
+        view->refreshLayer(nullptr);
+        view->resetView(row(mc::Block_Fortress, 30700, 0, [&](varo::BlockRow& r) {
+            r.fortressData = varo::FortressRecord{};
+            r.fortressData->fortressID = 11;
+            r.fortressData->occupant = 62;
+        }));
+        size_t outlines = 0;
+        for (const auto& child : holder->getChildren()) outlines += child->getName() == "fortressRegion";
+        EXPECT_EQ(outlines, 1u);
+        EXPECT_EQ(view->region()->color(), plat::Color(255, 0, 0));
+    }
+    alliance.SetAllianceID(0);
+}
+
+TEST_F(MapBlockViewsTest, TheTurretsRulesOfRangeSparedMarchesAndTheBeam) {
+    using varo::TurretRules::inRange;
+    // Levels 1 to 6 reach 2 tiles, 7 to 10 reach 3, a level without a row 1.
+    const std::pair<int64_t, int64_t> ranges[] = {{1, 2}, {6, 2}, {7, 3}, {10, 3}, {0, 1}, {99, 1}};
+    for (const auto& [level, range] : ranges) EXPECT_EQ(varo::TurretRules::range(level), range) << level;
+    const varo::MapPoint turret{kKingdom, 100, 100};
+    struct Spot {
+        int64_t x, y;
+        bool in;
+    };
+    const Spot spots[] = {{103, 103, true}, {97, 97, true}, {104, 100, false}, {100, 96, false}, {103, 104, false}};
+    for (const Spot& s : spots) EXPECT_EQ(inRange(turret, 3, {kKingdom, s.x, s.y}), s.in) << s.x << "," << s.y;
+    namespace bq = varo::BattleQueue_Cate;
+    EXPECT_TRUE(varo::TurretRules::sparedCate(varo::WholeDefine::queueBackCate));
+    EXPECT_TRUE(varo::TurretRules::sparedCate(bq::BattleQueue_Help));
+    EXPECT_TRUE(varo::TurretRules::sparedCate(bq::BattleQueue_Business));
+    EXPECT_FALSE(varo::TurretRules::sparedCate(bq::BattleQueue_Battle));
+    // The aiming point is 60 above the turret's place (h 210 less a tile's 150).
+    const plat::Vec2 P{1000, 1000};
+    const auto below = varo::TurretRules::beamTo(P, 210, {1000, 700});
+    EXPECT_FLOAT_EQ(below.rotation, 180);
+    EXPECT_FLOAT_EQ(below.scaleY, float(5.7 * 360 / 300));
+    const auto above = varo::TurretRules::beamTo(P, 210, {1000, 1300});
+    EXPECT_FLOAT_EQ(above.rotation, 0);
+    // Up and to the right: an eighth of a turn clockwise.
+    EXPECT_NEAR(varo::TurretRules::beamTo(P, 210, {1300, 1360}).rotation, 45, 1e-3);
+}
+
+TEST_F(MapBlockViewsTest, ATurretsOutlineIsItsRangeSquareAndBlueOnlyOnceTheOwnAllianceIsLoaded) {
+    varo::mgr<varo::AllianceBaseMgr>().SetAllianceID(61);
+    struct Case {
+        int64_t owner, level;
+        plat::Color colour;
+        int64_t rang;
+    };
+    // The own alliance's record is not loaded here: its turret counts as another's.
+    const Case cases[] = {{61, 7, {255, 0, 0}, 3}, {62, 1, {255, 0, 0}, 2}, {0, 3, {0, 255, 0}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owner);
+        auto holder = kit.show(plat::Node::create());
+        auto data = row(mc::block_turret, 30800, 0, [&](varo::BlockRow& r) {
+            r.turretData = varo::TurretInfo{c.owner, c.level, 600};
+        });
+        auto view = std::make_shared<varo::FortBlock>(data, nullptr);
+        holder->addChild(view);
+        view->resetView(data);
+        ASSERT_TRUE(view->region());
+        EXPECT_EQ(view->region()->color(), c.colour);
+        EXPECT_EQ(view->region()->rang(), c.rang);
+        EXPECT_TRUE(view->region()->isTurret());
+        const float half = 150.f * float(2 * c.rang + 1);
+        EXPECT_EQ(varo::fortressRegion::corners(c.rang, true).front(), (plat::Vec2{-half, 0}));
+        EXPECT_EQ(view->lvLabel()->getString(), std::to_string(c.level));
+        EXPECT_EQ(view->nameLabel()->getString(), varo::i18nText("alliance_turret"));
+        view->refreshLayer(nullptr);
+        EXPECT_FALSE(view->region());
+    }
+    varo::mgr<varo::AllianceBaseMgr>().SetAllianceID(0);
 }
 
 TEST_F(MapBlockViewsTest, TheIntroductionComesOncePerPlayerAndNotDuringATutorial) {

@@ -1,5 +1,8 @@
 #include "app/views/worldmap/MapBlocks.h"
 
+#include "app/views/worldmap/MapFortressBlocks.h"
+#include "app/views/worldmap/MapThroneBlocks.h"
+
 #include <cmath>
 #include <random>
 
@@ -52,6 +55,15 @@ std::optional<std::string> monsterLayout(int64_t blockID) {
     if (WorldMapLT::GetMLV(blockID)) return std::to_string(blockID) + ".json";
     plat::logWarnf("MapBlocks: monster {} is in no monster row; it is drawn without a layout", blockID);
     return std::nullopt;
+}
+
+plat::Node::Ptr armature(const std::string& name) {
+    plat::ArmatureDataManager::shared().addArmatureFileInfo(name + ".json");
+    plat::Node::Ptr node = plat::Armature::create(name);
+    if (!node) node = plat::Node::create();
+    node->setName(name);
+    if (auto* a = dynamic_cast<plat::Armature*>(node.get())) a->getAnimation().play("Animation1");
+    return node;
 }
 
 }  // namespace mapart
@@ -542,8 +554,19 @@ void MonsterBlock::initNameAndLevel() {
 
 // ---- the factory ----
 
-BaseBlock::Ptr BlockFactory::createBlock(int64_t cate, const std::shared_ptr<BlockData>& blockData, MapLayer*) {
+BaseBlock::Ptr BlockFactory::createBlock(int64_t cate, const std::shared_ptr<BlockData>& blockData,
+                                         MapLayer* mapLayer) {
     switch (cate) {
+        case mc::Block_Throne:
+            return std::make_shared<ThroneBlock>(blockData);
+        case mc::Block_ThroneBarracks:
+            return std::make_shared<BarrackBlock>(blockData);
+        case mc::Block_Throne_NPC:
+            return std::make_shared<NpcBlock>(blockData);
+        case mc::Block_Fortress:
+            return std::make_shared<FortressBlock>(blockData);
+        case mc::block_turret:
+            return std::make_shared<FortBlock>(blockData, mapLayer);
         case mc::Block_Monster:
             return std::make_shared<MonsterBlock>(blockData);
         case mc::Block_Resources:
@@ -553,8 +576,7 @@ BaseBlock::Ptr BlockFactory::createBlock(int64_t cate, const std::shared_ptr<Blo
         case mc::Block_City:
             return std::make_shared<CityBlock>(blockData);
         default:
-            // The throne's, the fortresses' and the turrets' views come with
-            // those features; until then their blocks show a bare plate.
+            // Any other category shows a bare plate.
             return std::make_shared<BaseBlock>(blockData);
     }
 }

@@ -35,6 +35,9 @@ std::optional<std::string> titleFrame(int64_t titleID);
 // The layout of an ordinary monster, or none for a block id the monster
 // table does not hold.
 std::optional<std::string> monsterLayout(int64_t blockID);
+// An armature of the name (its file "<name>.json" loaded) playing
+// "Animation1"; an empty node of that name where the art lacks it.
+plat::Node::Ptr armature(const std::string& name);
 // An emblem above this is drawn without the flag behind it.
 inline constexpr int64_t kEmblemWithoutFlag = 2014;
 }  // namespace mapart
@@ -72,7 +75,7 @@ public:
 protected:
     virtual void initWidget() {}
     virtual void addEvent() {}
-    void removeEvent() { listeners_.clear(); }
+    virtual void removeEvent() { listeners_.clear(); }
     void initNameWidget();
     virtual void initNameAndLevel() {}
     void onCleanup() override;

@@ -55,6 +55,7 @@ public:
     void updateCenterPos(const MapPoint& pos);
     plat::Vec2 getArmyOnMapPosition(int64_t queueID) const;
     const std::map<int64_t, ArmyEntry>& getAllArmylineData() const { return armyCacheData_; }
+    MapLayer* mapLayer() const { return mapLayer_; }
 
     // ---- what the layer holds (tests, the turret views) ----
     const std::unordered_map<std::string, Shown>& mapdata() const { return mapdata_; }
