@@ -60,8 +60,8 @@ TEST(AllianceScreenRules, TagsAreThreeLettersOrDigits) {
         std::string typed;
         std::optional<std::string> asked;
     };
-    for (const Case& c : {Case{"ABC", "ABC"}, Case{"a-1", std::nullopt}, Case{"a b", std::nullopt},
-                          Case{"A1b", "A1b"}, Case{"", std::nullopt}, Case{"ab", std::nullopt}}) {
+    for (const Case& c : {Case{"ABC", "ABC"}, Case{"a-1", std::nullopt}, Case{"a b", std::nullopt}, Case{"A1b", "A1b"},
+                          Case{"", std::nullopt}, Case{"ab", std::nullopt}}) {
         EXPECT_EQ(tagToAsk(c.typed), c.asked) << c.typed;
     }
     EXPECT_EQ(digitsOnly("12a3"), "123");
@@ -79,9 +79,8 @@ TEST(AllianceScreenRules, ThePickerWrapsAtBothEnds) {
         int64_t to;
     };
     for (const Case& c : {Case{stepBadge, 2044, 1, 2000}, Case{stepBadge, 2000, -1, 2044},
-                          Case{stepBadge, 2015, 1, 2016}, Case{stepFlag, 1014, 1, 1000},
-                          Case{stepFlag, 1000, -1, 1014}, Case{stepFlag, 1003, 1, 1004},
-                          Case{stepBadge, 999, 1, 2000}}) {
+                          Case{stepBadge, 2015, 1, 2016}, Case{stepFlag, 1014, 1, 1000}, Case{stepFlag, 1000, -1, 1014},
+                          Case{stepFlag, 1003, 1, 1004}, Case{stepBadge, 999, 1, 2000}}) {
         EXPECT_EQ(c.step(c.from, c.by), c.to) << c.from << " " << c.by;
     }
     EXPECT_EQ(defaultBadge(false), 2015);

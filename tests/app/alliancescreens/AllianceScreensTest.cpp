@@ -3,6 +3,8 @@
 // search, the create form's checks, over loopback on the manual clock.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
 #include "app/constant/globalcmd.h"
@@ -44,6 +46,25 @@ protected:
     void play(int64_t allianceAid) {
         Record scenario = startofplay::demoAccount();
         scenario["state"]["allianceAid"] = allianceAid;
+        // A name and a tag without blanks that an alliance already holds.
+        const Record taken = {{"aid", 90},         {"name", "Lions"},     {"sign", "ABC"}, {"topUrl", 2003},
+                              {"bottomUrl", 1004}, {"presidentID", 6100}, {"headCount", 5}};
+        for (const auto& [action, key, value] :
+             {std::tuple{"CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ANAME", "record.name", "Lions"},
+              std::tuple{"CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ASIGN", "record.sign", "ABC"}}) {
+            const std::string back = std::string(action) == "CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ANAME"
+                                         ? "STC_ALLIANCE_GET_ALLIANCEINFO_BY_ANAME_BACK"
+                                         : "STC_ALLIANCE_GET_ALLIANCEINFO_BY_ASIGN_BACK";
+            Record rule = {{"cmd", "CMD_GAME_ALLIANCE"},
+                           {"action", action},
+                           {"request", {{"pbtype", "tutorial.AllianceBasePB"}}},
+                           {"when", {{key, value}}},
+                           {"send", Record::array({Record{{"cmd", "CMD_GAME_ALLIANCE"},
+                                                          {"action", back},
+                                                          {"pbtype", "tutorial.AllianceBasePB"},
+                                                          {"record", {{"allianceInfo", taken}, {"result", 0}}}}})}};
+            scenario = startofplay::withFirstRule(scenario, rule);
+        }
         connectTo(scenario);
         mgr<PlayerMgr>().SetPayerid(kSelf);
         auto& base = mgr<AllianceBaseMgr>();
@@ -102,7 +123,7 @@ TEST_F(AllianceScreensTest, TheHubOfAVicePresidentShowsTheHeaderAndTheApplicatio
     EXPECT_EQ(hub->nameLabel()->getString(), "(IW)Iron Wolves");
 
     // Removal: the tip whose button closes every screen.
-    gViewEvent().send(ViewEvents::BeRemoveAlliance{});
+    gViewEvent().dispatchEvent(ViewEvents::BeRemoveAlliance{});
     ASSERT_FALSE(tips.tips.empty());
     EXPECT_EQ(tips.tips.back().textKey, "alliance_beremove_notify");
     EXPECT_TRUE(bool(tips.tips.back().callback));
@@ -123,16 +144,17 @@ TEST_F(AllianceScreensTest, AnApplicationFromTheJoinListDisablesItsRowAndACancel
     auto cell = kit.show(AllianceListCell::create(row));
     EXPECT_EQ(cell->nameLabel()->getString(), "(AC)Amber Crowns");
     EXPECT_EQ(cell->memberLabel()->getString(), "Members: 30/80");
+    // The demo player has applied there already: cancelled, then sent anew.
+    EXPECT_FALSE(cell->joinButton()->isButtonEnabled());
+    mgr<AllianceBaseMgr>().CancelApplyAlliance(72);
+    ASSERT_TRUE(settle());
+    cell->resetData(row);
     EXPECT_TRUE(cell->joinButton()->isButtonEnabled());
     cell->btnJoinCallback();
     ASSERT_TRUE(stepUntil([&] { return membership(gc::CTS_ALLIANCE_APPLY).size() == 1; }));
     ASSERT_TRUE(settle());
     cell->resetData(row);
     EXPECT_FALSE(cell->joinButton()->isButtonEnabled());
-    mgr<AllianceBaseMgr>().CancelApplyAlliance(72);
-    ASSERT_TRUE(settle());
-    cell->resetData(row);
-    EXPECT_TRUE(cell->joinButton()->isButtonEnabled());
     // A row of an open alliance reused after it joins at once.
     row.isAutoJoin = true;
     cell->resetData(row);
@@ -158,7 +180,7 @@ TEST_F(AllianceScreensTest, TheCreateFormChecksNameAndTagWithTheServer) {
     auto* form = screen->createForm();
     EXPECT_FALSE(form->createButton()->isButtonEnabled());
     // A taken name, then a free one.
-    type(*form->nameBox(), "Iron Wolves", true);
+    type(*form->nameBox(), "Lions", true);
     ASSERT_TRUE(settle());
     EXPECT_EQ(form->nameNotice()->getString(), "This name is already taken");
     EXPECT_FALSE(form->nameState());
@@ -175,6 +197,10 @@ TEST_F(AllianceScreensTest, TheCreateFormChecksNameAndTagWithTheServer) {
     type(*form->signBox(), "a-1", true);
     EXPECT_EQ(membership(gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ASIGN).size(), signs);
     EXPECT_EQ(form->signNotice()->getString(), "The tag must have 3 characters");
+    type(*form->signBox(), "ABC", true);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(form->signNotice()->getString(), "This tag is already taken");
+    EXPECT_FALSE(form->createButton()->isButtonEnabled());
     type(*form->signBox(), "RLX", true);
     ASSERT_TRUE(settle());
     EXPECT_TRUE(form->signState());

@@ -59,12 +59,12 @@ void AllianceCreateController::tabBarCallBack(int tab) {
 
 namespace {
 // args: {tab} 1 join (the default), 2 create.
-const ScreenRegistration registration{"AllianceCreateController", ScreenKind::Screen, [](const plat::Record& args) {
-                                          int tab = 1;
-                                          if (args.is_object() && args.contains("tab") && args["tab"].is_number_integer())
-                                              tab = args["tab"].get<int>();
-                                          return AllianceCreateController::create(tab);
-                                      }};
+const ScreenRegistration registration{
+    "AllianceCreateController", ScreenKind::Screen, [](const plat::Record& args) {
+        int tab = 1;
+        if (args.is_object() && args.contains("tab") && args["tab"].is_number_integer()) tab = args["tab"].get<int>();
+        return AllianceCreateController::create(tab);
+    }};
 }  // namespace
 
 }  // namespace varo

@@ -5,6 +5,7 @@
 
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
@@ -17,7 +18,6 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/alliance/AllianceScreenRules.h"
 #include "app/views/alliance/AllianceViewController.h"
-#include "app/controllers/UINavigationController.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -176,7 +176,8 @@ void AllianceListCell::refreshData() {
         {{"value", AllianceLogic::getAllianceLanguageByValue(numberOf(info_.allianceLanguage).value_or(-1))}}));
     badge_->removeAllChildren();
     // Frames only through the clamping lookup: the ids come from the server.
-    auto image = AllianceLogic::getAllianceBadgeImage(numberOf(info_.allHeraldryBottom), numberOf(info_.allHeraldryTop));
+    auto image =
+        AllianceLogic::getAllianceBadgeImage(numberOf(info_.allHeraldryBottom), numberOf(info_.allHeraldryTop));
     if (image.layer) {
         image.layer->setScale(0.65f);
         image.layer->setPosition(60, 60);
@@ -263,8 +264,8 @@ void AllianceListView::init(plat::Size size) {
         plat::weakly(this, [](AllianceListView& self, const std::string& text) { self.searchListener(text); }));
     search_ = bar.get();
     addChild(bar, 1);
-    listeners_ += gViewEvent().addEventListener(
-        [this](const ViewEvents::AllianceByName& e) { onSearchReply(e.isOK, e.aid); });
+    listeners_ +=
+        gViewEvent().addEventListener([this](const ViewEvents::AllianceByName& e) { onSearchReply(e.isOK, e.aid); });
     listeners_ += mgr<RankingMgr>().addModuleEventListener([this](const RankingMgr::RankingChanged& e) {
         if (e.rankingType == WholeDefine::RankingListType::RL_PowerRank) refreshView();
     });

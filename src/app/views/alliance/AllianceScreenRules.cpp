@@ -73,7 +73,9 @@ int64_t wrap(int64_t id, int step, int64_t first, int64_t last) {
 int64_t stepBadge(int64_t badge, int step) {
     return wrap(badge, step, AllianceLogic::kBadgeBegin, AllianceLogic::kBadgeEnd);
 }
-int64_t stepFlag(int64_t flag, int step) { return wrap(flag, step, AllianceLogic::kFlagBegin, AllianceLogic::kFlagEnd); }
+int64_t stepFlag(int64_t flag, int step) {
+    return wrap(flag, step, AllianceLogic::kFlagBegin, AllianceLogic::kFlagEnd);
+}
 int64_t defaultBadge(bool korean) { return korean ? 2016 : 2015; }
 
 bool cardJoinEnabled(bool inAlliance, bool applied, int64_t headCount, std::optional<int64_t> technologyLv) {

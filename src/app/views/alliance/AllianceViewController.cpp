@@ -4,9 +4,11 @@
 
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
+#include "app/models/TipWindow.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtLogic.h"
 #include "app/models/alliance/AllianceExtMgr.h"
@@ -17,8 +19,6 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/MenuList/MenuCell.h"
 #include "app/views/MenuList/MenuScrollView.h"
-#include "app/controllers/GameRuleHelpers.h"
-#include "app/models/TipWindow.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/alliance/AllianceScreenRules.h"
 #include "app/views/player/OpenByName.h"
@@ -160,11 +160,10 @@ void AllianceViewController::viewDidLoad() {
     base().ReqAllianceAllInfo();
     base().ReqAllianceMemberList();
     base().requestalliancextinfo();
-    listeners_ += base().addModuleEventListener(
-        [this](const AllianceBaseMgr::AllianceChanged& e) {
-            if (e.type != WholeDefine::OperateType::CHANGE) return;
-            refreshView(e.aid);
-        });
+    listeners_ += base().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged& e) {
+        if (e.type != WholeDefine::OperateType::CHANGE) return;
+        refreshView(e.aid);
+    });
     auto& events = gViewEvent();
     listeners_ += events.addEventListener<ViewEvents::AllianceHelpListRefresh>([this] { refreshAllianceHelpCount(); });
     listeners_ += events.addEventListener<ViewEvents::DeclareDataBack>([this] { refreshAllianceDeclareCount(); });
@@ -202,8 +201,8 @@ void AllianceViewController::refreshView(std::optional<int64_t> eventAid) {
         image.layer->setPosition(75, 75);
         badgePanel_->addChild(image.layer);
     }
-    setText(language_, i18nText("languageValue_str",
-                                {{"value", AllianceLogic::getAllianceLanguageByValue(row.language)}}));
+    setText(language_,
+            i18nText("languageValue_str", {{"value", AllianceLogic::getAllianceLanguageByValue(row.language)}}));
     const bool mayApprove = base().CheckPositionAuthority(AllianceLogic::Operation::ApproveApply);
     apply_->setButtonEnabled(mayApprove);
     const long long pending = mayApprove && got.value->applylist ? (long long)got.value->applylist->size() : 0;
@@ -316,12 +315,13 @@ void AllianceViewController::onCleanup() {
 
 namespace {
 // args: {index} the menu position to bring to the top.
-const ScreenRegistration registration{"AllianceViewController", ScreenKind::Screen, [](const plat::Record& args) {
-                                          std::optional<int> index;
-                                          if (args.is_object() && args.contains("index") && args["index"].is_number_integer())
-                                              index = args["index"].get<int>();
-                                          return AllianceViewController::create(index);
-                                      }};
+const ScreenRegistration registration{
+    "AllianceViewController", ScreenKind::Screen, [](const plat::Record& args) {
+        std::optional<int> index;
+        if (args.is_object() && args.contains("index") && args["index"].is_number_integer())
+            index = args["index"].get<int>();
+        return AllianceViewController::create(index);
+    }};
 }  // namespace
 
 }  // namespace varo

@@ -106,8 +106,12 @@ void AllianceChangeBadgeWidget::setBadgeTexture(double id) {
     show();
 }
 
-void AllianceChangeBadgeWidget::stepBadge(int step) { setBadgeTexture(double(alliancescreens::stepBadge(cur_badge_id_, step))); }
-void AllianceChangeBadgeWidget::stepFlag(int step) { setFlagTexture(double(alliancescreens::stepFlag(cur_flag_id_, step))); }
+void AllianceChangeBadgeWidget::stepBadge(int step) {
+    setBadgeTexture(double(alliancescreens::stepBadge(cur_badge_id_, step)));
+}
+void AllianceChangeBadgeWidget::stepFlag(int step) {
+    setFlagTexture(double(alliancescreens::stepFlag(cur_flag_id_, step)));
+}
 
 // ---- the language picker ----
 
@@ -181,8 +185,8 @@ void CreateAllianceView::init(plat::Size size) {
                      plat::ui::EditBox*& box, plat::Label*& notice, plat::ui::ImageView*& mark, const char* name) {
         text(i18nText(title), 40, kGold);
         text(i18nText(desc, {{"num", std::to_string(chars)}}), 32, kWhite);
-        notice = text(i18nText(tip, {{"num", std::to_string(chars)}}), 32, kWhite,
-                      std::string("lab_") + name + "_notice");
+        notice =
+            text(i18nText(tip, {{"num", std::to_string(chars)}}), 32, kWhite, std::string("lab_") + name + "_notice");
         auto b = plat::ui::EditBox::create({400, 40}, "EditBoxBg.png");
         b->setName(std::string("editbox_") + name);
         b->setFontSize(22);
@@ -251,10 +255,8 @@ void CreateAllianceView::init(plat::Size size) {
 void CreateAllianceView::onShown(bool shown) {
     listeners_.clear();
     if (!shown) return;
-    listeners_ +=
-        gViewEvent().addEventListener([this](const ViewEvents::AllianceByName& e) { onNameReply(e.isOK); });
-    listeners_ +=
-        gViewEvent().addEventListener([this](const ViewEvents::AllianceBySign& e) { onSignReply(e.isOK); });
+    listeners_ += gViewEvent().addEventListener([this](const ViewEvents::AllianceByName& e) { onNameReply(e.isOK); });
+    listeners_ += gViewEvent().addEventListener([this](const ViewEvents::AllianceBySign& e) { onSignReply(e.isOK); });
 }
 
 void CreateAllianceView::notice(plat::Label* label, plat::ui::ImageView* mark, const std::string& text, Mark shown) {
