@@ -38,6 +38,8 @@ constexpr const char* kNormal = "button_confirm_normal_1.png";
 constexpr const char* kDisabled = "button_confirm_disabled_1.png";
 constexpr int kHopTag = 0x686f;
 constexpr float kBottomMargin = 20;
+// The three buttons stand this far above the menu, their badges clear of it.
+constexpr float kButtonsUp = 40;
 
 AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
 AllianceExtMgr& ext() { return mgr<AllianceExtMgr>(); }
@@ -64,6 +66,15 @@ const Row kMenu[AllianceViewController::kRows] = {
     {"alliance_manage", "icon_alliance_settings.png", "AllianceManageController"},
 };
 
+// Beside the button's upper right corner, on the hub (the button hops).
+BadgeSlot::Place badgeBeside(const UIPushButton* button, float buttonsY) {
+    const float x = button->getPositionX();
+    return [x, buttonsY](BadgeLayer& badge, plat::Node&) {
+        badge.setAnchorPoint({0.5f, 0.5f});
+        badge.setPosition(x + 70, buttonsY + 22);
+    };
+}
+
 plat::Label* setText(plat::Label* label, const std::string& text) {
     if (label) label->setString(text);
     return label;
@@ -75,6 +86,8 @@ std::shared_ptr<AllianceViewController> AllianceViewController::create(std::opti
     screen->init(index);
     return screen;
 }
+
+float AllianceViewController::buttonsY() const { return getContentSize().height - kHeaderHeight + kButtonsUp; }
 
 float AllianceViewController::offsetFor(int index, float visible, float content, int rows) {
     return (visible - content) + float(index - 1) * content / float(rows);
@@ -129,12 +142,12 @@ void AllianceViewController::init(std::optional<int> index) {
         addChild(b, 2);
         return b.get();
     };
-    const float buttonsY = screen.height - kHeaderHeight + 45;
+    const float buttonsY = this->buttonsY();
     mail_ = button("btn_mail_all", i18nText("mail_all"), 110, buttonsY,
                    [](AllianceViewController& self, UIButton&) { self.btnMailAllCallback(); });
     apply_ = button("btn_apply_list", i18nText("alliance_application"), 320, buttonsY,
                     [](AllianceViewController& self, UIButton&) { self.jumpToApplyList(); });
-    gift_ = button("btn_get_gift", i18nText("gift_level"), 530, buttonsY,
+    gift_ = button("btn_get_gift", "", 530, buttonsY,
                    [](AllianceViewController& self, UIButton&) { self.btnGetGiftCallback(); });
     MenuScrollParam param;
     param.viewRect = plat::Rect(0, kBottomMargin, 640, screen.height - kHeaderHeight - kBottomMargin);
@@ -206,19 +219,15 @@ void AllianceViewController::refreshView(std::optional<int64_t> eventAid) {
     const bool mayApprove = base().CheckPositionAuthority(AllianceLogic::Operation::ApproveApply);
     apply_->setButtonEnabled(mayApprove);
     const long long pending = mayApprove && got.value->applylist ? (long long)got.value->applylist->size() : 0;
-    applyBadge_.setCount(*apply_, pending, [](BadgeLayer& badge, plat::Node& holder) {
-        badge.setPosition(holder.getContentSize().width / 2 - 10, holder.getContentSize().height / 2 - 10);
-    });
+    applyBadge_.setCount(*this, pending, badgeBeside(apply_, buttonsY()), 3);
 }
 
 void AllianceViewController::refreshAllianceGiftCount() {
     const auto n = (long long)ext().GetAllianceGiftList().size();
-    giftBadge_.setCount(*gift_, n, [](BadgeLayer& badge, plat::Node& holder) {
-        badge.setPosition(holder.getContentSize().width / 2 - 10, holder.getContentSize().height / 2 - 10);
-    });
+    giftBadge_.setCount(*this, n, badgeBeside(gift_, buttonsY()), 3);
     // One hop animation at a time, always from the resting place.
     gift_->stopActionByTag(kHopTag);
-    gift_->setPosition(530, getContentSize().height - kHeaderHeight + 45);
+    gift_->setPosition(530, buttonsY());
     if (n <= 0) return;
     static std::mt19937 random{std::random_device{}()};
     const int pause = std::uniform_int_distribution<int>(2, 5)(random);

@@ -78,6 +78,7 @@ private:
     AllianceViewController() = default;
     void init(std::optional<int> index);
     void setRowBadge(int position, long long count);
+    float buttonsY() const;
 
     std::optional<int> index_;
     int64_t aid_ = 0;
