@@ -478,6 +478,10 @@ struct BeDismissAlliance {
 struct BeRemoveAlliance {
     static constexpr std::string_view name = ViewEventEnum::event_beremove_alliance;
 };
+// The join-first pop-up closed: the join list's search box takes input.
+struct EditboxEnableChange {
+    static constexpr std::string_view name = ViewEventEnum::event_editbox_enable_change;
+};
 // AllianceExtMgr: the badge change was accepted.
 struct SetAllianceBadgeSuccess {
     static constexpr std::string_view name = ViewEventEnum::event_set_alliancebadge_success;

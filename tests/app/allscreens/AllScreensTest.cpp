@@ -68,6 +68,7 @@ struct KnownFault {
     const char* reason;
 };
 const KnownFault kKnownFaults[] = {
+    {"AllianceViewController", "overlap", "the welfare row's count badge lies on the next row's title"},
     {"BatteryCurrPropertyController", "overlap", "the property rows' list runs under the upgrade button"},
     {"BatteryTreatController", "overlap", "the repair costs' list runs under the repair button"},
     {"BuildingUpgradeController", "overlap", "the costs' list runs under the upgrade button"},

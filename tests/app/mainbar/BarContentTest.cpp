@@ -229,13 +229,16 @@ TEST_F(MainBarTest, TheAllianceButtonLeadsAMemberToTheHubAndOthersToCreationWith
     ASSERT_TRUE(button);
     ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*button)));
     kit.advance(0.3);
-    EXPECT_EQ(opened(), (std::vector<std::string>{"AllianceCreateController", "NotJoinAllianceView"}));
+    // The alliance screens are registered: the bar pushes them itself.
+    EXPECT_EQ(host.pushed, (std::vector<std::string>{"AllianceCreateController"}));
+    EXPECT_EQ(opened(), (std::vector<std::string>{"NotJoinAllianceView"}));
     ScreenRegistry::global().clearOpened();
+    host.pushed.clear();
     feeds->member = true;
     kit.advance(2);
     ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*button)));
     kit.advance(0.3);
-    EXPECT_EQ(opened(), (std::vector<std::string>{"AllianceViewController"}));
+    EXPECT_EQ(host.pushed, (std::vector<std::string>{"AllianceViewController"}));
     ScreenRegistry::global().clearOpened();
     // The box button asks for the chest data first.
     auto* box = bar().featureButton(4)->getChildByName("btn_bg");

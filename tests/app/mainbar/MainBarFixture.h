@@ -70,10 +70,13 @@ public:
         map.reset();
     }
     void popToRootScene() override { calls.push_back("popToRoot"); }
-    bool initNavigationController(const std::shared_ptr<varo::UIViewController>&) override {
+    bool initNavigationController(const std::shared_ptr<varo::UIViewController>& screen) override {
         calls.push_back("open");
+        if (screen) pushed.push_back(screen->getName());
         return true;
     }
+    // The names of the screens the bar put on the stack itself.
+    std::vector<std::string> pushed;
     std::shared_ptr<varo::MapLayer> worldMap() const override { return map; }
 };
 

@@ -1,0 +1,345 @@
+#include "app/views/alliance/AllianceJoinList.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/ModuleMgr.h"
+#include "app/constant/WholeDefine.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/controllers/ccs.h"
+#include "app/models/ErrHandle.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceLogic.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/player/RankingMgr.h"
+#include "app/util/I18n.h"
+#include "app/views/WaitingView.h"
+#include "app/views/WindowView/WindowParts.h"
+#include "app/views/alliance/AllianceScreenRules.h"
+#include "app/views/alliance/AllianceViewController.h"
+#include "app/widgets/PopupPlacement.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Label.h"
+#include "platform/ui/EditBox.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/TableView.h"
+
+namespace varo {
+
+namespace {
+constexpr const char* kNormal = "button_confirm_normal_1.png";
+constexpr const char* kDisabled = "button_confirm_disabled_1.png";
+
+AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
+
+std::optional<int64_t> numberOf(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    try {
+        return std::stoll(text);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::string upper(std::string s) {
+    for (auto& c : s) c = char(std::toupper((unsigned char)c));
+    return s;
+}
+}  // namespace
+
+// ---- the search bar ----
+
+std::shared_ptr<AllianceSearchView> AllianceSearchView::create() {
+    std::shared_ptr<AllianceSearchView> bar(new AllianceSearchView());
+    bar->init();
+    return bar;
+}
+
+void AllianceSearchView::init() {
+    setName("AllianceSearchView");
+    setContentSize({640, AllianceListView::kSearchHeight});
+    auto box = plat::ui::EditBox::create({412, 40}, "EditBoxBg.png");
+    box->setName("panel_input");
+    box->setFontSize(22);
+    box->setMaxLength(16);
+    box->setPlaceHolder(i18nText("alliance_please_input_name"));
+    box->setPosition(240, AllianceListView::kSearchHeight / 2);
+    box->registerEditHandler([this](plat::ui::EditBox::EditEvent e, plat::ui::EditBox& b) {
+        using E = plat::ui::EditBox::EditEvent;
+        if (e == E::Changed && digitsOnly_) {
+            const std::string digits = alliancescreens::digitsOnly(b.getText());
+            if (digits != b.getText()) b.setText(digits);
+        }
+        if (e == E::Changed && changed_) changed_(b.getText());
+        if (e == E::Return && return_) return_(b.getText());
+    });
+    box_ = box.get();
+    addChild(box);
+    auto button = [this](const std::string& name, const std::string& title, auto handler) {
+        auto b = WindowParts::button(kNormal, kNormal, kDisabled, title);
+        b->setName(name);
+        b->setPosition(550, AllianceListView::kSearchHeight / 2);
+        functionCommon::registerButtonEvent(b.get(), plat::weakly(this, handler));
+        addChild(b);
+        return b.get();
+    };
+    cancel_btn_ = button("btn_cancel", i18nText("btn_title_cancel"), [](AllianceSearchView& self, UIButton&) {
+        self.box_->setText("");
+        if (self.cancel_) self.cancel_();
+    });
+    view_btn_ = button("btn_view", i18nText("btn_title_search"), [](AllianceSearchView& self, UIButton&) {
+        if (self.view_) self.view_(self.box_->getText());
+    });
+    setBtnState("VIEW");
+    // The box waits for the join-first pop-up to close.
+    box_->setEnabled(false);
+    enable_ = gViewEvent().addEventListener<ViewEvents::EditboxEnableChange>([this] { box_->setEnabled(true); });
+    own(std::move(enable_));
+}
+
+void AllianceSearchView::setBtnState(const std::string& state) {
+    const std::string s = upper(state);
+    if (s != "CANCEL" && s != "VIEW") return;
+    cancel_btn_->setVisible(s == "CANCEL");
+    view_btn_->setVisible(s == "VIEW");
+}
+
+void AllianceSearchView::setPlaceHolder(const std::string& text) { box_->setPlaceHolder(text); }
+void AllianceSearchView::setEnabled(bool on) { box_->setEnabled(on); }
+
+// ---- a row ----
+
+std::shared_ptr<AllianceListCell> AllianceListCell::create(const AllianceListRow& info) {
+    std::shared_ptr<AllianceListCell> cell(new AllianceListCell());
+    cell->init(info);
+    return cell;
+}
+
+void AllianceListCell::init(const AllianceListRow& info) {
+    setName("AllianceListCell");
+    setContentSize({kWidth, kHeight});
+    auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth - 20, kHeight - 10});
+    bg->setName("img_bk");
+    bg->setPosition(kWidth / 2, kHeight / 2);
+    addChild(bg, -1);
+    auto badge = plat::Node::create();
+    badge->setName("panel_icon");
+    badge->setContentSize({120, 120});
+    badge->setPosition(30, kHeight - 150);
+    badge_ = badge.get();
+    addChild(badge);
+    auto label = [this](const std::string& name, float x, float y, float size) {
+        auto l = ccs::newLabel("", size, plat::Color{255, 255, 255});
+        l->setName(name);
+        l->setAnchorPoint({0, 0.5f});
+        l->setPosition(x, y);
+        addChild(l);
+        return l.get();
+    };
+    name_ = label("lab_alliance_name", 170, kHeight - 40, 26);
+    leader_ = label("lab_leader_name", 170, kHeight - 80, 22);
+    members_ = label("lab_member_count", 170, kHeight - 115, 22);
+    power_ = label("lab_power", 170, kHeight - 150, 22);
+    kills_ = label("lab_kills", 170, kHeight - 185, 22);
+    gift_ = label("lab_gift_level", 170, kHeight - 220, 22);
+    language_ = label("lab_language_value", 30, 40, 22);
+    auto join = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("alliance_join"));
+    join->setName("btn_join");
+    join->setPosition(kWidth - 110, 60);
+    functionCommon::registerButtonEvent(
+        join.get(), plat::weakly(this, [](AllianceListCell& self, UIButton&) { self.btnJoinCallback(); }));
+    join_ = join.get();
+    addChild(join);
+    info_ = info;
+    refreshData();
+}
+
+void AllianceListCell::resetData(const AllianceListRow& info) {
+    info_ = info;
+    refreshData();
+}
+
+void AllianceListCell::refreshData() {
+    name_->setString(alliancescreens::taggedName(info_.allianceTag, info_.allianceName));
+    members_->setString(i18nText(
+        "str_member_num", {{"value", std::to_string(info_.allianceHeadCount) + "/" +
+                                         std::to_string(AllianceLogic::GetMemberLimit(info_.allianceTechnologyLv))}}));
+    power_->setString(i18nText("worldmap_power", {{"power", std::to_string((long long)info_.score)}}));
+    kills_->setString(i18nText("killed_num", {{"num", std::to_string(info_.allianceKill)}}));
+    gift_->setString(i18nText("gift_level") + ":" + std::to_string(info_.allianceGiftLv));
+    leader_->setString(info_.presidentName);
+    language_->setString(i18nText(
+        "languageValue_str",
+        {{"value", AllianceLogic::getAllianceLanguageByValue(numberOf(info_.allianceLanguage).value_or(-1))}}));
+    badge_->removeAllChildren();
+    // Frames only through the clamping lookup: the ids come from the server.
+    auto image =
+        AllianceLogic::getAllianceBadgeImage(numberOf(info_.allHeraldryBottom), numberOf(info_.allHeraldryTop));
+    if (image.layer) {
+        image.layer->setScale(0.65f);
+        image.layer->setPosition(60, 60);
+        badge_->addChild(image.layer);
+    }
+    if (info_.isAutoJoin) {
+        join_->setButtonLabelString(i18nText("alliance_join"));
+        join_->setButtonEnabled(true);
+    } else {
+        join_->setButtonLabelString(i18nText("apply"));
+        join_->setButtonEnabled(!AllianceLogic::CheckAllianceIsInApplyList(info_.id));
+    }
+    setVisible(true);
+}
+
+void AllianceListCell::btnJoinCallback() {
+    WaitingView::startWaiting(join_);
+    base().ApplyAlliance(info_.id);
+}
+
+// ---- the data source ----
+
+AllianceDataSource::AllianceDataSource(std::shared_ptr<plat::ui::TableView> table, std::vector<AllianceListRow> rows,
+                                       std::function<void()> bottom)
+    : TableViewDataSourceBase(std::move(table)), rows_(std::move(rows)), bottom_(std::move(bottom)) {}
+
+size_t AllianceDataSource::numberOfCellsInTableView(plat::ui::TableView&) { return rows_.size(); }
+
+std::pair<float, float> AllianceDataSource::cellSizeForTable(plat::ui::TableView&, size_t) {
+    return {alliancescreens::kJoinRowHeight, AllianceListCell::kWidth};
+}
+
+plat::ui::TableViewCell::Ptr AllianceDataSource::tableCellAtIndex(plat::ui::TableView& table, size_t index) {
+    auto cell = table.dequeueCell();
+    if (!cell) cell = plat::ui::TableViewCell::create();
+    if (index >= rows_.size()) return cell;
+    if (auto* row = dynamic_cast<AllianceListCell*>(cell->getChildByTag(kContentTag))) {
+        row->resetData(rows_[index]);
+    } else {
+        auto made = AllianceListCell::create(rows_[index]);
+        made->setTag(kContentTag);
+        cell->addChild(made);
+    }
+    return cell;
+}
+
+void AllianceDataSource::didScroll() {
+    // Filled from the top, an offset of 0 is the end of the list.
+    if (offsetY() == 0 && bottom_) bottom_();
+}
+
+void AllianceDataSource::refresh(std::vector<AllianceListRow> rows, std::optional<size_t> preCount) {
+    const size_t newLen = rows.size();
+    rows_ = std::move(rows);
+    reloadTable();
+    if (!preCount) return;
+    if (auto offset = alliancescreens::keptOffset(*preCount, newLen))
+        if (auto* table = tableView()) table->setContentOffset({0, *offset});
+}
+
+// ---- the list ----
+
+std::shared_ptr<AllianceListView> AllianceListView::create(plat::Size size) {
+    std::shared_ptr<AllianceListView> view(new AllianceListView());
+    view->init(size);
+    return view;
+}
+
+void AllianceListView::init(plat::Size size) {
+    setName("AllianceListView");
+    setContentSize(size);
+    table_ = plat::ui::TableView::create({size.width, size.height - kSearchHeight});
+    table_->setVerticalFillOrder(plat::ui::TableView::FillOrder::TopDown);
+    addChild(table_);
+    auto bar = AllianceSearchView::create();
+    bar->setPosition(0, size.height - kSearchHeight);
+    bar->setCancelCallback(plat::weakly(this, [](AllianceListView& self) {
+        self.search_->setBtnState("VIEW");
+        if (self.source_) self.source_->refresh(self.alliance_list_);
+    }));
+    bar->setViewCallback(
+        plat::weakly(this, [](AllianceListView& self, const std::string& text) { self.searchListener(text); }));
+    bar->addReturnListener(
+        plat::weakly(this, [](AllianceListView& self, const std::string& text) { self.searchListener(text); }));
+    search_ = bar.get();
+    addChild(bar, 1);
+    listeners_ +=
+        gViewEvent().addEventListener([this](const ViewEvents::AllianceByName& e) { onSearchReply(e.isOK, e.aid); });
+    listeners_ += mgr<RankingMgr>().addModuleEventListener([this](const RankingMgr::RankingChanged& e) {
+        if (e.rankingType == WholeDefine::RankingListType::RL_PowerRank) refreshView();
+    });
+    listeners_ += gViewEvent().addEventListener<ViewEvents::EnterAlliance>([this] { enterAlliance(); });
+    shown_ = true;
+    reqAllianceList(0);
+}
+
+void AllianceListView::onShown(bool shown) { shown_ = shown; }
+
+void AllianceListView::reqAllianceList(int64_t page) {
+    const auto rows = alliancescreens::pageRows(page);
+    mgr<RankingMgr>().ReqRankingList(WholeDefine::RankingListType::RL_PowerRank, {rows.start, rows.stop});
+}
+
+void AllianceListView::refreshView() {
+    pre_alliance_count_ = alliance_list_.size();
+    const auto* reply = mgr<RankingMgr>().GetRankList(WholeDefine::RankingListType::RL_PowerRank);
+    if (!reply) return;
+    const int64_t home = mgr<PlayerMgr>().GetOldKingdom();
+    for (const auto& row : reply->rankingList)
+        if (row.orignSvrID == home) alliance_list_.push_back(row);
+    added_ = alliance_list_.size() != pre_alliance_count_;
+    // A page without a row of the home kingdom ends the paging for good.
+    if (!added_) ended_ = true;
+    if (!added_) return;
+    if (!source_)
+        source_ = TableViewDataSourceBase::make<AllianceDataSource>(
+            table_, alliance_list_, plat::weakly(this, [](AllianceListView& self) { self.scrollBottom(); }));
+    else
+        source_->refresh(alliance_list_, pre_alliance_count_);
+}
+
+void AllianceListView::scrollBottom() {
+    if (ended_ || !added_) return;
+    ++page_;
+    reqAllianceList(page_);
+}
+
+void AllianceListView::searchListener(const std::string& text) {
+    if (alliancescreens::hasWhiteSpace(text)) {
+        ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_error_alliance_name"));
+        return;
+    }
+    if (text.empty()) return;
+    base().ReqAllianceInfoByAName(text);
+}
+
+void AllianceListView::onSearchReply(bool isOK, int64_t aid) {
+    if (!shown_) return;
+    if (!isOK) {
+        ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_error_not_find_alliance"));
+        return;
+    }
+    search_->setBtnState("CANCEL");
+    if (const auto* row = getAllianceByID(aid); row && source_) source_->refresh({*row});
+}
+
+const AllianceListRow* AllianceListView::getAllianceByID(int64_t aid) const {
+    for (const auto& row : alliance_list_)
+        if (row.id == aid) return &row;
+    return nullptr;
+}
+
+void AllianceListView::enterAlliance() {
+    WaitingView::stopWaiting();
+    functionCommon::popToMain();
+    if (auto stack = gNavigationController()) stack->pushViewController(AllianceViewController::create(), true);
+}
+
+void AllianceListView::onCleanup() {
+    listeners_.clear();
+    alliance_list_.clear();
+    plat::Node::onCleanup();
+}
+
+}  // namespace varo

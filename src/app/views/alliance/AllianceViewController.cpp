@@ -1,0 +1,336 @@
+#include "app/views/alliance/AllianceViewController.h"
+
+#include <random>
+
+#include "app/ModuleMgr.h"
+#include "app/constant/WholeDefine.h"
+#include "app/controllers/GameRuleHelpers.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/controllers/ccs.h"
+#include "app/models/TipWindow.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceExtLogic.h"
+#include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/alliance/AllianceLogic.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/other/OtherMgr.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/views/MenuList/MenuCell.h"
+#include "app/views/MenuList/MenuScrollView.h"
+#include "app/views/WindowView/WindowParts.h"
+#include "app/views/alliance/AllianceScreenRules.h"
+#include "app/views/player/OpenByName.h"
+#include "app/widgets/PopupPlacement.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Action.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
+#include "platform/ui/ListView.h"
+
+namespace varo {
+
+namespace {
+constexpr const char* kNormal = "button_confirm_normal_1.png";
+constexpr const char* kDisabled = "button_confirm_disabled_1.png";
+constexpr int kHopTag = 0x686f;
+constexpr float kBottomMargin = 20;
+// The three buttons stand this far above the menu, their badges clear of it.
+constexpr float kButtonsUp = 40;
+
+AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
+AllianceExtMgr& ext() { return mgr<AllianceExtMgr>(); }
+
+struct Row {
+    const char* title;
+    const char* icon;
+    const char* screen;  // opened by name
+};
+// The menu in its order; the badges and the tutorial count positions in it.
+const Row kMenu[AllianceViewController::kRows] = {
+    {"alliance_battle", "icon_alliance_help.png", "AllianceBattleController"},
+    {"alliance_shop", "alliance_shop.png", "AllianceShopListController"},
+    {"Alliance_pay_title", "icon_alliance_pay.png", "AlliancePayLayer"},
+    {"alliance_science_title", "alliance_scientific.png", "AllianceScienceLayer"},
+    {"alliance_fortress_title", "icon_fortress_ranking.png", "AllianceFortressController"},
+    {"alliance_bulid", "icon_alliance_bulid.png", "AllianceBulidController"},
+    {"alliance_member", "icon_member.png", "AllianceMemberController"},
+    {"alliance_alliance_help", "icon_invite_code.png", "AllianceHelpController"},
+    {"alliance_resource_help", "icon_res_help.png", "AllianceResHelpController"},
+    {"alliance_reinfoce", "icon_support.png", "AllianceSupportController"},
+    {"alliance_statistic_property", "icon_statistics.png", "AlianceStaAndPropertyController"},
+    {"alliance_discuss", "icon_alliance_discuss.png", "AllianceReviewController"},
+    {"alliance_manage", "icon_alliance_settings.png", "AllianceManageController"},
+};
+
+// Beside the button's upper right corner, on the hub (the button hops).
+BadgeSlot::Place badgeBeside(const UIPushButton* button, float buttonsY) {
+    const float x = button->getPositionX();
+    return [x, buttonsY](BadgeLayer& badge, plat::Node&) {
+        badge.setAnchorPoint({0.5f, 0.5f});
+        badge.setPosition(x + 70, buttonsY + 22);
+    };
+}
+
+plat::Label* setText(plat::Label* label, const std::string& text) {
+    if (label) label->setString(text);
+    return label;
+}
+}  // namespace
+
+std::shared_ptr<AllianceViewController> AllianceViewController::create(std::optional<int> index) {
+    std::shared_ptr<AllianceViewController> screen(new AllianceViewController());
+    screen->init(index);
+    return screen;
+}
+
+float AllianceViewController::buttonsY() const { return getContentSize().height - kHeaderHeight + kButtonsUp; }
+
+float AllianceViewController::offsetFor(int index, float visible, float content, int rows) {
+    return (visible - content) + float(index - 1) * content / float(rows);
+}
+
+void AllianceViewController::init(std::optional<int> index) {
+    setName("AllianceViewController");
+    setContentSize(plat::Director::shared().getWinSize());
+    if (index && (*index < 1 || *index > kRows)) index.reset();
+    index_ = index;
+    ext().RequestAllianceShop();
+    ext().GetAlliancePay();
+    ext().getAllianceScienceList();
+    const plat::Size screen = getContentSize();
+    const bool arab = functionCommon::isArabLanguageVersion();
+    const float top = screen.height - 110;
+    auto label = [this](const std::string& name, float x, float y, float size, plat::Color color) {
+        auto l = ccs::newLabel("", size, color);
+        l->setName(name);
+        l->setAnchorPoint({0, 0.5f});
+        l->setPosition(x, y);
+        addChild(l, 2);
+        return l.get();
+    };
+    const plat::Color gold{255, 214, 102}, white{255, 255, 255};
+    name_ = label("lab_name", 200, top - 20, 28, gold);
+    // Each value stands after its caption (before it in the Arabic edition).
+    auto pair = [&](const std::string& name, const std::string& caption, float y) {
+        auto* cap = label("lab_" + name, arab ? 420 : 200, y, 22, gold);
+        cap->setString(caption);
+        auto* value = label("lab_" + name + "_value", 0, y, 22, white);
+        const float capWidth = cap->getContentSize().width;
+        value->setPosition(arab ? 420 - 10 - 200 : 200 + capWidth + 8, y);
+        return value;
+    };
+    leader_ = pair("leader", i18nText("alliance_leader"), top - 60);
+    power_ = pair("power", i18nText("alliance_power"), top - 95);
+    members_ = pair("members", i18nText("alliance_member") + ":", top - 130);
+    giftLevel_ = label("lab_gift_level", 200, top - 165, 22, white);
+    language_ = label("lab_lang_value", 200, top - 200, 22, white);
+    auto panel = plat::Node::create();
+    panel->setName("panel_badge");
+    panel->setContentSize({150, 150});
+    panel->setPosition(30, top - 190);
+    badgePanel_ = panel.get();
+    addChild(panel, 2);
+    auto button = [this](const std::string& name, const std::string& title, float x, float y, auto handler) {
+        auto b = WindowParts::button(kNormal, kNormal, kDisabled, title);
+        b->setName(name);
+        b->setPosition(x, y);
+        functionCommon::registerButtonEvent(b.get(), plat::weakly(this, handler));
+        addChild(b, 2);
+        return b.get();
+    };
+    const float buttonsY = this->buttonsY();
+    mail_ = button("btn_mail_all", i18nText("mail_all"), 110, buttonsY,
+                   [](AllianceViewController& self, UIButton&) { self.btnMailAllCallback(); });
+    apply_ = button("btn_apply_list", i18nText("alliance_application"), 320, buttonsY,
+                    [](AllianceViewController& self, UIButton&) { self.jumpToApplyList(); });
+    gift_ = button("btn_get_gift", "", 530, buttonsY,
+                   [](AllianceViewController& self, UIButton&) { self.btnGetGiftCallback(); });
+    MenuScrollParam param;
+    param.viewRect = plat::Rect(0, kBottomMargin, 640, screen.height - kHeaderHeight - kBottomMargin);
+    std::vector<MenuRecord> records;
+    for (int i = 0; i < kRows; ++i) {
+        MenuRecord r;
+        r.title = i18nText(kMenu[i].title);
+        r.icon = kMenu[i].icon;
+        r.callback = plat::weakly(this, [i](AllianceViewController& self, const std::any&) { self.openRow(i + 1); });
+        records.push_back(std::move(r));
+    }
+    param.itemlist = std::move(records);
+    auto menu = MenuScrollView::create(param);
+    menu_ = menu.get();
+    addChild(menu, 1);
+    if (index_) scrollToPosition(*index_);
+    translateWidget();
+}
+
+void AllianceViewController::translateWidget() { setTitle(i18nText("alliance_title")); }
+
+void AllianceViewController::viewDidLoad() {
+    base().ReqAllianceAllInfo();
+    base().ReqAllianceMemberList();
+    base().requestalliancextinfo();
+    listeners_ += base().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged& e) {
+        if (e.type != WholeDefine::OperateType::CHANGE) return;
+        refreshView(e.aid);
+    });
+    auto& events = gViewEvent();
+    listeners_ += events.addEventListener<ViewEvents::AllianceHelpListRefresh>([this] { refreshAllianceHelpCount(); });
+    listeners_ += events.addEventListener<ViewEvents::DeclareDataBack>([this] { refreshAllianceDeclareCount(); });
+    listeners_ += events.addEventListener<ViewEvents::AllianceGiftListRefresh>([this] { refreshAllianceGiftCount(); });
+    listeners_ += events.addEventListener<ViewEvents::BeRemoveAlliance>([this] { showLeaveTip(false); });
+    listeners_ += events.addEventListener<ViewEvents::BeDismissAlliance>([this] { showLeaveTip(true); });
+    listeners_ += events.addEventListener<ViewEvents::AlliancePayBack>([this] { refreshEffectState(); });
+    refreshView();
+    refreshAllianceGiftCount();
+    refreshAllianceHelpCount();
+    refreshAllianceDeclareCount();
+    refreshEffectState();
+}
+
+void AllianceViewController::refreshView(std::optional<int64_t> eventAid) {
+    aid_ = base().GetAllianceID();
+    // Another alliance's record (a card looked at) leaves the header alone.
+    if (eventAid && *eventAid != aid_) return;
+    auto got = base().GetAllianceInfo();
+    if (!got) return;
+    const auto& row = got.value->row;
+    presidentID_ = row.presidentID;
+    presidentKey_ = mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
+        if (e.PlayerID != presidentID_) return;
+        if (auto p = mgr<OtherMgr>().GetPlayerDataNotRequest(presidentID_)) setText(leader_, p->playerName);
+    });
+    if (auto p = mgr<OtherMgr>().GetPlayerData(presidentID_)) setText(leader_, p->playerName);
+    setText(power_, std::to_string(row.power));
+    setText(members_, std::to_string(row.headCount));
+    setText(name_, alliancescreens::taggedName(row.sign, row.name));
+    setText(giftLevel_, i18nText("alliance_gift_level") + ": " + std::to_string(row.giftlevel));
+    badgePanel_->removeAllChildren();
+    auto image = AllianceLogic::getAllianceBadgeImage(row.bottomUrl, row.topUrl);
+    if (image.layer) {
+        image.layer->setPosition(75, 75);
+        badgePanel_->addChild(image.layer);
+    }
+    setText(language_,
+            i18nText("languageValue_str", {{"value", AllianceLogic::getAllianceLanguageByValue(row.language)}}));
+    const bool mayApprove = base().CheckPositionAuthority(AllianceLogic::Operation::ApproveApply);
+    apply_->setButtonEnabled(mayApprove);
+    const long long pending = mayApprove && got.value->applylist ? (long long)got.value->applylist->size() : 0;
+    applyBadge_.setCount(*this, pending, badgeBeside(apply_, buttonsY()), 3);
+}
+
+void AllianceViewController::refreshAllianceGiftCount() {
+    const auto n = (long long)ext().GetAllianceGiftList().size();
+    giftBadge_.setCount(*this, n, badgeBeside(gift_, buttonsY()), 3);
+    // One hop animation at a time, always from the resting place.
+    gift_->stopActionByTag(kHopTag);
+    gift_->setPosition(530, buttonsY());
+    if (n <= 0) return;
+    static std::mt19937 random{std::random_device{}()};
+    const int pause = std::uniform_int_distribution<int>(2, 5)(random);
+    std::vector<plat::FinitePtr> parts{plat::DelayTime::create(pause)};
+    for (int i = 0; i < 4; ++i) {
+        parts.push_back(plat::MoveBy::create(0.5, {0, 10}));
+        parts.push_back(plat::MoveBy::create(0.25, {0, -10}));
+    }
+    auto hops = plat::RepeatForever::create(plat::Sequence::create(std::move(parts)));
+    hops->setTag(kHopTag);
+    gift_->runAction(hops);
+}
+
+void AllianceViewController::setRowBadge(int position, long long count) {
+    if (auto* row = menuRow(position)) row->setBadgeCount(double(count));
+}
+
+void AllianceViewController::refreshAllianceHelpCount() {
+    setRowBadge(kHelpRow, (long long)ext().AllianceHelpList().size());
+}
+
+void AllianceViewController::refreshAllianceDeclareCount() {
+    setRowBadge(kBattleRow, (long long)(AllianceExtLogic::GetDeclareSize() + AllianceExtLogic::GetBeDeclareSize()));
+}
+
+void AllianceViewController::refreshEffectState() {
+    std::vector<bool> collected;
+    for (const auto* list :
+         {&ext().getLoginRewadList(), &ext().getAllianceActivityRewadList(), &ext().getAllianceloyalRewardList()})
+        for (const auto& r : *list) collected.push_back(r.isGet);
+    setRowBadge(kWelfareRow, alliancescreens::welfareCount(collected, ext().getAllianceFullReaward()));
+}
+
+MenuCell* AllianceViewController::menuRow(int position) const {
+    if (!menu_ || position < 1) return nullptr;
+    return MenuScrollView::cellOf(menu_->menuCell(size_t(position)));
+}
+
+void AllianceViewController::showLeaveTip(bool dismissed) {
+    SimpleTipParam p;
+    p.title = i18nText("btn_tittle_notity");
+    p.textKey = dismissed ? "alliance_bedismiss_notify" : "alliance_beremove_notify";
+    p.content = i18nText(p.textKey);
+    // The tip may outlive the hub's place on the stack: it closes the stack.
+    p.callback = [] {
+        if (auto stack = gNavigationController()) stack->popToRootViewControllerAnimated(true);
+    };
+    functionCommon::popTipWindow(p);
+}
+
+void AllianceViewController::exitAlliance() {
+    if (auto stack = gNavigationController()) stack->popToRootViewControllerAnimated(true);
+}
+
+void AllianceViewController::jumpToApplyList() {
+    playerscreens::openByName("AllianceApplicationController", {{"tab", 1}});
+}
+
+void AllianceViewController::btnMailAllCallback() {
+    auto* own = base().cachedAlliance(base().GetAllianceID());
+    if (!own || !own->memberlist) {
+        base().ReqAllianceMemberList();
+        return;
+    }
+    plat::Record receivers = plat::Record::array();
+    for (const auto& m : *own->memberlist)
+        if (m) receivers.push_back(m->pid);
+    playerscreens::openByName("MailSendController", {{"receiveList", std::move(receivers)}});
+}
+
+void AllianceViewController::btnGetGiftCallback() { playerscreens::openByName("AllianceGiftController"); }
+
+void AllianceViewController::openRow(int position) {
+    if (position < 1 || position > kRows) return;
+    plat::Record args = plat::Record::object();
+    if (position == 7) args["layerTypeCate"] = "member_manage";
+    playerscreens::openByName(kMenu[position - 1].screen, args);
+}
+
+void AllianceViewController::scrollToPosition(int index) {
+    auto* list = menu_ ? menu_->listview() : nullptr;
+    if (!list) return;
+    const float visible = list->getContentSize().height;
+    const float content = list->getInnerContainerSize().height;
+    if (content <= visible) return;
+    list->moveContentTo({0, offsetFor(index, visible, content, kRows)}, 2);
+}
+
+void AllianceViewController::onCleanup() {
+    listeners_.clear();
+    presidentKey_.cancel();
+    SimpleControllerBase::onCleanup();
+}
+
+namespace {
+// args: {index} the menu position to bring to the top.
+const ScreenRegistration registration{
+    "AllianceViewController", ScreenKind::Screen, [](const plat::Record& args) {
+        std::optional<int> index;
+        if (args.is_object() && args.contains("index") && args["index"].is_number_integer())
+            index = args["index"].get<int>();
+        return AllianceViewController::create(index);
+    }};
+}  // namespace
+
+}  // namespace varo

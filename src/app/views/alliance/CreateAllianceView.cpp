@@ -1,0 +1,346 @@
+#include "app/views/alliance/CreateAllianceView.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/AllianceLT.h"
+#include "app/config/ltable/PlayerLT.h"
+#include "app/constant/Build_Cate.h"
+#include "app/constant/macros.h"
+#include "app/controllers/GameRuleHelpers.h"
+#include "app/controllers/ccs.h"
+#include "app/models/TipWindow.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceLogic.h"
+#include "app/models/city/CityItem.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/gViewEvent.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/views/WindowView/WindowParts.h"
+#include "app/views/alliance/AllianceScreenRules.h"
+#include "app/views/comment/SizedImage.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Label.h"
+#include "platform/ui/EditBox.h"
+#include "platform/ui/ImageView.h"
+
+namespace varo {
+
+namespace {
+constexpr const char* kNormal = "button_confirm_normal_1.png";
+constexpr const char* kDisabled = "button_confirm_disabled_1.png";
+const plat::Color kWhite{255, 255, 255}, kRed{255, 60, 60}, kGold{255, 214, 102};
+
+AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
+
+template <class Owner, class Handler>
+UIPushButton* addButton(Owner* owner, plat::Node& parent, const std::string& name, const std::string& title,
+                        plat::Vec2 at, Handler handler) {
+    auto b = WindowParts::button(kNormal, kNormal, kDisabled, title);
+    b->setName(name);
+    b->setPosition(at.x, at.y);
+    functionCommon::registerButtonEvent(b.get(), plat::weakly(owner, handler));
+    parent.addChild(b);
+    return b.get();
+}
+}  // namespace
+
+// ---- the badge picker ----
+
+std::shared_ptr<AllianceChangeBadgeWidget> AllianceChangeBadgeWidget::create(std::optional<int64_t> flag,
+                                                                             std::optional<int64_t> badge) {
+    std::shared_ptr<AllianceChangeBadgeWidget> w(new AllianceChangeBadgeWidget());
+    w->init(flag, badge);
+    return w;
+}
+
+void AllianceChangeBadgeWidget::init(std::optional<int64_t> flag, std::optional<int64_t> badge) {
+    setName("AllianceChangeBadgeWidget");
+    setContentSize({500, 300});
+    cur_flag_id_ = flag.value_or(AllianceLogic::kFlagBegin);
+    cur_badge_id_ = badge.value_or(alliancescreens::defaultBadge(functionCommon::isKoreanLanguageVersion()));
+    auto image = [this](const std::string& name, int z) {
+        auto i = plat::ui::ImageView::create();
+        i->setName(name);
+        i->setPosition(250, 150);
+        addChild(i, z);
+        return i.get();
+    };
+    flag_ = image("img_flag", 0);
+    badge_ = image("img_badge", 1);
+    addButton(this, *this, "btn_left", "<", {90, 150},
+              [](AllianceChangeBadgeWidget& self, UIButton&) { self.stepBadge(-1); });
+    addButton(this, *this, "btn_right", ">", {410, 150},
+              [](AllianceChangeBadgeWidget& self, UIButton&) { self.stepBadge(1); });
+    up_ = addButton(this, *this, "btn_up", "^", {250, 275},
+                    [](AllianceChangeBadgeWidget& self, UIButton&) { self.stepFlag(-1); });
+    down_ = addButton(this, *this, "btn_down", "v", {250, 25},
+                      [](AllianceChangeBadgeWidget& self, UIButton&) { self.stepFlag(1); });
+    show();
+}
+
+void AllianceChangeBadgeWidget::show() {
+    // Frames only through the clamping lookup, whatever ids the widget holds.
+    const auto b = AllianceLogic::badgeOf(cur_flag_id_, cur_badge_id_);
+    cur_flag_id_ = b.flagId;
+    cur_badge_id_ = b.badgeId;
+    showSizedImage(*flag_, b.flagFrame, {180, 180});
+    showSizedImage(*badge_, b.badgeFrame, {150, 150});
+    flag_->setVisible(b.flagVisible);
+    up_->setVisible(b.flagVisible);
+    down_->setVisible(b.flagVisible);
+}
+
+bool AllianceChangeBadgeWidget::flagShown() const { return flag_->isVisible(); }
+
+void AllianceChangeBadgeWidget::setFlagTexture(double id) {
+    if (AllianceLogic::isFlagIllegal(id) != true) return;
+    cur_flag_id_ = int64_t(id);
+    show();
+}
+
+void AllianceChangeBadgeWidget::setBadgeTexture(double id) {
+    if (AllianceLogic::isBadgeIllegal(id) != true) return;
+    cur_badge_id_ = int64_t(id);
+    show();
+}
+
+void AllianceChangeBadgeWidget::stepBadge(int step) {
+    setBadgeTexture(double(alliancescreens::stepBadge(cur_badge_id_, step)));
+}
+void AllianceChangeBadgeWidget::stepFlag(int step) {
+    setFlagTexture(double(alliancescreens::stepFlag(cur_flag_id_, step)));
+}
+
+// ---- the language picker ----
+
+std::shared_ptr<AllianceLanguageSetItem> AllianceLanguageSetItem::create() {
+    std::shared_ptr<AllianceLanguageSetItem> item(new AllianceLanguageSetItem());
+    item->init();
+    return item;
+}
+
+void AllianceLanguageSetItem::init() {
+    setName("AllianceLanguageSetItem");
+    setContentSize({500, 80});
+    for (int64_t v = LanguageType::ENGLISH; v <= LanguageType::PERSIAN; ++v) values_.push_back(v);
+    auto label = ccs::newLabel("", 24, kWhite);
+    label->setName("lab_language");
+    label->setPosition(250, 40);
+    label_ = label.get();
+    addChild(label);
+    addButton(this, *this, "btn_left", "<", {60, 40}, [](AllianceLanguageSetItem& self, UIButton&) { self.step(-1); });
+    addButton(this, *this, "btn_right", ">", {440, 40}, [](AllianceLanguageSetItem& self, UIButton&) { self.step(1); });
+    show();
+}
+
+void AllianceLanguageSetItem::step(int by) {
+    const size_t n = values_.size();
+    index_ = (index_ + n + size_t(by + int(n))) % n;
+    show();
+}
+
+void AllianceLanguageSetItem::setDefaultLanguage(int64_t value) {
+    for (size_t i = 0; i < values_.size(); ++i)
+        if (values_[i] == value) {
+            index_ = i;
+            show();
+            return;
+        }
+}
+
+void AllianceLanguageSetItem::show() { label_->setString(AllianceLogic::getAllianceLanguageByValue(values_[index_])); }
+
+// ---- the form ----
+
+std::shared_ptr<CreateAllianceView> CreateAllianceView::create(plat::Size size) {
+    std::shared_ptr<CreateAllianceView> view(new CreateAllianceView());
+    view->init(size);
+    return view;
+}
+
+int64_t CreateAllianceView::getHeadquartersLevel() const {
+    auto* city = mgr<CityMgr>().GetCurrentCityItem();
+    return city ? city->GetBuildingLevel(Build_Cate::Build_Castle).first : 0;
+}
+
+void CreateAllianceView::init(plat::Size size) {
+    setName("CreateAllianceView");
+    setContentSize(size);
+    float y = size.height - 13;
+    auto text = [&](const std::string& s, float height, plat::Color color, const std::string& name = {}) {
+        auto l = ccs::newLabel(s, 22, color);
+        if (!name.empty()) l->setName(name);
+        l->setPosition(size.width / 2, y - height / 2);
+        y -= height;
+        auto* raw = l.get();
+        addChild(l);
+        return raw;
+    };
+    const int64_t level = AllianceLT::getAllianceCreateLevel();
+    if (getHeadquartersLevel() < level)
+        condition_ = text(i18nText("create_alliance_condition", {{"level", std::to_string(level)}}), 40, kRed);
+    auto field = [&](const char* title, const char* desc, const char* tip, const char* placeholder, size_t chars,
+                     plat::ui::EditBox*& box, plat::Label*& notice, plat::ui::ImageView*& mark, const char* name) {
+        text(i18nText(title), 40, kGold);
+        text(i18nText(desc, {{"num", std::to_string(chars)}}), 32, kWhite);
+        notice =
+            text(i18nText(tip, {{"num", std::to_string(chars)}}), 32, kWhite, std::string("lab_") + name + "_notice");
+        auto b = plat::ui::EditBox::create({400, 40}, "EditBoxBg.png");
+        b->setName(std::string("editbox_") + name);
+        b->setFontSize(22);
+        b->setMaxLength(int(chars));
+        b->setPlaceHolder(i18nText(placeholder));
+        b->setPosition(size.width / 2, y - 25);
+        box = b.get();
+        addChild(b);
+        auto m = plat::ui::ImageView::create();
+        m->setPosition(size.width / 2 + 230, y - 25);
+        m->setVisible(false);
+        mark = m.get();
+        addChild(m);
+        y -= 55;
+    };
+    field("alliance_select_name", "alliance_create_name_desc", "alliance_input_name_tip", "alliance_please_input_name",
+          alliancescreens::kNameChars, name_box_, name_notice_, name_mark_, "name");
+    field("alliance_create_sign", "alliance_create_sign_desc", "alliance_input_sign_tip", "alliance_please_input_sign",
+          alliancescreens::kTagChars, sign_box_, sign_notice_, sign_mark_, "sign");
+    name_box_->registerEditHandler([this](plat::ui::EditBox::EditEvent e, plat::ui::EditBox& b) {
+        using E = plat::ui::EditBox::EditEvent;
+        if (e == E::Changed) {
+            const std::string cut = alliancescreens::firstChars(b.getText(), alliancescreens::kNameChars);
+            if (cut != b.getText()) b.setText(cut);
+            // A passed name edited after its check must pass again.
+            if (name_state_ && b.getText() != checked_name_) {
+                name_state_ = false;
+                notice(name_notice_, name_mark_, "", Mark::Hidden);
+                updateBtnCreateState();
+            }
+        }
+        if (e == E::Return) checkName();
+    });
+    sign_box_->registerEditHandler([this](plat::ui::EditBox::EditEvent e, plat::ui::EditBox& b) {
+        using E = plat::ui::EditBox::EditEvent;
+        if (e == E::Changed) {
+            const std::string cut = alliancescreens::firstChars(b.getText(), alliancescreens::kTagChars);
+            if (cut != b.getText()) b.setText(cut);
+            if (sign_state_ && b.getText() != checked_sign_) {
+                sign_state_ = false;
+                notice(sign_notice_, sign_mark_, "", Mark::Hidden);
+                updateBtnCreateState();
+            }
+        }
+        if (e == E::Return) checkSign();
+    });
+    text(i18nText("alliance_select_badge"), 40, kGold);
+    auto picker = AllianceChangeBadgeWidget::create();
+    picker->setPosition(size.width / 2 - 250, y - 305);
+    badge_ = picker.get();
+    addChild(picker);
+    y -= 310;
+    text(i18nText("languageSetting_str"), 40, kGold);
+    auto lang = AllianceLanguageSetItem::create();
+    lang->setPosition(size.width / 2 - 250, y - 80);
+    language_ = lang.get();
+    addChild(lang);
+    y -= 80;
+    text(i18nText("alliance_create_title"), 40, kGold);
+    create_ = addButton(this, *this, "btn_create", i18nText("create_alliance"), {size.width / 2, y - 65},
+                        [](CreateAllianceView& self, UIButton&) { self.btnCreateCallback(); });
+    create_->setButtonEnabled(false);
+    onShown(true);
+}
+
+void CreateAllianceView::onShown(bool shown) {
+    listeners_.clear();
+    if (!shown) return;
+    listeners_ += gViewEvent().addEventListener([this](const ViewEvents::AllianceByName& e) { onNameReply(e.isOK); });
+    listeners_ += gViewEvent().addEventListener([this](const ViewEvents::AllianceBySign& e) { onSignReply(e.isOK); });
+}
+
+void CreateAllianceView::notice(plat::Label* label, plat::ui::ImageView* mark, const std::string& text, Mark shown) {
+    label->setString(text);
+    label->setTextColor(shown == Mark::No ? kRed : kWhite);
+    mark->setVisible(shown != Mark::Hidden);
+    if (shown != Mark::Hidden) showSizedImage(*mark, shown == Mark::Yes ? "yes.png" : "no.png", {36, 36});
+}
+
+void CreateAllianceView::checkName() {
+    const auto check = alliancescreens::checkName(name_box_->getText());
+    name_state_ = false;
+    switch (check.outcome) {
+        case alliancescreens::NameCheck::Empty:
+        case alliancescreens::NameCheck::WhiteSpace:
+            notice(name_notice_, name_mark_, i18nText("tip_error_alliance_name"), Mark::No);
+            break;
+        case alliancescreens::NameCheck::Banned:
+            name_box_->setText(check.text);
+            notice(name_notice_, name_mark_, i18nText("reenter_because_of_shielded"), Mark::No);
+            break;
+        case alliancescreens::NameCheck::Ask:
+            checked_name_ = check.text;
+            notice(name_notice_, name_mark_, "...", Mark::Hidden);
+            base().ReqAllianceInfoByAName(check.text);
+            break;
+    }
+    updateBtnCreateState();
+}
+
+void CreateAllianceView::checkSign() {
+    sign_state_ = false;
+    if (auto tag = alliancescreens::tagToAsk(sign_box_->getText())) {
+        checked_sign_ = sign_box_->getText();
+        notice(sign_notice_, sign_mark_, "...", Mark::Hidden);
+        base().ReqAllianceInfoByASign(*tag);
+    } else {
+        notice(sign_notice_, sign_mark_,
+               i18nText("tip_error_alliance_sign_len", {{"num", std::to_string(alliancescreens::kTagChars)}}),
+               Mark::No);
+    }
+    updateBtnCreateState();
+}
+
+void CreateAllianceView::onNameReply(bool taken) {
+    // A reply for a name no longer in the box decides nothing.
+    if (name_box_->getText() != checked_name_) return;
+    name_state_ = !taken;
+    notice(name_notice_, name_mark_, taken ? i18nText("alliance_name_repeat") : "", taken ? Mark::No : Mark::Yes);
+    updateBtnCreateState();
+}
+
+void CreateAllianceView::onSignReply(bool taken) {
+    if (sign_box_->getText() != checked_sign_) return;
+    sign_state_ = !taken;
+    notice(sign_notice_, sign_mark_,
+           taken ? i18nText("alliance_tag_repeat")
+                 : i18nText("alliance_create_sign_desc", {{"num", std::to_string(alliancescreens::kTagChars)}}),
+           taken ? Mark::No : Mark::Yes);
+    updateBtnCreateState();
+}
+
+void CreateAllianceView::updateBtnCreateState() { create_->setButtonEnabled(name_state_ && sign_state_); }
+
+void CreateAllianceView::btnCreateCallback() {
+    // Never unchecked text: the button is on only for the checked texts.
+    if (!name_state_ || !sign_state_) return;
+    const std::string name = PlayerLT::CheckLeachKeyWord(name_box_->getText()).text;
+    const std::string tag = PlayerLT::CheckLeachKeyWord(*alliancescreens::tagToAsk(sign_box_->getText())).text;
+    const int64_t level = AllianceLT::getAllianceCreateLevel();
+    if (getHeadquartersLevel() < level) {
+        SimpleTipParam p;
+        p.title = i18nText("tip_default_title");
+        p.content = i18nText("tip_errdefine_2764", {{"level", std::to_string(level)}});
+        p.textKey = "tip_errdefine_2764";
+        functionCommon::popTipWindow(p);
+        return;
+    }
+    base().CreateAlliance(name, tag, badge_->getCurBadgeID(), badge_->getCurFlagID(), language_->getLanguageValue());
+}
+
+void CreateAllianceView::onCleanup() {
+    listeners_.clear();
+    plat::Node::onCleanup();
+}
+
+}  // namespace varo

@@ -1,0 +1,239 @@
+// The alliance screens on the screen test kit against the test server with
+// the demo account: the hub of a vice-president, the join list and its
+// search, the create form's checks, over loopback on the manual clock.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
+#include "app/constant/globalcmd.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/support/StartOfPlayFixture.h"
+#include "app/views/BadgeLayer.h"
+#include "app/views/MenuList/MenuCell.h"
+#include "app/views/alliance/AllianceCreateController.h"
+#include "app/views/alliance/AllianceJoinList.h"
+#include "app/views/alliance/AllianceViewController.h"
+#include "app/views/alliance/CreateAllianceView.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/engine/Label.h"
+#include "platform/net/CommandMessage.h"
+#include "platform/testkit/ScreenKit.h"
+#include "platform/ui/EditBox.h"
+#include "platform/ui/ImageView.h"
+
+namespace alliancescreens {
+namespace {
+
+using namespace varo;
+using plat::Record;
+namespace gc = globalcmd;
+
+struct WithScreens {
+    plat::testkit::ScreenKit kit;
+};
+
+class AllianceScreensTest : public WithScreens,
+                            public startofplay::StartOfPlayFixture,
+                            protected testutil::ShownToPlayer {
+protected:
+    static constexpr int64_t kSelf = 5001;
+
+    void play(int64_t allianceAid) {
+        Record scenario = startofplay::demoAccount();
+        scenario["state"]["allianceAid"] = allianceAid;
+        // A name and a tag without blanks that an alliance already holds.
+        const Record taken = {{"aid", 90},         {"name", "Lions"},     {"sign", "ABC"}, {"topUrl", 2003},
+                              {"bottomUrl", 1004}, {"presidentID", 6100}, {"headCount", 5}};
+        for (const auto& [action, key, value] :
+             {std::tuple{"CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ANAME", "record.name", "Lions"},
+              std::tuple{"CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ASIGN", "record.sign", "ABC"}}) {
+            const std::string back = std::string(action) == "CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ANAME"
+                                         ? "STC_ALLIANCE_GET_ALLIANCEINFO_BY_ANAME_BACK"
+                                         : "STC_ALLIANCE_GET_ALLIANCEINFO_BY_ASIGN_BACK";
+            Record rule = {{"cmd", "CMD_GAME_ALLIANCE"},
+                           {"action", action},
+                           {"request", {{"pbtype", "tutorial.AllianceBasePB"}}},
+                           {"when", {{key, value}}},
+                           {"send", Record::array({Record{{"cmd", "CMD_GAME_ALLIANCE"},
+                                                          {"action", back},
+                                                          {"pbtype", "tutorial.AllianceBasePB"},
+                                                          {"record", {{"allianceInfo", taken}, {"result", 0}}}}})}};
+            scenario = startofplay::withFirstRule(scenario, rule);
+        }
+        connectTo(scenario);
+        mgr<PlayerMgr>().SetPayerid(kSelf);
+        auto& base = mgr<AllianceBaseMgr>();
+        base.Init();
+        ASSERT_TRUE(stepUntil([&] { return base.cachedApplyList() && base.cachedInviteList(); }));
+        if (allianceAid)
+            ASSERT_TRUE(stepUntil([&] {
+                auto* a = base.cachedAlliance(allianceAid);
+                return a && a->memberlist && a->applylist;
+            }));
+        ASSERT_TRUE(settle());
+    }
+    bool settle() {
+        for (int round = 0; round < 4; ++round)
+            if (!handleRepliesSoFar()) return false;
+        return true;
+    }
+    std::vector<Record> membership(int action) const {
+        std::vector<Record> out;
+        for (auto& c : receivedFor(gc::CMD_GAME_ALLIANCE, action)) {
+            plat::CommandMessage m;
+            m.setBody(c.body);
+            Record body = Record::object();
+            if (!c.body.empty()) EXPECT_TRUE(CmdPB::decode("tutorial.AllianceBasePB", m.ReadBinary(), body));
+            out.push_back(body);
+        }
+        return out;
+    }
+    static void type(plat::ui::EditBox& box, const std::string& text, bool pressReturn) {
+        box.beginEditing();
+        box.replaceText(text);
+        box.endEditing(pressReturn);
+    }
+};
+
+TEST_F(AllianceScreensTest, TheHubOfAVicePresidentShowsTheHeaderAndTheApplications) {
+    play(71);
+    auto hub = kit.show(AllianceViewController::create());
+    hub->viewDidLoad();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(hub->nameLabel()->getString(), "(IW)Iron Wolves");
+    EXPECT_EQ(hub->membersLabel()->getString(), "12");
+    EXPECT_EQ(hub->powerLabel()->getString(), "2450000");
+    auto* own = mgr<AllianceBaseMgr>().cachedAlliance(71);
+    ASSERT_TRUE(own && own->applylist);
+    EXPECT_TRUE(hub->applyButton()->isButtonEnabled());
+    if (!own->applylist->empty()) {
+        ASSERT_NE(hub->applyBadge(), nullptr);
+    }
+    EXPECT_NE(hub->menuRow(13), nullptr);
+    EXPECT_EQ(hub->menuRow(8)->title(), "Legion Help") << "row 8 is the help row";
+
+    // Another alliance's record arriving leaves the header alone.
+    mgr<AllianceBaseMgr>().ReqAllianceInfoByAName("Amber Crowns");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(hub->nameLabel()->getString(), "(IW)Iron Wolves");
+
+    // Removal: the tip whose button closes every screen.
+    gViewEvent().dispatchEvent(ViewEvents::BeRemoveAlliance{});
+    ASSERT_FALSE(tips.tips.empty());
+    EXPECT_EQ(tips.tips.back().textKey, "alliance_beremove_notify");
+    EXPECT_TRUE(bool(tips.tips.back().callback));
+}
+
+TEST_F(AllianceScreensTest, AnApplicationFromTheJoinListDisablesItsRowAndACancelFreesIt) {
+    play(0);
+    auto screen = kit.show(AllianceCreateController::create());
+    auto* list = screen->joinList();
+    ASSERT_TRUE(stepUntil([&] { return list->dataSource() != nullptr || list->pagingEnded(); }));
+    // Whatever the ranking holds, a row is built and sends through the manager.
+    RankCmd::Row row;
+    row.id = 72;
+    row.allianceTag = "AC";
+    row.allianceName = "Amber Crowns";
+    row.allianceHeadCount = 30;
+    row.isAutoJoin = false;
+    auto cell = kit.show(AllianceListCell::create(row));
+    EXPECT_EQ(cell->nameLabel()->getString(), "(AC)Amber Crowns");
+    EXPECT_EQ(cell->memberLabel()->getString(), "Members: 30/80");
+    // The demo player has applied there already: cancelled, then sent anew.
+    EXPECT_FALSE(cell->joinButton()->isButtonEnabled());
+    mgr<AllianceBaseMgr>().CancelApplyAlliance(72);
+    ASSERT_TRUE(settle());
+    cell->resetData(row);
+    EXPECT_TRUE(cell->joinButton()->isButtonEnabled());
+    cell->btnJoinCallback();
+    ASSERT_TRUE(stepUntil([&] { return membership(gc::CTS_ALLIANCE_APPLY).size() == 1; }));
+    ASSERT_TRUE(settle());
+    cell->resetData(row);
+    EXPECT_FALSE(cell->joinButton()->isButtonEnabled());
+    // A row of an open alliance reused after it joins at once.
+    row.isAutoJoin = true;
+    cell->resetData(row);
+    EXPECT_TRUE(cell->joinButton()->isButtonEnabled());
+}
+
+TEST_F(AllianceScreensTest, TheSearchBarInDigitsModeKeepsTheDigits) {
+    play(0);
+    auto bar = kit.show(AllianceSearchView::create());
+    bar->setDigitsOnly(true);
+    type(*bar->editBox(), "12a3", false);
+    EXPECT_EQ(bar->editBox()->getText(), "123");
+    bar->setBtnState("cancel");
+    EXPECT_TRUE(bar->cancelButton()->isVisible());
+    EXPECT_FALSE(bar->searchButton()->isVisible());
+    bar->setBtnState("other");
+    EXPECT_TRUE(bar->cancelButton()->isVisible());
+}
+
+TEST_F(AllianceScreensTest, TheCreateFormChecksNameAndTagWithTheServer) {
+    play(0);
+    auto screen = kit.show(AllianceCreateController::create(2));
+    auto* form = screen->createForm();
+    EXPECT_FALSE(form->createButton()->isButtonEnabled());
+    // A taken name, then a free one.
+    type(*form->nameBox(), "Lions", true);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(form->nameNotice()->getString(), "This name is already taken");
+    EXPECT_FALSE(form->nameState());
+    type(*form->nameBox(), "Red Lions", true);
+    EXPECT_EQ(form->nameNotice()->getString(), "Invalid Legion name");
+    const size_t asked = membership(gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ANAME).size();
+    type(*form->nameBox(), "RedLions", true);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(membership(gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ANAME).size(), asked + 1);
+    EXPECT_TRUE(form->nameState());
+    EXPECT_TRUE(form->nameMark()->isVisible());
+    // Tags: a hyphen shortens it and asks nothing; a taken one; a free one.
+    const size_t signs = membership(gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ASIGN).size();
+    type(*form->signBox(), "a-1", true);
+    EXPECT_EQ(membership(gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ASIGN).size(), signs);
+    EXPECT_EQ(form->signNotice()->getString(), "The tag must have 3 characters");
+    type(*form->signBox(), "ABC", true);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(form->signNotice()->getString(), "This tag is already taken");
+    EXPECT_FALSE(form->createButton()->isButtonEnabled());
+    type(*form->signBox(), "RLX", true);
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(form->signState());
+    EXPECT_TRUE(form->createButton()->isButtonEnabled());
+    // A name edited after its check is pending again: nothing unchecked goes.
+    type(*form->nameBox(), "RedLionz", false);
+    EXPECT_FALSE(form->nameState());
+    EXPECT_FALSE(form->createButton()->isButtonEnabled());
+    const size_t creates = membership(gc::CTS_ALLIANCE_CREATE).size();
+    form->btnCreateCallback();
+    kit.stepFrames(3);
+    EXPECT_EQ(membership(gc::CTS_ALLIANCE_CREATE).size(), creates);
+    // The picker: 2015 alone by default, 2044 wraps to 2000 over its flag.
+    auto* picker = form->badgePicker();
+    EXPECT_EQ(picker->getCurBadgeID(), 2015);
+    EXPECT_EQ(picker->getCurFlagID(), 1000);
+    EXPECT_FALSE(picker->flagShown());
+    picker->setBadgeTexture(2044);
+    picker->stepBadge(1);
+    EXPECT_EQ(picker->getCurBadgeID(), 2000);
+    EXPECT_TRUE(picker->flagShown());
+    picker->setFlagTexture(1014);
+    picker->stepFlag(1);
+    EXPECT_EQ(picker->getCurFlagID(), 1000);
+    picker->setBadgeTexture(2000.5);
+    EXPECT_EQ(picker->getCurBadgeID(), 2000);
+    // The language picker wraps before its first entry.
+    auto* lang = form->languagePicker();
+    lang->step(-1);
+    EXPECT_EQ(lang->getLanguageValue(), 18);
+    lang->step(1);
+    EXPECT_EQ(lang->getLanguageValue(), 0);
+}
+
+}  // namespace
+}  // namespace alliancescreens
