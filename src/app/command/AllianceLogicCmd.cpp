@@ -198,6 +198,8 @@ void registerallpbfiles() {
     CmdPB::registerpbformodule("AllianceLogic");
     // The neighbour list is the players' own list message.
     CmdPB::registerfiles({"PlayInfoPB.pb"});
+    // The turret and chamber building messages are the world map's.
+    CmdPB::registerpbformodule("WorldMap");
 }
 
 plat::Record payRewardMessage(int64_t index, int64_t rewardType) {
@@ -287,6 +289,15 @@ void sendFortressShopItem(int64_t shopID, int64_t count) {
          kFortressItemPB);
 }
 void sendFortressShopList() { sendEmpty(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_FORTRESS_SHOP_LIST); }
+
+void sendCreateTurret(int64_t allianceID, const MapPoint& point, int64_t costType) {
+    send(gc::CMD_ALLIANCE_MODULE, gc::CTS_ALLIANCE_CREATE_TURRET,
+         {{"owner", allianceID}, {"point", mapPointRecord(point)}, {"costType", costType}}, "tutorial.TurretDataPB");
+}
+void sendCreateChamber(int64_t allianceID, const MapPoint& point) {
+    send(gc::CMD_ALLIANCE_MODULE, gc::CTS_ALLIANCE_CREATE_SUPERRESOURCE,
+         {{"owner", allianceID}, {"point", mapPointRecord(point)}}, "tutorial.SuperResourceDataPB");
+}
 
 std::optional<AllianceBaseCmd::Reply> readGSetAllianceBadge(plat::CommandMessage& m) {
     return AllianceBaseCmd::readAllianceBasePB(m);

@@ -222,6 +222,9 @@ void sendAllianceScienceCoolTime();
 void sendAllianceActivityList(int64_t techID, int64_t lv, int64_t type);
 void sendFortressShopItem(int64_t shopID, int64_t count);
 void sendFortressShopList();
+// Building on the map; the replies come back to the world map.
+void sendCreateTurret(int64_t allianceID, const MapPoint& point, int64_t costType);
+void sendCreateChamber(int64_t allianceID, const MapPoint& point);
 
 std::optional<AllianceBaseCmd::Reply> readGSetAllianceBadge(plat::CommandMessage& m);
 std::optional<GiftList> readReqAllianceGift(plat::CommandMessage& m);

@@ -6,9 +6,12 @@
 #include "app/alliance/AllianceFixture.h"
 #include "app/command/AllianceBaseCmd.h"
 #include "app/command/AllianceLogicCmd.h"
+#include "app/command/CmdPB.h"
+#include "app/command/EmbassyCmd.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "platform/core/Log.h"
+#include "platform/net/CommandMessage.h"
 
 namespace alliance {
 namespace {
@@ -136,7 +139,10 @@ TEST_F(AllianceCommandsOverLoopback, FeatureRequestsCarryTheirFields) {
     Logic::sendAlliancePayReward(1, pay::payFullReward_type);
     Logic::sendFortressShopList();
     Logic::sendGetHelpList();
+    Logic::sendCreateTurret(71, {2, 310, 405}, 1);
+    Logic::sendCreateChamber(71, {2, 312, 407});
     ASSERT_TRUE(waitForRequests(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_HELP_LIST, 1));
+    ASSERT_TRUE(waitForRequests(gc::CMD_ALLIANCE_MODULE, gc::CTS_ALLIANCE_CREATE_SUPERRESOURCE, 1));
     ASSERT_TRUE(waitForRequests(gc::CMD_ALLIANCE_MEMBER_MODULE, gc::CTS_REQUEST_WRLFARE_REWARD, 4));
 
     auto board =
@@ -153,6 +159,16 @@ TEST_F(AllianceCommandsOverLoopback, FeatureRequestsCarryTheirFields) {
         requestsFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_ACCEPT_HELP, "tutorial.AllianceHelpListPB")[0];
     ASSERT_EQ(help["helpList"].size(), 2u);
     EXPECT_EQ(help["helpList"][1]["timeID"], 8802);
+
+    // Map buildings name the alliance, the tile and (a turret) what it is paid with.
+    auto turret = requestsFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_ALLIANCE_CREATE_TURRET, "tutorial.TurretDataPB")[0];
+    EXPECT_EQ(turret["owner"], 71);
+    EXPECT_EQ(turret["point"], (Record{{"kingdom", 2}, {"x", 310}, {"y", 405}}));
+    EXPECT_EQ(turret["costType"], 1);
+    auto chamber =
+        requestsFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_ALLIANCE_CREATE_SUPERRESOURCE, "tutorial.SuperResourceDataPB")[0];
+    EXPECT_EQ(chamber["owner"], 71);
+    EXPECT_EQ(chamber["point"], (Record{{"kingdom", 2}, {"x", 312}, {"y", 407}}));
 
     // The claim names its group by kind; anything but a track is the full box's single record.
     struct Claim {
@@ -174,6 +190,39 @@ TEST_F(AllianceCommandsOverLoopback, FeatureRequestsCarryTheirFields) {
     for (auto [cmd, action] : {std::pair{gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_FORTRESS_SHOP_LIST},
                                std::pair{gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_HELP_LIST}})
         EXPECT_TRUE(receivedFor(cmd, action)[0].body.empty()) << action;
+}
+
+// The embassy: the list request has no body, the disband request names the
+// ally, and both replies read as the city's embassy in the server's order.
+TEST_F(AllianceCommandsOverLoopback, EmbassyRequestsAndTheirReply) {
+    play();
+    varo::EmbassyCmd::registerallpbfiles();
+    varo::EmbassyCmd::sendRequestEmbassyList();
+    varo::EmbassyCmd::sendDisbandEmbassyArmy(5006);
+    ASSERT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_DISBAND_EMBASSY_ARMY_LIST, 1));
+    ASSERT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_EMBASSY_LIST, 1));
+    EXPECT_TRUE(receivedFor(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_EMBASSY_LIST)[0].body.empty());
+    EXPECT_EQ(requestsFor(gc::CMD_CITY_MODULE, gc::CTS_DISBAND_EMBASSY_ARMY_LIST,
+                          "tutorial.EmbassyDetailInfoPB")[0]["playerID"],
+              5006);
+
+    const Record reply = {{"cityID", {{"ObjectID", 55001}, {"PrivateID", 1}}},
+                          {"embassyData",
+                           {{"embassyDetailList",
+                             {{{"playerID", 5009},
+                               {"isArrived", true},
+                               {"troopDataList", {{{"troopID", 101}, {"count", 300}, {"lv", 2}}}}},
+                              {{"playerID", 5006}}}}}}};
+    for (auto read : {varo::EmbassyCmd::RequestEmbassyListBack.read, varo::EmbassyCmd::DisbandEmbassyArmyBack.read}) {
+        plat::CommandMessage m;
+        ASSERT_TRUE(varo::CmdPB::encode("tutorial.CityDataPB", reply, m));
+        auto list = read(m);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->cityID.ObjectID, 55001);
+        ASSERT_EQ(list->embassyDetailList.size(), 2u);
+        EXPECT_EQ(list->embassyDetailList[0], (varo::EmbassyCmd::EmbassyDetail{5009, true, {{101, 300, 2}}}));
+        EXPECT_EQ(list->embassyDetailList[1], (varo::EmbassyCmd::EmbassyDetail{5006, false, {}}));
+    }
 }
 
 }  // namespace

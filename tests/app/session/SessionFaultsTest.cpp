@@ -48,10 +48,13 @@ const std::vector<std::pair<std::pair<int, int>, long>>& firstRequests() {
     return requests;
 }
 
-// The rule of the demo scenario for a request.
+// The rule of the demo scenario for a request, as the demo player meets it:
+// rules kept for other named accounts are passed over.
 plat::Record& ruleOf(plat::Record& scenario, const std::string& command, const std::string& action) {
     for (auto& rule : scenario["rules"])
-        if (rule["cmd"] == command && rule["action"] == action) return rule;
+        if (rule["cmd"] == command && rule["action"] == action &&
+            !(rule.contains("when") && rule["when"].contains("record.accountid")))
+            return rule;
     throw std::runtime_error("no rule for " + command + " " + action);
 }
 

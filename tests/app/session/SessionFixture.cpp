@@ -108,8 +108,8 @@ bool SessionFixture::stepUntil(const std::function<bool()>& done, double realSec
     return testsupport::stepWithNetworkUntil(done, realSeconds, frameWait, [this] { clock.stepFrames(1); });
 }
 
-void SessionFixture::startOnDefaultServer() {
-    testsupport::startOnDefaultServer([this](const std::function<bool()>& done) { return stepUntil(done); });
+void SessionFixture::startOnDefaultServer(const std::string& account) {
+    testsupport::startOnDefaultServer([this](const std::function<bool()>& done) { return stepUntil(done); }, account);
 }
 
 bool SessionFixture::waitForDataReady() {

@@ -64,7 +64,7 @@ protected:
     // Steps frames until `done` holds (bounded by real time).
     bool stepUntil(const std::function<bool()>& done, double realSeconds = 10);
     // Fetches the server list and starts the game on the default server.
-    void startOnDefaultServer();
+    void startOnDefaultServer(const std::string& account = "demo");
     // Steps until the data-ready event has fired.
     bool waitForDataReady();
     std::vector<testserver::ReceivedCommand> receivedFor(int cmd, int action) const;

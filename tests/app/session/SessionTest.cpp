@@ -106,6 +106,23 @@ TEST_F(SessionTest, ServerListLoginAndStartOfPlayInOrder) {
     for (auto& r : *cached) EXPECT_EQ(r.isLastLogin(), r.ID == chosen) << r.ID;
 }
 
+// Each demo account plays its own role: the wanderer is the player in no
+// alliance, every other account the demo player.
+TEST_F(SessionTest, EachDemoAccountPlaysItsRole) {
+    const std::vector<std::pair<std::string, int64_t>> cases = {{"wanderer", 5020}, {"someone", 5001}};
+    for (const auto& [account, role] : cases) {
+        SCOPED_TRACE(account);
+        startOnDefaultServer(account);
+        ASSERT_TRUE(waitForDataReady());
+        EXPECT_EQ(startedPlayer, role);
+        EXPECT_EQ(varo::global().playerid, role);
+        EXPECT_EQ(varo::CmdPB::targetID(), role);
+        varo::global().gameStatus = Status::Home;
+        varo::sdkmodule::sdkLogoutCallBack();
+        ASSERT_TRUE(stepUntil([] { return varo::app::runningSceneName() == "LoginScene"; }));
+    }
+}
+
 TEST_F(SessionTest, DataReadyFiresOnceWhenTheStoreHouseAnswersTwice) {
     startOnDefaultServer();
     ASSERT_TRUE(waitForDataReady());

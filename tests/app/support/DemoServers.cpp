@@ -44,7 +44,8 @@ void startDemoServers(const plat::Record& scenario, std::unique_ptr<testserver::
     plat::Settings::shared().setString(varo::PurchaseReceipts::kPayHostKey, http->hostAndPort());
 }
 
-void startOnDefaultServer(const std::function<bool(const std::function<bool()>&)>& stepUntil) {
+void startOnDefaultServer(const std::function<bool(const std::function<bool()>&)>& stepUntil,
+                          const std::string& account) {
     auto& servers = varo::mgr<varo::ServerMgr>();
     servers.ReqServerList("demo");
     ASSERT_TRUE(stepUntil([&] { return !servers.GetServerList().empty(); }));
@@ -53,7 +54,7 @@ void startOnDefaultServer(const std::function<bool(const std::function<bool()>&)
     servers.SetCurrentServerID(chosen->ID);
     auto& top = varo::gametop();
     top.SetServerPort(chosen->IP, static_cast<int>(chosen->Port), chosen->DN, chosen->ID);
-    top.SetUserAccount("demo", "desktop-demo-proof");
+    top.SetUserAccount(account, "desktop-demo-proof");
     top.StartGame();
 }
 

@@ -2,6 +2,7 @@
 // The local game server of a scenario and its HTTP side, started together.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/core/Record.h"
 #include "testserver/PurchaseServer.h"
@@ -25,6 +26,7 @@ std::string demoStoreKey();
 // Asks the user centre for the list of "demo", picks its default server
 // and starts the game there as the demo account with its proof; the frames
 // go by through `stepUntil`.
-void startOnDefaultServer(const std::function<bool(const std::function<bool()>&)>& stepUntil);
+void startOnDefaultServer(const std::function<bool(const std::function<bool()>&)>& stepUntil,
+                          const std::string& account = "demo");
 
 }  // namespace testsupport
