@@ -252,22 +252,22 @@ def research_layouts():
 
 
 def skill_layouts():
-    write("layer_hero_tech_pop.json", layout("layer_hero_tech_pop", size=(560, 560), children=[
-        image("img_icon", (90, 480), "#tech_cell_bg.png", (110, 110)),
-        text("lab_desc", (170, 480), 20, anchor=(0, 0.5), areaSize=[360, 0]),
-        bar("pro_lv", (280, 390), (460, 24)),
-        text("lab_level", (280, 390), 18),
-        text("lab_max_level", (280, 355), 20, colour=YELLOW),
-        text("lab_curr", (150, 320), 20),
-        image("img_next_bg", (410, 320), "#sp9_num_bg.png", (220, 34), scale9=True),
-        text("lab_next", (410, 320), 20, colour=YELLOW),
-        text("lab_cond", (280, 285), 20, colour=[255, 60, 60, 255]),
-        layout("panel_unlock", (20, 90), (520, 170), children=[
-            text("lab_unlock_cond", (10, 150), 22, anchor=(0, 0.5)),
-            text("lab_cond_title", (260, 150), 22, colour=YELLOW),
+    write("layer_hero_tech_pop.json", layout("layer_hero_tech_pop", size=(560, 460), children=[
+        image("img_icon", (90, 395), "#tech_cell_bg.png", (100, 100)),
+        text("lab_desc", (170, 395), 20, anchor=(0, 0.5), areaSize=[360, 0]),
+        bar("pro_lv", (280, 320), (460, 24)),
+        text("lab_level", (280, 320), 18),
+        text("lab_max_level", (280, 290), 20, colour=YELLOW),
+        text("lab_curr", (150, 260), 20),
+        image("img_next_bg", (410, 260), "#sp9_num_bg.png", (220, 34), scale9=True),
+        text("lab_next", (410, 260), 20, colour=YELLOW),
+        text("lab_cond", (280, 228), 20, colour=[255, 60, 60, 255]),
+        layout("panel_unlock", (20, 80), (520, 130), children=[
+            text("lab_unlock_cond", (10, 115), 22, anchor=(0, 0.5)),
+            text("lab_cond_title", (260, 115), 22, colour=YELLOW),
         ]),
-        button("btn_study", (150, 45), (200, 60)),
-        button("btn_study_full", (410, 45), (200, 60)),
+        button("btn_study", (150, 40), (220, 60)),
+        button("btn_study_full", (410, 40), (220, 60)),
     ]))
     write("hero_level_up.json", layout("hero_level_up", size=(480, 200), children=[
         image("img_avatar", (80, 110), "#avatar_1.png", (120, 120)),

@@ -172,7 +172,8 @@ TEST_F(HeroSkillScreensTest, TheConditionLineNamesTheLastUnmetCondition) {
         std::string line;
     } cases[] = {
         {"hero level", 1, 5, varo::i18nText("skill_hero_cond", {{"lv", "20"}})},
-        {"both: the skill holds", 1, 1, varo::i18nText("skill_lv_cond", {{"name", varo::DescriptionLT::GetName(53000)}})},
+        {"both: the skill holds", 1, 1,
+         varo::i18nText("skill_lv_cond", {{"name", varo::DescriptionLT::GetName(53000)}})},
         {"prerequisite", 30, 1, varo::i18nText("skill_lv_cond", {{"name", varo::DescriptionLT::GetName(53000)}})},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include "app/views/hero/HeroSkillController.h"
 
+#include <algorithm>
+
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
@@ -79,7 +81,7 @@ void HeroSkillController::loadView() {
     barHeight_ += titleHeight;
 
     heroEvents_ = mgr<HeroMgr>().addObjectIDEventListener<HeroMgr::HeroUpdated>(hero_.ObjectID, hero_.PrivateID,
-                                                                               [this] { redrawPoints(); });
+                                                                                [this] { redrawPoints(); });
     // A bought reset holds its button until the server answers.
     resetAnswers_ = mgr<HeroMgr>().addEventListener<HeroMgr::ResetBuyAnswered>([this] { holdReset(); });
 
@@ -108,8 +110,23 @@ void HeroSkillController::selectTab(int tag) {
     }
     content_->setMoreBtnCallBack(plat::weakly(this, [](HeroSkillController& self) { self.resetSkills(); }),
                                  i18nText("btn_title_reset_skill"));
+    fitResetButton();
     redrawPoints();
     holdReset();
+}
+
+// The strip's button is sized for an icon; the reset's title is longer, so
+// the button grows to its title and stays inside the right edge.
+void HeroSkillController::fitResetButton() {
+    UIButton* reset = content_->moreButton();
+    plat::Label* label = reset ? reset->getButtonLabel() : nullptr;
+    if (!label) return;
+    reset->setTitleFontSize(20);
+    const plat::Size size = reset->getButtonSize();
+    const float width = std::max(size.width, label->getContentSize().width + 24);
+    reset->setButtonSize(width, size.height);
+    const float right = plat::Director::shared().getWinSize().width - 8;
+    reset->setPosition(right - width * (1 - reset->getAnchorPoint().x), reset->getPosition().y);
 }
 
 std::string HeroSkillController::pointsText() const {
@@ -195,7 +212,8 @@ void HeroTechPopLayer::draw() {
     if (auto* icon = w.get<plat::ui::ImageView>("img_icon"))
         if (auto file = DescriptionLT::GetIcon(sid_)) icon->loadTexture(*file);
     setText(w, "lab_level", std::to_string(level) + "/" + std::to_string(top));
-    if (auto* bar = w.get<plat::ui::LoadingBar>("pro_lv")) bar->setPercent(top > 0 ? float(level) * 100 / float(top) : 0);
+    if (auto* bar = w.get<plat::ui::LoadingBar>("pro_lv"))
+        bar->setPercent(top > 0 ? float(level) * 100 / float(top) : 0);
 
     const bool atTop = top > 0 && level >= top;
     show(w, "lab_max_level", atTop);
@@ -205,8 +223,9 @@ void HeroTechPopLayer::draw() {
     show(w, "img_next_bg", !atTop);
     show(w, "lab_next", !atTop);
     if (!atTop)
-        setText(w, "lab_next", i18nText("tech_hero_next", {{"value", functionCommon::plainNumberText(
-                                                                          heroskill::bonusPercent(sid_, level + 1))}}));
+        setText(w, "lab_next",
+                i18nText("tech_hero_next",
+                         {{"value", functionCommon::plainNumberText(heroskill::bonusPercent(sid_, level + 1))}}));
     const bool enabled = !atTop && heroskill::studyEnabled(*hero, sid_);
     for (const char* name : {"btn_study", "btn_study_full"})
         if (auto* button = w.get<UIButton>(name)) button->setButtonEnabled(enabled);
@@ -262,14 +281,15 @@ const ScreenRegistration skills{"HeroSkillController", ScreenKind::Screen,
                                     return HeroSkillController::create(heroArg(args),
                                                                        plat::field<int64_t>(args, "pos", -1));
                                 },
-                                ScreenOptions().demo(R"({"oid": 10000, "pid": 1, "pos": 0})")};
+                                ScreenOptions().demo(R"({"oid": 10001, "pid": 1, "pos": 1})")};
 // args: {oid, pid, sid, isUnlock}; the tree's cell adds it at z 100.
-const ScreenRegistration pop{"HeroTechPopLayer", ScreenKind::Window,
-                             [](const plat::Record& args) {
-                                 return HeroTechPopLayer::create(heroArg(args), plat::field<int64_t>(args, "sid", 53000),
-                                                                 plat::field<bool>(args, "isUnlock", false));
-                             },
-                             ScreenOptions().demo(R"({"oid": 10000, "pid": 1, "sid": 53001, "isUnlock": false})").z(100)};
+const ScreenRegistration pop{
+    "HeroTechPopLayer", ScreenKind::Window,
+    [](const plat::Record& args) {
+        return HeroTechPopLayer::create(heroArg(args), plat::field<int64_t>(args, "sid", 53000),
+                                        plat::field<bool>(args, "isUnlock", false));
+    },
+    ScreenOptions().demo(R"({"oid": 10000, "pid": 1, "sid": 53001, "isUnlock": false})").z(100)};
 }  // namespace
 
 }  // namespace varo

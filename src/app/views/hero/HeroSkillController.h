@@ -41,6 +41,7 @@ private:
     HeroSkillController() = default;
     void redrawPoints();
     void holdReset();
+    void fitResetButton();
 
     ObjectIdPair hero_;
     int64_t pos_ = -1;

@@ -12,12 +12,18 @@ namespace varo::heroskill {
 
 const std::array<Tree, 3>& trees() {
     static const std::array<Tree, 3> table{{
-        {"hero_skill_type_atk", "tech_commander_tip", "tech_jiang_jun.json",
+        {"hero_skill_type_atk",
+         "tech_commander_tip",
+         "tech_jiang_jun.json",
          {53023, 53017, 53019, 53018, 53026, 53024, 53020, 53022, 53021, 53027, 53025}},
-        {"hero_skill_type_res", "tech_aediles_tip", "tech_cheng_xiang.json",
+        {"hero_skill_type_res",
+         "tech_aediles_tip",
+         "tech_cheng_xiang.json",
          {53000, 53001, 53002, 53003, 53004, 53005, 53006, 53007, 53008, 53009, 53010, 53011, 53012, 53013, 53014,
           53015, 53016}},
-        {"hero_skill_type_def", "tech_vindicator_tip", "tech_shou_wei.json",
+        {"hero_skill_type_def",
+         "tech_vindicator_tip",
+         "tech_shou_wei.json",
          {53028, 53034, 53033, 53036, 53029, 53038, 53030, 53032, 53035, 53039, 53037, 53031}},
     }};
     return table;

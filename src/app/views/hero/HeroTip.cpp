@@ -5,8 +5,8 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
-#include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/BuildingOpeners.h"
+#include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
 #include "app/launcher/Launcher.h"
@@ -81,8 +81,8 @@ void HeroTip::init() {
         arrow->setName("img_arrow");
         arrow->setScale(0.5f);
         arrow->setPosition(next->getPositionX() + 20, next->getPositionY());
-        arrow->runAction(plat::RepeatForever::create(plat::Sequence::create(
-            {plat::MoveBy::create(0.5, {10, 0}), plat::MoveBy::create(0.5, {-10, 0})})));
+        arrow->runAction(plat::RepeatForever::create(
+            plat::Sequence::create({plat::MoveBy::create(0.5, {10, 0}), plat::MoveBy::create(0.5, {-10, 0})})));
         next->getParent()->addChild(arrow);
     }
     // Entry: the figures slide in from the left, the box and its text from
