@@ -248,6 +248,52 @@ def research_layouts():
         "gaoji_junshi.csb": [50027 + i for i in range(10)],
         "gaoji_jinji.csb": [52009 + i for i in range(9)],
     }
+    tree_layouts(trees, unlock)
+
+
+def skill_layouts():
+    write("layer_hero_tech_pop.json", layout("layer_hero_tech_pop", size=(560, 460), children=[
+        image("img_icon", (90, 395), "#tech_cell_bg.png", (100, 100)),
+        text("lab_desc", (170, 395), 20, anchor=(0, 0.5), areaSize=[360, 0]),
+        bar("pro_lv", (280, 320), (460, 24)),
+        text("lab_level", (280, 320), 18),
+        text("lab_max_level", (280, 290), 20, colour=YELLOW),
+        text("lab_curr", (150, 260), 20),
+        image("img_next_bg", (410, 260), "#sp9_num_bg.png", (220, 34), scale9=True),
+        text("lab_next", (410, 260), 20, colour=YELLOW),
+        text("lab_cond", (280, 228), 20, colour=[255, 60, 60, 255]),
+        layout("panel_unlock", (20, 80), (520, 130), children=[
+            text("lab_unlock_cond", (10, 115), 22, anchor=(0, 0.5)),
+            text("lab_cond_title", (260, 115), 22, colour=YELLOW),
+        ]),
+        button("btn_study", (150, 40), (220, 60)),
+        button("btn_study_full", (410, 40), (220, 60)),
+    ]))
+    write("hero_level_up.json", layout("hero_level_up", size=(480, 200), children=[
+        image("img_avatar", (80, 110), "#avatar_1.png", (120, 120)),
+        text("lab_name", (300, 160), 26, colour=YELLOW),
+        text("lab_text", (300, 90), 22, areaSize=[320, 0]),
+    ]))
+    write("guide_dialogue.json", layout("guide_dialogue", size=(640, 300), children=[
+        layout("panel_figure", (90, 40), (160, 220)),
+        image("img_hero", (110, 130), "#player_avatar_10000.png", (150, 150)),
+        image("img_dialog", (400, 130), "#sp9_num_bg.png", (440, 200), scale9=True, touchEnabled=True),
+        layout("panel_text", (190, 40), (420, 180), children=[
+            text("lab_text", (210, 110), 24, areaSize=[400, 0]),
+            text("lab_continue", (360, 20), 20, colour=YELLOW),
+        ]),
+    ]))
+    rows = json.load(open(os.path.join(ROOT, "res", "config", "L_HeroSkill.json"), encoding="utf-8"))
+    unlock = {r["Index"]: r["UnlockCond"] or [] for r in rows if r["Lv"] == 0}
+    trees = {
+        "tech_jiang_jun.json": [53023, 53017, 53019, 53018, 53026, 53024, 53020, 53022, 53021, 53027, 53025],
+        "tech_cheng_xiang.json": [53000 + i for i in range(17)],
+        "tech_shou_wei.json": [53028, 53034, 53033, 53036, 53029, 53038, 53030, 53032, 53035, 53039, 53037, 53031],
+    }
+    tree_layouts(trees, unlock)
+
+
+def tree_layouts(trees, unlock):
     for file, ids in trees.items():
         # Two columns, zig-zag from the top: a prerequisite and the one it
         # opens stand on neighbouring rows.
@@ -298,4 +344,5 @@ def armatures():
 if __name__ == "__main__":
     hero_layouts()
     research_layouts()
+    skill_layouts()
     armatures()

@@ -3,6 +3,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/views/BottomPopControl.h"
 #include "app/views/WaitingView.h"
+#include "app/views/hero/HeroTip.h"
 #include "app/widgets/Sounds.h"
 #include "platform/core/Log.h"
 
@@ -23,9 +24,7 @@ public:
     }
     // No roulette spins in this client yet.
     bool isCircleRouletteRunning() const override { return false; }
-    void showHeroPieceTip(int64_t pieceId) override {
-        plat::logInfo("hero piece " + std::to_string(pieceId) + " completes a hero; the heroes' screens are not built");
-    }
+    void showHeroPieceTip(int64_t pieceId) override { HeroTipController::showTip(pieceId); }
 };
 
 }  // namespace

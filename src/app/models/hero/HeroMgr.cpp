@@ -106,6 +106,7 @@ void HeroMgr::clearData() {
     otherHeroPostList_.clear();
     skillRaises_.clear();
     starUpsOut_ = 0;
+    resetBuysOut_ = 0;
 }
 
 // The listeners are the views' own: they stay across a game start.
@@ -308,7 +309,10 @@ void HeroMgr::ResetSkillPoint(int64_t oid, int64_t) {
 }
 
 void HeroMgr::BuyUseResetSkillPoint(int64_t oid, int64_t, int64_t shopID) {
-    if (const HeroItem* hero = GetHeroItemByID(oid)) hero->BuyUseResetSkillPoint(shopID);
+    const HeroItem* hero = GetHeroItemByID(oid);
+    if (!hero) return;
+    ++resetBuysOut_;
+    hero->BuyUseResetSkillPoint(shopID);
 }
 
 void HeroMgr::UsePropAddHeroEXP(int64_t oid, int64_t, std::optional<ObjectIdPair> item, bool buy,
@@ -403,6 +407,8 @@ void HeroMgr::UpgradeSkillRsp(const HeroReply& reply) {
 void HeroMgr::ResetSkillPointRsp(const HeroReply&) { Feedback::stopWaiting(); }
 
 void HeroMgr::BuyUseResetSkillPointRsp(const HeroReply& reply) {
+    if (resetBuysOut_ > 0) --resetBuysOut_;
+    dispatchEvent(ResetBuyAnswered{reply.err});
     if (reply.err != ErrDefine::Err_None) showError(reply.err);
     Feedback::stopWaiting();
 }

@@ -44,6 +44,12 @@ public:
         int64_t err = 0;
     };
 
+    // The server answered a bought skill reset (`err`, 0 when taken).
+    struct ResetBuyAnswered {
+        static constexpr std::string_view name = "HEROMGR_RESET_BUY_ANSWERED_EVENT";
+        int64_t err = 0;
+    };
+
     using HeroList = std::map<int64_t, std::unique_ptr<HeroItem>>;
     using OtherHeroes = std::map<int64_t, std::map<int64_t, HeroCmd::HeroDetail>>;
 
@@ -102,6 +108,8 @@ public:
     void updateHeroStar(const HeroItem& hero);
     // Star-ups sent whose answer has not come (a game start forgets them).
     int starUpsOut() const { return starUpsOut_; }
+    // Bought skill resets sent and not yet answered.
+    int resetBuysOut() const { return resetBuysOut_; }
     void UseActiveSkill(const HeroItem& hero, int64_t talentID);
     // Demands the ransom for the prisoner at `index` of the current city.
     void BlackMailHero(int64_t index);
@@ -141,6 +149,7 @@ private:
     };
     std::map<int64_t, SkillRaise> skillRaises_;
     int starUpsOut_ = 0;
+    int resetBuysOut_ = 0;
 };
 
 }  // namespace varo

@@ -322,6 +322,8 @@ void TechContentView::initData(std::optional<int64_t> changed) {
     }
 }
 
+UIButton* TechContentView::moreButton() const { return top_.get<UIButton>("btn_moreinfo"); }
+
 TechCell* TechContentView::cellAt(size_t position) const {
     auto it = cells_.find(position);
     return it == cells_.end() ? nullptr : it->second.get();

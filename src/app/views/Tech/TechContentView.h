@@ -101,6 +101,8 @@ public:
     const TechTreeParam& param() const { return param_; }
     const WidgetStore& tree() const { return tree_; }
     float treeDrop() const { return drop_; }
+    // The strip's extra button (the hero trees' reset).
+    UIButton* moreButton() const;
 
 protected:
     void onCleanup() override;

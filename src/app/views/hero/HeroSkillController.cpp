@@ -1,0 +1,295 @@
+#include "app/views/hero/HeroSkillController.h"
+
+#include <algorithm>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/HeroLT.h"
+#include "app/constant/NamedItems.h"
+#include "app/constant/objectCate.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/ccs.h"
+#include "app/models/general/BagMgr.h"
+#include "app/models/hero/HeroItem.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/util/functionCommon/NumberText.h"
+#include "app/views/TabBar/TabBarThreeBtnLayer.h"
+#include "app/views/Tech/TechContentView.h"
+#include "app/views/WaitingView.h"
+#include "app/views/bagwindow/PropWindow.h"
+#include "app/views/hero/HeroSkillRules.h"
+#include "app/widgets/PopupPlacement.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/UIButton.h"
+#include "platform/core/Log.h"
+#include "platform/core/Record.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LoadingBar.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+HeroItem* heroOf(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id.ObjectID); }
+
+void setText(const WidgetStore& w, const std::string& name, const std::string& text) {
+    if (auto* label = w.get<plat::ui::Text>(name)) label->setString(text);
+}
+void show(const WidgetStore& w, const std::string& name, bool visible) {
+    if (auto* node = w.get(name)) node->setVisible(visible);
+}
+}  // namespace
+
+// ---- the screen ----
+
+std::shared_ptr<HeroSkillController> HeroSkillController::create(ObjectIdPair hero, int64_t pos) {
+    std::shared_ptr<HeroSkillController> screen(new HeroSkillController());
+    screen->setName("HeroSkillController");
+    screen->hero_ = hero;
+    screen->pos_ = pos;
+    return screen;
+}
+
+void HeroSkillController::translateWidget() { setTitle(i18nText("hero_skill_title")); }
+
+void HeroSkillController::loadView() {
+    if (bar_) return;
+    const plat::Size win = plat::Director::shared().getWinSize();
+    auto title = ccs::newCreateTitle("", true);
+    title.strip->setPosition(0, win.height - kTitleHeight - title.strip->getContentSize().height);
+    points_ = title.label;
+    if (points_) points_->setColor(plat::colors::White);
+    const float titleHeight = title.strip->getContentSize().height;
+    addChild(title.strip, 3);
+
+    auto bar = TabBarThreeBtnLayer::create();
+    barHeight_ = bar->getContentSize().height;
+    bar->setPosition(0, win.height - kTitleHeight - titleHeight - barHeight_);
+    bar_ = bar.get();
+    addChild(bar, 3);
+    TabBarBase::Titles titles;
+    for (size_t i = 0; i < 3; ++i) titles.title[i] = i18nText(heroskill::trees()[i].title);
+    titles.listener = plat::weakly(this, [](HeroSkillController& self, plat::ui::Widget& button) {
+        for (int i = 0; i < 3; ++i)
+            if (self.bar_->tab(i) == &button) self.selectTab(i);
+    });
+    bar_->setTitle(titles);
+    barHeight_ += titleHeight;
+
+    heroEvents_ = mgr<HeroMgr>().addObjectIDEventListener<HeroMgr::HeroUpdated>(hero_.ObjectID, hero_.PrivateID,
+                                                                                [this] { redrawPoints(); });
+    // A bought reset holds its button until the server answers.
+    resetAnswers_ = mgr<HeroMgr>().addEventListener<HeroMgr::ResetBuyAnswered>([this] { holdReset(); });
+
+    const int first = heroskill::tabOf(pos_);
+    bar_->switchTab(first);
+    selectTab(first);
+}
+
+void HeroSkillController::selectTab(int tag) {
+    if (tag < 0 || tag > 2) return;
+    tab_ = tag;
+    const heroskill::Tree& tree = heroskill::trees()[size_t(tag)];
+    TechTreeParam p;
+    p.cate = objectCateID::HERO_TECH;
+    p.layout = tree.layout;
+    p.labTip = i18nText(tree.tip);
+    p.techIDs = tree.skills;
+    p.hero = hero_;
+    p.offset = barHeight_ + 50;
+    if (!content_) {
+        auto view = TechContentView::create(std::move(p));
+        content_ = view.get();
+        addChild(view, 1);
+    } else {
+        content_->refreshContentView(std::move(p));
+    }
+    content_->setMoreBtnCallBack(plat::weakly(this, [](HeroSkillController& self) { self.resetSkills(); }),
+                                 i18nText("btn_title_reset_skill"));
+    fitResetButton();
+    redrawPoints();
+    holdReset();
+}
+
+// The strip's button is sized for an icon; the reset's title is longer, so
+// the button grows to its title and stays inside the right edge.
+void HeroSkillController::fitResetButton() {
+    UIButton* reset = content_->moreButton();
+    plat::Label* label = reset ? reset->getButtonLabel() : nullptr;
+    if (!label) return;
+    reset->setTitleFontSize(20);
+    const plat::Size size = reset->getButtonSize();
+    const float width = std::max(size.width, label->getContentSize().width + 24);
+    reset->setButtonSize(width, size.height);
+    const float right = plat::Director::shared().getWinSize().width - 8;
+    reset->setPosition(right - width * (1 - reset->getAnchorPoint().x), reset->getPosition().y);
+}
+
+std::string HeroSkillController::pointsText() const {
+    const HeroItem* hero = heroOf(hero_);
+    return i18nText("skill_point_num", {{"value", std::to_string(hero ? hero->skillPoint_ : 0)}});
+}
+
+void HeroSkillController::redrawPoints() {
+    if (points_) points_->setString(pointsText());
+}
+
+void HeroSkillController::holdReset() {
+    if (UIButton* reset = content_ ? content_->moreButton() : nullptr)
+        reset->setButtonEnabled(mgr<HeroMgr>().resetBuysOut() == 0);
+}
+
+void HeroSkillController::resetSkills() {
+    if (mgr<HeroMgr>().resetBuysOut() > 0) return;
+    if (!heroOf(hero_)) {
+        plat::logErrorf("HeroSkillController: no own hero {}", hero_.ObjectID);
+        return;
+    }
+    if (mgr<BagMgr>().GetCountByOID(SpecialItem::REGRET_PORTIAL) >= 1) {
+        WaitingView::startWaiting();
+        mgr<HeroMgr>().ResetSkillPoint(hero_.ObjectID, hero_.PrivateID);
+        return;
+    }
+    PropWindow::Param p;
+    p.title = DescriptionLT::GetName(SpecialItem::REGRET_PORTIAL);
+    p.objID = SpecialItem::REGRET_PORTIAL;
+    const ObjectIdPair hero = hero_;
+    p.funUse = plat::weakly(this, [hero](HeroSkillController& self) {
+        mgr<HeroMgr>().BuyUseResetSkillPoint(hero.ObjectID, hero.PrivateID, SpecialItem::SHOP_REGRET_PORTIAL);
+        self.holdReset();
+    });
+    functionCommon::addWidgetToCurWindow(PropWindow::create(p), functionCommon::PopupZ::kWindow);
+}
+
+// ---- the study pop-up ----
+
+std::shared_ptr<HeroTechPopLayer> HeroTechPopLayer::create(ObjectIdPair hero, int64_t skillID, bool isUnlock) {
+    std::shared_ptr<HeroTechPopLayer> window(new HeroTechPopLayer());
+    window->setName("HeroTechPopLayer");
+    window->hero_ = hero;
+    window->sid_ = skillID;
+    window->isUnlock_ = isUnlock;
+    Param p;
+    p.title = DescriptionLT::GetName(skillID);
+    p.wType = "Medium";
+    window->initWindow(p);
+    window->heroEvents_ = mgr<HeroMgr>().addObjectIDEventListener<HeroMgr::HeroUpdated>(
+        hero.ObjectID, hero.PrivateID, [w = window.get()] { w->draw(); });
+    auto loaded = ccs::loadLayer(kLayout, &window->widgets_);
+    if (!loaded) return window;
+    loaded->root->setTouchEnabled(false);
+    window->addToWindowBottom(loaded->root);
+    setText(window->widgets_, "lab_cond_title", i18nText("str_jiesuo"));
+    if (functionCommon::isRussiaLanguageVersion())
+        for (const char* name : {"lab_cond_title", "lab_unlock_cond", "lab_desc"})
+            if (auto* label = window->widgets_.get<plat::ui::Text>(name)) label->setFontSize(20);
+    for (const auto& [name, full] : {std::pair{"btn_study", false}, std::pair{"btn_study_full", true}}) {
+        if (auto* button = window->widgets_.get<UIButton>(name)) {
+            button->setButtonLabelString(i18nText(full ? "upgrade_hero_skill_full" : "btn_title_study_skill"));
+            functionCommon::registerButtonEvent(
+                button, plat::weakly(window.get(), [full](HeroTechPopLayer& self, UIButton&) { self.study(full); }));
+        }
+    }
+    window->draw();
+    return window;
+}
+
+void HeroTechPopLayer::draw() {
+    const HeroItem* hero = heroOf(hero_);
+    if (!hero) {
+        plat::logErrorf("HeroTechPopLayer: no own hero {}", hero_.ObjectID);
+        return;
+    }
+    const WidgetStore& w = widgets_;
+    const HeroItem::SkillRecord* skill = hero->GetHeroSkill(sid_);
+    const int64_t level = skill ? skill->lv_ : 0;
+    const int64_t top = skill ? skill->MaxLv_ : HeroLT::GetHeroSkillMaxLv(sid_);
+    setText(w, "lab_desc", DescriptionLT::GetDes(sid_).value_or(""));
+    if (auto* icon = w.get<plat::ui::ImageView>("img_icon"))
+        if (auto file = DescriptionLT::GetIcon(sid_)) icon->loadTexture(*file);
+    setText(w, "lab_level", std::to_string(level) + "/" + std::to_string(top));
+    if (auto* bar = w.get<plat::ui::LoadingBar>("pro_lv"))
+        bar->setPercent(top > 0 ? float(level) * 100 / float(top) : 0);
+
+    const bool atTop = top > 0 && level >= top;
+    show(w, "lab_max_level", atTop);
+    setText(w, "lab_max_level", i18nText("tech_max_level"));
+    const double current = level > 0 ? heroskill::bonusPercent(sid_, level) : 0;
+    setText(w, "lab_curr", i18nText("tech_hero_curr", {{"value", functionCommon::plainNumberText(current)}}));
+    show(w, "img_next_bg", !atTop);
+    show(w, "lab_next", !atTop);
+    if (!atTop)
+        setText(w, "lab_next",
+                i18nText("tech_hero_next",
+                         {{"value", functionCommon::plainNumberText(heroskill::bonusPercent(sid_, level + 1))}}));
+    const bool enabled = !atTop && heroskill::studyEnabled(*hero, sid_);
+    for (const char* name : {"btn_study", "btn_study_full"})
+        if (auto* button = w.get<UIButton>(name)) button->setButtonEnabled(enabled);
+    const auto line = atTop ? std::nullopt : heroskill::conditionLine(*hero, sid_);
+    show(w, "lab_cond", line.has_value());
+    if (line) setText(w, "lab_cond", *line);
+    drawUnlockPanel(*hero);
+}
+
+void HeroTechPopLayer::drawUnlockPanel(const HeroItem& hero) {
+    show(widgets_, "panel_unlock", !isUnlock_);
+    for (auto* line : lines_) line->removeFromParent();
+    lines_.clear();
+    auto* panel = widgets_.get("panel_unlock");
+    if (isUnlock_ || !panel) return;
+    const bool arabic = functionCommon::getTextAlign() == functionCommon::TextAlign::Right;
+    const float size = functionCommon::isRussiaLanguageVersion() ? 20 : 24;
+    const float width = panel->getContentSize().width;
+    float y = panel->getContentSize().height - 50;
+    for (const auto& entry : heroskill::unlockLines(hero, sid_)) {
+        auto label = ccs::newLabel(entry.text, size, entry.met ? plat::colors::White : plat::Color{255, 60, 60});
+        label->setName("unlock_line");
+        label->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
+        label->setPosition(arabic ? width - 10 : 10, y);
+        y -= kLineGap;
+        lines_.push_back(label.get());
+        panel->addChild(label);
+    }
+}
+
+void HeroTechPopLayer::study(bool full) {
+    const HeroItem* hero = heroOf(hero_);
+    if (!hero || !heroskill::studyEnabled(*hero, sid_)) return;
+    WaitingView::startWaiting(widgets_.get(full ? "btn_study_full" : "btn_study"));
+    if (full)
+        mgr<HeroMgr>().UpgradeSkillFull(hero_.ObjectID, hero_.PrivateID, sid_);
+    else
+        mgr<HeroMgr>().UpgradeSkill(hero_.ObjectID, hero_.PrivateID, sid_);
+}
+
+void HeroTechPopLayer::onCleanup() {
+    heroEvents_.cancel();
+    WindowBase::onCleanup();
+}
+
+namespace {
+ObjectIdPair heroArg(const plat::Record& args) {
+    return {plat::field<int64_t>(args, "oid", 10000), plat::field<int64_t>(args, "pid", 1)};
+}
+// args: {oid, pid, pos} with pos the hero's post minus one.
+const ScreenRegistration skills{"HeroSkillController", ScreenKind::Screen,
+                                [](const plat::Record& args) {
+                                    return HeroSkillController::create(heroArg(args),
+                                                                       plat::field<int64_t>(args, "pos", -1));
+                                },
+                                ScreenOptions().demo(R"({"oid": 10001, "pid": 1, "pos": 1})")};
+// args: {oid, pid, sid, isUnlock}; the tree's cell adds it at z 100.
+const ScreenRegistration pop{
+    "HeroTechPopLayer", ScreenKind::Window,
+    [](const plat::Record& args) {
+        return HeroTechPopLayer::create(heroArg(args), plat::field<int64_t>(args, "sid", 53000),
+                                        plat::field<bool>(args, "isUnlock", false));
+    },
+    ScreenOptions().demo(R"({"oid": 10000, "pid": 1, "sid": 53001, "isUnlock": false})").z(100)};
+}  // namespace
+
+}  // namespace varo
