@@ -18,8 +18,7 @@ namespace gc = globalcmd;
 FreshRegistry::FreshRegistry() { resetModuleMgrForTests(); }
 
 CampaignFixture::CampaignFixture() {
-    gModuleMgr().registerManager("gViewEvent",
-                                 [](const plat::Record& p) { return std::make_shared<ViewEventBus>(p); });
+    gModuleMgr().registerManager("gViewEvent", [](const plat::Record& p) { return std::make_shared<ViewEventBus>(p); });
     gModuleMgr().setObject("svrconn", std::make_shared<Svrconn>(plat::Record{{"id", "svrconn"}}));
     CmdPB::setSvrConn(&sink);
     testutil::useShippedTexts();

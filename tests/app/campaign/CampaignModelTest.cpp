@@ -53,17 +53,15 @@ TEST_F(CampaignModel, SeedsEveryChapterAndZoneClosedFromTheTables) {
 }
 
 TEST_F(CampaignModel, AMessageMergesAndDispatchesItsEventsInOrder) {
-    zoneData({{"vitality", 30},
-              {"money", 50},
-              {"timeInfo", {{"remaining", 300}}},
-              {"chapterList", {firstChapter(2, 3)}}});
+    zoneData(
+        {{"vitality", 30}, {"money", 50}, {"timeInfo", {{"remaining", 300}}}, {"chapterList", {firstChapter(2, 3)}}});
     auto& pve = mgr<PVEMgr>();
     EXPECT_EQ(pve.vitality(), 30);
     EXPECT_EQ(pve.getMoney(), 50);
     // Against the seeded defaults the open chapter is new and its won zones crossed.
-    EXPECT_EQ(heard, (std::vector<std::string>{"event_unlock_new_zone_pve", "event_unlock_new_chapter_pve",
-                                               "event_initnotice", "event_pve_get_reward_success",
-                                               "event_pve_refresh_count"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"event_unlock_new_zone_pve", "event_unlock_new_chapter_pve", "event_initnotice",
+                                        "event_pve_get_reward_success", "event_pve_refresh_count"}));
     EXPECT_TRUE(pve.isOpen(300002));
     EXPECT_TRUE(pve.isZonePassed(310000, 300001));
     EXPECT_FALSE(pve.isZonePassed(310000, 300002));
@@ -94,7 +92,8 @@ TEST_F(CampaignModel, AZonePassedTellsTheZonesOpenedInTheSameMessage) {
 }
 
 TEST_F(CampaignModel, AWinReportedWithNoStarsCountsThree) {
-    zoneData({{"chapterList", {chapter(310000, true, false, {zone(300000, true, true, 0), zone(300001, true, true, 2)})}}});
+    zoneData(
+        {{"chapterList", {chapter(310000, true, false, {zone(300000, true, true, 0), zone(300001, true, true, 2)})}}});
     auto& pve = mgr<PVEMgr>();
     EXPECT_EQ(pve.getChapterInfoByChapterID(310000)->zone(300000)->starNum_, 3);
     EXPECT_EQ(pve.getStarNumByChapterId(310000), 5);
@@ -128,20 +127,20 @@ std::vector<std::pair<bool, bool>> allCleared() { return std::vector<std::pair<b
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChapterOrder,
-    ::testing::Values(OrderCase{"NoneOpen", {}, {310000}},
-                      OrderCase{"FirstClearedSecondOpen", {{true, true}, {true, false}}, {310001, 310002, 310000}},
-                      OrderCase{"TwoCleared", {{true, true}, {true, true}, {true, false}}, {310002, 310003, 310000, 310001}},
-                      OrderCase{"AllCleared",
-                                allCleared(),
-                                {310000, 310001, 310002, 310003, 310004, 310005, 310006, 310007, 310008, 310009,
-                                 310010, 310011}}),
+    ::testing::Values(
+        OrderCase{"NoneOpen", {}, {310000}},
+        OrderCase{"FirstClearedSecondOpen", {{true, true}, {true, false}}, {310001, 310002, 310000}},
+        OrderCase{"TwoCleared", {{true, true}, {true, true}, {true, false}}, {310002, 310003, 310000, 310001}},
+        OrderCase{"AllCleared",
+                  allCleared(),
+                  {310000, 310001, 310002, 310003, 310004, 310005, 310006, 310007, 310008, 310009, 310010, 310011}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CampaignModel, ExploreChaptersInTheOrderOfTheirBuildingLevel) {
     // 319000 needs level 10, 319001 level 15, 319002 level 20.
     EXPECT_EQ(idsOf(mgr<PVEMgr>().getShowExploreList()), (std::vector<int64_t>{319000, 319001, 319002}));
-    zoneData({{"exploreList",
-               {chapter(319002, true, false, {{{"zoneID", 301200}, {"open", true}, {"remainNum", 4}}})}}});
+    zoneData(
+        {{"exploreList", {chapter(319002, true, false, {{{"zoneID", 301200}, {"open", true}, {"remainNum", 4}}})}}});
     const auto* explore = mgr<PVEMgr>().getExploreInfoByChapterID(319002);
     ASSERT_NE(explore, nullptr);
     EXPECT_TRUE(explore->open_);
@@ -234,7 +233,9 @@ TEST_F(CampaignModel, FullStarClaimsNeedEveryNamedChapterAndStayUntilReplaced) {
 }
 
 TEST_F(CampaignModel, IdsTheTablesLackAreLeftOut) {
-    zoneData({{"chapterList", {chapter(310050, true, false), chapter(310000, true, false, {zone(300000, true), zone(399999, true), zone(300016, true)})}},
+    zoneData({{"chapterList",
+               {chapter(310050, true, false),
+                chapter(310000, true, false, {zone(300000, true), zone(399999, true), zone(300016, true)})}},
               {"exploreList", {chapter(319900, true, false)}}});
     auto& pve = mgr<PVEMgr>();
     EXPECT_EQ(pve.getChapterInfoByChapterID(310050), nullptr);
@@ -248,7 +249,9 @@ TEST_F(CampaignModel, IdsTheTablesLackAreLeftOut) {
 }
 
 TEST_F(CampaignModel, ClearingForgetsTheChaptersAndTheNextMessageSeedsAgain) {
-    zoneData({{"money", 50}, {"chapterList", {firstChapter(2, 3)}}, {"fullStarRewardList", {{{"zoneID", 2}, {"isClaim", true}}}}});
+    zoneData({{"money", 50},
+              {"chapterList", {firstChapter(2, 3)}},
+              {"fullStarRewardList", {{{"zoneID", 2}, {"isClaim", true}}}}});
     auto& pve = mgr<PVEMgr>();
     pve.clearData();
     EXPECT_EQ(pve.getMoney(), 0);
@@ -303,20 +306,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RequestCase{"Data", [] { mgr<PVEMgr>().ReqPVEData(); }, gc::CTS_REQUEST_ZONEDATA, "", Record::object()},
         RequestCase{"BuyVitality", [] { mgr<PVEMgr>().ReqBuyvitality(); }, gc::CTS_BUY_VITALITY, "", Record::object()},
-        RequestCase{"FullStar", [] { mgr<PVEMgr>().ReqChapterTabReward(3); }, gc::CTS_CLAIM_FULLSTAR_REWARD,
-                    "tutorial.SpecialReward", {{"zoneID", 3}}},
+        RequestCase{"FullStar",
+                    [] { mgr<PVEMgr>().ReqChapterTabReward(3); },
+                    gc::CTS_CLAIM_FULLSTAR_REWARD,
+                    "tutorial.SpecialReward",
+                    {{"zoneID", 3}}},
         RequestCase{"FullStarWithoutIndex", [] { varo::PVECmd::SendGetChapterTabReward(std::nullopt); }, 0, "",
                     nullptr},
-        RequestCase{"ZoneBattle",
-                    [] {
-                        mgr<PVEMgr>().getChapterInfoByChapterID(310000)->zone(300002)->fight(
-                            false, {10001, 7}, {{80000, 50}}, std::nullopt);
-                    },
-                    gc::CTS_REQUEST_ZONE_BATTLE, "tutorial.ArmyPB",
-                    {{"chapterID", 310000},
-                     {"zoneID", 300002},
-                     {"cate", 10},
-                     {"troop", {{{"key", 80000}, {"value", 50}}}}}}),
+        RequestCase{
+            "ZoneBattle",
+            [] {
+                mgr<PVEMgr>().getChapterInfoByChapterID(310000)->zone(300002)->fight(false, {10001, 7}, {{80000, 50}},
+                                                                                     std::nullopt);
+            },
+            gc::CTS_REQUEST_ZONE_BATTLE,
+            "tutorial.ArmyPB",
+            {{"chapterID", 310000}, {"zoneID", 300002}, {"cate", 10}, {"troop", {{{"key", 80000}, {"value", 50}}}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CampaignModel, RepliesShowTheirRefusalsAndKeepTheState) {
