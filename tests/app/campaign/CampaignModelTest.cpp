@@ -332,6 +332,7 @@ TEST_F(CampaignModel, RepliesShowTheirRefusalsAndKeepTheState) {
     reply(gc::STC_REQUEST_ZONE_BATTLE_BACK, "tutorial.ArmyPB", {{"err", kRefused}, {"zoneID", 300003}});
     EXPECT_EQ(pve.battleZoneID(), 300002);
     reply(gc::STC_BUY_VITALITY_BACK, "tutorial.SingleDataPB", {{"value", 0}});
+    EXPECT_EQ(feedback.sounds, (std::vector<std::string>{std::string(varo::WholeDefine::Sound::EQUIP_GEMS)}));
     reply(gc::STC_BUY_VITALITY_BACK, "tutorial.SingleDataPB", {{"value", kRefused}});
     reply(gc::STC_CLAIM_FULLSTAR_REWARD_BACK, "tutorial.SpecialReward", {{"err", kRefused}});
     EXPECT_EQ(tips.tips.size(), 3u);

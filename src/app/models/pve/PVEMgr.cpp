@@ -9,9 +9,9 @@
 #include "app/constant/WholeDefine.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/ManagerSupport.h"
+#include "app/models/ScreenFeedback.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
-#include "app/widgets/Sounds.h"
 #include "platform/core/Log.h"
 
 namespace varo {
@@ -180,7 +180,7 @@ void PVEMgr::ReqBattleRsp(const PVECmd::BattleBack& reply) {
 
 void PVEMgr::ReqBuyvitalityRsp(const PVECmd::Result& reply) {
     if (reply.value == ErrDefine::Err_None)
-        functionCommon::playSoundDeffect(WholeDefine::Sound::EQUIP_GEMS);
+        Feedback::playSound(WholeDefine::Sound::EQUIP_GEMS);
     else
         ErrHandle::Handle(static_cast<int>(reply.value));
 }
