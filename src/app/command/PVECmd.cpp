@@ -5,39 +5,139 @@
 #include "app/command/CmdPB.h"
 #include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
+#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 
 namespace varo::PVECmd {
 
 namespace {
 
-constexpr const char* kChapterListPB = "tutorial.ChapterListPB";
+using plat::Record;
+namespace gc = globalcmd;
 
-std::vector<ChapterState> chaptersOf(const plat::Record& list) {
-    std::vector<ChapterState> out;
-    for (const auto& c : list)
-        out.push_back({plat::field<int64_t>(c, "chapterID", 0), plat::field<bool>(c, "open", false),
-                       plat::field<bool>(c, "cross", false)});
+constexpr const char* kChapterListPB = "tutorial.ChapterListPB";
+constexpr const char* kArmyPB = "tutorial.ArmyPB";
+constexpr const char* kSingleDataPB = "tutorial.SingleDataPB";
+constexpr const char* kCrossReward = "tutorial.CrossReward";
+constexpr const char* kSpecialReward = "tutorial.SpecialReward";
+
+int64_t num(const Record& r, const char* key) { return plat::field<int64_t>(r, key, 0); }
+bool flag(const Record& r, const char* key) { return plat::field<bool>(r, key, false); }
+
+KeyValueList pairsOf(const Record& list) {
+    KeyValueList out;
+    for (const auto& e : list) out.emplace_back(num(e, "key"), num(e, "value"));
     return out;
 }
 
-ChapterList chapterListOf(const plat::Record& body) {
-    return {plat::field<int64_t>(body, "vitality", 0), plat::field<int64_t>(body, "money", 0),
-            chaptersOf(listField(body, "chapterList")), chaptersOf(listField(body, "exploreList"))};
+Record keyValues(const KeyValueList& list) {
+    Record out = Record::array();
+    for (auto [k, v] : list) out.push_back({{"key", k}, {"value", v}});
+    return out;
+}
+
+ZoneState zoneOf(const Record& z) {
+    return {num(z, "zoneID"),
+            flag(z, "open"),
+            flag(z, "cross"),
+            num(z, "starNum"),
+            num(z, "remainNum"),
+            num(z, "monsterID"),
+            pairsOf(listField(z, "rewardList")),
+            pairsOf(listField(z, "troopList"))};
+}
+
+BattleBack battleBackOf(const Record& r) { return {num(r, "err"), num(r, "zoneID")}; }
+Result resultOf(const Record& r) { return {num(r, "value")}; }
+
+StarClaim starClaimOf(const Record& r) {
+    return {num(r, "err"), num(r, "chapterID"), num(r, "starNum"), flag(r, "isClaim")};
+}
+
+FullStarClaim fullStarOf(const Record& r) { return {num(r, "err"), num(r, "zoneID"), flag(r, "isClaim")}; }
+
+std::vector<ChapterRecord> chaptersOf(const Record& list) {
+    std::vector<ChapterRecord> out;
+    for (const auto& c : list) {
+        ChapterRecord s{num(c, "chapterID"), flag(c, "open"), flag(c, "cross"), {}, {}};
+        for (const auto& z : listField(c, "zoneList")) s.zoneList.push_back(zoneOf(z));
+        for (const auto& r : listField(c, "crossRewardList")) s.crossRewardList.push_back(starClaimOf(r));
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+ChapterList chapterListOf(const Record& body) {
+    ChapterList out;
+    out.vitality = num(body, "vitality");
+    out.timeInfo = timeInfoField(recordField(body, "timeInfo"));
+    out.money = num(body, "money");
+    out.chapterList = chaptersOf(listField(body, "chapterList"));
+    out.exploreList = chaptersOf(listField(body, "exploreList"));
+    for (const auto& r : listField(body, "fullStarRewardList")) out.fullStarRewardList.push_back(fullStarOf(r));
+    return out;
 }
 
 }  // namespace
 
 void registerallpbfiles() { CmdPB::registerpbformodule("PVE"); }
 
-void sendPVEData() { CmdPB::sendcmdcallback(globalcmd::CMD_GAME_ZONEBATTLE, globalcmd::CTS_REQUEST_ZONEDATA, nullptr); }
+void sendPVEData() { CmdPB::sendcmdcallback(gc::CMD_GAME_ZONEBATTLE, gc::CTS_REQUEST_ZONEDATA, nullptr); }
+
+void sendBuyvitality() { CmdPB::sendcmdcallback(gc::CMD_GAME_ZONEBATTLE, gc::CTS_BUY_VITALITY, nullptr); }
+
+void sendZoneBattle(int64_t chapterID, int64_t zoneID, bool isSweep, const ObjectIdPair& heroID,
+                    const KeyValueList& troop, const std::optional<ObjectIdPair>& titanID) {
+    Record army{{"heroID", objectIdRecord(heroID)},
+                {"troop", keyValues(troop)},
+                {"cate", WholeDefine::BattleQueue_Cate::BattleQueue_PVE},
+                {"chapterID", chapterID},
+                {"zoneID", zoneID},
+                {"isSweep", isSweep}};
+    if (titanID) army["titanID"] = objectIdRecord(*titanID);
+    CmdPB::sendpbtable(gc::CMD_GAME_ZONEBATTLE, gc::CTS_REQUEST_ZONE_BATTLE, army, kArmyPB);
+}
+
+void SendGetReward(int64_t chapterID, int64_t starNum) {
+    CmdPB::sendpbtable(gc::CMD_GAME_ZONEBATTLE, gc::CTS_CLAIM_CHAPTER_REWARD_NEW,
+                       Record{{"chapterID", chapterID}, {"starNum", starNum}}, kCrossReward);
+}
+
+void SendGetChapterTabReward(std::optional<int64_t> index) {
+    if (!index) return;
+    CmdPB::sendpbtable(gc::CMD_GAME_ZONEBATTLE, gc::CTS_CLAIM_FULLSTAR_REWARD, Record{{"zoneID", *index}},
+                       kSpecialReward);
+}
 
 std::optional<ChapterList> readChapterListPB(plat::CommandMessage& message) {
     return CmdPB::readbody(kChapterListPB, message, chapterListOf);
 }
 
-constinit const CmdReply<ChapterList> ZoneDataBack{globalcmd::CMD_GAME_ZONEBATTLE, globalcmd::STC_REQUEST_ZONEDATA_BACK,
+std::optional<BattleBack> ReadBattleRsp(plat::CommandMessage& message) {
+    return CmdPB::readbody(kArmyPB, message, battleBackOf);
+}
+
+std::optional<Result> readBuyvitality(plat::CommandMessage& message) {
+    return CmdPB::readbody(kSingleDataPB, message, resultOf);
+}
+
+std::optional<StarClaim> ReqRewardByStar(plat::CommandMessage& message) {
+    return CmdPB::readbody(kCrossReward, message, starClaimOf);
+}
+
+std::optional<FullStarClaim> readSpecialRewardRsp(plat::CommandMessage& message) {
+    return CmdPB::readbody(kSpecialReward, message, fullStarOf);
+}
+
+constinit const CmdReply<ChapterList> ZoneDataBack{gc::CMD_GAME_ZONEBATTLE, gc::STC_REQUEST_ZONEDATA_BACK,
                                                    readChapterListPB};
+constinit const CmdReply<BattleBack> ZoneBattleBack{gc::CMD_GAME_ZONEBATTLE, gc::STC_REQUEST_ZONE_BATTLE_BACK,
+                                                    ReadBattleRsp};
+constinit const CmdReply<Result> BuyVitalityBack{gc::CMD_GAME_ZONEBATTLE, gc::STC_BUY_VITALITY_BACK, readBuyvitality};
+constinit const CmdReply<StarClaim> ChapterRewardBack{gc::CMD_GAME_ZONEBATTLE, gc::STC_CLAIM_CHAPTER_REWARD_NEW_BACK,
+                                                      ReqRewardByStar};
+constinit const CmdReply<FullStarClaim> FullStarRewardBack{gc::CMD_GAME_ZONEBATTLE, gc::STC_CLAIM_FULLSTAR_REWARD_BACK,
+                                                           readSpecialRewardRsp};
 
 namespace {
 // Large bodies of these replies are decoded on the network thread.

@@ -308,9 +308,33 @@ struct GetPaySuccessRefresh {
 struct IftarDataBack {
     static constexpr std::string_view name = ViewEventEnum::event_iftar_data_back;
 };
-// PVEMgr: a campaign reward was claimed.
+// PVEMgr: the campaign data came in (claim flags may have changed).
 struct PveGetRewardSuccess {
     static constexpr std::string_view name = ViewEventEnum::event_pve_get_reward_success;
+};
+// PVEMgr: the campaign data came in (fights left and vitality's price).
+struct PveRefreshCount {
+    static constexpr std::string_view name = ViewEventEnum::event_pve_refresh_count;
+};
+// PVEMgr: a normal chapter opened.
+struct UnlockNewChapterPve {
+    static constexpr std::string_view name = ViewEventEnum::event_unlock_new_chapter_pve;
+    int64_t ChapterID = 0;
+};
+// ChapterItem: a zone was passed; `zoneIDs` opened in the same message.
+struct UnlockNewZonePve {
+    static constexpr std::string_view name = ViewEventEnum::event_unlock_new_zone_pve;
+    struct Info {
+        std::vector<int64_t> zoneIDs;
+        int64_t crossID = 0;
+    } info;
+};
+// FightMgr: a campaign battle's replay closed.
+struct ZoneBattleFinish {
+    static constexpr std::string_view name = ViewEventEnum::event_zone_battle_finish;
+    bool isWin = false;
+    int64_t starNum = 0;
+    int64_t monsterID = 0;
 };
 // The limit challenge's data came in.
 struct LimitChallengeDataBack {

@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 [] {
                                     auto& pve = mgr<varo::PVEMgr>();
                                     EXPECT_EQ(pve.vitality(), 30);
-                                    EXPECT_EQ(pve.chapters().size(), 1u);
+                                    // Every chapter of the tables, the one reported open.
+                                    EXPECT_EQ(pve.chapters().size(), 12u);
+                                    EXPECT_TRUE(pve.getChapterInfoByChapterID(310000)->open_);
                                 }}),
     [](const ::testing::TestParamInfo<FirstData>& info) { return std::string(info.param.name); });
 

@@ -21,6 +21,7 @@
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/hero/HeroMgr.h"
+#include "app/models/pve/PVEMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
@@ -83,6 +84,8 @@ MarchController::Param MarchController::fromRecord(const plat::Record& args) {
     p.declareID = plat::field<int64_t>(args, "declareID", 0);
     p.time = plat::field<int64_t>(args, "time", 0);
     p.moveTime = plat::field<int64_t>(args, "moveTime", 0);
+    p.chapterID = plat::field<int64_t>(args, "chapterID", 0);
+    p.zoneID = plat::field<int64_t>(args, "zoneID", 0);
     return p;
 }
 
@@ -91,6 +94,10 @@ plat::Record MarchController::toRecord(const Param& p) {
                       {"declareID", p.declareID}, {"time", p.time},         {"moveTime", p.moveTime}};
     if (p.point) r["point"] = {{"kingdom", p.point->kingdom}, {"x", p.point->x}, {"y", p.point->y}};
     if (p.maxCount) r["maxCount"] = *p.maxCount;
+    if (p.zoneID) {
+        r["chapterID"] = p.chapterID;
+        r["zoneID"] = p.zoneID;
+    }
     return r;
 }
 
@@ -449,6 +456,7 @@ void MarchController::btnMarchCallback() {
                 break;
             case bq::BattleQueue_PVE:
                 // The campaign's zones send their own battle.
+                fightZone(list, titan);
                 setShown(widgets_, "btn_march", false);
                 heroes_events_.cancel();
                 troops_events_.cancel();
@@ -464,6 +472,19 @@ void MarchController::btnMarchCallback() {
     if (param_.mType != bq::BattleQueue_PVE)
         if (auto* stack = navigationController()) stack->popViewControllerAnimated(true);
     gViewEvent().dispatchEvent(ViewEvents::RemoveMinMapLayer{});
+}
+
+void MarchController::fightZone(const KeyValueList& troops, const std::optional<ObjectIdPair>& titan) {
+    auto& pve = mgr<PVEMgr>();
+    const ChapterItem* chapter = pve.getChapterInfoByChapterID(param_.chapterID);
+    if (!chapter) chapter = pve.getExploreInfoByChapterID(param_.chapterID);
+    const BarrierItem* zone = chapter ? chapter->zone(param_.zoneID) : nullptr;
+    if (!zone || !selectHeroID_) {
+        plat::logf(plat::LogLevel::Warn, "MarchController: no campaign zone {} of chapter {} to fight", param_.zoneID,
+                   param_.chapterID);
+        return;
+    }
+    zone->fight(false, *selectHeroID_, troops, titan);
 }
 
 void MarchController::onCleanup() {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/command/CityCmd.h"
+#include "app/command/MapBlockRow.h"
 #include "app/command/MapPoint.h"
 #include "app/command/ObjectIdPair.h"
 #include "app/controllers/SimpleControllerBase.h"
@@ -44,9 +45,11 @@ public:
         int64_t declareID = 0;
         int64_t time = 0;
         int64_t moveTime = 0;
+        int64_t chapterID = 0;  // the campaign zone fought (campaign mode)
+        int64_t zoneID = 0;
     };
     // {mType, point {kingdom, x, y}, isEnenmy, isFromSearch, maxCount,
-    // declareID, time, moveTime}
+    // declareID, time, moveTime, chapterID, zoneID}
     static Param fromRecord(const plat::Record& args);
     static plat::Record toRecord(const Param& param);
 
@@ -64,6 +67,8 @@ public:
     void sliderCallback(int64_t troopID, int64_t count);
     void btnAllQueueCallback();
     void btnMarchCallback();
+    // Sends the campaign battle of the zone the screen was opened for.
+    void fightZone(const KeyValueList& troops, const std::optional<ObjectIdPair>& titan);
 
     // ---- read by tests ----
     const Param& param() const { return param_; }

@@ -198,9 +198,9 @@ float PlayerMainMessageController::buildVitality(float y) {
         functionCommon::registerButtonEvent(button.get(), [](UIButton&) {
             SimpleWindow::Param p;
             p.title = i18nText("pve_buy_vitality");
-            p.content = i18nText("pve_buy_content",
-                                 {{"money", mgr<PVEMgr>().money()}, {"count", int64_t(PVELT::getBuyVitalityCount())}});
-            p.lBtnCallback = [] { plat::logWarn("player page: this client sends no vitality purchase yet"); };
+            p.content = i18nText("pve_buy_content", {{"money", mgr<PVEMgr>().getMoney()},
+                                                     {"count", int64_t(PVELT::getBuyVitalityCount())}});
+            p.lBtnCallback = [] { mgr<PVEMgr>().ReqBuyvitality(); };
             functionCommon::addWidgetToCurWindow(SimpleWindow::create(std::move(p)), 99);
         });
         block->addChild(button, 1);
