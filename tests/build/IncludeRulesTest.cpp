@@ -54,8 +54,10 @@ const std::vector<Rule> kTable = {
     {"platform/bridge", {"platform/core", "platform/crypto", "platform/store"}},
     {"platform/render", {"platform/core", "platform/audio", "platform/engine", "platform/ui"}},
     {"platform/testkit", {"platform/core", "platform/audio", "platform/engine", "platform/store", "platform/ui"}},
+    // Numbers the client and the local test server share.
+    {"shared", {}},
     // The game code. Ids, commands and error codes; the event components.
-    {"app/constant", {"platform/core", "platform/engine", "platform/store"}},
+    {"app/constant", {"shared", "platform/core", "platform/engine", "platform/store"}},
     {"app/component", {"app/constant", "platform/core"}},
     // The registry: the catalogue of registrations, the module manager and
     // the base of the managers.

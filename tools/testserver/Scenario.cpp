@@ -7,6 +7,7 @@
 #include "platform/core/Paths.h"
 #include "platform/net/Framing.h"
 #include "platform/pb/PbCodec.h"
+#include "shared/BattleRecordEnums.h"
 
 namespace testserver {
 
@@ -132,11 +133,17 @@ bool decodeHex(const std::string& hex, std::string& out, std::string& error) {
 
 Record substitute(const Record& value, const Record& view) {
     static const std::string prefix = "$request.";
+    static const std::string battlePrefix = "$battle.";
     if (value.is_string()) {
         const auto& s = value.get_ref<const std::string&>();
         if (s.rfind(prefix, 0) == 0) {
             const Record* found = lookupPath(view, s.substr(prefix.size()));
             return found ? *found : Record();
+        }
+        // A battle record's kinds by name, so that scenario files hold no bare numbers.
+        if (s.rfind(battlePrefix, 0) == 0) {
+            const auto number = battlerecord::numberOf(std::string_view(s).substr(battlePrefix.size()));
+            return number ? Record(*number) : Record();
         }
         return value;
     }

@@ -69,15 +69,7 @@ SpeedUpBack speedUpOf(const Record& body) {
 
 BackCityBack backCityOf(const Record& body) { return {num(body, "err"), num(body, "armyID"), num(body, "queueID")}; }
 
-BattleRecord recordOf(const Record& body) {
-    BattleRecord record{{}, num(body, "atkPlayerID"), num(body, "defPlayerID")};
-    for (const auto& entry : listField(body, "BattleRecordList")) {
-        std::vector<int64_t> cates;
-        for (const auto& army : listField(entry, "armyDataList")) cates.push_back(num(army, "armyCate"));
-        record.armyCates.push_back(std::move(cates));
-    }
-    return record;
-}
+BattleRecord recordOf(const Record& body) { return BattleRecordRead::recordOf(body); }
 
 template <class T, T (*typed)(const Record&)>
 std::optional<T> reader(const char* type, plat::CommandMessage& message) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command/ArmyData.h"
+#include "app/command/BattleRecordData.h"
 #include "app/command/MapBlockRow.h"
 #include "app/command/MapPoint.h"
 #include "app/command/ObjectIdPair.h"
@@ -34,19 +35,8 @@ struct BackCityBack {
     int64_t queueID = 0;
 };
 
-// The battle record pushed after a fight, as far as the client decides on
-// it: which side each army of each record fought on.
-struct BattleRecord {
-    std::vector<std::vector<int64_t>> armyCates;  // per record, the sides of its armies
-    int64_t atkPlayerID = 0;
-    int64_t defPlayerID = 0;
-    bool hasDefender() const {
-        for (const auto& record : armyCates)
-            for (int64_t cate : record)
-                if (cate == 1) return true;
-        return false;
-    }
-};
+// The battle record pushed after a fight (the older form: one record).
+using BattleRecord = BattleRecordList;
 
 // What a march carries; each field left empty stays out of the message.
 struct March {

@@ -148,7 +148,7 @@ TEST_F(ArmyTest, OnlyARecordWithADefenderRowIsHandedToTheReplay) {
         SCOPED_TRACE(c.what);
         answer("STC_SEND_RECORD", "tutorial.BattleRecordListPB", {{"BattleRecordList", c.records}, {"atkPlayerID", 1}});
         ASSERT_TRUE(armies().GetCurBattleRecord()) << "every record is kept";
-        EXPECT_EQ(mgr<varo::FightMgr>().pendingReplay().has_value(), c.replayed);
+        EXPECT_EQ(mgr<varo::FightMgr>().hasBattle(), c.replayed);
     }
 }
 

@@ -1,10 +1,23 @@
 #pragma once
-// The battle replay. No replay view is built yet: a record handed over is
-// kept as the one to play, and ending a replay has nothing to end.
+// The battle replay model: takes a battle the server computed, turns each
+// record into blocks, formation, steps, winner and health totals, opens
+// the battle view over the running scene, carries it from record to record
+// and closes it. It holds one battle at a time: a battle handed over while
+// one loads or plays is dropped with a log line (its report stays in the
+// mail). Every delay it schedules carries the battle's generation, so that
+// nothing pending at an end runs into a later battle.
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Manager.h"
-#include "app/command/ArmyCmd.h"
+#include "app/command/BattleRecordData.h"
+#include "platform/core/Subscription.h"
+#include "platform/engine/Node.h"
 
 namespace varo {
 
@@ -12,19 +25,77 @@ class FightMgr : public Manager {
 public:
     explicit FightMgr(const plat::Record& properties) : Manager(properties) {}
 
-    // A pushed battle record with a defender row, to replay.
-    void InitArmyData(const ArmyCmd::BattleRecord& record) { replay_ = record; }
-    const std::optional<ArmyCmd::BattleRecord>& pendingReplay() const { return replay_; }
+    using Step = std::vector<BattleAction>;
+    using Round = std::vector<Step>;
 
-    // Ends the running replay; from the background path at once, without a
-    // result screen. Without a replay running it does nothing.
-    void exitBattleScene(bool isFromBackGround, bool isInitiativeExit) {
-        (void)isFromBackGround;
-        (void)isInitiativeExit;
-    }
+    // What the battle view gives the model (installed by the view at load).
+    struct Views {
+        std::function<plat::Node::Ptr()> makeBattleLayer;
+        std::function<void(int percent)> showLoading;
+        std::function<void()> stopLoading;
+        std::function<void()> stopMusic;
+    };
+    static void installViews(Views views);
+    static const Views& installedViews();
+
+    // The army push: one record of the older form.
+    bool InitArmyData(const BattleRecordList& record) { return InitArmyData(Battle{{record}, false}); }
+    // Any battle, in the form it states. False (logged) when it is not taken.
+    bool InitArmyData(const Battle& battle);
+    // The end of a record (false, false), the skip button (false, true), a
+    // scene reload (true, false). Nothing without a battle.
+    void exitBattleScene(bool isFromBackGround, bool isInitiativeExit);
+
+    bool isFightViewRunning() const { return fightViewRunning; }
+    // A battle is loading or on screen.
+    bool hasBattle() const { return battle_.has_value(); }
+    plat::Node* getBattleLayer() const { return BattleLayer.get(); }
+    const std::vector<BattleArmyRow>& GetAtkArmyData() const { return atkArmyList__; }
+    const std::vector<BattleArmyRow>& GetDefArmyData() const { return defArmyList__; }
+    const std::vector<Round>& GetCustomRoundData() const { return allRound_final; }
+    int GetTroopBlockNum(int64_t troopID, int64_t side) const;
+    bool isArmyShow(int64_t side, int64_t troopID) const;
+    int64_t GetWinArmy() const { return winArmy; }
+    int64_t calcAtkHP() const { return totalAtkHP; }
+    int64_t calcDefHP() const { return totalDefHP; }
+    int newBattleRecordRoundNum() const { return recordCount_; }
+    int curNewBattleRecordRoundNum() const { return curRecord_; }
+    bool willEndBattle() const { return willEndBattle_; }
+    uint64_t generation() const { return generation_; }
+
+    // Reads one record: blocks, formation, steps, winner.
+    void AllRoundData(const BattleRecordList& record);
+    void Refresh() override;
 
 private:
-    std::optional<ArmyCmd::BattleRecord> replay_;
+    void clearRecord_();
+    void HandleArmyList_(const std::vector<BattleArmyRow>& rows, int64_t side);
+    void deadArmyAttack_(BattleRecordEntry& entry);
+    void cutRounds_(const BattleRecordEntry& entry);
+    void HandleRoundDataThird_();
+    void readCurrentRecord_();
+    void computeTotals_();
+    void enterBattleScene_();
+    void HaiYouShui_();
+    void prepearBackToMainScene_(bool isFromBackGround, bool isInitiativeExit);
+    void End_(bool isFromBackGround);
+
+    // Battle level.
+    std::optional<Battle> battle_;
+    int recordCount_ = 0;
+    int curRecord_ = 1;
+    plat::Node::Ptr BattleLayer;
+    bool fightViewRunning = false;
+    bool willEndBattle_ = false;
+    plat::Subscription endBattleDelay;
+    uint64_t generation_ = 0;
+    // Record level.
+    std::vector<BattleArmyRow> atkArmyList_, defArmyList_;
+    std::vector<BattleArmyRow> atkArmyList__, defArmyList__;
+    std::set<std::pair<int64_t, int64_t>> deadList;
+    std::vector<Round> allRound_final;
+    int64_t winArmy = -1;
+    int64_t totalAtkHP = 0, totalDefHP = 0;
 };
 
 }  // namespace varo
