@@ -71,8 +71,6 @@ const KnownFault kKnownFaults[] = {
     {"BatteryCurrPropertyController", "overlap", "the property rows' list runs under the upgrade button"},
     {"BatteryTreatController", "overlap", "the repair costs' list runs under the repair button"},
     {"BuildingUpgradeController", "overlap", "the costs' list runs under the upgrade button"},
-    {"BunkerResLayer", "off-screen", "the silver tab's amount stands past the right edge"},
-    {"ResourceGetTab", "off-screen", "the silver tab's amount stands past the right edge"},
     {"CommonPopLayer", "off-screen", "the dialogue panel is placed for a wider screen"},
     {"KillPrisonerInfoView", "off-screen", "the property bar runs past the right edge"},
     {"LoginScene", "off-screen", "the start button's caption stands below the screen"},
