@@ -72,7 +72,6 @@ const KnownFault kKnownFaults[] = {
     {"BatteryTreatController", "overlap", "the repair costs' list runs under the repair button"},
     {"BuildingUpgradeController", "overlap", "the costs' list runs under the upgrade button"},
     {"CommonPopLayer", "off-screen", "the dialogue panel is placed for a wider screen"},
-    {"KillPrisonerInfoView", "off-screen", "the property bar runs past the right edge"},
     {"LoginScene", "off-screen", "the start button's caption stands below the screen"},
     {"TroopInfoWin", "overlap", "the population line runs into the advantage line"},
     {"EliteTroopInfoLayer", "overlap", "Russian: the two stat columns run into each other"},
