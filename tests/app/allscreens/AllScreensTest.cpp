@@ -71,7 +71,6 @@ const KnownFault kKnownFaults[] = {
     {"BatteryCurrPropertyController", "overlap", "the property rows' list runs under the upgrade button"},
     {"BatteryTreatController", "overlap", "the repair costs' list runs under the repair button"},
     {"BuildingUpgradeController", "overlap", "the costs' list runs under the upgrade button"},
-    {"CommonPopLayer", "off-screen", "the dialogue panel is placed for a wider screen"},
     {"LoginScene", "off-screen", "the start button's caption stands below the screen"},
     {"TroopInfoWin", "overlap", "the population line runs into the advantage line"},
     {"EliteTroopInfoLayer", "overlap", "Russian: the two stat columns run into each other"},
@@ -244,8 +243,9 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
     plat::addLogSink(errors);
     ASSERT_TRUE(ScreenRegistry::global().open(name, entry->demoArgs())) << name;
     kit.stepFrames(1);
-    // Past the pop-ins and the first steps of the entrances.
-    settle(0.4);
+    // Past the pop-ins and the entrances (the longest, a dialogue's panel
+    // sliding in after its guide, ends at 0.6 s): what a player sees at rest.
+    settle(0.8);
     const auto after = picture(std::string(language.code) + "/" + name);
     if (!kFilledLater.count(name)) {
         EXPECT_NE(before, after) << name << " drew nothing";
