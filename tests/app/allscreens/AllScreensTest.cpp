@@ -71,7 +71,6 @@ const KnownFault kKnownFaults[] = {
     {"BatteryCurrPropertyController", "overlap", "the property rows' list runs under the upgrade button"},
     {"BatteryTreatController", "overlap", "the repair costs' list runs under the repair button"},
     {"BuildingUpgradeController", "overlap", "the costs' list runs under the upgrade button"},
-    {"LoginScene", "off-screen", "the start button's caption stands below the screen"},
     {"TroopInfoWin", "overlap", "the population line runs into the advantage line"},
     {"EliteTroopInfoLayer", "overlap", "Russian: the two stat columns run into each other"},
     {"PlayerMainMessageController", "off-screen", "Russian: the energy button's caption is too long"},
