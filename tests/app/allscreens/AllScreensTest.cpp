@@ -71,7 +71,6 @@ const KnownFault kKnownFaults[] = {
     {"BatteryCurrPropertyController", "overlap", "the property rows' list runs under the upgrade button"},
     {"BatteryTreatController", "overlap", "the repair costs' list runs under the repair button"},
     {"BuildingUpgradeController", "overlap", "the costs' list runs under the upgrade button"},
-    {"ObjetcItem", "overlap", "Arabic: the level tag lies on the count"},
     {"TroopUpgradeWin", "overlap", "the recipes heading lies on the blueprints' name (a screen new in this round)"},
     // The activity screens, merged this round, before the check saw them.
     {"ActivityScrollWindow", "overlap", "the window's title lies on the list's first row"},
