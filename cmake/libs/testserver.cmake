@@ -2,8 +2,8 @@
 # program around it.
 varo_library(testserver_lib
   FILES ${CMAKE_SOURCE_DIR}/tools/testserver/Scenario.cpp ${CMAKE_SOURCE_DIR}/tools/testserver/TestServer.cpp
-        ${CMAKE_SOURCE_DIR}/tools/testserver/WorldMap.cpp
-  LIBS plat_net plat_pb plat_core)
+        ${CMAKE_SOURCE_DIR}/tools/testserver/WorldMap.cpp ${CMAKE_SOURCE_DIR}/tools/testserver/PurchaseServer.cpp
+  LIBS testserver_http plat_net plat_pb plat_crypto plat_core)
 target_include_directories(testserver_lib PUBLIC ${CMAKE_SOURCE_DIR}/tools)
 add_executable(testserver ${CMAKE_SOURCE_DIR}/tools/testserver/main.cpp)
 target_link_libraries(testserver PRIVATE testserver_lib testserver_http)

@@ -79,11 +79,12 @@ const std::vector<Rule> kTable = {
      {"app/constant", "app/component", "app", "app/util", "app/config", "platform/core", "platform/net",
       "platform/pb"}},
     // The managers, what they show the player through (the view event bus,
-    // the tip and feedback hosts) and the rules they call.
+    // the tip and feedback hosts) and the rules they call; digests for the
+    // signatures of the web services they address.
     {"app/models",
      {"app/constant", "app/component", "app", "app/util", "app/launcher", "app/config", "app/resmgr", "app/command",
-      "platform/core", "platform/engine", "platform/store", "platform/fs", "platform/http", "platform/notify",
-      "platform/bridge"}},
+      "platform/core", "platform/crypto", "platform/engine", "platform/store", "platform/fs", "platform/http",
+      "platform/notify", "platform/bridge"}},
     // The rules over the managers that the screens use.
     {"app/logic",
      {"app/constant", "app/component", "app", "app/util", "app/config", "app/command", "app/models", "platform/core",

@@ -392,6 +392,16 @@ def layout(model, build_id):
     for n, tag in enumerate(work):
         children.append({"type": "Sprite", "name": "img_ani_work_%d" % n, "tag": tag, "visible": False,
                          "position": [w / 2 - 10, h / 2 + 40], "size": [40, 40], "zOrder": 4})
+    if build_id == 30000:
+        # The castle's layouts also draw the player's city on the world map:
+        # the ruins overlay and the alliance's flag and emblem.
+        children += [
+            {"type": "Node", "name": "cuihui", "position": [0, 0], "size": [w, h], "visible": False, "zOrder": 5},
+            {"type": "Sprite", "name": "img_flag", "image": "#1000.png", "position": [w / 2 - 50, h - 30],
+             "scale": 0.5, "visible": False, "size": [60, 60], "zOrder": 6},
+            {"type": "Sprite", "name": "img_badge", "image": "#2000.png", "position": [w / 2 - 50, h - 30],
+             "scale": 0.5, "visible": False, "size": [60, 60], "zOrder": 7},
+        ]
     if build_id == 20019:
         children += [
             # The gate stands before the platform, the titan rises onto it.

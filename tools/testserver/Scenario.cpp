@@ -302,13 +302,13 @@ bool mergeFragment(Record& into, const Record& part, const std::string& name, st
                 }
                 state[s.key()] = s.value();
             }
-        } else if (key == "worldMap") {
-            // One file holds the kingdom map.
-            if (into.contains("worldMap")) {
-                error = name + ".worldMap: already set by another file";
+        } else if (key == "worldMap" || key == "purchaseServer") {
+            // One file holds the kingdom map, one the purchase server.
+            if (into.contains(key)) {
+                error = name + "." + key + ": already set by another file";
                 return false;
             }
-            into["worldMap"] = it.value();
+            into[key] = it.value();
         } else if (key == "http") {
             Record& routes = into["http"]["routes"];
             if (routes.is_null()) routes = Record::array();

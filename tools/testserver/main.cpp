@@ -17,6 +17,7 @@
 
 #include "platform/core/Allocator.h"
 #include "platform/core/Paths.h"
+#include "testserver/PurchaseServer.h"
 #include "testserver/Scenario.h"
 #include "testserver/TestServer.h"
 #include "testserver/http/HttpTestServer.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
         std::printf("%u\n", static_cast<unsigned>(bound));
         std::unique_ptr<testserver::HttpTestServer> http;
         std::unique_ptr<testserver::UpdateServer> update;
+        std::unique_ptr<testserver::PurchaseServer> purchases;
         if (httpPort >= 0) {
             nlohmann::json routes = testserver::readScenario(scenario);
             testserver::fillTcpPort(routes, bound);
@@ -79,6 +81,10 @@ int main(int argc, char** argv) {
                 update = std::make_unique<testserver::UpdateServer>(
                     routes["update"], slash == std::string::npos ? "." : scenario.substr(0, slash));
                 update->attach(*http);
+            }
+            if (routes.contains("purchaseServer")) {
+                purchases = std::make_unique<testserver::PurchaseServer>(routes["purchaseServer"], *server);
+                purchases->attach(*http);
             }
             std::printf("http %u\n", static_cast<unsigned>(http->start(static_cast<uint16_t>(httpPort))));
         }

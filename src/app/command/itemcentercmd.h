@@ -30,6 +30,7 @@ struct GemSlot {
 struct EquipData {
     int64_t lv = 0;
     std::vector<GemSlot> gemSlot;
+    std::vector<ObjectIdPair> belongList;  // the heroes wearing it; empty: not worn
 };
 struct TechnologyData {
     int64_t lv = 0;

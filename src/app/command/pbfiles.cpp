@@ -51,7 +51,7 @@ const std::map<std::string, PbFiles>& all() {
         {"Investigate", {"ObjectID.pb", "SingleDataPB.pb", "BuffPB.pb", "HeroData.pb", "InvestigatePB.pb"}},
         {"Comment", {"AllianceMessageBoardPB.pb"}},
         {"Guide", {"StepStatePB.pb"}},
-        {"Recharge", {"RechargePB.pb"}},
+        {"Recharge", {"ObjectID.pb", "SingleDataPB.pb", "RechargePB.pb"}},
         {"Activity", {"GameTask.pb", "RoulettePB.pb", "SingleDataPB.pb", "MiracleEventPB.pb"}},
         {"Titan", {"ObjectID.pb", "SingleDataPB.pb", "EquipPB.pb", "TitanData.pb"}},
         {"GameNotice", {"GMNoticePB.pb"}},

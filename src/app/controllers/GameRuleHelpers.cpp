@@ -13,6 +13,7 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/shop/VoucherChoice.h"
 #include "app/util/I18n.h"
 #include "platform/core/Log.h"
 #include "platform/engine/FileUtils.h"
@@ -48,14 +49,8 @@ bool checkDiamondIsEnough(double cost) {
     return false;
 }
 
-bool checkHaveVoucher() {
-    const ItemMgr& items = mgr<ItemMgr>();
-    for (int64_t voucher : ObjectLT::GetAllVoucherID()) {
-        auto held = items.GetItemStock(voucher);
-        if (held && *held > 0) return true;
-    }
-    return false;
-}
+// An expired voucher is no voucher: the purchase goes without a choice.
+bool checkHaveVoucher() { return holdsUsableVoucher(); }
 
 std::vector<ArmyEntry>& sortArmyList(std::vector<ArmyEntry>& list) {
     const auto& order = TroopLT::GetArmsSortIdList();

@@ -14,6 +14,8 @@
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/hero/HeroItem.h"
+#include "app/models/hero/HeroMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 
@@ -39,6 +41,17 @@ double GetArmyLoadLimit(const HeroID& heroID, const CityCmd::AmountList& troop, 
     for (const auto& t : troop)
         load += TroopLT::GetLoad(t.key, troopLevel(t.key)).value_or(0) * static_cast<double>(t.value);
     return load * (1 + mgr<BuffMgr>().GetAdditionPercentage(pa::TroopLoad, heroesOf(heroID)));
+}
+
+std::vector<const HeroItem*> GetCurCityIdleHeroList() {
+    std::vector<const HeroItem*> idle;
+    const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
+    if (!city) return idle;
+    for (const ObjectIdPair& id : city->GetHeroListByPosition(WholeDefine::City_Position::Commander)) {
+        const HeroItem* hero = mgr<HeroMgr>().GetHeroItemByID(id);
+        if (hero && hero->state_ == StateDefine::HeroState::Idle) idle.push_back(hero);
+    }
+    return idle;
 }
 
 CityCmd::AmountList GetCutCityIdleTroop(bool withLocked) {
@@ -94,7 +107,7 @@ bool CheckMyProtection(const MapPoint& point, int64_t battleCate) {
 }
 
 Verdict CheckCanBattle(const MapPoint& point, int64_t battleCate) {
-    auto refuse = [](const char* key) { return Verdict{false, i18nText(key)}; };
+    auto refuse = [](const char* key) { return Verdict{false, i18nText(key), key}; };
     // The move-time check passes every target, so it has no refusal text.
     const bool attack = battleCate == bq::BattleQueue_Battle || battleCate == bq::BattleQueue_AllianceBattle;
     if (attack) {
@@ -114,6 +127,15 @@ bool SortUp(const CityCmd::Amount& a, const CityCmd::Amount& b) {
     return a.value > b.value;
 }
 
+bool HeroSortUp(const HeroItem* a, const HeroItem* b) { return a->lv_ > b->lv_; }
+
+const HeroItem* GetMaxLvHero() {
+    std::vector<const HeroItem*> heroes = GetCurCityIdleHeroList();
+    // Stable, so that of equal levels the first in the post list leads.
+    std::stable_sort(heroes.begin(), heroes.end(), HeroSortUp);
+    return heroes.empty() ? nullptr : heroes.front();
+}
+
 CityCmd::AmountList GetMaxArmy(int64_t maxCount, bool ignoreUnlock) {
     CityCmd::AmountList idle = GetCutCityIdleTroop(ignoreUnlock);
     std::sort(idle.begin(), idle.end(), SortUp);
@@ -131,8 +153,11 @@ CityCmd::AmountList GetMaxArmy(int64_t maxCount, bool ignoreUnlock) {
     return army;
 }
 
-std::optional<MaxArmy> GetMaxArmyList(const HeroID& hero, const std::optional<MapPoint>& point,
+std::optional<MaxArmy> GetMaxArmyList(const HeroID& given, const std::optional<MapPoint>& point,
                                       std::optional<int64_t> maxCount, bool ignoreUnlock) {
+    HeroID hero = given;
+    if (!hero)
+        if (const HeroItem* best = GetMaxLvHero()) hero = best->id();
     double limit = GetCurCityBattlePeopleLimit(hero);
     if (maxCount && limit >= static_cast<double>(*maxCount)) limit = static_cast<double>(*maxCount);
     CityCmd::AmountList army = GetMaxArmy(static_cast<int64_t>(limit), ignoreUnlock);

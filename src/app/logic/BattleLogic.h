@@ -6,10 +6,15 @@
 // or sends anything.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/command/CityCmd.h"
 #include "app/command/MapPoint.h"
 #include "app/command/ObjectIdPair.h"
+
+namespace varo {
+class HeroItem;
+}
 
 namespace varo::BattleLogic {
 
@@ -22,6 +27,8 @@ double GetCurCityBattlePeopleLimit(const HeroID& heroID = std::nullopt);
 // target changes nothing.
 double GetArmyLoadLimit(const HeroID& heroID, const CityCmd::AmountList& troop,
                         const std::optional<MapPoint>& point = std::nullopt);
+// The idle commanders of the current city, in the order of their post.
+std::vector<const HeroItem*> GetCurCityIdleHeroList();
 // One {troop id, idle count} per troop kind (not traps) with idle units, in
 // ascending troop id; locked kinds only when `withLocked` is set.
 CityCmd::AmountList GetCutCityIdleTroop(bool withLocked = false);
@@ -36,6 +43,7 @@ double GetInvestigateSilver(const MapPoint& point);
 struct Verdict {
     bool ok = true;
     std::string text;  // the refusal to show
+    std::string key;   // its text key, so a caller can tell the reasons apart
 };
 // The checks before a march, in order: the alliance and shield of the
 // target (attacks and rallies), the own shield, the war halls (rallies).
@@ -47,6 +55,8 @@ bool CheckOtherProtection(const MapPoint& point);
 bool CheckMyProtection(const MapPoint& point, int64_t battleCate);
 
 // ---- the largest army ----
+// The idle commander of the highest level; none without one.
+const HeroItem* GetMaxLvHero();
 // The idle troops from the highest troop id, cut at `maxCount` units: the
 // entry that passes it keeps only what fits (possibly 0) and ends the list.
 CityCmd::AmountList GetMaxArmy(int64_t maxCount, bool ignoreUnlock = false);
@@ -56,8 +66,9 @@ struct MaxArmy {
     int64_t count = 0;
     double load = 0;
 };
-// The largest army within the march limit (and `maxCount` when smaller);
-// nothing when no troop is idle.
+// The largest army within the march limit (and `maxCount` when smaller),
+// led by `hero` or else by the idle commander of the highest level (none
+// when there is none); nothing when no troop is idle.
 std::optional<MaxArmy> GetMaxArmyList(const HeroID& hero, const std::optional<MapPoint>& point,
                                       std::optional<int64_t> maxCount, bool ignoreUnlock = false);
 // The carry load of the largest army of at most `maxTroopCount` idle troops,
@@ -66,5 +77,7 @@ double GetTroopLoad(int64_t maxTroopCount);
 
 // Troop rows by troop id, then count, both descending.
 bool SortUp(const CityCmd::Amount& a, const CityCmd::Amount& b);
+// Heroes by level, highest first.
+bool HeroSortUp(const HeroItem* a, const HeroItem* b);
 
 }  // namespace varo::BattleLogic

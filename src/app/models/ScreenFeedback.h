@@ -21,6 +21,7 @@ inline constexpr int SkillUp = 6;
 inline constexpr int ChangeName = 7;
 inline constexpr int CityMove = 8;
 inline constexpr int HeroExp = 10;
+inline constexpr int AllianceHelp = 9;  // value: the queue type helped
 inline constexpr int AllianceHelpBK = 11;
 inline constexpr int CollectSucess = 12;
 inline constexpr int VIPExp = 16;

@@ -184,6 +184,16 @@ struct HeroNameSuccess {
     static constexpr std::string_view name = ViewEventEnum::event_heroname_success;
     std::string heroName;
 };
+// EquipCardMgr: a combine of gems or materials was accepted.
+struct CombineGemSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_combine_gem_success;
+};
+// EquipCardMgr: a craft is done (an instant one at its answer, a timed one
+// when it leaves the craft list finished).
+struct MergeEquipmentSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_merge_equipment_success;
+    int64_t reelID = 0;
+};
 // CityMgr, BarracksMgr, TimeQueueMgr: the bunker's protection may have
 // changed; `timeID` names a protection just cancelled (0 otherwise).
 struct BunkerStateRefresh {
@@ -284,6 +294,15 @@ struct CityGrowPlan {
 // RechargeMgr: the month cards came in.
 struct MonthCardRefresh {
     static constexpr std::string_view name = ViewEventEnum::event_month_card_refresh;
+};
+// RechargeMgr: a purchase was credited (before the success tip).
+struct RefreshRechargePerson {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_recharge_person;
+};
+// RechargeMgr: the purchase of that recharge id was credited.
+struct GetPaySuccessRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_get_pay_success_refresh;
+    int64_t id = 0;
 };
 // TaskMgr: the timed gift came in.
 struct IftarDataBack {
@@ -406,11 +425,110 @@ struct AllianceApplyListRefresh {
 struct AllianceGiftListRefresh {
     static constexpr std::string_view name = ViewEventEnum::event_refresh_alliance_giftlist;
 };
+// The welfare data (no code) or a claim (its code) was answered.
 struct AlliancePayBack {
     static constexpr std::string_view name = ViewEventEnum::event_alliance_pay_back;
+    std::optional<int64_t> isCanGet;
 };
 struct DeclareDataBack {
     static constexpr std::string_view name = ViewEventEnum::event_declaredata_back;
+};
+// AllianceBaseMgr: a search by name or tag answered (`isOK`: it exists;
+// `aid` of the alliance found by name).
+struct AllianceByName {
+    static constexpr std::string_view name = ViewEventEnum::event_get_alliance_by_name;
+    bool isOK = false;
+    int64_t aid = 0;
+};
+struct AllianceBySign {
+    static constexpr std::string_view name = ViewEventEnum::event_get_alliance_by_sign;
+    bool isOK = false;
+};
+struct AllianceMemberListRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_alliancemember_list;
+};
+// The blacklist of alliance `aid` was stored.
+struct AddBlacklistSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_add_blacklist_success;
+    int64_t aid = 0;
+};
+struct DismissAlliance {
+    static constexpr std::string_view name = ViewEventEnum::event_dismiss_alliance;
+};
+struct AllianceQuitSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_alliance_quit_success;
+};
+// The own applications were stored.
+struct ApplyListRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_applylist;
+};
+// An application was answered (`aid` of the alliance joined at once, 0 when
+// the application waits).
+struct JoinLegionHorn {
+    static constexpr std::string_view name = ViewEventEnum::event_join_Legion_Horn;
+    int64_t aid = 0;
+};
+struct AllianceLanguageChange {
+    static constexpr std::string_view name = ViewEventEnum::event_alliance_language_change;
+};
+// The own alliance was dissolved, or the player removed from it.
+struct BeDismissAlliance {
+    static constexpr std::string_view name = ViewEventEnum::event_bedismiss_alliance;
+};
+struct BeRemoveAlliance {
+    static constexpr std::string_view name = ViewEventEnum::event_beremove_alliance;
+};
+// AllianceExtMgr: the badge change was accepted.
+struct SetAllianceBadgeSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_set_alliancebadge_success;
+};
+// A board page or a deletion was answered (`eventType` "delete" with the
+// ids deleted).
+struct MessageBoardRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_message_board;
+    std::string eventType;
+    std::vector<int64_t> messageList;
+};
+// A post was taken.
+struct LeaveMessageBoardSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_leave_message_board_success;
+};
+struct NeighborListRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_neighbor_list;
+};
+struct AllianceBattleInfoRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_refresh_alliance_battle_info;
+    int64_t aid = 0;
+};
+// The resource-aid list was stored (empty after a failure).
+struct AllianceResNeedReceive {
+    static constexpr std::string_view name = ViewEventEnum::event_alliance_res_need_receive;
+};
+struct PlayerResNeedReceive {
+    static constexpr std::string_view name = ViewEventEnum::event_player_res_need_receive;
+};
+// A fortress shop purchase: the row's new count (nothing without a row).
+struct PurchaseFortressShop {
+    static constexpr std::string_view name = ViewEventEnum::event_Purchase_Fortress_Shop;
+    int64_t shopID = 0;
+    std::optional<int64_t> count;
+};
+// One own rally of new declared-battle data.
+struct DeclareDataChange {
+    static constexpr std::string_view name = ViewEventEnum::event_declaredata_change;
+    int64_t declareID = 0;
+};
+struct AllianceActivityPointUpdate {
+    static constexpr std::string_view name = ViewEventEnum::event_update_alliance_activity_point;
+    int64_t point = 0;
+};
+struct AllianceScienceDonateRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_alliance_science_donate_refresh;
+};
+struct AllianceScienceTimeRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_alliance_science_time_refresh;
+    bool isBuffActive = false;
+    int64_t techID = 0;
 };
 
 // ---- events and activities ----

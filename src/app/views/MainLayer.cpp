@@ -25,8 +25,10 @@
 #include "app/widgets/Sounds.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/Texture.h"
 #include "platform/ui/Text.h"
 
@@ -307,6 +309,20 @@ void MainLayer::setPosLabel(int64_t x, int64_t y) {
     const auto kingdom = mgr<PlayerMgr>().GetKingdom();
     if (auto* label = dynamic_cast<plat::ui::Text*>(positionLabel_))
         label->setString("K:" + std::to_string(kingdom) + " X:" + std::to_string(x) + " Y:" + std::to_string(y));
+}
+
+void MainLayer::setDrawingIndicator(bool on) {
+    if (!positionBar_) return;
+    auto* indicator = positionBar_->getChildByName("img_drawing");
+    if (!indicator && on) {
+        auto spinner = plat::Sprite::create("#icon_loading.png", {24, 24});
+        spinner->setName("img_drawing");
+        spinner->setPosition(getContentSize().width - 40, 20);
+        spinner->runAction(plat::RepeatForever::create(plat::RotateBy::create(1, 360)));
+        indicator = spinner.get();
+        positionBar_->addChild(spinner);
+    }
+    if (indicator) indicator->setVisible(on);
 }
 
 void MainLayer::setMainCityBtnVisible(bool city) {

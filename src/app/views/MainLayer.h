@@ -114,6 +114,9 @@ public:
     bool isWorldViewType() const override;
     // "K:<kingdom> X:<x> Y:<y>" in the world position bar, once it exists.
     void setPosLabel(int64_t x, int64_t y) override;
+    // The position bar's drawing indicator (its "img_drawing"), on while the
+    // world map has blocks waiting to be drawn.
+    void setDrawingIndicator(bool on) override;
 
     // Side buttons in their city set (true) or world set (false); the
     // header's army-list button shows in the world set.

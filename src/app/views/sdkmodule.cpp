@@ -12,6 +12,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/PushLogic.h"
 #include "app/models/shop/PurchaseReceipts.h"
+#include "app/models/shop/RechargeMgr.h"
 #include "app/models/shop/StoreProducts.h"
 #include "app/util/I18n.h"
 #include "app/views/CloudLayer.h"
@@ -85,8 +86,13 @@ void install() {
          [](const std::string& error) { rechargeFail(error); },
          [](const plat::bridge::KakaoReceipt& r) { iosKakaoRechargeSuccess(r); }, [] { rechargeSuccess_android(); },
          [] { stopAndroidSendHttp(); }});
-    // Receipts left over from an earlier run go out for their own player.
-    gameStartHandle() = gametop().addEventListener<GameTop::GameStart>([] { AgainRechargeSuccess(); });
+    // Receipts left over from an earlier run go out for their own player, and
+    // the store reports again what it charged and nobody finished (a purchase
+    // before the login, or a run that ended before its receipt was kept).
+    gameStartHandle() = gametop().addEventListener<GameTop::GameStart>([] {
+        AgainRechargeSuccess();
+        plat::bridge::store().reportUnfinished();
+    });
 }
 
 PurchaseReceipts& purchaseReceipts() {
@@ -107,7 +113,8 @@ void rechargeSuccess(const std::string& productId, const std::string& receipt, i
                      const std::string& receiptId, const std::string& currency) {
     const int64_t player = global().playerid.value_or(0);
     if (player == 0) {
-        plat::logError("sdkmodule: a purchase arrived while no player is logged in; the store keeps it");
+        // Not finished, so the store reports it again at the next game start.
+        plat::logWarn("sdkmodule: a purchase arrived while no player is logged in; the store keeps it");
         return;
     }
     PendingReceipt pending;
@@ -118,6 +125,7 @@ void rechargeSuccess(const std::string& productId, const std::string& receipt, i
     pending.price = price;
     pending.currency = currency;
     pending.receiptId = receiptId;
+    pending.serverId = mgr<ServerMgr>().GetCurrentServerID();
     purchaseReceipts().add(std::move(pending));
 }
 
@@ -159,12 +167,16 @@ void rechargeFail(const std::string& error) {
     alert.message = error;
     alert.firstButton = i18nText("close");
     plat::bridge::showAlert(alert);
+    mgr<RechargeMgr>().purchaseEnded();
     stopRechargeWait();
 }
 
 void stopRechargeWait() {}
 
-void refreshRechargeData() { plat::logInfof("sdkmodule: {} store prices in", functionCommon::getPriceStr().size()); }
+void refreshRechargeData() {
+    plat::logInfof("sdkmodule: {} store prices in", functionCommon::getPriceStr().size());
+    mgr<RechargeMgr>().setRechargeDataPrice();
+}
 
 void sdkShareSuccess() { ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_share_success")); }
 

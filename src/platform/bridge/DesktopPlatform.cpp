@@ -10,6 +10,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/crypto/Ed25519.h"
 
 namespace plat::bridge {
 namespace {
@@ -40,6 +41,10 @@ private:
     Subscription pending_;
 };
 
+// The desktop store: charges at once, signs each receipt with its test key
+// (so that a purchase server can tell its receipts from forged ones), and
+// keeps every charged purchase in its own file until the game finishes it,
+// reporting the unfinished ones again when asked.
 class DesktopStore final : public Store {
 public:
     explicit DesktopStore(std::shared_ptr<DesktopConfig> config) : config_(std::move(config)) {}
@@ -60,11 +65,55 @@ public:
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                 .count();
         const std::string id = "desktop-" + std::to_string(now) + "-" + std::to_string(++count_);
-        StoreReceipt receipt{productId, "receipt:" + id, packageId, price, id, config_->currency};
+        StoreReceipt receipt{productId, desktopReceipt(id, productId, packageId, price, config_->storeKey),
+                             packageId, price,
+                             id,        config_->currency};
+        auto held = load();
+        held.push_back(receipt);
+        save(held);
         later([receipt] { reportPurchase(receipt); });
+    }
+    void finish(const std::string& receiptId) override {
+        auto held = load();
+        const auto before = held.size();
+        std::erase_if(held, [&](const StoreReceipt& r) { return r.receiptId == receiptId; });
+        if (held.size() != before) save(held);
+    }
+    void reportUnfinished() override {
+        for (const auto& receipt : load()) later([receipt] { reportPurchase(receipt); });
     }
 
 private:
+    std::string file() const {
+        const std::string& path = config_->purchasesFile;
+        if (path.empty()) return writablePath() + "/store-purchases.json";
+        return path.front() == '/' ? path : writablePath() + "/" + path;
+    }
+    std::vector<StoreReceipt> load() const {
+        std::vector<StoreReceipt> out;
+        std::string text;
+        if (!fileExists(file()) || !readFile(file(), text)) return out;
+        auto doc = parseRecord(text);
+        if (!doc || !doc->is_array()) {
+            logError("store: the held purchases file is damaged; nothing is read from it");
+            return out;
+        }
+        for (const auto& r : *doc)
+            out.push_back({textField(r, "productId"), textField(r, "receipt"), field<int64_t>(r, "packageId", 0),
+                           field<int64_t>(r, "price", 0), textField(r, "receiptId"), textField(r, "currency")});
+        return out;
+    }
+    void save(const std::vector<StoreReceipt>& held) const {
+        Record doc = Record::array();
+        for (const auto& r : held)
+            doc.push_back({{"productId", r.productId},
+                           {"receipt", r.receipt},
+                           {"packageId", r.packageId},
+                           {"price", r.price},
+                           {"receiptId", r.receiptId},
+                           {"currency", r.currency}});
+        if (!writeFileAtomic(file(), doc.dump())) logError("store: cannot write the held purchases file");
+    }
     void later(std::function<void()> fn) { pending_ += sharedScheduler().performWithDelay(std::move(fn), 0); }
 
     std::shared_ptr<DesktopConfig> config_;
@@ -105,6 +154,20 @@ const DesktopPlatform*& installed() {
 
 }  // namespace
 
+std::string desktopReceiptPayload(const std::string& receiptId, const std::string& productId, int64_t packageId,
+                                  int64_t price) {
+    return "desktop-receipt;v=1;id=" + receiptId + ";product=" + productId + ";package=" + std::to_string(packageId) +
+           ";price=" + std::to_string(price);
+}
+
+std::string desktopReceipt(const std::string& receiptId, const std::string& productId, int64_t packageId, int64_t price,
+                           const std::string& storeKey) {
+    const std::string payload = desktopReceiptPayload(receiptId, productId, packageId, price);
+    auto signature = crypto::ed25519Sign(storeKey, payload);
+    if (!signature) logWarn("store: no test key to sign with; the receipt goes unsigned");
+    return payload + ";sig=" + signature.value_or("");
+}
+
 DesktopConfig desktopConfigOf(const Record& record) {
     DesktopConfig c;
     const Record account = record.is_object() && record.contains("account") ? record["account"] : Record::object();
@@ -117,6 +180,8 @@ DesktopConfig desktopConfigOf(const Record& record) {
     const Record store = record.is_object() && record.contains("store") ? record["store"] : Record::object();
     c.currency = textField(store, "currency", "USD");
     c.failPurchasesWith = textField(store, "failWith");
+    c.storeKey = textField(store, "testKey");
+    c.purchasesFile = textField(store, "purchasesFile");
     if (store.is_object() && store.contains("products") && store["products"].is_array()) {
         for (const auto& p : store["products"])
             c.products.push_back({textField(p, "productID"), textField(p, "price"), textField(p, "symbol")});

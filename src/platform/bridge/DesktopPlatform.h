@@ -7,7 +7,7 @@
 //    "pushToken": "...",
 //    "store": {"currency": "USD",
 //              "products": [{"productID": "...", "price": "0.99", "symbol": "$"}],
-//              "failWith": ""},
+//              "failWith": "", "testKey": "<hex>", "purchasesFile": ""},
 //    "analyticsFile": "analytics.jsonl",
 //    "kakaoAccountId": "",
 //    "webCipherKey": "..."}
@@ -17,6 +17,11 @@
 // - pushToken: issued on the next frame after the install (none: no token).
 // - store: the prices reported for a product request; a purchase is charged
 //   with a fresh receipt, or fails with `failWith` when that is not empty.
+//   A receipt is signed with the store's test key (an Ed25519 private key,
+//   as the purchase server of the tests knows its public half); the charged
+//   purchases stay in `purchasesFile` (default "store-purchases.json" in the
+//   writable folder) until the game finishes them, and are reported again
+//   when the game asks (reportUnfinished).
 // - analyticsFile: every analytics report is appended to this file (one JSON
 //   object a line; a relative path is taken in the writable folder).
 // - kakaoAccountId: the Kakao account id of the Kakao edition's window.
@@ -41,10 +46,19 @@ struct DesktopConfig {
     std::string currency = "USD";
     std::vector<ProductPrice> products;
     std::string failPurchasesWith;
+    std::string storeKey;
+    std::string purchasesFile;
     std::string analyticsFile;
     std::string kakaoAccountId;
     std::string webCipherKey;
 };
+
+// The desktop store's receipt: the signed text
+// "desktop-receipt;v=1;id=..;product=..;package=..;price=..;sig=<hex>".
+std::string desktopReceiptPayload(const std::string& receiptId, const std::string& productId, int64_t packageId,
+                                  int64_t price);
+std::string desktopReceipt(const std::string& receiptId, const std::string& productId, int64_t packageId, int64_t price,
+                           const std::string& storeKey);
 
 // The configuration of a record (absent keys keep their defaults).
 DesktopConfig desktopConfigOf(const Record& record);

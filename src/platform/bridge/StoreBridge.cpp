@@ -18,10 +18,18 @@ struct State {
     StoreListener listener;
     std::shared_ptr<Store> store;
     std::function<void()> resender;
+    std::function<void(const PartnerCall&)> partner;
+    std::function<std::string()> priceList;
 };
+
 State& state() {
     static State s;
     return s;
+}
+
+void toPartner(PartnerCall call) {
+    logInfof("store: {} payment handed to the partner", call.kind);
+    if (auto fn = state().partner) fn(call);
 }
 
 }  // namespace
@@ -80,6 +88,24 @@ void resendHeldPurchases() {
 void setHeldPurchaseResender(std::function<void()> resend) { state().resender = std::move(resend); }
 
 void setStore(std::shared_ptr<Store> s) { state().store = std::move(s); }
+
+void oceanPay(const std::string& orderMessage, int64_t rechargeId) {
+    toPartner({"oceanPay", {orderMessage, std::to_string(rechargeId)}});
+}
+
+void paymentwallPay(const std::string& player, const std::string& amount, const std::string& productId,
+                    const std::string& productName, const std::string& rechargeId, const std::string& serverId) {
+    toPartner({"paymentwall", {player, amount, productId, productName, rechargeId, serverId}});
+}
+
+void setPartnerRecorder(std::function<void(const PartnerCall&)> recorder) { state().partner = std::move(recorder); }
+
+std::string androidPriceList() {
+    auto fn = state().priceList;
+    return fn ? fn() : std::string();
+}
+
+void setAndroidPriceList(std::function<std::string()> provider) { state().priceList = std::move(provider); }
 
 Store& store() {
     static NoStore none;

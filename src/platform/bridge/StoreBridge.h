@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plat::bridge {
 
@@ -73,10 +74,33 @@ class Store {
 public:
     virtual ~Store() = default;
     virtual void requestAllProducts() = 0;
+    // `price` in cents of the product's price.
     virtual void purchase(const std::string& productId, int64_t packageId, int64_t price) = 0;
+    // The purchase server gave its final answer on the purchase: the store
+    // forgets it. Until then it keeps the charged purchase and reports it
+    // again.
+    virtual void finish(const std::string& receiptId) { (void)receiptId; }
+    // Reports every charged purchase that is not finished again, on a later
+    // frame (the game asks at each start of play).
+    virtual void reportUnfinished() {}
 };
 
 void setStore(std::shared_ptr<Store> store);
+
+// The phone-only payees and the Android billing's price text. Where no phone
+// layer is installed (the desktop) each call is handed to the recorder, when
+// one is set, and logged by kind only: an order message carries the player.
+struct PartnerCall {
+    std::string kind;  // "oceanPay", "paymentwall"
+    std::vector<std::string> args;
+};
+void oceanPay(const std::string& orderMessage, int64_t rechargeId);
+void paymentwallPay(const std::string& player, const std::string& amount, const std::string& productId,
+                    const std::string& productName, const std::string& rechargeId, const std::string& serverId);
+void setPartnerRecorder(std::function<void(const PartnerCall&)> recorder);
+// Entries "id__price__symbol" joined by "@@"; empty where there is none.
+std::string androidPriceList();
+void setAndroidPriceList(std::function<std::string()> provider);
 // The installed store; without one, requests are logged and a purchase fails.
 Store& store();
 

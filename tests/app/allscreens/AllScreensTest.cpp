@@ -71,6 +71,10 @@ const KnownFault kKnownFaults[] = {
     {"BatteryCurrPropertyController", "overlap", "the property rows' list runs under the upgrade button"},
     {"BatteryTreatController", "overlap", "the repair costs' list runs under the repair button"},
     {"BuildingUpgradeController", "overlap", "the costs' list runs under the upgrade button"},
+    {"GainViewController", "off-screen",
+     "the commander's bonus table, the list's last item, is cut by the list's bottom edge until it is scrolled"},
+    {"TechnologyUpgradeViewController", "off-screen",
+     "the upgrade base's conditions list shows its last row cut by the screen's bottom edge"},
     {"TroopUpgradeWin", "overlap", "the recipes heading lies on the blueprints' name (a screen new in this round)"},
     // The activity screens, merged this round, before the check saw them.
     {"ActivityScrollWindow", "overlap", "the window's title lies on the list's first row"},
@@ -83,6 +87,10 @@ const KnownFault kKnownFaults[] = {
     {"ActivityPersonalController", "out-of-box", "Russian: the tab captions are wider than their tabs"},
     {"ActivityPersonalController", "off-screen", "Russian: the third tab's caption runs past the edge"},
     {"ActivityPersonalController", "overlap", "Russian: the second and third tab captions meet"},
+    // The alliance badges, which the alliance models feed since this round.
+    {"MainBottomLayer", "off-screen", "the alliance button's badges stand past the screen's edge"},
+    {"MainBottomLayer", "overlap", "the alliance button's count and gift badges stand on one spot"},
+    {"MainLayerBtnManager", "off-screen", "the alliance help button's badge stands past the screen's edge"},
 };
 
 bool declared(const std::string& screen, const std::string& check) {

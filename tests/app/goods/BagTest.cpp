@@ -89,7 +89,10 @@ TEST_F(BagTest, MaterialsSortByColourGemsByLevelAndEquipmentByLevel) {
     EXPECT_EQ(gems[0].LV, 3);
     const auto equipment = bag().GetEquipListInfo();
     ASSERT_EQ(equipment.size(), 2u);
-    EXPECT_EQ(equipment[0], (BagMgr::BagEntry{{1030000, 2}, 1, std::nullopt, 5}));
+    // An own piece's level is its kind's (both kinds are level 1), not the
+    // row's; equal levels keep the store's order.
+    EXPECT_EQ(equipment[0], (BagMgr::BagEntry{{1000001, 1}, 1, std::nullopt, 1}));
+    EXPECT_EQ(equipment[1], (BagMgr::BagEntry{{1030000, 2}, 1, std::nullopt, 1}));
     EXPECT_EQ(bag().GetCateBagInfo(1001).value(), equipment);
     EXPECT_EQ(bag().GetCateBagInfo(342), std::nullopt) << "gold is not in the bag";
 }

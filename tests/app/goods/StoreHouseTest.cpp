@@ -143,7 +143,8 @@ TEST_F(StoreHouseTest, TheDemoAccountsStoreHouseFillsTheStoreAndTheOwners) {
     for (const auto& h : held) EXPECT_EQ(store().GetItemStock(h.objectId), h.count) << h.objectId;
     EXPECT_EQ(store().GetItem(ObjectIdPair{100006, 9})->items.at(9).timeInfo->remaining, 600);
     EXPECT_EQ(mgr<varo::BagMgr>().GetCountByOID(1030000), 1) << "equipment went to its manager";
-    EXPECT_EQ(mgr<varo::EquipCardMgr>().equiplist().at(1030000).at(2).lv, 5);
+    // An own piece's level is its kind's, whatever the row says.
+    EXPECT_EQ(mgr<varo::EquipCardMgr>().equiplist().at(1030000).at(2).lv_, 1);
     EXPECT_FALSE(store().GetItem(1030000)) << "and not into the store";
     EXPECT_NE(std::find(ownerCalls().begin(), ownerCalls().end(), "HeroMgr library 10001_1 1"), ownerCalls().end());
     EXPECT_NE(std::find(ownerCalls().begin(), ownerCalls().end(), "ScienceCardMgr complete"), ownerCalls().end());
@@ -328,7 +329,7 @@ TEST_F(StoreHousePushTest, AnAddPushRoutesEachEntryByItsCategory) {
     EXPECT_EQ(store().GetItem(ObjectIdPair{100006, 12})->items.at(12).timeInfo->remaining, 3600);
     EXPECT_EQ(store().GetItemStock(55001), 5);
     EXPECT_FALSE(store().GetItem(100002));
-    EXPECT_EQ(mgr<varo::EquipCardMgr>().equiplist().at(1030000).at(4).lv, 3);
+    EXPECT_EQ(mgr<varo::EquipCardMgr>().equiplist().at(1030000).at(4).lv_, 1);
 
     EXPECT_EQ(bagEvents, (std::vector<std::string>{"CHANGE 342_0", "CHANGE 342_0", "CHANGE 1030000_4",
                                                    "CHANGE 100006_12", "CHANGE 100007_3", "CHANGE 102026_0",

@@ -1,17 +1,7 @@
 #include "app/heroes/HeroesFixture.h"
 
-#include "app/ModuleMgr.h"
-#include "app/models/general/ItemCenter.h"
-
 namespace heroes {
 
-bool HeroesFixture::connectAndLoad(const plat::Record& scenario) {
-    connectTo(scenario);
-    auto& items = varo::mgr<varo::ItemCenter>();
-    bool ready = false;
-    plat::Subscription sub = items.addEventListener<varo::ItemCenter::DataReady>([&] { ready = true; });
-    items.RetrieveItems();
-    return stepUntil([&] { return ready; });
-}
+bool HeroesFixture::connectAndLoad(const plat::Record& scenario) { return connectAndLoadStore(scenario); }
 
 }  // namespace heroes

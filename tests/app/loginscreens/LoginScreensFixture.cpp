@@ -61,6 +61,7 @@ void LoginScreensTest::platform(const std::string& openid, bool guest, const std
     plat::bridge::DesktopConfig config;
     config.account = {openid, proof, "", "desktop"};
     config.guest = guest;
+    config.storeKey = testsupport::demoStoreKey();
     desktop = std::make_unique<plat::bridge::DesktopPlatform>(config);
 }
 

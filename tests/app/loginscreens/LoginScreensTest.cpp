@@ -231,13 +231,13 @@ TEST_F(LoginScreensTest, AStorePurchaseIsReportedOnlyOnceThePurchaseServerCredit
     ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
     plat::Settings::shared().setString(varo::PurchaseReceipts::kPayHostKey, http->hostAndPort());
     recorder->events.clear();
-    plat::bridge::store().purchase("gold.60", 7, 99);
+    plat::bridge::store().purchase("com.vandrel.gold.300", 123103, 499);
     kit.stepFrames(1);
     // Stored before its post can end, and not yet reported.
     EXPECT_EQ(varo::sdkmodule::purchaseReceipts().pending().size(), 1u);
     EXPECT_TRUE(recorder->purchases.empty());
     ASSERT_TRUE(stepUntil([&] { return !recorder->purchases.empty(); }));
-    EXPECT_EQ(recorder->purchases, std::vector<std::string>{"7 99 USD"});
+    EXPECT_EQ(recorder->purchases, std::vector<std::string>{"123103 499 USD"});
     EXPECT_EQ(recorder->events, std::vector<std::string>{"FirstPaySuccess"});
     EXPECT_TRUE(varo::sdkmodule::purchaseReceipts().pending().empty());
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <mutex>
 
 #include "app/constant/global.h"
@@ -38,7 +39,14 @@ protected:
         plat::Settings::shared().load((dir_ / "settings.json").string());
         server.addHandler([this](const testserver::HttpReceived& r) -> std::optional<testserver::HttpReply> {
             std::lock_guard lock(mutex_);
-            posts_.push_back(plat::RC4Encrypt::shared().Decrypt(r.value("p")).value_or("?"));
+            // The Kakao post is one encrypted field; a store receipt goes as
+            // separate form values, recorded here in the order of the old form.
+            if (r.params.count("p"))
+                posts_.push_back(plat::RC4Encrypt::shared().Decrypt(r.value("p")).value_or("?"));
+            else
+                posts_.push_back(r.value("player") + "," + r.value("receipt") + "," + r.value("package") + "," +
+                                 r.value("price"));
+            forms_.push_back(r.params);
             testserver::HttpReply reply;
             reply.status = answering.load() ? 200 : 503;
             reply.body = answering.load() ? "1,ok" : "busy";
@@ -55,7 +63,7 @@ protected:
 
     varo::ReceiptFile file() const { return varo::ReceiptFile((dir_ / "receipts.json").string()); }
     static PendingReceipt receipt(int64_t player, const std::string& id) {
-        return {player, "gold.60", "store-receipt-" + id, 7, 99, "EUR", id, 0};
+        return {player, "gold.60", "store-receipt-" + id, 7, 99, "EUR", id, 12, {}, 0};
     }
     // Steps frames until `count` posts have reached the server and been answered.
     bool postsReach(size_t count) {
@@ -76,8 +84,13 @@ protected:
         std::lock_guard lock(mutex_);
         return posts_;
     }
+    std::vector<std::map<std::string, std::string>> forms() const {
+        std::lock_guard lock(mutex_);
+        return forms_;
+    }
     mutable std::mutex mutex_;
     std::vector<std::string> posts_;
+    std::vector<std::map<std::string, std::string>> forms_;
     std::atomic<bool> answering{false};
     std::vector<PendingReceipt> credited;
 };
@@ -163,6 +176,41 @@ TEST_F(PurchaseReceiptsTest, AResendGoesOnlyForReceiptsStillPendingAndNotOnTheir
     clock.advance(PurchaseReceipts::kFirstRetrySeconds + 1);
     clock.stepFrames(20);
     EXPECT_EQ(posts().size(), 3u);
+}
+
+TEST_F(PurchaseReceiptsTest, EachValueIsAFieldOfItsOwnAndTheKeptHostOutlivesTheSetting) {
+    PurchaseReceipts receipts(file());
+    receipts.add(receipt(5001, "GPA.1,2"));
+    ASSERT_TRUE(postsReach(1));
+    const std::map<std::string, std::string> expected = {
+        {"player", "5001"}, {"server", "12"},    {"product", "gold.60"},   {"package", "7"},
+        {"price", "99"},    {"currency", "EUR"}, {"receiptId", "GPA.1,2"}, {"receipt", "store-receipt-GPA.1,2"}};
+    EXPECT_EQ(forms()[0], expected);
+    ASSERT_EQ(receipts.pending().size(), 1u);
+    EXPECT_EQ(receipts.pending()[0].serverId, 12);
+    EXPECT_EQ(receipts.pending()[0].host, server.hostAndPort());
+    // The setting moves to a host that is not there: the kept receipt still
+    // goes to the purchase server it was bought for.
+    plat::Settings::shared().setString(PurchaseReceipts::kPayHostKey, "127.0.0.1:1");
+    answering = true;
+    receipts.resendFor(5001);
+    ASSERT_TRUE(postsReach(2));
+    EXPECT_TRUE(receipts.pending().empty());
+    EXPECT_FALSE(log.contains("store-receipt-GPA"));
+}
+
+TEST(PurchaseReceiptAddress, AReleaseBuildSpeaksHttpsOnly) {
+    struct Case {
+        const char* channel;
+        bool release;
+        const char* url;
+    };
+    for (const Case& c :
+         {Case{"http://%s/gamephp/verifyIAPReceipt.php", false, "http://pay.example:81/gamephp/verifyIAPReceipt.php"},
+          Case{"http://%s/gamephp/verifyIAPReceipt.php", true, "https://pay.example:81/gamephp/verifyIAPReceipt.php"},
+          Case{"%s/gamephp/x.php", true, "https://pay.example:81/gamephp/x.php"},
+          Case{"https://%s/p.php", true, "https://pay.example:81/p.php"}})
+        EXPECT_EQ(PurchaseReceipts::payUrlFor(c.channel, "pay.example:81", c.release), c.url) << c.channel;
 }
 
 TEST(PurchaseReceiptDelay, TheWaitDoublesUpToAnHour) {

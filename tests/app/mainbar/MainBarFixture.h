@@ -12,6 +12,7 @@
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UIViewController.h"
+#include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/CloudLayer.h"
 #include "app/views/ViewsFixture.h"
@@ -19,6 +20,8 @@
 #include "app/views/main/bottom/MainBottomLayer.h"
 #include "app/views/main/side/SideButtonFeeds.h"
 #include "app/views/worldmap/MapLayer.h"
+#include "app/views/worldmap/WorldIntroducedWindow.h"
+#include "platform/store/Settings.h"
 
 namespace mainbar_test {
 
@@ -90,6 +93,9 @@ protected:
         auto& texts = varo::TextCatalogue::shared();
         texts.registerLocale("en_us", {{"chat_system", "System"}, {"pve_title", "Campaign"}});
         host.parent = &kit.scene();
+        // The world map's introduction has been seen: these tests switch views.
+        kit.settings().setBool(varo::WorldIntroducedWindow::settingsKey(varo::mgr<varo::PlayerMgr>().GetPlayerid()),
+                               true);
     }
     ~MainBarTest() override {
         if (bar_) bar_->removeFromParent();

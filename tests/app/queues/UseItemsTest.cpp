@@ -33,6 +33,7 @@
 #include "app/support/HandedReplies.h"
 #include "app/util/Localize.h"
 #include "app/views/CommonViewsFixture.h"
+#include "app/views/WaitingView.h"
 #include "app/views/bagwindow/BagItemWindow.h"
 #include "app/views/queue/TimeLoadingBarBase.h"
 #include "app/views/useitems/UseItemsController.h"
@@ -314,6 +315,30 @@ TEST_F(UseItemsTest, AMarchScreenSpeedsUpThroughTheArmiesAndClosesWhenItsMarchLe
     marches.clear();
     mgr<varo::TimeQueueMgr>().dispatchQueueEvent("ADD", QT::MarchQue, 0);
     EXPECT_TRUE(screen->closed());
+}
+
+TEST_F(UseItemsTest, AMarchSpeedUpBoughtWithGoldHoldsItsButtonUntilTheAnswer) {
+    mainShopLoaded({{120063, 47400, 300}});
+    auto& marches = mgr<varo::WorldMapMgr>().marchQueues();
+    auto march = queues::queueEntry(702, QT::MarchQue, 600, "2026-12-31 09:00:00", 1);
+    march.cate = varo::WholeDefine::BattleQueue_Cate::BattleQueue_Battle;
+    march.armyInfo.armyID = 45;
+    marches.put(march);
+    std::vector<bool> asked;
+    auto handler = varo::QueueRequests::setMarchSpeedUp(
+        [&](int64_t, int64_t, int64_t, bool buy, std::optional<int64_t>) { asked.push_back(buy); });
+    auto screen = open(varo::objectCateID::EXPEDITION_ITEM, QT::MarchQue, 702, {{"armyID", 45}});
+    filled(*screen);
+    ASSERT_FALSE(screen->rows().empty());
+    auto& row = const_cast<UseItemCell&>(*screen->rows()[0]);
+    row.btnTap(*row.button());
+    row.btnTap(*row.button());
+    EXPECT_EQ(asked, std::vector<bool>{true}) << "one purchase however often it is tapped";
+    EXPECT_FALSE(row.button()->isEnabled());
+    varo::WaitingView::stopWaiting();
+    kit.advance(0.2);
+    EXPECT_TRUE(row.button()->isEnabled()) << "the answer gives the button back";
+    marches.clear();
 }
 
 TEST_F(UseItemsTest, AGemRowRemovesTheGemFreeOrWithItsItemAndIsOffForGemsAboveItsKind) {

@@ -5,10 +5,27 @@
 #include "app/ModuleMgr.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/httpnet/ServerMgr.h"
+#include "app/models/shop/PurchaseReceipts.h"
+#include "platform/bridge/DesktopPlatform.h"
+#include "platform/core/Paths.h"
 #include "platform/store/Settings.h"
 #include "testserver/Scenario.h"
 
 namespace testsupport {
+
+namespace {
+std::unique_ptr<testserver::PurchaseServer>& purchases() {
+    static std::unique_ptr<testserver::PurchaseServer> p;
+    return p;
+}
+}  // namespace
+
+testserver::PurchaseServer* purchaseServer() { return purchases().get(); }
+
+std::string demoStoreKey() {
+    auto config = plat::bridge::readDesktopConfig(plat::resourceRoot() + "/platform/desktop.json");
+    return config ? config->storeKey : std::string();
+}
 
 void startDemoServers(const plat::Record& scenario, std::unique_ptr<testserver::TestServer>& server,
                       std::unique_ptr<testserver::HttpTestServer>& http) {
@@ -17,8 +34,14 @@ void startDemoServers(const plat::Record& scenario, std::unique_ptr<testserver::
     plat::Record routes = scenario;
     testserver::fillTcpPort(routes, port);
     http = std::make_unique<testserver::HttpTestServer>(routes);
+    purchases().reset();
+    if (scenario.contains("purchaseServer")) {
+        purchases() = std::make_unique<testserver::PurchaseServer>(scenario["purchaseServer"], *server);
+        purchases()->attach(*http);
+    }
     http->start(0);
     plat::Settings::shared().setString("UserCenterIP", http->hostAndPort());
+    plat::Settings::shared().setString(varo::PurchaseReceipts::kPayHostKey, http->hostAndPort());
 }
 
 void startOnDefaultServer(const std::function<bool(const std::function<bool()>&)>& stepUntil) {

@@ -9,6 +9,7 @@
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/general/ItemCenter.h"
 #include "app/models/guide/GuideMgr.h"
 #include "platform/core/Paths.h"
 #include "platform/net/CommandMessage.h"
@@ -75,6 +76,15 @@ void StartOfPlayFixture::connectTo(const Record& scenario) {
     // The client may be connected before the server has taken the
     // connection in; a push sent before then would reach no one.
     ASSERT_TRUE(stepUntil([&] { return server->openConnections() >= 1; }));
+}
+
+bool StartOfPlayFixture::connectAndLoadStore(const Record& scenario) {
+    connectTo(scenario);
+    auto& items = varo::mgr<varo::ItemCenter>();
+    bool ready = false;
+    plat::Subscription sub = items.addEventListener<varo::ItemCenter::DataReady>([&] { ready = true; });
+    items.RetrieveItems();
+    return stepUntil([&] { return ready; });
 }
 
 bool StartOfPlayFixture::stepUntil(const std::function<bool()>& done) {

@@ -35,6 +35,8 @@ protected:
 
     // Starts the server on the scenario and connects to it.
     void connectTo(const plat::Record& scenario);
+    // Connects to `scenario` and waits until its store house is in.
+    bool connectAndLoadStore(const plat::Record& scenario);
     bool stepUntil(const std::function<bool()>& done);
     // The requests the server has received for (cmd, action).
     std::vector<testserver::ReceivedCommand> receivedFor(int cmd, int action) const;

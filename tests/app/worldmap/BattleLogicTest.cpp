@@ -1,6 +1,7 @@
 // The march rules over the real tables and managers: the population limit
 // and load with their bonuses, march times and their floor, the scouting
-// cost, the order of the checks before a march, and the largest army.
+// cost, the order of the checks before a march, the idle commanders, and the
+// largest army with its hero.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,12 +11,15 @@
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/PropertyAdditionID.h"
+#include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/logic/BattleLogic.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/hero/HeroItem.h"
+#include "app/models/hero/HeroMgr.h"
 #include "app/models/worldmap/BlockData.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
@@ -176,6 +180,95 @@ TEST_F(BattleLogicTest, TheLargestArmyTakesTheHighestTroopIdsFirstUpToTheCount) 
     auto withCount = BL::GetMaxArmyList(std::nullopt, std::nullopt, 0, true);
     ASSERT_TRUE(withCount) << "a count of 0 still forms an army (of 0 units)";
     EXPECT_EQ(withCount->count, 0);
+}
+
+// A hero of the player at a level and state.
+struct HeroRow {
+    int64_t id;
+    int64_t lv;
+    int64_t state;
+};
+
+void setHeroes(const std::vector<HeroRow>& rows) {
+    for (const auto& r : rows) {
+        varo::HeroItem* hero = mgr<varo::HeroMgr>().GetHeroItemByID(r.id);
+        ASSERT_NE(hero, nullptr) << r.id;
+        hero->lv_ = r.lv;
+        hero->state_ = r.state;
+    }
+}
+
+// The current city with the given posts filled.
+void enterCityWithPosts(const std::map<int64_t, std::vector<int64_t>>& posts) {
+    varo::CityItem city(kCity);
+    city.mapBlock_.posInfo = {kKingdom, 100, 100};
+    city.setBuilding(varo::Build_Cate::Build_Castle, 1, 10);
+    for (const auto& [post, heroes] : posts)
+        for (int64_t id : heroes) city.positionList_[post].push_back(mgr<varo::HeroMgr>().GetHeroItemByID(id)->id());
+    mgr<varo::CityMgr>().SetCurrentCityItem(city);
+}
+
+std::vector<int64_t> idsOf(const std::vector<const varo::HeroItem*>& heroes) {
+    std::vector<int64_t> ids;
+    for (const auto* h : heroes) ids.push_back(h->ObjectID_);
+    return ids;
+}
+
+TEST_F(BattleLogicTest, TheIdleCommandersKeepTheirPostOrderAndTheHighestLevelLeadsTheLargestArmy) {
+    namespace Post = varo::WholeDefine::City_Position;
+    constexpr int64_t idle = varo::StateDefine::HeroState::Idle;
+    constexpr int64_t busy = idle + 1;
+    struct Case {
+        const char* what;
+        std::vector<HeroRow> heroes;
+        std::map<int64_t, std::vector<int64_t>> posts;
+        std::vector<int64_t> idleList;
+        std::optional<int64_t> best;  // the hero of the largest army
+    } cases[] = {
+        {"no commander", {{10000, 12, idle}}, {{Post::Aediles, {10000}}}, {}, std::nullopt},
+        {"post order, not level order",
+         {{10000, 12, idle}, {10001, 3, idle}},
+         {{Post::Commander, {10001, 10000}}},
+         {10001, 10000},
+         10000},
+        {"a busy commander is left out",
+         {{10000, 12, busy}, {10001, 3, idle}},
+         {{Post::Commander, {10000, 10001}}},
+         {10001},
+         10001},
+        {"only busy commanders", {{10000, 12, busy}}, {{Post::Commander, {10000}}}, {}, std::nullopt},
+        {"other posts count not",
+         {{10000, 12, idle}, {10001, 20, idle}},
+         {{Post::Commander, {10000}}, {Post::Aediles, {10001}}},
+         {10000},
+         10000},
+        {"equal levels: the first in the post",
+         {{10000, 7, idle}, {10001, 7, idle}},
+         {{Post::Commander, {10001, 10000}}},
+         {10001, 10000},
+         10001},
+    };
+    connect();
+    setHeroes({{10000, 12, idle}});
+    enterCityWithPosts({{Post::Commander, {10000}}});
+    EXPECT_FALSE(BL::GetMaxArmyList(std::nullopt, std::nullopt, std::nullopt, true))
+        << "no idle troops: nothing, not even the commander";
+    setIdleTroops({{80000, 30}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setHeroes(c.heroes);
+        enterCityWithPosts(c.posts);
+        EXPECT_EQ(idsOf(BL::GetCurCityIdleHeroList()), c.idleList);
+        const varo::HeroItem* best = BL::GetMaxLvHero();
+        EXPECT_EQ(best ? std::optional(best->ObjectID_) : std::nullopt, c.best);
+        auto army = BL::GetMaxArmyList(std::nullopt, std::nullopt, std::nullopt, true);
+        ASSERT_TRUE(army);
+        EXPECT_EQ(army->hero ? std::optional(army->hero->ObjectID) : std::nullopt, c.best);
+        const varo::ObjectIdPair given = mgr<varo::HeroMgr>().GetHeroItemByID(10001)->id();
+        auto led = BL::GetMaxArmyList(given, std::nullopt, std::nullopt, true);
+        ASSERT_TRUE(led);
+        EXPECT_EQ(led->hero, given) << "a given hero leads whatever the commanders";
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The map manager's requests and their replies over loopback: the city move
 // chain, the nearby search's order, cool-down and refreshed entries, the
 // fortresses' one protection countdown and their loss, the scouting
-// replies, the titles and tax; and the march skins.
+// replies and the research scouting needs, the titles and tax; and the
+// march skins.
 #include <gtest/gtest.h>
 
 #include "app/ModuleMgr.h"
+#include "app/command/itemcentercmd.h"
 #include "app/constant/NamedItems.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
@@ -14,6 +16,7 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/researchinstitute/ResearchInstituteMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
@@ -187,6 +190,21 @@ TEST_F(MapRequestsTest, ScoutingRepliesAlwaysAnnounceTheTroopsSoNoWindowWaits) {
     heard.clear();
     answer(mapMsg("STC_GET_TURRET_ARMY_INFO_BACK", "tutorial.TurretDataPB", {{"err", 7}}));
     EXPECT_EQ(heard, std::vector<std::string>{"event_throne_invest_lost"});
+}
+
+TEST_F(MapRequestsTest, APlainTileMayNotBeScoutedWithoutItsResearch) {
+    auto& research = mgr<varo::ResearchInstituteMgr>();
+    varo::itemcentercmd::StoreEntry row;
+    row.objectid = {varo::WholeDefine::InvestigateTec, 0};
+    row.Count = 1;
+    row.technologyData.lv = 1;
+    row.technologyData.state = 1;
+    EXPECT_FALSE(map().CheckCanInvestigate()) << "not researched at the start";
+    // The technology table holds no scouting research yet, so its row is
+    // skipped (logged) and scouting stays closed rather than open by default.
+    research.UpdateData(row);
+    EXPECT_EQ(research.technology(varo::WholeDefine::InvestigateTec), nullptr);
+    EXPECT_FALSE(map().CheckCanInvestigate());
 }
 
 TEST_F(MapRequestsTest, TheTaxCountIsZeroAfterARefreshAndTheServersAfterATitleOrTaxReply) {

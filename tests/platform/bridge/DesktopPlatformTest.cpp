@@ -12,6 +12,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/crypto/Ed25519.h"
 
 namespace {
 
@@ -127,6 +128,38 @@ TEST_F(DesktopPlatformTest, TheStoreReportsItsPricesAndChargesEachPurchaseWithAF
     clock.stepFrames(1);
     EXPECT_EQ(failures, std::vector<std::string>{"card declined"});
     EXPECT_EQ(receipts.size(), 2u);
+}
+
+TEST_F(DesktopPlatformTest, AChargeIsSignedAndHeldUntilFinishedAndReportedAgainUntilThen) {
+    const std::string key = *plat::crypto::ed25519NewPrivateKey();
+    const std::string config = write("p.json", R"({"store": {"testKey": ")" + key + R"("}})");
+    {
+        auto platform = bridge::installDesktopPlatform(config);
+        bridge::store().purchase("gold.60", 7, 99);
+        bridge::store().purchase("gold.300", 8, 499);
+        clock.stepFrames(1);
+    }
+    ASSERT_EQ(receipts.size(), 2u);
+    const auto& r = receipts[0];
+    const auto at = r.receipt.rfind(";sig=");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(r.receipt.substr(0, at), bridge::desktopReceiptPayload(r.receiptId, "gold.60", 7, 99));
+    EXPECT_TRUE(plat::crypto::ed25519Verify(*plat::crypto::ed25519PublicKey(key), r.receipt.substr(0, at),
+                                            r.receipt.substr(at + 5)));
+    // The next run: both are still held; one finished, the other comes again.
+    auto platform = bridge::installDesktopPlatform(config);
+    bridge::store().finish(receipts[0].receiptId);
+    receipts.clear();
+    bridge::store().reportUnfinished();
+    EXPECT_TRUE(receipts.empty());  // never within the call
+    clock.stepFrames(1);
+    ASSERT_EQ(receipts.size(), 1u);
+    EXPECT_EQ(receipts[0].packageId, 8);
+    bridge::store().finish(receipts[0].receiptId);
+    receipts.clear();
+    bridge::store().reportUnfinished();
+    clock.stepFrames(1);
+    EXPECT_TRUE(receipts.empty());
 }
 
 TEST_F(DesktopPlatformTest, EveryAnalyticsReportReachesTheFileWhileThePlatformLives) {

@@ -110,11 +110,12 @@ void MarchAppearanceMgr::listRsp(const MarchAppearanceCmd::IconList& reply) {
 }
 
 void MarchAppearanceMgr::useRsp(const MarchAppearanceCmd::IconList& reply) {
-    if (reply.err != ErrDefine::Err_None) {
+    // A refusal is announced too: the screen that waits on its use button
+    // gets it back and shows the states unchanged.
+    if (reply.err != ErrDefine::Err_None)
         ErrHandle::Handle(static_cast<int>(reply.err));
-        return;
-    }
-    initAppearanceListWith(reply);
+    else
+        initAppearanceListWith(reply);
     gViewEvent().dispatchEvent(ViewEvents::MarchAppearanceDataBack{});
 }
 

@@ -1,30 +1,231 @@
 #pragma once
-// The alliance's shop, help, gift, message and battle lists. At start of
-// play only the manager and its server-switch reset exist.
+// Everything the server tells the client about the own alliance beyond
+// membership: help requests (the members' and the player's own), gifts with
+// their countdowns, the member currencies, the badge change, message
+// boards, invitation candidates, member cities, battle statistics, resource
+// aid, the shop stock and wish marks, the fortress shop, declared battles
+// with their countdowns, welfare and activeness rewards, and the alliance
+// science with the donation cool-down. Stored as it arrives; the server
+// decides every outcome.
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
 #include <set>
-#include "app/component/IDEvent.h"
-#include "app/component/ModuleEvent.h"
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/Manager.h"
+#include "app/command/AllianceLogicCmd.h"
+#include "app/component/IDEvent.h"
+#include "app/component/ModuleEvent.h"
+#include "app/models/general/TimerItem.h"
 
 namespace varo {
 
 class AllianceExtMgr : public Manager, public WithModuleEvent, public WithIDEvent {
 public:
-    explicit AllianceExtMgr(const plat::Record& properties)
-        : Manager(properties), WithModuleEvent(this), WithIDEvent(this) {}
+    using HelpRow = AllianceLogicCmd::HelpRow;
+    using BoardMessage = AllianceLogicCmd::BoardMessage;
+    using MemberCity = AllianceLogicCmd::MemberCity;
+    using BattleInfo = AllianceLogicCmd::BattleInfo;
+    using ResourceHelp = AllianceLogicCmd::ResourceHelp;
+    using KeyValue = AllianceLogicCmd::KeyValue;
+    using Mark = AllianceLogicCmd::Mark;
+    using FortressItem = AllianceLogicCmd::FortressItem;
+    using WelfareReward = AllianceLogicCmd::WelfareReward;
+    using Technology = AllianceLogicCmd::Technology;
 
-    // The seconds left of the science donation cool-down: 0 until the
-    // science list starts one (not kept yet).
-    int64_t getAllianceTechTimer() const { return 0; }
-    // Whether help was asked already for the queue of the timer id.
-    bool TimeInfoInRequestHelpList(int64_t timeID) const { return requestHelp_.count(timeID) != 0; }
-    void SetRequestHelpList(std::set<int64_t> timeIDs) { requestHelp_ = std::move(timeIDs); }
-    void clearData() override { requestHelp_.clear(); }
+    // ---- module events (addModuleEventListener) ----
+    // The marks (`managerID` ALLIANCE_FUND_SHOP_ITME, `type` CHANGE or
+    // REFRESHLIST) or the stock (ALLIANCE_LOYALTY_SHOP_ITEM, CHANGE) were stored.
+    struct ShopChanged {
+        std::string type;
+        int64_t managerID = 0;
+    };
+    // The member cities were stored (`type` "cityList").
+    struct CityListChanged {
+        std::string type = "cityList";
+    };
+
+    // A gift with its countdown (none for a gift expired on arrival).
+    struct Gift {
+        int64_t index = 0;
+        std::vector<KeyValue> reward;
+        std::shared_ptr<TimeInfo> timeInfo;
+        std::unique_ptr<TimerItem> Timer;
+    };
+    // A joined army of a rally.
+    struct RallyArmy {
+        AllianceLogicCmd::Army data;
+        std::shared_ptr<TimeInfo> timeInfo;
+        bool arrive = false;
+    };
+    // A rally as stored: its countdown record, whether it was fighting on
+    // arrival, its armies and their troops.
+    struct Rally {
+        AllianceLogicCmd::Rally data;
+        std::shared_ptr<TimeInfo> timeInfo;
+        bool inBattle = false;
+        int64_t curTroopCount = 0;
+        std::vector<RallyArmy> armyList;
+    };
+
+    explicit AllianceExtMgr(const plat::Record& properties);
+    ~AllianceExtMgr() override;
+
+    // ---- help ----
+    void GetAllianceHelpList();
+    void GetAllianceAcceptHelp(int64_t playerid, int64_t timeid);
+    void AcceptAllAllianceHelp();
+    void GetAllianceRequestHelp(int64_t timeid, int64_t type);
+    void GetAllianceRequestHelpList();
+    const std::vector<HelpRow>& AllianceHelpList() const { return helplist_; }
+    void setAllianceHelpListNull() { helplist_.clear(); }
+    bool TimeInfoInRequestHelpList(int64_t timeID) const { return requesthelplist_.count(timeID) != 0; }
+    // For tests of other features: the own requests as if a list said so.
+    void SetRequestHelpList(const std::set<int64_t>& timeIDs);
+
+    // ---- gifts and currencies ----
+    void ReqAllianceGiftList();
+    void ReqGetAllianceGift(int64_t index);
+    void UseAllianceLoyalty();
+    const std::vector<Gift>& GetAllianceGiftList() const { return giftList_; }
+    std::string_view SetAllianceBadge(int64_t topUrl, int64_t bottomUrl);
+
+    // ---- message boards ----
+    void LoadAllianceMessageBoard(int64_t begin, std::optional<int64_t> aid = std::nullopt);
+    void LeaveAllianceMessage(const std::string& content, std::optional<int64_t> aid = std::nullopt);
+    void DelAllianceMessage(int64_t messageid);
+    std::vector<BoardMessage> AllianceMessageList(std::optional<int64_t> aid = std::nullopt) const;
+    const BoardMessage* getMsgByMID(int64_t aid, int64_t mid) const;
+    std::optional<int64_t> getMIDByIndex(int64_t aid, int64_t index) const;
+    std::optional<int64_t> getIndexByMID(int64_t aid, int64_t mid) const;
+    const BoardMessage* getMsgByIndex(int64_t aid, int64_t index) const;
+    const BoardMessage* getPreMsg(int64_t aid, int64_t mid) const;
+    const BoardMessage* getNextMsg(int64_t aid, int64_t mid) const;
+
+    // ---- candidates, member cities, statistics, resource aid ----
+    void ReqNeighborList();
+    const std::vector<int64_t>* GetNeighborList() const { return neighborList_ ? &*neighborList_ : nullptr; }
+    void AllianceSupportList();
+    const std::vector<MemberCity>& GetAllMemberCityList() const { return cityList_; }
+    void RequestAllianceBattleInfo(std::optional<int64_t> aid = std::nullopt);
+    const BattleInfo* GetBattleInfoList(std::optional<int64_t> aid = std::nullopt) const;
+    void AllianceResList();
+    void AlliancePlayerRequestResList(int64_t playerID, const std::vector<int64_t>& reslist);
+    const std::vector<ResourceHelp>& resList() const { return resList_; }
+    const ResourceHelp* getResourceHelpStateByPlayerID(int64_t playerID) const;
+    int64_t getHelpResEndTimeByPlayerID(int64_t playerID) const;
+    int64_t getRequestResHelpRemainSeconds() const;
+
+    // ---- shops ----
+    void RequestAllianceShop();
+    void MarkFeavesShopItem(int64_t key);
+    void CancleMarkFeavesShopItem(int64_t key);
+    void GetAllianceShopItem(int64_t itemkey, int64_t count);
+    const std::vector<KeyValue>& AllianceShopItemList() const { return shopItemList_; }
+    const std::map<int64_t, Mark>& favesMarkList() const { return favesMarkList_; }
+    void ReqFortressShopList();
+    void ReqFortressShopItem(int64_t shopID, int64_t count);
+    const std::map<int64_t, FortressItem>& getFortressShopList() const { return fortressShopList_; }
+    const FortressItem* getFortressShopIDList(int64_t shopID) const;
+
+    // ---- declared battles ----
+    void AllianceDeclareBattleData();
+    void OpenHelpSlot();
+    const std::vector<Rally>& declareList() const { return declareList_; }
+    const std::vector<Rally>& beDeclareList() const { return beDeclareList_; }
+
+    // ---- welfare ----
+    void GetAlliancePay();
+    void GetAlliancePayReward(int64_t index, int64_t rewardType);
+    int64_t GetmenberCount() const { return loginPeopleCount_; }
+    const std::vector<WelfareReward>& getLoginRewadList() const { return alliancePayReward_; }
+    int64_t getAlliancePayPoint() const { return alliancePayPoint_; }
+    const std::vector<WelfareReward>& getAllianceActivityRewadList() const { return allianceActivityPoint_; }
+    int64_t getAllianceloyalPoint() const { return allianceloyalPoint_; }
+    const std::vector<WelfareReward>& getAllianceloyalRewardList() const { return allianceloyalReward_; }
+    const std::optional<WelfareReward>& getAllianceFullrewardList() const { return allianceFullReward_; }
+    // 0 the box may be claimed, 1 claimed, 2 not every track completed.
+    int64_t getAllianceFullReaward() const;
+
+    // ---- science ----
+    void getAllianceScienceList();
+    void getAllianceDonateCoolTime();
+    void getAllianceActivityList(int64_t techID, int64_t lv, int64_t type);
+    const std::vector<Technology>& getAllianceTechList() const { return technologyList_; }
+    const std::vector<Technology>& getAllianceTechDonateList() const { return donateList_; }
+    int64_t getAllianceTechTimer() const;
+    std::optional<bool> getAllianceDonateIsMaxTime() const;
+    std::optional<int64_t> getTurretMaxLv() const;
+    std::optional<int64_t> getChamberMaxLv() const;
+
+    void clearData() override;
+    void Refresh() override { clearData(); }
 
 private:
-    std::set<int64_t> requestHelp_;  // timer ids
+    int64_t ownID() const;
+    int64_t ownAlliance() const;
+
+    void helpListRsp(const AllianceLogicCmd::HelpList& r);
+    void requestHelpListRsp(const AllianceLogicCmd::HelpList& r);
+    void giftListRsp(const AllianceLogicCmd::GiftList& r);
+    void stopGifts();
+    void currencyRsp(const AllianceLogicCmd::Currency& r, bool checkErr);
+    void setCurrency(int64_t key, int64_t value);
+    void badgeRsp(const AllianceBaseCmd::Reply& r);
+    void boardRsp(const AllianceLogicCmd::Board& r);
+    void addMsgList(int64_t aid, const std::vector<BoardMessage>& list);
+    void removeMsgList(int64_t aid, const std::vector<BoardMessage>& list);
+    void resListRsp(const AllianceLogicCmd::ResourceList& r, bool own);
+    void storeResList(const AllianceLogicCmd::ResourceList& r);
+    void UpdateAllianceShopData(const AllianceLogicCmd::Shop& r, const std::string& eventType);
+    void declareRsp(const AllianceLogicCmd::Declares& r);
+    void StopDecAllTime();
+    void welfareRsp(const AllianceLogicCmd::Welfare& r);
+    void payRewardRsp(const AllianceLogicCmd::Welfare& r);
+    void setDonateTime(const AllianceLogicCmd::DonateTime& t);
+    void stopDonateTime();
+
+    std::vector<HelpRow> helplist_;
+    std::map<int64_t, HelpRow> requesthelplist_;
+    std::vector<Gift> giftList_;
+
+    struct BoardStore {
+        std::map<int64_t, BoardMessage> msgData;
+        std::vector<int64_t> msgList;  // ids, the largest first
+    };
+    std::map<int64_t, BoardStore> messageList_;
+    const BoardStore* board(int64_t aid) const;
+
+    std::optional<std::vector<int64_t>> neighborList_;
+    std::vector<MemberCity> cityList_;
+    std::map<int64_t, BattleInfo> battleInfoList_;
+    std::vector<ResourceHelp> resList_;
+    std::optional<int64_t> requestResHelpTime_;
+    std::optional<ResourceHelp> playerReuqestHelpResData_;
+
+    std::vector<KeyValue> shopItemList_;
+    std::map<int64_t, Mark> favesMarkList_;
+    std::map<int64_t, FortressItem> fortressShopList_;
+
+    std::vector<Rally> declareList_, beDeclareList_;
+    std::vector<std::unique_ptr<TimerItem>> decTimeList_;
+
+    int64_t loginPeopleCount_ = 0;
+    std::vector<WelfareReward> alliancePayReward_, allianceActivityPoint_, allianceloyalReward_;
+    std::optional<WelfareReward> allianceFullReward_;
+    int64_t alliancePayPoint_ = 0;
+    int64_t allianceloyalPoint_ = 0;
+    bool isCompleteActiveness_ = false, isCompleteLogin_ = false, isCompleteLoyal_ = false, getFullreward_ = false;
+    int64_t rewardType_ = 0;
+
+    std::vector<Technology> technologyList_, donateList_;
+    std::shared_ptr<int64_t> techRemaining_;
+    std::unique_ptr<TimerItem> techTimer_;
+    bool isMaxTime_ = false;
 };
 
 }  // namespace varo

@@ -16,6 +16,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/models/ManagerSupport.h"
+#include "app/models/buff/VipLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/other/OtherMgr.h"
@@ -142,13 +143,7 @@ double BuffMgr::heldBuffTotal(int64_t addid) const {
     return total;
 }
 
-double BuffMgr::vipAddition(int64_t addid) const {
-    if (!GetBuff(PropertyAdditionID::VipActiveBuff)) return 0;
-    auto benefits = VIPLT::GetBenefits(mgr<PlayerMgr>().GetGoodsCount(objectCateID::VIP_LV));
-    if (!benefits) return 0;
-    auto it = benefits->find(addid);
-    return it == benefits->end() ? 0 : it->second;
-}
+double BuffMgr::vipAddition(int64_t addid) const { return VipLogic::GetVipAddition(addid); }
 
 std::map<int64_t, double> BuffMgr::GetExecuteBuffList() const {
     const CityItem* city = currentCity();

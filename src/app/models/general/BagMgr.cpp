@@ -126,7 +126,7 @@ std::vector<BagMgr::BagEntry> BagMgr::GetEquipListInfo() const {
     std::vector<BagEntry> list;
     for (const auto& [objectId, instances] : equipMgr().equiplist())
         for (const auto& [privateId, equip] : instances)
-            list.push_back({{objectId, privateId}, 1, std::nullopt, equip.lv});
+            list.push_back({{objectId, privateId}, 1, std::nullopt, equip.lv_});
     sortHighestFirst(list, &BagEntry::LV);
     return list;
 }

@@ -15,6 +15,7 @@
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/models/equipcard/EquipCardMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/hero/HeroLogic.h"
 #include "app/models/other/OtherMgr.h"
@@ -104,6 +105,7 @@ void HeroMgr::clearData() {
     otherHeroList_.clear();
     otherHeroPostList_.clear();
     skillRaises_.clear();
+    starUpsOut_ = 0;
 }
 
 // The listeners are the views' own: they stay across a game start.
@@ -337,7 +339,10 @@ void HeroMgr::ReqChangeOtherHeroName(int64_t index, ObjectIdPair prisonCityID, c
     HeroCmd::sendChangeOtherHeroName(index, prisonCityID, name);
 }
 
-void HeroMgr::updateHeroStar(const HeroItem& hero) { HeroCmd::sendUpDateHeroStar(hero.id()); }
+void HeroMgr::updateHeroStar(const HeroItem& hero) {
+    ++starUpsOut_;
+    HeroCmd::sendUpDateHeroStar(hero.id());
+}
 
 void HeroMgr::UseActiveSkill(const HeroItem& hero, int64_t talentID) {
     HeroCmd::sendUseActiveSkill(hero.id(), talentID);
@@ -453,6 +458,7 @@ void HeroMgr::ReviveHeroRsp(const ReviveReply& reply) {
 void HeroMgr::ReqOtherHeroRsp(const HeroDetail& reply) {
     otherHeroList_[reply.playerID][reply.heroID.ObjectID] = reply;
     otherHeroPostList_[reply.playerID][reply.heroID.ObjectID] = reply.post;
+    for (const auto& row : reply.equipData) mgr<EquipCardMgr>().AddOtherEquipData(reply.playerID, row);
     Feedback::stopWaiting();
     const std::string& name = reply.heroData.heroName.nameStr;
     if (!name.empty())
@@ -461,7 +467,10 @@ void HeroMgr::ReqOtherHeroRsp(const HeroDetail& reply) {
 
 void HeroMgr::ReqOtherHeroListDataRsp(const HeroDetailList& reply) {
     auto& heroes = otherHeroList_[reply.playerID];
-    for (const HeroDetail& entry : reply.heroList) heroes[entry.heroID.ObjectID] = entry;
+    for (const HeroDetail& entry : reply.heroList) {
+        heroes[entry.heroID.ObjectID] = entry;
+        for (const auto& row : entry.equipData) mgr<EquipCardMgr>().AddOtherEquipData(reply.playerID, row);
+    }
     auto& posts = otherHeroPostList_[reply.playerID];
     for (const HeroPostEntry& p : reply.heroPostList) posts[p.heroID.ObjectID] = p.position;
     Feedback::stopWaiting();
@@ -478,6 +487,8 @@ void HeroMgr::ChangeOtherHeroNameRsp(const NameReply& reply) {
 }
 
 void HeroMgr::UpDateHeroStarRsp(const HeroReply& reply) {
+    if (starUpsOut_ > 0) --starUpsOut_;
+    dispatchEvent(StarAnswered{reply.err});
     if (reply.err == ErrDefine::Err_None) return;
     if (reply.err == ErrDefine::Err_Hero_Not_In_Free) return showTipOfKey("command_is_busy");
     showError(reply.err);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Manager.h"
@@ -34,6 +35,13 @@ public:
     // A hero's row was taken, or its post changed.
     struct HeroUpdated {
         ObjectIdPair id;
+    };
+
+    // ---- named event (addEventListener) ----
+    // The server answered a star-up request (`err`, 0 when taken).
+    struct StarAnswered {
+        static constexpr std::string_view name = "HEROMGR_STAR_ANSWERED_EVENT";
+        int64_t err = 0;
     };
 
     using HeroList = std::map<int64_t, std::unique_ptr<HeroItem>>;
@@ -92,6 +100,8 @@ public:
     void ReqChangeHeroName(ObjectIdPair hero, const std::string& name);
     void ReqChangeOtherHeroName(int64_t index, ObjectIdPair prisonCityID, const std::string& name);
     void updateHeroStar(const HeroItem& hero);
+    // Star-ups sent whose answer has not come (a game start forgets them).
+    int starUpsOut() const { return starUpsOut_; }
     void UseActiveSkill(const HeroItem& hero, int64_t talentID);
     // Demands the ransom for the prisoner at `index` of the current city.
     void BlackMailHero(int64_t index);
@@ -130,6 +140,7 @@ private:
         bool answered = false;
     };
     std::map<int64_t, SkillRaise> skillRaises_;
+    int starUpsOut_ = 0;
 };
 
 }  // namespace varo

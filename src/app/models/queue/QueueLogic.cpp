@@ -14,6 +14,7 @@
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/models/barracks/BuildingBattryMgr.h"
 #include "app/models/buff/BuffMgr.h"
+#include "app/models/buff/VipLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/equipcard/EquipCardMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -330,11 +331,7 @@ std::pair<std::shared_ptr<TimeInfo>, bool> checkReserachQueue() {
     return {records.front().timeInfo, CheckQueueIsHelp(*records.front().timeInfo)};
 }
 
-int64_t freeSpeedUpSeconds() {
-    const bool vipActive = mgr<BuffMgr>().GetBuff(PropertyAdditionID::VipActiveBuff) != nullptr;
-    const int64_t level = vipActive ? mgr<PlayerMgr>().GetGoodsCount(objectCateID::VIP_LV) : 0;
-    return static_cast<int64_t>(VIPLT::GetVIPCount(WholeDefine::Vip_cate::BuildingSpeedUp, level).value_or(0));
-}
+int64_t freeSpeedUpSeconds() { return VipLogic::GetBuildingSpeedUpTime(); }
 
 bool CheckQueueIsFree(const TimeInfo& record) {
     return record.queueCate == BuildingProQue && record.remaining <= freeSpeedUpSeconds();

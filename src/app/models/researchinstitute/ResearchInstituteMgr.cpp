@@ -10,6 +10,7 @@
 #include "app/models/ErrHandle.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/ScreenFeedback.h"
+#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/queue/TimeQueueMgr.h"
@@ -51,6 +52,7 @@ void ResearchInstituteMgr::init() {
 }
 
 void ResearchInstituteMgr::clearData() {
+    researchesOut_ = 0;
     std::vector<int64_t> running;
     research_.forEach([&](const QueueEntry& e) { running.push_back(e.timeID()); });
     research_.clear();
@@ -189,14 +191,20 @@ void ResearchInstituteMgr::ResearchTechnology(int64_t oid, int64_t pid, int64_t 
                        tech->PrivateID_, pid);
         return;
     }
+    ++researchesOut_;
     tech->Research(researchWay);
 }
 
 void ResearchInstituteMgr::getAllianceDonate(int64_t techID, int64_t lv, int64_t donateType, int64_t btnResType) {
+    // The donation's message belongs to the alliance feature, whose manager
+    // registers it.
+    mgr<AllianceExtMgr>();
     ResearchInstituteCmd::sendAllianceDonate(techID, lv, donateType, btnResType);
 }
 
 void ResearchInstituteMgr::ResearchTechnologyRsp(const ResearchInstituteCmd::ResearchReply& reply) {
+    if (researchesOut_ > 0) --researchesOut_;
+    dispatchEvent(ResearchAnswer{reply.err});
     if (reply.err == ErrDefine::Err_None)
         gViewEvent().dispatchEvent(ViewEvents::TechUnlock{});
     else

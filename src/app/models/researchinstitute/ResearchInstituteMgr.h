@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/Manager.h"
 #include "app/command/ResearchInstituteCmd.h"
@@ -30,6 +31,13 @@ public:
         std::string op;
         int64_t objectid = 0;
         int64_t privateid = 0;
+    };
+
+    // ---- named event (addEventListener) ----
+    // The server answered a research request (`err`, 0 when taken).
+    struct ResearchAnswer {
+        static constexpr std::string_view name = "RESEARCHINSTITUTEMGR_RESEARCH_ANSWER_EVENT";
+        int64_t err = 0;
     };
 
     using TechnologyList = std::map<int64_t, std::unique_ptr<TechnologyItem>>;
@@ -59,6 +67,9 @@ public:
 
     // Sent only for a reported technology of the given instance.
     void ResearchTechnology(int64_t oid, int64_t pid, int64_t researchWay = 0);
+    // Research requests sent whose answer has not come; a game start
+    // forgets them. The gold buttons hold while one is out.
+    int researchesOut() const { return researchesOut_; }
     void getAllianceDonate(int64_t techID, int64_t lv, int64_t donateType, int64_t btnResType);
 
     // Every record locked at level 0 again, the queue empty (announced);
@@ -77,6 +88,7 @@ private:
 
     TechnologyList technologylist_;
     TimeQueueBook research_;
+    int researchesOut_ = 0;
 };
 
 }  // namespace varo

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/launcher/Launcher.h"
-#include "platform/bridge/RC4Encrypt.h"
+#include "platform/bridge/StoreBridge.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -18,7 +18,8 @@ namespace {
 plat::Record toRecord(const PendingReceipt& r) {
     return {{"playerId", r.playerId},   {"productId", r.productId}, {"receipt", r.receipt},
             {"packageId", r.packageId}, {"price", r.price},         {"currency", r.currency},
-            {"receiptId", r.receiptId}, {"attempts", r.attempts}};
+            {"receiptId", r.receiptId}, {"serverId", r.serverId},   {"host", r.host},
+            {"attempts", r.attempts}};
 }
 
 std::optional<PendingReceipt> fromRecord(const plat::Record& j) {
@@ -30,6 +31,8 @@ std::optional<PendingReceipt> fromRecord(const plat::Record& j) {
     r.price = plat::field<int64_t>(j, "price", 0);
     r.currency = plat::textField(j, "currency");
     r.receiptId = plat::textField(j, "receiptId");
+    r.serverId = plat::field<int64_t>(j, "serverId", 0);
+    r.host = plat::textField(j, "host");
     r.attempts = plat::field<int>(j, "attempts", 0);
     if (r.playerId == 0 || r.receiptId.empty() || r.receipt.empty()) return std::nullopt;
     return r;
@@ -81,23 +84,48 @@ double PurchaseReceipts::retryDelay(int attempts) {
     return std::min(delay, kLongestRetrySeconds);
 }
 
-std::string PurchaseReceipts::payUrl() {
+std::string PurchaseReceipts::payHost() {
     std::string host = plat::Settings::shared().getString(kPayHostKey);
-    const Launcher channel = Launcher::fromSettings();
-    if (host.empty()) host = channel.DefaultDomain;
-    std::string url = channel.payUrl;
+    return host.empty() ? Launcher::fromSettings().DefaultDomain : host;
+}
+
+std::string PurchaseReceipts::payUrlFor(const std::string& channelTemplate, const std::string& host, bool release) {
+    std::string url = channelTemplate;
     if (auto at = url.find("%s"); at != std::string::npos) url.replace(at, 2, host);
+    if (release) {
+        // Receipts travel encrypted to a verified host or not at all.
+        const auto scheme = url.find("://");
+        url = "https://" + (scheme == std::string::npos ? url : url.substr(scheme + 3));
+    }
     return url;
+}
+
+std::string PurchaseReceipts::payUrl() { return payUrlFor(Launcher::fromSettings().payUrl, payHost(), kReleaseBuild); }
+
+std::vector<std::pair<std::string, std::string>> PurchaseReceipts::formOf(const PendingReceipt& r) {
+    return {{"player", std::to_string(r.playerId)},
+            {"server", std::to_string(r.serverId)},
+            {"product", r.productId},
+            {"package", std::to_string(r.packageId)},
+            {"price", std::to_string(r.price)},
+            {"currency", r.currency},
+            {"receiptId", r.receiptId},
+            {"receipt", r.receipt}};
 }
 
 void PurchaseReceipts::add(PendingReceipt receipt) {
     auto all = file_.load();
-    const bool known = std::any_of(all.begin(), all.end(), [&](auto& r) { return sameReceipt(r, receipt); });
-    if (!known) {
-        receipt.attempts = 0;
-        all.push_back(receipt);
-        file_.save(all);
+    auto known = std::find_if(all.begin(), all.end(), [&](auto& r) { return sameReceipt(r, receipt); });
+    if (known != all.end()) {
+        // Reported again (the store does at each start): the kept one goes.
+        post(*known);
+        return;
     }
+    receipt.attempts = 0;
+    if (receipt.host.empty()) receipt.host = payHost();
+    all.push_back(receipt);
+    // Not saved: the store still holds the purchase and reports it again.
+    file_.save(all);
     post(receipt);
 }
 
@@ -111,10 +139,9 @@ void PurchaseReceipts::post(const PendingReceipt& receipt) {
     if (inFlight_[key]) return;
     inFlight_[key] = true;
     plat::HttpRequest request;
-    request.url = payUrl();
-    const std::string plain = std::to_string(receipt.playerId) + "," + receipt.receipt + "," +
-                              std::to_string(receipt.packageId) + "," + std::to_string(receipt.price);
-    request.formFields = {{"p", plat::RC4Encrypt::shared().Encrypt(plain)}};
+    request.url =
+        payUrlFor(Launcher::fromSettings().payUrl, receipt.host.empty() ? payHost() : receipt.host, kReleaseBuild);
+    for (auto& [key, value] : formOf(receipt)) request.formFields.push_back({key, value});
     request.timeoutSeconds = 30;
     std::weak_ptr<int> alive = life_;
     plat::logInfof("purchase receipts: posting the purchase of package {}", receipt.packageId);
@@ -144,6 +171,9 @@ void PurchaseReceipts::answered(const PendingReceipt& receipt, bool final, bool 
         }
         plat::logInfof("purchase receipts: package {} {}", receipt.packageId, credited ? "credited" : "refused");
         const auto& fn = credited ? outcome_.confirmed : outcome_.refused;
+        // The store may forget the purchase only now: until this answer it
+        // is what reports the purchase again.
+        plat::bridge::store().finish(receipt.receiptId);
         if (fn) fn(receipt);
         return;
     }

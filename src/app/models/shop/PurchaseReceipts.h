@@ -1,12 +1,14 @@
 #pragma once
 // Store receipts on their way to the purchase server. A charged purchase is
 // written to an app-private file (one structured record per receipt, owner
-// read and write only) before its post starts, and stays there until the
-// purchase server gives a final answer: "1" (credited) or "0" (refused) as
-// the first field of a 200 reply. Any other outcome is retried with a
-// growing delay, and at the next game start of the same player; a receipt
-// is only ever sent for the player it was bought by. Receipts never reach
-// the log.
+// read and write only, with the game server and the purchase server's host
+// it belongs to) before its post starts, and stays there until the purchase
+// server gives a final answer: "1" (credited) or "0" (refused) as the first
+// field of a 200 reply. Only then is the store's purchase finished. Any
+// other outcome is retried with a growing delay, and at the next game start
+// of the same player; a receipt is only ever sent for the player it was
+// bought by. Each value is a form field of its own; receipts, forms and
+// addresses never reach the log.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,7 +28,9 @@ struct PendingReceipt {
     int64_t price = 0;
     std::string currency;
     std::string receiptId;
-    int attempts = 0;  // posts that ended without a final answer
+    int64_t serverId = 0;  // the game server the player bought on
+    std::string host;      // the purchase server's host (and port) at the purchase
+    int attempts = 0;      // posts that ended without a final answer
     bool operator==(const PendingReceipt&) const = default;
 };
 
@@ -63,6 +67,8 @@ public:
     PurchaseReceipts& operator=(const PurchaseReceipts&) = delete;
 
     void setOutcome(Outcome outcome) { outcome_ = std::move(outcome); }
+    // The form fields of a receipt's post, in the order sent.
+    static std::vector<std::pair<std::string, std::string>> formOf(const PendingReceipt& receipt);
     // Stores the receipt (once per player and receipt id) and posts it.
     void add(PendingReceipt receipt);
     // Posts every stored receipt of the player that is not on its way.
@@ -70,8 +76,19 @@ public:
     std::vector<PendingReceipt> pending() const { return file_.load(); }
     // The wait before the next post after `attempts` posts without an answer.
     static double retryDelay(int attempts);
+    // The purchase server's host now: the setting, else the update server's.
+    static std::string payHost();
     // The purchase server's address: the channel's path on the setting's host.
     static std::string payUrl();
+    // The channel's address template on that host; a release build speaks
+    // https only, whatever scheme the template names.
+    static std::string payUrlFor(const std::string& channelTemplate, const std::string& host, bool release);
+    static constexpr bool kReleaseBuild =
+#ifdef VARO_RELEASE_BUILD
+        true;
+#else
+        false;
+#endif
 
 private:
     void post(const PendingReceipt& receipt);

@@ -95,6 +95,9 @@ public:
     void startMarchCountdown(const MarchEntry& march);
 
     // ---- scouting, moves, searches, the throne (WorldMapRequests.cpp) ----
+    // Whether the scouting research is done, so that a plain tile may be
+    // scouted.
+    bool CheckCanInvestigate() const;
     void ReqInvestigate(const MapPoint& point);
     void ReqGetInvestigateThroneArmyInfo(int64_t throneID);
     void ReqGetInvestigateNpcArmyInfo(int64_t blockID);

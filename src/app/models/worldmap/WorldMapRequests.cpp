@@ -16,6 +16,7 @@
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/other/OtherMgr.h"
+#include "app/models/researchinstitute/ResearchInstituteMgr.h"
 #include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
@@ -97,6 +98,10 @@ void WorldMapMgr::clearRequestState() {
 }
 
 // ---- scouting ----
+
+bool WorldMapMgr::CheckCanInvestigate() const {
+    return mgr<ResearchInstituteMgr>().GetTechnologyLevel(WholeDefine::InvestigateTec) > 0;
+}
 
 void WorldMapMgr::ReqInvestigate(const MapPoint& point) {
     wc::sendInvestigate(point, currentCity());

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "app/constant/macros.h"
+#include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/util/I18n.h"
 #include "app/views/MenuList/MenuScrollView.h"
 #include "app/views/TableForm.h"
+#include "app/views/equip/ObjLists.h"
+#include "app/views/player/OpenByName.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"
@@ -118,16 +121,17 @@ plat::Node::Ptr craftTab(const plat::Record& param) {
     return list;
 }
 
-// The equipment list tab: the player's equipment; none yet on a new account.
+// The equipment list tab: every piece the player holds; a tapped piece opens
+// its gem sockets.
 plat::Node::Ptr equipmentTab(const plat::Record& param) {
     const float height = param.value("remainHeight", 600.0f);
-    const float width = plat::Director::shared().getWinSize().width;
-    auto layer = ccs::newLayer();
-    layer->setContentSize({width, height});
-    auto label = ccs::newLabel(i18nText("equip_list_empty"), 24, macros::COLOR_WHITE);
-    label->setPosition(width / 2, height / 2);
-    layer->addChild(label);
-    return layer;
+    return ObjListLayer::create({objectCateID::EQUIPMENT,
+                                 [](const ObjectIdPair& piece) {
+                                     playerscreens::openByName(
+                                         "SettingGemsViewController",
+                                         {{"ObjectID", piece.ObjectID}, {"PrivateID", piece.PrivateID}});
+                                 },
+                                 height});
 }
 
 // The smithy's forge entry. args: {tabIndex} ("2" opens the equipment list).

@@ -23,6 +23,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/march/MarchTroopCell.h"
+#include "app/views/march/TroopRowParts.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -177,23 +178,7 @@ void BunkerTroopLayer::initView(bool newLedger) {
     placeCounts();
 }
 
-void BunkerTroopLayer::placeCounts() {
-    auto* caption = widgets_.get<plat::ui::Text>("lab_pop");
-    auto* image = widgets_.get("img_population");
-    auto* count = widgets_.get<plat::ui::Text>("lab_troop_count");
-    auto* limit = widgets_.get<plat::ui::Text>("lab_troop_limit_count");
-    if (!caption || !count || !limit) return;
-    // Caption, picture, chosen and cap in a row (right to left in Arabic).
-    const float dir = functionCommon::isArabLanguageVersion() ? -1.0f : 1.0f;
-    float x = caption->getPositionX() + dir * (caption->getContentSize().width + kCaptionGap);
-    if (image) {
-        const float w = image->getContentSize().width;
-        image->setPosition(x + dir * w / 2, image->getPositionY());
-        x += dir * (w + kCaptionGap);
-    }
-    count->setPosition(x, count->getPositionY());
-    limit->setPosition(x + dir * count->getContentSize().width, limit->getPositionY());
-}
+void BunkerTroopLayer::placeCounts() { troopRow::placeCounts(widgets_, kCaptionGap); }
 
 void BunkerTroopLayer::initItem() {
     list_->removeAllItems();

@@ -306,7 +306,8 @@ void ItemsCell::runSpecial(int action) {
             break;
         }
         case items::SpecialAction::Recharge:
-            ScreenRegistry::global().open("RechargeController");
+            // A voucher is used at a purchase: the recharge screen.
+            ScreenRegistry::global().open("FirstPayLayer");
             break;
         case items::SpecialAction::Horn:
             ScreenRegistry::global().open("AllianceHornWindow", plat::Record{{"ObjectID", objID_}});

@@ -10,6 +10,7 @@
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
+#include "app/views/march/MarchRules.h"
 #include "app/views/march/TroopRowParts.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -25,6 +26,12 @@ std::shared_ptr<MarchTroopCell> MarchTroopCell::create(Param param) {
     std::shared_ptr<MarchTroopCell> cell(new MarchTroopCell());
     cell->init(std::move(param));
     return cell;
+}
+
+float MarchTroopCell::layoutHeight() {
+    WidgetStore scratch{"MarchTroopCell"};
+    auto loaded = ccs::loadLayer(kLayout, &scratch);
+    return loaded ? loaded->root->getContentSize().height : 0;
 }
 
 void MarchTroopCell::init(Param param) {
@@ -53,6 +60,10 @@ void MarchTroopCell::init(Param param) {
         entry_->setInputMode(plat::ui::EditBox::InputMode::Numeric);
         entry_->registerEditHandler(
             plat::weakly(this, [](MarchTroopCell& cell, plat::ui::EditBox::EditEvent event, plat::ui::EditBox& box) {
+                if (event == plat::ui::EditBox::EditEvent::Changed) {
+                    cell.stripNonDigits(box);
+                    return;
+                }
                 if (event != plat::ui::EditBox::EditEvent::Ended && event != plat::ui::EditBox::EditEvent::Return)
                     return;
                 cell.entryChanged(box.getText());
@@ -98,8 +109,23 @@ void MarchTroopCell::sliderMoved(int percent) {
 }
 
 void MarchTroopCell::maxPressed() {
-    apply(param_.totalCount);
+    // Nothing when the ledger's room is not more than one unit; a kind that
+    // takes no room goes whole.
+    const auto& barracks = mgr<BarracksMgr>();
+    std::optional<int64_t> target = param_.totalCount;
+    if (barracks.marchLedgerOpen())
+        target = marchrules::maxButtonTarget(mgr<BarracksMgr>().getMarchTroopNumByTroopID(param_.troopID),
+                                             param_.totalCount, barracks.getMarchReaminPopulationNum(), population_);
+    if (!target) return;
+    apply(*target);
     if (param_.callback) param_.callback(param_.troopID, count_);
+}
+
+void MarchTroopCell::stripNonDigits(plat::ui::EditBox& box) {
+    std::string digits;
+    for (char c : box.getText())
+        if (c >= '0' && c <= '9') digits += c;
+    if (digits != box.getText()) box.setText(digits);
 }
 
 void MarchTroopCell::entryChanged(const std::string& text) {

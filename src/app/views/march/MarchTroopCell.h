@@ -33,6 +33,8 @@ public:
         std::function<void(int64_t troopID, int64_t count)> callback;
     };
     static std::shared_ptr<MarchTroopCell> create(Param param);
+    // A row's height, from its layout.
+    static float layoutHeight();
 
     int64_t troopID() const { return param_.troopID; }
     int64_t totalCount() const { return param_.totalCount; }
@@ -45,6 +47,8 @@ public:
     void sliderMoved(int percent);
     void maxPressed();
     void entryChanged(const std::string& text);
+    // What is typed keeps its digits only, at once.
+    static void stripNonDigits(plat::ui::EditBox& box);
 
     plat::ui::Slider* slider() const { return slider_; }
     plat::ui::EditBox* entry() const { return entry_; }

@@ -57,4 +57,21 @@ plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float font
     return label;
 }
 
+void placeCounts(const WidgetStore& widgets, float gap) {
+    auto* caption = widgets.get<plat::ui::Text>("lab_pop");
+    auto* image = widgets.get("img_population");
+    auto* count = widgets.get<plat::ui::Text>("lab_troop_count");
+    auto* limit = widgets.get<plat::ui::Text>("lab_troop_limit_count");
+    if (!caption || !count || !limit) return;
+    const float dir = functionCommon::isArabLanguageVersion() ? -1.0f : 1.0f;
+    float x = caption->getPositionX() + dir * (caption->getContentSize().width + gap);
+    if (image) {
+        const float w = image->getContentSize().width;
+        image->setPosition(x + dir * w / 2, image->getPositionY());
+        x += dir * (w + gap);
+    }
+    count->setPosition(x, count->getPositionY());
+    limit->setPosition(x + dir * count->getContentSize().width, limit->getPositionY());
+}
+
 }  // namespace varo::troopRow

@@ -33,4 +33,9 @@ std::string iconOf(int64_t troopID);
 // start, right-aligned, in the Arabic version), in the name's parent.
 plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float fontSize);
 
+// The totals row of a troop choice ("lab_pop", "img_population",
+// "lab_troop_count", "lab_troop_limit_count") laid out one after the other,
+// `gap` apart (right to left in the Arabic version).
+void placeCounts(const WidgetStore& widgets, float gap);
+
 }  // namespace varo::troopRow

@@ -8,6 +8,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceLogic.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -372,9 +373,15 @@ void PlayerInfoWindow::init(Param param) {
             gViewEvent().dispatchEvent(ViewEvents::ChangePersonalChannel{w.param_.oplayerID, w.param_.oplayeName});
             w.closeWindow();
         });
-    // Inviting needs the own alliance's rights and invitation list, which
-    // this client does not hold yet: the button stays disabled.
-    button("btn_invite")->setButtonEnabled(false);
+    // Another player may be invited by a member whose rank holds the right.
+    auto& alliance = mgr<AllianceBaseMgr>();
+    button("btn_invite")
+        ->setButtonEnabled(other && alliance.GetAllianceID() > 0 &&
+                           alliance.CheckPositionAuthority(AllianceLogic::Operation::Invite));
+    on("btn_invite", [](PlayerInfoWindow& w) {
+        mgr<AllianceBaseMgr>().InviteSomeOne(w.param_.oplayerID);
+        w.closeWindow();
+    });
     button("btn_shield")->setButtonEnabled(!PlayerSocial::isBlacklisted(param_.oplayerID));
     // Held for the call: opening the profile closes the card.
     listening_ += gViewEvent().addEventListener<ViewEvents::OtherPlayerData>(

@@ -332,18 +332,27 @@ void TroopInfoWin::initGains() {
     auto* panel = widgets_.get("panel_buff_data");
     if (!panel) return;
     // What the heroes of the city's posts add: paged through their heroes.
-    std::vector<ObjectIdPair> heroes;
-    if (const CityItem* city = mgr<CityMgr>().GetCurrentCityItem())
-        heroes =
-            city->GetHeroListByPositions({WholeDefine::City_Position::Commander, WholeDefine::City_Position::Aediles,
-                                          WholeDefine::City_Position::Vindicator});
     const plat::Size size = panel->getContentSize();
     auto list = plat::ui::ListView::create(size);
     list->setName("gain_listview");
     auto holder = plat::ui::Layout::create();
     holder->setName("gain_holder");
-    auto gains = GainCell::create(std::move(heroes), {});
+    // Each page change resizes the holder to the cell as drawn; the cell is
+    // the holder's child, so neither outlives the other.
+    auto shownCell = std::make_shared<GainCell*>(nullptr);
+    plat::ui::Layout* held = holder.get();
+    plat::ui::ListView* shown = list.get();
+    auto gains = GainCell::create(
+        [shownCell, held, shown] {
+            if (!*shownCell) return;
+            const plat::Size s = (*shownCell)->getContentSize();
+            held->setContentSize({s.width * 0.8f, s.height * 0.8f});
+            shown->doLayout();
+        },
+        troopID_);
+    *shownCell = gains.get();
     gains->setScale(0.8f);
+    if (auto* bg = gains->widgets().optional("img_Bg")) bg->setScale(0.9f);
     const plat::Size cell = gains->getContentSize();
     holder->setContentSize({cell.width * 0.8f, cell.height * 0.8f});
     gains->setPosition(0, 0);

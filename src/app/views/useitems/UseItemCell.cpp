@@ -255,7 +255,9 @@ void UseItemCell::btnTap(plat::ui::Button& button) {
     }
     if (buyAndUse_) {
         if (isMarch()) {
+            if (pending_.active()) return;
             WaitingView::startWaiting(&button);
+            holdUntilAnswered(button);
             QueueRequests::ReqSpeedUpBattleQueue(param_.armyID.value_or(0), timeID, param_.index, true, param_.index);
         } else {
             window(kBuyAndUse);
@@ -273,8 +275,22 @@ void UseItemCell::btnTap(plat::ui::Button& button) {
     }
 }
 
+void UseItemCell::holdUntilAnswered(plat::ui::Button& button) {
+    // A second tap would buy a second item with gold; the button comes back
+    // when the waiting ends, by the answer or its time-out.
+    button.setEnabled(false);
+    pending_ = button.schedule(plat::weakly(this,
+                                            [](UseItemCell& cell, double) {
+                                                if (WaitingView::isWaiting()) return;
+                                                cell.pending_.cancel();
+                                                if (auto* b = cell.button()) b->setEnabled(true);
+                                            }),
+                               0.1);
+}
+
 void UseItemCell::onCleanup() {
     freeTimer_.cancel();
+    pending_.cancel();
     plat::ui::Layout::onCleanup();
 }
 

@@ -93,6 +93,9 @@ private:
     bool freeUsable_ = false;
     std::shared_ptr<plat::ui::ImageView> lock_;
     plat::Subscription freeTimer_;
+    // A march speed-up's request is out: its button waits for the answer.
+    plat::Subscription pending_;
+    void holdUntilAnswered(plat::ui::Button& button);
 };
 
 }  // namespace varo

@@ -2,6 +2,8 @@
 
 #include "app/ModuleMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/alliance/AllianceLogic.h"
 #include "app/models/player/CommentMgr.h"
 #include "platform/core/Log.h"
 
@@ -21,13 +23,42 @@ bool todoTip = true;  // the standing feeds' to-do switch
 
 int64_t BottomBarFeeds::unreadMails() const { return 0; }
 
+namespace {
+// Rewards whose threshold is reached and that are not claimed yet.
+int64_t unclaimed(const std::vector<AllianceExtMgr::WelfareReward>& rows, int64_t reached) {
+    int64_t n = 0;
+    for (const auto& r : rows) n += !r.isGet && r.index <= reached;
+    return n;
+}
+}  // namespace
+
 AllianceBadgeTerms BottomBarFeeds::allianceTerms() const {
+    auto& registry = gModuleMgr();
+    auto& base = registry.mgr<AllianceBaseMgr>();
+    auto& ext = registry.mgr<AllianceExtMgr>();
     AllianceBadgeTerms terms;
     terms.inAlliance = inAlliance();
+    terms.helpRequests = terms.inAlliance ? static_cast<int64_t>(ext.AllianceHelpList().size()) : 0;
+    terms.declared = static_cast<int64_t>(ext.declareList().size());
+    terms.beDeclared = static_cast<int64_t>(ext.beDeclareList().size());
+    if (const auto* invites = base.cachedInviteList()) {
+        terms.invitesKnown = true;
+        terms.invites = static_cast<int64_t>(invites->size());
+    }
+    if (const auto* own = base.cachedAlliance(base.GetAllianceID()); own && own->applylist)
+        terms.applications = static_cast<int64_t>(own->applylist->size());
+    terms.answersApplications = terms.inAlliance && base.CheckPositionAuthority(AllianceLogic::Operation::ApproveApply);
+    terms.welfareUnclaimed = unclaimed(ext.getLoginRewadList(), ext.GetmenberCount()) +
+                             unclaimed(ext.getAllianceActivityRewadList(), ext.getAlliancePayPoint()) +
+                             unclaimed(ext.getAllianceloyalRewardList(), ext.getAllianceloyalPoint());
+    terms.fullWelfareReady = ext.getAllianceFullReaward() == 0;
     return terms;
 }
 
-int64_t BottomBarFeeds::allianceGifts() const { return 0; }
+int64_t BottomBarFeeds::allianceGifts() const {
+    auto& registry = gModuleMgr();
+    return static_cast<int64_t>(registry.mgr<AllianceExtMgr>().GetAllianceGiftList().size());
+}
 int64_t BottomBarFeeds::boxesWaiting() const { return 0; }
 void BottomBarFeeds::requestChestsData() { plat::logInfo("BottomBar: the chest list is not kept yet"); }
 std::vector<ChatLine> BottomBarFeeds::worldChat() const { return {}; }

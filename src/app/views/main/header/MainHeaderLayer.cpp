@@ -9,6 +9,7 @@
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/models/buff/BuffMgr.h"
+#include "app/models/buff/VipLogic.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -202,7 +203,7 @@ void MainHeaderLayer::showVip() {
 
 void MainHeaderLayer::checkVipLight() {
     if (vipLight_ || !vipButton_) return;
-    if (!mgr<BuffMgr>().GetBuff(PropertyAdditionID::VipActiveBuff)) return;
+    if (!VipLogic::IsVipActive()) return;
     auto light = effectIfPresent(kVipFx);
     if (!light) {
         // Without its animation the light is a glow behind the VIP text.

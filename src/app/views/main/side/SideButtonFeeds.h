@@ -1,7 +1,7 @@
 #pragma once
 // What the side buttons read of the purchase, task and shop models, behind
-// one seam. The standing feeds read the managers; where a model keeps
-// nothing yet (no recharge list, no limit challenge), they answer empty.
+// one seam. The standing feeds read the recharge manager; where a model
+// keeps nothing yet (no limit challenge), they answer empty.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,8 +27,8 @@ public:
     virtual int64_t activityTimeLeft() const { return 0; }
     virtual LimitChallenge limitChallenge() const { return {}; }
     virtual bool isGrowUpDataActive() const { return false; }
-    // The alliance help requests open now.
-    virtual int64_t allianceHelpCount() const { return 0; }
+    // The alliance help requests open now (the alliance manager's list).
+    virtual int64_t allianceHelpCount() const;
 };
 
 SideButtonFeeds& sideButtonFeeds();

@@ -12,6 +12,7 @@
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/shop/RechargeMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/functionCommon/GameRules.h"
 #include "app/views/sdkmodule.h"
@@ -54,8 +55,7 @@ StartupChain StartupChain::standard() {
         return !stack || stack->getParent() != nullptr;
     };
     c.levelGiftWaiting = [] { return mgr<ShopMgr>().isHaveLVGift().has_value(); };
-    // The timed gift packs come with the recharge screens; until then none.
-    c.giftPacksWaiting = [] { return false; };
+    c.giftPacksWaiting = [] { return !mgr<RechargeMgr>().getTopRechargeData().empty(); };
     c.draw = [] { return std::uniform_int_distribution<int>(1, 10)(functionCommon::randomGenerator()); };
 
     // Shown, the set of notices counts as seen.

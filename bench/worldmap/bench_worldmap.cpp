@@ -1,0 +1,214 @@
+// The world map, headless and without raster (as bench_main): the frame
+// clock's step and the draw-order walk through a visitor that draws nothing.
+//
+// - A frame of the main scene in the world: the map's window full of tiles
+//   on both layers, 60 block views and 12 march lines, against the same
+//   scene over bare ground (the case named). "of_60Hz_frame" is the share of
+//   a 60 Hz frame (16.7 ms); the goal is well under 0.05.
+// - A panning frame (the view moved 40 map units: strips, commit, centre,
+//   drawing tick, timers) over the whole kingdom with 20,000 cached blocks
+//   and 500 marches, against the same pan over a 31 x 31 map with 100
+//   blocks; the goal is a ratio of at most 1.2.
+//
+// Map data reaches the manager as it does from the server: encoded as its
+// protobuf message and dispatched by the connection.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "../city/FullCity.h"
+#include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
+#include "app/command/Svrconn.h"
+#include "app/constant/globalcmd.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/worldmap/WorldMapMgr.h"
+#include "app/views/MainLayer.h"
+#include "app/views/city/MainCityLayer.h"
+#include "app/views/worldmap/MapCitiesLayer.h"
+#include "app/views/worldmap/MapLayer.h"
+#include "app/views/worldmap/WorldIntroducedWindow.h"
+#include "platform/engine/FileUtils.h"
+#include "platform/net/CommandMessage.h"
+#include "platform/net/LNetCenter.h"
+#include "platform/store/Settings.h"
+#include "platform/testkit/ScreenKit.h"
+#include "platform/ui/ScrollNode.h"
+
+namespace {
+
+using plat::Record;
+constexpr double kFrameBudget = 1.0 / 60;
+constexpr int64_t kPlayer = 5001, kKingdom = 2;
+
+// A terrain of n x n tiles with both layers filled, written where the map
+// finds it.
+std::string writeTerrain(const std::string& name, int n) {
+    static const std::string folder = [] {
+        auto dir = std::filesystem::temp_directory_path() / "bench_worldmap";
+        std::filesystem::create_directories(dir / "map");
+        return dir.string();
+    }();
+    plat::FileUtils::shared().addSearchPath(folder, true);
+    Record ground = Record::array(), top = Record::array();
+    for (int i = 0; i < n * n; ++i) {
+        ground.push_back(i % 25 + 1);
+        top.push_back(26 + i % 25);
+    }
+    const auto tileset = [](const char* tsName, int first, int size, const char* image, int imageSize) {
+        return Record{{"name", tsName}, {"firstgid", first},       {"tilewidth", size},       {"tileheight", size},
+                      {"image", image}, {"imagewidth", imageSize}, {"imageheight", imageSize}};
+    };
+    Record terrain{{"width", n},
+                   {"height", n},
+                   {"tilewidth", 300},
+                   {"tileheight", 150},
+                   {"tilesets",
+                    {tileset("map1", 1, 300, "map1.png", 1500), tileset("WJ", 26, 300, "WJ.png", 1500),
+                     tileset("D-2", 51, 600, "D-2.png", 600), tileset("D-1", 52, 600, "D-1.png", 600),
+                     tileset("D-3", 53, 600, "D-3.png", 600)}},
+                   {"layers",
+                    {{{"type", "tilelayer"}, {"name", "1"}, {"data", ground}},
+                     {{"type", "tilelayer"}, {"name", "2"}, {"data", top}}}}};
+    std::ofstream(folder + "/map/" + name + ".json") << terrain.dump();
+    return name;
+}
+
+struct World {
+    plat::LNetCenter center{plat::NetCenterOptions{1024 * 1024, std::chrono::milliseconds(5000)}};
+    std::shared_ptr<varo::Svrconn> conn;
+    varo::CommandSinkFn sink{[](const plat::CommandMessage&) {}};
+
+    World() {
+        varo::resetModuleMgrForTests();
+        auto& registry = varo::gModuleMgr();
+        registry.registerManager("gViewEvent", [](const Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
+        conn = std::make_shared<varo::Svrconn>(Record{{"id", "svrconn"}}, center);
+        registry.setObject("svrconn", conn);
+        varo::CmdPB::setSvrConn(&sink);
+        auto& player = varo::mgr<varo::PlayerMgr>();
+        player.SetPayerid(kPlayer);
+        player.SetKingdom(kKingdom);
+        benchcity::fillCity(false);
+        varo::mgr<varo::WorldMapMgr>();
+        plat::Settings::shared().setBool(varo::WorldIntroducedWindow::settingsKey(kPlayer), true);
+    }
+    ~World() { varo::CmdPB::setSvrConn(nullptr); }
+
+    // Blocks on the tiles of a square around (cx, cy); every `marchEvery`th
+    // one sends a march to its neighbour.
+    void push(int64_t count, int64_t cx, int64_t cy, int64_t side, int64_t marchEvery, int64_t marches) {
+        Record blocks = Record::array();
+        int64_t made = 0;
+        for (int64_t i = 0; i < count; ++i) {
+            const int64_t x = cx - side / 2 + i % side, y = cy - side / 2 + (i / side) % side;
+            Record b{{"cate", i % 3 == 0   ? 103
+                              : i % 3 == 1 ? 102
+                                           : 101},
+                     {"blockID", i % 3 == 0   ? 30001
+                                 : i % 3 == 1 ? 30508
+                                              : 30300},
+                     {"playerID", i % 3 == 0 ? 6000 + i : 0},
+                     {"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
+                     {"point", {{"kingdom", kKingdom}, {"x", x}, {"y", y}}}};
+            if (marchEvery > 0 && i % marchEvery == 0 && made < marches) {
+                ++made;
+                b["battleList"] =
+                    Record::array({{{"queueID", 10000 + i},
+                                    {"armyInfo", {{"armyID", 1 + i}, {"playerID", 6000 + i}}},
+                                    {"cate", 1},
+                                    {"out", {{"kingdom", kKingdom}, {"x", x}, {"y", y}}},
+                                    {"target", {{"kingdom", kKingdom}, {"x", x + 3}, {"y", y + 2}}},
+                                    {"timeInfo", {{"timeID", 50000 + i}, {"remaining", 3000}, {"interval", 6000}}}}});
+            }
+            blocks.push_back(b);
+        }
+        plat::CommandMessage encoded;
+        if (!varo::CmdPB::encode("tutorial.MapDataPB", Record{{"blockData", blocks}}, encoded)) return;
+        plat::CommandMessage message;
+        message.PutCmd(uint32_t(varo::globalcmd::CMD_WORLD_MAP_MODULE));
+        message.PutAction(uint32_t(varo::globalcmd::STC_UPDATE_MAPDATA));
+        message.setBody(encoded.body());
+        conn->dispatch(message);
+    }
+};
+
+template <class Step>
+void measure(benchmark::State& state, plat::testkit::ScreenKit& kit, Step step) {
+    plat::NodeVisitor nothing;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        kit.stepFrames(1);
+        kit.scene().visit(nothing);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["of_60Hz_frame"] = seconds / double(state.iterations()) / kFrameBudget;
+}
+
+// The main scene in the world, its city hidden as the switch leaves it.
+void worldFrame(benchmark::State& state, bool full) {
+    plat::testkit::ScreenKit kit;
+    World world;
+    auto main = kit.show(varo::MainLayer::create());
+    kit.advance(2);
+    if (auto* city = main->layerMainCity()) city->setVisible(false);
+    varo::MapLayerParams params;
+    params.mapData = full ? writeTerrain("benchfull", 351) : "bench_bare_ground";
+    auto map = varo::MapLayer::create(params, main.get(), varo::MapPoint{kKingdom, 175, 175});
+    main->addChild(map, varo::MainLayer::kCityZ);
+    kit.advance(1);
+    if (full) {
+        // 60 blocks on screen, 12 of them with a march.
+        world.push(60, 175, 175, 8, 5, 12);
+        kit.advance(3);
+    }
+    measure(state, kit, [] {});
+    map->removeFromParent();
+    main->removeFromParent();
+}
+
+// Back and forth over 30 steps of 40 map units.
+void panFrame(benchmark::State& state, bool kingdom) {
+    plat::testkit::ScreenKit kit;
+    World world;
+    varo::MapLayerParams params;
+    params.mapData = kingdom ? "map.300" : writeTerrain("bench31", 31);
+    const int64_t centre = kingdom ? 175 : 15;
+    auto map = kit.show(varo::MapLayer::create(params, nullptr, varo::MapPoint{kKingdom, centre, centre}));
+    kit.advance(1);
+    map->setMapScale(1, false);
+    if (kingdom) {
+        world.push(20000, 175, 175, 141, 40, 500);
+    } else {
+        world.push(100, 15, 15, 10, 0, 0);
+    }
+    kit.advance(4);
+    int n = 0;
+    measure(state, kit, [&] {
+        auto& c = map->dragPanel().getContainer();
+        const float dir = (n++ / 30) % 2 ? -1.f : 1.f;
+        c.setPosition(c.getPosition() + plat::Vec2{40 * dir, 20 * dir});
+    });
+    state.counters["blocks_cached"] = double(varo::mgr<varo::WorldMapMgr>().blockCount());
+    state.counters["lines"] = double(map->citiesMap()->getAllArmylineData().size());
+    map->removeFromParent();
+}
+
+void BM_WorldBareGroundFrame(benchmark::State& state) { worldFrame(state, false); }
+void BM_WorldFullFrame(benchmark::State& state) { worldFrame(state, true); }
+void BM_PanSmallMap(benchmark::State& state) { panFrame(state, false); }
+void BM_PanKingdom(benchmark::State& state) { panFrame(state, true); }
+
+BENCHMARK(BM_WorldBareGroundFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFullFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PanSmallMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PanKingdom)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

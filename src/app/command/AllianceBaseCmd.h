@@ -1,0 +1,114 @@
+#pragma once
+// The alliance membership command module: every membership request travels
+// on one command with one message type; the action and the fields sent come
+// from one table of named operations. The module keeps no state: it stamps
+// the command and action on the caller's request record, which the caller
+// keeps to pair the reply with it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/command/cmdbase.h"
+#include "platform/core/Record.h"
+
+namespace varo::AllianceBaseCmd {
+
+// One alliance as the server reports it.
+struct AllianceRow {
+    int64_t aid = 0;
+    std::string name;
+    std::string sign;       // the tag
+    int64_t topUrl = 0;     // badge 2000..2044
+    int64_t bottomUrl = 0;  // flag 1000..1014
+    int64_t language = 0;
+    int64_t presidentID = 0;
+    int64_t power = 0;
+    int64_t kills = 0;
+    int64_t headCount = 0;
+    std::string introduction;
+    int64_t isAutoJoin = 0;  // 1 open recruitment
+    int64_t allianceFund = 0;
+    int64_t giftlevel = 0;
+    int64_t giftExp = 0;
+    int64_t technologyLv = 0;
+};
+
+// One player's membership; the entries of applicant, invitation and
+// blacklists carry `pid` alone.
+struct PlayerRow {
+    int64_t pid = 0;
+    int64_t aid = 0;
+    int64_t post = 0;  // rank 2508..2512
+    std::string loginTime;
+    int64_t allianceLoyalty = 0;
+    int64_t medalOfHonor = 0;
+    int64_t fortressCoin = 0;
+};
+
+// A request: the operation's name and the fields the caller filled; only
+// those of the operation's row are sent. `cmd` and `action` are stamped by
+// the send.
+struct Request {
+    std::string operation;
+    std::optional<int64_t> cid, pid, aid, topUrl, bottomUrl, language, isAutoJoin;
+    std::optional<std::string> name, sign, introduction;
+    int cmd = 0;
+    int action = 0;
+};
+
+// A reply on the membership command (also the badge change's answer).
+struct Reply {
+    int action = 0;  // the reply's own action
+    int cmd = 0;
+    int requestAction = 0;  // the action of the request it answers
+    // The operation it answers (the shared blacklist action: "GetBlackList").
+    std::string_view operation;
+    int64_t result = 0;
+    int64_t aid = 0;
+    int64_t topUrl = 0, bottomUrl = 0;
+    std::optional<AllianceRow> allianceInfo;
+    std::optional<PlayerRow> playerInfo;
+    std::vector<PlayerRow> memberlist, applylist, invitelist, blacklist;
+    std::vector<AllianceRow> playerapplylist, playerinvitelist;
+};
+
+// The alliance notice push.
+struct Notify {
+    int64_t id = 0;
+    int64_t cid = 0;  // the player who joined
+    int64_t pid = 0;  // the player removed or gone
+};
+
+// One row of the operation table.
+struct Operation {
+    std::string_view name;
+    int action = 0;
+    std::vector<std::string_view> data;  // the fields sent, in order
+};
+const std::vector<Operation>& AllianceBasePBCmd();
+const Operation* operation(std::string_view name);
+
+// The message an operation's request sends: exactly the row's fields that
+// `arg` holds. Nothing for an operation the table lacks.
+std::optional<plat::Record> messageOf(const Request& arg);
+
+// Sends the request, stamps `cmd` and `action` on it and returns it. An
+// unknown operation is the caller's error: logged, nothing sent.
+Request& sendAllianceBasePB(Request& arg);
+
+void registerallpbfiles();
+
+std::optional<Reply> readAllianceBasePB(plat::CommandMessage& message);
+std::optional<Notify> readAllianceNotifyPB(plat::CommandMessage& message);
+
+// Whether a sent request is the one a reply answers (same command, the
+// reply's action less one).
+bool answers(const Reply& reply, const Request& request);
+
+// Every reply action of the membership command, with the read function.
+const std::vector<CmdReply<Reply>>& replies();
+extern const CmdReply<Notify> AllianceNotify;
+
+}  // namespace varo::AllianceBaseCmd

@@ -1,0 +1,133 @@
+#include "app/views/hero/HeroFlagMentShop.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/HeroLT.h"
+#include "app/constant/objectCate.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/ccs.h"
+#include "app/models/general/BagMgr.h"
+#include "app/models/shop/ShopMgr.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/NumberText.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/UIButton.h"
+#include "app/widgets/list/UIListView.h"
+#include "platform/core/Record.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+constexpr float kTitleBar = 105;
+constexpr float kNumberDrop = 6;
+
+void setText(const WidgetStore& w, const char* name, const std::string& text) {
+    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(text);
+}
+}  // namespace
+
+// ---- a pack ----
+
+std::shared_ptr<HeroFlagMentShopCell> HeroFlagMentShopCell::create(const ShopCmd::ShopGoods& goods) {
+    std::shared_ptr<HeroFlagMentShopCell> cell(new HeroFlagMentShopCell());
+    cell->init(goods);
+    return cell;
+}
+
+void HeroFlagMentShopCell::init(const ShopCmd::ShopGoods& goods) {
+    setName("HeroFlagMentShopCell");
+    goods_ = goods;
+    price_ = goods.cond.empty() ? 0 : goods.cond.front().value;
+    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+        setContentSize(loaded->root->getContentSize());
+        addChild(loaded->root);
+    }
+    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
+        if (auto file = DescriptionLT::GetIcon(goods.shopID)) icon->loadTexture(*file);
+    setText(widgets_, "lab_desc", DescriptionLT::GetName(goods.shopID));
+    setText(widgets_, "lab_detail", DescriptionLT::GetDes(goods.shopID).value_or(""));
+    setText(widgets_, "lab_gold", functionCommon::plainNumberText(price_));
+    // The layout's time line belongs to the timed shops.
+    if (auto* t = widgets_.optional("lab_time")) t->setVisible(false);
+    if (auto* bg = widgets_.get("img_num_bg")) bg->setPosition(bg->getPositionX(), bg->getPositionY() - kNumberDrop);
+    if (auto* b = widgets_.get<UIButton>("btn_buy")) {
+        b->setButtonLabelString(i18nText("items_lab_buy"));
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](HeroFlagMentShopCell& self, UIButton&) { self.btnBuyCallback(); }));
+    }
+    refreshNum();
+}
+
+void HeroFlagMentShopCell::refreshNum() {
+    own_ = goods_.result.empty() ? 0 : mgr<BagMgr>().GetCountByOID(goods_.result.front().key);
+    setText(widgets_, "lab_own", i18nText("items_lab_own", {{"num", functionCommon::plainNumberText(own_)}}));
+    if (auto* b = widgets_.get<UIButton>("btn_buy")) b->setButtonEnabled(mgr<ShopMgr>().purchasesOut() == 0);
+}
+
+void HeroFlagMentShopCell::btnBuyCallback() {
+    if (mgr<ShopMgr>().purchasesOut() > 0) return;
+    ScreenRegistry::global().open("BagItemWindow", {{"objID", goods_.shopID},
+                                                    {"type", 1},
+                                                    {"bagCount", own_},
+                                                    {"managerID", objectCateID::HERO_SHOP},
+                                                    {"shopId", goods_.shopID},
+                                                    {"priceGet", price_}});
+}
+
+// ---- the screen ----
+
+std::shared_ptr<HeroFlagMentShop> HeroFlagMentShop::create(int64_t heroID) {
+    std::shared_ptr<HeroFlagMentShop> screen(new HeroFlagMentShop());
+    screen->setName("HeroFlagMentShop");
+    screen->heroID_ = heroID;
+    return screen;
+}
+
+void HeroFlagMentShop::translateWidget() { setTitle(i18nText("items_proptitle")); }
+
+void HeroFlagMentShop::loadView() {
+    if (list_) return;
+    const plat::Size win = plat::Director::shared().getWinSize();
+    ccs::ListParams p;
+    p.viewRect = plat::Rect(0, 0, win.width, win.height - kTitleBar);
+    list_ = ccs::newListView(p);
+    list_->setName("list_pieces");
+    addChild(list_, 1);
+    if (const ShopItem::GoodsMap* shop = mgr<ShopMgr>().GetShopInfo(objectCateID::HERO_SHOP)) {
+        if (auto tab = shop->find(0); tab != shop->end())
+            for (const auto& goods : tab->second) {
+                if (goods.result.empty() || HeroLT::getHeroIDByPieceID(goods.result.front().key) != heroID_) continue;
+                auto row = HeroFlagMentShopCell::create(goods);
+                rows_.push_back(row.get());
+                list_->insertCustomItem(row);
+            }
+    }
+    list_->reload();
+    auto refresh = [this] { refreshRows(); };
+    listening_ += mgr<ShopMgr>().addModuleEventListener<ShopMgr::ShopChanged>(refresh);
+    listening_ += mgr<ShopMgr>().addModuleEventListener<ShopMgr::PurchaseAnswered>(refresh);
+    listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>(refresh);
+}
+
+void HeroFlagMentShop::refreshRows() {
+    for (auto* row : rows_) row->refreshNum();
+}
+
+void HeroFlagMentShop::onCleanup() {
+    SimpleControllerBase::onCleanup();
+    listening_.clear();
+}
+
+namespace {
+// args: {heroID}.
+const ScreenRegistration registration{
+    "HeroFlagMentShop", ScreenKind::Screen,
+    [](const plat::Record& args) { return HeroFlagMentShop::create(plat::field<int64_t>(args, "heroID", 0)); },
+    ScreenOptions().demo(R"({"heroID": 10003})")};
+}  // namespace
+
+}  // namespace varo

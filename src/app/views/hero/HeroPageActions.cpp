@@ -1,0 +1,110 @@
+#include "app/views/hero/HeroPageActions.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/HeroLT.h"
+#include "app/config/ltable/Quality.h"
+#include "app/controllers/BuildingOpeners.h"
+#include "app/controllers/ccs.h"
+#include "app/logic/MoreInfoLogic.h"
+#include "app/models/hero/HeroLogic.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/NumberText.h"
+#include "app/views/WindowView/NewStyleForm.h"
+#include "app/views/WindowView/SimpleTipWindow.h"
+#include "app/views/WindowView/SimpleWindow.h"
+#include "app/views/building/home/BuildingMoreInfo.h"
+#include "app/views/hero/HeroViewRules.h"
+#include "app/widgets/PopupPlacement.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/ui/ImageView.h"
+
+namespace varo::heropage {
+
+namespace {
+constexpr int kBadgeZ = 5;
+constexpr float kRulesOffset = 60;
+}  // namespace
+
+void tip(const char* titleKey, const char* textKey) {
+    SimpleTipWindow::Param p;
+    p.title = i18nText(titleKey);
+    p.content = i18nText(textKey);
+    auto window = SimpleTipWindow::create(std::move(p));
+    window->setName("hero_tip");
+    functionCommon::addWidgetToCurWindow(window, functionCommon::PopupZ::kWindow);
+}
+
+void openRansomWindow(const HeroItem& hero) {
+    const double money = HeroLT::getBlackmailMoneyByLevel(hero.lv_);
+    SimpleWindow::Param p;
+    p.title = i18nText("redeem_command_str");
+    p.content = i18nText("pay_ransom_tip", {{"money", functionCommon::plainNumberText(money)}});
+    p.lBtnCallback = [id = hero.id()] { mgr<HeroMgr>().PayRansom(id); };
+    auto window = SimpleWindow::create(std::move(p));
+    window->setName("ransom_window");
+    ccs::ButtonParams bp;
+    bp.normal = "btn_bg.png";
+    auto rules = ccs::newButton(bp);
+    rules->setName("btn_ransom_rules");
+    auto picture = ccs::newImageView(ccs::ImageParams{"icon_skill_1.png", false, {}, plat::Size{40, 40}});
+    picture->setPosition(rules->getContentSize().width / 2, rules->getContentSize().height / 2);
+    rules->addChild(picture);
+    functionCommon::registerButtonEvent(rules.get(), [](UIButton&) {
+        NewStyleFormParam form;
+        form.title = i18nText("black_mail_str");
+        form.info = BuildingMoreInfo::sectionsOf(MoreInfoLogic::getBlackMailInfo());
+        functionCommon::addWidgetToCurWindow(NewStyleForm::create(std::move(form)), functionCommon::PopupZ::kWindow);
+    });
+    if (auto* close = window->closeButton(); close && close->getParent()) {
+        rules->setPosition(close->getPositionX() - kRulesOffset, close->getPositionY() - kRulesOffset);
+        close->getParent()->addChild(rules, 100);
+    } else {
+        window->addChild(rules, 100);
+    }
+    functionCommon::addWidgetToCurWindow(window, functionCommon::PopupZ::kWindow);
+}
+
+void openJumpWindow(MapPoint point) {
+    SimpleWindow::Param p;
+    p.title = i18nText("market_jumpto_title");
+    p.content = i18nText("market_jumpto_content") + "\n" +
+                i18nText("market_jumpto_coordinate", {{"K", std::to_string(point.kingdom)},
+                                                      {"X", std::to_string(point.x)},
+                                                      {"Y", std::to_string(point.y)}});
+    p.lBtnCallback = [point] { navigator().gotoWorldMapPos(point); };
+    auto window = SimpleWindow::create(std::move(p));
+    window->setName("jump_window");
+    functionCommon::addWidgetToCurWindow(window, functionCommon::PopupZ::kWindow);
+}
+
+void drawEquipSlot(plat::ui::ImageView& slot, int number, const HeroItem& hero) {
+    for (const char* n : {"badge", "equip"})
+        if (auto* old = slot.getChildByName(n)) slot.removeChild(old);
+    const ObjectIdPair* worn =
+        static_cast<size_t>(number) <= hero.equipSlot_.size() ? &hero.equipSlot_[size_t(number - 1)] : nullptr;
+    const plat::Size size = slot.getContentSize();
+    if (worn && worn->ObjectID != 0) {
+        slot.loadTexture(functionCommon::getEquipCellBg1(worn->ObjectID));
+        auto icon = ccs::newImageView(ccs::ImageParams{
+            DescriptionLT::GetIcon(worn->ObjectID).value_or("equip.png"), false, {}, plat::Size{80, 80}});
+        icon->setName("equip");
+        icon->setPosition(size.width / 2, size.height / 2);
+        slot.addChild(icon, 1);
+    } else {
+        slot.loadTexture(heroview::emptySlotPicture(number));
+    }
+    if (worn && HeroLogic::IsHaveStrongEquip(hero.id(), number, worn->ObjectID)) {
+        auto badge = ccs::newImageView(ccs::ImageParams{"icon_red_circle.png", false, {}, plat::Size{30, 30}});
+        badge->setName("badge");
+        auto plus = ccs::newImageView(ccs::ImageParams{"button_plus_gth.png", false, {}, plat::Size{20, 20}});
+        plus->setPosition(15, 15);
+        badge->addChild(plus);
+        badge->setPosition(size.width, size.height);
+        slot.addChild(badge, kBadgeZ);
+    }
+}
+
+}  // namespace varo::heropage

@@ -1,0 +1,30 @@
+#pragma once
+// What the hero altar's unlocked page and the hero detail pager do alike:
+// their tips, the ransom offer with its rules, the jump to a captor's city,
+// and the drawing of one equipment slot.
+#include <cstdint>
+
+#include "app/command/MapPoint.h"
+#include "app/command/ObjectIdPair.h"
+
+namespace plat::ui {
+class ImageView;
+}
+
+namespace varo {
+class HeroItem;
+}
+
+namespace varo::heropage {
+
+// A tip window named "hero_tip" with the two texts.
+void tip(const char* titleKey, const char* textKey);
+// The ransom of the hero's level band, with the rules beside the close
+// button ("ransom_window"); its confirm pays.
+void openRansomWindow(const HeroItem& hero);
+// Asks, then moves the main screen to the world map at the point ("jump_window").
+void openJumpWindow(MapPoint point);
+// The slot's frame or empty picture, the worn item and the better-piece badge.
+void drawEquipSlot(plat::ui::ImageView& slot, int number, const HeroItem& hero);
+
+}  // namespace varo::heropage

@@ -1,0 +1,562 @@
+#include "app/views/hero/HeroViewController.h"
+
+#include <algorithm>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/HeroLT.h"
+#include "app/config/ltable/Quality.h"
+#include "app/config/ltable/ShopLT.h"
+#include "app/constant/Build_Cate.h"
+#include "app/constant/NamedItems.h"
+#include "app/constant/StateDefine.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/objectCate.h"
+#include "app/controllers/BuildingOpeners.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/SpriteHelpers.h"
+#include "app/controllers/WidgetPlacing.h"
+#include "app/controllers/ccs.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/general/BagMgr.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/models/hero/HeroLogic.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/models/other/OtherMgr.h"
+#include "app/models/shop/ShopMgr.h"
+#include "app/models/worldmap/MapEvents.h"
+#include "app/resmgr/ResLoadMgr.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/NumberText.h"
+#include "app/views/LoadingBar/LoadingBarCommon.h"
+#include "app/views/WindowView/SimpleTipWindow.h"
+#include "app/views/WindowView/SimpleWindow.h"
+#include "app/views/hero/HeroPageActions.h"
+#include "app/views/hero/HeroViewRules.h"
+#include "app/widgets/PopupPlacement.h"
+#include "app/widgets/Sounds.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/Record.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+
+constexpr float kTitleBar = 105;
+constexpr double kFirstFigureDelay = 0.1;
+constexpr float kRenameRoom = 70;
+// The slot widgets by slot number (1 to 6).
+const char* slotName(int slot) {
+    static const char* const names[] = {"img_head",   "img_cloth",      "img_trousers",
+                                        "img_weapon", "img_necklace_1", "img_necklace_2"};
+    return names[slot - 1];
+}
+
+const HeroItem* record(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id); }
+
+void setText(const WidgetStore& w, const char* name, const std::string& text) {
+    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(text);
+}
+void show(const WidgetStore& w, const char* name, bool on) {
+    if (auto* n = w.get(name)) n->setVisible(on);
+}
+std::string avatarOf(int64_t heroID) {
+    return "avatar_" + DescriptionLT::GetIcon(heroID).value_or(std::to_string(heroID) + ".png");
+}
+
+}  // namespace
+
+std::shared_ptr<HeroViewController> HeroViewController::create(std::optional<int64_t> heroIndex,
+                                                               std::optional<ObjectIdPair> hero,
+                                                               std::optional<int64_t> oid) {
+    std::shared_ptr<HeroViewController> screen(new HeroViewController());
+    screen->setName("HeroViewController");
+    for (const HeroItem* h : mgr<HeroMgr>().GetSelfHeroItemList(hero)) screen->heroes_.push_back(h->id());
+    screen->single_ = hero.has_value();
+    const size_t n = screen->heroes_.size();
+    screen->current_ = n == 0 ? 0 : std::clamp<size_t>(size_t(std::max<int64_t>(heroIndex.value_or(1), 1)), 1, n);
+    if (oid)
+        for (size_t i = 0; i < n; ++i)
+            if (screen->heroes_[i].ObjectID == *oid) screen->current_ = i + 1;
+    return screen;
+}
+
+ObjectIdPair HeroViewController::currentHero() const {
+    return current_ >= 1 && current_ <= heroes_.size() ? heroes_[current_ - 1] : ObjectIdPair{};
+}
+
+void HeroViewController::translateWidget() {
+    setTitle(i18nText("hero_title"));
+    setText(widgets_, "lab_property", i18nText("hero_property"));
+    setText(widgets_, "lab_skillpoint", i18nText("hero_skill_title"));
+    setText(widgets_, "lab_list", i18nText("more_help_rank"));
+    setText(widgets_, "lab_medal", i18nText("wall_medal"));
+}
+
+void HeroViewController::loadView() {
+    if (loaded_) return;
+    loaded_ = true;
+    mgr<ResLoadMgr>().loadUITexturePacker(kAtlas);
+    const plat::Size win = plat::Director::shared().getWinSize();
+    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+        loaded->root->setContentSize(win);
+        loaded->root->setTouchEnabled(false);
+        addChild(loaded->root, 1);
+    }
+    show(widgets_, "panel_state", false);
+    expBar_ = LoadingBarCommon::create(std::string("loadingbar_hero_exp.json"));
+    if (auto* panel = widgets_.get("panel_loadingbar")) {
+        expBar_->setAnchorPoint({0.5f, 0.5f});
+        expBar_->setIgnoreAnchorPointForPosition(false);
+        expBar_->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
+        expBar_->setEffetLightPosition(false);
+        expBar_->removeLightEffect();
+        expBar_->addSpecialEffect();
+        panel->addChild(expBar_);
+    }
+    bindControls();
+    adaptLayout();
+    if (single_) {
+        show(widgets_, "btn_nex", false);
+        show(widgets_, "btn_pre", false);
+    }
+    loadPageInfo();
+    moveHeroListener();
+    // The first figure waits a moment, later ones come at once.
+    firstFigure_ = scheduleOnce([this] { createFigure(); }, kFirstFigureDelay);
+    auto& bus = gViewEvent();
+    listening_ +=
+        bus.addEventListener([this](const ViewEvents::HeroBeArrest& e) { setHeroBeArrestInfo(e.playerIdList); });
+    listening_ += bus.addEventListener([this](const ViewEvents::HeroNameSuccess& e) {
+        if (auto* name = widgets_.get<plat::ui::Text>("lab_name"))
+            name->setString(functionCommon::convertOmissionText(kNameWidth, e.heroName, kNameFont).text);
+    });
+    listening_ += bus.addEventListener([this](const ViewEvents::NameRefresh& e) {
+        if (e.objID == SpecialItem::HERO_CHANGE_NAME) btnRename();
+    });
+    listening_ += bus.addEventListener<ViewEvents::WorldmapData>([this] { updateState(); });
+    listening_ += mgr<HeroMgr>().addModuleEventListener<HeroMgr::HeroChanged>([this] {
+        moveHeroListener();
+        loadPageInfo();
+    });
+    listening_ += mgr<HeroMgr>().addEventListener<HeroMgr::StarAnswered>([this] { loadFragment(); });
+    listening_ += mgr<ShopMgr>().addModuleEventListener<ShopMgr::PurchaseAnswered>([this] { loadFragment(); });
+    listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([this] { loadFragment(); });
+    auto& guide = mgr<GuideMgr>();
+    guide.SetGuideWidget(WholeDefine::guideID::op_AddSkill, 5, widgets_.get("btn_skillpoint"),
+                         plat::weakly(this, [](HeroViewController& s, plat::Node&) { s.btnSkillPoint(); }));
+}
+
+void HeroViewController::bindControls() {
+    auto button = [this](const char* name, void (HeroViewController::*action)()) {
+        if (auto* b = widgets_.get<UIButton>(name))
+            functionCommon::registerButtonEvent(
+                b, plat::weakly(this, [action](HeroViewController& s, UIButton&) { (s.*action)(); }));
+    };
+    button("btn_nex", &HeroViewController::next);
+    button("btn_pre", &HeroViewController::previous);
+    button("btn_boost", &HeroViewController::btnBoost);
+    button("btn_skillpoint", &HeroViewController::btnSkillPoint);
+    button("btn_pos", &HeroViewController::btnPosition);
+    button("btn_upgrade", &HeroViewController::btnUnlock);
+    button("btn_up_level", &HeroViewController::btnStarUp);
+    button("btn_fragment", &HeroViewController::btnPieceShop);
+    if (auto* b = widgets_.get<UIButton>("btn_more"))
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](HeroViewController& s, UIButton&) {
+                const ObjectIdPair h = s.currentHero();
+                navigator().pushViewController("HeroTalentDetailController",
+                                               {{"heroID", {{"ObjectID", h.ObjectID}, {"PrivateID", h.PrivateID}}}},
+                                               false);
+            }));
+    if (auto* b = widgets_.get<UIButton>("btn_list"))
+        functionCommon::registerButtonEvent(
+            b, [](UIButton&) { navigator().pushViewController("RankController", plat::Record::object(), false); });
+    if (auto* b = widgets_.get<UIButton>("btn_medal"))
+        functionCommon::registerButtonEvent(b, [](UIButton&) {
+            navigator().pushViewController(
+                "WallController", {{"objID", 0}, {"WTyep", WholeDefine::WallListType::Wl_personage_achievement}},
+                false);
+        });
+    auto location = plat::weakly(this, [](HeroViewController& s, plat::ui::Widget&) {
+        const HeroItem* h = record(s.currentHero());
+        if (!h) return;
+        auto entry = heroview::armyEntryOf(*h);
+        if (!entry) return;
+        const ObjectIdPair id = s.currentHero();
+        ScreenRegistry::global().open("HeroLocationWindow",
+                                      {{"armyID", entry->armyInfo.armyID},
+                                       {"queueID", entry->queueID},
+                                       {"heroID", {{"ObjectID", id.ObjectID}, {"PrivateID", id.PrivateID}}},
+                                       {"heroName", mgr<HeroMgr>().GetHeroName(id).value_or("")}});
+    });
+    for (const char* name : {"btn_lab", "lab_state"})
+        if (auto* w = widgets_.get(name)) functionCommon::registerWidgetTouchEventListener(w, location);
+    for (const char* name : {"lab_captured", "lab_coordinate"})
+        if (auto* w = widgets_.get(name))
+            functionCommon::registerWidgetTouchEventListener(
+                w, plat::weakly(this, [](HeroViewController& s, plat::ui::Widget&) { s.jumpToCaptor(); }));
+    for (int slot = 1; slot <= 6; ++slot)
+        if (auto* s = widgets_.get(slotName(slot)))
+            functionCommon::registerWidgetTouchEventListener(
+                s,
+                plat::weakly(this, [slot](HeroViewController& self, plat::ui::Widget&) { self.slotCallback(slot); }));
+}
+
+void HeroViewController::adaptLayout() {
+    const plat::Size win = plat::Director::shared().getWinSize();
+    auto* top = widgets_.get("panel_top");
+    auto* up = widgets_.get("panel_up");
+    if (!top || !up) return;
+    top->setPosition(top->getPositionX(), win.height - kTitleBar - top->getContentSize().height);
+    if (win.height > 960) {
+        const float height = 480 * win.height / 960;
+        up->setContentSize({win.width, height});
+        for (int slot = 1; slot <= 6; ++slot)
+            if (auto* s = widgets_.get(slotName(slot)))
+                s->setPosition(s->getPositionX(), (3.5f - float((slot - 1) % 3 + 1)) * height / 3);
+        up->setPosition(up->getPositionX(),
+                        360 + (win.height - kTitleBar - top->getContentSize().height - 360) / 2 - height / 2);
+    }
+}
+
+void HeroViewController::viewDidAppear(bool) { updateEquip(); }
+
+void HeroViewController::moveHeroListener() {
+    const ObjectIdPair h = currentHero();
+    heroListener_ = mgr<HeroMgr>().addObjectIDEventListener<HeroMgr::HeroUpdated>(h.ObjectID, h.PrivateID, [this] {
+        const HeroItem* hero = record(currentHero());
+        if (!hero) return;
+        setText(widgets_, "lab_pos", i18nText(heroview::positionKey(hero->GetPosition())));
+    });
+}
+
+void HeroViewController::next() {
+    if (heroes_.empty()) return;
+    current_ = current_ >= heroes_.size() ? 1 : current_ + 1;
+    moveHeroListener();
+    loadPageInfo();
+    createFigure();
+}
+
+void HeroViewController::previous() {
+    if (heroes_.empty()) return;
+    current_ = current_ <= 1 ? heroes_.size() : current_ - 1;
+    moveHeroListener();
+    loadPageInfo();
+    createFigure();
+}
+
+void HeroViewController::createFigure() {
+    firstFigure_.cancel();
+    auto* panel = widgets_.get("panel_hero");
+    const HeroItem* hero = record(currentHero());
+    if (!panel || !hero) return;
+    if (figureNode_) panel->removeChild(figureNode_);
+    grey_ = hero->star_ <= 0;
+    auto figure = figure_.make(hero->ObjectID_, !grey_);
+    figure->setPosition(panel->getContentSize().width / 2, 5);
+    figureNode_ = figure.get();
+    panel->addChild(figure);
+    // Each page's hero speaks once it is shown; only a hero of the table
+    // names a voice.
+    if (heroview::figureArmature(hero->ObjectID_)) functionCommon::playSoundDeffect(std::to_string(hero->ObjectID_));
+}
+
+void HeroViewController::loadPageInfo() {
+    const HeroItem* hero = record(currentHero());
+    if (!hero) return;
+    const bool held =
+        hero->state_ == StateDefine::HeroState::BeCaptured || hero->state_ == StateDefine::HeroState::Dead;
+    if (held) {
+        if (hero->capturedPlayerID_ && hero->capturedCityID_) {
+            auto& others = mgr<OtherMgr>();
+            if (others.GetPlayerData(*hero->capturedPlayerID_) &&
+                others.GetCityData(*hero->capturedPlayerID_, *hero->capturedCityID_))
+                setHeroBeArrestInfo({*hero->capturedPlayerID_});
+        }
+        if (rename_) rename_->setVisible(false);
+    } else {
+        show(widgets_, "panel_state", false);
+        auto* name = widgets_.get("lab_name");
+        if (!rename_ && name && name->getParent()) {
+            ccs::ButtonParams bp;
+            bp.normal = bp.pressed = bp.disabled = "btn_bg.png";
+            auto b = ccs::newButton(bp);
+            b->setName("btn_change_name");
+            auto picture = ccs::newImageView(ccs::ImageParams{"img_change_name_1.png", false, {}, plat::Size{36, 36}});
+            b->addChild(picture);
+            functionCommon::registerButtonEvent(
+                b.get(), plat::weakly(this, [](HeroViewController& s, UIButton&) { s.btnRename(); }));
+            rename_ = b.get();
+            name->getParent()->addChild(b, 5);
+        }
+        if (rename_) rename_->setVisible(true);
+    }
+    setText(widgets_, "lab_level", std::to_string(hero->lv_));
+    setText(widgets_, "lab_pos", i18nText(heroview::positionKey(hero->GetPosition())));
+    if (auto* pos = widgets_.get<UIButton>("btn_pos"))
+        for (const char* state : {"normal", "pressed", "disabled"})
+            pos->setButtonImage(state, {heroview::positionIcon(hero->GetPosition())});
+    setText(widgets_, "lab_skill_num", std::to_string(hero->skillPoint_));
+    show(widgets_, "panel_red_icon", hero->skillPoint_ > 0);
+    // The honour wall's finished medals: that model is not kept yet.
+    setText(widgets_, "lab_medal_num", "0");
+    show(widgets_, "panel_medal_icon", false);
+    if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) {
+        name->setString(functionCommon::convertOmissionText(
+                            kNameWidth, mgr<HeroMgr>().GetHeroName(currentHero()).value_or(""), kNameFont)
+                            .text);
+    }
+    updateState();
+    if (expBar_) {
+        if (hero->lv_ > HeroLT::getHeroMaxLevel()) {
+            expBar_->refreshView(100, i18nText("hero_lv_max"));
+        } else {
+            const double need = hero->GetUpgradeExpAndReward().Exp;
+            const double fill = need > 0 ? std::min(100.0, 100.0 * double(hero->exp_) / need) : 100.0;
+            expBar_->refreshView(fill, std::to_string(hero->exp_) + "/" + functionCommon::plainNumberText(need));
+        }
+        expBar_->setEffetLightPosition(true);
+    }
+    updateEquip();
+    loadFragment();
+}
+
+void HeroViewController::updateState() {
+    const HeroItem* hero = record(currentHero());
+    auto* state = widgets_.get<plat::ui::Text>("lab_state");
+    if (!hero || !state) return;
+    std::optional<heroview::StateText> shown;
+    if (auto entry = heroview::armyEntryOf(*hero)) shown = heroview::activityText(*entry);
+    if (!shown) shown = heroview::stateText(hero->state_);
+    state->setString(i18nText(shown->key));
+    state->setTextColor(shown->colour);
+    if (auto* name = widgets_.get("lab_name")) state->setPosition(name->getPositionX() + 15, state->getPositionY());
+    state->setFontSize(24);
+    const float win = plat::Director::shared().getWinSize().width;
+    // The rename button follows the state, so the state gives it room.
+    const bool renaming = rename_ && rename_->isVisible();
+    const float room = win - state->getPositionX() - 5 - (renaming ? kRenameRoom : 0);
+    for (int size = 23; size >= 10 && state->getContentSize().width > room; --size) state->setFontSize(float(size));
+    if (state->getContentSize().width > room)
+        state->setString(functionCommon::convertOmissionText(room, state->getString(), 10).text);
+    if (renaming)
+        rename_->setPosition(state->getPositionX() + state->getContentSize().width + kRenameRoom / 2,
+                             state->getPositionY() + 3);
+}
+
+void HeroViewController::updateEquip() {
+    const HeroItem* hero = record(currentHero());
+    if (!hero) return;
+    for (int slot = 1; slot <= 6; ++slot)
+        if (auto* s = widgets_.get<plat::ui::ImageView>(slotName(slot))) heropage::drawEquipSlot(*s, slot, *hero);
+}
+
+void HeroViewController::loadFragment() {
+    const HeroItem* hero = record(currentHero());
+    if (!hero) return;
+    const heroview::Pieces p = heroview::piecesOf(*hero);
+    const heroview::PagerPieces panel = heroview::pagerPieces(*hero, p);
+    if (auto* b = widgets_.get<UIButton>("btn_upgrade")) {
+        b->setButtonLabelString(panel.unlockLevel
+                                    ? i18nText(panel.unlockKey, {{"level", std::to_string(*panel.unlockLevel)}})
+                                    : i18nText(panel.unlockKey));
+        b->setButtonEnabled(mgr<ShopMgr>().purchasesOut() == 0);
+    }
+    show(widgets_, "panel_fragment_level", panel.starPanel);
+    show(widgets_, "panel_fragment_lock", !panel.starPanel);
+    const std::string avatar = avatarOf(hero->ObjectID_);
+    if (panel.starPanel) {
+        for (int i = 1; i <= 5; ++i) show(widgets_, ("img_level_" + std::to_string(i)).c_str(), i <= hero->star_);
+        if (auto* img = widgets_.get<plat::ui::ImageView>("img_fragment")) img->loadTexture(avatar);
+        auto* count = widgets_.get<plat::ui::Text>("lab_num");
+        if (count) {
+            count->setString(panel.atTop
+                                 ? functionCommon::plainNumberText(p.own) + "/" + i18nText("hero_talent_max_level")
+                                 : heroview::countText(p));
+            if (auto* bg = widgets_.get("img_num_bg"))
+                bg->setContentSize({panel.atTop ? count->getContentSize().width + 10 : 120.f, 45});
+        }
+        show(widgets_, "btn_up_level", panel.starUp);
+        show(widgets_, "panel_img", panel.picture);
+        if (auto* b = widgets_.get<UIButton>("btn_up_level")) {
+            b->setButtonLabelString(i18nText(panel.starUpKey));
+            const bool out = hero->state_ != StateDefine::HeroState::BeCaptured && mgr<HeroMgr>().starUpsOut() > 0;
+            b->setButtonEnabled(!out);
+        }
+        // A hero unlocked while its page is open comes alive at once.
+        if (grey_ && figureNode_) createFigure();
+    } else {
+        if (auto* img = widgets_.get<plat::ui::ImageView>("img_fragment_up")) img->loadTexture(avatar);
+        setText(widgets_, "lab_fragment_num", heroview::countText(p));
+    }
+}
+
+void HeroViewController::setHeroBeArrestInfo(const std::vector<int64_t>& players) {
+    const HeroItem* hero = record(currentHero());
+    if (!hero) return;
+    const bool captured = hero->state_ == StateDefine::HeroState::BeCaptured;
+    if (!captured && hero->state_ != StateDefine::HeroState::Dead) return;
+    if (!hero->capturedPlayerID_ || !hero->capturedCityID_) return;
+    if (std::find(players.begin(), players.end(), *hero->capturedPlayerID_) == players.end()) return;
+    auto& others = mgr<OtherMgr>();
+    auto player = others.GetPlayerDataNotRequest(*hero->capturedPlayerID_);
+    auto city = others.GetCityData(*hero->capturedPlayerID_, *hero->capturedCityID_);
+    if (!player || !city) return;
+    captorCity_ = city->point;
+    auto* by = widgets_.get<plat::ui::Text>("lab_captured");
+    auto* at = widgets_.get<plat::ui::Text>("lab_coordinate");
+    if (!by || !at) return;
+    by->setString(i18nText(captured ? "captured_by" : "kill_by", {{"name", player->playerName}}));
+    by->setTextColor(heroview::stateText(hero->state_).colour);
+    at->setString(i18nText("captured_coordinate", {{"K", std::to_string(city->point.kingdom)},
+                                                   {"X", std::to_string(city->point.x)},
+                                                   {"Y", std::to_string(city->point.y)}}));
+    if (auto* bg = widgets_.get("img_bg_arrest"))
+        bg->setContentSize({250, by->getContentSize().height + at->getContentSize().height + 30});
+    show(widgets_, "panel_state", true);
+}
+
+void HeroViewController::jumpToCaptor() {
+    if (captorCity_) heropage::openJumpWindow(*captorCity_);
+}
+
+void HeroViewController::tip(const char* title, const char* text) { heropage::tip(title, text); }
+
+bool HeroViewController::judgeIsUnlock() {
+    const HeroItem* hero = record(currentHero());
+    if (hero && hero->star_ > 0) return false;
+    tip("tip_default_title", "hero_unlock_tip");
+    return true;
+}
+
+void HeroViewController::btnBoost() {
+    if (judgeIsUnlock()) return;
+    const HeroItem* hero = record(currentHero());
+    if (hero->state_ == StateDefine::HeroState::BeCaptured || hero->state_ == StateDefine::HeroState::Dead) {
+        tip("tip_error_title", "hero_add_exp_err");
+        return;
+    }
+    if (hero->lv_ > HeroLT::getHeroMaxLevel()) return;
+    const ObjectIdPair h = currentHero();
+    navigator().pushViewController("PropGetController",
+                                   {{"managerid", objectCateID::HERO_GET_EXP_SHOP_ITEM},
+                                    {"title", DescriptionLT::GetName(objectCateID::HERO_GET_EXP_SHOP_ITEM)},
+                                    {"isCanUse", true},
+                                    {"heroid", {{"ObjectID", h.ObjectID}, {"PrivateID", h.PrivateID}}}},
+                                   false);
+}
+
+void HeroViewController::btnSkillPoint() {
+    if (judgeIsUnlock()) return;
+    const ObjectIdPair h = currentHero();
+    navigator().pushViewController("HeroSkillController",
+                                   {{"oid", h.ObjectID}, {"pid", h.PrivateID}, {"pos", record(h)->GetPosition() - 1}},
+                                   false);
+}
+
+void HeroViewController::btnPosition() {
+    if (judgeIsUnlock()) return;
+    const ObjectIdPair h = currentHero();
+    ScreenRegistry::global().open("PosSelectLayer", {{"ObjectID", h.ObjectID}, {"PrivateID", h.PrivateID}});
+}
+
+void HeroViewController::btnRename() {
+    if (judgeIsUnlock()) return;
+    const ObjectIdPair h = currentHero();
+    if (mgr<BagMgr>().GetCountByOID(SpecialItem::HERO_CHANGE_NAME) > 0)
+        ScreenRegistry::global().open("ChangeNameWindow",
+                                      {{"title", i18nText("title_change_name")},
+                                       {"changeobj", SpecialItem::HERO_CHANGE_NAME},
+                                       {"heroID", {{"ObjectID", h.ObjectID}, {"PrivateID", h.PrivateID}}}});
+    else
+        ScreenRegistry::global().open("PropWindow", {{"objID", SpecialItem::HERO_CHANGE_NAME}});
+}
+
+void HeroViewController::btnUnlock() {
+    const HeroItem* hero = record(currentHero());
+    if (!hero) return;
+    if (heroview::unlockLevel(hero->ObjectID_)) {
+        functionCommon::openBuildingLayerByObjID(Build_Cate::Build_Castle);
+        return;
+    }
+    if (heroview::piecesOf(*hero).enough()) {
+        const auto row = ShopLT::GetShopIDByHeroID(hero->ObjectID_);
+        if (!row || mgr<ShopMgr>().purchasesOut() > 0) return;
+        mgr<ShopMgr>().BuyInShop(objectCateID::SHOP_HEROEXCHANGE, *row, 1);
+        loadFragment();
+        return;
+    }
+    btnPieceShop();
+}
+
+void HeroViewController::btnStarUp() {
+    const HeroItem* hero = record(currentHero());
+    if (!hero) return;
+    if (hero->state_ == StateDefine::HeroState::BeCaptured) {
+        if (!hero->isBlackmail_.value_or(false)) {
+            tip("tip_default_title", "tip_errdefine_1013");
+            return;
+        }
+        heropage::openRansomWindow(*hero);
+        return;
+    }
+    if (mgr<HeroMgr>().starUpsOut() > 0) return;
+    mgr<HeroMgr>().updateHeroStar(*hero);
+    loadFragment();
+}
+
+void HeroViewController::btnPieceShop() {
+    navigator().pushViewController("HeroFlagMentShop", {{"heroID", currentHero().ObjectID}}, false);
+}
+
+void HeroViewController::slotCallback(int slot) {
+    const HeroItem* hero = record(currentHero());
+    if (!hero) return;
+    if (HeroLogic::GetEquipList(hero->ObjectID_, slot).empty() || size_t(slot) > hero->equipSlot_.size()) {
+        tip("tip_error_title", "tip_error_title_equip_null");
+        return;
+    }
+    const ObjectIdPair h = currentHero();
+    plat::Record args{{"heroid", {{"ObjectID", h.ObjectID}, {"PrivateID", h.PrivateID}}}, {"slot", slot}};
+    const ObjectIdPair e = hero->equipSlot_[size_t(slot - 1)];
+    if (e.ObjectID != 0) args["equipid"] = {{"ObjectID", e.ObjectID}, {"PrivateID", e.PrivateID}};
+    navigator().pushViewController("EquipInfoViewController", args, false);
+}
+
+void HeroViewController::onCleanup() {
+    listening_.clear();
+    heroListener_.cancel();
+    firstFigure_.cancel();
+    figure_.release();
+    SimpleControllerBase::onCleanup();
+    mgr<ResLoadMgr>().unloadUITexturePacker(kAtlas);
+}
+
+namespace {
+// args: {heroIndex}, {heroID: {ObjectID, PrivateID}}, {oid}; all optional.
+const ScreenRegistration registration{"HeroViewController", ScreenKind::Screen,
+                                      [](const plat::Record& args) {
+                                          std::optional<int64_t> index, oid;
+                                          std::optional<ObjectIdPair> hero;
+                                          if (args.is_object()) {
+                                              if (auto it = args.find("heroIndex"); it != args.end())
+                                                  index = plat::numberAs<int64_t>(*it);
+                                              if (auto it = args.find("oid"); it != args.end())
+                                                  oid = plat::numberAs<int64_t>(*it);
+                                              if (auto it = args.find("heroID"); it != args.end() && it->is_object())
+                                                  hero = ObjectIdPair{plat::field<int64_t>(*it, "ObjectID", 0),
+                                                                      plat::field<int64_t>(*it, "PrivateID", 0)};
+                                          }
+                                          return HeroViewController::create(index, hero, oid);
+                                      },
+                                      ScreenOptions().demo(R"({})")};
+}  // namespace
+
+}  // namespace varo

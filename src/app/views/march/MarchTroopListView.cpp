@@ -1,0 +1,97 @@
+#include "app/views/march/MarchTroopListView.h"
+
+#include <algorithm>
+
+#include "app/ModuleMgr.h"
+#include "app/models/battle/ArmyMgr.h"
+#include "app/views/march/MarchRules.h"
+#include "app/views/march/MarchTroopCell.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/ui/ListView.h"
+
+namespace varo {
+
+namespace {
+CityCmd::AmountList inArmsOrder(const CityCmd::AmountList& troops) {
+    KeyValueList pairs;
+    for (const auto& t : troops) pairs.emplace_back(t.key, t.value);
+    CityCmd::AmountList sorted;
+    for (const auto& [key, value] : mgr<ArmyMgr>().SortArmyTrooplist(std::move(pairs))) sorted.push_back({key, value});
+    return sorted;
+}
+}  // namespace
+
+std::shared_ptr<MarchTroopListView> MarchTroopListView::create(Param param) {
+    std::shared_ptr<MarchTroopListView> view(new MarchTroopListView());
+    view->init(std::move(param));
+    return view;
+}
+
+void MarchTroopListView::init(Param param) {
+    param_ = std::move(param);
+    setName("MarchTroopListView");
+    setContentSize(param_.viewSize);
+    const plat::Size size = param_.viewSize;
+    auto hero = MarchHeroCell::create(param_.hero, param_.callback, true);
+    hero->setName("hero_row");
+    const float heroHeight = hero->getContentSize().height;
+    hero->setPosition((size.width - hero->getContentSize().width) / 2, size.height - heroHeight);
+    heroRow_ = hero.get();
+    addChild(hero, 1);
+
+    // The titan row waits for the titans' data: with none, no titan is free.
+    troops_ = inArmsOrder(param_.troopList);
+    const float listHeight = std::max(0.0f, size.height - heroHeight + kOverlap);
+    auto list = plat::ui::ListView::create({size.width, listHeight});
+    list->setName("list_troops");
+    list_ = list.get();
+    const float rowHeight = MarchTroopCell::layoutHeight();
+    for (size_t i = 0; i < troops_.size(); ++i) {
+        auto place = plat::ui::Layout::create();
+        place->setName("place_" + std::to_string(i));
+        place->setContentSize({size.width, rowHeight});
+        list->pushBackCustomItem(place);
+    }
+    auto spacer = plat::ui::Layout::create();
+    spacer->setName("spacer");
+    spacer->setContentSize({size.width, kSpacerHeight});
+    list->pushBackCustomItem(spacer);
+    list->doLayout();
+    addChild(list);
+
+    // Bound to the list, so a list taken down makes no more rows.
+    if (!troops_.empty())
+        filling_ = schedule(plat::weakly(this,
+                                         [](MarchTroopListView& self, double) {
+                                             if (!self.addNextRow()) self.filling_.cancel();
+                                         }),
+                            kRowInterval);
+}
+
+bool MarchTroopListView::addNextRow() {
+    if (next_ >= troops_.size()) return false;
+    const auto entry = troops_[next_];
+    auto row = MarchTroopCell::create({entry.key, entry.value, param_.sliderCallback});
+    rows_[entry.key] = row.get();
+    if (auto* place = list_->getItems()[next_].get()) place->addChild(row);
+    ++next_;
+    auto it = remembered_.find(entry.key);
+    row->setSliderCount(it == remembered_.end() ? 0 : it->second);
+    if (param_.sliderCallback) param_.sliderCallback(entry.key, row->count());
+    return next_ < troops_.size();
+}
+
+void MarchTroopListView::setTroopSlider(int64_t troopID, int64_t count) {
+    remembered_[troopID] = count;
+    auto it = rows_.find(troopID);
+    if (it == rows_.end()) return;
+    it->second->setSliderCount(count);
+    if (param_.sliderCallback) param_.sliderCallback(troopID, it->second->count());
+}
+
+void MarchTroopListView::onCleanup() {
+    filling_.cancel();
+    plat::ui::Layout::onCleanup();
+}
+
+}  // namespace varo

@@ -1,0 +1,52 @@
+#include "app/views/sciencecard/ScienceCardScreens.h"
+
+#include "app/controllers/GameRuleHelpers.h"
+#include "app/controllers/ccs.h"
+#include "app/models/TipWindow.h"
+#include "app/util/I18n.h"
+#include "app/views/WindowView/SimpleWindow.h"
+#include "app/views/comment/SizedImage.h"
+#include "app/widgets/PopupPlacement.h"
+#include "platform/engine/Label.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+
+namespace varo::sciencecardscreens {
+
+void tip(const std::string& titleKey, const std::string& text) {
+    SimpleTipParam p;
+    p.title = i18nText(titleKey);
+    p.content = text;
+    functionCommon::popTipWindow(p);
+}
+
+void confirmThenSend(const std::string& textKey, std::function<void()> send) {
+    SimpleWindow::Param p;
+    p.title = i18nText("tip_default_title");
+    p.content = i18nText(textKey);
+    p.lBtnCallback = std::move(send);
+    functionCommon::addWidgetToCurWindow(SimpleWindow::create(std::move(p)), 99);
+}
+
+void strip(plat::Node& parent, const std::string& textKey, float y) {
+    const float w = parent.getContentSize().width;
+    auto bg = plat::ui::ImageView::create();
+    showSizedImage(*bg, "title_strip_bg.png", {w, 44});
+    bg->setName("strip_" + textKey);
+    bg->setPosition(w / 2, y);
+    parent.addChild(bg, 1);
+    auto label = ccs::newLabel(i18nText(textKey), 22, plat::Color{98, 255, 231});
+    label->setPosition(w / 2, 22);
+    bg->addChild(label);
+}
+
+void fitTitle(plat::ui::Button* button) {
+    if (!button || !button->getTitleLabel()) return;
+    const float room = button->getContentSize().width - 16;
+    for (float size = button->getTitleFontSize(); size > 14; size -= 1) {
+        if (button->getTitleLabel()->getContentSize().width <= room) return;
+        button->setTitleFontSize(size - 1);
+    }
+}
+
+}  // namespace varo::sciencecardscreens

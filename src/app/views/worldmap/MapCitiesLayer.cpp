@@ -1,0 +1,405 @@
+#include "app/views/worldmap/MapCitiesLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/ModuleMgr.h"
+#include "app/constant/StateDefine.h"
+#include "app/constant/WholeDefine.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/models/ErrHandle.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/other/OtherMgr.h"
+#include "app/models/worldmap/MapEvents.h"
+#include "app/models/worldmap/WorldMapMgr.h"
+#include "app/views/worldmap/MapLayer.h"
+#include "app/widgets/Sounds.h"
+#include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Action.h"
+#include "platform/engine/Sprite.h"
+
+namespace varo {
+
+namespace mc = MapBlockCate;
+
+namespace {
+std::function<bool(int64_t)>& gotoArmyHook() {
+    static std::function<bool(int64_t)> hook;
+    return hook;
+}
+constexpr int64_t kPresident = 2512, kVicePresident = 2511;
+}  // namespace
+
+void MapCitiesLayer::setGotoArmyHook(std::function<bool(int64_t)> hook) { gotoArmyHook() = std::move(hook); }
+bool MapCitiesLayer::gotoArmyHookSet() { return bool(gotoArmyHook()); }
+
+std::shared_ptr<MapCitiesLayer> MapCitiesLayer::create(MapLayer* mapLayer) {
+    std::shared_ptr<MapCitiesLayer> layer(new MapCitiesLayer(mapLayer));
+    layer->init();
+    return layer;
+}
+
+MapCitiesLayer::MapCitiesLayer(MapLayer* mapLayer) : mapLayer_(mapLayer) { setName("citiesMap"); }
+
+void MapCitiesLayer::init() {
+    auto& bus = gViewEvent();
+    own(bus.addEventListener([this](const ViewEvents::WorldmapData& e) { onWorldmapData(e.pointList); }));
+    own(bus.addEventListener([this](const ViewEvents::CallbackArmy& e) { removeLine(e.queueID, true); }));
+    own(bus.addEventListener([this](const ViewEvents::MarchStop& e) { removeLine(e.queueID, true); }));
+    own(bus.addEventListener([this](const ViewEvents::MarchSpeedup& e) {
+        auto it = armyCacheData_.find(e.queueID);
+        if (it == armyCacheData_.end() || !it->second.layer) return;
+        removeLine(e.queueID, false);
+        it->second.data = e.armyData;
+        drawArmy(it->second);
+    }));
+    own(bus.addEventListener([this](const ViewEvents::InvestigateSuccess& e) {
+        if (auto* view = viewAt(e.point)) view->playZhencha();
+    }));
+    timer_ = schedule([this](double) { tick(); }, kTick);
+}
+
+// ---- map updates ----
+
+void MapCitiesLayer::onWorldmapData(const std::vector<MapPoint>& points) {
+    auto& manager = mgr<WorldMapMgr>();
+    for (const MapPoint& point : points) {
+        const std::string key = WorldMapMgr::GetPosKey(point);
+        auto record = manager.GetPointData(point);
+        if (!record) {
+            withdraw(key);
+            continue;
+        }
+        const int64_t cate = record->GetBlockCate();
+        if (cate != mc::Block_Ldle && cate != mc::Block_ProtectBlock && cate != mc::Block_FortressProtected) {
+            mapdata_[key].data = record;
+            preDraw_[key] = record;
+        } else {
+            withdraw(key);
+        }
+        takeInArmies(record->GetOutArmyList(), std::nullopt);
+        takeInArmies(record->GetArriveArmyList(), record->GetBlongPlayer().first);
+    }
+    gViewEvent().dispatchEvent(ViewEvents::ArmylistRefresh{});
+}
+
+// ---- the drawing tick ----
+
+void MapCitiesLayer::tick() {
+    if (mapLayer_ && mapLayer_->isTouchMapMove()) return;
+    for (auto it = preDraw_.begin(); it != preDraw_.end();) {
+        const MapPoint& point = it->second->GetPoint();
+        if (mapLayer_ && !mapLayer_->isTilePosInScreen(point)) {
+            it = preDraw_.erase(it);
+            continue;
+        }
+        auto record = it->second;
+        preDraw_.erase(it);
+        drawBlock(record);
+        break;
+    }
+    MapLayerHost* host = mapLayer_ ? mapLayer_->host() : nullptr;
+    if (!preDraw_.empty() && !isDrawing_) {
+        isDrawing_ = true;
+        if (host) host->setDrawingIndicator(true);
+    } else if (preDraw_.empty() && isDrawing_) {
+        isDrawing_ = false;
+        if (host) host->setDrawingIndicator(false);
+    }
+    if (++cleanInterval_ < kCleanTicks) return;
+    cleanInterval_ = 0;
+    for (auto& [key, shown] : mapdata_) {
+        if (mapLayer_ && mapLayer_->isTilePosInScreen(shown.data->GetPoint())) continue;
+        withdraw(std::string(key));
+        break;
+    }
+    trim();
+}
+
+void MapCitiesLayer::drawBlock(const std::shared_ptr<BlockData>& record) {
+    const std::string key = WorldMapMgr::GetPosKey(record->GetPoint());
+    auto it = mapdata_.find(key);
+    if (it == mapdata_.end()) return;
+    if (it->second.layer) {
+        it->second.layer->refreshLayer(record);
+        return;
+    }
+    const int64_t cate = record->GetBlockCate();
+    if (cate == mc::Block_ProtectBlock || cate == mc::Block_FortressProtected) return;
+    takeView(cate, record);
+}
+
+BaseBlock* MapCitiesLayer::takeView(int64_t cate, const std::shared_ptr<BlockData>& record) {
+    auto& spare = cateCityCache_[cate];
+    if (spare.empty()) {
+        for (int i = 0; i < kCatchCount; ++i) {
+            auto view = BlockFactory::createBlock(cate, record, mapLayer_);
+            view->setScale(MapLayer::MAP_SCALE_FACTOR);
+            view->cate = cate;
+            view->setVisible(false);
+            addChild(view);
+            view->addFortressRegion(record);
+            spare.push_back(view);
+        }
+    }
+    BaseBlock::Ptr view = spare.front();
+    spare.erase(spare.begin());
+    const MapPoint& p = record->GetPoint();
+    view->setVisible(true);
+    view->setAnchorPoint({0.5f, 0.5f});
+    if (mapLayer_) view->setPosition(mapLayer_->mapPosFromTilePos(p));
+    view->setLocalZOrder(int(p.x + p.y + 10));
+    view->resetView(record);
+    if (!view->getParent()) addChild(view);
+    mapdata_[WorldMapMgr::GetPosKey(p)].layer = view;
+    return view.get();
+}
+
+void MapCitiesLayer::withdraw(const std::string& key) {
+    preDraw_.erase(key);
+    auto it = mapdata_.find(key);
+    if (it == mapdata_.end()) return;
+    if (auto view = it->second.layer) {
+        view->setVisible(false);
+        view->refreshLayer(nullptr);
+        cateCityCache_[view->cate].push_back(view);
+    }
+    mapdata_.erase(it);
+}
+
+void MapCitiesLayer::trim() {
+    for (auto& [cate, spare] : cateCityCache_) {
+        if (spare.size() <= kTrimAbove) continue;
+        while (spare.size() > kTrimTo) {
+            spare.back()->removeFromParent();
+            spare.pop_back();
+        }
+    }
+}
+
+BaseBlock* MapCitiesLayer::viewAt(const MapPoint& point) const {
+    auto it = mapdata_.find(WorldMapMgr::GetPosKey(point));
+    return it == mapdata_.end() ? nullptr : it->second.layer.get();
+}
+
+size_t MapCitiesLayer::spareViews(int64_t cate) const {
+    auto it = cateCityCache_.find(cate);
+    return it == cateCityCache_.end() ? 0 : it->second.size();
+}
+
+// ---- marches ----
+
+void MapCitiesLayer::takeInArmies(const std::vector<MarchEntry>& list, std::optional<int64_t> owner) {
+    for (const MarchEntry& march : list) {
+        auto it = armyCacheData_.find(march.queueID);
+        if (it == armyCacheData_.end()) {
+            auto& entry = armyCacheData_[march.queueID];
+            entry.data = march;
+            entry.tagetPlayerID = owner;
+            drawArmy(entry);
+            continue;
+        }
+        if (owner) it->second.tagetPlayerID = owner;
+        if (it->second.layer) it->second.layer->setTargetPlayerID(owner);
+    }
+}
+
+void MapCitiesLayer::drawArmy(ArmyEntry& entry) {
+    if (!mapLayer_) return;
+    auto line = MarchLineView::create(entry.data, entry.tagetPlayerID, *mapLayer_, MarchLineView::Form::MapLine);
+    const int64_t queueID = entry.data.queueID;
+    line->onEnd = plat::weakly(this, [queueID](MapCitiesLayer& self) {
+        auto it = self.armyCacheData_.find(queueID);
+        if (it != self.armyCacheData_.end()) it->second.layer.reset();
+    });
+    addChild(line, kLineZ);
+    cullLine(*line, viewOnMap());
+    entry.layer = line;
+    entry.attack = false;
+    if (auto& hook = gotoArmyHook(); hook && hook(queueID)) hook = nullptr;
+}
+
+void MapCitiesLayer::removeLine(int64_t queueID, bool dropEntry) {
+    auto it = armyCacheData_.find(queueID);
+    if (it == armyCacheData_.end() || !it->second.layer) return;
+    it->second.layer->removeFromParent();
+    it->second.layer.reset();
+    if (dropEntry) armyCacheData_.erase(it);
+}
+
+plat::Vec2 MapCitiesLayer::getArmyOnMapPosition(int64_t queueID) const {
+    auto it = armyCacheData_.find(queueID);
+    if (it != armyCacheData_.end() && it->second.layer && it->second.layer->animationLayer()) {
+        auto* army = it->second.layer->animationLayer();
+        if (auto* skin = army->getAnimationNode()) return convertToNodeSpace(skin->convertToWorldSpace({0, 0}));
+        // A line away from the screen has no skin: where it would stand.
+        const plat::Size s = army->getContentSize();
+        return convertToNodeSpace(army->convertToWorldSpace({s.width / 2 - 100, s.height / 2 - 100}));
+    }
+    return {kNoArmyPlace, kNoArmyPlace};
+}
+
+// ---- the centre ----
+
+plat::Rect MapCitiesLayer::viewOnMap() const {
+    if (!mapLayer_) return {};
+    const plat::Size s = mapLayer_->screen();
+    const plat::Vec2 a = convertToNodeSpace({0, 0}), b = convertToNodeSpace({s.width, s.height});
+    return plat::Rect(std::min(a.x, b.x) - kLineMargin, std::min(a.y, b.y) - kLineMargin,
+                      std::abs(b.x - a.x) + 2 * kLineMargin, std::abs(b.y - a.y) + 2 * kLineMargin);
+}
+
+void MapCitiesLayer::cullLine(MarchLineView& line, const plat::Rect& view) const {
+    const plat::Rect& box = line.line().clip;
+    const bool near = box.minX() <= view.maxX() && box.maxX() >= view.minX() && box.minY() <= view.maxY() &&
+                      box.maxY() >= view.minY();
+    line.setOnScreen(near);
+}
+
+void MapCitiesLayer::cullLines() {
+    const plat::Rect view = viewOnMap();
+    for (auto& [queueID, entry] : armyCacheData_)
+        if (entry.layer) cullLine(*entry.layer, view);
+}
+
+void MapCitiesLayer::updateCenterPos(const MapPoint& pos) {
+    cullLines();
+    auto& manager = mgr<WorldMapMgr>();
+    manager.SetCenterPoint({0, pos.x, pos.y});
+    manager.setCurPositionRecord(pos);
+}
+
+// ---- taps ----
+
+void MapCitiesLayer::interactPosition(plat::Vec2, const MapPoint& tiledPos) {
+    MapPoint tile = tiledPos;
+    if (tile.x >= 173 && tile.x <= 175 && tile.y >= 173 && tile.y <= 175) tile.x = tile.y = 175;
+    auto& manager = mgr<WorldMapMgr>();
+    for (const auto& [id, v] : manager.GetMapFortressPointList())
+        if (v.x - tile.x >= 0 && v.x - tile.x <= 1 && tile.y - v.y >= 0 && tile.y - v.y <= 1) {
+            // A fortress covers two by two tiles from its point.
+            tile.x = v.x;
+            tile.y = v.y;
+        }
+    if (tile.x < WholeDefine::MapMinX || tile.x > WholeDefine::MapMaxX || tile.y < WholeDefine::MapMinY ||
+        tile.y > WholeDefine::MapMaxY)
+        return;
+    tmpPoint_ = tile;
+    tmpblockData_ = manager.GetPointData(tile);
+    if (blockLight_) {
+        blockLight_->stopAllActions();
+        blockLight_->removeFromParent();
+        blockLight_.reset();
+    }
+    auto light = plat::Sprite::create("#block_light.png", {300, 150});
+    light->setName("blockLight");
+    light->setOpacity(0);
+    plat::Vec2 at = mapLayer_ ? mapLayer_->mapPosFromTilePos(tile) : plat::Vec2{};
+    float scale = 1;
+    const int64_t cate = tmpblockData_ ? tmpblockData_->GetBlockCate() : mc::Block_Ldle;
+    if (cate == mc::Block_Throne) {
+        scale = 3;
+        at = at + plat::Vec2{20, 130};
+    } else if (cate == mc::Block_Fortress) {
+        scale = 2;
+        at = at + plat::Vec2{150, 0};
+    }
+    light->setScale(scale * MapLayer::MAP_SCALE_FACTOR);
+    light->setPosition(at);
+    addChild(light, kHighlightZ);
+    blockLight_ = light;
+    light->runAction(
+        plat::Sequence::create({plat::FadeTo::create(kHighlightHalf, 255), plat::FadeTo::create(kHighlightHalf, 0),
+                                plat::CallFunc::create(plat::weakly(this, [](MapCitiesLayer& self) {
+                                    auto done = self.blockLight_;
+                                    self.blockLight_.reset();
+                                    self.openPopup();
+                                    if (done) done->removeFromParent();
+                                }))}));
+}
+
+bool MapCitiesLayer::fortressArea(const MapPoint& tile) {
+    const int64_t alliance = mgr<AllianceBaseMgr>().GetAllianceID();
+    if (alliance == 0) return false;
+    auto own = mgr<OtherMgr>().GetPlayerDataNotRequest();
+    if (!own) return false;
+    if (own->alliancePost != 0) playerPost_ = own->alliancePost;
+    if (playerPost_ != kPresident && playerPost_ != kVicePresident) return false;
+    auto& manager = mgr<WorldMapMgr>();
+    for (const MapPoint& v : manager.getAllianceFortressPoint(alliance)) {
+        auto record = manager.GetPointData(v);
+        if (!record || !record->data().fortressData || record->data().fortressData->occupant != own->aid) continue;
+        if (tile.x >= v.x - 5 && tile.x <= v.x + 4 && tile.y >= v.y - 4 && tile.y <= v.y + 5) return true;
+    }
+    return false;
+}
+
+void MapCitiesLayer::openPopup() {
+    const MapPoint& tile = tmpPoint_;
+    plat::Record args{{"kingdom", tile.kingdom}, {"x", tile.x}, {"y", tile.y}};
+    const int64_t cate = tmpblockData_ ? tmpblockData_->GetBlockCate() : mc::Block_Ldle;
+    const auto burningSound = [&] {
+        const auto city = tmpblockData_ ? tmpblockData_->GetCityData().second : nullptr;
+        if (city && city->cityState == StateDefine::BlockState::Fired)
+            functionCommon::playSoundDeffect(WholeDefine::Sound::BURNING);
+        else
+            functionCommon::playSoundDeffect(int64_t(20004));
+    };
+    const auto open = [&](const char* name) {
+        lastPopup_ = name;
+        ScreenRegistry::global().open(name, args);
+    };
+    const auto home = mgr<CityMgr>().GetCurrentCityPos();
+    if (home && home->x == tile.x && home->y == tile.y && (home->kingdom == 0 || home->kingdom == tile.kingdom)) {
+        burningSound();
+        return open("OwnCityInfoLayer");
+    }
+    switch (cate) {
+        case mc::Block_Ldle:
+            args["fortressArea"] = fortressArea(tile);
+            return open("ClearingInfoLayer");
+        case mc::Block_Resources:
+            return open("ResBlockInfoLayer");
+        case mc::Block_Monster:
+            return open("MonsterInfoLayer");
+        case mc::Block_City:
+            burningSound();
+            return open("OtherCityInfoLayer");
+        case mc::Block_BeStationed:
+            return open("CampsLayer");
+        case mc::Block_ProtectBlock:
+            lastPopup_ = "tip_error_produce_block";
+            return ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_error_produce_block"));
+        case mc::Block_Throne:
+        case mc::Block_ThroneBarracks:
+            return open("StarFieldTempleBarracksLayer");
+        case mc::Block_Throne_NPC:
+            return open("TempleNpcLayer");
+        case mc::Block_Fortress:
+            return open("FortressLayer");
+        case mc::block_turret: {
+            const int64_t alliance = mgr<AllianceBaseMgr>().GetAllianceID();
+            const auto& turret = tmpblockData_->data().turretData;
+            const int64_t owner = turret ? turret->owner : 0;
+            if (owner != 0 && owner == alliance) return open("TurretWindow");
+            if (owner != alliance) return open("TurretOtherWindow");
+            lastPopup_.clear();
+            return;
+        }
+        default:
+            lastPopup_.clear();
+            return;
+    }
+}
+
+void MapCitiesLayer::onCleanup() {
+    timer_.cancel();
+    mgr<WorldMapMgr>().RemoveCenterPoint();
+    cateCityCache_.clear();
+    Node::onCleanup();
+}
+
+}  // namespace varo

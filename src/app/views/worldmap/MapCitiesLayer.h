@@ -1,0 +1,111 @@
+#pragma once
+// The layer above the world map's ground: a view for every cached block
+// around the view (built at most one a tick, none while the map is moved,
+// pooled per category for reuse), a line with its moving army for every
+// march the blocks list, the tap highlight and the pop-up of the tapped
+// block, and the hand-over of the view's centre to the map manager.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/command/MapBlockRow.h"
+#include "app/models/worldmap/BlockData.h"
+#include "app/views/worldmap/MapBlocks.h"
+#include "app/views/worldmap/MarchViews.h"
+#include "platform/core/Subscription.h"
+#include "platform/engine/Node.h"
+
+namespace varo {
+
+class MapLayer;
+
+class MapCitiesLayer : public plat::Node {
+public:
+    static constexpr int kCatchCount = 1;
+    static constexpr size_t kTrimAbove = 3 * kCatchCount;
+    static constexpr size_t kTrimTo = 2;
+    static constexpr double kTick = 1.0 / 30;
+    static constexpr int kCleanTicks = 300;
+    static constexpr int kHighlightZ = 100000000;
+    static constexpr int kLineZ = 1000000;
+    static constexpr double kHighlightHalf = 0.15;
+    // How far past the screen's edges a line still counts as on screen.
+    static constexpr float kLineMargin = 600;
+    // The jump to a march without a line lands here, off the map.
+    static constexpr float kNoArmyPlace = 125;
+
+    struct ArmyEntry {
+        MarchEntry data;
+        std::optional<int64_t> tagetPlayerID;
+        std::shared_ptr<MarchLineView> layer;
+        bool attack = false;
+    };
+    struct Shown {
+        std::shared_ptr<BlockData> data;
+        BaseBlock::Ptr layer;
+    };
+
+    static std::shared_ptr<MapCitiesLayer> create(MapLayer* mapLayer);
+
+    void interactPosition(plat::Vec2 mapPos, const MapPoint& tiledPos);
+    void updateCenterPos(const MapPoint& pos);
+    plat::Vec2 getArmyOnMapPosition(int64_t queueID) const;
+    const std::map<int64_t, ArmyEntry>& getAllArmylineData() const { return armyCacheData_; }
+
+    // ---- what the layer holds (tests, the turret views) ----
+    const std::unordered_map<std::string, Shown>& mapdata() const { return mapdata_; }
+    size_t waitingCount() const { return preDraw_.size(); }
+    BaseBlock* viewAt(const MapPoint& point) const;
+    size_t spareViews(int64_t cate) const;
+    bool isDrawing() const { return isDrawing_; }
+    plat::Node* blockLight() const { return blockLight_.get(); }
+    // The pop-up the last highlight opened ("" for none yet), with its tile.
+    const std::string& lastPopup() const { return lastPopup_; }
+    // The go-to-army hook: one screen that left for the map to show a march
+    // sets it; called with each new line's queue id, it ends when it
+    // answers true.
+    static void setGotoArmyHook(std::function<bool(int64_t queueID)> hook);
+    static bool gotoArmyHookSet();
+
+protected:
+    void onCleanup() override;
+
+private:
+    explicit MapCitiesLayer(MapLayer* mapLayer);
+    void init();
+    void onWorldmapData(const std::vector<MapPoint>& points);
+    void tick();
+    void drawBlock(const std::shared_ptr<BlockData>& record);
+    BaseBlock* takeView(int64_t cate, const std::shared_ptr<BlockData>& record);
+    void withdraw(const std::string& key);
+    void trim();
+    void takeInArmies(const std::vector<MarchEntry>& list, std::optional<int64_t> owner);
+    void drawArmy(ArmyEntry& entry);
+    void removeLine(int64_t queueID, bool dropEntry);
+    // Shows the lines near the screen, hides (and stills) the others.
+    void cullLines();
+    void cullLine(MarchLineView& line, const plat::Rect& view) const;
+    plat::Rect viewOnMap() const;
+    void openPopup();
+    bool fortressArea(const MapPoint& tile);
+
+    MapLayer* mapLayer_;
+    std::unordered_map<std::string, Shown> mapdata_;
+    std::unordered_map<std::string, std::shared_ptr<BlockData>> preDraw_;
+    std::map<int64_t, std::vector<BaseBlock::Ptr>> cateCityCache_;
+    std::map<int64_t, ArmyEntry> armyCacheData_;
+    bool isDrawing_ = false;
+    int cleanInterval_ = 0;
+    MapPoint tmpPoint_;
+    std::shared_ptr<BlockData> tmpblockData_;
+    plat::Node::Ptr blockLight_;
+    int64_t playerPost_ = 0;
+    std::string lastPopup_;
+    plat::Subscription timer_;
+};
+
+}  // namespace varo

@@ -1,0 +1,245 @@
+// Purchases end to end over the whole session: the buy button's voucher
+// choice, the desktop store's signed charge, the receipt kept on disk and
+// posted to the demo's purchase server over HTTP, the credit and the
+// diamonds pushed over the game connection, the list asked again and the
+// receipt gone; and the ways a receipt must neither be lost nor credited
+// twice: the purchase server down, a purchase before the login, a client
+// that ends between the charge and the post, a resent and a forged receipt,
+// a double tap. Nothing secret reaches the log.
+#include <filesystem>
+
+#include "app/ModuleMgr.h"
+#include "app/constant/global.h"
+#include "app/constant/globalcmd.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/shop/PurchaseReceipts.h"
+#include "app/models/shop/RechargeMgr.h"
+#include "app/session/SessionFixture.h"
+#include "app/support/DemoServers.h"
+#include "app/views/sdkmodule.h"
+#include "platform/bridge/DesktopPlatform.h"
+#include "platform/bridge/LauncherBridge.h"
+#include "platform/bridge/StoreBridge.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Record.h"
+#include "platform/http/HttpClient.h"
+#include "platform/store/Settings.h"
+
+namespace session {
+namespace {
+
+namespace gc = varo::globalcmd;
+using varo::PurchaseReceipts;
+using varo::RechargeMgr;
+
+constexpr const char* kPayPath = "/gamephp/GetGameMoneyDispatchfromGooglePlay.php";
+constexpr int64_t kPack = 123103;  // 4.99, 300 diamonds
+
+class PurchaseSession : public SessionFixture {
+protected:
+    PurchaseSession() {
+        dir_ =
+            std::filesystem::temp_directory_path() / ("varo-purchase-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        oldWritable_ = plat::writablePath();
+        plat::setWritablePath(dir_.string());
+        installStore();
+        varo::sdkmodule::resetForTests();
+        varo::sdkmodule::install();
+        listening += varo::gViewEvent().addEventListener(
+            [this](const varo::ViewEvents::GetPaySuccessRefresh& e) { credited.push_back(e.id); });
+    }
+    ~PurchaseSession() override {
+        varo::sdkmodule::resetForTests();
+        desktop.reset();
+        plat::setWritablePath(oldWritable_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // A fresh desktop platform on the same held-purchases file: a new run.
+    void installStore() {
+        desktop.reset();
+        plat::bridge::DesktopConfig config;
+        config.account = {"demo", "desktop-demo-proof", "", "desktop"};
+        config.storeKey = testsupport::demoStoreKey();
+        config.purchasesFile = (dir_ / "store-purchases.json").string();
+        desktop = std::make_unique<plat::bridge::DesktopPlatform>(config);
+    }
+    varo::ReceiptFile receiptFile() const { return varo::ReceiptFile(); }
+    RechargeMgr& recharge() { return varo::mgr<RechargeMgr>(); }
+    int64_t gold() { return varo::mgr<varo::PlayerMgr>().GetGoodsCount(342); }
+    testserver::PurchaseServer& purchases() { return *testsupport::purchaseServer(); }
+    size_t posts() const {
+        size_t n = 0;
+        for (const auto& r : http->received()) n += r.path == kPayPath;
+        return n;
+    }
+    size_t heldByStore() const {
+        std::string text;
+        if (!plat::readFile((dir_ / "store-purchases.json").string(), text)) return 0;
+        auto doc = plat::parseRecord(text);
+        return doc && doc->is_array() ? doc->size() : 0;
+    }
+    void play() {
+        startOnDefaultServer();
+        ASSERT_TRUE(waitForDataReady());
+        recharge().ReqRechargeList();
+        ASSERT_TRUE(stepUntil([&] { return recharge().isRechargeDataBack(); }));
+    }
+    // Steps until the credit came and the receipt left the file.
+    bool creditedAndGone(size_t credits) {
+        return stepUntil(
+            [&] { return credited.size() >= credits && receiptFile().load().empty() && heldByStore() == 0; });
+    }
+    void expectNothingSecretLogged() {
+        for (const char* secret : {"desktop-receipt", "sig=", "receiptId=", "sign=", "abcdefghi", "playid="})
+            EXPECT_EQ(stamped->count(secret), 0u) << secret;
+    }
+
+    // A charge the game never heard of (before the login, or a client that
+    // ended right after it) is credited once at the next start.
+    void creditedAtTheNextStart(bool newRun) {
+        plat::bridge::store().purchase("com.vandrel.gold.300", kPack, 499);
+        if (newRun) {
+            installStore();  // no frame ran: the charge was never reported
+        } else {
+            clock.stepFrames(3);
+            EXPECT_TRUE(receiptFile().load().empty()) << "no player to keep it for";
+        }
+        EXPECT_EQ(heldByStore(), 1u);
+        play();
+        ASSERT_TRUE(creditedAndGone(1));
+        EXPECT_EQ(purchases().counts().credited, 1);
+        EXPECT_EQ(credited, std::vector<int64_t>{kPack});
+        // Nothing is left to report at the next start.
+        plat::bridge::store().reportUnfinished();
+        clock.stepFrames(5);
+        ASSERT_TRUE(stepUntil([&] { return plat::HttpClient::shared().pending() == 0; }));
+        EXPECT_EQ(purchases().counts().credited, 1);
+        EXPECT_EQ(posts(), 1u);
+    }
+
+    std::filesystem::path dir_;
+    std::string oldWritable_;
+    std::unique_ptr<plat::bridge::DesktopPlatform> desktop;
+    std::vector<int64_t> credited;
+};
+
+TEST_F(PurchaseSession, ABuyGoesFromTheVoucherChoiceToTheCreditAndTheDiamonds) {
+    play();
+    const int64_t before = gold();
+    const size_t lists = receivedFor(gc::CMD_SHOP_MODULE, gc::CTS_RECHARGE_LIST).size();
+    const size_t cards = receivedFor(gc::CMD_SHOP_MODULE, gc::CTS_GET_MONTHCARD_DATA).size();
+    auto row = recharge().GetRechargeInfo(kPack);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(recharge().Buy(row));
+    EXPECT_FALSE(recharge().Buy(row)) << "a double tap buys once";
+    EXPECT_TRUE(recharge().purchaseOut());
+    EXPECT_EQ(heldByStore(), 0u) << "the voucher answer comes before the charge";
+    ASSERT_TRUE(stepUntil([&] { return heldByStore() == 1; }));
+    ASSERT_TRUE(creditedAndGone(1));
+    EXPECT_EQ(credited, std::vector<int64_t>{kPack});
+    ASSERT_TRUE(stepUntil([&] { return gold() == before + 300; }));
+    EXPECT_FALSE(recharge().purchaseOut());
+    EXPECT_EQ(receivedFor(gc::CMD_GAME_MOREMONEY, gc::CTS_REQUEST_USE_VOUCHER).size(), 1u);
+    EXPECT_EQ(posts(), 1u);
+    EXPECT_EQ(purchases().counts().credited, 1);
+    bool tip = false;
+    for (const auto& t : tips.tips) tip = tip || t.param.textKey == "recharge_success";
+    EXPECT_TRUE(tip);
+    ASSERT_TRUE(stepUntil([&] {
+        return receivedFor(gc::CMD_SHOP_MODULE, gc::CTS_RECHARGE_LIST).size() > lists &&
+               receivedFor(gc::CMD_SHOP_MODULE, gc::CTS_GET_MONTHCARD_DATA).size() > cards;
+    })) << "the credit asks the list and the month cards again";
+    expectNothingSecretLogged();
+}
+
+TEST_F(PurchaseSession, ThePurchaseServerDownThreeTimesIsTriedAgainAt30_60And120SecondsAndCreditsOnce) {
+    play();
+    purchases().failNext(3);
+    ASSERT_TRUE(recharge().Buy(recharge().GetRechargeInfo(kPack)));
+    ASSERT_TRUE(stepUntil(
+        [&] { return posts() == 1 && receiptFile().load().size() == 1 && receiptFile().load()[0].attempts == 1; }));
+    for (const auto& [wait, count] : std::vector<std::pair<double, size_t>>{{30, 2}, {60, 3}, {120, 4}}) {
+        clock.advance(wait - 1);
+        ASSERT_TRUE(stepUntil([&] { return plat::HttpClient::shared().pending() == 0; }));
+        EXPECT_EQ(posts(), count - 1) << "before the " << wait << " s wait ends";
+        clock.advance(1.5);
+        ASSERT_TRUE(stepUntil([&] { return posts() == count; })) << wait;
+        ASSERT_TRUE(stepUntil([&] { return plat::HttpClient::shared().pending() == 0; }));
+    }
+    ASSERT_TRUE(creditedAndGone(1));
+    EXPECT_EQ(purchases().counts().down, 3);
+    EXPECT_EQ(purchases().counts().credited, 1);
+    EXPECT_EQ(credited.size(), 1u);
+}
+
+TEST_F(PurchaseSession, APurchaseBeforeTheLoginIsCreditedOnceAfterIt) { creditedAtTheNextStart(false); }
+
+TEST_F(PurchaseSession, AClientEndedBetweenChargeAndPostPostsAtTheNextStart) { creditedAtTheNextStart(true); }
+
+TEST_F(PurchaseSession, AResentReceiptAndAForgedOneCreditNothing) {
+    play();
+    const int64_t before = gold();
+    ASSERT_TRUE(recharge().Buy(recharge().GetRechargeInfo(kPack)));
+    ASSERT_TRUE(creditedAndGone(1));
+    ASSERT_TRUE(stepUntil([&] { return gold() == before + 300; }));
+    const int64_t afterCredit = gold();
+    const auto first = purchases().credits().at(0);
+    const std::string good =
+        plat::bridge::desktopReceipt(first.receiptId, "com.vandrel.gold.300", kPack, 499, testsupport::demoStoreKey());
+    // The same receipt again: "1" with no second credit.
+    varo::sdkmodule::rechargeSuccess("com.vandrel.gold.300", good, kPack, 499, first.receiptId);
+    ASSERT_TRUE(stepUntil([&] { return purchases().counts().repeated == 1 && receiptFile().load().empty(); }));
+    // Forged: a price that the signature does not cover, a receipt signed
+    // with another key, and one that names another pack than its form.
+    const std::string otherKey = "0101010101010101010101010101010101010101010101010101010101010101";
+    const std::vector<std::pair<std::string, std::string>> forged = {
+        {"forged-1", plat::bridge::desktopReceiptPayload("forged-1", "com.vandrel.gold.300", kPack, 1) +
+                         good.substr(good.rfind(";sig="))},
+        {"forged-2", plat::bridge::desktopReceipt("forged-2", "com.vandrel.gold.300", kPack, 499, otherKey)},
+        {"forged-3",
+         plat::bridge::desktopReceipt("forged-3", "com.vandrel.gold.300", 123104, 499, testsupport::demoStoreKey())},
+    };
+    for (const auto& [id, receipt] : forged)
+        varo::sdkmodule::rechargeSuccess("com.vandrel.gold.300", receipt, kPack, 499, id);
+    ASSERT_TRUE(stepUntil([&] { return purchases().counts().refused == 3 && receiptFile().load().empty(); }));
+    clock.stepFrames(10);
+    EXPECT_EQ(purchases().counts().credited, 1);
+    EXPECT_EQ(gold(), afterCredit);
+    EXPECT_EQ(credited.size(), 1u);
+    expectNothingSecretLogged();
+}
+
+TEST_F(PurchaseSession, AWebPackOpensThePaymentPageAndLogsItsHostOnly) {
+    play();
+    plat::Settings::shared().setString(RechargeMgr::kWebPayHostKey, "pay.example.com");
+    plat::Settings::shared().setString(RechargeMgr::kWebPaySignWordKey, "abcdefghi");
+    std::vector<std::string> opened;
+    plat::bridge::setUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    server->pushToAll({{"cmd", "CMD_SHOP_MODULE"},
+                       {"action", "STC_RECHARGE_LIST_BACK"},
+                       {"pbtype", "tutorial.RechargeListPB"},
+                       {"record",
+                        {{"rechargeData", plat::Record::array({{{"id", 123117},
+                                                                {"originalAmount", 99.99},
+                                                                {"toAmount", 10000},
+                                                                {"fixed", true},
+                                                                {"limitData", {{"count", 0}, {"maxCount", 5}}}}})}}}});
+    ASSERT_TRUE(stepUntil([&] { return recharge().GetRechargeInfo(123117) != nullptr; }));
+    EXPECT_TRUE(recharge().Recharge(recharge().GetRechargeInfo(123117)));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].find("https://pay.example.com/mobile_index.html?gameid=6&playid=5001&serverid="),
+              std::string::npos);
+    EXPECT_EQ(stamped->count("opening an address on pay.example.com"), 1u);
+    plat::bridge::setUrlOpener(nullptr);
+    plat::Settings::shared().remove(RechargeMgr::kWebPaySignWordKey);
+    expectNothingSecretLogged();
+}
+
+}  // namespace
+}  // namespace session

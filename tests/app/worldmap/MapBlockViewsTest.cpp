@@ -1,0 +1,378 @@
+// The block views in their states (city look, fire, shield, invader, flags
+// and badges, camp and gathering colours, monster kinds, the name plate),
+// a view reused for another block, the march skins and the army sprite, and
+// the introduction window's once-per-player rule.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/LookupSupport.h"
+#include "app/config/ltable/PlayerLT.h"
+#include "app/constant/macros.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/models/other/OtherMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/views/worldmap/MapBlocks.h"
+#include "app/views/worldmap/MarchViews.h"
+#include "app/views/worldmap/WorldIntroducedWindow.h"
+#include "app/worldmap/MapViewFixture.h"
+#include "platform/store/Settings.h"
+#include "platform/ui/ListView.h"
+
+namespace maptest {
+namespace {
+
+using plat::Record;
+namespace mc = varo::MapBlockCate;
+
+class MapBlockViewsTest : public MapViewFixture {
+protected:
+    MapBlockViewsTest() { connect(); }
+    // A player and its city {1, 0} in the other-player cache.
+    void cacheCity(int64_t playerID, Record city, Record player) {
+        Record c = {{"playerID", playerID},
+                    {"cityID", {{"ObjectID", 1}, {"PrivateID", 0}}},
+                    {"cityName", "Town " + std::to_string(playerID)},
+                    {"cityLv", 3},
+                    {"point", {{"kingdom", kKingdom}, {"x", 130}, {"y", 130}}}};
+        if (city.is_object()) c.update(city);
+        Record p = {
+            {"playerID", playerID}, {"kingdom", kKingdom}, {"playerName", "Player " + std::to_string(playerID)}};
+        if (player.is_object()) p.update(player);
+        auto& other = varo::mgr<varo::OtherMgr>();
+        push({{"cmd", "CMD_NOTITY_MODULE"},
+              {"action", "STC_NOTITY_CITYDATA"},
+              {"pbtype", "tutorial.NotityCityListPB"},
+              {"record", {{"listData", Record::array({c})}}}});
+        pushAndWait({{"cmd", "CMD_NOTITY_MODULE"},
+                     {"action", "STC_NOTITY_PLAYERDATA"},
+                     {"pbtype", "tutorial.NotityPlayerListPB"},
+                     {"record", {{"listData", Record::array({p})}}}},
+                    [&] {
+                        auto record = other.GetPlayerDataNotRequest(playerID);
+                        auto cityRecord = other.GetCityData(playerID, varo::ObjectIdPair{1, 0});
+                        return record && cityRecord && record->playerName == p["playerName"].get<std::string>() &&
+                               cityRecord->cityLv == c["cityLv"].get<int64_t>();
+                    });
+    }
+    std::shared_ptr<varo::BlockData> row(int64_t cate, int64_t blockID, int64_t player,
+                                         std::function<void(varo::BlockRow&)> more = {}) {
+        varo::BlockRow r;
+        r.cate = cate;
+        r.blockID = blockID;
+        r.point = {kKingdom, 120, 120};
+        r.playerID = player;
+        r.cityID = {1, 0};
+        if (more) more(r);
+        return std::make_shared<varo::BlockData>(r, countdown);
+    }
+    template <class View>
+    std::shared_ptr<View> shown(const std::shared_ptr<varo::BlockData>& data) {
+        auto view =
+            std::dynamic_pointer_cast<View>(varo::BlockFactory::createBlock(data->GetBlockCate(), data, nullptr));
+        EXPECT_TRUE(view);
+        kit.show(view);
+        view->resetView(data);
+        return view;
+    }
+    static bool visible(plat::Node* n) { return n && n->isVisible(); }
+    varo::CountdownGroup countdown;
+};
+
+TEST_F(MapBlockViewsTest, ACityShowsItsLookFireShieldInvaderAndFlagsAsItsRecordsSay) {
+    varo::mgr<varo::AllianceBaseMgr>().SetAllianceID(0);
+    const auto titles = varo::PlayerLT::getThroneTitleList();
+    const int64_t title = titles.empty() ? 0 : varo::ltable::wholeCell(titles.front(), "TitleID").value_or(0);
+    struct Case {
+        const char* what;
+        Record city, player;
+        bool burning, shielded, invader, flag, badge, titled;
+        std::string level;
+    };
+    const Case cases[] = {
+        {"plain", {}, {}, false, false, false, false, false, false, "3"},
+        {"level 0 draws level 1 and shows 0", {{"cityLv", 0}}, {}, false, false, false, false, false, false, "0"},
+        {"burning", {{"cityState", 4}}, {}, true, false, false, false, false, false, "3"},
+        {"another state", {{"cityState", 3}}, {}, false, false, false, false, false, false, "3"},
+        {"shielded", {{"warFree", 1}}, {}, false, true, false, false, false, false, "3"},
+        {"invader", {}, {{"kingdom", 9}}, false, false, true, false, false, false, "3"},
+        {"emblem 2014 with its flag",
+         {},
+         {{"aid", 5}, {"AllHeraldryBottom", 1001}, {"AllHeraldryTop", 2014}},
+         false,
+         false,
+         false,
+         true,
+         true,
+         false,
+         "3"},
+        {"emblem 2015 without",
+         {},
+         {{"aid", 5}, {"AllHeraldryBottom", 1001}, {"AllHeraldryTop", 2015}},
+         false,
+         false,
+         false,
+         false,
+         true,
+         false,
+         "3"},
+        {"no alliance",
+         {},
+         {{"aid", 0}, {"AllHeraldryBottom", 1001}, {"AllHeraldryTop", 2001}},
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         "3"},
+        {"ids outside the tables are hidden",
+         {},
+         {{"aid", 5}, {"AllHeraldryBottom", 77}, {"AllHeraldryTop", 99999}},
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         "3"},
+        {"titled", {}, {{"throneTitleID", title}}, false, false, false, false, false, title != 0, "3"},
+        {"an unknown title", {}, {{"throneTitleID", 987654}}, false, false, false, false, false, false, "3"},
+    };
+    int64_t player = 7300;
+    for (const Case& c : cases) {
+        ++player;
+        cacheCity(player, c.city, c.player);
+        auto view = shown<varo::CityBlock>(row(mc::Block_City, 30001, player));
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(view->cityInfo());
+        ASSERT_TRUE(view->blockLayer());
+        EXPECT_TRUE(view->blockLayer()->findDescendantByName("building"));
+        EXPECT_EQ(view->burning(), c.burning);
+        EXPECT_EQ(view->shielded(), c.shielded);
+        EXPECT_EQ(visible(view->intruder()), c.invader);
+        EXPECT_EQ(view->nameLabel()->getTextColor(),
+                  c.invader ? plat::Color(255, 0, 0, 255) : plat::Color(255, 255, 255, 255));
+        EXPECT_EQ(visible(view->blockLayer()->findDescendantByName("img_flag")), c.flag);
+        EXPECT_EQ(visible(view->blockLayer()->findDescendantByName("img_badge")), c.badge);
+        EXPECT_EQ(visible(view->titleLayer()), c.titled);
+        EXPECT_EQ(view->lvLabel()->getString(), c.level);
+        EXPECT_EQ(view->nameLabel()->getString(), "Town " + std::to_string(player));
+        view->removeFromParent();
+    }
+}
+
+TEST_F(MapBlockViewsTest, TheOwnCityIsMyBaseAndACityWithoutItsRecordWaitsForIt) {
+    cacheCity(kPlayer, {}, {});
+    auto own = shown<varo::CityBlock>(row(mc::Block_City, 30001, kPlayer));
+    EXPECT_EQ(own->nameLabel()->getString(), "My Base");
+    // A city nobody has cached: no picture, an empty plate, until it comes.
+    auto later = shown<varo::CityBlock>(row(mc::Block_City, 30001, 7400));
+    EXPECT_FALSE(later->cityInfo());
+    EXPECT_EQ(later->nameLabel()->getString(), "");
+    cacheCity(7400, {{"warFree", 1}}, {});
+    EXPECT_TRUE(later->cityInfo());
+    EXPECT_TRUE(later->shielded());
+    EXPECT_EQ(later->nameLabel()->getString(), "Town 7400");
+}
+
+TEST_F(MapBlockViewsTest, AReusedViewShowsOnlyItsNewBlockAndAClearedOneHearsNothing) {
+    cacheCity(7501, {{"warFree", 1}, {"cityState", 4}}, {{"kingdom", 9}});
+    cacheCity(7502, {}, {});
+    auto view = shown<varo::CityBlock>(row(mc::Block_City, 30001, 7501));
+    EXPECT_TRUE(view->shielded());
+    view->refreshLayer(nullptr);
+    EXPECT_FALSE(view->listening());
+    view->resetView(row(mc::Block_City, 30001, 7502));
+    EXPECT_FALSE(view->shielded());
+    EXPECT_FALSE(view->burning());
+    EXPECT_FALSE(visible(view->intruder()));
+    EXPECT_EQ(view->nameLabel()->getString(), "Town 7502");
+    size_t plates = 0;
+    for (const auto& child : view->getChildren()) plates += child->getName() == "nameBkSpr";
+    EXPECT_EQ(plates, 1u);
+    EXPECT_TRUE(view->listening());
+}
+
+TEST_F(MapBlockViewsTest, CampsAndGatheringsAreGreenOwnBlueAlliedRedOtherwise) {
+    cacheCity(7601, {}, {{"aid", 44}});
+    cacheCity(7602, {}, {{"aid", 0}});
+    struct Case {
+        int64_t cate, player, armyPlayer, alliance;
+        varo::BlockStatus status;
+    };
+    const Case cases[] = {
+        {mc::Block_BeStationed, kPlayer, kPlayer, 0, varo::BlockStatus::Own},  // own even without an alliance
+        {mc::Block_BeStationed, 7601, 7601, 44, varo::BlockStatus::Ally},
+        {mc::Block_BeStationed, 7601, 7601, 0, varo::BlockStatus::Enemy},  // allied needs an own alliance
+        {mc::Block_BeStationed, 7602, 7602, 0, varo::BlockStatus::Enemy},
+        {mc::Block_BeStationed, 7999, 7999, 44, varo::BlockStatus::Enemy},  // no record: hostile
+        {mc::Block_Resources, kPlayer, kPlayer, 0, varo::BlockStatus::Own},
+        {mc::Block_Resources, 7601, 7601, 44, varo::BlockStatus::Ally},
+        {mc::Block_Resources, 0, 0, 44, varo::BlockStatus::None},  // nobody gathers
+    };
+    for (const Case& c : cases) {
+        varo::mgr<varo::AllianceBaseMgr>().SetAllianceID(c.alliance);
+        auto data = row(c.cate, 30300, c.player, [&](varo::BlockRow& r) {
+            r.armyInfo.playerID = c.armyPlayer;
+            if (c.cate == mc::Block_Resources) {
+                r.gatherData.emplace();
+                r.gatherData->armyInfo.playerID = c.armyPlayer;
+            }
+        });
+        auto view =
+            std::dynamic_pointer_cast<varo::StatusBlock>(varo::BlockFactory::createBlock(c.cate, data, nullptr));
+        ASSERT_TRUE(view);
+        kit.show(view);
+        view->resetView(data);
+        view->refreshLayer(data);
+        EXPECT_EQ(view->status(), c.status) << c.cate << " " << c.player << " " << c.alliance;
+        view->removeFromParent();
+    }
+    auto camp = shown<varo::BeStationedBlock>(row(mc::Block_BeStationed, 30100, 7999));
+    EXPECT_EQ(camp->nameLabel()->getString(), "Camp");
+    EXPECT_EQ(camp->lvLabel()->getString(), "1");
+}
+
+TEST_F(MapBlockViewsTest, MonstersAreDrawnByTheirKind) {
+    struct Case {
+        int64_t id;
+        varo::MonsterBlock::Kind kind;
+        float scale;
+        bool shadow;
+    };
+    const Case cases[] = {
+        {30900, varo::MonsterBlock::Kind::Frames, 2.5f, false},
+        {30514, varo::MonsterBlock::Kind::Frames, 1.5f, false},
+        {30511, varo::MonsterBlock::Kind::Armature, 1.3f, true},
+        {30508, varo::MonsterBlock::Kind::Armature, 1.f, true},
+    };
+    for (const Case& c : cases) {
+        auto view = shown<varo::MonsterBlock>(row(mc::Block_Monster, c.id, 0));
+        EXPECT_EQ(view->kind(), c.kind) << c.id;
+        auto* monster = view->blockLayer()->findDescendantByName("monster");
+        if (!monster) monster = view->blockLayer();
+        EXPECT_FLOAT_EQ(monster->getScale(), c.scale) << c.id;
+        EXPECT_EQ(view->blockLayer()->findDescendantByName("shadow") != nullptr, c.shadow) << c.id;
+        view->removeFromParent();
+    }
+    // A view that showed an armature monster and then an ordinary one has no shadow.
+    auto view = shown<varo::MonsterBlock>(row(mc::Block_Monster, 30508, 0));
+    view->refreshLayer(nullptr);
+    view->resetView(row(mc::Block_Monster, 30600, 0));
+    EXPECT_EQ(view->findDescendantByName("shadow"), nullptr);
+}
+
+TEST_F(MapBlockViewsTest, ANameWiderThanThePlateIsCutWithAnEllipsis) {
+    auto view = shown<varo::BeStationedBlock>(row(mc::Block_BeStationed, 30100, 7999));
+    view->setNameAndLevel("Short", "2");
+    EXPECT_EQ(view->nameLabel()->getString(), "Short");
+    EXPECT_EQ(view->lvLabel()->getString(), "2");
+    const std::string longName = "The Very Long Name Of A Camp Far Away";
+    view->setNameAndLevel(longName, "2");
+    const std::string cut = view->nameLabel()->getString();
+    EXPECT_LT(cut.size(), longName.size());
+    EXPECT_EQ(cut.substr(cut.size() - 4), " ...");
+    EXPECT_EQ(longName.rfind(cut.substr(0, cut.size() - 4), 0), 0u);
+}
+
+// ---- skins and the army sprite ----
+
+TEST(MarchSkins, TheHeadingPicksTheWalkAndTheMirror) {
+    plat::testkit::ScreenKit kit;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float c, s;
+        varo::MarchDirection direction;
+        bool mirror;
+    };
+    const Case cases[] = {
+        {1, 0, varo::MarchDirection::Left, true},
+        {0, 1, varo::MarchDirection::Upper, true},
+        {-0.05f, -0.99875f, varo::MarchDirection::Bottom, false},
+        {-0.995f, 0.0998f, varo::MarchDirection::Left, false},
+        {-0.98f, 0.199f, varo::MarchDirection::UpperLeft, false},
+        {-0.6f, -0.8f, varo::MarchDirection::BottomLeft, false},
+        {nan, nan, varo::MarchDirection::BottomLeft, false},
+    };
+    for (const Case& c : cases) {
+        auto skin = varo::AppearanceFactory::createAppearance(8001, c.c, c.s);
+        EXPECT_EQ(skin->direction(), c.direction) << c.c << "," << c.s;
+        EXPECT_EQ(skin->isflipx(), c.mirror) << c.c << "," << c.s;
+        ASSERT_EQ(skin->spriteTable().size(), 1u);
+        EXPECT_FLOAT_EQ(skin->spriteTable()[0]->getScaleX(), c.mirror ? -1.f : 1.f);
+    }
+    struct Id {
+        int64_t id;
+        size_t figures;
+    };
+    for (const Id& i : {Id{0, 6}, Id{9999, 6}, Id{8000, 6}, Id{8001, 1}, Id{8002, 1}, Id{8003, 1}, Id{8004, 1}})
+        EXPECT_EQ(varo::AppearanceFactory::createAppearance(i.id, 1, 0)->spriteTable().size(), i.figures) << i.id;
+}
+
+TEST_F(MapBlockViewsTest, AnArmyShowsItsSkinAndNameAndOneHitEffectAtATime) {
+    cacheCity(7701, {}, {});
+    const auto sprite = [&](int64_t player, bool throne) {
+        varo::MarchEntry m;
+        m.queueID = 3;
+        m.armyInfo.playerID = player;
+        auto s = varo::MapArmyAnimationLayer::create({m, {0, 0}, {300, -150}, throne});
+        kit.show(s);
+        return s;
+    };
+    auto own = sprite(kPlayer, false);
+    EXPECT_EQ(own->appearanceID(), 8000);
+    EXPECT_FLOAT_EQ(own->getAnimationNode()->getScale(), 1);
+    auto other = sprite(7701, false);
+    ASSERT_TRUE(other->labName());
+    EXPECT_EQ(other->labName()->getString(), "Player 7701");
+    EXPECT_EQ(other->labName()->getTextColor(), varo::macros::COLOR_LIGHT_RED);
+    auto stranger = sprite(7999, false);
+    EXPECT_EQ(stranger->appearanceID(), 0);
+    EXPECT_FLOAT_EQ(stranger->getAnimationNode()->getScale(), 0.6f);
+    EXPECT_FALSE(stranger->labName());
+    stranger->addAnimation();
+    stranger->addAnimation();
+    size_t effects = 0;
+    for (const auto& child : stranger->getChildren()) effects += child->getName() == "TANKshouji";
+    EXPECT_EQ(effects, 1u);
+    // A tap opens the march pop-up unless the sprite must not react.
+    own->removeFromParent();
+    stranger->removeFromParent();
+    opened();
+    kit.tapAt(plat::testkit::ScreenKit::centreOf(*other));
+    EXPECT_EQ(opened(), (std::vector<std::string>{"DispatchLayer"}));
+    other->removeFromParent();
+    auto throne = sprite(7701, true);
+    kit.tapAt(plat::testkit::ScreenKit::centreOf(*throne));
+    EXPECT_TRUE(opened().empty());
+}
+
+TEST_F(MapBlockViewsTest, TheIntroductionComesOncePerPlayerAndNotDuringATutorial) {
+    auto& settings = kit.settings();
+    settings.setBool(varo::WorldIntroducedWindow::settingsKey(kPlayer), false);
+    varo::mgr<varo::GuideMgr>().setCurGuideID(3);
+    open();
+    EXPECT_TRUE(opened().empty());
+    EXPECT_FALSE(settings.getBool(varo::WorldIntroducedWindow::settingsKey(kPlayer), false));
+    varo::mgr<varo::GuideMgr>().setCurGuideID(0);
+    open();
+    EXPECT_EQ(opened(), (std::vector<std::string>{"WorldIntroducedWindow"}));
+    EXPECT_TRUE(settings.getBool("Show_Worldintroduced5001", false));
+    open();
+    EXPECT_TRUE(opened().empty());
+    // Another player on the same device sees it once.
+    varo::mgr<varo::PlayerMgr>().SetPayerid(5002);
+    open();
+    EXPECT_EQ(opened(), (std::vector<std::string>{"WorldIntroducedWindow"}));
+    auto window = varo::WorldIntroducedWindow::create(varo::WorldIntroducedWindow::kTitle);
+    ASSERT_TRUE(window->list());
+    EXPECT_EQ(window->list()->getItems().size(), 5u);
+}
+
+}  // namespace
+}  // namespace maptest

@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""Writes the placeholder terrain of the world map into res/.
+
+- res/map/map.300.json: the kingdom's terrain as the map editor exports it
+  (351 x 351 isometric tiles of 300 x 150, five tilesets, two layers). The
+  ground layer "1" begins with the ids 1, 2, 3, 4, 5 repeated and takes
+  patches of the other ground kinds; layer "2" is empty but for scattered
+  trees and rocks (26-50) and a few large hills (51-53), and begins and
+  ends empty.
+- res/map/map1.png, WJ.png (5 x 5 tiles of 300 x 300), D-1.png, D-2.png,
+  D-3.png (one tile of 600 x 600): the tileset images; a tile's diamond
+  stands at the bottom of its cell, a quarter of the cell's height above
+  its bottom edge.
+- res/layout/30100.json: the camp's layout; res/layout/<block id>.json for
+  every resource kind and ordinary monster of the tables.
+- res/particle/: the invader mark's, the owner status' and the burning
+  city's effects.
+- res/map/wall.png, MapWall.tmx (the kingdom's border) and CityWall.tmx
+  (the wall around the throne's nine tiles).
+
+Run it again after changing it:
+
+    tools/mapart/mapart.py [--res DIR]
+
+The output is committed; the script needs nothing beyond Python 3. It
+borrows the canvas of tools/buildingart.
+"""
+import argparse
+import importlib.util
+import json
+import os
+import random
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+_spec = importlib.util.spec_from_file_location('buildingart', os.path.join(HERE, '..', 'buildingart', 'buildingart.py'))
+art = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(art)
+Canvas, shade, write = art.Canvas, art.shade, art.write
+
+N = 351
+TW, TH = 300, 150
+# Ground kinds, five variants each (ids 1-25 of "map1").
+GROUNDS = [(88, 140, 70), (122, 150, 72), (176, 160, 104), (150, 118, 84), (206, 214, 220)]
+
+
+def fill_row(c, y, x0, x1, colour):
+    x0, x1 = max(0, int(x0)), min(c.w, int(x1))
+    if y < 0 or y >= c.h or x1 <= x0:
+        return
+    i = (y * c.w + x0) * 4
+    c.px[i:i + (x1 - x0) * 4] = bytes((colour[0], colour[1], colour[2], 255)) * (x1 - x0)
+
+
+def diamond(c, ox, oy, w, h, colour, edge):
+    """A diamond w x h with its top at (ox + w/2, oy), filled row by row."""
+    for dy in range(h):
+        half = (dy + 0.5) / (h / 2) if dy < h / 2 else (h - dy - 0.5) / (h / 2)
+        half *= w / 2
+        fill_row(c, oy + dy, ox + w / 2 - half, ox + w / 2 + half, colour)
+        fill_row(c, oy + dy, ox + w / 2 - half, ox + w / 2 - half + 2, edge)
+
+
+def ground_tiles():
+    c = Canvas(1500, 1500)
+    rnd = random.Random(7)
+    for n in range(25):
+        col, row = n % 5, n // 5
+        base = GROUNDS[n // 5]
+        colour = shade(base, 0.9 + 0.05 * (n % 5))
+        ox, oy = col * 300, row * 300 + 150
+        diamond(c, ox, oy, TW, TH, colour, shade(colour, 0.8))
+        for _ in range(30):  # a few specks so that neighbouring tiles read apart
+            x = ox + rnd.randint(90, 210)
+            y = oy + rnd.randint(50, 100)
+            c.rect(x, y, x + 4, y + 3, shade(colour, 1.15))
+    return c
+
+
+def decoration_tiles():
+    c = Canvas(1500, 1500)
+    for n in range(25):
+        col, row = n % 5, n // 5
+        cx, base = col * 300 + 150, row * 300 + 225
+        if n % 2 == 0:  # a tree
+            c.rect(cx - 8, base - 60, cx + 8, base, (96, 64, 40))
+            c.disc(cx, base - 90, 45 + (n % 5) * 4, shade((40, 110, 50), 0.9 + 0.04 * (n % 5)))
+        else:  # a rock
+            c.poly([(cx - 60, base), (cx - 30, base - 60 - n), (cx + 35, base - 50), (cx + 65, base)],
+                   shade((128, 124, 118), 0.9 + 0.03 * (n % 5)))
+    return c
+
+
+def hill_tile(colour):
+    c = Canvas(600, 600)
+    c.poly([(40, 450), (300, 60), (560, 450), (300, 580)], colour)
+    c.poly([(300, 60), (560, 450), (300, 580)], shade(colour, 0.8))
+    return c
+
+
+def terrain():
+    rnd = random.Random(2027)
+    ground, top = [], []
+    for x in range(N):
+        for y in range(N):
+            region = ((x // 24) * 31 + (y // 24) * 17) % 9
+            kind = 0 if x < 24 and y < 24 else (0, 0, 1, 1, 2, 3, 0, 4, 1)[region]
+            ground.append(kind * 5 + (x * N + y) % 5 + 1)
+            edge = x in (0, N - 1) and y in (0, N - 1)
+            r = rnd.random()
+            if edge or 170 <= x <= 180 and 170 <= y <= 180:
+                top.append(0)
+            elif r < 0.003 and 2 <= x < N - 2 and 2 <= y < N - 2:
+                top.append(51 + rnd.randint(0, 2))
+            elif r < 0.05:
+                top.append(26 + rnd.randint(0, 24))
+            else:
+                top.append(0)
+    top[0] = top[-1] = 0
+
+    def tileset(name, firstgid, size, image, image_size):
+        return {"name": name, "firstgid": firstgid, "tilewidth": size, "tileheight": size, "spacing": 0,
+                "margin": 0, "image": image, "imagewidth": image_size, "imageheight": image_size,
+                "properties": {}, "tiles": {}}
+
+    def layer(name, data):
+        return {"type": "tilelayer", "name": name, "x": 0, "y": 0, "width": N, "height": N, "visible": True,
+                "opacity": 1, "properties": {}, "encoding": "array", "data": data}
+
+    return {"version": "1.1", "luaversion": "5.1", "orientation": "isometric", "width": N, "height": N,
+            "tilewidth": TW, "tileheight": TH, "properties": {},
+            "tilesets": [tileset("map1", 1, 300, "map1.png", 1500), tileset("WJ", 26, 300, "WJ.png", 1500),
+                         tileset("D-2", 51, 600, "D-2.png", 600), tileset("D-1", 52, 600, "D-1.png", 600),
+                         tileset("D-3", 53, 600, "D-3.png", 600)],
+            "layers": [layer("1", ground), layer("2", top)]}
+
+
+def wall_image():
+    c = Canvas(900, 600)
+    # A block of wall on the bottom diamond of a 900 x 450 cell.
+    c.poly([(0, 375), (450, 150), (900, 375), (450, 600)], (120, 110, 100))
+    c.poly([(0, 375), (450, 600), (450, 540), (0, 315)], (90, 84, 76))
+    c.poly([(0, 315), (450, 90), (900, 315), (450, 540)], (150, 140, 128))
+    return c
+
+
+def tmx(width, height, cell_w, cell_h, border):
+    rows = []
+    for y in range(height):
+        rows.append(",".join("1" if border(x, y) else "0" for x in range(width)))
+    data = ",\n".join(rows)
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<map version="1.0" orientation="isometric" width="%d" height="%d" tilewidth="%d" tileheight="%d">\n'
+            ' <tileset firstgid="1" name="wall" tilewidth="900" tileheight="600" spacing="0" margin="0">\n'
+            '  <image source="wall.png" width="900" height="600"/>\n'
+            ' </tileset>\n'
+            ' <layer name="wall" width="%d" height="%d">\n'
+            '  <data encoding="csv">\n%s\n  </data>\n'
+            ' </layer>\n'
+            '</map>\n') % (width, height, cell_w, cell_h, width, height, data)
+
+
+def camp_layout():
+    """The camp's layout: the tents and the owner status panel."""
+    w, h = 300, 300
+    return {"layout": 1, "designSize": [w, h],
+            "root": {"type": "Layout", "name": "root", "size": [w, h], "children": [
+                {"type": "Sprite", "name": "building", "image": "#30100.png", "position": [150, 150],
+                 "size": [200, 150]},
+                {"type": "Node", "name": "zhuangtai", "position": [0, 0], "size": [w, h], "visible": False},
+                {"type": "Sprite", "name": "img_zhuangtai_back", "image": "#status_enemy_back.png",
+                 "position": [150, 60], "size": [120, 30]},
+                {"type": "Sprite", "name": "img_zhuangtai", "image": "#status_enemy.png", "position": [150, 60],
+                 "size": [110, 24]}]}}
+
+
+def status_widgets(w, h):
+    return [{"type": "Node", "name": "zhuangtai", "position": [0, 0], "size": [w, h], "visible": False},
+            {"type": "Sprite", "name": "img_zhuangtai_back", "image": "#status_enemy_back.png",
+             "position": [w / 2, 60], "size": [120, 30]},
+            {"type": "Sprite", "name": "img_zhuangtai", "image": "#status_enemy.png", "position": [w / 2, 60],
+             "size": [110, 24]}]
+
+
+def block_layout(block_id, extra):
+    w, h = 300, 300
+    return {"layout": 1, "designSize": [w, h],
+            "root": {"type": "Layout", "name": "root", "size": [w, h], "children": [
+                {"type": "Sprite", "name": "building", "image": "#%d.png" % block_id, "position": [150, 150],
+                 "size": [200, 150]}] + extra}}
+
+
+def monster_layout(block_id, planes):
+    w, h = 300, 300
+    panel = [{"type": "Sprite", "name": "building", "image": "#%d.png" % block_id, "position": [150, 150],
+              "size": [200, 150]}]
+    for n in range(planes):
+        panel.append({"type": "Sprite", "name": "img_plane_animation_%d" % (n + 1), "image": "#plane_fire_0000.png",
+                      "position": [110 + 80 * n, 200], "size": [60, 60]})
+    return {"layout": 1, "designSize": [w, h],
+            "root": {"type": "Layout", "name": "root", "size": [w, h], "children": [
+                {"type": "Node", "name": "panel_building", "position": [0, 0], "size": [w, h],
+                 "children": panel}]}}
+
+
+def particle(colour, rate, life, size, gravity):
+    return {"particle": 1, "duration": -1, "texture": "", "maxParticles": int(rate * life) + 4,
+            "emissionRate": rate, "life": life, "lifeVariance": life / 4, "speed": 40, "speedVariance": 15,
+            "angle": 90, "angleVariance": 30, "gravity": gravity, "positionVariance": [40, 10],
+            "startSize": size, "startSizeVariance": size / 3, "endSize": 2, "endSizeVariance": 0,
+            "startColor": list(colour) + [230], "startColorVariance": [0, 0, 0, 0],
+            "endColor": list(colour) + [0], "endColorVariance": [0, 0, 0, 0], "additive": True,
+            "positionType": "relative"}
+
+
+PARTICLES = {
+    "lizi_fireball_ruqinzhe.plist": ((255, 120, 40), 20, 0.6, 12, [0, 20]),
+    "beijing_tiao_green.plist": ((60, 230, 90), 12, 0.8, 10, [0, 10]),
+    "beijing_tiao_blue.plist": ((70, 150, 255), 12, 0.8, 10, [0, 10]),
+    "beijing_tiao_red.plist": ((240, 60, 50), 12, 0.8, 10, [0, 10]),
+    "fire_cuihui.plist": ((255, 140, 30), 40, 0.7, 16, [0, 40]),
+    "lizi_cuihui.plist": ((255, 210, 90), 20, 0.5, 6, [0, 60]),
+    "smoke_cuihui.plist": ((90, 90, 90), 15, 1.6, 28, [0, 25]),
+}
+
+
+def table(res, name):
+    with open(os.path.join(res, 'config', name + '.json')) as f:
+        return json.load(f)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--res', default=os.path.join(HERE, '..', '..', 'res'))
+    args = parser.parse_args()
+    out = os.path.join(args.res, 'map')
+    write(os.path.join(out, 'map.300.json'), json.dumps(terrain(), separators=(',', ':')))
+    write(os.path.join(out, 'map1.png'), ground_tiles().png())
+    write(os.path.join(out, 'WJ.png'), decoration_tiles().png())
+    for name, colour in (('D-1.png', (110, 120, 96)), ('D-2.png', (96, 110, 130)), ('D-3.png', (140, 120, 90))):
+        write(os.path.join(out, name), hill_tile(colour).png())
+    write(os.path.join(out, 'wall.png'), wall_image().png())
+    write(os.path.join(args.res, 'layout', '30100.json'), json.dumps(camp_layout(), indent=1) + "\n")
+    # A layout per resource kind and per ordinary monster of the tables.
+    for row in table(args.res, 'L_ResourceGather'):
+        write(os.path.join(args.res, 'layout', '%d.json' % row['BlockID']),
+              json.dumps(block_layout(row['BlockID'], status_widgets(300, 300)), indent=1) + "\n")
+    drawn_otherwise = {30508, 30509, 30511, 30512, 30513, 30514, 30900}
+    for n, row in enumerate(table(args.res, 'L_Monster')):
+        if row['BlockID'] in drawn_otherwise:
+            continue
+        write(os.path.join(args.res, 'layout', '%d.json' % row['BlockID']),
+              json.dumps(monster_layout(row['BlockID'], n % 3), indent=1) + "\n")
+    for name, spec in PARTICLES.items():
+        write(os.path.join(args.res, 'particle', name), json.dumps(particle(*spec), indent=1) + "\n")
+    # The kingdom's border: 117 x 117 cells of three by three tiles.
+    write(os.path.join(out, 'MapWall.tmx'),
+          tmx(117, 117, 900, 450, lambda x, y: x in (0, 116) or y in (0, 116)))
+    # Around the throne's nine tiles: 11 x 11 cells of one tile.
+    write(os.path.join(out, 'CityWall.tmx'),
+          tmx(11, 11, TW, TH, lambda x, y: x in (0, 10) or y in (0, 10)))
+
+
+if __name__ == '__main__':
+    main()

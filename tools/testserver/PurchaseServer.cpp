@@ -1,0 +1,159 @@
+#include "testserver/PurchaseServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+
+#include "platform/crypto/Ed25519.h"
+#include "testserver/TestServer.h"
+#include "testserver/http/HttpTestServer.h"
+
+namespace testserver {
+
+namespace {
+
+// The fields of "a=b;c=d" texts.
+std::map<std::string, std::string> fieldsOf(const std::string& text) {
+    std::map<std::string, std::string> out;
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t end = std::min(text.find(';', from), text.size());
+        const std::string part = text.substr(from, end - from);
+        const size_t eq = part.find('=');
+        if (eq != std::string::npos) out[part.substr(0, eq)] = part.substr(eq + 1);
+        from = end + 1;
+    }
+    return out;
+}
+
+bool wholeNumber(const std::string& text, int64_t& out) {
+    if (text.empty() || text.size() > 18) return false;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    out = std::stoll(text);
+    return true;
+}
+
+HttpReply answer(int status, std::string body) {
+    HttpReply reply;
+    reply.status = status;
+    reply.body = std::move(body);
+    return reply;
+}
+
+}  // namespace
+
+struct PurchaseServer::Impl {
+    TestServer& game;
+    std::string storeKey;
+    std::vector<std::string> paths;
+    std::map<int64_t, int64_t> packages;
+    mutable std::mutex mutex;
+    int downFor = 0;
+    std::set<std::string> credited;
+    std::vector<Credit> credits;
+    Counts counts;
+
+    explicit Impl(TestServer& g) : game(g) {}
+
+    // Why the post is refused, or nothing when its receipt is the store's.
+    std::optional<std::string> check(const HttpReceived& r, Credit& out) const {
+        const std::string receipt = r.value("receipt");
+        const size_t at = receipt.rfind(";sig=");
+        if (at == std::string::npos) return "unsigned receipt";
+        const std::string payload = receipt.substr(0, at);
+        if (!plat::crypto::ed25519Verify(storeKey, payload, receipt.substr(at + 5))) return "bad signature";
+        auto fields = fieldsOf(payload);
+        int64_t player = 0, package = 0, price = 0;
+        if (!wholeNumber(r.value("player"), player) || player == 0) return "no player";
+        if (!wholeNumber(fields["package"], package) || !wholeNumber(fields["price"], price)) return "bad receipt";
+        // The form must say what the signed receipt says.
+        if (fields["id"] != r.value("receiptId") || fields["product"] != r.value("product") ||
+            fields["package"] != r.value("package") || fields["price"] != r.value("price"))
+            return "form and receipt differ";
+        auto pack = packages.find(package);
+        if (pack == packages.end()) return "unknown pack";
+        out = {player, package, pack->second, fields["id"]};
+        return std::nullopt;
+    }
+
+    std::optional<HttpReply> handle(const HttpReceived& r) {
+        if (r.method != "POST" || std::find(paths.begin(), paths.end(), r.path) == paths.end()) return std::nullopt;
+        Credit credit;
+        {
+            std::lock_guard lock(mutex);
+            if (downFor > 0) {
+                --downFor;
+                ++counts.down;
+                return answer(503, "down");
+            }
+            if (auto why = check(r, credit)) {
+                ++counts.refused;
+                return answer(200, "0," + *why);
+            }
+            if (!credited.insert(credit.receiptId).second) {
+                ++counts.repeated;
+                return answer(200, "1,already credited");
+            }
+            ++counts.credited;
+            credits.push_back(credit);
+        }
+        game.pushToAll(
+            {{"cmd", "CMD_GAME_MOREMONEY"},
+             {"action", "STC_MOREMONEY_RECHARGE_BACK"},
+             {"target", credit.player},
+             {"raw", nlohmann::json::array({{{"byte", 1}}, {{"int", credit.package}}, {{"int", credit.gold}}})}});
+        game.pushToAll({{"cmd", "CMD_STORE_HOUSE"},
+                        {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
+                        {"target", credit.player},
+                        {"pbtype", "tutorial.StoreHouseMsg"},
+                        {"record",
+                         {{"item", nlohmann::json::array({{{"objectid", {{"ObjectID", 342}, {"PrivateID", 0}}},
+                                                           {"Count", credit.gold}}})}}}});
+        return answer(200, "1,credited");
+    }
+};
+
+PurchaseServer::PurchaseServer(const nlohmann::json& config, TestServer& game) : impl_(std::make_shared<Impl>(game)) {
+    if (!config.is_object()) throw std::runtime_error("testserver: purchaseServer must be an object");
+    impl_->storeKey = config.value("storeKey", std::string());
+    if (impl_->storeKey.size() != 64) throw std::runtime_error("testserver: purchaseServer.storeKey: 64 hex digits");
+    for (const auto& p : config.value("paths", nlohmann::json::array())) impl_->paths.push_back(p.get<std::string>());
+    const nlohmann::json packages = config.value("packages", nlohmann::json::object());
+    for (auto it = packages.begin(); it != packages.end(); ++it) {
+        int64_t n = 0;
+        if (!wholeNumber(it.key(), n) || !it.value().is_number_integer())
+            throw std::runtime_error("testserver: purchaseServer.packages: bad entry " + it.key());
+        impl_->packages[n] = it.value().get<int64_t>();
+    }
+}
+
+PurchaseServer::~PurchaseServer() = default;
+
+void PurchaseServer::attach(HttpTestServer& http) {
+    std::weak_ptr<Impl> weak = impl_;
+    http.addHandler([weak](const HttpReceived& r) -> std::optional<HttpReply> {
+        auto impl = weak.lock();
+        return impl ? impl->handle(r) : std::nullopt;
+    });
+}
+
+void PurchaseServer::failNext(int count) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->downFor = count;
+}
+
+std::vector<PurchaseServer::Credit> PurchaseServer::credits() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->credits;
+}
+
+PurchaseServer::Counts PurchaseServer::counts() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->counts;
+}
+
+}  // namespace testserver

@@ -1,0 +1,60 @@
+#pragma once
+// The purchase server of the local test server, on its HTTP side: it checks
+// a desktop store's receipt (signed with the store's test key), credits
+// each receipt id once and pushes the credit and the diamonds to the game
+// connection. It answers "1,..." for a credit (also for a receipt credited
+// before, with no second credit) and "0,..." for a refusal (a forged or
+// mismatched receipt, an unknown pack). Scenario key:
+//
+//   "purchaseServer": {"storeKey": "<public key hex>",
+//                      "paths": ["/gamephp/GetGameMoneyDispatchfromGooglePlay.php"],
+//                      "packages": {"123001": 600}}
+//
+// `packages` gives the diamonds of each recharge id. Every member is
+// thread-safe.
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testserver {
+
+class HttpTestServer;
+class TestServer;
+
+class PurchaseServer {
+public:
+    // Throws std::runtime_error naming the fault when the record is bad.
+    PurchaseServer(const nlohmann::json& config, TestServer& game);
+    ~PurchaseServer();
+    PurchaseServer(const PurchaseServer&) = delete;
+    PurchaseServer& operator=(const PurchaseServer&) = delete;
+
+    void attach(HttpTestServer& http);
+    // The next `count` posts are answered 503: the server is down.
+    void failNext(int count);
+
+    struct Credit {
+        int64_t player = 0;
+        int64_t package = 0;
+        int64_t gold = 0;
+        std::string receiptId;
+    };
+    std::vector<Credit> credits() const;
+    // Posts answered so far: credited, answered again, refused, down.
+    struct Counts {
+        int credited = 0;
+        int repeated = 0;
+        int refused = 0;
+        int down = 0;
+    };
+    Counts counts() const;
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace testserver
