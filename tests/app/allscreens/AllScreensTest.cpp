@@ -40,6 +40,7 @@
 #include "app/views/BackKey.h"
 #include "app/views/CloudLayer.h"
 #include "app/views/LoadingIndicatorLayer.h"
+#include "app/views/main/startup/StartupChain.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FreeTypeMeasurer.h"
 #include "platform/net/LNetCenter.h"
@@ -68,9 +69,6 @@ struct KnownFault {
     const char* reason;
 };
 const KnownFault kKnownFaults[] = {
-    {"BatteryCurrPropertyController", "overlap", "the property rows' list runs under the upgrade button"},
-    {"BatteryTreatController", "overlap", "the repair costs' list runs under the repair button"},
-    {"BuildingUpgradeController", "overlap", "the costs' list runs under the upgrade button"},
     {"GainViewController", "off-screen",
      "the commander's bonus table, the list's last item, is cut by the list's bottom edge until it is scrolled"},
     {"TechnologyUpgradeViewController", "off-screen",
@@ -173,6 +171,8 @@ protected:
         installSceneBuilders({[] {}, [] {}});
         BackKey::attachTo(kit.scene());
         installScreenHost();
+        // As with the client's --open, the opened screen is seen alone.
+        StartupChain::holdPopUps(true);
         // The node the host shows is the one the checks look at.
         ScreenRegistry::global().setHost(
             [this](const ScreenEntry& entry, const std::shared_ptr<plat::Node>& node, const plat::Record& args) {
@@ -182,6 +182,7 @@ protected:
     }
     ~AllScreensTest() override {
         plat::removeLogSink(errors);
+        StartupChain::holdPopUps(false);
         ScreenRegistry::global().setHost({});
         ScreenRegistry::global().clearOpened();
         CloudLayer::hide();

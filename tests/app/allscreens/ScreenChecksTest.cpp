@@ -89,6 +89,10 @@ TEST_F(ScreenChecksPlacement, ASoundScreenGivesNoFinding) {
     list->setPosition(300, 500);
     root->addChild(list);
     label("scrolled", "far below the list", {0, -300}, list.get());
+    // A boxed row cut by the list's bottom edge: its hidden part lies under
+    // a button's caption below the list, which is not an overlap.
+    label("cut", "cut row", {0, -15}, list.get())->setDimensions(120, 30);
+    label("below", "Upgrade", {310, 470});
     // A label hidden, or under a hidden parent, is not seen either.
     label("hidden", "Castle", {20, 20})->setVisible(false);
     EXPECT_EQ(kinds(), std::vector<std::string>{});
@@ -140,6 +144,17 @@ TEST_F(ScreenChecksPlacement, FindsEachPlantedFault) {
          [](auto& t) {
              t.label("x", "Troops", {20, 20});
              t.label("y", "Power", {30, 25});
+         },
+         {screenchecks::kOverlap}},
+        {"a boxed row's seen part under a caption beyond its list",
+         [](auto& t) {
+             auto list = plat::ui::Layout::create();
+             list->setContentSize({200, 100});
+             list->setClippingEnabled(true);
+             list->setPosition(300, 500);
+             t.root->addChild(list);
+             t.label("row", "cut row", {0, 5}, list.get())->setDimensions(120, 30);
+             t.label("over", "Upgrade", {310, 505});
          },
          {screenchecks::kOverlap}},
         {"a label drawn twice",
