@@ -73,18 +73,8 @@ const KnownFault kKnownFaults[] = {
      "the commander's bonus table, the list's last item, is cut by the list's bottom edge until it is scrolled"},
     {"TechnologyUpgradeViewController", "off-screen",
      "the upgrade base's conditions list shows its last row cut by the screen's bottom edge"},
-    {"TroopUpgradeWin", "overlap", "the recipes heading lies on the blueprints' name (a screen new in this round)"},
     // The activity screens, merged this round, before the check saw them.
-    {"ActivityScrollWindow", "overlap", "the window's title lies on the list's first row"},
-    {"ActivitySetController", "out-of-box", "a long activity title runs out of its cell's box"},
-    {"ActivityViewController", "out-of-box", "a long activity title runs out of its cell's box"},
     {"ActivityViewController", "off-screen", "the last cell's title stands below the list's visible part"},
-    {"ActivityAllianceController", "out-of-box", "Russian: the tab captions are wider than their tabs"},
-    {"ActivityAllianceController", "off-screen", "Russian: the third tab's caption runs past the edge"},
-    {"ActivityAllianceController", "overlap", "Russian: the second and third tab captions meet"},
-    {"ActivityPersonalController", "out-of-box", "Russian: the tab captions are wider than their tabs"},
-    {"ActivityPersonalController", "off-screen", "Russian: the third tab's caption runs past the edge"},
-    {"ActivityPersonalController", "overlap", "Russian: the second and third tab captions meet"},
     // The alliance badges, which the alliance models feed since this round.
     {"MainBottomLayer", "off-screen", "the alliance button's badges stand past the screen's edge"},
     {"MainBottomLayer", "overlap", "the alliance button's count and gift badges stand on one spot"},
