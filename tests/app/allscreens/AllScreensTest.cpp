@@ -69,12 +69,6 @@ struct KnownFault {
     const char* reason;
 };
 const KnownFault kKnownFaults[] = {
-    {"GainViewController", "off-screen",
-     "the commander's bonus table, the list's last item, is cut by the list's bottom edge until it is scrolled"},
-    {"TechnologyUpgradeViewController", "off-screen",
-     "the upgrade base's conditions list shows its last row cut by the screen's bottom edge"},
-    // The activity screens, merged this round, before the check saw them.
-    {"ActivityViewController", "off-screen", "the last cell's title stands below the list's visible part"},
     // The alliance badges, which the alliance models feed since this round.
     {"MainBottomLayer", "off-screen", "the alliance button's badges stand past the screen's edge"},
     {"MainBottomLayer", "overlap", "the alliance button's count and gift badges stand on one spot"},

@@ -172,7 +172,8 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen) {
     for (const auto& l : labels) {
         const std::string& text = l.label->getString();
         if (auto why = badText(text)) findings.push_back({kText, l.path + " shows " + *why + ": \"" + text + "\""});
-        if (!inside(l.text, screen, 1, 1))
+        // A row cut by its list's edge shows only what the list leaves.
+        if (!inside(l.seen, screen, 1, 1))
             findings.push_back({kOffScreen, l.path + " runs off the screen: \"" + text + "\""});
         // A line may stand a little taller than a box made for the font.
         const float lineSlack = l.label->getTextLayout().lineHeight * 0.25f + 1;
