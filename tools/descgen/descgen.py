@@ -313,6 +313,18 @@ class Composer:
                 cond = row.get(column) or []
                 if cond and is_whole(cond[0]) and (defined.ranges.find(int(cond[0])) or (0, ""))[1] == "ARMY_PIECES":
                     self.owner_of_shard.setdefault(int(cond[0]), int(row[key]))
+        # An item that a building's construction asks for is that building's
+        # permit: named after it, not by its place among the items.
+        self.permit_of_item = {}
+        for row in defined.tables.rows("buildingdata.L_BuildList"):
+            if not is_whole(row.get("BuildID")):
+                continue
+            building = int(row["BuildID"])
+            for level in self.building_rows(building):
+                cond = level.get("BuildCond") or []
+                for i in range(0, len(cond) - 1, 2):
+                    if is_whole(cond[i]) and (defined.ranges.find(int(cond[i])) or (0, ""))[1] == "ITEM":
+                        self.permit_of_item.setdefault(int(cond[i]), building)
         # Campaign zones are numbered by chapter and by place in the chapter.
         self.zone_place = {}
         chapters = {}
@@ -460,6 +472,9 @@ class Composer:
             return self.simple(oid, "pack_any", k, "item")
         if cate == "PRIVATE_ITEM":
             return self.simple(oid, "private_item", k, "item")
+        if oid in self.permit_of_item:
+            building = self.object_name(self.permit_of_item[oid])
+            return fill(vocab.FAMILY["permit"], building=building), fill(vocab.DESC["permit"], building=building), oid
         if cate == "ITEM":
             return self.simple(oid, "item", k, "item")
         return self.by_range(oid)

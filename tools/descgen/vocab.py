@@ -298,6 +298,7 @@ OFFICERS_PER_BAND = 4
 # ordinal within the family, {lv} a level, {name} a composed part.
 FAMILY = {
     "item": T("Item {k}", "道具{k}", "عنصر {k}", "Предмет {k}"),
+    "permit": T("{building} Permit", "{building}建造许可", "تصريح {building}", "Разрешение: {building}"),
     "private_item": T("Private Item {k}", "专属道具{k}", "عنصر خاص {k}", "Личный предмет {k}"),
     "pack": T("{amount} {goods}", "{goods}×{amount}", "{goods} ×{amount}", "{goods} ×{amount}"),
     "pack_any": T("Supply Pack {k}", "补给包{k}", "حزمة إمداد {k}", "Набор снабжения {k}"),
@@ -419,6 +420,8 @@ DESC = {
     "badge": T("A keepsake of your Base's deeds", "记录基地功绩的纪念", "تذكار لإنجازات قاعدتك", "Память о делах вашей базы"),
     "special": T("Use it for: {name}", "用途：{name}", "يُستخدم لـ: {name}", "Применение: {name}"),
     "item": T("An item of your store", "仓库中的道具", "عنصر في مخزنك", "Предмет со склада"),
+    "permit": T("Needed to build the {building}", "建造{building}所需", "مطلوب لبناء {building}",
+                "Нужно для постройки: {building}"),
     "pack": T("Gives {amount} {goods}", "获得{goods}×{amount}", "يمنح {goods} ×{amount}", "Даёт: {goods} ×{amount}"),
     "speedup": T("Shortens a queue by {time}", "缩短队列时间{time}", "يختصر قائمة الانتظار {time}", "Сокращает очередь на {time}"),
     "buff": T("{prop} {pct}% for {time}", "{prop}{pct}%，持续{time}", "{prop} {pct}% لمدة {time}", "{prop} {pct}% на {time}"),

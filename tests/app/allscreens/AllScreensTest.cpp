@@ -40,6 +40,7 @@
 #include "app/views/BackKey.h"
 #include "app/views/CloudLayer.h"
 #include "app/views/LoadingIndicatorLayer.h"
+#include "app/views/main/startup/StartupChain.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FreeTypeMeasurer.h"
 #include "platform/net/LNetCenter.h"
@@ -69,34 +70,6 @@ struct KnownFault {
 };
 const KnownFault kKnownFaults[] = {
     {"AllianceViewController", "overlap", "the welfare row's count badge lies on the next row's title"},
-    {"BatteryCurrPropertyController", "overlap", "the property rows' list runs under the upgrade button"},
-    {"BatteryTreatController", "overlap", "the repair costs' list runs under the repair button"},
-    {"BuildingUpgradeController", "overlap", "the costs' list runs under the upgrade button"},
-    {"GainViewController", "off-screen",
-     "the commander's bonus table, the list's last item, is cut by the list's bottom edge until it is scrolled"},
-    {"TechnologyUpgradeViewController", "off-screen",
-     "the upgrade base's conditions list shows its last row cut by the screen's bottom edge"},
-    {"BunkerResLayer", "off-screen", "the silver tab's amount stands past the right edge"},
-    {"ResourceGetTab", "off-screen", "the silver tab's amount stands past the right edge"},
-    {"CommonPopLayer", "off-screen", "the dialogue panel is placed for a wider screen"},
-    {"KillPrisonerInfoView", "off-screen", "the property bar runs past the right edge"},
-    {"LoginScene", "off-screen", "the start button's caption stands below the screen"},
-    {"TroopInfoWin", "overlap", "the population line runs into the advantage line"},
-    {"EliteTroopInfoLayer", "overlap", "Russian: the two stat columns run into each other"},
-    {"PlayerMainMessageController", "off-screen", "Russian: the energy button's caption is too long"},
-    {"ObjetcItem", "overlap", "Arabic: the level tag lies on the count"},
-    {"TroopUpgradeWin", "overlap", "the recipes heading lies on the blueprints' name (a screen new in this round)"},
-    // The activity screens, merged this round, before the check saw them.
-    {"ActivityScrollWindow", "overlap", "the window's title lies on the list's first row"},
-    {"ActivitySetController", "out-of-box", "a long activity title runs out of its cell's box"},
-    {"ActivityViewController", "out-of-box", "a long activity title runs out of its cell's box"},
-    {"ActivityViewController", "off-screen", "the last cell's title stands below the list's visible part"},
-    {"ActivityAllianceController", "out-of-box", "Russian: the tab captions are wider than their tabs"},
-    {"ActivityAllianceController", "off-screen", "Russian: the third tab's caption runs past the edge"},
-    {"ActivityAllianceController", "overlap", "Russian: the second and third tab captions meet"},
-    {"ActivityPersonalController", "out-of-box", "Russian: the tab captions are wider than their tabs"},
-    {"ActivityPersonalController", "off-screen", "Russian: the third tab's caption runs past the edge"},
-    {"ActivityPersonalController", "overlap", "Russian: the second and third tab captions meet"},
     // The alliance badges, which the alliance models feed since this round.
     {"MainBottomLayer", "off-screen", "the alliance button's badges stand past the screen's edge"},
     {"MainBottomLayer", "overlap", "the alliance button's count and gift badges stand on one spot"},
@@ -183,6 +156,8 @@ protected:
         installSceneBuilders({[] {}, [] {}});
         BackKey::attachTo(kit.scene());
         installScreenHost();
+        // As with the client's --open, the opened screen is seen alone.
+        StartupChain::holdPopUps(true);
         // The node the host shows is the one the checks look at.
         ScreenRegistry::global().setHost(
             [this](const ScreenEntry& entry, const std::shared_ptr<plat::Node>& node, const plat::Record& args) {
@@ -192,6 +167,7 @@ protected:
     }
     ~AllScreensTest() override {
         plat::removeLogSink(errors);
+        StartupChain::holdPopUps(false);
         ScreenRegistry::global().setHost({});
         ScreenRegistry::global().clearOpened();
         CloudLayer::hide();
@@ -256,8 +232,9 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
     plat::addLogSink(errors);
     ASSERT_TRUE(ScreenRegistry::global().open(name, entry->demoArgs())) << name;
     kit.stepFrames(1);
-    // Past the pop-ins and the first steps of the entrances.
-    settle(0.4);
+    // Past the pop-ins and the entrances (the longest, a dialogue's panel
+    // sliding in after its guide, ends at 0.6 s): what a player sees at rest.
+    settle(0.8);
     const auto after = picture(std::string(language.code) + "/" + name);
     if (!kFilledLater.count(name)) {
         EXPECT_NE(before, after) << name << " drew nothing";

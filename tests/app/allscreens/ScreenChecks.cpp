@@ -143,7 +143,7 @@ std::vector<ShownLabel> shownLabels(const plat::Node& root) {
             return true;
         auto extent = textExtent(*label);
         if (!extent) return true;
-        ShownLabel s{label, pathOf(*label, root), label->nodeToWorldTransform().applyToRect(*extent), std::nullopt};
+        ShownLabel s{label, pathOf(*label, root), label->nodeToWorldTransform().applyToRect(*extent), std::nullopt, {}};
         // Cut to every clipping box above it; a text clipped away is not seen.
         std::optional<plat::Rect> seen = s.text;
         for (const plat::Node* n = label->getParent(); n && seen; n = n->getParent())
@@ -158,8 +158,8 @@ std::vector<ShownLabel> shownLabels(const plat::Node& root) {
         }
         // What lies outside a box is judged against the box; what shows is
         // what the clipping left.
-        s.seen = *seen;
         if (!s.box) s.text = *seen;
+        s.seen = *seen;
         shown.push_back(std::move(s));
         return true;
     });
@@ -172,8 +172,8 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen) {
     for (const auto& l : labels) {
         const std::string& text = l.label->getString();
         if (auto why = badText(text)) findings.push_back({kText, l.path + " shows " + *why + ": \"" + text + "\""});
-        // A wrapped row's text cut by its list's clipping is judged by what shows.
-        if (!inside(l.seen.value_or(l.text), screen, 1, 1))
+        // A row cut by its list's edge shows only what the list leaves.
+        if (!inside(l.seen, screen, 1, 1))
             findings.push_back({kOffScreen, l.path + " runs off the screen: \"" + text + "\""});
         // A line may stand a little taller than a box made for the font.
         const float lineSlack = l.label->getTextLayout().lineHeight * 0.25f + 1;
@@ -182,7 +182,9 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen) {
     }
     for (size_t i = 0; i < labels.size(); ++i)
         for (size_t j = i + 1; j < labels.size(); ++j) {
-            auto both = intersection(labels[i].text, labels[j].text);
+            // A list's row cut by the list's edge lies under what is beyond
+            // it only in the part that the clipping hides.
+            auto both = intersection(labels[i].seen, labels[j].seen);
             if (!both || both->size.width <= 2 || both->size.height <= 2) continue;
             findings.push_back({kOverlap, labels[i].path + " \"" + labels[i].label->getString() + "\" lies on " +
                                               labels[j].path + " \"" + labels[j].label->getString() + "\""});

@@ -46,8 +46,7 @@ struct ShownLabel {
     std::string path;  // names from the root down, for the message
     plat::Rect text;
     std::optional<plat::Rect> box;
-    // What the clipping boxes above it leave of the text.
-    std::optional<plat::Rect> seen;
+    plat::Rect seen;  // the text as the clipping boxes above it leave it
 };
 // The visible labels under `root` with a text that shows.
 std::vector<ShownLabel> shownLabels(const plat::Node& root);

@@ -89,6 +89,17 @@ TEST_F(ScreenChecksPlacement, ASoundScreenGivesNoFinding) {
     list->setPosition(300, 500);
     root->addChild(list);
     label("scrolled", "far below the list", {0, -300}, list.get());
+    // A boxed row cut by the list's bottom edge: its hidden part lies under
+    // a button's caption below the list, which is not an overlap.
+    label("cut", "cut row", {0, -15}, list.get())->setDimensions(120, 30);
+    label("below", "Upgrade", {310, 470});
+    // A boxed row cut by a list that ends at the screen's bottom edge.
+    auto atEdge = plat::ui::Layout::create();
+    atEdge->setContentSize({200, 100});
+    atEdge->setClippingEnabled(true);
+    atEdge->setPosition(20, 0);
+    root->addChild(atEdge);
+    label("edge", "last row", {0, -15}, atEdge.get())->setDimensions(120, 30);
     // A label hidden, or under a hidden parent, is not seen either.
     label("hidden", "Castle", {20, 20})->setVisible(false);
     EXPECT_EQ(kinds(), std::vector<std::string>{});
@@ -142,6 +153,27 @@ TEST_F(ScreenChecksPlacement, FindsEachPlantedFault) {
              t.label("y", "Power", {30, 25});
          },
          {screenchecks::kOverlap}},
+        {"a boxed row's seen part under a caption beyond its list",
+         [](auto& t) {
+             auto list = plat::ui::Layout::create();
+             list->setContentSize({200, 100});
+             list->setClippingEnabled(true);
+             list->setPosition(300, 500);
+             t.root->addChild(list);
+             t.label("row", "cut row", {0, 5}, list.get())->setDimensions(120, 30);
+             t.label("over", "Upgrade", {310, 505});
+         },
+         {screenchecks::kOverlap}},
+        {"a boxed row of a list that runs past the screen's bottom edge",
+         [](auto& t) {
+             auto list = plat::ui::Layout::create();
+             list->setContentSize({200, 100});
+             list->setClippingEnabled(true);
+             list->setPosition(20, -50);
+             t.root->addChild(list);
+             t.label("row", "last row", {0, 30}, list.get())->setDimensions(120, 30);
+         },
+         {screenchecks::kOffScreen}},
         {"a label drawn twice",
          [](auto& t) {
              t.label("x", "Mail", {20, 20});

@@ -126,6 +126,8 @@ TEST_F(DescriptionTables, TheLanguageSwitchChangesTheNames) {
         // Quests are named after their goal, campaign stages by chapter and place.
         {60000, "将城堡升至2级", "Upgrade Castle to Lv.2", "طوّر القلعة إلى المستوى 2", "Замок: улучшить до ур. 2"},
         {300000, "战役1-1", "Campaign 1-1", "الحملة 1-1", "Кампания 1-1"},
+        // An item a building's construction asks for is that building's permit.
+        {102016, "金矿建造许可", "Gold Mine Permit", "تصريح منجم الذهب", "Разрешение: Золотой рудник"},
     };
     for (const Case& c : cases) {
         const char* expected[] = {c.chinese, c.english, c.arabic, c.russian};

@@ -150,8 +150,9 @@ TEST_F(HealingScreenTest, AChoiceBeyondTheStockLeavesOnlyTheHealForGold) {
     EXPECT_EQ(textOf(screen->widgets(), "lab_dm_count"),
               varo::functionCommon::convertNumberWithUnit(screen->figures().InstantCraft.at(oc::GOLD) +
                                                           screen->figures().ReplaceGold));
-    // The costed values are grey while the slider is held, white after.
-    const plat::Color grey{100, 100, 100, 255}, white{255, 255, 255, 255};
+    // The costed values are grey while the slider is held; after, each shows
+    // its price, red where the stock cannot pay it, as here.
+    const plat::Color grey{100, 100, 100, 255};
     auto colour = [&](int64_t res) {
         auto* cell = screen->costCells().at(res);
         auto* value = plat::ui::find<plat::ui::Text>(*cell, "lab_value");
@@ -159,7 +160,8 @@ TEST_F(HealingScreenTest, AChoiceBeyondTheStockLeavesOnlyTheHealForGold) {
     };
     EXPECT_EQ(colour(oc::FOOD), grey);
     screen->cellOf(80001)->sliderRelease();
-    EXPECT_EQ(colour(oc::FOOD), white);
+    ASSERT_TRUE(screen->costCells().at(oc::FOOD)->isShort());
+    EXPECT_EQ(colour(oc::FOOD), varo::ResourceCell::kShortColour);
 
     // The max button takes the whole wounded count, beyond the stock too.
     screen->cellOf(80001)->btnMaxCallback();

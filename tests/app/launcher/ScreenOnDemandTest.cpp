@@ -8,8 +8,10 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/scenes/ScreenHost.h"
+#include "app/views/MainLayer.h"
 #include "app/views/ViewsFixture.h"
 #include "app/views/WindowView/SimpleWindow.h"
+#include "app/views/main/startup/StartupChain.h"
 
 using namespace varo;
 using launcher::ScreenOnDemand;
@@ -78,7 +80,10 @@ protected:
     ScreenOnDemand screens;
 
     ScreenOnDemandOpen() { installScreenHost(); }
-    ~ScreenOnDemandOpen() override { ScreenRegistry::global().setHost({}); }
+    ~ScreenOnDemandOpen() override {
+        ScreenRegistry::global().setHost({});
+        StartupChain::holdPopUps(false);
+    }
     void request(const std::string& name) {
         std::string arg0 = "client", arg1 = "--open", arg2 = name, error;
         char* argv[] = {arg0.data(), arg1.data(), arg2.data()};
@@ -108,6 +113,25 @@ TEST_F(ScreenOnDemandOpen, AWindowOpensOnceTheDataIsInAndTheMainSceneRuns) {
     EXPECT_TRUE(screens.poll(true, 14));
     EXPECT_EQ(*screens.shownAt(), 13);
     EXPECT_EQ(ScreenRegistry::global().opened().size(), 1u);
+    ScreenRegistry::global().clearOpened();
+}
+
+// The main layer's start-up pop-ups (here a game notice that wants to pop)
+// would come over the screen asked for; the stored receipts still go.
+TEST_F(ScreenOnDemandOpen, TheStartUpPopUpsStayAwayFromTheOpenedScreen) {
+    request("SimpleWindow");
+    enter("MainScene");
+    auto& chain = kit.as<MainLayer>("MainLayer").startupChain();
+    int notices = 0, resent = 0;
+    chain.noticeWanted = [] { return true; };
+    chain.showNotice = [&] { ++notices; };
+    chain.resendReceipts = [&] { ++resent; };
+    EXPECT_TRUE(screens.poll(true, 1));
+    ASSERT_TRUE(screens.shownAt());
+    kit.advance(MainLayer::kStartupDelay + 0.5);
+    EXPECT_EQ(resent, 1);
+    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(kit.as<MainLayer>("MainLayer").startupShown(), "");
     ScreenRegistry::global().clearOpened();
 }
 

@@ -182,6 +182,8 @@ TEST_F(LoginScreensTest, ASixthAccountOnTheDeviceIsRefusedAndTheStartButtonShows
     start();
     auto& logo = kit.get("img_icon");
     const float hidden = logo.getPosition().y;
+    // The start panel waits hidden past the edge until it slides in.
+    EXPECT_FALSE(kit.isShown("panel_enter_game"));
     ASSERT_TRUE(stepUntil([&] { return !tips.tips.empty(); }));
     EXPECT_TRUE(showsTip(tips, i18nText("limit_openid_title")));
     // Its button and a tap outside it log the refused account out.
@@ -191,6 +193,7 @@ TEST_F(LoginScreensTest, ASixthAccountOnTheDeviceIsRefusedAndTheStartButtonShows
     EXPECT_FALSE(varo::global().openid.has_value());
     kit.advance(0.3);
     EXPECT_FLOAT_EQ(logo.getPosition().y, hidden - varo::LoginLayer::kLogoRise);
+    EXPECT_TRUE(kit.isShown("panel_enter_game"));
     EXPECT_FALSE(enterGameView(kit));
 }
 

@@ -110,6 +110,9 @@ TEST_F(PrisonScreensTest, APrisonerRowFollowsItsOwnHeroOnlyAndKeepsItsNameOnAnEm
     auto row = kit.show(varo::PrisonCellLayer::create(first));
     EXPECT_EQ(row->nameText(), varo::prison::heroName(first));
     EXPECT_EQ(row->ownerText().find(varo::i18nText("prison_belong", {{"name", ""}})), 0u);
+    // The owner is asked for; the name replaces the id when the record comes.
+    const std::string owner = varo::i18nText("prison_belong", {{"name", "Brannoc"}});
+    EXPECT_TRUE(stepUntil([&] { return row->ownerText() == owner; })) << row->ownerText();
     // Half of the release time has gone in the demo record.
     EXPECT_EQ(row->percent(), 50);
     EXPECT_EQ(row->timeText(), "1d 00:00:00");

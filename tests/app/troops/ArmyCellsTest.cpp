@@ -57,22 +57,53 @@ TEST_F(ArmyCellsTest, TheOwnerHearsATapBeforeTheSelectionShowsAndTheMarksShareTh
     cell->cleanupTree();
 }
 
-TEST_F(ArmyCellsTest, ASkillIsGreyBelowItsLevelAndAResourceNeverShowsLessThanNothing) {
+TEST_F(ArmyCellsTest, ASkillIsGreyBelowItsLevelAndAResourceCellShowsThePriceRedWhenShort) {
     connectAndLoad(startofplay::demoAccount());
     const int64_t level = barracks().GetTroopLevel(80000).value_or(1);
     EXPECT_TRUE(varo::ArmySkillCell::create(3011, level + 1, 80000)->isGrey());
     EXPECT_FALSE(varo::ArmySkillCell::create(3011, level, 80000)->isGrey());
 
+    const plat::Color white = varo::ResourceCell::kNormalColour, red = varo::ResourceCell::kShortColour;
+    const plat::Color grey{100, 100, 100};
+    struct Case {
+        const char* name;
+        double stock, need;
+        plat::Color callerColour;
+        const char* shown;
+        plat::Color colour;
+    };
+    const Case cases[] = {
+        {"short_shows_the_price_in_red", 0, 45000, white, "45k", red},
+        {"one_short_is_short", 299, 300, white, "300", red},
+        {"just_enough_is_normal", 300, 300, white, "300", white},
+        {"plenty_is_normal", 1e6, 300, white, "300", white},
+        {"nothing_to_pay", 0, 0, white, "0", white},
+        {"held_slider_grey_wins", 0, 45000, grey, "45k", grey},
+    };
+    for (const Case& c : cases) {
+        enterCity({}, {{varo::objectCateID::FOOD, c.stock}});
+        auto food = varo::ResourceCell::create(varo::objectCateID::FOOD);
+        auto* value = plat::ui::find<plat::ui::Text>(*food, "lab_value");
+        ASSERT_TRUE(value) << c.name;
+        food->setValueColor(c.callerColour);
+        food->setNeed(c.need);
+        EXPECT_EQ(value->getString(), c.shown) << c.name;
+        EXPECT_EQ(value->getTextColor(), c.colour) << c.name;
+        EXPECT_EQ(food->isShort(), c.need > c.stock) << c.name;
+        food->cleanupTree();
+    }
+
+    // A change of the stock is read again: the price stays, the colour follows.
+    enterCity({}, {{varo::objectCateID::FOOD, 100}});
     auto food = varo::ResourceCell::create(varo::objectCateID::FOOD);
-    auto value = [&] { return plat::ui::find<plat::ui::Text>(*food, "lab_value")->getString(); };
-    const double stock = food->totalCount();
-    food->setNeed(stock + 300);
-    EXPECT_EQ(value(), "0");
-    // A change of the stock is read again.
-    enterCity({}, {{varo::objectCateID::FOOD, stock + 1000}});
+    auto* value = plat::ui::find<plat::ui::Text>(*food, "lab_value");
+    food->setNeed(700);
+    EXPECT_EQ(value->getTextColor(), red);
+    enterCity({}, {{varo::objectCateID::FOOD, 1000}});
     varo::mgr<varo::PlayerMgr>().dispatchIDEvent({varo::objectCateID::FOOD, 0});
-    EXPECT_EQ(food->totalCount(), stock + 1000);
-    EXPECT_EQ(value(), "700");
+    EXPECT_EQ(food->totalCount(), 1000);
+    EXPECT_EQ(value->getString(), "700");
+    EXPECT_EQ(value->getTextColor(), white);
     food->cleanupTree();
 }
 

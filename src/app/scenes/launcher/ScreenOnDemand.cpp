@@ -4,6 +4,7 @@
 
 #include "app/controllers/ScreenRegistry.h"
 #include "app/scenes/MainScene.h"
+#include "app/views/main/startup/StartupChain.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 
@@ -50,6 +51,9 @@ void ScreenOnDemand::listScreens(std::ostream& out) {
 
 bool ScreenOnDemand::poll(bool dataReady, double now) {
     if (name_.empty() || shownAt_ || failed_) return !failed_;
+    // The screen asked for is seen alone: the main layer's start-up
+    // pop-ups (the game notice, the bonus, ...) would come over it.
+    StartupChain::holdPopUps(true);
     if (!dataReady) return true;
     auto& registry = ScreenRegistry::global();
     const ScreenEntry* entry = registry.find(name_);

@@ -23,6 +23,14 @@ void TabBarBase::addSwallowLayer() {
 
 std::string TabBarBase::titleOf(const std::optional<std::string>& title) { return title ? *title : NOT_SET_TITLE; }
 
+void TabBarBase::fitTitle(plat::ui::Button& button, float fullSize) {
+    if (fullSize <= 0 || !button.getTitleLabel()) return;
+    button.setTitleFontSize(fullSize);
+    const float room = button.getContentSize().width - 16;
+    for (float size = fullSize; size > kLeastTitleSize && button.getTitleLabel()->getContentSize().width > room;)
+        button.setTitleFontSize(--size);
+}
+
 void TabBarBase::notifyListener(plat::ui::Widget& button) const {
     if (!listener_) return;
     auto listener = listener_;  // the listener may replace itself

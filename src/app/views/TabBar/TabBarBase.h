@@ -45,6 +45,11 @@ protected:
     // The title shown for a title record: the text, or NOT_SET_TITLE.
     static std::string titleOf(const std::optional<std::string>& title);
     void notifyListener(plat::ui::Widget& button) const;
+    // The title at `fullSize`, smaller (not under kLeastTitleSize) while it
+    // is wider than the tab less a margin: long captions (Russian) stay on
+    // their tab.
+    static constexpr float kLeastTitleSize = 14;
+    static void fitTitle(plat::ui::Button& button, float fullSize);
     // Every button enabled in the unselected colour, then the chosen one
     // disabled in the selected colour.
     static void markSelected(const std::vector<plat::ui::Button*>& buttons, plat::ui::Button* chosen,

@@ -22,6 +22,8 @@ void TabBarThreeBtnLayer::init() {
     addSwallowLayer();
     setTouchEnabled(true);
     setSwallowTouches(true);
+    for (int i = 0; i < 3; ++i)
+        if (auto* b = tab(i)) titleSizes_[size_t(i)] = b->getTitleFontSize();
     if (auto* first = tab(0)) updateBtnView(*first);
     if (auto* third = tab(2); third && third->getTitleLabel()) third->getTitleLabel()->setRotation(180);
     for (auto* b : buttons()) {
@@ -38,7 +40,10 @@ std::vector<plat::ui::Button*> TabBarThreeBtnLayer::buttons() const { return {ta
 
 void TabBarThreeBtnLayer::setTitle(const Titles& titles) {
     for (int i = 0; i < 3; ++i)
-        if (auto* b = tab(i)) b->setTitleText(titleOf(titles.title[size_t(i)]));
+        if (auto* b = tab(i)) {
+            b->setTitleText(titleOf(titles.title[size_t(i)]));
+            fitTitle(*b, titleSizes_[size_t(i)]);
+        }
     listener_ = titles.listener;
 }
 

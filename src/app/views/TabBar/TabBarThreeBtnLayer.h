@@ -49,6 +49,7 @@ private:
     std::vector<plat::ui::Button*> buttons() const;
 
     std::array<BadgeSlot, 3> badges_;
+    std::array<float, 3> titleSizes_{};  // the layout's, before a long title shrank it
     std::weak_ptr<plat::Node> overlay_;
 };
 

@@ -27,7 +27,8 @@ public:
 
 class ActivityScrollWindow : public WindowBase {
 public:
-    static constexpr float kListWidth = 550, kListHeight = 570;
+    // The list stands under the window's title.
+    static constexpr float kListWidth = 550, kListHeight = 520;
     static std::shared_ptr<ActivityScrollWindow> create(const std::string& title);
     // Empties the list, then the header row and one row per entry.
     void setContent(const std::vector<RankCmd::Row>& rows);

@@ -103,7 +103,7 @@ void ActivityTypeCell::init(const activity::Entry& entry) {
     bk_->setSwallowTouches(false);
     w.img_icon->loadTexture(iconOf(entry));
     title_ = w.lab_title;
-    title_->setString(titleOf(entry));
+    activity::setRowTitle(*title_, titleOf(entry));
     badge_ = w.Image_1;
     state_ = w.lab_state;
     timeTitle_ = w.lab_time_title;

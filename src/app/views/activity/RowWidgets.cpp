@@ -14,7 +14,20 @@ namespace varo::activity {
 namespace {
 constexpr plat::Color kYellow{255, 210, 60};
 constexpr plat::Color kWhite{255, 255, 255};
+constexpr float kTitleSize = 24;
+// The title's box less the end that the state badge covers.
+constexpr float kTitleRoom = 300;
 }  // namespace
+
+void setRowTitle(plat::Label& title, const std::string& text) {
+    title.setSystemFontSize(kTitleSize);
+    title.setString(text);
+    const auto tooLong = [&] {
+        const auto& layout = title.getTextLayout();
+        return layout.lines.size() > 1 || layout.size.width > kTitleRoom;
+    };
+    for (float size = kTitleSize; size > kLeastTitleSize && tooLong();) title.setSystemFontSize(--size);
+}
 
 RowWidgets buildRowWidgets(plat::ui::Layout& row, float captionWidth) {
     constexpr float kWidth = RowWidgets::kWidth, kHeight = RowWidgets::kHeight;
@@ -35,7 +48,7 @@ RowWidgets buildRowWidgets(plat::ui::Layout& row, float captionWidth) {
     icon->setContentSize({96, 96});
     w.img_icon = add(icon, "img_icon", 70, kHeight / 2);
     const auto align = arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
-    w.lab_title = add(WindowParts::label("", 24, kYellow, align, {330, 30}), "lab_title", 305, kHeight - 30);
+    w.lab_title = add(WindowParts::label("", kTitleSize, kYellow, align, {330, 30}), "lab_title", 305, kHeight - 30);
     w.Image_1 = add(WindowParts::stretched("#activity_state_bk.png", {120, 30}), "Image_1", kWidth - 90, kHeight - 30);
     w.lab_state = add(ccs::newLabel("", functionCommon::isRussiaLanguageVersion() ? 16.f : 20.f, kWhite), "lab_state",
                       kWidth - 90, kHeight - 30);

@@ -4,6 +4,8 @@
 // `lab_title`, the badge `Image_1` with `lab_state`, the caption
 // `lab_time_title`, the clock `Image_3`, the countdown `lab_time` and the
 // go button `btn_to`; mirrored in the Arabic version.
+#include <string>
+
 #include "platform/ui/Layout.h"
 
 namespace plat {
@@ -35,6 +37,11 @@ struct RowWidgets {
 // Adds the widgets to the row and sizes it; `captionWidth` is the caption's
 // text width (350 for the widened caption of the untimed rows).
 RowWidgets buildRowWidgets(plat::ui::Layout& row, float captionWidth = 170);
+
+// Sets a row's title; a title longer than its one-line box (less the end
+// under the state badge) is set smaller, down to kLeastTitleSize.
+constexpr float kLeastTitleSize = 16;
+void setRowTitle(plat::Label& title, const std::string& text);
 
 // Opens a page address in the system browser when it is an http(s)
 // address; any other address is refused with a log line naming its host.

@@ -1,5 +1,7 @@
 #include "app/views/displayAward/ObjetcItem.h"
 
+#include <algorithm>
+
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/EquipGemLT.h"
 #include "app/config/ltable/ItemLibClassify.h"
@@ -175,6 +177,9 @@ void ObjetcItem::setLevelTag() {
     const auto level =
         itemCate_ == objectCateID::GEM ? EquipGemLT::GetGemLV(param_.itemKey) : EquipGemLT::GetEquipLV(param_.itemKey);
     lvLabel_->setString(i18nText("level_short", {{"level", std::to_string(level.value_or(0))}}));
+    // The tag holds its whole caption, which is longer in some languages.
+    if (auto tag = std::dynamic_pointer_cast<plat::Scale9Sprite>(bgImage_))
+        tag->setPreferredSize({std::max(50.0f, lvLabel_->getContentSize().width + 10), 25});
     const plat::Vec2 at = levelTagPosition();
     bgImage_->setPosition(at);
     lvLabel_->setPosition(at.x + 5, at.y);

@@ -92,8 +92,11 @@ void LoginLayer::init() {
     if (auto* button = find<plat::ui::Widget>(*this, "btn_login"))
         button->addClickEventListener([](plat::ui::Widget&) { plat::bridge::accountController().login(false); });
     if (auto* caption = find<plat::ui::Text>(*this, "lab_enter")) caption->setString(i18nText("start_game"));
-    if (auto* panel = find(*this, "panel_enter_game"))
+    // The start panel waits past the right edge, hidden, until it slides in.
+    if (auto* panel = find(*this, "panel_enter_game")) {
         panel->setPosition(panel->getPosition().x + kPanelShift, panel->getPosition().y);
+        panel->setVisible(false);
+    }
 
     gate_.listenForDataReady([this] {
         progress_.mainSceneInitData = true;
@@ -243,8 +246,11 @@ void LoginLayer::slideIn() {
     if (slidIn_) return;
     slidIn_ = true;
     if (auto* logo = find(*this, "img_icon")) logo->runAction(plat::MoveBy::create(kSlideTime, {0, -kLogoRise}));
-    if (auto* panel = find(*this, "panel_enter_game"))
+    if (auto* panel = find(*this, "panel_enter_game")) {
+        // Once the start view took its place, the panel stays hidden.
+        panel->setVisible(!enterGame_);
         panel->runAction(plat::MoveBy::create(kSlideTime, {-kPanelShift, 0}));
+    }
 }
 
 void LoginLayer::enterMainScene() {

@@ -42,6 +42,7 @@ constexpr float kTitleBarHeight = 105;
 constexpr float kBarHeight = 120;
 constexpr float kMedalHeight = 170;
 constexpr float kVitalityHeight = 70;
+constexpr float kEdgeMargin = 10;
 constexpr float kNameHeight = 150;
 constexpr float kAvatarWidth = 275;
 
@@ -194,7 +195,11 @@ float PlayerMainMessageController::buildVitality(float y) {
         b.fontSize = 20;
         auto button = ccs::newButton(b);
         button->setName(name);
-        button->setPosition(std::string(name) == "btn_health" ? 455.f : width - 65, kVitalityHeight / 2);
+        float x = std::string(name) == "btn_health" ? 455.f : width - 65;
+        // A long caption (Russian) moves the buy button in from the edge.
+        if (const plat::Label* caption = button->getButtonLabel(); caption && std::string(name) == "btn_buy_health")
+            x = std::min(x, width - kEdgeMargin - caption->getContentSize().width / 2);
+        button->setPosition(x, kVitalityHeight / 2);
         functionCommon::registerButtonEvent(button.get(), [](UIButton&) {
             SimpleWindow::Param p;
             p.title = i18nText("pve_buy_vitality");

@@ -152,7 +152,11 @@ void KillPrisonerInfoView::initData() {
     const plat::Size size = panel->getContentSize();
     auto title = MainOverviewTitleLayer::create();
     title->setTitle(i18nText("text_moreinfo_army_gain_subtitle"));
-    title->setCellTitle(i18nText("text_moreinfo_gain_name"), i18nText("text_moreinfo_gain_value"));
+    // The table mirrors its columns in Arabic; the headings follow them.
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    const std::string nameHead = i18nText("text_moreinfo_gain_name"), valueHead = i18nText("text_moreinfo_gain_value");
+    title->setCellTitle(arabic ? valueHead : nameHead, arabic ? nameHead : valueHead);
+    title->fitWidth(size.width);
     const float titleHeight = title->getContentSize().height;
     title->setPosition(0, size.height - titleHeight);
     panel->addChild(title);
@@ -161,7 +165,7 @@ void KillPrisonerInfoView::initData() {
     NewStyleTableParam p;
     p.tableWidth = size.width;
     p.tDataSize = 22;
-    p.isArab = functionCommon::isArabLanguageVersion();
+    p.isArab = arabic;
     for (const auto& [name, value] : rows_) p.tData.push_back({name, value});
     if (!p.tData.empty()) list->pushBackCustomItem(NewStyleTable::create(p));
     list->doLayout();

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/other/OtherMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/LoadingBar/LoadingBarBase.h"
@@ -91,6 +93,13 @@ void PrisonCellLayer::initData() {
         if (people->getParent()) people->getParent()->addChild(portrait);
     }
     setText(widgets_, "lab_belong", prison::ownerText(data_.captorID));
+    // The owner's record is asked for when not cached: its name replaces the
+    // id when it comes.
+    listeners_ += mgr<OtherMgr>().addModuleEventListener<OtherMgr::PlayerChanged>(
+        plat::weakly(this, [](PrisonCellLayer& self, const OtherMgr::PlayerChanged& e) {
+            if (e.PlayerID == self.data_.captorID)
+                setText(self.widgets_, "lab_belong", prison::ownerText(self.data_.captorID));
+        }));
     // The bar's time starts just after the release label's text.
     auto* tip = widgets_.get<plat::ui::Text>("lab_tip");
     if (auto* panel = widgets_.get("panel_loadingbar"); tip && panel)

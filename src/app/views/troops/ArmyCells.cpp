@@ -246,14 +246,19 @@ void ResourceCell::setNeed(double amount) {
 }
 
 void ResourceCell::setValueColor(plat::Color colour) {
-    if (auto* value = widgets_.get<plat::ui::Text>("lab_value")) value->setTextColor(colour);
+    colour_ = colour;
+    refresh();
 }
 
+bool ResourceCell::isShort() const { return needCount_ && *needCount_ > totalCount_; }
+
 void ResourceCell::refresh() {
-    // What stays after paying; never below 0.
-    const double left = std::max(0.0, totalCount_ - needCount_.value_or(0));
-    if (auto* value = widgets_.get<plat::ui::Text>("lab_value"))
-        value->setString(functionCommon::convertNumberWithUnit(left));
+    // The price, so the player sees what a choice costs; red where the stock
+    // cannot pay it. A caller's own colour (grey while a slider is held) wins.
+    auto* value = widgets_.get<plat::ui::Text>("lab_value");
+    if (!value) return;
+    value->setString(functionCommon::convertNumberWithUnit(needCount_.value_or(0)));
+    value->setTextColor(colour_ == kNormalColour && isShort() ? kShortColour : colour_);
 }
 
 void ResourceCell::onCleanup() {

@@ -81,12 +81,16 @@ private:
 class ResourceCell : public plat::ui::Layout {
 public:
     static constexpr const char* kLayout = "resource_cell.csb";
+    static constexpr plat::Color kNormalColour{255, 255, 255};
+    static constexpr plat::Color kShortColour{255, 60, 60};
     static std::shared_ptr<ResourceCell> create(int64_t resourceID);
 
     void setNeed(double amount);
     void setValueColor(plat::Color colour);
     double totalCount() const { return totalCount_; }
     std::optional<double> needCount() const { return needCount_; }
+    // The stock cannot pay the cost shown.
+    bool isShort() const;
 
 protected:
     void onCleanup() override;
@@ -99,6 +103,7 @@ private:
     int64_t resourceID_ = 0;
     double totalCount_ = 0;
     std::optional<double> needCount_;
+    plat::Color colour_ = kNormalColour;
     WidgetStore widgets_{"ResourceCell"};
     plat::Subscription stock_;
 };

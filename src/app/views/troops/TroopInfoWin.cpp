@@ -247,10 +247,12 @@ void TroopInfoWin::initCounters() {
     auto* inferiority = widgets_.get<plat::ui::Text>("lab_inferiority");
     if (advantage) advantage->setString(i18nText("troop_lab_strongvs", {{"_type", strong}}));
     if (inferiority) inferiority->setString(i18nText("troop_lab_weakvs", {{"_type", weak}}));
-    if (!advantage || advantage->getContentSize().width <= 183) return;
-    advantage->setTextAreaSize({183, 0});
+    // The line has the window's width right of the picture to itself; only a
+    // longer list wraps, and then rises by half a line.
+    if (!advantage || advantage->getContentSize().width <= kAdvantageWidth) return;
+    advantage->setTextAreaSize({kAdvantageWidth, 0});
     if (functionCommon::isArabLanguageVersion()) advantage->setTextHorizontalAlignment(plat::TextHAlignment::Right);
-    if (advantage->getContentSize().width > 163) {
+    if (advantage->getContentSize().width > kAdvantageWidth - 20) {
         advantage->setPosition(advantage->getPositionX(), advantage->getPositionY() + 9);
         if (inferiority) inferiority->setPosition(inferiority->getPositionX(), inferiority->getPositionY() - 3);
     }

@@ -41,6 +41,7 @@ private:
 class TroopInfoWin : public WindowNewStyleBase {
 public:
     static constexpr const char* kLayout = "troop_info_win.csb";
+    static constexpr float kAdvantageWidth = 360;
     static constexpr float kSliderScale = 0.85f;
 
     // `dismisslisten`, when given, runs after the dismiss button was used.

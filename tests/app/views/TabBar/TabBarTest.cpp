@@ -87,6 +87,23 @@ TEST_F(TabBarTest, TitlesMissingFromTheRecordShowNotSetAndARecordWithoutListener
     EXPECT_TRUE(looksChosen(*bar->tab(1), macros::COLOR_LEMON_YELLOW));
 }
 
+// A caption wider than its tab shrinks until it fits; a short one set later
+// is back at the layout's size.
+TEST_F(TabBarTest, ALongTitleShrinksToItsTabAndAShortOneGetsTheFullSizeBack) {
+    auto bar = show(TabBarThreeBtnLayer::create());
+    auto* tab = bar->tab(1);
+    const float full = tab->getTitleFontSize();
+    bar->setTitle(titles({"Details", "Награды за очки и ещё", "Награды события"}));
+    for (int i = 0; i < 3; ++i) {
+        auto* b = bar->tab(i);
+        EXPECT_LE(b->getTitleLabel()->getContentSize().width, b->getContentSize().width - 16) << i;
+    }
+    EXPECT_LT(tab->getTitleFontSize(), full);
+    EXPECT_EQ(bar->tab(0)->getTitleFontSize(), full);
+    bar->setTitle(titles({"Mail", "Reports", "System"}));
+    EXPECT_EQ(tab->getTitleFontSize(), full);
+}
+
 TEST_F(TabBarTest, ABadgeExistsExactlyWhileItsCountIsPositive) {
     auto bar = show(TabBarThreeBtnLayer::create());
     struct Step {

@@ -62,7 +62,7 @@ void ActivitySetCell::initData() {
     Image_1->setVisible(false);
     setTimeInfoVisible(false);
     img_icon->loadTexture(param_.icon);
-    lab_title->setString(param_.title);
+    activity::setRowTitle(*lab_title, param_.title);
     if (functionCommon::isRussiaLanguageVersion()) lab_state->setSystemFontSize(16);
     if (param_.iconTop) {
         auto top = plat::ui::ImageView::create(*param_.iconTop);

@@ -293,6 +293,18 @@ void MainOverviewTitleLayer::setCellTitle(const std::string& c1, const std::stri
     homes::setLabel(widgets_, "lab_c2", c2);
 }
 
+void MainOverviewTitleLayer::fitWidth(float width) {
+    const float from = getContentSize().width;
+    if (from <= 0 || width <= 0) return;
+    const float ratio = width / from;
+    for (const char* name : {"img_title_bk", "lab_title", "lab_c1", "lab_c2"})
+        if (auto* node = widgets_.get(name)) node->setPosition(node->getPositionX() * ratio, node->getPositionY());
+    if (auto* bar = widgets_.get("img_title_bk"))
+        bar->setContentSize({bar->getContentSize().width - (from - width), bar->getContentSize().height});
+    for (auto& child : getChildren()) child->setContentSize({width, child->getContentSize().height});
+    setContentSize({width, getContentSize().height});
+}
+
 std::shared_ptr<MainOverviewCellLayer> MainOverviewCellLayer::create(const OverviewRecord& record,
                                                                      const std::string& templ) {
     auto row = std::make_shared<MainOverviewCellLayer>();

@@ -124,6 +124,9 @@ public:
     static std::shared_ptr<MainOverviewTitleLayer> create();
     void setTitle(const std::string& text);
     void setCellTitle(const std::string& c1, const std::string& c2);
+    // The layout is a full screen wide; a narrower panel spreads its bar and
+    // columns over its own width.
+    void fitWidth(float width);
     void setImageVisalbe(bool) {}
     const WidgetStore& widgets() const { return widgets_; }
 

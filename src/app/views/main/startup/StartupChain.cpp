@@ -79,8 +79,16 @@ StartupChain StartupChain::standard() {
     return c;
 }
 
+namespace {
+bool gPopUpsHeld = false;
+}
+
+void StartupChain::holdPopUps(bool held) { gPopUpsHeld = held; }
+bool StartupChain::popUpsHeld() { return gPopUpsHeld; }
+
 std::string StartupChain::run() const {
     if (resendReceipts) resendReceipts();
+    if (gPopUpsHeld) return "";
     const bool guide = inGuide && inGuide();
     if (!guide && noticeWanted && noticeWanted()) {
         if (showNotice) showNotice();

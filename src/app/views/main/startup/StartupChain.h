@@ -51,6 +51,11 @@ struct StartupChain {
     // The managers, the screen stack and the registered screens.
     static StartupChain standard();
 
+    // While held (a screen opened on demand from the command line is to be
+    // seen alone), a run only resends the receipts and shows nothing.
+    static void holdPopUps(bool held);
+    static bool popUpsHeld();
+
     // Runs the chain once; the name of what it showed, "" for nothing
     // ("GameNoticePopView", "BonusController", "ExtraShopTodo",
     // "MainFortUpgrade", "RechargeCell").
