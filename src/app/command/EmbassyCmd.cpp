@@ -45,8 +45,7 @@ std::optional<EmbassyList> readRequestEmbassyList(plat::CommandMessage& message)
 
 constinit const CmdReply<EmbassyList> RequestEmbassyListBack{gc::CMD_CITY_MODULE, gc::STC_REQUEST_EMBASSY_LIST_BACK,
                                                              readRequestEmbassyList};
-constinit const CmdReply<EmbassyList> DisbandEmbassyArmyBack{gc::CMD_CITY_MODULE,
-                                                             gc::STC_DISBAND_EMBASSY_ARMY_LIST_BACK,
-                                                             readRequestEmbassyList};
+constinit const CmdReply<EmbassyList> DisbandEmbassyArmyBack{
+    gc::CMD_CITY_MODULE, gc::STC_DISBAND_EMBASSY_ARMY_LIST_BACK, readRequestEmbassyList};
 
 }  // namespace varo::EmbassyCmd
