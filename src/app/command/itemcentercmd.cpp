@@ -17,7 +17,7 @@ constexpr const char* kUsePB = "tutorial.UsePB";
 using plat::field;
 
 EquipData equipOf(const plat::Record& r) {
-    EquipData out{field<int64_t>(r, "lv", 0), {}};
+    EquipData out{field<int64_t>(r, "lv", 0), {}, {}};
     for (const auto& slot : listField(r, "gemSlot"))
         out.gemSlot.push_back({field<int64_t>(slot, "index", 0), field<int64_t>(slot, "gemID", 0)});
     for (const auto& hero : listField(r, "belongList")) out.belongList.push_back(objectIdField(hero));

@@ -70,11 +70,12 @@ protected:
         auto& base = mgr<AllianceBaseMgr>();
         base.Init();
         ASSERT_TRUE(stepUntil([&] { return base.cachedApplyList() && base.cachedInviteList(); }));
-        if (allianceAid)
+        if (allianceAid) {
             ASSERT_TRUE(stepUntil([&] {
                 auto* a = base.cachedAlliance(allianceAid);
                 return a && a->memberlist && a->applylist;
             }));
+        }
         ASSERT_TRUE(settle());
     }
     bool settle() {
@@ -88,7 +89,9 @@ protected:
             plat::CommandMessage m;
             m.setBody(c.body);
             Record body = Record::object();
-            if (!c.body.empty()) EXPECT_TRUE(CmdPB::decode("tutorial.AllianceBasePB", m.ReadBinary(), body));
+            if (!c.body.empty()) {
+                EXPECT_TRUE(CmdPB::decode("tutorial.AllianceBasePB", m.ReadBinary(), body));
+            }
             out.push_back(body);
         }
         return out;

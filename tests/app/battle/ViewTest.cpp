@@ -76,7 +76,9 @@ TEST_F(ViewTest, TheGroundWrapsItsTilesHalfACycleApart) {
     auto at = [](plat::Sprite* s) { return std::make_pair(s->getPositionX(), s->getPositionY()); };
     for (int n = 1; n <= 180; ++n) {
         ground->scrollStep();
-        if (n == 179) EXPECT_NE(at(ground->tile(0, 0)), std::make_pair(210.0f, 137.0f));
+        if (n == 179) {
+            EXPECT_NE(at(ground->tile(0, 0)), std::make_pair(210.0f, 137.0f));
+        }
     }
     EXPECT_EQ(at(ground->tile(0, 0)), std::make_pair(210.0f, 137.0f)) << "lower tile 1 after 180 steps";
     EXPECT_EQ(at(ground->tile(1, 1)), std::make_pair(432.0f, H - 134)) << "upper tile 2 after 180 steps";

@@ -352,8 +352,9 @@ TEST_F(EquipModelTest, EachRequestPutsItsPiecesInTheFieldsOfItsUseAndSendsARemov
         const auto bodies = sentBodies(gc::CMD_EQUIP_CARD, c.action, c.type);
         ASSERT_FALSE(bodies.empty()) << c.name;
         EXPECT_TRUE(holds(bodies.back(), c.body)) << c.name << ": " << bodies.back().dump();
-        if (c.action == gc::CTS_REQUEST_DOWN_EQUIP_CARD && !c.body.contains("buy"))
+        if (c.action == gc::CTS_REQUEST_DOWN_EQUIP_CARD && !c.body.contains("buy")) {
             EXPECT_TRUE(holds(bodies.back(), {{"buy", false}, {"shopID", 0}})) << c.name;
+        }
     }
 }
 

@@ -130,8 +130,9 @@ TEST_F(MapObjectsTest, TapsOpenThePopUpOfTheirBlockAndSnapToTheThrone) {
         ASSERT_TRUE(objects().blockLight());
         const bool throne = c.x >= 173 && c.x <= 175 && c.y >= 173 && c.y <= 175;
         EXPECT_FLOAT_EQ(objects().blockLight()->getScale(), throne ? 3.f : 1.f);
-        if (throne)
+        if (throne) {
             EXPECT_NEAR(objects().blockLight()->getPositionY(), map->mapPosFromTilePos({0, 175, 175}).y + 130, 0.5);
+        }
         kit.advance(0.35);
         const auto names = opened();
         if (c.popup.empty() || c.x == 107)

@@ -77,7 +77,7 @@ void HeroTip::init() {
     }
     if (auto* next = w.get<plat::ui::Text>("lab_continue")) {
         next->setString("");
-        auto arrow = ccs::newImageView(ccs::ImageParams{"#disclosure_indicator.png"});
+        auto arrow = ccs::newImageView("#disclosure_indicator.png");
         arrow->setName("img_arrow");
         arrow->setScale(0.5f);
         arrow->setPosition(next->getPositionX() + 20, next->getPositionY());
