@@ -12,7 +12,10 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export VARO_HOME="$work/home"
 
-"$build/client" --list-screens | grep -qx "SimpleTipWindow window" || {
+# Read whole before it is searched: grep -q leaves at the first match, and a
+# client still writing would then die of the closed pipe.
+screens="$("$build/client" --list-screens)"
+grep -qx "SimpleTipWindow window" <<<"$screens" || {
   echo "open_screen: --list-screens does not name SimpleTipWindow" >&2
   exit 1
 }

@@ -116,6 +116,8 @@ TEST_F(PaceTest, TheCloseComesTwoSecondsAfterTheEndAndHalfASecondAfterTheSkip) {
         const double s = open(record(kSides, {{act(AC::A_Border, false, A, 80000)}}, D));
         auto* layer = fight().getBattleLayer();
         ASSERT_NE(layer, nullptr);
+        // Held, so that it can be asked whether it left the scene after the end frees it.
+        const auto keep = layer->shared_from_this();
         kit.advance(1.0);
         if (c.skip) fight().exitBattleScene(false, true);
         while (fight().isFightViewRunning() && now() - s < 20) kit.stepFrames(1);

@@ -205,7 +205,8 @@ TEST_F(ScienceCardMgrTest, TheCardRulesFollowTheShippedExperienceTable) {
         {143000, 10, 0, true, true, 3000, 10400},
     };
     for (const auto& c : cases) {
-        const ScienceCardItem& card = *item(c.kind, c.lv, c.exp);
+        const auto held = item(c.kind, c.lv, c.exp);
+        const ScienceCardItem& card = *held;
         EXPECT_EQ(card.isBatterCard(), c.batter) << c.kind << " L" << c.lv;
         EXPECT_EQ(card.isFullLv(), c.full) << c.kind << " L" << c.lv;
         EXPECT_EQ(card.getNextLevelUpgradeExp(), c.stepExp) << c.kind << " L" << c.lv;
