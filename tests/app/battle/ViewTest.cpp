@@ -97,6 +97,8 @@ TEST_F(ViewTest, ADefenceStrikeSlidesTheDefenderAndTheNextTroopStrikeSlidesBack)
     const double s = now();
     auto* city = root->battleMapLayer()->upLayer()->getChildByTag(BattleMapLayer::kDefChenFangTag);
     ASSERT_NE(city, nullptr);
+    // Held: the defences' layer may be rebuilt while the steps run.
+    const auto keep = city->shared_from_this();
     EXPECT_EQ(city->getPositionX(), W) << "out of view";
     kit.advance(12);
     EXPECT_EQ(traceLines(s), (std::vector<std::string>{
