@@ -189,9 +189,9 @@ protected:
     }
     // `seconds` of the manual clock in short steps, the network answering
     // in between (the main scene's first requests, a screen's own).
-    void settle(double seconds) {
+    void settle(double seconds, std::chrono::milliseconds wait = std::chrono::milliseconds(1)) {
         for (double t = 0; t < seconds; t += kStep) {
-            center.waitForEvents(std::chrono::milliseconds(1));
+            center.waitForEvents(wait);
             kit.advance(kStep);
         }
     }
@@ -222,6 +222,9 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         kit.stepFrames(1);
     }
     settle(2.0);
+    // As --open does, a screen built from the main scene's later data waits
+    // for it, with the network given time to answer in a slow build.
+    if (entry->options.openDelay > 0) settle(entry->options.openDelay, std::chrono::milliseconds(20));
     const auto before = picture();
     ASSERT_FALSE(before.empty()) << "no offscreen renderer";
 
