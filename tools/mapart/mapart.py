@@ -293,8 +293,8 @@ def main():
             continue
         write(os.path.join(args.res, 'layout', '%d.json' % row['BlockID']),
               json.dumps(monster_layout(row['BlockID'], n % 3), indent=1) + "\n")
-    for name, spec in PARTICLES.items():
-        write(os.path.join(args.res, 'particle', name), json.dumps(particle(*spec), indent=1) + "\n")
+    for name, params in PARTICLES.items():
+        write(os.path.join(args.res, 'particle', name), json.dumps(particle(*params), indent=1) + "\n")
     # The kingdom's border: 117 x 117 cells of three by three tiles.
     write(os.path.join(out, 'MapWall.tmx'),
           tmx(117, 117, 900, 450, lambda x, y: x in (0, 116) or y in (0, 116)))

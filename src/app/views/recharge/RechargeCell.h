@@ -20,7 +20,7 @@ class UIButton;
 
 class RechargeCell : public plat::ui::Layout {
 public:
-    static constexpr const char* kLayout = "special_recharge_view.json";
+    static constexpr const char* kLayout = "timed_pack_view.json";
 
     // The pack of the recharge id given, else the featured timed pack.
     static std::shared_ptr<RechargeCell> create(RechargeMgr::RowPtr row);
