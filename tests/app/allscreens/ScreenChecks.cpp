@@ -1,10 +1,13 @@
 #include "app/allscreens/ScreenChecks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <regex>
 
 #include "app/views/MainLayer.h"
 #include "app/widgets/UIButton.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/render/Offscreen.h"
@@ -100,7 +103,13 @@ bool noServer(std::string_view line) {
 }  // namespace
 
 std::vector<uint32_t> picture(const std::string& file) {
-    plat::render::OffscreenTarget target;
+    // One target for the whole run, as the client keeps one renderer: a new
+    // one would decode every image of the screen again for each picture.
+    static std::unique_ptr<plat::render::OffscreenTarget> kept;
+    const plat::Size frame = plat::Director::shared().getFrameSize();
+    if (!kept || kept->width() != int(std::lround(frame.width)) || kept->height() != int(std::lround(frame.height)))
+        kept = std::make_unique<plat::render::OffscreenTarget>();
+    plat::render::OffscreenTarget& target = *kept;
     std::vector<uint32_t> pixels;
     if (!target.ok()) return pixels;
     target.drawFrame();
