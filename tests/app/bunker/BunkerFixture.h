@@ -10,35 +10,22 @@
 #include <vector>
 
 #include "app/ModuleMgr.h"
+#include "app/support/NamedScreens.h"
 #include "app/support/OpenScreen.h"
-#include "app/support/ShownToPlayer.h"
-#include "app/support/StartOfPlayFixture.h"
+#include "app/support/ScreenFixture.h"
 #include "platform/core/Record.h"
-#include "platform/testkit/ScreenKit.h"
 
 namespace bunkertest {
 
-// A screen asked for by name, with its arguments.
-struct Pushed {
-    std::string name;
-    plat::Record args;
-    bool isRoot = false;
-};
+using testutil::Pushed;
 
-class BunkerFixture : public startofplay::StartOfPlayFixture, protected testutil::ShownToPlayer {
+class BunkerFixture : public testutil::ScreenFixture {
 protected:
-    BunkerFixture();
-    ~BunkerFixture() override;
-
     // Connects to the scenario (the demo account by default) and loads its
-    // city.
+    // city, with the troop centre's idle troops below.
     void loadDemoCity(const plat::Record& scenario);
     void loadDemoCity();
-    // Pushes a message and steps until it has been handled.
-    void pushAndWait(const plat::Record& message);
-    // Steps until the server got `count` requests of (cmd, action) and every
-    // answer so far has been handled.
-    bool waitForRequests(int cmd, int action, size_t count);
+    void makeManagers() override;
 
     // Builds a screen as the screen stack does (hooks, then the stage).
     template <class S>
@@ -48,21 +35,15 @@ protected:
 
     void setGold(int64_t gold);
     void setStock(int64_t resource, double amount);
-    // The troop centre's idle troops of the demo city replaced.
-    void setIdleTroops(const std::vector<std::pair<int64_t, int64_t>>& troops);
     // The bunker's state as the server sends it: the troops, and the time
     // left of timer 8600.
     void pushBunkerState(const std::vector<std::pair<int64_t, int64_t>>& troops, int64_t remaining);
 
-    // With VARO_SCREEN_PICTURES set, the running scene as DIR/NAME.png, to
-    // look at.
-    void keepPicture(const std::string& name);
-
-    std::vector<Pushed> pushed;
-    plat::testkit::ScreenKit kit;
-
 private:
-    plat::Subscription connectionWork_;
+    testutil::NamedScreens named_;
+
+protected:
+    std::vector<Pushed>& pushed = named_.pushed;
 };
 
 plat::Record amounts(const std::vector<std::pair<int64_t, int64_t>>& list);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/models/city/CityMgr.h"
+#include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/Record.h"
@@ -24,13 +25,7 @@ protected:
     // Builds a screen as the screen stack does (hooks, then the stage).
     template <class S>
     std::shared_ptr<S> open(std::shared_ptr<S> screen) {
-        screen->loadView();
-        screen->bindWidget();
-        screen->translateWidget();
-        screen->viewDidLoad();
-        screen->viewDidAppear(false);
-        kit.show(screen);
-        return screen;
+        return testutil::openAsTheStackDoes(kit, std::move(screen));
     }
     void holdGold(int64_t amount);
 };

@@ -19,4 +19,15 @@ Record buildingEntry(const char* operation, int64_t type, int64_t instance, int6
     return e;
 }
 
+Record idleTroopsPush(const std::vector<std::pair<int64_t, int64_t>>& troops) {
+    Record idle = Record::array();
+    for (auto [id, count] : troops) idle.push_back({{"troopID", id}, {"count", count}});
+    Record groups = Record::array();
+    if (!idle.empty()) groups.push_back({{"state", 1}, {"troopData", idle}});
+    return {{"cmd", "CMD_TROOP_MODULE"},
+            {"action", "STC_UPDATE_TROOP_CENTER"},
+            {"pbtype", "tutorial.CityDataPB"},
+            {"record", {{"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}}, {"troopData", groups}}}};
+}
+
 }  // namespace testutil

@@ -1,10 +1,14 @@
 #include "app/support/ScreenFixture.h"
 
+#include <cstdlib>
+
 #include "app/ModuleMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/support/CityMessages.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/render/Offscreen.h"
 
 namespace testutil {
 
@@ -21,6 +25,7 @@ void ScreenFixture::loadDemoCity(const plat::Record& scenario) {
     auto& center = varo::mgr<varo::ItemCenter>();
     varo::mgr<varo::CityMgr>();
     varo::mgr<varo::TimeQueueMgr>();
+    makeManagers();
     center.ReqInitGameData();
     ASSERT_TRUE(
         stepUntil([&] { return center.libdataready() && varo::mgr<varo::CityMgr>().GetCurrentCityItem() != nullptr; }));
@@ -29,6 +34,23 @@ void ScreenFixture::loadDemoCity(const plat::Record& scenario) {
 void ScreenFixture::pushAndWait(const plat::Record& message) {
     push(message);
     ASSERT_TRUE(handleRepliesSoFar());
+}
+
+bool ScreenFixture::waitForRequests(int cmd, int action, size_t count) {
+    return stepUntil([&] { return receivedFor(cmd, action).size() >= count; }) && handleRepliesSoFar();
+}
+
+void ScreenFixture::setIdleTroops(const std::vector<std::pair<int64_t, int64_t>>& troops) {
+    pushAndWait(idleTroopsPush(troops));
+}
+
+void ScreenFixture::keepPicture(const std::string& name) {
+    const char* folder = std::getenv("VARO_SCREEN_PICTURES");
+    if (!folder) return;
+    plat::render::OffscreenTarget target;
+    if (!target.ok()) return;
+    target.drawFrame();
+    target.savePng(std::string(folder) + "/" + name + ".png");
 }
 
 }  // namespace testutil

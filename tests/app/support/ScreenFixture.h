@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
@@ -21,8 +24,19 @@ protected:
 
     // Connects to the scenario and loads its store house and its city.
     void loadDemoCity(const plat::Record& scenario = startofplay::demoAccount());
+    // The managers a fixture wants to hear the first pushes, made once
+    // connected and before the game data is asked for.
+    virtual void makeManagers() {}
     // Pushes a message and steps until it has been handled.
     void pushAndWait(const plat::Record& message);
+    // Steps until the server got `count` requests of (cmd, action) and every
+    // answer so far has been handled.
+    bool waitForRequests(int cmd, int action, size_t count);
+    // The troop centre's idle troops of the demo city replaced.
+    void setIdleTroops(const std::vector<std::pair<int64_t, int64_t>>& troops);
+    // With VARO_SCREEN_PICTURES set, the running scene as DIR/NAME.png, to
+    // look at.
+    static void keepPicture(const std::string& name);
     // A tap at the button's centre; its click lands a moment after the lift.
     template <class Button>
     void tapButton(Button* button) {

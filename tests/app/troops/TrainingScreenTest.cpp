@@ -22,6 +22,7 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/models/barracks/BarracksLogic.h"
 #include "app/models/city/CityMgr.h"
+#include "app/support/OpenScreen.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/troops/TroopFixture.h"
 #include "app/util/I18n.h"
@@ -83,13 +84,7 @@ protected:
 
     // Built as the screen stack builds a screen.
     std::shared_ptr<ArmyProductController> open(Building b, std::optional<int64_t> first = std::nullopt) {
-        auto screen = make(b, first);
-        screen->loadView();
-        screen->bindWidget();
-        screen->translateWidget();
-        screen->viewDidLoad();
-        screen->viewDidAppear(false);
-        kit.show(screen);
+        auto screen = testutil::openAsTheStackDoes(kit, make(b, first));
         kit.advance(0.2);  // the delayed list slide and tutorial hooks
         return screen;
     }
