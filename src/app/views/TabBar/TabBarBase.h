@@ -36,6 +36,12 @@ public:
     plat::ui::Button* button(const std::string& name) const { return widget<plat::ui::Button>(name); }
     bool hasListener() const { return bool(listener_); }
 
+    // The title at `fullSize`, smaller (not under kLeastTitleSize) while it
+    // is wider than the tab less a margin: long captions (Russian) stay on
+    // their tab. Other screens' buttons fit their titles by it too.
+    static constexpr float kLeastTitleSize = 14;
+    static void fitTitle(plat::ui::Button& button, float fullSize);
+
 protected:
     // Loads the layout (by the engine's reader) and takes its size.
     void loadBar(const std::string& file);
@@ -45,11 +51,6 @@ protected:
     // The title shown for a title record: the text, or NOT_SET_TITLE.
     static std::string titleOf(const std::optional<std::string>& title);
     void notifyListener(plat::ui::Widget& button) const;
-    // The title at `fullSize`, smaller (not under kLeastTitleSize) while it
-    // is wider than the tab less a margin: long captions (Russian) stay on
-    // their tab.
-    static constexpr float kLeastTitleSize = 14;
-    static void fitTitle(plat::ui::Button& button, float fullSize);
     // Every button enabled in the unselected colour, then the chosen one
     // disabled in the selected colour.
     static void markSelected(const std::vector<plat::ui::Button*>& buttons, plat::ui::Button* chosen,

@@ -4,6 +4,7 @@
 #include "app/controllers/ccs.h"
 #include "app/models/TipWindow.h"
 #include "app/util/I18n.h"
+#include "app/views/TabBar/TabBarBase.h"
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/comment/SizedImage.h"
 #include "app/widgets/PopupPlacement.h"
@@ -41,12 +42,7 @@ void strip(plat::Node& parent, const std::string& textKey, float y) {
 }
 
 void fitTitle(plat::ui::Button* button) {
-    if (!button || !button->getTitleLabel()) return;
-    const float room = button->getContentSize().width - 16;
-    for (float size = button->getTitleFontSize(); size > 14; size -= 1) {
-        if (button->getTitleLabel()->getContentSize().width <= room) return;
-        button->setTitleFontSize(size - 1);
-    }
+    if (button) TabBarBase::fitTitle(*button, button->getTitleFontSize());
 }
 
 }  // namespace varo::sciencecardscreens

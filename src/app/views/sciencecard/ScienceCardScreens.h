@@ -20,7 +20,8 @@ void tip(const std::string& titleKey, const std::string& text);
 void confirmThenSend(const std::string& textKey, std::function<void()> send);
 // A strip with the text of `textKey` across the parent at height y.
 void strip(plat::Node& parent, const std::string& textKey, float y);
-// Shrinks a button's title until it fits the button (no smaller than 14).
+// Shrinks a button's title from its size until it fits the button, as the
+// tab bars do.
 void fitTitle(plat::ui::Button* button);
 
 }  // namespace varo::sciencecardscreens
