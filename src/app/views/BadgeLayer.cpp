@@ -13,7 +13,10 @@ std::shared_ptr<BadgeLayer> BadgeLayer::create() {
     WidgetStore widgets{"BadgeLayer"};
     if (auto loaded = ccs::loadLayer(kLayout, &widgets)) {
         badge->inner_ = loaded->root;
-        badge->setContentSize({loaded->width, loaded->height});
+        // The badge's own size (the layout's root), not the layout's design
+        // size: centred on its spot, a screen-sized node would put the
+        // circle half a screen away.
+        badge->setContentSize(badge->inner_->getContentSize());
         badge->addChild(badge->inner_);
         badge->count_ = widgets.get<plat::ui::Text>("lab_count");
     }

@@ -69,11 +69,9 @@ struct KnownFault {
     const char* reason;
 };
 const KnownFault kKnownFaults[] = {
-    {"AllianceViewController", "overlap", "the welfare row's count badge lies on the next row's title"},
-    // The alliance badges, which the alliance models feed since this round.
-    {"MainBottomLayer", "off-screen", "the alliance button's badges stand past the screen's edge"},
-    {"MainBottomLayer", "overlap", "the alliance button's count and gift badges stand on one spot"},
-    {"MainLayerBtnManager", "off-screen", "the alliance help button's badge stands past the screen's edge"},
+    // Not a fault: the bar's rule puts both badges on the button's corner,
+    // the later one on top.
+    {"MainBottomLayer", "overlap", "the alliance button's count and gift badges share one corner by design"},
 };
 
 bool declared(const std::string& screen, const std::string& check) {
