@@ -135,11 +135,15 @@ void TroopInfoSkillCell::init(int64_t key) {
     if (name) name->setString(DescriptionLT::GetName(key));
     auto* des = widgets_.get<plat::ui::Text>("lab_skill_des");
     if (!des || !name) return;
-    const bool arabic = functionCommon::isArabLanguageVersion();
-    const float nameWidth = name->getContentSize().width;
-    const float start = arabic ? name->getPositionX() - nameWidth - 10 : name->getPositionX() + nameWidth + 10;
-    const float width = arabic ? start : size.width - start;
-    des->setAnchorPoint({arabic ? 1.0f : 0.0f, 1});
+    // Arabic reads the description before the name, on its left, where the
+    // row has room there; the layout is not mirrored, so the name's box (not
+    // its position) says where it lies.
+    const plat::Rect nameBox = name->getBoundingBox();
+    const float roomLeft = nameBox.minX() - 10, roomRight = size.width - (nameBox.maxX() + 10);
+    const bool onLeft = functionCommon::isArabLanguageVersion() && roomLeft >= roomRight;
+    const float start = onLeft ? roomLeft : nameBox.maxX() + 10;
+    const float width = onLeft ? roomLeft : roomRight;
+    des->setAnchorPoint({onLeft ? 1.0f : 0.0f, 1});
     des->setPosition(start, des->getPositionY());
     des->setTextAreaSize({std::max(width, 40.0f), 0});
     des->setTextHorizontalAlignment(functionCommon::getTextAlign() == functionCommon::TextAlign::Right
