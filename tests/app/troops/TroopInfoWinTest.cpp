@@ -10,7 +10,9 @@
 #include "app/support/ShownToPlayer.h"
 #include "app/troops/TroopFixture.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetLookup.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -93,6 +95,32 @@ TEST_F(TroopInfoWinTest, WithoutIdleTroopsNothingCanBeChosenAndPercentagesAreSho
     for (const Case& c :
          {Case{0.05, "5"}, Case{0.125, "12.5"}, Case{0, "0"}, Case{0.2, "20"}, Case{1.0 / 3, "33.333333333333"}})
         EXPECT_EQ(TroopInfoWin::percentText(c.fraction), c.shown) << c.fraction;
+}
+
+// The layouts are not mirrored in Arabic: the skill row's description goes
+// on the side of the name with room, whole inside the row, in either reading
+// direction.
+TEST_F(TroopInfoWinTest, ASkillsDescriptionLiesBesideItsNameInsideTheRowInEitherDirection) {
+    enterCity();
+    connectAndLoad(startofplay::demoAccount());
+    for (int64_t language : {varo::LanguageType::ENGLISH, varo::LanguageType::ARABIC}) {
+        varo::functionCommon::setGameLanguage(language);
+        varo::functionCommon::setMultiLanguagePostfix();
+        auto cell = varo::TroopInfoSkillCell::create(3011, 80000);
+        varo::WidgetStore found{"test"};
+        varo::functionCommon::getAllChildFromWidget(cell.get(), found);
+        auto* name = found.get<plat::ui::Text>("lab_skill_name");
+        auto* des = found.get<plat::ui::Text>("lab_skill_des");
+        ASSERT_TRUE(name && des) << language;
+        EXPECT_FALSE(des->getString().empty()) << language;
+        const plat::Rect n = name->getBoundingBox(), d = des->getBoundingBox();
+        EXPECT_GE(d.minX(), 0) << language;
+        EXPECT_LE(d.maxX(), cell->getContentSize().width) << language;
+        EXPECT_TRUE(d.maxX() <= n.minX() || d.minX() >= n.maxX()) << language << " the description covers the name";
+        EXPECT_GE(d.size.width, 100) << language << " the description is squeezed";
+    }
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
 }
 
 }  // namespace
