@@ -84,13 +84,13 @@ void InvestmentPlanCell::build() {
     addChild(item, 0);
     auto icon = plat::ui::ImageView::create("icon_price.png");
     icon->setName("img_icon");
+    const bool arab = functionCommon::isArabLanguageVersion();
     icon->setContentSize({90, 90});
-    icon->setPosition(70, kHeight / 2);
+    icon->setPosition(arab ? kWidth - 70 : 70, kHeight / 2);
     addChild(icon, 1);
     widgets_.put("img_icon", *icon);
-    const bool arab = functionCommon::isArabLanguageVersion();
-    for (auto [name, y, size, color] : {std::tuple{"lab_diamond_num", 75.f, 28.f, kGold},
-                                        std::tuple{"lab_limit", 38.f, 22.f, kWhite}}) {
+    for (auto [name, y, size, color] :
+         {std::tuple{"lab_diamond_num", 75.f, 28.f, kGold}, std::tuple{"lab_limit", 38.f, 22.f, kWhite}}) {
         auto label = WindowParts::label("", size, color, textAlign(), {240, 0});
         label->setName(name);
         label->setPosition(arab ? kWidth - 130 - 120 : 130 + 120, y);
@@ -253,11 +253,13 @@ void InvestmentPlanController::initWidgetData() {
             i18nText("Investment_message", {{"number", amountText(double(plan_.needCount))},
                                             {"num", amountText(price)},
                                             {"price", amountText(back)}}));
-    setText(widgets_, "lab_number", i18nText("Investment_number", {{"number", amountText(double(plan_.rechargeCount))}}));
+    setText(widgets_, "lab_number",
+            i18nText("Investment_number", {{"number", amountText(double(plan_.rechargeCount))}}));
     // Without a plan there is no price, so no rate to show.
     if (auto* rate = widgets_.get<plat::Label>("fnt_return")) {
         rate->setVisible(header.returnRate.has_value());
-        rate->setString(header.returnRate ? i18nText("Investment_return", {{"number", std::round(*header.returnRate)}}) : "");
+        rate->setString(header.returnRate ? i18nText("Investment_return", {{"number", std::round(*header.returnRate)}})
+                                          : "");
     }
     if (auto* b = button()) {
         b->setButtonEnabled(true);
