@@ -42,7 +42,8 @@ protected:
     void SetUp() override {
         loadDemoCity();
         subs += embassy().addModuleEventListener([this](const EmbassyMgr::EmbassyChanged& e) {
-            changed.push_back(e.type + " " + std::to_string(e.cityid.ObjectID) + "_" + std::to_string(e.cityid.PrivateID));
+            changed.push_back(e.type + " " + std::to_string(e.cityid.ObjectID) + "_" +
+                              std::to_string(e.cityid.PrivateID));
         });
     }
     void TearDown() override { subs.clear(); }
@@ -100,7 +101,8 @@ TEST_F(EmbassyMgrTest, ADisbandSendsThePlayerAndLeavesTheRecordUntilTheNextList)
     loadDemoEmbassy();
     const size_t events = changed.size();
     embassy().DisbandEmbassyArmy(5002);
-    ASSERT_TRUE(stepUntil([&] { return !receivedFor(gc::CMD_CITY_MODULE, gc::CTS_DISBAND_EMBASSY_ARMY_LIST).empty(); }));
+    ASSERT_TRUE(
+        stepUntil([&] { return !receivedFor(gc::CMD_CITY_MODULE, gc::CTS_DISBAND_EMBASSY_ARMY_LIST).empty(); }));
     ASSERT_TRUE(handleRepliesSoFar());
     const auto bodies =
         sentBodies(gc::CMD_CITY_MODULE, gc::CTS_DISBAND_EMBASSY_ARMY_LIST, "tutorial.EmbassyDetailInfoPB");

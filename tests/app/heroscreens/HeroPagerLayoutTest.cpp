@@ -26,12 +26,9 @@ TEST_F(HeroPagerLayoutTest, ASidewaysDragOverTheFigureTurnsThePageWithWrap) {
         size_t page;
     };
     const Step steps[] = {
-        {"leftward: the next hero", {-120, 0}, 2},
-        {"rightward: back", {120, 0}, 1},
-        {"rightward on the first: the last", {120, 10}, 8},
-        {"leftward on the last: the first", {-120, -10}, 1},
-        {"steeper than 45 degrees: no turn", {-60, 90}, 1},
-        {"too short: no turn", {-20, 0}, 1},
+        {"leftward: the next hero", {-120, 0}, 2},          {"rightward: back", {120, 0}, 1},
+        {"rightward on the first: the last", {120, 10}, 8}, {"leftward on the last: the first", {-120, -10}, 1},
+        {"steeper than 45 degrees: no turn", {-60, 90}, 1}, {"too short: no turn", {-20, 0}, 1},
     };
     for (const Step& s : steps) {
         ASSERT_TRUE(kit.drag("panel_swipe", s.drag)) << s.what;

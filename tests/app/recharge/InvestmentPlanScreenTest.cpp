@@ -185,17 +185,18 @@ protected:
     void SetUp() override {
         Record scenario = startofplay::demoAccount();
         for (const auto& [request, reply, type] :
-             {std::tuple{"CTS_REQUEST_BUY_CITYGROWPLAN", "STC_REQUEST_BUY_CITYGROWPLAN_BACK", "tutorial.CityGrowPlanPB"},
+             {std::tuple{"CTS_REQUEST_BUY_CITYGROWPLAN", "STC_REQUEST_BUY_CITYGROWPLAN_BACK",
+                         "tutorial.CityGrowPlanPB"},
               std::tuple{"CTS_CLAIM_CITYGROWPLAN_REWARD", "STC_CLAIM_CITYGROWPLAN_REWARD_BACK",
                          "tutorial.CityGrowPlanClaimPB"}})
-            scenario = startofplay::withFirstRule(
-                scenario, {{"cmd", "CMD_SHOP_MODULE"},
-                           {"action", request},
-                           {"request", {{"pbtype", type}}},
-                           {"send", Record::array({{{"cmd", "CMD_SHOP_MODULE"},
-                                                    {"action", reply},
-                                                    {"pbtype", "tutorial.CityGrowPlanPB"},
-                                                    {"record", {{"err", 101}}}}})}});
+            scenario =
+                startofplay::withFirstRule(scenario, {{"cmd", "CMD_SHOP_MODULE"},
+                                                      {"action", request},
+                                                      {"request", {{"pbtype", type}}},
+                                                      {"send", Record::array({{{"cmd", "CMD_SHOP_MODULE"},
+                                                                               {"action", reply},
+                                                                               {"pbtype", "tutorial.CityGrowPlanPB"},
+                                                                               {"record", {{"err", 101}}}}})}});
         loadDemoCity(scenario);
         auto& shops = varo::mgr<varo::ShopMgr>();
         shops.GetCityGrowPlan();

@@ -82,8 +82,8 @@ TEST_F(VoucherLayerBagTest, ABagChangeOfAVoucherKindRebuildsTheRowsAndClearsTheC
     ASSERT_EQ(window->chosenKind(), 100008);
 
     // Gold is no voucher: the choice stays.
-    pushAndWait(bagPush("STC_USE_UPDATE_OBJECT_BACK", Record::array({{{"objectid", {{"ObjectID", 342}, {"PrivateID", 0}}},
-                                                                      {"Count", 1000}}})));
+    pushAndWait(bagPush("STC_USE_UPDATE_OBJECT_BACK",
+                        Record::array({{{"objectid", {{"ObjectID", 342}, {"PrivateID", 0}}}, {"Count", 1000}}})));
     EXPECT_EQ(window->chosenKind(), 100008);
 
     pushAndWait(bagPush("STC_USE_OR_ADD_OBJECT_BACK", Record::array({voucher(100006, 23, 2, 60)})));
