@@ -2,12 +2,13 @@
 // 10000 wears piece 1000001 in its first slot): a sideways drag over the
 // figure turns the page with wrap (leftward to the next), a steep or short
 // drag does not, a single hero keeps its page; the worn piece shows as its
-// equipment cell with its level; and a screen lower than 960 shrinks the
+// equipment cell with its level (the unlocked page's without); and a screen lower than 960 shrinks the
 // figures and the slots' panel.
 #include <cmath>
 
 #include "app/heroscreens/HeroScreensFixture.h"
 #include "app/views/equip/EquipCell.h"
+#include "app/views/hero/HeroUnlockView.h"
 #include "app/views/hero/HeroViewController.h"
 #include "platform/engine/Director.h"
 
@@ -59,6 +60,18 @@ TEST_F(HeroPagerLayoutTest, AWornPieceShowsAsItsEquipmentCellWithItsLevel) {
     auto* cloth = pager->widgets().get("img_cloth");
     ASSERT_TRUE(cloth);
     EXPECT_EQ(cloth->getChildByName("equip"), nullptr) << "an empty slot shows its picture alone";
+}
+
+TEST_F(HeroPagerLayoutTest, TheUnlockedPageShowsTheCellWithoutItsLevel) {
+    auto page = kit.show(varo::HeroUnlockView::create({10000, 1}));
+    auto* slot = page->findDescendantByName("img_equip_1");
+    ASSERT_TRUE(slot);
+    auto* cell = dynamic_cast<varo::EquipCell*>(slot->getChildByName("equip"));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(*cell->piece(), (varo::ObjectIdPair{1000001, 1}));
+    auto* level = cell->findDescendantByName("lab_equip_level");
+    ASSERT_TRUE(level);
+    EXPECT_FALSE(level->isVisible()) << "the unlocked page shows no level or worn mark";
 }
 
 TEST_F(HeroPagerLayoutTest, AScreenLowerThan960ShrinksTheFiguresAndTheSlotsPanel) {
