@@ -2,12 +2,16 @@
 // kind 100006, valid for 3600 and 600 s, and what a test adds): each
 // row counts its validity down every second, a voucher that runs out while
 // the window is open leaves it (a choice still offered stays), and a bag
-// change of a voucher kind collects the rows again and clears the choice.
+// change of a voucher kind collects the rows again and clears the choice; a
+// screen lower than 960 draws the window at 0.8.
+#include <utility>
+
 #include "app/ModuleMgr.h"
 #include "app/models/shop/RechargeMgr.h"
 #include "app/models/shop/VoucherChoice.h"
 #include "app/support/ScreenFixture.h"
 #include "app/views/recharge/RechargeVoucherLayer.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 
 namespace recharge {
@@ -93,6 +97,22 @@ TEST_F(VoucherLayerBagTest, ABagChangeOfAVoucherKindRebuildsTheRowsAndClearsTheC
     EXPECT_EQ(window->chosenKind(), 0);
     EXPECT_EQ(window->chosenInstance(), 0);
     EXPECT_EQ(window->rows(), 2u);
+}
+
+TEST_F(VoucherLayerBagTest, AShortScreenDrawsTheWindowSmaller) {
+    auto& director = plat::Director::shared();
+    const plat::Size before = director.getWinSize(), frame = director.getFrameSize();
+    for (const auto& [height, scale] : {std::pair{900.f, 0.8f}, std::pair{960.f, 1.f}}) {
+        director.setFrameSize({640, height});
+        director.setDesignResolutionSize(640, height, director.getResolutionPolicy());
+        auto window = kit.show(varo::RechargeVoucherLayer::create(row, varo::voucherChoices(packDiamonds())), 99);
+        auto* body = window->findDescendantByName("img_bg");
+        ASSERT_TRUE(body);
+        EXPECT_FLOAT_EQ(body->getScale(), scale) << height;
+        kit.scene().removeAllChildren();
+    }
+    director.setFrameSize(frame);
+    director.setDesignResolutionSize(before.width, before.height, director.getResolutionPolicy());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/config/ltable/ObjectLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/launcher/Launcher.h"
 #include "app/models/general/BagMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
@@ -94,6 +95,8 @@ void RechargeVoucherLayer::build() {
         const auto& kinds = ObjectLT::GetAllVoucherID();
         if (std::find(kinds.begin(), kinds.end(), e.id.ObjectID) != kinds.end()) refreshChoices(false);
     }));
+    // A tablet's and a short screen's window is drawn smaller.
+    if (Launcher::current().model == "ipad" || plat::Director::shared().getWinSize().height < 960) body->setScale(0.8f);
     addToWindowCenter(body);
     setTitle(i18nText("Voucher"));
 }
