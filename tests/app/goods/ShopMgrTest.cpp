@@ -464,7 +464,7 @@ TEST_F(ShopMgrTest, TheCityGrowPlanIsReadOnlyFromAGoodAnswer) {
     shops().GetCityGrowPlan();
     ASSERT_TRUE(stepUntil([&] { return refreshes == 1; }));
     const auto demo = *shops().GetCityGrowPlanList();
-    EXPECT_EQ(demo.growID, 1);
+    EXPECT_EQ(demo.growID, 133004) << "the shipped plan";
     EXPECT_EQ(demo.cityLvReward.size(), 5u);
 
     // A refused data answer carries no plan: its tip, the record kept, no event.

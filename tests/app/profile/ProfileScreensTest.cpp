@@ -35,6 +35,7 @@
 #include "app/widgets/Sounds.h"
 #include "platform/bridge/LauncherBridge.h"
 #include "platform/bridge/PlatformBridge.h"
+#include "platform/engine/SpriteFrameCache.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/StepUntil.h"
 #include "platform/ui/EditBox.h"
@@ -542,6 +543,37 @@ TEST_F(ProfileScreens, TheOwnPageRenamesThroughTheShopWithoutACard) {
     // A new name reaches the page.
     gViewEvent().dispatchEvent(ViewEvents::PlayerNameSuccess{"Duke"});
     EXPECT_EQ(page->nameLabel()->getString(), "Duke");
+}
+
+TEST_F(ProfileScreens, AnAllianceMembersCardShowsItsEmblemInPlaceOfTheDefault) {
+    // The emblem's frames, as the alliance sheet would give them.
+    for (const char* name : {"1003.png", "2005.png"}) {
+        auto frame = std::make_shared<plat::SpriteFrame>();
+        frame->name = name;
+        plat::SpriteFrameCache::shared().addSpriteFrame(frame);
+    }
+    auto screen = kit.show(PlayerInfoController::create(5002));
+    pushPlayers(plat::Record::array({{{"playerID", 5002},
+                                      {"playerName", "Rival"},
+                                      {"InAlliance", true},
+                                      {"aid", 71},
+                                      {"allianceName", "Iron Wolves"},
+                                      {"allianceTay", "IW"},
+                                      {"alliancePost", 2512},
+                                      {"AllHeraldryBottom", 1003},
+                                      {"AllHeraldryTop", 2005}}}));
+    ASSERT_TRUE(screen->drawn());
+    auto* emblem = screen->findDescendantByName("img_emblem");
+    ASSERT_TRUE(emblem);
+    EXPECT_FLOAT_EQ(emblem->getScale(), 0.7f);
+    ASSERT_EQ(emblem->getChildren().size(), 2u) << "the flag under the badge";
+    EXPECT_FALSE(screen->findDescendantByName("img_alliance")->isVisible());
+
+    // Out of the alliance again: the default picture, no emblem.
+    pushPlayers(plat::Record::array({{{"playerID", 5002}, {"playerName", "Rival"}, {"InAlliance", false}}}));
+    EXPECT_EQ(screen->findDescendantByName("img_emblem"), nullptr);
+    EXPECT_TRUE(screen->findDescendantByName("img_alliance")->isVisible());
+    for (const char* name : {"1003.png", "2005.png"}) plat::SpriteFrameCache::shared().removeSpriteFrameByName(name);
 }
 
 }  // namespace

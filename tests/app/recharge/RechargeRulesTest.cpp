@@ -59,6 +59,28 @@ TEST(InvestmentPlanRules, TheButtonDoesWhatItsCaptionSays) {
     EXPECT_FALSE(rr::investmentHeader(0, 0, false, 0, 0).returnRate) << "a price of 0 shows no rate";
 }
 
+TEST(InvestmentPlanRules, ARowIsClaimedClaimableOrLockedInRed) {
+    struct Case {
+        bool claimed, bought;
+        int64_t castle;
+        rr::InvestmentRowLook look;
+    };
+    const std::vector<Case> cases = {
+        {true, true, 12, {"bonus_have_got_reward", false, false}},
+        {true, false, 1, {"bonus_have_got_reward", false, false}},
+        {false, true, 10, {"Investment_get", true, false}},
+        {false, true, 12, {"Investment_get", true, false}},
+        {false, true, 9, {"Investment_get", false, true}},
+        {false, false, 12, {"Investment_get", false, true}},
+    };
+    for (const Case& c : cases) {
+        rr::InvestmentRow row;
+        row.cityLv = 10;
+        row.claimed = c.claimed;
+        EXPECT_EQ(rr::investmentRowLook(row, c.bought, c.castle), c.look) << c.claimed << c.bought << c.castle;
+    }
+}
+
 }  // namespace
 
 TEST(RechargeScreenRules, APagePlacesItsPanelsByTheEventsStyle) {

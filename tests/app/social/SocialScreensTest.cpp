@@ -65,6 +65,19 @@ TEST_F(SocialScreensTest, TheMenuShowsTheCastleLevelOnlyOnThePersonTab) {
     EXPECT_EQ(second->rankingType(), rl::RL_RatioRank_PID);
 }
 
+TEST_F(SocialScreensTest, TheMenuAsksForThePlayersAllianceApplications) {
+    play();
+    auto asked = [&] { return receivedFor(gc::CMD_GAME_ALLIANCE, gc::CTS_ALLIANCE_GET_PLAYER_APPLYLIST).size(); };
+    ASSERT_TRUE(handleRepliesSoFar());
+    const size_t before = asked();
+    auto menu = kit.show(RankController::create());
+    ASSERT_TRUE(stepUntil([&] { return asked() == before + 1; }));
+    const auto bodies =
+        sentBodies(gc::CMD_GAME_ALLIANCE, gc::CTS_ALLIANCE_GET_PLAYER_APPLYLIST, "tutorial.AllianceBasePB");
+    ASSERT_FALSE(bodies.empty());
+    EXPECT_EQ(bodies.back().value("pid", int64_t(0)), mgr<PlayerMgr>().GetPlayerid());
+}
+
 TEST_F(SocialScreensTest, ARefilledListKeepsItsRowsUntilItsOwnAnswerComes) {
     play();
     auto& ranking = mgr<RankingMgr>();

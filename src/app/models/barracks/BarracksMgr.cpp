@@ -21,6 +21,7 @@
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/models/embassy/EmbassyMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
@@ -295,7 +296,8 @@ int64_t BarracksMgr::GetTroopUpKeep() const {
             for (const TroopCount& t : group.troopData)
                 if (t.count) total += t.count * TroopLT::GetUpKeep(t.troopID, t.lv);
         }
-    // The reinforcements in the embassy join once the embassy holds them.
+    // The allies' troops that arrived in the current city's embassy eat too.
+    total += mgr<EmbassyMgr>().GetReinforceTroopUpKeep();
     const double upkeep = total * (1 - GetReduceUpKeepPercentage());
     return static_cast<int64_t>(std::ceil(upkeep - 1e-9));
 }
@@ -497,6 +499,9 @@ void BarracksMgr::updateTroopCenterRsp(const TroopCmd::TroopCenter& reply) {
     if (current && current->id() == reply.cityID) {
         armyList_ = reply.armyList;
         UpdateData(reply.troopData);
+        // Reinforcements arriving or leaving change the city's troops: the
+        // embassy record is asked for again.
+        mgr<EmbassyMgr>().RequestEmbassyList();
     } else {
         plat::logInfof("BarracksMgr: troop centre of city {} ({}), not the current one", reply.cityID.ObjectID,
                        reply.cityID.PrivateID);

@@ -406,6 +406,7 @@ void ShopMgr::cityGrowPlanDataRsp(const ShopCmd::CityGrowPlan& reply) {
 void ShopMgr::cityGrowPlanChangeRsp(const ShopCmd::CityGrowPlan& reply, bool purchase) {
     if (reply.err != Err::Err_None) {
         ErrHandle::Handle(static_cast<int>(reply.err));
+        dispatchModuleEvent(CityGrowPlanAnswered{reply.err});
         return;
     }
     ShopCmd::CityGrowPlan record = cityGrowPlan_.value_or(ShopCmd::CityGrowPlan{});
@@ -416,6 +417,7 @@ void ShopMgr::cityGrowPlanChangeRsp(const ShopCmd::CityGrowPlan& reply, bool pur
     record.rechargeCount = reply.rechargeCount;
     cityGrowPlan_ = std::move(record);
     gViewEvent().dispatchEvent(ViewEvents::CityGrowPlan{});
+    dispatchModuleEvent(CityGrowPlanAnswered{});
     if (purchase) tipOfKey("Investment_plan_buy", "btn_title_sure");
 }
 

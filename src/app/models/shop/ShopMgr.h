@@ -84,6 +84,11 @@ public:
     struct PurchaseAnswered {
         int64_t managerID = 0;
     };
+    // A purchase or claim of the city grow plan was answered, either way
+    // (after the plan's record and its view event on a good answer).
+    struct CityGrowPlanAnswered {
+        int64_t err = 0;
+    };
 
     // The shops the start-up sequence asks for, in order, one every kReqInterval.
     static const std::vector<int64_t>& startupShops();

@@ -1,7 +1,8 @@
 #include "app/views/hero/HeroPageActions.h"
 
+#include <algorithm>
+
 #include "app/ModuleMgr.h"
-#include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/config/ltable/Quality.h"
 #include "app/controllers/BuildingOpeners.h"
@@ -15,6 +16,7 @@
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/building/home/BuildingMoreInfo.h"
+#include "app/views/equip/EquipCell.h"
 #include "app/views/hero/HeroViewRules.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
@@ -80,7 +82,7 @@ void openJumpWindow(MapPoint point) {
     functionCommon::addWidgetToCurWindow(window, functionCommon::PopupZ::kWindow);
 }
 
-void drawEquipSlot(plat::ui::ImageView& slot, int number, const HeroItem& hero) {
+void drawEquipSlot(plat::ui::ImageView& slot, int number, const HeroItem& hero, bool marks) {
     for (const char* n : {"badge", "equip"})
         if (auto* old = slot.getChildByName(n)) slot.removeChild(old);
     const ObjectIdPair* worn =
@@ -88,11 +90,21 @@ void drawEquipSlot(plat::ui::ImageView& slot, int number, const HeroItem& hero) 
     const plat::Size size = slot.getContentSize();
     if (worn && worn->ObjectID != 0) {
         slot.loadTexture(functionCommon::getEquipCellBg1(worn->ObjectID));
-        auto icon = ccs::newImageView(ccs::ImageParams{
-            DescriptionLT::GetIcon(worn->ObjectID).value_or("equip.png"), false, {}, plat::Size{80, 80}});
-        icon->setName("equip");
-        icon->setPosition(size.width / 2, size.height / 2);
-        slot.addChild(icon, 1);
+        // The piece's own cell (icon, gems and, where asked, its level and
+        // worn mark); the slot takes the taps, so the cell takes none.
+        auto cell = EquipCell::create();
+        cell->setName("equip");
+        cell->resetData(*worn, nullptr);
+        cell->setLevelEquipedEnabled(marks);
+        cell->setJsonLayerTouchEnabled(false);
+        cell->hideBg();
+        const plat::Size cellSize = cell->getContentSize();
+        // The cell is drawn for the bag's grid: fitted into the slot.
+        if (cellSize.width > 0 && cellSize.height > 0)
+            cell->setScale(std::min({1.f, size.width / cellSize.width, size.height / cellSize.height}));
+        cell->setAnchorPoint({0.5f, 0.5f});
+        cell->setPosition(size.width / 2, size.height / 2);
+        slot.addChild(cell, 1);
     } else {
         slot.loadTexture(heroview::emptySlotPicture(number));
     }

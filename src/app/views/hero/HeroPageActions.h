@@ -24,7 +24,8 @@ void tip(const char* titleKey, const char* textKey);
 void openRansomWindow(const HeroItem& hero);
 // Asks, then moves the main screen to the world map at the point ("jump_window").
 void openJumpWindow(MapPoint point);
-// The slot's frame or empty picture, the worn item and the better-piece badge.
-void drawEquipSlot(plat::ui::ImageView& slot, int number, const HeroItem& hero);
+// The slot's frame or empty picture, the worn item's cell (with its level and
+// worn mark when `marks`) and the better-piece badge.
+void drawEquipSlot(plat::ui::ImageView& slot, int number, const HeroItem& hero, bool marks);
 
 }  // namespace varo::heropage

@@ -426,7 +426,7 @@ void HeroUnlockView::updateEquip() {
     if (!h) return;
     for (int slot = 1; slot <= 6; ++slot)
         if (auto* s = widgets_.get<plat::ui::ImageView>("img_equip_" + std::to_string(slot)))
-            heropage::drawEquipSlot(*s, slot, *h);
+            heropage::drawEquipSlot(*s, slot, *h, false);
 }
 
 void HeroUnlockView::updateSkillPoint() {

@@ -1,6 +1,7 @@
 #include "app/views/hero/HeroViewController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
@@ -41,6 +42,7 @@
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
@@ -121,6 +123,7 @@ void HeroViewController::loadView() {
     }
     bindControls();
     adaptLayout();
+    addSwipeArea();
     if (single_) {
         show(widgets_, "btn_nex", false);
         show(widgets_, "btn_pre", false);
@@ -214,6 +217,34 @@ void HeroViewController::adaptLayout() {
     auto* up = widgets_.get("panel_up");
     if (!top || !up) return;
     top->setPosition(top->getPositionX(), win.height - kTitleBar - top->getContentSize().height);
+    // The slots' panel right below the top panel.
+    up->setPosition(up->getPositionX(), top->getPositionY() - up->getContentSize().height);
+    auto* bottom = widgets_.get("panel_role_bottom");
+    if (bottom && up->getPositionY() - bottom->getPositionY() < 110) {
+        // A short screen: the bottom panel goes down, the slots' panel up,
+        // and the figures shrink.
+        bottom->setPosition(bottom->getPositionX(), 162);
+        up->setPosition(up->getPositionX(), up->getPositionY() + 15);
+        figureScale_ = 0.8f;
+        if (win.height < 960) {
+            figureScale_ = 0.7f;
+            up->setScale(0.7f);
+            // Shrunk about its middle, so the two slot columns stay balanced.
+            const float shift = (0.5f - up->getAnchorPoint().x) * up->getContentSize().width * 0.3f;
+            up->setPosition(up->getPositionX() + shift, up->getPositionY() + 25);
+            for (const char* name : {"panel_fragment_lock", "panel_fragment_level"})
+                if (auto* panel = widgets_.get(name))
+                    panel->setPosition(panel->getPositionX(), panel->getPositionY() + 75);
+            // The slots move outward, the top row most.
+            const float rise[3] = {45, 31, 5};
+            for (int slot = 1; slot <= 6; ++slot)
+                if (auto* node = widgets_.get(slotName(slot))) {
+                    const bool left = slot <= 3;
+                    node->setPosition(node->getPositionX() + (left ? -100.f : 100.f),
+                                      node->getPositionY() + rise[(slot - 1) % 3]);
+                }
+        }
+    }
     if (win.height > 960) {
         const float height = 480 * win.height / 960;
         up->setContentSize({win.width, height});
@@ -223,6 +254,44 @@ void HeroViewController::adaptLayout() {
         up->setPosition(up->getPositionX(),
                         360 + (win.height - kTitleBar - top->getContentSize().height - 360) / 2 - height / 2);
     }
+}
+
+void HeroViewController::addSwipeArea() {
+    auto* hero = widgets_.get("panel_hero");
+    auto* top = widgets_.get("panel_top");
+    auto* bottom = widgets_.get("panel_role_bottom");
+    if (!hero || !top || !bottom || !hero->getParent()) return;
+    // Where the figure stands, clear of the slot columns: a sideways drag
+    // there turns the page.
+    auto area = plat::ui::Layout::create();
+    area->setName("panel_swipe");
+    area->setContentSize({hero->getContentSize().width - 200,
+                          top->getPositionY() - bottom->getPositionY() - top->getContentSize().height});
+    area->setPosition(hero->getPositionX() + 100, hero->getPositionY() - 30);
+    area->setTouchEnabled(true);
+    area->setSwallowTouches(false);
+    area->addTouchEventListener(
+        plat::weakly(this, [](HeroViewController& self, plat::ui::Widget& w, plat::ui::TouchEventType type) {
+            // A drag that leaves the area ends as cancelled; it turns too.
+            if (type != plat::ui::TouchEventType::Ended && type != plat::ui::TouchEventType::Canceled) return;
+            const plat::Vec2 from = w.getTouchBeganPosition();
+            const plat::Vec2 to =
+                type == plat::ui::TouchEventType::Ended ? w.getTouchEndPosition() : w.getTouchMovePosition();
+            self.swipe(to.x - from.x, to.y - from.y);
+        }));
+    // Above the page's panels but passing every touch on, so the buttons
+    // within it still take their taps.
+    hero->getParent()->addChild(area, kSwipeZ);
+}
+
+void HeroViewController::swipe(float dx, float dy) {
+    // One hero keeps its page; a drag steeper than 45 degrees is no page turn.
+    if (single_ || heroes_.size() < 2) return;
+    if (std::abs(dx) < kSwipeDistance || std::abs(dy) > std::abs(dx)) return;
+    if (dx < 0)
+        next();
+    else
+        previous();
 }
 
 void HeroViewController::viewDidAppear(bool) { updateEquip(); }
@@ -261,6 +330,7 @@ void HeroViewController::createFigure() {
     grey_ = hero->star_ <= 0;
     auto figure = figure_.make(hero->ObjectID_, !grey_);
     figure->setPosition(panel->getContentSize().width / 2, 5);
+    if (figureScale_ != 1) figure->setScale(figureScale_);
     figureNode_ = figure.get();
     panel->addChild(figure);
     // Each page's hero speaks once it is shown; only a hero of the table
@@ -355,7 +425,7 @@ void HeroViewController::updateEquip() {
     const HeroItem* hero = record(currentHero());
     if (!hero) return;
     for (int slot = 1; slot <= 6; ++slot)
-        if (auto* s = widgets_.get<plat::ui::ImageView>(slotName(slot))) heropage::drawEquipSlot(*s, slot, *hero);
+        if (auto* s = widgets_.get<plat::ui::ImageView>(slotName(slot))) heropage::drawEquipSlot(*s, slot, *hero, true);
 }
 
 void HeroViewController::loadFragment() {

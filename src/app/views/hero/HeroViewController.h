@@ -3,7 +3,8 @@
 // at a time with circular next and previous; each shows its figure (grey
 // and still while locked), name and state or army activity, level and
 // experience, post, skill points, six equipment slots, and the pieces,
-// stars and captor panels. A locked hero's hero actions answer with a tip.
+// stars and captor panels. A sideways drag over the figure pages too. A
+// locked hero's hero actions answer with a tip.
 //
 // args: {heroIndex} (from 1), {heroID: {ObjectID, PrivateID}} (that hero
 // alone, no paging), {oid} (start on that hero); all optional.
@@ -29,6 +30,9 @@ public:
     static constexpr const char* kLayout = "yingxiong.json";
     static constexpr const char* kAtlas = "heroviewtp";
     static constexpr float kNameWidth = 240, kNameFont = 30;
+    // The shortest sideways drag in the figure's area that turns the page.
+    static constexpr float kSwipeDistance = 40;
+    static constexpr int kSwipeZ = 100;
 
     static std::shared_ptr<HeroViewController> create(std::optional<int64_t> heroIndex = std::nullopt,
                                                       std::optional<ObjectIdPair> hero = std::nullopt,
@@ -40,6 +44,9 @@ public:
 
     void next();
     void previous();
+    // A drag in the figure's area: leftward shows the next hero, rightward
+    // the previous, both with wrap.
+    void swipe(float dx, float dy);
     void loadPageInfo();
     void loadFragment();
     void setHeroBeArrestInfo(const std::vector<int64_t>& players);
@@ -63,6 +70,7 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
     const HeroFigure& figure() const { return figure_; }
     bool figureGrey() const { return grey_; }
+    float figureScale() const { return figureScale_; }
 
 protected:
     void onCleanup() override;
@@ -71,6 +79,7 @@ private:
     HeroViewController() = default;
     void bindControls();
     void adaptLayout();
+    void addSwipeArea();
     void updateState();
     void updateEquip();
     void moveHeroListener();
@@ -88,6 +97,7 @@ private:
     HeroFigure figure_;
     plat::Node* figureNode_ = nullptr;
     bool grey_ = false;
+    float figureScale_ = 1;
     bool loaded_ = false;
     plat::Subscriptions listening_;
     plat::Subscription heroListener_;

@@ -227,8 +227,21 @@ void PlayerInfoController::viewDidLoad() {
     };
     setText("lab_name", data->playerName);
     const std::string id = "ID." + std::to_string(playerID_);
+    auto* defaultFlag = head_->getChildByName("img_alliance");
+    if (defaultFlag) defaultFlag->setVisible(!inAlliance);
     if (inAlliance) {
         setText("lab_alliance", "(" + data->allianceTay + ")" + data->allianceName + "  " + id);
+        // The alliance's own emblem stands where the default picture was.
+        // (An emblem whose frames are not loaded is empty: the default stays.)
+        auto emblem = AllianceLogic::getAllianceBadgeImage(data->AllHeraldryBottom, data->AllHeraldryTop).layer;
+        if (emblem && !emblem->getChildren().empty()) {
+            emblem->setName("img_emblem");
+            emblem->setScale(0.7f);
+            emblem->setPosition(90, kHeadHeight - 65);
+            head_->addChild(emblem, 1);
+        } else if (defaultFlag) {
+            defaultFlag->setVisible(true);
+        }
         // Member 1, elite 2, manager 3, president 4; no position shows nothing.
         if (data->alliancePost > 2508 && data->alliancePost <= 2512) {
             ccs::ImageParams postImage;

@@ -4,6 +4,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/MenuList/MenuScrollView.h"
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
@@ -46,6 +47,9 @@ void RankController::init() {
         this, [](RankController& self, plat::ui::Widget& button) { self.tabBarCallBack(button.getTag()); });
     tabBar_->setTitle(titles);
     tabBar_->clickLeftBtn();
+    // The alliance card opened from an alliance row shows whether the
+    // player has applied there.
+    mgr<AllianceBaseMgr>().ReqPlayerApplyList();
 }
 
 void RankController::tabBarCallBack(int tab) {

@@ -1,7 +1,10 @@
 #include "app/views/recharge/RechargeRules.h"
 
 #include <algorithm>
+#include <tuple>
 
+#include "app/config/ltable/LookupSupport.h"
+#include "app/config/ltable/ShopLT.h"
 #include "app/constant/objectCate.h"
 
 namespace varo::recharge {
@@ -84,6 +87,42 @@ InvestmentHeader investmentHeader(int64_t needCount, int64_t rechargeCount, bool
         h.action = InvestmentHeader::Action::Recharge;
     }
     return h;
+}
+
+std::vector<InvestmentRow> investmentRows(const ShopCmd::CityGrowPlan& state) {
+    std::vector<InvestmentRow> rows;
+    if (state.growID == 0) return rows;
+    for (const config::Row& r : ShopLT::GetCityGrowPlanShopID(state.growID)) {
+        InvestmentRow row;
+        row.id = state.growID;
+        row.cityLv = ltable::wholeCell(r, "CityLv").value_or(0);
+        // Each pair cell is one goods id and its amount.
+        if (auto cond = ltable::amountsIfPresent(r, "Cond"); cond && !cond->empty())
+            std::tie(row.priceID, row.price) = *cond->begin();
+        if (auto reward = ltable::amountsIfPresent(r, "Reward"); reward && !reward->empty())
+            std::tie(row.rewardID, row.reward) = *reward->begin();
+        for (const auto& level : state.cityLvReward)
+            if (level.cityLv == row.cityLv) row.claimed = level.claimed;
+        rows.push_back(row);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const InvestmentRow& a, const InvestmentRow& b) { return a.cityLv < b.cityLv; });
+    return rows;
+}
+
+double investmentPrice(const std::vector<InvestmentRow>& rows) { return rows.empty() ? 0 : rows.front().price; }
+
+double investmentReturn(const std::vector<InvestmentRow>& rows) {
+    double total = 0;
+    for (const auto& row : rows)
+        if (row.rewardID == objectCateID::GOLD) total += row.reward;
+    return total;
+}
+
+InvestmentRowLook investmentRowLook(const InvestmentRow& row, bool isBuy, int64_t castleLv) {
+    if (row.claimed) return {"bonus_have_got_reward", false, false};
+    if (isBuy && castleLv >= row.cityLv) return {"Investment_get", true, false};
+    return {"Investment_get", false, true};
 }
 
 }  // namespace varo::recharge

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command/ShopCmd.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/shop/RechargeMgr.h"
 #include "platform/engine/Geometry.h"
@@ -54,5 +55,34 @@ struct InvestmentHeader {
 // nothing.
 InvestmentHeader investmentHeader(int64_t needCount, int64_t rechargeCount, bool isBuy, double price,
                                   double totalReturn);
+
+// One castle level of the investment plan that pays, from the plan table,
+// with the claim flag the plan state gives that level.
+struct InvestmentRow {
+    int64_t id = 0;
+    int64_t cityLv = 0;
+    int64_t priceID = 0;
+    double price = 0;
+    int64_t rewardID = 0;
+    double reward = 0;
+    bool claimed = false;
+    bool operator==(const InvestmentRow&) const = default;
+};
+// The rows of the plan `state.growID`, lowest castle level first; a level
+// the state does not list is not claimed.
+std::vector<InvestmentRow> investmentRows(const ShopCmd::CityGrowPlan& state);
+// The price of the plan (its first row's), 0 without rows.
+double investmentPrice(const std::vector<InvestmentRow>& rows);
+// What the plan pays back in diamonds.
+double investmentReturn(const std::vector<InvestmentRow>& rows);
+
+struct InvestmentRowLook {
+    std::string caption;  // text key
+    bool enabled = false;
+    bool redLevel = false;
+    bool operator==(const InvestmentRowLook&) const = default;
+};
+// A row claimed, claimable (bought and the castle there) or locked.
+InvestmentRowLook investmentRowLook(const InvestmentRow& row, bool isBuy, int64_t castleLv);
 
 }  // namespace varo::recharge

@@ -1,11 +1,15 @@
 #include "app/views/recharge/RechargeVoucherLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/ObjectLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/launcher/Launcher.h"
+#include "app/models/general/BagMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/WindowView/WindowParts.h"
@@ -84,7 +88,23 @@ void RechargeVoucherLayer::build() {
     auto list = plat::ui::ListView::create({kWidth - 40, kHeight - 300});
     list->setName("panel_view");
     list->setPosition(20, 185);
+    list_ = list.get();
     body->addChild(list, 1);
+    fillRows();
+    own(mgr<BagMgr>().addModuleEventListener([this](const BagMgr::GoodsChanged& e) {
+        const auto& kinds = ObjectLT::GetAllVoucherID();
+        if (std::find(kinds.begin(), kinds.end(), e.id.ObjectID) != kinds.end()) refreshChoices(false);
+    }));
+    // A tablet's and a short screen's window is drawn smaller.
+    if (Launcher::current().model == "ipad" || plat::Director::shared().getWinSize().height < 960) body->setScale(0.8f);
+    addToWindowCenter(body);
+    setTitle(i18nText("Voucher"));
+}
+
+void RechargeVoucherLayer::fillRows() {
+    list_->removeAllItems();
+    ticks_.clear();
+    times_.clear();
     for (const auto& choice : choices_) {
         auto cell = plat::ui::Layout::create();
         cell->setName("RechargeVoucherCell");
@@ -109,6 +129,14 @@ void RechargeVoucherLayer::build() {
         get->setAnchorPoint({0, 0.5f});
         get->setPosition(120, 25);
         cell->addChild(get, 2);
+        // The validity, beside the check mark; none shown without time left.
+        auto time = ccs::newLabel("", 18, kWhite);
+        time->setName("lab_time");
+        time->setAnchorPoint({1, 0.5f});
+        time->setPosition(kWidth - 120, kRow / 2);
+        time->setVisible(false);
+        times_.push_back(time.get());
+        cell->addChild(time, 2);
         auto check = plat::ui::Layout::create();
         check->setName("img_check");
         check->setContentSize({50, 50});
@@ -126,15 +154,55 @@ void RechargeVoucherLayer::build() {
         yes->setName("img_yes");
         yes->setContentSize({40, 40});
         yes->setPosition(25, 25);
-        yes->setVisible(false);
+        yes->setVisible(choice.kind == chosenKind_ && choice.instance == chosenInstance_);
         check->addChild(yes, 1);
         ticks_.push_back(yes.get());
         cell->addChild(check, 3);
-        list->pushBackCustomItem(cell);
+        list_->pushBackCustomItem(cell);
     }
-    list->doLayout();
-    addToWindowCenter(body);
-    setTitle(i18nText("Voucher"));
+    list_->doLayout();
+    bool counting = false;
+    for (const auto& choice : choices_) counting = counting || (choice.timeInfo && choice.timeInfo->remaining > 0);
+    clock_ = counting ? schedule([this](double) { showTimes(); }, 1.0) : plat::Subscription();
+    showTimes();
+}
+
+void RechargeVoucherLayer::showTimes() {
+    bool ranOut = false;
+    for (size_t i = 0; i < choices_.size() && i < times_.size(); ++i) {
+        const auto& time = choices_[i].timeInfo;
+        if (!time) continue;
+        if (time->remaining > 0) {
+            times_[i]->setVisible(true);
+            times_[i]->setString(i18nText("TreasureBox_time",
+                                          {{"time", functionCommon::getTimeStringBySeconds(double(time->remaining))}}));
+        } else if (times_[i]->isVisible()) {
+            ranOut = true;
+        }
+    }
+    // An instance that ran out is no longer offered: the bag decides again
+    // which instance each kind sends.
+    if (ranOut) refreshChoices(true);
+}
+
+void RechargeVoucherLayer::refreshChoices(bool keepChoice) {
+    choices_ = voucherChoices(row_ ? row_->toAmount + row_->scalesAmount : 0);
+    const VoucherChoice* kept = nullptr;
+    if (keepChoice)
+        for (const auto& choice : choices_)
+            if (choice.kind == chosenKind_ && choice.instance == chosenInstance_ && choice.count > 0) kept = &choice;
+    if (kept)
+        setChoice(kept->kind, kept->instance, kept->extraDiamonds);
+    else
+        setChoice(0, 0, 0);
+    fillRows();
+}
+
+void RechargeVoucherLayer::setChoice(int64_t kind, int64_t instance, double extraDiamonds) {
+    chosenKind_ = kind;
+    chosenInstance_ = instance;
+    extra_->setVisible(kind != 0);
+    if (kind != 0) extra_->setString(i18nText("Voucher_lab_number", {{"number", diamondsText(extraDiamonds)}}));
 }
 
 void RechargeVoucherLayer::upVoucherData(int64_t kind) {
@@ -147,10 +215,10 @@ void RechargeVoucherLayer::upVoucherData(int64_t kind) {
         if (choice.count <= 0) continue;  // none held: it cannot be chosen
         const bool choose = !ticks_[i]->isVisible();
         ticks_[i]->setVisible(choose);
-        chosenKind_ = choose ? choice.kind : 0;
-        chosenInstance_ = choose ? choice.instance : 0;
-        extra_->setVisible(choose);
-        if (choose) extra_->setString(i18nText("Voucher_lab_number", {{"number", diamondsText(choice.extraDiamonds)}}));
+        if (choose)
+            setChoice(choice.kind, choice.instance, choice.extraDiamonds);
+        else
+            setChoice(0, 0, 0);
     }
 }
 
