@@ -11,8 +11,8 @@
 #include "app/constant/globalcmd.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/models/general/ItemMgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/general/ItemMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/pve/PVEMgr.h"
 #include "app/views/pve/BarrierController.h"
@@ -49,9 +49,7 @@ Record chapterWithStars(int64_t chapterID, int64_t stars, bool cross = false) {
 
 class CampaignScreens : public CampaignFixture {
 protected:
-    void vitality(int64_t count) {
-        mgr<ItemMgr>().AddItem({346, 0}, count, ItemMgr::IfMissing::Create);
-    }
+    void vitality(int64_t count) { mgr<ItemMgr>().AddItem({346, 0}, count, ItemMgr::IfMissing::Create); }
     // Steps the 0.03 s fill timer until `done` holds.
     template <class F>
     void fillUntil(F done) {
@@ -104,9 +102,8 @@ TEST(CampaignRules, ContainerCoversTheHighestOpenZone) {
         int64_t open;
         float width, height;
     };
-    for (const Case& c : {Case{0, 620, 859}, Case{5, 620, 875}, Case{3, 640, 859}, Case{16, 620, 2048},
-                          Case{7, 640, 1105}})
-    {
+    for (const Case& c :
+         {Case{0, 620, 859}, Case{5, 620, 875}, Case{3, 640, 859}, Case{16, 620, 2048}, Case{7, 640, 1105}}) {
         const plat::Size s = pve::containerSize(c.open, view);
         EXPECT_FLOAT_EQ(s.width, c.width) << c.open;
         EXPECT_FLOAT_EQ(s.height, c.height) << c.open;
@@ -121,7 +118,8 @@ TEST_F(CampaignScreens, ChapterCellsLightStarsByThirds) {
         int lit;
         plat::Color value;
     };
-    for (const Case& c : {Case{32, 2, pve::kGreen}, Case{31, 1, pve::kGreen}, Case{48, 3, plat::Color{255, 255, 255}}}) {
+    for (const Case& c :
+         {Case{32, 2, pve::kGreen}, Case{31, 1, pve::kGreen}, Case{48, 3, plat::Color{255, 255, 255}}}) {
         zoneData({{"chapterList", {chapterWithStars(310000, c.stars, c.stars == 48)}}});
         auto cell = PVEChapterCell::create(310000);
         EXPECT_EQ(cell->litCount(), c.lit) << c.stars;
@@ -217,7 +215,8 @@ TEST_F(CampaignScreens, FiveOpenZonesMakeFivePinsFourArrowsAndThePointer) {
     ASSERT_NE(screen->pointer(), nullptr);
     EXPECT_FLOAT_EQ(screen->pointer()->getPositionX(), 100);
     EXPECT_NEAR(screen->pointer()->getPositionY(), 660 + 120, 15.01);
-    EXPECT_FLOAT_EQ(screen->containerTarget().height, std::max(5 * 115.f + 300, screen->scroll()->getContentSize().height));
+    EXPECT_FLOAT_EQ(screen->containerTarget().height,
+                    std::max(5 * 115.f + 300, screen->scroll()->getContentSize().height));
 }
 
 TEST_F(CampaignScreens, VitalityEqualToTheCostOpensTheMarchScreen) {

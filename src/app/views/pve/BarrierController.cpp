@@ -46,7 +46,8 @@ constexpr const char* kBoomSheet = "TankDeadEffect.plist";
 
 // The first number in an icon's file name.
 std::optional<int64_t> firstNumber(const std::string& name) {
-    auto it = std::find_if(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    auto it =
+        std::find_if(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
     if (it == name.end()) return std::nullopt;
     int64_t n = 0;
     for (; it != name.end() && std::isdigit(static_cast<unsigned char>(*it)); ++it) n = n * 10 + (*it - '0');
@@ -138,8 +139,8 @@ void BarrierCell::init(int64_t chapterID, int64_t zoneID, int64_t dropItemID, bo
         }
     }
     functionCommon::registerButtonEvent(&button, plat::weakly(this, [](BarrierCell& self, UIButton&) {
-                                            if (self.tap_) self.tap_(self.zoneID_);
-                                        }));
+        if (self.tap_) self.tap_(self.zoneID_);
+    }));
 }
 
 void BarrierCell::setLabelAdjustSize(float slotX) {
@@ -177,7 +178,8 @@ void BarrierCell::popStar(size_t index, int64_t n) {
     star->setVisible(true);
     std::weak_ptr<BarrierCell> weak = std::static_pointer_cast<BarrierCell>(shared_from_this());
     star->runAction(plat::Sequence::create({
-        plat::Spawn::create({plat::MoveBy::create(ACTION_TIME, {ACTION_OFFSET, 0}), plat::ScaleTo::create(ACTION_TIME, 1)}),
+        plat::Spawn::create(
+            {plat::MoveBy::create(ACTION_TIME, {ACTION_OFFSET, 0}), plat::ScaleTo::create(ACTION_TIME, 1)}),
         plat::CallFunc::create([weak, index, n] {
             auto self = weak.lock();
             if (!self) return;
@@ -260,8 +262,8 @@ std::vector<RewardCell*> PVEBottomLayer::boxes() const {
 void PVEBottomLayer::onEnter() {
     Layout::onEnter();
     listening_.clear();
-    listening_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(
-        objectCateID::VITALITY, 0, [this] { refreshVitality(); });
+    listening_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(objectCateID::VITALITY, 0,
+                                                                                     [this] { refreshVitality(); });
     listening_ += gViewEvent().addEventListener<ViewEvents::PveGetRewardSuccess>([this] { refreshBoxes(); });
     refreshVitality();
     refreshBoxes();
@@ -367,10 +369,9 @@ void BarrierController::addPin(const BarrierItem& zone) {
     scroll_->getInnerContainer().addChild(cell, 10);
     pins_[zone.zoneID_] = cell;
     if (zone.zoneID_ == kFirstZone)
-        mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_PveOne, kPveOneStep, cell.get(),
-                                       plat::weakly(this, [id = zone.zoneID_](BarrierController& self, plat::Node&) {
-                                           self.onPinTap(id);
-                                       }));
+        mgr<GuideMgr>().SetGuideWidget(
+            WholeDefine::guideID::op_PveOne, kPveOneStep, cell.get(),
+            plat::weakly(this, [id = zone.zoneID_](BarrierController& self, plat::Node&) { self.onPinTap(id); }));
     pointerAnchor_[zone.zoneID_] = {at.x, at.y + kPointerLift};
     if (slot_ > 0) {
         const plat::Vec2 from = pve::slotCentre(slot_ - 1);
@@ -474,21 +475,20 @@ void BarrierController::unlockStep() {
         scroll_->getInnerContainer().addChild(boom, 30);
         boom->runAction(plat::Sequence::create({
             plat::Animate::create(plat::Animation{plat::numberedFrames("Tank_dead_%03d.png", 1, 8), 0.125, false, 1}),
-            plat::CallFunc::create(plat::weakly(this,
-                                                [id](BarrierController& self) {
-                                                    const BarrierItem* zone = zoneOf(self.chapterID_, id);
-                                                    if (!zone || self.pins_.contains(id)) return;
-                                                    self.addPin(*zone);
-                                                    auto& guide = mgr<GuideMgr>();
-                                                    guide.dispatchModuleEvent(
-                                                        GuideMgr::GuideFinished{WholeDefine::guideID::op_PveOne});
-                                                    guide.dispatchModuleEvent(
-                                                        GuideMgr::GuideFinished{WholeDefine::guideID::op_PveTwo});
-                                                    if (auto p = self.pointer_.lock()) {
-                                                        p->setPosition(self.pointerAnchor_[id]);
-                                                        p->setVisible(true);
-                                                    }
-                                                })),
+            plat::CallFunc::create(
+                plat::weakly(this,
+                             [id](BarrierController& self) {
+                                 const BarrierItem* zone = zoneOf(self.chapterID_, id);
+                                 if (!zone || self.pins_.contains(id)) return;
+                                 self.addPin(*zone);
+                                 auto& guide = mgr<GuideMgr>();
+                                 guide.dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_PveOne});
+                                 guide.dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_PveTwo});
+                                 if (auto p = self.pointer_.lock()) {
+                                     p->setPosition(self.pointerAnchor_[id]);
+                                     p->setVisible(true);
+                                 }
+                             })),
             plat::RemoveSelf::create(),
         }));
     }
@@ -521,13 +521,13 @@ const ScreenRegistration registration{
     [](const plat::Record& args) {
         std::optional<BarrierController::DropFinding> drop;
         if (args.is_object() && args.contains("itemID")) {
-            drop = BarrierController::DropFinding{idList(args, "zoneIdList"),
-                                                  plat::field<int64_t>(args, "goalZoneId", 0),
-                                                  plat::field<int64_t>(args, "itemID", 0)};
+            drop =
+                BarrierController::DropFinding{idList(args, "zoneIdList"), plat::field<int64_t>(args, "goalZoneId", 0),
+                                               plat::field<int64_t>(args, "itemID", 0)};
         }
         return BarrierController::create(plat::field<int64_t>(args, "chapterID", 310000), std::move(drop));
     },
-    ScreenOptions().demo(R"({"chapterID": 310001})")};
+    ScreenOptions().demo(R"({"chapterID": 310001})").delay(3)};
 
 }  // namespace
 

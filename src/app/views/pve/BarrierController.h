@@ -101,8 +101,7 @@ public:
         int64_t goalZoneId = 0;
         int64_t itemID = 0;
     };
-    static std::shared_ptr<BarrierController> create(int64_t chapterID,
-                                                     std::optional<DropFinding> drop = std::nullopt);
+    static std::shared_ptr<BarrierController> create(int64_t chapterID, std::optional<DropFinding> drop = std::nullopt);
 
     void loadView() override;
     void translateWidget() override;

@@ -10,8 +10,8 @@
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/ccs.h"
 #include "app/logic/HospitalLogic.h"
-#include "app/models/city/CityItem.h"
 #include "app/models/battle/FightMgr.h"
+#include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
@@ -215,16 +215,17 @@ void BattleResultWin::popStar(size_t index) {
     plat::Node* star = stars_[index];
     star->setVisible(true);
     star->runAction(plat::Sequence::create({
-        plat::Spawn::create({plat::MoveBy::create(ACTION_TIME, {ACTION_OFFSET, 0}), plat::ScaleTo::create(ACTION_TIME, 1)}),
+        plat::Spawn::create(
+            {plat::MoveBy::create(ACTION_TIME, {ACTION_OFFSET, 0}), plat::ScaleTo::create(ACTION_TIME, 1)}),
         plat::DelayTime::create(kPause),
         plat::CallFunc::create(plat::weakly(this,
                                             [index](BattleResultWin& self) {
                                                 ++self.landed_;
                                                 functionCommon::playSoundDeffect(WholeDefine::Sound::putstar);
                                                 if (auto* scene = plat::Director::shared().getRunningScene()) {
-                                                    auto shake = plat::Sequence::create(
-                                                        {plat::MoveTo::create(0.05, {0, 5}),
-                                                         plat::MoveTo::create(0.05, {0, 0})});
+                                                    auto shake =
+                                                        plat::Sequence::create({plat::MoveTo::create(0.05, {0, 5}),
+                                                                                plat::MoveTo::create(0.05, {0, 0})});
                                                     scene->runAction(plat::Repeat::create(shake, 2));
                                                 }
                                                 plat::Node* placed = self.stars_[index];
@@ -261,17 +262,16 @@ void BattleResultLose::initScroll() {
     };
     std::vector<Row> rows;
     if (!guideFinished(WholeDefine::guideID::op_GetMailReward))
-        rows.push_back({"pve_lose_recommend_0", "icon_expedition.png", [] {
-                            ScreenRegistry::global().open("MailController",
-                                                          {{"mailType", WholeDefine::MailType::NOTICE_MAIL}});
-                        }});
+        rows.push_back(
+            {"pve_lose_recommend_0", "icon_expedition.png", [] {
+                 ScreenRegistry::global().open("MailController", {{"mailType", WholeDefine::MailType::NOTICE_MAIL}});
+             }});
     rows.push_back({"pve_lose_recommend_1", "icon_expedition.png", trainTroops});
     rows.push_back({"pve_lose_recommend_2", "icon_academy.png", [] { ResearchInstitute::goToUnlockResearch(3); }});
     rows.push_back({"pve_lose_recommend_3", "img_medicine.png", heal});
     for (auto& row : rows) {
         auto open = std::move(row.open);
-        addRow(FailedCell::create(i18nText(row.text), row.icon,
-                                  plat::weakly(this, [open](BattleResultLose& self) {
+        addRow(FailedCell::create(i18nText(row.text), row.icon, plat::weakly(this, [open](BattleResultLose& self) {
                                       open();
                                       self.close();
                                   })));
@@ -331,7 +331,7 @@ CampaignResult demoResult(const plat::Record& args, bool win) {
     CampaignResult r;
     r.win = win;
     r.starNum = plat::field<int64_t>(args, "starNum", win ? 2 : 0);
-    r.resourceList = {{203, 1000}, {204, 500}};
+    r.resourceList = {{357, 600}, {358, 500}};
     return r;
 }
 

@@ -65,8 +65,8 @@ plat::Sprite::Ptr explosion() {
     plat::SpriteFrameCache::shared().addSpriteFramesWithFile("TankDeadEffect.plist", "TankDeadEffect.pvr.ccz");
     auto boom = plat::Sprite::create("#transparent.png", {80, 80});
     boom->setScale(2);
-    boom->runAction(plat::Animate::create(
-        plat::Animation{plat::numberedFrames("Tank_dead_%03d.png", 1, 8), 0.125, false, 1}));
+    boom->runAction(
+        plat::Animate::create(plat::Animation{plat::numberedFrames("Tank_dead_%03d.png", 1, 8), 0.125, false, 1}));
     functionCommon::playSoundDeffect(WholeDefine::Sound::DieBurst);
     return boom;
 }
@@ -113,9 +113,8 @@ void ChapterBottom::init() {
         value.setPosition(total.getPositionX() - total.getContentSize().width, value.getPositionY());
     }
     auto& add = widgets_.require<UIPushButton>("btn_add");
-    functionCommon::registerButtonEvent(&add, plat::weakly(this, [](ChapterBottom& self, UIButton& button) {
-                                            self.purchase_.open(button);
-                                        }));
+    functionCommon::registerButtonEvent(
+        &add, plat::weakly(this, [](ChapterBottom& self, UIButton& button) { self.purchase_.open(button); }));
     changeDes(i18nText("pve_des"));
     refreshvitality();
 }
@@ -180,7 +179,8 @@ void PVEChapterCell::build(int64_t chapterID) {
     content_->setAnchorPoint({0.5f, 0.5f});
     content_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     addChild(layout->root);
-    for (const char* name : {"lab_name", "lab_star_value", "lab_star_total"}) pve::outline(widgets_.require<Text>(name));
+    for (const char* name : {"lab_name", "lab_star_value", "lab_star_total"})
+        pve::outline(widgets_.require<Text>(name));
     auto& crossed = widgets_.require<Text>("lab_crossed");
     crossed.setString(i18nText("pve_crossed"));
     crossed.setTextColor(pve::kGreen);
@@ -233,8 +233,8 @@ void PVEChapterCell::setCondText(const std::string& text) {
     look.dimensions = {kCondWidth, 0};
     auto wrapped = ccs::newLabel(look);
     auto& bg = widgets_.require("img_cond_bg");
-    bg.setContentSize({std::min(line->getContentSize().width + 45, kCondWidth),
-                       std::max(wrapped->getContentSize().height, 29.f)});
+    bg.setContentSize(
+        {std::min(line->getContentSize().width + 45, kCondWidth), std::max(wrapped->getContentSize().height, 29.f)});
 }
 
 void PVEChapterCell::initView() {
@@ -399,8 +399,8 @@ void PVENormalLayer::init(float bottomHeight) {
     setName("PVENormalLayer");
     list_ = newList(this, bottomHeight);
     for (const ChapterItem* c : mgr<PVEMgr>().getShowChapterList()) order_.push_back(c->chapterID_);
-    unlockListener_ = gViewEvent().addEventListener(
-        [this](const ViewEvents::UnlockNewChapterPve& e) { unlockID_ = e.ChapterID; });
+    unlockListener_ =
+        gViewEvent().addEventListener([this](const ViewEvents::UnlockNewChapterPve& e) { unlockID_ = e.ChapterID; });
     timer_ = schedule([this](double) { addNext(); }, pve::kFillInterval);
 }
 
@@ -561,11 +561,10 @@ void PVEMainController::selectTab(int tag) {
 namespace {
 
 // args: {tabIndex: 1 chapters | 2 explore}.
-const ScreenRegistration registration{"PVEMainController", ScreenKind::Screen,
-                                      [](const plat::Record& args) {
-                                          return PVEMainController::create(plat::field<int>(args, "tabIndex", 1));
-                                      },
-                                      ScreenOptions().demo("{}")};
+const ScreenRegistration registration{
+    "PVEMainController", ScreenKind::Screen,
+    [](const plat::Record& args) { return PVEMainController::create(plat::field<int>(args, "tabIndex", 1)); },
+    ScreenOptions().demo("{}").delay(3)};
 
 }  // namespace
 

@@ -21,8 +21,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
-#include "platform/engine/Armature.h"
 #include "platform/engine/AnimationCache.h"
+#include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -130,9 +130,8 @@ void GetRewardWin::init(Param param) {
     }
     auto& button = widgets_.require<UIPushButton>("btn_one");
     button.setButtonEnabled(param_.totalCount >= param_.starCount);
-    functionCommon::registerButtonEvent(&button, plat::weakly(this, [](GetRewardWin& self, UIButton&) {
-                                            self.claim(self.param_.callback);
-                                        }));
+    functionCommon::registerButtonEvent(
+        &button, plat::weakly(this, [](GetRewardWin& self, UIButton&) { self.claim(self.param_.callback); }));
 }
 
 void GetRewardWin::claim(std::function<void()> send) {
@@ -215,13 +214,10 @@ void GetChapterRewardTabWin::initTab(TabParam param) {
     if (layout_) layout_->addChild(label, 3);
     button.setButtonEnabled(tab_.totalCount && !tab_.isClaim);
     functionCommon::registerButtonEvent(&button, plat::weakly(this, [](GetChapterRewardTabWin& self, UIButton&) {
-                                            auto callback = self.tab_.callback;
-                                            const int64_t index = self.tab_.rewardIndex;
-                                            self.claim(callback ? std::function<void()>([callback, index] {
-                                                callback(index);
-                                            })
-                                                                : std::function<void()>());
-                                        }));
+        auto callback = self.tab_.callback;
+        const int64_t index = self.tab_.rewardIndex;
+        self.claim(callback ? std::function<void()>([callback, index] { callback(index); }) : std::function<void()>());
+    }));
 }
 
 // ---- a star reward box ----

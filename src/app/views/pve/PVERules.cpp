@@ -51,8 +51,8 @@ void VitalityPurchase::open(plat::Node& opener) {
     opener_ = opener.weak_from_this();
     SimpleWindow::Param p;
     p.title = i18nText("pve_buy_vitality");
-    p.content = i18nText("pve_buy_content", {{"money", mgr<PVEMgr>().getMoney()},
-                                             {"count", int64_t(PVELT::getBuyVitalityCount())}});
+    p.content = i18nText("pve_buy_content",
+                         {{"money", mgr<PVEMgr>().getMoney()}, {"count", int64_t(PVELT::getBuyVitalityCount())}});
     p.lBtnCallback = [this, alive = std::weak_ptr<plat::Node>(opener_)] {
         if (alive.expired() || waiting()) return;
         hold(true);
