@@ -19,6 +19,7 @@
 #include "app/views/pve/BattleResultPanels.h"
 #include "app/views/pve/PVEMainController.h"
 #include "app/views/pve/PVERewardViews.h"
+#include "app/views/WindowView/SimpleWindow.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ScrollView.h"
@@ -360,6 +361,25 @@ TEST_F(CampaignScreens, ATierGlowsWhenItsChaptersHaveEveryStar) {
     zoneData({{"chapterList", {chapterWithStars(310000, 48, true), chapterWithStars(310001, 48, true)}},
               {"fullStarRewardList", {{{"zoneID", 1}, {"isClaim", false}}, {{"zoneID", 2}, {"isClaim", false}}}}});
     EXPECT_TRUE(strip->glows(1));
+}
+
+TEST_F(CampaignScreens, AVitalityPurchaseHoldsItsButtonUntilTheAnswer) {
+    auto bar = kit.show(ChapterBottom::create());
+    auto& add = bar->widgets().require<UIPushButton>("btn_add");
+    click(&add);
+    SimpleWindow* window = nullptr;
+    for (const auto& child : kit.scene().getChildren())
+        if (auto* w = dynamic_cast<SimpleWindow*>(child.get())) window = w;
+    ASSERT_NE(window, nullptr);
+    sent.clear();
+    window->leftBtnCallback();
+    ASSERT_NE(sentBody(""), nullptr);
+    EXPECT_FALSE(add.isButtonEnabled());
+    EXPECT_TRUE(bar->purchase().waiting());
+    // Refused: the tip, and the button takes taps again.
+    reply(gc::STC_BUY_VITALITY_BACK, "tutorial.SingleDataPB", {{"value", 1}});
+    EXPECT_TRUE(add.isButtonEnabled());
+    EXPECT_FALSE(bar->purchase().waiting());
 }
 
 // ---- result panels ----
