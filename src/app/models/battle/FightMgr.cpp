@@ -302,8 +302,11 @@ void FightMgr::prepearBackToMainScene_(bool isFromBackGround, bool isInitiativeE
     const uint64_t gen = generation_;
     if (pveData_ && campaignResultView()) {
         // The campaign battle ends when its result panel is closed.
-        campaignResultView()(*pveData_, [this, gen] {
-            if (gen == generation_) End_(false);
+        // The panel may outlive this model (a new game's registry): the
+        // close asks the running one.
+        campaignResultView()(*pveData_, [gen] {
+            auto& fight = mgr<FightMgr>();
+            if (gen == fight.generation_ && fight.pveData_) fight.End_(false);
         });
         mgr<RoundMgr>().Refresh();
         return;
