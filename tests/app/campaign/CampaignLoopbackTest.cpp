@@ -20,6 +20,8 @@
 #include "app/views/march/MarchTroopListView.h"
 #include "app/views/pve/BarrierController.h"
 #include "app/views/pve/BattleResultPanels.h"
+#include "app/views/pve/PVEMainController.h"
+#include "platform/ui/Text.h"
 
 namespace campaigntest {
 namespace {
@@ -122,6 +124,54 @@ TEST_F(CampaignLoopback, ALostZoneShowsTheLosePanel) {
     ASSERT_NE(dynamic_cast<BattleResultLose*>(panel()), nullptr);
     panel()->close();
     EXPECT_FALSE(mgr<FightMgr>().hasBattle());
+}
+
+TEST_F(CampaignLoopback, AnExploreChapterOpensWithItsBuildingAndCountsItsFights) {
+    auto layer = kit.show(PVEExporeLayer::create(130));
+    ASSERT_TRUE(stepUntil([&] { return layer->filled(); }));
+    // The demo castle stands below level 10: the first explore chapter is grey.
+    ASSERT_NE(layer->cellOf(319000), nullptr);
+    EXPECT_FALSE(layer->cellOf(319000)->available());
+    EXPECT_FALSE(layer->cellOf(319000)->isTouchEnabled());
+    EXPECT_EQ(layer->cellOf(319000)->widgets().require<plat::ui::Text>("lab_star_value").getString(), "2");
+
+    // With the castle at 10, a list made again offers it.
+    pushAndWait({{"cmd", "CMD_CITY_MODULE"},
+                 {"action", "STC_UPDATE_BUILDING_DATA"},
+                 {"pbtype", "tutorial.CityDataPB"},
+                 {"record",
+                  {{"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
+                   {"BuildingList",
+                    {{{"buildingID", {{"ObjectID", 20000}, {"PrivateID", 1}}},
+                      {"mapBlock", {{"lv", 10}, {"blockState", 0}, {"posInfo", {{"x", 1001}}}}},
+                      {"operation", "CHANGE"}}}}}}});
+    auto again = kit.show(PVEExporeLayer::create(130));
+    ASSERT_TRUE(stepUntil([&] { return again->filled(); }));
+    PVEChapterCell_explore* cell = again->cellOf(319000);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->available());
+    EXPECT_FALSE(again->cellOf(319001)->available());
+    navigator().clearSteps();
+    cell->onClick();
+    EXPECT_EQ(navigator().steps(), (std::vector<std::string>{"push MarchController"}));
+
+    // No fights left: the tip, even with vitality enough, and the count follows the message.
+    pushAndWait({{"cmd", "CMD_GAME_ZONEBATTLE"},
+                 {"action", "STC_REQUEST_ZONEDATA_BACK"},
+                 {"pbtype", "tutorial.ChapterListPB"},
+                 {"record",
+                  {{"vitality", 30},
+                   {"exploreList",
+                    {{{"chapterID", 319000},
+                      {"open", true},
+                      {"zoneList", {{{"zoneID", 301000}, {"open", true}, {"remainNum", 0}}}}}}}}}});
+    EXPECT_EQ(cell->widgets().require<plat::ui::Text>("lab_star_value").getString(), "0");
+    navigator().clearSteps();
+    tips.tips.clear();
+    cell->onClick();
+    EXPECT_TRUE(navigator().steps().empty());
+    ASSERT_EQ(tips.tips.size(), 1u);
+    EXPECT_EQ(tips.tips[0].content, "No explorations left");
 }
 
 }  // namespace
