@@ -142,6 +142,17 @@ TEST_F(CampaignScreens, AClosedChapterIsGreyWithItsCondition) {
     EXPECT_FALSE(first->widgets().require("panel_cond").isVisible());
 }
 
+TEST_F(CampaignScreens, AnOpenChapterOpensItsZonesAClosedOneNothing) {
+    zoneData({{"chapterList", {chapterWithStars(310000, 3)}}});
+    ScreenRegistry::global().clearOpened();
+    PVEChapterCell::create(310001)->onClick();
+    EXPECT_TRUE(ScreenRegistry::global().opened().empty());
+    PVEChapterCell::create(310000)->onClick();
+    ASSERT_EQ(ScreenRegistry::global().opened().size(), 1u);
+    EXPECT_EQ(ScreenRegistry::global().opened()[0].name, "BarrierController");
+    EXPECT_EQ(ScreenRegistry::global().opened()[0].args["chapterID"], 310000);
+}
+
 TEST_F(CampaignScreens, TheListFillsInDisplayOrderAndFlipsAnOpenedChapter) {
     zoneData({{"chapterList", {chapterWithStars(310000, 47), chapter(310001, false, false)}}});
     auto layer = kit.show(PVENormalLayer::create(130));
