@@ -86,6 +86,7 @@ DEFINING = [
     ("L_EquipmentSuit", "SuitID", "suit"),
     ("L_Cabinet", "CabinetID", "cabinet"),
     ("L_ZoneChapter", "ZoneID", "zone"),
+    ("L_ZoneChapter", "ChapterID", "chapter"),
     ("L_ThroneWarTitle", "TitleID", "title"),
     ("L_VIPData", "Vip_cate", "vip"),
     ("L_Voucher", "VoucherID", "item"),
@@ -679,6 +680,14 @@ class Composer:
     def f_zone(self, oid):
         chapter, place = self.zone_place.get(oid, (0, oid - 300000 + 1))
         return fill(vocab.FAMILY["zone"], c=chapter, s=place), vocab.DESC["zone"], oid
+
+    def f_chapter(self, oid):
+        # Normal chapters count from 310000, explore chapters from 319000.
+        if oid >= 319000:
+            k = oid - 319000 + 1
+            return fill(vocab.FAMILY["explore_chapter"], k=k), fill(vocab.DESC["explore_chapter"], k=k), oid
+        k = oid - 310000 + 1
+        return fill(vocab.FAMILY["chapter"], k=k), fill(vocab.DESC["chapter"], k=k), oid
 
     def f_title(self, oid):
         return self.simple(oid, "title", oid % 100 + 1, "title")

@@ -20,6 +20,7 @@ constexpr const char* kArmyPB = "tutorial.ArmyPB";
 constexpr const char* kSingleDataPB = "tutorial.SingleDataPB";
 constexpr const char* kCrossReward = "tutorial.CrossReward";
 constexpr const char* kSpecialReward = "tutorial.SpecialReward";
+constexpr const char* kMail = "tutorial.Mail";
 
 int64_t num(const Record& r, const char* key) { return plat::field<int64_t>(r, key, 0); }
 bool flag(const Record& r, const char* key) { return plat::field<bool>(r, key, false); }
@@ -45,6 +46,22 @@ ZoneState zoneOf(const Record& z) {
             num(z, "monsterID"),
             pairsOf(listField(z, "rewardList")),
             pairsOf(listField(z, "troopList"))};
+}
+
+ZoneBattleResult zoneResultOf(const Record& r) {
+    ZoneBattleResult out;
+    out.mailID = num(r, "mailID");
+    const Record result = r.is_object() && r.contains("battleResult") ? r["battleResult"] : Record::object();
+    out.win = flag(result, "win");
+    out.starNum = num(result, "starNum");
+    out.resourceList = pairsOf(listField(result, "resourceList"));
+    const Record& armies = listField(result, "defArmyList");
+    if (!armies.empty()) out.zoneID = num(armies[0], "id");
+    const Record all =
+        result.is_object() && result.contains("allBattleRecordList") ? result["allBattleRecordList"] : Record::object();
+    out.battle = BattleRecordRead::newerFormOf(all);
+    out.mail = r;
+    return out;
 }
 
 BattleBack battleBackOf(const Record& r) { return {num(r, "err"), num(r, "zoneID")}; }
@@ -80,7 +97,10 @@ ChapterList chapterListOf(const Record& body) {
 
 }  // namespace
 
-void registerallpbfiles() { CmdPB::registerpbformodule("PVE"); }
+void registerallpbfiles() {
+    CmdPB::registerpbformodule("PVE");
+    CmdPB::registerpbformodule("Mail");
+}
 
 void sendPVEData() { CmdPB::sendcmdcallback(gc::CMD_GAME_ZONEBATTLE, gc::CTS_REQUEST_ZONEDATA, nullptr); }
 
@@ -129,6 +149,10 @@ std::optional<FullStarClaim> readSpecialRewardRsp(plat::CommandMessage& message)
     return CmdPB::readbody(kSpecialReward, message, fullStarOf);
 }
 
+std::optional<ZoneBattleResult> ReadBattleResultRsp(plat::CommandMessage& message) {
+    return CmdPB::readbody(kMail, message, zoneResultOf);
+}
+
 constinit const CmdReply<ChapterList> ZoneDataBack{gc::CMD_GAME_ZONEBATTLE, gc::STC_REQUEST_ZONEDATA_BACK,
                                                    readChapterListPB};
 constinit const CmdReply<BattleBack> ZoneBattleBack{gc::CMD_GAME_ZONEBATTLE, gc::STC_REQUEST_ZONE_BATTLE_BACK,
@@ -138,6 +162,8 @@ constinit const CmdReply<StarClaim> ChapterRewardBack{gc::CMD_GAME_ZONEBATTLE, g
                                                       ReqRewardByStar};
 constinit const CmdReply<FullStarClaim> FullStarRewardBack{gc::CMD_GAME_ZONEBATTLE, gc::STC_CLAIM_FULLSTAR_REWARD_BACK,
                                                            readSpecialRewardRsp};
+constinit const CmdReply<ZoneBattleResult> ZoneBattleResultPush{gc::CMD_GAME_ZONEBATTLE, gc::STC_SEND_ZONEBATTLE_RESULT,
+                                                                ReadBattleResultRsp};
 
 namespace {
 // Large bodies of these replies are decoded on the network thread.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/command/BattleRecordData.h"
 #include "app/command/MapBlockRow.h"
 #include "app/command/ObjectIdPair.h"
 #include "app/command/TimeInfo.h"
@@ -65,7 +66,19 @@ struct Result {
     int64_t value = 0;  // the result code
 };
 
-// Registers the descriptor files of the key "PVE".
+// A zone battle's result as its battle-report mail tells it.
+struct ZoneBattleResult {
+    int64_t mailID = 0;
+    bool win = false;
+    int64_t starNum = 0;  // as reported: 0 on a win counts three
+    int64_t zoneID = 0;   // the first defender army's id
+    KeyValueList resourceList;
+    Battle battle;                               // the newer form
+    plat::Record mail = plat::Record::object();  // the whole mail, for the report
+};
+
+// Registers the descriptor files of the key "PVE" and, until a mail module
+// does, those of "Mail" that the battle result push needs.
 void registerallpbfiles();
 
 void sendPVEData();
@@ -81,11 +94,13 @@ std::optional<BattleBack> ReadBattleRsp(plat::CommandMessage& message);
 std::optional<Result> readBuyvitality(plat::CommandMessage& message);
 std::optional<StarClaim> ReqRewardByStar(plat::CommandMessage& message);
 std::optional<FullStarClaim> readSpecialRewardRsp(plat::CommandMessage& message);
+std::optional<ZoneBattleResult> ReadBattleResultRsp(plat::CommandMessage& message);
 
 extern const CmdReply<ChapterList> ZoneDataBack;
 extern const CmdReply<BattleBack> ZoneBattleBack;
 extern const CmdReply<Result> BuyVitalityBack;
 extern const CmdReply<StarClaim> ChapterRewardBack;
 extern const CmdReply<FullStarClaim> FullStarRewardBack;
+extern const CmdReply<ZoneBattleResult> ZoneBattleResultPush;
 
 }  // namespace varo::PVECmd

@@ -43,7 +43,7 @@ const std::map<std::string, PbFiles>& all() {
         {"VIP", {}},
         {"Mail",
          {"ObjectID.pb", "TimeInfoPB.pb", "SingleDataPB.pb", "BuffPB.pb", "BelongPB.pb", "EquipPB.pb", "HeroData.pb",
-          "InvestigatePB.pb", "EarlyWarningPB.pb", "ArmyPB.pb", "MailPB.pb"}},
+          "InvestigatePB.pb", "EarlyWarningPB.pb", "ArmyPB.pb", "BattleRecord.pb", "MailPB.pb"}},
         {"Rank", {"RankingListPB.pb"}},
         {"Player",
          {"ObjectID.pb", "NamePB.pb", "SingleDataPB.pb", "PlayInfoPB.pb", "PushDataPB.pb", "DailyPB.pb",

@@ -13,6 +13,7 @@
 #include "app/models/battle/BlockStanceRule.h"
 #include "app/models/battle/RoundMgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -45,7 +46,21 @@ bool knownTroop(int64_t troopID) {
 double strength(const BattleArmyRow& r) { return TroopLT::GetPower(r.troopID).value_or(0) * double(r.count); }
 }  // namespace
 
+static FightMgr::CampaignResultView& campaignResultView() {
+    static FightMgr::CampaignResultView v;
+    return v;
+}
+
 void FightMgr::installViews(Views v) { views() = std::move(v); }
+void FightMgr::installCampaignResultView(CampaignResultView view) { campaignResultView() = std::move(view); }
+
+bool FightMgr::InitArmyData_PVE(const Battle& battle, PVECmd::ZoneBattleResult result) {
+    if (battle_) return InitArmyData(battle);  // refused and logged there
+    pveData_ = std::move(result);
+    if (InitArmyData(battle)) return true;
+    pveData_.reset();
+    return false;
+}
 const FightMgr::Views& FightMgr::installedViews() { return views(); }
 
 bool FightMgr::InitArmyData(const Battle& battle) {
@@ -285,6 +300,17 @@ void FightMgr::prepearBackToMainScene_(bool isFromBackGround, bool isInitiativeE
         return;
     }
     const uint64_t gen = generation_;
+    if (pveData_ && campaignResultView()) {
+        // The campaign battle ends when its result panel is closed.
+        // The panel may outlive this model (a new game's registry): the
+        // close asks the running one.
+        campaignResultView()(*pveData_, [gen] {
+            auto& fight = mgr<FightMgr>();
+            if (gen == fight.generation_ && fight.pveData_) fight.End_(false);
+        });
+        mgr<RoundMgr>().Refresh();
+        return;
+    }
     endBattleDelay = plat::sharedScheduler().performWithDelay(
         [this, gen] {
             if (gen == generation_) End_(false);
@@ -305,12 +331,20 @@ void FightMgr::End_(bool isFromBackGround) {
     gViewEvent().dispatchEvent(ViewEvents::BattleUpdateMapMoveToStop{});
     gViewEvent().dispatchEvent(ViewEvents::BattleEndCleanup{});
     plat::Node::Ptr layer = std::move(BattleLayer);
+    if (pveData_) {
+        const auto& r = *pveData_;
+        // A win reported with no stars counts three, as the campaign model counts it.
+        const int64_t stars = r.win && r.starNum == 0 ? 3 : r.starNum;
+        gViewEvent().dispatchEvent(ViewEvents::ZoneBattleFinish{r.win, stars, r.zoneID});
+        mgr<GuideMgr>().dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_PveTwo});
+    }
     Refresh();
     if (!isFromBackGround && layer) layer->removeFromParent();
 }
 
 void FightMgr::Refresh() {
     clearRecord_();
+    pveData_.reset();
     willEndBattle_ = false;
     fightViewRunning = false;
 }

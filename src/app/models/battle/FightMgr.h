@@ -16,6 +16,7 @@
 
 #include "app/Manager.h"
 #include "app/command/BattleRecordData.h"
+#include "app/command/PVECmd.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"
 
@@ -37,6 +38,15 @@ public:
     };
     static void installViews(Views views);
     static const Views& installedViews();
+    // The campaign's result panel (installed by the campaign screens at
+    // load): shows the result and calls `close` once when it is closed.
+    using CampaignResultView = std::function<void(const PVECmd::ZoneBattleResult& result, std::function<void()> close)>;
+    static void installCampaignResultView(CampaignResultView view);
+
+    // A campaign battle with its result: replayed like any battle, it ends
+    // with the result panel and then tells the zones screen the outcome.
+    bool InitArmyData_PVE(const Battle& battle, PVECmd::ZoneBattleResult result);
+    const std::optional<PVECmd::ZoneBattleResult>& pveData() const { return pveData_; }
 
     // The army push: one record of the older form.
     bool InitArmyData(const BattleRecordList& record) { return InitArmyData(Battle{{record}, false}); }
@@ -82,6 +92,7 @@ private:
 
     // Battle level.
     std::optional<Battle> battle_;
+    std::optional<PVECmd::ZoneBattleResult> pveData_;
     int recordCount_ = 0;
     int curRecord_ = 1;
     plat::Node::Ptr BattleLayer;

@@ -10,6 +10,7 @@
 #include "app/models/ErrHandle.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/ScreenFeedback.h"
+#include "app/models/battle/FightMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "platform/core/Log.h"
@@ -74,6 +75,8 @@ PVEMgr::PVEMgr(const plat::Record& properties) : Manager(properties), WithModule
         replyRow(PVECmd::BuyVitalityBack, [this](const PVECmd::Result& r) { ReqBuyvitalityRsp(r); }),
         replyRow(PVECmd::ChapterRewardBack, [this](const PVECmd::StarClaim& r) { ReqRewardRsp(r); }),
         replyRow(PVECmd::FullStarRewardBack, [this](const PVECmd::FullStarClaim& r) { ReqChapterTabRewardRsp(r); }),
+        replyRow(PVECmd::ZoneBattleResultPush,
+                 [](const PVECmd::ZoneBattleResult& r) { mgr<FightMgr>().InitArmyData_PVE(r.battle, r); }),
     }));
     PVECmd::registerallpbfiles();
 }
@@ -183,19 +186,23 @@ void PVEMgr::ReqBuyvitalityRsp(const PVECmd::Result& reply) {
         Feedback::playSound(WholeDefine::Sound::EQUIP_GEMS);
     else
         ErrHandle::Handle(static_cast<int>(reply.value));
+    dispatchModuleEvent(VitalityAnswer{static_cast<int64_t>(reply.value)});
 }
 
 void PVEMgr::ReqRewardRsp(const PVECmd::StarClaim& reply) {
     if (reply.err != ErrDefine::Err_None) {
         ErrHandle::Handle(static_cast<int>(reply.err));
+        dispatchModuleEvent(StarRewardAnswer{reply.chapterID, reply.starNum, static_cast<int64_t>(reply.err)});
         return;
     }
+    dispatchModuleEvent(StarRewardAnswer{reply.chapterID, reply.starNum, 0});
     if (reply.chapterID == kFirstGuideChapter && reply.starNum == kFirstGuideStars)
         mgr<GuideMgr>().setCurGuideID(WholeDefine::guideID::op_soldierLevelUp);
 }
 
 void PVEMgr::ReqChapterTabRewardRsp(const PVECmd::FullStarClaim& reply) {
     if (reply.err != ErrDefine::Err_None) ErrHandle::Handle(static_cast<int>(reply.err));
+    dispatchModuleEvent(FullStarRewardAnswer{reply.zoneID, static_cast<int64_t>(reply.err)});
 }
 
 std::vector<const ChapterItem*> PVEMgr::getChapterList() const { return ascending(chapterlist_); }

@@ -39,6 +39,22 @@ public:
         bool isClaim = false;
     };
 
+    // The server answered a vitality purchase (`err`, 0 when taken).
+    struct VitalityAnswer {
+        int64_t err = 0;
+    };
+    // The server answered a chapter star reward claim.
+    struct StarRewardAnswer {
+        int64_t chapterID = 0;
+        int64_t starNum = 0;
+        int64_t err = 0;
+    };
+    // The server answered a full-star reward claim (`index` the tier).
+    struct FullStarRewardAnswer {
+        int64_t index = 0;
+        int64_t err = 0;
+    };
+
     explicit PVEMgr(const plat::Record& properties);
 
     // ---- requests (nothing changes until the campaign data message) ----

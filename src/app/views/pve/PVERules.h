@@ -1,0 +1,61 @@
+#pragma once
+// What the campaign screens share: the stars a chapter lights, the zones
+// screen's path of slots, its arrows and its container, the label looks, and
+// the vitality purchase that the bottom bars open.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/Subscription.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Geometry.h"
+
+namespace plat {
+class Node;
+}
+namespace plat::ui {
+class Text;
+}
+
+namespace varo::pve {
+
+inline constexpr plat::Color kGreen{101, 173, 34};
+inline constexpr plat::Color kOpenName{241, 255, 200};
+inline constexpr float kTitleBarHeight = 105;
+inline constexpr float kTabBarHeight = 87;
+inline constexpr double kFillInterval = 0.03;
+inline constexpr float kCellWidth = 220;
+inline constexpr float kCellHeight = 115;
+inline constexpr int kOperator[4] = {0, 1, 2, 1};
+inline constexpr float kContainerWidth = 960;
+inline constexpr float kContainerHeight = 2048;
+
+// 3 at the total, 2 from two thirds, 1 from one third, else 0 (exact
+// comparisons); a chapter without zones lights none.
+int litStars(int64_t stars, int64_t total);
+// The centre of a zone pin's slot, in the container (y upwards).
+plat::Vec2 slotCentre(int slot);
+// The rotation (clockwise) of the arrow into a slot from the one before.
+float arrowRotation(int slot);
+// The zones screen's container for that many open zones and that view.
+plat::Size containerSize(int64_t openCount, plat::Size view);
+
+// A black outline of 1 point.
+void outline(plat::ui::Text& label);
+
+// The vitality purchase of the campaign's bottom bars: a confirmation
+// window whose confirm sends the purchase; the node that opened it ignores
+// taps until the server answers, so that one tap buys once.
+class VitalityPurchase {
+public:
+    void open(plat::Node& opener);
+    bool waiting() const { return answer_.active(); }
+    void cancel();
+
+private:
+    void hold(bool held);
+    std::weak_ptr<plat::Node> opener_;
+    plat::Subscription answer_;
+};
+
+}  // namespace varo::pve
