@@ -31,7 +31,9 @@ std::vector<int64_t> orderOf(const std::vector<config::Row>& rows) {
     return order;
 }
 
-bool contains(const std::vector<int64_t>& ids, int64_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool contains(const std::vector<int64_t>& ids, int64_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 TaskItem recommendation(int64_t taskID, int64_t state) {
     TaskItem item(taskID, 0, state);

@@ -9,9 +9,9 @@
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/logic/TaskLogic.h"
-#include "app/models/general/ItemMgr.h"
 #include "app/models/battle/BattleEvents.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/general/ItemMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/support/CityMessages.h"
 #include "app/tasks/TasksFixture.h"
@@ -76,9 +76,8 @@ TEST_F(TaskModel, AListIsOrderedByStateCountedAndMarkedForVipInTheStoredItems) {
         if (c.autoCompleteSent) {
             // The server's answer is a new list; the test's own comes back,
             // read (and so marked) while VIP holds.
-            pushAndWait(questList(cate::DAILY_TASK, {0, 1, 2, 3}, 65100), [] {
-                return taskMgr().taskRecord(cate::DAILY_TASK)->TaskList.front().ObjectID_ == 65103;
-            });
+            pushAndWait(questList(cate::DAILY_TASK, {0, 1, 2, 3}, 65100),
+                        [] { return taskMgr().taskRecord(cate::DAILY_TASK)->TaskList.front().ObjectID_ == 65103; });
             taskMgr().GetTaskList(cate::DAILY_TASK);
         }
     }
@@ -91,16 +90,15 @@ TEST_F(TaskModel, AListIsOrderedByStateCountedAndMarkedForVipInTheStoredItems) {
 TEST_F(TaskModel, AQuestListThatDoesNotDecodeStillAnswersItsCategory) {
     // Only the daily list's reply is broken: a text where the list of quests
     // is, which does not decode as quests.
-    Record scenario = startofplay::withFirstRule(
-        startofplay::demoAccount(),
-        {{"cmd", "CMD_QUEST_MODULE"},
-         {"action", "CTS_GET_QUESTLIST"},
-         {"request", {{"pbtype", "tutorial.QuestCatePB"}}},
-         {"when", {{"record.cate", cate::DAILY_TASK}}},
-         {"send", Record::array({{{"cmd", "CMD_QUEST_MODULE"},
-                                  {"action", "STC_GET_QUESTLIST_BACK"},
-                                  {"pbtype", "tutorial.LimitTimePB"},
-                                  {"record", {{"beginTime", "x"}}}}})}});
+    Record scenario = startofplay::withFirstRule(startofplay::demoAccount(),
+                                                 {{"cmd", "CMD_QUEST_MODULE"},
+                                                  {"action", "CTS_GET_QUESTLIST"},
+                                                  {"request", {{"pbtype", "tutorial.QuestCatePB"}}},
+                                                  {"when", {{"record.cate", cate::DAILY_TASK}}},
+                                                  {"send", Record::array({{{"cmd", "CMD_QUEST_MODULE"},
+                                                                           {"action", "STC_GET_QUESTLIST_BACK"},
+                                                                           {"pbtype", "tutorial.LimitTimePB"},
+                                                                           {"record", {{"beginTime", "x"}}}}})}});
     connectTo(scenario);
     taskMgr().InitTask();
     ASSERT_TRUE(stepUntil([&] { return noticesOf("TaskMgr") == 1; }));
@@ -145,8 +143,7 @@ TEST_F(TaskModel, RecommendationsFollowTheIndexAndReportTheReplacedTask) {
     EXPECT_FALSE(log.contains("EmpireTask"));  // the first recommendation reports nothing
 
     // 60103 is claimed: 60145 is recommended and 60103 reported, once.
-    pushAndWait(progress(Record::array({task(60103, 2)})),
-                [] { return taskMgr().GetTaskItem(60103)->state_ == 2; });
+    pushAndWait(progress(Record::array({task(60103, 2)})), [] { return taskMgr().GetTaskItem(60103)->state_ == 2; });
     EXPECT_EQ(varo::TaskLogic::GetRecommendTask(index)->ObjectID_, 60145);
     EXPECT_EQ(varo::TaskLogic::GetRecommendTask(index)->ObjectID_, 60145);
     EXPECT_EQ(log.count("onEvent EmpireTask 60103"), 1u);
@@ -192,8 +189,7 @@ TEST_F(TaskModel, AGuideStartsOnlyWhenAPendingTaskFinishesAndItsBuildingIsMissin
     play();
     const std::string started = "guide " + std::to_string(varo::WholeDefine::guideID::op_Embassy) + " asked";
     // 60187 is pending in the demo list; the city has no embassy.
-    pushAndWait(progress(Record::array({task(60187, 1)})),
-                [] { return taskMgr().GetTaskItem(60187)->state_ == 1; });
+    pushAndWait(progress(Record::array({task(60187, 1)})), [] { return taskMgr().GetTaskItem(60187)->state_ == 1; });
     EXPECT_EQ(log.count(started), 1u);
     EXPECT_EQ(feedback.sounds, (std::vector<std::string>{std::string(varo::WholeDefine::Sound::TimeOver)}));
     // The same finish again starts nothing: the stored state is finished.
@@ -202,12 +198,10 @@ TEST_F(TaskModel, AGuideStartsOnlyWhenAPendingTaskFinishesAndItsBuildingIsMissin
     EXPECT_EQ(log.count(started), 1u);  // nor does a task that arrives finished
 
     // With an embassy in the city, the guide is not started.
-    pushAndWait(progress(Record::array({task(60187, 0)})),
-                [] { return taskMgr().GetTaskItem(60187)->state_ == 0; });
+    pushAndWait(progress(Record::array({task(60187, 0)})), [] { return taskMgr().GetTaskItem(60187)->state_ == 0; });
     push(testutil::buildingPush(Record::array({testutil::buildingEntry("ADD", 20004, 1, 1, 2101)})));
     ASSERT_TRUE(handleRepliesSoFar());
-    pushAndWait(progress(Record::array({task(60187, 1)})),
-                [] { return taskMgr().GetTaskItem(60187)->state_ == 1; });
+    pushAndWait(progress(Record::array({task(60187, 1)})), [] { return taskMgr().GetTaskItem(60187)->state_ == 1; });
     EXPECT_EQ(log.count(started), 1u);
     log.clear();
 }
@@ -219,8 +213,8 @@ TEST_F(TaskModel, AFinishedAchievementOpensItsPopUpOrWaitsForTheBattle) {
     EXPECT_EQ(feedback.windows[0].args["id"], 66102);
 
     std::vector<int64_t> later;
-    subs += varo::gViewEvent().addEventListener(
-        [&](const varo::ViewEvents::AchievementBack& e) { later.push_back(e.id); });
+    subs +=
+        varo::gViewEvent().addEventListener([&](const varo::ViewEvents::AchievementBack& e) { later.push_back(e.id); });
     TaskMgr::setAchievementPopupAllowed([] { return false; });
     pushAndWait(progress(Record::array({task(66192, 1, 4)})), [&] { return later.size() == 1; });
     EXPECT_EQ(later[0], 66192);
@@ -294,7 +288,8 @@ TEST_F(TaskModel, TheChallengeReminderComesAtItsThresholdAndNotInTheLastSeconds)
     } cases[] = {{1000, 604}, {300, 294}, {5, std::nullopt}, {3, std::nullopt}};
     for (const auto& c : cases) {
         shownAt.clear();
-        pushAndWait(challenge({0}, c.remaining), [&] { return taskMgr().getLimitChallengeRemainTime() == c.remaining; });
+        pushAndWait(challenge({0}, c.remaining),
+                    [&] { return taskMgr().getLimitChallengeRemainTime() == c.remaining; });
         if (!c.firstTry) {
             clock.advance(double(c.remaining + 2));
             EXPECT_TRUE(shownAt.empty()) << c.remaining;
@@ -335,7 +330,8 @@ TEST_F(TaskModel, CollectingADailyRewardFillsTheBagAndStartingAQuestQueuesItsTim
     EXPECT_EQ(taskMgr().taskRecord(cate::DAILY_TASK)->TaskList.size(), 3u);
 
     auto startable = taskMgr().taskRecord(cate::DAILY_TASK)->TaskList;
-    auto canStart = std::find_if(startable.begin(), startable.end(), [](const varo::TaskItem& t) { return t.state_ == 1; });
+    auto canStart =
+        std::find_if(startable.begin(), startable.end(), [](const varo::TaskItem& t) { return t.state_ == 1; });
     ASSERT_NE(canStart, startable.end());
     taskMgr().StartTask(*canStart);
     ASSERT_TRUE(stepUntil([] { return taskMgr().questQueues().contains(7402); }));

@@ -13,9 +13,8 @@ namespace varo {
 
 int64_t taskColorOf(int64_t taskID) {
     using namespace WholeDefine::Colors;
-    static const std::map<std::string_view, int64_t> colors = {{"WHITE", WHITE},   {"GREEN", GREEN},
-                                                                {"BLUE", BLUE},     {"PURPLE", PURPLE},
-                                                                {"ORANGE", ORANGE}, {"RED", RED}};
+    static const std::map<std::string_view, int64_t> colors = {{"WHITE", WHITE},   {"GREEN", GREEN},   {"BLUE", BLUE},
+                                                               {"PURPLE", PURPLE}, {"ORANGE", ORANGE}, {"RED", RED}};
     auto cateName = ItemLibClassify::GetCateTypeOID(taskID);
     if (!cateName) return 0;
     const auto* ranges = ItemLibClassify::GetObjectIDInfo(*cateName);
@@ -38,22 +37,37 @@ TaskItem::TaskItem(int64_t objectID, int64_t privateID, int64_t state)
 void TaskItem::Start() const {
     using namespace objectCateID;
     switch (cateid_) {
-        case DAILY_TASK: TaskCmd::sendStarDailyTask(ObjectID_, PrivateID_); return;
-        case ALLIANCE_TASK: TaskCmd::sendStarAllianceTask(ObjectID_, PrivateID_); return;
+        case DAILY_TASK:
+            TaskCmd::sendStarDailyTask(ObjectID_, PrivateID_);
+            return;
+        case ALLIANCE_TASK:
+            TaskCmd::sendStarAllianceTask(ObjectID_, PrivateID_);
+            return;
         case ONLINE_TASK:
-        case EMPIRE_TASK: return;  // the server runs these by itself
-        default: plat::logErrorf("TaskItem: task {} of category {} cannot be started", ObjectID_, cateid_);
+        case EMPIRE_TASK:
+            return;  // the server runs these by itself
+        default:
+            plat::logErrorf("TaskItem: task {} of category {} cannot be started", ObjectID_, cateid_);
     }
 }
 
 void TaskItem::ReceiveReward() const {
     using namespace objectCateID;
     switch (cateid_) {
-        case DAILY_TASK: TaskCmd::sendGetDailyReward(ObjectID_, PrivateID_); return;
-        case ALLIANCE_TASK: TaskCmd::sendGetAllianceReward(ObjectID_, PrivateID_); return;
-        case ONLINE_TASK: TaskCmd::sendGetOnlineReward(ObjectID_, PrivateID_); return;
-        case EMPIRE_TASK: TaskCmd::sendGetEmpireTaskReward(ObjectID_); return;
-        default: plat::logErrorf("TaskItem: task {} of category {} has no reward request", ObjectID_, cateid_);
+        case DAILY_TASK:
+            TaskCmd::sendGetDailyReward(ObjectID_, PrivateID_);
+            return;
+        case ALLIANCE_TASK:
+            TaskCmd::sendGetAllianceReward(ObjectID_, PrivateID_);
+            return;
+        case ONLINE_TASK:
+            TaskCmd::sendGetOnlineReward(ObjectID_, PrivateID_);
+            return;
+        case EMPIRE_TASK:
+            TaskCmd::sendGetEmpireTaskReward(ObjectID_);
+            return;
+        default:
+            plat::logErrorf("TaskItem: task {} of category {} has no reward request", ObjectID_, cateid_);
     }
 }
 

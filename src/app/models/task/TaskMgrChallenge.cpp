@@ -48,17 +48,17 @@ void TaskMgr::limitChallengeRsp(const TaskCmd::LimitChallenge& reply, bool check
         gViewEvent().dispatchEvent(ViewEvents::LimitChallengeDataBack{std::nullopt, "close"});
         return;
     }
-    limitTask_ = LimitTask{.notExist = false,
-                           .isFinish = reply.isFinish,
-                           .isDoing = !time.beginTime.empty() && !time.endTime.empty() && time.beginTime != time.endTime,
-                           .id = reply.id,
-                           .challengeTime = time.interval,
-                           .reward = reply.reward,
-                           .taskList = reply.taskList};
+    limitTask_ =
+        LimitTask{.notExist = false,
+                  .isFinish = reply.isFinish,
+                  .isDoing = !time.beginTime.empty() && !time.endTime.empty() && time.beginTime != time.endTime,
+                  .id = reply.id,
+                  .challengeTime = time.interval,
+                  .reward = reply.reward,
+                  .taskList = reply.taskList};
     *limitRemaining_ = std::max<int64_t>(0, time.remaining);
     limitCountdown_ = std::make_unique<TimerItemExtend>();
-    limitCountdown_->addStopEventListener(
-        [] { gViewEvent().dispatchEvent(ViewEvents::LimitChallengeRemoveView{}); });
+    limitCountdown_->addStopEventListener([] { gViewEvent().dispatchEvent(ViewEvents::LimitChallengeRemoveView{}); });
     limitCountdown_->start(limitRemaining_);
     limitCountdown_->addDispatcherByGivenTime(kReminderSeconds, [this] { return tryReminder(); });
 

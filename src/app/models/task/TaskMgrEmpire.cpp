@@ -222,8 +222,8 @@ std::map<int64_t, double> TaskMgr::GetMedalBuffList(int64_t propertyID) const {
     std::map<int64_t, double> bonus;
     for (const auto& medal : wallMedal_) {
         if (!medal.isSelected) continue;
-        const plat::Record* pairs = TaskLT::GetAchievementMedalAddProperty(medal.achievementMedalID,
-                                                                           medal.achievementMedalLv);
+        const plat::Record* pairs =
+            TaskLT::GetAchievementMedalAddProperty(medal.achievementMedalID, medal.achievementMedalLv);
         if (!pairs || !pairs->is_array()) continue;
         // Pairs of (property id, value), as one flat list or as pairs.
         auto take = [&](const plat::Record& id, const plat::Record& value) {
