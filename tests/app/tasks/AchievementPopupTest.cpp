@@ -39,10 +39,11 @@ protected:
     void SetUp() override {
         varo::mgr<varo::TaskMgr>();
         // The empire list with two finished achievements.
-        ASSERT_TRUE(testutil::handReply(gc::CMD_GAME_TASK, gc::STC_TASK_GET_TASK_LIST_BACK, "tutorial.GroupTaskPB",
-                                        {{"taskGroup", Record::array({{{"TaskID", 66101}, {"status", 1}, {"taskType", 4}},
-                                                                      {{"TaskID", 66192}, {"status", 1}, {"taskType", 4}},
-                                                                      {{"TaskID", 60103}, {"status", 0}}})}}));
+        ASSERT_TRUE(
+            testutil::handReply(gc::CMD_GAME_TASK, gc::STC_TASK_GET_TASK_LIST_BACK, "tutorial.GroupTaskPB",
+                                {{"taskGroup", Record::array({{{"TaskID", 66101}, {"status", 1}, {"taskType", 4}},
+                                                              {{"TaskID", 66192}, {"status", 1}, {"taskType", 4}},
+                                                              {{"TaskID", 60103}, {"status", 0}}})}}));
     }
     static void claimed(int64_t id) {
         ASSERT_TRUE(testutil::handReply(gc::CMD_GAME_TASK, gc::STC_TASK_CLAIM_PRIZE_BACK, "tutorial.GroupTaskPB",

@@ -15,6 +15,7 @@
 #include "app/models/task/TaskMgr.h"
 #include "app/support/CityMessages.h"
 #include "app/tasks/TasksFixture.h"
+#include "app/views/main/side/SideButtonFeeds.h"
 
 namespace tasks {
 namespace {
@@ -149,6 +150,17 @@ TEST_F(TaskModel, RecommendationsFollowTheIndexAndReportTheReplacedTask) {
     EXPECT_EQ(log.count("onEvent EmpireTask 60103"), 1u);
     // A pending task outside the index is never recommended.
     EXPECT_FALSE(varo::TaskLogic::GetRecommendTask({60999}));
+
+    // A refused empire list keeps the list and the wall held.
+    const size_t held = taskMgr().taskRecord(cate::EMPIRE_TASK)->TaskList.size();
+    pushAndWait({{"cmd", "CMD_GAME_TASK"},
+                 {"action", "STC_TASK_GET_TASK_LIST_BACK"},
+                 {"pbtype", "tutorial.GroupTaskPB"},
+                 {"record", {{"error", 7}}}},
+                [&] { return log.contains("the empire list was refused"); });
+    EXPECT_EQ(taskMgr().taskRecord(cate::EMPIRE_TASK)->TaskList.size(), held);
+    EXPECT_EQ(taskMgr().GetWallAchievement().size(), 3u);
+    log.clear();
 }
 
 TEST_F(TaskModel, TheWallListsAreOrderedAndTheWornMedalGivesItsBonus) {
@@ -337,6 +349,25 @@ TEST_F(TaskModel, CollectingADailyRewardFillsTheBagAndStartingAQuestQueuesItsTim
     ASSERT_TRUE(stepUntil([] { return taskMgr().questQueues().contains(7402); }));
     EXPECT_FALSE(taskMgr().questQueues().contains(7401));
     EXPECT_EQ(taskMgr().taskRecord(cate::DAILY_TASK)->timeInfo->timeID, 7402);
+}
+
+TEST_F(TaskModel, StartingTheChallengeFeedsTheSideColumnsBadge) {
+    play();
+    // The demo challenge runs with one of its three tasks done.
+    auto running = varo::sideButtonFeeds().limitChallenge();
+    EXPECT_TRUE(running.isDoing);
+    EXPECT_EQ(running.taskStatuses, (std::vector<int64_t>{1, 0, 0}));
+    // Its reward taken, there is none; a new start brings three open tasks.
+    taskMgr().receivedLimitTaskReward();
+    ASSERT_TRUE(stepUntil([] { return taskMgr().isLimitTaskExpired(); }));
+    EXPECT_FALSE(varo::sideButtonFeeds().limitChallenge().isDoing);
+    taskMgr().startLimitTask();
+    ASSERT_TRUE(stepUntil([] { return !taskMgr().isLimitTaskExpired(); }));
+    running = varo::sideButtonFeeds().limitChallenge();
+    EXPECT_TRUE(running.isDoing);
+    EXPECT_FALSE(running.isFinish);
+    EXPECT_EQ(running.taskStatuses, (std::vector<int64_t>{0, 0, 0}));
+    EXPECT_EQ(taskMgr().getLimitChallengeRemainTime(), 7200);
 }
 
 }  // namespace

@@ -80,8 +80,7 @@ void AchievementInfo::drawContent() {
     if (name_) name_->setString(DescriptionLT::GetName(achiID_));
     if (icon_) icon_->loadTexture(DescriptionLT::GetIcon(achiID_).value_or(""));
     const int64_t star = TaskLT::GetAchievementLV(achiID_).value_or(0);
-    if (info_)
-        info_->setString(i18nText(infoKey(star), {{"star", star}, {"diamonds", diamondsOf(achiID_)}}));
+    if (info_) info_->setString(i18nText(infoKey(star), {{"star", star}, {"diamonds", diamondsOf(achiID_)}}));
 }
 
 void AchievementInfo::claim() { TaskCmd::sendGetEmpireTaskReward(achiID_); }
