@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/Manager.h"
@@ -336,9 +337,33 @@ struct ZoneBattleFinish {
     int64_t starNum = 0;
     int64_t monsterID = 0;
 };
-// The limit challenge's data came in.
+// TaskMgr: a limit-challenge message was taken (`eventType` "close": there
+// is no current challenge); sent before LimitChallengeDataBack.
+struct LimitChallengeStartBack {
+    static constexpr std::string_view name = ViewEventEnum::event_limit_challeng_start_back;
+    std::string eventType;
+};
+// TaskMgr: the limit challenge's data came in; `taskID` is the task whose
+// status has just changed, if any (`eventType` "close": no challenge).
 struct LimitChallengeDataBack {
     static constexpr std::string_view name = ViewEventEnum::event_limit_challeng_data_back;
+    std::optional<int64_t> taskID;
+    std::string eventType;
+};
+// TaskMgr: the limit challenge's time ran out.
+struct LimitChallengeRemoveView {
+    static constexpr std::string_view name = ViewEventEnum::event_limit_challeng_remove_view;
+};
+// TaskMgr: the medal is now worn.
+struct AchievementMedalSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_AchievementMedal_success;
+    int64_t MedalID = 0;
+};
+// TaskMgr: alliance activeness progress was pushed (the pushed task ids
+// with their completion counts).
+struct UpdateAllianceActivity {
+    static constexpr std::string_view name = ViewEventEnum::event_update_alliance_activity;
+    std::vector<std::pair<int64_t, int64_t>> data;
 };
 // The treasure boxes' data came in.
 struct TreasureBoxChestsData {

@@ -58,10 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 [] {
                                     auto& tasks = mgr<varo::TaskMgr>();
                                     ASSERT_NE(tasks.GetTaskList(varo::objectCateID::DAILY_TASK), nullptr);
-                                    EXPECT_EQ(tasks.GetTaskList(varo::objectCateID::DAILY_TASK)->size(), 2u);
+                                    EXPECT_EQ(tasks.GetTaskList(varo::objectCateID::DAILY_TASK)->TaskList.size(), 2u);
                                     // The achievement is not an empire task.
                                     ASSERT_NE(tasks.GetTaskList(varo::objectCateID::EMPIRE_TASK), nullptr);
-                                    EXPECT_EQ(tasks.GetTaskList(varo::objectCateID::EMPIRE_TASK)->size(), 1u);
+                                    EXPECT_EQ(tasks.GetTaskList(varo::objectCateID::EMPIRE_TASK)->TaskList.size(), 1u);
                                 }},
                       FirstData{"ArmyMgr", [] { mgr<varo::ArmyMgr>().ReqArmyList(); },
                                 [] {

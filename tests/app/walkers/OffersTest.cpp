@@ -37,6 +37,15 @@ using varo::mgr;
 namespace Iftar = varo::WholeDefine::IftarActivityState;
 namespace cate = varo::objectCateID;
 
+// The gift's data reply as the server sends it (the cool-down's seconds
+// left in its time record).
+void handGift(int64_t state, int64_t coolDown) {
+    mgr<varo::TaskMgr>();  // its reply rows
+    ASSERT_TRUE(testutil::handReply(
+        varo::globalcmd::CMD_QUEST_MODULE, varo::globalcmd::STC_GET_TIMEGIFT_BACK, "tutorial.TimeGiftPB",
+        {{"err", 0}, {"state", state}, {"timeInfo", {{"remaining", coolDown}, {"interval", coolDown}}}}));
+}
+
 // Records every command sent instead of sending it.
 class RecordingSink : public varo::CommandSink {
 public:
@@ -131,7 +140,7 @@ TEST_F(OffersTest, AClosedShopShowsNothingUntilItOpens) {
 TEST_F(OffersTest, ATapOpensTheShopWhileItIsOpenAndClaimsTheGiftOtherwise) {
     limitedShop(true);
     auto tank = makeTank();
-    mgr<varo::TaskMgr>().takeIftarData({Iftar::activity_active, 0});
+    handGift(Iftar::activity_active, 0);
     kit.advance(0.1);
     ASSERT_TRUE(kit.tap("TankActivity/tank_touch/touch_inner"));
     EXPECT_EQ(opened(), (std::vector<std::string>{"ExchangeShopController"}));
@@ -148,7 +157,7 @@ TEST_F(OffersTest, ATapOpensTheShopWhileItIsOpenAndClaimsTheGiftOtherwise) {
     EXPECT_EQ(opened().size(), 1u);
 
     // Cooling down: a tap claims nothing.
-    mgr<varo::TaskMgr>().takeIftarData({Iftar::activity_cooldown, 600});
+    handGift(Iftar::activity_cooldown, 600);
     kit.advance(0.5);
     ASSERT_TRUE(kit.tap("TankActivity/tank_touch/touch_inner"));
     EXPECT_EQ(sink.count(varo::globalcmd::CTS_CLAIM_TIMEGIFT_REWARD), 2u);
@@ -164,7 +173,7 @@ TEST_F(OffersTest, GiftDataIsPolledForThirtyOneSecondsThenOnlyHeardByItsEvent) {
     EXPECT_EQ(tank->iftarCount(), 31);
     EXPECT_EQ(tank->giftBtn(), nullptr);
     kit.advance(8.5);  // 40 s after the tank was made
-    mgr<varo::TaskMgr>().takeIftarData({Iftar::activity_active, 0});
+    handGift(Iftar::activity_active, 0);
     ASSERT_NE(tank->giftBtn(), nullptr);
     ASSERT_NE(tank->activityPop(), nullptr);
     EXPECT_EQ(tank->activityPop()->content(), varo::i18nText("iftar_happy"));
@@ -175,7 +184,7 @@ TEST_F(OffersTest, GiftDataIsPolledForThirtyOneSecondsThenOnlyHeardByItsEvent) {
 TEST_F(OffersTest, TheGreetingAlternatesWithTheCountdownWhileTheGiftCoolsDown) {
     limitedShop(false);
     auto tank = makeTank();
-    mgr<varo::TaskMgr>().takeIftarData({Iftar::activity_cooldown, 3600});
+    handGift(Iftar::activity_cooldown, 3600);
     auto* holder = tank->giftBtn();
     ASSERT_NE(holder, nullptr);
     auto* button = dynamic_cast<varo::OnlineButton*>(holder->getChildByTag(varo::TankActivity::kGiftButtonTag));
@@ -198,13 +207,13 @@ TEST_F(OffersTest, TheGreetingAlternatesWithTheCountdownWhileTheGiftCoolsDown) {
 
     // Claimable: the sequence stops and the gift shows; cooling again
     // restarts it from its 5-s wait.
-    mgr<varo::TaskMgr>().takeIftarData({Iftar::activity_active, 0});
+    handGift(Iftar::activity_active, 0);
     kit.advance(1);
     EXPECT_FALSE(button->coolingDown());
     EXPECT_TRUE(holder->isVisible());
     kit.advance(10);
     EXPECT_TRUE(holder->isVisible());
-    mgr<varo::TaskMgr>().takeIftarData({Iftar::activity_cooldown, 3600});
+    handGift(Iftar::activity_cooldown, 3600);
     // The button reports on its next whole second (0.8 s on), and the
     // sequence waits 5 s from there.
     kit.advance(5.7);
@@ -216,10 +225,10 @@ TEST_F(OffersTest, TheGreetingAlternatesWithTheCountdownWhileTheGiftCoolsDown) {
 TEST_F(OffersTest, WhenTheGiftEventEndsItsButtonHidesAtOnceAndGoesSixSecondsLater) {
     limitedShop(false);
     auto tank = makeTank();
-    mgr<varo::TaskMgr>().takeIftarData({Iftar::activity_active, 0});
+    handGift(Iftar::activity_active, 0);
     auto holder = tank->giftBtn()->shared_from_this();
     auto* button = holder->getChildByTag(varo::TankActivity::kGiftButtonTag);
-    mgr<varo::TaskMgr>().takeIftarData({Iftar::activity_end, 0});
+    handGift(Iftar::activity_end, 0);
     EXPECT_EQ(tank->giftBtn(), nullptr);
     EXPECT_FALSE(button->isVisible());
     kit.advance(5.9);
@@ -238,7 +247,7 @@ TEST_F(OffersTest, TheTankStopsItsTimersAndListenersWhenItLeaves) {
     tank->removeFromParent();
     EXPECT_FALSE(tank->polling());
     EXPECT_FALSE(tank->bubbleCycling());
-    mgr<varo::TaskMgr>().takeIftarData({Iftar::activity_active, 0});
+    handGift(Iftar::activity_active, 0);
     EXPECT_EQ(tank->giftBtn(), nullptr);
     limitedShop(true);
 }

@@ -35,6 +35,8 @@ bool IsCanAutoCompleteTask(int64_t vipCate) {
     return value && *value == 1;
 }
 
+double GetVipCount(int64_t vipCate) { return VIPLT::GetVIPCount(vipCate, vipLevel()).value_or(0); }
+
 double GetVipAddition(int64_t propertyID) {
     if (!IsVipActive()) return 0;
     auto benefits = VIPLT::GetBenefits(vipLevel());

@@ -19,6 +19,9 @@ bool IsVipActive();
 int64_t GetBuildingSpeedUpTime();
 // Only a value of exactly 1 at the level, and only while active.
 bool IsCanAutoCompleteTask(int64_t vipCate);
+// The VIP table's count of the privilege at the player's VIP level, active
+// or not; 0 when the table lacks the level.
+double GetVipCount(int64_t vipCate);
 // The level's benefit for the property while active; 0 otherwise.
 double GetVipAddition(int64_t propertyID);
 

@@ -2,6 +2,7 @@
 #include "app/ModuleCatalogue.h"
 
 #include "app/models/ManagerSupport.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Node.h"
 
 namespace varo {
@@ -14,6 +15,11 @@ GuideMgr::GuideMgr(const plat::Record& properties) : Manager(properties), WithMo
 }
 
 void GuideMgr::RequestGuideData() { GuideCmd::sendRequestGuideList(); }
+
+void GuideMgr::StartTriggerGuide(int64_t guideID, bool force) {
+    plat::logInfof("GuideMgr: guide {} asked to start (force {}); the tutorial's guides are not built yet", guideID,
+                   force);
+}
 
 void GuideMgr::GuideDataRsp(const GuideCmd::GuideList& reply) {
     for (const auto& e : reply.stepstate) ResetData(e.step, e.state);

@@ -32,6 +32,9 @@ public:
 
     // Asks for the tutorial step states.
     void RequestGuideData();
+    // Starts the guide that an event of play calls for (a finished empire
+    // task). The tutorial's guides are not built yet: it is logged.
+    void StartTriggerGuide(int64_t guideID, bool force = false);
     void ResetData(int64_t step, bool state) { steps_[step] = state; }
     // Empties the tutorial steps.
     void clearData() override {

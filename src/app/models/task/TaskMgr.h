@@ -1,79 +1,214 @@
 #pragma once
-// The player's tasks of the four categories (empire, daily, alliance,
-// online). Its first load is complete once each category's list is in.
+// The player's tasks as the server reports them: the quest lists of the
+// daily, alliance and online categories, the empire tasks with the
+// achievements and medals of the honour wall, the alliance activeness
+// tasks, the limit challenge and the seasonal (iftar) gift. The server
+// decides every state; the manager rebuilds and orders the lists, counts
+// the time records down and marks quests that VIP may finish at once.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/command/TaskCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/Item.h"
+#include "app/models/general/TimerItem.h"
 #include "app/models/queue/QueueOwner.h"
+#include "app/models/task/TaskItem.h"
 
 namespace varo {
 
-struct TaskEntry {
-    int64_t ObjectID = 0;  // the quest or task id
-    int64_t PrivateID = 0;
-    int64_t state = 0;
+// The record of one category: the quest categories fill every field, the
+// empire category `TaskList` alone.
+struct TaskCateRecord {
+    std::vector<TaskItem> TaskList;
+    bool isFinished = false;
+    int64_t finishNum = 0;    // items in Collect
+    int64_t unFinishNum = 0;  // items in Waitting or CanStart
+    std::shared_ptr<TimeInfo> refreshTime;
+    std::shared_ptr<TimeInfo> timeInfo;  // the running quest's record
 };
 
 class TaskMgr : public Item, public WithModuleEvent, public WithIDEvent, public QueueHolder {
 public:
+    // ---- module events (addModuleEventListener) ----
+    // A category's list was replaced or its running record changed
+    // (`CateID`); for the empire list also a claim (`achievement`: the
+    // claimed achievements) or a progress push (`achievement`: the pushed
+    // achievements, `taskGroup`: every pushed record). After a claim a
+    // second event with `info` "Achievement" and no category follows.
+    struct TaskChanged {
+        std::string type = "CHANGE";
+        std::optional<int64_t> CateID;
+        std::optional<std::vector<TaskCmd::GameTask>> achievement;
+        std::optional<std::vector<TaskCmd::GameTask>> taskGroup;
+        std::string info;
+
+        static TaskChanged ofCate(int64_t cateid) { return {"CHANGE", cateid, std::nullopt, std::nullopt, ""}; }
+        static TaskChanged claimed(std::vector<TaskCmd::GameTask> achievements) {
+            return {"CHANGE", objectCateEmpire, std::move(achievements), std::nullopt, ""};
+        }
+        static TaskChanged pushed(std::vector<TaskCmd::GameTask> achievements, std::vector<TaskCmd::GameTask> all) {
+            return {"CHANGE", objectCateEmpire, std::move(achievements), std::move(all), ""};
+        }
+        static TaskChanged achievementInfo() {
+            return {"CHANGE", std::nullopt, std::nullopt, std::nullopt, "Achievement"};
+        }
+        static constexpr int64_t objectCateEmpire = 2610;
+    };
+    // The server changed a medal's level, lock or wear flag.
+    struct MedalChanged {
+        int64_t MedalID = 0;
+    };
+
+    // The limit challenge as the client keeps it; without a current
+    // challenge only `notExist` is set.
+    struct LimitTask {
+        bool notExist = true;
+        bool isFinish = false;
+        bool isDoing = false;
+        int64_t id = 0;
+        int64_t challengeTime = 0;
+        std::vector<TaskCmd::RewardGoods> reward;
+        std::vector<TaskCmd::GameTask> taskList;
+    };
+
     // EMPIRE_TASK, DAILY_TASK, ALLIANCE_TASK, ONLINE_TASK, in request order.
     static const std::array<int64_t, 4>& taskCategories();
+    // The reminder threshold of a new challenge countdown.
+    static constexpr int64_t kReminderSeconds = 605;
 
     explicit TaskMgr(const plat::Record& properties);
 
     // The list of each category, then the medal list and the limit challenge.
     void InitTask();
     void ReqTaskList(int64_t cateid);
+    void StartTask(const TaskItem& task) const { task.Start(); }
+    void GetTaskReward(const TaskItem& task) const { task.ReceiveReward(); }
+    // Sent only while the VIP privilege of the quest's category holds.
+    void AutoFinishTask(const TaskItem& task) const;
+    void RefreshDailyTask(int64_t isAtonce = 0) const { TaskItem::RefreshDailyTaskList(isAtonce); }
+    void RefreshAllianceTask(int64_t isAtonce = 0) const { TaskItem::RefreshAllianceTaskList(isAtonce); }
+    // The online-reward claim of the first online task.
+    void ReceiveReward(const TaskItem& task) const { task.ReceiveReward(); }
 
-    // Empties the lists and forgets which categories have answered.
+    // Empties every list and record and forgets which categories answered.
     void clearData() override;
     // clearData; the listeners of live views stay.
     void Refresh() override;
 
-    // The list of a category, or nullptr before it arrives.
-    const std::vector<TaskEntry>* GetTaskList(int64_t cateid) const;
+    // The category's record, or null before its first list. Quest lists are
+    // marked for VIP auto-completion first (the mark is written into the items).
+    const TaskCateRecord* GetTaskList(int64_t cateid);
+    // The record without the VIP marking (for readers that only count).
+    const TaskCateRecord* taskRecord(int64_t cateid) const;
+    // 2610, 2611, 2612.
+    static std::vector<int64_t> GetAllTaskCateID();
+    int64_t GetTaskFinishCount(int64_t cateid) const;
+    // The item in the list of the id's category, or null.
+    const TaskItem* GetTaskItem(int64_t taskID) const;
+    // A changed running record (a speed-up of a quest queue).
+    void UpdateTimeQueue(const TimeInfo& record);
     // The quest timers (types 8, 9, 10), one per quest category (`cate`).
     TimeQueueBook& questQueues() { return questQueues_; }
 
-    // ---- the seasonal (iftar) gift: the least the city's event tank and
-    // reward buttons read, until the gift's own messages are read here ----
-    struct IftarGift {
-        int64_t state = 0;            // IftarActivityState
-        int64_t coolDownSeconds = 0;  // while the state is activity_cooldown
-    };
+    // ---- alliance activeness ----
+    void getAllanceTaskList() const { TaskCmd::sendAllanceTaskList(); }
+    const std::vector<TaskCmd::AllianceActivenessTask>& getAllianceTaskList() const { return allianceActivityTask_; }
+
+    // ---- empire tasks, achievements and medals ----
+    void reqAchievementMedalList() const { TaskCmd::sendAchievementMedalList(); }
+    void reqAchievementMedal(int64_t medalID) const { TaskCmd::sendAchievementMedal(medalID); }
+    // By TaskID, then those in FinishQuest first; the stored list takes the order.
+    const std::vector<TaskCmd::GameTask>& GetWallAchievement();
+    std::vector<TaskCmd::GameTask> GetFinishAchievement() const;
+    // By medal id; the stored list takes the order.
+    const std::vector<TaskCmd::Medal>& GetWallMedal();
+    // {propertyID: the worn medal's bonus}; empty when no worn medal adds it.
+    std::map<int64_t, double> GetMedalBuffList(int64_t propertyID) const;
+    // Whether a finished achievement may open its pop-up now (false: a
+    // battle replay or the campaign or march screen is up). The screens
+    // bind it; until then the pop-up may always open.
+    static void setAchievementPopupAllowed(std::function<bool()> allowed);
+
+    // ---- the limit challenge ----
+    void reqLimitTaskData() const { TaskCmd::sendRequestLimitTaskData(); }
+    void startLimitTask() const { TaskCmd::sendStartLimitTask(); }
+    void receivedLimitTaskReward() const { TaskCmd::sendReceivedLimitTaskReward(); }
+    const LimitTask& isLimitTaskDataBack() const { return limitTask_; }
+    bool isLimitTaskExpired() const { return limitTask_.notExist; }
+    int64_t getLimitChallengeRemainTime() const { return *limitRemaining_; }
+    // Shows the reminder through the to-do layer when it can (no full
+    // screen, the city shown, the tip flag on); true when it was shown.
+    // Bound by the screens; until then nothing is shown.
+    static void setChallengeReminder(std::function<bool(std::string_view textKey)> show);
+    // The countdown's reminder threshold now (0: none armed or spent).
+    int64_t reminderThreshold() const;
+
+    // ---- the seasonal (iftar) gift ----
+    void requestIftarData() const { TaskCmd::requestIftarData(); }
+    void getIftarReward() const { TaskCmd::getIftarReward(); }
     // activity_end while no gift data has arrived.
     int64_t getIftarActivityState() const;
     bool isIftarDataBack() const { return iftar_.has_value(); }
-    // Seconds left of the cool-down, counted on the wall clock; 0 unless cooling down.
+    // Seconds left of the cool-down; 0 unless cooling down.
     int64_t getIftarCoolDownsSeconds() const;
-    // Keeps a gift reply and raises event_iftar_data_back.
-    void takeIftarData(const IftarGift& gift);
-    // Sends the gift's collect request.
-    void getIftarReward();
-    // The online-reward claim of a task: its request is not built yet (logged).
-    void ReceiveReward(const TaskEntry& task);
 
 private:
+    void questListRsp(const TaskCmd::QuestCate& reply);
     void reqTaskListRsp(const TaskCmd::QuestCate& reply);
-    void getEmpireTaskListRsp(const TaskCmd::GroupTask& reply);
-    // The category's quest timer from its list: CHANGE while it runs,
-    // REMOVE for the one it replaces or that has ended.
-    void takeQuestTimer(int64_t cateid, const std::optional<TimeInfo>& record);
+    void StartTaskRsp(const TaskCmd::QuestCate& reply);
+    void GetTaskRewardRsp(const TaskCmd::QuestCate& reply);
+    void refreshRsp(const TaskCmd::QuestCate& reply, const char* tipKey);
+    void autoCompleteRsp(const TaskCmd::QuestAnswer& reply);
+    // A category's whole new list.
+    void updateList(const TaskCmd::QuestCate& reply);
+    // The category's quest timer: CHANGE while it runs, REMOVE for the one
+    // it replaces or that has ended.
+    void takeQuestTimer(int64_t cateid, const std::shared_ptr<TimeInfo>& record);
     // Counts the category as answered; the notice goes out whenever all four are.
     void markAnswered(int64_t cateid);
+    bool knownQuestCategory(int64_t cateid) const;
 
-    std::map<int64_t, std::vector<TaskEntry>> tasklist_;
+    void getEmpireTaskListRsp(const TaskCmd::GroupTask& reply);
+    void getEmpireTaskRewardRsp(const TaskCmd::GroupTask& reply);
+    void updateEmpireTaskStateRsp(const TaskCmd::GroupTask& reply);
+    void announceAchievement(int64_t taskID);
+    void startTaskGuide(int64_t taskID);
+    void getAchievementMedalListBackRsp(const TaskCmd::MedalList& reply);
+    void getAchievementMedalBackRsp(const TaskCmd::Medal& reply);
+    void getUpdateAchievementMedalRsp(const TaskCmd::Medal& reply);
+
+    void getAllanceTaskListRsp(const TaskCmd::AllianceActivenessGroup& reply);
+    void getAllianceTaskProcessRsp(const TaskCmd::AllianceActivenessGroup& reply);
+
+    void limitChallengeRsp(const TaskCmd::LimitChallenge& reply, bool checkErr, bool forgetStatuses);
+    bool tryReminder();
+    void iftarRsp(const TaskCmd::TimeGift& reply);
+
+    std::map<int64_t, TaskCateRecord> tasklist_;
     std::map<int64_t, bool> answered_;
     TimeQueueBook questQueues_;
-    std::optional<IftarGift> iftar_;
-    double iftarCoolDownEnd_ = 0;  // wall-clock seconds
+    std::map<int64_t, std::unique_ptr<TimerItem>> refreshCountdowns_;
+    std::vector<TaskCmd::AllianceActivenessTask> allianceActivityTask_;
+    std::vector<TaskCmd::GameTask> wallAchievement_;
+    std::vector<TaskCmd::Medal> wallMedal_;
+
+    LimitTask limitTask_;
+    std::shared_ptr<int64_t> limitRemaining_ = std::make_shared<int64_t>(0);
+    std::unique_ptr<TimerItemExtend> limitCountdown_;
+    std::map<int64_t, int64_t> limitStatuses_;
+
+    std::optional<TaskCmd::TimeGift> iftar_;
+    std::shared_ptr<TimeInfo> iftarCoolDown_ = std::make_shared<TimeInfo>();
+    TimerItem iftarCountdown_;
 };
 
 }  // namespace varo

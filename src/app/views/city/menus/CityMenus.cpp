@@ -159,9 +159,10 @@ void CityMenus::updateOnline() {
 
 void CityMenus::onlineClick(plat::Node& ship) {
     TaskMgr* tasks = taskMgr();
-    const auto* list = tasks ? tasks->GetTaskList(objectCateID::ONLINE_TASK) : nullptr;
-    if (!list || list->empty() || list->front().state != WholeDefine::TaskStates::Collect) return;
-    const TaskEntry task = list->front();
+    const auto* record = tasks ? tasks->taskRecord(objectCateID::ONLINE_TASK) : nullptr;
+    if (!record || record->TaskList.empty() || record->TaskList.front().state_ != WholeDefine::TaskStates::Collect)
+        return;
+    const TaskItem task = record->TaskList.front();
     functionCommon::addHighLightSprite(ship, kShipImage);
     ship.own(ship.scheduleOnce(
         [task] {

@@ -16,10 +16,10 @@ namespace {
 TaskMgr* taskMgr() { return &mgr<TaskMgr>(); }
 RechargeMgr* rechargeMgr() { return &mgr<RechargeMgr>(); }
 
-const TaskEntry* firstOnlineTask() {
+const TaskItem* firstOnlineTask() {
     TaskMgr* tasks = taskMgr();
-    const auto* list = tasks ? tasks->GetTaskList(objectCateID::ONLINE_TASK) : nullptr;
-    return list && !list->empty() ? &list->front() : nullptr;
+    const auto* record = tasks ? tasks->taskRecord(objectCateID::ONLINE_TASK) : nullptr;
+    return record && !record->TaskList.empty() ? &record->TaskList.front() : nullptr;
 }
 }  // namespace
 
@@ -57,10 +57,10 @@ int64_t OnlineButton::secondsToWait() const {
         return tasks ? tasks->getIftarCoolDownsSeconds() : 0;
     }
     if (category_ == objectCateID::ONLINE_TASK) {
-        const TaskEntry* task = firstOnlineTask();
+        const TaskItem* task = firstOnlineTask();
         // No wait is known for a task that cannot be collected yet: it
         // counts as waiting, with no time to show.
-        return task && task->state == WholeDefine::TaskStates::Collect ? 0 : -1;
+        return task && task->state_ == WholeDefine::TaskStates::Collect ? 0 : -1;
     }
     return 0;
 }
@@ -96,8 +96,8 @@ void OnlineButton::onTap() {
         if (tasks && tasks->getIftarActivityState() == WholeDefine::IftarActivityState::activity_active)
             tasks->getIftarReward();
     } else if (category_ == objectCateID::ONLINE_TASK) {
-        const TaskEntry* task = firstOnlineTask();
-        if (task && task->state == WholeDefine::TaskStates::Collect) taskMgr()->ReceiveReward(*task);
+        const TaskItem* task = firstOnlineTask();
+        if (task && task->state_ == WholeDefine::TaskStates::Collect) taskMgr()->ReceiveReward(*task);
     } else if (category_ == objectCateID::MONTH_CARD) {
         RechargeMgr* recharge = rechargeMgr();
         if (recharge && recharge->isMonthCardRewardcanReach())

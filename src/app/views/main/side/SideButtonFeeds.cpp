@@ -4,6 +4,7 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/shop/RechargeMgr.h"
+#include "app/models/task/TaskMgr.h"
 
 namespace varo {
 
@@ -15,8 +16,8 @@ int64_t SideButtonFeeds::allianceHelpCount() const {
 
 namespace {
 
-// The purchase part reads the recharge manager; the rest answers empty
-// until its model is kept.
+// The purchase part reads the recharge manager, the challenge the task
+// manager; the rest answers empty until its model is kept.
 class StandingFeeds : public SideButtonFeeds {
 public:
     bool isRechargeDataBack() const override { return mgr<RechargeMgr>().isRechargeDataBack(); }
@@ -27,6 +28,13 @@ public:
     }
     size_t topRechargeCount() const override { return mgr<RechargeMgr>().getTopRechargeData().size(); }
     int64_t activityTimeLeft() const override { return mgr<RechargeMgr>().GetActivityTime(); }
+    LimitChallenge limitChallenge() const override {
+        const auto& held = mgr<TaskMgr>().isLimitTaskDataBack();
+        if (held.notExist) return {};
+        LimitChallenge challenge{held.isDoing, held.isFinish, {}};
+        for (const auto& t : held.taskList) challenge.taskStatuses.push_back(t.status);
+        return challenge;
+    }
 };
 
 std::unique_ptr<SideButtonFeeds>& installed() {
