@@ -1,0 +1,408 @@
+// The fortress windows, the fortress shop and the fortress detail screen over
+// the demo account: the donation offers by level band, the army yield, the
+// shop's limits and refusals, the cells filling on the manual clock, and the
+// redraws that the world map and alliance managers' answers bring.
+#include <gtest/gtest.h>
+
+#include "app/ModuleMgr.h"
+#include "app/constant/globalcmd.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/general/ItemMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/worldmap/MapEvents.h"
+#include "app/models/worldmap/WorldMapMgr.h"
+#include "app/support/ScreenFixture.h"
+#include "app/util/I18n.h"
+#include "app/views/fortress/AllianceFortressController.h"
+#include "app/views/fortress/AllianceFortressShop.h"
+#include "app/views/fortress/FortressController.h"
+#include "app/views/fortress/FortressValues.h"
+#include "app/views/fortress/FortressWindows.h"
+#include "app/widgets/UIButton.h"
+#include "platform/engine/Director.h"
+#include "platform/ui/Find.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using plat::Record;
+using varo::mgr;
+namespace fv = varo::fortressvalues;
+namespace gc = varo::globalcmd;
+
+constexpr int64_t kOwn = 71;
+
+class FortressScreensTest : public testutil::ScreenFixture {
+protected:
+    void SetUp() override {
+        loadDemoCity();
+        mgr<varo::AllianceBaseMgr>().SetAllianceID(kOwn);
+        // The managers hear their replies from their making on.
+        mgr<varo::WorldMapMgr>();
+        mgr<varo::AllianceExtMgr>();
+    }
+    void TearDown() override { varo::ScreenRegistry::global().clearOpened(); }
+
+    // The alliance's fortress list as the server reports it.
+    void holdFortresses(const std::vector<std::pair<int64_t, int64_t>>& idAndLevel) {
+        Record list = Record::array();
+        int64_t x = 120;
+        for (const auto& [id, lv] : idAndLevel)
+            list.push_back({{"fortressID", id},
+                            {"occupant", kOwn},
+                            {"lv", lv},
+                            {"curExp", 5000},
+                            {"point", {{"kingdom", 2}, {"x", x++}, {"y", 130}}}});
+        pushAndWait({{"cmd", "CMD_WORLD_MAP_MODULE"},
+                     {"action", "STC_ALLIANCE_REQUEST_FORTRESS_DATA_BACK"},
+                     {"pbtype", "tutorial.FortressListDataPB"},
+                     {"record", {{"fortressList", list}}}});
+    }
+    void holdGold(int64_t amount) {
+        auto& items = mgr<varo::ItemMgr>();
+        items.AddItem({342, 0}, amount - items.GetItemCount(342, 0), varo::ItemMgr::IfMissing::Create);
+    }
+    template <class S>
+    std::shared_ptr<S> openScreen(std::shared_ptr<S> screen) {
+        screen->loadView();
+        screen->bindWidget();
+        screen->translateWidget();
+        screen->viewDidLoad();
+        screen->viewDidAppear(false);
+        kit.show(screen);
+        return screen;
+    }
+    static std::string text(const varo::WidgetStore& w, const char* name) {
+        auto* t = w.get<plat::ui::Text>(name);
+        return t ? t->getString() : std::string();
+    }
+    // A window over the scene by its name; silent when there is none.
+    static plat::Node* onScene(const char* name) {
+        auto* scene = plat::Director::shared().getRunningScene();
+        return scene ? below(*scene, name) : nullptr;
+    }
+    static plat::Node* below(plat::Node& node, const std::string& name) {
+        for (const auto& child : node.getChildren()) {
+            if (child->getName() == name) return child.get();
+            if (auto* found = below(*child, name)) return found;
+        }
+        return nullptr;
+    }
+};
+
+// ---- the values ----
+
+TEST_F(FortressScreensTest, DonationCostsAndRewardsFollowTheLevelBand) {
+    struct Case {
+        int64_t lv, resource;
+        double cost, gold, fund, coin, goldFund, goldCoin;
+    };
+    const Case cases[] = {
+        {1, 357, 3000, 50, 100, 1, 1000, 10},   {4, 360, 3000, 50, 100, 1, 1000, 10},
+        {5, 357, 5000, 80, 100, 1, 1500, 15},   {10, 358, 8000, 100, 200, 2, 2000, 20},
+        {15, 359, 12000, 150, 300, 3, 3000, 30}, {20, 360, 15000, 200, 400, 4, 4000, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lv);
+        const fv::Donation r = fv::donation(c.lv, fv::DonateType::Resource);
+        EXPECT_EQ(r.costID, c.resource);
+        EXPECT_EQ(r.cost, c.cost);
+        EXPECT_EQ(r.fund, c.fund);
+        EXPECT_EQ(r.coin, c.coin);
+        const fv::Donation g = fv::donation(c.lv, fv::DonateType::Gold);
+        EXPECT_EQ(g.costID, fv::kGold);
+        EXPECT_EQ(g.cost, c.gold);
+        EXPECT_EQ(g.fund, c.goldFund);
+        EXPECT_EQ(g.coin, c.goldCoin);
+    }
+}
+
+TEST_F(FortressScreensTest, TheArmyYieldCountsFullSharesOfTheStationedPopulation) {
+    struct Case {
+        double population, yield;
+    };
+    for (const Case& c : {Case{149999, 2}, Case{49999, 0}, Case{50000, 1}, Case{0, 0}}) {
+        SCOPED_TRACE(c.population);
+        EXPECT_EQ(fv::armyYield(c.population, 1), c.yield);
+        varo::FortressMessageWindow::Info info;
+        info.level = 1;
+        info.Count = c.population;
+        auto w = varo::FortressMessageWindow::create(info, varo::FortressMessageWindow::Table);
+        EXPECT_EQ(w->text("lab_army_num"),
+                  varo::i18nText("fortress_lab_num", {{"mun", static_cast<int64_t>(c.yield)}}));
+        w->closeWindow();
+    }
+}
+
+TEST_F(FortressScreensTest, TheInformationLimitsFollowTheAlliancesStrongestFortress) {
+    holdFortresses({{1001, 2}, {1003, 4}});
+    varo::FortressMessageWindow::Info info;
+    info.level = 2;
+    info.fortressPoint = {2, 120, 130};
+    info.allianceFund = 25000;
+    auto w = varo::FortressMessageWindow::create(info, varo::FortressMessageWindow::Table);
+    EXPECT_EQ(w->text("lab_turret_lv"), varo::i18nText("fortress_turret_limit_lv", {{"lv", 2}}));
+    EXPECT_EQ(w->text("lab_level"), varo::i18nText("fortress_lab_level", {{"level", 2}, {"x", 120}, {"y", 130}}));
+    EXPECT_EQ(w->text("lab_integral_num"), varo::i18nText("fortress_lab_num", {{"mun", 25000}}));
+    w->closeWindow();
+}
+
+TEST_F(FortressScreensTest, ShopLimitsAddEveryHeldFortressAndTheStrongestOpensTheGate) {
+    struct Case {
+        const char* name;
+        std::vector<int64_t> levels;
+        int64_t item, bought, limit, remaining;
+        bool open;
+    };
+    const Case cases[] = {
+        {"one level-4 fortress", {4}, 137000, 0, 12, 12, true},
+        {"level-4 fortress, all bought", {4}, 137000, 12, 12, 0, false},
+        {"levels 2 and 4", {2, 4}, 137000, 0, 13, 13, true},
+        {"levels 2 and 4 open a level-4 gate", {2, 4}, 137010, 0, 13, 13, true},
+        {"level 2 alone keeps it shut", {2}, 137010, 0, 11, 11, false},
+        {"no fortress", {}, 137000, 0, 10, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fv::ShopItem item = fv::shopItem(c.item, c.levels, c.bought);
+        EXPECT_EQ(item.limit, c.limit);
+        EXPECT_EQ(item.remaining, c.remaining);
+        EXPECT_EQ(item.canBuy(), c.open);
+    }
+    // With no fortress every gate of the catalogue is shut.
+    for (int64_t id = 137000; id <= 137033; ++id) EXPECT_FALSE(fv::shopItem(id, {}, 0).gateMet()) << id;
+}
+
+TEST_F(FortressScreensTest, AShortPurseIsToldLoyaltyFirstThenCoin) {
+    const fv::ShopItem item = fv::shopItem(137000, {1}, 0);  // 1500 loyalty, 300 coin
+    struct Case {
+        double loyalty, coin;
+        fv::Purchase answer;
+    };
+    const Case cases[] = {
+        {1499, 5000, fv::Purchase::NoLoyalty},
+        {1500, 299, fv::Purchase::NoCoin},
+        {0, 0, fv::Purchase::NoLoyalty},
+        {1500, 300, fv::Purchase::Buy},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fv::purchase(item, c.loyalty, c.coin), c.answer) << c.loyalty << "/" << c.coin;
+}
+
+// ---- the upgrade window ----
+
+TEST_F(FortressScreensTest, TheGoldDonationNeedsTheGoldAndItsLevelUpRebuildsTheRows) {
+    holdFortresses({{1001, 2}});
+    holdGold(49);
+    const varo::FortressRecord* held = mgr<varo::WorldMapMgr>().GetAllianceFortressData(1001);
+    ASSERT_NE(held, nullptr);
+    auto w = varo::FortressUpgradeWindow::create(*held);
+    kit.show(w);
+    EXPECT_EQ(w->bar().text, "5000/285714");
+    auto* gold = w->widgets().get<varo::UIButton>("btn_middle");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_FALSE(gold->isButtonEnabled());
+    holdGold(50);
+    // A donation that only adds experience keeps the rows.
+    varo::gViewEvent().dispatchEvent(varo::ViewEvents::LegionFortress{1001});
+    EXPECT_TRUE(gold->isButtonEnabled());
+    EXPECT_EQ(w->rowBuilds(), 1);
+    // The demo server raises the fortress a level for a gold donation.
+    const size_t before = receivedFor(gc::CMD_THRONE_WAR_PLAYER_MODULE, gc::CTS_DONATE_FORTRESS).size();
+    w->btnDonate(fv::DonateType::Gold);
+    ASSERT_TRUE(stepUntil([&] { return w->level() == 3; }));
+    EXPECT_EQ(receivedFor(gc::CMD_THRONE_WAR_PLAYER_MODULE, gc::CTS_DONATE_FORTRESS).size(), before + 1);
+    EXPECT_EQ(w->rowBuilds(), 2);
+    // Another fortress's event is not this window's.
+    varo::gViewEvent().dispatchEvent(varo::ViewEvents::GradeFortressUp{0, 1003, 9});
+    EXPECT_EQ(w->level(), 3);
+    w->closeWindow();
+}
+
+TEST_F(FortressScreensTest, AtTheTopLevelEveryIncreaseIsZeroAndTheBarIsFull) {
+    for (const fv::Bonus& b : fv::bonusRows(20)) EXPECT_EQ(b.plus, 0) << b.key;
+    const auto e = fv::experience(20, 10);
+    EXPECT_EQ(e.text, varo::i18nText("hero_lv_max"));
+    EXPECT_EQ(e.percent, 100);
+    // Below the top a rise shows.
+    EXPECT_GT(fv::bonusRows(1).front().plus, 0);
+}
+
+// ---- the shop ----
+
+TEST_F(FortressScreensTest, TheShopAddsOneCellEveryTenthOfASecondAndStopsWhenClosed) {
+    holdFortresses({{1001, 2}});
+    auto shop = openScreen(varo::AllianceFortressShop::create());
+    EXPECT_TRUE(shop->cells().empty());
+    kit.advance(0.1);
+    EXPECT_EQ(shop->cells().size(), 1u);
+    kit.advance(1.0);
+    EXPECT_EQ(shop->cells().size(), 11u);
+    kit.advance(3.0);
+    ASSERT_EQ(shop->cells().size(), 34u);
+    for (size_t i = 0; i < shop->cells().size(); ++i) EXPECT_EQ(shop->cells()[i]->shopID(), 137000 + int64_t(i));
+
+    auto early = openScreen(varo::AllianceFortressShop::create());
+    kit.advance(0.5);
+    const size_t shown = early->cells().size();
+    early->removeFromParent(true);
+    kit.advance(1.0);
+    EXPECT_EQ(early->cells().size(), shown);
+}
+
+TEST_F(FortressScreensTest, ABuyIsRefusedLoyaltyFirstAndAPurchaseCountsDownEvenWithoutARecord) {
+    holdFortresses({{1001, 2}});
+    auto& base = mgr<varo::AllianceBaseMgr>();
+    base.UpdateLocalLoyalty(1000);
+    base.UpdateFortressCoin(100);
+    auto shop = openScreen(varo::AllianceFortressShop::create());
+    kit.advance(0.3);
+    ASSERT_GE(shop->cells().size(), 2u);
+    auto cell = shop->cells()[1];  // 137001: not in the demo's shop list
+    ASSERT_EQ(cell->shopID(), 137001);
+    cell->btnBuy();
+    EXPECT_NE(onScene("tip_alliance_fortress_shop_no"), nullptr);
+    base.UpdateLocalLoyalty(5000);
+    cell->initData();
+    cell->btnBuy();
+    EXPECT_NE(onScene("tip_alliance_fortress_shop_noMilitary"), nullptr);
+
+    base.UpdateFortressCoin(1000);
+    cell->initData();
+    const int64_t before = cell->item().remaining;
+    const size_t sent = receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_FORTRESS_SHOP_ITEM).size();
+    cell->btnBuy();
+    ASSERT_TRUE(stepUntil([&] { return cell->item().remaining == before - 1; }));
+    EXPECT_EQ(receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_FORTRESS_SHOP_ITEM).size(), sent + 1);
+    ASSERT_NE(mgr<varo::AllianceExtMgr>().getFortressShopIDList(137001), nullptr);
+    EXPECT_EQ(mgr<varo::AllianceExtMgr>().getFortressShopIDList(137001)->count, 1);
+    // The coin push that follows the purchase lowers the bar's coin.
+    ASSERT_TRUE(stepUntil([&] { return text(shop->widgets(), "lab_info_3") != varo::i18nText("fortress_lab_num", {{"mun", 1000}}); }));
+}
+
+TEST_F(FortressScreensTest, LosingTheOnlyFortressShutsEveryItem) {
+    holdFortresses({{1001, 2}});
+    auto shop = openScreen(varo::AllianceFortressShop::create());
+    kit.advance(0.5);
+    ASSERT_FALSE(shop->cells().empty());
+    EXPECT_TRUE(shop->cells().front()->item().canBuy());
+    holdFortresses({});
+    mgr<varo::WorldMapMgr>().removeFortressList();
+    varo::gViewEvent().dispatchEvent(varo::ViewEvents::LoseFortress{1001, false});
+    for (const auto& cell : shop->cells()) {
+        EXPECT_FALSE(cell->item().canBuy());
+        EXPECT_FALSE(cell->widgets().get<varo::UIButton>("btn_buy")->isButtonEnabled());
+    }
+    EXPECT_EQ(shop->cells().front()->item().limit, 10);
+}
+
+// ---- the detail screen ----
+
+TEST_F(FortressScreensTest, TheGarrisonLineCountsThePopulationAndOnlyTheOwnArmyHasARecall) {
+    holdFortresses({{1001, 1}});
+    auto screen = openScreen(varo::FortressController::create(1001));
+    EXPECT_EQ(screen->garrison(), 0);
+    varo::ViewEvents::InvestigateFortressArmyInfo e;
+    varo::ThroneArmyRow own, other;
+    own.playerID = mgr<varo::PlayerMgr>().GetPlayerid();
+    own.armyID = 1;
+    own.troopDataList = {{80000, 1000}};  // 10 a unit
+    other.playerID = 5002;
+    other.armyID = 2;
+    other.troopDataList = {{80000, 1000}};
+    e.armies = {own, other};
+    varo::gViewEvent().dispatchEvent(e);
+    EXPECT_EQ(screen->garrison(), 20000);
+    EXPECT_EQ(text(screen->widgets(), "lab_info_2"),
+              varo::i18nText("fortress_member_num", {{"member", 20000}, {"mun", 3500000}}));
+    ASSERT_EQ(screen->cells().size(), 2u);
+    EXPECT_TRUE(screen->cells()[0]->widgets().get("btn_back")->isVisible());
+    EXPECT_FALSE(screen->cells()[1]->widgets().get("btn_back")->isVisible());
+    // Of two armies the own one goes back at once.
+    const size_t before = receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_BACK_BATTLEQUEUE).size();
+    screen->cells()[0]->btnBack();
+    ASSERT_TRUE(stepUntil([&] { return receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_BACK_BATTLEQUEUE).size() == before + 1; }));
+    // Alone, it asks first.
+    e.armies = {own};
+    varo::gViewEvent().dispatchEvent(e);
+    screen->cells()[0]->btnBack();
+    EXPECT_NE(onScene("tip_lose_exit"), nullptr);
+    kit.advance(0.5);
+    EXPECT_EQ(receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_BACK_BATTLEQUEUE).size(), before + 1);
+}
+
+TEST_F(FortressScreensTest, LosingAnyFortressOfTheAllianceEndsTheVisit) {
+    holdFortresses({{1001, 2}, {1003, 4}});
+    auto screen = openScreen(varo::FortressController::create(1001));
+    EXPECT_EQ(onScene("tip_fortress_lose"), nullptr);
+    varo::gViewEvent().dispatchEvent(varo::ViewEvents::LoseFortress{1003, false});
+    EXPECT_NE(onScene("tip_fortress_lose"), nullptr);
+}
+
+TEST_F(FortressScreensTest, TheGarrisonButtonOfAFortressNotHeldDoesNothing) {
+    auto screen = openScreen(varo::FortressController::create(1009));
+    screen->btnPermissions();
+    EXPECT_TRUE(varo::ScreenRegistry::global().opened().empty());
+    holdFortresses({{1001, 2}});
+    auto held = openScreen(varo::FortressController::create(1001));
+    held->btnPermissions();
+    ASSERT_EQ(varo::ScreenRegistry::global().opened().size(), 1u);
+    EXPECT_EQ(varo::ScreenRegistry::global().opened().front().name, "FortressMarchController");
+}
+
+// ---- the fortress page ----
+
+TEST_F(FortressScreensTest, ThePageAddsTheDailyYieldOfEveryHeldFortress) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int64_t, int64_t>> held;
+        double total;
+    };
+    const Case cases[] = {{"none", {}, 0}, {"levels 1 and 2", {{1001, 1}, {1003, 2}}, 150}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mgr<varo::WorldMapMgr>().removeFortressList();
+        if (!c.held.empty()) holdFortresses(c.held);
+        auto page = openScreen(varo::AllianceFortressController::create());
+        EXPECT_EQ(page->dailyYield(), c.total);
+        EXPECT_EQ(page->dailyWelfare(), c.total);
+        page->removeFromParent(true);
+    }
+}
+
+TEST_F(FortressScreensTest, TheHeldRowOpensItsCellsOnceAndLosingAFortressBuildsItAnew) {
+    mgr<varo::WorldMapMgr>().removeFortressList();
+    auto page = openScreen(varo::AllianceFortressController::create());
+    page->heldRow()->tap();
+    EXPECT_NE(onScene("tip_alliance_fortress_no"), nullptr);
+    EXPECT_FALSE(page->heldRow()->expanded());
+
+    holdFortresses({{1001, 2}, {1003, 4}});
+    auto* row = page->heldRow();
+    row->tap();
+    ASSERT_TRUE(row->expanded());
+    ASSERT_EQ(row->lookCells().size(), 2u);
+    const auto first = row->lookCells().front();
+    row->tap();
+    EXPECT_FALSE(row->expanded());
+    row->tap();
+    EXPECT_EQ(row->lookCells().front(), first);
+
+    mgr<varo::WorldMapMgr>().removeFortressList();
+    holdFortresses({{1001, 2}});
+    varo::gViewEvent().dispatchEvent(varo::ViewEvents::LoseFortress{1003, false});
+    ASSERT_NE(page->heldRow(), nullptr);
+    EXPECT_FALSE(page->heldRow()->expanded());
+    page->heldRow()->tap();
+    EXPECT_EQ(page->heldRow()->lookCells().size(), 1u);
+}
+
+TEST_F(FortressScreensTest, TheLevelTableListsEveryLevelOfTheTable) {
+    auto w = varo::AllianceFortressDetailedView::create();
+    EXPECT_EQ(w->rows(), 20u);
+    w->closeWindow();
+}
+
+}  // namespace
