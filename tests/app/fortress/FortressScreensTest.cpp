@@ -101,8 +101,8 @@ TEST_F(FortressScreensTest, DonationCostsAndRewardsFollowTheLevelBand) {
         double cost, gold, fund, coin, goldFund, goldCoin;
     };
     const Case cases[] = {
-        {1, 357, 3000, 50, 100, 1, 1000, 10},   {4, 360, 3000, 50, 100, 1, 1000, 10},
-        {5, 357, 5000, 80, 100, 1, 1500, 15},   {10, 358, 8000, 100, 200, 2, 2000, 20},
+        {1, 357, 3000, 50, 100, 1, 1000, 10},    {4, 360, 3000, 50, 100, 1, 1000, 10},
+        {5, 357, 5000, 80, 100, 1, 1500, 15},    {10, 358, 8000, 100, 200, 2, 2000, 20},
         {15, 359, 12000, 150, 300, 3, 3000, 30}, {20, 360, 15000, 200, 400, 4, 4000, 40},
     };
     for (const Case& c : cases) {
@@ -188,7 +188,8 @@ TEST_F(FortressScreensTest, AShortPurseIsToldLoyaltyFirstThenCoin) {
         {0, 0, fv::Purchase::NoLoyalty},
         {1500, 300, fv::Purchase::Buy},
     };
-    for (const Case& c : cases) EXPECT_EQ(fv::purchase(item, c.loyalty, c.coin), c.answer) << c.loyalty << "/" << c.coin;
+    for (const Case& c : cases)
+        EXPECT_EQ(fv::purchase(item, c.loyalty, c.coin), c.answer) << c.loyalty << "/" << c.coin;
 }
 
 // ---- the upgrade window ----
@@ -279,7 +280,9 @@ TEST_F(FortressScreensTest, ABuyIsRefusedLoyaltyFirstAndAPurchaseCountsDownEvenW
     ASSERT_NE(mgr<varo::AllianceExtMgr>().getFortressShopIDList(137001), nullptr);
     EXPECT_EQ(mgr<varo::AllianceExtMgr>().getFortressShopIDList(137001)->count, 1);
     // The coin push that follows the purchase lowers the bar's coin.
-    ASSERT_TRUE(stepUntil([&] { return text(shop->widgets(), "lab_info_3") != varo::i18nText("fortress_lab_num", {{"mun", 1000}}); }));
+    ASSERT_TRUE(stepUntil([&] {
+        return text(shop->widgets(), "lab_info_3") != varo::i18nText("fortress_lab_num", {{"mun", 1000}});
+    }));
 }
 
 TEST_F(FortressScreensTest, LosingTheOnlyFortressShutsEveryItem) {
@@ -323,7 +326,8 @@ TEST_F(FortressScreensTest, TheGarrisonLineCountsThePopulationAndOnlyTheOwnArmyH
     // Of two armies the own one goes back at once.
     const size_t before = receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_BACK_BATTLEQUEUE).size();
     screen->cells()[0]->btnBack();
-    ASSERT_TRUE(stepUntil([&] { return receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_BACK_BATTLEQUEUE).size() == before + 1; }));
+    ASSERT_TRUE(
+        stepUntil([&] { return receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_BACK_BATTLEQUEUE).size() == before + 1; }));
     // Alone, it asks first.
     e.armies = {own};
     varo::gViewEvent().dispatchEvent(e);

@@ -66,7 +66,8 @@ std::shared_ptr<AllianceFortressLookCell> AllianceFortressLookCell::create(int64
     if (auto* where = cell->widgets_.get<plat::ui::Widget>("lab_position")) {
         where->setTouchEnabled(true);
         functionCommon::registerWidgetTouchEventListener(
-            where, plat::weakly(cell.get(), [](AllianceFortressLookCell& self, plat::ui::Widget&) { self.tapPosition(); }));
+            where,
+            plat::weakly(cell.get(), [](AllianceFortressLookCell& self, plat::ui::Widget&) { self.tapPosition(); }));
     }
     cell->initData(fortressID);
     cell->initWidgetData();
@@ -152,14 +153,14 @@ void AllianceFortressLook::tap() {
         return;
     }
     if (idx_ == Ranking) {
-        screens.open("RankDetailLayer",
-                     {{"title", i18nText("alliance_fortress_rank")},
-                      {"rType", WholeDefine::RankingListType::RL_Fortress_Help_Army},
-                      {"tabBarTwoBtn",
-                       plat::Record::array({{{"title", i18nText("alliance_fortress_rank_intervene")},
-                                       {"rType", WholeDefine::RankingListType::RL_Fortress_Help_Army}},
-                                      {{"title", i18nText("alliance_fortress_rank_donate")},
-                                       {"rType", WholeDefine::RankingListType::RL_Fortress_Donate}}})}});
+        screens.open(
+            "RankDetailLayer",
+            {{"title", i18nText("alliance_fortress_rank")},
+             {"rType", WholeDefine::RankingListType::RL_Fortress_Help_Army},
+             {"tabBarTwoBtn", plat::Record::array({{{"title", i18nText("alliance_fortress_rank_intervene")},
+                                                    {"rType", WholeDefine::RankingListType::RL_Fortress_Help_Army}},
+                                                   {{"title", i18nText("alliance_fortress_rank_donate")},
+                                                    {"rType", WholeDefine::RankingListType::RL_Fortress_Donate}}})}});
         return;
     }
     const auto& list = mgr<WorldMapMgr>().GetAllianceFortressList();
@@ -316,7 +317,8 @@ void AllianceFortressController::loadView() {
     }
     for (const char* hidden : {"img_icon_1", "img_icon_2", "img_contribution", "lab_contribution"})
         if (auto* n = widgets_.get(hidden)) n->setVisible(false);
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon_3")) icon->loadTexture("icon_fortress_contribution.png");
+    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon_3"))
+        icon->loadTexture("icon_fortress_contribution.png");
     drawInfoBar();
 
     ccs::ListParams p;

@@ -64,7 +64,12 @@ void AllianceFortressShopCell::init(int64_t shopID) {
     if (auto* panel = widgets_.get("panel_icon")) {
         auto icon = ccs::createItemLayer(item_.goodsID, item_.goodsCount, true);
         if (icon.layer) {
-            icon.layer->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
+            // The item frame fills the panel from its corner.
+            const plat::Size room = panel->getContentSize();
+            const plat::Size size = icon.layer->getContentSize();
+            if (size.width > 0) icon.layer->setScale(room.width / size.width);
+            icon.layer->setAnchorPoint({0, 0});
+            icon.layer->setPosition(0, 0);
             panel->addChild(icon.layer);
         }
     }
@@ -157,7 +162,8 @@ void AllianceFortressShop::loadView() {
     for (const char* hidden : {"img_contribution", "lab_contribution"})
         if (auto* n = widgets_.get(hidden)) n->setVisible(false);
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon_2")) icon->loadTexture("icon_alliance_loyalty.png");
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon_3")) icon->loadTexture("icon_fortress_contribution.png");
+    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon_3"))
+        icon->loadTexture("icon_fortress_contribution.png");
     drawCurrencies();
 
     auto box = fortressparts::explainBox(i18nText("alliance_fortress_shop_detailed"), "panel_explain");

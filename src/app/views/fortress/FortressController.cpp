@@ -251,13 +251,12 @@ void FortressController::drawInfoBar() {
     auto text = [this](const char* name, const std::string& s) {
         if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(s);
     };
-    text("lab_info_1",
-         i18nText("fortress_member_num", {{"member", lv_}, {"mun", WorldMapLT::GetFortressMaxLV(lv_)}}));
+    text("lab_info_1", i18nText("fortress_member_num", {{"member", lv_}, {"mun", WorldMapLT::GetFortressMaxLV(lv_)}}));
     text("lab_cur_level", i18nText("fortress_level", {{"level", lv_}}));
     if (auto* b = widgets_.get<UIButton>("btn_upgrade")) b->setButtonLabelString(i18nText("building_btn_upgrade"));
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon_2")) icon->loadTexture("chat_person.png");
-    text("lab_info_2", i18nText("fortress_member_num",
-                                {{"member", num(population_)}, {"mun", num(WorldMapLT::GetFortressMaxHelpCount(lv_))}}));
+    text("lab_info_2", i18nText("fortress_member_num", {{"member", num(population_)},
+                                                        {"mun", num(WorldMapLT::GetFortressMaxHelpCount(lv_))}}));
     const fv::Daily d = fv::daily(lv_);
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon_3")) {
         const auto file = DescriptionLT::GetIcon(d.welfareID);
@@ -272,11 +271,12 @@ void FortressController::onGarrison(const std::vector<ThroneArmyRow>& armies) {
     armies_ = armies;
     population_ = fv::stationedPopulation(armies_);
     if (!list_) return;
-    list_->removeAllChildren();
+    list_->removeAllItems();
     cells_.clear();
     for (const ThroneArmyRow& army : armies_) {
-        auto cell = FortressControllerCell::create(army, mgr<OtherMgr>().GetPlayerData(army.playerID),
-                                                   plat::weakly(this, [](FortressController& self) { return self.armies(); }));
+        auto cell =
+            FortressControllerCell::create(army, mgr<OtherMgr>().GetPlayerData(army.playerID),
+                                           plat::weakly(this, [](FortressController& self) { return self.armies(); }));
         cells_.push_back(cell);
         list_->insertCustomItem(cell);
     }
@@ -290,18 +290,20 @@ void FortressController::btnUpgrade() {
         r.fortressID = fortressID_;
         r.lv = lv_;
     }
-    ScreenRegistry::global().open("FortressUpgradeWindow", {{"fortressID", r.fortressID}, {"lv", r.lv}, {"curExp", r.curExp}});
+    ScreenRegistry::global().open("FortressUpgradeWindow",
+                                  {{"fortressID", r.fortressID}, {"lv", r.lv}, {"curExp", r.curExp}});
 }
 
 void FortressController::btnInfo() { ScreenRegistry::global().open("FortressMessageWindow", {{"btnID", 1}}); }
 
 void FortressController::btnTaxes() {
     const MapPoint p = point_.value_or(MapPoint{});
-    plat::Record args = {{"btnID", 2},      {"fortressID", fortressID_}, {"level", lv_},
-                         {"kingdom", p.kingdom}, {"x", p.x},               {"y", p.y},
-                         {"occupantAllianceID", occupant_}, {"Count", population_}};
+    plat::Record args = {
+        {"btnID", 2}, {"fortressID", fortressID_},       {"level", lv_},        {"kingdom", p.kingdom}, {"x", p.x},
+        {"y", p.y},   {"occupantAllianceID", occupant_}, {"Count", population_}};
     if (occupant_ != 0)
-        if (auto got = mgr<AllianceBaseMgr>().GetAllianceInfoByAID(occupant_)) args["allianceFund"] = got.value->row.allianceFund;
+        if (auto got = mgr<AllianceBaseMgr>().GetAllianceInfoByAID(occupant_))
+            args["allianceFund"] = got.value->row.allianceFund;
     ScreenRegistry::global().open("FortressMessageWindow", args);
 }
 

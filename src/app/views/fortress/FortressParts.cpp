@@ -10,8 +10,8 @@
 namespace varo::fortressparts {
 
 std::shared_ptr<plat::Node> explainBox(const std::string& text, const std::string& name) {
-    auto label =
-        WindowParts::label(text, kTextSize, plat::Color{255, 255, 255, 255}, plat::TextHAlignment::Center, {kTextWidth, 0});
+    auto label = WindowParts::label(text, kTextSize, plat::Color{255, 255, 255, 255}, plat::TextHAlignment::Center,
+                                    {kTextWidth, 0});
     label->setName("lab_explain");
     const float height = std::max(kBoxMinHeight, label->getContentSize().height + kBoxPadding);
     auto box = plat::ui::Layout::create();

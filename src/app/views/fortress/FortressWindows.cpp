@@ -47,8 +47,8 @@ void FortressWindowBase::onEnter() {
     WindowNewStyleBase::onEnter();
     // These windows pulse a little wider than the others.
     stopAllActions();
-    runAction(plat::Sequence::create(
-        {plat::ScaleTo::create(kPulseStep, kPulseScale), plat::ScaleTo::create(kPulseStep, 1)}));
+    runAction(
+        plat::Sequence::create({plat::ScaleTo::create(kPulseStep, kPulseScale), plat::ScaleTo::create(kPulseStep, 1)}));
 }
 
 void FortressWindowBase::setText(const char* widget, const std::string& text) {
@@ -229,13 +229,14 @@ void FortressMessageWindow::drawTable(const Info& info) {
         if (file) image->loadTexture(*file);
     };
     const int64_t lv = info.level;
-    put("lab_level", i18nText("fortress_lab_level",
-                              {{"level", lv}, {"x", info.fortressPoint.x}, {"y", info.fortressPoint.y}}));
+    put("lab_level",
+        i18nText("fortress_lab_level", {{"level", lv}, {"x", info.fortressPoint.x}, {"y", info.fortressPoint.y}}));
     put("lab_upgrade", i18nText("fortress_lab_upgrade", {{"member", lv}, {"mun", WorldMapLT::GetFortressMaxLV(lv)}}));
     put("lab_number", i18nText("fortress_lab_number", {{"number", num(info.Count)}}));
     put("lab_integral", i18nText("fortress_lab_integral"));
     // The fund of an alliance not loaded yet shows as unknown, not as 0.
-    put("lab_integral_num", info.allianceFund ? amount(*info.allianceFund) : i18nText("fortress_lab_num", {{"mun", "-"}}));
+    put("lab_integral_num",
+        info.allianceFund ? amount(*info.allianceFund) : i18nText("fortress_lab_num", {{"mun", "-"}}));
     const fv::Daily d = fv::daily(lv);
     put("lab_produce", i18nText("fortress_lab_produce"));
     icon("img_yield", d.yieldID);
@@ -243,7 +244,8 @@ void FortressMessageWindow::drawTable(const Info& info) {
     icon("img_welfare", d.welfareID);
     put("lab_welfare", amount(d.welfare));
     const plat::Record* unit = WorldMapLT::GetFortressUnitYield(lv);
-    const int64_t unitID = unit && unit->is_array() && !unit->empty() ? plat::numberAs<int64_t>((*unit)[0]).value_or(0) : 0;
+    const int64_t unitID =
+        unit && unit->is_array() && !unit->empty() ? plat::numberAs<int64_t>((*unit)[0]).value_or(0) : 0;
     const double unitAmount =
         unit && unit->is_array() && unit->size() > 1 ? plat::numberAs<double>((*unit)[1]).value_or(0) : 0;
     put("lab_army", i18nText("fortress_lab_army"));
