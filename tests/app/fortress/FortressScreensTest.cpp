@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "app/ModuleMgr.h"
+#include "app/config/ltable/TroopLT.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/battle/ArmyMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -19,8 +22,11 @@
 #include "app/views/fortress/AllianceFortressController.h"
 #include "app/views/fortress/AllianceFortressShop.h"
 #include "app/views/fortress/FortressController.h"
+#include "app/views/fortress/FortressMarchController.h"
 #include "app/views/fortress/FortressValues.h"
 #include "app/views/fortress/FortressWindows.h"
+#include "app/views/march/MarchRules.h"
+#include "app/views/march/MarchTroopCell.h"
 #include "app/widgets/UIButton.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Find.h"
@@ -32,6 +38,7 @@ using plat::Record;
 using varo::mgr;
 namespace fv = varo::fortressvalues;
 namespace gc = varo::globalcmd;
+using CityCmdList = varo::CityCmd::AmountList;
 
 constexpr int64_t kOwn = 71;
 
@@ -43,6 +50,8 @@ protected:
         // The managers hear their replies from their making on.
         mgr<varo::WorldMapMgr>();
         mgr<varo::AllianceExtMgr>();
+        mgr<varo::BarracksMgr>();
+        mgr<varo::ArmyMgr>();
     }
     void TearDown() override { varo::ScreenRegistry::global().clearOpened(); }
 
@@ -60,6 +69,17 @@ protected:
                      {"action", "STC_ALLIANCE_REQUEST_FORTRESS_DATA_BACK"},
                      {"pbtype", "tutorial.FortressListDataPB"},
                      {"record", {{"fortressList", list}}}});
+    }
+    // The demo city's idle troops replaced.
+    void setIdleTroops(const std::vector<std::pair<int64_t, int64_t>>& troops) {
+        Record idle = Record::array();
+        for (auto [id, count] : troops) idle.push_back({{"troopID", id}, {"count", count}});
+        pushAndWait({{"cmd", "CMD_TROOP_MODULE"},
+                     {"action", "STC_UPDATE_TROOP_CENTER"},
+                     {"pbtype", "tutorial.CityDataPB"},
+                     {"record",
+                      {{"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
+                       {"troopData", Record::array({{{"state", 1}, {"troopData", idle}}})}}}});
     }
     void holdGold(int64_t amount) {
         auto& items = mgr<varo::ItemMgr>();
@@ -407,6 +427,80 @@ TEST_F(FortressScreensTest, TheLevelTableListsEveryLevelOfTheTable) {
     auto w = varo::AllianceFortressDetailedView::create();
     EXPECT_EQ(w->rows(), 20u);
     w->closeWindow();
+}
+
+// ---- the march ----
+
+TEST_F(FortressScreensTest, TheFillTakesWholeKindsWhileTheyFitAndThenWhatFits) {
+    struct Case {
+        const char* name;
+        double limit;
+        CityCmdList troops, taken;
+    };
+    const auto pop = [](int64_t id) { return id == 1 ? 1.0 : 2.0; };
+    const Case cases[] = {
+        {"A 6,000 of 1, B 3,000 of 2", 10000, {{1, 6000}, {2, 3000}}, {{1, 6000}, {2, 2000}}},
+        {"a kind that fills the room exactly goes whole", 10000, {{1, 4000}, {2, 3000}}, {{1, 4000}, {2, 3000}}},
+        {"nothing left for the second", 6000, {{1, 6000}, {2, 3000}}, {{1, 6000}, {2, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(varo::marchrules::fillByPopulation(c.troops, c.limit, pop), c.taken);
+    }
+}
+
+TEST_F(FortressScreensTest, TheMaxButtonTakesTheLastUnitWhenTheRoomIsExactlyOne) {
+    setIdleTroops({{80000, 5000}, {80100, 3000}});
+    auto screen = openScreen(varo::FortressMarchController::create({varo::MapPoint{2, 120, 130}, 11}));
+    ASSERT_FALSE(screen->troopRows().empty());
+    auto row = screen->troopRows().front();
+    const double per = varo::TroopLT::GetPopulation(row->troopID());
+    ASSERT_GT(row->totalCount(), 2);
+    auto& barracks = mgr<varo::BarracksMgr>();
+    // Room for three units, two of them taken: one unit's room is left.
+    barracks.setMaxMarchPopNum(per * 3);
+    for (const auto& other : screen->troopRows()) other->setSliderCount(0);
+    row->setSliderCount(2);
+    ASSERT_DOUBLE_EQ(barracks.getMarchReaminPopulationNum(), per);
+    screen->maxPressed(*row);
+    EXPECT_EQ(row->count(), 3);
+    // With no room left it adds nothing.
+    screen->maxPressed(*row);
+    EXPECT_EQ(row->count(), 3);
+}
+
+TEST_F(FortressScreensTest, AFortressMarchSendsTheStationingKindAndClosesTheMiniMap) {
+    int closed = 0;
+    setIdleTroops({{80000, 5000}, {80100, 3000}});
+    auto listening = varo::gViewEvent().addEventListener([&](const varo::ViewEvents::RemoveMinMapLayer&) { ++closed; });
+    auto screen = openScreen(varo::FortressMarchController::create({varo::MapPoint{2, 120, 130}, 11}));
+    ASSERT_FALSE(screen->selection().empty());
+    EXPECT_LE(screen->population(), screen->limit());
+    const size_t before = receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_REQUEST_ARMY_EXPEDITION).size();
+    screen->btnMarch();
+    EXPECT_EQ(closed, 1);
+    ASSERT_TRUE(stepUntil(
+        [&] { return receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_REQUEST_ARMY_EXPEDITION).size() == before + 1; }));
+    const auto bodies = sentBodies(gc::CMD_ARMY_MODULE, gc::CTS_REQUEST_ARMY_EXPEDITION, "tutorial.ArmyPB");
+    ASSERT_FALSE(bodies.empty());
+    EXPECT_EQ(plat::field<int64_t>(bodies.back(), "cate", 0), 11);
+    // Sent once only.
+    screen->btnMarch();
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(FortressScreensTest, WithoutIdleTroopsTheAllQueueButtonIsDisabledWhateverCameBefore) {
+    setIdleTroops({{80000, 5000}});
+    auto screen = openScreen(varo::FortressMarchController::create({varo::MapPoint{2, 120, 130}, 11}));
+    auto* all = screen->widgets().get<varo::UIButton>("btn_all_queue");
+    ASSERT_NE(all, nullptr);
+    EXPECT_TRUE(all->isButtonEnabled());
+    setIdleTroops({});
+    screen->redraw(nullptr);
+    EXPECT_FALSE(all->isButtonEnabled());
+    EXPECT_TRUE(screen->troopRows().empty());
+    EXPECT_EQ(screen->heroRows(), 0u);
+    EXPECT_FALSE(screen->widgets().get<varo::UIButton>("btn_march")->isButtonEnabled());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "app/views/WindowView/NewStyleForm.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/WindowView/WindowWithALabel.h"
+#include "app/views/fortress/FortressMarchController.h"
 #include "app/views/fortress/FortressParts.h"
 #include "app/views/fortress/FortressValues.h"
 #include "app/widgets/PopupPlacement.h"
@@ -59,7 +60,6 @@ const char* rankBadge(int64_t post) {
     }
 }
 
-plat::Record pointRecord(const MapPoint& p) { return {{"kingdom", p.kingdom}, {"x", p.x}, {"y", p.y}}; }
 }  // namespace
 
 // ---- one stationed army ----
@@ -312,8 +312,7 @@ void FortressController::btnPermissions() {
         plat::logInfof("FortressController: fortress {} is not held by the viewer's alliance", fortressID_);
         return;
     }
-    ScreenRegistry::global().open("FortressMarchController",
-                                  {{"point", pointRecord(point_.value_or(MapPoint{}))}, {"mType", kStationedMarch}});
+    FortressMarchController::March({point_, kStationedMarch});
 }
 
 void FortressController::onCleanup() {

@@ -10,6 +10,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/LoadingBar/LoadingBarCommon.h"
+#include "app/views/fortress/FortressMarchController.h"
 #include "app/views/fortress/FortressValues.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/FrameLoop.h"
@@ -263,7 +264,7 @@ void FortressLayer::btnWar() {
     auto& screens = ScreenRegistry::global();
     const MapPoint p = fortress_.point.value_or(block_.point);
     if (holderView())
-        screens.open("FortressMarchController", {{"point", pointRecord(p)}, {"mType", kStationedMarch}});
+        FortressMarchController::March({p, kStationedMarch});
     else
         screens.open("AllianceDeclareWindow", {{"point", pointRecord(p)}, {"fortressID", fortress_.fortressID}});
     closeWindow();
