@@ -14,6 +14,7 @@
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/models/general/TimerItem.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
@@ -25,6 +26,7 @@
 #include "app/views/fortress/FortressMarchController.h"
 #include "app/views/fortress/FortressValues.h"
 #include "app/views/fortress/FortressWindows.h"
+#include "app/views/fortress/TurretWindows.h"
 #include "app/views/march/MarchRules.h"
 #include "app/views/march/MarchTroopCell.h"
 #include "app/widgets/UIButton.h"
@@ -501,6 +503,79 @@ TEST_F(FortressScreensTest, WithoutIdleTroopsTheAllQueueButtonIsDisabledWhatever
     EXPECT_TRUE(screen->troopRows().empty());
     EXPECT_EQ(screen->heroRows(), 0u);
     EXPECT_FALSE(screen->widgets().get<varo::UIButton>("btn_march")->isButtonEnabled());
+}
+
+// ---- the turret windows ----
+
+TEST_F(FortressScreensTest, TheOwnTurretCountsItsLifetimeDownAndHidesItAtTheEnd) {
+    varo::BlockRow block;
+    block.cate = 113;
+    block.blockID = 30413;
+    block.point = {2, 118, 84};
+    block.turretData = varo::TurretInfo{kOwn, 2, 90061};
+    // Without the map's countdown of the block no time shows.
+    auto none = varo::TurretWindow::create(block);
+    kit.show(none);
+    EXPECT_EQ(none->timeText(), "");
+    EXPECT_FALSE(none->timerRunning());
+    none->closeWindow();
+    // The map's block starts the countdown.
+    mgr<varo::WorldMapMgr>().ReqMapData({2, 118, 84});
+    ASSERT_TRUE(stepUntil([] { return mgr<varo::WorldMapMgr>().getTurretRefreshTime().count(30413) > 0; }));
+    auto w = varo::TurretWindow::create(block);
+    kit.show(w);
+    EXPECT_EQ(w->timeText(), varo::i18nText("turret_time", {{"time", "1d 01:01:01"}}));
+    EXPECT_TRUE(w->timerRunning());
+    kit.advance(90062);
+    EXPECT_EQ(w->timeText(), "");
+    EXPECT_FALSE(w->timerRunning());
+    // With no lifetime no timer runs at all.
+    block.turretData->leftTime = 0;
+    auto spent = varo::TurretWindow::create(block);
+    EXPECT_FALSE(spent->timerRunning());
+    w->closeWindow();
+}
+
+TEST_F(FortressScreensTest, AnotherAlliancesTurretShutsTheRallyForAPlayerWithoutAlliance) {
+    varo::BlockRow block;
+    block.cate = 113;
+    block.blockID = 30420;
+    block.point = {2, 115, 86};
+    block.turretData = varo::TurretInfo{72, 3, 0};
+    mgr<varo::AllianceBaseMgr>().SetAllianceID(0);
+    auto w = varo::TurretOtherWindow::create(block);
+    auto* war = w->widgets().get<varo::UIButton>("btn_war");
+    ASSERT_NE(war, nullptr);
+    EXPECT_FALSE(war->isButtonEnabled());
+    w->btnWar();
+    EXPECT_TRUE(varo::ScreenRegistry::global().opened().empty());
+    w->btnScouts();
+    ASSERT_EQ(varo::ScreenRegistry::global().opened().size(), 1u);
+    EXPECT_EQ(varo::ScreenRegistry::global().opened().front().name, "DetectCostWindow");
+    EXPECT_TRUE(w->isClosed());
+}
+
+TEST_F(FortressScreensTest, TheTurretInformationOpensOnItsLevelAndGoesRoundTheEnds) {
+    struct Case {
+        int64_t lv;
+        int page;
+    };
+    for (const Case& c : {Case{0, 1}, Case{4, 4}, Case{11, 1}}) {
+        auto w = varo::TurretDeteilWindow::create(c.lv);
+        EXPECT_EQ(w->page(), c.page) << c.lv;
+        w->closeWindow();
+    }
+    auto w = varo::TurretDeteilWindow::create(10);
+    ASSERT_EQ(w->pages(), 10);
+    EXPECT_EQ(w->page(), 10);
+    // The top level shows its values only.
+    for (int row = 2; row <= 4; ++row) EXPECT_FALSE(w->rowValues(10, row).nextShown) << row;
+    EXPECT_TRUE(w->rowValues(9, 2).nextShown);
+    w->swipe(true);
+    EXPECT_EQ(w->page(), 1);
+    w->swipe(false);
+    EXPECT_EQ(w->page(), 10);
+    w->closeWindow();
 }
 
 }  // namespace

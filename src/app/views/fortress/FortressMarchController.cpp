@@ -54,9 +54,7 @@ void setText(const WidgetStore& w, const char* name, const std::string& s) {
 void setShown(const WidgetStore& w, const char* name, bool shown) {
     if (auto* n = w.get(name)) n->setVisible(shown);
 }
-BattleLogic::HeroID heroIDOf(const HeroItem* hero) {
-    return hero ? BattleLogic::HeroID(hero->id()) : std::nullopt;
-}
+BattleLogic::HeroID heroIDOf(const HeroItem* hero) { return hero ? BattleLogic::HeroID(hero->id()) : std::nullopt; }
 // The new-player shield: a running buff whose first property is 470.
 bool holdsNewProtection() {
     const HeldBuff* buff = mgr<BuffMgr>().GetBuff(StateDefine::ProtectState::NewProtect);
