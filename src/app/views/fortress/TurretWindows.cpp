@@ -127,9 +127,8 @@ void TurretOtherWindow::init(const BlockRow& block) {
 void TurretOtherWindow::btnScouts() {
     const TurretInfo t = block_.turretData.value_or(TurretInfo{});
     // The turret block names no turret id of its own: its block id serves.
-    ScreenRegistry::global().open("DetectCostWindow", {{"point", pointRecord(block_.point)},
-                                                       {"turretID", block_.blockID},
-                                                       {"owner", t.owner}});
+    ScreenRegistry::global().open(
+        "DetectCostWindow", {{"point", pointRecord(block_.point)}, {"turretID", block_.blockID}, {"owner", t.owner}});
     closeWindow();
 }
 
@@ -210,9 +209,8 @@ void TurretDeteilWindow::init(int64_t lv) {
         pages_->addItem(page);
     }
     holder->addChild(pages_);
-    pages_->onTouch(plat::weakly(this, [](TurretDeteilWindow& self, plat::ui::PageView&, const plat::ui::PageView::Event&) {
-        self.drawDots();
-    }));
+    pages_->onTouch(plat::weakly(this, [](TurretDeteilWindow& self, plat::ui::PageView&,
+                                          const plat::ui::PageView::Event&) { self.drawDots(); }));
     const int start = lv >= 1 && lv <= static_cast<int64_t>(values_.size()) ? static_cast<int>(lv) : 1;
     pages_->reload(start);
     pages_->gotoPage(start);
@@ -264,12 +262,11 @@ const ScreenRegistration own{TurretWindow::kName, ScreenKind::Window,
                                  .demo(R"({"blockID": 30420, "owner": 71, "lv": 2, "leftTime": 90061, "kingdom": 2,
                                            "x": 115, "y": 86})")
                                  .z(TurretWindowBase::kZOrder)};
-const ScreenRegistration other{
-    TurretOtherWindow::kName, ScreenKind::Window,
-    [](const plat::Record& args) { return TurretOtherWindow::create(turretBlock(args)); },
-    ScreenOptions()
-        .demo(R"({"blockID": 30420, "owner": 72, "lv": 3, "kingdom": 2, "x": 115, "y": 86})")
-        .z(TurretWindowBase::kZOrder)};
+const ScreenRegistration other{TurretOtherWindow::kName, ScreenKind::Window,
+                               [](const plat::Record& args) { return TurretOtherWindow::create(turretBlock(args)); },
+                               ScreenOptions()
+                                   .demo(R"({"blockID": 30420, "owner": 72, "lv": 3, "kingdom": 2, "x": 115, "y": 86})")
+                                   .z(TurretWindowBase::kZOrder)};
 // args: {lv}.
 const ScreenRegistration info{
     TurretDeteilWindow::kName, ScreenKind::Window,
