@@ -164,11 +164,13 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
         replyRow(FortressShopItemBack,
                  [this](const FortressItem& r) {
                      if (!good(r.err)) return errorTip(r.err);
-                     ViewEvents::PurchaseFortressShop e{r.shopID, std::nullopt};
-                     if (auto it = fortressShopList_.find(r.shopID); it != fortressShopList_.end()) {
-                         it->second.count += r.count;
-                         e.count = it->second.count;
-                     }
+                     // An item the last list did not name has bought nothing
+                     // before: its record starts here, so its remaining count
+                     // goes down too.
+                     auto [it, fresh] = fortressShopList_.try_emplace(r.shopID);
+                     if (fresh) it->second.shopID = r.shopID;
+                     it->second.count += r.count;
+                     ViewEvents::PurchaseFortressShop e{r.shopID, it->second.count};
                      gViewEvent().dispatchEvent(e);
                  }),
         replyRow(FortressShopListBack,

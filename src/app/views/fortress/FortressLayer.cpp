@@ -1,7 +1,6 @@
 #include "app/views/fortress/FortressLayer.h"
 
 #include "app/ModuleMgr.h"
-#include "app/config/ltable/WorldMapLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
@@ -11,6 +10,8 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/LoadingBar/LoadingBarCommon.h"
+#include "app/views/fortress/FortressMarchController.h"
+#include "app/views/fortress/FortressValues.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -157,22 +158,12 @@ void FortressLayer::draw() {
 }
 
 void FortressLayer::drawExperience() {
-    const int64_t lv = fortress_.lv;
-    const double need = WorldMapLT::GetFortressNeedExp(lv);
-    bool light = true;
-    if (lv == WorldMapLT::GetFortressMaxLV(lv)) {
-        expText_ = i18nText("hero_lv_max");
-        expPercent_ = 100;
-    } else if (need != 0) {
-        expText_ = std::to_string(fortress_.curExp) + "/" + std::to_string(static_cast<int64_t>(need));
-        expPercent_ = 100.0 * static_cast<double>(fortress_.curExp) / need;
-    } else {
-        expText_ = std::to_string(fortress_.curExp);
-        light = false;
-    }
+    const fortressvalues::Experience e = fortressvalues::experience(fortress_.lv, fortress_.curExp);
+    expText_ = e.text;
+    expPercent_ = e.percent;
     if (!bar_) return;
     bar_->refreshView(expPercent_, expText_);
-    if (light)
+    if (e.light)
         bar_->addLightEffect();
     else
         bar_->removeLightEffect();
@@ -273,7 +264,7 @@ void FortressLayer::btnWar() {
     auto& screens = ScreenRegistry::global();
     const MapPoint p = fortress_.point.value_or(block_.point);
     if (holderView())
-        screens.open("FortressMarchController", {{"point", pointRecord(p)}, {"mType", kStationedMarch}});
+        FortressMarchController::March({p, kStationedMarch});
     else
         screens.open("AllianceDeclareWindow", {{"point", pointRecord(p)}, {"fortressID", fortress_.fortressID}});
     closeWindow();

@@ -1,0 +1,374 @@
+#include "app/views/fortress/AllianceFortressController.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/WorldMapLT.h"
+#include "app/constant/WholeDefine.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/controllers/ccs.h"
+#include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/player/RankingMgr.h"
+#include "app/models/worldmap/MapEvents.h"
+#include "app/models/worldmap/WorldMapMgr.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/NumberText.h"
+#include "app/views/WindowView/WindowWithALabel.h"
+#include "app/views/fortress/FortressController.h"
+#include "app/views/fortress/FortressParts.h"
+#include "app/views/fortress/FortressValues.h"
+#include "app/widgets/PopupPlacement.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/UIButton.h"
+#include "app/widgets/list/UIListView.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace fv = fortressvalues;
+
+namespace {
+constexpr float kTitleBar = 105;
+std::string num(double n) { return functionCommon::plainNumberText(n); }
+std::string amount(double n) { return i18nText("fortress_lab_num", {{"mun", num(n)}}); }
+
+void putText(const WidgetStore& w, const char* name, const std::string& s) {
+    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(s);
+}
+void setGoodsIcon(const WidgetStore& w, const char* name, int64_t goods) {
+    auto* image = w.get<plat::ui::ImageView>(name);
+    if (!image) return;
+    const auto file = DescriptionLT::GetIcon(goods);
+    image->setVisible(file.has_value());
+    if (file) image->loadTexture(*file);
+}
+}  // namespace
+
+// ---- one held fortress ----
+
+std::shared_ptr<AllianceFortressLookCell> AllianceFortressLookCell::create(int64_t fortressID) {
+    std::shared_ptr<AllianceFortressLookCell> cell(new AllianceFortressLookCell());
+    cell->setName("AllianceFortressLookCell");
+    if (auto loaded = ccs::loadLayer(kLayout, &cell->widgets_)) {
+        cell->setContentSize(loaded->root->getContentSize());
+        cell->addChild(loaded->root);
+    }
+    if (auto* b = cell->widgets_.get<UIButton>("btn_upgrade")) {
+        b->setButtonLabelString(i18nText("building_btn_upgrade"));
+        b->onButtonClicked(
+            plat::weakly(cell.get(), [](AllianceFortressLookCell& self, ButtonEvent&) { self.btnUpgrade(); }));
+    }
+    if (auto* where = cell->widgets_.get<plat::ui::Widget>("lab_position")) {
+        where->setTouchEnabled(true);
+        functionCommon::registerWidgetTouchEventListener(
+            where,
+            plat::weakly(cell.get(), [](AllianceFortressLookCell& self, plat::ui::Widget&) { self.tapPosition(); }));
+    }
+    cell->initData(fortressID);
+    cell->initWidgetData();
+    return cell;
+}
+
+void AllianceFortressLookCell::initData(int64_t fortressID) {
+    if (const FortressRecord* r = mgr<WorldMapMgr>().GetAllianceFortressData(fortressID)) record_ = *r;
+    record_.fortressID = fortressID;
+}
+
+void AllianceFortressLookCell::initWidgetData() {
+    const int64_t lv = record_.lv;
+    const MapPoint p = record_.point.value_or(MapPoint{});
+    putText(widgets_, "lab_name", i18nText("fortress"));
+    putText(widgets_, "lab_level", i18nText("prison_lv", {{"lv", lv}}));
+    putText(widgets_, "lab_position", i18nText("postion_fromat", {{"x", p.x}, {"y", p.y}}));
+    putText(widgets_, "lab_member",
+            i18nText("fortress_member_num", {{"member", num(fv::stationedPopulation(record_.fortressArmyData))},
+                                             {"mun", num(WorldMapLT::GetFortressMaxHelpCount(lv))}}));
+    putText(widgets_, "lab_integral", i18nText("alliance_fortress_integral"));
+    const double need = std::max(0.0, WorldMapLT::GetFortressNeedExp(lv) - static_cast<double>(record_.curExp));
+    putText(widgets_, "lab_need", amount(need));
+    putText(widgets_, "lab_produce", i18nText("alliance_fortress_produce"));
+    const fv::Daily d = fv::daily(lv);
+    setGoodsIcon(widgets_, "img_yield", d.yieldID);
+    putText(widgets_, "lab_yield", amount(d.yield));
+    setGoodsIcon(widgets_, "img_welfare", d.welfareID);
+    putText(widgets_, "lab_welfare", amount(d.welfare));
+}
+
+void AllianceFortressLookCell::btnUpgrade() {
+    ScreenRegistry::global().open("FortressUpgradeWindow",
+                                  {{"fortressID", record_.fortressID}, {"lv", record_.lv}, {"curExp", record_.curExp}});
+}
+
+void AllianceFortressLookCell::tapPosition() {
+    const MapPoint p = record_.point.value_or(MapPoint{-1, -1, -1});
+    if (p.x < 0 || p.y < 0) return;
+    if (auto nav = gNavigationController()) nav->gotoWorldMapPos(p);
+}
+
+// ---- one row of the page ----
+
+std::shared_ptr<AllianceFortressLook> AllianceFortressLook::create(int idx, std::function<void()> callBack) {
+    std::shared_ptr<AllianceFortressLook> row(new AllianceFortressLook());
+    row->init(idx, std::move(callBack));
+    return row;
+}
+
+void AllianceFortressLook::init(int idx, std::function<void()> callBack) {
+    idx_ = idx;
+    callBack_ = std::move(callBack);
+    setName("AllianceFortressLook_" + std::to_string(idx));
+    auto loaded = ccs::loadLayer(idx == Held ? kHeldLayout : kLinkLayout, &widgets_);
+    if (!loaded) return;
+    head_ = loaded->root.get();
+    headHeight_ = loaded->root->getContentSize().height;
+    setContentSize(loaded->root->getContentSize());
+    addChild(loaded->root);
+    const char* bgName = "img_bk";
+    const char* arrow = idx == Held ? "btn_arrow" : "btn_to";
+    if (idx == Held) {
+        putText(widgets_, "lab_name", i18nText("alliance_fortress_look"));
+    } else {
+        if (auto* icon = widgets_.get<plat::ui::ImageView>("img_obj"))
+            icon->loadTexture(idx == Shop ? "icon_fortress_shop.png" : "icon_fortress_ranking.png");
+        putText(widgets_, "lab_obj_name", i18nText(idx == Shop ? "alliance_fortress_shop" : "alliance_fortress_rank"));
+    }
+    if (auto* b = widgets_.get<UIButton>(arrow))
+        b->onButtonClicked(plat::weakly(this, [](AllianceFortressLook& self, ButtonEvent&) { self.tap(); }));
+    if (auto* bg = widgets_.optional<plat::Node>(bgName)) {  // the link layout's background is a sprite
+        bg->setTouchEnabled(true);
+        functionCommon::registerWidgetTouchEventListener(
+            bg, plat::weakly(this, [](AllianceFortressLook& self, plat::ui::Widget&) { self.tap(); }));
+    }
+}
+
+void AllianceFortressLook::tap() {
+    auto& screens = ScreenRegistry::global();
+    if (idx_ == Shop) {
+        screens.open("AllianceFortressShop", {});
+        return;
+    }
+    if (idx_ == Ranking) {
+        screens.open(
+            "RankDetailLayer",
+            {{"title", i18nText("alliance_fortress_rank")},
+             {"rType", WholeDefine::RankingListType::RL_Fortress_Help_Army},
+             {"tabBarTwoBtn", plat::Record::array({{{"title", i18nText("alliance_fortress_rank_intervene")},
+                                                    {"rType", WholeDefine::RankingListType::RL_Fortress_Help_Army}},
+                                                   {{"title", i18nText("alliance_fortress_rank_donate")},
+                                                    {"rType", WholeDefine::RankingListType::RL_Fortress_Donate}}})}});
+        return;
+    }
+    const auto& list = mgr<WorldMapMgr>().GetAllianceFortressList();
+    if (list.empty()) {
+        WindowWithALabel::LabelParam p;
+        p.title = i18nText("tip_default_title");
+        p.content = i18nText("alliance_fortress_no");
+        auto message = WindowWithALabel::create(p);
+        message->setName("tip_alliance_fortress_no");
+        functionCommon::addWidgetToCurWindow(message, functionCommon::PopupZ::kWindow);
+        return;
+    }
+    if (!expanded_ && !made_) {
+        made_ = true;
+        for (const auto& entry : list) {
+            auto cell = AllianceFortressLookCell::create(entry.first);
+            cells_.push_back(cell);
+            addChild(cell);
+        }
+    }
+    expanded_ = !expanded_;
+    layOut();
+    if (auto* b = widgets_.get<UIButton>("btn_arrow")) b->setRotation(expanded_ ? 90 : 0);
+    if (callBack_) callBack_();
+    if (expanded_) refreshLookCellBtn();
+}
+
+void AllianceFortressLook::layOut() {
+    const float cells = expanded_ ? kCellStep * static_cast<float>(cells_.size()) : 0;
+    const float width = getContentSize().width;
+    setContentSize({width, headHeight_ + cells});
+    if (head_) head_->setPosition(0, cells);
+    float y = cells;
+    for (const auto& cell : cells_) {
+        y -= kCellStep;
+        cell->setPosition(0, y);
+        cell->setVisible(expanded_);
+    }
+}
+
+void AllianceFortressLook::refreshLookCellBtn() {
+    const auto& list = mgr<WorldMapMgr>().GetAllianceFortressList();
+    for (const auto& cell : cells_)
+        if (list.count(cell->fortressID())) {
+            cell->initData(cell->fortressID());
+            cell->initWidgetData();
+        }
+}
+
+// ---- the level table ----
+
+std::shared_ptr<AllianceFortressDetailedView> AllianceFortressDetailedView::create() {
+    std::shared_ptr<AllianceFortressDetailedView> w(new AllianceFortressDetailedView());
+    w->setName(kName);
+    w->initWindow();
+    w->init();
+    return w;
+}
+
+void AllianceFortressDetailedView::init() {
+    if (!loadPanel(kLayout)) return;
+    setTitle(i18nText("alliance_fortress_detailed"));
+    setText("lab_detailed", i18nText("alliance_fortress_lab_detailed"));
+    setText("lab_property", i18nText("alliance_fortress_lab_property"));
+    setText("lab_integral", i18nText("alliance_fortress_lab_integral"));
+    setText("lab_contribution", i18nText("alliance_fortress_lab_contribution"));
+    setText("lab_plus", i18nText("alliance_fortress_lab_plus"));
+    auto* list = widgets_.get<plat::ui::Widget>("list_levels");
+    if (!list) return;
+    const auto& table = WorldMapLT::GetFortress();
+    auto* view = dynamic_cast<plat::ui::ListView*>(list);
+    // Level 1 up to the last level of an unbroken run of rows.
+    for (int64_t lv = 1; table.count(lv); ++lv) {
+        WidgetStore row{kName};
+        auto loaded = ccs::loadLayer(kRowLayout, &row);
+        if (!loaded) return;
+        ++rows_;
+        const fv::Daily d = fv::daily(lv);
+        putText(row, "lab_level", amount(static_cast<double>(lv)));
+        putText(row, "lab_yield", amount(d.yield));
+        putText(row, "lab_welfare", amount(d.welfare));
+        putText(row, "lab_count", amount(WorldMapLT::GetFortressCountLimit(lv)));
+        if (auto* bg = row.get("img_bg")) bg->setVisible(rows_ % 2 == 0);
+        if (view)
+            view->pushBackCustomItem(loaded->root);
+        else
+            list->addChild(loaded->root);
+    }
+    if (view) view->doLayout();
+}
+
+// ---- the page ----
+
+std::shared_ptr<AllianceFortressController> AllianceFortressController::create() {
+    std::shared_ptr<AllianceFortressController> screen(new AllianceFortressController());
+    screen->setName(kName);
+    return screen;
+}
+
+void AllianceFortressController::translateWidget() { setTitle(i18nText("fortress")); }
+
+void AllianceFortressController::readList() {
+    yield_ = 0;
+    welfare_ = 0;
+    for (const auto& [id, record] : mgr<WorldMapMgr>().GetAllianceFortressList()) {
+        mgr<WorldMapMgr>().ReqFortressArmyInfo(id);
+        const fv::Daily d = fv::daily(record.lv);
+        yield_ += d.yield;
+        welfare_ += d.welfare;
+    }
+}
+
+void AllianceFortressController::loadView() {
+    if (list_) return;
+    mgr<AllianceExtMgr>().ReqFortressShopList();
+    mgr<RankingMgr>().ReqRankingList(WholeDefine::RankingListType::RL_Fortress_Help_Army);
+    mgr<RankingMgr>().ReqRankingList(WholeDefine::RankingListType::RL_Fortress_Donate);
+    auto& events = gViewEvent();
+    auto refresh = [this] {
+        if (auto* held = heldRow()) held->refreshLookCellBtn();
+        readList();
+        drawInfoBar();
+    };
+    auto rebuild = [this] {
+        readList();
+        drawInfoBar();
+        buildRows();
+    };
+    events_ += events.addEventListener([refresh](const ViewEvents::LegionFortress&) { refresh(); });
+    events_ += events.addEventListener([refresh](const ViewEvents::GradeFortressUp&) { refresh(); });
+    events_ += events.addEventListener([rebuild](const ViewEvents::IncreaseFortress&) { rebuild(); });
+    events_ += events.addEventListener([rebuild](const ViewEvents::LoseFortress&) { rebuild(); });
+    readList();
+
+    const plat::Size win = plat::Director::shared().getWinSize();
+    float top = win.height - kTitleBar;
+    if (auto head = ccs::loadLayer(FortressController::kHead, &widgets_)) {
+        head->root->setTouchEnabled(false);
+        top -= head->root->getContentSize().height;
+        head->root->setPosition(0, top);
+        addChild(head->root, 1);
+    }
+    for (const char* hidden : {"img_level_bg", "lab_cur_level", "btn_upgrade"})
+        if (auto* n = widgets_.get(hidden)) n->setVisible(false);
+    if (auto* pic = widgets_.get<plat::ui::ImageView>("img_fortress")) pic->loadTexture("fortress.png");
+    if (auto* b = widgets_.get<UIButton>("btn_info"))
+        b->onButtonClicked(plat::weakly(this, [](AllianceFortressController&, ButtonEvent&) {
+            ScreenRegistry::global().open(AllianceFortressDetailedView::kName, {});
+        }));
+    if (auto bar = fortressparts::infoBar(widgets_)) {
+        top -= bar->getContentSize().height;
+        bar->setPosition(0, top);
+        addChild(bar, 1);
+    }
+    for (const char* hidden : {"img_icon_1", "img_icon_2", "img_contribution", "lab_contribution"})
+        if (auto* n = widgets_.get(hidden)) n->setVisible(false);
+    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon_3"))
+        icon->loadTexture("icon_fortress_contribution.png");
+    drawInfoBar();
+
+    ccs::ListParams p;
+    p.viewRect = plat::Rect(0, 0, win.width, top);
+    list_ = ccs::newListView(p);
+    list_->setName("list_rows");
+    addChild(list_, 1);
+    buildRows();
+}
+
+void AllianceFortressController::drawInfoBar() {
+    putText(widgets_, "lab_info_1", i18nText("alliance_fortress_yield"));
+    putText(widgets_, "lab_info_2",
+            i18nText("fortress_lab_4") + " " + i18nText("fortress_contribution", {{"mun", num(yield_)}}));
+    putText(widgets_, "lab_info_3",
+            i18nText("fortress_lab_5") + " " + i18nText("fortress_contribution", {{"mun", num(welfare_)}}));
+}
+
+void AllianceFortressController::buildRows() {
+    if (!list_) return;
+    list_->removeAllItems();
+    rows_.clear();
+    auto relayout = plat::weakly(this, [](AllianceFortressController& self) {
+        for (size_t i = 0; i < self.rows_.size(); ++i)
+            if (auto* item = self.list_->getItem(int(i) + 1)) {
+                const plat::Size s = self.rows_[i]->getContentSize();
+                item->setItemSize(s.width, s.height);
+            }
+        self.list_->reload();
+    });
+    for (int idx : {AllianceFortressLook::Held, AllianceFortressLook::Shop, AllianceFortressLook::Ranking}) {
+        auto row = AllianceFortressLook::create(idx, relayout);
+        rows_.push_back(row);
+        list_->insertCustomItem(row);
+    }
+    list_->reload();
+}
+
+void AllianceFortressController::onCleanup() {
+    events_.clear();
+    SimpleControllerBase::onCleanup();
+}
+
+namespace {
+const ScreenRegistration page{AllianceFortressController::kName, ScreenKind::Screen,
+                              [](const plat::Record&) { return AllianceFortressController::create(); },
+                              ScreenOptions().demo("{}")};
+const ScreenRegistration table{AllianceFortressDetailedView::kName, ScreenKind::Window,
+                               [](const plat::Record&) { return AllianceFortressDetailedView::create(); },
+                               ScreenOptions().demo("{}").z(FortressWindowBase::kZOrder)};
+}  // namespace
+
+}  // namespace varo
