@@ -15,6 +15,7 @@ namespace varo {
 
 class ActivitySetButton;
 class BaseTypeButton;
+class HeroTalentExpandButton;
 class RechargeButton;
 class SecretaryButton;
 
@@ -55,7 +56,7 @@ public:
     ActivitySetButton* activitySetButton() const;
     SecretaryButton* secretaryButton() const;
     BaseTypeButton* allianceHelpButton() const;
-    BaseTypeButton* heroTalentButton() const;
+    HeroTalentExpandButton* heroTalentButton() const;
     // The help button follows the help list.
     void refreshHelpButton();
 
