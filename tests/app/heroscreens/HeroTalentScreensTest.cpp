@@ -194,7 +194,9 @@ TEST_F(HeroTalentScreensTest, ALongNameIsShortenedWithoutTheLevel) {
     auto screen = open(varo::HeroTalentDetailController::create({10000, 1}));
     auto* name = screen->base().get<plat::ui::Text>("lab_name");
     ASSERT_NE(name, nullptr);
-    EXPECT_NE(name->getString().find("LV.12"), std::string::npos);
+    // "Officer Falcon   LV.12" runs past 240 at size 30: the name alone shows.
+    EXPECT_EQ(name->getString(), "Officer Falcon");
+    EXPECT_LE(name->getContentSize().width, varo::HeroTalentDetailController::kNameWidth);
     varo::gViewEvent().dispatchEvent(varo::ViewEvents::HeroNameSuccess{std::string(60, 'W')});
     EXPECT_TRUE(name->getString().ends_with(" ...")) << name->getString();
     EXPECT_EQ(name->getString().find("LV."), std::string::npos);
@@ -263,10 +265,12 @@ TEST_F(HeroTalentBarTest, TheBarSlidesInOverADimmedScreenAndOutOnATapOnTheDimmin
     EXPECT_EQ(expand->bar()->getLocalZOrder(), 10);
     kit.advance(0.25);
     EXPECT_FLOAT_EQ(expand->bar()->getPositionX(), 20);
-    // Learned talents first: 59800 is the only one learned... or among the first.
+    // The learned talents come first.
     const auto& buttons = expand->bar()->buttons();
     ASSERT_FALSE(buttons.empty());
-    EXPECT_TRUE(mgr<varo::HeroMgr>().getTalentItemByID(buttons.front()->talentID())->activation_);
+    const varo::TalentItem* first = mgr<varo::HeroMgr>().getTalentItemByID(buttons.front()->talentID());
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->activation_);
     ASSERT_TRUE(kit.tapAt({30, 900}));
     kit.advance(0.25);
     EXPECT_FALSE(expand->switchOn());

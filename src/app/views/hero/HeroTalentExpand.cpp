@@ -63,6 +63,7 @@ std::shared_ptr<HeroTalentButton> HeroTalentButton::create(const TalentItem& tal
     std::shared_ptr<HeroTalentButton> button(new HeroTalentButton());
     button->setName("HeroTalentButton");
     button->setTag(int(talent.talentID_));
+    button->talentID_ = talent.talentID_;
     button->bar_ = std::static_pointer_cast<HeroTalentExpandView>(bar.shared_from_this());
     if (auto loaded = ccs::loadLayer(kLayout, &button->widgets_)) {
         const plat::Size size = loaded->root->getContentSize();

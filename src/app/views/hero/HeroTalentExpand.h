@@ -30,7 +30,7 @@ public:
     static std::shared_ptr<HeroTalentButton> create(const TalentItem& talent, HeroTalentExpandView& bar);
     void setSelected(bool on);
     bool selected() const;
-    int64_t talentID() const { return int64_t(getTag()); }
+    int64_t talentID() const { return talentID_; }
     const WidgetStore& widgets() const { return widgets_; }
     void tap();
 
@@ -39,6 +39,7 @@ private:
     WidgetStore widgets_{"HeroTalentButton"};
     plat::Node* inner_ = nullptr;
     std::weak_ptr<HeroTalentExpandView> bar_;
+    int64_t talentID_ = 0;
 };
 
 // The bar (600 by 200): title, divider, arrows and a list of the talents,

@@ -174,7 +174,7 @@ RechargeButton* MainLayerBtnManager::rechargeButton() const { return alive<Recha
 ActivitySetButton* MainLayerBtnManager::activitySetButton() const { return alive<ActivitySetButton>(activitySet_); }
 SecretaryButton* MainLayerBtnManager::secretaryButton() const { return alive<SecretaryButton>(secretary_); }
 BaseTypeButton* MainLayerBtnManager::allianceHelpButton() const { return alive<BaseTypeButton>(help_); }
-HeroTalentExpandButton* MainLayerBtnManager::heroTalentButton() const { return alive<HeroTalentExpandButton>(talent_); }
+plat::Node* MainLayerBtnManager::heroTalentButton() const { return alive<HeroTalentExpandButton>(talent_); }
 
 }  // namespace varo
 

@@ -15,7 +15,6 @@ namespace varo {
 
 class ActivitySetButton;
 class BaseTypeButton;
-class HeroTalentExpandButton;
 class RechargeButton;
 class SecretaryButton;
 
@@ -56,7 +55,8 @@ public:
     ActivitySetButton* activitySetButton() const;
     SecretaryButton* secretaryButton() const;
     BaseTypeButton* allianceHelpButton() const;
-    HeroTalentExpandButton* heroTalentButton() const;
+    // The talent bar's button (a HeroTalentExpandButton).
+    plat::Node* heroTalentButton() const;
     // The help button follows the help list.
     void refreshHelpButton();
 
