@@ -23,22 +23,22 @@ def talent_layouts():
         image("img_portrait", (90, 130), "#avatar_10000.png", (130, 130)),
         text("lab_name", (180, 185), 30, anchor=(0, 0.5), colour=YELLOW),
         text("lab_star_title", (180, 140), 22, anchor=(0, 0.5)),
-    ] + stars(140, 330, 36) + [
-        image("img_piece", (200, 85), "#avatar_10000.png", (50, 50)),
-        text("lab_pieces", (240, 85), 22, anchor=(0, 0.5)),
+    ] + stars(102, 196, 34) + [
+        image("img_piece", (204, 50), "#avatar_10000.png", (92, 92), scale=0.5),
+        text("lab_pieces", (236, 50), 22, anchor=(0, 0.5)),
         button("btn_star", (520, 130), (200, 62)),
         button("btn_get", (520, 55), (200, 56), title=""),
     ]))
     write("heroTalent.csb", layout("heroTalent", size=(640, 40), children=[
         text("lab_col_talent", (20, 20), 22, anchor=(0, 0.5), colour=YELLOW),
         text("lab_col_effect", (320, 20), 22, colour=YELLOW),
-        text("lab_col_state", (560, 20), 22, colour=YELLOW),
+        text("lab_col_state", (540, 20), 22, colour=YELLOW),
     ]))
     write("heroTalentCell.csb", layout("heroTalentCell", size=(640, 110), children=[
         image("img_icon", (60, 55), "#icon_talent.png", (80, 80)),
         text("lab_name", (110, 85), 22, anchor=(0, 0.5), colour=YELLOW),
         text("lab_des", (110, 45), 18, anchor=(0, 0.5), areaSize=[280, 0]),
-        text("lab_learned", (560, 55), 22, colour=GREEN),
+        text("lab_learned", (540, 55), 22, colour=GREEN),
         layout("panel_lock", (460, 15), (180, 80), children=[
             text("lab_lock", (90, 60), 20, colour=RED),
         ] + stars(22, 26, 32, 24)),
