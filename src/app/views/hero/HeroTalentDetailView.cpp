@@ -5,6 +5,7 @@
 #include "app/config/ltable/HeroLT.h"
 #include "app/constant/StateDefine.h"
 #include "app/controllers/BuildingOpeners.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/gViewEvent.h"
@@ -19,6 +20,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
@@ -170,5 +172,24 @@ void HeroTalentDetailView::onCleanup() {
     if (onHidden_) onHidden_();
     plat::Node::onCleanup();
 }
+
+namespace {
+// args: {talentID}; the talent bar makes it itself, this shows it alone.
+const ScreenRegistration popUp{"HeroTalentDetailView", ScreenKind::Window,
+                               [](const plat::Record& args) -> plat::Node::Ptr {
+                                   const int64_t id = plat::field<int64_t>(args, "talentID", 59800);
+                                   const TalentItem* talent = talentOf(id);
+                                   if (!talent) {
+                                       plat::logWarnf("HeroTalentDetailView: no talent {} to show", id);
+                                       return nullptr;
+                                   }
+                                   auto view = HeroTalentDetailView::create(*talent);
+                                   const plat::Size win = plat::Director::shared().getWinSize();
+                                   const plat::Size size = view->getContentSize();
+                                   view->setPosition((win.width - size.width) / 2, (win.height - size.height) / 2);
+                                   return view;
+                               },
+                               ScreenOptions().demo(R"({"talentID": 59800})")};
+}  // namespace
 
 }  // namespace varo
