@@ -131,6 +131,12 @@ def main():
     icon(p("icon_help_blue_btn.png"), 96, (48, 110, 190, 255), "S", 6)
     icon(p("icon_alliance_activity.png"), 100, (52, 130, 120, 255), "LA", 4)
     icon(p("icon_hero_talent.png"), 96, (120, 70, 150, 255), "T", 6)
+    # The talent bar's button: a round backing and the button over it.
+    c = Canvas(96, 96)
+    c.circle(48, 48, 47, (14, 18, 24, 255))
+    c.circle(48, 48, 43, (90, 60, 120, 255))
+    c.save(p("bg_btn_hero_talent.png"))
+    icon(p("btn_hero_talent.png"), 80, (150, 90, 190, 255), "T", 5)
     icon(p("icon_alliance_help.png"), 96, (60, 150, 80, 255), "H", 6)
     icon(p("icon_recharge_emblem.png"), 100, (200, 160, 40, 255), "$", 6)
     # The mini-map button.

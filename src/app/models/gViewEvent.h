@@ -185,6 +185,11 @@ struct HeroNameSuccess {
     static constexpr std::string_view name = ViewEventEnum::event_heroname_success;
     std::string heroName;
 };
+// HeroTalentDetailView: a hero's talent screen opens from the talent pop-up;
+// the main screen's talent bar opens or closes as on a tap of its button.
+struct HeroTalentExpandToggle {
+    static constexpr std::string_view name = ViewEventEnum::event_hero_talent_expand_button;
+};
 // EquipCardMgr: a combine of gems or materials was accepted.
 struct CombineGemSuccess {
     static constexpr std::string_view name = ViewEventEnum::event_combine_gem_success;

@@ -8,6 +8,7 @@
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/views/hero/HeroTalentExpand.h"
 #include "app/views/main/bottom/BottomBarFeeds.h"
 #include "app/views/main/side/SideButtonFeeds.h"
 #include "app/views/main/side/SideButtons.h"
@@ -103,11 +104,7 @@ void MainLayerBtnManager::buildRight() {
     auto bottom = makePanel("side_right_bottom", blank_);
     bottom->setAnchorPoint({1, 0});
     bottom->setPosition(win.width, params_.bottomHeight + kRightRaise);
-    BaseTypeButtonRecord talentRecord;
-    talentRecord.btnImage = "icon_hero_talent.png";
-    talentRecord.callBack = [] { openRegistered("HeroTalentController"); };
-    auto talent = BaseTypeButton::create(talentRecord);
-    talent->setName("HeroTalentExpandButton");
+    auto talent = HeroTalentExpandButton::create(params_.mainLayer);
     placeOn(*talent, 0, 0, 1);
     talent_ = talent;
     bottom->addChild(talent, 1);
@@ -130,6 +127,7 @@ void MainLayerBtnManager::buildRight() {
     }
     upSecretaryBtn();
     refreshHelpButton();
+    talent->addAnimation();
 }
 
 void MainLayerBtnManager::setVisibleType(const std::string& type) {
@@ -176,7 +174,7 @@ RechargeButton* MainLayerBtnManager::rechargeButton() const { return alive<Recha
 ActivitySetButton* MainLayerBtnManager::activitySetButton() const { return alive<ActivitySetButton>(activitySet_); }
 SecretaryButton* MainLayerBtnManager::secretaryButton() const { return alive<SecretaryButton>(secretary_); }
 BaseTypeButton* MainLayerBtnManager::allianceHelpButton() const { return alive<BaseTypeButton>(help_); }
-BaseTypeButton* MainLayerBtnManager::heroTalentButton() const { return alive<BaseTypeButton>(talent_); }
+plat::Node* MainLayerBtnManager::heroTalentButton() const { return alive<HeroTalentExpandButton>(talent_); }
 
 }  // namespace varo
 

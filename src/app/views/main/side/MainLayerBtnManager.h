@@ -55,7 +55,8 @@ public:
     ActivitySetButton* activitySetButton() const;
     SecretaryButton* secretaryButton() const;
     BaseTypeButton* allianceHelpButton() const;
-    BaseTypeButton* heroTalentButton() const;
+    // The talent bar's button (a HeroTalentExpandButton).
+    plat::Node* heroTalentButton() const;
     // The help button follows the help list.
     void refreshHelpButton();
 

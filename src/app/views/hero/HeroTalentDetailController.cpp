@@ -1,0 +1,357 @@
+#include "app/views/hero/HeroTalentDetailController.h"
+
+#include <algorithm>
+#include <variant>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/HeroLT.h"
+#include "app/config/ltable/ShopLT.h"
+#include "app/constant/Build_Cate.h"
+#include "app/constant/objectCate.h"
+#include "app/controllers/BuildingOpeners.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/ccs.h"
+#include "app/logic/MoreInfoLogic.h"
+#include "app/models/general/BagMgr.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/hero/HeroItem.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/models/hero/TalentItem.h"
+#include "app/models/shop/ShopMgr.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/util/functionCommon/NumberText.h"
+#include "app/controllers/WidgetPlacing.h"
+#include "app/views/WindowView/WindowWithALabel.h"
+#include "app/views/hero/HeroTalentRules.h"
+#include "app/views/hero/HeroViewRules.h"
+#include "app/widgets/PopupPlacement.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/UIButton.h"
+#include "app/widgets/list/UIListView.h"
+#include "platform/core/Log.h"
+#include "platform/core/Record.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+
+constexpr float kSeparator = 1;
+constexpr float kBottomStrip = 10;
+constexpr float kBlockExtra = 48;
+constexpr float kBonusRow = 50;
+
+HeroItem* heroOf(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id.ObjectID); }
+
+void setText(const WidgetStore& w, const std::string& name, const std::string& text) {
+    if (auto* label = w.get<plat::ui::Text>(name)) label->setString(text);
+}
+void show(const WidgetStore& w, const std::string& name, bool visible) {
+    if (auto* node = w.get(name)) node->setVisible(visible);
+}
+DescriptionLT::IconParams avatarPrefix() {
+    DescriptionLT::IconParams p;
+    p.prefix = "avatar_";
+    return p;
+}
+std::shared_ptr<plat::ui::ImageView> stretched(const char* image, plat::Size size) {
+    ccs::ImageParams p;
+    p.image = image;
+    p.scale9 = true;
+    p.size = size;
+    return ccs::newImageView(p);
+}
+std::string avatarOf(int64_t heroID) {
+    return DescriptionLT::GetIcon(heroID, avatarPrefix()).value_or("avatar_" + std::to_string(heroID) + ".png");
+}
+std::string cellText(const MoreInfoCell& cell) {
+    if (const auto* s = std::get_if<std::string>(&cell)) return *s;
+    return functionCommon::plainNumberText(std::get<double>(cell));
+}
+
+// A stretched background with the rows stacked top-down on it, a separator
+// between two rows and a strip under the last: the talents and the bonuses
+// look alike.
+plat::Node::Ptr stackRows(const std::vector<plat::Node::Ptr>& rows, float extra) {
+    const float width = plat::Director::shared().getWinSize().width;
+    float height = extra;
+    for (const auto& row : rows) height += row->getContentSize().height;
+    height += kSeparator * float(rows.empty() ? 0 : rows.size() - 1) + kBottomStrip;
+    auto block = ccs::newLayer();
+    block->setContentSize({width, height});
+    auto bg = stretched("alliance_pay_bk.png", {width, height});
+    bg->setPosition(width / 2, height / 2);
+    block->addChild(bg, -1);
+    float y = height - extra / 2;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const float h = rows[i]->getContentSize().height;
+        y -= h;
+        rows[i]->setPosition(0, y);
+        block->addChild(rows[i]);
+        if (i + 1 < rows.size()) {
+            y -= kSeparator;
+            auto line = stretched("alliance_pay_line.png", {width - 20, kSeparator});
+            line->setPosition(width / 2, y);
+            block->addChild(line);
+        }
+    }
+    auto strip = stretched("icon_div_2.png", {width, kBottomStrip});
+    strip->setPosition(width / 2, extra / 2 - kBottomStrip / 2 + kBottomStrip);
+    block->addChild(strip);
+    return block;
+}
+
+}  // namespace
+
+// ---- a talent row ----
+
+std::shared_ptr<HeroTalentCell> HeroTalentCell::create(const TalentItem& talent) {
+    std::shared_ptr<HeroTalentCell> cell(new HeroTalentCell());
+    cell->setName("HeroTalentCell");
+    if (auto loaded = ccs::loadLayer(kLayout, &cell->widgets_)) {
+        cell->baseHeight_ = loaded->root->getContentSize().height;
+        cell->setContentSize(loaded->root->getContentSize());
+        cell->root_ = loaded->root.get();
+        cell->addChild(loaded->root);
+    }
+    cell->refreshView(talent);
+    return cell;
+}
+
+void HeroTalentCell::refreshView(const TalentItem& talent) {
+    talentID_ = talent.talentID_;
+    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
+        if (auto file = DescriptionLT::GetIcon(talent.talentID_)) icon->loadTexture(*file);
+    setText(widgets_, "lab_name", DescriptionLT::GetName(talent.talentID_));
+    auto* des = widgets_.get<plat::ui::Text>("lab_des");
+    if (des) {
+        des->setTextAreaSize({kDesWidth, 0});
+        des->setString(DescriptionLT::GetDes(talent.talentID_).value_or(""));
+    }
+    show(widgets_, "lab_learned", talent.activation_);
+    setText(widgets_, "lab_learned", i18nText("hero_talent_learned"));
+    show(widgets_, "panel_lock", !talent.activation_);
+    setText(widgets_, "lab_lock", i18nText("hero_talent_lock"));
+    for (int k = 1; k <= 5; ++k) show(widgets_, "img_star_" + std::to_string(k), k <= talent.star_);
+    // A long description makes the row taller; its parts stay centred.
+    const float desHeight = des ? des->getContentSize().height : 0;
+    const float height = std::max(baseHeight_, desHeight + 20);
+    const float lift = (height - baseHeight_) / 2;
+    if (root_) root_->setPosition(0, lift);
+    setContentSize({getContentSize().width, height});
+}
+
+// ---- the screen ----
+
+std::shared_ptr<HeroTalentDetailController> HeroTalentDetailController::create(ObjectIdPair hero) {
+    std::shared_ptr<HeroTalentDetailController> screen(new HeroTalentDetailController());
+    screen->setName("HeroTalentDetailController");
+    screen->hero_ = hero;
+    return screen;
+}
+
+void HeroTalentDetailController::translateWidget() { setTitle(i18nText("hero_talent_str")); }
+
+void HeroTalentDetailController::loadView() {
+    if (list_) return;
+    const plat::Size win = plat::Director::shared().getWinSize();
+    ccs::ListParams params;
+    params.size = plat::Size{win.width, win.height - kTitleHeight};
+    auto list = ccs::newListView(params);
+    list->setName("talent_list");
+    list_ = list.get();
+    addChild(list, 1);
+
+    if (auto loaded = ccs::loadLayer("hero_talent_base_info.csb", &base_)) {
+        list_->pushBackCustomItem(loaded->root);
+        if (auto* b = base_.get<UIButton>("btn_star"))
+            functionCommon::registerButtonEvent(
+                b, plat::weakly(this, [](HeroTalentDetailController& self, UIButton&) { self.starUp(); }));
+        if (auto* b = base_.get<UIButton>("btn_get")) {
+            b->setButtonLabelString(i18nText("hero_piece_get"));
+            functionCommon::registerButtonEvent(
+                b, plat::weakly(this, [](HeroTalentDetailController& self, UIButton&) { self.getPieces(); }));
+        }
+    }
+    list_->pushBackCustomItem(ccs::newCreateTitle(i18nText("hero_talent_str"), true).strip);
+    list_->pushBackCustomItem(talentsBlock());
+    list_->pushBackCustomItem(ccs::newCreateTitle(i18nText("hero_property"), true).strip);
+    redrawBase();
+    list_->layout_();
+
+    listening_ += gViewEvent().addEventListener([this](const ViewEvents::HeroNameSuccess& e) {
+        if (auto* name = base_.get<plat::ui::Text>("lab_name"))
+            name->setString(functionCommon::convertOmissionText(kNameWidth, e.heroName, kNameFont).text);
+    });
+    listening_ += mgr<HeroMgr>().addModuleEventListener([this](const HeroMgr::HeroChanged& e) {
+        if (e.ObjectID == hero_.ObjectID) {
+            redrawTalents();
+            redrawBase();
+        }
+        buildBonusBlock();
+    });
+    listening_ += mgr<ShopMgr>().addModuleEventListener([this](const ShopMgr::ShopChanged&) { redrawBase(); });
+    listening_ += mgr<ShopMgr>().addModuleEventListener([this](const ShopMgr::PurchaseAnswered&) { redrawBase(); });
+    // The bonus block waits a moment so the screen shows first.
+    bonusTimer_ = scheduleOnce([this] { buildBonusBlock(); }, kBonusDelay);
+}
+
+plat::Node::Ptr HeroTalentDetailController::talentsBlock() {
+    std::vector<plat::Node::Ptr> rows;
+    WidgetStore head{"HeroTalentDetailController"};
+    if (auto loaded = ccs::loadLayer("heroTalent.csb", &head)) {
+        setText(head, "lab_col_talent", i18nText("hero_talent_str"));
+        setText(head, "lab_col_effect", i18nText("buff_shop_title"));
+        setText(head, "lab_col_state", i18nText("support_state"));
+        if (functionCommon::isArabLanguageVersion())
+            if (auto* first = head.get<plat::ui::Text>("lab_col_talent")) {
+                first->setAnchorPoint({1, 0.5f});
+                first->setPosition(loaded->root->getContentSize().width - 20, first->getPositionY());
+                if (auto* third = head.get<plat::ui::Text>("lab_col_state"))
+                    third->setPosition(loaded->root->getContentSize().width - third->getPositionX(),
+                                       third->getPositionY());
+            }
+        rows.push_back(loaded->root);
+    }
+    cells_.clear();
+    if (const HeroItem* hero = heroOf(hero_))
+        for (const TalentItem* t : hero->getTalentList()) {
+            auto cell = HeroTalentCell::create(*t);
+            cells_.push_back(cell.get());
+            rows.push_back(cell);
+        }
+    return stackRows(rows, kBlockExtra);
+}
+
+void HeroTalentDetailController::redrawTalents() {
+    const HeroItem* hero = heroOf(hero_);
+    if (!hero) return;
+    const auto talents = hero->getTalentList();
+    for (size_t i = 0; i < cells_.size() && i < talents.size(); ++i) cells_[i]->refreshView(*talents[i]);
+}
+
+void HeroTalentDetailController::redrawBase() {
+    const HeroItem* hero = heroOf(hero_);
+    if (!hero) {
+        plat::logErrorf("HeroTalentDetailController: no own hero {}", hero_.ObjectID);
+        return;
+    }
+    const std::string avatar = avatarOf(hero->ObjectID_);
+    for (const char* name : {"img_portrait", "img_piece"})
+        if (auto* image = base_.get<plat::ui::ImageView>(name)) image->loadTexture(avatar);
+    if (auto* name = base_.get<plat::ui::Text>("lab_name")) {
+        const std::string heroName = mgr<HeroMgr>().GetHeroName(hero_).value_or("");
+        name->setString(herotalent::nameWithLevel(heroName, hero->lv_));
+        if (name->getContentSize().width > kNameWidth)
+            name->setString(functionCommon::convertOmissionText(kNameWidth, heroName, kNameFont).text);
+    }
+    setText(base_, "lab_star_title", i18nText("hero_strengthen_lv"));
+    for (int k = 1; k <= 5; ++k) show(base_, "img_star_" + std::to_string(k), k <= hero->star_);
+    const heroview::Pieces pieces = heroview::piecesOf(*hero);
+    const herotalent::StarUpButton button = herotalent::starUpButton(*hero, pieces.own, pieces.need);
+    show(base_, "lab_star_title", button.showStars);
+    for (int k = 1; k <= 5; ++k)
+        if (!button.showStars) show(base_, "img_star_" + std::to_string(k), false);
+    setText(base_, "lab_pieces",
+            functionCommon::plainNumberText(pieces.own) + "/" + functionCommon::plainNumberText(pieces.need));
+    if (auto* b = base_.get<UIButton>("btn_star")) {
+        b->setButtonLabelString(button.castleLevel ? i18nText(button.key, {{"level", std::to_string(*button.castleLevel)}})
+                                                   : i18nText(button.key));
+        // A star-up or an unlock holds until its answer comes.
+        b->setButtonEnabled(button.enabled && mgr<HeroMgr>().starUpsOut() == 0 && mgr<ShopMgr>().purchasesOut() == 0);
+    }
+}
+
+void HeroTalentDetailController::starUp() {
+    const HeroItem* hero = heroOf(hero_);
+    if (!hero) return;
+    const heroview::Pieces pieces = heroview::piecesOf(*hero);
+    if (!herotalent::starUpButton(*hero, pieces.own, pieces.need).enabled) return;
+    if (!pieces.enough()) {
+        WindowWithALabel::LabelParam p;
+        p.title = i18nText("tip_default_title");
+        p.content = i18nText(hero->star_ > 0 ? "hero_piece_enough" : "hero_piece_enough_unlock");
+        functionCommon::addWidgetToCurWindow(WindowWithALabel::create(p), functionCommon::PopupZ::kWindow);
+        return;
+    }
+    if (hero->star_ > 0) {
+        if (mgr<HeroMgr>().starUpsOut() > 0) return;
+        mgr<HeroMgr>().updateHeroStar(*hero);
+    } else if (heroview::unlockLevel(hero->ObjectID_)) {
+        functionCommon::openBuildingLayerByObjID(Build_Cate::Build_Castle);
+        return;
+    } else {
+        const auto row = ShopLT::GetShopIDByHeroID(hero->ObjectID_);
+        if (!row || mgr<ShopMgr>().purchasesOut() > 0) return;
+        mgr<ShopMgr>().BuyInShop(objectCateID::SHOP_HEROEXCHANGE, *row, 1);
+    }
+    redrawBase();
+}
+
+void HeroTalentDetailController::getPieces() {
+    navigator().pushViewController("HeroFlagMentShop", {{"heroID", hero_.ObjectID}}, false);
+}
+
+void HeroTalentDetailController::buildBonusBlock() {
+    if (!list_) return;
+    if (bonusBlock_) {
+        list_->removeItem(bonusBlock_);
+        bonusBlock_ = nullptr;
+    }
+    bonusRows_ = 0;
+    const MoreInfoPage page = MoreInfoLogic::GetHeroMoreInfo(hero_.ObjectID, hero_.PrivateID);
+    std::vector<plat::Node::Ptr> rows;
+    for (const MoreInfoSection& section : page)
+        for (const MoreInfoRow& row : section.tbData) {
+            if (row.size() < 2) continue;
+            WidgetStore cell{"HeroTalentDetailController"};
+            auto loaded = ccs::loadLayer("heroPropertyCell.csb", &cell);
+            if (!loaded) continue;
+            setText(cell, "lab_property", cellText(row[0]));
+            setText(cell, "lab_value", cellText(row[1]));
+            loaded->root->setContentSize({loaded->root->getContentSize().width, kBonusRow});
+            rows.push_back(loaded->root);
+        }
+    bonusRows_ = rows.size();
+    if (!rows.empty()) {
+        WidgetStore head{"HeroTalentDetailController"};
+        if (auto loaded = ccs::loadLayer("heroTalent.csb", &head)) {
+            setText(head, "lab_col_talent", i18nText("troop_btn_stats"));
+            setText(head, "lab_col_effect", "");
+            setText(head, "lab_col_state", i18nText("buff_shop_title"));
+            rows.insert(rows.begin(), loaded->root);
+        }
+        auto block = stackRows(rows, kBlockExtra);
+        block->setName("bonus_block");
+        bonusBlock_ = block.get();
+        list_->pushBackCustomItem(block);
+    }
+    list_->layout_();
+}
+
+void HeroTalentDetailController::onCleanup() {
+    listening_.clear();
+    bonusTimer_.cancel();
+    SimpleControllerBase::onCleanup();
+}
+
+namespace {
+// args: {heroID: {ObjectID, PrivateID}}; the hero pages and the talent
+// pop-up push it.
+const ScreenRegistration talents{
+    "HeroTalentDetailController", ScreenKind::Screen,
+    [](const plat::Record& args) {
+        const plat::Record id = plat::field<plat::Record>(args, "heroID", plat::Record::object());
+        return HeroTalentDetailController::create(
+            {plat::field<int64_t>(id, "ObjectID", 10000), plat::field<int64_t>(id, "PrivateID", 1)});
+    },
+    ScreenOptions().demo(R"({"heroID": {"ObjectID": 10000, "PrivateID": 1}})")};
+}  // namespace
+
+}  // namespace varo
