@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Writes the placeholder layouts of the world map's tile pop-ups into
+res/layout: a framed panel in the middle of the 640 x 960 design with the
+widget names the pop-ups bind. Run from the tree's top."""
+import json
+import os
+
+OUT = os.path.join("res", "layout")
+GOLD = [255, 205, 2, 255]
+BTN = "#button_confirm_normal_1.png"
+
+
+def text(name, x, y, size=20, anchor=(0, 0.5), color=None, text=""):
+    n = {"type": "Text", "name": name, "text": text, "fontSize": size, "position": [x, y], "anchor": list(anchor)}
+    if color:
+        n["textColor"] = color
+    return n
+
+
+def image(name, x, y, w, h, img):
+    return {"type": "ImageView", "name": name, "image": img, "position": [x, y], "size": [w, h]}
+
+
+def button(name, x, y, label=None, w=150, h=56, icon=None):
+    b = {"type": "Button", "name": name, "normal": BTN, "size": [w, h], "title": "", "titleFontSize": 20,
+         "position": [x, y], "scale9": True}
+    kids = []
+    if icon:
+        kids.append(image(icon[0], 22, h / 2, 32, 32, icon[1]))
+    if label:
+        kids.append(text(label, w / 2 + (10 if icon else 0), h / 2, 20, (0.5, 0.5)))
+    if kids:
+        b["children"] = kids
+    return b
+
+
+def close_button(x, y):
+    return {"type": "Button", "name": "btn_close", "normal": "#btn_close.png", "size": [56, 56], "title": "",
+            "titleFontSize": 22, "position": [x, y], "scale9": True}
+
+
+def frame(height, children, top=None):
+    """A 560 wide frame centred on the design, title and close button at its top."""
+    top = top if top is not None else 480 + height / 2
+    bg = {"type": "ImageView", "name": "img_bg", "image": "#frame_window_bg.png", "position": [320, 480],
+          "size": [560, height], "scale9": True, "touchEnabled": True}
+    return [bg, text("lab_title", 320, top - 30, 26, (0.5, 0.5), GOLD), close_button(575, top - 25)] + children
+
+
+def write(name, children):
+    doc = {"layout": 1, "designSize": [640, 960],
+           "root": {"type": "Layout", "name": "panel_window", "size": [640, 960], "position": [0, 0],
+                    "children": children}}
+    with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def info_lines(x, top):
+    names = ["lab_owner", "lab_power", "lab_record", "lab_alliance", "lab_kingdom", "lab_position"]
+    return [text(n, x, top - 32 * i, 19) for i, n in enumerate(names)]
+
+
+def city(name, buttons):
+    # Frame 560 x 460 from y 250 to 710.
+    kids = [image("img_icon", 140, 570, 140, 120, "#city_icon.png")] + info_lines(235, 640) + buttons
+    write(name, frame(460, kids))
+
+
+def main():
+    city("world_my_city.json", [button("btn_enter", 320, 320, "lab_enter_city", 200)])
+    shared = [button("btn_data", 140, 390, None, 110), button("btn_collect", 260, 390, None, 110),
+              button("btn_appoint", 380, 390, None, 110)]
+    city("world_friend_city.json",
+         shared + [button("btn_help", 200, 310, "lab_help", 200), button("btn_save", 440, 310, "lab_save", 200)])
+    city("world_enemy_city.json",
+         shared + [button("btn_tax", 500, 390, None, 110), button("btn_detect", 140, 310, None, 110),
+                   button("btn_assembly", 260, 310, None, 110), button("btn_attack", 380, 310, None, 110),
+                   button("btn_invite", 500, 310, None, 110)])
+    # The camp: the six lines and four buttons.
+    write("yin_di_jie_mian.json",
+          frame(420, info_lines(100, 620) + [button("btn_data", 125, 330, None, 120),
+                                             button("btn_detect", 255, 330, None, 120),
+                                             button("btn_attack", 385, 330, None, 120),
+                                             button("btn_collect", 515, 330, None, 120)]))
+    idle = [text("lab_kingdom", 100, 590, 20), text("lab_position", 100, 550, 20),
+            button("btn_occupied", 140, 420, None, 140), button("btn_deliver", 320, 420, None, 140),
+            button("btn_collect", 500, 420, None, 140)]
+    write("sjdt_tan_chu_kuang.json", frame(340, idle))
+    write("sjdt_tan_chu_kuang_turret.json", frame(420, idle + [button("btn_build", 320, 340, None, 200)]))
+    # The monster: icon, description, the reward strip of four icons, three buttons.
+    strip = {"type": "Layout", "name": "panel_reward", "size": [480, 110], "position": [80, 390]}
+    write("monster_info.json",
+          frame(520, [image("img_icon", 140, 620, 120, 120, "#monster_icon.png"),
+                      text("lab_pos", 220, 640, 18, (0, 1)),
+                      text("lab_obtain", 90, 520, 20, (0, 0.5), GOLD), strip,
+                      button("btn_declare", 180, 320, "lab_declare", 160),
+                      button("btn_attack", 380, 320, "lab_attack", 160),
+                      button("btn_collect", 520, 320, None, 90)]))
+    # The timed monster's content, put at the bottom of a medium window.
+    bar = {"type": "LoadingBar", "name": "loadingbar", "image": "#loadingbar_fill.png", "size": [300, 24],
+           "position": [350, 290], "percent": 0}
+    write("sjdt_tan_chu_kuang2.json",
+          [{"type": "Layout", "name": "panel_content", "size": [540, 420], "position": [0, 0],
+            "children": [image("img_icon", 90, 340, 120, 120, "#monster_icon.png"),
+                         text("lab_pos", 170, 390, 18, (0, 1)),
+                         text("lab_blood", 200, 320, 18, (0.5, 0.5)), bar,
+                         text("lab_time_left", 170, 250, 18), text("lab_disappear_time", 330, 250, 18),
+                         text("lab_reward_tip", 30, 200, 18),
+                         image("img_reward_1", 200, 150, 90, 90, "#item_icon.png"),
+                         image("img_reward_2", 320, 150, 90, 90, "#item_icon.png"),
+                         button("btn_declare", 100, 45, None, 150), button("btn_attack", 270, 45, None, 150),
+                         button("btn_more_info", 440, 45, None, 150)]}])
+    write("guai_wu_xin_xi.json",
+          [{"type": "Layout", "name": "panel_content", "size": [460, 300], "position": [0, 0], "anchor": [0.5, 0.5],
+            "children": [image("img_monster", 80, 220, 110, 110, "#monster_icon.png"),
+                         text("lab_desc", 150, 270, 18, (0, 1)), text("lab_tip", 20, 60, 18)]}])
+    # The resource tile.
+    write("world_collect_res.json",
+          frame(560, [text("lab_desc_up", 80, 680, 18, (0, 1)), text("lab_desc_down", 80, 600, 18, (0, 1)),
+                      {"type": "Layout", "name": "panel_bar", "size": [400, 36], "position": [120, 560]},
+                      text("lab_remain_title", 120, 540, 18),
+                      text("lab_res_name", 80, 500, 20), image("img_res", 300, 500, 36, 36, "#icon_food.png"),
+                      text("lab_res_num", 330, 500, 20),
+                      text("lab_owner", 80, 460, 20), text("lab_owner_name", 230, 460, 20, (0, 0.5), [255, 120, 120, 255]),
+                      button("btn_attack", 120, 300, "lab_attack", 150, icon=("img_attack", "#icon_mini_attack.png")),
+                      button("btn_scout", 280, 300, "lab_scout", 150),
+                      button("btn_player_info", 440, 300, "lab_enemy_info", 150),
+                      button("btn_res_info", 520, 460, None, 60), button("btn_collect", 520, 400, None, 60)]))
+
+
+if __name__ == "__main__":
+    main()
