@@ -127,6 +127,19 @@ def main():
                       button("btn_scout", 280, 300, "lab_scout", 150),
                       button("btn_player_info", 440, 300, "lab_enemy_info", 150),
                       button("btn_res_info", 520, 460, None, 60), button("btn_collect", 520, 400, None, 60)]))
+    # The go-to window: two boxes on transparent holders, OK and cancel.
+    write("sjdt_tan_chu_kuang1.json",
+          frame(320, [text("lab_tip", 320, 540, 20, (0.5, 0.5)),
+                      text("lab_x", 150, 470, 22, (0.5, 0.5), text="X"),
+                      image("img_x", 230, 470, 110, 44, "transparent.png"),
+                      text("lab_y", 350, 470, 22, (0.5, 0.5), text="Y"),
+                      image("img_y", 430, 470, 110, 44, "transparent.png"),
+                      button("btn_sure", 220, 380, None, 160), button("btn_cancel", 420, 380, None, 160)]))
+    # The bookmark window: the position, the remark row and "collect".
+    write("world_position_record.json",
+          frame(300, [text("lab_pos", 320, 540, 22, (0.5, 0.5)), text("lab_remark", 70, 480, 20),
+                      {"type": "Layout", "name": "panel_remark", "size": [360, 40], "position": [170, 460]},
+                      button("btn_collect", 320, 380, None, 180)]))
 
 
 if __name__ == "__main__":

@@ -308,8 +308,14 @@ TEST_F(TilePopupsTest, AResourceTileShowsEachGatheringStateAndFollowsOwnGatherin
         bool attack, scout, info, bar;
         const char* owner;
     } cases[] = {
-        {"nobody", {{"lastResource", {{"key", 357}, {"value", 20000}}}}, tp::Gathering::Nobody, true, false, false,
-         false, "No owner"},
+        {"nobody",
+         {{"lastResource", {{"key", 357}, {"value", 20000}}}},
+         tp::Gathering::Nobody,
+         true,
+         false,
+         false,
+         false,
+         "No owner"},
         {"an ally", gathering(5003), tp::Gathering::Ally, false, false, true, false, "(IW)Player 5003"},
         {"a stranger", gathering(5004), tp::Gathering::Other, true, true, true, false, "Player 5004"},
         {"own", gathering(kPlayer), tp::Gathering::Own, true, false, false, true, "Player 5001"},

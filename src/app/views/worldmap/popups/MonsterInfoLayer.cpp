@@ -35,7 +35,8 @@ void MonsterInfoLayer::init(const BlockRow& row) {
         if (auto picture = DescriptionLT::GetIcon(id)) icon->loadTexture("#" + *picture);
     setText("lab_obtain", i18nText("fall_reward"));
     if (functionCommon::isArabLanguageVersion()) {
-        if (auto* t = widgets_.get<plat::ui::Text>("lab_pos")) t->setTextHorizontalAlignment(plat::TextHAlignment::Right);
+        if (auto* t = widgets_.get<plat::ui::Text>("lab_pos"))
+            t->setTextHorizontalAlignment(plat::TextHAlignment::Right);
         if (auto* t = widgets_.get<plat::ui::Text>("lab_obtain")) t->setAnchorPoint({1, 0.5f});
     }
     showRewards();

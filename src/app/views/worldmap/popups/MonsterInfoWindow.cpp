@@ -35,7 +35,8 @@ const ScreenRegistration registration{
                                           plat::textField(args, "desc"), plat::textField(args, "tip")});
     },
     ScreenOptions()
-        .demo(R"({"title": "Winter Tyrant", "desc": "A roaming beast of the frozen north.", "tip": "It leaves when its time is up."})")
+        .demo(
+            R"({"title": "Winter Tyrant", "desc": "A roaming beast of the frozen north.", "tip": "It leaves when its time is up."})")
         .z(MonsterInfoWindow::kZOrder)};
 }  // namespace
 

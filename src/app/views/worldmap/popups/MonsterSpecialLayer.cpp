@@ -62,7 +62,8 @@ void MonsterSpecialLayer::init(const BlockRow& row) {
         b->setButtonEnabled(rally);
         b->onButtonClicked(plat::weakly(this, [](MonsterSpecialLayer& self, ButtonEvent&) {
             if (!tilepopup::rallyEnabled()) return;
-            ScreenRegistry::global().open("AllianceDeclareWindow", {{"point", TilePopup::pointRecord(self.row_.point)}});
+            ScreenRegistry::global().open("AllianceDeclareWindow",
+                                          {{"point", TilePopup::pointRecord(self.row_.point)}});
             self.closeWindow();
         }));
     }

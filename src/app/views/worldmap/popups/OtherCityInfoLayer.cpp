@@ -6,9 +6,9 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/worldmap/BlockData.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -113,9 +113,9 @@ void OtherCityInfoLayer::btnHelp() {
 void OtherCityInfoLayer::btnSave() {
     const auto again = mgr<OtherMgr>().GetCityData(holderID_, block_->data().cityID);
     if (again && again->embassyCapacity > 0) {
-        ScreenRegistry::global().open(
-            "SupportController",
-            {{"mType", BattleQueue_Cate::BattleQueue_Help}, {"playerID", holderID_}, {"point", pointRecord(again->point)}});
+        ScreenRegistry::global().open("SupportController", {{"mType", BattleQueue_Cate::BattleQueue_Help},
+                                                            {"playerID", holderID_},
+                                                            {"point", pointRecord(again->point)}});
     } else {
         ScreenRegistry::global().open("SimpleTipWindow", {{"content", i18nText("tip_embassy_capacity_not_enough")}});
     }

@@ -51,8 +51,8 @@ void ResBlockInfoLayer::init(const BlockRow& row) {
         closeWindow();
     });
     hook("btn_res_info", [] {
-        ScreenRegistry::global().open("WindowWithALabel", {{"title", i18nText("block_info_title")},
-                                                           {"content", i18nText("block_info_content")}});
+        ScreenRegistry::global().open(
+            "WindowWithALabel", {{"title", i18nText("block_info_title")}, {"content", i18nText("block_info_content")}});
     });
     hook("btn_collect", [this] {
         openBookmark();
@@ -136,7 +136,8 @@ void ResBlockInfoLayer::tick() {
     }
     setText("lab_res_num", std::to_string(now.data().lastResource.second - gathered));
     const int64_t left = gather && gather->timeInfo ? gather->timeInfo->remaining : 0;
-    setText("lab_remain_title", i18nText("goblin_shop_time", {{"time", functionCommon::getTimeStringBySeconds(double(left))}}));
+    setText("lab_remain_title",
+            i18nText("goblin_shop_time", {{"time", functionCommon::getTimeStringBySeconds(double(left))}}));
 }
 
 void ResBlockInfoLayer::placeResourceRow() {

@@ -20,6 +20,8 @@
 
 namespace varo {
 
+TilePopup::~TilePopup() = default;
+
 MapPoint TilePopup::pointOf(const plat::Record& args) {
     auto& player = mgr<PlayerMgr>();
     return {plat::field<int64_t>(args, "kingdom", player.GetKingdom()), plat::field<int64_t>(args, "x", 0),

@@ -13,13 +13,13 @@
 #include "app/command/MapBlockRow.h"
 #include "app/command/OtherCmd.h"
 #include "app/models/queue/CountdownGroup.h"
+#include "app/models/worldmap/BlockData.h"
 #include "app/views/WindowView/WindowNewStyleBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Record.h"
 
 namespace varo {
 
-class BlockData;
 class UIButton;
 
 class TilePopup : public WindowNewStyleBase {
@@ -34,6 +34,8 @@ public:
 
     const WidgetStore& widgets() const { return widgets_; }
     const BlockData& block() const { return *block_; }
+
+    ~TilePopup() override;
 
 protected:
     explicit TilePopup(const char* name) : widgets_(name) {}
