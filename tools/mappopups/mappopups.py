@@ -140,6 +140,14 @@ def main():
           frame(300, [text("lab_pos", 320, 540, 22, (0.5, 0.5)), text("lab_remark", 70, 480, 20),
                       {"type": "Layout", "name": "panel_remark", "size": [360, 40], "position": [170, 460]},
                       button("btn_collect", 320, 380, None, 180)]))
+    # The coordinate bar of the world view: the bar itself.
+    bar = {"layout": 1, "designSize": [640, 960],
+           "root": {"type": "Layout", "name": "panel_pos", "size": [640, 44], "position": [0, 0],
+                    "children": [image("img_bar", 320, 22, 400, 40, "#bg_position_bar.png"),
+                                 text("lab_pos", 280, 22, 22, (0.5, 0.5), [255, 255, 255, 255])]}}
+    with open(os.path.join(OUT, "zhu_chen_jie_mian_zuo_biao.json"), "w", encoding="utf-8") as f:
+        json.dump(bar, f, indent=1, ensure_ascii=False)
+        f.write("\n")
 
 
 if __name__ == "__main__":

@@ -5,12 +5,15 @@
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/views/worldmap/popups/TilePopup.h"
 #include "app/views/worldmap/position/GotoInput.h"
 #include "app/views/worldmap/position/GotoPositionLayer.h"
 #include "app/views/worldmap/position/WordldPositionCollect.h"
+#include "app/views/worldmap/position/WorldPositionLayer.h"
 #include "app/worldmap/MapViewFixture.h"
 #include "platform/ui/EditBox.h"
+#include "platform/ui/Text.h"
 
 namespace maptest {
 namespace {
@@ -129,15 +132,34 @@ TEST_F(PositionToolsTest, TheBookmarkProposesWhatStandsThereAndSendsTheRemarkTri
     window->remarkBox()->setText("  " + wide + "  ");
     window->btnCollect();
     EXPECT_TRUE(window->isClosed());
-    ASSERT_TRUE(stepUntil([&] {
-        return !receivedFor(varo::globalcmd::CMD_GAME_INIT, varo::globalcmd::CTS_SET_COLLECT_SITE).empty();
-    }));
+    ASSERT_TRUE(stepUntil(
+        [&] { return !receivedFor(varo::globalcmd::CMD_GAME_INIT, varo::globalcmd::CTS_SET_COLLECT_SITE).empty(); }));
     const auto bodies =
         sentBodies(varo::globalcmd::CMD_GAME_INIT, varo::globalcmd::CTS_SET_COLLECT_SITE, "tutorial.SitePB");
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(bodies[0]["remark"], std::string(W::kRemarkMax, 'a'));
     EXPECT_EQ(bodies[0]["pos"]["x"], 102);
     EXPECT_EQ(bodies[0]["pos"]["y"], 103);
+}
+
+TEST_F(PositionToolsTest, TheCoordinateBarWritesThePositionSpinsWhileDrawingAndOpensTheGoToWindow) {
+    auto bar = kit.show(varo::WorldPositionLayer::create());
+    bar->setPos(3, 120, 45);
+    ASSERT_NE(bar->label(), nullptr);
+    EXPECT_EQ(bar->label()->getString(), "K:3 X:120 Y:45");
+    bar->startIndicator();
+    bar->startIndicator();
+    EXPECT_TRUE(bar->indicatorShown());
+    bar->stopIndicator();
+    EXPECT_FALSE(bar->indicatorShown());
+    varo::ScreenRegistry::global().clearOpened();
+    auto* area = bar->getChildByName("panel_touch");
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*area)));
+    kit.advance(0.3);
+    ASSERT_FALSE(varo::ScreenRegistry::global().opened().empty());
+    EXPECT_EQ(varo::ScreenRegistry::global().opened().back().name, "GotoPositionLayer");
+    varo::ScreenRegistry::global().clearOpened();
 }
 
 }  // namespace

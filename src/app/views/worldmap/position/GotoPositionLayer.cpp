@@ -68,8 +68,8 @@ void GotoPositionLayer::makeBox(Field& field, const char* holder, const char* pl
     field.box->setPlaceHolder(placeholder);
     field.box->setPosition(place->getContentSize().width / 2, place->getContentSize().height / 2);
     Field* f = &field;
-    field.box->registerEditHandler(plat::weakly(
-        this, [f](GotoPositionLayer& self, plat::ui::EditBox::EditEvent e, plat::ui::EditBox& box) {
+    field.box->registerEditHandler(
+        plat::weakly(this, [f](GotoPositionLayer& self, plat::ui::EditBox::EditEvent e, plat::ui::EditBox& box) {
             using E = plat::ui::EditBox::EditEvent;
             if (e == E::Changed) {
                 const std::string kept = gotoinput::digitsOnly(box.getText());
