@@ -10,6 +10,11 @@ GOLD = [255, 205, 2, 255]
 BTN = "#button_confirm_normal_1.png"
 
 
+def wrapped(node, width):
+    node["areaSize"] = [width, 0]
+    return node
+
+
 def text(name, x, y, size=20, anchor=(0, 0.5), color=None, text=""):
     n = {"type": "Text", "name": name, "text": text, "fontSize": size, "position": [x, y], "anchor": list(anchor)}
     if color:
@@ -26,9 +31,10 @@ def button(name, x, y, label=None, w=150, h=56, icon=None):
          "position": [x, y], "scale9": True}
     kids = []
     if icon:
-        kids.append(image(icon[0], 22, h / 2, 32, 32, icon[1]))
+        kids.append(image(icon[0], 22 - w / 2, 0, 32, 32, icon[1]))
     if label:
-        kids.append(text(label, w / 2 + (10 if icon else 0), h / 2, 20, (0.5, 0.5)))
+        # A button's children stand from its centre.
+        kids.append(text(label, 10 if icon else 0, 0, 20, (0.5, 0.5)))
     if kids:
         b["children"] = kids
     return b
@@ -56,6 +62,14 @@ def write(name, children):
         f.write("\n")
 
 
+def write_root(name, root):
+    """A layout whose root is the content panel itself, for the framed windows."""
+    doc = {"layout": 1, "designSize": [640, 960], "root": root}
+    with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
 def info_lines(x, top):
     names = ["lab_owner", "lab_power", "lab_record", "lab_alliance", "lab_kingdom", "lab_position"]
     return [text(n, x, top - 32 * i, 19) for i, n in enumerate(names)]
@@ -64,7 +78,7 @@ def info_lines(x, top):
 def city(name, buttons):
     # Frame 560 x 460 from y 250 to 710.
     kids = [image("img_icon", 140, 570, 140, 120, "#city_icon.png")] + info_lines(235, 640) + buttons
-    write(name, frame(460, kids))
+    write(name, frame(500, kids))
 
 
 def main():
@@ -74,9 +88,9 @@ def main():
     city("world_friend_city.json",
          shared + [button("btn_help", 200, 310, "lab_help", 200), button("btn_save", 440, 310, "lab_save", 200)])
     city("world_enemy_city.json",
-         shared + [button("btn_tax", 500, 390, None, 110), button("btn_detect", 140, 310, None, 110),
-                   button("btn_assembly", 260, 310, None, 110), button("btn_attack", 380, 310, None, 110),
-                   button("btn_invite", 500, 310, None, 110)])
+         shared + [button("btn_tax", 500, 390, None, 110), button("btn_detect", 140, 330, None, 110),
+                   button("btn_assembly", 260, 330, None, 110), button("btn_attack", 380, 330, None, 110),
+                   button("btn_invite", 320, 270, None, 240)])
     # The camp: the six lines and four buttons.
     write("yin_di_jie_mian.json",
           frame(420, info_lines(100, 620) + [button("btn_data", 125, 330, None, 120),
@@ -100,8 +114,8 @@ def main():
     # The timed monster's content, put at the bottom of a medium window.
     bar = {"type": "LoadingBar", "name": "loadingbar", "image": "#loadingbar_fill.png", "size": [300, 24],
            "position": [350, 290], "percent": 0}
-    write("sjdt_tan_chu_kuang2.json",
-          [{"type": "Layout", "name": "panel_content", "size": [540, 420], "position": [0, 0],
+    write_root("sjdt_tan_chu_kuang2.json",
+          {"type": "Layout", "name": "panel_content", "size": [540, 420], "position": [0, 0],
             "children": [image("img_icon", 90, 340, 120, 120, "#monster_icon.png"),
                          text("lab_pos", 170, 390, 18, (0, 1)),
                          text("lab_blood", 200, 320, 18, (0.5, 0.5)), bar,
@@ -110,11 +124,12 @@ def main():
                          image("img_reward_1", 200, 150, 90, 90, "#item_icon.png"),
                          image("img_reward_2", 320, 150, 90, 90, "#item_icon.png"),
                          button("btn_declare", 100, 45, None, 150), button("btn_attack", 270, 45, None, 150),
-                         button("btn_more_info", 440, 45, None, 150)]}])
-    write("guai_wu_xin_xi.json",
-          [{"type": "Layout", "name": "panel_content", "size": [460, 300], "position": [0, 0], "anchor": [0.5, 0.5],
-            "children": [image("img_monster", 80, 220, 110, 110, "#monster_icon.png"),
-                         text("lab_desc", 150, 270, 18, (0, 1)), text("lab_tip", 20, 60, 18)]}])
+                         button("btn_more_info", 440, 45, None, 150)]})
+    write_root("guai_wu_xin_xi.json",
+               {"type": "Layout", "name": "panel_content", "size": [460, 300], "position": [0, 0],
+                "children": [image("img_monster", 70, 220, 110, 110, "#monster_icon.png"),
+                             wrapped(text("lab_desc", 140, 270, 18, (0, 1)), 300),
+                             wrapped(text("lab_tip", 20, 90, 18, (0, 1)), 420)]})
     # The resource tile.
     write("world_collect_res.json",
           frame(560, [text("lab_desc_up", 80, 680, 18, (0, 1)), text("lab_desc_down", 80, 600, 18, (0, 1)),

@@ -7,6 +7,8 @@
 #include "app/util/I18n.h"
 #include "app/widgets/UIButton.h"
 
+#include "platform/core/WeakCallback.h"
+
 namespace varo {
 
 std::shared_ptr<CampsLayer> CampsLayer::create(const BlockRow& row) {
@@ -54,7 +56,12 @@ void CampsLayer::btnAttack() {
 namespace {
 const ScreenRegistration registration{
     CampsLayer::kName, ScreenKind::Window,
-    [](const plat::Record& args) { return CampsLayer::create(TilePopup::rowAt(args)); },
+    [](const plat::Record& args) {
+        auto layer = CampsLayer::create(TilePopup::rowAt(args));
+        layer->own(TilePopup::reopenWhenCached(
+            CampsLayer::kName, args, plat::weakly(layer.get(), [](CampsLayer& self) { self.closeWindow(); })));
+        return layer;
+    },
     ScreenOptions().demo(R"({"kingdom": 2, "x": 97, "y": 97})").z(TilePopup::kZOrder)};
 }  // namespace
 

@@ -15,6 +15,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
+#include "platform/core/WeakCallback.h"
+
 namespace varo {
 
 std::shared_ptr<MonsterInfoLayer> MonsterInfoLayer::create(const BlockRow& row) {
@@ -83,7 +85,13 @@ void MonsterInfoLayer::showRewards() {
 namespace {
 const ScreenRegistration registration{
     MonsterInfoLayer::kName, ScreenKind::Window,
-    [](const plat::Record& args) { return MonsterInfoLayer::create(TilePopup::rowAt(args)); },
+    [](const plat::Record& args) {
+        auto layer = MonsterInfoLayer::create(TilePopup::rowAt(args));
+        layer->own(
+            TilePopup::reopenWhenCached(MonsterInfoLayer::kName, args,
+                                        plat::weakly(layer.get(), [](MonsterInfoLayer& self) { self.closeWindow(); })));
+        return layer;
+    },
     ScreenOptions().demo(R"({"kingdom": 2, "x": 102, "y": 103})").z(TilePopup::kZOrder)};
 }  // namespace
 

@@ -130,7 +130,13 @@ void MonsterSpecialLayer::onCleanup() {
 namespace {
 const ScreenRegistration registration{
     MonsterSpecialLayer::kName, ScreenKind::Window,
-    [](const plat::Record& args) { return MonsterSpecialLayer::create(TilePopup::rowAt(args)); },
+    [](const plat::Record& args) {
+        auto layer = MonsterSpecialLayer::create(TilePopup::rowAt(args));
+        layer->own(TilePopup::reopenWhenCached(
+            MonsterSpecialLayer::kName, args,
+            plat::weakly(layer.get(), [](MonsterSpecialLayer& self) { self.closeWindow(); })));
+        return layer;
+    },
     ScreenOptions().demo(R"({"kingdom": 2, "x": 112, "y": 112})").z(MonsterSpecialLayer::kZOrder)};
 }  // namespace
 

@@ -17,6 +17,8 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
 
+#include "platform/core/WeakCallback.h"
+
 namespace varo {
 
 std::shared_ptr<OtherCityInfoLayer> OtherCityInfoLayer::create(const BlockRow& row) {
@@ -136,7 +138,13 @@ void OtherCityInfoLayer::btnTax() {
 namespace {
 const ScreenRegistration registration{
     OtherCityInfoLayer::kName, ScreenKind::Window,
-    [](const plat::Record& args) { return OtherCityInfoLayer::create(TilePopup::rowAt(args)); },
+    [](const plat::Record& args) {
+        auto layer = OtherCityInfoLayer::create(TilePopup::rowAt(args));
+        layer->own(TilePopup::reopenWhenCached(
+            OtherCityInfoLayer::kName, args,
+            plat::weakly(layer.get(), [](OtherCityInfoLayer& self) { self.closeWindow(); })));
+        return layer;
+    },
     ScreenOptions().demo(R"({"kingdom": 2, "x": 104, "y": 97})").z(TilePopup::kZOrder)};
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include "app/views/MainLayer.h"
 #include "app/views/main/bottom/MainBottomLayer.h"
 
+#include "platform/core/WeakCallback.h"
+
 namespace varo {
 
 std::shared_ptr<OwnCityInfoLayer> OwnCityInfoLayer::create(const BlockRow& row) {
@@ -31,7 +33,13 @@ void OwnCityInfoLayer::enterCity() {
 namespace {
 const ScreenRegistration registration{
     OwnCityInfoLayer::kName, ScreenKind::Window,
-    [](const plat::Record& args) { return OwnCityInfoLayer::create(TilePopup::rowAt(args)); },
+    [](const plat::Record& args) {
+        auto layer = OwnCityInfoLayer::create(TilePopup::rowAt(args));
+        layer->own(
+            TilePopup::reopenWhenCached(OwnCityInfoLayer::kName, args,
+                                        plat::weakly(layer.get(), [](OwnCityInfoLayer& self) { self.closeWindow(); })));
+        return layer;
+    },
     ScreenOptions().demo(R"({"kingdom": 2, "x": 100, "y": 100})").z(TilePopup::kZOrder)};
 }  // namespace
 

@@ -19,6 +19,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
+#include "platform/core/WeakCallback.h"
+
 namespace varo {
 
 std::shared_ptr<ResBlockInfoLayer> ResBlockInfoLayer::create(const BlockRow& row) {
@@ -146,14 +148,21 @@ void ResBlockInfoLayer::placeResourceRow() {
     auto* num = widgets_.get<plat::ui::Text>("lab_res_num");
     if (!name || !icon || !num) return;
     const bool arab = functionCommon::isArabLanguageVersion();
-    // Side by side, 5 points apart, from the name's edge.
-    float x = name->getPositionX() + (arab ? -1.f : 1.f) * name->getContentSize().width;
+    const float dir = arab ? -1.f : 1.f;
+    if (arab && name->getParent()) {
+        // The row reads from the right: the name at the mirrored place.
+        const float width = name->getParent()->getContentSize().width;
+        if (!mirrored_) name->setPosition(width - name->getPositionX(), name->getPositionY());
+        name->setAnchorPoint({1, 0.5f});
+        mirrored_ = true;
+    }
+    // Side by side, 5 points apart, from the name's far edge.
+    float x = name->getPositionX() + dir * name->getContentSize().width;
     for (plat::Node* part : {static_cast<plat::Node*>(icon), static_cast<plat::Node*>(num)}) {
-        const float w = part->getContentSize().width * part->getScaleX();
-        x += (arab ? -1.f : 1.f) * kRowGap;
+        x += dir * kRowGap;
         part->setAnchorPoint({arab ? 1.f : 0.f, 0.5f});
         part->setPosition(x, part->getPositionY());
-        x += (arab ? -1.f : 1.f) * w;
+        x += dir * part->getContentSize().width * part->getScaleX();
     }
 }
 
@@ -175,7 +184,13 @@ void ResBlockInfoLayer::onCleanup() {
 namespace {
 const ScreenRegistration registration{
     ResBlockInfoLayer::kName, ScreenKind::Window,
-    [](const plat::Record& args) { return ResBlockInfoLayer::create(TilePopup::rowAt(args)); },
+    [](const plat::Record& args) {
+        auto layer = ResBlockInfoLayer::create(TilePopup::rowAt(args));
+        layer->own(TilePopup::reopenWhenCached(
+            ResBlockInfoLayer::kName, args,
+            plat::weakly(layer.get(), [](ResBlockInfoLayer& self) { self.closeWindow(); })));
+        return layer;
+    },
     ScreenOptions().demo(R"({"kingdom": 2, "x": 103, "y": 96})").z(TilePopup::kZOrder)};
 }  // namespace
 

@@ -46,6 +46,7 @@ private:
     plat::Color nameColour_{255, 255, 255, 255};  // the layout's, for strangers
     std::shared_ptr<LoadingBarResCollect> bar_;
     std::string barText_;
+    bool mirrored_ = false;
     plat::Subscription timer_;
     plat::Subscription changes_;
 };

@@ -37,6 +37,20 @@ BlockRow TilePopup::rowAt(const plat::Record& args) {
     return row;
 }
 
+plat::Subscription TilePopup::reopenWhenCached(const char* name, const plat::Record& args,
+                                               std::function<void()> close) {
+    auto& map = mgr<WorldMapMgr>();
+    const MapPoint point = pointOf(args);
+    if (map.GetPointData(point)) return {};
+    map.ReqMapData(point);
+    return map.addModuleEventListener(
+        [name = std::string(name), args, point, close = std::move(close)](const WorldMapMgr::BlockChanged& e) {
+            if (e.point.x != point.x || e.point.y != point.y) return;
+            close();
+            ScreenRegistry::global().open(name, args);
+        });
+}
+
 void TilePopup::setUp(const BlockRow& row, const char* layout) {
     setName(widgets_.owner());
     block_ = std::make_unique<BlockData>(row, countdown_);
@@ -48,6 +62,9 @@ void TilePopup::setUp(const BlockRow& row, const char* layout) {
     // The panel takes its own taps, so only a tap outside it closes.
     if (auto* panel = widgets_.optional<plat::ui::Widget>("img_bg")) panel->setTouchEnabled(true);
     hook("btn_close", [this] { closeWindow(); });
+    // The captions the layouts leave to the code, in the player's language.
+    for (auto [name, key] : {std::pair{"btn_data", "btn_title_info"}, {"btn_collect", "str_collect"}})
+        if (auto* b = widgets_.optional<UIButton>(name)) b->setButtonLabelString(i18nText(key));
 }
 
 void TilePopup::hook(const char* name, std::function<void()> action) {

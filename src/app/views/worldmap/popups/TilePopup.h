@@ -17,6 +17,7 @@
 #include "app/views/WindowView/WindowNewStyleBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Record.h"
+#include "platform/core/Subscription.h"
 
 namespace varo {
 
@@ -31,6 +32,11 @@ public:
     static BlockRow rowAt(const plat::Record& args);
     static MapPoint pointOf(const plat::Record& args);
     static plat::Record pointRecord(const MapPoint& p) { return {{"kingdom", p.kingdom}, {"x", p.x}, {"y", p.y}}; }
+    // A pop-up opened by name for a tile the cache does not hold yet (an
+    // open on demand) asks the map for it and, once its record is stored,
+    // opens again by that name and closes: `close` ends the first one. The
+    // returned subscription is the pop-up's to own.
+    static plat::Subscription reopenWhenCached(const char* name, const plat::Record& args, std::function<void()> close);
 
     const WidgetStore& widgets() const { return widgets_; }
     const BlockData& block() const { return *block_; }

@@ -56,8 +56,7 @@ void WorldPositionLayer::init() {
 }
 
 void WorldPositionLayer::setPos(int64_t k, int64_t x, int64_t y) {
-    if (label_)
-        label_->setString("K:" + std::to_string(k) + " X:" + std::to_string(x) + " Y:" + std::to_string(y));
+    if (label_) label_->setString("K:" + std::to_string(k) + " X:" + std::to_string(x) + " Y:" + std::to_string(y));
 }
 
 void WorldPositionLayer::openGoTo() { ScreenRegistry::global().open("GotoPositionLayer"); }
@@ -68,8 +67,7 @@ void WorldPositionLayer::goHome() {
         map->jumpToHome();
         map->buttonDirectSet();
     }
-    if (const auto home = mgr<CityMgr>().GetCurrentCityPos())
-        setPos(mgr<PlayerMgr>().GetKingdom(), home->x, home->y);
+    if (const auto home = mgr<CityMgr>().GetCurrentCityPos()) setPos(mgr<PlayerMgr>().GetKingdom(), home->x, home->y);
 }
 
 void WorldPositionLayer::startIndicator() {
