@@ -163,6 +163,26 @@ def main():
     with open(os.path.join(OUT, "zhu_chen_jie_mian_zuo_biao.json"), "w", encoding="utf-8") as f:
         json.dump(bar, f, indent=1, ensure_ascii=False)
         f.write("\n")
+    # The scouting window's content, at the bottom of a medium window.
+    write_root("zhen_cha.json",
+               {"type": "Layout", "name": "panel_content", "size": [540, 400], "position": [0, 0],
+                "children": [image("img_icon", 90, 300, 110, 110, "#icon_home.png"),
+                             text("lab_point_info", 170, 350, 20),
+                             wrapped(text("lab_desc", 170, 320, 18, (0, 1)), 322),
+                             text("lab_cost_title", 170, 200, 20), image("img_cost", 300, 200, 36, 36, "#icon_silver.png"),
+                             text("lab_cost", 330, 200, 20), text("lab_tips", 270, 150, 18, (0.5, 0.5)),
+                             button("btn_cancel", 150, 60, None, 180), button("btn_ok", 390, 60, None, 180)]})
+    # The move-city window's content.
+    write_root("chuan_song.json",
+               {"type": "Layout", "name": "panel_content", "size": [540, 400], "position": [0, 0],
+                "children": [text("lab_tip", 270, 360, 20, (0.5, 0.5)), text("lab_position", 270, 320, 20, (0.5, 0.5)),
+                             wrapped(text("lab_desc", 40, 290, 18, (0, 1)), 460),
+                             text("lab_own", 40, 180, 20), text("lab_num", 200, 180, 20),
+                             text("lab_time", 270, 140, 18, (0.5, 0.5)),
+                             {"type": "Button", "name": "btn_chuansong", "normal": BTN, "size": [220, 60], "title": "",
+                              "titleFontSize": 22, "position": [270, 60], "scale9": True,
+                              "children": [image("img_gold", -40, 0, 32, 32, "#icon_gold.png"),
+                                           text("lab_gold", -15, 0, 22)]}]})
 
 
 if __name__ == "__main__":

@@ -79,7 +79,8 @@ void WorldMiniMapController::init(std::optional<mm::Tile> curPoint) {
     setTouchEnabled(true);
     // A tap beside the map closes without a jump.
     functionCommon::registerWidgetTouchEventListener(
-        this, plat::weakly(this, [](WorldMiniMapController& self, plat::ui::Widget&) { self.closeView(std::nullopt); }));
+        this,
+        plat::weakly(this, [](WorldMiniMapController& self, plat::ui::Widget&) { self.closeView(std::nullopt); }));
     auto band = plat::ui::Layout::create();
     band->setName("panel_band");
     band->setContentSize({win.width, win.height - kBottomBand - kTopBand});
@@ -130,25 +131,25 @@ void WorldMiniMapController::init(std::optional<mm::Tile> curPoint) {
 void WorldMiniMapController::listenToTouches() {
     content_->setTouchEnabled(true);
     content_->setSwallowTouches(false);
-    content_->setTouchHandler(plat::weakly(this, [](WorldMiniMapController& self, const plat::Touch& t,
-                                                     plat::TouchPhase phase) {
-        switch (phase) {
-            case plat::TouchPhase::Began:
-                self.dragged_ = false;
-                return true;
-            case plat::TouchPhase::Moved:
-                if (std::abs(t.location.x - t.previous.x) >= kDragStep ||
-                    std::abs(t.location.y - t.previous.y) >= kDragStep)
-                    self.dragged_ = true;
-                return true;
-            case plat::TouchPhase::Ended:
-                if (!self.dragged_) self.tapImage(self.content_->convertToNodeSpace(t.location));
-                return true;
-            case plat::TouchPhase::Cancelled:
-                return true;
-        }
-        return true;
-    }));
+    content_->setTouchHandler(
+        plat::weakly(this, [](WorldMiniMapController& self, const plat::Touch& t, plat::TouchPhase phase) {
+            switch (phase) {
+                case plat::TouchPhase::Began:
+                    self.dragged_ = false;
+                    return true;
+                case plat::TouchPhase::Moved:
+                    if (std::abs(t.location.x - t.previous.x) >= kDragStep ||
+                        std::abs(t.location.y - t.previous.y) >= kDragStep)
+                        self.dragged_ = true;
+                    return true;
+                case plat::TouchPhase::Ended:
+                    if (!self.dragged_) self.tapImage(self.content_->convertToNodeSpace(t.location));
+                    return true;
+                case plat::TouchPhase::Cancelled:
+                    return true;
+            }
+            return true;
+        }));
 }
 
 void WorldMiniMapController::tapImage(plat::Vec2 p) {
@@ -339,8 +340,7 @@ void WorldMiniMapController::buildButtons() {
     auto zones = UIPushButton::create("#btn_mini_map_res.png");
     zones->setName("btn_zones");
     if (zones->getContentSize().width <= 0) zones->setContentSize({80, 80});
-    zones->setPosition(win.width - zones->getContentSize().width / 2,
-                       kBottomBand + zones->getContentSize().height / 2);
+    zones->setPosition(win.width - zones->getContentSize().width / 2, kBottomBand + zones->getContentSize().height / 2);
     auto icon = plat::Sprite::create("#icon_mini_hide_res_div.png", {50, 50});
     zoneIcon_ = icon.get();
     zones->addChild(icon);
