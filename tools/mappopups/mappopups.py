@@ -183,6 +183,18 @@ def main():
                               "titleFontSize": 22, "position": [270, 60], "scale9": True,
                               "children": [image("img_gold", -40, 0, 32, 32, "#icon_gold.png"),
                                            text("lab_gold", -15, 0, 22)]}]})
+    # The finder's bottom bar and its row.
+    write_root("creepsAndRes_find.json",
+               {"type": "Layout", "name": "panel_bar", "size": [640, 90], "position": [0, 0],
+                "children": [text("lab_title", 30, 45, 20), text("lab_time", 200, 45, 20),
+                             button("btn_find", 520, 45, None, 180)]})
+    write_root("creeps_find_cell.json",
+               {"type": "Layout", "name": "panel_cell", "size": [640, 150], "position": [0, 0],
+                "children": [image("img_icon", 70, 75, 100, 100, "#monster_icon.png"),
+                             text("lab_name", 140, 125, 20, (0, 0.5), GOLD), text("lab_time", 140, 95, 18),
+                             wrapped(text("lab_desc", 140, 70, 16, (0, 1)), 300), text("lab_drop", 140, 30, 18),
+                             {"type": "Layout", "name": "panel_drop", "size": [300, 60], "position": [140, 5]},
+                             button("btn_attack", 545, 100, None, 150), button("btn_scout", 545, 40, None, 150)]})
 
 
 if __name__ == "__main__":

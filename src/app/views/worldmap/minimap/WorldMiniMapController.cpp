@@ -322,6 +322,9 @@ void WorldMiniMapController::buildLegend() {
             text->setTextColor({0, 162, 237, 255});
             text->setAnchorPoint({0, 0.5f});
             text->setPosition(44, bg->getContentSize().height / 2);
+            // A long entry shrinks to its cell rather than run into the next.
+            const float room = bg->getContentSize().width - 50;
+            if (const float w = text->getContentSize().width; w > room) text->setScale(room / w);
             bg->addChild(text);
             addChild(bg, 3);
         }

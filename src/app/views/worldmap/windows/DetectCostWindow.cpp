@@ -71,6 +71,18 @@ void DetectCostWindow::init(const Param& param) {
     text("lab_cost_title", i18nText("detect_cost"));
     cost_ = BattleLogic::GetInvestigateSilver(p);
     text("lab_cost", functionCommon::plainNumberText(cost_));
+    // The cost row side by side, 5 points apart.
+    auto* title = widgets_.get<plat::ui::Text>("lab_cost_title");
+    auto* coin = widgets_.get<plat::ui::Widget>("img_cost");
+    auto* amount = widgets_.get<plat::ui::Text>("lab_cost");
+    if (title && coin && amount) {
+        float x = title->getPositionX() + title->getContentSize().width + 5;
+        for (plat::Node* part : {static_cast<plat::Node*>(coin), static_cast<plat::Node*>(amount)}) {
+            part->setAnchorPoint({0, 0.5f});
+            part->setPosition(x, part->getPositionY());
+            x += part->getContentSize().width * part->getScaleX() + 5;
+        }
+    }
     if (auto* tips = widgets_.get<plat::ui::Text>("lab_tips")) {
         tips->setString(i18nText("detect_tips"));
         tips->setVisible(false);

@@ -48,8 +48,8 @@ std::shared_ptr<TransmitWindow> TransmitWindow::create(const MapPoint& point) {
 void TransmitWindow::init(const MapPoint& point) {
     point_ = point;
     if (auto* city = mgr<CityMgr>().GetCurrentCityItem()) cityID_ = city->id();
-    const int64_t titled = countOf(SpecialItem::TIME_SENIOR_PORTIAL) > 0 ? SpecialItem::TIME_SENIOR_PORTIAL
-                                                                         : SpecialItem::SENIOR_PORTIAL;
+    const int64_t titled =
+        countOf(SpecialItem::TIME_SENIOR_PORTIAL) > 0 ? SpecialItem::TIME_SENIOR_PORTIAL : SpecialItem::SENIOR_PORTIAL;
     initWindow({DescriptionLT::GetName(titled), "Medium", std::nullopt, false});
     setName(kName);
     auto loaded = ccs::loadLayer(kLayout, &widgets_);
@@ -147,8 +147,8 @@ void TransmitWindow::tickTimed() {
     }
     if (line) {
         line->setVisible(true);
-        line->setString(
-            i18nText("TreasureBox_time", {{"time", functionCommon::getTimeStringBySeconds(double(timed_->remaining))}}));
+        line->setString(i18nText("TreasureBox_time",
+                                 {{"time", functionCommon::getTimeStringBySeconds(double(timed_->remaining))}}));
     }
 }
 
