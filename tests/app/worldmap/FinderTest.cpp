@@ -19,8 +19,8 @@ namespace maptest {
 namespace {
 
 using plat::Record;
-using varo::mgr;
 using varo::CreepsFindLayer;
+using varo::mgr;
 namespace fr = varo::finder;
 namespace mc = varo::MapBlockCate;
 namespace gc = varo::globalcmd;
@@ -82,11 +82,11 @@ TEST_F(FinderTest, FoundMonstersFillOneRowATickTheCoolDownHoldsTheButtonAndOwnMa
     EXPECT_EQ(receivedFor(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_NEARBY_MONSTER).size(), asked);
 
     // An own march to the second tile: its attack goes at the next refresh.
-    pushBlocks({block(mc::Block_City, 100, 100,
-                      {{"playerID", kPlayer},
-                       {"battleList",
-                        {march(7, 70, kPlayer, 1, 7001, 300,
-                               {{"target", {{"kingdom", kKingdom}, {"x", 107}, {"y", 100}}}})}}})});
+    pushBlocks({block(
+        mc::Block_City, 100, 100,
+        {{"playerID", kPlayer},
+         {"battleList",
+          {march(7, 70, kPlayer, 1, 7001, 300, {{"target", {{"kingdom", kKingdom}, {"x", 107}, {"y", 100}}}})}}})});
     kit.advance(0.1);
     EXPECT_TRUE(again->rows()[0]->attackEnabled());
     EXPECT_FALSE(again->rows()[1]->attackEnabled());

@@ -62,8 +62,8 @@ void CreepsFindLayer::init(int64_t kind, bool firstOpening, plat::Size size) {
         take(start);
     auto& bus = gViewEvent();
     if (monsters)
-        events_ += bus.addEventListener<ViewEvents::FindMonsterRefresh>(
-            [this] { take(mgr<WorldMapMgr>().getMonsterList()); });
+        events_ +=
+            bus.addEventListener<ViewEvents::FindMonsterRefresh>([this] { take(mgr<WorldMapMgr>().getMonsterList()); });
     else
         events_ += bus.addEventListener<ViewEvents::FindResourceRefresh>(
             [this] { take(mgr<WorldMapMgr>().getResourceList()); });
@@ -83,8 +83,8 @@ void CreepsFindLayer::buildKindBar() {
         b->setContentSize({width - 6, kKindBarHeight - 14});
         b->setPosition(width * (float(i) + 0.5f), getContentSize().height - kKindBarHeight / 2);
         b->setButtonLabelString(i18nText(titles[i]));
-        functionCommon::registerButtonEvent(b.get(),
-                                            plat::weakly(this, [i](CreepsFindLayer& self, UIButton&) { self.selectKind(i); }));
+        functionCommon::registerButtonEvent(
+            b.get(), plat::weakly(this, [i](CreepsFindLayer& self, UIButton&) { self.selectKind(i); }));
         kindButtons_.push_back(b.get());
         addChild(b, 3);
     }
