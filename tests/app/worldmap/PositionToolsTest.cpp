@@ -7,12 +7,15 @@
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/views/worldmap/popups/TilePopup.h"
+#include "app/views/worldmap/position/CollectCoordinateCell.h"
+#include "app/views/worldmap/position/CollectCoordinateWindow.h"
 #include "app/views/worldmap/position/GotoInput.h"
 #include "app/views/worldmap/position/GotoPositionLayer.h"
 #include "app/views/worldmap/position/WordldPositionCollect.h"
 #include "app/views/worldmap/position/WorldPositionLayer.h"
 #include "app/worldmap/MapViewFixture.h"
 #include "platform/ui/EditBox.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 
 namespace maptest {
@@ -160,6 +163,40 @@ TEST_F(PositionToolsTest, TheCoordinateBarWritesThePositionSpinsWhileDrawingAndO
     ASSERT_FALSE(varo::ScreenRegistry::global().opened().empty());
     EXPECT_EQ(varo::ScreenRegistry::global().opened().back().name, "GotoPositionLayer");
     varo::ScreenRegistry::global().clearOpened();
+}
+
+}  // namespace
+}  // namespace maptest
+
+namespace maptest {
+namespace {
+
+TEST_F(PositionToolsTest, TheBookmarkListShowsTheServersListAndItsRowsCutLongRemarks) {
+    Record scenario = pushOnlyScenario();
+    scenario["descriptorSets"].push_back("CollectSitePB.pb");
+    connectTo(scenario);
+    auto window = kit.show(varo::CollectCoordinateWindow::create(), 100);
+    ASSERT_TRUE(stepUntil([&] {
+        return !receivedFor(varo::globalcmd::CMD_GAME_INIT, varo::globalcmd::CTS_GET_COLLECT_SITE_LIST).empty();
+    }));
+    const std::string wide = "A remark far too long to stand in one hundred and sixty points";
+    pushAndWait({{"cmd", "CMD_GAME_INIT"},
+                 {"action", "STC_GET_COLLECT_SITE_LIST_BACK"},
+                 {"pbtype", "tutorial.CollectSitePB"},
+                 {"record",
+                  {{"siteList",
+                    {{{"pos", {{"x", 12}, {"y", 34}}}, {"remark", "gold"}},
+                     {{"pos", {{"x", 56}, {"y", 78}}}, {"remark", wide}}}}}}},
+                [&] { return window->rowCount() == 2; });
+    auto* second = dynamic_cast<varo::CollectCoordinateCell*>(window->list()->getItems().back().get());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->returnxy(), std::make_pair(int64_t(56), int64_t(78)));
+    const std::string& shown = second->shownRemark();
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown.substr(shown.size() - 4), " ...");
+    second->btnDelete();
+    EXPECT_TRUE(second->isRmove());
+    EXPECT_EQ(window->rowCount(), 2u) << "the row waits for the answer";
 }
 
 }  // namespace

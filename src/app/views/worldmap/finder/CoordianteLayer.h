@@ -15,7 +15,6 @@ namespace varo {
 
 class CoordianteLayer : public plat::ui::Layout {
 public:
-    static constexpr float kRowHeight = 80;
     static std::shared_ptr<CoordianteLayer> create(plat::Size size);
     size_t rowCount() const;
     void build();
