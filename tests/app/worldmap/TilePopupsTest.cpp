@@ -8,6 +8,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/buff/BuffMgr.h"
@@ -349,6 +350,40 @@ TEST_F(TilePopupsTest, AResourceTileShowsEachGatheringStateAndFollowsOwnGatherin
         popup->closeWindow();
         kit.advance(0.1);
     }
+}
+
+// The road of an attack: the map's tap opens the monster's pop-up by name,
+// its attack hands the tile to the march screen and the pop-up closes.
+TEST_F(TilePopupsTest, ATappedMonstersPopUpSendsItsAttackToTheMarchScreen) {
+    struct Recording : varo::Navigator {
+        void pushViewController(const std::string& screen, const Record& args, bool) override {
+            steps_.push_back("push " + screen);
+            last = args;
+        }
+        Record last;
+    };
+    auto recording = std::make_unique<Recording>();
+    auto* navigator = recording.get();
+    varo::setNavigator(std::move(recording));
+    setIdleTroops({{10001, 100}});
+    pushBlocks({block(mc::Block_Monster, 102, 103, {{"blockID", 30500}})});
+    open(varo::MapPoint{kKingdom, 102, 103});
+    ticks(60);
+    tapAt(onScreen({kKingdom, 102, 103}));
+    kit.advance(1);
+    ASSERT_EQ(objects().lastPopup(), "MonsterInfoLayer");
+    const auto& opened = varo::ScreenRegistry::global().opened();
+    ASSERT_FALSE(opened.empty());
+    auto popup = kit.show(varo::MonsterInfoLayer::create(varo::TilePopup::rowAt(opened.back().args)));
+    tap(*popup, "btn_attack");
+    EXPECT_TRUE(popup->isClosed());
+    ASSERT_FALSE(navigator->steps().empty());
+    EXPECT_EQ(navigator->steps().back(), "push MarchController");
+    EXPECT_EQ(navigator->last["point"]["x"], 102);
+    EXPECT_EQ(navigator->last["point"]["y"], 103);
+    EXPECT_EQ(navigator->last["mType"], 1);
+    EXPECT_EQ(navigator->last["isEnenmy"], true);
+    varo::setNavigator(std::make_unique<varo::Navigator>());
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ void CollectCoordinateWindow::onList() {
     auto spacer = plat::ui::Layout::create();
     spacer->setContentSize({10, 6});
     list_->pushBackCustomItem(spacer);
-    for (const auto& site : mgr<PlayerMgr>().GetDtatList()) list_->pushBackCustomItem(CollectCoordinateCell::create(site));
+    for (const auto& site : mgr<PlayerMgr>().GetDtatList())
+        list_->pushBackCustomItem(CollectCoordinateCell::create(site));
     list_->doLayout();
 }
 
