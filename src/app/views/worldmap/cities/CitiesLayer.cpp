@@ -47,7 +47,8 @@ std::pair<std::string, std::string> CitiesLayer::plateOf(const BlockRow& block) 
     auto& others = mgr<OtherMgr>();
     switch (block.cate) {
         case mc::Block_Monster:
-            return {DescriptionLT::GetName(block.blockID), std::to_string(WorldMapLT::GetMLV(block.blockID).value_or(1))};
+            return {DescriptionLT::GetName(block.blockID),
+                    std::to_string(WorldMapLT::GetMLV(block.blockID).value_or(1))};
         case mc::Block_Resources:
             return {DescriptionLT::GetName(block.blockID), std::to_string(WorldMapLT::GetLV(block.blockID))};
         case mc::Block_City: {
@@ -166,8 +167,8 @@ void CitiesLayer::refreshStatus() {
 }
 
 void CitiesLayer::refreshCityState() {
-    const auto city = data_ && data_->cityID.ObjectID > 0 ? mgr<OtherMgr>().GetCityData(data_->playerID, data_->cityID)
-                                                          : nullptr;
+    const auto city =
+        data_ && data_->cityID.ObjectID > 0 ? mgr<OtherMgr>().GetCityData(data_->playerID, data_->cityID) : nullptr;
     const bool burning = city && city->cityState == StateDefine::BlockState::Fired;
     if (auto* fire = widgets_.optional<plat::Node>("cuihui")) fire->setVisible(burning);
     if (auto* building = widgets_.optional<plat::Node>("building"); building && !burning) building->setVisible(true);
