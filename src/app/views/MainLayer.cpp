@@ -22,6 +22,8 @@
 #include "app/views/main/startup/HeroLevelUpInfo.h"
 #include "app/views/main/startup/StartupChain.h"
 #include "app/views/queue/AllTimeQueueView.h"
+#include "app/views/worldmap/position/WorldCollectBtn.h"
+#include "app/views/worldmap/position/WorldPositionLayer.h"
 #include "app/widgets/Sounds.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -245,14 +247,9 @@ void MainLayer::enterWorldMap(std::optional<MapPoint> tile) {
 
 void MainLayer::enterWorldFurniture() {
     if (!positionBar_) {
-        positionBar_ = plat::Node::create();
-        positionBar_->setName("WorldPositionLayer");
-        positionBar_->setContentSize({getContentSize().width, 40});
-        auto label = plat::ui::Text::create("", "", 22);
-        label->setName("lab_pos");
-        label->setPosition(getContentSize().width / 2, 20);
-        positionLabel_ = label.get();
-        positionBar_->addChild(label);
+        auto bar = WorldPositionLayer::create();
+        positionLabel_ = bar->label();
+        positionBar_ = bar;
         addChild(positionBar_, kPositionBarZ);
     }
     positionBar_->setVisible(true);
@@ -265,6 +262,14 @@ void MainLayer::enterWorldFurniture() {
         addChild(button, kFurnitureZ);
     }
     miniMapBtn_->setVisible(true);
+    if (!collectBtn_) {
+        auto button = WorldCollectBtn::create();
+        button->setAnchorPoint({0, 0});
+        button->setPosition(0, WorldCollectBtn::kY);
+        collectBtn_ = button.get();
+        addChild(button, kFurnitureZ);
+    }
+    collectBtn_->setVisible(true);
 }
 
 void MainLayer::enterMainCity() {
@@ -282,6 +287,7 @@ void MainLayer::enterMainCity() {
     setMainCityBtnVisible(true);
     if (taskStrip_) taskStrip_->setVisible(true);
     if (miniMapBtn_) miniMapBtn_->setVisible(false);
+    if (collectBtn_) collectBtn_->setVisible(false);
     if (inGuide() && allQueues_) allQueues_->showLayer();
 }
 
@@ -305,24 +311,17 @@ void MainLayer::gotoArmyPos(int64_t queueID) {
 }
 
 void MainLayer::setPosLabel(int64_t x, int64_t y) {
-    if (!positionBar_) return;
-    const auto kingdom = mgr<PlayerMgr>().GetKingdom();
-    if (auto* label = dynamic_cast<plat::ui::Text*>(positionLabel_))
-        label->setString("K:" + std::to_string(kingdom) + " X:" + std::to_string(x) + " Y:" + std::to_string(y));
+    if (auto* bar = dynamic_cast<WorldPositionLayer*>(positionBar_.get()))
+        bar->setPos(mgr<PlayerMgr>().GetKingdom(), x, y);
 }
 
 void MainLayer::setDrawingIndicator(bool on) {
-    if (!positionBar_) return;
-    auto* indicator = positionBar_->getChildByName("img_drawing");
-    if (!indicator && on) {
-        auto spinner = plat::Sprite::create("#icon_loading.png", {24, 24});
-        spinner->setName("img_drawing");
-        spinner->setPosition(getContentSize().width - 40, 20);
-        spinner->runAction(plat::RepeatForever::create(plat::RotateBy::create(1, 360)));
-        indicator = spinner.get();
-        positionBar_->addChild(spinner);
-    }
-    if (indicator) indicator->setVisible(on);
+    auto* bar = dynamic_cast<WorldPositionLayer*>(positionBar_.get());
+    if (!bar) return;
+    if (!on)
+        bar->stopIndicator();
+    else if (!bar->indicatorShown())
+        bar->startIndicator();
 }
 
 void MainLayer::setMainCityBtnVisible(bool city) {

@@ -86,6 +86,7 @@ public:
     plat::Node* positionBar() const { return positionBar_.get(); }
     plat::Node* taskStrip() const { return taskStrip_; }
     plat::Node* miniMapButton() const { return miniMapBtn_; }
+    plat::Node* collectButton() const { return collectBtn_; }
     std::optional<MapPoint> worldTilePos() const { return worldTilePos_; }
 
     // Heights of the bottom bar's two panels and of the whole bar: the side
@@ -200,6 +201,7 @@ private:
     std::shared_ptr<plat::Node> positionBar_;
     plat::Node* positionLabel_ = nullptr;
     plat::Node* pointer_ = nullptr;
+    plat::Node* collectBtn_ = nullptr;  // the finder button of the world view
     plat::Node* taskStrip_ = nullptr;
     plat::Node* miniMapBtn_ = nullptr;
     std::optional<MapPoint> worldTilePos_;

@@ -115,6 +115,7 @@ struct MapFortress {
 };
 struct InvestigateFortressArmyInfo : TroopListInfo {
     static constexpr std::string_view name = ViewEventEnum::event_Investigate_Fortress_ArmyInfo;
+    int64_t fortressID = 0;  // the fortress scouted, 0 when the reply names none
 };
 struct FortressPoint {
     static constexpr std::string_view name = ViewEventEnum::event_fortress_point;

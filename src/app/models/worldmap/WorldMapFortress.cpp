@@ -208,8 +208,10 @@ void WorldMapMgr::getFortressArmyInfoRsp(const wc::FortressReply& reply) {
         return;
     }
     if (reply.npcTroopList.empty()) UpAllianceFortressData(reply);
-    gViewEvent().dispatchEvent(troopEvent<ViewEvents::InvestigateFortressArmyInfo>(
-        reply.npcTroopList, reply.fortress.fortressArmyData, fortressInfo_));
+    auto event = troopEvent<ViewEvents::InvestigateFortressArmyInfo>(reply.npcTroopList,
+                                                                     reply.fortress.fortressArmyData, fortressInfo_);
+    event.fortressID = reply.fortress.fortressID;
+    gViewEvent().dispatchEvent(event);
 }
 
 // ---- all fortresses, turrets, super resources, the boss ----

@@ -365,6 +365,8 @@ void MapCitiesLayer::openPopup() {
             return open("ResBlockInfoLayer");
         case mc::Block_Monster:
             return open("MonsterInfoLayer");
+        case mc::Block_Monster_Time:
+            return open("MonsterSpecialLayer");
         case mc::Block_City:
             burningSound();
             return open("OtherCityInfoLayer");

@@ -1,6 +1,8 @@
 #include "app/views/main/bottom/MiniMapBtn.h"
 
+#include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/views/MainLayer.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -28,9 +30,15 @@ void MiniMapBtn::build() {
     addChild(sprite, 1);
 }
 
-// The world map's position record and the fortress list come with the map
-// itself; until then the mini map opens on its own centre.
-void MiniMapBtn::tap() { ScreenRegistry::global().open("WorldMiniMapController"); }
+// The fortress positions are asked first, so the mini map draws them when
+// they come; it opens on the tile the world view last looked at.
+void MiniMapBtn::tap() {
+    auto& map = mgr<WorldMapMgr>();
+    map.getFortressAllPointData();
+    plat::Record args = plat::Record::object();
+    if (const auto& at = map.getCurPositionRecord()) args = {{"x", at->x}, {"y", at->y}};
+    ScreenRegistry::global().open("WorldMiniMapController", args);
+}
 
 namespace {
 // Where the world view puts it on the main screen, not at the corner under

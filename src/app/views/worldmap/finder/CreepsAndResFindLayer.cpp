@@ -1,0 +1,66 @@
+#include "app/views/worldmap/finder/CreepsAndResFindLayer.h"
+
+#include "app/controllers/ScreenRegistry.h"
+#include "app/util/I18n.h"
+#include "app/views/TabBar/TabBarThreeBtnLayer.h"
+#include "app/views/worldmap/finder/CoordianteLayer.h"
+#include "app/views/worldmap/finder/CreepsFindLayer.h"
+#include "app/views/worldmap/finder/FinderRules.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
+
+namespace varo {
+
+std::shared_ptr<CreepsAndResFindLayer> CreepsAndResFindLayer::create() {
+    std::shared_ptr<CreepsAndResFindLayer> screen(new CreepsAndResFindLayer());
+    screen->init();
+    return screen;
+}
+
+void CreepsAndResFindLayer::init() {
+    setName(kName);
+    setTitle(i18nText("creepsAndRes_title"));
+    const plat::Size win = plat::Director::shared().getWinSize();
+    setContentSize(win);
+    auto bar = TabBarThreeBtnLayer::create();
+    bar->setPosition(0, win.height - kTopHeight - kTabHeight);
+    bar_ = bar.get();
+    addChild(bar, 3);
+    TabBarBase::Titles titles;
+    titles.title[0] = i18nText("creepsAndRes_monster");
+    titles.title[1] = i18nText("items_type_resource");
+    titles.title[2] = i18nText("CollectCoordinateWindow_1");
+    titles.listener = plat::weakly(this, [](CreepsAndResFindLayer& self, plat::ui::Widget& button) {
+        for (int i = 0; i < 3; ++i)
+            if (self.bar_->tab(i) == &button) self.tabBarCallBack(i);
+    });
+    bar_->setTitle(titles);
+    bar_->switchTab(0);
+    if (!oldLayer_) tabBarCallBack(0);
+}
+
+void CreepsAndResFindLayer::tabBarCallBack(int tag) {
+    if (oldLayer_) {
+        oldLayer_->removeFromParent();
+        oldLayer_.reset();
+    }
+    const plat::Size win = getContentSize();
+    const plat::Size area{win.width, win.height - kTopHeight - kTabHeight};
+    if (tag == 0) {
+        oldLayer_ = CreepsFindLayer::create(finder::kMonsterType, isReqCommandMonster_, area);
+        isReqCommandMonster_ = false;
+    } else if (tag == 1) {
+        oldLayer_ = CreepsFindLayer::create(finder::kResourceType, isReqCommandRes_, area);
+        isReqCommandRes_ = false;
+    } else {
+        oldLayer_ = CoordianteLayer::create(area);
+    }
+    addChild(oldLayer_, 1);
+}
+
+namespace {
+const ScreenRegistration registration{CreepsAndResFindLayer::kName, ScreenKind::Screen,
+                                      [](const plat::Record&) { return CreepsAndResFindLayer::create(); }};
+}  // namespace
+
+}  // namespace varo

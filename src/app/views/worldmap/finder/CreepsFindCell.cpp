@@ -1,0 +1,145 @@
+#include "app/views/worldmap/finder/CreepsFindCell.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/WorldMapLT.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/controllers/ccs.h"
+#include "app/logic/BattleLogic.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/Time.h"
+#include "app/views/MainLayer.h"
+#include "app/views/march/MarchController.h"
+#include "app/views/worldmap/MapLayer.h"
+#include "app/views/worldmap/finder/FinderRules.h"
+#include "app/views/worldmap/popups/TilePopup.h"
+#include "app/widgets/UIButton.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+std::shared_ptr<CreepsFindCell> CreepsFindCell::create(const BlockRow& entry, int64_t kind) {
+    std::shared_ptr<CreepsFindCell> cell(new CreepsFindCell());
+    cell->init(entry, kind);
+    return cell;
+}
+
+void CreepsFindCell::init(const BlockRow& entry, int64_t kind) {
+    entry_ = entry;
+    kind_ = kind;
+    setName("CreepsFindCell");
+    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    if (!loaded) return;
+    setContentSize(loaded->root->getContentSize());
+    addChild(loaded->root);
+    const bool monster = kind == finder::kMonsterType;
+    const int64_t id = entry.blockID;
+    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
+        if (auto picture = DescriptionLT::GetIcon(id)) icon->loadTexture("#" + *picture);
+    const int64_t level = monster ? WorldMapLT::GetMLV(id).value_or(1) : WorldMapLT::GetLV(id);
+    const auto text = [this](const char* name, const std::string& value) {
+        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(value);
+    };
+    text("lab_name", DescriptionLT::GetName(id) + "  Lv" + std::to_string(level));
+    text("lab_time", functionCommon::getTimeStringBySeconds(
+                         BattleLogic::GetMoveTime(std::nullopt, entry.point, BattleQueue_Cate::BattleQueue_Battle)));
+    if (auto* b = widgets_.get<UIButton>("btn_attack")) {
+        b->setButtonLabelString(i18nText(monster ? "starfield_attack" : "btn_title_occupied"));
+        b->onButtonClicked(plat::weakly(this, [](CreepsFindCell& self, ButtonEvent&) { self.btnAttack(); }));
+    }
+    if (auto* b = widgets_.get<UIButton>("btn_scout")) {
+        b->setButtonLabelString(i18nText("starfield_investigate"));
+        b->setVisible(false);
+        b->onButtonClicked(plat::weakly(this, [](CreepsFindCell& self, ButtonEvent&) { self.btnScout(); }));
+    }
+    text("lab_desc", monster ? DescriptionLT::GetDes(id).value_or("") : std::string());
+    text("lab_drop", "");
+    if (monster) showRewards();
+}
+
+void CreepsFindCell::showRewards() {
+    auto* panel = widgets_.get<plat::ui::Widget>("panel_drop");
+    if (!panel) return;
+    const auto rewards = WorldMapLT::GetRewardData(entry_.blockID);
+    if (!rewards || rewards->empty()) return panel->setVisible(false);
+    const float slot = panel->getContentSize().width / 4;
+    for (size_t i = 0; i < 4 && i < rewards->size(); ++i) {
+        auto item = ccs::createItemLayer((*rewards)[i].key, 0);
+        if (!item.layer) continue;
+        item.layer->setScale(0.8f);
+        item.layer->setAnchorPoint({0.5f, 0.5f});
+        item.layer->setPosition(slot * (float(i) + 0.5f), panel->getContentSize().height / 2);
+        panel->addChild(item.layer);
+    }
+}
+
+void CreepsFindCell::setLabelAttackString(const BlockRow& fresh) {
+    if (fresh.blockID != entry_.blockID) return;
+    auto* drop = widgets_.get<plat::ui::Text>("lab_drop");
+    auto* panel = widgets_.get<plat::ui::Widget>("panel_drop");
+    if (kind_ == finder::kMonsterType) {
+        if (drop) drop->setVisible(false);
+        if (panel) panel->setVisible(WorldMapLT::GetRewardData(entry_.blockID).has_value());
+        return;
+    }
+    auto* desc = widgets_.get<plat::ui::Text>("lab_desc");
+    auto* scout = widgets_.get<UIButton>("btn_scout");
+    const int64_t self = mgr<PlayerMgr>().GetPlayerid();
+    std::string line;
+    if (fresh.playerID == self) {
+        line = i18nText("creepsAndRes_take_mine");
+        if (scout) scout->setVisible(false);
+    } else if (fresh.playerID != 0) {
+        line = i18nText("creepsAndRes_take", {{"name", fresh.playerID}});
+        if (scout) scout->setVisible(true);
+    } else {
+        line = i18nText("creepsAndRes_take", {{"name", i18nText("throne_notOccupand")}});
+        if (scout) scout->setVisible(false);
+    }
+    if (desc) desc->setString(line);
+    playerID_ = fresh.playerID;
+    if (drop) {
+        drop->setVisible(true);
+        drop->setString(DescriptionLT::GetName(fresh.lastResource.first) + ":" +
+                        std::to_string(fresh.lastResource.second));
+    }
+    if (panel) panel->setVisible(false);
+}
+
+void CreepsFindCell::disableAttack() {
+    attackDisabled_ = true;
+    if (auto* b = widgets_.get<UIButton>("btn_attack")) b->setButtonEnabled(false);
+}
+
+bool CreepsFindCell::attackEnabled() const {
+    auto* b = widgets_.get<UIButton>("btn_attack");
+    return b && b->isButtonEnabled();
+}
+
+bool CreepsFindCell::scoutShown() const {
+    auto* b = widgets_.get<UIButton>("btn_scout");
+    return b && b->isVisible();
+}
+
+void CreepsFindCell::btnAttack() {
+    if (attackDisabled_) return;
+    MarchController::Param param;
+    param.mType = BattleQueue_Cate::BattleQueue_Battle;
+    param.point = entry_.point;
+    param.isFromSearch = true;
+    param.isEnenmy = kind_ == finder::kMonsterType;
+    MarchController::March(param);
+}
+
+void CreepsFindCell::btnScout() {
+    if (auto* main = gMainLayer())
+        if (auto* map = main->layerWorldMap()) map->jumpToTilePos(entry_.point);
+    ScreenRegistry::global().open("DetectCostWindow", {{"point", TilePopup::pointRecord(entry_.point)}});
+    if (auto stack = gNavigationController()) stack->popToRootViewControllerAnimated();
+}
+
+}  // namespace varo

@@ -1,0 +1,98 @@
+#include "app/views/worldmap/popups/MonsterInfoLayer.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/WorldMapLT.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/ccs.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/models/worldmap/BlockData.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/views/worldmap/popups/TilePopupRules.h"
+#include "app/widgets/UIButton.h"
+#include "platform/core/Log.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+#include "platform/core/WeakCallback.h"
+
+namespace varo {
+
+std::shared_ptr<MonsterInfoLayer> MonsterInfoLayer::create(const BlockRow& row) {
+    std::shared_ptr<MonsterInfoLayer> layer(new MonsterInfoLayer());
+    layer->initWindow();
+    layer->init(row);
+    return layer;
+}
+
+void MonsterInfoLayer::init(const BlockRow& row) {
+    // The tutorial may point at this pop-up's buttons.
+    mgr<GuideMgr>();
+    setUp(row, kLayout);
+    const int64_t id = row.blockID;
+    setTitle(DescriptionLT::GetName(id));
+    setText("lab_pos", DescriptionLT::GetDes(id).value_or(""));
+    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
+        if (auto picture = DescriptionLT::GetIcon(id)) icon->loadTexture("#" + *picture);
+    setText("lab_obtain", i18nText("fall_reward"));
+    if (functionCommon::isArabLanguageVersion()) {
+        if (auto* t = widgets_.get<plat::ui::Text>("lab_pos"))
+            t->setTextHorizontalAlignment(plat::TextHAlignment::Right);
+        if (auto* t = widgets_.get<plat::ui::Text>("lab_obtain")) t->setAnchorPoint({1, 0.5f});
+    }
+    showRewards();
+    setText("lab_declare", i18nText("btn_title_declare"));
+    setText("lab_attack", i18nText("btn_title_attack"));
+    enableButton("btn_declare", tilepopup::rallyEnabled());
+    const MapPoint point = row.point;
+    hook("btn_declare", [this, point] {
+        if (!tilepopup::rallyEnabled()) return;
+        ScreenRegistry::global().open("AllianceDeclareWindow", {{"point", pointRecord(point)}});
+        closeWindow();
+    });
+    hook("btn_attack", [this, point] {
+        marchOn(point, true);
+        closeWindow();
+    });
+    hook("btn_collect", [this] {
+        openBookmark();
+        closeWindow();
+    });
+}
+
+void MonsterInfoLayer::showRewards() {
+    auto* strip = widgets_.get<plat::ui::Widget>("panel_reward");
+    if (!strip) return;
+    const auto rewards = WorldMapLT::GetRewardData(block_->GetBlockID());
+    if (!rewards) {
+        plat::logWarnf("MonsterInfoLayer: monster {} has no reward row", block_->GetBlockID());
+        return;
+    }
+    const plat::Size size = strip->getContentSize();
+    for (int i = 1; i <= tilepopup::kRewardSlots && i <= int(rewards->size()); ++i) {
+        auto item = ccs::createItemLayer((*rewards)[size_t(i - 1)].key, 0, true);
+        if (!item.layer) continue;
+        item.layer->setName("reward_" + std::to_string(i));
+        item.layer->setScale(tilepopup::kRewardIconScale);
+        item.layer->setAnchorPoint({0, 0.5f});
+        item.layer->setPosition(tilepopup::rewardX(0, size.width, i), size.height / 2);
+        strip->addChild(item.layer);
+        rewards_.push_back(item.layer.get());
+    }
+}
+
+namespace {
+const ScreenRegistration registration{
+    MonsterInfoLayer::kName, ScreenKind::Window,
+    [](const plat::Record& args) {
+        auto layer = MonsterInfoLayer::create(TilePopup::rowAt(args));
+        layer->own(
+            TilePopup::reopenWhenCached(MonsterInfoLayer::kName, args,
+                                        plat::weakly(layer.get(), [](MonsterInfoLayer& self) { self.closeWindow(); })));
+        return layer;
+    },
+    ScreenOptions().demo(R"({"kingdom": 2, "x": 102, "y": 103})").z(TilePopup::kZOrder)};
+}  // namespace
+
+}  // namespace varo

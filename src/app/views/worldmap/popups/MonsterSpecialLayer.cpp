@@ -1,0 +1,143 @@
+#include "app/views/worldmap/popups/MonsterSpecialLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/ItemLibClassify.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/ccs.h"
+#include "app/models/worldmap/BlockData.h"
+#include "app/models/worldmap/WorldMapMgr.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/Format.h"
+#include "app/util/functionCommon/Time.h"
+#include "app/views/march/MarchController.h"
+#include "app/views/worldmap/popups/TilePopup.h"
+#include "app/views/worldmap/popups/TilePopupRules.h"
+#include "app/widgets/UIButton.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LoadingBar.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+std::shared_ptr<MonsterSpecialLayer> MonsterSpecialLayer::create(const BlockRow& row) {
+    std::shared_ptr<MonsterSpecialLayer> layer(new MonsterSpecialLayer());
+    layer->init(row);
+    return layer;
+}
+
+void MonsterSpecialLayer::init(const BlockRow& row) {
+    row_ = row;
+    initWindow({DescriptionLT::GetName(row.blockID), "Medium", std::nullopt, false});
+    setName(kName);
+    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    if (loaded) addToWindowBottom(loaded->root);
+    const auto text = [this](const char* name, const std::string& value) {
+        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(value);
+    };
+    text("lab_pos", DescriptionLT::GetDes(row.blockID).value_or(""));
+    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
+        if (auto picture = DescriptionLT::GetIcon(row.blockID)) icon->loadTexture("#" + *picture);
+    text("lab_blood", functionCommon::convertPercent(row.progress).value_or(""));
+    if (auto* bar = widgets_.get<plat::ui::LoadingBar>("loadingbar"))
+        bar->setPercent(float(std::clamp(row.progress, 0.0, 1.0) * 100));
+    text("lab_time_left", i18nText("vip_remaining_time"));
+    text("lab_reward_tip", i18nText("tip_monster_reward"));
+    showRewards();
+    const struct {
+        const char* name;
+        const char* label;
+    } labels[] = {{"btn_declare", "btn_title_declare"},
+                  {"btn_attack", "btn_title_attack"},
+                  {"btn_more_info", "res_home_btn_moreinfo"}};
+    for (const auto& l : labels)
+        if (auto* b = widgets_.get<UIButton>(l.name)) b->setButtonLabelString(i18nText(l.label));
+    const bool rally = tilepopup::rallyEnabled();
+    if (auto* b = widgets_.get<UIButton>("btn_declare")) {
+        b->setButtonEnabled(rally);
+        b->onButtonClicked(plat::weakly(this, [](MonsterSpecialLayer& self, ButtonEvent&) {
+            if (!tilepopup::rallyEnabled()) return;
+            ScreenRegistry::global().open("AllianceDeclareWindow",
+                                          {{"point", TilePopup::pointRecord(self.row_.point)}});
+            self.closeWindow();
+        }));
+    }
+    if (auto* b = widgets_.get<UIButton>("btn_attack"))
+        b->onButtonClicked(plat::weakly(this, [](MonsterSpecialLayer& self, ButtonEvent&) {
+            MarchController::Param param;
+            param.mType = BattleQueue_Cate::BattleQueue_Battle;
+            param.point = self.row_.point;
+            MarchController::March(param);
+            self.closeWindow();
+        }));
+    if (auto* b = widgets_.get<UIButton>("btn_more_info"))
+        b->onButtonClicked(plat::weakly(this, [](MonsterSpecialLayer& self, ButtonEvent&) { self.btnMoreInfo(); }));
+    baseLeft_ = row.monsterRemaining;
+    baseAt_ = plat::FrameLoop::shared().wallTime();
+    tick();
+    timer_ = schedule([this](double) { tick(); }, 1.0);
+}
+
+void MonsterSpecialLayer::showRewards() {
+    // Only the icons of the ids the record has: a monster with one reward
+    // hides the second icon.
+    std::vector<int64_t> ids;
+    for (const auto& [key, value] : row_.reward) ids.push_back(key);
+    for (int i = 1; i <= kRewardIcons; ++i) {
+        auto* icon = widgets_.get<plat::ui::ImageView>("img_reward_" + std::to_string(i));
+        if (!icon) continue;
+        if (size_t(i) > ids.size()) {
+            icon->setVisible(false);
+            continue;
+        }
+        const int64_t id = ids[size_t(i - 1)];
+        icon->loadTexture("#" + DescriptionLT::GetIcon(id).value_or(""));
+        icon->setScale(tilepopup::rewardScale(ItemLibClassify::GetCateIDOID(id)));
+    }
+}
+
+void MonsterSpecialLayer::tick() {
+    const double now = plat::FrameLoop::shared().wallTime();
+    if (auto live = mgr<WorldMapMgr>().GetPointData(row_.point);
+        live && live->GetBlockCate() == row_.cate && live->GetMonsterTime() != row_.monsterRemaining) {
+        row_.monsterRemaining = live->GetMonsterTime();
+        baseLeft_ = row_.monsterRemaining;
+        baseAt_ = now;
+    }
+    shownLeft_ = std::max<int64_t>(0, baseLeft_ - int64_t(std::floor(now - baseAt_)));
+    if (auto* t = widgets_.get<plat::ui::Text>("lab_disappear_time"))
+        t->setString(functionCommon::getTimeStringBySeconds(double(shownLeft_)));
+}
+
+void MonsterSpecialLayer::btnMoreInfo() {
+    const std::string name = DescriptionLT::GetName(row_.blockID);
+    ScreenRegistry::global().open("MonsterInfoWindow", {{"title", name},
+                                                        {"icon", DescriptionLT::GetIcon(row_.blockID).value_or("")},
+                                                        {"desc", i18nText("monster_desc", {{"name", name}})},
+                                                        {"tip", i18nText("monster_tip")}});
+}
+
+void MonsterSpecialLayer::onCleanup() {
+    timer_.cancel();
+    WindowBase::onCleanup();
+}
+
+namespace {
+const ScreenRegistration registration{
+    MonsterSpecialLayer::kName, ScreenKind::Window,
+    [](const plat::Record& args) {
+        auto layer = MonsterSpecialLayer::create(TilePopup::rowAt(args));
+        layer->own(TilePopup::reopenWhenCached(
+            MonsterSpecialLayer::kName, args,
+            plat::weakly(layer.get(), [](MonsterSpecialLayer& self) { self.closeWindow(); })));
+        return layer;
+    },
+    ScreenOptions().demo(R"({"kingdom": 2, "x": 112, "y": 112})").z(MonsterSpecialLayer::kZOrder)};
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,46 @@
+#include "app/views/worldmap/popups/OwnCityInfoLayer.h"
+
+#include "app/controllers/ScreenRegistry.h"
+#include "app/models/worldmap/BlockData.h"
+#include "app/util/I18n.h"
+#include "app/views/MainLayer.h"
+#include "app/views/main/bottom/MainBottomLayer.h"
+
+#include "platform/core/WeakCallback.h"
+
+namespace varo {
+
+std::shared_ptr<OwnCityInfoLayer> OwnCityInfoLayer::create(const BlockRow& row) {
+    std::shared_ptr<OwnCityInfoLayer> layer(new OwnCityInfoLayer());
+    layer->initWindow();
+    layer->setUp(row, kLayout);
+    const auto holder = layer->block_->GetBlongPlayer().second;
+    const auto city = layer->block_->GetCityData().second;
+    layer->setTitle(city ? city->cityName : std::string());
+    layer->showCityPicture(city.get());
+    layer->fillHolderLines(holder.get(), city ? city->point : row.point);
+    layer->setText("lab_enter_city", i18nText("btn_title_enter"));
+    layer->hook("btn_enter", [raw = layer.get()] { raw->enterCity(); });
+    return layer;
+}
+
+void OwnCityInfoLayer::enterCity() {
+    if (auto* main = gMainLayer())
+        if (auto* bottom = main->layerBottom()) bottom->btnHomeCallback();
+    closeWindow();
+}
+
+namespace {
+const ScreenRegistration registration{
+    OwnCityInfoLayer::kName, ScreenKind::Window,
+    [](const plat::Record& args) {
+        auto layer = OwnCityInfoLayer::create(TilePopup::rowAt(args));
+        layer->own(
+            TilePopup::reopenWhenCached(OwnCityInfoLayer::kName, args,
+                                        plat::weakly(layer.get(), [](OwnCityInfoLayer& self) { self.closeWindow(); })));
+        return layer;
+    },
+    ScreenOptions().demo(R"({"kingdom": 2, "x": 100, "y": 100})").z(TilePopup::kZOrder)};
+}  // namespace
+
+}  // namespace varo

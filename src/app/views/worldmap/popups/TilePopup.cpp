@@ -1,0 +1,139 @@
+#include "app/views/worldmap/popups/TilePopup.h"
+
+#include "app/ModuleMgr.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/ccs.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/worldmap/BlockData.h"
+#include "app/models/worldmap/WorldMapMgr.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/views/march/MarchController.h"
+#include "app/views/worldmap/popups/TilePopupRules.h"
+#include "app/widgets/UIButton.h"
+#include "platform/core/Record.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+TilePopup::~TilePopup() = default;
+
+MapPoint TilePopup::pointOf(const plat::Record& args) {
+    auto& player = mgr<PlayerMgr>();
+    return {plat::field<int64_t>(args, "kingdom", player.GetKingdom()), plat::field<int64_t>(args, "x", 0),
+            plat::field<int64_t>(args, "y", 0)};
+}
+
+BlockRow TilePopup::rowAt(const plat::Record& args) {
+    const MapPoint point = pointOf(args);
+    if (auto cached = mgr<WorldMapMgr>().GetPointData(point)) return cached->data();
+    BlockRow row;
+    row.cate = MapBlockCate::Block_Ldle;
+    row.point = point;
+    return row;
+}
+
+plat::Subscription TilePopup::reopenWhenCached(const char* name, const plat::Record& args,
+                                               std::function<void()> close) {
+    auto& map = mgr<WorldMapMgr>();
+    const MapPoint point = pointOf(args);
+    if (map.GetPointData(point)) return {};
+    map.ReqMapData(point);
+    return map.addModuleEventListener(
+        [name = std::string(name), args, point, close = std::move(close)](const WorldMapMgr::BlockChanged& e) {
+            if (e.point.x != point.x || e.point.y != point.y) return;
+            close();
+            ScreenRegistry::global().open(name, args);
+        });
+}
+
+void TilePopup::setUp(const BlockRow& row, const char* layout) {
+    setName(widgets_.owner());
+    block_ = std::make_unique<BlockData>(row, countdown_);
+    setContentSize(plat::Director::shared().getWinSize());
+    auto loaded = ccs::loadLayer(layout, &widgets_);
+    if (!loaded) return;
+    loaded->root->setTouchEnabled(false);
+    addToWindowCenter(loaded->root);
+    // The panel takes its own taps, so only a tap outside it closes.
+    if (auto* panel = widgets_.optional<plat::ui::Widget>("img_bg")) panel->setTouchEnabled(true);
+    hook("btn_close", [this] { closeWindow(); });
+    // The captions the layouts leave to the code, in the player's language.
+    for (auto [name, key] : {std::pair{"btn_data", "btn_title_info"}, {"btn_collect", "str_collect"}})
+        if (auto* b = widgets_.optional<UIButton>(name)) b->setButtonLabelString(i18nText(key));
+}
+
+void TilePopup::hook(const char* name, std::function<void()> action) {
+    if (auto* b = button(name))
+        b->onButtonClicked(plat::weakly(this, [action = std::move(action)](TilePopup&, ButtonEvent&) { action(); }));
+}
+
+UIButton* TilePopup::button(const char* name) const { return widgets_.get<UIButton>(name); }
+
+void TilePopup::showButton(const char* name, bool shown) {
+    if (auto* b = button(name)) b->setVisible(shown);
+}
+
+void TilePopup::enableButton(const char* name, bool enabled) {
+    if (auto* b = button(name)) b->setButtonEnabled(enabled);
+}
+
+void TilePopup::setText(const char* name, const std::string& text) {
+    if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(text);
+}
+
+void TilePopup::fillHolderLines(const OtherCmd::PlayerData* holder, const MapPoint& where, bool mirrorAll) {
+    const OtherCmd::PlayerData none;
+    const OtherCmd::PlayerData& p = holder ? *holder : none;
+    const int64_t kingdom = holder ? p.kingdom : mgr<PlayerMgr>().GetKingdom();
+    setText("lab_owner", i18nText("worldmap_owner", {{"owner", p.playerName}}));
+    setText("lab_power", i18nText("worldmap_power", {{"power", p.power}}));
+    setText("lab_record", i18nText("worldmap_record", {{"num", p.kills}}));
+    setText("lab_alliance", i18nText("worldmap_alliance", {{"alliance", p.allianceName}}));
+    setText("lab_kingdom", i18nText("worldmap_kingdom", {{"kingdom", kingdom}}));
+    setText("lab_position", i18nText("worldmap_position", {{"K", where.kingdom}, {"X", where.x}, {"Y", where.y}}));
+    if (!functionCommon::isArabLanguageVersion()) return;
+    for (const char* name : {"lab_owner", "lab_power", "lab_record", "lab_alliance", "lab_kingdom", "lab_position"}) {
+        const std::string_view n = name;
+        if (!mirrorAll && (n == "lab_record" || n == "lab_kingdom")) continue;
+        auto* t = widgets_.get<plat::ui::Text>(name);
+        if (!t || !t->getParent()) continue;
+        t->setAnchorPoint({1, t->getAnchorPoint().y});
+        t->setPosition(t->getParent()->getContentSize().width - t->getPositionX(), t->getPositionY());
+    }
+}
+
+void TilePopup::showCityPicture(const OtherCmd::CityData* city) {
+    auto* icon = widgets_.get<plat::ui::ImageView>("img_icon");
+    if (!icon || !city) return;
+    const std::string picture = tilepopup::cityPicture(city->surFace, city->cityLv);
+    if (picture.empty() || picture == ".png") return;
+    icon->loadTexture("#" + picture);
+}
+
+void TilePopup::openPlayerInfo(int64_t playerID) {
+    ScreenRegistry::global().open("PlayerInfoController", {{"playerID", playerID}});
+    mgr<HeroMgr>().ReqOtherHeroList(playerID);
+}
+
+void TilePopup::openBookmark() {
+    ScreenRegistry::global().open("WordldPositionCollect", pointRecord(block_->GetPoint()));
+}
+
+void TilePopup::openScouting(const MapPoint& point) {
+    ScreenRegistry::global().open("DetectCostWindow", {{"point", pointRecord(point)}});
+}
+
+void TilePopup::marchOn(const MapPoint& point, bool enemy) {
+    MarchController::Param param;
+    param.mType = BattleQueue_Cate::BattleQueue_Battle;
+    param.point = point;
+    param.isEnenmy = enemy;
+    MarchController::March(param);
+}
+
+}  // namespace varo

@@ -1,0 +1,69 @@
+#include "app/views/worldmap/position/CollectCoordinateWindow.h"
+
+#include "app/ModuleMgr.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/I18n.h"
+#include "app/views/worldmap/position/CollectCoordinateCell.h"
+#include "platform/ui/ListView.h"
+
+namespace varo {
+
+std::shared_ptr<CollectCoordinateWindow> CollectCoordinateWindow::create() {
+    std::shared_ptr<CollectCoordinateWindow> window(new CollectCoordinateWindow());
+    window->init();
+    return window;
+}
+
+void CollectCoordinateWindow::init() {
+    initWindow({i18nText("CollectCoordinateWindow_1"), "Medium", std::nullopt, false});
+    setName(kName);
+    const ViewSize view = getViewSize();
+    list_ = plat::ui::ListView::create({view.width, std::max(0.f, view.height - 60)});
+    list_->setName("list_collect");
+    addToWindow(list_);
+    auto& bus = gViewEvent();
+    events_ += bus.addEventListener<ViewEvents::CollectRefresh>([this] { onList(); });
+    events_ += bus.addEventListener<ViewEvents::CollectDeleteRefresh>([this] { onDeleted(); });
+    mgr<PlayerMgr>().RequestGetCollect();
+}
+
+size_t CollectCoordinateWindow::rowCount() const {
+    size_t n = 0;
+    for (const auto& item : list_->getItems())
+        if (dynamic_cast<CollectCoordinateCell*>(item.get())) ++n;
+    return n;
+}
+
+void CollectCoordinateWindow::onList() {
+    auto spacer = plat::ui::Layout::create();
+    spacer->setContentSize({10, 6});
+    list_->pushBackCustomItem(spacer);
+    for (const auto& site : mgr<PlayerMgr>().GetDtatList())
+        list_->pushBackCustomItem(CollectCoordinateCell::create(site));
+    list_->doLayout();
+}
+
+void CollectCoordinateWindow::onDeleted() {
+    const auto& items = list_->getItems();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (auto* cell = dynamic_cast<CollectCoordinateCell*>(items[i].get()); cell && cell->isRmove()) {
+            list_->removeItem(i);
+            break;
+        }
+    list_->doLayout();
+}
+
+void CollectCoordinateWindow::onCleanup() {
+    events_.clear();
+    WindowBase::onCleanup();
+}
+
+namespace {
+const ScreenRegistration registration{CollectCoordinateWindow::kName, ScreenKind::Window,
+                                      [](const plat::Record&) { return CollectCoordinateWindow::create(); },
+                                      ScreenOptions().z(CollectCoordinateWindow::kZOrder)};
+}  // namespace
+
+}  // namespace varo

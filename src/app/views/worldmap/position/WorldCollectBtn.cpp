@@ -1,0 +1,35 @@
+#include "app/views/worldmap/position/WorldCollectBtn.h"
+
+#include "app/controllers/ScreenRegistry.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Sprite.h"
+
+namespace varo {
+
+std::shared_ptr<WorldCollectBtn> WorldCollectBtn::create() {
+    std::shared_ptr<WorldCollectBtn> button(new WorldCollectBtn());
+    button->build();
+    return button;
+}
+
+void WorldCollectBtn::build() {
+    setName(kName);
+    auto button = UIPushButton::create(kBacking);
+    if (button->getContentSize().width <= 0) button->setContentSize({80, 80});
+    const plat::Size size = button->getContentSize();
+    setContentSize(size);
+    button->setPosition(size.width / 2, size.height / 2);
+    button->setName("btn_collect_function");
+    functionCommon::registerButtonEvent(button.get(),
+                                        plat::weakly(this, [](WorldCollectBtn& self, UIButton&) { self.tap(); }));
+    addChild(button, 0);
+    auto icon = plat::Sprite::create(kIcon, {64, 64});
+    icon->setPosition(size.width / 2, size.height / 2);
+    addChild(icon, 1);
+}
+
+void WorldCollectBtn::tap() { ScreenRegistry::global().open("CreepsAndResFindLayer"); }
+
+}  // namespace varo

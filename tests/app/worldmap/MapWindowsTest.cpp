@@ -1,0 +1,105 @@
+// The scouting confirmation (its target by the ids given, its cost, the
+// answers it takes) and the move-city window (the timed teleport's pick,
+// the price only once the shop row is loaded).
+#include <gtest/gtest.h>
+
+#include "app/controllers/ScreenRegistry.h"
+#include "app/logic/BattleLogic.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/worldmap/MapEvents.h"
+#include "app/views/worldmap/windows/DetectCostWindow.h"
+#include "app/views/worldmap/windows/TransmitWindow.h"
+#include "app/widgets/UIButton.h"
+#include "app/worldmap/MapViewFixture.h"
+
+namespace maptest {
+namespace {
+
+using varo::DetectCostWindow;
+using varo::TransmitWindow;
+namespace ve = varo::ViewEvents;
+
+TEST(DetectCostTarget, AThroneWinsThenTheGuardianTheFortressAndTheTurret) {
+    using T = DetectCostWindow::Target;
+    struct Case {
+        const char* args;
+        T target;
+    } cases[] = {
+        {R"({"point": {"x": 1, "y": 2}})", T::Tile},
+        {R"({"throneID": 30150, "blockID": 30912, "fortressID": 1, "turretID": 2})", T::Throne},
+        {R"({"blockID": 30912, "fortressID": 1, "turretID": 2})", T::Guardian},
+        {R"({"fortressID": 1, "turretID": 2})", T::Fortress},
+        {R"({"turretID": 2, "allianceID": 9})", T::Turret},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        EXPECT_EQ(DetectCostWindow::targetOf(DetectCostWindow::fromRecord(plat::Record::parse(c.args))), c.target);
+    }
+}
+
+TEST(TransmitPick, TheTimedTeleportWithTheLeastTimeLeftIsShown) {
+    using V = std::vector<int64_t>;
+    EXPECT_EQ(TransmitWindow::pickTimed(V{}), std::nullopt);
+    EXPECT_EQ(TransmitWindow::pickTimed(V{0, 50, 30}), 2u);
+    EXPECT_EQ(TransmitWindow::pickTimed(V{40, 50, 30}), 2u);
+    EXPECT_EQ(TransmitWindow::pickTimed(V{20, 0, 30}), 0u);
+}
+
+class MapWindowsTest : public MapViewFixture {};
+
+TEST_F(MapWindowsTest, TheScoutingCostsTheSameForEveryKindAndTakesOnlyItsOwnAnswer) {
+    const varo::MapPoint point{kKingdom, 110, 95};
+    DetectCostWindow::Param tile{point, {}, {}, {}, {}, {}, false};
+    DetectCostWindow::Param fortress{point, {}, {}, 1001, {}, {}, false};
+    auto a = kit.show(DetectCostWindow::create(tile), 100);
+    auto b = kit.show(DetectCostWindow::create(fortress), 100);
+    EXPECT_DOUBLE_EQ(a->cost(), b->cost());
+    EXPECT_DOUBLE_EQ(a->cost(), varo::BattleLogic::GetInvestigateSilver(point));
+    EXPECT_DOUBLE_EQ(varo::BattleLogic::GetInvestigateSilver({kKingdom, 100, 100}), 0);
+    a->closeWindow();
+
+    // An answer before the window asked, or for another fortress, is not its own.
+    auto& bus = varo::gViewEvent();
+    ve::InvestigateFortressArmyInfo other;
+    other.fortressID = 1002;
+    bus.dispatchEvent(ve::InvestigateFortressArmyInfo{});
+    EXPECT_FALSE(b->isClosed());
+    connect();
+    b->btnOk();
+    ASSERT_TRUE(b->waiting());
+    EXPECT_FALSE(b->widgets().get<varo::UIButton>("btn_ok")->isButtonEnabled()) << "held until the answer";
+    bus.dispatchEvent(other);
+    EXPECT_TRUE(b->waiting());
+    bus.dispatchEvent(ve::TurretInvestInfoRefresh{});
+    EXPECT_TRUE(b->waiting()) << "a turret's answer is not a fortress's";
+    varo::ScreenRegistry::global().clearOpened();
+    ve::InvestigateFortressArmyInfo own;
+    own.fortressID = 1001;
+    bus.dispatchEvent(own);
+    EXPECT_TRUE(b->isClosed());
+    ASSERT_FALSE(varo::ScreenRegistry::global().opened().empty());
+    // No troops: the text window instead of the army list.
+    EXPECT_EQ(varo::ScreenRegistry::global().opened().back().name, "WindowWithALabel");
+
+    DetectCostWindow::Param back{point, 30150, {}, {}, {}, {}, true};
+    auto c = kit.show(DetectCostWindow::create(back), 100);
+    c->btnOk();
+    varo::ScreenRegistry::global().clearOpened();
+    bus.dispatchEvent(ve::ThroneInvestSuccess{});
+    EXPECT_TRUE(c->isClosed());
+    EXPECT_TRUE(varo::ScreenRegistry::global().opened().empty()) << "the army screen refreshes itself";
+}
+
+TEST_F(MapWindowsTest, WithoutTeleportsOrTheShopRowTheMoveWindowShowsNoPriceAndBuysNothing) {
+    auto window = kit.show(TransmitWindow::create({kKingdom, 101, 99}), TransmitWindow::kZOrder);
+    EXPECT_EQ(window->state(), TransmitWindow::State::NoPrice);
+    EXPECT_EQ(window->price(), std::nullopt);
+    EXPECT_FALSE(window->widgets().get<plat::ui::Widget>("lab_gold")->isVisible());
+    EXPECT_FALSE(window->widgets().get<varo::UIButton>("btn_chuansong")->isButtonEnabled());
+    window->btnTransmit();
+    EXPECT_FALSE(window->buying());
+    EXPECT_FALSE(window->isClosed());
+}
+
+}  // namespace
+}  // namespace maptest

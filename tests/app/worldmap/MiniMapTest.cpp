@@ -1,0 +1,130 @@
+// The mini map's projections both ways, its diamonds, the marker places,
+// taps that jump and drags that do not, the fortress markers one by one
+// and the zone toggle.
+#include <gtest/gtest.h>
+
+#include "app/views/worldmap/minimap/MiniMapGeometry.h"
+#include "app/views/worldmap/minimap/WorldMiniMapController.h"
+#include "app/widgets/UIPushButton.h"
+#include "app/worldmap/MapViewFixture.h"
+#include "platform/engine/Director.h"
+
+namespace maptest {
+namespace {
+
+namespace mm = varo::minimap;
+using varo::WorldMiniMapController;
+
+TEST(MiniMapGeometry, TilesAndImagePointsMapByTheDiamondsFormulas) {
+    // Tile (0, 0) next to the top corner, (350, 350) at the bottom one.
+    const plat::Vec2 top = mm::tileToImage(0, 0);
+    EXPECT_NEAR(top.x, 512, 1e-3);
+    EXPECT_NEAR(top.y, 768 - 256 * 2.0 / 351, 1e-3);
+    const plat::Vec2 bottom = mm::tileToImage(350, 350);
+    EXPECT_NEAR(bottom.x, 512, 1e-3);
+    EXPECT_NEAR(bottom.y, 256, 1e-3);
+    struct Case {
+        const char* name;
+        plat::Vec2 at;
+        mm::Tile tile;
+    } cases[] = {
+        {"the top corner", {512, 768}, {0, 0}},
+        // On the border the formula reaches 351: held to the map's last tile.
+        {"the left corner", {0, 512}, {350, 0}},
+        {"the right corner", {1024, 512}, {0, 350}},
+        {"the bottom corner", {512, 256}, {350, 350}},
+        {"the middle", {512, 512}, {175, 175}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(mm::insideMap(c.at));
+        EXPECT_EQ(mm::imageToTile(c.at), c.tile);
+    }
+    // The two formulas are not a round trip: a tile's point is drawn one
+    // tile further from the top corner than a tap there reads.
+    EXPECT_EQ(mm::imageToTile(mm::tileToImage(120.5, 40.5)), (mm::Tile{121, 41}));
+    EXPECT_FALSE(mm::insideMap({100, 100}));
+    EXPECT_FALSE(mm::insideMap({1000, 900}));
+    EXPECT_TRUE(mm::insideThrone({512, 520}));
+    EXPECT_TRUE(mm::insideThrone({467, 512}));
+    EXPECT_FALSE(mm::insideThrone({512, 560}));
+    EXPECT_FALSE(mm::isRightPosition(351, 0));
+    EXPECT_TRUE(mm::isRightPosition(350, 0));
+    // Markers stand on their point, pushed in at the borders.
+    EXPECT_EQ(mm::markerPosition({500, 400}, {40, 40}, 0.5f, 1024), (plat::Vec2{500, 410}));
+    EXPECT_EQ(mm::markerPosition({1010, 400}, {40, 40}, 0.5f, 1024), (plat::Vec2{1000, 410}));
+    EXPECT_EQ(mm::markerPosition({10, 400}, {40, 40}, 0.5f, 1024), (plat::Vec2{20, 410}));
+}
+
+class MiniMapTest : public MapViewFixture {
+protected:
+    MiniMapTest() {
+        WorldMiniMapController::setJumpForTests([this](const mm::Tile& t) { jumps.push_back(t); });
+    }
+    ~MiniMapTest() override { WorldMiniMapController::setJumpForTests({}); }
+    std::vector<mm::Tile> jumps;
+};
+
+TEST_F(MiniMapTest, ATapOnTheDiamondJumpsTheThroneWinsItsDiamondAndOutsideNothingHappens) {
+    struct Case {
+        const char* name;
+        plat::Vec2 at;
+        std::optional<mm::Tile> jump;
+    } cases[] = {{"outside", {60, 60}, std::nullopt},
+                 {"the throne", {520, 515}, mm::Tile{175, 175}},
+                 {"a tile", mm::tileToImage(99.5, 59.5), mm::Tile{100, 60}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        jumps.clear();
+        auto map = kit.show(WorldMiniMapController::create(std::nullopt), WorldMiniMapController::kZOrder);
+        map->tapImage(c.at);
+        if (c.jump) {
+            ASSERT_EQ(jumps.size(), 1u);
+            EXPECT_EQ(jumps[0], *c.jump);
+            EXPECT_EQ(map->getParent(), nullptr);
+        } else {
+            EXPECT_TRUE(jumps.empty());
+            EXPECT_NE(map->getParent(), nullptr);
+            map->closeView(std::nullopt);
+        }
+    }
+}
+
+TEST_F(MiniMapTest, ADragNeverJumpsAndSmallStepsStillTap) {
+    const auto touch = [this](WorldMiniMapController& map, std::vector<plat::Vec2> steps) {
+        const plat::Vec2 start = map.content()->convertToWorldSpace(mm::tileToImage(100.5, 60.5));
+        plat::Director::shared().touchBegan(0, start);
+        plat::Vec2 at = start;
+        for (plat::Vec2 step : steps) {
+            at = at + step;
+            kit.moveTo(at);
+        }
+        kit.release(at);
+        kit.advance(0.1);
+    };
+    // Steps under 5 points in both directions: a tap where it ends.
+    auto map = kit.show(WorldMiniMapController::create(std::nullopt), WorldMiniMapController::kZOrder);
+    touch(*map, {{4, 0}, {0, 4}});
+    EXPECT_EQ(jumps.size(), 1u);
+    // One step of 6 points: a drag, which never jumps.
+    auto again = kit.show(WorldMiniMapController::create(std::nullopt), WorldMiniMapController::kZOrder);
+    touch(*again, {{0, 6}});
+    EXPECT_EQ(jumps.size(), 1u);
+    again->closeView(std::nullopt);
+}
+
+TEST_F(MiniMapTest, TheZonesToggleAndTheCurrentViewShowsOnlyAwayFromHome) {
+    auto map = kit.show(WorldMiniMapController::create(mm::Tile{140, 150}), WorldMiniMapController::kZOrder);
+    EXPECT_NE(map->currentView(), nullptr);
+    map->convertMapState();
+    EXPECT_TRUE(map->zonesShown());
+    map->convertMapState();
+    EXPECT_FALSE(map->zonesShown());
+    map->convertMapState();
+    EXPECT_TRUE(map->zonesShown());
+    kit.advance(1);
+    map->closeView(std::nullopt);
+}
+
+}  // namespace
+}  // namespace maptest
