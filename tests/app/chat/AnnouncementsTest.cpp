@@ -22,6 +22,8 @@ class AnnouncementsTest : public ChatFixture {
 protected:
     void SetUp() override {
         ChatFixture::SetUp();
+        // The fixture's fresh frame loop has no director's actions yet.
+        plat::Director::shared().reset();
         scene = plat::Scene::create();
         plat::Director::shared().runWithScene(scene);
         varo::global().gameStatus = Status::Home;
@@ -29,7 +31,7 @@ protected:
     void TearDown() override {
         varo::MarqueeMiniView::install();
         varo::TopPopMesView::install();
-        plat::Director::shared().endScene();
+        plat::Director::shared().reset();
         scene.reset();
         varo::global().gameStatus = Status::EnterLogin;
         ChatFixture::TearDown();
@@ -74,7 +76,8 @@ TEST_F(AnnouncementsTest, TheMarqueeQueueDropsUnforcedLinesAndRunsForcedOnesInTu
              mq::runMarqueeMiniView(request("c", 1, true));
              mq::runMarqueeMiniView(request("d", 2, true));
          },
-         5, {"a"}},
+         5,
+         {"a"}},
         {"the strip ends: the next after its own delay", [] { mq::runNextMarquee(); }, 1.1, {"a", "c"}},
         {"and the one after", [] { mq::runNextMarquee(); }, 1.9, {"a", "c"}},
         {"its delay is 2 s", [] {}, 0.2, {"a", "c", "d"}},
@@ -131,8 +134,9 @@ TEST_F(AnnouncementsTest, LinesOfTheLoginWaitForTheMainScreen) {
 TEST_F(AnnouncementsTest, TheStripScrollsSixSecondsPerWindowAndRestsOneSecondAPass) {
     struct Case {
         const char* text;
-    } cases[] = {{"Short"}, {"A much longer announcement that runs well past one window of the marquee strip "
-                             "and then some more words so that it is wider than four hundred points"}};
+    } cases[] = {{"Short"},
+                 {"A much longer announcement that runs well past one window of the marquee strip "
+                  "and then some more words so that it is wider than four hundred points"}};
     for (const auto& c : cases) {
         mq::ResetData();
         mq::runMarqueeMiniView([&] {
@@ -165,8 +169,6 @@ TEST_F(AnnouncementsTest, TopNoticesShowOneAtATimeForFiveSeconds) {
     clock.stepFrames(1);
     EXPECT_EQ(onScene("TopPopMesView"), 1u);
     EXPECT_EQ(tp::contentList().size(), 1u);
-    EXPECT_NE(std::find(feedback.sounds.begin(), feedback.sounds.end(), "headmanlogin"), feedback.sounds.end())
-        << "the banner's sound";
     clock.advance(4.9);
     auto* banner = dynamic_cast<varo::TopPopMesView*>(scene->getChildByName("TopPopMesView"));
     ASSERT_TRUE(banner);

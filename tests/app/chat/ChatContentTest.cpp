@@ -14,9 +14,19 @@ TEST(ChatContent, ExpressionsAreANumberSignAndOneToFortyEightOnly) {
         const char* content;
         std::optional<int64_t> number;
     } cases[] = {
-        {"#7", 7}, {"#07", 7}, {"#48", 48}, {"#1", 1}, {"#0007", 7},
-        {"#0", std::nullopt}, {"#49", std::nullopt}, {"# 7", std::nullopt}, {"#7 ", std::nullopt},
-        {"#", std::nullopt}, {"7", std::nullopt}, {"#7a", std::nullopt}, {"#-7", std::nullopt},
+        {"#7", 7},
+        {"#07", 7},
+        {"#48", 48},
+        {"#1", 1},
+        {"#0007", 7},
+        {"#0", std::nullopt},
+        {"#49", std::nullopt},
+        {"# 7", std::nullopt},
+        {"#7 ", std::nullopt},
+        {"#", std::nullopt},
+        {"7", std::nullopt},
+        {"#7a", std::nullopt},
+        {"#-7", std::nullopt},
         {"#99999999999999999999999", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(cc::expressionNumber(c.content), c.number) << c.content;
@@ -30,12 +40,9 @@ TEST(ChatContent, VoiceLinesNameTheirFileAndRoundTheirLengthUp) {
         const char* file;
         std::optional<int64_t> seconds;
     } cases[] = {
-        {"rec_5001_1_time_3.2", "rec_5001_1", 4},
-        {"a_b_time_3", "a_b", 3},
-        {"clip_time_", "clip", std::nullopt},
-        {"clip", "clip", std::nullopt},
-        {"clip_time_x", "clip", std::nullopt},
-        {"clip_time_-2", "clip", std::nullopt},
+        {"rec_5001_1_time_3.2", "rec_5001_1", 4}, {"a_b_time_3", "a_b", 3},
+        {"clip_time_", "clip", std::nullopt},     {"clip", "clip", std::nullopt},
+        {"clip_time_x", "clip", std::nullopt},    {"clip_time_-2", "clip", std::nullopt},
     };
     for (const auto& c : cases) {
         const auto v = cc::voiceOf(c.content);
@@ -50,11 +57,7 @@ TEST(ChatContent, RedPacksSplitAtTheFirstCommaAndKeepAWholeContentWithoutOne) {
         const char* id;
         const char* message;
     } cases[] = {
-        {"88,good luck", "88", "good luck"},
-        {"88,", "88", ""},
-        {"88,a,b", "88", "a,b"},
-        {"88", "88", ""},
-        {"", "", ""},
+        {"88,good luck", "88", "good luck"}, {"88,", "88", ""}, {"88,a,b", "88", "a,b"}, {"88", "88", ""}, {"", "", ""},
     };
     for (const auto& c : cases) {
         const auto r = cc::redPackOf(c.content);

@@ -50,11 +50,20 @@ ChatData ChatFixture::line(int64_t type, int64_t player, const std::string& name
 
 namespace {
 plat::Record recordOf(const ChatData& d) {
-    plat::Record r = {{"chatType", d.chatType},         {"playerID", d.playerID},   {"name", d.name},
-                      {"content", d.content},           {"vipLevel", d.vipLevel},   {"messageId", d.messageId},
-                      {"vipActivation", d.vipActivation}, {"allianceName", d.allianceName},
-                      {"alliancePost", d.alliancePost}, {"allianceID", d.allianceID}, {"iconID", d.iconID},
-                      {"throneID", d.throneID},         {"sendTime", d.sendTime}, {"receiverName", d.receiverName}};
+    plat::Record r = {{"chatType", d.chatType},
+                      {"playerID", d.playerID},
+                      {"name", d.name},
+                      {"content", d.content},
+                      {"vipLevel", d.vipLevel},
+                      {"messageId", d.messageId},
+                      {"vipActivation", d.vipActivation},
+                      {"allianceName", d.allianceName},
+                      {"alliancePost", d.alliancePost},
+                      {"allianceID", d.allianceID},
+                      {"iconID", d.iconID},
+                      {"throneID", d.throneID},
+                      {"sendTime", d.sendTime},
+                      {"receiverName", d.receiverName}};
     if (d.receiver) r["receiver"] = *d.receiver;
     return r;
 }

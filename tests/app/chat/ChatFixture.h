@@ -27,7 +27,8 @@ protected:
     varo::ChatMgr& chat();
     // A line as it comes from the server.
     static varo::ChatCmd::ChatData line(int64_t type, int64_t player, const std::string& name,
-                                        const std::string& content, const std::string& sendTime = "2026-05-01 10:00:00");
+                                        const std::string& content,
+                                        const std::string& sendTime = "2026-05-01 10:00:00");
     // Hands a live line to the connection as the server sends it (result 1).
     void handLine(const varo::ChatCmd::ChatData& data, int result = 1);
     // Hands a cache reply (channel or personal).

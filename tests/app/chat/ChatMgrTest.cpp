@@ -6,6 +6,7 @@
 
 #include "app/chat/ChatFixture.h"
 #include "app/command/ActivityCmd.h"
+#include "app/command/Svrconn.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
@@ -14,11 +15,10 @@
 #include "app/models/chat/MarqueeQueue.h"
 #include "app/models/chat/SystemLines.h"
 #include "app/models/chat/TopPopQueue.h"
-#include "app/command/Svrconn.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/util/functionCommon/Time.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Time.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/store/Settings.h"
 
@@ -108,9 +108,9 @@ TEST_F(ChatMgrTest, NoticesStandTogetherBeforeTheLastLinesOrFirstInReverse) {
     namespace ac = varo::ActivityCmd;
     varo::mgr<varo::ActivityMgr>().RequestGameNoticeRsp({0, {ac::GameNotice{2, "t", "server notice", 0, 1}}});
     for (int i = 1; i <= 4; ++i)
-        chat().AddChat(line(Chat::COUNTRY_CHAT, 7, "Ann", "l" + std::to_string(i),
-                            "2026-05-01 10:00:0" + std::to_string(i)),
-                       true);
+        chat().AddChat(
+            line(Chat::COUNTRY_CHAT, 7, "Ann", "l" + std::to_string(i), "2026-05-01 10:00:0" + std::to_string(i)),
+            true);
     EXPECT_EQ(contents(chat().GetWorldChat()), (std::vector<std::string>{"l1", "server notice", "l2", "l3", "l4"}));
 }
 
@@ -121,8 +121,8 @@ TEST_F(ChatMgrTest, TheUnreadCountReadsTheStoredSecondAndClearingStoresTheNewest
         return line(Chat::PERSONAL_CHAT, player, "p", text, time);
     };
     const std::vector<varo::ChatCmd::ChatData> cache = {
-        at(7, "S-10", "2026-05-01 09:59:50"), at(7, "S", "2026-05-01 10:00:00"),
-        at(8, "S+5", "2026-05-01 10:00:05"), at(kSelf, "own S+20", "2026-05-01 10:00:20")};
+        at(7, "S-10", "2026-05-01 09:59:50"), at(7, "S", "2026-05-01 10:00:00"), at(8, "S+5", "2026-05-01 10:00:05"),
+        at(kSelf, "own S+20", "2026-05-01 10:00:20")};
     struct Case {
         const char* what;
         std::optional<int64_t> stored;
@@ -145,7 +145,7 @@ TEST_F(ChatMgrTest, TheUnreadCountReadsTheStoredSecondAndClearingStoresTheNewest
     }
     chat().clearUnReadPersonCount();
     EXPECT_EQ(chat().getPersonChatUnreadCount(), 0);
-    EXPECT_EQ(plat::Settings::shared().getInteger(key), S + 20);
+    EXPECT_EQ(plat::Settings::shared().getString(key), std::to_string(S + 20));
     // A refused cache still counts again from the lines held.
     handCache(true, {}, 0);
     EXPECT_EQ(chat().getPersonChatUnreadCount(), 0);
@@ -249,15 +249,18 @@ TEST_F(ChatMgrTest, SharedReportsTakeTheirKeyFromTheResultAndShortOnesStayText) 
         std::vector<std::string> fields;
     } cases[] = {
         {"5001,77,12,6001,XYZBob",
-         i18nText("shared_mail_battle_str2", {{"playerName", i18nText("chat_name1", {{"aname", "XYZ"}, {"pname", "Bob"}})}}),
+         i18nText("shared_mail_battle_str2",
+                  {{"playerName", i18nText("chat_name1", {{"aname", "XYZ"}, {"pname", "Bob"}})}}),
          {"5001", "77", "2", "6001", i18nText("chat_name1", {{"aname", "XYZ"}, {"pname", "Bob"}})}},
         {"5001,77,14,6001,狼牙团Bob,Jr",
          i18nText("shared_mail_battle_str4",
                   {{"playerName", i18nText("chat_name1", {{"aname", "狼牙团"}, {"pname", "Bob,Jr"}})}}),
          {"5001", "77", "4", "6001", i18nText("chat_name1", {{"aname", "狼牙团"}, {"pname", "Bob,Jr"}})}},
-        {"5001,77,2,6001,Bob", i18nText("shared_mail_battle_str2", {{"playerName", "Bob"}}),
+        {"5001,77,2,6001,Bob",
+         i18nText("shared_mail_battle_str2", {{"playerName", "Bob"}}),
          {"5001", "77", "2", "6001", "Bob"}},
-        {"5001,77,3,-1,Iron Wolves", i18nText("shared_mail_fortress_str3", {{"allianceName", "Iron Wolves"}}),
+        {"5001,77,3,-1,Iron Wolves",
+         i18nText("shared_mail_fortress_str3", {{"allianceName", "Iron Wolves"}}),
          {"5001", "77", "3", "-1", "Iron Wolves"}},
         {"5001,77,1,-2,", i18nText("shared_mail_fortress_npc_str1"), {"5001", "77", "1", "-2", ""}},
         {"5001,77,12,6001", "5001,77,12,6001", {"5001", "77", "12", "6001"}},
@@ -310,8 +313,7 @@ TEST_F(ChatMgrTest, AnnouncementsGoToTheMarqueeOrTheTopNoticeAndAreNeverListed) 
     varo::MarqueeQueue::ResetData();
     handCache(false, {marquee(cate::Chat_Throne_Begin, "3661")});
     EXPECT_TRUE(varo::MarqueeQueue::isMarqueeRunning());
-    EXPECT_EQ(varo::MarqueeQueue::marqueeStr(),
-              i18nText("throne_announcement_start", {{"time", "01:01:01"}}));
+    EXPECT_EQ(varo::MarqueeQueue::marqueeStr(), i18nText("throne_announcement_start", {{"time", "01:01:01"}}));
     EXPECT_TRUE(chat().GetWorldChat().empty());
     status = varo::Global::gameStatusEnum::EnterLogin;
 }
@@ -348,8 +350,8 @@ TEST_F(ChatMgrTest, TheSendPauseIsFiveSecondsPerChatType) {
         int64_t type;
         bool sent;
     } steps[] = {
-        {0, Chat::COUNTRY_CHAT, true},  {4, Chat::COUNTRY_CHAT, false}, {1, Chat::COUNTRY_CHAT, true},
-        {1, Chat::UNION_CHAT, true},    {1, Chat::COUNTRY_CHAT, false}, {0, Chat::UNION_CHAT, false},
+        {0, Chat::COUNTRY_CHAT, true}, {4, Chat::COUNTRY_CHAT, false}, {1, Chat::COUNTRY_CHAT, true},
+        {1, Chat::UNION_CHAT, true},   {1, Chat::COUNTRY_CHAT, false}, {0, Chat::UNION_CHAT, false},
     };
     size_t sent = 0, refused = 0;
     for (const auto& s : steps) {

@@ -28,6 +28,8 @@ protected:
         ChatFixture::SetUp();
         connectTo(startofplay::demoAccount());
         varo::mgr<varo::PlayerMgr>().SetPayerid(kSelf);
+        // The fixture's fresh frame loop has no director's actions yet.
+        plat::Director::shared().reset();
         scene = plat::Scene::create();
         plat::Director::shared().runWithScene(scene);
         preview = varo::MiniChatView::create({470, 45});
@@ -43,7 +45,7 @@ protected:
         subs.clear();
         if (preview) preview->removeFromParent();
         preview.reset();
-        plat::Director::shared().endScene();
+        plat::Director::shared().reset();
         scene.reset();
         ChatFixture::TearDown();
     }

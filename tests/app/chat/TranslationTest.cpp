@@ -90,14 +90,16 @@ class TranslationOverHttp : public ChatFixture {
 protected:
     void SetUp() override {
         ChatFixture::SetUp();
-        http = std::make_unique<testserver::HttpTestServer>(plat::Record::object());
+        http = std::make_unique<testserver::HttpTestServer>(plat::Record{{"routes", plat::Record::array()}});
         http->addHandler([this](const testserver::HttpReceived& r) -> std::optional<testserver::HttpReply> {
             if (r.path != "/api/trans/vip/translate") return std::nullopt;
             const std::string expected = plat::crypto::md5Hex(r.value("appid") + r.value("q") + r.value("salt") + kKey);
-            if (r.value("sign") != expected) return testserver::HttpReply{200, R"({"error_code": "54001"})", "application/json", std::nullopt};
+            if (r.value("sign") != expected)
+                return testserver::HttpReply{200, R"({"error_code": "54001"})", "application/json", std::nullopt};
             if (!reply.empty()) return testserver::HttpReply{status, reply, "application/json", std::nullopt};
-            return testserver::HttpReply{200, R"({"trans_result": [{"src": "x", "dst": "[)" + r.value("to") + "] " + r.value("q") + "\"}]}",
-                                         "application/json", std::nullopt};
+            return testserver::HttpReply{
+                200, R"({"trans_result": [{"src": "x", "dst": "[)" + r.value("to") + "] " + r.value("q") + "\"}]}",
+                "application/json", std::nullopt};
         });
         http->start(0);
         const auto a = testAccount(http->hostAndPort());
@@ -167,7 +169,8 @@ TEST_F(TranslationOverHttp, FailuresShowATipAndKeepTheOriginal) {
         {"an empty result list", 200, R"({"trans_result": []})"},
         {"not JSON", 200, "<html>"},
         {"a server error", 500, R"({"trans_result": [{"dst": "b"}]})"},
-        {"a reply over the cap", 200, R"({"trans_result": [{"dst": ")" + std::string(tr::kMaxReplyBytes, 'a') + "\"}]}"},
+        {"a reply over the cap", 200,
+         R"({"trans_result": [{"dst": ")" + std::string(tr::kMaxReplyBytes, 'a') + "\"}]}"},
         {"a signature the service refuses", 200, "", true},
     };
     for (const auto& c : cases) {

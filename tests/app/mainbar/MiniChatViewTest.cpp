@@ -1,6 +1,8 @@
 // The chat preview: its row texts and marks, the slide of a newer line, a
 // line that comes during a slide, the reset on a channel change or a server
 // move, and the unread badge.
+#include <algorithm>
+
 #include "MainBarFixture.h"
 
 #include "app/constant/WholeDefine.h"
@@ -66,13 +68,14 @@ TEST_F(MiniChatViewTest, RowsShowTheOwnerAndTheFormOfTheLine) {
          false},
         {"a red pack", with(said(5, "Bob", "88,luck"), [](auto& l) { l.messageId = cate::Chat_RedPack; }),
          "Bob:[Red pack]", false, false},
-        {"a system red pack", with(said(6, "x", "Brannoc sent a pack,55"),
-                                   [](auto& l) { l.messageId = cate::Chat_system_RedPack, l.isSys = true; }),
+        {"a system red pack",
+         with(said(6, "x", "Brannoc sent a pack,55"),
+              [](auto& l) { l.messageId = cate::Chat_system_RedPack, l.isSys = true; }),
          "System:Brannoc sent a pack", false, false},
         {"a VIP player", with(said(7, "Isolde", "hi"), [](auto& l) { l.vipActivation = 1, l.vipLevel = 5; }),
          "Isolde:hi", false, true},
-        {"a system line with VIP fields", with(said(8, "srv", "war", Chat::SYSTEM_MESSAGE_CHAT),
-                                               [](auto& l) { l.vipActivation = 1, l.vipLevel = 5; }),
+        {"a system line with VIP fields",
+         with(said(8, "srv", "war", Chat::SYSTEM_MESSAGE_CHAT), [](auto& l) { l.vipActivation = 1, l.vipLevel = 5; }),
          "System:war", false, false},
     };
     for (const auto& c : cases) {
@@ -118,11 +121,11 @@ TEST_F(MiniChatViewTest, ANewerLineSlidesInAndALineDuringASlideFollowsIt) {
         EXPECT_EQ(view().previousText(), s.previous) << s.latest << " after " << s.after;
         EXPECT_EQ(view().sliding(), s.sliding) << s.latest << " after " << s.after;
     }
-    // Each row lies in its slot once the slides are over; only two show.
-    int shown = 0;
-    for (int i = 1; i <= 4; ++i)
-        if (auto* row = kit.find("chat_row_" + std::to_string(i)); row && row->isVisible()) ++shown;
-    EXPECT_EQ(shown, 2);
+    // Once the slides are over the four rows stand one slot apart.
+    std::vector<float> ys;
+    for (int i = 1; i <= 4; ++i) ys.push_back(kit.find("chat_row_" + std::to_string(i))->getPosition().y);
+    std::sort(ys.begin(), ys.end());
+    for (size_t i = 1; i < ys.size(); ++i) EXPECT_FLOAT_EQ(ys[i] - ys[i - 1], MiniChatView::kRowHeight);
 }
 
 TEST_F(MiniChatViewTest, AChannelChangeResetsAtOnceAndAServerMoveEmptiesTheRows) {

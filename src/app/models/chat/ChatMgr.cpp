@@ -289,7 +289,9 @@ void ChatMgr::GetPersonalChatRsp(const ChatCmd::CacheReply& reply) {
 
 void ChatMgr::recountUnread() {
     const int64_t self = ownPlayerID();
-    const int64_t stored = plat::Settings::shared().getInteger(readSecondKey(self), 0);
+    // Stored as decimal text; anything else reads as never read.
+    const int64_t stored =
+        chatcontent::strictNumber(plat::Settings::shared().getString(readSecondKey(self))).value_or(0);
     int64_t count = 0;
     for (const auto& line : GetPersonalChat())
         if (line->playerID != self && line->beginTimestamp > stored) ++count;

@@ -14,9 +14,9 @@ struct ChatRecord : ChatCmd::ChatData {
     // The line's key in this run: from one counter that no reset winds back,
     // so a late answer (a translation) never lands on a newer line.
     int64_t identify = 0;
-    bool isSys = false;        // turned into a system text
-    bool isTranslate = false;  // content replaced by its translation
-    std::string original;      // the content as it came
+    bool isSys = false;                      // turned into a system text
+    bool isTranslate = false;                // content replaced by its translation
+    std::string original;                    // the content as it came
     std::vector<std::string> table_content;  // a system line's comma fields
     // sendTime in seconds; a sendTime that is not six digit groups takes the
     // arrival second, so the line stands where it arrived.

@@ -130,8 +130,8 @@ bool sharedReport(ChatRecord& line, const Context& context) {
         }
     }
     line.content = i18nText(key, vars);
-    line.table_content = {std::to_string(report->sharer), report->mailId, resultText,
-                          std::to_string(report->enemyId), name};
+    line.table_content = {std::to_string(report->sharer), report->mailId, resultText, std::to_string(report->enemyId),
+                          name};
     return true;
 }
 
@@ -171,9 +171,9 @@ bool InitSystemChat(ChatRecord& line, const Context& context) {
         case cate::KillSaveGem:
             if (strictNumber(field(f, 3)) == kHiddenGemMonster) return false;
             if (auto key = byColour(field(f, 2), "chat_show_get_gem1", "chat_show_get_gem2"))
-                text = i18nText(*key, {{"pName", name},
-                                       {"itemName", objectName(field(f, 2))},
-                                       {"monName", objectName(field(f, 3))}});
+                text = i18nText(
+                    *key,
+                    {{"pName", name}, {"itemName", objectName(field(f, 2))}, {"monName", objectName(field(f, 3))}});
             break;
         case cate::OpenMaterial:
             text = i18nText("chat_show_open_mat", {{"pName", name}, {"itemName", objectName(field(f, 2))}});
@@ -181,7 +181,9 @@ bool InitSystemChat(ChatRecord& line, const Context& context) {
         case cate::OpenGem:
             text = i18nText("chat_show_open_gem", {{"pName", name}, {"itemName", objectName(field(f, 2))}});
             break;
-        case cate::CompleteQuest: text = i18nText("chat_show_task", {{"pName", name}}); break;
+        case cate::CompleteQuest:
+            text = i18nText("chat_show_task", {{"pName", name}});
+            break;
         case cate::KillMonster:
             text = i18nText("chat_show_kill_monster", {{"pName", name}, {"monName", objectName(field(f, 2))}});
             break;
@@ -189,29 +191,52 @@ bool InitSystemChat(ChatRecord& line, const Context& context) {
             text = i18nText("text_email_all_demise_content",
                             {{"demise", name}, {"name", playerNameOr(context, field(f, 2))}});
             break;
-        case cate::Chat_Join: text = i18nText("text_email_all_join_content", {{"name", name}}); break;
-        case cate::Chat_Quit: text = i18nText("text_email_all_quit_content", {{"name", name}}); break;
-        case cate::Chat_Out: text = i18nText("text_email_all_out_content", {{"name", name}}); break;
+        case cate::Chat_Join:
+            text = i18nText("text_email_all_join_content", {{"name", name}});
+            break;
+        case cate::Chat_Quit:
+            text = i18nText("text_email_all_quit_content", {{"name", name}});
+            break;
+        case cate::Chat_Out:
+            text = i18nText("text_email_all_out_content", {{"name", name}});
+            break;
         case cate::Chat_BeHit:
             text = i18nText("enemy_attack_allies",
                             {{"allies", name}, {"enemy", field(f, 2)}, {"x", field(f, 4)}, {"y", field(f, 5)}});
             break;
-        case cate::Chat_LostFortress: text = positionText("fortress_our_def_fail", "allianceNameAtk", raw); break;
-        case cate::Chat_GetFortress: text = positionText("fortress_our_atck_success", "allianceNameDef", raw); break;
+        case cate::Chat_LostFortress:
+            text = positionText("fortress_our_def_fail", "allianceNameAtk", raw);
+            break;
+        case cate::Chat_GetFortress:
+            text = positionText("fortress_our_atck_success", "allianceNameDef", raw);
+            break;
         case cate::Chat_FortressChange:
             if (auto p = chatcontent::positionOf(raw))
                 text = i18nText("fortress_occupy_info",
                                 {{"allianceNameDef", line.allianceName}, {"allianceNameAtk", p->name}});
             break;
         case cate::Chat_FortressWarning:
-            text = i18nText("fortress_our_def_warn", {{"playerName", name}, {"xPos", field(f, 2)}, {"yPos", field(f, 3)}});
+            text =
+                i18nText("fortress_our_def_warn", {{"playerName", name}, {"xPos", field(f, 2)}, {"yPos", field(f, 3)}});
             break;
-        case cate::Chat_FortressDefence: text = positionText("fortress_our_def_success", "playerName", raw); break;
-        case cate::Chat_TurretDestory: text = positionText("turret_chat_destroy", "allianceName", raw); break;
-        case cate::Chat_TurretBeAttack: text = positionText("turret_chat_beAttack", "allianceName", raw); break;
-        case cate::Chat_TurretAttackMarch: text = turretMarchText(raw); break;
-        case cate::Chat_TurretAttackPlayer: text = turretBattleText(raw); break;
-        case cate::Chat_AllianceHornMarquee: text = i18nText("Horn_name", {{"name", line.allianceName}}); break;
+        case cate::Chat_FortressDefence:
+            text = positionText("fortress_our_def_success", "playerName", raw);
+            break;
+        case cate::Chat_TurretDestory:
+            text = positionText("turret_chat_destroy", "allianceName", raw);
+            break;
+        case cate::Chat_TurretBeAttack:
+            text = positionText("turret_chat_beAttack", "allianceName", raw);
+            break;
+        case cate::Chat_TurretAttackMarch:
+            text = turretMarchText(raw);
+            break;
+        case cate::Chat_TurretAttackPlayer:
+            text = turretBattleText(raw);
+            break;
+        case cate::Chat_AllianceHornMarquee:
+            text = i18nText("Horn_name", {{"name", line.allianceName}});
+            break;
         case cate::Chat_system_RedPack: {
             std::string who = field(f, 1).empty() ? " " : playerNameOr(context, field(f, 1));
             std::string t = i18nText("chat_show_redPack", {{"lv", field(f, 3)}, {"pName", who}});
@@ -223,7 +248,9 @@ bool InitSystemChat(ChatRecord& line, const Context& context) {
             system = false;
             sharedReport(line, context);
             break;
-        default: system = false; break;
+        default:
+            system = false;
+            break;
     }
     if (text) line.content = std::move(*text);
     if (system) {
@@ -239,18 +266,20 @@ Announcement announcementOf(const ChatRecord& line) {
         return functionCommon::getTimeStringBySeconds(double(strictNumber(s).value_or(0)));
     };
     switch (line.messageId) {
-        case cate::Chat_Throne_King_Login: return {true, i18nText("lab_king_pop_content", {{"name", line.name}})};
+        case cate::Chat_Throne_King_Login:
+            return {true, i18nText("lab_king_pop_content", {{"name", line.name}})};
         case cate::Chat_Throne_Begin:
             if (!strictNumber(line.content)) return {false, " "};
             return {false, i18nText("throne_announcement_start", {{"time", duration(line.content)}})};
-        case cate::Chat_Throne_Winner: return {false, i18nText("throne_announcement_win", {{"name", line.name}})};
+        case cate::Chat_Throne_Winner:
+            return {false, i18nText("throne_announcement_win", {{"name", line.name}})};
         case cate::Chat_Throne_Win_NPC:
             return {false, i18nText("throne_announcement_win_npc", {{"allianceName", line.allianceName},
                                                                     {"playerName", line.name},
                                                                     {"npcName", objectName(line.content)}})};
         case cate::Chat_Throne_NPC_Begin_Attack: {
             const char* key = strictNumber(field(f, 2)).value_or(0) == 0 ? "throne_defense_startoff"
-                                                                          : "throne_announcement_npc_attack";
+                                                                         : "throne_announcement_npc_attack";
             return {false, i18nText(key, {{"npcName", objectName(field(f, 1))}, {"time", duration(field(f, 2))}})};
         }
         case cate::Chat_Throne_NPC_Begin_Refresh:
@@ -261,7 +290,8 @@ Announcement announcementOf(const ChatRecord& line) {
         case cate::Chat_MonsterPoint:
             return {false, i18nText("boss_activity_notice",
                                     {{"name", objectName(field(f, 1))}, {"x", field(f, 3)}, {"y", field(f, 4)}})};
-        default: return {false, " "};
+        default:
+            return {false, " "};
     }
 }
 

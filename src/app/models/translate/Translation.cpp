@@ -17,10 +17,9 @@ namespace varo::translate {
 namespace {
 
 void showFailure() {
-    Feedback::openWindow(kFailWindow,
-                         {{"title", i18nText("chat_translate_fail_title")},
-                          {"content", i18nText("chat_translate_fail_content")}},
-                         99);
+    Feedback::openWindow(
+        kFailWindow,
+        {{"title", i18nText("chat_translate_fail_title")}, {"content", i18nText("chat_translate_fail_content")}}, 99);
 }
 
 }  // namespace

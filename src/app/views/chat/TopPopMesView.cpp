@@ -67,14 +67,13 @@ const bool installed = [] {
 }();
 
 // args: {text}.
-const ScreenRegistration registration{
-    "TopPopMesView", ScreenKind::Overlay,
-    [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
-        auto banner = TopPopMesView::create(plat::textField(args, "text"));
-        functionCommon::addWidgetToCurWindow(banner, 99);
-        return banner;
-    },
-    ScreenOptions().demo(R"({"text": "King Brannoc is online!"})")};
+const ScreenRegistration registration{"TopPopMesView", ScreenKind::Overlay,
+                                      [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+                                          auto banner = TopPopMesView::create(plat::textField(args, "text"));
+                                          functionCommon::addWidgetToCurWindow(banner, 99);
+                                          return banner;
+                                      },
+                                      ScreenOptions().demo(R"({"text": "King Brannoc is online!"})")};
 }  // namespace
 
 }  // namespace varo
