@@ -215,3 +215,27 @@ TEST_F(TranslationOverHttp, ALateTranslationNeverLandsOnANewerLine) {
 
 }  // namespace
 }  // namespace chat_test
+
+namespace chat_test {
+namespace {
+
+// The demo account's translation route answers its demo line when the test
+// account signs it, and refuses another signature.
+TEST_F(TranslationOverHttp, TheDemoRouteTranslatesTheDemoLineSignedWithTheTestAccount) {
+    auto demo = std::make_unique<testserver::HttpTestServer>(startofplay::demoAccount());
+    demo->start(0);
+    plat::Settings::shared().setString(tr::kLinkSetting, testAccount(demo->hostAndPort()).link);
+    auto listed = addLine("Guten Morgen, Freunde");
+    chat().requestTranslate(listed);
+    ASSERT_TRUE(waitForHttp());
+    EXPECT_EQ(listed->content, "Good morning, friends");
+    plat::Settings::shared().setString(tr::kSecretKeySetting, "WrongKey");
+    auto other = addLine("Guten Morgen, Freunde");
+    chat().requestTranslate(other);
+    ASSERT_TRUE(waitForHttp());
+    EXPECT_EQ(other->content, "Guten Morgen, Freunde");
+    EXPECT_EQ(failTips(), 1u);
+}
+
+}  // namespace
+}  // namespace chat_test
