@@ -81,6 +81,34 @@ bool checkMessages(Record& list, const CommandNames& names, std::string& error, 
     return true;
 }
 
+bool parseTimers(const Record& list, const CommandNames& names, std::vector<Timer>& out, std::string& error) {
+    if (!list.is_array()) {
+        error = "scenario.timers: must be a list";
+        return false;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string where = "scenario.timers[" + std::to_string(i) + "]";
+        const Record& t = list[i];
+        if (!t.is_object() || !t.contains("after") || !t["after"].is_number() || t["after"].get<double>() < 0) {
+            error = where + ": needs \"after\", seconds of 0 or more";
+            return false;
+        }
+        Timer timer;
+        timer.after = t["after"].get<double>();
+        if (t.contains("every")) {
+            if (!t["every"].is_number() || t["every"].get<double>() <= 0) {
+                error = where + ".every: must be seconds above 0";
+                return false;
+            }
+            timer.every = t["every"].get<double>();
+        }
+        timer.send = t.value("send", Record::array());
+        if (!checkMessages(timer.send, names, error, where + ".send")) return false;
+        out.push_back(std::move(timer));
+    }
+    return true;
+}
+
 bool parseRule(Record r, const CommandNames& names, Rule& rule, std::string& error, const std::string& where) {
     if (!r.is_object()) {
         error = where + ": a rule must be an object";
@@ -94,6 +122,13 @@ bool parseRule(Record r, const CommandNames& names, Rule& rule, std::string& err
     rule.set = r.value("set", Record::object());
     rule.send = r.value("send", Record::array());
     rule.close = r.value("close", false);
+    if (r.contains("to")) {
+        if (r["to"] != "all") {
+            error = where + ".to: the only value is \"all\"";
+            return false;
+        }
+        rule.toAll = true;
+    }
     rule.worldMap = r.value("worldMap", Record());
     if (!rule.request.is_object() || !rule.when.is_object() || !rule.set.is_object()) {
         error = where + ": \"request\", \"when\" and \"set\" must be objects";
@@ -239,6 +274,7 @@ bool Scenario::parse(const Record& json, const CommandNames& names, Scenario& ou
         s.faults_[*s.dropAfterCommands_] = Fault::Drop;
     }
     if (json.contains("faults") && !parseFaults(json["faults"], s.faults_, error)) return false;
+    if (json.contains("timers") && !parseTimers(json["timers"], names, s.timers_, error)) return false;
     const Record rules = json.value("rules", Record::array());
     if (!rules.is_array()) {
         error = "scenario.rules: must be a list";
@@ -284,7 +320,7 @@ bool mergeFragment(Record& into, const Record& part, const std::string& name, st
             if (sets.is_null()) sets = Record::array();
             for (const Record& set : it.value())
                 if (std::find(sets.begin(), sets.end(), set) == sets.end()) sets.push_back(set);
-        } else if (key == "rules" || key == "onConnect") {
+        } else if (key == "rules" || key == "onConnect" || key == "timers") {
             Record& list = into[key];
             if (list.is_null()) list = Record::array();
             if (!it.value().is_array()) {

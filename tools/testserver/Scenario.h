@@ -26,6 +26,7 @@ struct Rule {
     plat::Record set;       // server state to set when the rule fires
     plat::Record send;      // messages, in order
     bool close = false;     // close the connection after sending
+    bool toAll = false;     // "to": "all": `send` goes to every connection
     plat::Record worldMap;  // edits of the kingdom map (WorldMap::apply), or null
 };
 
@@ -45,6 +46,14 @@ private:
     std::map<uint32_t, plat::Record> actions_;  // command -> (name -> number)
 };
 
+// Messages the server pushes to every connection on its own: once
+// `after` seconds from the start, then every `every` seconds when given.
+struct Timer {
+    double after = 0;
+    std::optional<double> every;
+    plat::Record send;
+};
+
 class Scenario {
 public:
     // Names in "cmd" and "action" are replaced by their numbers.
@@ -59,6 +68,7 @@ public:
     const plat::Record& initialState() const { return state_; }
     // The kingdom map (WorldMap::parse), or null.
     const plat::Record& worldMap() const { return worldMap_; }
+    const std::vector<Timer>& timers() const { return timers_; }
     // The first rule for the pair whose `when` holds for the request view.
     const Rule* match(const plat::Record& view) const;
     // The first rule for the pair, whatever its `when` (to know how to read the body).
@@ -72,6 +82,7 @@ private:
     std::optional<uint64_t> dropAfterCommands_;
     std::map<uint64_t, Fault> faults_;
     std::vector<Rule> rules_;
+    std::vector<Timer> timers_;
 };
 
 // Reads a JSON file; false with a message when it cannot be read or parsed.

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -55,6 +56,7 @@ struct TestServer::Impl {
         state = scenario.initialState();
         faults = scenario.faults();
         setUpWorldMap();
+        startTimers();
         thread = std::thread([this] { io.run(); });
     }
 
@@ -73,6 +75,7 @@ struct TestServer::Impl {
         onIo([this] {
             closeAcceptor();
             worldTimer.cancel();
+            for (auto& t : timers) t->cancel();
             for (auto& [id, c] : conns) c->close();
             conns.clear();
         });
@@ -216,9 +219,34 @@ struct TestServer::Impl {
         }
         for (auto it = rule->set.begin(); it != rule->set.end(); ++it)
             state[it.key()] = fillFromRequest(it.value(), view);
-        for (auto& out : rule->send) sendTo(conn, out, view);
+        for (auto& out : rule->send) {
+            if (!rule->toAll) {
+                sendTo(conn, out, view);
+                continue;
+            }
+            for (auto& [other, c] : conns) sendTo(*c, out, view);
+        }
         if (!rule->worldMap.is_null()) editWorldMap(fillFromRequest(rule->worldMap, view));
         if (rule->close) closeConnection(id);
+    }
+
+    // ---- the scenario's timers: pushes to every connection ----
+
+    void startTimers() {
+        for (const Timer& t : scenario.timers()) {
+            timers.push_back(std::make_unique<asio::steady_timer>(io));
+            armTimer(*timers.back(), t, t.after);
+        }
+    }
+
+    void armTimer(asio::steady_timer& timer, const Timer& t, double seconds) {
+        timer.expires_after(std::chrono::microseconds(int64_t(seconds * 1e6)));
+        timer.async_wait([this, &timer, &t](const asio::error_code& ec) {
+            if (ec) return;
+            for (auto& [id, c] : conns)
+                for (const auto& m : t.send) sendTo(*c, m, plat::Record::object());
+            if (t.every) armTimer(timer, t, *t.every);
+        });
     }
 
     // ---- the kingdom map (WorldMap) ----
@@ -296,6 +324,7 @@ struct TestServer::Impl {
     WorldMap world;
     std::optional<int64_t> worldClock;
     asio::steady_timer worldTimer{io};
+    std::vector<std::unique_ptr<asio::steady_timer>> timers;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     uint32_t mapCmd = 0, mapRequest = 0, mapReply = 0, mapPush = 0;
 

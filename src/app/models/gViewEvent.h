@@ -94,6 +94,26 @@ struct ChangePersonalChannel {
     int64_t playerID = 0;
     std::string playerName;
 };
+// The unread count of personal chat lines changed or was counted again.
+struct PersonalCountRecord {
+    static constexpr std::string_view name = ViewEventEnum::event_personal_count_record;
+};
+// A voice line came in (`playerID`: its sender).
+struct ChatRecordingBack {
+    static constexpr std::string_view name = ViewEventEnum::event_chat_recording_back;
+    int64_t playerID = 0;
+};
+// A chat line's translation arrived (`identify`: the line's key; `msg` the
+// record that asked, compared by identity).
+struct ChatTranslateRefresh {
+    static constexpr std::string_view name = ViewEventEnum::event_chat_message_translate_refresh;
+    int64_t identify = 0;
+    const void* msg = nullptr;
+};
+// The player moved to another server.
+struct CrossServiceSuccess {
+    static constexpr std::string_view name = ViewEventEnum::event_cross_service_success;
+};
 // The chat switched its channel (`channel`: Chat's channel number).
 struct ChatChannelChange {
     static constexpr std::string_view name = ViewEventEnum::event_chat_channel_change;

@@ -8,6 +8,8 @@
 #include "app/ModuleMgr.h"
 #include "app/constant/global.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/models/chat/MarqueeQueue.h"
+#include "app/models/chat/TopPopQueue.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/hero/HeroMgr.h"
@@ -118,6 +120,11 @@ void MainLayer::init() {
     stack_->setMainLayer(std::static_pointer_cast<MainLayer>(shared_from_this()));
     addChild(stack_, kStackZ);
     stack_->refreshView();
+
+    // 8b. Announcements held until the main screen was up: the marquee's
+    // next line, then the next top notice.
+    MarqueeQueue::runNextMarquee();
+    TopPopQueue::runNextPopLogin();
 
     // 9. The guide and the start-up pop-ups.
     doGuide();

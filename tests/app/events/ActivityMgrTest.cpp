@@ -187,9 +187,9 @@ TEST_F(ActivityMgrTest, MarqueeRequestsAndTheirDeDuplication) {
         {"away from the main screen a line waits", false, false, "one", 0, 1},
         {"the same text is not handed again", true, false, "one", 0, 1},
         {"a new text on the main screen runs", true, false, "two", 1, 1},
-        {"the push runs every time", true, true, "two", 2, 1},
-        {"and again", true, true, "two", 3, 1},
-        {"after the push a reply of that text is a repeat", true, false, "two", 3, 1},
+        {"the push is handed every time: it waits behind the running line", true, true, "two", 1, 2},
+        {"and again", true, true, "two", 1, 3},
+        {"after the push a reply of that text is a repeat", true, false, "two", 1, 3},
     };
     for (const auto& c : cases) {
         status = c.home ? varo::Global::gameStatusEnum::Home : varo::Global::gameStatusEnum::EnterLogin;
@@ -206,7 +206,7 @@ TEST_F(ActivityMgrTest, MarqueeRequestsAndTheirDeDuplication) {
     EXPECT_EQ(fromReply.times, 3);
     EXPECT_TRUE(fromReply.isForceRun);
     EXPECT_FALSE(fromReply.isRepeat);
-    const auto& fromPush = mq::running()[1];
+    const auto& fromPush = mq::waiting()[1];
     EXPECT_EQ(fromPush.delayTime, 0);
     EXPECT_EQ(fromPush.times, 3);
     EXPECT_TRUE(fromPush.isForceRun);

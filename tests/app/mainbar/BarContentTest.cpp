@@ -136,7 +136,6 @@ ChatLine line(int64_t type, int64_t player, const std::string& name, const std::
 }
 
 TEST_F(MainBarTest, TheChatPreviewShowsTheNewestLineOfItsChannelThatPassesTheBlacklist) {
-    auto& b = bar();
     struct Case {
         const char* what;
         std::vector<ChatLine> world;
@@ -148,24 +147,27 @@ TEST_F(MainBarTest, TheChatPreviewShowsTheNewestLineOfItsChannelThatPassesTheBla
         {"newest with the one before",
          {line(Chat::COUNTRY_CHAT, 1, "Ann", "hi"), line(Chat::COUNTRY_CHAT, 2, "Bo", "yo")},
          {},
-         "Bo: yo",
-         "Ann: hi"},
+         "Bo:yo",
+         "Ann:hi"},
         {"a blacklisted sender is passed over",
          {line(Chat::COUNTRY_CHAT, 1, "Ann", "hi"), line(Chat::COUNTRY_CHAT, 2, "Bo", "yo"),
           line(Chat::COUNTRY_CHAT, 3, "Cy", "spam")},
          {3},
-         "Bo: yo",
-         "Ann: hi"},
+         "Bo:yo",
+         "Ann:hi"},
         {"only blacklisted senders", {line(Chat::COUNTRY_CHAT, 3, "Cy", "spam")}, {3}, "", ""},
         {"a system line is shown whoever sent it, under the system's name",
          {line(Chat::SYSTEM_MESSAGE_CHAT, 9, "srv", "war!"), line(Chat::SYSTEM_MESSAGE_CHAT, 3, "srv", "peace")},
          {3},
-         "System: peace",
-         "System: war!"},
+         "System:peace",
+         "System:war!"},
     };
     for (const Case& c : cases) {
+        // A fresh bar: its preview's first line is shown at once, not slid in.
+        dropBar();
         feeds->world = c.world;
         feeds->blacklist = c.blacklist;
+        auto& b = bar();
         b.setContentByChannel(Chat::COUNTRY_CHAT);
         EXPECT_EQ(b.miniChat()->latestText(), c.latest) << c.what;
         EXPECT_EQ(b.miniChat()->previousText(), c.previous) << c.what;
@@ -181,21 +183,24 @@ TEST_F(MainBarTest, OnTheAllianceChannelAKingdomLineLeavesThePreviewAndASystemLi
     auto& b = bar();
     gViewEvent().dispatchEvent(ViewEvents::ChatChannelChange{Chat::UNION_CHAT});
     ASSERT_EQ(b.channel(), Chat::UNION_CHAT);
-    EXPECT_EQ(b.miniChat()->latestText(), "Dee: rally at 5");
+    EXPECT_EQ(b.miniChat()->latestText(), "Dee:rally at 5");
     EXPECT_TRUE(kit.isShown("img_alliance"));
     EXPECT_FALSE(kit.isShown("img_person"));
 
     auto& chat = gModuleMgr().mgr<ChatMgr>();
     auto add = [&](const ChatLine& l) {
-        chat.dispatchModuleEvent(
-            ChatMgr::ChatChanged{"ADD", ChatMgr::ChatChanged::Message{l.chatType, l.playerID, l.content}});
+        auto record = std::make_shared<ChatRecord>();
+        record->chatType = l.chatType;
+        record->playerID = l.playerID;
+        record->content = l.content;
+        chat.dispatchModuleEvent(ChatMgr::ChatChanged{"ADD", l.chatType, record});
     };
     feeds->world.push_back(line(Chat::COUNTRY_CHAT, 2, "Bo", "yo"));
     add(feeds->world.back());
-    EXPECT_EQ(b.miniChat()->latestText(), "Dee: rally at 5");
+    EXPECT_EQ(b.miniChat()->latestText(), "Dee:rally at 5");
     feeds->world.push_back(line(Chat::SYSTEM_MESSAGE_CHAT, 0, "", "server restarts"));
     add(feeds->world.back());
-    EXPECT_EQ(b.miniChat()->latestText(), "System: server restarts");
+    EXPECT_EQ(b.miniChat()->latestText(), "System:server restarts");
     EXPECT_EQ(b.miniChat()->shownChannel(), Chat::UNION_CHAT);
 
     // Out of the alliance, an alliance tab choice falls back to the kingdom.

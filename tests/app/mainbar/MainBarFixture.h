@@ -43,6 +43,9 @@ public:
     void requestChestsData() override { ++chestRequests; }
     std::vector<varo::ChatLine> worldChat() const override { return world; }
     std::vector<varo::ChatLine> allianceChat() const override { return alliance; }
+    varo::NewestChat newestChat(bool kingdom) const override {
+        return varo::newestIn(kingdom ? world : alliance, kingdom, *this);
+    }
     bool inAlliance() const override { return member; }
     bool isBlacklisted(int64_t id) const override { return blacklist.count(id) != 0; }
     bool todoTipTag() const override { return tip; }

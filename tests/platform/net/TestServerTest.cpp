@@ -78,6 +78,10 @@ TEST(TestServerScenario, BadScenariosAreRefusedWithTheirFault) {
         {R"({"faults": [{"atCommand": 2, "fault": "explode"}]})", "scenario.faults[0]: \"fault\" must be one of"},
         {R"({"rules": [{"cmd": 1, "action": 1, "request": {"raw": ["long"]}}]})", "request \"raw\" must list kinds"},
         {R"({"descriptorSets": ["NoSuchFile.pb"]})", "descriptor set NoSuchFile.pb"},
+        {R"({"rules": [{"cmd": 1, "action": 1, "to": "some"}]})", "scenario.rules[0].to: the only value is"},
+        {R"({"timers": [{"every": 2}]})", "scenario.timers[0]: needs \"after\""},
+        {R"({"timers": [{"after": 1, "every": 0}]})", "scenario.timers[0].every: must be seconds above 0"},
+        {R"({"timers": [{"after": 1, "send": [{"cmd": 1}]}]})", "scenario.timers[0].send[0]"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.scenario);
@@ -139,6 +143,47 @@ TEST(TestServerScenario, IncludedFilesAndFoldersAddToTheMainScenario) {
         }
     }
     std::filesystem::remove_all(dir);
+}
+
+// A rule with "to": "all" answers every connection, as a chat server echoes
+// a line; a timer pushes to every connection after its delay and again
+// every period.
+TEST_F(ScenarioRun, RepliesToAllAndTimedPushesReachEveryConnection) {
+    serve(R"({"rules": [{"cmd": 7, "action": 1, "to": "all", "send": [{"cmd": 7, "action": 2, "raw": [{"int": 5}]}]},
+                        {"cmd": 7, "action": 3, "send": [{"cmd": 7, "action": 4}]}],
+              "timers": [{"after": 0.05, "every": 0.05, "send": [{"cmd": 7, "action": 9}]}]})");
+    plat::LNetCenter other;
+    other.connectHost("127.0.0.1", port, "");
+    ASSERT_TRUE(waitUntil(other, [&] { return other.getState() == plat::SOCKETCONNECTED; }));
+    auto pushesOf = [](plat::LNetCenter& c, uint32_t action, size_t wanted) {
+        size_t seen = 0;
+        return waitUntil(c, [&] {
+            while (auto m = c.getNextCmd())
+                if (m->Action() == action) ++seen;
+            return seen >= wanted;
+        });
+    };
+    // The timer comes again and again, to both.
+    EXPECT_TRUE(pushesOf(center, 9, 2));
+    EXPECT_TRUE(pushesOf(other, 9, 2));
+    plat::CommandMessage m;
+    m.PutCmd(7);
+    m.PutAction(1);
+    center.sendCmdP(m);
+    EXPECT_TRUE(pushesOf(center, 2, 1));
+    EXPECT_TRUE(pushesOf(other, 2, 1));
+    // A rule without it answers the asker alone.
+    m.PutAction(3);
+    other.sendCmdP(m);
+    EXPECT_TRUE(pushesOf(other, 4, 1));
+    EXPECT_FALSE(waitUntil(
+        center,
+        [&] {
+            while (auto got = center.getNextCmd())
+                if (got->Action() == 4) return true;
+            return false;
+        },
+        std::chrono::milliseconds(200)));
 }
 
 TEST_F(ScenarioRun, NamesOfTheCommandTableStandForTheirNumbers) {

@@ -1,7 +1,10 @@
 #pragma once
-// The marquee's requests, until the marquee line is drawn by the chat
-// feature: a request run at once on the main screen, or one waiting for the
-// main screen to start it. The chat's marquee view takes both from here.
+// The marquee's queue: one announcement strip at a time, the requests that
+// wait for it, and the start timer. The strip itself is a view
+// (MarqueeMiniView) that installs its maker here and calls runNextMarquee
+// when its passes are done.
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,18 +14,33 @@ struct Request {
     std::string contentStr;
     double delayTime = 0;  // seconds before the line shows
     int times = 1;
-    bool isForceRun = false;
-    bool isRepeat = false;
+    bool isForceRun = false;  // waits its turn; an unforced one is dropped
+    bool isRepeat = false;    // comes back 5 s after each run while alone
 };
 
-// A request to run now (the main screen shows).
+inline constexpr double kRepeatDelay = 5;
+
+// Accepts, queues or drops a request: a forced one waits behind a running
+// strip, an unforced one is dropped then.
 void runMarqueeMiniView(const Request& request);
-// A request kept until the main screen starts the queue.
+// Appends the request to the queue, whatever its flags (away from the main
+// screen).
 void waittingInMainView(const Request& request);
-// Empties the queue and forgets the running lines.
+// Marks the strip idle and starts the first queued request.
+void runNextMarquee();
+// Not running, no last text, an empty queue; a pending start still shows.
 void ResetData();
 
+bool isMarqueeRunning();
+const std::string& marqueeStr();
+const std::deque<Request>& waiting();
+// The requests accepted to run, latest last (at most 32): what the strip
+// was asked to show, for logs and tests.
 const std::vector<Request>& running();
-const std::vector<Request>& waiting();
+
+// Builds and shows the strip (text, passes); installed by the view. Without
+// one the strip is only logged and counts as shown at once.
+using StripMaker = std::function<void(const std::string& text, int times)>;
+void setStripMaker(StripMaker maker);
 
 }  // namespace varo::MarqueeQueue

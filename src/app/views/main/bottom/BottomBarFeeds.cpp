@@ -1,9 +1,11 @@
 #include "app/views/main/bottom/BottomBarFeeds.h"
 
 #include "app/ModuleMgr.h"
+#include "app/constant/WholeDefine.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
+#include "app/models/chat/ChatMgr.h"
 #include "app/models/player/CommentMgr.h"
 #include "platform/core/Log.h"
 
@@ -61,9 +63,49 @@ int64_t BottomBarFeeds::allianceGifts() const {
 }
 int64_t BottomBarFeeds::boxesWaiting() const { return 0; }
 void BottomBarFeeds::requestChestsData() { plat::logInfo("BottomBar: the chest list is not kept yet"); }
-std::vector<ChatLine> BottomBarFeeds::worldChat() const { return {}; }
-std::vector<ChatLine> BottomBarFeeds::allianceChat() const { return {}; }
-bool BottomBarFeeds::chatListEmpty() const { return worldChat().empty() && allianceChat().empty(); }
+namespace {
+ChatLine chatLineOf(const ChatRecord& r) {
+    return {r.chatType, r.playerID, r.name, r.content, r.identify, r.messageId, r.vipLevel, r.vipActivation, r.isSys};
+}
+std::optional<ChatLine> chatLineOf(const ChatLinePtr& r) {
+    if (!r) return std::nullopt;
+    return chatLineOf(*r);
+}
+std::vector<ChatLine> chatLinesOf(const std::vector<ChatLinePtr>& lines) {
+    std::vector<ChatLine> out;
+    out.reserve(lines.size());
+    for (const auto& l : lines) out.push_back(chatLineOf(*l));
+    return out;
+}
+}  // namespace
+
+std::vector<ChatLine> BottomBarFeeds::worldChat() const { return chatLinesOf(mgr<ChatMgr>().GetWorldChat()); }
+std::vector<ChatLine> BottomBarFeeds::allianceChat() const { return chatLinesOf(mgr<ChatMgr>().GetAllianceChat()); }
+bool BottomBarFeeds::chatListEmpty() const { return !newestChat(true).line && !newestChat(false).line; }
+
+NewestChat BottomBarFeeds::newestChat(bool kingdom) const {
+    auto& chat = mgr<ChatMgr>();
+    const auto newest = kingdom ? chat.newestWorldChat() : chat.newestAllianceChat();
+    return {chatLineOf(newest.line), chatLineOf(newest.previous)};
+}
+
+NewestChat newestIn(const std::vector<ChatLine>& lines, bool kingdom, const BottomBarFeeds& feeds) {
+    NewestChat out;
+    for (size_t i = lines.size(); i-- > 0;) {
+        const ChatLine& line = lines[i];
+        const bool system = line.chatType == WholeDefine::ChatType::SYSTEM_MESSAGE_CHAT;
+        const bool shown =
+            kingdom ? (system || !feeds.isBlacklisted(line.playerID)) : !feeds.isBlacklisted(line.playerID);
+        if (!shown) continue;
+        if (!out.line) {
+            out.line = line;
+            continue;
+        }
+        out.previous = line;
+        break;
+    }
+    return out;
+}
 
 bool BottomBarFeeds::inAlliance() const {
     auto& registry = gModuleMgr();

@@ -1,10 +1,12 @@
 #pragma once
 // What the bottom bar reads of the mail, alliance, chest, chat and to-do
 // models, behind one seam. The standing feeds read the managers; where a
-// model keeps nothing yet (no mails, no chat lines, no help list), they
-// answer empty. Tests and later features install their own.
+// model keeps nothing yet (no mails, no help list), they
+// answer empty; the chat lines come from the chat manager. Tests and later
+// features install their own.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,17 @@ struct ChatLine {
     int64_t playerID = 0;
     std::string name;
     std::string content;
+    int64_t identify = 0;  // the chat manager's key of the line (0: none)
+    int64_t messageId = 0;
+    int64_t vipLevel = 0;
+    int64_t vipActivation = 0;
+    bool isSys = false;
     bool operator==(const ChatLine&) const = default;
+};
+
+// The newest line a channel shows and the shown line before it.
+struct NewestChat {
+    std::optional<ChatLine> line, previous;
 };
 
 // The terms of the alliance button's badge.
@@ -54,6 +66,9 @@ public:
     virtual std::vector<ChatLine> worldChat() const;
     virtual std::vector<ChatLine> allianceChat() const;
     virtual bool chatListEmpty() const;
+    // The newest line of the kingdom (system lines whoever sent them, others
+    // past the blacklist) or of the own alliance (past the blacklist).
+    virtual NewestChat newestChat(bool kingdom) const;
     virtual bool inAlliance() const;
     virtual bool isBlacklisted(int64_t playerID) const;
     // The to-do prompt: its period in minutes, its switch (off while a
@@ -64,6 +79,10 @@ public:
     virtual void refreshToDoList() {}
     virtual void popTodoLayer();
 };
+
+// The newest line of `lines` (oldest first) by the same rule, for feeds
+// that hold their lines as lists.
+NewestChat newestIn(const std::vector<ChatLine>& lines, bool kingdom, const BottomBarFeeds& feeds);
 
 // The installed feeds (the standing ones until another is installed).
 BottomBarFeeds& bottomBarFeeds();

@@ -193,7 +193,7 @@ void MainBottomLayer::listen() {
     own(mgr<ChatMgr>().addModuleEventListener([this](const ChatMgr::ChatChanged& e) {
         if (e.op != WholeDefine::OperateType::ADD) return;
         if (bottomBarFeeds().chatListEmpty()) return;
-        setContentByChannel(e.msg ? e.msg->chatType : Chat::COUNTRY_CHAT);
+        setContentByChannel(e.msg ? e.msg->chatType : e.chatType);
     }));
     auto& bus = gViewEvent();
     own(bus.addEventListener([this](const ViewEvents::ChatSwitchChange& e) { chatOpen_ = e.open; }));
@@ -349,23 +349,12 @@ void MainBottomLayer::setContentByChannel(int64_t chatType) {
     if (channel_ != chatType && chatType != Chat::SYSTEM_MESSAGE_CHAT) return;
     if (auto* person = widget("img_person")) person->setVisible(channel_ != Chat::UNION_CHAT);
     if (auto* alliance = widget("img_alliance")) alliance->setVisible(channel_ == Chat::UNION_CHAT);
-    auto& feeds = bottomBarFeeds();
     const bool kingdom = chatType != Chat::UNION_CHAT;
-    const std::vector<ChatLine> lines = kingdom ? feeds.worldChat() : feeds.allianceChat();
+    NewestChat newest = bottomBarFeeds().newestChat(kingdom);
     auto isSystem = [](const ChatLine& l) { return l.chatType == Chat::SYSTEM_MESSAGE_CHAT; };
-    ChatLine shown;
-    std::optional<ChatLine> previous;
-    bool exist = false;
-    for (size_t i = lines.size(); i-- > 0;) {
-        const ChatLine& line = lines[i];
-        const bool qualifies =
-            kingdom ? (isSystem(line) || !feeds.isBlacklisted(line.playerID)) : !feeds.isBlacklisted(line.playerID);
-        if (!qualifies) continue;
-        shown = line;
-        exist = true;
-        if (i > 0) previous = lines[i - 1];
-        break;
-    }
+    const bool exist = newest.line.has_value();
+    ChatLine shown = exist ? *newest.line : ChatLine{};
+    std::optional<ChatLine> previous = newest.previous;
     if (exist && kingdom) {
         if (isSystem(shown)) shown.name = i18nText("chat_system");
         if (previous && isSystem(*previous)) previous->name = i18nText("chat_system");

@@ -1,0 +1,89 @@
+// A chat channel of 10,000 lines against one of 100: adding a live line with
+// the newest lines the preview asks for, and a frame of the preview while it
+// slides; each should stay within 1.2 times the small channel's. The
+// channel's cap bounds what the manager holds, printed beside.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/ModuleMgr.h"
+#include "app/constant/WholeDefine.h"
+#include "app/models/chat/ChatMgr.h"
+#include "app/models/gViewEvent.h"
+#include "app/views/main/bottom/BottomBarFeeds.h"
+#include "app/views/main/bottom/MiniChatView.h"
+#include "bench/support/MedianRatios.h"
+#include "platform/testkit/ScreenKit.h"
+
+namespace {
+
+namespace Chat = varo::WholeDefine::ChatType;
+
+varo::ChatCmd::ChatData lineAt(int64_t i) {
+    varo::ChatCmd::ChatData d;
+    d.chatType = Chat::COUNTRY_CHAT;
+    d.playerID = 6000 + i % 50;
+    d.name = "Player" + std::to_string(i % 50);
+    d.content = "A line of kingdom chat number " + std::to_string(i);
+    d.sendTime = "2027-01-01 10:00:00";
+    return d;
+}
+
+varo::ChatMgr& filled(int64_t lines) {
+    varo::resetModuleMgrForTests();
+    auto& registry = varo::gModuleMgr();
+    registry.registerManager("gViewEvent",
+                             [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
+    auto& chat = varo::mgr<varo::ChatMgr>();
+    chat.setChannelCap(size_t(lines));
+    for (int64_t i = 0; i < lines; ++i) chat.AddChat(lineAt(i), true);
+    return chat;
+}
+
+// A live line and the preview's question about the channel's newest lines.
+void addLine(benchmark::State& state) {
+    auto& chat = filled(state.range(0));
+    int64_t i = state.range(0);
+    for (auto _ : state) {
+        chat.AddChat(lineAt(i++), false);
+        auto newest = varo::bottomBarFeeds().newestChat(true);
+        benchmark::DoNotOptimize(newest);
+    }
+    state.counters["lines_held"] = double(chat.storedLines());
+}
+
+// A frame of the preview with a line sliding in every frame's second.
+void previewFrame(benchmark::State& state) {
+    plat::testkit::ScreenKit kit;
+    auto& chat = filled(state.range(0));
+    auto view = kit.show(varo::MiniChatView::create({470, 45}));
+    plat::NodeVisitor nothing;
+    int64_t i = state.range(0);
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 60 == 0) {
+            chat.AddChat(lineAt(i++), false);
+            auto newest = varo::bottomBarFeeds().newestChat(true);
+            view->pushChatContent(*newest.line, Chat::COUNTRY_CHAT, newest.previous, true);
+        }
+        kit.stepFrames(1);
+        kit.scene().visit(nothing);
+    }
+    view->removeFromParent();
+}
+
+void BM_AddLine(benchmark::State& state) { addLine(state); }
+void BM_PreviewFrame(benchmark::State& state) { previewFrame(state); }
+
+BENCHMARK(BM_AddLine)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreviewFrame)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchsupport::MedianReporter reporter;
+    benchsupport::runWithMedians(argc, argv, reporter);
+    reporter.printRatio("adding a line, 10,000 against 100", "BM_AddLine/10000", "BM_AddLine/100");
+    reporter.printRatio("a preview frame, 10,000 against 100", "BM_PreviewFrame/10000", "BM_PreviewFrame/100");
+    return 0;
+}

@@ -1,0 +1,79 @@
+#include "app/views/chat/TopPopMesView.h"
+
+#include "app/constant/WholeDefine.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/models/chat/TopPopQueue.h"
+#include "app/widgets/PopupPlacement.h"
+#include "app/widgets/Sounds.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Action.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+
+namespace varo {
+
+std::shared_ptr<TopPopMesView> TopPopMesView::create(const std::string& contentStr) {
+    std::shared_ptr<TopPopMesView> view(new TopPopMesView(contentStr));
+    view->build();
+    return view;
+}
+
+TopPopMesView::TopPopMesView(const std::string& contentStr) : text_(contentStr) { setName("TopPopMesView"); }
+
+std::string TopPopMesView::text() const { return text_; }
+
+void TopPopMesView::build() {
+    auto bg = plat::Sprite::create(kImage, {640, 110});
+    const auto size = bg->getContentSize();
+    setContentSize(size);
+    bg->setAnchorPoint({0, 0});
+    addChild(bg, 0);
+    auto label = plat::Label::createWithSystemFont(text_, "Arial", kFontSize, {kTextWidth, kTextHeight},
+                                                   plat::TextHAlignment::Center, plat::TextVAlignment::Center);
+    label->setPosition(size.width / 2, size.height / 2);
+    label->setName("top_pop_text");
+    addChild(label, 1);
+    // Hangs from its top-left corner; positions are those of the top edge.
+    setAnchorPoint({0, 1});
+    const float H = plat::Director::shared().getWinSize().height, h = size.height;
+    setPosition(0, H + h);
+    runAction(plat::Sequence::create({
+        plat::MoveTo::create(kStep, {0, H - kOvershoot}),
+        plat::MoveTo::create(kStep, {0, H}),
+        plat::DelayTime::create(kStay),
+        plat::MoveTo::create(kStep, {0, H - kOvershoot}),
+        plat::MoveTo::create(kStep, {0, H + h}),
+        plat::CallFunc::create(plat::weakly(this,
+                                            [](TopPopMesView& self) {
+                                                self.removeFromParent(true);
+                                                TopPopQueue::bannerFinished();
+                                            })),
+    }));
+}
+
+void TopPopMesView::install() {
+    TopPopQueue::setBannerMaker([](const std::string& text) {
+        auto banner = TopPopMesView::create(text);
+        functionCommon::playSoundDeffect(WholeDefine::Sound::headmanLogin);
+        if (!functionCommon::addWidgetToCurWindow(banner, 99)) TopPopQueue::bannerFinished();
+    });
+}
+
+namespace {
+const bool installed = [] {
+    TopPopMesView::install();
+    return true;
+}();
+
+// args: {text}.
+const ScreenRegistration registration{"TopPopMesView", ScreenKind::Overlay,
+                                      [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+                                          auto banner = TopPopMesView::create(plat::textField(args, "text"));
+                                          functionCommon::addWidgetToCurWindow(banner, 99);
+                                          return banner;
+                                      },
+                                      ScreenOptions().demo(R"({"text": "King Brannoc is online!"})")};
+}  // namespace
+
+}  // namespace varo
