@@ -9,6 +9,7 @@
 #include "app/command/CmdPB.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceLogic.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/support/ShownToPlayer.h"
@@ -16,7 +17,10 @@
 #include "app/views/BadgeLayer.h"
 #include "app/views/MenuList/MenuCell.h"
 #include "app/views/alliance/AllianceCreateController.h"
+#include "app/views/alliance/AllianceInfoController.h"
 #include "app/views/alliance/AllianceJoinList.h"
+#include "app/views/alliance/AllianceMemberCells.h"
+#include "app/views/alliance/AllianceMemberScreens.h"
 #include "app/views/alliance/AllianceViewController.h"
 #include "app/views/alliance/CreateAllianceView.h"
 #include "app/widgets/UIPushButton.h"
@@ -179,7 +183,7 @@ TEST_F(AllianceScreensTest, TheSearchBarInDigitsModeKeepsTheDigits) {
 
 TEST_F(AllianceScreensTest, TheCreateFormChecksNameAndTagWithTheServer) {
     play(0);
-    auto screen = kit.show(AllianceCreateController::create(2));
+    auto screen = kit.show(AllianceCreateController::create(AllianceCreateController::kCreate));
     auto* form = screen->createForm();
     EXPECT_FALSE(form->createButton()->isButtonEnabled());
     // A taken name, then a free one.
@@ -236,6 +240,88 @@ TEST_F(AllianceScreensTest, TheCreateFormChecksNameAndTagWithTheServer) {
     EXPECT_EQ(lang->getLanguageValue(), 18);
     lang->step(1);
     EXPECT_EQ(lang->getLanguageValue(), 0);
+}
+
+TEST_F(AllianceScreensTest, TheCardOfTheOwnAllianceAsksAfreshAndHidesTheApplyButton) {
+    play(71);
+    const size_t asked = membership(gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_AID).size();
+    auto card = kit.show(AllianceInfoController::create());
+    card->viewDidLoad();
+    ASSERT_TRUE(stepUntil([&] { return card->hasRow(); }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(membership(gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_AID).size(), asked + 1) << "always a fresh request";
+    EXPECT_EQ(card->nameLabel()->getString(), "[IW]Iron Wolves");
+    const auto* own = mgr<AllianceBaseMgr>().cachedAlliance(71);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(card->membersLabel()->getString(),
+              std::to_string(own->row.headCount) + "/" +
+                  std::to_string(AllianceLogic::GetMemberLimit(own->row.technologyLv)));
+    EXPECT_FALSE(card->applyButton()->isVisible()) << "a member never sees it";
+    // Another alliance's card: still hidden for a member.
+    auto other = kit.show(AllianceInfoController::create(72));
+    other->viewDidLoad();
+    ASSERT_TRUE(stepUntil([&] { return other->hasRow(); }));
+    EXPECT_FALSE(other->applyButton()->isVisible());
+}
+
+TEST_F(AllianceScreensTest, TheMemberListGroupsByRankAndTheVicePresidentManagesAnElite) {
+    play(71);
+    auto screen = kit.show(AllianceMemberController::create());
+    screen->viewDidLoad();
+    ASSERT_TRUE(settle());
+    ASSERT_NE(screen->dataSource(), nullptr);
+    const auto& rows = screen->dataSource()->rows();
+    std::vector<varo::MemberRecord> members;
+    for (const auto& r : rows)
+        if (r.cellType == 2) members.push_back(r.data);
+    ASSERT_EQ(members.size(), 12u);
+    EXPECT_EQ(members.front()->pid, 5002) << "the president first";
+    EXPECT_EQ(members.back()->pid, 5014) << "the unreadable login last in its rank";
+    EXPECT_EQ(members.back()->loginTime, "not a date");
+    // The own row's button is off in both kinds of list.
+    for (int kind : {AllianceMemInfoCell::member_manage, AllianceMemInfoCell::member_look}) {
+        auto self = kit.show(AllianceMemInfoCell::create(kind, members[1]));
+        EXPECT_EQ(members[1]->pid, kSelf);
+        EXPECT_FALSE(self->manageButton()->isButtonEnabled());
+        auto other = kit.show(AllianceMemInfoCell::create(kind, members.back()));
+        EXPECT_TRUE(other->manageButton()->isButtonEnabled());
+    }
+    varo::MemberRecord elite, vice;
+    for (const auto& m : members) {
+        if (m->post == 2510 && !elite) elite = m;
+        if (m->post == 2511 && m->pid != kSelf) vice = m;
+    }
+    ASSERT_TRUE(elite && vice);
+    auto onVice = kit.show(AllianceManagePopWin::create("vice", vice));
+    EXPECT_FALSE(onVice->rankButton()->isButtonEnabled());
+    EXPECT_FALSE(onVice->outofButton()->isButtonEnabled());
+    auto onElite = kit.show(AllianceManagePopWin::create("elite", elite));
+    EXPECT_TRUE(onElite->rankButton()->isButtonEnabled());
+    EXPECT_TRUE(onElite->outofButton()->isButtonEnabled());
+    auto rank = kit.show(AllianceMemChangeRankPop::create("elite", elite));
+    EXPECT_FALSE(rank->upButton()->isButtonEnabled());
+    EXPECT_TRUE(rank->downButton()->isButtonEnabled());
+    rank->btnDownCheck();
+    ASSERT_TRUE(stepUntil([&] { return membership(gc::CTS_ALLIANCE_APPOINT_MEMBER).size() == 1; }));
+    EXPECT_EQ(membership(gc::CTS_ALLIANCE_APPOINT_MEMBER).front()["pid"], elite->pid);
+    EXPECT_TRUE(rank->isClosed());
+    onElite->btnOutofSureCheck();
+    ASSERT_TRUE(stepUntil([&] { return membership(gc::CTS_ALLIANCE_REMOVE_MEMBER).size() == 1; }));
+    EXPECT_TRUE(onElite->isClosed());
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(screen->dataSource()->rows().empty());
+}
+
+TEST_F(AllianceScreensTest, RightsOfARankAndTheTransferList) {
+    play(71);
+    for (int64_t post : {2509, 2510, 2511, 2512}) {
+        auto rights = kit.show(AllianceRightInfoController::create(post));
+        EXPECT_EQ(rights->rows().size(), 22u) << post;
+    }
+    EXPECT_TRUE(kit.show(AllianceRightInfoController::create(std::nullopt))->rows().empty());
+    auto demise = kit.show(AllianceDemiseController::create());
+    EXPECT_EQ(demise->cells().size(), 11u) << "every member but the player";
+    for (auto* cell : demise->cells()) EXPECT_NE(cell->nameLabel()->getString(), std::to_string(kSelf));
 }
 
 }  // namespace
