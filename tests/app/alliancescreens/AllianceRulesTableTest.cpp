@@ -203,5 +203,32 @@ TEST(AllianceScreenRules, ManageAndRankButtonsByRank) {
     EXPECT_EQ(rankAfter(2509, false), std::nullopt);
 }
 
+TEST(AllianceScreenRules, ManageMenuEntriesByRank) {
+    EXPECT_TRUE(manageEntries(2508).empty());
+    EXPECT_TRUE(manageEntries(0).empty());
+    EXPECT_EQ(manageEntries(2509), (std::vector<int>{3, 4, 11}));
+    EXPECT_EQ(manageEntries(2510), (std::vector<int>{3, 4, 11}));
+    EXPECT_EQ(manageEntries(2511), (std::vector<int>{1, 2, 3, 4, 6, 11}));
+    EXPECT_EQ(manageEntries(2512), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 12, 9, 10}));
+}
+
+TEST(AllianceScreenRules, TheRenameTagTable) {
+    struct Case {
+        const char* tag;
+        RenameTag outcome;
+    };
+    for (const Case& c :
+         {Case{"abc", RenameTag::Ask}, Case{"A1z", RenameTag::Ask}, Case{"a_b", RenameTag::BadChars},
+          Case{"a b", RenameTag::BadChars}, Case{"ab", RenameTag::BadLength}, Case{"a", RenameTag::BadLength},
+          Case{"\xe4\xb8\xad\xe6\x96\x87\xe5\xad\x97", RenameTag::BadLength},
+          Case{"\xe4\xb8\xad", RenameTag::BadChars}}) {
+        EXPECT_EQ(renameTagCheck(c.tag), c.outcome) << c.tag;
+    }
+    // The own name or tag, though the server knows an alliance with it.
+    EXPECT_TRUE(nameFree(true, "IWX", "IWX"));
+    EXPECT_FALSE(nameFree(true, "ABC", "IWX"));
+    EXPECT_TRUE(nameFree(false, "ABC", "IWX"));
+}
+
 }  // namespace
 }  // namespace alliancescreens

@@ -11,6 +11,7 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
@@ -19,10 +20,15 @@
 #include "app/views/alliance/AllianceCreateController.h"
 #include "app/views/alliance/AllianceInfoController.h"
 #include "app/views/alliance/AllianceJoinList.h"
+#include "app/views/alliance/AllianceManageController.h"
 #include "app/views/alliance/AllianceMemberCells.h"
 #include "app/views/alliance/AllianceMemberScreens.h"
+#include "app/views/alliance/AllianceRenameController.h"
+#include "app/views/alliance/AllianceSettingScreens.h"
 #include "app/views/alliance/AllianceViewController.h"
 #include "app/views/alliance/CreateAllianceView.h"
+#include "app/views/alliance/NotJoinAllianceView.h"
+#include "app/views/alliance/PlayerApplyAndInviteView.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
 #include "platform/net/CommandMessage.h"
@@ -322,6 +328,122 @@ TEST_F(AllianceScreensTest, RightsOfARankAndTheTransferList) {
     auto demise = kit.show(AllianceDemiseController::create());
     EXPECT_EQ(demise->cells().size(), 11u) << "every member but the player";
     for (auto* cell : demise->cells()) EXPECT_NE(cell->nameLabel()->getString(), std::to_string(kSelf));
+}
+
+TEST_F(AllianceScreensTest, TheManageMenuOfAVicePresidentAndLeavingOnlyOnSuccess) {
+    play(71);
+    auto menu = kit.show(AllianceManageController::create());
+    menu->viewDidLoad();
+    EXPECT_EQ(menu->rank(), 2511);
+    EXPECT_EQ(menu->entries(), (std::vector<int>{1, 2, 3, 4, 6, 11}));
+    // The own public record keeps its alliance until the server agrees.
+    auto& others = mgr<OtherMgr>();
+    others.GetPlayerData(kSelf);
+    ASSERT_TRUE(stepUntil([&] { return others.GetPlayerDataNotRequest(kSelf) != nullptr; }));
+    auto own = others.GetPlayerDataNotRequest(kSelf);
+    own->aid = 71;
+    int quits = 0;
+    auto heard = gViewEvent().addEventListener<ViewEvents::AllianceQuitSuccess>([&] {
+        ++quits;
+        EXPECT_EQ(own->aid, 0) << "cleared before the screens hear of it";
+    });
+    menu->sureQuit();
+    EXPECT_EQ(own->aid, 71);
+    ASSERT_TRUE(stepUntil([&] { return quits == 1; }));
+    EXPECT_EQ(mgr<AllianceBaseMgr>().GetAllianceID(), 0);
+}
+
+TEST_F(AllianceScreensTest, TheOwnApplicationsAndInvitationsRevokeAndAgree) {
+    play(0);
+    auto screen = kit.show(AllianceCreateController::create(AllianceCreateController::kInvites));
+    screen->viewDidLoad();
+    auto* view = screen->invitesView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(settle());
+    auto* applied = view->applyList();
+    ASSERT_NE(applied, nullptr);
+    EXPECT_EQ(view->inviteList(), nullptr) << "made on its first choice";
+    const auto rows = applied->shownRows();
+    ASSERT_FALSE(rows.empty());
+    const size_t before = rows.size();
+    rows.front()->btnJoinCallback();
+    ASSERT_TRUE(stepUntil([&] { return membership(gc::CTS_ALLIANCE_CANCEL_APPLY).size() == 1; }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(applied->shownRows().size(), before - 1);
+    view->btnInviteCallback();
+    ASSERT_NE(view->inviteList(), nullptr);
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(applied->isVisible());
+    const auto invites = view->inviteList()->shownRows();
+    ASSERT_FALSE(invites.empty());
+    EXPECT_NE(invites.front()->refuseButton(), nullptr);
+    int entered = 0;
+    auto heard = gViewEvent().addEventListener<ViewEvents::EnterAlliance>([&] { ++entered; });
+    invites.front()->btnJoinCallback();
+    ASSERT_TRUE(stepUntil([&] { return membership(gc::CTS_ALLIANCE_AGREE_INVITATION).size() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return entered == 1; }));
+}
+
+TEST_F(AllianceScreensTest, TheJoinFirstPopUpFreesTheEditBoxesWhenItCloses) {
+    play(0);
+    auto pop = kit.show(NotJoinAllianceView::create());
+    int freed = 0;
+    auto heard = gViewEvent().addEventListener<ViewEvents::EditboxEnableChange>([&] { ++freed; });
+    pop->btnCloseCallback();
+    pop->btnCloseCallback();
+    EXPECT_EQ(freed, 1) << "once, however often it is tapped";
+    EXPECT_EQ(pop->getParent(), nullptr);
+}
+
+TEST_F(AllianceScreensTest, TheRenameFormStartsCheckedAndNeverSendsAnEditedText) {
+    play(71);
+    auto form = kit.show(AllianceRenameController::create());
+    form->viewDidLoad();
+    EXPECT_EQ(form->nameBox()->getText(), "Iron Wolves");
+    EXPECT_TRUE(form->nameState());
+    EXPECT_TRUE(form->signState());
+    EXPECT_TRUE(form->checkButton()->isButtonEnabled());
+    // Edited: pending again, the button off.
+    type(*form->nameBox(), "Iron Wolvez", false);
+    EXPECT_FALSE(form->nameState());
+    EXPECT_FALSE(form->checkButton()->isButtonEnabled());
+    const size_t renames = membership(gc::CTS_ALLIANCE_EDIT_NAME_AND_SIGN).size();
+    form->btnCheckCallback();
+    kit.stepFrames(3);
+    EXPECT_EQ(membership(gc::CTS_ALLIANCE_EDIT_NAME_AND_SIGN).size(), renames);
+    // A name another alliance holds, then the own name again.
+    type(*form->nameBox(), "Lions", true);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(form->nameNotice()->getString(), "This name is already taken");
+    EXPECT_FALSE(form->nameState());
+    type(*form->signBox(), "a_b", true);
+    EXPECT_EQ(form->signNotice()->getString(), "Invalid Legion tag");
+    EXPECT_FALSE(form->signState());
+    type(*form->signBox(), "ab", true);
+    EXPECT_FALSE(form->signState());
+}
+
+TEST_F(AllianceScreensTest, TheDescriptionCountsCharactersAndTheSwitchSendsEachTap) {
+    play(71);
+    auto editor = kit.show(AllianceDescribeController::create());
+    std::string chinese;
+    for (int i = 0; i < 40; ++i) chinese += "\xe5\x86\x9b";
+    for (const auto& [text, count] : {std::pair<std::string, std::string>{std::string(37, 'a'), "37/120"},
+                                      std::pair<std::string, std::string>{chinese, "40/120"}}) {
+        auto* box = editor->editBox();
+        box->beginEditing();
+        box->replaceText(text);
+        box->endEditing(true);
+        EXPECT_EQ(editor->textLabel()->getString(), text);
+        EXPECT_EQ(editor->counter()->getString(), count);
+    }
+    editor->btnCheckCallback();
+    ASSERT_TRUE(stepUntil([&] { return membership(gc::CTS_ALLIANCE_EDIT_INTRODUCTION).size() == 1; }));
+    // An empty text is never sent.
+    editor->textLabel()->setString("");
+    editor->btnCheckCallback();
+    kit.stepFrames(3);
+    EXPECT_EQ(membership(gc::CTS_ALLIANCE_EDIT_INTRODUCTION).size(), 1u);
 }
 
 }  // namespace

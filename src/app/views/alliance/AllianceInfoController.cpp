@@ -164,10 +164,9 @@ void AllianceInfoController::refreshView() {
         }
         list_->reload();
     }
-    const auto state =
-        alliancescreens::applyButton(AllianceLogic::CheckCurrPlayerInAlliance(),
-                                     AllianceLogic::CheckAllianceIsInApplyList(aid_), row.headCount, technologyLv_,
-                                     row.isAutoJoin != 0);
+    const auto state = alliancescreens::applyButton(AllianceLogic::CheckCurrPlayerInAlliance(),
+                                                    AllianceLogic::CheckAllianceIsInApplyList(aid_), row.headCount,
+                                                    technologyLv_, row.isAutoJoin != 0);
     apply_->setVisible(state.visible);
     if (state.visible) {
         apply_->setButtonLabelString(i18nText(state.key));
@@ -185,7 +184,8 @@ void AllianceInfoController::btnReviewCallback() {
 }
 
 void AllianceInfoController::btnMemberCallback() {
-    if (hasRow_) playerscreens::openByName("AllianceMemberController", {{"aid", aid_}, {"layerTypeCate", "member_look"}});
+    if (hasRow_)
+        playerscreens::openByName("AllianceMemberController", {{"aid", aid_}, {"layerTypeCate", "member_look"}});
 }
 
 void AllianceInfoController::btnLeaderCallback() {
@@ -214,12 +214,12 @@ const ScreenRegistration registration{
         return AllianceInfoController::create(aid);
     }};
 // The ranking's alliance rows open the card of their alliance ({id}).
-const ScreenRegistration fromRanking{
-    "AllianceInfoWindow", ScreenKind::Screen, [](const plat::Record& args) {
-        std::optional<int64_t> aid;
-        if (args.is_object() && args.contains("id") && args["id"].is_number_integer()) aid = args["id"].get<int64_t>();
-        return AllianceInfoController::create(aid);
-    }};
+const ScreenRegistration fromRanking{"AllianceInfoWindow", ScreenKind::Screen, [](const plat::Record& args) {
+                                         std::optional<int64_t> aid;
+                                         if (args.is_object() && args.contains("id") && args["id"].is_number_integer())
+                                             aid = args["id"].get<int64_t>();
+                                         return AllianceInfoController::create(aid);
+                                     }};
 }  // namespace
 
 }  // namespace varo

@@ -60,8 +60,7 @@ private:
     plat::Label *name_ = nullptr, *leader_ = nullptr, *power_ = nullptr, *members_ = nullptr, *language_ = nullptr;
     plat::Label* description_ = nullptr;
     plat::Node* badge_ = nullptr;
-    UIPushButton *apply_ = nullptr, *review_ = nullptr, *member_ = nullptr, *leaderBtn_ = nullptr,
-                 *property_ = nullptr;
+    UIPushButton *apply_ = nullptr, *review_ = nullptr, *member_ = nullptr, *leaderBtn_ = nullptr, *property_ = nullptr;
     UIListView* list_ = nullptr;
     plat::Subscriptions listeners_;
 };

@@ -52,9 +52,8 @@ UIPushButton* addButton(Owner& owner, plat::Node& parent, const std::string& nam
     auto b = WindowParts::button(kNormal, kNormal, kDisabled, title);
     b->setName(name);
     b->setPosition(at.x, at.y);
-    functionCommon::registerButtonEvent(b.get(), plat::weakly(&owner, [handler](Owner& self, UIButton&) {
-                                            (self.*handler)();
-                                        }));
+    functionCommon::registerButtonEvent(b.get(),
+                                        plat::weakly(&owner, [handler](Owner& self, UIButton&) { (self.*handler)(); }));
     parent.addChild(b);
     return b.get();
 }
@@ -292,8 +291,8 @@ void AllianceManagePopWin::init(std::string name, MemberRecord info) {
                        &AllianceManagePopWin::btnOutofCheck);
     addToWindowBottom(content);
     auto own = base().GetPlayerInfo();
-    const bool may = info_ && alliancescreens::mayManage(own ? std::optional<int64_t>(own.value->post) : std::nullopt,
-                                                         info_->post);
+    const bool may =
+        info_ && alliancescreens::mayManage(own ? std::optional<int64_t>(own.value->post) : std::nullopt, info_->post);
     rank_->setButtonEnabled(may);
     outof_->setButtonEnabled(may);
 }
@@ -348,8 +347,8 @@ void AllianceMemChangeRankPop::init(std::string name, MemberRecord info) {
                       &AllianceMemChangeRankPop::btnDownCheck);
     addToWindowBottom(content);
     auto own = base().GetPlayerInfo();
-    const auto buttons = alliancescreens::rankButtons(
-        own ? std::optional<int64_t>(own.value->post) : std::nullopt, info_ ? info_->post : 0);
+    const auto buttons = alliancescreens::rankButtons(own ? std::optional<int64_t>(own.value->post) : std::nullopt,
+                                                      info_ ? info_->post : 0);
     up_->setButtonEnabled(buttons.up);
     down_->setButtonEnabled(buttons.down);
 }

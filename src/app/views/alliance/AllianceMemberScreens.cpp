@@ -47,8 +47,7 @@ std::shared_ptr<plat::Node> rankIcon(int64_t post, float scale) {
 
 // ---- the member list ----
 
-std::shared_ptr<AllianceMemberController> AllianceMemberController::create(std::optional<int64_t> aid,
-                                                                           int layerType) {
+std::shared_ptr<AllianceMemberController> AllianceMemberController::create(std::optional<int64_t> aid, int layerType) {
     std::shared_ptr<AllianceMemberController> screen(new AllianceMemberController());
     screen->init(aid, layerType);
     return screen;
@@ -247,11 +246,10 @@ const ScreenRegistration members{"AllianceMemberController", ScreenKind::Screen,
 const ScreenRegistration ranks{"AlianceRightController", ScreenKind::Screen,
                                [](const plat::Record&) { return AlianceRightController::create(); }};
 // args: {data} the rank (2509 to 2512).
-const ScreenRegistration rights{"AllianceRightInfoController", ScreenKind::Screen,
-                                [](const plat::Record& args) {
-                                    return AllianceRightInfoController::create(intArg(args, "data"));
-                                },
-                                ScreenOptions().demo(R"({"data": 2511})")};
+const ScreenRegistration rights{
+    "AllianceRightInfoController", ScreenKind::Screen,
+    [](const plat::Record& args) { return AllianceRightInfoController::create(intArg(args, "data")); },
+    ScreenOptions().demo(R"({"data": 2511})")};
 const ScreenRegistration demise{"AllianceDemiseController", ScreenKind::Screen,
                                 [](const plat::Record&) { return AllianceDemiseController::create(); }};
 }  // namespace

@@ -159,4 +159,24 @@ std::optional<int64_t> rankAfter(int64_t memberPost, bool up) {
     return std::nullopt;
 }
 
+std::vector<int> manageEntries(int64_t post) {
+    using namespace AllianceLogic::PositionNum;
+    switch (post) {
+        case AORG_APOS_MEMBER:
+        case AORG_APOS_ELITE:
+            return {3, 4, 11};
+        case AORG_APOS_VICEPRESIDENT:
+            return {1, 2, 3, 4, 6, 11};
+        case AORG_APOS_PRESIDENT:
+            return {1, 2, 3, 4, 5, 6, 7, 8, 12, 9, 10};
+        default:
+            return {};
+    }
+}
+
+RenameTag renameTagCheck(std::string_view typed) {
+    if (typed.size() != 3) return RenameTag::BadLength;
+    return lettersAndDigits(typed) == typed ? RenameTag::Ask : RenameTag::BadChars;
+}
+
 }  // namespace varo::alliancescreens

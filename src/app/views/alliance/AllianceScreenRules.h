@@ -106,4 +106,15 @@ RankButtons rankButtons(std::optional<int64_t> ownPost, int64_t memberPost);
 // The rank a button gives (nothing: no request).
 std::optional<int64_t> rankAfter(int64_t memberPost, bool up);
 
+// The manage menu's entries of a rank, in their order (none without a rank).
+std::vector<int> manageEntries(int64_t post);
+
+// The rename screen's tag: exactly three bytes of ASCII letters or digits
+// go to the server; three bytes of anything else are bad characters; any
+// other length is the wrong length.
+enum class RenameTag { Ask, BadChars, BadLength };
+RenameTag renameTagCheck(std::string_view typed);
+// A check's answer: free, or taken by the own alliance itself.
+inline bool nameFree(bool taken, std::string_view checked, std::string_view own) { return !taken || checked == own; }
+
 }  // namespace varo::alliancescreens

@@ -75,9 +75,9 @@ void NotJoinAllianceView::init() {
     list->setName("list_benefits");
     const bool arab = functionCommon::isArabLanguageVersion();
     for (const auto& text : AllianceLogic::GetJoinAllianceBenfit()) {
-        auto label = WindowParts::label(text, 24, {255, 255, 255},
-                                        arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left,
-                                        {kTextWidth, 0});
+        auto label =
+            WindowParts::label(text, 24, {255, 255, 255},
+                               arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {kTextWidth, 0});
         const float h = label->getContentSize().height + 12;
         auto row = plat::ui::Layout::create();
         row->setContentSize({kRowWidth, h});
@@ -111,12 +111,11 @@ void NotJoinAllianceView::btnCloseCallback() {
 }
 
 namespace {
-const ScreenRegistration registration{
-    "NotJoinAllianceView", ScreenKind::Window, [](const plat::Record&) {
-        // The window kind puts it on the scene; the sheets come first.
-        mgr<ResLoadMgr>().loadUITexturePacker(NotJoinAllianceView::kSheets);
-        return NotJoinAllianceView::create();
-    }};
+const ScreenRegistration registration{"NotJoinAllianceView", ScreenKind::Window, [](const plat::Record&) {
+                                          // The window kind puts it on the scene; the sheets come first.
+                                          mgr<ResLoadMgr>().loadUITexturePacker(NotJoinAllianceView::kSheets);
+                                          return NotJoinAllianceView::create();
+                                      }};
 }  // namespace
 
 }  // namespace varo

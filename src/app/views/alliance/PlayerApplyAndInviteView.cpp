@@ -134,9 +134,9 @@ void PlayerApplyAndInviteView::select(bool invites) {
     PlayerAllianceListView* other = invites ? apply_ : invite_;
     if (other) other->setVisible(false);
     if (!chosen) {
-        auto made = PlayerAllianceListView::create({size_.width, size_.height - kTabHeight - 8},
-                                                   invites ? AllianceListCell::Kind::Invited
-                                                           : AllianceListCell::Kind::Applied);
+        auto made =
+            PlayerAllianceListView::create({size_.width, size_.height - kTabHeight - 8},
+                                           invites ? AllianceListCell::Kind::Invited : AllianceListCell::Kind::Applied);
         chosen = made.get();
         addChild(made, 1);
     }
