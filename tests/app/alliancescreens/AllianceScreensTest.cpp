@@ -17,6 +17,7 @@
 #include "app/support/StartOfPlayFixture.h"
 #include "app/views/BadgeLayer.h"
 #include "app/views/MenuList/MenuCell.h"
+#include "app/views/alliance/AllianceApplication.h"
 #include "app/views/alliance/AllianceCreateController.h"
 #include "app/views/alliance/AllianceInfoController.h"
 #include "app/views/alliance/AllianceJoinList.h"
@@ -444,6 +445,40 @@ TEST_F(AllianceScreensTest, TheDescriptionCountsCharactersAndTheSwitchSendsEachT
     editor->btnCheckCallback();
     kit.stepFrames(3);
     EXPECT_EQ(membership(gc::CTS_ALLIANCE_EDIT_INTRODUCTION).size(), 1u);
+}
+
+TEST_F(AllianceScreensTest, TheRecruitmentScreenListsApplicantsAndRowsByKind) {
+    play(71);
+    auto screen = kit.show(AllianceApplicationController::create(1));
+    ASSERT_TRUE(settle());
+    screen->refreshList();
+    EXPECT_EQ(screen->type(), 1);
+    const auto applicants = AllianceLogic::GetAllianceApplyList();
+    EXPECT_EQ(screen->rowCount(), applicants.size());
+    // The rows by kind: no kind is an invite; 2 shows "inviting" and revoke.
+    struct Case {
+        int type;
+        bool check, refuse, agree, inviting;
+    };
+    for (const Case& c : {Case{0, true, false, false, false}, Case{1, false, true, true, false},
+                          Case{2, true, false, false, true}, Case{4, true, false, false, false},
+                          Case{5, true, false, false, false}, Case{3, false, false, false, false}}) {
+        auto row = kit.show(AllianceApplicationCell::create(c.type, 5009));
+        EXPECT_EQ(row->checkButton()->isVisible(), c.check) << c.type;
+        EXPECT_EQ(row->refuseButton()->isVisible(), c.refuse) << c.type;
+        EXPECT_EQ(row->agreeButton()->isVisible(), c.agree) << c.type;
+        EXPECT_EQ(row->invitingLabel()->isVisible(), c.inviting) << c.type;
+    }
+    auto revoke = kit.show(AllianceApplicationCell::create(2, 6201));
+    revoke->btnCheck();
+    ASSERT_TRUE(stepUntil([&] { return membership(gc::CTS_ALLIANCE_CANCEL_INVITE).size() == 1; }));
+    // A search for a player already cached shows the row at once.
+    auto& others = mgr<OtherMgr>();
+    others.GetPlayerData(5002);
+    ASSERT_TRUE(stepUntil([&] { return others.GetPlayerDataNotRequest(5002) != nullptr; }));
+    screen->tabBarCallBack(0);
+    screen->search("5002");
+    EXPECT_EQ(screen->rowCount(), 1u);
 }
 
 }  // namespace

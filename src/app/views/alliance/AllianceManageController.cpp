@@ -89,9 +89,8 @@ void AllianceManageController::viewDidLoad() {
         r.title = i18nText(e->title);
         r.icon = e->icon;
         r.other = number;
-        r.callback = plat::weakly(this, [](AllianceManageController& self, const std::any& n) {
-            self.openEntry(std::any_cast<int>(n));
-        });
+        r.callback = plat::weakly(
+            this, [](AllianceManageController& self, const std::any& n) { self.openEntry(std::any_cast<int>(n)); });
         records.push_back(std::move(r));
     }
     param.itemlist = std::move(records);
@@ -108,7 +107,8 @@ void AllianceManageController::viewDidLoad() {
 void AllianceManageController::openEntry(int number) {
     const Entry* e = entryOf(number);
     if (!e) return;
-    if (number == 10) return confirm("alliance_dismiss_tips", plat::weakly(this, &AllianceManageController::sureDismiss));
+    if (number == 10)
+        return confirm("alliance_dismiss_tips", plat::weakly(this, &AllianceManageController::sureDismiss));
     if (number == 11) return confirm("alliance_exit_tips", plat::weakly(this, &AllianceManageController::sureQuit));
     plat::Record args = plat::parseRecord(e->args).value_or(plat::Record::object());
     playerscreens::openByName(e->screen, args);

@@ -169,9 +169,8 @@ void AllianceLanguageChangeController::init() {
                                     "button_l_confirm_normal_1.png", i18nText("btn_title_sure"));
     sure->setName("btn_sure");
     sure->setPosition(w / 2, picker->getPositionY() - 50 - 40);
-    functionCommon::registerButtonEvent(
-        sure.get(),
-        plat::weakly(this, [](AllianceLanguageChangeController& self, UIButton&) { self.btnSureCallback(); }));
+    functionCommon::registerButtonEvent(sure.get(), plat::weakly(this, [](AllianceLanguageChangeController& self,
+                                                                          UIButton&) { self.btnSureCallback(); }));
     addChild(sure, 1);
     listeners_ += gViewEvent().addEventListener<ViewEvents::AllianceLanguageChange>([this] {
         ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_change_success"));
