@@ -230,5 +230,15 @@ TEST(AllianceScreenRules, TheRenameTagTable) {
     EXPECT_TRUE(nameFree(false, "ABC", "IWX"));
 }
 
+TEST(AllianceScreenRules, BoardTextsAreCutAtACharacterBoundary) {
+    EXPECT_EQ(cutBytes(std::string(130, 'a')).size(), 120u);
+    std::string wide;
+    for (int i = 0; i < 41; ++i) wide += "\xe5\x86\x9b";
+    EXPECT_EQ(cutBytes(wide).size(), 120u) << "forty characters of three bytes";
+    EXPECT_EQ(cutBytes("ab\xe5\x86\x9b", 4), "ab") << "a character crossing the limit goes whole";
+    EXPECT_FALSE(hasContent(" \t\n"));
+    EXPECT_TRUE(hasContent(" a "));
+}
+
 }  // namespace
 }  // namespace alliancescreens

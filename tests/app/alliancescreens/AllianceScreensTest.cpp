@@ -18,6 +18,7 @@
 #include "app/views/BadgeLayer.h"
 #include "app/views/MenuList/MenuCell.h"
 #include "app/views/alliance/AllianceApplication.h"
+#include "app/views/alliance/AllianceBoardScreens.h"
 #include "app/views/alliance/AllianceCreateController.h"
 #include "app/views/alliance/AllianceInfoController.h"
 #include "app/views/alliance/AllianceJoinList.h"
@@ -479,6 +480,54 @@ TEST_F(AllianceScreensTest, TheRecruitmentScreenListsApplicantsAndRowsByKind) {
     screen->tabBarCallBack(0);
     screen->search("5002");
     EXPECT_EQ(screen->rowCount(), 1u);
+}
+
+TEST_F(AllianceScreensTest, TheBoardInputHoldsAHundredAndTwentyBytesAndWaitsForTheAnswer) {
+    play(71);
+    auto input = kit.show(InputAllianceDiscussController::create(71));
+    input->viewDidLoad();
+    auto* box = input->editBox();
+    EXPECT_FALSE(input->postButton()->isButtonEnabled()) << "nothing to post";
+    box->beginEditing();
+    box->replaceText(std::string(30, 'a'));
+    EXPECT_EQ(input->counter()->getString(), "30/120");
+    // An edit that would pass 120 bytes is refused whole: forty characters
+    // of three bytes each after the thirty letters.
+    std::string wide;
+    for (int i = 0; i < 40; ++i) wide += "\xe5\x86\x9b";
+    box->replaceText(std::string(30, 'a') + wide);
+    EXPECT_EQ(input->textLabel()->getString(), std::string(30, 'a'));
+    box->endEditing(true);
+    EXPECT_TRUE(input->postButton()->isButtonEnabled());
+    int refused = 0, taken = 0;
+    auto r = gViewEvent().addEventListener<ViewEvents::LeaveMessageBoardRefused>([&] { ++refused; });
+    auto t = gViewEvent().addEventListener<ViewEvents::LeaveMessageBoardSuccess>([&] { ++taken; });
+    input->postDiscuss();
+    EXPECT_FALSE(input->postButton()->isButtonEnabled()) << "off until the answer";
+    input->postDiscuss();
+    ASSERT_TRUE(stepUntil([&] { return taken == 1; }));
+    EXPECT_EQ(receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_LEAVE_A_ALLIANCE_MESSAGE).size(), 1u) << "one post";
+    // A refused post (the demo refuses an empty one) keeps the input.
+    input->textLabel()->setString("  ");
+    gViewEvent().dispatchEvent(ViewEvents::LeaveMessageBoardRefused{});
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(input->textLabel()->getString(), "  ");
+    EXPECT_FALSE(input->postButton()->isButtonEnabled()) << "blanks only";
+}
+
+TEST_F(AllianceScreensTest, TheBlacklistAndTheBadgeEditor) {
+    play(71);
+    auto shield = kit.show(AllianceShieldController::create());
+    const auto* own = mgr<AllianceBaseMgr>().cachedAlliance(71);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(shield->rowCount(), own->blacklist ? own->blacklist->size() : 0u);
+    auto sign = kit.show(AllianceSignController::create());
+    EXPECT_EQ(sign->picker()->getCurBadgeID(), AllianceLogic::badgeOf(own->row.bottomUrl, own->row.topUrl).badgeId);
+    EXPECT_TRUE(sign->confirmButton()->isButtonEnabled());
+    sign->btnConfirmCheck();
+    EXPECT_FALSE(sign->confirmButton()->isButtonEnabled()) << "off until the answer or reset";
+    sign->btnResetCheck();
+    EXPECT_TRUE(sign->confirmButton()->isButtonEnabled());
 }
 
 }  // namespace

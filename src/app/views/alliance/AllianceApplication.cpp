@@ -85,8 +85,8 @@ void AllianceApplicationCell::init(int type, int64_t pid) {
         auto b = WindowParts::button(kNormal, kNormal, kDisabled);
         b->setName(name);
         b->setPosition(arab ? 110 : kWidth - 110, y);
-        functionCommon::registerButtonEvent(b.get(), plat::weakly(this, [action](AllianceApplicationCell& self,
-                                                                                 UIButton&) { (self.*action)(); }));
+        functionCommon::registerButtonEvent(
+            b.get(), plat::weakly(this, [action](AllianceApplicationCell& self, UIButton&) { (self.*action)(); }));
         b->setVisible(false);
         addChild(b);
         return b.get();

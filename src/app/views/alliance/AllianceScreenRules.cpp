@@ -179,4 +179,22 @@ RenameTag renameTagCheck(std::string_view typed) {
     return lettersAndDigits(typed) == typed ? RenameTag::Ask : RenameTag::BadChars;
 }
 
+std::string cutBytes(std::string_view text, size_t bytes) {
+    size_t end = 0;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = (unsigned char)text[i];
+        const size_t len = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+        if (i + len > bytes || i + len > text.size()) break;
+        i += len;
+        end = i;
+    }
+    return std::string(text.substr(0, end));
+}
+
+bool hasContent(std::string_view text) {
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') return true;
+    return false;
+}
+
 }  // namespace varo::alliancescreens

@@ -117,4 +117,11 @@ RenameTag renameTagCheck(std::string_view typed);
 // A check's answer: free, or taken by the own alliance itself.
 inline bool nameFree(bool taken, std::string_view checked, std::string_view own) { return !taken || checked == own; }
 
+// The message board input's limit in bytes; a cut drops a character that
+// would cross it whole.
+inline constexpr size_t kBoardBytes = 120;
+std::string cutBytes(std::string_view text, size_t bytes = kBoardBytes);
+// Whether the text holds a character other than white space.
+bool hasContent(std::string_view text);
+
 }  // namespace varo::alliancescreens
