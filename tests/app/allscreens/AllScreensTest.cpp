@@ -69,7 +69,8 @@ struct KnownFault {
     const char* reason;
 };
 const KnownFault kKnownFaults[] = {
-    {"AllianceViewController", "overlap", "the welfare row's count badge lies on the next row's title"},
+    {"AllianceViewController", "overlap",
+     "the applications button's badge lies on a menu title that the menu list clips under the header"},
     // The alliance badges, which the alliance models feed since this round.
     {"MainBottomLayer", "off-screen", "the alliance button's badges stand past the screen's edge"},
     {"MainBottomLayer", "overlap", "the alliance button's count and gift badges stand on one spot"},

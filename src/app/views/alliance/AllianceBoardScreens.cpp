@@ -44,8 +44,8 @@ UIPushButton* addButton(Screen& screen, const std::string& name, const std::stri
     auto b = WindowParts::button(kNormal, kNormal, kDisabled, title);
     b->setName(name);
     b->setPosition(at.x, at.y);
-    functionCommon::registerButtonEvent(
-        b.get(), plat::weakly(&screen, [action](Screen& self, UIButton&) { (self.*action)(); }));
+    functionCommon::registerButtonEvent(b.get(),
+                                        plat::weakly(&screen, [action](Screen& self, UIButton&) { (self.*action)(); }));
     screen.addChild(b, 2);
     return b.get();
 }
@@ -123,8 +123,7 @@ void AllianceSignController::init() {
               &AllianceSignController::btnResetCheck);
     confirm_ = addButton(*this, "btn_confirm", i18nText("btn_title_accept"), {w / 2 + 140, top - 400},
                          &AllianceSignController::btnConfirmCheck);
-    listeners_ +=
-        gViewEvent().addEventListener<ViewEvents::SetAllianceBadgeSuccess>([this] { refreshLayer(); });
+    listeners_ += gViewEvent().addEventListener<ViewEvents::SetAllianceBadgeSuccess>([this] { refreshLayer(); });
     initData();
     translateWidget();
 }
@@ -195,8 +194,7 @@ void InputAllianceDiscussController::init(int64_t aid) {
     tap->setPosition(w / 2 - 250, top - 280);
     addChild(tap, 2);
     functionCommon::addWidgetTouchEventListener(
-        tap.get(),
-        plat::weakly(this, [](InputAllianceDiscussController& self, plat::Node&) { self.openKeyboard(); }));
+        tap.get(), plat::weakly(this, [](InputAllianceDiscussController& self, plat::Node&) { self.openKeyboard(); }));
     auto len = ccs::newLabel("", 22, plat::Color{255, 255, 255});
     len->setName("lab_len");
     len->setAnchorPoint({1, 0.5f});
@@ -280,13 +278,12 @@ const ScreenRegistration shield{"AllianceShieldController", ScreenKind::Screen,
 const ScreenRegistration sign{"AllianceSignController", ScreenKind::Screen,
                               [](const plat::Record&) { return AllianceSignController::create(); }};
 // args: {aid} the alliance whose board receives the post (absent: the own).
-const ScreenRegistration input{
-    "InputAllianceDiscussController", ScreenKind::Screen, [](const plat::Record& args) {
-        int64_t aid = mgr<AllianceBaseMgr>().GetAllianceID();
-        if (args.is_object() && args.contains("aid") && args["aid"].is_number_integer())
-            aid = args["aid"].get<int64_t>();
-        return InputAllianceDiscussController::create(aid);
-    }};
+const ScreenRegistration input{"InputAllianceDiscussController", ScreenKind::Screen, [](const plat::Record& args) {
+                                   int64_t aid = mgr<AllianceBaseMgr>().GetAllianceID();
+                                   if (args.is_object() && args.contains("aid") && args["aid"].is_number_integer())
+                                       aid = args["aid"].get<int64_t>();
+                                   return InputAllianceDiscussController::create(aid);
+                               }};
 }  // namespace
 
 }  // namespace varo

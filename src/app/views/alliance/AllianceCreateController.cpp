@@ -98,7 +98,18 @@ void AllianceCreateController::tabBarCallBack(int tab) {
 
 void AllianceCreateController::refreshInviteCount() {
     auto got = mgr<AllianceBaseMgr>().GetPlayerInviteList();
-    if (got) tabBar_->setNotice3((long long)got.value->size());
+    if (!got) return;
+    // On the screen over the third tab's upper right corner (the bar's own
+    // badge of its turned third tab stands past the screen's edge).
+    const float top = bottom_ + tabBar_->getContentSize().height;
+    const float right = getContentSize().width;
+    inviteBadge_.setCount(
+        *this, (long long)got.value->size(),
+        [top, right](BadgeLayer& badge, plat::Node&) {
+            badge.setAnchorPoint({0.5f, 0.5f});
+            badge.setPosition(right - 40, top - 24);
+        },
+        3);
 }
 
 void AllianceCreateController::enterAlliance() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/views/BadgeLayer.h"
 #include "platform/core/Subscription.h"
 
 namespace varo {
@@ -32,6 +33,7 @@ public:
     CreateAllianceView* createForm() const { return form_; }
     PlayerApplyAndInviteView* invitesView() const { return invites_; }
     TabBarThreeBtnLayer* tabBar() const { return tabBar_; }
+    BadgeLayer* inviteBadge() const { return inviteBadge_.badge(); }
     int tab() const { return tab_; }
 
 protected:
@@ -47,6 +49,7 @@ private:
     AllianceListView* list_ = nullptr;
     CreateAllianceView* form_ = nullptr;
     PlayerApplyAndInviteView* invites_ = nullptr;
+    BadgeSlot inviteBadge_;
     plat::Subscriptions listeners_;
 };
 

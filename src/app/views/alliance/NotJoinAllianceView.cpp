@@ -76,7 +76,7 @@ void NotJoinAllianceView::init() {
     const bool arab = functionCommon::isArabLanguageVersion();
     for (const auto& text : AllianceLogic::GetJoinAllianceBenfit()) {
         auto label =
-            WindowParts::label(text, 24, {255, 255, 255},
+            WindowParts::label(i18nText(text), 24, {255, 255, 255},
                                arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {kTextWidth, 0});
         const float h = label->getContentSize().height + 12;
         auto row = plat::ui::Layout::create();
