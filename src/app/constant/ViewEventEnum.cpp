@@ -96,6 +96,7 @@ const TextTable& viewEventTable() {
         VARO_NAMED(event_initnotice),
         VARO_NAMED(event_investigate_success),
         VARO_NAMED(event_join_Legion_Horn),
+        VARO_NAMED(event_leave_message_board_refused),
         VARO_NAMED(event_leave_message_board_success),
         VARO_NAMED(event_limit_challeng_data_back),
         VARO_NAMED(event_limit_challeng_remove_view),

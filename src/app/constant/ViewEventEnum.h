@@ -100,6 +100,7 @@ inline constexpr const char* event_initnotice = "event_initnotice";
 inline constexpr const char* event_investigate_success = "event_investigate_success";
 inline constexpr const char* event_join_Legion_Horn = "event_join_Legion_Horn";
 inline constexpr const char* event_leave_message_board_success = "event_leave_message_board_success";
+inline constexpr const char* event_leave_message_board_refused = "event_leave_message_board_refused";
 inline constexpr const char* event_limit_challeng_data_back = "event_limit_challeng_data_back";
 inline constexpr const char* event_limit_challeng_remove_view = "event_limit_challeng_remove_view";
 inline constexpr const char* event_limit_challeng_start_back = "event_limit_challeng_start_back";

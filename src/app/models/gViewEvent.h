@@ -571,6 +571,10 @@ struct MessageBoardRefresh {
 struct LeaveMessageBoardSuccess {
     static constexpr std::string_view name = ViewEventEnum::event_leave_message_board_success;
 };
+// A post was refused: the input keeps its text and may post again.
+struct LeaveMessageBoardRefused {
+    static constexpr std::string_view name = ViewEventEnum::event_leave_message_board_refused;
+};
 struct NeighborListRefresh {
     static constexpr std::string_view name = ViewEventEnum::event_refresh_neighbor_list;
 };

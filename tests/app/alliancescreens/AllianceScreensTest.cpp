@@ -9,16 +9,28 @@
 #include "app/command/CmdPB.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceLogic.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "app/views/BadgeLayer.h"
 #include "app/views/MenuList/MenuCell.h"
+#include "app/views/alliance/AllianceApplication.h"
+#include "app/views/alliance/AllianceBoardScreens.h"
 #include "app/views/alliance/AllianceCreateController.h"
+#include "app/views/alliance/AllianceInfoController.h"
 #include "app/views/alliance/AllianceJoinList.h"
+#include "app/views/alliance/AllianceManageController.h"
+#include "app/views/alliance/AllianceMemberCells.h"
+#include "app/views/alliance/AllianceMemberScreens.h"
+#include "app/views/alliance/AllianceRenameController.h"
+#include "app/views/alliance/AllianceSettingScreens.h"
 #include "app/views/alliance/AllianceViewController.h"
 #include "app/views/alliance/CreateAllianceView.h"
+#include "app/views/alliance/NotJoinAllianceView.h"
+#include "app/views/alliance/PlayerApplyAndInviteView.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
 #include "platform/net/CommandMessage.h"
@@ -179,7 +191,7 @@ TEST_F(AllianceScreensTest, TheSearchBarInDigitsModeKeepsTheDigits) {
 
 TEST_F(AllianceScreensTest, TheCreateFormChecksNameAndTagWithTheServer) {
     play(0);
-    auto screen = kit.show(AllianceCreateController::create(2));
+    auto screen = kit.show(AllianceCreateController::create(AllianceCreateController::kCreate));
     auto* form = screen->createForm();
     EXPECT_FALSE(form->createButton()->isButtonEnabled());
     // A taken name, then a free one.
@@ -236,6 +248,286 @@ TEST_F(AllianceScreensTest, TheCreateFormChecksNameAndTagWithTheServer) {
     EXPECT_EQ(lang->getLanguageValue(), 18);
     lang->step(1);
     EXPECT_EQ(lang->getLanguageValue(), 0);
+}
+
+TEST_F(AllianceScreensTest, TheCardOfTheOwnAllianceAsksAfreshAndHidesTheApplyButton) {
+    play(71);
+    const size_t asked = membership(gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_AID).size();
+    auto card = kit.show(AllianceInfoController::create());
+    card->viewDidLoad();
+    ASSERT_TRUE(stepUntil([&] { return card->hasRow(); }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(membership(gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_AID).size(), asked + 1) << "always a fresh request";
+    EXPECT_EQ(card->nameLabel()->getString(), "[IW]Iron Wolves");
+    const auto* own = mgr<AllianceBaseMgr>().cachedAlliance(71);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(card->membersLabel()->getString(),
+              std::to_string(own->row.headCount) + "/" +
+                  std::to_string(AllianceLogic::GetMemberLimit(own->row.technologyLv)));
+    EXPECT_FALSE(card->applyButton()->isVisible()) << "a member never sees it";
+    // Another alliance's card: still hidden for a member.
+    auto other = kit.show(AllianceInfoController::create(72));
+    other->viewDidLoad();
+    ASSERT_TRUE(stepUntil([&] { return other->hasRow(); }));
+    EXPECT_FALSE(other->applyButton()->isVisible());
+}
+
+TEST_F(AllianceScreensTest, TheMemberListGroupsByRankAndTheVicePresidentManagesAnElite) {
+    play(71);
+    auto screen = kit.show(AllianceMemberController::create());
+    screen->viewDidLoad();
+    ASSERT_TRUE(settle());
+    ASSERT_NE(screen->dataSource(), nullptr);
+    const auto& rows = screen->dataSource()->rows();
+    std::vector<varo::MemberRecord> members;
+    for (const auto& r : rows)
+        if (r.cellType == 2) members.push_back(r.data);
+    ASSERT_EQ(members.size(), 12u);
+    EXPECT_EQ(members.front()->pid, 5002) << "the president first";
+    EXPECT_EQ(members.back()->pid, 5014) << "the unreadable login last in its rank";
+    EXPECT_EQ(members.back()->loginTime, "not a date");
+    // The own row's button is off in both kinds of list.
+    for (int kind : {AllianceMemInfoCell::member_manage, AllianceMemInfoCell::member_look}) {
+        auto self = kit.show(AllianceMemInfoCell::create(kind, members[1]));
+        EXPECT_EQ(members[1]->pid, kSelf);
+        EXPECT_FALSE(self->manageButton()->isButtonEnabled());
+        auto other = kit.show(AllianceMemInfoCell::create(kind, members.back()));
+        EXPECT_TRUE(other->manageButton()->isButtonEnabled());
+    }
+    varo::MemberRecord elite, vice;
+    for (const auto& m : members) {
+        if (m->post == 2510 && !elite) elite = m;
+        if (m->post == 2511 && m->pid != kSelf) vice = m;
+    }
+    ASSERT_TRUE(elite && vice);
+    auto onVice = kit.show(AllianceManagePopWin::create("vice", vice));
+    EXPECT_FALSE(onVice->rankButton()->isButtonEnabled());
+    EXPECT_FALSE(onVice->outofButton()->isButtonEnabled());
+    auto onElite = kit.show(AllianceManagePopWin::create("elite", elite));
+    EXPECT_TRUE(onElite->rankButton()->isButtonEnabled());
+    EXPECT_TRUE(onElite->outofButton()->isButtonEnabled());
+    auto rank = kit.show(AllianceMemChangeRankPop::create("elite", elite));
+    EXPECT_FALSE(rank->upButton()->isButtonEnabled());
+    EXPECT_TRUE(rank->downButton()->isButtonEnabled());
+    rank->btnDownCheck();
+    ASSERT_TRUE(stepUntil([&] { return membership(gc::CTS_ALLIANCE_APPOINT_MEMBER).size() == 1; }));
+    EXPECT_EQ(membership(gc::CTS_ALLIANCE_APPOINT_MEMBER).front()["pid"], elite->pid);
+    EXPECT_TRUE(rank->isClosed());
+    onElite->btnOutofSureCheck();
+    ASSERT_TRUE(stepUntil([&] { return membership(gc::CTS_ALLIANCE_REMOVE_MEMBER).size() == 1; }));
+    EXPECT_TRUE(onElite->isClosed());
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(screen->dataSource()->rows().empty());
+}
+
+TEST_F(AllianceScreensTest, RightsOfARankAndTheTransferList) {
+    play(71);
+    for (int64_t post : {2509, 2510, 2511, 2512}) {
+        auto rights = kit.show(AllianceRightInfoController::create(post));
+        EXPECT_EQ(rights->rows().size(), 22u) << post;
+    }
+    EXPECT_TRUE(kit.show(AllianceRightInfoController::create(std::nullopt))->rows().empty());
+    auto demise = kit.show(AllianceDemiseController::create());
+    EXPECT_EQ(demise->cells().size(), 11u) << "every member but the player";
+    for (auto* cell : demise->cells()) EXPECT_NE(cell->nameLabel()->getString(), std::to_string(kSelf));
+}
+
+TEST_F(AllianceScreensTest, TheManageMenuOfAVicePresidentAndLeavingOnlyOnSuccess) {
+    play(71);
+    auto menu = kit.show(AllianceManageController::create());
+    menu->viewDidLoad();
+    EXPECT_EQ(menu->rank(), 2511);
+    EXPECT_EQ(menu->entries(), (std::vector<int>{1, 2, 3, 4, 6, 11}));
+    // The own public record keeps its alliance until the server agrees.
+    auto& others = mgr<OtherMgr>();
+    others.GetPlayerData(kSelf);
+    ASSERT_TRUE(stepUntil([&] { return others.GetPlayerDataNotRequest(kSelf) != nullptr; }));
+    auto own = others.GetPlayerDataNotRequest(kSelf);
+    own->aid = 71;
+    int quits = 0;
+    auto heard = gViewEvent().addEventListener<ViewEvents::AllianceQuitSuccess>([&] {
+        ++quits;
+        EXPECT_EQ(own->aid, 0) << "cleared before the screens hear of it";
+    });
+    menu->sureQuit();
+    EXPECT_EQ(own->aid, 71);
+    ASSERT_TRUE(stepUntil([&] { return quits == 1; }));
+    EXPECT_EQ(mgr<AllianceBaseMgr>().GetAllianceID(), 0);
+}
+
+TEST_F(AllianceScreensTest, TheOwnApplicationsAndInvitationsRevokeAndAgree) {
+    play(0);
+    auto screen = kit.show(AllianceCreateController::create(AllianceCreateController::kInvites));
+    screen->viewDidLoad();
+    auto* view = screen->invitesView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(settle());
+    auto* applied = view->applyList();
+    ASSERT_NE(applied, nullptr);
+    EXPECT_EQ(view->inviteList(), nullptr) << "made on its first choice";
+    const auto rows = applied->shownRows();
+    ASSERT_FALSE(rows.empty());
+    const size_t before = rows.size();
+    rows.front()->btnJoinCallback();
+    ASSERT_TRUE(stepUntil([&] { return membership(gc::CTS_ALLIANCE_CANCEL_APPLY).size() == 1; }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(applied->shownRows().size(), before - 1);
+    view->btnInviteCallback();
+    ASSERT_NE(view->inviteList(), nullptr);
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(applied->isVisible());
+    const auto invites = view->inviteList()->shownRows();
+    ASSERT_FALSE(invites.empty());
+    EXPECT_NE(invites.front()->refuseButton(), nullptr);
+    int entered = 0;
+    auto heard = gViewEvent().addEventListener<ViewEvents::EnterAlliance>([&] { ++entered; });
+    invites.front()->btnJoinCallback();
+    ASSERT_TRUE(stepUntil([&] { return membership(gc::CTS_ALLIANCE_AGREE_INVITATION).size() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return entered == 1; }));
+}
+
+TEST_F(AllianceScreensTest, TheJoinFirstPopUpFreesTheEditBoxesWhenItCloses) {
+    play(0);
+    auto pop = kit.show(NotJoinAllianceView::create());
+    int freed = 0;
+    auto heard = gViewEvent().addEventListener<ViewEvents::EditboxEnableChange>([&] { ++freed; });
+    pop->btnCloseCallback();
+    pop->btnCloseCallback();
+    EXPECT_EQ(freed, 1) << "once, however often it is tapped";
+    EXPECT_EQ(pop->getParent(), nullptr);
+}
+
+TEST_F(AllianceScreensTest, TheRenameFormStartsCheckedAndNeverSendsAnEditedText) {
+    play(71);
+    auto form = kit.show(AllianceRenameController::create());
+    form->viewDidLoad();
+    EXPECT_EQ(form->nameBox()->getText(), "Iron Wolves");
+    EXPECT_TRUE(form->nameState());
+    EXPECT_TRUE(form->signState());
+    EXPECT_TRUE(form->checkButton()->isButtonEnabled());
+    // Edited: pending again, the button off.
+    type(*form->nameBox(), "Iron Wolvez", false);
+    EXPECT_FALSE(form->nameState());
+    EXPECT_FALSE(form->checkButton()->isButtonEnabled());
+    const size_t renames = membership(gc::CTS_ALLIANCE_EDIT_NAME_AND_SIGN).size();
+    form->btnCheckCallback();
+    kit.stepFrames(3);
+    EXPECT_EQ(membership(gc::CTS_ALLIANCE_EDIT_NAME_AND_SIGN).size(), renames);
+    // A name another alliance holds, then the own name again.
+    type(*form->nameBox(), "Lions", true);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(form->nameNotice()->getString(), "This name is already taken");
+    EXPECT_FALSE(form->nameState());
+    type(*form->signBox(), "a_b", true);
+    EXPECT_EQ(form->signNotice()->getString(), "Invalid Legion tag");
+    EXPECT_FALSE(form->signState());
+    type(*form->signBox(), "ab", true);
+    EXPECT_FALSE(form->signState());
+}
+
+TEST_F(AllianceScreensTest, TheDescriptionCountsCharactersAndTheSwitchSendsEachTap) {
+    play(71);
+    auto editor = kit.show(AllianceDescribeController::create());
+    std::string chinese;
+    for (int i = 0; i < 40; ++i) chinese += "\xe5\x86\x9b";
+    for (const auto& [text, count] : {std::pair<std::string, std::string>{std::string(37, 'a'), "37/120"},
+                                      std::pair<std::string, std::string>{chinese, "40/120"}}) {
+        auto* box = editor->editBox();
+        box->beginEditing();
+        box->replaceText(text);
+        box->endEditing(true);
+        EXPECT_EQ(editor->textLabel()->getString(), text);
+        EXPECT_EQ(editor->counter()->getString(), count);
+    }
+    editor->btnCheckCallback();
+    ASSERT_TRUE(stepUntil([&] { return membership(gc::CTS_ALLIANCE_EDIT_INTRODUCTION).size() == 1; }));
+    // An empty text is never sent.
+    editor->textLabel()->setString("");
+    editor->btnCheckCallback();
+    kit.stepFrames(3);
+    EXPECT_EQ(membership(gc::CTS_ALLIANCE_EDIT_INTRODUCTION).size(), 1u);
+}
+
+TEST_F(AllianceScreensTest, TheRecruitmentScreenListsApplicantsAndRowsByKind) {
+    play(71);
+    auto screen = kit.show(AllianceApplicationController::create(1));
+    ASSERT_TRUE(settle());
+    screen->refreshList();
+    EXPECT_EQ(screen->type(), 1);
+    const auto applicants = AllianceLogic::GetAllianceApplyList();
+    EXPECT_EQ(screen->rowCount(), applicants.size());
+    // The rows by kind: no kind is an invite; 2 shows "inviting" and revoke.
+    struct Case {
+        int type;
+        bool check, refuse, agree, inviting;
+    };
+    for (const Case& c : {Case{0, true, false, false, false}, Case{1, false, true, true, false},
+                          Case{2, true, false, false, true}, Case{4, true, false, false, false},
+                          Case{5, true, false, false, false}, Case{3, false, false, false, false}}) {
+        auto row = kit.show(AllianceApplicationCell::create(c.type, 5009));
+        EXPECT_EQ(row->checkButton()->isVisible(), c.check) << c.type;
+        EXPECT_EQ(row->refuseButton()->isVisible(), c.refuse) << c.type;
+        EXPECT_EQ(row->agreeButton()->isVisible(), c.agree) << c.type;
+        EXPECT_EQ(row->invitingLabel()->isVisible(), c.inviting) << c.type;
+    }
+    auto revoke = kit.show(AllianceApplicationCell::create(2, 6201));
+    revoke->btnCheck();
+    ASSERT_TRUE(stepUntil([&] { return membership(gc::CTS_ALLIANCE_CANCEL_INVITE).size() == 1; }));
+    // A search for a player already cached shows the row at once.
+    auto& others = mgr<OtherMgr>();
+    others.GetPlayerData(5002);
+    ASSERT_TRUE(stepUntil([&] { return others.GetPlayerDataNotRequest(5002) != nullptr; }));
+    screen->tabBarCallBack(0);
+    screen->search("5002");
+    EXPECT_EQ(screen->rowCount(), 1u);
+}
+
+TEST_F(AllianceScreensTest, TheBoardInputHoldsAHundredAndTwentyBytesAndWaitsForTheAnswer) {
+    play(71);
+    auto input = kit.show(InputAllianceDiscussController::create(71));
+    input->viewDidLoad();
+    auto* box = input->editBox();
+    EXPECT_FALSE(input->postButton()->isButtonEnabled()) << "nothing to post";
+    box->beginEditing();
+    box->replaceText(std::string(30, 'a'));
+    EXPECT_EQ(input->counter()->getString(), "30/120");
+    // An edit that would pass 120 bytes is refused whole: forty characters
+    // of three bytes each after the thirty letters.
+    std::string wide;
+    for (int i = 0; i < 40; ++i) wide += "\xe5\x86\x9b";
+    box->replaceText(std::string(30, 'a') + wide);
+    EXPECT_EQ(input->textLabel()->getString(), std::string(30, 'a'));
+    box->endEditing(true);
+    EXPECT_TRUE(input->postButton()->isButtonEnabled());
+    int refused = 0, taken = 0;
+    auto r = gViewEvent().addEventListener<ViewEvents::LeaveMessageBoardRefused>([&] { ++refused; });
+    auto t = gViewEvent().addEventListener<ViewEvents::LeaveMessageBoardSuccess>([&] { ++taken; });
+    input->postDiscuss();
+    EXPECT_FALSE(input->postButton()->isButtonEnabled()) << "off until the answer";
+    input->postDiscuss();
+    ASSERT_TRUE(stepUntil([&] { return taken == 1; }));
+    EXPECT_EQ(receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_LEAVE_A_ALLIANCE_MESSAGE).size(), 1u) << "one post";
+    // A refused post (the demo refuses an empty one) keeps the input.
+    input->textLabel()->setString("  ");
+    gViewEvent().dispatchEvent(ViewEvents::LeaveMessageBoardRefused{});
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(input->textLabel()->getString(), "  ");
+    EXPECT_FALSE(input->postButton()->isButtonEnabled()) << "blanks only";
+}
+
+TEST_F(AllianceScreensTest, TheBlacklistAndTheBadgeEditor) {
+    play(71);
+    auto shield = kit.show(AllianceShieldController::create());
+    const auto* own = mgr<AllianceBaseMgr>().cachedAlliance(71);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(shield->rowCount(), own->blacklist ? own->blacklist->size() : 0u);
+    auto sign = kit.show(AllianceSignController::create());
+    EXPECT_EQ(sign->picker()->getCurBadgeID(), AllianceLogic::badgeOf(own->row.bottomUrl, own->row.topUrl).badgeId);
+    EXPECT_TRUE(sign->confirmButton()->isButtonEnabled());
+    sign->btnConfirmCheck();
+    EXPECT_FALSE(sign->confirmButton()->isButtonEnabled()) << "off until the answer or reset";
+    sign->btnResetCheck();
+    EXPECT_TRUE(sign->confirmButton()->isButtonEnabled());
 }
 
 }  // namespace

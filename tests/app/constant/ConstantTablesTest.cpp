@@ -211,12 +211,12 @@ TEST(PropertyLists, KeyedLists) {
     EXPECT_EQ(SiegeAdditionID().valueOf("ReduceUpKeep"), 431);
 }
 
-TEST(ViewEvents, Has192DistinctNames) {
+TEST(ViewEvents, Has193DistinctNames) {
     const TextTable& table = viewEventTable();
-    EXPECT_EQ(table.size(), 192u);
+    EXPECT_EQ(table.size(), 193u);
     std::set<std::string_view> values;
     for (const auto& entry : table.entries()) values.insert(entry.second);
-    EXPECT_EQ(values.size(), 192u);
+    EXPECT_EQ(values.size(), 193u);
     EXPECT_EQ(table.valueOf("event_initnotice"), std::string_view(ViewEventEnum::event_initnotice));
     EXPECT_EQ(table.valueOf("evetn_troop_level_up"), std::string_view("evetn_troop_level_up"));
 }

@@ -237,6 +237,11 @@ TEST_F(MainBarTest, TheAllianceButtonLeadsAMemberToTheHubAndOthersToCreationWith
     // The alliance screens are registered: the bar pushes them itself.
     EXPECT_EQ(host.pushed, (std::vector<std::string>{"AllianceCreateController"}));
     EXPECT_EQ(opened(), (std::vector<std::string>{"NotJoinAllianceView"}));
+    // The join-first pop-up takes every touch until a tap closes it.
+    if (kit.find("NotJoinAllianceView")) {
+        ASSERT_TRUE(kit.tap("btn_close"));
+        kit.advance(0.3);
+    }
     ScreenRegistry::global().clearOpened();
     host.pushed.clear();
     feeds->member = true;

@@ -762,6 +762,8 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
         ext.AllianceDeclareBattleData();
         ext.GetAllianceHelpList();
         ext.AllianceResList();
+        // The own public record loses its alliance only now, on success.
+        if (auto own = mgr<OtherMgr>().GetPlayerDataNotRequest(ownID())) own->aid = 0;
         gViewEvent().dispatchEvent(ViewEvents::AllianceQuitSuccess{});
         mgr<OtherMgr>().dispatchModuleEvent(OtherMgr::PlayerChanged{ownID()});
         mgr<WorldMapMgr>().removeFortressList();

@@ -53,7 +53,11 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
         replyRow(LeaveMessageBack,
                  [](const Board& r) {
                      // Only a post the server took counts as posted.
-                     if (!good(r.err)) return errorTip(r.err);
+                     if (!good(r.err)) {
+                         errorTip(r.err);
+                         gViewEvent().dispatchEvent(ViewEvents::LeaveMessageBoardRefused{});
+                         return;
+                     }
                      gViewEvent().dispatchEvent(ViewEvents::LeaveMessageBoardSuccess{});
                  }),
         replyRow(DelMessageBack,

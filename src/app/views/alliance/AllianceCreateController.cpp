@@ -1,12 +1,21 @@
 #include "app/views/alliance/AllianceCreateController.h"
 
+#include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/util/I18n.h"
-#include "app/views/TabBar/TabBarTwoBtnLayer.h"
+#include "app/views/TabBar/TabBarThreeBtnLayer.h"
+#include "app/views/WaitingView.h"
 #include "app/views/alliance/AllianceJoinList.h"
+#include "app/views/alliance/AllianceViewController.h"
 #include "app/views/alliance/CreateAllianceView.h"
+#include "app/views/alliance/PlayerApplyAndInviteView.h"
+#include "app/widgets/PopupPlacement.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
+#include "platform/ui/Button.h"
 
 namespace varo {
 
@@ -22,46 +31,104 @@ void AllianceCreateController::init(int tab) {
     setName("AllianceCreateController");
     setContentSize(plat::Director::shared().getWinSize());
     translateWidget();
+    mgr<AllianceBaseMgr>().ReqPlayerInviteList();
     const plat::Size screen = getContentSize();
-    auto bar = TabBarTwoBtnLayer::create();
+    auto bar = TabBarThreeBtnLayer::create();
     bar->setAnchorPoint({0.5f, 1});
     bar->setPosition(screen.width / 2, screen.height - kTopHeight);
     tabBar_ = bar.get();
     addChild(bar, 2);
-    const float bottom = screen.height - kTopHeight - bar->getContentSize().height;
-    auto list = AllianceListView::create({640, bottom});
-    list_ = list.get();
-    addChild(list, 1);
-    auto form = CreateAllianceView::create({640, bottom});
-    form_ = form.get();
-    addChild(form, 1);
+    bottom_ = screen.height - kTopHeight - bar->getContentSize().height;
     TabBarBase::Titles titles;
-    titles.title[0] = i18nText("alliance_join");
-    titles.title[1] = i18nText("create_alliance");
-    titles.listener = plat::weakly(
-        this, [](AllianceCreateController& self, plat::ui::Widget& button) { self.tabBarCallBack(button.getTag()); });
+    titles.title[0] = i18nText("alliance_create");
+    titles.title[1] = i18nText("alliance_join");
+    titles.title[2] = i18nText("alliance_invite");
+    // The bar's buttons are tagged 1 to 3, the tabs 0 to 2.
+    titles.listener = plat::weakly(this, [](AllianceCreateController& self, plat::ui::Widget& button) {
+        self.tabBarCallBack(button.getTag() - 1);
+    });
     tabBar_->setTitle(titles);
-    if (tab == 2)
-        tabBar_->clickRightBtn();
-    else
-        tabBar_->clickLeftBtn();
-    tabBarCallBack(tab == 2 ? 2 : 1);
+    tabBar_->switchTab(tab == kCreate || tab == kInvites ? tab : kJoin);
+}
+
+void AllianceCreateController::viewDidLoad() {
+    listeners_ += gViewEvent().addEventListener<ViewEvents::EnterAlliance>([this] { enterAlliance(); });
+    listeners_ += gViewEvent().addEventListener<ViewEvents::InviteListRefresh>([this] { refreshInviteCount(); });
+    refreshInviteCount();
 }
 
 void AllianceCreateController::tabBarCallBack(int tab) {
-    if (tab != 1 && tab != 2) return;
+    if (tab != kCreate && tab != kJoin && tab != kInvites) return;
     tab_ = tab;
-    list_->setVisible(tab == 1);
-    list_->onShown(tab == 1);
-    form_->setVisible(tab == 2);
-    form_->onShown(tab == 2);
+    if (list_) {
+        list_->setVisible(false);
+        list_->onShown(false);
+    }
+    if (form_) {
+        form_->setVisible(false);
+        form_->onShown(false);
+    }
+    if (invites_) invites_->setVisible(false);
+    const plat::Size size{640, bottom_};
+    if (tab == kJoin) {
+        if (!list_) {
+            auto list = AllianceListView::create(size);
+            list_ = list.get();
+            addChild(list, 1);
+        }
+        list_->setVisible(true);
+        list_->onShown(true);
+    } else if (tab == kCreate) {
+        if (!form_) {
+            auto form = CreateAllianceView::create(size);
+            form_ = form.get();
+            addChild(form, 1);
+        }
+        form_->setVisible(true);
+        form_->onShown(true);
+    } else {
+        if (!invites_) {
+            auto view = PlayerApplyAndInviteView::create(size);
+            invites_ = view.get();
+            addChild(view, 1);
+        }
+        invites_->setVisible(true);
+    }
+}
+
+void AllianceCreateController::refreshInviteCount() {
+    auto got = mgr<AllianceBaseMgr>().GetPlayerInviteList();
+    if (!got) return;
+    // On the screen over the third tab's upper right corner (the bar's own
+    // badge of its turned third tab stands past the screen's edge).
+    const float top = bottom_ + tabBar_->getContentSize().height;
+    const float right = getContentSize().width;
+    inviteBadge_.setCount(
+        *this, (long long)got.value->size(),
+        [top, right](BadgeLayer& badge, plat::Node&) {
+            badge.setAnchorPoint({0.5f, 0.5f});
+            badge.setPosition(right - 40, top - 24);
+        },
+        3);
+}
+
+void AllianceCreateController::enterAlliance() {
+    WaitingView::stopWaiting();
+    // Main and one hub: the stack is cut back first.
+    functionCommon::popToMain();
+    if (auto stack = gNavigationController()) stack->pushViewController(AllianceViewController::create(), true);
+}
+
+void AllianceCreateController::onCleanup() {
+    listeners_.clear();
+    SimpleControllerBase::onCleanup();
 }
 
 namespace {
-// args: {tab} 1 join (the default), 2 create.
+// args: {tab} 0 create, 1 join (the default), 2 the own applications and invitations.
 const ScreenRegistration registration{
     "AllianceCreateController", ScreenKind::Screen, [](const plat::Record& args) {
-        int tab = 1;
+        int tab = AllianceCreateController::kJoin;
         if (args.is_object() && args.contains("tab") && args["tab"].is_number_integer()) tab = args["tab"].get<int>();
         return AllianceCreateController::create(tab);
     }};

@@ -112,14 +112,15 @@ void AllianceSearchView::setEnabled(bool on) { box_->setEnabled(on); }
 
 // ---- a row ----
 
-std::shared_ptr<AllianceListCell> AllianceListCell::create(const AllianceListRow& info) {
+std::shared_ptr<AllianceListCell> AllianceListCell::create(const AllianceListRow& info, Kind kind) {
     std::shared_ptr<AllianceListCell> cell(new AllianceListCell());
-    cell->init(info);
+    cell->init(info, kind);
     return cell;
 }
 
-void AllianceListCell::init(const AllianceListRow& info) {
+void AllianceListCell::init(const AllianceListRow& info, Kind kind) {
     setName("AllianceListCell");
+    kind_ = kind;
     setContentSize({kWidth, kHeight});
     auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth - 20, kHeight - 10});
     bg->setName("img_bk");
@@ -153,6 +154,20 @@ void AllianceListCell::init(const AllianceListRow& info) {
         join.get(), plat::weakly(this, [](AllianceListCell& self, UIButton&) { self.btnJoinCallback(); }));
     join_ = join.get();
     addChild(join);
+    if (kind_ == Kind::Applied) {
+        join_->setButtonLabelString(i18nText("btn_title_revoke"));
+        state_ = label("lab_state", kWidth - 200, 115, 22);
+        state_->setString(i18nText("applying") + "...");
+    } else if (kind_ == Kind::Invited) {
+        join_->setButtonLabelString(i18nText("btn_title_agree"));
+        auto refuse = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("btn_title_refuse"));
+        refuse->setName("btn_refuse");
+        refuse->setPosition(kWidth - 110, 140);
+        functionCommon::registerButtonEvent(
+            refuse.get(), plat::weakly(this, [](AllianceListCell& self, UIButton&) { self.btnSecondCallback(); }));
+        refuse_ = refuse.get();
+        addChild(refuse);
+    }
     info_ = info;
     refreshData();
 }
@@ -183,7 +198,9 @@ void AllianceListCell::refreshData() {
         image.layer->setPosition(60, 60);
         badge_->addChild(image.layer);
     }
-    if (info_.isAutoJoin) {
+    if (kind_ != Kind::Join) {
+        // The records of the own lists carry no join mode.
+    } else if (info_.isAutoJoin) {
         join_->setButtonLabelString(i18nText("alliance_join"));
         join_->setButtonEnabled(true);
     } else {
@@ -194,8 +211,20 @@ void AllianceListCell::refreshData() {
 }
 
 void AllianceListCell::btnJoinCallback() {
+    if (kind_ == Kind::Applied) {
+        base().CancelApplyAlliance(info_.id);
+        return;
+    }
+    if (kind_ == Kind::Invited) {
+        base().AgreeInvite(info_.id);
+        return;
+    }
     WaitingView::startWaiting(join_);
     base().ApplyAlliance(info_.id);
+}
+
+void AllianceListCell::btnSecondCallback() {
+    if (kind_ == Kind::Invited) base().RejectInvite(info_.id);
 }
 
 // ---- the data source ----
@@ -269,7 +298,6 @@ void AllianceListView::init(plat::Size size) {
     listeners_ += mgr<RankingMgr>().addModuleEventListener([this](const RankingMgr::RankingChanged& e) {
         if (e.rankingType == WholeDefine::RankingListType::RL_PowerRank) refreshView();
     });
-    listeners_ += gViewEvent().addEventListener<ViewEvents::EnterAlliance>([this] { enterAlliance(); });
     shown_ = true;
     reqAllianceList(0);
 }
@@ -328,12 +356,6 @@ const AllianceListRow* AllianceListView::getAllianceByID(int64_t aid) const {
     for (const auto& row : alliance_list_)
         if (row.id == aid) return &row;
     return nullptr;
-}
-
-void AllianceListView::enterAlliance() {
-    WaitingView::stopWaiting();
-    functionCommon::popToMain();
-    if (auto stack = gNavigationController()) stack->pushViewController(AllianceViewController::create(), true);
 }
 
 void AllianceListView::onCleanup() {

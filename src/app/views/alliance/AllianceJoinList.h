@@ -55,13 +55,20 @@ private:
     plat::Subscription enable_;
 };
 
-// One alliance row with its join or apply button.
+// One alliance row: with its join or apply button in the join list, with
+// a revoke button under the player's own applications, or with agree and
+// refuse under an invitation.
 class AllianceListCell : public plat::Node {
 public:
+    enum class Kind { Join, Applied, Invited };
     static constexpr float kWidth = 640, kHeight = 280;
-    static std::shared_ptr<AllianceListCell> create(const AllianceListRow& info);
+    static std::shared_ptr<AllianceListCell> create(const AllianceListRow& info, Kind kind = Kind::Join);
     void resetData(const AllianceListRow& info);
     void btnJoinCallback();
+    // Revoke (Applied) or agree (Invited); refuse (Invited).
+    void btnSecondCallback();
+    Kind kind() const { return kind_; }
+    UIPushButton* refuseButton() const { return refuse_; }
     const AllianceListRow& info() const { return info_; }
     UIPushButton* joinButton() const { return join_; }
     plat::Label* nameLabel() const { return name_; }
@@ -69,10 +76,13 @@ public:
 
 private:
     AllianceListCell() = default;
-    void init(const AllianceListRow& info);
+    void init(const AllianceListRow& info, Kind kind);
     void refreshData();
     AllianceListRow info_;
+    Kind kind_ = Kind::Join;
     UIPushButton* join_ = nullptr;
+    UIPushButton* refuse_ = nullptr;
+    plat::Label* state_ = nullptr;
     plat::Label *name_ = nullptr, *leader_ = nullptr, *members_ = nullptr, *power_ = nullptr, *kills_ = nullptr,
                 *gift_ = nullptr, *language_ = nullptr;
     plat::Node* badge_ = nullptr;
@@ -109,7 +119,6 @@ public:
     void searchListener(const std::string& text);
     void reqAllianceList(int64_t page);
     const AllianceListRow* getAllianceByID(int64_t aid) const;
-    void enterAlliance();
 
     const std::vector<AllianceListRow>& rows() const { return alliance_list_; }
     AllianceDataSource* dataSource() const { return source_.get(); }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command/AllianceBaseCmd.h"
+
 namespace varo::alliancescreens {
 
 // "(" tag ")" name, no space: ABC and Lions give (ABC)Lions.
@@ -57,5 +59,69 @@ int64_t defaultBadge(bool korean);
 // The card's join button: for a player in no alliance, who has not applied
 // there, while the alliance is below its member cap by science level.
 bool cardJoinEnabled(bool inAlliance, bool applied, int64_t headCount, std::optional<int64_t> technologyLv);
+
+// The card's apply button: hidden for a member of any alliance; else the
+// text key and whether it may be tapped.
+struct ApplyButton {
+    bool visible = false, enabled = false;
+    std::string key;
+};
+ApplyButton applyButton(bool inAlliance, bool applied, int64_t headCount, std::optional<int64_t> technologyLv,
+                        bool autoJoin);
+
+// The member list's rows: a rank heading (kind 1, its place 1 to 4 in
+// `kPosts`), a member (kind 2, a running number), a spacer for a rank
+// without members (kind 3).
+struct MemberEntry {
+    int cellType = 0;
+    int cellIndex = 0;
+    std::shared_ptr<AllianceBaseCmd::PlayerRow> data;
+};
+inline constexpr int64_t kPosts[4] = {2512, 2511, 2510, 2509};
+inline constexpr float kTitleRowHeight = 76, kMemberRowHeight = 140, kSpacerHeight = 6;
+float memberRowHeight(int cellType);
+// The last login in seconds; an unreadable time counts as 0.
+int64_t loginSeconds(std::string_view loginTime);
+// The groups in rank order, each rank's members with the latest login
+// first. The records are only read: an unreadable time stays as it came.
+std::vector<MemberEntry> memberRows(const std::vector<std::shared_ptr<AllianceBaseCmd::PlayerRow>>* memberlist);
+
+// The last-login text and colour, both on the server clock; an unreadable
+// time is unknown.
+struct LastLogin {
+    bool known = false;
+    bool recent = false;  // under a day: green
+    double elapsed = 0;
+};
+LastLogin lastLogin(std::string_view loginTime, int64_t serverNow);
+
+// The manage pop-up's rank and expel buttons (nothing: the own row is not
+// cached).
+bool mayManage(std::optional<int64_t> ownPost, int64_t memberPost);
+// The change-rank pop-up's buttons.
+struct RankButtons {
+    bool up = true, down = true;
+};
+RankButtons rankButtons(std::optional<int64_t> ownPost, int64_t memberPost);
+// The rank a button gives (nothing: no request).
+std::optional<int64_t> rankAfter(int64_t memberPost, bool up);
+
+// The manage menu's entries of a rank, in their order (none without a rank).
+std::vector<int> manageEntries(int64_t post);
+
+// The rename screen's tag: exactly three bytes of ASCII letters or digits
+// go to the server; three bytes of anything else are bad characters; any
+// other length is the wrong length.
+enum class RenameTag { Ask, BadChars, BadLength };
+RenameTag renameTagCheck(std::string_view typed);
+// A check's answer: free, or taken by the own alliance itself.
+inline bool nameFree(bool taken, std::string_view checked, std::string_view own) { return !taken || checked == own; }
+
+// The message board input's limit in bytes; a cut drops a character that
+// would cross it whole.
+inline constexpr size_t kBoardBytes = 120;
+std::string cutBytes(std::string_view text, size_t bytes = kBoardBytes);
+// Whether the text holds a character other than white space.
+bool hasContent(std::string_view text);
 
 }  // namespace varo::alliancescreens

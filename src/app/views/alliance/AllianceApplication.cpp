@@ -1,0 +1,308 @@
+#include "app/views/alliance/AllianceApplication.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/PlayerLT.h"
+#include "app/constant/ErrDefine.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/ccs.h"
+#include "app/models/ErrHandle.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/alliance/AllianceLogic.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/other/OtherMgr.h"
+#include "app/models/player/CommentMgr.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/views/TabBar/TabBarThreeBtnLayer.h"
+#include "app/views/WaitingView.h"
+#include "app/views/WindowView/WindowParts.h"
+#include "app/views/alliance/AllianceJoinList.h"
+#include "app/views/player/UpdateCustomAvatar.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/UIPushButton.h"
+#include "app/widgets/list/UIListView.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
+#include "platform/ui/ImageView.h"
+
+namespace varo {
+
+namespace {
+constexpr const char* kNormal = "button_confirm_normal_1.png";
+constexpr const char* kDisabled = "button_confirm_disabled_1.png";
+constexpr float kTop = 105, kAvatarSide = 105;
+
+AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
+
+std::optional<int64_t> numberOf(const std::string& text) {
+    if (text.empty() || text.size() > 18) return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    return std::stoll(text);
+}
+}  // namespace
+
+// ---- the player row ----
+
+std::shared_ptr<AllianceApplicationCell> AllianceApplicationCell::create(int type, int64_t pid) {
+    std::shared_ptr<AllianceApplicationCell> cell(new AllianceApplicationCell());
+    cell->init(type, pid);
+    return cell;
+}
+
+void AllianceApplicationCell::init(int type, int64_t pid) {
+    setName("AllianceApplicationCell");
+    setContentSize({kWidth, kHeight});
+    type_ = type;
+    pid_ = pid;
+    const bool arab = functionCommon::isArabLanguageVersion();
+    auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth, kHeight - 8});
+    bg->setPosition(kWidth / 2, kHeight / 2);
+    addChild(bg, -1);
+    auto head = plat::Node::create();
+    head->setName("img_head_bg");
+    head->setContentSize({128, 128});
+    head->setPosition(arab ? kWidth - 138 : 10, 6);
+    head_ = head.get();
+    addChild(head);
+    auto label = [this, arab](const std::string& name, float y, float size) {
+        auto l = ccs::newLabel("", size, plat::Color{255, 255, 255});
+        l->setName(name);
+        l->setAnchorPoint({arab ? 1.f : 0.f, 0.5f});
+        l->setPosition(arab ? kWidth - 150 : 150, y);
+        addChild(l);
+        return l.get();
+    };
+    name_ = label("lab_name", kHeight - 35, 26);
+    points_ = label("lab_points", kHeight / 2, 22);
+    kills_ = label("lab_killed_num", 35, 22);
+    inviting_ = label("lab_inviting", 35, 22);
+    inviting_->setPosition(arab ? 260 : kWidth - 260, kHeight - 35);
+    inviting_->setVisible(false);
+    auto button = [this, arab](const std::string& name, float y, void (AllianceApplicationCell::*action)()) {
+        auto b = WindowParts::button(kNormal, kNormal, kDisabled);
+        b->setName(name);
+        b->setPosition(arab ? 110 : kWidth - 110, y);
+        functionCommon::registerButtonEvent(
+            b.get(), plat::weakly(this, [action](AllianceApplicationCell& self, UIButton&) { (self.*action)(); }));
+        b->setVisible(false);
+        addChild(b);
+        return b.get();
+    };
+    check_ = button("btn_check", kHeight / 2, &AllianceApplicationCell::btnCheck);
+    refuse_ = button("btn_refuse", 35, &AllianceApplicationCell::btnRefuseCheck);
+    agree_ = button("btn_agree", kHeight - 35, &AllianceApplicationCell::btnAgreeCheck);
+    refuse_->setButtonLabelString(i18nText("btn_title_refuse"));
+    agree_->setButtonLabelString(i18nText("btn_title_agree"));
+    if (type_ == 0) {
+        check_->setVisible(true);
+        check_->setButtonLabelString(i18nText("btn_title_invite"));
+    } else if (type_ == 1) {
+        refuse_->setVisible(true);
+        agree_->setVisible(true);
+    } else if (type_ == 2 || type_ == 4 || type_ == 5) {
+        check_->setVisible(true);
+        check_->setButtonLabelString(i18nText("btn_title_revoke"));
+        if (type_ == 2) {
+            inviting_->setVisible(true);
+            inviting_->setString(i18nText("alliance_inviting"));
+        }
+    }
+    handle_ = mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
+        if (pid_ != 0 && e.PlayerID == pid_) initData();
+    });
+    initData();
+}
+
+void AllianceApplicationCell::initData() {
+    if (pid_ == 0) return;
+    auto player = mgr<OtherMgr>().GetPlayerData(pid_);
+    if (!player) return;
+    if (!icon_) {
+        // The avatar through the checked download: a custom picture only
+        // when the web service vouches for it.
+        icon_ = UpdateCustomAvatar::newAvatarView(kAvatarSide);
+        icon_->setName("img_head");
+        icon_->setPosition(head_->getContentSize().width / 2 - 1, head_->getContentSize().height / 2);
+        head_->addChild(icon_);
+        UpdateCustomAvatar::updateIcon(icon_, player->icon, pid_, kAvatarSide);
+    }
+    name_->setString(player->playerName);
+    points_->setString(std::to_string(player->power));
+    kills_->setString(i18nText("killed_num", {{"num", std::to_string(player->kills)}}));
+}
+
+void AllianceApplicationCell::btnCheck() {
+    if (pid_ == 0) return;
+    switch (type_) {
+        case 0:
+            WaitingView::startWaiting(check_);
+            base().InvitePlayer(pid_);
+            break;
+        case 2:
+            WaitingView::startWaiting(check_);
+            base().CancelInvitePlayer(pid_);
+            break;
+        case 4:
+            WaitingView::startWaiting(check_);
+            base().RemoveFromBlackList(pid_);
+            break;
+        case 5:
+            WaitingView::startWaiting(check_);
+            mgr<CommentMgr>().RemoveBlockList(pid_);
+            break;
+        default:
+            break;
+    }
+}
+
+void AllianceApplicationCell::btnRefuseCheck() {
+    if (pid_ == 0) return;
+    WaitingView::startWaiting(refuse_);
+    base().RejectApply(pid_);
+}
+
+void AllianceApplicationCell::btnAgreeCheck() {
+    if (pid_ == 0) return;
+    WaitingView::startWaiting(agree_);
+    base().AgreeApply(pid_);
+}
+
+void AllianceApplicationCell::onCleanup() {
+    handle_.cancel();
+    plat::Node::onCleanup();
+}
+
+// ---- the recruitment screen ----
+
+std::shared_ptr<AllianceApplicationController> AllianceApplicationController::create(int tag) {
+    std::shared_ptr<AllianceApplicationController> screen(new AllianceApplicationController());
+    screen->init(tag);
+    return screen;
+}
+
+void AllianceApplicationController::translateWidget() { setTitle(i18nText("alliance_application_manage")); }
+
+void AllianceApplicationController::init(int tag) {
+    setName("AllianceApplicationController");
+    setContentSize(plat::Director::shared().getWinSize());
+    listeners_ += gViewEvent().addEventListener<ViewEvents::NeighborListRefresh>([this] {
+        if (type_ == 0) refreshList();
+    });
+    listeners_ += base().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged& e) {
+        if (e.type == "CHANGE" && e.aid == aid_) refreshList();
+    });
+    listeners_ += gViewEvent().addEventListener([this](const ViewEvents::SearchPlayerInfoSuccess& e) {
+        if (e.err != ErrDefine::Err_None) return ErrHandle::Handle(int(e.err));
+        if (e.playerID == searched_ && type_ == 0) showResult(searched_);
+    });
+    aid_ = base().GetAllianceID();
+    mgr<AllianceExtMgr>().ReqNeighborList();
+    base().requestalliancextinfo();
+    const plat::Size screen = getContentSize();
+    auto bar = TabBarThreeBtnLayer::create();
+    bar->setAnchorPoint({0.5f, 1});
+    bar->setPosition(screen.width / 2, screen.height - kTop);
+    tabBar_ = bar.get();
+    addChild(bar, 2);
+    ccs::ListParams lp;
+    lp.viewRect = plat::Rect(10, 0, 620, screen.height - kTop - bar->getContentSize().height);
+    auto list = ccs::newListView(lp);
+    list->setName("list_players");
+    list_ = list.get();
+    addChild(list, 1);
+    TabBarBase::Titles titles;
+    titles.title[0] = i18nText("alliance_send_invitation");
+    titles.title[1] = i18nText("alliance_application");
+    titles.title[2] = i18nText("alliance_invited_player");
+    titles.listener = plat::weakly(this, [](AllianceApplicationController& self, plat::ui::Widget& button) {
+        self.tabBarCallBack(button.getTag() - 1);
+    });
+    tabBar_->setTitle(titles);
+    tabBar_->switchTab(tag == 1 || tag == 2 ? tag : 0);
+    // Lists that arrive in the first moments fill it once more.
+    delay_ = scheduleOnce([this] { refreshList(); }, 0.1);
+    translateWidget();
+}
+
+void AllianceApplicationController::tabBarCallBack(int tab) {
+    if (tab < 0 || tab > 2) return;
+    type_ = tab;
+    refreshList();
+}
+
+void AllianceApplicationController::addSearchRow(bool cancelShown) {
+    auto bar = AllianceSearchView::create();
+    bar->setPlaceHolder(i18nText("alliance_please_input_player_id"));
+    bar->setEnabled(true);
+    bar->setDigitsOnly(true);
+    auto run = plat::weakly(this, [](AllianceApplicationController& self, const std::string& t) { self.search(t); });
+    bar->setViewCallback(run);
+    bar->addReturnListener(run);
+    bar->setCancelCallback(plat::weakly(this, [](AllianceApplicationController& self) { self.refreshList(); }));
+    if (cancelShown) bar->setBtnState("CANCEL");
+    search_ = bar.get();
+    list_->insertCustomItem(bar);
+}
+
+void AllianceApplicationController::refreshList() {
+    search_ = nullptr;
+    list_->removeAllItems();
+    const std::vector<int64_t>* ids = nullptr;
+    std::vector<int64_t> owned;
+    if (type_ == 0) {
+        addSearchRow(false);
+        ids = mgr<AllianceExtMgr>().GetNeighborList();
+    } else {
+        owned = type_ == 1 ? AllianceLogic::GetAllianceApplyList() : AllianceLogic::GetAllianceInviteList();
+        ids = &owned;
+    }
+    if (ids)
+        for (int64_t pid : *ids) list_->insertCustomItem(AllianceApplicationCell::create(type_, pid));
+    list_->reload();
+}
+
+void AllianceApplicationController::search(const std::string& text) {
+    auto pid = numberOf(text);
+    if (!pid) return;
+    searched_ = *pid;
+    if (mgr<OtherMgr>().GetPlayerDataNotRequest(*pid)) return showResult(*pid);
+    mgr<OtherMgr>().GetPlayerData(*pid);
+}
+
+void AllianceApplicationController::showResult(int64_t pid) {
+    search_ = nullptr;
+    list_->removeAllItems();
+    addSearchRow(true);
+    list_->insertCustomItem(AllianceApplicationCell::create(0, pid));
+    list_->reload();
+}
+
+size_t AllianceApplicationController::rowCount() const {
+    size_t n = 0;
+    for (const auto& item : list_->getItems())
+        for (const auto& child : item->getChildren())
+            if (dynamic_cast<AllianceApplicationCell*>(child.get())) ++n;
+    return n;
+}
+
+void AllianceApplicationController::onCleanup() {
+    listeners_.clear();
+    delay_.cancel();
+    SimpleControllerBase::onCleanup();
+}
+
+namespace {
+// args: {tag} (or {tab}) 0 invite (the default), 1 applicants, 2 invited players.
+const ScreenRegistration registration{
+    "AllianceApplicationController", ScreenKind::Screen, [](const plat::Record& args) {
+        int tag = 0;
+        for (const char* key : {"tag", "tab"})
+            if (args.is_object() && args.contains(key) && args[key].is_number_integer()) tag = args[key].get<int>();
+        return AllianceApplicationController::create(tag);
+    }};
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,459 @@
+#include "app/views/alliance/AllianceMemberCells.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/constant/macros.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/controllers/WidgetPlacing.h"
+#include "app/controllers/ccs.h"
+#include "app/models/activity/ActivityMgr.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceLogic.h"
+#include "app/models/other/OtherMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/shop/RechargeMgr.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/util/functionCommon/Time.h"
+#include "app/views/WindowView/SimpleWindow.h"
+#include "app/views/WindowView/WindowParts.h"
+#include "app/views/player/OpenByName.h"
+#include "app/views/recharge/RechargeCell.h"
+#include "app/widgets/PopupPlacement.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Label.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/TableView.h"
+
+namespace varo {
+
+namespace {
+constexpr const char* kNormal = "button_confirm_normal_1.png";
+constexpr const char* kDisabled = "button_confirm_disabled_1.png";
+constexpr int kPopupZ = 99;
+
+AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
+
+plat::Label* addLabel(plat::Node& parent, const std::string& name, float x, float y, float size,
+                      plat::Color color = {255, 255, 255}, float anchorX = 0) {
+    auto l = ccs::newLabel("", size, color);
+    l->setName(name);
+    l->setAnchorPoint({anchorX, 0.5f});
+    l->setPosition(x, y);
+    parent.addChild(l);
+    return l.get();
+}
+
+template <class Owner, class Handler>
+UIPushButton* addButton(Owner& owner, plat::Node& parent, const std::string& name, const std::string& title,
+                        plat::Vec2 at, Handler handler) {
+    auto b = WindowParts::button(kNormal, kNormal, kDisabled, title);
+    b->setName(name);
+    b->setPosition(at.x, at.y);
+    functionCommon::registerButtonEvent(b.get(),
+                                        plat::weakly(&owner, [handler](Owner& self, UIButton&) { (self.*handler)(); }));
+    parent.addChild(b);
+    return b.get();
+}
+
+void mailTo(int64_t pid) {
+    plat::Record receivers = plat::Record::array();
+    receivers.push_back(pid);
+    playerscreens::openByName("MailSendController", {{"receiveList", std::move(receivers)}});
+}
+
+void russianTitle(UIPushButton* button) {
+    if (!functionCommon::isRussiaLanguageVersion() || !button) return;
+    if (auto* l = button->getButtonLabel()) l->setSystemFontSize(20);
+}
+
+// A window's body: the layout's place under its title.
+std::shared_ptr<plat::Node> body(WindowBase& window, float height) {
+    auto node = plat::Node::create();
+    node->setContentSize({window.getViewSize().width, height});
+    return node;
+}
+}  // namespace
+
+// ---- the rank heading ----
+
+std::shared_ptr<AlliacneMemberTitleCell> AlliacneMemberTitleCell::create(int64_t post) {
+    std::shared_ptr<AlliacneMemberTitleCell> cell(new AlliacneMemberTitleCell());
+    cell->init(post);
+    return cell;
+}
+
+void AlliacneMemberTitleCell::init(int64_t post) {
+    setName("AlliacneMemberTitleCell");
+    setContentSize({640, kHeight});
+    auto bg = WindowParts::stretched("#common_title_bk.png", {620, kHeight - 6});
+    bg->setPosition(320, kHeight / 2);
+    addChild(bg, -1);
+    auto icon = plat::Node::create();
+    icon->setName("img_rank");
+    icon->setPosition(50, kHeight / 2);
+    icon_ = icon.get();
+    addChild(icon);
+    rank_ = addLabel(*this, "lab_rank", 90, kHeight / 2, 26, {255, 214, 102});
+    auto help = WindowParts::button("btn_help.png", "btn_help.png", "btn_help.png");
+    help->setName("btn_help");
+    help->setPosition(590, kHeight / 2);
+    functionCommon::registerButtonEvent(
+        help.get(), plat::weakly(this, [](AlliacneMemberTitleCell& self, UIButton&) { self.btnHelpCheck(); }));
+    addChild(help);
+    post_ = post;
+    translateWidget();
+}
+
+void AlliacneMemberTitleCell::translateWidget() {
+    rank_->setString(DescriptionLT::GetName(post_));
+    icon_->removeAllChildren();
+    if (auto image = DescriptionLT::GetIcon(post_)) {
+        auto img = ccs::newImageView("#" + *image);
+        img->setScale(0.5f);
+        icon_->addChild(img);
+    }
+}
+
+void AlliacneMemberTitleCell::resetData(int64_t post) {
+    post_ = post;
+    translateWidget();
+}
+
+void AlliacneMemberTitleCell::btnHelpCheck() {
+    playerscreens::openByName("AllianceRightInfoController", {{"data", post_}});
+}
+
+// ---- the member row ----
+
+std::shared_ptr<AllianceMemInfoCell> AllianceMemInfoCell::create(int layerType, MemberRecord info) {
+    std::shared_ptr<AllianceMemInfoCell> cell(new AllianceMemInfoCell());
+    cell->init(layerType, std::move(info));
+    return cell;
+}
+
+void AllianceMemInfoCell::init(int layerType, MemberRecord info) {
+    setName("AllianceMemInfoCell");
+    setContentSize({kWidth, kHeight});
+    const bool arab = functionCommon::isArabLanguageVersion();
+    auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth - 20, kHeight - 8});
+    bg->setPosition(kWidth / 2, kHeight / 2);
+    addChild(bg, -1);
+    const float x = arab ? kWidth - 40 : 40;
+    const float anchor = arab ? 1.f : 0.f;
+    name_ = addLabel(*this, "lab_name", x, kHeight - 35, 26, {255, 214, 102}, anchor);
+    power_ = addLabel(*this, "lab_power", x, kHeight / 2, 22, {255, 255, 255}, anchor);
+    lastLogin_ = addLabel(*this, "lab_last_login", x, 32, 22, macros::COLOR_GRAY, anchor);
+    manage_ = addButton(*this, *this, "btn_manage", "", {arab ? 120.f : kWidth - 120, kHeight / 2},
+                        &AllianceMemInfoCell::btnManageCheck);
+    listener_ = mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
+        if (info_ && e.PlayerID == info_->pid) refreshData();
+    });
+    resetData(layerType, std::move(info));
+}
+
+void AllianceMemInfoCell::resetData(int layerType, MemberRecord info) {
+    layerType_ = layerType;
+    info_ = std::move(info);
+    translateWidget();
+    initData();
+}
+
+void AllianceMemInfoCell::translateWidget() {
+    manage_->setButtonLabelString(i18nText(layerType_ == member_look ? "player_info_btn_mail" : "btn_title_manage"));
+    russianTitle(manage_);
+}
+
+void AllianceMemInfoCell::initData() {
+    refreshData();
+    manage_->setButtonEnabled(info_ && info_->pid != mgr<PlayerMgr>().GetPlayerid());
+}
+
+void AllianceMemInfoCell::refreshData() {
+    if (!info_) return;
+    auto player = mgr<OtherMgr>().GetPlayerData(info_->pid);
+    if (!player) {
+        name_->setString(std::to_string(info_->pid));
+        power_->setString("0");
+        return;
+    }
+    name_->setString(player->playerName);
+    power_->setString(std::to_string(player->power));
+    // Text and colour on the same clock, the server's; an unreadable time
+    // is unknown rather than years ago.
+    const auto seen = alliancescreens::lastLogin(info_->loginTime, mgr<ActivityMgr>().getServerTimeSeconds());
+    if (!seen.known) {
+        lastLogin_->setString(i18nText("alliance_login_unknown"));
+        lastLogin_->setTextColor(macros::COLOR_GRAY);
+        return;
+    }
+    lastLogin_->setString(functionCommon::convertTimeToTimeBeforeString(seen.elapsed));
+    lastLogin_->setTextColor(seen.recent ? macros::COLOR_GREEN : macros::COLOR_GRAY);
+}
+
+void AllianceMemInfoCell::btnManageCheck() {
+    if (!info_) return;
+    if (layerType_ == member_look) return mailTo(info_->pid);
+    if (layerType_ != member_manage) return;
+    // The pop-up names the member; without the public data, by the id.
+    auto player = mgr<OtherMgr>().GetPlayerData(info_->pid);
+    functionCommon::addWidgetToCurWindow(
+        AllianceManagePopWin::create(player ? player->playerName : std::to_string(info_->pid), info_), kPopupZ);
+}
+
+void AllianceMemInfoCell::onCleanup() {
+    listener_.cancel();
+    plat::Node::onCleanup();
+}
+
+// ---- the data source ----
+
+AllianceMemberDataSource::AllianceMemberDataSource(std::shared_ptr<plat::ui::TableView> table,
+                                                   std::vector<alliancescreens::MemberEntry> rows, int layerType)
+    : TableViewDataSourceBase(std::move(table)), infoList_(std::move(rows)), layerType_(layerType) {}
+
+size_t AllianceMemberDataSource::numberOfCellsInTableView(plat::ui::TableView&) { return infoList_.size(); }
+
+std::pair<float, float> AllianceMemberDataSource::cellSizeForTable(plat::ui::TableView&, size_t index) {
+    if (index >= infoList_.size()) return {alliancescreens::kSpacerHeight, 0};
+    return {alliancescreens::memberRowHeight(infoList_[index].cellType), 0};
+}
+
+plat::ui::TableViewCell::Ptr AllianceMemberDataSource::tableCellAtIndex(plat::ui::TableView& table, size_t index) {
+    auto cell = table.dequeueCell();
+    const bool reused = cell != nullptr;
+    if (!cell) cell = plat::ui::TableViewCell::create();
+    if (index >= infoList_.size()) return cell;
+    if (reused)
+        refreshCell(infoList_[index], *cell);
+    else
+        addCell(infoList_[index], *cell);
+    return cell;
+}
+
+void AllianceMemberDataSource::addCell(const alliancescreens::MemberEntry& info, plat::ui::TableViewCell& cell) {
+    cell.removeAllChildren();
+    if (info.cellType == 1) {
+        auto title = AlliacneMemberTitleCell::create(alliancescreens::kPosts[info.cellIndex - 1]);
+        title->setTag(kContentTag);
+        cell.addChild(title);
+    } else if (info.cellType == 2) {
+        auto row = AllianceMemInfoCell::create(layerType_, info.data);
+        row->setTag(kSecondTag);
+        cell.addChild(row);
+    }
+}
+
+void AllianceMemberDataSource::refreshCell(const alliancescreens::MemberEntry& info, plat::ui::TableViewCell& cell) {
+    if (info.cellType == 1) {
+        if (auto* title = dynamic_cast<AlliacneMemberTitleCell*>(cell.getChildByTag(kContentTag)))
+            return title->resetData(alliancescreens::kPosts[info.cellIndex - 1]);
+    } else if (info.cellType == 2) {
+        if (auto* row = dynamic_cast<AllianceMemInfoCell*>(cell.getChildByTag(kSecondTag)))
+            return row->resetData(layerType_, info.data);
+    } else {
+        cell.removeAllChildren();
+        return;
+    }
+    addCell(info, cell);
+}
+
+void AllianceMemberDataSource::refresh(std::vector<alliancescreens::MemberEntry> rows) {
+    infoList_ = std::move(rows);
+    reloadTable();
+}
+
+// ---- the manage pop-up ----
+
+std::shared_ptr<AllianceManagePopWin> AllianceManagePopWin::create(std::string name, MemberRecord info) {
+    std::shared_ptr<AllianceManagePopWin> window(new AllianceManagePopWin());
+    window->initWindow({i18nText("btn_title_manage"), std::string("Medium"), std::nullopt, false});
+    window->init(std::move(name), std::move(info));
+    return window;
+}
+
+void AllianceManagePopWin::init(std::string name, MemberRecord info) {
+    setName("AllianceManagePopWin");
+    name_ = std::move(name);
+    info_ = std::move(info);
+    auto content = body(*this, 260);
+    const float w = content->getContentSize().width;
+    addLabel(*content, "lab_name", w / 2, 220, 26, {255, 214, 102}, 0.5f)->setString(name_);
+    addButton(*this, *content, "btn_gift", i18nText("btn_title_gift"), {w / 2 - 120, 140},
+              &AllianceManagePopWin::btnGiftCheck);
+    addButton(*this, *content, "btn_message", i18nText("btn_title_message"), {w / 2 + 120, 140},
+              &AllianceManagePopWin::btnMessageCheck);
+    rank_ = addButton(*this, *content, "btn_rank", i18nText("btn_title_rank"), {w / 2 - 120, 50},
+                      &AllianceManagePopWin::btnRankCheck);
+    outof_ = addButton(*this, *content, "btn_outof", i18nText("btn_title_outof"), {w / 2 + 120, 50},
+                       &AllianceManagePopWin::btnOutofCheck);
+    addToWindowBottom(content);
+    auto own = base().GetPlayerInfo();
+    const bool may =
+        info_ && alliancescreens::mayManage(own ? std::optional<int64_t>(own.value->post) : std::nullopt, info_->post);
+    rank_->setButtonEnabled(may);
+    outof_->setButtonEnabled(may);
+}
+
+void AllianceManagePopWin::btnGiftCheck() {
+    functionCommon::addWidgetToCurWindow(AllianceMemGiftPopWin::create(), kPopupZ);
+    closeWindow();
+}
+
+void AllianceManagePopWin::btnMessageCheck() {
+    if (info_) mailTo(info_->pid);
+    closeWindow();
+}
+
+void AllianceManagePopWin::btnRankCheck() {
+    functionCommon::addWidgetToCurWindow(AllianceMemChangeRankPop::create(name_, info_), kPopupZ);
+    closeWindow();
+}
+
+void AllianceManagePopWin::btnOutofCheck() {
+    SimpleWindow::Param p;
+    p.title = i18nText("btn_title_outof");
+    p.content = i18nText("alliance_outof_message");
+    p.wType = "Medium";
+    p.lBtnCallback = bound(&AllianceManagePopWin::btnOutofSureCheck);
+    functionCommon::addWidgetToCurWindow(SimpleWindow::create(std::move(p)), kPopupZ);
+}
+
+void AllianceManagePopWin::btnOutofSureCheck() {
+    if (info_) base().RemoveMember(info_->pid);
+    closeWindow();
+}
+
+// ---- the change-rank pop-up ----
+
+std::shared_ptr<AllianceMemChangeRankPop> AllianceMemChangeRankPop::create(std::string name, MemberRecord info) {
+    std::shared_ptr<AllianceMemChangeRankPop> window(new AllianceMemChangeRankPop());
+    window->initWindow({i18nText("btn_title_rank"), std::string("Medium"), std::nullopt, false});
+    window->init(std::move(name), std::move(info));
+    return window;
+}
+
+void AllianceMemChangeRankPop::init(std::string name, MemberRecord info) {
+    setName("AllianceMemChangeRankPop");
+    info_ = std::move(info);
+    auto content = body(*this, 200);
+    const float w = content->getContentSize().width;
+    addLabel(*content, "lab_name_0", w / 2, 160, 26, {255, 214, 102}, 0.5f)->setString(name);
+    up_ = addButton(*this, *content, "btn_up", i18nText("btn_title_rankup"), {w / 2 - 120, 60},
+                    &AllianceMemChangeRankPop::btnUpCheck);
+    down_ = addButton(*this, *content, "btn_down", i18nText("btn_title_rankdown"), {w / 2 + 120, 60},
+                      &AllianceMemChangeRankPop::btnDownCheck);
+    addToWindowBottom(content);
+    auto own = base().GetPlayerInfo();
+    const auto buttons = alliancescreens::rankButtons(own ? std::optional<int64_t>(own.value->post) : std::nullopt,
+                                                      info_ ? info_->post : 0);
+    up_->setButtonEnabled(buttons.up);
+    down_->setButtonEnabled(buttons.down);
+}
+
+void AllianceMemChangeRankPop::change(bool up) {
+    using namespace AllianceLogic::PositionNum;
+    if (info_)
+        if (auto to = alliancescreens::rankAfter(info_->post, up)) {
+            if (*to == AORG_APOS_VICEPRESIDENT)
+                base().AppointVice(info_->pid);
+            else if (*to == AORG_APOS_ELITE)
+                base().AppointElite(info_->pid);
+            else
+                base().AppointMember(info_->pid);
+        }
+    closeWindow();
+}
+
+void AllianceMemChangeRankPop::btnUpCheck() { change(true); }
+void AllianceMemChangeRankPop::btnDownCheck() { change(false); }
+
+// ---- the gift pop-up ----
+
+std::shared_ptr<AllianceMemGiftPopWin> AllianceMemGiftPopWin::create() {
+    std::shared_ptr<AllianceMemGiftPopWin> window(new AllianceMemGiftPopWin());
+    window->initWindow({i18nText("alliance_gift_mode"), std::string("Medium"), std::nullopt, false});
+    window->init();
+    return window;
+}
+
+void AllianceMemGiftPopWin::init() {
+    setName("AllianceMemGiftPopWin");
+    auto content = body(*this, 260);
+    const float w = content->getContentSize().width;
+    auto message = WindowParts::label(i18nText("alliance_gift_message"), 22, {255, 255, 255},
+                                      plat::TextHAlignment::Left, {470, 0});
+    message->setName("lab_message");
+    message->setPosition(w / 2, 170);
+    content->addChild(message);
+    addButton(*this, *content, "btn_goto_goldshop", i18nText("btn_title_goldshop"), {w / 2, 50},
+              &AllianceMemGiftPopWin::btnGotoGoldShopCheck);
+    addToWindowBottom(content);
+}
+
+void AllianceMemGiftPopWin::btnGotoGoldShopCheck() {
+    const auto& offers = mgr<RechargeMgr>().getTopRechargeData();
+    if (offers.empty()) return;
+    functionCommon::addWidgetToCurWindow(RechargeCell::create(offers.front()), kPopupZ);
+    closeWindow();
+}
+
+// ---- the transfer row ----
+
+std::shared_ptr<DemiseCell> DemiseCell::create(MemberRecord data) {
+    std::shared_ptr<DemiseCell> cell(new DemiseCell());
+    cell->init(std::move(data));
+    return cell;
+}
+
+void DemiseCell::init(MemberRecord data) {
+    setName("DemiseCell");
+    setContentSize({kWidth, kHeight});
+    data_ = std::move(data);
+    auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth - 20, kHeight - 8});
+    bg->setPosition(kWidth / 2, kHeight / 2);
+    addChild(bg, -1);
+    name_ = addLabel(*this, "lab_name", 40, kHeight - 40, 26, {255, 214, 102});
+    points_ = addLabel(*this, "lab_points", 40, 35, 22);
+    auto* button = addButton(*this, *this, "btn_check", i18nText("btn_title_demise"), {kWidth - 120, kHeight / 2},
+                             &DemiseCell::btnCheck);
+    russianTitle(button);
+    listener_ = mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
+        if (data_ && e.PlayerID == data_->pid) refreshData();
+    });
+    refreshData();
+}
+
+void DemiseCell::refreshData() {
+    if (!data_) return;
+    if (auto player = mgr<OtherMgr>().GetPlayerData(data_->pid)) {
+        name_->setString(functionCommon::convertOmissionText(kNameWidth, player->playerName, 26).text);
+        points_->setString(std::to_string(player->power));
+    } else {
+        name_->setString(std::to_string(data_->pid));
+        points_->setString("0");
+    }
+}
+
+void DemiseCell::btnCheck() {
+    SimpleWindow::Param p;
+    p.title = i18nText("btn_tittle_notity");
+    p.content = i18nText("alliance_demise_notity");
+    p.lBtnCallback = plat::weakly(this, [](DemiseCell& self) { self.demiseAlliance(); });
+    functionCommon::addWidgetToCurWindow(SimpleWindow::create(std::move(p)), kPopupZ);
+}
+
+void DemiseCell::demiseAlliance() {
+    if (data_) base().Demise(data_->pid);
+    // Back to the main screen at once, before the reply.
+    if (auto stack = gNavigationController()) stack->popToRootViewControllerAnimated(true);
+}
+
+void DemiseCell::onCleanup() {
+    listener_.cancel();
+    plat::Node::onCleanup();
+}
+
+}  // namespace varo
