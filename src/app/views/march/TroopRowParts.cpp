@@ -50,12 +50,30 @@ plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float font
     const bool arabic = functionCommon::isArabLanguageVersion();
     const float w = name.getContentSize().width;
     const float left = name.getPositionX() - name.getAnchorPoint().x * w;
-    label->setAnchorPoint({arabic ? 1.0f : 0.0f, name.getAnchorPoint().y});
-    label->setPosition(arabic ? left - kLevelGap : left + w + kLevelGap, name.getPositionY());
+    label->setAnchorPoint({0.0f, name.getAnchorPoint().y});
+    if (!arabic) {
+        label->setPosition(left + w + kLevelGap, name.getPositionY());
+    } else if (name.getAnchorPoint().x >= 0.5f) {
+        // A name kept to the right (a mirrored row): the level before it.
+        label->setPosition(left - kLevelGap - label->getContentSize().width, name.getPositionY());
+    } else {
+        // A name kept to the left: the level takes the name's start and the
+        // name moves after it, so that the two read right to left inside
+        // the row rather than the level running off its left edge.
+        label->setPosition(left, name.getPositionY());
+        name.setPosition(name.getPositionX() + label->getContentSize().width + kLevelGap, name.getPositionY());
+    }
     label->setName("lab_level");
     if (name.getParent()) name.getParent()->addChild(label, 10);
     return label;
 }
+
+namespace {
+float leftOf(const plat::Node& n) { return n.getPositionX() - n.getAnchorPoint().x * n.getContentSize().width; }
+void placeLeft(plat::Node& n, float left) {
+    n.setPosition(left + n.getAnchorPoint().x * n.getContentSize().width, n.getPositionY());
+}
+}  // namespace
 
 void placeCounts(const WidgetStore& widgets, float gap) {
     auto* caption = widgets.get<plat::ui::Text>("lab_pop");
@@ -63,15 +81,28 @@ void placeCounts(const WidgetStore& widgets, float gap) {
     auto* count = widgets.get<plat::ui::Text>("lab_troop_count");
     auto* limit = widgets.get<plat::ui::Text>("lab_troop_limit_count");
     if (!caption || !count || !limit) return;
-    const float dir = functionCommon::isArabLanguageVersion() ? -1.0f : 1.0f;
-    float x = caption->getPositionX() + dir * (caption->getContentSize().width + gap);
-    if (image) {
-        const float w = image->getContentSize().width;
-        image->setPosition(x + dir * w / 2, image->getPositionY());
-        x += dir * (w + gap);
+    // Boxes by their edges, whatever side each widget is anchored on. The
+    // caption and the icon follow the reading direction; "count/limit" is a
+    // number and reads left to right in every language.
+    const float pair = count->getContentSize().width + limit->getContentSize().width;
+    float pairLeft = 0;
+    if (functionCommon::isArabLanguageVersion()) {
+        float right = leftOf(*caption) - gap;
+        if (image) {
+            placeLeft(*image, right - image->getContentSize().width);
+            right -= image->getContentSize().width + gap;
+        }
+        pairLeft = right - pair;
+    } else {
+        float left = leftOf(*caption) + caption->getContentSize().width + gap;
+        if (image) {
+            placeLeft(*image, left);
+            left += image->getContentSize().width + gap;
+        }
+        pairLeft = left;
     }
-    count->setPosition(x, count->getPositionY());
-    limit->setPosition(x + dir * count->getContentSize().width, limit->getPositionY());
+    placeLeft(*count, pairLeft);
+    placeLeft(*limit, pairLeft + count->getContentSize().width);
 }
 
 }  // namespace varo::troopRow
