@@ -46,8 +46,7 @@ TEST_F(ReadingDirectionTest, TheCountAndItsLimitReadLeftToRightAndTheCaptionFoll
         auto layer = open(varo::BunkerTroopLayer::create({2, 43200, true, {}}));
         const auto& w = layer->widgets();
         const plat::Rect caption = worldBox(*w.get("lab_pop")), icon = worldBox(*w.get("img_population"));
-        const plat::Rect count = worldBox(*w.get("lab_troop_count")),
-                         limit = worldBox(*w.get("lab_troop_limit_count"));
+        const plat::Rect count = worldBox(*w.get("lab_troop_count")), limit = worldBox(*w.get("lab_troop_limit_count"));
         EXPECT_NEAR(count.maxX(), limit.minX(), 0.5f) << "the limit right after the count";
         if (lang.arabic) {
             EXPECT_LE(icon.maxX(), caption.minX());
