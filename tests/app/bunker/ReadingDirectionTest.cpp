@@ -1,7 +1,8 @@
 // The troop choice's totals row and the troop rows' level labels in both
 // reading directions, by the widgets' boxes on the screen: "count/limit"
 // reads left to right everywhere, the caption and icon follow the language,
-// and a row's level stays inside its row beside the name.
+// and a row's level stays inside its row beside the name, before the
+// upkeep.
 #include <gtest/gtest.h>
 
 #include "app/bunker/BunkerFixture.h"
@@ -74,7 +75,8 @@ TEST_F(ReadingDirectionTest, ATroopRowsLevelStandsBesideItsNameInsideTheRow) {
             ASSERT_TRUE(name && level);
             const plat::Rect row = worldBox(*cell), n = worldBox(*name), l = worldBox(*level);
             EXPECT_GE(l.minX(), row.minX()) << "the level inside the row";
-            EXPECT_LE(l.maxX(), row.maxX());
+            EXPECT_LE(std::max(l.maxX(), n.maxX()), worldBox(*cell->widgets().get("img_res")).minX())
+                << "both end before the upkeep's icon";
             if (lang.arabic)
                 EXPECT_LE(l.maxX(), n.minX()) << "the level before the name, read from the right";
             else

@@ -1,5 +1,7 @@
 #include "app/views/march/TroopRowParts.h"
 
+#include <algorithm>
+
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ccs.h"
@@ -44,26 +46,38 @@ std::string iconOf(int64_t troopID) {
     return DescriptionLT::GetIcon(troopID).value_or(std::to_string(troopID) + ".png");
 }
 
-plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float fontSize) {
+plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float fontSize, std::optional<float> maxRight) {
     const int64_t level = mgr<BarracksMgr>().GetTroopLevel(troopID).value_or(1);
     auto label = ccs::newLabel(i18nText("troopLevel", {{"level", level}}), fontSize, name.getTextColor());
-    const bool arabic = functionCommon::isArabLanguageVersion();
-    const float w = name.getContentSize().width;
-    const float left = name.getPositionX() - name.getAnchorPoint().x * w;
     label->setAnchorPoint({0.0f, name.getAnchorPoint().y});
-    if (!arabic) {
-        label->setPosition(left + w + kLevelGap, name.getPositionY());
-    } else if (name.getAnchorPoint().x >= 0.5f) {
-        // A name kept to the right (a mirrored row): the level before it.
-        label->setPosition(left - kLevelGap - label->getContentSize().width, name.getPositionY());
-    } else {
-        // A name kept to the left: the level takes the name's start and the
-        // name moves after it, so that the two read right to left inside
-        // the row rather than the level running off its left edge.
-        label->setPosition(left, name.getPositionY());
-        name.setPosition(name.getPositionX() + label->getContentSize().width + kLevelGap, name.getPositionY());
-    }
     label->setName("lab_level");
+    const float w = name.getContentSize().width, lw = label->getContentSize().width;
+    const float left = name.getPositionX() - name.getAnchorPoint().x * w;
+    const float y = name.getPositionY();
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    if (arabic && name.getAnchorPoint().x >= 0.5f) {
+        // A name kept to the right (a mirrored row): the level before it.
+        label->setPosition(left - kLevelGap - lw, y);
+    } else {
+        // A name kept to the left: after the name, or in Arabic at the
+        // name's start with the name after it, so that the two read right to
+        // left inside the row rather than the level running off its left
+        // edge. Both shrink together where they would pass `maxRight`.
+        const float pair = w + kLevelGap + lw;
+        const float fit = maxRight && pair > 0 && left + pair > *maxRight ? std::max(0.0f, *maxRight - left) / pair : 1;
+        if (fit < 1) {
+            name.setScale(fit * name.getScaleX());
+            label->setScale(fit);
+        }
+        const float first = (arabic ? lw : w) * fit + kLevelGap * fit;
+        if (arabic) {
+            label->setPosition(left, y);
+            name.setPosition(left + first + name.getAnchorPoint().x * w * fit, y);
+        } else {
+            name.setPosition(left + name.getAnchorPoint().x * w * fit, y);
+            label->setPosition(left + first, y);
+        }
+    }
     if (name.getParent()) name.getParent()->addChild(label, 10);
     return label;
 }

@@ -2,6 +2,7 @@
 // What the troop rows of the march, bunker and army screens share: the
 // troop's picture and the level label beside its name.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/widgets/WidgetStore.h"
@@ -32,7 +33,10 @@ std::string iconOf(int64_t troopID);
 // font size and colour, `kLevelGap` after the end of the name, in the
 // name's parent. In the Arabic version it stands before the name: where the
 // name starts (the name moving after it) when the name is kept to the left.
-plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float fontSize);
+// With `maxRight` (in the parent's space) a name and level that would pass
+// it shrink together to end there.
+plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float fontSize,
+                               std::optional<float> maxRight = std::nullopt);
 
 // The totals row of a troop choice ("lab_pop", "img_population",
 // "lab_troop_count", "lab_troop_limit_count") laid out one after the other,
