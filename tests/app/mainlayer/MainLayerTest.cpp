@@ -187,6 +187,18 @@ TEST_F(MainLayerTest, TheWorldHalfHidesTheCityFurnitureAndTheCityHalfBringsItBac
     EXPECT_EQ(m.layerWorldMap()->getLocalZOrder(), MainLayer::kCityZ);
     ASSERT_NE(m.miniMapButton(), nullptr);
     EXPECT_TRUE(m.miniMapButton()->isVisible());
+    {
+        // The button and what it draws lie inside the screen, at its left edge.
+        const plat::Node& mini = *m.miniMapButton();
+        const plat::Size size = mini.getContentSize();
+        EXPECT_GT(size.width, 0);
+        EXPECT_NEAR(mini.convertToWorldSpace({0, 0}).x, 0, 0.5f);
+        for (const auto& part : mini.getChildren()) {
+            const plat::Size s = part->getContentSize();
+            EXPECT_GE(part->convertToWorldSpace({0, 0}).x, -0.5f) << part->getName();
+            EXPECT_LE(part->convertToWorldSpace({s.width, 0}).x, size.width + 0.5f) << part->getName();
+        }
+    }
     ASSERT_NE(m.layerHeader()->armyListButton(), nullptr);
     EXPECT_TRUE(m.layerHeader()->armyListButton()->isVisible());
     EXPECT_EQ(m.worldTilePos()->x, 40);

@@ -14,6 +14,7 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/macros.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemMgr.h"
@@ -25,6 +26,7 @@
 #include "app/support/HandedReplies.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/CloudLayer.h"
 #include "app/views/player/PlayerInfoController.h"
 #include "app/views/player/PlayerMainMessageController.h"
@@ -316,6 +318,39 @@ TEST_F(ProfileScreens, TheFirstVisitToTheSettingsWritesBothSwitches) {
     EXPECT_EQ(store.getString(functionCommon::kSoundSettingKey), "on");
     screen->musicSwitch()->tap();
     EXPECT_EQ(store.getString(functionCommon::kMusicSettingKey), "off");
+}
+
+// A switch's text that is longer than the room before the switch wraps or
+// shrinks there rather than running under it, in either reading direction.
+TEST_F(ProfileScreens, ASwitchsLongTextStaysBeforeItsSwitchInsideTheRow) {
+    auto box = [](const plat::Node& n) {
+        const plat::Size sz = n.getContentSize();
+        const plat::Vec2 a = n.convertToWorldSpace({0, 0}), b = n.convertToWorldSpace({sz.width, sz.height});
+        return plat::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    const std::string texts[] = {"Sound", "Building upgrade complete and more words",
+                                 "Улучшениездания завершено навсегдаиещёдальше"};
+    for (const bool arabic : {false, true})
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(std::string(arabic ? "ar: " : "en: ") + text);
+            functionCommon::setGameLanguage(int(arabic ? LanguageType::ARABIC : LanguageType::ENGLISH));
+            functionCommon::setMultiLanguagePostfix();
+            auto item = SettingItem::create(text, true, {});
+            kit.show(item);
+            auto* label = item->findDescendantByName("lab_des");
+            auto* track = item->findDescendantByName("slider_setting");
+            ASSERT_TRUE(label && track);
+            const plat::Rect row = box(*item), l = box(*label), t = box(*track);
+            if (arabic)
+                EXPECT_GE(l.minX(), t.maxX() + 10) << "the text ends before the switch";
+            else
+                EXPECT_LE(l.maxX(), t.minX() - 10) << "the text ends before the switch";
+            EXPECT_GE(l.minY(), row.minY());
+            EXPECT_LE(l.maxY(), row.maxY());
+            item->removeFromParent();
+        }
+    functionCommon::setGameLanguage(int(LanguageType::ENGLISH));
+    functionCommon::setMultiLanguagePostfix();
 }
 
 TEST_F(ProfileScreens, APushSwitchSendsItsWholeGroupAgainstTheServersLastState) {

@@ -5,10 +5,12 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/macros.h"
 #include "app/models/player/CommentMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/RankingMgr.h"
 #include "app/social/SocialFixture.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/LazyLists/AsyncLoadListView.h"
 #include "app/views/MenuList/MenuScrollView.h"
 #include "app/views/comment/BlackListController.h"
@@ -120,6 +122,44 @@ TEST_F(SocialScreensTest, ARowOfAnotherKingdomHasNoPositionAndNoArrow) {
     EXPECT_FALSE(own->rankLabel()->isVisible() && own->medal()->isVisible());
     EXPECT_EQ(screen->dataSource()->cellOf(3)->rankLabel()->getString(), "4");
     EXPECT_EQ(own->extraLabel()->getString(), "(IW)");
+}
+
+// The row reads from the right in Arabic: the alliance tag stands beside the
+// name on the far side from the avatar, never on it, in both languages.
+TEST_F(SocialScreensTest, ARowsAllianceTagFollowsTheNameAwayFromTheAvatar) {
+    play();
+    auto box = [](const plat::Node& n) {
+        const plat::Size sz = n.getContentSize();
+        const plat::Vec2 a = n.convertToWorldSpace({0, 0}), b = n.convertToWorldSpace({sz.width, sz.height});
+        return plat::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    rank::RowParam row;
+    row.rType = rl::RL_PowerRank_PID;
+    row.rank = 4;
+    row.name = "Kethra";
+    row.allianceTag = "IW";
+    for (const bool arabic : {false, true}) {
+        SCOPED_TRACE(arabic ? "ar" : "en");
+        functionCommon::setGameLanguage(int(arabic ? LanguageType::ARABIC : LanguageType::ENGLISH));
+        functionCommon::setMultiLanguagePostfix();
+        auto cell = RankDetailCell::create(row);
+        kit.show(cell);
+        const plat::Rect avatar = box(*cell->avatar()), name = box(*cell->nameLabel()), tag = box(*cell->extraLabel());
+        auto across = [](const plat::Rect& a, const plat::Rect& b) {
+            return a.maxX() > b.minX() && b.maxX() > a.minX();
+        };
+        EXPECT_FALSE(across(tag, avatar)) << "the tag is off the avatar";
+        EXPECT_FALSE(across(name, avatar));
+        if (arabic) {
+            EXPECT_LT(name.maxX(), avatar.minX()) << "the name left of the avatar";
+            EXPECT_LE(tag.maxX(), name.minX()) << "the tag after the name, read from the right";
+        } else {
+            EXPECT_GE(tag.minX(), name.maxX());
+        }
+        cell->removeFromParent();
+    }
+    functionCommon::setGameLanguage(int(LanguageType::ENGLISH));
+    functionCommon::setMultiLanguagePostfix();
 }
 
 TEST_F(SocialScreensTest, ATabbedListAsksForBothAndShowsTheHeldOneOnASwitch) {

@@ -152,6 +152,38 @@ TEST_F(SectionTablesTest, AColumnNarrowerThanItsHeadTakesTheHeadsWidthAndItsShar
     EXPECT_FLOAT_EQ(widths[1], 80 + spare / 2);
 }
 
+// Head captions that fill the table between them (long words in some
+// languages) shrink to their columns and keep apart; the columns stay inside
+// the table even when the heads alone are wider than it.
+TEST_F(SectionTablesTest, HeadCaptionsWiderThanTheirColumnsShrinkAndKeepApartInsideTheTable) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> head;
+    } cases[] = {
+        {"heads that just fill the table", {"Level of it", "Output per hour", "Capacity of it"}},
+        {"heads wider than the table", {"Level of the building", "Output per hour here", "Capacity of it all"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto node = show({table(c.head, {{1, 10, 100}, {2, 20, 200}})});
+        createAll();
+        const auto& widths = node->blocks().sections()[0].columnWidths;
+        float sum = 0;
+        for (float w : widths) sum += w;
+        EXPECT_LE(sum, 428.01f);
+        auto head = labelsIn(*node->blocks().blocks()[0].node);
+        ASSERT_EQ(head.size(), 3u);
+        float lastRight = -InfoSectionBlocks::kHeadGap / 2;  // the table's left edge, less half a gap
+        for (const auto* label : head) {
+            const float w = label->getContentSize().width * label->getScaleX();
+            const float left = label->getPositionX() - w / 2;
+            EXPECT_GE(left, lastRight + InfoSectionBlocks::kHeadGap - 0.01f) << label->getString();
+            lastRight = left + w;
+        }
+        EXPECT_LE(lastRight, 428.01f);
+    }
+}
+
 TEST_F(SectionTablesTest, WideCellsWrapAndMakeTheirRowTallerUnlessTheColumnsAreNumberAligned) {
     // The second column's base is the mean of 10 and 600; the spare width
     // leaves it 356.5 wide, so the 600-wide text wraps onto two lines.
@@ -181,7 +213,7 @@ TEST_F(SectionTablesTest, WideCellsWrapAndMakeTheirRowTallerUnlessTheColumnsAreN
     EXPECT_FLOAT_EQ(second->getDimensions().width, InfoSectionBlocks::kNumAlignWrap);
 }
 
-TEST_F(SectionTablesTest, EvenRowsAreShadedBehindTheTextsAndTheMarkerLiesOverThem) {
+TEST_F(SectionTablesTest, EvenRowsAreShadedBehindTheTextsAndTheMarkerLiesBetweenTheBandAndTheTexts) {
     auto node = show({table({"Level", "Output"}, {{1, 10}, {2, 20}, {3, 30}, {4, 40}}, 2)});
     createAll();
     std::vector<bool> shaded;
@@ -195,10 +227,17 @@ TEST_F(SectionTablesTest, EvenRowsAreShadedBehindTheTextsAndTheMarkerLiesOverThe
     ASSERT_TRUE(band);
     EXPECT_EQ(band->getContentSize(), plat::Size(468, second.getContentSize().height));
     EXPECT_FLOAT_EQ(band->getPositionX(), 214);
-    auto* marker = dynamic_cast<plat::Scale9Sprite*>(children.back().get());
+    const plat::Scale9Sprite* marker = nullptr;
+    for (const auto& c : children)
+        if (auto* sprite = dynamic_cast<plat::Scale9Sprite*>(c.get()); sprite && sprite != band) marker = sprite;
     ASSERT_TRUE(marker);
     EXPECT_EQ(marker->getImageName(), "#text_bk_blue.png");
     EXPECT_EQ(marker->getLocalZOrder(), InfoSectionBlocks::kMarkerZ);
+    // The marked row still shows its values: its texts are drawn over the marker.
+    EXPECT_GT(marker->getLocalZOrder(), band->getLocalZOrder());
+    const auto texts = labelsIn(second);
+    ASSERT_EQ(texts.size(), 2u);
+    for (const auto* text : texts) EXPECT_GT(text->getLocalZOrder(), marker->getLocalZOrder()) << text->getString();
     InfoSection plain = table({"Level", "Output"}, {{1, 10}, {2, 20}});
     plain.hideBlankBg = true;
     auto unshaded = show({plain});

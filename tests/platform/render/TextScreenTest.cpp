@@ -13,6 +13,7 @@
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MembersLayout.h"
+#include "platform/ui/Text.h"
 
 using namespace plat;
 using namespace plat::render;
@@ -65,6 +66,29 @@ TEST_F(TextScreen, AMeasuredBoxMatchesItsDrawnInkInEveryScript) {
         if (text == texts[0]) saveForReview(target, "arabic_label.png");
         l->removeFromParent();
     }
+}
+
+// Screens lay rows of text widgets out by their boxes, anchored on either
+// side (the Arabic version flips the anchors): each widget's ink stays in its
+// own box, so a count and its limit placed side by side read as placed.
+TEST_F(TextScreen, ATextWidgetsInkStaysInItsBoxOnEitherAnchor) {
+    const char* texts[] = {"0", "/20k", "القوات المحمية", "سعر 123", "Ali انضم"};
+    for (const char* text : texts)
+        for (float anchorX : {0.0f, 1.0f}) {
+            auto t = ui::Text::create(text, "Arial", 24);
+            t->setAnchorPoint({anchorX, 0.5f});
+            t->setPosition(320, 480);
+            kit.show(t);
+            target.drawFrame();
+            const Size size = t->getContentSize();
+            const float left = 320 - anchorX * size.width;
+            const InkBox ink = inkBox(target, 0, 480 - int(size.height), 640, 480 + int(size.height));
+            t->removeFromParent();
+            ASSERT_GT(ink.width(), 0) << text;
+            EXPECT_GE(float(ink.x0), left - 2) << text << " anchored at " << anchorX;
+            EXPECT_LE(float(ink.x1), left + size.width + 2) << text << " anchored at " << anchorX;
+            EXPECT_GT(float(ink.width()), 0.6f * size.width) << text << " fills its box";
+        }
 }
 
 TEST_F(TextScreen, AnArabicTextThatStartsWithALatinNameIsLaidOutRightToLeft) {

@@ -138,6 +138,11 @@ void InfoSectionBlocks::addSection(const InfoSection& s, size_t section, Probes&
         for (size_t c = 0; c < columns; ++c)
             fit.widths[c].push_back(probes.cellSize(c < row.size() ? row[c].plainText() : "", 0).width);
     form.columnWidths = columns > 0 ? compareForm(width, fit) : std::vector<float>{};
+    // Heads that take more than the table between them narrow with the rest,
+    // so that no column stands outside the table (their captions shrink).
+    const float sum = std::accumulate(form.columnWidths.begin(), form.columnWidths.end(), 0.0f);
+    if (sum > width)
+        for (float& w : form.columnWidths) w *= width / sum;
     const std::vector<float> centres = columnCentres(form.columnWidths);
 
     if (!s.tbHead.empty()) {
@@ -147,24 +152,32 @@ void InfoSectionBlocks::addSection(const InfoSection& s, size_t section, Probes&
         const float total = std::accumulate(headWidths.begin(), headWidths.end(), 0.0f);
         float slotLeft = 0;
         for (size_t c = 0; c < s.tbHead.size(); ++c) {
-            float x = 0;
+            float x = 0, room = 0;
             if (c < centres.size()) {
                 x = centres[c];
+                room = form.columnWidths[c];
             } else {
                 // No columns: slots in proportion to the head texts.
                 const float slot = total > 0 ? headWidths[c] / total * width : 0;
                 x = slotLeft + slot / 2;
                 slotLeft += slot;
+                room = slot;
             }
             const InfoCell head = s.tbHead[c];
             const plat::Color colour = options_.titleColor;
-            auto make = [head, colour]() -> plat::Node::Ptr {
+            // A caption wider than its column (heads that fill the table
+            // between them) shrinks so that neighbours keep apart.
+            const float fit = std::max(0.0f, room - kHeadGap);
+            auto make = [head, colour, fit]() -> plat::Node::Ptr {
                 if (head.img && !head.text) {
                     auto sprite = plat::Sprite::create(frameName(*head.img), kHeadImageSize);
                     sprite->setScale(0.5f);
                     return sprite;
                 }
-                return makeLabel(head.text.value_or(""), kHeadFontSize, colour, plat::TextHAlignment::Center, 0);
+                auto label = makeLabel(head.text.value_or(""), kHeadFontSize, colour, plat::TextHAlignment::Center, 0);
+                const float natural = label->getContentSize().width;
+                if (natural > fit && natural > 0) label->setScale(fit / natural);
+                return label;
             };
             addEntry(block, make, {mirrored(x), image.height / 2}, kHeadCellZ);
         }
@@ -221,7 +234,7 @@ void InfoSectionBlocks::addSection(const InfoSection& s, size_t section, Probes&
                                                       kNumAlignWrap, {0, 0.5f});
                                  },
                                  {mirrored(centres[c]) - headHalf, height / 2},
-                                 0});
+                                 kCellZ});
                 continue;
             }
             const float wrap = s.tdWidth.value_or(form.columnWidths[c]);
@@ -229,7 +242,7 @@ void InfoSectionBlocks::addSection(const InfoSection& s, size_t section, Probes&
             cells.push_back({block,
                              [=] { return makeLabel(text, kCellFontSize, colour, align, wrap); },
                              {mirrored(centres[c]), height / 2},
-                             0});
+                             kCellZ});
         }
     }
     for (auto& e : cells) entries_.push_back(std::move(e));

@@ -24,7 +24,11 @@ public:
     static constexpr float kRowMargin = 4;  // above and below a row's texts
     static constexpr float kBandWidth = 468;
     static constexpr float kNumAlignWrap = 500;
-    static constexpr int kHeadImageZ = 1, kHeadCellZ = 10, kMarkerZ = 10, kSubTitleTextZ = 1;
+    // The current row's marker lies over the row's band but under its texts,
+    // so that the marked row still shows its values.
+    static constexpr int kHeadImageZ = 1, kHeadCellZ = 10, kMarkerZ = 10, kCellZ = 11, kSubTitleTextZ = 1;
+    // The least room between two head captions; a wider caption shrinks.
+    static constexpr float kHeadGap = 12;
     static constexpr const char* kTitleImage = "dialog_bj_new_1.png";
     static constexpr const char* kRowBand = "btm_bottom.png";
     static constexpr const char* kMarker = "#text_bk_blue.png";

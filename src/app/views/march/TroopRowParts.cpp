@@ -1,5 +1,7 @@
 #include "app/views/march/TroopRowParts.h"
 
+#include <algorithm>
+
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ccs.h"
@@ -44,18 +46,48 @@ std::string iconOf(int64_t troopID) {
     return DescriptionLT::GetIcon(troopID).value_or(std::to_string(troopID) + ".png");
 }
 
-plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float fontSize) {
+plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float fontSize, std::optional<float> maxRight) {
     const int64_t level = mgr<BarracksMgr>().GetTroopLevel(troopID).value_or(1);
     auto label = ccs::newLabel(i18nText("troopLevel", {{"level", level}}), fontSize, name.getTextColor());
-    const bool arabic = functionCommon::isArabLanguageVersion();
-    const float w = name.getContentSize().width;
-    const float left = name.getPositionX() - name.getAnchorPoint().x * w;
-    label->setAnchorPoint({arabic ? 1.0f : 0.0f, name.getAnchorPoint().y});
-    label->setPosition(arabic ? left - kLevelGap : left + w + kLevelGap, name.getPositionY());
+    label->setAnchorPoint({0.0f, name.getAnchorPoint().y});
     label->setName("lab_level");
+    const float w = name.getContentSize().width, lw = label->getContentSize().width;
+    const float left = name.getPositionX() - name.getAnchorPoint().x * w;
+    const float y = name.getPositionY();
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    if (arabic && name.getAnchorPoint().x >= 0.5f) {
+        // A name kept to the right (a mirrored row): the level before it.
+        label->setPosition(left - kLevelGap - lw, y);
+    } else {
+        // A name kept to the left: after the name, or in Arabic at the
+        // name's start with the name after it, so that the two read right to
+        // left inside the row rather than the level running off its left
+        // edge. Both shrink together where they would pass `maxRight`.
+        const float pair = w + kLevelGap + lw;
+        const float fit = maxRight && pair > 0 && left + pair > *maxRight ? std::max(0.0f, *maxRight - left) / pair : 1;
+        if (fit < 1) {
+            name.setScale(fit * name.getScaleX());
+            label->setScale(fit);
+        }
+        const float first = (arabic ? lw : w) * fit + kLevelGap * fit;
+        if (arabic) {
+            label->setPosition(left, y);
+            name.setPosition(left + first + name.getAnchorPoint().x * w * fit, y);
+        } else {
+            name.setPosition(left + name.getAnchorPoint().x * w * fit, y);
+            label->setPosition(left + first, y);
+        }
+    }
     if (name.getParent()) name.getParent()->addChild(label, 10);
     return label;
 }
+
+namespace {
+float leftOf(const plat::Node& n) { return n.getPositionX() - n.getAnchorPoint().x * n.getContentSize().width; }
+void placeLeft(plat::Node& n, float left) {
+    n.setPosition(left + n.getAnchorPoint().x * n.getContentSize().width, n.getPositionY());
+}
+}  // namespace
 
 void placeCounts(const WidgetStore& widgets, float gap) {
     auto* caption = widgets.get<plat::ui::Text>("lab_pop");
@@ -63,15 +95,28 @@ void placeCounts(const WidgetStore& widgets, float gap) {
     auto* count = widgets.get<plat::ui::Text>("lab_troop_count");
     auto* limit = widgets.get<plat::ui::Text>("lab_troop_limit_count");
     if (!caption || !count || !limit) return;
-    const float dir = functionCommon::isArabLanguageVersion() ? -1.0f : 1.0f;
-    float x = caption->getPositionX() + dir * (caption->getContentSize().width + gap);
-    if (image) {
-        const float w = image->getContentSize().width;
-        image->setPosition(x + dir * w / 2, image->getPositionY());
-        x += dir * (w + gap);
+    // Boxes by their edges, whatever side each widget is anchored on. The
+    // caption and the icon follow the reading direction; "count/limit" is a
+    // number and reads left to right in every language.
+    const float pair = count->getContentSize().width + limit->getContentSize().width;
+    float pairLeft = 0;
+    if (functionCommon::isArabLanguageVersion()) {
+        float right = leftOf(*caption) - gap;
+        if (image) {
+            placeLeft(*image, right - image->getContentSize().width);
+            right -= image->getContentSize().width + gap;
+        }
+        pairLeft = right - pair;
+    } else {
+        float left = leftOf(*caption) + caption->getContentSize().width + gap;
+        if (image) {
+            placeLeft(*image, left);
+            left += image->getContentSize().width + gap;
+        }
+        pairLeft = left;
     }
-    count->setPosition(x, count->getPositionY());
-    limit->setPosition(x + dir * count->getContentSize().width, limit->getPositionY());
+    placeLeft(*count, pairLeft);
+    placeLeft(*limit, pairLeft + count->getContentSize().width);
 }
 
 }  // namespace varo::troopRow

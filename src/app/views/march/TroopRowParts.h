@@ -2,6 +2,7 @@
 // What the troop rows of the march, bunker and army screens share: the
 // troop's picture and the level label beside its name.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/widgets/WidgetStore.h"
@@ -29,13 +30,18 @@ void showSliderStandIns(plat::ui::Slider& slider);
 // The troop's picture (its own name when the descriptions give none).
 std::string iconOf(int64_t troopID);
 // The level ("troopLevel", 1 when the troop model gives none) at the name's
-// font size and colour, `kLevelGap` after the end of the name (before its
-// start, right-aligned, in the Arabic version), in the name's parent.
-plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float fontSize);
+// font size and colour, `kLevelGap` after the end of the name, in the
+// name's parent. In the Arabic version it stands before the name: where the
+// name starts (the name moving after it) when the name is kept to the left.
+// With `maxRight` (in the parent's space) a name and level that would pass
+// it shrink together to end there.
+plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float fontSize,
+                               std::optional<float> maxRight = std::nullopt);
 
 // The totals row of a troop choice ("lab_pop", "img_population",
 // "lab_troop_count", "lab_troop_limit_count") laid out one after the other,
-// `gap` apart (right to left in the Arabic version).
+// `gap` apart (right to left in the Arabic version, where "count/limit"
+// still reads left to right).
 void placeCounts(const WidgetStore& widgets, float gap);
 
 }  // namespace varo::troopRow

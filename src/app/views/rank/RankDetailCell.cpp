@@ -39,10 +39,15 @@ std::optional<std::string> medalImage(int64_t rank) {
 
 int64_t ownKingdom() { return mgr<PlayerMgr>().GetKingdom(); }
 
+// The row reads from the right in the Arabic version: every x of the
+// left-to-right row mirrored across the row, every anchor with it.
+float rowX(float x) { return functionCommon::isArabLanguageVersion() ? RankDetailCell::kWidth - x : x; }
+float rowAnchor(float a) { return functionCommon::isArabLanguageVersion() ? 1 - a : a; }
+
 plat::Label* addLabel(plat::Node& parent, float size, plat::Color color, float x, float y, float anchorX = 0) {
     auto label = ccs::newLabel("", size, color);
-    label->setAnchorPoint({anchorX, 0.5f});
-    label->setPosition(x, y);
+    label->setAnchorPoint({rowAnchor(anchorX), 0.5f});
+    label->setPosition(rowX(x), y);
     parent.addChild(label);
     return label.get();
 }
@@ -63,23 +68,23 @@ void RankDetailCell::build() {
     addChild(bg, -1);
 
     auto medal = plat::ui::ImageView::create();
-    medal->setPosition(50, rank::kRowHeight / 2);
+    medal->setPosition(rowX(50), rank::kRowHeight / 2);
     medal_ = medal.get();
     addChild(medal);
     rank_ = addLabel(*this, 30, kYellow, 50, rank::kRowHeight / 2, 0.5f);
 
     auto avatar = plat::ui::ImageView::create();
-    avatar->setPosition(130, rank::kRowHeight / 2);
+    avatar->setPosition(rowX(130), rank::kRowHeight / 2);
     avatar_ = avatar.get();
     addChild(avatar);
     auto badge = plat::ui::ImageView::create();
-    badge->setPosition(130, rank::kRowHeight / 2);
+    badge->setPosition(rowX(130), rank::kRowHeight / 2);
     badge_ = badge.get();
     addChild(badge, 1);
 
     auto name = plat::ui::Text::create("", {}, 24);
-    name->setAnchorPoint({0, 0.5f});
-    name->setPosition(kNameX, 72);
+    name->setAnchorPoint({rowAnchor(0), 0.5f});
+    name->setPosition(rowX(kNameX), 72);
     name->setTouchEnabled(true);
     name->setSwallowTouches(false);
     name->addClickEventListener(
@@ -97,7 +102,9 @@ void RankDetailCell::build() {
     auto arrow = plat::ui::Button::create("btn_arrow_right.png");
     arrow->setScale9Enabled(true);
     arrow->setContentSize({44, 44});
-    arrow->setPosition(595, rank::kRowHeight / 2);
+    arrow->setPosition(rowX(595), rank::kRowHeight / 2);
+    // It points toward the row's end, the reading direction's.
+    if (functionCommon::isArabLanguageVersion()) arrow->setScaleX(-1);
     arrow->setSwallowTouches(false);
     arrow->addClickEventListener(
         plat::weakly(this, [](RankDetailCell& self, plat::ui::Widget&) { self.arrowCallBack(); }));
@@ -144,11 +151,12 @@ void RankDetailCell::initData() {
         const bool king = mgr<BuffMgr>().isKing();
         arrow_->setVisible(rank::showsArrow(p.rType, p.kingdom, own, king));
     }
-    // The extra label follows the name (before it in Arabic).
+    // The extra label follows the name: after its end, read from the right
+    // in Arabic (left of it in the mirrored row).
     const float nameWidth = name_->getContentSize().width;
     if (arabic) {
         extra_->setAnchorPoint({1, 0.5f});
-        extra_->setPosition(kNameX - 6, 72);
+        extra_->setPosition(rowX(kNameX) - nameWidth - 6, 72);
     } else {
         extra_->setAnchorPoint({0, 0.5f});
         extra_->setPosition(kNameX + nameWidth + 6, 72);
@@ -172,7 +180,8 @@ void RankDetailCell::initData() {
 void RankDetailCell::reDrawLine() {
     line_->clear();
     const float width = name_->getContentSize().width;
-    line_->drawLine({kNameX, 58}, {kNameX + width, 58}, plat::Color{255, 255, 255}, 1);
+    const float left = name_->getPositionX() - name_->getAnchorPoint().x * width;
+    line_->drawLine({left, 58}, {left + width, 58}, plat::Color{255, 255, 255}, 1);
 }
 
 void RankDetailCell::infoCallBack() {

@@ -269,6 +269,21 @@ void MoreHelpController::onCleanup() {
 
 // ---- a switch row ----
 
+namespace {
+// A text longer than the room before the switch (some languages' words are
+// long) wraps there, and shrinks when even two lines would not fit the row.
+void fitBeforeSwitch(plat::Label& label, bool arabic) {
+    // The text starts 30 from its edge; the 200-wide track is centred 130
+    // from the other; 10 between them.
+    const float room = SettingItem::kWidth - 30 - (130 + 100) - 10;
+    if (label.getContentSize().width <= room) return;
+    label.setAlignment(arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, plat::TextVAlignment::Center);
+    label.setDimensions(room, 0);
+    const float tallest = SettingItem::kHeight - 8;
+    if (label.getContentSize().height > tallest) label.setScale(tallest / label.getContentSize().height);
+}
+}  // namespace
+
 std::shared_ptr<SettingItem> SettingItem::create(const std::string& text, bool isOpen, Callback callback,
                                                  std::optional<int64_t> mType) {
     std::shared_ptr<SettingItem> item(new SettingItem());
@@ -283,6 +298,7 @@ std::shared_ptr<SettingItem> SettingItem::create(const std::string& text, bool i
     label->setAnchorPoint(arabic ? plat::Vec2{1, 0.5f} : plat::Vec2{0, 0.5f});
     label->setPosition(arabic ? kWidth - 30 : 30, kHeight / 2);
     item->addChild(label);
+    fitBeforeSwitch(*label, arabic);
     // The switch: a track of 200 by 56 whose knob stands at its left end
     // (off) or its right end (on); it follows taps only.
     ccs::ImageParams track;

@@ -19,7 +19,8 @@ std::shared_ptr<MiniMapBtn> MiniMapBtn::create() {
 void MiniMapBtn::build() {
     setName("MiniMapBtn");
     auto button = UIPushButton::create(kBacking);
-    const plat::Size size = button->getContentSize();
+    // The button's own node has no size: its image, centred on it, has.
+    const plat::Size size = button->getButtonSize();
     setContentSize(size);
     button->setPosition(size.width / 2, size.height / 2);
     button->setName("btn_mini_map");

@@ -55,7 +55,11 @@ void ArmyInfoCell::init(const Row& row) {
     if (!troopRow::loadRow(*this, "ArmyInfoCell", kLayout, widgets_)) return;
     if (auto* name = widgets_.get<plat::ui::Text>("lab_army_name")) {
         name->setString(DescriptionLT::GetName(row.troopID));
-        troopRow::addLevelLabel(*name, row.troopID, kLevelFontSize);
+        // The name and level end before the upkeep's icon.
+        std::optional<float> room;
+        if (auto* icon = widgets_.get("img_res"))
+            room = icon->getPositionX() - icon->getAnchorPoint().x * icon->getContentSize().width - troopRow::kLevelGap;
+        troopRow::addLevelLabel(*name, row.troopID, kLevelFontSize, room);
     }
     setText(widgets_, "lab_army_count", plain(static_cast<double>(row.count)));
     // The upkeep of level 1, whatever the kind's level.

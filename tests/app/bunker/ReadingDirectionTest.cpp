@@ -1,0 +1,89 @@
+// The troop choice's totals row and the troop rows' level labels in both
+// reading directions, by the widgets' boxes on the screen: "count/limit"
+// reads left to right everywhere, the caption and icon follow the language,
+// and a row's level stays inside its row beside the name, before the
+// upkeep.
+#include <gtest/gtest.h>
+
+#include "app/bunker/BunkerFixture.h"
+#include "app/constant/macros.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/views/bunker/BunkerTroopLayer.h"
+#include "app/views/troops/overview/ArmyDetailsControll.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+namespace fc = varo::functionCommon;
+
+plat::Rect worldBox(const plat::Node& n) {
+    const plat::Size s = n.getContentSize();
+    const plat::Vec2 a = n.convertToWorldSpace({0, 0}), b = n.convertToWorldSpace({s.width, s.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+struct Lang {
+    const char* name;
+    int64_t kind;
+    bool arabic;
+};
+const Lang kLangs[] = {{"en", varo::LanguageType::ENGLISH, false}, {"ar", varo::LanguageType::ARABIC, true}};
+
+class ReadingDirectionTest : public bunkertest::BunkerFixture {
+protected:
+    void SetUp() override { loadDemoCity(); }
+    void TearDown() override { play(varo::LanguageType::ENGLISH); }
+    static void play(int64_t kind) {
+        fc::setGameLanguage(static_cast<int>(kind));
+        fc::setMultiLanguagePostfix();
+    }
+};
+
+TEST_F(ReadingDirectionTest, TheCountAndItsLimitReadLeftToRightAndTheCaptionFollowsTheLanguage) {
+    setIdleTroops({{80000, 100}});
+    for (const Lang& lang : kLangs) {
+        SCOPED_TRACE(lang.name);
+        play(lang.kind);
+        auto layer = open(varo::BunkerTroopLayer::create({2, 43200, true, {}}));
+        const auto& w = layer->widgets();
+        const plat::Rect caption = worldBox(*w.get("lab_pop")), icon = worldBox(*w.get("img_population"));
+        const plat::Rect count = worldBox(*w.get("lab_troop_count")), limit = worldBox(*w.get("lab_troop_limit_count"));
+        EXPECT_NEAR(count.maxX(), limit.minX(), 0.5f) << "the limit right after the count";
+        if (lang.arabic) {
+            EXPECT_LE(icon.maxX(), caption.minX());
+            EXPECT_LE(limit.maxX(), icon.minX());
+        } else {
+            EXPECT_LE(caption.maxX(), icon.minX());
+            EXPECT_LE(icon.maxX(), count.minX());
+        }
+        EXPECT_GE(std::min(caption.minX(), count.minX()), 0);
+        EXPECT_LE(std::max(caption.maxX(), limit.maxX()), layer->getContentSize().width);
+        layer->removeFromParent();
+    }
+}
+
+TEST_F(ReadingDirectionTest, ATroopRowsLevelStandsBesideItsNameInsideTheRow) {
+    setIdleTroops({{80000, 100}, {81000, 20}});
+    for (const Lang& lang : kLangs) {
+        SCOPED_TRACE(lang.name);
+        play(lang.kind);
+        auto screen = open(varo::ArmyDetailsControll::create());
+        ASSERT_FALSE(screen->cells().empty());
+        for (auto* cell : screen->cells()) {
+            auto* name = cell->widgets().get<plat::ui::Text>("lab_army_name");
+            auto* level = cell->findDescendantByName("lab_level");
+            ASSERT_TRUE(name && level);
+            const plat::Rect row = worldBox(*cell), n = worldBox(*name), l = worldBox(*level);
+            EXPECT_GE(l.minX(), row.minX()) << "the level inside the row";
+            EXPECT_LE(std::max(l.maxX(), n.maxX()), worldBox(*cell->widgets().get("img_res")).minX())
+                << "both end before the upkeep's icon";
+            if (lang.arabic)
+                EXPECT_LE(l.maxX(), n.minX()) << "the level before the name, read from the right";
+            else
+                EXPECT_GE(l.minX(), n.maxX()) << "the level after the name";
+        }
+        screen->removeFromParent();
+    }
+}
+
+}  // namespace
