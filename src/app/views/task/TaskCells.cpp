@@ -117,7 +117,8 @@ void RecommendTask::fillRewards() {
     for (const auto& [key, amount] : rewards) {
         if (index == kShownRewards) break;
         const int64_t id = std::stoll(key);
-        const float x = cellW * static_cast<float>(index % 2), y = size.height - cellH * static_cast<float>(index / 2 + 1);
+        const float x = cellW * static_cast<float>(index % 2),
+                    y = size.height - cellH * static_cast<float>(index / 2 + 1);
         auto entry = plat::ui::Layout::create();
         entry->setName("reward_" + std::to_string(index));
         entry->setContentSize({cellW, cellH});
@@ -199,7 +200,7 @@ void TaskCell::draw() {
     setText(widgets_, "lab_name", i18nText("task_cate_" + std::to_string(cateid_)));
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
         icon->loadTexture(cateid_ == EMPIRE_TASK || cateid_ == DAILY_TASK ? "icon_empire_quest.png"
-                                                                         : "icon_alliance_quest.png");
+                                                                          : "icon_alliance_quest.png");
     std::string count;
     emptyEmpire_ = false;
     if (cateid_ == EMPIRE_TASK) {
@@ -207,7 +208,8 @@ void TaskCell::draw() {
         if (finished > 0) count = i18nText("hadFinish_task_num", {{"value", finished}});
         emptyEmpire_ = record.TaskList.empty();
         if (emptyEmpire_) count = i18nText("hadFinishAllTask");
-        if (auto* label = widgets_.get("lab_unfinish_num")) label->setPosition(label->getPositionX(), countY_ + kEmpireCountRise);
+        if (auto* label = widgets_.get("lab_unfinish_num"))
+            label->setPosition(label->getPositionX(), countY_ + kEmpireCountRise);
     } else if (held) {
         const int64_t right = cateid_ == DAILY_TASK ? RIGHT_AUTO_DAILY_TASK : RIGHT_AUTO_ALLIANCE_TASK;
         const bool vipFinishes = VipLogic::IsVipActive() && VipLogic::GetVipCount(right) > 0;
@@ -239,8 +241,9 @@ void TaskCell::tick() {
     const auto& reset = record ? record->refreshTime : nullptr;
     const bool counting = reset && reset->remaining > 0;
     setText(widgets_, "lab_lasttime",
-            counting ? i18nText("task_resets_time", {{"time", functionCommon::getTimeStringBySeconds(reset->remaining)}})
-                     : std::string());
+            counting
+                ? i18nText("task_resets_time", {{"time", functionCommon::getTimeStringBySeconds(reset->remaining)}})
+                : std::string());
     show(widgets_, "panel_time_info_bg", counting);
 }
 

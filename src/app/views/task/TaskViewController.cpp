@@ -67,7 +67,8 @@ void TaskViewController::onCleanup() {
 
 namespace {
 const ScreenRegistration registration{TaskViewController::kScreenName, ScreenKind::Screen,
-                                      [](const plat::Record&) { return TaskViewController::create(); }};
+                                      [](const plat::Record&) { return TaskViewController::create(); },
+                                      ScreenOptions().delay(3)};
 }  // namespace
 
 }  // namespace varo
