@@ -1,21 +1,16 @@
 // The task screen on the screen kit: the recommended tasks, then one row per
 // category; the rows follow the task model in place and the list is built
 // anew when the number of recommended tasks changes.
-#include "app/command/CmdPB.h"
-#include "app/command/Svrconn.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/models/task/TaskMgr.h"
-#include "app/support/HandedReplies.h"
+#include "app/tasks/TaskScreens.h"
 #include "app/util/I18n.h"
-#include "app/views/ViewsFixture.h"
 #include "app/views/task/TaskCells.h"
 #include "app/views/task/TaskViewController.h"
-#include "platform/net/CommandMessage.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
-#include "platform/ui/Text.h"
 
 namespace {
 
@@ -26,25 +21,10 @@ using varo::TaskViewController;
 namespace gc = varo::globalcmd;
 namespace cate = varo::objectCateID;
 
-class RecordingSink : public varo::CommandSink {
-public:
-    void sendcmd(const plat::CommandMessage& m) override { actions.push_back(int(m.Action())); }
-    std::vector<int> actions;
-};
-
 Record empireTask(int64_t id, int64_t status) { return {{"TaskID", id}, {"status", status}}; }
 
-class TaskScreen : public views_test::ViewsTest {
+class TaskScreen : public taskscreens::TaskScreens {
 protected:
-    TaskScreen() {
-        // A connection that is never opened: the model's reply rows register
-        // with it, and the test hands it the replies.
-        varo::gModuleMgr().setObject("svrconn", std::make_shared<varo::Svrconn>(Record{{"id", "svrconn"}}));
-        varo::CmdPB::setSvrConn(&sink);
-        varo::mgr<varo::TaskMgr>();
-    }
-    ~TaskScreen() override { varo::CmdPB::setSvrConn(nullptr); }
-
     static void empireList(Record tasks) {
         ASSERT_TRUE(testutil::handReply(gc::CMD_GAME_TASK, gc::STC_TASK_GET_TASK_LIST_BACK, "tutorial.GroupTaskPB",
                                         {{"taskGroup", std::move(tasks)}}));
@@ -58,30 +38,14 @@ protected:
         body["cate"] = cateid;
         body["questList"] = Record::array({{{"questID", {{"ObjectID", 70001}, {"PrivateID", 1}}}, {"state", 1}},
                                            {{"questID", {{"ObjectID", 70002}, {"PrivateID", 1}}}, {"state", 0}}});
-        ASSERT_TRUE(testutil::handReply(gc::CMD_QUEST_MODULE, gc::STC_AUTOREFREH_BACK, "tutorial.QuestCatePB", body));
+        quest(gc::STC_AUTOREFREH_BACK, std::move(body));
     }
-    std::shared_ptr<TaskViewController> open() {
-        auto screen = TaskViewController::create();
-        screen->loadView();
-        screen->bindWidget();
-        screen->translateWidget();
-        screen->viewDidLoad();
-        return kit.show(screen);
-    }
+    std::shared_ptr<TaskViewController> open() { return TaskScreens::open(TaskViewController::create()); }
     static std::vector<int64_t> recommended(const TaskViewController& screen) {
         std::vector<int64_t> ids;
         for (const auto& cell : screen.recommendCells()) ids.push_back(cell->task().ObjectID_);
         return ids;
     }
-    static std::string textOf(const varo::WidgetStore& widgets, const char* name) {
-        auto* t = widgets.get<plat::ui::Text>(name);
-        return t ? t->getString() : "<none>";
-    }
-    static bool shown(const varo::WidgetStore& widgets, const char* name) {
-        auto* n = widgets.get(name);
-        return n && n->isVisible();
-    }
-    RecordingSink sink;
 };
 
 TEST_F(TaskScreen, RecommendedTasksThenOneRowPerCategory) {

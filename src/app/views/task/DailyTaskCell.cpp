@@ -35,11 +35,16 @@ void show(const WidgetStore& widgets, const char* name, bool visible) {
 
 const char* DailyTaskCell::stateBadge(int64_t color) {
     switch (color) {
-        case WholeDefine::Colors::WHITE: return "quest_icon_gray.png";
-        case WholeDefine::Colors::GREEN: return "quest_icon_green.png";
-        case WholeDefine::Colors::BLUE: return "quest_icon_blue.png";
-        case WholeDefine::Colors::PURPLE: return "quest_icon_purple.png";
-        default: return nullptr;
+        case WholeDefine::Colors::WHITE:
+            return "quest_icon_gray.png";
+        case WholeDefine::Colors::GREEN:
+            return "quest_icon_green.png";
+        case WholeDefine::Colors::BLUE:
+            return "quest_icon_blue.png";
+        case WholeDefine::Colors::PURPLE:
+            return "quest_icon_purple.png";
+        default:
+            return nullptr;
     }
 }
 
@@ -171,7 +176,8 @@ void DailyTaskCell::btnCheck() {
             WaitingView::startWaiting(b);
             mgr<TaskMgr>().AutoFinishTask(info_);
             break;
-        default: break;
+        default:
+            break;
     }
     // Freed when the row next takes an item (a change or a refusal).
     if (b) b->setButtonEnabled(false);

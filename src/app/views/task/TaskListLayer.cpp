@@ -53,7 +53,8 @@ void TaskListLayer::build() {
         loaded->root->setTouchEnabled(false);
         host->addChild(loaded->root);
         if (auto* panel = widgets_.get("panel_top")) {
-            if (win.height < kShortScreen) panel->setPosition(panel->getPositionX(), panel->getPositionY() - kShortScreenDrop);
+            if (win.height < kShortScreen)
+                panel->setPosition(panel->getPositionX(), panel->getPositionY() - kShortScreenDrop);
             top = panel->getPositionY() - panel->getContentSize().height;
         }
     }
@@ -91,9 +92,8 @@ void TaskListLayer::build() {
 }
 
 std::shared_ptr<DailyTaskCell> TaskListLayer::newRow(const TaskItem& task) {
-    return DailyTaskCell::create(task, plat::weakly(this, [](TaskListLayer& self, DailyTaskCell& cell) {
-                                     self.reloadItem(cell);
-                                 }));
+    return DailyTaskCell::create(
+        task, plat::weakly(this, [](TaskListLayer& self, DailyTaskCell& cell) { self.reloadItem(cell); }));
 }
 
 void TaskListLayer::refreshLayer(std::optional<int64_t>) {
@@ -144,8 +144,9 @@ void TaskListLayer::updateView() {
     const auto reset = record ? record->refreshTime : nullptr;
     const bool counting = reset && reset->remaining > 0;
     setText(widgets_, "lab_last_time",
-            counting ? i18nText("task_resets_time", {{"time", functionCommon::getTimeStringBySeconds(reset->remaining)}})
-                     : std::string());
+            counting
+                ? i18nText("task_resets_time", {{"time", functionCommon::getTimeStringBySeconds(reset->remaining)}})
+                : std::string());
     if (auto* icon = widgets_.get("img_resets")) icon->setVisible(counting);
 }
 
@@ -232,12 +233,12 @@ void DaliyTaskController::viewDidLoad() {
 
 namespace {
 // args: {cateid}: 2611 daily, 2612 alliance.
-const ScreenRegistration registration{DaliyTaskController::kScreenName, ScreenKind::Screen,
-                                      [](const plat::Record& args) {
-                                          return DaliyTaskController::create(
-                                              plat::field<int64_t>(args, "cateid", objectCateID::DAILY_TASK));
-                                      },
-                                      ScreenOptions().demo(R"({"cateid": 2611})").delay(3)};
+const ScreenRegistration registration{
+    DaliyTaskController::kScreenName, ScreenKind::Screen,
+    [](const plat::Record& args) {
+        return DaliyTaskController::create(plat::field<int64_t>(args, "cateid", objectCateID::DAILY_TASK));
+    },
+    ScreenOptions().demo(R"({"cateid": 2611})").delay(3)};
 }  // namespace
 
 }  // namespace varo
