@@ -81,7 +81,8 @@ TEST_F(DailyTaskScreen, EachStateShowsItsButtonAndMarks) {
         EXPECT_EQ(shown(row->widgets(), "lab_need_time"), c.duration) << c.id;
         EXPECT_EQ(shown(row->widgets(), "img_need_time"), c.duration) << c.id;
         EXPECT_EQ(shown(row->widgets(), "img_acce"), c.inProgress) << c.id;
-        EXPECT_EQ(textOf(row->widgets(), "lab_name"), varo::i18nText("task_color_" + std::to_string(row->task().color_)));
+        EXPECT_EQ(textOf(row->widgets(), "lab_name"),
+                  varo::i18nText("task_color_" + std::to_string(row->task().color_)));
     }
     // Running and collectable quests first.
     EXPECT_EQ(ids(*layer), (std::vector<int64_t>{65031, 65017, 65001, 65012}));

@@ -260,7 +260,10 @@ void TaskCell::open() {
         SimpleTipWindow::Param tip;
         tip.title = i18nText("tip_default_title");
         tip.content = i18nText("tip_no_alliance_join");
-        tip.callback = [] { ScreenRegistry::global().open("AllianceCreateController"); };
+        tip.callback = [] {
+            ScreenRegistry::global().open("AllianceCreateController");
+            ScreenRegistry::global().open("NotJoinAllianceView");
+        };
         functionCommon::addWidgetToCurWindow(SimpleTipWindow::create(std::move(tip)), 99);
         return;
     }
