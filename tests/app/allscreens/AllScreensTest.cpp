@@ -40,6 +40,7 @@
 #include "app/views/BackKey.h"
 #include "app/views/CloudLayer.h"
 #include "app/views/LoadingIndicatorLayer.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/views/main/startup/StartupChain.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FreeTypeMeasurer.h"
@@ -206,6 +207,8 @@ protected:
         auto& city = mgr<CityMgr>();
         items.ReqInitGameData();
         ASSERT_TRUE(stepUntil([&] { return items.libdataready() && city.GetCurrentCityItem() != nullptr; }));
+        // The task lists, as the start of play asks for them.
+        mgr<TaskMgr>().InitTask();
     }
 };
 
