@@ -29,6 +29,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/ScreenHost.h"
 #include "app/support/DemoCipherKey.h"
@@ -204,6 +205,8 @@ protected:
         auto& city = mgr<CityMgr>();
         items.ReqInitGameData();
         ASSERT_TRUE(stepUntil([&] { return items.libdataready() && city.GetCurrentCityItem() != nullptr; }));
+        // The task lists, as the start of play asks for them.
+        mgr<TaskMgr>().InitTask();
     }
 };
 

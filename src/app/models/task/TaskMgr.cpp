@@ -212,7 +212,7 @@ void TaskMgr::StartTaskRsp(const TaskCmd::QuestCate& reply) {
     if (reply.err == 0)
         updateList(reply);
     else
-        showKeyedError(reply.err, "tip_error_start_task_fail", {{"errcode", reply.err}});
+        refused(reply.err, "tip_error_start_task_fail");
 }
 
 void TaskMgr::GetTaskRewardRsp(const TaskCmd::QuestCate& reply) {
@@ -223,6 +223,7 @@ void TaskMgr::GetTaskRewardRsp(const TaskCmd::QuestCate& reply) {
     }
     // A refused collection says why; the list stays as it was.
     ErrHandle::Handle(static_cast<int>(reply.err));
+    dispatchModuleEvent(TaskChanged::refused());
 }
 
 void TaskMgr::refreshRsp(const TaskCmd::QuestCate& reply, const char* tipKey) {
@@ -236,7 +237,13 @@ void TaskMgr::refreshRsp(const TaskCmd::QuestCate& reply, const char* tipKey) {
 void TaskMgr::autoCompleteRsp(const TaskCmd::QuestAnswer& reply) {
     Feedback::stopWaiting();
     // Success changes nothing here: the changed list comes by a push.
-    if (reply.err != 0) showKeyedError(reply.err, "tip_error_autocomplete_task_fail", {{"errcode", reply.err}});
+    if (reply.err != 0) refused(reply.err, "tip_error_autocomplete_task_fail");
+}
+
+void TaskMgr::refused(int64_t err, const char* tipKey) {
+    showKeyedError(err, tipKey, {{"errcode", err}});
+    // The rows that sent it take their buttons back.
+    dispatchModuleEvent(TaskChanged::refused());
 }
 
 void TaskMgr::updateList(const TaskCmd::QuestCate& reply) {

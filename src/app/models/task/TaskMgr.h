@@ -58,6 +58,8 @@ public:
         static TaskChanged pushed(std::vector<TaskCmd::GameTask> achievements, std::vector<TaskCmd::GameTask> all) {
             return {"CHANGE", objectCateEmpire, std::move(achievements), std::move(all), ""};
         }
+        // A start, collection or auto-complete was refused: the list is as it was.
+        static TaskChanged refused() { return {"REFUSED", std::nullopt, std::nullopt, std::nullopt, ""}; }
         static TaskChanged achievementInfo() {
             return {"CHANGE", std::nullopt, std::nullopt, std::nullopt, "Achievement"};
         }
@@ -168,6 +170,7 @@ private:
     void GetTaskRewardRsp(const TaskCmd::QuestCate& reply);
     void refreshRsp(const TaskCmd::QuestCate& reply, const char* tipKey);
     void autoCompleteRsp(const TaskCmd::QuestAnswer& reply);
+    void refused(int64_t err, const char* tipKey);
     // A category's whole new list.
     void updateList(const TaskCmd::QuestCate& reply);
     // The category's quest timer: CHANGE while it runs, REMOVE for the one
