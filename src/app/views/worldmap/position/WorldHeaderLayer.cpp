@@ -10,7 +10,6 @@
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
-#include "platform/engine/Sprite.h"
 #include "platform/ui/Find.h"
 #include "platform/ui/Text.h"
 
@@ -32,32 +31,25 @@ void WorldHeaderLayer::init() {
     if (auto* armyButton = plat::ui::find<UIButton>(*loaded->root, "btn_army"))
         functionCommon::registerButtonEvent(armyButton,
                                             plat::weakly(this, [](WorldHeaderLayer& self, UIButton&) { self.army(); }));
-    addButton(0, "btn_home", "#icon_back_home.png", "lab_back_city", &WorldHeaderLayer::goHome);
-    addButton(1, "btn_search", "#icon_search.png", "btn_title_search", &WorldHeaderLayer::search);
-    addButton(2, "btn_collect", "#icon_collect.png", "str_collect", &WorldHeaderLayer::collect);
-    addButton(3, "btn_full_view", "#icon_full_view.png", "str_full_window", &WorldHeaderLayer::fullView);
+    addButton(*loaded->root, "btn_home", "lab_back_city", &WorldHeaderLayer::goHome);
+    addButton(*loaded->root, "btn_search", "btn_title_search", &WorldHeaderLayer::search);
+    addButton(*loaded->root, "btn_collect", "str_collect", &WorldHeaderLayer::collect);
+    addButton(*loaded->root, "btn_full_view", "str_full_window", &WorldHeaderLayer::fullView);
 }
 
-// Buttons stand left to right, side by side from the header's left edge,
-// their icon on the left and the caption beside it.
-void WorldHeaderLayer::addButton(int index, const char* name, const char* icon, const char* key,
-                                 void (WorldHeaderLayer::*fn)()) {
-    auto button = UIPushButton::create(kButtonImage);
-    button->setName(name);
-    button->setContentSize({kButtonWidth, kButtonHeight});
-    const float y = getContentSize().height - kButtonHeight / 2 - 4;
-    button->setPosition(kButtonWidth * (index + 0.5f) + 6 * index + 12, y);
-    functionCommon::registerButtonEvent(
-        button.get(), plat::weakly(this, [fn](WorldHeaderLayer& self, UIButton&) { (self.*fn)(); }));
-    auto picture = plat::Sprite::create(icon, {36, 36});
-    picture->setPosition(28, kButtonHeight / 2);
-    button->addChild(picture, 1);
-    auto caption = plat::ui::Text::create(i18nText(key), "Arial-BoldMT", kFontSize);
-    caption->setName("lab_title");
-    caption->setTextColor({255, 255, 255, 255});
-    caption->setPosition((kButtonWidth + 48) / 2, kButtonHeight / 2);
-    button->addChild(caption, 1);
-    addChild(button, 2);
+// The layout stands the buttons left to right with their icon and caption;
+// a caption wider than the room beside the icon is scaled down to it.
+void WorldHeaderLayer::addButton(plat::Node& root, const char* name, const char* key, void (WorldHeaderLayer::*fn)()) {
+    auto* button = plat::ui::find<UIButton>(root, name);
+    if (!button) return;
+    functionCommon::registerButtonEvent(button,
+                                        plat::weakly(this, [fn](WorldHeaderLayer& self, UIButton&) { (self.*fn)(); }));
+    auto* caption = plat::ui::find<plat::ui::Text>(*button, "lab_title");
+    if (!caption) return;
+    caption->setString(i18nText(key));
+    constexpr float kRoom = kButtonWidth - 54;
+    const float wide = caption->getContentSize().width;
+    caption->setScale(wide > kRoom ? kRoom / wide : 1);
 }
 
 void WorldHeaderLayer::goHome() {

@@ -13,9 +13,7 @@ class WorldHeaderLayer : public plat::ui::Layout {
 public:
     static constexpr const char* kName = "WorldHeaderLayer";
     static constexpr const char* kLayout = "shi_jie_di_tu_tou_bu.json";
-    static constexpr const char* kButtonImage = "#icon_head_btn.png";
-    static constexpr float kButtonWidth = 147, kButtonHeight = 65;
-    static constexpr float kFontSize = 22;
+    static constexpr float kButtonWidth = 147;
 
     enum WorldViewType { kWorldViewFull = 1, kWorldViewShowToolbar = 2 };
 
@@ -32,7 +30,7 @@ public:
 private:
     WorldHeaderLayer() = default;
     void init();
-    void addButton(int index, const char* name, const char* icon, const char* key, void (WorldHeaderLayer::*fn)());
+    void addButton(plat::Node& root, const char* name, const char* key, void (WorldHeaderLayer::*fn)());
     plat::Node* background_ = nullptr;
     WorldViewType viewType_ = kWorldViewShowToolbar;
 };
