@@ -134,7 +134,6 @@ const TextTable& viewEventTable() {
         VARO_NAMED(event_refresh_battery_unlock_data),
         VARO_NAMED(event_refresh_collect),
         VARO_NAMED(event_refresh_collect_delete),
-        VARO_NAMED(event_refresh_collect_delete_refused),
         VARO_NAMED(event_refresh_comment_list),
         VARO_NAMED(event_refresh_invitelist),
         VARO_NAMED(event_refresh_mail_gift),

@@ -137,7 +137,6 @@ inline constexpr const char* event_refresh_battert_currentHp = "event_refresh_ba
 inline constexpr const char* event_refresh_battery_unlock_data = "event_refresh_battery_unlock_data";
 inline constexpr const char* event_refresh_collect = "event_refresh_collect";
 inline constexpr const char* event_refresh_collect_delete = "event_refresh_collect_delete";
-inline constexpr const char* event_refresh_collect_delete_refused = "event_refresh_collect_delete_refused";
 inline constexpr const char* event_refresh_comment_list = "event_refresh_comment_list";
 inline constexpr const char* event_refresh_invitelist = "event_refresh_invitelist";
 inline constexpr const char* event_refresh_mail_gift = "event_refresh_mail_gift";
