@@ -163,6 +163,22 @@ def main():
     with open(os.path.join(OUT, "zhu_chen_jie_mian_zuo_biao.json"), "w", encoding="utf-8") as f:
         json.dump(bar, f, indent=1, ensure_ascii=False)
         f.write("\n")
+    # The world map's header: its background, four buttons of 147 x 65 with
+    # an icon and a white bold caption, and the army button.
+    head = []
+    for i, (name, icon) in enumerate([("btn_home", "#icon_back_home.png"), ("btn_search", "#icon_search.png"),
+                                      ("btn_collect", "#icon_collect.png"),
+                                      ("btn_full_view", "#icon_full_view.png")]):
+        b = button(name, 86 + 156 * i, 82, "lab_title", 147, 65, ("img_icon", icon))
+        b["normal"] = "#icon_head_btn.png"
+        b["children"][1].update({"fontSize": 22, "fontName": "Arial-BoldMT", "textColor": [255, 255, 255, 255]})
+        head.append(b)
+    write_root("shi_jie_di_tu_tou_bu.json",
+               {"type": "Layout", "name": "panel_header", "size": [640, 120], "position": [0, 0],
+                "children": [dict(image("img_bk", 320, 82, 640, 76, "#bg_world_head.png"), scale9=True)] + head + [
+                             {"type": "Button", "name": "btn_army", "normal": "#icon_todo_expedition.png",
+                              "size": [70, 70], "title": "", "titleFontSize": 20, "position": [590, 10],
+                              "scale9": True}]})
     # The scouting window's content, at the bottom of a medium window.
     write_root("zhen_cha.json",
                {"type": "Layout", "name": "panel_content", "size": [540, 400], "position": [0, 0],

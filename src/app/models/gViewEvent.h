@@ -419,6 +419,13 @@ struct CollectRefresh {
 struct CollectDeleteRefresh {
     static constexpr std::string_view name = ViewEventEnum::event_refresh_collect_delete;
 };
+// PlayerMgr: the server refused a bookmark's removal; the row marked for it
+// is unmarked, so that a later removal does not take it off the list. Our
+// own event: the server's table of view events has no name for it.
+struct CollectDeleteRefused {
+    static constexpr std::string_view name = "event_refresh_collect_delete_refused";
+    int64_t err = 0;
+};
 // PlayerMgr: the enemy list came in.
 struct EnemyRefresh {
     static constexpr std::string_view name = ViewEventEnum::event_refresh_Enemy;

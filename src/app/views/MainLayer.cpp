@@ -331,6 +331,32 @@ void MainLayer::setDrawingIndicator(bool on) {
         bar->startIndicator();
 }
 
+namespace {
+void slideTo(plat::Node* node, plat::Vec2 to) {
+    if (!node) return;
+    node->stopAllActions();
+    node->runAction(plat::MoveTo::create(MainLayer::kToolbarSlide, to));
+}
+}  // namespace
+
+// Each bar slides from where it rests, so a second press while one slide
+// runs does not carry it further off.
+void MainLayer::hideToolbar() {
+    toolbarHidden_ = true;
+    if (resourceBar_) resourceBar_->setVisible(false);
+    slideTo(bottom_, {0, -kToolbarDrop});
+    slideTo(positionBar_.get(), {0, kPositionBarY - kToolbarDrop});
+    if (miniMapBtn_) slideTo(miniMapBtn_, {-miniMapBtn_->getContentSize().width, kTaskStripY});
+}
+
+void MainLayer::showToolbar() {
+    toolbarHidden_ = false;
+    if (resourceBar_) resourceBar_->setVisible(true);
+    slideTo(bottom_, {0, 0});
+    slideTo(positionBar_.get(), {0, kPositionBarY});
+    slideTo(miniMapBtn_, {0, kTaskStripY});
+}
+
 void MainLayer::setMainCityBtnVisible(bool city) {
     sideButtonsCity_ = city;
     if (btnManager_) btnManager_->setVisibleType(city ? MainLayerBtnManager::CITY : MainLayerBtnManager::WORLD);

@@ -66,6 +66,8 @@ public:
     static constexpr int64_t kMemoryCheckLimitKB = 60000;
     static constexpr int kRainShortest = 100;
     static constexpr int kRainLongest = 300;
+    static constexpr float kToolbarDrop = 186;
+    static constexpr double kToolbarSlide = 1;
 
     static std::shared_ptr<MainLayer> create();
     ~MainLayer() override;
@@ -136,6 +138,12 @@ public:
     void showMainCity() override;
     bool barsCovered() const { return !coveredBars_.empty(); }
     void checkWorldHide() override {}
+    // The world header's full view: the resource bar hides and, in 1 s, the
+    // bottom bar slides 186 down with the coordinate bar and the mini-map
+    // button slides out to the left; showToolbar brings them back.
+    void hideToolbar();
+    void showToolbar();
+    bool toolbarHidden() const { return toolbarHidden_; }
     bool isShow() const { return cityShown_; }
     bool isCityShown() const { return cityShown_; }
 
@@ -211,6 +219,7 @@ private:
     std::vector<std::pair<std::weak_ptr<plat::Node>, bool>> coveredBars_;
     bool cityShown_ = true;
     bool sideButtonsCity_ = true;
+    bool toolbarHidden_ = false;
 
     bool isRain_ = true;  // true: no rain shown, the next tick starts it
     std::vector<plat::Node*> rainNodes_;

@@ -14,6 +14,7 @@
 #include "app/views/main/side/MainLayerBtnManager.h"
 #include "app/views/main/startup/HeroLevelUpInfo.h"
 #include "app/views/queue/AllTimeQueueView.h"
+#include "app/views/worldmap/position/WorldHeaderLayer.h"
 #include "platform/engine/Director.h"
 
 using namespace varo;
@@ -353,4 +354,52 @@ TEST_F(MainLayerTest, JumpsGoThroughTheSwitchInTheCityAndToTheMapInTheWorld) {
     EXPECT_EQ(jumps[jumps.size() - 2].tile->x, 70);
     EXPECT_EQ(jumps.back(), (MapJump{MapJump::Kind::Army, std::nullopt, 55}));
     EXPECT_EQ(kit.text("lab_pos"), "K:" + std::to_string(mgr<PlayerMgr>().GetKingdom()) + " X:70 Y:80");
+}
+
+TEST_F(MainLayerTest, TheWorldHeadersFullViewSlidesTheToolbarsAwayAndBackAndItsButtonsOpenTheirScreens) {
+    auto& m = main();
+    m.enterWorldMap(MapPoint{1, 40, 50});
+    auto header = WorldHeaderLayer::create();
+    kit.scene().addChild(header, 1);
+    plat::Node* background = header->getChildByName("panel_header")->getChildByName("img_bk");
+    ASSERT_NE(background, nullptr);
+    const float miniMapWidth = m.miniMapButton()->getContentSize().width;
+
+    header->fullView();
+    kit.advance(MainLayer::kToolbarSlide + 0.1);
+    EXPECT_EQ(header->viewType(), WorldHeaderLayer::kWorldViewFull);
+    EXPECT_FALSE(background->isVisible());
+    EXPECT_FALSE(m.resourceBar()->isVisible());
+    EXPECT_FLOAT_EQ(m.layerBottom()->getPositionY(), -186);
+    EXPECT_FLOAT_EQ(m.positionBar()->getPositionY(), 172 - 186);
+    EXPECT_FLOAT_EQ(m.miniMapButton()->getPositionX(), -miniMapWidth);
+
+    // Pressed again: the toolbar mode with the background shown.
+    header->fullView();
+    kit.advance(MainLayer::kToolbarSlide + 0.1);
+    EXPECT_EQ(header->viewType(), WorldHeaderLayer::kWorldViewShowToolbar);
+    EXPECT_TRUE(background->isVisible());
+    EXPECT_TRUE(m.resourceBar()->isVisible());
+    EXPECT_FLOAT_EQ(m.layerBottom()->getPositionY(), 0);
+    EXPECT_FLOAT_EQ(m.positionBar()->getPositionY(), 172);
+    EXPECT_FLOAT_EQ(m.miniMapButton()->getPositionX(), 0);
+
+    // checkWorldHide brings them back only from the full view.
+    header->checkWorldHide();
+    EXPECT_EQ(header->viewType(), WorldHeaderLayer::kWorldViewShowToolbar);
+    header->fullView();
+    header->checkWorldHide();
+    kit.advance(MainLayer::kToolbarSlide + 0.1);
+    EXPECT_TRUE(background->isVisible());
+    EXPECT_FLOAT_EQ(m.layerBottom()->getPositionY(), 0);
+
+    ScreenRegistry::global().clearOpened();
+    header->search();
+    header->collect();
+    header->army();
+    EXPECT_EQ(opened(), (std::vector<std::string>{"GotoPositionLayer", "CreepsAndResFindLayer", "ArmyListController"}));
+    header->goHome();
+    EXPECT_EQ(kit.text("lab_pos"), "K:" + std::to_string(mgr<PlayerMgr>().GetKingdom()) +
+                                       " X:" + std::to_string(mgr<CityMgr>().GetCurrentCityPos()->x) +
+                                       " Y:" + std::to_string(mgr<CityMgr>().GetCurrentCityPos()->y));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ModuleMgr.h"
+#include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -197,6 +198,51 @@ TEST_F(PositionToolsTest, TheBookmarkListShowsTheServersListAndItsRowsCutLongRem
     second->btnDelete();
     EXPECT_TRUE(second->isRmove());
     EXPECT_EQ(window->rowCount(), 2u) << "the row waits for the answer";
+}
+
+}  // namespace
+}  // namespace maptest
+
+namespace maptest {
+namespace {
+
+// A refused removal unmarks its row, so the next success takes off the row
+// it was asked for and not the refused one.
+TEST_F(PositionToolsTest, ARefusedBookmarkRemovalUnmarksItsRowSoALaterRemovalDropsTheRightOne) {
+    Record scenario = pushOnlyScenario();
+    scenario["descriptorSets"].push_back("CollectSitePB.pb");
+    connectTo(scenario);
+    auto window = kit.show(varo::CollectCoordinateWindow::create(), 100);
+    ASSERT_TRUE(stepUntil([&] {
+        return !receivedFor(varo::globalcmd::CMD_GAME_INIT, varo::globalcmd::CTS_GET_COLLECT_SITE_LIST).empty();
+    }));
+    const Record both = {{{"pos", {{"x", 12}, {"y", 34}}}, {"remark", "gold"}},
+                         {{"pos", {{"x", 56}, {"y", 78}}}, {"remark", "wolves"}}};
+    const auto answer = [](const char* action, Record record) {
+        return Record{{"cmd", "CMD_GAME_INIT"},
+                      {"action", action},
+                      {"pbtype", "tutorial.CollectSitePB"},
+                      {"record", std::move(record)}};
+    };
+    pushAndWait(answer("STC_GET_COLLECT_SITE_LIST_BACK", {{"siteList", both}}),
+                [&] { return window->rowCount() == 2; });
+    const auto row = [&](size_t i) {
+        std::vector<varo::CollectCoordinateCell*> rows;
+        for (const auto& item : window->list()->getItems())
+            if (auto* cell = dynamic_cast<varo::CollectCoordinateCell*>(item.get())) rows.push_back(cell);
+        return rows.at(i);
+    };
+    row(0)->btnDelete();
+    ASSERT_TRUE(row(0)->isRmove());
+    pushAndWait(
+        answer("STC_REMOVE_COLLECT_SITE_BACK", {{"err", varo::ErrDefine::Err_Site_Not_Exsit}, {"siteList", both}}),
+        [&] { return !row(0)->isRmove(); });
+    EXPECT_EQ(window->rowCount(), 2u);
+
+    row(1)->btnDelete();
+    pushAndWait(answer("STC_REMOVE_COLLECT_SITE_BACK", {{"err", 0}, {"siteList", Record::array({both[0]})}}),
+                [&] { return window->rowCount() == 1; });
+    EXPECT_EQ(row(0)->returnxy(), std::make_pair(int64_t(12), int64_t(34)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ModuleMgr.h"
+#include "app/constant/NamedItems.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
@@ -12,8 +13,11 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/buff/BuffMgr.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/general/ItemMgr.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/views/LoadingBar/LoadingBarResCollect.h"
 #include "app/views/worldmap/popups/CampsLayer.h"
 #include "app/views/worldmap/popups/ClearingInfoLayer.h"
@@ -22,6 +26,7 @@
 #include "app/views/worldmap/popups/OtherCityInfoLayer.h"
 #include "app/views/worldmap/popups/ResBlockInfoLayer.h"
 #include "app/views/worldmap/popups/TilePopupRules.h"
+#include "app/views/worldmap/windows/TransmitWindow.h"
 #include "app/widgets/UIButton.h"
 #include "app/worldmap/MapViewFixture.h"
 #include "platform/ui/Text.h"
@@ -384,6 +389,66 @@ TEST_F(TilePopupsTest, ATappedMonstersPopUpSendsItsAttackToTheMarchScreen) {
     EXPECT_EQ(navigator->last["mType"], 1);
     EXPECT_EQ(navigator->last["isEnenmy"], true);
     varo::setNavigator(std::make_unique<varo::Navigator>());
+}
+
+}  // namespace
+}  // namespace maptest
+
+namespace maptest {
+namespace {
+
+namespace mcat = varo::MapBlockCate;
+
+// Over loopback with the demo account: an idle tile tapped on the map, its
+// pop-up's move, the move window's teleport, the server's answer and the
+// city standing on the tile.
+class CityMoveTest : public MapViewFixture {
+protected:
+    CityMoveTest() {
+        connectTo(startofplay::demoAccount());
+        varo::ScreenRegistry::global().clearOpened();
+    }
+    ~CityMoveTest() override { varo::ScreenRegistry::global().clearOpened(); }
+};
+
+TEST_F(CityMoveTest, AnIdleTileTappedOnTheMapTakesTheCityThroughItsPopUpAndTheMoveWindow) {
+    auto& world = mgr<varo::WorldMapMgr>();
+    world.Init();
+    ASSERT_TRUE(stepUntil([&] { return noticesOf("WorldMapMgr") == 1; }));
+    std::optional<varo::MapPoint> idle;
+    for (int64_t x = 94; x <= 106 && !idle; ++x)
+        for (int64_t y = 94; y <= 106 && !idle; ++y) {
+            auto b = world.GetPointData({kKingdom, x, y});
+            if (b && b->GetBlockCate() == mcat::Block_Ldle) idle = varo::MapPoint{kKingdom, x, y};
+        }
+    ASSERT_TRUE(idle) << "the demo has an idle tile near the city";
+    mgr<varo::ItemMgr>().AddItem({varo::SpecialItem::SENIOR_PORTIAL, 0}, 1, varo::ItemMgr::IfMissing::Create);
+
+    open(*idle);
+    ticks(60);
+    tapAt(onScreen(*idle));
+    kit.advance(1);
+    ASSERT_EQ(objects().lastPopup(), "ClearingInfoLayer");
+    varo::ScreenRegistry::global().clearOpened();
+    auto popup = kit.show(varo::ClearingInfoLayer::create(*idle, false));
+    auto* deliver = popup->widgets().get<varo::UIButton>("btn_deliver");
+    ASSERT_NE(deliver, nullptr);
+    ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*deliver)));
+    kit.advance(0.3);
+    const auto& opened = varo::ScreenRegistry::global().opened();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back().name, "TransmitWindow");
+    auto window = kit.show(varo::TransmitWindow::create(*idle), varo::TransmitWindow::kZOrder);
+    EXPECT_EQ(window->state(), varo::TransmitWindow::State::Ordinary);
+    window->btnTransmit();
+    ASSERT_TRUE(stepUntil([&] {
+        const auto pos = mgr<varo::CityMgr>().GetCurrentCityPos();
+        return pos && pos->x == idle->x && pos->y == idle->y;
+    }));
+    ASSERT_TRUE(stepUntil([&] {
+        auto b = world.GetPointData({kKingdom, idle->x, idle->y});
+        return b && b->GetBlockCate() == mcat::Block_City;
+    }));
 }
 
 }  // namespace

@@ -284,11 +284,13 @@ void PlayerMgr::CollectRemoveBack(const PlayerCmd::CollectSites& reply) {
     if (reply.err == ErrDefine::Err_None || !reply.siteList.empty()) msgListSite_ = reply.siteList;
     if (reply.err == ErrDefine::Err_None) {
         gViewEvent().dispatchEvent(ViewEvents::CollectDeleteRefresh{});
-    } else if (reply.err == ErrDefine::Err_Site_Not_Exsit) {
-        ErrHandle::Handle(ErrDefine::Err_Site_Not_Exsit, i18nText("tip_error_CollectOlNo"));
-    } else {
-        ErrHandle::Handle(static_cast<int>(reply.err));
+        return;
     }
+    if (reply.err == ErrDefine::Err_Site_Not_Exsit)
+        ErrHandle::Handle(ErrDefine::Err_Site_Not_Exsit, i18nText("tip_error_CollectOlNo"));
+    else
+        ErrHandle::Handle(static_cast<int>(reply.err));
+    gViewEvent().dispatchEvent(ViewEvents::CollectDeleteRefused{reply.err});
 }
 
 void PlayerMgr::EnemyGetBack(const PlayerCmd::PersonList& reply) {

@@ -27,6 +27,8 @@ void CoordianteLayer::init(plat::Size size) {
     });
     events_ += bus.addEventListener<ViewEvents::CollectRefresh>([this] { build(); });
     events_ += bus.addEventListener<ViewEvents::CollectDeleteRefresh>([this] { build(); });
+    // Rows made anew from the kept list carry no mark of a refused removal.
+    events_ += bus.addEventListener<ViewEvents::CollectDeleteRefused>([this] { build(); });
     if (mgr<PlayerMgr>().GetDtatList().empty())
         mgr<PlayerMgr>().RequestGetCollect();
     else

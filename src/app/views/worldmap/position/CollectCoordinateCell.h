@@ -17,6 +17,8 @@ public:
     static std::shared_ptr<CollectCoordinateCell> create(const PlayerCmd::Site& site);
 
     bool isRmove() const { return remove_; }
+    // A refused removal leaves the row on the list, no longer marked.
+    void unmark() { remove_ = false; }
     std::pair<int64_t, int64_t> returnxy() const { return {site_.x, site_.y}; }
     const std::string& shownRemark() const { return shownRemark_; }
     void btnGo();

@@ -26,6 +26,7 @@ void CollectCoordinateWindow::init() {
     auto& bus = gViewEvent();
     events_ += bus.addEventListener<ViewEvents::CollectRefresh>([this] { onList(); });
     events_ += bus.addEventListener<ViewEvents::CollectDeleteRefresh>([this] { onDeleted(); });
+    events_ += bus.addEventListener<ViewEvents::CollectDeleteRefused>([this] { onRefused(); });
     mgr<PlayerMgr>().RequestGetCollect();
 }
 
@@ -53,6 +54,16 @@ void CollectCoordinateWindow::onDeleted() {
             break;
         }
     list_->doLayout();
+}
+
+// The answers come in the order of the requests, as the removal of the
+// first marked row on a success assumes: a refusal answers that same row.
+void CollectCoordinateWindow::onRefused() {
+    for (const auto& item : list_->getItems())
+        if (auto* cell = dynamic_cast<CollectCoordinateCell*>(item.get()); cell && cell->isRmove()) {
+            cell->unmark();
+            return;
+        }
 }
 
 void CollectCoordinateWindow::onCleanup() {

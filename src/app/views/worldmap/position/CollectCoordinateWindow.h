@@ -26,6 +26,7 @@ private:
     void init();
     void onList();
     void onDeleted();
+    void onRefused();
     void onCleanup() override;
     std::shared_ptr<plat::ui::ListView> list_;
     plat::Subscriptions events_;

@@ -61,13 +61,17 @@ void WorldPositionLayer::setPos(int64_t k, int64_t x, int64_t y) {
 
 void WorldPositionLayer::openGoTo() { ScreenRegistry::global().open("GotoPositionLayer"); }
 
-void WorldPositionLayer::goHome() {
+std::optional<MapPoint> WorldPositionLayer::jumpHome() {
     auto* main = gMainLayer();
     if (auto* map = main ? main->layerWorldMap() : nullptr) {
         map->jumpToHome();
         map->buttonDirectSet();
     }
-    if (const auto home = mgr<CityMgr>().GetCurrentCityPos()) setPos(mgr<PlayerMgr>().GetKingdom(), home->x, home->y);
+    return mgr<CityMgr>().GetCurrentCityPos();
+}
+
+void WorldPositionLayer::goHome() {
+    if (const auto home = jumpHome()) setPos(mgr<PlayerMgr>().GetKingdom(), home->x, home->y);
 }
 
 void WorldPositionLayer::startIndicator() {

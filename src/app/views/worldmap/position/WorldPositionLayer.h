@@ -5,6 +5,9 @@
 // drawn.
 #include <cstdint>
 #include <memory>
+#include <optional>
+
+#include "app/command/MapPoint.h"
 
 #include "platform/ui/Layout.h"
 
@@ -30,6 +33,9 @@ public:
     bool indicatorShown() const;
     void openGoTo();
     void goHome();
+    // The map view centred on the player's city, its home pointer turned;
+    // answers the city's tile (none before the city is known).
+    static std::optional<MapPoint> jumpHome();
     plat::ui::Text* label() const { return label_; }
 
 private:
