@@ -17,6 +17,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/models/httpnet/DownloaderManager.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -584,6 +585,26 @@ TEST_F(AllianceScreensTest, ABoardRowShowsItsAuthorTextAndAgeAndHandsTheMessageO
     // The author's record changing redraws the line.
     others.updatePlayerName("Isolde the Bold", 5003);
     EXPECT_EQ(other->nameLabel()->getString(), "Isolde the Bold");
+}
+
+TEST_F(AllianceScreensTest, TheHubMarksTheMenuRowsOfTheTutorialsSteps) {
+    play(71);
+    namespace g = WholeDefine::guideID;
+    auto& guides = mgr<GuideMgr>();
+    auto hub = kit.show(AllianceViewController::create(4));
+    hub->viewDidLoad();
+    // Step 4 on every opening, step 6 after the scroll to a position.
+    for (const auto& [guide, step, row] : {std::tuple{g::op_alliancePay_64016, 4, 10},
+                                           {g::op_alliancePay_64016, 6, 10},
+                                           {g::op_alliancePay_64018, 4, 8},
+                                           {g::op_alliancePay_64018, 6, 8},
+                                           {g::op_alliancePay_64019, 4, 4},
+                                           {g::op_alliancePay_64019, 6, 5}}) {
+        SCOPED_TRACE(testing::Message() << guide << " step " << step);
+        const auto* marked = guides.guideWidget(guide, step);
+        ASSERT_NE(marked, nullptr);
+        EXPECT_EQ(marked->widget.lock().get(), hub->menuRow(row)->background());
+    }
 }
 
 TEST_F(AllianceScreensTest, TheWandererFoundsAnAllianceAndSeesItsHub) {
