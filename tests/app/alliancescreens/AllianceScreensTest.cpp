@@ -3,18 +3,28 @@
 // search, the create form's checks, over loopback on the manual clock.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <nlohmann/json.hpp>
 #include <tuple>
 
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/general/ItemCenter.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/models/httpnet/DownloaderManager.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
+#include "app/util/functionCommon/Text.h"
+#include "app/util/functionCommon/Time.h"
 #include "app/views/BadgeLayer.h"
 #include "app/views/MenuList/MenuCell.h"
 #include "app/views/alliance/AllianceApplication.h"
@@ -26,17 +36,21 @@
 #include "app/views/alliance/AllianceMemberCells.h"
 #include "app/views/alliance/AllianceMemberScreens.h"
 #include "app/views/alliance/AllianceRenameController.h"
+#include "app/views/alliance/AllianceReviewCell.h"
 #include "app/views/alliance/AllianceSettingScreens.h"
 #include "app/views/alliance/AllianceViewController.h"
 #include "app/views/alliance/CreateAllianceView.h"
 #include "app/views/alliance/NotJoinAllianceView.h"
 #include "app/views/alliance/PlayerApplyAndInviteView.h"
+#include "app/views/player/UpdateCustomAvatar.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
+#include "platform/http/HttpClient.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ImageView.h"
+#include "testserver/http/HttpTestServer.h"
 
 namespace alliancescreens {
 namespace {
@@ -54,10 +68,13 @@ class AllianceScreensTest : public WithScreens,
                             protected testutil::ShownToPlayer {
 protected:
     static constexpr int64_t kSelf = 5001;
+    // The demo's player in no alliance (the account "wanderer").
+    static constexpr int64_t kWanderer = 5020;
 
-    void play(int64_t allianceAid) {
+    void play(int64_t allianceAid, int64_t self = kSelf, const std::vector<Record>& firstRules = {}) {
         Record scenario = startofplay::demoAccount();
         scenario["state"]["allianceAid"] = allianceAid;
+        for (const auto& rule : firstRules) scenario = startofplay::withFirstRule(scenario, rule);
         // A name and a tag without blanks that an alliance already holds.
         const Record taken = {{"aid", 90},         {"name", "Lions"},     {"sign", "ABC"}, {"topUrl", 2003},
                               {"bottomUrl", 1004}, {"presidentID", 6100}, {"headCount", 5}};
@@ -78,7 +95,7 @@ protected:
             scenario = startofplay::withFirstRule(scenario, rule);
         }
         connectTo(scenario);
-        mgr<PlayerMgr>().SetPayerid(kSelf);
+        mgr<PlayerMgr>().SetPayerid(self);
         auto& base = mgr<AllianceBaseMgr>();
         base.Init();
         ASSERT_TRUE(stepUntil([&] { return base.cachedApplyList() && base.cachedInviteList(); }));
@@ -528,6 +545,166 @@ TEST_F(AllianceScreensTest, TheBlacklistAndTheBadgeEditor) {
     EXPECT_FALSE(sign->confirmButton()->isButtonEnabled()) << "off until the answer or reset";
     sign->btnResetCheck();
     EXPECT_TRUE(sign->confirmButton()->isButtonEnabled());
+}
+
+TEST_F(AllianceScreensTest, ABoardRowShowsItsAuthorTextAndAgeAndHandsTheMessageOn) {
+    play(71);
+    auto& others = mgr<OtherMgr>();
+    others.reqPlayerByID(5002);
+    others.reqPlayerByID(5003);
+    ASSERT_TRUE(stepUntil([&] {
+        return others.GetPlayerDataNotRequest(5002) != nullptr && others.GetPlayerDataNotRequest(5003) != nullptr;
+    }));
+    AllianceReviewCell::Message message;
+    message.messageID = 9;
+    message.playerID = 5002;
+    message.content = "Rally at dawn";
+    message.interval = 7200;
+    // An author in an alliance: the tag before the name, and the badge.
+    auto row = kit.show(AllianceReviewCell::create(message));
+    EXPECT_EQ(row->nameLabel()->getString(), "(IW)Brannoc");
+    EXPECT_FALSE(row->badgePanel()->getChildren().empty());
+    EXPECT_EQ(row->messageLabel()->getString(), "Rally at dawn");
+    EXPECT_EQ(row->daysLabel()->getString(), functionCommon::convertTimeToTimeBeforeString(7200));
+    const float layoutSize = row->messageLabel()->getSystemFontSize();
+    EXPECT_NE(layoutSize, AllianceReviewCell::kTallFontSize);
+    // No listener: a tap does nothing; with one, it gets the whole message.
+    row->discussWindow();
+    std::vector<int64_t> opened;
+    row->addDetailsEventListener([&](const AllianceReviewCell::Message& m) { opened.push_back(m.messageID); });
+    row->discussWindow();
+    EXPECT_EQ(opened, std::vector<int64_t>{9});
+    // An author without an alliance: the name alone, no badge; a text
+    // taller than the row allows is drawn smaller.
+    message.playerID = 5003;
+    message.content = std::string(600, 'w');
+    auto other = kit.show(AllianceReviewCell::create(message));
+    EXPECT_EQ(other->nameLabel()->getString(), "Isolde");
+    EXPECT_TRUE(other->badgePanel()->getChildren().empty());
+    EXPECT_EQ(other->messageLabel()->getSystemFontSize(), AllianceReviewCell::kTallFontSize);
+    // The author's record changing redraws the line.
+    others.updatePlayerName("Isolde the Bold", 5003);
+    EXPECT_EQ(other->nameLabel()->getString(), "Isolde the Bold");
+}
+
+TEST_F(AllianceScreensTest, TheHubMarksTheMenuRowsOfTheTutorialsSteps) {
+    play(71);
+    namespace g = WholeDefine::guideID;
+    auto& guides = mgr<GuideMgr>();
+    auto hub = kit.show(AllianceViewController::create(4));
+    hub->viewDidLoad();
+    // Step 4 on every opening, step 6 after the scroll to a position.
+    for (const auto& [guide, step, row] : {std::tuple{g::op_alliancePay_64016, 4, 10},
+                                           {g::op_alliancePay_64016, 6, 10},
+                                           {g::op_alliancePay_64018, 4, 8},
+                                           {g::op_alliancePay_64018, 6, 8},
+                                           {g::op_alliancePay_64019, 4, 4},
+                                           {g::op_alliancePay_64019, 6, 5}}) {
+        SCOPED_TRACE(testing::Message() << guide << " step " << step);
+        const auto* marked = guides.guideWidget(guide, step);
+        ASSERT_NE(marked, nullptr);
+        EXPECT_EQ(marked->widget.lock().get(), hub->menuRow(row)->background());
+    }
+}
+
+TEST_F(AllianceScreensTest, TheWandererFoundsAnAllianceAndSeesItsHub) {
+    play(0, kWanderer);
+    // Founding asks for the castle's level: the city comes in first.
+    auto& items = mgr<ItemCenter>();
+    mgr<CityMgr>();
+    items.ReqInitGameData();
+    ASSERT_TRUE(stepUntil([&] { return items.libdataready() && mgr<CityMgr>().GetCurrentCityItem() != nullptr; }));
+    ASSERT_TRUE(settle());
+    auto& base = mgr<AllianceBaseMgr>();
+    ASSERT_EQ(base.GetAllianceID(), 0);
+    auto screen = kit.show(AllianceCreateController::create(AllianceCreateController::kCreate));
+    auto* form = screen->createForm();
+    type(*form->nameBox(), "RedLions", true);
+    type(*form->signBox(), "RLX", true);
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(form->createButton()->isButtonEnabled());
+    int entered = 0;
+    auto heard = gViewEvent().addEventListener<ViewEvents::EnterAlliance>([&] { ++entered; });
+    form->btnCreateCallback();
+    ASSERT_TRUE(stepUntil([&] { return entered == 1; }));
+    ASSERT_TRUE(settle());
+    const auto sent = membership(gc::CTS_ALLIANCE_CREATE);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value("name", ""), "RedLions");
+    EXPECT_EQ(sent[0].value("sign", ""), "RLX");
+    EXPECT_EQ(sent[0].value("topUrl", 0), 2015);
+    EXPECT_EQ(sent[0].value("bottomUrl", 0), 1000);
+    EXPECT_EQ(base.GetAllianceID(), 75);
+    EXPECT_EQ(base.GetAllianceID(kWanderer), std::optional<int64_t>(75));
+    // The founder's hub: its header, one member, the president's applications.
+    auto hub = kit.show(AllianceViewController::create());
+    hub->viewDidLoad();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(hub->nameLabel()->getString(), "(RLX)RedLions");
+    EXPECT_EQ(hub->membersLabel()->getString(), "1");
+    EXPECT_TRUE(hub->applyButton()->isButtonEnabled());
+    EXPECT_EQ(hub->applyBadge(), nullptr) << "no applicants yet";
+}
+
+// The shown copy goes through the emoji filter (which keeps every character
+// where the labels draw them, as on the desktop); the cached row never does.
+TEST_F(AllianceScreensTest, TheCardFiltersEmojiFromTheShownCopyOnly) {
+    const std::string name = "Sun\xF0\x9F\x98\x80Riders", sign = "S\xE2\x98\x80R";
+    const Record rule = {{"cmd", "CMD_GAME_ALLIANCE"},
+                         {"action", "CTS_ALLIANCE_GET_ALLIANCEINFO_BY_AID"},
+                         {"request", {{"pbtype", "tutorial.AllianceBasePB"}}},
+                         {"when", {{"record.aid", 76}}},
+                         {"send", Record::array({Record{{"cmd", "CMD_GAME_ALLIANCE"},
+                                                        {"action", "STC_ALLIANCE_GET_ALLIANCEINFO_BY_AID_BACK"},
+                                                        {"pbtype", "tutorial.AllianceBasePB"},
+                                                        {"record",
+                                                         {{"allianceInfo",
+                                                           {{"aid", 76},
+                                                            {"name", name},
+                                                            {"sign", sign},
+                                                            {"presidentID", 6100},
+                                                            {"headCount", 3},
+                                                            {"topUrl", 2003},
+                                                            {"bottomUrl", 1004}}},
+                                                          {"result", 0}}}}})}};
+    play(71, kSelf, {rule});
+    auto card = kit.show(AllianceInfoController::create(76));
+    card->viewDidLoad();
+    ASSERT_TRUE(stepUntil([&] { return card->hasRow(); }));
+    EXPECT_EQ(card->nameLabel()->getString(),
+              "[" + functionCommon::filterEmoji(sign) + "]" + functionCommon::filterEmoji(name));
+    const auto* cached = mgr<AllianceBaseMgr>().cachedAlliance(76);
+    ASSERT_NE(cached, nullptr);
+    EXPECT_EQ(cached->row.name, name) << "the cached row keeps what came";
+    EXPECT_EQ(cached->row.sign, sign);
+}
+
+TEST_F(AllianceScreensTest, APlayerRowFetchesAnUploadedAvatarThroughTheAvatarService) {
+    std::atomic<int> asked{0};
+    testserver::HttpTestServer web{nlohmann::json{{"routes", nlohmann::json::array()}}};
+    web.addHandler([&](const testserver::HttpReceived& req) -> std::optional<testserver::HttpReply> {
+        if (req.path == "/gamephp/cache/avatar/custom_6200.png") ++asked;
+        return std::nullopt;
+    });
+    web.start();
+    play(71);
+    global().DN = web.hostAndPort();
+    push({{"cmd", "CMD_NOTITY_MODULE"},
+          {"action", "STC_NOTITY_PLAYERDATA"},
+          {"pbtype", "tutorial.NotityPlayerListPB"},
+          {"record",
+           {{"listData", Record::array({Record{{"playerID", 6200},
+                                               {"playerName", "Corwen"},
+                                               {"icon", WholeDefine::CustomAvatarIndex},
+                                               {"power", 900}}})}}}});
+    ASSERT_TRUE(stepUntil([] { return mgr<OtherMgr>().GetPlayerDataNotRequest(6200) != nullptr; }));
+    auto cell = kit.show(AllianceApplicationCell::create(1, 6200));
+    EXPECT_TRUE(UpdateCustomAvatar::downloading(6200)) << "the shared, checked download";
+    ASSERT_TRUE(stepUntil([&] { return asked.load() == 1; }));
+    plat::HttpClient::shared().cancelAll();
+    UpdateCustomAvatar::reset();
+    DownloaderManager::reset();
+    web.stop();
 }
 
 }  // namespace

@@ -13,11 +13,13 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/LazyLists/AsyncLoadListView.h"
 #include "app/views/MenuList/MenuScrollView.h"
+#include "app/views/alliance/AllianceApplication.h"
 #include "app/views/comment/BlackListController.h"
 #include "app/views/comment/PlayerReviewController.h"
 #include "app/views/rank/RankController.h"
 #include "app/views/rank/RankDetailCell.h"
 #include "app/views/rank/RankDetailLayer.h"
+#include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/Button.h"
@@ -242,6 +244,25 @@ TEST_F(SocialScreensTest, TheBlackListLosesTheRowOfAGoodRemoval) {
     EXPECT_EQ(screen->dataList(), (std::vector<int64_t>{5002, 5003}));
     EXPECT_EQ(screen->list()->getItems().size(), 2u);
     EXPECT_FALSE(screen->emptyTextShown());
+    // Its rows are the alliance screens' player rows of the own-blacklist
+    // kind; the row's button asks the comment side to let the player back.
+    std::vector<int64_t> rowIDs;
+    for (const auto& item : screen->list()->getItems()) {
+        auto* row = dynamic_cast<AllianceApplicationCell*>(item->getContent());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->type(), AllianceApplicationCell::kOwnBlacklist);
+        EXPECT_TRUE(row->checkButton()->isVisible());
+        rowIDs.push_back(row->pid());
+    }
+    EXPECT_EQ(rowIDs, screen->dataList());
+    const size_t removals = receivedFor(gc::CMD_COMMENTS_MODULE, gc::CTS_REMOVE_COMMENTS_BLACKLIST).size();
+    dynamic_cast<AllianceApplicationCell*>(screen->list()->getItems().front()->getContent())->btnCheck();
+    ASSERT_TRUE(stepUntil([&] {
+        return receivedFor(gc::CMD_COMMENTS_MODULE, gc::CTS_REMOVE_COMMENTS_BLACKLIST).size() == removals + 1;
+    }));
+    ASSERT_TRUE(stepUntil([&] { return !comments.CheckInBlackList(5002); }));
+    comments.AddBlackList(5002);
+    ASSERT_TRUE(stepUntil([&] { return comments.CheckInBlackList(5002); }));
     comments.RemoveBlockList(5003);
     ASSERT_TRUE(stepUntil([&] { return screen->dataList().empty(); }));  // the demo answer empties the set
     EXPECT_TRUE(screen->list()->getItems().empty());

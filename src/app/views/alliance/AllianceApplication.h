@@ -30,6 +30,8 @@ public:
     // The kinds: 0 invite, 1 applicant, 2 invited, 4 the alliance's
     // blacklist, 5 the player's own blacklist.
     static constexpr float kWidth = 620, kHeight = 140;
+    // The kind the comment blacklist's rows are.
+    static constexpr int kOwnBlacklist = 5;
     static std::shared_ptr<AllianceApplicationCell> create(int type, int64_t pid);
     void btnCheck();
     void btnRefuseCheck();

@@ -100,14 +100,15 @@ void AllianceCreateController::refreshInviteCount() {
     auto got = mgr<AllianceBaseMgr>().GetPlayerInviteList();
     if (!got) return;
     // On the screen over the third tab's upper right corner (the bar's own
-    // badge of its turned third tab stands past the screen's edge).
+    // badge of its turned third tab stands past the screen's edge), on the
+    // tab's corner so that a long title (Russian) stays clear of it.
     const float top = bottom_ + tabBar_->getContentSize().height;
     const float right = getContentSize().width;
     inviteBadge_.setCount(
         *this, (long long)got.value->size(),
         [top, right](BadgeLayer& badge, plat::Node&) {
             badge.setAnchorPoint({0.5f, 0.5f});
-            badge.setPosition(right - 40, top - 24);
+            badge.setPosition(right - 20, top - 12);
         },
         3);
 }

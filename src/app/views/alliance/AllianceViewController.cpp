@@ -14,6 +14,7 @@
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -163,9 +164,40 @@ void AllianceViewController::init(std::optional<int> index) {
     auto menu = MenuScrollView::create(param);
     menu_ = menu.get();
     addChild(menu, 1);
+    addGuide();
     if (index_) scrollToPosition(*index_);
     translateWidget();
 }
+
+namespace {
+// The tutorial's guides that point at menu rows: the row of the step lit
+// on every opening and the row of the step lit after the tutorial's scroll.
+struct MenuGuide {
+    int64_t guideID;
+    int openingRow;
+    int scrolledRow;
+};
+constexpr MenuGuide kMenuGuides[] = {
+    {WholeDefine::guideID::op_alliancePay_64016, 10, 10},
+    {WholeDefine::guideID::op_alliancePay_64018, 8, 8},
+    {WholeDefine::guideID::op_alliancePay_64019, 4, 5},
+};
+constexpr int64_t kOpeningStep = 4, kScrolledStep = 6;
+}  // namespace
+
+void AllianceViewController::registerGuideRows(bool scrolled) {
+    auto& guides = mgr<GuideMgr>();
+    for (const auto& g : kMenuGuides)
+        if (auto* row = menuRow(scrolled ? g.scrolledRow : g.openingRow))
+            guides.SetGuideWidget(g.guideID, scrolled ? kScrolledStep : kOpeningStep, row->background());
+}
+
+void AllianceViewController::addGuide() {
+    mgr<GuideMgr>().StartTriggerGuide(WholeDefine::guideID::op_Alliance);
+    registerGuideRows(false);
+}
+
+void AllianceViewController::addNewGuide() { registerGuideRows(true); }
 
 void AllianceViewController::translateWidget() { setTitle(i18nText("alliance_title")); }
 
@@ -312,8 +344,8 @@ void AllianceViewController::scrollToPosition(int index) {
     if (!list) return;
     const float visible = list->getContentSize().height;
     const float content = list->getInnerContainerSize().height;
-    if (content <= visible) return;
-    list->moveContentTo({0, offsetFor(index, visible, content, kRows)}, 2);
+    if (content > visible) list->moveContentTo({0, offsetFor(index, visible, content, kRows)}, 2);
+    addNewGuide();
 }
 
 void AllianceViewController::onCleanup() {

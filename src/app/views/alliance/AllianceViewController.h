@@ -52,6 +52,9 @@ public:
     void openRow(int position);
     // Brings the row of the position to the top of the menu in 2 s.
     void scrollToPosition(int index);
+    // The tutorial's hooks: the menu rows its guide steps point at.
+    void addGuide();
+    void addNewGuide();
     // The offset that puts row `index` on top.
     static float offsetFor(int index, float visible, float content, int rows);
 
@@ -75,6 +78,7 @@ protected:
     void onCleanup() override;
 
 private:
+    void registerGuideRows(bool scrolled);
     AllianceViewController() = default;
     void init(std::optional<int> index);
     void setRowBadge(int position, long long count);

@@ -1,92 +1,22 @@
 #include "app/views/comment/BlackListController.h"
 
 #include "app/ModuleMgr.h"
-#include "app/config/ltable/PlayerLT.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/models/gViewEvent.h"
-#include "app/models/other/OtherMgr.h"
 #include "app/models/player/CommentMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/LazyLists/AsyncLoadListView.h"
-#include "app/views/WaitingView.h"
-#include "app/views/WindowView/WindowParts.h"
-#include "app/views/comment/SizedImage.h"
-#include "app/widgets/TapHandling.h"
-#include "app/widgets/UIPushButton.h"
+#include "app/views/alliance/AllianceApplication.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
-#include "platform/ui/ImageView.h"
 
 namespace varo {
 
 namespace {
-constexpr const char* kNormal = "button_confirm_normal_1.png";
-constexpr const char* kDisabled = "button_confirm_disabled_1.png";
-
 CommentMgr& comments() { return mgr<CommentMgr>(); }
-OtherMgr& others() { return mgr<OtherMgr>(); }
 }  // namespace
-
-// ---- a row ----
-
-std::shared_ptr<BlackListCell> BlackListCell::create(int64_t playerID) {
-    std::shared_ptr<BlackListCell> cell(new BlackListCell());
-    cell->init(playerID);
-    return cell;
-}
-
-void BlackListCell::init(int64_t playerID) {
-    playerID_ = playerID;
-    setName("BlackListCell");
-    setContentSize({kWidth, kHeight});
-    auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth, kHeight - 6});
-    bg->setPosition(kWidth / 2, kHeight / 2);
-    addChild(bg, -1);
-    auto avatar = plat::ui::ImageView::create();
-    avatar->setPosition(65, kHeight / 2);
-    avatar_ = avatar.get();
-    addChild(avatar);
-    auto label = [this](float y, float size, plat::Color color) {
-        auto l = ccs::newLabel("", size, color);
-        l->setAnchorPoint({0, 0.5f});
-        l->setPosition(135, y);
-        addChild(l);
-        return l.get();
-    };
-    name_ = label(88, 24, plat::Color{255, 214, 102});
-    power_ = label(56, 20, plat::Color{255, 255, 255});
-    kills_ = label(28, 20, plat::Color{255, 255, 255});
-    auto button = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("btn_title_revoke"));
-    button->setName("btn_revoke");
-    button->setPosition(kWidth - 85, kHeight / 2);
-    functionCommon::registerButtonEvent(
-        button.get(), plat::weakly(this, [](BlackListCell& self, UIButton& tapped) { self.revoke(&tapped); }));
-    addChild(button);
-    cacheListener_ = others().addModuleEventListener([this, playerID](const OtherMgr::PlayerChanged& e) {
-        if (e.PlayerID == playerID) draw();
-    });
-    draw();
-}
-
-void BlackListCell::draw() {
-    auto record = others().GetPlayerData(playerID_);
-    showSizedImage(*avatar_, PlayerLT::GetIcon(record ? record->icon : 1), {90, 90});
-    static_cast<plat::Label*>(name_)->setString(record ? record->playerName : std::string());
-    const auto count = [&](int64_t n) { return record ? std::to_string(static_cast<long long>(n)) : std::string(); };
-    static_cast<plat::Label*>(power_)->setString(
-        i18nText("power_change", {{"power", count(record ? record->power : 0)}}));
-    static_cast<plat::Label*>(kills_)->setString(i18nText("killed_num", {{"num", count(record ? record->kills : 0)}}));
-}
-
-void BlackListCell::revoke(plat::Node* button) {
-    WaitingView::startWaiting(button);
-    comments().RemoveBlockList(playerID_);
-}
-
-// ---- the screen ----
 
 std::shared_ptr<BlackListController> BlackListController::create() {
     std::shared_ptr<BlackListController> screen(new BlackListController());
@@ -117,7 +47,9 @@ void BlackListController::init() {
     // Rows are keyed by their place in the list, counted from 1.
     auto rowAt = plat::weakly(this, [](BlackListController& self, int place) -> std::optional<AsyncLoadListView::Row> {
         if (place < 1 || place > int(self.dataList_.size())) return std::nullopt;
-        return AsyncLoadListView::Row{BlackListCell::create(self.dataList_[size_t(place - 1)]), place};
+        return AsyncLoadListView::Row{
+            AllianceApplicationCell::create(AllianceApplicationCell::kOwnBlacklist, self.dataList_[size_t(place - 1)]),
+            place};
     });
     list_->setCountListener(plat::weakly(this, [](BlackListController& self) { return int(self.dataList_.size()); }));
     list_->setInitListener(rowAt);

@@ -1,7 +1,7 @@
 #pragma once
-// The comment black list: one row per shielded player (avatar, name, power
-// and kills from the other-players cache) with a button that lets the
-// player back in. The screen shows the set as the comment manager last had
+// The comment black list: one player row per shielded player (the alliance
+// screens' row of the own-blacklist kind, whose button lets the player back
+// in). The screen shows the set as the comment manager last had
 // it and follows its removals.
 #include <cstdint>
 #include <map>
@@ -14,35 +14,10 @@
 namespace plat {
 class Label;
 }
-namespace plat::ui {
-class ImageView;
-}
 
 namespace varo {
 
 class AsyncLoadListView;
-
-// The row of one shielded player.
-class BlackListCell : public plat::Node {
-public:
-    static constexpr float kWidth = 620;
-    static constexpr float kHeight = 120;
-    static std::shared_ptr<BlackListCell> create(int64_t playerID);
-
-    int64_t playerID() const { return playerID_; }
-    // The waiting indicator turns on the tapped button until the answer.
-    void revoke(plat::Node* button = nullptr);
-    void draw();
-
-private:
-    BlackListCell() = default;
-    void init(int64_t playerID);
-
-    int64_t playerID_ = 0;
-    plat::ui::ImageView* avatar_ = nullptr;
-    plat::Node *name_ = nullptr, *power_ = nullptr, *kills_ = nullptr;
-    plat::Subscription cacheListener_;
-};
 
 class BlackListController : public SimpleControllerBase {
 public:
