@@ -354,9 +354,10 @@ protected:
                      {"pbtype", "tutorial.CityDataPB"},
                      {"record",
                       {{"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
-                       {"BuildingList", Record::array({{{"buildingID", {{"ObjectID", 20012}, {"PrivateID", 1}}},
-                                                        {"mapBlock", {{"lv", level}, {"blockState", 0}, {"posInfo", {{"x", 1024}}}}},
-                                                        {"operation", operation}}})}}}});
+                       {"BuildingList",
+                        Record::array({{{"buildingID", {{"ObjectID", 20012}, {"PrivateID", 1}}},
+                                        {"mapBlock", {{"lv", level}, {"blockState", 0}, {"posInfo", {{"x", 1024}}}}},
+                                        {"operation", operation}}})}}}});
     }
     std::string text(const varo::WidgetStore& w, const char* name) {
         auto* t = w.get<plat::ui::Text>(name);

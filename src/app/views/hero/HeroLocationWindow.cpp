@@ -76,8 +76,10 @@ Look lookOf(const MarchEntry& e) {
             return {true, "icon_back.png", march, left, false, GoTo::March, Recall::Disabled};
         case bq::BattleQueue_AllianceBattle:
             // The rally's place is the march's target, said as for a march.
-            return {true, "icon_alliance_help.png", march, e.beginBattle ? left : "loading_battle_last_time", false,
-                    GoTo::Tile, Recall::None};
+            return {true,        "icon_alliance_help.png",
+                    march,       e.beginBattle ? left : "loading_battle_last_time",
+                    false,       GoTo::Tile,
+                    Recall::None};
         case bq::BattleQueue_GatherResource: {
             int64_t key = 0;
             if (auto block = mgr<WorldMapMgr>().GetPointData(e.target)) key = block->GetLastResource().first;
@@ -148,8 +150,9 @@ void HeroLocationWindow::build() {
     if (look.known) {
         if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture(look.icon);
         if (auto* pos = widgets_.get<plat::ui::Text>("lab_position")) {
-            const std::string place = i18nText(
-                "lab_queue_battle_desc", {{"k", entry_.target.kingdom}, {"x", entry_.target.x}, {"y", entry_.target.y}});
+            const std::string place =
+                i18nText("lab_queue_battle_desc",
+                         {{"k", entry_.target.kingdom}, {"x", entry_.target.x}, {"y", entry_.target.y}});
             pos->setString(i18nText(look.posKey) + "\n" + place);
         }
     }
@@ -249,7 +252,8 @@ void HeroLocationWindow::refresh() {
     bool same = cateShown_ && *cateShown_ == entry_.cate;
     if (const ArmyData* army = mgr<ArmyMgr>().GetArmyData(entry_.armyInfo.armyID)) {
         const auto [live, hurt] = army->GetTroopList();
-        auto matches = [](const std::map<int64_t, int64_t>& now, const std::optional<std::map<int64_t, int64_t>>& copy) {
+        auto matches = [](const std::map<int64_t, int64_t>& now,
+                          const std::optional<std::map<int64_t, int64_t>>& copy) {
             for (const auto& [id, n] : now) {
                 int64_t before = 0;
                 if (copy)

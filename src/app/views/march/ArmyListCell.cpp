@@ -170,8 +170,8 @@ InfoSections ArmyListCell::troopSections(const ArmyData& army) {
     InfoSections sections;
     if (auto titan = army.getTaiTanID()) {
         InfoSection t = headed({"str_taitan", "level", "str_hp"});
-        t.tbData.push_back(
-            {DescriptionLT::GetName(titan->ObjectID), army.getTaiTanLevel().value_or(0), army.getTaiTanHP().value_or(0)});
+        t.tbData.push_back({DescriptionLT::GetName(titan->ObjectID), army.getTaiTanLevel().value_or(0),
+                            army.getTaiTanHP().value_or(0)});
         sections.push_back(std::move(t));
     }
     const auto [live, hurt] = army.GetTroopList();
