@@ -51,13 +51,12 @@ protected:
         plat::Record groups = plat::Record::array();
         groups.push_back(group(1, 100));
         groups.push_back(group(2, 20));
-        pushAndWait({{"cmd", "CMD_ARMY_MODULE"},
-                     {"action", "STC_ADD_ARMY"},
-                     {"pbtype", "tutorial.ArmyInfoPB"},
-                     {"record",
-                      {{"armyID", kArmy},
-                       {"heroID", {{"ObjectID", kHero}, {"PrivateID", 1}}},
-                       {"troopData", groups}}}});
+        pushAndWait(
+            {{"cmd", "CMD_ARMY_MODULE"},
+             {"action", "STC_ADD_ARMY"},
+             {"pbtype", "tutorial.ArmyInfoPB"},
+             {"record",
+              {{"armyID", kArmy}, {"heroID", {{"ObjectID", kHero}, {"PrivateID", 1}}}, {"troopData", groups}}}});
         ASSERT_NE(mgr<varo::ArmyMgr>().GetArmyData(kArmy), nullptr);
     }
     std::shared_ptr<varo::HeroLocationWindow> show(const varo::MarchEntry& m) {
@@ -83,8 +82,7 @@ TEST_F(HeroLocationTest, EachCategoryHasItsIconGoToAndRecall) {
         {bq::BattleQueue_Battle, 10, "icon_march.png", "march_goal", hl::GoTo::March, hl::Recall::WithItem},
         {bq::BattleQueue_Help, 10, "icon_march.png", "march_goal", hl::GoTo::March, hl::Recall::WithItem},
         {bq::BattleQueue_BackCity, 10, "icon_back.png", "march_goal", hl::GoTo::March, hl::Recall::Disabled},
-        {bq::BattleQueue_GatherResource, 10, "30100.png", "bestationed_place_str", hl::GoTo::Tile,
-         hl::Recall::AtOnce},
+        {bq::BattleQueue_GatherResource, 10, "30100.png", "bestationed_place_str", hl::GoTo::Tile, hl::Recall::AtOnce},
         {bq::BattleQueue_BeStationed, 0, "30100.png", "bestationed_place_str", hl::GoTo::Tile, hl::Recall::AtOnce},
         {bq::BattleQueue_FortressStationed, 10, "fortress.png", "march_goal", hl::GoTo::March, hl::Recall::AtOnce},
         {bq::BattleQueue_FortressStationed, 0, "fortress.png", "bestationed_place_str", hl::GoTo::Tile,

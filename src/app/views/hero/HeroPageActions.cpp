@@ -80,22 +80,28 @@ void openJumpWindow(MapPoint point) {
     functionCommon::addWidgetToCurWindow(window, functionCommon::PopupZ::kWindow);
 }
 
-void drawEquipSlot(plat::ui::ImageView& slot, int number, const HeroItem& hero) {
+bool drawWornEquip(plat::ui::ImageView& slot, const ObjectIdPair* worn, const std::string& empty) {
     for (const char* n : {"badge", "equip"})
         if (auto* old = slot.getChildByName(n)) slot.removeChild(old);
+    const plat::Size size = slot.getContentSize();
+    if (!worn || worn->ObjectID == 0) {
+        slot.loadTexture(empty);
+        return false;
+    }
+    slot.loadTexture(functionCommon::getEquipCellBg1(worn->ObjectID));
+    auto icon = ccs::newImageView(
+        ccs::ImageParams{DescriptionLT::GetIcon(worn->ObjectID).value_or("equip.png"), false, {}, plat::Size{80, 80}});
+    icon->setName("equip");
+    icon->setPosition(size.width / 2, size.height / 2);
+    slot.addChild(icon, 1);
+    return true;
+}
+
+void drawEquipSlot(plat::ui::ImageView& slot, int number, const HeroItem& hero) {
     const ObjectIdPair* worn =
         static_cast<size_t>(number) <= hero.equipSlot_.size() ? &hero.equipSlot_[size_t(number - 1)] : nullptr;
     const plat::Size size = slot.getContentSize();
-    if (worn && worn->ObjectID != 0) {
-        slot.loadTexture(functionCommon::getEquipCellBg1(worn->ObjectID));
-        auto icon = ccs::newImageView(ccs::ImageParams{
-            DescriptionLT::GetIcon(worn->ObjectID).value_or("equip.png"), false, {}, plat::Size{80, 80}});
-        icon->setName("equip");
-        icon->setPosition(size.width / 2, size.height / 2);
-        slot.addChild(icon, 1);
-    } else {
-        slot.loadTexture(heroview::emptySlotPicture(number));
-    }
+    drawWornEquip(slot, worn, heroview::emptySlotPicture(number));
     if (worn && HeroLogic::IsHaveStrongEquip(hero.id(), number, worn->ObjectID)) {
         auto badge = ccs::newImageView(ccs::ImageParams{"icon_red_circle.png", false, {}, plat::Size{30, 30}});
         badge->setName("badge");

@@ -3,6 +3,7 @@
 // their tips, the ransom offer with its rules, the jump to a captor's city,
 // and the drawing of one equipment slot.
 #include <cstdint>
+#include <string>
 
 #include "app/command/MapPoint.h"
 #include "app/command/ObjectIdPair.h"
@@ -26,5 +27,8 @@ void openRansomWindow(const HeroItem& hero);
 void openJumpWindow(MapPoint point);
 // The slot's frame or empty picture, the worn item and the better-piece badge.
 void drawEquipSlot(plat::ui::ImageView& slot, int number, const HeroItem& hero);
+// A slot with the equipment worn (its quality frame and icon) or the empty
+// frame; false for an empty slot.
+bool drawWornEquip(plat::ui::ImageView& slot, const ObjectIdPair* worn, const std::string& empty);
 
 }  // namespace varo::heropage
