@@ -26,5 +26,32 @@ def location_layouts():
     ]))
 
 
+def cemetery_layouts():
+    write("ying_xiong_mu_di.json", layout("ying_xiong_mu_di", size=(640, 150), children=[
+        image("img_bg", (320, 75), "#alliance_pay_bk.png", (630, 140), scale9=True),
+        image("img_head", (80, 75), "#avatar_10000.png", (110, 110)),
+        text("lab_name", (150, 115), 26, anchor=(0, 0.5), colour=YELLOW),
+        text("lab_level", (150, 80), 22, anchor=(0, 0.5)),
+        text("lab_position", (150, 48), 22, anchor=(0, 0.5)),
+        text("lab_time", (150, 18), 20, anchor=(0, 0.5)),
+        button("btn_check", (540, 75), (150, 60), title=""),
+    ]))
+    write("fu_huo.json", layout("fu_huo", size=(640, 960), children=[
+        layout("panel_top", (0, 700), (640, 150), children=[
+            text("lab_name", (320, 110), 28, colour=YELLOW),
+            image("img_position", (320, 60), "#icon_civilian.png", (80, 80)),
+            text("lab_position", (320, 20), 22),
+        ]),
+        layout("panel_hero", (120, 300), (400, 400)),
+        layout("panel_bottom", (0, 20), (640, 280), children=[
+            text("lab_keep_exp", (320, 240), 24),
+            text("lab_relive_lv", (320, 200), 24),
+            layout("panel_clock", (196, 110), (247, 66)),
+            button("btn_relive", (320, 50), (220, 66)),
+        ]),
+    ]))
+
+
 if __name__ == "__main__":
     location_layouts()
+    cemetery_layouts()

@@ -109,8 +109,8 @@ void OtherHeroController::loadView() {
 void OtherHeroController::fixControls() {
     // A stranger's hero: no state, no own actions, post and place shown off.
     for (const char* name : {"lab_state", "panel_state", "btn_skillpoint", "lab_skillpoint", "btn_more", "btn_list",
-                             "lab_list", "btn_medal", "lab_medal",
-                             "panel_red_icon", "panel_medal_icon", "panel_fragment_level", "panel_fragment_lock"})
+                             "lab_list", "btn_medal", "lab_medal", "panel_red_icon", "panel_medal_icon",
+                             "panel_fragment_level", "panel_fragment_lock"})
         show(widgets_, name, false);
     for (const char* name : {"btn_pos", "btn_lab"})
         if (auto* b = widgets_.get<UIButton>(name)) {
@@ -214,8 +214,8 @@ const ScreenRegistration registration{
         std::optional<ObjectIdPair> hero;
         if (args.is_object())
             if (auto it = args.find("heroID"); it != args.end() && it->is_object())
-                hero = ObjectIdPair{plat::field<int64_t>(*it, "ObjectID", 0),
-                                    plat::field<int64_t>(*it, "PrivateID", 0)};
+                hero =
+                    ObjectIdPair{plat::field<int64_t>(*it, "ObjectID", 0), plat::field<int64_t>(*it, "PrivateID", 0)};
         return OtherHeroController::create(plat::field<int64_t>(args, "playerID", 0), hero);
     },
     ScreenOptions().demo(R"({"playerID": 5002})")};
