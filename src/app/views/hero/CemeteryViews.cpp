@@ -61,8 +61,8 @@ double keptFraction() {
     return BuildLT::GetInheritExp(Build_Cate::Build_HeroExpAltar, level).value_or(0);
 }
 
-int64_t keptExp(int64_t level, int64_t exp, double fraction) {
-    return static_cast<int64_t>(std::floor((double(exp) + HeroLT::GetHeroExpByLv(level)) * fraction));
+int64_t keptExp(double expToLevel, int64_t exp, double fraction) {
+    return static_cast<int64_t>(std::floor((double(exp) + expToLevel) * fraction));
 }
 
 int64_t revivedLevel(int64_t kept) { return HeroLT::GetHeroLv(double(kept)); }
@@ -150,8 +150,8 @@ void CemeteryCellLayer::tick() {
 }
 
 void CemeteryCellLayer::check() {
-    navigator().pushViewController(
-        "DeadHeroInfoController", {{"heroID", {{"ObjectID", hero_.ObjectID}, {"PrivateID", hero_.PrivateID}}}}, false);
+    navigator().pushViewController("DeadHeroInfoController",
+                                   {{"heroID", {{"ObjectID", hero_.ObjectID}, {"PrivateID", hero_.PrivateID}}}}, false);
 }
 
 void CemeteryCellLayer::onCleanup() {
@@ -268,13 +268,14 @@ void DeadHeroInfoController::loadView() {
         panel->addChild(figure);
     }
     const double per = cemetery::keptFraction();
-    setText(widgets_, "lab_keep_exp", i18nText("cemetery_keep_exp_per", {{"percent", MoreInfoLogic::percentText(per)}}));
-    const int64_t kept = cemetery::keptExp(h->lv_, h->exp_, per);
+    setText(widgets_, "lab_keep_exp",
+            i18nText("cemetery_keep_exp_per", {{"percent", MoreInfoLogic::percentText(per)}}));
+    const int64_t kept = cemetery::keptExp(HeroLT::GetHeroExpByLv(h->lv_), h->exp_, per);
     setText(widgets_, "lab_relive_lv", i18nText("cemetery_relive_lv", {{"lv", cemetery::revivedLevel(kept)}}));
     if (auto* b = widgets_.get<UIPushButton>("btn_relive")) {
         b->setButtonLabelString(i18nText("cemetery_btn_relive"));
-        functionCommon::registerButtonEvent(b,
-                                            plat::weakly(this, [](DeadHeroInfoController& s, UIButton&) { s.revive(); }));
+        functionCommon::registerButtonEvent(
+            b, plat::weakly(this, [](DeadHeroInfoController& s, UIButton&) { s.revive(); }));
     }
     if (auto* panel = widgets_.get("panel_clock")) {
         const ObjectIdPair id = hero_;

@@ -29,8 +29,8 @@ inline constexpr int64_t kReviveItem = 102015;
 // the current city, 0 without an altar.
 double keptFraction();
 // The experience kept: the whole part of (exp within the level + the
-// experience up to the level) times the fraction.
-int64_t keptExp(int64_t level, int64_t exp, double fraction);
+// experience needed to reach the level) times the fraction.
+int64_t keptExp(double expToLevel, int64_t exp, double fraction);
 // The level the kept experience gives.
 int64_t revivedLevel(int64_t keptExp);
 
