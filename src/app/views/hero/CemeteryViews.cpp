@@ -206,6 +206,7 @@ void CemeteryController::rebuild() {
                                         plat::weakly(this, [](CemeteryController& s, UIButton&) { s.moreInfo(); }));
     last->addChild(button);
     list_->pushBackCustomItem(last);
+    list_->layout_();
 }
 
 size_t CemeteryController::items() const { return list_ ? list_->getItems().size() : 0; }
