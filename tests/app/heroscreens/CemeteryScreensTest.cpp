@@ -34,9 +34,9 @@ protected:
 };
 
 TEST_F(CemeteryScreensTest, KeptExperienceFollowsTheAltarsLevel) {
-    EXPECT_EQ(cem::keptFraction(), 0) << "no altar in the demo city";
-    altarAt(1);
-    EXPECT_DOUBLE_EQ(cem::keptFraction(), 0.52);
+    EXPECT_DOUBLE_EQ(cem::keptFraction(), 0.52) << "the demo city's altar is at level 1";
+    altarAt(0);
+    EXPECT_EQ(cem::keptFraction(), 0) << "no altar";
     altarAt(6);
     EXPECT_DOUBLE_EQ(cem::keptFraction(), 0.62);
     struct Case {
@@ -49,6 +49,7 @@ TEST_F(CemeteryScreensTest, KeptExperienceFollowsTheAltarsLevel) {
 }
 
 TEST_F(CemeteryScreensTest, WithoutAnAltarReviveShowsTheTipAndSendsNothing) {
+    altarAt(0);
     auto screen = revivalScreen();
     screen->revive();
     EXPECT_NE(kit.find("SimpleTipWindow"), nullptr);
