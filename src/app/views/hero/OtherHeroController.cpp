@@ -109,8 +109,8 @@ void OtherHeroController::loadView() {
 void OtherHeroController::fixControls() {
     // A stranger's hero: no state, no own actions, post and place shown off.
     for (const char* name : {"lab_state", "panel_state", "btn_skillpoint", "lab_skillpoint", "btn_more", "btn_list",
-                             "lab_list", "btn_medal", "lab_medal", "panel_red_icon", "panel_medal_icon",
-                             "panel_fragment_level", "panel_fragment_lock"})
+                             "lab_list", "btn_medal", "lab_medal", "btn_fragment", "panel_img", "panel_red_icon",
+                             "panel_medal_icon", "panel_fragment_level", "panel_fragment_lock"})
         show(widgets_, name, false);
     for (const char* name : {"btn_pos", "btn_lab"})
         if (auto* b = widgets_.get<UIButton>(name)) {
