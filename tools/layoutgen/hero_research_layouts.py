@@ -130,6 +130,7 @@ def hero_layouts():
             text("lab_level", (60, 20), 22),
             text("lab_pos", (320, 20), 22),
             button("btn_pos", (250, 20), (40, 40), "#icon_civilian.png"),
+            text("lab_pos_des", (320, -15), 18, anchor=(0.5, 1)),
         ]),
         layout("panel_up", (0, 255), (640, 500), children=up),
         layout("panel_hero", (120, 300), (400, 420)),

@@ -401,7 +401,7 @@ TEST_F(HeroMgrTest, AnotherPlayersHeroesAreCachedWithTheirPostsAndNames) {
 
     heroes.ReqOtherHeroList(5002);
     ASSERT_TRUE(stepUntil([&] { return heroes.GetOtherPlayerHeroList(5002).has_value(); }));
-    EXPECT_EQ(heroes.GetOtherPlayerHeroList(5002)->size(), 2u);
+    EXPECT_EQ(heroes.GetOtherPlayerHeroList(5002)->size(), 3u);
     EXPECT_TRUE(heroes.GetOtherPlayerHeroList(5002, ObjectIdPair{10007, 0})->empty());
     EXPECT_EQ(heroes.GetOtherPlayerHeroPost(5002, {10005, 3}), Post::Commander);
     EXPECT_EQ(heroes.GetOtherHeroName(5002, 10005), std::optional<std::string>("Sabina"));

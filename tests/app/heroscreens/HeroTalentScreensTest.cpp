@@ -8,6 +8,8 @@
 #include "app/constant/globalcmd.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/heroscreens/HeroScreensFixture.h"
+#include "app/models/city/CityItem.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/hero/HeroItem.h"
 #include "app/models/hero/HeroMgr.h"
@@ -354,9 +356,10 @@ protected:
                      {"pbtype", "tutorial.CityDataPB"},
                      {"record",
                       {{"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
-                       {"BuildingList", Record::array({{{"buildingID", {{"ObjectID", 20012}, {"PrivateID", 1}}},
-                                                        {"mapBlock", {{"lv", level}, {"blockState", 0}, {"posInfo", {{"x", 1024}}}}},
-                                                        {"operation", operation}}})}}}});
+                       {"BuildingList",
+                        Record::array({{{"buildingID", {{"ObjectID", 20012}, {"PrivateID", 1}}},
+                                        {"mapBlock", {{"lv", level}, {"blockState", 0}, {"posInfo", {{"x", 1024}}}}},
+                                        {"operation", operation}}})}}}});
     }
     std::string text(const varo::WidgetStore& w, const char* name) {
         auto* t = w.get<plat::ui::Text>(name);
@@ -388,6 +391,8 @@ TEST_F(HeroAltarPanelTest, TheAltarsLevelSetsTheKeptAndProducedExperience) {
 }
 
 TEST_F(HeroAltarPanelTest, WithoutAnAltarThePanelShowsNothingKeptOrProduced) {
+    // The demo city has its altar; this city loses it.
+    mgr<varo::CityMgr>().GetCurrentCityItem()->setBuilding(20012, 1, 0);
     auto panel = varo::HeroAltarInfoLayer::create();
     panel->setBuildingID(20012, 1);
     EXPECT_EQ(text(panel->widgets(), "lab_value_obj"), "0%");

@@ -75,7 +75,10 @@ void ArmyMgr::ReqSpeedUpBattleQueue(int64_t armyID, int64_t queueID, int64_t ite
     ArmyCmd::sendQueueSpeedUp(armyID, queueID, itemID, isbuy, shopID);
 }
 
-void ArmyMgr::ReqCallBackArmy(int64_t armyID) { ArmyCmd::sendBackCityArmy(armyID); }
+void ArmyMgr::ReqCallBackArmy(int64_t armyID) {
+    recallsOut_.insert(armyID);
+    ArmyCmd::sendBackCityArmy(armyID);
+}
 
 void ArmyMgr::ReqBusiness(const MapPoint& targetPos, int64_t playerID, const KeyValueList& resource, int64_t cate) {
     if (resourceTime_ > now()) {
@@ -118,6 +121,7 @@ void ArmyMgr::clearData() {
     helpTime_ = resourceTime_ = now();
     isFromSearch_ = false;
     isFromSearchPoint_.reset();
+    recallsOut_.clear();
 }
 
 // The listeners stay: the screens that hold them outlive a new game start.
@@ -161,6 +165,12 @@ void ArmyMgr::ReqSpeedUpBattleQueueRsp(const ArmyCmd::SpeedUpBack& reply) {
 }
 
 void ArmyMgr::ReqCallBackArmyRsp(const ArmyCmd::BackCityBack& reply) {
+    // A refusal may name no army: then every recall waiting is answered.
+    if (reply.armyID != 0)
+        recallsOut_.erase(reply.armyID);
+    else
+        recallsOut_.clear();
+    dispatchEvent(RecallAnswered{reply.armyID, reply.err});
     if (reply.err != ErrDefine::Err_None) {
         ErrHandle::Handle(static_cast<int>(reply.err));
         return;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "app/Manager.h"
 #include "app/command/ArmyCmd.h"
@@ -17,6 +18,14 @@ namespace varo {
 
 class ArmyMgr : public Manager, public WithModuleEvent {
 public:
+    // ---- named event (addEventListener) ----
+    // The server answered a recall (`err`, 0 when taken).
+    struct RecallAnswered {
+        static constexpr std::string_view name = "ARMYMGR_RECALL_ANSWERED_EVENT";
+        int64_t armyID = 0;
+        int64_t err = 0;
+    };
+
     explicit ArmyMgr(const plat::Record& properties);
 
     // ---- requests ----
@@ -27,6 +36,9 @@ public:
     void ReqSpeedUpBattleQueue(int64_t armyID, int64_t queueID, int64_t itemID, bool isbuy,
                                std::optional<int64_t> shopID);
     void ReqCallBackArmy(int64_t armyID);
+    // A recall of the army was sent and its answer has not come (a game
+    // start forgets it).
+    bool recallOut(int64_t armyID) const { return recallsOut_.count(armyID) > 0; }
     void ReqBusiness(const MapPoint& targetPos, int64_t playerID, const KeyValueList& resource, int64_t cate);
 
     // ---- the armies ----
@@ -63,6 +75,7 @@ private:
     void FightRecord(const ArmyCmd::BattleRecord& record);
 
     std::map<int64_t, ArmyData> armies_;
+    std::set<int64_t> recallsOut_;
     int64_t helpTime_ = 0;
     int64_t resourceTime_ = 0;
     bool isFromSearch_ = false;

@@ -107,6 +107,7 @@ void HeroMgr::clearData() {
     skillRaises_.clear();
     starUpsOut_ = 0;
     resetBuysOut_ = 0;
+    revivesOut_ = 0;
 }
 
 // The listeners are the views' own: they stay across a game start.
@@ -327,6 +328,7 @@ void HeroMgr::SetHeroPosition(int64_t oid, int64_t, int64_t position) {
 void HeroMgr::ReqReviveHero(int64_t oid, int64_t) {
     const HeroItem* hero = GetHeroItemByID(oid);
     if (!hero) return;
+    ++revivesOut_;
     hero->ReviveHero();
     mgr<DataAnalysisMgr>().ReliveHero();
 }
@@ -454,6 +456,8 @@ void HeroMgr::SetHeroPositionRsp(const PostReply& reply) {
 }
 
 void HeroMgr::ReviveHeroRsp(const ReviveReply& reply) {
+    if (revivesOut_ > 0) --revivesOut_;
+    dispatchEvent(ReviveAnswered{reply.heroID, reply.err});
     if (reply.err == ErrDefine::Err_None)
         gViewEvent().dispatchEvent(ViewEvents::ReliveHeroSuccess{reply.heroID});
     else

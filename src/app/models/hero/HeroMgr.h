@@ -50,6 +50,13 @@ public:
         int64_t err = 0;
     };
 
+    // The server answered a revival (`err`, 0 when taken).
+    struct ReviveAnswered {
+        static constexpr std::string_view name = "HEROMGR_REVIVE_ANSWERED_EVENT";
+        ObjectIdPair heroID;
+        int64_t err = 0;
+    };
+
     using HeroList = std::map<int64_t, std::unique_ptr<HeroItem>>;
     using OtherHeroes = std::map<int64_t, std::map<int64_t, HeroCmd::HeroDetail>>;
 
@@ -110,6 +117,8 @@ public:
     int starUpsOut() const { return starUpsOut_; }
     // Bought skill resets sent and not yet answered.
     int resetBuysOut() const { return resetBuysOut_; }
+    // Revivals sent and not yet answered.
+    int revivesOut() const { return revivesOut_; }
     void UseActiveSkill(const HeroItem& hero, int64_t talentID);
     // Demands the ransom for the prisoner at `index` of the current city.
     void BlackMailHero(int64_t index);
@@ -150,6 +159,7 @@ private:
     std::map<int64_t, SkillRaise> skillRaises_;
     int starUpsOut_ = 0;
     int resetBuysOut_ = 0;
+    int revivesOut_ = 0;
 };
 
 }  // namespace varo

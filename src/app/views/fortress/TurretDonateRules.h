@@ -19,8 +19,8 @@ struct Tech {
 enum class Verdict { NoRecord, NoFortress, AtLimit, Send };
 struct Gate {
     Verdict verdict = Verdict::Send;
-    std::string tipKey;  // the tip shown instead of sending ("" for none)
-    int64_t lv = 0;      // "turret_max_lv": the highest fortress level
+    std::string tipKey;    // the tip shown instead of sending ("" for none)
+    int64_t lv = 0;        // "turret_max_lv": the highest fortress level
     int64_t turretLv = 0;  // and the turret level it allows
 };
 // In this order: no record of the technology sends nothing (logged); no

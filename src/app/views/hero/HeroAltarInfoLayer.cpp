@@ -43,9 +43,9 @@ void HeroAltarInfoLayer::init() {
     setText(widgets_, "lab_title_add", i18nText("hero_altar_title_add"));
     setText(widgets_, "lab_title_obj", i18nText("hero_altar_title_obj"));
     setText(widgets_, "lab_title_get", i18nText("hero_altar_title_get"));
-    for (auto [name, key] : {std::pair{"lab_tips_add", "hero_altar_tips_add"},
-                             std::pair{"lab_tips_obj", "hero_altar_tips_obj"},
-                             std::pair{"lab_tips_get", "hero_altar_tips_get"}})
+    for (auto [name, key] :
+         {std::pair{"lab_tips_add", "hero_altar_tips_add"}, std::pair{"lab_tips_obj", "hero_altar_tips_obj"},
+          std::pair{"lab_tips_get", "hero_altar_tips_get"}})
         if (auto* tip = widgets_.get<plat::ui::Text>(name)) {
             tip->setTextAreaSize({kTipWidth, 0});
             tip->setString(i18nText(key));

@@ -82,32 +82,38 @@ void openJumpWindow(MapPoint point) {
     functionCommon::addWidgetToCurWindow(window, functionCommon::PopupZ::kWindow);
 }
 
-void drawEquipSlot(plat::ui::ImageView& slot, int number, const HeroItem& hero, bool marks) {
+bool drawWornEquip(plat::ui::ImageView& slot, const ObjectIdPair* worn, const std::string& empty, bool marks) {
     for (const char* n : {"badge", "equip"})
         if (auto* old = slot.getChildByName(n)) slot.removeChild(old);
+    const plat::Size size = slot.getContentSize();
+    if (!worn || worn->ObjectID == 0) {
+        slot.loadTexture(empty);
+        return false;
+    }
+    slot.loadTexture(functionCommon::getEquipCellBg1(worn->ObjectID));
+    // The piece's own cell (icon, gems and, where asked, its level and worn
+    // mark); the slot takes the taps, so the cell takes none.
+    auto cell = EquipCell::create();
+    cell->setName("equip");
+    cell->resetData(*worn, nullptr);
+    cell->setLevelEquipedEnabled(marks);
+    cell->setJsonLayerTouchEnabled(false);
+    cell->hideBg();
+    const plat::Size cellSize = cell->getContentSize();
+    // The cell is drawn for the bag's grid: fitted into the slot.
+    if (cellSize.width > 0 && cellSize.height > 0)
+        cell->setScale(std::min({1.f, size.width / cellSize.width, size.height / cellSize.height}));
+    cell->setAnchorPoint({0.5f, 0.5f});
+    cell->setPosition(size.width / 2, size.height / 2);
+    slot.addChild(cell, 1);
+    return true;
+}
+
+void drawEquipSlot(plat::ui::ImageView& slot, int number, const HeroItem& hero, bool marks) {
     const ObjectIdPair* worn =
         static_cast<size_t>(number) <= hero.equipSlot_.size() ? &hero.equipSlot_[size_t(number - 1)] : nullptr;
     const plat::Size size = slot.getContentSize();
-    if (worn && worn->ObjectID != 0) {
-        slot.loadTexture(functionCommon::getEquipCellBg1(worn->ObjectID));
-        // The piece's own cell (icon, gems and, where asked, its level and
-        // worn mark); the slot takes the taps, so the cell takes none.
-        auto cell = EquipCell::create();
-        cell->setName("equip");
-        cell->resetData(*worn, nullptr);
-        cell->setLevelEquipedEnabled(marks);
-        cell->setJsonLayerTouchEnabled(false);
-        cell->hideBg();
-        const plat::Size cellSize = cell->getContentSize();
-        // The cell is drawn for the bag's grid: fitted into the slot.
-        if (cellSize.width > 0 && cellSize.height > 0)
-            cell->setScale(std::min({1.f, size.width / cellSize.width, size.height / cellSize.height}));
-        cell->setAnchorPoint({0.5f, 0.5f});
-        cell->setPosition(size.width / 2, size.height / 2);
-        slot.addChild(cell, 1);
-    } else {
-        slot.loadTexture(heroview::emptySlotPicture(number));
-    }
+    drawWornEquip(slot, worn, heroview::emptySlotPicture(number), marks);
     if (worn && HeroLogic::IsHaveStrongEquip(hero.id(), number, worn->ObjectID)) {
         auto badge = ccs::newImageView(ccs::ImageParams{"icon_red_circle.png", false, {}, plat::Size{30, 30}});
         badge->setName("badge");

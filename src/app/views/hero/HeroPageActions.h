@@ -3,6 +3,7 @@
 // their tips, the ransom offer with its rules, the jump to a captor's city,
 // and the drawing of one equipment slot.
 #include <cstdint>
+#include <string>
 
 #include "app/command/MapPoint.h"
 #include "app/command/ObjectIdPair.h"
@@ -27,5 +28,8 @@ void openJumpWindow(MapPoint point);
 // The slot's frame or empty picture, the worn item's cell (with its level and
 // worn mark when `marks`) and the better-piece badge.
 void drawEquipSlot(plat::ui::ImageView& slot, int number, const HeroItem& hero, bool marks);
+// A slot with the equipment worn (its quality frame and its cell, with level
+// and worn mark when `marks`) or the empty frame; false for an empty slot.
+bool drawWornEquip(plat::ui::ImageView& slot, const ObjectIdPair* worn, const std::string& empty, bool marks = false);
 
 }  // namespace varo::heropage

@@ -11,10 +11,11 @@
 #include "app/constant/objectCate.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/controllers/ccs.h"
 #include "app/logic/MoreInfoLogic.h"
-#include "app/models/general/BagMgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/general/BagMgr.h"
 #include "app/models/hero/HeroItem.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/hero/TalentItem.h"
@@ -22,7 +23,6 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/NumberText.h"
-#include "app/controllers/WidgetPlacing.h"
 #include "app/views/WindowView/WindowWithALabel.h"
 #include "app/views/hero/HeroTalentRules.h"
 #include "app/views/hero/HeroViewRules.h"
@@ -261,8 +261,9 @@ void HeroTalentDetailController::redrawBase() {
     setText(base_, "lab_pieces",
             functionCommon::plainNumberText(pieces.own) + "/" + functionCommon::plainNumberText(pieces.need));
     if (auto* b = base_.get<UIButton>("btn_star")) {
-        b->setButtonLabelString(button.castleLevel ? i18nText(button.key, {{"level", std::to_string(*button.castleLevel)}})
-                                                   : i18nText(button.key));
+        b->setButtonLabelString(button.castleLevel
+                                    ? i18nText(button.key, {{"level", std::to_string(*button.castleLevel)}})
+                                    : i18nText(button.key));
         // A star-up or an unlock holds until its answer comes.
         b->setButtonEnabled(button.enabled && mgr<HeroMgr>().starUpsOut() == 0 && mgr<ShopMgr>().purchasesOut() == 0);
     }

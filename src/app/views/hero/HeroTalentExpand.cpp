@@ -39,9 +39,7 @@ std::shared_ptr<plat::ui::ImageView> picture(const char* image, plat::Size size,
     return ccs::newImageView(p);
 }
 
-bool smallScreen() {
-    return Launcher::current().model == "ipad" || plat::Director::shared().getWinSize().height < 960;
-}
+bool smallScreen() { return Launcher::current().model == "ipad" || plat::Director::shared().getWinSize().height < 960; }
 
 bool anyEffectRuns() {
     for (const TalentItem* t : mgr<HeroMgr>().getAllTalent())
@@ -51,7 +49,8 @@ bool anyEffectRuns() {
 
 // A node that takes every touch that begins on it and does nothing else.
 void swallowTouches(plat::Node& node) {
-    functionCommon::addWidgetTouchEventListener(&node, [](plat::Node&) {}, "ended", functionCommon::TapSound::none());
+    functionCommon::addWidgetTouchEventListener(
+        &node, [](plat::Node&) {}, "ended", functionCommon::TapSound::none());
     node.setSwallowTouches(true);
 }
 
@@ -72,7 +71,8 @@ std::shared_ptr<HeroTalentButton> HeroTalentButton::create(const TalentItem& tal
         loaded->root->setPosition((size.width + kExtraWidth) / 2, size.height / 2);
         button->inner_ = loaded->root.get();
         functionCommon::registerWidgetTouchEventListener(
-            loaded->root.get(), plat::weakly(button.get(), [](HeroTalentButton& self, plat::ui::Widget&) { self.tap(); }));
+            loaded->root.get(),
+            plat::weakly(button.get(), [](HeroTalentButton& self, plat::ui::Widget&) { self.tap(); }));
         button->addChild(loaded->root);
     }
     if (auto* icon = button->widgets_.get<plat::ui::ImageView>("img_icon")) {
@@ -227,8 +227,8 @@ void HeroTalentExpandButton::init(plat::Node* mainLayer) {
     auto button = UIPushButton::create("btn_hero_talent.png");
     button->setName("btn_hero_talent");
     button->setPosition(kSize / 2, kSize / 2);
-    functionCommon::registerButtonEvent(button.get(),
-                                        plat::weakly(this, [](HeroTalentExpandButton& self, UIButton&) { self.toggle(); }));
+    functionCommon::registerButtonEvent(
+        button.get(), plat::weakly(this, [](HeroTalentExpandButton& self, UIButton&) { self.toggle(); }));
     addChild(button, 1);
     toggleEvents_ = gViewEvent().addEventListener<ViewEvents::HeroTalentExpandToggle>(
         plat::weakly(this, [](HeroTalentExpandButton& self) { self.toggle(); }));

@@ -55,8 +55,6 @@ StarUpButton starUpButton(const HeroItem& hero, double ownPieces, double neededP
     return b;
 }
 
-std::string nameWithLevel(const std::string& name, int64_t level) {
-    return name + "   LV." + std::to_string(level);
-}
+std::string nameWithLevel(const std::string& name, int64_t level) { return name + "   LV." + std::to_string(level); }
 
 }  // namespace varo::herotalent

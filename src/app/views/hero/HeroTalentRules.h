@@ -9,7 +9,7 @@
 namespace varo {
 class HeroItem;
 class TalentItem;
-}
+}  // namespace varo
 
 namespace varo::herotalent {
 

@@ -166,6 +166,31 @@ void ArmyListCell::recall() {
                          }));
 }
 
+InfoSections ArmyListCell::troopSections(const ArmyData& army) {
+    InfoSections sections;
+    if (auto titan = army.getTaiTanID()) {
+        InfoSection t = headed({"str_taitan", "level", "str_hp"});
+        t.tbData.push_back({DescriptionLT::GetName(titan->ObjectID), army.getTaiTanLevel().value_or(0),
+                            army.getTaiTanHP().value_or(0)});
+        sections.push_back(std::move(t));
+    }
+    const auto [live, hurt] = army.GetTroopList();
+    if (!live.empty() && !hurt.empty()) {
+        // A kind with wounded troops only is not listed here.
+        InfoSection s = headed({"mail_army1", "mail_live1", "mail_injury1"});
+        for (const auto& [id, n] : live) {
+            auto w = hurt.find(id);
+            s.tbData.push_back({DescriptionLT::GetName(id), n, w == hurt.end() ? 0 : w->second});
+        }
+        sections.push_back(std::move(s));
+    } else if (!live.empty() || !hurt.empty()) {
+        InfoSection s = headed({"mail_army1", live.empty() ? "mail_injury1" : "mail_live1"});
+        for (const auto& [id, n] : live.empty() ? hurt : live) s.tbData.push_back({DescriptionLT::GetName(id), n});
+        sections.push_back(std::move(s));
+    }
+    return sections;
+}
+
 std::optional<NewStyleFormParam> ArmyListCell::detailsForm(const MarchEntry& march, marchrules::Details kind) {
     if (kind == marchrules::Details::None) return std::nullopt;
     const ArmyData* army = mgr<ArmyMgr>().GetArmyData(march.armyInfo.armyID);
@@ -179,26 +204,7 @@ std::optional<NewStyleFormParam> ArmyListCell::detailsForm(const MarchEntry& mar
         form.info.push_back(std::move(hero));
     }
     if (kind == marchrules::Details::Army) {
-        if (auto titan = army->getTaiTanID()) {
-            InfoSection t = headed({"str_taitan", "level", "str_hp"});
-            t.tbData.push_back({DescriptionLT::GetName(titan->ObjectID), army->getTaiTanLevel().value_or(0),
-                                army->getTaiTanHP().value_or(0)});
-            form.info.push_back(std::move(t));
-        }
-        const auto [live, hurt] = army->GetTroopList();
-        if (!live.empty() && !hurt.empty()) {
-            // A kind with wounded troops only is not listed here.
-            InfoSection s = headed({"mail_army1", "mail_live1", "mail_injury1"});
-            for (const auto& [id, n] : live) {
-                auto w = hurt.find(id);
-                s.tbData.push_back({DescriptionLT::GetName(id), n, w == hurt.end() ? 0 : w->second});
-            }
-            form.info.push_back(std::move(s));
-        } else if (!live.empty() || !hurt.empty()) {
-            InfoSection s = headed({"mail_army1", live.empty() ? "mail_injury1" : "mail_live1"});
-            for (const auto& [id, n] : live.empty() ? hurt : live) s.tbData.push_back({DescriptionLT::GetName(id), n});
-            form.info.push_back(std::move(s));
-        }
+        for (InfoSection& section : troopSections(*army)) form.info.push_back(std::move(section));
     } else if (!army->GetResource().empty()) {
         InfoSection s = headed({"items_type_resource", "title_troop_count"});
         for (const auto& [id, n] : army->GetResource()) s.tbData.push_back({DescriptionLT::GetName(id), n});

@@ -15,6 +15,7 @@
 
 namespace varo {
 
+struct ArmyData;
 class LoadingBarBase;
 class UIPushButton;
 
@@ -40,6 +41,10 @@ public:
     // or the resources carried); none for a kind without details or an army
     // the army model does not know.
     static std::optional<NewStyleFormParam> detailsForm(const MarchEntry& march, marchrules::Details kind);
+
+    // The titan's section (when the army has one) and the troops' section:
+    // living, wounded or both (a kind wounded only is then left out).
+    static InfoSections troopSections(const ArmyData& army);
 
     // The buttons' actions.
     void recall();

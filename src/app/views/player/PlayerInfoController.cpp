@@ -10,6 +10,7 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/hero/HeroMgr.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
@@ -113,6 +114,9 @@ void PlayerInfoController::init(int64_t playerID) {
     listening_ += gViewEvent().addEventListener<ViewEvents::NewComment>([this] { updateBadge(); });
     buildFrame();
     mgr<OtherMgr>().reqPlayerByID(playerID_, true);
+    // Another player's heroes are asked for now, so its heroes button finds
+    // them cached.
+    if (!own()) mgr<HeroMgr>().ReqOtherHeroList(playerID_);
     viewDidLoad();
 }
 

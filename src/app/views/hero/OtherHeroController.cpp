@@ -1,0 +1,224 @@
+#include "app/views/hero/OtherHeroController.h"
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
+#include "app/controllers/ccs.h"
+#include "app/logic/MoreInfoLogic.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/resmgr/ResLoadMgr.h"
+#include "app/util/I18n.h"
+#include "app/views/LoadingBar/LoadingBarCommon.h"
+#include "app/views/WindowView/NewStyleForm.h"
+#include "app/views/building/home/BuildingMoreInfo.h"
+#include "app/views/hero/HeroPageActions.h"
+#include "app/views/hero/HeroViewRules.h"
+#include "app/widgets/PopupPlacement.h"
+#include "app/widgets/Sounds.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/Record.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+
+constexpr int kPropertiesZ = 99;
+constexpr float kTipWidth = 350;
+
+const char* slotName(int slot) {
+    static const char* const names[] = {"img_head",   "img_cloth",      "img_trousers",
+                                        "img_weapon", "img_necklace_1", "img_necklace_2"};
+    return names[slot - 1];
+}
+const char* postTipKey(int64_t post) {
+    static const char* const keys[] = {"tip_civilian", "tip_commander", "tip_aediles", "tip_vindicator"};
+    return post >= 0 && post < 4 ? keys[post] : keys[0];
+}
+void setText(const WidgetStore& w, const char* name, const std::string& text) {
+    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(text);
+}
+void show(const WidgetStore& w, const char* name, bool on) {
+    if (auto* n = w.get(name)) n->setVisible(on);
+}
+
+}  // namespace
+
+std::shared_ptr<OtherHeroController> OtherHeroController::create(int64_t playerID, std::optional<ObjectIdPair> hero) {
+    std::shared_ptr<OtherHeroController> screen(new OtherHeroController());
+    screen->setName("OtherHeroController");
+    screen->playerID_ = playerID;
+    screen->single_ = hero.has_value();
+    // The list as it is cached now: a list arriving later does not fill an
+    // open screen.
+    if (auto list = mgr<HeroMgr>().GetOtherPlayerHeroList(playerID, hero))
+        for (const auto* entry : *list)
+            if (entry) screen->heroes_.push_back(entry->heroID);
+    return screen;
+}
+
+ObjectIdPair OtherHeroController::currentHero() const {
+    return current_ >= 1 && current_ <= heroes_.size() ? heroes_[current_ - 1] : ObjectIdPair{};
+}
+
+void OtherHeroController::translateWidget() {
+    setTitle(i18nText("hero_title"));
+    setText(widgets_, "lab_property", i18nText("hero_property"));
+    setText(widgets_, "lab_skillpoint", i18nText("hero_skill_title"));
+    setText(widgets_, "lab_list", i18nText("more_help_rank"));
+    setText(widgets_, "lab_medal", i18nText("wall_medal"));
+}
+
+void OtherHeroController::loadView() {
+    if (loaded_) return;
+    loaded_ = true;
+    mgr<ResLoadMgr>().loadUITexturePacker(kAtlas);
+    const plat::Size win = plat::Director::shared().getWinSize();
+    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+        loaded->root->setContentSize(win);
+        loaded->root->setTouchEnabled(false);
+        addChild(loaded->root, 1);
+    }
+    fixControls();
+    auto button = [this](const char* name, void (OtherHeroController::*action)()) {
+        if (auto* b = widgets_.get<UIButton>(name))
+            functionCommon::registerButtonEvent(
+                b, plat::weakly(this, [action](OtherHeroController& s, UIButton&) { (s.*action)(); }));
+    };
+    button("btn_nex", &OtherHeroController::next);
+    button("btn_pre", &OtherHeroController::previous);
+    // The button under "hero_property" shows the bonuses here.
+    button("btn_boost", &OtherHeroController::showProperties);
+    if (heroes_.empty()) {
+        setText(widgets_, "lab_name", "");
+        for (const char* name : {"btn_medal", "btn_nex", "btn_pre"}) show(widgets_, name, false);
+        return;
+    }
+    if (single_) {
+        show(widgets_, "btn_nex", false);
+        show(widgets_, "btn_pre", false);
+    }
+    showHero(1);
+}
+
+void OtherHeroController::fixControls() {
+    // A stranger's hero: no state, no own actions, post and place shown off.
+    for (const char* name : {"lab_state", "panel_state", "btn_skillpoint", "lab_skillpoint", "btn_more", "btn_list",
+                             "lab_list", "btn_medal", "lab_medal", "btn_fragment", "panel_img", "panel_red_icon",
+                             "panel_medal_icon", "panel_fragment_level", "panel_fragment_lock"})
+        show(widgets_, name, false);
+    for (const char* name : {"btn_pos", "btn_lab"})
+        if (auto* b = widgets_.get<UIButton>(name)) {
+            b->setVisible(true);
+            b->setButtonEnabled(false);
+        }
+    expBar_ = LoadingBarCommon::create(std::string("loadingbar_hero_exp.json"));
+    if (auto* panel = widgets_.get("panel_loadingbar")) {
+        expBar_->setAnchorPoint({0.5f, 0.5f});
+        expBar_->setIgnoreAnchorPointForPosition(false);
+        expBar_->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
+        expBar_->removeLightEffect();
+        panel->addChild(expBar_);
+    }
+}
+
+void OtherHeroController::showHero(size_t index) {
+    if (heroes_.empty()) return;
+    if (index > heroes_.size()) index = 1;
+    if (index == 0) index = heroes_.size();
+    current_ = index;
+    const ObjectIdPair id = currentHero();
+    auto& heroes = mgr<HeroMgr>();
+    const HeroCmd::HeroDetail* entry = heroes.GetOtherPlayerHeroByID(playerID_, id);
+    if (!entry) return;
+    // Another player's level and experience are never shown.
+    setText(widgets_, "lab_level", "??");
+    if (expBar_) expBar_->refreshView(100, std::string("????? / ?????"));
+    const int64_t post = heroes.GetOtherPlayerHeroPost(playerID_, id);
+    setText(widgets_, "lab_pos", i18nText(heroview::positionKey(post)));
+    if (auto* pos = widgets_.get<UIButton>("btn_pos"))
+        for (const char* state : {"normal", "pressed", "disabled"})
+            pos->setButtonImage(state, {heroview::positionIcon(post)});
+    if (auto* tip = widgets_.get<plat::ui::Text>("lab_pos_des")) {
+        tip->setTextAreaSize({kTipWidth, 0});
+        tip->setString(i18nText(postTipKey(post)));
+    }
+    const HeroCmd::HeroName& name = entry->heroData.heroName;
+    setText(widgets_, "lab_name", name.flag ? name.nameStr : DescriptionLT::GetName(id.ObjectID));
+    const auto& slots = entry->heroData.equipSlot;
+    for (int slot = 1; slot <= 6; ++slot)
+        if (auto* s = widgets_.get<plat::ui::ImageView>(slotName(slot)))
+            heropage::drawWornEquip(*s, size_t(slot) <= slots.size() ? &slots[size_t(slot - 1)] : nullptr,
+                                    "frame_blue_2.png");
+    functionCommon::stopAllDeffect();
+    // Only a hero of the table names a voice.
+    if (heroview::figureArmature(id.ObjectID)) {
+        functionCommon::playSoundDeffect(std::to_string(id.ObjectID));
+        ++voices_;
+    }
+    moveListener();
+    createFigure();
+}
+
+void OtherHeroController::moveListener() {
+    const ObjectIdPair h = currentHero();
+    heroListener_ = mgr<HeroMgr>().addObjectIDEventListener<HeroMgr::HeroUpdated>(
+        h.ObjectID, h.PrivateID, plat::weakly(this, [](OtherHeroController& s) { s.showHero(s.current_); }));
+}
+
+void OtherHeroController::createFigure() {
+    auto* panel = widgets_.get("panel_hero");
+    if (!panel) return;
+    if (figureNode_) panel->removeChild(figureNode_);
+    // Only an id of the hero table makes a file name (HeroFigure's rule).
+    auto figure = figure_.make(currentHero().ObjectID, true);
+    figure->setPosition(panel->getContentSize().width / 2, 5);
+    figureNode_ = figure.get();
+    panel->addChild(figure);
+}
+
+void OtherHeroController::next() {
+    if (!heroes_.empty()) showHero(current_ + 1);
+}
+
+void OtherHeroController::previous() {
+    if (!heroes_.empty()) showHero(current_ - 1);
+}
+
+void OtherHeroController::showProperties() {
+    if (heroes_.empty()) return;
+    const ObjectIdPair h = currentHero();
+    NewStyleFormParam param;
+    param.title = i18nText("hero_property");
+    param.info = BuildingMoreInfo::sectionsOf(MoreInfoLogic::GetHeroMoreInfo(h.ObjectID, h.PrivateID, playerID_));
+    functionCommon::addWidgetToCurWindow(NewStyleForm::create(std::move(param)), kPropertiesZ);
+}
+
+void OtherHeroController::onCleanup() {
+    heroListener_.cancel();
+    figure_.release();
+    SimpleControllerBase::onCleanup();
+    mgr<ResLoadMgr>().unloadUITexturePacker(kAtlas);
+}
+
+namespace {
+// args: {playerID}, optional {heroID: {ObjectID, PrivateID}}.
+const ScreenRegistration registration{
+    "OtherHeroController", ScreenKind::Screen,
+    [](const plat::Record& args) {
+        std::optional<ObjectIdPair> hero;
+        if (args.is_object())
+            if (auto it = args.find("heroID"); it != args.end() && it->is_object())
+                hero =
+                    ObjectIdPair{plat::field<int64_t>(*it, "ObjectID", 0), plat::field<int64_t>(*it, "PrivateID", 0)};
+        return OtherHeroController::create(plat::field<int64_t>(args, "playerID", 0), hero);
+    },
+    ScreenOptions().demo(R"({"playerID": 5002})")};
+}  // namespace
+
+}  // namespace varo
