@@ -73,6 +73,11 @@ const KnownFault kKnownFaults[] = {
     // Not a fault: the bar's rule puts both badges on the button's corner,
     // the later one on top.
     {"MainBottomLayer", "overlap", "the alliance button's count and gift badges share one corner by design"},
+    // The events button's badge stands at its fixed (106, 110), the corner of
+    // the full-size art; the placeholder button is smaller, at the screen's edge.
+    {"MainLayerBtnManager", "off-screen", "the events button's badge at the full-size art's corner"},
+    {"MainCityLayer", "off-screen", "the events button's badge at the full-size art's corner"},
+    {"MainScene", "off-screen", "the events button's badge at the full-size art's corner"},
 };
 
 bool declared(const std::string& screen, const std::string& check) {
