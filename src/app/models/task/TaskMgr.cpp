@@ -170,13 +170,15 @@ const TaskCateRecord* TaskMgr::GetTaskList(int64_t cateid) {
     const int64_t privilege = cateid == DAILY_TASK      ? WholeDefine::Vip_cate::DailyQuestAutoComplete
                               : cateid == ALLIANCE_TASK ? WholeDefine::Vip_cate::AllianceQuestAutoComplete
                                                         : 0;
-    // The mark is kept in the stored items: it holds until the category's
-    // next list, even when VIP ends in between.
-    if (privilege != 0 && VipLogic::IsVipActive() && VipLogic::GetVipCount(privilege) > 0) {
-        for (auto& item : it->second.TaskList)
+    // The mark is computed as the list is read and never stored, so it ends
+    // with the VIP right (a value of exactly 1) that gives it.
+    TaskCateRecord& read = read_[cateid];
+    read = it->second;
+    if (privilege != 0 && VipLogic::IsCanAutoCompleteTask(privilege)) {
+        for (auto& item : read.TaskList)
             if (item.state_ != States::Starting && item.state_ != States::Collect) item.state_ = States::AutoComplete;
     }
-    return &it->second;
+    return &read;
 }
 
 int64_t TaskMgr::GetTaskFinishCount(int64_t cateid) const {

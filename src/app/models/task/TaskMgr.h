@@ -106,8 +106,9 @@ public:
     // clearData; the listeners of live views stay.
     void Refresh() override;
 
-    // The category's record, or null before its first list. Quest lists are
-    // marked for VIP auto-completion first (the mark is written into the items).
+    // The category's record as read now, or null before its first list:
+    // quests marked for VIP auto-completion while the right holds (a copy
+    // valid until the next read; the stored items carry no mark).
     const TaskCateRecord* GetTaskList(int64_t cateid);
     // The record without the VIP marking (for readers that only count).
     const TaskCateRecord* taskRecord(int64_t cateid) const;
@@ -197,6 +198,9 @@ private:
     void iftarRsp(const TaskCmd::TimeGift& reply);
 
     std::map<int64_t, TaskCateRecord> tasklist_;
+    // The lists as last read, with the VIP marks of that moment; the stored
+    // ones never carry a mark.
+    std::map<int64_t, TaskCateRecord> read_;
     std::map<int64_t, bool> answered_;
     TimeQueueBook questQueues_;
     std::map<int64_t, std::unique_ptr<TimerItem>> refreshCountdowns_;
