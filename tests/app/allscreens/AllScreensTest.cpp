@@ -170,6 +170,7 @@ protected:
             });
     }
     ~AllScreensTest() override {
+        screenchecks::forgetPictures();
         plat::removeLogSink(errors);
         StartupChain::holdPopUps(false);
         ScreenRegistry::global().setHost({});

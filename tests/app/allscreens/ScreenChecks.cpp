@@ -102,10 +102,19 @@ bool noServer(std::string_view line) {
 
 }  // namespace
 
-std::vector<uint32_t> picture(const std::string& file) {
-    // One target for the whole run, as the client keeps one renderer: a new
-    // one would decode every image of the screen again for each picture.
+namespace {
+// One target for a screen's pictures, as the client keeps one renderer: a
+// new one would decode every image of the screen again for each picture.
+std::unique_ptr<plat::render::OffscreenTarget>& keptTarget() {
     static std::unique_ptr<plat::render::OffscreenTarget> kept;
+    return kept;
+}
+}  // namespace
+
+void forgetPictures() { keptTarget().reset(); }
+
+std::vector<uint32_t> picture(const std::string& file) {
+    auto& kept = keptTarget();
     const plat::Size frame = plat::Director::shared().getFrameSize();
     if (!kept || kept->width() != int(std::lround(frame.width)) || kept->height() != int(std::lround(frame.height)))
         kept = std::make_unique<plat::render::OffscreenTarget>();

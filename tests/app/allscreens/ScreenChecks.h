@@ -58,6 +58,9 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen);
 // The running scene drawn offscreen, one RGBA word a pixel (empty without
 // a renderer); with a file name, also written there as a PNG.
 std::vector<uint32_t> picture(const std::string& file = {});
+// Lets go of the images the pictures kept (at the end of each screen's case,
+// so a run holds one screen's images at a time).
+void forgetPictures();
 
 // The number of pixels of the running scene's picture that change when
 // `change` runs (it is undone by `undo` after the second picture).
