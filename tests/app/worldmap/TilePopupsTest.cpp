@@ -22,10 +22,10 @@
 #include "app/views/worldmap/popups/CampsLayer.h"
 #include "app/views/worldmap/popups/ClearingInfoLayer.h"
 #include "app/views/worldmap/popups/MonsterInfoLayer.h"
-#include "app/views/worldmap/popups/MonsterSpecialLayer.h"
 #include "app/views/worldmap/popups/OtherCityInfoLayer.h"
 #include "app/views/worldmap/popups/ResBlockInfoLayer.h"
 #include "app/views/worldmap/popups/TilePopupRules.h"
+#include "app/views/worldmap/popups/TimedMonsterLayer.h"
 #include "app/views/worldmap/windows/TransmitWindow.h"
 #include "app/widgets/UIButton.h"
 #include "app/worldmap/MapViewFixture.h"
@@ -271,7 +271,7 @@ TEST_F(TilePopupsTest, TheTimedMonsterOpensItsOwnPopUpShowsTheRewardsItHasAndCou
                        {"progress", 0.8},
                        {"timeInfo", {{"remaining", 3661}}},
                        {"reward", {{{"key", 101001}, {"value", 1}}}}})});
-    auto popup = kit.show(varo::MonsterSpecialLayer::create(varo::TilePopup::rowAt(at(112, 112))));
+    auto popup = kit.show(varo::TimedMonsterLayer::create(varo::TilePopup::rowAt(at(112, 112))));
     EXPECT_EQ(text(*popup, "lab_blood"), "80%");
     EXPECT_EQ(text(*popup, "lab_disappear_time"), "01:01:01");
     // One reward id: the second icon is hidden, not drawn from nothing.
@@ -290,7 +290,7 @@ TEST_F(TilePopupsTest, TheTimedMonsterOpensItsOwnPopUpShowsTheRewardsItHasAndCou
     ticks(60);
     tapAt(onScreen({kKingdom, 112, 112}));
     kit.advance(1);
-    EXPECT_EQ(objects().lastPopup(), "MonsterSpecialLayer");
+    EXPECT_EQ(objects().lastPopup(), "TimedMonsterLayer");
 }
 
 TEST_F(TilePopupsTest, AResourceTileShowsEachGatheringStateAndFollowsOwnGatheringEachSecond) {

@@ -366,7 +366,7 @@ void MapCitiesLayer::openPopup() {
         case mc::Block_Monster:
             return open("MonsterInfoLayer");
         case mc::Block_Monster_Time:
-            return open("MonsterSpecialLayer");
+            return open("TimedMonsterLayer");
         case mc::Block_City:
             burningSound();
             return open("OtherCityInfoLayer");

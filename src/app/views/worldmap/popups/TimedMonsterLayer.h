@@ -11,13 +11,13 @@
 
 namespace varo {
 
-class MonsterSpecialLayer : public WindowBase {
+class TimedMonsterLayer : public WindowBase {
 public:
-    static constexpr const char* kName = "MonsterSpecialLayer";
+    static constexpr const char* kName = "TimedMonsterLayer";
     static constexpr const char* kLayout = "sjdt_tan_chu_kuang2.json";
     static constexpr int kZOrder = 100;
     static constexpr int kRewardIcons = 2;
-    static std::shared_ptr<MonsterSpecialLayer> create(const BlockRow& row);
+    static std::shared_ptr<TimedMonsterLayer> create(const BlockRow& row);
 
     const WidgetStore& widgets() const { return widgets_; }
     // Seconds left as last drawn.
@@ -26,7 +26,7 @@ public:
     void btnMoreInfo();
 
 private:
-    MonsterSpecialLayer() = default;
+    TimedMonsterLayer() = default;
     void init(const BlockRow& row);
     void showRewards();
     void tick();

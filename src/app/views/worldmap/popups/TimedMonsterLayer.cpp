@@ -1,4 +1,4 @@
-#include "app/views/worldmap/popups/MonsterSpecialLayer.h"
+#include "app/views/worldmap/popups/TimedMonsterLayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,13 +25,13 @@
 
 namespace varo {
 
-std::shared_ptr<MonsterSpecialLayer> MonsterSpecialLayer::create(const BlockRow& row) {
-    std::shared_ptr<MonsterSpecialLayer> layer(new MonsterSpecialLayer());
+std::shared_ptr<TimedMonsterLayer> TimedMonsterLayer::create(const BlockRow& row) {
+    std::shared_ptr<TimedMonsterLayer> layer(new TimedMonsterLayer());
     layer->init(row);
     return layer;
 }
 
-void MonsterSpecialLayer::init(const BlockRow& row) {
+void TimedMonsterLayer::init(const BlockRow& row) {
     row_ = row;
     initWindow({DescriptionLT::GetName(row.blockID), "Medium", std::nullopt, false});
     setName(kName);
@@ -60,7 +60,7 @@ void MonsterSpecialLayer::init(const BlockRow& row) {
     const bool rally = tilepopup::rallyEnabled();
     if (auto* b = widgets_.get<UIButton>("btn_declare")) {
         b->setButtonEnabled(rally);
-        b->onButtonClicked(plat::weakly(this, [](MonsterSpecialLayer& self, ButtonEvent&) {
+        b->onButtonClicked(plat::weakly(this, [](TimedMonsterLayer& self, ButtonEvent&) {
             if (!tilepopup::rallyEnabled()) return;
             ScreenRegistry::global().open("AllianceDeclareWindow",
                                           {{"point", TilePopup::pointRecord(self.row_.point)}});
@@ -68,7 +68,7 @@ void MonsterSpecialLayer::init(const BlockRow& row) {
         }));
     }
     if (auto* b = widgets_.get<UIButton>("btn_attack"))
-        b->onButtonClicked(plat::weakly(this, [](MonsterSpecialLayer& self, ButtonEvent&) {
+        b->onButtonClicked(plat::weakly(this, [](TimedMonsterLayer& self, ButtonEvent&) {
             MarchController::Param param;
             param.mType = BattleQueue_Cate::BattleQueue_Battle;
             param.point = self.row_.point;
@@ -76,14 +76,14 @@ void MonsterSpecialLayer::init(const BlockRow& row) {
             self.closeWindow();
         }));
     if (auto* b = widgets_.get<UIButton>("btn_more_info"))
-        b->onButtonClicked(plat::weakly(this, [](MonsterSpecialLayer& self, ButtonEvent&) { self.btnMoreInfo(); }));
+        b->onButtonClicked(plat::weakly(this, [](TimedMonsterLayer& self, ButtonEvent&) { self.btnMoreInfo(); }));
     baseLeft_ = row.monsterRemaining;
     baseAt_ = plat::FrameLoop::shared().wallTime();
     tick();
     timer_ = schedule([this](double) { tick(); }, 1.0);
 }
 
-void MonsterSpecialLayer::showRewards() {
+void TimedMonsterLayer::showRewards() {
     // Only the icons of the ids the record has: a monster with one reward
     // hides the second icon.
     std::vector<int64_t> ids;
@@ -101,7 +101,7 @@ void MonsterSpecialLayer::showRewards() {
     }
 }
 
-void MonsterSpecialLayer::tick() {
+void TimedMonsterLayer::tick() {
     const double now = plat::FrameLoop::shared().wallTime();
     if (auto live = mgr<WorldMapMgr>().GetPointData(row_.point);
         live && live->GetBlockCate() == row_.cate && live->GetMonsterTime() != row_.monsterRemaining) {
@@ -114,7 +114,7 @@ void MonsterSpecialLayer::tick() {
         t->setString(functionCommon::getTimeStringBySeconds(double(shownLeft_)));
 }
 
-void MonsterSpecialLayer::btnMoreInfo() {
+void TimedMonsterLayer::btnMoreInfo() {
     const std::string name = DescriptionLT::GetName(row_.blockID);
     ScreenRegistry::global().open("MonsterInfoWindow", {{"title", name},
                                                         {"icon", DescriptionLT::GetIcon(row_.blockID).value_or("")},
@@ -122,22 +122,22 @@ void MonsterSpecialLayer::btnMoreInfo() {
                                                         {"tip", i18nText("monster_tip")}});
 }
 
-void MonsterSpecialLayer::onCleanup() {
+void TimedMonsterLayer::onCleanup() {
     timer_.cancel();
     WindowBase::onCleanup();
 }
 
 namespace {
 const ScreenRegistration registration{
-    MonsterSpecialLayer::kName, ScreenKind::Window,
+    TimedMonsterLayer::kName, ScreenKind::Window,
     [](const plat::Record& args) {
-        auto layer = MonsterSpecialLayer::create(TilePopup::rowAt(args));
+        auto layer = TimedMonsterLayer::create(TilePopup::rowAt(args));
         layer->own(TilePopup::reopenWhenCached(
-            MonsterSpecialLayer::kName, args,
-            plat::weakly(layer.get(), [](MonsterSpecialLayer& self) { self.closeWindow(); })));
+            TimedMonsterLayer::kName, args,
+            plat::weakly(layer.get(), [](TimedMonsterLayer& self) { self.closeWindow(); })));
         return layer;
     },
-    ScreenOptions().demo(R"({"kingdom": 2, "x": 112, "y": 112})").z(MonsterSpecialLayer::kZOrder)};
+    ScreenOptions().demo(R"({"kingdom": 2, "x": 112, "y": 112})").z(TimedMonsterLayer::kZOrder)};
 }  // namespace
 
 }  // namespace varo
