@@ -6,7 +6,9 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/chat/MarqueeQueue.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/views/main/startup/StartupChain.h"
 #include "app/widgets/PopupPlacement.h"
+#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
@@ -79,6 +81,13 @@ void MarqueeMiniView::finish() {
 
 void MarqueeMiniView::install() {
     MarqueeQueue::setStripMaker([](const std::string& text, int times) {
+        // A screen shown on demand is seen alone, as the start-up pop-ups
+        // are held for it.
+        if (StartupChain::popUpsHeld()) {
+            plat::logInfof("marquee held: \"{}\"", text);
+            MarqueeQueue::runNextMarquee();
+            return;
+        }
         auto strip = MarqueeMiniView::create(text, times);
         if (!functionCommon::addWidgetToCurWindow(strip, 99)) MarqueeQueue::runNextMarquee();
     });

@@ -3,8 +3,10 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/chat/TopPopQueue.h"
+#include "app/views/main/startup/StartupChain.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
+#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
@@ -54,6 +56,13 @@ void TopPopMesView::build() {
 
 void TopPopMesView::install() {
     TopPopQueue::setBannerMaker([](const std::string& text) {
+        // A screen shown on demand is seen alone, as the start-up pop-ups
+        // are held for it.
+        if (StartupChain::popUpsHeld()) {
+            plat::logInfof("top notice held: \"{}\"", text);
+            TopPopQueue::bannerFinished();
+            return;
+        }
         auto banner = TopPopMesView::create(text);
         functionCommon::playSoundDeffect(WholeDefine::Sound::headmanLogin);
         if (!functionCommon::addWidgetToCurWindow(banner, 99)) TopPopQueue::bannerFinished();
