@@ -41,8 +41,18 @@ void CollectCoordinateWindow::onList() {
     auto spacer = plat::ui::Layout::create();
     spacer->setContentSize({10, 6});
     list_->pushBackCustomItem(spacer);
-    for (const auto& site : mgr<PlayerMgr>().GetDtatList())
-        list_->pushBackCustomItem(CollectCoordinateCell::create(site));
+    // A row is drawn 600 wide; in a narrower window it is scaled to fit, so
+    // neither its coordinates nor its buttons are cut by the list's edge.
+    const float width = list_->getContentSize().width;
+    for (const auto& site : mgr<PlayerMgr>().GetDtatList()) {
+        auto cell = CollectCoordinateCell::create(site);
+        if (width > 0 && width < CollectCoordinateCell::kWidth) {
+            const float k = width / CollectCoordinateCell::kWidth;
+            cell->setScale(k);
+            cell->setContentSize({width, CollectCoordinateCell::kHeight * k});
+        }
+        list_->pushBackCustomItem(cell);
+    }
     list_->doLayout();
 }
 
