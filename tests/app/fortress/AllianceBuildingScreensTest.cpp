@@ -5,7 +5,10 @@
 // the level shown.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/ModuleMgr.h"
+#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
@@ -13,8 +16,10 @@
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/researchinstitute/ResearchInstituteMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/fortress/AllianceBuildingScreens.h"
 #include "app/widgets/UIButton.h"
 #include "platform/engine/Director.h"
@@ -39,7 +44,10 @@ protected:
         mgr<varo::AllianceExtMgr>();
         mgr<varo::ResearchInstituteMgr>();
     }
-    void TearDown() override { varo::ScreenRegistry::global().clearOpened(); }
+    void TearDown() override {
+        varo::ScreenRegistry::global().clearOpened();
+        playLanguage(varo::LanguageType::ENGLISH);
+    }
 
     void holdFortresses(const std::vector<std::pair<int64_t, int64_t>>& idAndLevel) {
         mgr<varo::WorldMapMgr>().removeFortressList();
@@ -68,13 +76,11 @@ protected:
     }
     template <class S>
     std::shared_ptr<S> openScreen(std::shared_ptr<S> screen) {
-        screen->loadView();
-        screen->bindWidget();
-        screen->translateWidget();
-        screen->viewDidLoad();
-        screen->viewDidAppear(false);
-        kit.show(screen);
-        return screen;
+        return testutil::openAsTheStackDoes(kit, std::move(screen));
+    }
+    static void playLanguage(int kind) {
+        varo::functionCommon::setGameLanguage(kind);
+        varo::functionCommon::setMultiLanguagePostfix();
     }
     static std::string text(const varo::WidgetStore& w, const char* name) {
         auto* t = w.get<plat::ui::Text>(name);
@@ -90,7 +96,8 @@ protected:
     }
     size_t donations() const { return receivedFor(gc::CMD_TECHNOLOGY, gc::CTS_REQUEST_ALLIANCE_DONATE).size(); }
     Record lastDonation() const {
-        const auto bodies = sentBodies(gc::CMD_TECHNOLOGY, gc::CTS_REQUEST_ALLIANCE_DONATE, "tutorial.AllianceTechnologyPB");
+        const auto bodies =
+            sentBodies(gc::CMD_TECHNOLOGY, gc::CTS_REQUEST_ALLIANCE_DONATE, "tutorial.AllianceTechnologyPB");
         return bodies.empty() ? Record::object() : bodies.back();
     }
 };
@@ -314,6 +321,48 @@ TEST_F(AllianceBuildingScreensTest, ADonationOverLoopbackRaisesTheLevelShown) {
     EXPECT_EQ(text(w->widgets(), "lab_title"), varo::i18nText("alliance_turret_donate_title", {{"lv", 2}}) + "/10");
     EXPECT_EQ(w->levels().front().current, "1200");
     w->closeWindow();
+}
+
+TEST_F(AllianceBuildingScreensTest, TheArabicEditionReadsTheRowsAndColumnsFromTheRight) {
+    struct Case {
+        const char* name;
+        int language;
+        bool arabic;
+    };
+    const Case cases[] = {{"english", varo::LanguageType::ENGLISH, false},
+                          {"arabic", varo::LanguageType::ARABIC, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        playLanguage(c.language);
+        turretTech(tech(10, 0));
+        auto w = Donate::create(kTurret);
+        kit.show(w);
+        const auto& ws = w->widgets();
+        auto x = [&ws](const char* name) {
+            auto* n = ws.get(name);
+            return n ? n->getPositionX() : -1.0f;
+        };
+        // The donated column and its head, the reward column and its head.
+        EXPECT_EQ(x("lab_title_2") > x("lab_title_3"), c.arabic);
+        EXPECT_EQ(x("img_three_exp") > x("img_three_reward"), c.arabic);
+        EXPECT_EQ(std::abs(x("lab_title_2") - x("img_three_exp")) < 60, true);
+        auto* desc = ws.get<plat::ui::Text>("lab_desc");
+        ASSERT_NE(desc, nullptr);
+        EXPECT_EQ(desc->label().getHorizontalAlignment(),
+                  c.arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left);
+        w->closeWindow();
+
+        auto page = openScreen(varo::AllianceBulidController::create());
+        const auto row = page->rows().front();
+        auto* name = row->widgets().get("lab_name");
+        auto* arrow = row->widgets().get("btn_arrow");
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(arrow, nullptr);
+        // The name reads from the row's right end, the arrow at its left.
+        EXPECT_EQ(name->getAnchorPoint().x, c.arabic ? 1.0f : 0.0f);
+        EXPECT_EQ(arrow->getPositionX() < name->getPositionX(), c.arabic);
+        EXPECT_EQ(arrow->getRotation(), c.arabic ? 180.0f : 0.0f);
+    }
 }
 
 }  // namespace

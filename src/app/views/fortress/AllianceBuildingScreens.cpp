@@ -285,8 +285,7 @@ void AllianceTurretDonate::init(int64_t techID) {
         loading_->setPosition(0, panel->getContentSize().height / 2);
         panel->addChild(loading_);
     }
-    events_ +=
-        gViewEvent().addEventListener([this](const ViewEvents::AllianceScienceDonateRefresh&) { refresh(); });
+    events_ += gViewEvent().addEventListener([this](const ViewEvents::AllianceScienceDonateRefresh&) { refresh(); });
     refresh();
     drawRewards();
 }
@@ -306,9 +305,9 @@ void AllianceTurretDonate::drawRewards() {
             const char* reward;
             const char* exp;
         };
-        for (const Kind& k : {Kind{"three", "NormalReward", "NormalAcquireExp"},
-                              Kind{"seven", "MiddleReward", "MiddleAcquireExp"},
-                              Kind{"nine", "SuperReward", "SuperAcquireExp"}}) {
+        for (const Kind& k :
+             {Kind{"three", "NormalReward", "NormalAcquireExp"}, Kind{"seven", "MiddleReward", "MiddleAcquireExp"},
+              Kind{"nine", "SuperReward", "SuperAcquireExp"}}) {
             const std::string p = k.prefix;
             const auto reward = GeneralLogic::ArrToMap(ltable::cellOrNull(*row, k.reward));
             if (!reward.empty()) {
@@ -379,8 +378,8 @@ void AllianceTurretDonate::drawTier(const char* prefix, Tier& tier, const Allian
             plat::logWarnf("turret donation: kind {} is paid in an unknown way {}; its resource's price shown", kind,
                            entry->value);
         tier.mark = gold ? kGoldWay : kResourceWay;
-        const auto prices = kind == kMiddle ? AllianceLT::GetMiddleDonateList(techID_)
-                                            : AllianceLT::GetSuperDonateList(techID_);
+        const auto prices =
+            kind == kMiddle ? AllianceLT::GetMiddleDonateList(techID_) : AllianceLT::GetSuperDonateList(techID_);
         for (const auto& price : prices.value_or(std::vector<GeneralLogic::KeyNumRate>{}))
             if ((price.key == kGold) == gold) {
                 tier.goods = price.key;
@@ -447,9 +446,7 @@ void AllianceTurretDonate::btnDonate(int64_t kind) {
     if (g.verdict == td::Verdict::NoFortress) return tip("tip_" + g.tipKey, i18nText(g.tipKey));
     if (g.verdict == td::Verdict::AtLimit)
         return tip("tip_" + g.tipKey, i18nText(g.tipKey, {{"lv", g.lv}, {"turretLv", g.turretLv}}));
-    const int64_t way = kind == kSuper    ? super_.mark
-                        : kind == kMiddle ? middle_.mark
-                                          : kResourceWay;
+    const int64_t way = kind == kSuper ? super_.mark : kind == kMiddle ? middle_.mark : kResourceWay;
     mgr<ResearchInstituteMgr>().getAllianceDonate(techID_, tech_->lv, kind, way);
 }
 
@@ -463,12 +460,12 @@ const ScreenRegistration page{AllianceBulidController::kName, ScreenKind::Screen
                               [](const plat::Record&) { return AllianceBulidController::create(); },
                               ScreenOptions().demo("{}")};
 // args: {techID}.
-const ScreenRegistration donate{AllianceTurretDonate::kName, ScreenKind::Window,
-                                [](const plat::Record& args) {
-                                    return AllianceTurretDonate::create(
-                                        plat::field<int64_t>(args, "techID", turretdonate::kTurretTech));
-                                },
-                                ScreenOptions().demo(R"({"techID": 59010})").z(AllianceTurretDonate::kZOrder)};
+const ScreenRegistration donate{
+    AllianceTurretDonate::kName, ScreenKind::Window,
+    [](const plat::Record& args) {
+        return AllianceTurretDonate::create(plat::field<int64_t>(args, "techID", turretdonate::kTurretTech));
+    },
+    ScreenOptions().demo(R"({"techID": 59010})").z(AllianceTurretDonate::kZOrder)};
 }  // namespace
 
 }  // namespace varo
