@@ -158,8 +158,10 @@ TEST_F(AllianceBuildingScreensTest, TheTurretRowsAreMadeOnceAndTheRowGrowsByThem
 
 TEST_F(AllianceBuildingScreensTest, ALoyaltyChangeRedrawsTheInfoBar) {
     auto page = openScreen(varo::AllianceBulidController::create());
-    auto* loyalty = page->widgets().get<plat::ui::Text>("lab_info_1");
-    ASSERT_NE(loyalty, nullptr);
+    auto* shown = page->widgets().get<plat::ui::Text>("lab_info_1");
+    ASSERT_NE(shown, nullptr);
+    // Held across the steps that bring the pushes in.
+    const auto loyalty = std::static_pointer_cast<plat::ui::Text>(shown->shared_from_this());
     EXPECT_EQ(loyalty->getString(), std::to_string(varo::AllianceExtLogic::GetAllianceLoyalty().loyalty));
     // Stale text, so that only a redraw puts the number back.
     loyalty->setString("-");
@@ -274,6 +276,9 @@ TEST_F(AllianceBuildingScreensTest, TheBarAndTheLevelRowsFollowTheLevel) {
     const Case cases[] = {
         {"level 2", 2, 40000, "40000/80000", {{"1200", "1800"}, {"50400", "57600"}, {"2", "2"}}},
         {"the top level", 10, 500, "MAX", {{"6000", ""}, {"108000", ""}, {"3", ""}}},
+        // Level 0 has no row in the technology table: nothing to gather,
+        // and the turret lookups give 1 for it.
+        {"a level without a row", 0, 30, "MAX", {{"1", "600"}, {"1", "43200"}, {"1", "2"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

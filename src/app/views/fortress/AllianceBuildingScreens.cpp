@@ -199,7 +199,7 @@ void AllianceBulidController::loadView() {
     if (auto bar = fortressparts::infoBar(widgets_)) {
         top -= bar->getContentSize().height;
         bar->setPosition(0, top);
-        if (functionCommon::isArabLanguageVersion()) mirrorForArabic(*bar);
+        mirrorForArabic(*bar);
         addChild(bar, 1);
     }
     struct Icon {
@@ -408,7 +408,6 @@ void AllianceTurretDonate::drawLevels(int64_t lv) {
     panel->removeAllChildren();
     levels_.clear();
     const bool last = lv >= WorldMapLT::GetTurretMaxLV();
-    const bool arab = functionCommon::isArabLanguageVersion();
     struct Line {
         const char* key;
         double (*value)(int64_t);
@@ -422,7 +421,7 @@ void AllianceTurretDonate::drawLevels(int64_t lv) {
         auto loaded = ccs::loadLayer(kRowLayout, &row);
         if (!loaded) return;
         loaded->root->setPosition(0, panel->getContentSize().height - kRowStep * static_cast<float>(index));
-        if (arab) mirrorForArabic(*loaded->root);
+        mirrorForArabic(*loaded->root);
         Level v{num(line.value(lv)), last ? "" : num(line.value(lv + 1))};
         if (last) {
             // Without a next level the current value takes the next one's place.
