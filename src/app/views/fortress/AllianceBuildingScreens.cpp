@@ -169,15 +169,7 @@ void AllianceBulidCell::btnArrow() {
 }
 
 void AllianceBulidCell::layOut() {
-    const float rows = expanded_ ? AllianceBulidDeteilCell::kStep * static_cast<float>(rows_.size()) : 0;
-    setContentSize({getContentSize().width, headHeight_ + rows});
-    if (head_) head_->setPosition(0, rows);
-    float y = rows;
-    for (const auto& cell : rows_) {
-        y -= AllianceBulidDeteilCell::kStep;
-        cell->setPosition(0, y);
-        cell->setVisible(expanded_);
-    }
+    fortressparts::stackUnderHead(*this, head_, headHeight_, rows_, AllianceBulidDeteilCell::kStep, expanded_);
 }
 
 // ---- the page ----
@@ -218,14 +210,8 @@ void AllianceBulidController::loadView() {
     list_ = ccs::newListView(p);
     list_->setName("list_rows");
     addChild(list_, 1);
-    auto relayout = plat::weakly(this, [](AllianceBulidController& self) {
-        for (size_t i = 0; i < self.rows_.size(); ++i)
-            if (auto* item = self.list_->getItem(int(i) + 1)) {
-                const plat::Size s = self.rows_[i]->getContentSize();
-                item->setItemSize(s.width, s.height);
-            }
-        self.list_->reload();
-    });
+    auto relayout =
+        plat::weakly(this, [](AllianceBulidController& self) { fortressparts::fitListItems(*self.list_, self.rows_); });
     for (int64_t techID : kTechs) {
         auto row = AllianceBulidCell::create(techID, relayout);
         rows_.push_back(row);
