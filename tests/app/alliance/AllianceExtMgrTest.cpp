@@ -219,7 +219,7 @@ TEST_F(AllianceExtMgrTest, DonationsReplayOntoTheScienceListAndTheCoolDownRuns) 
     play();
     joinDemoAlliance();
     ext().getAllianceScienceList();
-    ASSERT_TRUE(stepUntil([&] { return ext().getAllianceTechList().size() == 3; }));
+    ASSERT_TRUE(stepUntil([&] { return ext().getAllianceTechList().size() == 4; }));
     EXPECT_EQ(ext().getAllianceTechTimer(), 600);
     EXPECT_EQ(ext().getTurretMaxLv(), 3);
     EXPECT_EQ(ext().getChamberMaxLv(), 2);

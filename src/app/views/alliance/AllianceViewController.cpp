@@ -16,6 +16,7 @@
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/other/OtherMgr.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/MenuList/MenuCell.h"
@@ -102,6 +103,8 @@ void AllianceViewController::init(std::optional<int> index) {
     ext().RequestAllianceShop();
     ext().GetAlliancePay();
     ext().getAllianceScienceList();
+    // The buildings page reads the alliance's turrets from this list.
+    mgr<WorldMapMgr>().ReqTurretList();
     const plat::Size screen = getContentSize();
     const bool arab = functionCommon::isArabLanguageVersion();
     const float top = screen.height - 110;

@@ -189,16 +189,7 @@ void AllianceFortressLook::tap() {
 }
 
 void AllianceFortressLook::layOut() {
-    const float cells = expanded_ ? kCellStep * static_cast<float>(cells_.size()) : 0;
-    const float width = getContentSize().width;
-    setContentSize({width, headHeight_ + cells});
-    if (head_) head_->setPosition(0, cells);
-    float y = cells;
-    for (const auto& cell : cells_) {
-        y -= kCellStep;
-        cell->setPosition(0, y);
-        cell->setVisible(expanded_);
-    }
+    fortressparts::stackUnderHead(*this, head_, headHeight_, cells_, kCellStep, expanded_);
 }
 
 void AllianceFortressLook::refreshLookCellBtn() {
@@ -341,14 +332,8 @@ void AllianceFortressController::buildRows() {
     if (!list_) return;
     list_->removeAllItems();
     rows_.clear();
-    auto relayout = plat::weakly(this, [](AllianceFortressController& self) {
-        for (size_t i = 0; i < self.rows_.size(); ++i)
-            if (auto* item = self.list_->getItem(int(i) + 1)) {
-                const plat::Size s = self.rows_[i]->getContentSize();
-                item->setItemSize(s.width, s.height);
-            }
-        self.list_->reload();
-    });
+    auto relayout = plat::weakly(
+        this, [](AllianceFortressController& self) { fortressparts::fitListItems(*self.list_, self.rows_); });
     for (int idx : {AllianceFortressLook::Held, AllianceFortressLook::Shop, AllianceFortressLook::Ranking}) {
         auto row = AllianceFortressLook::create(idx, relayout);
         rows_.push_back(row);

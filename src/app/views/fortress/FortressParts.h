@@ -20,4 +20,32 @@ std::shared_ptr<plat::Node> explainBox(const std::string& text, const std::strin
 // The bar loaded into `widgets`; null when the layout cannot be read.
 std::shared_ptr<plat::Node> infoBar(WidgetStore& widgets);
 
+// A page row that opens to cells under its head: as high as the head plus
+// the cells shown, the head above them, the cells `step` apart top-down and
+// visible only while open.
+template <class Cells>
+void stackUnderHead(plat::Node& row, plat::Node* head, float headHeight, const Cells& cells, float step, bool open) {
+    const float below = open ? step * static_cast<float>(cells.size()) : 0;
+    row.setContentSize({row.getContentSize().width, headHeight + below});
+    if (head) head->setPosition(0, below);
+    float y = below;
+    for (const auto& cell : cells) {
+        y -= step;
+        cell->setPosition(0, y);
+        cell->setVisible(open);
+    }
+}
+
+// Every item of the page's list as large as its row now, the list laid out
+// again (after a row opened or closed).
+template <class List, class Rows>
+void fitListItems(List& list, const Rows& rows) {
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (auto* item = list.getItem(int(i) + 1)) {
+            const plat::Size s = rows[i]->getContentSize();
+            item->setItemSize(s.width, s.height);
+        }
+    list.reload();
+}
+
 }  // namespace varo::fortressparts
