@@ -4,11 +4,13 @@
 // claim that frees the row's button; the strip's text, colour, badge, change
 // and its turn into the entrance.
 #include "app/config/ltable/DescriptionLT.h"
+#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/macros.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/tasks/TaskScreens.h"
 #include "app/util/I18n.h"
@@ -135,14 +137,24 @@ TEST_F(EmpireScreens, RowsFollowTheListWhileTheScreenIsOpen) {
         std::optional<int64_t> advice;
     };
     const Case cases[] = {
-        {"the list arrives", [] { empireList(Record::array({empireTask(60103, 0), empireTask(60124, 1)})); },
-         {"H", "60124", "H", "60103"}, 60103},
-        {"the finished one claimed", [] { claimed(60124, Record::array({empireTask(60125, 0)})); },
-         {"H", "H", "60103"}, 60103},
-        {"a pending one finishes", [] { empirePush(Record::array({empireTask(60103, 1)})); },
-         {"H", "60103", "H", "60125"}, 60125},
-        {"a technology task arrives", [] { empirePush(Record::array({empireTask(60312, 0)})); },
-         {"H", "60103", "H", "60312", "60125"}, 60312},
+        {"the list arrives",
+         [] {
+             empireList(Record::array({empireTask(60103, 0), empireTask(60124, 1)}));
+         },
+         {"H", "60124", "H", "60103"},
+         60103},
+        {"the finished one claimed",
+         [] { claimed(60124, Record::array({empireTask(60125, 0)})); },
+         {"H", "H", "60103"},
+         60103},
+        {"a pending one finishes",
+         [] { empirePush(Record::array({empireTask(60103, 1)})); },
+         {"H", "60103", "H", "60125"},
+         60125},
+        {"a technology task arrives",
+         [] { empirePush(Record::array({empireTask(60312, 0)})); },
+         {"H", "60103", "H", "60312", "60125"},
+         60312},
         {"everything claimed", [] { empireList(Record::array()); }, {"H", "H"}, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -191,7 +203,11 @@ TEST_F(EmpireScreens, TapsOpenTheDetailTheTaskScreenAndTheEmpireScreen) {
         {"the advice's info", [&] { click("btn_obj_info"); }, 60103},
         {"the advice's arrow", [&] { click("btn_arrow"); }, 60103},
         {"a row's background", [&] { kit.tap("img_bk_Copy0"); }, 60124},
-        {"a drag over a row", [&] { kit.drag("img_bk_Copy0", {0, 30}); }, std::nullopt},
+        {"a drag over a row",
+         [&] {
+             kit.drag("img_bk_Copy0", {0, 30});
+         },
+         std::nullopt},
         {"a row's info button", [&] { screen->openRows()[0]->openDetail(); }, 60103},
     };
     for (const auto& c : cases) {
@@ -232,8 +248,12 @@ TEST_F(EmpireScreens, TheTaskScreensEmpireRowOpensThisScreen) {
 
 TEST_F(EmpireScreens, TheStripsIconFollowsTheTaskKind) {
     const std::pair<std::optional<int64_t>, const char*> cases[] = {
-        {0, "icon_do_building.png"},        {1, "icon_todo_academy.png"}, {2, "icon_todo_expedition.png"},
-        {3, "icon_march.png"},              {4, "icon_do_building.png"},  {-1, "icon_do_building.png"},
+        {0, "icon_do_building.png"},
+        {1, "icon_todo_academy.png"},
+        {2, "icon_todo_expedition.png"},
+        {3, "icon_march.png"},
+        {4, "icon_do_building.png"},
+        {-1, "icon_do_building.png"},
         {std::nullopt, "icon_do_building.png"},
     };
     for (const auto& [kind, icon] : cases)
@@ -269,11 +289,12 @@ TEST_F(EmpireScreens, TheStripShowsTextColourAndBadgeAndFollowsTheList) {
              quest(gc::STC_AUTOREFREH_BACK,
                    {{"err", 0},
                     {"cate", cate::DAILY_TASK},
-                    {"questList", Record::array({{{"questID", {{"ObjectID", 65103}, {"PrivateID", 1}}}, {"state", 3}}})}});
+                    {"questList",
+                     Record::array({{{"questID", {{"ObjectID", 65103}, {"PrivateID", 1}}}, {"state", 3}}})}});
          },
          60103, "(30/30)", true, 2, false},
-        {"claimed: the next task slides in", [] { claimed(60103, Record::array({empireTask(60124, 0, 2, 8)})); },
-         60124, "(2/8)", false, 1, true},
+        {"claimed: the next task slides in", [] { claimed(60103, Record::array({empireTask(60124, 0, 2, 8)})); }, 60124,
+         "(2/8)", false, 1, true},
     };
     for (const auto& c : cases) {
         c.change();
@@ -316,6 +337,23 @@ TEST_F(EmpireScreens, TheStripShowsTextColourAndBadgeAndFollowsTheList) {
     empireList(Record::array({empireTask(60103, 1)}));
     EXPECT_TRUE(strip->isEntrance());
     EXPECT_EQ(strip->badge(), nullptr);
+}
+
+TEST_F(EmpireScreens, TheStripIsTheTutorialsTargetAndItsTapThereClaimsAsAnyTap) {
+    empireList(Record::array({empireTask(60124, 1, 8, 8)}));
+    auto strip = kit.show(EmpireRecommendTaskCell::create());
+    auto& guides = varo::mgr<varo::GuideMgr>();
+    namespace guide = varo::WholeDefine::guideID;
+    const auto* claimStep = guides.guideWidget(guide::op_PVE_ClaimReward, 4);
+    ASSERT_NE(claimStep, nullptr);
+    EXPECT_EQ(claimStep->widget.lock().get(), strip.get());
+    ASSERT_TRUE(claimStep->action);
+    claimStep->action(*strip);
+    EXPECT_EQ(sink.actions, (std::vector<int>{gc::CTS_TASK_CLAIM_PRIZE}));
+    const auto* iconStep = guides.guideWidget(guide::op_secretary_3_5, 2);
+    ASSERT_NE(iconStep, nullptr);
+    EXPECT_EQ(iconStep->widget.lock().get(), strip->widgets().get("img_icon"));
+    EXPECT_FALSE(iconStep->action);
 }
 
 TEST_F(EmpireScreens, WithoutATaskTheStripIsTheEntranceToTheTaskScreen) {

@@ -88,8 +88,8 @@ void EmpireRecommendTaskCell::build() {
     addChild(shield, 0);
     addChild(layout_, 1);
 
-    listeners_ += mgr<TaskMgr>().addModuleEventListener(
-        [this](const TaskMgr::TaskChanged& e) { taskUpdate(e.type, e.CateID); });
+    listeners_ +=
+        mgr<TaskMgr>().addModuleEventListener([this](const TaskMgr::TaskChanged& e) { taskUpdate(e.type, e.CateID); });
 
     for (const char* name : {"btn_quest", "btn_bk"})
         if (auto* b = widgets_.get<UIButton>(name))
@@ -119,8 +119,9 @@ void EmpireRecommendTaskCell::build() {
     setTaskFinishedCount();
 
     auto& guides = mgr<GuideMgr>();
-    guides.SetGuideWidget(WholeDefine::guideID::op_PVE_ClaimReward, 4, this,
-                          plat::weakly(this, [](EmpireRecommendTaskCell& self, plat::Node&) { self.btnTaskCallBack(); }));
+    guides.SetGuideWidget(
+        WholeDefine::guideID::op_PVE_ClaimReward, 4, this,
+        plat::weakly(this, [](EmpireRecommendTaskCell& self, plat::Node&) { self.btnTaskCallBack(); }));
     guides.SetGuideWidget(WholeDefine::guideID::op_secretary_3_5, 2, widgets_.get("img_icon"));
 
     listeners_ += scheduleOnce([this] { startBlink(); }, kBlinkDelay);
@@ -205,8 +206,7 @@ void EmpireRecommendTaskCell::runChange() {
         if (!self.label_) return;
         self.label_->setScaleY(1);
         self.draw();
-        self.label_->setPosition(-self.label_->getContentSize().width * self.label_->getScaleX(),
-                                 self.labelStart_.y);
+        self.label_->setPosition(-self.label_->getContentSize().width * self.label_->getScaleX(), self.labelStart_.y);
     }));
     auto release = CallFunc::create(weakly(this, [](EmpireRecommendTaskCell& self) {
         if (auto armature = self.armature_.lock()) armature->removeFromParent();
@@ -217,7 +217,8 @@ void EmpireRecommendTaskCell::runChange() {
         self.draw();
     }));
     auto change = Sequence::create({
-        Spawn::create({ScaleTo::create(kFlatten, label_->getScaleX(), 0), MoveTo::create(kFlatten, {rightEdge, start.y})}),
+        Spawn::create(
+            {ScaleTo::create(kFlatten, label_->getScaleX(), 0), MoveTo::create(kFlatten, {rightEdge, start.y})}),
         DelayTime::create(kChangeHold - kFlatten),
         reset,
         MoveTo::create(kSlideBack, start),

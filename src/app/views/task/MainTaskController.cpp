@@ -199,7 +199,8 @@ void MainTaskController::readLists() {
 
 void MainTaskController::drawAdvice() {
     const bool any = advice_.has_value();
-    for (const char* name : {"lab_obj_name", "lab_obj_describe", "btn_obj_info", "btn_arrow"}) show(widgets_, name, any);
+    for (const char* name : {"lab_obj_name", "lab_obj_describe", "btn_obj_info", "btn_arrow"})
+        show(widgets_, name, any);
     show(widgets_, "btn_obj_finish", any && finished(*advice_));
     if (!any) return;
     setText(widgets_, "lab_obj_name", DescriptionLT::GetName(advice_->ObjectID_));
