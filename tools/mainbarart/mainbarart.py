@@ -121,6 +121,10 @@ def main():
     c.save(p("icon_home_bg.png"))
     icon(p("icon_world_1.png"), 96, (46, 120, 150, 255), "W", 6)
     icon(p("icon_back_city_1.png"), 96, (150, 100, 50, 255), "C", 6)
+    # The recommended-task strip's kind icons (building, research, gathering, march).
+    icon(p("icon_do_building.png"), 64, (150, 100, 50, 255), "B", 4)
+    icon(p("icon_todo_academy.png"), 64, (52, 110, 170, 255), "T", 4)
+    icon(p("icon_march.png"), 64, (178, 64, 52, 255), "A", 4)
     c = Canvas(10, 10)
     c.circle(5, 5, 4.5, (255, 214, 90, 255))
     c.save(p("img_bottom_light.png"))

@@ -24,6 +24,7 @@
 #include "app/views/main/startup/HeroLevelUpInfo.h"
 #include "app/views/main/startup/StartupChain.h"
 #include "app/views/queue/AllTimeQueueView.h"
+#include "app/views/task/EmpireRecommendTaskCell.h"
 #include "app/views/worldmap/position/WorldCollectBtn.h"
 #include "app/views/worldmap/position/WorldPositionLayer.h"
 #include "app/widgets/Sounds.h"
@@ -129,10 +130,8 @@ void MainLayer::init() {
     // 9. The guide and the start-up pop-ups.
     doGuide();
 
-    // 11. The recommended-task strip (its content comes with the tasks) and
-    // the weather.
-    auto strip = plat::Node::create();
-    strip->setName("EmpireRecommendTaskCell");
+    // 11. The recommended-task strip and the weather.
+    auto strip = EmpireRecommendTaskCell::create();
     strip->setPosition(0, kTaskStripY);
     taskStrip_ = strip.get();
     addChild(strip, kFurnitureZ);

@@ -58,7 +58,8 @@ public:
         static TaskChanged pushed(std::vector<TaskCmd::GameTask> achievements, std::vector<TaskCmd::GameTask> all) {
             return {"CHANGE", objectCateEmpire, std::move(achievements), std::move(all), ""};
         }
-        // A start, collection or auto-complete was refused: the list is as it was.
+        // A start, collection, auto-complete or empire claim was refused: the
+        // list is as it was.
         static TaskChanged refused() { return {"REFUSED", std::nullopt, std::nullopt, std::nullopt, ""}; }
         static TaskChanged achievementInfo() {
             return {"CHANGE", std::nullopt, std::nullopt, std::nullopt, "Achievement"};

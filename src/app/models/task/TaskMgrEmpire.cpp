@@ -112,6 +112,8 @@ void TaskMgr::getEmpireTaskRewardRsp(const TaskCmd::GroupTask& reply) {
     Feedback::stopWaiting();
     if (reply.error != 0) {
         ErrHandle::Handle(static_cast<int>(reply.error));
+        // The list is as it was; the rows that sent the claim free their buttons.
+        dispatchModuleEvent(TaskChanged::refused());
         return;
     }
     auto& list = tasklist_[EMPIRE_TASK].TaskList;
