@@ -277,14 +277,19 @@ TEST_F(FortressScreensTest, TheShopAddsOneCellEveryTenthOfASecondAndStopsWhenClo
 
 TEST_F(FortressScreensTest, ABuyIsRefusedLoyaltyFirstAndAPurchaseCountsDownEvenWithoutARecord) {
     holdFortresses({{1001, 2}});
-    auto& base = mgr<varo::AllianceBaseMgr>();
-    base.UpdateLocalLoyalty(1000);
-    base.UpdateFortressCoin(100);
     auto shop = openScreen(varo::AllianceFortressShop::create());
     kit.advance(0.3);
     ASSERT_GE(shop->cells().size(), 2u);
     auto cell = shop->cells()[1];  // 137001: not in the demo's shop list
     ASSERT_EQ(cell->shopID(), 137001);
+    // The server's own loyalty and coin, in answer to what the managers asked
+    // on their making, are in before the test sets its own: on a busy machine
+    // they came after and undid them.
+    ASSERT_TRUE(handleRepliesSoFar());
+    auto& base = mgr<varo::AllianceBaseMgr>();
+    base.UpdateLocalLoyalty(1000);
+    base.UpdateFortressCoin(100);
+    cell->initData();
     cell->btnBuy();
     EXPECT_NE(onScene("tip_alliance_fortress_shop_no"), nullptr);
     base.UpdateLocalLoyalty(5000);
