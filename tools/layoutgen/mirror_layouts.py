@@ -8,7 +8,7 @@ import json
 import os
 import re
 
-LAYOUTS = ["ren_wu_huadong_1.json", "ren_wu_huadong_2.json"]
+LAYOUTS = ["ren_wu_huadong_1.json", "ren_wu_huadong_2.json", "wall_achievement_cell.json", "wall_medal_cell.json"]
 ROOT = os.path.join("res", "layout")
 SWAP = {"left": "right", "right": "left"}
 

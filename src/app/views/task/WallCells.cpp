@@ -182,6 +182,8 @@ void WallMedalCell::draw() {
         // of its id) so that its locked state shows greyed.
         auto icon = ccs::newImageView(DescriptionLT::GetIcon(MedalID_).value_or(std::to_string(MedalID_) + ".png"));
         icon->setName("img_medal");
+        icon->ignoreContentAdaptWithSize(false);
+        icon->setContentSize({kIconSize, kIconSize});
         icon->setScale(kIconScale);
         if (auto* panel = widgets_.get("panel_icon")) {
             const auto size = panel->getContentSize();

@@ -58,7 +58,7 @@ private:
 class WallMedalCell : public plat::ui::Layout {
 public:
     static constexpr const char* kLayout = "wall_medal_cell.json";
-    static constexpr float kIconScale = 0.8f, kShrinkAbove = 210, kShrinkWhileAbove = 200;
+    static constexpr float kIconScale = 0.8f, kIconSize = 150, kShrinkAbove = 210, kShrinkWhileAbove = 200;
 
     static std::shared_ptr<WallMedalCell> create(const TaskCmd::Medal& record);
     void refresh(const TaskCmd::Medal& record);
