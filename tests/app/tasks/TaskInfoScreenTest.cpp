@@ -26,9 +26,9 @@ class TaskInfoScreen : public taskscreens::TaskScreens {
 protected:
     void SetUp() override {
         // 60103 pending, 60124 done; both with five rewards in the table.
-        ASSERT_TRUE(testutil::handReply(gc::CMD_GAME_TASK, gc::STC_TASK_GET_TASK_LIST_BACK, "tutorial.GroupTaskPB",
-                                        {{"taskGroup", Record::array({{{"TaskID", 60103}, {"status", 0}},
-                                                                      {{"TaskID", 60124}, {"status", 1}}})}}));
+        ASSERT_TRUE(testutil::handReply(
+            gc::CMD_GAME_TASK, gc::STC_TASK_GET_TASK_LIST_BACK, "tutorial.GroupTaskPB",
+            {{"taskGroup", Record::array({{{"TaskID", 60103}, {"status", 0}}, {{"TaskID", 60124}, {"status", 1}}})}}));
     }
     std::shared_ptr<TaskInfoController> openInfo(int64_t id, int64_t state) {
         return open(TaskInfoController::create(varo::TaskItem(id, 0, state)));

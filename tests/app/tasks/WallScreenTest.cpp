@@ -162,7 +162,9 @@ TEST_F(WallScreen, TheAchievementCellShowsProgressRewardAndClaim) {
 }
 
 TEST_F(WallScreen, AchievementsComeOnePerTickClaimableFirst) {
-    empireList(Record::array({achievement(66103, 0, 1, 5), achievement(66101, 1, 5, 5), achievement(66102, 1, 5, 5),
+    empireList(Record::array({achievement(66103, 0, 1, 5),
+                              achievement(66101, 1, 5, 5),
+                              achievement(66102, 1, 5, 5),
                               {{"TaskID", 60103}, {"status", 0}}}));
     auto wall = openWall(Wall::Wl_personage_achievement);
     EXPECT_EQ(wall->title(), varo::i18nText("more_help_wall"));

@@ -50,7 +50,8 @@ void TaskInfoController::translateWidget() {
     if (auto* t = widgets_.get<plat::ui::Text>("lab_title")) t->setString(DescriptionLT::GetName(task_.ObjectID_));
     if (auto* t = widgets_.get<plat::ui::Text>("lab_describe")) {
         t->setString(DescriptionLT::GetDes(task_.ObjectID_).value_or(""));
-        if (functionCommon::isArabLanguageVersion()) t->setPosition(t->getPositionX() + kArabicShift, t->getPositionY());
+        if (functionCommon::isArabLanguageVersion())
+            t->setPosition(t->getPositionX() + kArabicShift, t->getPositionY());
     }
     if (auto* t = widgets_.get<plat::ui::Text>("lab_reward")) t->setString(i18nText("task_reward"));
 }

@@ -45,8 +45,7 @@ std::optional<int64_t> wholeNumber(const std::string& text) {
         size_t used = 0;
         const int64_t n = std::stoll(text, &used);
         if (used == text.size()) return n;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return std::nullopt;
 }
 
@@ -145,9 +144,9 @@ void WallAchievementCell::draw() {
     const Progress p = progressOf(TaskID_, targetFinishNum_, targetNum_, tableGoal);
     const bool reached = p.finish >= p.goal;
     show(widgets_, "img_progress", !reached);
-    setText(widgets_, "lab_progress",
-            reached ? i18nText("task_finish")
-                    : i18nText("wall_achievement_Num", {{"finish", p.finish}, {"goal", p.goal}}));
+    setText(
+        widgets_, "lab_progress",
+        reached ? i18nText("task_finish") : i18nText("wall_achievement_Num", {{"finish", p.finish}, {"goal", p.goal}}));
 }
 
 void WallAchievementCell::claim() const {

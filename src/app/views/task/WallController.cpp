@@ -90,8 +90,8 @@ void WallController::viewDidLoad() {
         if (e.achievement) onAchievementChanged(*e.achievement);
     });
     listeners_ += tasks.addModuleEventListener([this](const TaskMgr::MedalChanged& e) { onMedalChanged(e.MedalID); });
-    listeners_ += gViewEvent().addEventListener(
-        [this](const ViewEvents::AchievementMedalSuccess& e) { onMedalWorn(e.MedalID); });
+    listeners_ +=
+        gViewEvent().addEventListener([this](const ViewEvents::AchievementMedalSuccess& e) { onMedalWorn(e.MedalID); });
 }
 
 void WallController::showTab(int tab) {
