@@ -2,6 +2,7 @@
 // and progress over all levels, the medal grid of three columns with its
 // cells placed one per tick, the name that shrinks to fit, the tabs built
 // on their first showing and the model's changes redrawn in place.
+#include <algorithm>
 #include <map>
 
 #include "app/config/ltable/DescriptionLT.h"
@@ -9,6 +10,8 @@
 #include "app/constant/globalcmd.h"
 #include "app/tasks/TaskScreens.h"
 #include "app/util/I18n.h"
+#include "app/views/WindowView/SimpleTipWindow.h"
+#include "app/views/WindowView/WindowWithALabel.h"
 #include "app/views/task/WallCells.h"
 #include "app/views/task/WallController.h"
 #include "app/widgets/UIButton.h"
@@ -44,6 +47,8 @@ protected:
         varo::StringTable en = *texts.table("en_us");
         en["wall_achievement_Num"] = "%{finish}/%{goal}";
         en["task_finish"] = "Done";
+        en["wall_medal_wear"] = "Wear";
+        en["wall_medal_had_wear"] = "Worn";
         texts.registerLocale("en_us", std::move(en));
     }
     static void empireList(Record records) {
@@ -226,6 +231,51 @@ TEST_F(WallScreen, LockedAndUnlockedMedalsLookApart) {
     // The window's text: the property and its value in per cent (950 at 3: 417, 0.05).
     EXPECT_NE(worn.unlockedText().find(varo::i18nText("wall_medal_attribute")), std::string::npos);
     EXPECT_NE(worn.unlockedText().find("5%"), std::string::npos) << worn.unlockedText();
+}
+
+TEST_F(WallScreen, AMedalTapOffersToWearItOrTellsHowToGetIt) {
+    medalList(Record::array({medal(950, 3, false, true), medal(951, 1, false, false), medal(952, 1, true, false)}));
+    auto wall = openWall(Wall::Wl_Hero_medal);
+    placeAll(*wall, 0, 3);
+    ASSERT_EQ(wall->medalCells().size(), 3u);
+    auto windows = [&] {
+        std::pair<varo::SimpleTipWindow*, varo::WindowWithALabel*> found{nullptr, nullptr};
+        for (const auto& child : running()->getChildren()) {
+            if (auto* tip = dynamic_cast<varo::SimpleTipWindow*>(child.get()))
+                found.first = tip;
+            else if (auto* text = dynamic_cast<varo::WindowWithALabel*>(child.get()))
+                found.second = text;
+        }
+        return found;
+    };
+    struct Case {
+        size_t cell;
+        bool tip;
+        const char* button;
+        size_t sent;
+    };
+    const Case cases[] = {
+        {0, true, "Worn", 0},  // worn already: the button does nothing
+        {1, true, "Wear", 1},
+        {2, false, nullptr, 0},  // locked: how to get it
+    };
+    for (const auto& c : cases) {
+        sink.actions.clear();
+        wall->medalCells()[c.cell]->open();
+        auto [tip, text] = windows();
+        EXPECT_EQ(tip != nullptr, c.tip) << c.cell;
+        EXPECT_EQ(text != nullptr, !c.tip) << c.cell;
+        if (tip) {
+            ASSERT_NE(tip->sureButton(), nullptr);
+            EXPECT_EQ(tip->sureButton()->getButtonLabel()->getString(), c.button) << c.cell;
+            tip->btnSureCallback();
+            const size_t lights = static_cast<size_t>(
+                std::count(sink.actions.begin(), sink.actions.end(), gc::CTS_LIGHT_ACHIEVEMENT_MEDAL));
+            EXPECT_EQ(lights, c.sent) << c.cell;
+        }
+        for (auto* w : {static_cast<plat::Node*>(tip), static_cast<plat::Node*>(text)})
+            if (w) w->removeFromParent();
+    }
 }
 
 TEST_F(WallScreen, ALongMedalNameShrinksToEighteenAtTheSmallest) {

@@ -142,9 +142,10 @@ void WallController::onAchievementChanged(const std::vector<TaskCmd::GameTask>& 
         return TaskLT::GetAchievementLV(t.TaskID).value_or(0) >= kRebuildLevel;
     });
     // A list that grew or shrank would leave a record without its cell (or a
-    // cell without its record): it is built again, as for the top levels.
+    // cell without its record), and one still being built would go on in
+    // the old order: it is built again, as for the top levels.
     const bool building = achiTimer_.active();
-    if (high || (!building && achiCells_.size() != achievements_.size())) {
+    if (high || building || achiCells_.size() != achievements_.size()) {
         buildAchievements();
         return;
     }
