@@ -90,7 +90,7 @@ TEST_F(TaskInfoScreen, TheRecommendedRowOpensItAndFinishingClaimsAndCloses) {
     ASSERT_TRUE(topInfo()->finishButton()->isButtonEnabled());
     const size_t depth = varo::gNavigationController()->viewControllers().size();
     sink.actions.clear();
-    topInfo()->finish();
+    click("btn_finish");
     EXPECT_EQ(sink.actions, (std::vector<int>{gc::CTS_TASK_CLAIM_PRIZE}));
     EXPECT_EQ(topInfo(), nullptr);
     EXPECT_EQ(varo::gNavigationController()->viewControllers().size(), depth - 1);
