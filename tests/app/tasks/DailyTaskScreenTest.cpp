@@ -7,6 +7,7 @@
 #include "app/constant/objectCate.h"
 #include "app/tasks/TaskScreens.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/queue/TimeLoadingBarWithSpeed.h"
 #include "app/views/task/DailyTaskCell.h"
 #include "app/views/task/TaskListLayer.h"
@@ -127,6 +128,34 @@ TEST_F(DailyTaskScreen, OneRowAtATimeShowsItsRewards) {
     // Any change of the list collapses it.
     quest(gc::STC_AUTOREFREH_BACK, dailyList({{65001, 1}, {65012, 1}}));
     EXPECT_FALSE(second->expanded());
+}
+
+TEST_F(DailyTaskScreen, RowsReadRightToLeftInArabic) {
+    struct Case {
+        int language;
+        bool nameOnTheRight;
+    };
+    for (const auto& c : {Case{varo::LanguageType::ENGLISH, false}, Case{varo::LanguageType::ARABIC, true}}) {
+        varo::functionCommon::setGameLanguage(c.language);
+        varo::functionCommon::setMultiLanguagePostfix();
+        quest(gc::STC_AUTOREFREH_BACK, dailyList({{65012, 1}}));
+        auto layer = openDaily();
+        ASSERT_EQ(layer->rows().size(), 1u);
+        auto& row = *layer->rows().front();
+        auto* name = row.widgets().get("lab_name");
+        auto* check = row.widgets().get("btn_check");
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(check, nullptr);
+        // The name starts at the reading side; the button sits at the other.
+        EXPECT_EQ(name->getPositionX() > check->getPositionX(), c.nameOnTheRight) << c.language;
+        EXPECT_EQ(name->getAnchorPoint().x, c.nameOnTheRight ? 1 : 0) << c.language;
+        // The expanded reward rows too.
+        row.btnDetailCheck();
+        ASSERT_GT(row.rewardRows(), 0u);
+        layer->removeFromParent();
+    }
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
 }
 
 TEST_F(DailyTaskScreen, RowsFollowTheListByPositionAndId) {

@@ -142,6 +142,25 @@ const plat::Record* GetAchievementMedalAddProperty(int64_t medalID, int64_t lv) 
     return it->second.cell("AddProperty");
 }
 
+std::vector<std::pair<int64_t, double>> GetAchievementMedalProperties(int64_t medalID, int64_t lv) {
+    std::vector<std::pair<int64_t, double>> out;
+    const plat::Record* pairs = GetAchievementMedalAddProperty(medalID, lv);
+    if (!pairs || !pairs->is_array()) return out;
+    auto take = [&](const plat::Record& id, const plat::Record& value) {
+        if (id.is_number() && value.is_number()) out.emplace_back(id.get<int64_t>(), value.get<double>());
+    };
+    for (size_t i = 0; i < pairs->size(); ++i) {
+        const auto& entry = (*pairs)[i];
+        if (entry.is_array() && entry.size() >= 2) {
+            take(entry[0], entry[1]);
+        } else if (i + 1 < pairs->size()) {
+            take(entry, (*pairs)[i + 1]);
+            ++i;
+        }
+    }
+    return out;
+}
+
 std::optional<double> GetQuestNeedTime(int64_t id) {
     const config::Row* row = rowOf(index().quests, id);
     return row ? ltable::numberCell(*row, "NeedTime") : std::nullopt;

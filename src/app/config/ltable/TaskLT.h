@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/config/ltable/LookupSupport.h"
@@ -36,6 +37,9 @@ const plat::Record* GetAchievementUnlockCond(int64_t id);
 std::optional<Goal> GetAchievementReachedCond(int64_t id);
 std::optional<PrizeMap> GetAchievementReward(int64_t id);
 const plat::Record* GetAchievementMedalAddProperty(int64_t medalID, int64_t lv);
+// The medal level's (property id, value) pairs, written as one flat list or
+// as pairs; entries that are not numbers are skipped.
+std::vector<std::pair<int64_t, double>> GetAchievementMedalProperties(int64_t medalID, int64_t lv);
 std::optional<double> GetQuestNeedTime(int64_t questID);
 std::optional<AmountMap> GetQuestReward(int64_t questID);
 // The refresh cost of a task category (DAILY_TASK 2611, ALLIANCE_TASK 2612).

@@ -224,23 +224,9 @@ std::map<int64_t, double> TaskMgr::GetMedalBuffList(int64_t propertyID) const {
     std::map<int64_t, double> bonus;
     for (const auto& medal : wallMedal_) {
         if (!medal.isSelected) continue;
-        const plat::Record* pairs =
-            TaskLT::GetAchievementMedalAddProperty(medal.achievementMedalID, medal.achievementMedalLv);
-        if (!pairs || !pairs->is_array()) continue;
-        // Pairs of (property id, value), as one flat list or as pairs.
-        auto take = [&](const plat::Record& id, const plat::Record& value) {
-            if (id.is_number() && value.is_number() && id.get<int64_t>() == propertyID)
-                bonus[propertyID] = value.get<double>();
-        };
-        for (size_t i = 0; i < pairs->size(); ++i) {
-            const auto& entry = (*pairs)[i];
-            if (entry.is_array() && entry.size() >= 2) {
-                take(entry[0], entry[1]);
-            } else if (i + 1 < pairs->size()) {
-                take(entry, (*pairs)[i + 1]);
-                ++i;
-            }
-        }
+        for (const auto& [id, value] :
+             TaskLT::GetAchievementMedalProperties(medal.achievementMedalID, medal.achievementMedalLv))
+            if (id == propertyID) bonus[propertyID] = value;
     }
     return bonus;
 }

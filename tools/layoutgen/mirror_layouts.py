@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Writes the right-to-left ("_AR") variant of layouts whose Arabic version
+is the left-to-right one mirrored: every node's x is taken from its parent's
+right edge, its anchor mirrored, and left- and right-aligned texts swapped.
+
+Run from the tree's root: python3 tools/layoutgen/mirror_layouts.py"""
+import json
+import os
+import re
+
+LAYOUTS = ["ren_wu_huadong_1.json", "ren_wu_huadong_2.json", "wall_achievement_cell.json", "wall_medal_cell.json"]
+ROOT = os.path.join("res", "layout")
+SWAP = {"left": "right", "right": "left"}
+
+
+def whole(n):
+    return int(n) if float(n).is_integer() else n
+
+
+def mirror(node, parent_width):
+    width = node.get("size", [0, 0])[0]
+    default = 0 if node["type"] in ("Layout", "Panel", "Node") else 0.5
+    ax, ay = node.get("anchor", [default, default])
+    x, y = node.get("position", [0, 0])
+    if node["type"] in ("Text", "Label"):
+        # A text grows from its anchor: from the right edge now.
+        node["position"] = [parent_width - x, y]
+        node["anchor"] = [1 - ax, ay]
+    else:
+        # A box keeps its anchor (code places panels by it) and moves to the
+        # mirrored place.
+        left = parent_width - (x - ax * width + width)
+        node["position"] = [whole(left + ax * width), y]
+    if node.get("hAlign") in SWAP:
+        node["hAlign"] = SWAP[node["hAlign"]]
+    for child in node.get("children", []):
+        mirror(child, width)
+
+
+def pairs(match):
+    return "[" + ", ".join(g for g in match.groups() if g is not None) + "]"
+
+
+def main():
+    for name in LAYOUTS:
+        with open(os.path.join(ROOT, name), encoding="utf-8") as f:
+            layout = json.load(f)
+        root = layout["root"]
+        for child in root.get("children", []):
+            mirror(child, root["size"][0])
+        out = os.path.join(ROOT, name.replace(".json", "_AR.json"))
+        with open(out, "w", encoding="utf-8") as f:
+            text = json.dumps(layout, ensure_ascii=False, indent=1)
+            # Number pairs on one line, as the hand-written layouts have them.
+            text = re.sub(r"\[\s*(-?[\d.]+),\s*(-?[\d.]+)(?:,\s*(-?[\d.]+),\s*(-?[\d.]+))?\s*\]", pairs, text)
+            f.write(text + "\n")
+
+
+if __name__ == "__main__":
+    main()
