@@ -15,6 +15,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/WindowView/SimpleWindow.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
@@ -223,11 +224,8 @@ void TechController::loadView() {
         loaded->root->setTouchEnabled(false);
         addChild(loaded->root, 2);
     }
-    if (auto* b = widgets_.get<UIButton>("btn_accelerate"))
-        functionCommon::registerButtonEvent(b,
-                                            plat::weakly(this, [](TechController& s, UIButton&) { s.btnSpeedUp(); }));
-    if (auto* b = widgets_.get<UIButton>("btn_research_cancel"))
-        functionCommon::registerButtonEvent(b, plat::weakly(this, [](TechController& s, UIButton&) { s.btnCancel(); }));
+    functionCommon::bindButton(widgets_.get<UIButton>("btn_accelerate"), this, &TechController::btnSpeedUp);
+    functionCommon::bindButton(widgets_.get<UIButton>("btn_research_cancel"), this, &TechController::btnCancel);
     auto view = TechView::create(plat::weakly(this, [](TechController& self) {
         self.tilesReady_ = true;
         self.startResearchTech();

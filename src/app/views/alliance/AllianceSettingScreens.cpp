@@ -16,6 +16,7 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/alliance/AllianceScreenRules.h"
 #include "app/views/alliance/CreateAllianceView.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -114,8 +115,7 @@ void AllianceDescribeController::init(bool battleNotice, const std::string& cont
     auto save = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("btn_title_update"));
     save->setName("btn_check");
     save->setPosition(w / 2, y - 20);
-    functionCommon::registerButtonEvent(
-        save.get(), plat::weakly(this, [](AllianceDescribeController& self, UIButton&) { self.btnCheckCallback(); }));
+    functionCommon::bindButton(save.get(), this, &AllianceDescribeController::btnCheckCallback);
     addChild(save, 1);
     listeners_ += gViewEvent().addEventListener<ViewEvents::UpdateBattleNotice>([] { functionCommon::popToMain(); });
     refreshCounter();

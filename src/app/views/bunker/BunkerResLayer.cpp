@@ -21,6 +21,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/building/home/ResourceGetTab.h"
 #include "app/views/march/TroopRowParts.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
@@ -100,8 +101,7 @@ void BunkerResCell::init(int64_t timeID, int64_t needTime, bool type) {
     }
     if (auto* button = confirmButton()) {
         button->setButtonEnabled(false);
-        functionCommon::registerButtonEvent(button,
-                                            plat::weakly(this, [](BunkerResCell& self, UIButton&) { self.confirm(); }));
+        functionCommon::bindButton(button, this, &BunkerResCell::confirm);
     }
     showTotal();
     // The order went on: the payment is done with.

@@ -10,6 +10,7 @@
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/list/UIListView.h"
@@ -56,8 +57,7 @@ void HeroFlagMentShopCell::init(const ShopCmd::ShopGoods& goods) {
     if (auto* bg = widgets_.get("img_num_bg")) bg->setPosition(bg->getPositionX(), bg->getPositionY() - kNumberDrop);
     if (auto* b = widgets_.get<UIButton>("btn_buy")) {
         b->setButtonLabelString(i18nText("items_lab_buy"));
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](HeroFlagMentShopCell& self, UIButton&) { self.btnBuyCallback(); }));
+        functionCommon::bindButton(b, this, &HeroFlagMentShopCell::btnBuyCallback);
     }
     refreshNum();
 }

@@ -16,6 +16,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/hero/HeroViewRules.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
@@ -86,13 +87,10 @@ void HeroLockView::init(ObjectIdPair hero) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }
-    if (auto* b = widgets_.get<UIButton>("btn_add"))
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](HeroLockView& self, UIButton&) { self.btnAddCallback(); }));
+    functionCommon::bindButton(widgets_.get<UIButton>("btn_add"), this, &HeroLockView::btnAddCallback);
     if (auto* b = widgets_.get<UIButton>("btn_upgrade")) {
         b->setButtonLabelString(i18nText("unlock_hero"));
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](HeroLockView& self, UIButton&) { self.btnUnlockCallback(); }));
+        functionCommon::bindButton(b, this, &HeroLockView::btnUnlockCallback);
     }
     if (auto* panel = widgets_.get("panel_hero")) panel->setContentSize({640, win.height - kStripAndTitle});
     mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_HeroExpAltar, 8, widgets_.get("panel_skill"));

@@ -26,6 +26,7 @@
 #include "app/views/WindowView/WindowWithALabel.h"
 #include "app/views/hero/HeroTalentRules.h"
 #include "app/views/hero/HeroViewRules.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
@@ -170,13 +171,10 @@ void HeroTalentDetailController::loadView() {
 
     if (auto loaded = ccs::loadLayer("hero_talent_base_info.csb", &base_)) {
         list_->pushBackCustomItem(loaded->root);
-        if (auto* b = base_.get<UIButton>("btn_star"))
-            functionCommon::registerButtonEvent(
-                b, plat::weakly(this, [](HeroTalentDetailController& self, UIButton&) { self.starUp(); }));
+        functionCommon::bindButton(base_.get<UIButton>("btn_star"), this, &HeroTalentDetailController::starUp);
         if (auto* b = base_.get<UIButton>("btn_get")) {
             b->setButtonLabelString(i18nText("hero_piece_get"));
-            functionCommon::registerButtonEvent(
-                b, plat::weakly(this, [](HeroTalentDetailController& self, UIButton&) { self.getPieces(); }));
+            functionCommon::bindButton(b, this, &HeroTalentDetailController::getPieces);
         }
     }
     list_->pushBackCustomItem(ccs::newCreateTitle(i18nText("hero_talent_str"), true).strip);

@@ -22,6 +22,7 @@
 #include "app/views/hospital/TreatCells.h"
 #include "app/views/queue/TimeLBSpeedUpAndCancelView.h"
 #include "app/views/troops/ArmyCells.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
@@ -157,12 +158,8 @@ void ArmyTreatController::loadView() {
 
 void ArmyTreatController::bindWidget() {
     SimpleControllerBase::bindWidget();
-    if (auto* b = treatButton())
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](ArmyTreatController& s, UIButton&) { s.btnTreatCallback(); }));
-    if (auto* b = instantButton())
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](ArmyTreatController& s, UIButton&) { s.btnInstantCallback(); }));
+    functionCommon::bindButton(treatButton(), this, &ArmyTreatController::btnTreatCallback);
+    functionCommon::bindButton(instantButton(), this, &ArmyTreatController::btnInstantCallback);
 }
 
 void ArmyTreatController::translateWidget() {

@@ -11,6 +11,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/troops/ArmyCells.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
@@ -143,8 +144,7 @@ void ArmyTreatCell::init() {
     }
     if (auto* max = widgets_.get<UIPushButton>("btn_max")) {
         max->setButtonLabelString(i18nText("btn_max_title"));
-        functionCommon::registerButtonEvent(
-            max, plat::weakly(this, [](ArmyTreatCell& cell, UIButton&) { cell.btnMaxCallback(); }));
+        functionCommon::bindButton(max, this, &ArmyTreatCell::btnMaxCallback);
     }
 }
 

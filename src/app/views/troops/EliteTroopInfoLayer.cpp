@@ -15,6 +15,7 @@
 #include "app/views/NewStyleTable.h"
 #include "app/views/troops/CountSlider.h"
 #include "app/views/troops/TroopInfoWin.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIParticle.h"
 #include "app/widgets/UIPushButton.h"
@@ -111,14 +112,11 @@ void EliteTroopInfoLayer::initWidget() {
     holder->setTouchEnabled(true);
     holder->addChild(root);
     addToWindowCenter(holder);
-    if (auto* b = widgets_.get<UIButton>("btn_close"))
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](EliteTroopInfoLayer& s, UIButton&) { s.closeWindow(); }));
+    functionCommon::bindButton(widgets_.get<UIButton>("btn_close"), this, &EliteTroopInfoLayer::closeWindow);
     if (auto* b = dismissButton()) {
         b->setButtonLabelString(i18nText("troop_btn_dismiss"));
         b->setButtonEnabled(false);
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](EliteTroopInfoLayer& s, UIButton&) { s.btnDismissCheck(); }));
+        functionCommon::bindButton(b, this, &EliteTroopInfoLayer::btnDismissCheck);
     }
     if (auto* panel = widgets_.get("panel_slider")) {
         // A share of the idle troops, 0 to 100.

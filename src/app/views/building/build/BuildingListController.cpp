@@ -17,6 +17,7 @@
 #include "app/views/building/build/BuildScreens.h"
 #include "app/views/building/build/BuildingCellLayer.h"
 #include "app/views/city/CityCamera.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -83,10 +84,8 @@ void BuildingListController::init(Param param) {
     buildscreens::loadPanel(*this, widgets_);
     translateWidget();
 
-    functionCommon::registerButtonEvent(
-        buildButton(), plat::weakly(this, [](BuildingListController& s, UIButton&) { s.btnBuildClick(); }));
-    functionCommon::registerButtonEvent(
-        instantButton(), plat::weakly(this, [](BuildingListController& s, UIButton&) { s.btnImmediatelyClick(); }));
+    functionCommon::bindButton(buildButton(), this, &BuildingListController::btnBuildClick);
+    functionCommon::bindButton(instantButton(), this, &BuildingListController::btnImmediatelyClick);
     listening_ += mgr<BagMgr>().addModuleEventListener([this](const BagMgr::GoodsChanged& e) {
         if (buildscreens::isDesignDrawing(e.id.ObjectID)) refreshUpgradeBtn();
     });

@@ -19,6 +19,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/NumberText.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
@@ -150,8 +151,7 @@ void TroopUpgradeInfo::init() {
     arrows_ = numberedWidgets<plat::Node>(widgets_, "img_drect_");
 
     if (auto* button = upgradeButton()) {
-        functionCommon::registerButtonEvent(
-            button, plat::weakly(this, [](TroopUpgradeInfo& self, UIButton&) { self.btnUpgradeClick(); }));
+        functionCommon::bindButton(button, this, &TroopUpgradeInfo::btnUpgradeClick);
         // The tutorial points at the button of the page built last.
         auto& guide = mgr<GuideMgr>();
         guide.SetGuideWidget(WholeDefine::guideID::op_soldierLevelUp, 8, button);
