@@ -117,7 +117,7 @@ void AllianceDescribeController::init(bool battleNotice, const std::string& cont
     save->setPosition(w / 2, y - 20);
     functionCommon::bindButton(save.get(), this, &AllianceDescribeController::btnCheckCallback);
     addChild(save, 1);
-    listeners_ += gViewEvent().addEventListener<ViewEvents::UpdateBattleNotice>([] { functionCommon::popToMain(); });
+    own(gViewEvent().addEventListener<ViewEvents::UpdateBattleNotice>([] { functionCommon::popToMain(); }));
     refreshCounter();
     translateWidget();
 }
@@ -140,11 +140,6 @@ void AllianceDescribeController::btnCheckCallback() {
         return;
     }
     base().EditIntroduction(filtered);
-}
-
-void AllianceDescribeController::onCleanup() {
-    listeners_.clear();
-    SimpleControllerBase::onCleanup();
 }
 
 // ---- the language ----
@@ -172,10 +167,10 @@ void AllianceLanguageChangeController::init() {
     functionCommon::registerButtonEvent(sure.get(), plat::weakly(this, [](AllianceLanguageChangeController& self,
                                                                           UIButton&) { self.btnSureCallback(); }));
     addChild(sure, 1);
-    listeners_ += gViewEvent().addEventListener<ViewEvents::AllianceLanguageChange>([this] {
+    own(gViewEvent().addEventListener<ViewEvents::AllianceLanguageChange>([this] {
         ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_change_success"));
         selectCached();
-    });
+    }));
     selectCached();
     translateWidget();
 }
@@ -185,11 +180,6 @@ void AllianceLanguageChangeController::selectCached() {
 }
 
 void AllianceLanguageChangeController::btnSureCallback() { base().SetAllianceLanguage(picker_->getLanguageValue()); }
-
-void AllianceLanguageChangeController::onCleanup() {
-    listeners_.clear();
-    SimpleControllerBase::onCleanup();
-}
 
 // ---- the recruitment switch ----
 
