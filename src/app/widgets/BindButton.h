@@ -17,8 +17,7 @@ template <class S, class Base>
 requires std::derived_from<S, Base>
 void bindButton(UIButton* button, S* screen, void (Base::*action)(), TapSound sound = {}) {
     if (!button) return;
-    registerButtonEvent(
-        button, plat::weakly(screen, [action](S& s, UIButton&) { (s.*action)(); }), std::move(sound));
+    registerButtonEvent(button, plat::weakly(screen, [action](S& s, UIButton&) { (s.*action)(); }), std::move(sound));
 }
 
 }  // namespace varo::functionCommon

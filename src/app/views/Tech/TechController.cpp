@@ -19,6 +19,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Armature.h"
@@ -39,10 +40,6 @@ constexpr double kGrow = 0.5;
 constexpr float kBottomBand = 160, kTopBand = 100;
 constexpr const char* kSheet = "techTP.plist";
 constexpr const char* kSheetTexture = "techTP.pvr.ccz";
-
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 }  // namespace
 

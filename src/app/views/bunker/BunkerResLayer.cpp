@@ -24,6 +24,7 @@
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
@@ -33,10 +34,6 @@
 namespace varo {
 
 namespace {
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 // The price of a protection paid with resources at the current bunker's
 // level; 0 without a bunker.

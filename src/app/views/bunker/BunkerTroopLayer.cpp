@@ -28,6 +28,7 @@
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
@@ -36,14 +37,6 @@
 namespace varo {
 
 namespace {
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
-
-void setShown(const WidgetStore& widgets, const char* name, bool shown) {
-    if (auto* n = widgets.get(name)) n->setVisible(shown);
-}
 
 // The largest troop population one protection takes at the current
 // bunker's level; 0 without a bunker.

@@ -30,6 +30,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetText.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
@@ -46,9 +47,6 @@ constexpr float kListWidth = 640;
 
 const HeroItem* record(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id); }
 std::string timeText(int64_t seconds) { return functionCommon::getTimeStringBySeconds(double(seconds)); }
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(text);
-}
 std::string postName(int64_t post) { return i18nText(heroview::positionKey(post)); }
 
 }  // namespace

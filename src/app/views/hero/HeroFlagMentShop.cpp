@@ -13,6 +13,7 @@
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
@@ -26,9 +27,6 @@ namespace {
 constexpr float kTitleBar = 105;
 constexpr float kNumberDrop = 6;
 
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(text);
-}
 }  // namespace
 
 // ---- a pack ----

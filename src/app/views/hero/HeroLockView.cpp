@@ -20,6 +20,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
@@ -33,10 +34,6 @@ namespace {
 constexpr float kStripAndTitle = 282;
 constexpr float kTallScreen = 1136;
 constexpr float kFigureMargin = 10;
-
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 void show(const WidgetStore& w, const char* name, bool on) {
     if (auto* n = w.get(name)) n->setVisible(on);

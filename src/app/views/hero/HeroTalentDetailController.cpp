@@ -30,6 +30,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
@@ -50,9 +51,6 @@ constexpr float kBonusRow = 50;
 
 HeroItem* heroOf(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id.ObjectID); }
 
-void setText(const WidgetStore& w, const std::string& name, const std::string& text) {
-    if (auto* label = w.get<plat::ui::Text>(name)) label->setString(text);
-}
 void show(const WidgetStore& w, const std::string& name, bool visible) {
     if (auto* node = w.get(name)) node->setVisible(visible);
 }

@@ -19,6 +19,7 @@
 #include "app/views/hero/HeroTalentRules.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
@@ -30,9 +31,6 @@
 namespace varo {
 
 namespace {
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* label = w.get<plat::ui::Text>(name)) label->setString(text);
-}
 const TalentItem* talentOf(int64_t talentID) { return mgr<HeroMgr>().getTalentItemByID(talentID); }
 const HeroItem* heroOfTalent(int64_t talentID) {
     const auto heroID = HeroLT::getHeroIDByTalentID(talentID);

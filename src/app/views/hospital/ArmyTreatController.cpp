@@ -26,6 +26,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
+#include "app/widgets/WidgetText.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
@@ -53,10 +54,6 @@ const std::vector<int64_t>& resourceOrder() {
     using namespace objectCateID;
     static const std::vector<int64_t> order{STONE, WOOD, ORE, FOOD, SILVER};
     return order;
-}
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
 }
 
 // The position (from 1) of the kind in the display order; 0 when it is not

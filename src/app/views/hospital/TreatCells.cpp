@@ -15,6 +15,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
@@ -23,10 +24,6 @@
 namespace varo {
 
 namespace {
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 // Icon and name of the kind.
 void showKind(const WidgetStore& widgets, int64_t troopID) {

@@ -36,6 +36,7 @@
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
@@ -46,14 +47,6 @@ namespace varo {
 namespace bq = WholeDefine::BattleQueue_Cate;
 
 namespace {
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
-
-void setShown(const WidgetStore& widgets, const char* name, bool shown) {
-    if (auto* n = widgets.get(name)) n->setVisible(shown);
-}
 
 KeyValueList asPairs(const CityCmd::AmountList& list) {
     KeyValueList pairs;

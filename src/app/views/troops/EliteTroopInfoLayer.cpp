@@ -20,6 +20,7 @@
 #include "app/widgets/UIParticle.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
@@ -32,10 +33,6 @@ namespace {
 
 constexpr plat::Color kWhite{255, 255, 255};
 constexpr plat::Color kYellow{255, 214, 102};
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 std::string percentOf(double v) { return TroopInfoWin::percentText(v); }
 

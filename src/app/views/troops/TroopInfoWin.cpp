@@ -28,6 +28,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
@@ -43,10 +44,6 @@ namespace {
 namespace ibk = WholeDefine::intensiveBuffKey;
 
 BarracksMgr& barracks() { return mgr<BarracksMgr>(); }
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 // A green "+bonus" behind the label ("bonus+" before it in Arabic).
 void addTail(plat::ui::Text* label, const std::string& amount) {

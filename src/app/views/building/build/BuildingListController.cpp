@@ -21,6 +21,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -51,10 +52,6 @@ constexpr std::pair<int64_t, int64_t> kBuildGuides[] = {{guide::op_Loggingfield,
 constexpr int64_t kFinishedGuides[] = {guide::op_Loggingfield, guide::op_BuildBarrack, guide::op_BuildAirfield,
                                        guide::op_MoreBuild,    guide::op_BuildArmor,   guide::op_BuildFarm,
                                        guide::op_BuildStone,   guide::op_Storehouse};
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 void showWidget(const WidgetStore& widgets, const char* name, bool visible) {
     if (auto* n = widgets.get(name)) n->setVisible(visible);

@@ -23,6 +23,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
@@ -39,10 +40,6 @@ namespace {
 BarracksMgr& barracks() { return mgr<BarracksMgr>(); }
 
 int64_t currentLevel(int64_t troopID) { return barracks().GetTroopLevel(troopID).value_or(1); }
-
-void setText(const WidgetStore& widgets, const std::string& name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 // The widgets prefix1, prefix2 ... up to the first number that has none.
 template <class T>
