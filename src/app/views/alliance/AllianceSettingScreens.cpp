@@ -164,8 +164,7 @@ void AllianceLanguageChangeController::init() {
                                     "button_l_confirm_normal_1.png", i18nText("btn_title_sure"));
     sure->setName("btn_sure");
     sure->setPosition(w / 2, picker->getPositionY() - 50 - 40);
-    functionCommon::registerButtonEvent(sure.get(), plat::weakly(this, [](AllianceLanguageChangeController& self,
-                                                                          UIButton&) { self.btnSureCallback(); }));
+    functionCommon::bindButton(sure.get(), this, &AllianceLanguageChangeController::btnSureCallback);
     addChild(sure, 1);
     own(gViewEvent().addEventListener<ViewEvents::AllianceLanguageChange>([this] {
         ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_change_success"));

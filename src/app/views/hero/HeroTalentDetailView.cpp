@@ -17,6 +17,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/hero/HeroTalentRules.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetText.h"
@@ -52,12 +53,9 @@ std::shared_ptr<HeroTalentDetailView> HeroTalentDetailView::create(const TalentI
             plat::weakly(view.get(), [](HeroTalentDetailView& self, plat::ui::Widget&) { self.VisibleViewWindow(); }));
         view->addChild(loaded->root);
     }
-    if (auto* close = view->widgets_.get<UIButton>("btn_close"))
-        functionCommon::registerButtonEvent(
-            close, plat::weakly(view.get(), [](HeroTalentDetailView& self, UIButton&) { self.VisibleViewWindow(); }));
-    if (auto* use = view->widgets_.get<UIButton>("btn_use"))
-        functionCommon::registerButtonEvent(
-            use, plat::weakly(view.get(), [](HeroTalentDetailView& self, UIButton&) { self.useOrSee(); }));
+    functionCommon::bindButton(view->widgets_.get<UIButton>("btn_close"), view.get(),
+                               &HeroTalentDetailView::VisibleViewWindow);
+    functionCommon::bindButton(view->widgets_.get<UIButton>("btn_use"), view.get(), &HeroTalentDetailView::useOrSee);
     // The hero's records are replaced on every update: the talent is found
     // again by its id.
     view->heroEvents_ = mgr<HeroMgr>().addModuleEventListener<HeroMgr::HeroChanged>([raw = view.get()] {
