@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "app/command/CmdPB.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/WholeDefine.h"
@@ -55,6 +57,17 @@ bool whole(const plat::CommandMessage& message, const char* what) {
     return false;
 }
 
+// The reply with the binary block that follows its raw fields decoded into
+// `into`; nothing when the block does not decode (logged).
+template <class Reply, class T>
+std::optional<Reply> withBlock(Reply out, plat::CommandMessage& message, const char* type,
+                               T (*typed)(const plat::Record&), T Reply::*into) {
+    auto block = CmdPB::readbody(type, message, typed);
+    if (!block) return std::nullopt;
+    out.*into = std::move(*block);
+    return out;
+}
+
 }  // namespace
 
 void registerallpbfiles() { CmdPB::registerpbformodule("Chat"); }
@@ -101,10 +114,7 @@ std::optional<LineReply> readLine(plat::CommandMessage& message) {
     out.result = message.ReadByte();
     out.chatType = message.ReadByte();
     if (!whole(message, "line")) return std::nullopt;
-    auto line = CmdPB::readbody(kLinePB, message, lineOf);
-    if (!line) return std::nullopt;
-    out.line = std::move(*line);
-    return out;
+    return withBlock(std::move(out), message, kLinePB, lineOf, &LineReply::line);
 }
 
 std::optional<CacheReply> readCache(plat::CommandMessage& message) {
@@ -114,10 +124,7 @@ std::optional<CacheReply> readCache(plat::CommandMessage& message) {
     if (!whole(message, "cache")) return std::nullopt;
     // A refused cache may come without its block.
     if (out.result != 1 && message.unreadBytes() == 0) return out;
-    auto lines = CmdPB::readbody(kListPB, message, linesOf);
-    if (!lines) return std::nullopt;
-    out.lines = std::move(*lines);
-    return out;
+    return withBlock(std::move(out), message, kListPB, linesOf, &CacheReply::lines);
 }
 
 std::optional<ShieldReply> readShieldSomebody(plat::CommandMessage& message) {

@@ -51,20 +51,12 @@ std::optional<ChapterInfo> getChapterInfoByZoneID(int64_t zoneID) {
 
 std::vector<ChapterInfo> getShowChapterList() {
     auto known = states();
-    std::vector<ChapterInfo> open, cleared;
-    std::optional<ChapterInfo> firstLocked;
-    for (const auto& [id, chapter] : PVELT::getChapterList()) {
-        if (id >= kFirstExploreChapter) continue;
-        ChapterInfo info = infoOf(chapter, known);
-        if (!info.open_) {
-            firstLocked = info;
-            break;
-        }
-        (info.cross_ ? cleared : open).push_back(std::move(info));
-    }
-    if (firstLocked) open.push_back(*firstLocked);
-    open.insert(open.end(), cleared.begin(), cleared.end());
-    return open;
+    std::vector<ChapterInfo> chapters;
+    for (const auto& [id, chapter] : PVELT::getChapterList())
+        if (id < kFirstExploreChapter) chapters.push_back(infoOf(chapter, known));
+    return PVEMgr::inShowOrder(
+        std::move(chapters), [](const ChapterInfo& c) { return c.open_; },
+        [](const ChapterInfo& c) { return c.cross_; });
 }
 
 }  // namespace varo::PVEChapters

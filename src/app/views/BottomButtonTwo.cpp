@@ -1,6 +1,7 @@
 #include "app/views/BottomButtonTwo.h"
 
 #include "app/controllers/ccs.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/WeakCallback.h"
 
@@ -17,10 +18,8 @@ void BottomButtonTwo::init() {
     if (!loaded) return;
     setContentSize({loaded->width, loaded->height});
     addChild(loaded->root);
-    functionCommon::registerButtonEvent(
-        leftButton(), plat::weakly(this, [](BottomButtonTwo& self, UIButton&) { self.leftBtnClick(); }));
-    functionCommon::registerButtonEvent(
-        rightButton(), plat::weakly(this, [](BottomButtonTwo& self, UIButton&) { self.rightBtnClick(); }));
+    functionCommon::bindButton(leftButton(), this, &BottomButtonTwo::leftBtnClick);
+    functionCommon::bindButton(rightButton(), this, &BottomButtonTwo::rightBtnClick);
 }
 
 void BottomButtonTwo::setBtnCallBack(Callback left, Callback right) {

@@ -4,6 +4,7 @@
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/ccs.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetLookup.h"
@@ -52,8 +53,7 @@ void CommonPopLayer::init(Param param) {
     }
     if (auto* button = widgets_.get<UIButton>("btn_goto")) {
         button->setButtonLabelString(param_.btnStr.value_or(""));
-        functionCommon::registerButtonEvent(
-            button, plat::weakly(this, [](CommonPopLayer& pop, UIButton&) { pop.todoCallback(); }));
+        functionCommon::bindButton(button, this, &CommonPopLayer::todoCallback);
     }
 
     auto slide = [](plat::Node& node, plat::Vec2 from, double wait) {

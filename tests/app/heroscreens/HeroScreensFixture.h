@@ -5,8 +5,10 @@
 // test kit, on the manual clock, in English.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/controllers/ScreenRegistry.h"
+#include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
 #include "platform/core/Record.h"
 
@@ -20,13 +22,7 @@ protected:
     // Builds a screen as the screen stack does (hooks, then the stage).
     template <class S>
     std::shared_ptr<S> open(std::shared_ptr<S> screen) {
-        screen->loadView();
-        screen->bindWidget();
-        screen->translateWidget();
-        screen->viewDidLoad();
-        screen->viewDidAppear(false);
-        kit.show(screen);
-        return screen;
+        return testutil::openAsTheStackDoes(kit, std::move(screen));
     }
     // A store-house update of one goods, as the server sends it: the count
     // changes by `delta`.

@@ -209,18 +209,9 @@ std::vector<const ChapterItem*> PVEMgr::getChapterList() const { return ascendin
 std::vector<const ChapterItem*> PVEMgr::getExploreList() const { return ascending(explorelist_); }
 
 std::vector<const ChapterItem*> PVEMgr::getShowChapterList() const {
-    std::vector<const ChapterItem*> open, cleared;
-    const ChapterItem* firstClosed = nullptr;
-    for (const auto& [id, chapter] : chapterlist_) {
-        if (!chapter.open_) {
-            firstClosed = &chapter;
-            break;
-        }
-        (chapter.cross_ ? cleared : open).push_back(&chapter);
-    }
-    if (firstClosed) open.push_back(firstClosed);
-    open.insert(open.end(), cleared.begin(), cleared.end());
-    return open;
+    return inShowOrder(
+        getChapterList(), [](const ChapterItem* c) { return c->open_; },
+        [](const ChapterItem* c) { return c->cross_; });
 }
 
 std::vector<const ChapterItem*> PVEMgr::getShowExploreList() const {

@@ -82,6 +82,22 @@ public:
     // The open chapters not cleared, then the first closed one (the walk
     // stops there), then the cleared ones.
     std::vector<const ChapterItem*> getShowChapterList() const;
+    // That order of `chapters` (in chapter order), for any record of a
+    // chapter's state.
+    template <class T, class Open, class Cleared>
+    static std::vector<T> inShowOrder(std::vector<T> chapters, Open open, Cleared cleared) {
+        std::vector<T> shown, done;
+        for (T& chapter : chapters) {
+            if (!open(chapter)) {
+                shown.push_back(std::move(chapter));
+                break;
+            }
+            (cleared(chapter) ? done : shown).push_back(std::move(chapter));
+        }
+        // The first closed one, when there is one, stays after the open ones.
+        shown.insert(shown.end(), std::make_move_iterator(done.begin()), std::make_move_iterator(done.end()));
+        return shown;
+    }
     // Ascending by the building level their zone needs.
     std::vector<const ChapterItem*> getShowExploreList() const;
     const ChapterItem* getChapterInfoByChapterID(int64_t chapterID) const;

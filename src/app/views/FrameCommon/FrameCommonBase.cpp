@@ -3,6 +3,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/ccs.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -50,9 +51,7 @@ void FrameCommonBase::initWidget() {
     if (auto* button = widgets_.get<UIButton>("btn_general"))
         functionCommon::registerButtonEvent(
             button, plat::weakly(this, [](FrameCommonBase& frame, UIButton& b) { frame.generalBtnClick(b); }));
-    if (auto* button = widgets_.get<UIButton>("btn_close"))
-        functionCommon::registerButtonEvent(
-            button, plat::weakly(this, [](FrameCommonBase& frame, UIButton&) { frame.closeBtnClick(); }));
+    functionCommon::bindButton(widgets_.get<UIButton>("btn_close"), this, &FrameCommonBase::closeBtnClick);
 }
 
 void FrameCommonBase::initView() {

@@ -2,6 +2,7 @@
 
 #include "app/controllers/ccs.h"
 #include "app/util/I18n.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
@@ -35,8 +36,7 @@ void BtnMoreInfoWidget::init(const BtnMoreInfoParam& param) {
     button->setSwallowTouches(false);
     addChild(button);
     button_ = button.get();
-    functionCommon::registerButtonEvent(
-        button_, plat::weakly(this, [](BtnMoreInfoWidget& self, UIButton&) { self.btnMoreInfoCallback(); }));
+    functionCommon::bindButton(button_, this, &BtnMoreInfoWidget::btnMoreInfoCallback);
 }
 
 void BtnMoreInfoWidget::btnMoreInfoCallback() {

@@ -7,6 +7,7 @@
 #include "app/controllers/ccs.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/views/TableForm.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
@@ -31,8 +32,7 @@ void MenuCell::init(const std::optional<MenuRecord>& record) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }
-    functionCommon::registerButtonEvent(rightButton(),
-                                        plat::weakly(this, [](MenuCell& cell, UIButton&) { cell.rightClicked(); }));
+    functionCommon::bindButton(rightButton(), this, &MenuCell::rightClicked);
     if (auto* bk = background()) {
         functionCommon::addWidgetTouchEventListener(
             bk, plat::weakly(this, [](MenuCell& cell, plat::Node&) { cell.selfTapped(); }));

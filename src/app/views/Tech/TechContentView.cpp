@@ -25,6 +25,7 @@
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
@@ -43,10 +44,6 @@ namespace {
 
 constexpr int kAnimationZ = 100;
 constexpr float kIconLift = 5;
-
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 // Numbered widgets of an edge ("img_line_a_b_1", 2, ...), until one is missing.
 std::vector<plat::ui::ImageView*> edgeParts(const WidgetStore& tree, const char* kind, size_t a, size_t b) {

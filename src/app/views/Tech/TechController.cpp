@@ -15,9 +15,11 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/WindowView/SimpleWindow.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Armature.h"
@@ -38,10 +40,6 @@ constexpr double kGrow = 0.5;
 constexpr float kBottomBand = 160, kTopBand = 100;
 constexpr const char* kSheet = "techTP.plist";
 constexpr const char* kSheetTexture = "techTP.pvr.ccz";
-
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 }  // namespace
 
@@ -223,11 +221,8 @@ void TechController::loadView() {
         loaded->root->setTouchEnabled(false);
         addChild(loaded->root, 2);
     }
-    if (auto* b = widgets_.get<UIButton>("btn_accelerate"))
-        functionCommon::registerButtonEvent(b,
-                                            plat::weakly(this, [](TechController& s, UIButton&) { s.btnSpeedUp(); }));
-    if (auto* b = widgets_.get<UIButton>("btn_research_cancel"))
-        functionCommon::registerButtonEvent(b, plat::weakly(this, [](TechController& s, UIButton&) { s.btnCancel(); }));
+    functionCommon::bindButton(widgets_.get<UIButton>("btn_accelerate"), this, &TechController::btnSpeedUp);
+    functionCommon::bindButton(widgets_.get<UIButton>("btn_research_cancel"), this, &TechController::btnCancel);
     auto view = TechView::create(plat::weakly(this, [](TechController& self) {
         self.tilesReady_ = true;
         self.startResearchTech();

@@ -9,6 +9,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/WindowParts.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
@@ -133,8 +134,7 @@ float WindowNewStyleTip::createTopLayer(float y) {
     auto close = WindowParts::button("btn_gold_close1.png", {}, {});
     close->setName("btn_top_close");
     close->setPosition(464, TOP_LAYER_HEIGHT / 2);
-    functionCommon::registerButtonEvent(
-        close.get(), plat::weakly(this, [](WindowNewStyleTip& self, UIButton&) { self.closeWindow(); }));
+    functionCommon::bindButton(close.get(), this, &WindowNewStyleTip::closeWindow);
     layer->addChild(close);
     column_->addChild(layer);
     return y + TOP_LAYER_HEIGHT;

@@ -11,6 +11,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/activity/RowWidgets.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/bridge/LauncherBridge.h"
@@ -110,7 +111,7 @@ void ActivityTypeCell::init(const activity::Entry& entry) {
     clock_ = w.Image_3;
     time_ = w.lab_time;
     go_ = w.btn_to;
-    functionCommon::registerButtonEvent(go_, plat::weakly(this, [](ActivityTypeCell& c, UIButton&) { c.onTap(); }));
+    functionCommon::bindButton(go_, this, &ActivityTypeCell::onTap);
 
     // Caption by kind.
     switch (entry.actType) {

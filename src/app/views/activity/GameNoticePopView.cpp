@@ -9,6 +9,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/activity/NoticeTargets.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
@@ -67,8 +68,7 @@ void GameNoticePopView::init() {
     auto close = WindowParts::button("#btn_close.png", "#btn_close.png", "#btn_close.png");
     close->setName("btn_close");
     close->setPosition(kPanelWidth - 34, kPanelHeight - 34);
-    functionCommon::registerButtonEvent(close.get(),
-                                        plat::weakly(this, [](GameNoticePopView& v, UIButton&) { v.btnCloseCheck(); }));
+    functionCommon::bindButton(close.get(), this, &GameNoticePopView::btnCloseCheck);
     panel->addChild(close);
 
     auto time = ccs::newLabel("0000-00-00 00:00:00", 20, plat::Color{180, 220, 255});

@@ -65,7 +65,7 @@ void AllianceShieldController::init() {
     setName("AllianceShieldController");
     setContentSize(plat::Director::shared().getWinSize());
     aid_ = base().GetAllianceID();
-    listeners_ += gViewEvent().addEventListener<ViewEvents::AddBlacklistSuccess>([this] { refreshAllianceInfo(); });
+    own(gViewEvent().addEventListener<ViewEvents::AddBlacklistSuccess>([this] { refreshAllianceInfo(); }));
     initData();
     ccs::ListParams lp;
     lp.viewRect = plat::Rect(10, kBottomMargin, 620, getContentSize().height - kTop - kBottomMargin);
@@ -95,11 +95,6 @@ void AllianceShieldController::refreshAllianceInfo() {
     initItem();
 }
 
-void AllianceShieldController::onCleanup() {
-    listeners_.clear();
-    SimpleControllerBase::onCleanup();
-}
-
 // ---- the badge editor ----
 
 std::shared_ptr<AllianceSignController> AllianceSignController::create() {
@@ -123,7 +118,7 @@ void AllianceSignController::init() {
               &AllianceSignController::btnResetCheck);
     confirm_ = addButton(*this, "btn_confirm", i18nText("btn_title_accept"), {w / 2 + 140, top - 400},
                          &AllianceSignController::btnConfirmCheck);
-    listeners_ += gViewEvent().addEventListener<ViewEvents::SetAllianceBadgeSuccess>([this] { refreshLayer(); });
+    own(gViewEvent().addEventListener<ViewEvents::SetAllianceBadgeSuccess>([this] { refreshLayer(); }));
     initData();
     translateWidget();
 }
@@ -148,11 +143,6 @@ void AllianceSignController::btnConfirmCheck() {
 }
 
 void AllianceSignController::refreshLayer() { initData(); }
-
-void AllianceSignController::onCleanup() {
-    listeners_.clear();
-    SimpleControllerBase::onCleanup();
-}
 
 // ---- the message-board input ----
 
@@ -208,14 +198,14 @@ void InputAllianceDiscussController::init(int64_t aid) {
 }
 
 void InputAllianceDiscussController::viewDidLoad() {
-    listeners_ += gViewEvent().addEventListener<ViewEvents::LeaveMessageBoardSuccess>([] {
+    own(gViewEvent().addEventListener<ViewEvents::LeaveMessageBoardSuccess>([] {
         if (auto stack = gNavigationController()) stack->popViewControllerAnimated(true);
-    });
+    }));
     // A refused post keeps the text and may be sent again.
-    listeners_ += gViewEvent().addEventListener<ViewEvents::LeaveMessageBoardRefused>([this] {
+    own(gViewEvent().addEventListener<ViewEvents::LeaveMessageBoardRefused>([this] {
         posting_ = false;
         refreshCounter();
-    });
+    }));
 }
 
 void InputAllianceDiscussController::openKeyboard() { box_->beginEditing(); }
@@ -265,11 +255,6 @@ void InputAllianceDiscussController::postDiscuss() {
     posting_ = true;
     refreshCounter();
     mgr<AllianceExtMgr>().LeaveAllianceMessage(FilterIllegalLogic::filter(alliancescreens::cutBytes(t)), aid_);
-}
-
-void InputAllianceDiscussController::onCleanup() {
-    listeners_.clear();
-    SimpleControllerBase::onCleanup();
 }
 
 namespace {

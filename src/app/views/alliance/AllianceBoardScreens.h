@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/controllers/SimpleControllerBase.h"
-#include "platform/core/Subscription.h"
 
 namespace plat {
 class Label;
@@ -29,9 +28,6 @@ public:
     void refreshAllianceInfo();
     size_t rowCount() const { return rows_; }
 
-protected:
-    void onCleanup() override;
-
 private:
     AllianceShieldController() = default;
     void init();
@@ -41,7 +37,6 @@ private:
     std::vector<int64_t> dataList_;
     size_t rows_ = 0;
     UIListView* list_ = nullptr;
-    plat::Subscriptions listeners_;
 };
 
 // The editor uses the one badge picker of the game, arrows and all.
@@ -55,9 +50,6 @@ public:
     AllianceChangeBadgeWidget* picker() const { return picker_; }
     UIPushButton* confirmButton() const { return confirm_; }
 
-protected:
-    void onCleanup() override;
-
 private:
     AllianceSignController() = default;
     void init();
@@ -65,7 +57,6 @@ private:
     int64_t topUrl_ = 0, bottomUrl_ = 0;
     AllianceChangeBadgeWidget* picker_ = nullptr;
     UIPushButton* confirm_ = nullptr;
-    plat::Subscriptions listeners_;
 };
 
 class InputAllianceDiscussController : public SimpleControllerBase {
@@ -80,9 +71,6 @@ public:
     plat::Label* counter() const { return len_; }
     UIPushButton* postButton() const { return post_; }
 
-protected:
-    void onCleanup() override;
-
 private:
     InputAllianceDiscussController() = default;
     void init(int64_t aid);
@@ -95,7 +83,6 @@ private:
     plat::ui::EditBox* box_ = nullptr;
     plat::Label *text_ = nullptr, *len_ = nullptr;
     UIPushButton* post_ = nullptr;
-    plat::Subscriptions listeners_;
 };
 
 }  // namespace varo

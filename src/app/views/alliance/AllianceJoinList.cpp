@@ -18,6 +18,7 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/alliance/AllianceScreenRules.h"
 #include "app/views/alliance/AllianceViewController.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -150,8 +151,7 @@ void AllianceListCell::init(const AllianceListRow& info, Kind kind) {
     auto join = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("alliance_join"));
     join->setName("btn_join");
     join->setPosition(kWidth - 110, 60);
-    functionCommon::registerButtonEvent(
-        join.get(), plat::weakly(this, [](AllianceListCell& self, UIButton&) { self.btnJoinCallback(); }));
+    functionCommon::bindButton(join.get(), this, &AllianceListCell::btnJoinCallback);
     join_ = join.get();
     addChild(join);
     if (kind_ == Kind::Applied) {
@@ -163,8 +163,7 @@ void AllianceListCell::init(const AllianceListRow& info, Kind kind) {
         auto refuse = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("btn_title_refuse"));
         refuse->setName("btn_refuse");
         refuse->setPosition(kWidth - 110, 140);
-        functionCommon::registerButtonEvent(
-            refuse.get(), plat::weakly(this, [](AllianceListCell& self, UIButton&) { self.btnSecondCallback(); }));
+        functionCommon::bindButton(refuse.get(), this, &AllianceListCell::btnSecondCallback);
         refuse_ = refuse.get();
         addChild(refuse);
     }

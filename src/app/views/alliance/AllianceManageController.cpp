@@ -100,8 +100,8 @@ void AllianceManageController::viewDidLoad() {
     auto leave = [] {
         if (auto stack = gNavigationController()) stack->popToRootViewControllerAnimated(true);
     };
-    listeners_ += gViewEvent().addEventListener<ViewEvents::DismissAlliance>(leave);
-    listeners_ += gViewEvent().addEventListener<ViewEvents::AllianceQuitSuccess>(leave);
+    own(gViewEvent().addEventListener<ViewEvents::DismissAlliance>(leave));
+    own(gViewEvent().addEventListener<ViewEvents::AllianceQuitSuccess>(leave));
 }
 
 void AllianceManageController::openEntry(int number) {
@@ -119,11 +119,6 @@ void AllianceManageController::sureDismiss() { mgr<AllianceBaseMgr>().Dismiss();
 // The own record in the other players' cache loses its alliance only when
 // the server agrees (the manager's success handler), never before.
 void AllianceManageController::sureQuit() { mgr<AllianceBaseMgr>().Quit(); }
-
-void AllianceManageController::onCleanup() {
-    listeners_.clear();
-    SimpleControllerBase::onCleanup();
-}
 
 namespace {
 const ScreenRegistration registration{"AllianceManageController", ScreenKind::Screen,

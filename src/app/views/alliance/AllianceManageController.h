@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/controllers/SimpleControllerBase.h"
-#include "platform/core/Subscription.h"
 
 namespace varo {
 
@@ -26,16 +25,12 @@ public:
     const std::vector<int>& entries() const { return entries_; }
     MenuScrollView* menu() const { return menu_; }
 
-protected:
-    void onCleanup() override;
-
 private:
     AllianceManageController() = default;
     void init();
     int64_t post_ = 2508;
     std::vector<int> entries_;
     MenuScrollView* menu_ = nullptr;
-    plat::Subscriptions listeners_;
 };
 
 }  // namespace varo

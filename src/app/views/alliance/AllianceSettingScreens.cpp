@@ -16,6 +16,7 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/alliance/AllianceScreenRules.h"
 #include "app/views/alliance/CreateAllianceView.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -114,10 +115,9 @@ void AllianceDescribeController::init(bool battleNotice, const std::string& cont
     auto save = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("btn_title_update"));
     save->setName("btn_check");
     save->setPosition(w / 2, y - 20);
-    functionCommon::registerButtonEvent(
-        save.get(), plat::weakly(this, [](AllianceDescribeController& self, UIButton&) { self.btnCheckCallback(); }));
+    functionCommon::bindButton(save.get(), this, &AllianceDescribeController::btnCheckCallback);
     addChild(save, 1);
-    listeners_ += gViewEvent().addEventListener<ViewEvents::UpdateBattleNotice>([] { functionCommon::popToMain(); });
+    own(gViewEvent().addEventListener<ViewEvents::UpdateBattleNotice>([] { functionCommon::popToMain(); }));
     refreshCounter();
     translateWidget();
 }
@@ -142,11 +142,6 @@ void AllianceDescribeController::btnCheckCallback() {
     base().EditIntroduction(filtered);
 }
 
-void AllianceDescribeController::onCleanup() {
-    listeners_.clear();
-    SimpleControllerBase::onCleanup();
-}
-
 // ---- the language ----
 
 std::shared_ptr<AllianceLanguageChangeController> AllianceLanguageChangeController::create() {
@@ -169,13 +164,12 @@ void AllianceLanguageChangeController::init() {
                                     "button_l_confirm_normal_1.png", i18nText("btn_title_sure"));
     sure->setName("btn_sure");
     sure->setPosition(w / 2, picker->getPositionY() - 50 - 40);
-    functionCommon::registerButtonEvent(sure.get(), plat::weakly(this, [](AllianceLanguageChangeController& self,
-                                                                          UIButton&) { self.btnSureCallback(); }));
+    functionCommon::bindButton(sure.get(), this, &AllianceLanguageChangeController::btnSureCallback);
     addChild(sure, 1);
-    listeners_ += gViewEvent().addEventListener<ViewEvents::AllianceLanguageChange>([this] {
+    own(gViewEvent().addEventListener<ViewEvents::AllianceLanguageChange>([this] {
         ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_change_success"));
         selectCached();
-    });
+    }));
     selectCached();
     translateWidget();
 }
@@ -185,11 +179,6 @@ void AllianceLanguageChangeController::selectCached() {
 }
 
 void AllianceLanguageChangeController::btnSureCallback() { base().SetAllianceLanguage(picker_->getLanguageValue()); }
-
-void AllianceLanguageChangeController::onCleanup() {
-    listeners_.clear();
-    SimpleControllerBase::onCleanup();
-}
 
 // ---- the recruitment switch ----
 

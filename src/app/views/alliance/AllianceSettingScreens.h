@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/controllers/SimpleControllerBase.h"
-#include "platform/core/Subscription.h"
 
 namespace plat {
 class Label;
@@ -34,9 +33,6 @@ public:
     plat::Label* counter() const { return counter_; }
     plat::ui::EditBox* editBox() const { return box_; }
 
-protected:
-    void onCleanup() override;
-
 private:
     AllianceDescribeController() = default;
     void init(bool battleNotice, const std::string& contentStr);
@@ -45,7 +41,6 @@ private:
     size_t longest_ = kDescriptionChars;
     plat::Label *text_ = nullptr, *counter_ = nullptr;
     plat::ui::EditBox* box_ = nullptr;
-    plat::Subscriptions listeners_;
 };
 
 class AllianceLanguageChangeController : public SimpleControllerBase {
@@ -56,14 +51,10 @@ public:
     void selectCached();
     AllianceLanguageSetItem* picker() const { return picker_; }
 
-protected:
-    void onCleanup() override;
-
 private:
     AllianceLanguageChangeController() = default;
     void init();
     AllianceLanguageSetItem* picker_ = nullptr;
-    plat::Subscriptions listeners_;
 };
 
 class AllianceSetRecruitController : public SimpleControllerBase {

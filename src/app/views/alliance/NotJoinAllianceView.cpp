@@ -9,6 +9,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/WindowParts.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -96,8 +97,7 @@ void NotJoinAllianceView::init() {
                                      "button_confirm_disabled_1.png", i18nText("close"));
     close->setName("btn_close");
     close->setPosition(kBodyWidth / 2, 55);
-    functionCommon::registerButtonEvent(
-        close.get(), plat::weakly(this, [](NotJoinAllianceView& self, UIButton&) { self.btnCloseCallback(); }));
+    functionCommon::bindButton(close.get(), this, &NotJoinAllianceView::btnCloseCallback);
     body->addChild(close);
 }
 

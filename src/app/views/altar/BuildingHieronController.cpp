@@ -19,6 +19,7 @@
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/DescriptionWidget.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
@@ -103,12 +104,10 @@ void BuildingHieronController::loadView() {
 
 void BuildingHieronController::bindWidget() {
     BuildingBaseController::bindWidget();
-    if (auto* b = content_.get<UIPushButton>("btn_jump_to"))
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](BuildingHieronController& s, UIButton&) { s.btnJumpToCallback(); }));
-    if (auto* b = content_.get<UIPushButton>("btn_more"))
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](BuildingHieronController& s, UIButton&) { s.btnMoreInfoCallBack(); }));
+    functionCommon::bindButton(content_.get<UIPushButton>("btn_jump_to"), this,
+                               &BuildingHieronController::btnJumpToCallback);
+    functionCommon::bindButton(content_.get<UIPushButton>("btn_more"), this,
+                               &BuildingHieronController::btnMoreInfoCallBack);
 }
 
 void BuildingHieronController::translateWidget() {

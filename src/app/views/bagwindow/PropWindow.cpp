@@ -15,6 +15,7 @@
 #include "app/views/WaitingView.h"
 #include "app/views/bagwindow/BagItemWindow.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
@@ -25,13 +26,6 @@ namespace varo {
 namespace {
 
 constexpr int64_t kGold = 342;
-
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* label = w.get<plat::ui::Text>(name)) label->setString(text);
-}
-void setShown(const WidgetStore& w, const char* name, bool shown) {
-    if (auto* node = w.get(name)) node->setVisible(shown);
-}
 
 }  // namespace
 

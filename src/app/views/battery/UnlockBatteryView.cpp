@@ -15,6 +15,7 @@
 #include "app/models/barracks/BuildingBattryMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/util/I18n.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
@@ -94,9 +95,7 @@ void UnlockBatteryView::initWidget() {
     auto close = plat::weakly(this, [](UnlockBatteryView& self, UIButton&) { self.closeWindow(); });
     if (auto* b = widgets_.get<UIButton>("btn_close")) functionCommon::registerButtonEvent(b, close);
     if (auto* b = widgets_.get<UIButton>("btn_cancel")) functionCommon::registerButtonEvent(b, close);
-    if (auto* b = widgets_.get<UIButton>("btn_unlock"))
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](UnlockBatteryView& self, UIButton&) { self.actionCallBack(); }));
+    functionCommon::bindButton(widgets_.get<UIButton>("btn_unlock"), this, &UnlockBatteryView::actionCallBack);
 }
 
 void UnlockBatteryView::initView() {

@@ -21,6 +21,7 @@
 #include "app/views/buff/BuffRows.h"
 #include "app/views/items/ItemShop.h"
 #include "app/views/items/ItemsCell.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -66,8 +67,7 @@ void BuffItemCell::init(const BuffShopGoods& goods, int64_t propertyID, int64_t 
     propertyID_ = propertyID;
     buffType_ = buffType;
     items::loadRowLayout(*this, widgets_, kLayout);
-    functionCommon::registerButtonEvent(button(),
-                                        plat::weakly(this, [](BuffItemCell& self, UIButton&) { self.btnClick(); }));
+    functionCommon::bindButton(button(), this, &BuffItemCell::btnClick);
     bagListener_ = mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([this] { refreshView(); });
     refreshView();
 }

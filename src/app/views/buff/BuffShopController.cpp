@@ -18,6 +18,7 @@
 #include "app/views/buff/BuffResourcesController.h"
 #include "app/views/items/ItemsCell.h"
 #include "app/views/queue/TimeLoadingBarBase.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
@@ -67,8 +68,7 @@ void BuffShopCell::init(const buffs::BuffRow& row) {
     items::loadRowLayout(*this, widgets_, kLayout);
     auto tap = plat::weakly(this, [](BuffShopCell& self, plat::ui::Widget&) { self.btnToCheck(); });
     functionCommon::registerWidgetTouchEventListenerWithNoMove(widgets_.get("img_bk"), tap);
-    functionCommon::registerButtonEvent(widgets_.get<UIPushButton>("btn_to"),
-                                        plat::weakly(this, [](BuffShopCell& self, UIButton&) { self.btnToCheck(); }));
+    functionCommon::bindButton(widgets_.get<UIPushButton>("btn_to"), this, &BuffShopCell::btnToCheck);
     drawTexts();
     refreshTime();
 }

@@ -27,6 +27,7 @@
 #include "app/views/bunker/BunkerOrder.h"
 #include "app/views/march/TroopRowParts.h"
 #include "app/views/queue/TimeLoadingBarBase.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -120,8 +121,7 @@ void BunkerProtect::buildView() {
     if (auto* cancel = cancelButton()) {
         cancel->setButtonLabelString(i18nText("btn_title_cancel"));
         cancel->setTitleFontSize(kFontSize);
-        functionCommon::registerButtonEvent(cancel,
-                                            plat::weakly(this, [](BunkerProtect& s, UIButton&) { s.cancelProtect(); }));
+        functionCommon::bindButton(cancel, this, &BunkerProtect::cancelProtect);
     }
     // The capacity strip right under the title bar.
     auto strip = plat::ui::Layout::create();
@@ -324,8 +324,7 @@ void BunkerProtect::appendMoreInfo() {
     row->setName("row_moreinfo");
     row->setContentSize({kRowWidth, size.height + kMoreInfoMargin});
     button->setPosition(kRowWidth / 2, (size.height + kMoreInfoMargin) / 2);
-    functionCommon::registerButtonEvent(
-        button.get(), plat::weakly(this, [](BunkerProtect& self, UIButton&) { self.openMoreInfo(); }));
+    functionCommon::bindButton(button.get(), this, &BunkerProtect::openMoreInfo);
     row->addChild(button);
     moreInfoRow_ = row;
     list_->pushBackCustomItem(row);

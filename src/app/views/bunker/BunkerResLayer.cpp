@@ -21,8 +21,10 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/building/home/ResourceGetTab.h"
 #include "app/views/march/TroopRowParts.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
@@ -32,10 +34,6 @@
 namespace varo {
 
 namespace {
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 // The price of a protection paid with resources at the current bunker's
 // level; 0 without a bunker.
@@ -100,8 +98,7 @@ void BunkerResCell::init(int64_t timeID, int64_t needTime, bool type) {
     }
     if (auto* button = confirmButton()) {
         button->setButtonEnabled(false);
-        functionCommon::registerButtonEvent(button,
-                                            plat::weakly(this, [](BunkerResCell& self, UIButton&) { self.confirm(); }));
+        functionCommon::bindButton(button, this, &BunkerResCell::confirm);
     }
     showTotal();
     // The order went on: the payment is done with.

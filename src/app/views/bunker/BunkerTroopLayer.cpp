@@ -24,9 +24,11 @@
 #include "app/util/functionCommon/Time.h"
 #include "app/views/march/MarchTroopCell.h"
 #include "app/views/march/TroopRowParts.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
@@ -35,14 +37,6 @@
 namespace varo {
 
 namespace {
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
-
-void setShown(const WidgetStore& widgets, const char* name, bool shown) {
-    if (auto* n = widgets.get(name)) n->setVisible(shown);
-}
 
 // The largest troop population one protection takes at the current
 // bunker's level; 0 without a bunker.
@@ -92,35 +86,12 @@ void BunkerTroopLayer::init(const bunkerorder::OrderValues& order) {
     list_ = list.get();
     addChild(list, kLayoutZ + 1);
 
-    if (auto* b = confirmButton()) {
-        b->setButtonLabelString(i18nText("str_bunkerNeedProtect"));
-        b->setButtonEnabled(false);
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](BunkerTroopLayer& s, UIButton&) { s.btnMarchCallback(); }));
-    }
-    if (auto* b = fillButton()) {
-        b->setButtonLabelString(i18nText("all_queue"));
-        b->setButtonEnabled(false);
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](BunkerTroopLayer& s, UIButton&) { s.btnAllQueueCallback(); }));
-    }
-    if (auto* b = widgets_.get<UIPushButton>("btn_jump_to_barrack")) {
-        b->setButtonLabelString(i18nText("to_barrack"));
-        functionCommon::registerButtonEvent(
-            b, [](UIButton&) { functionCommon::openBuildingLayerByObjID(Build_Cate::Build_Barrack); });
-    }
-    if (auto* b = widgets_.get<UIPushButton>("btn_tip")) {
-        b->setVisible(false);
-        b->setButtonEnabled(false);
-    }
+    troopRow::setUpChoiceButtons(widgets_, i18nText("str_bunkerNeedProtect"));
+    functionCommon::bindButton(confirmButton(), this, &BunkerTroopLayer::btnMarchCallback);
+    functionCommon::bindButton(fillButton(), this, &BunkerTroopLayer::btnAllQueueCallback);
+    troopRow::setUpEmptyTips(widgets_);
     for (const char* name : {"lab_not_hero_tip", "lab_not_troop_tip"})
-        if (auto* t = widgets_.get<plat::ui::Text>(name)) {
-            t->setTextAreaSize({kTipWidth, 0});
-            t->setTextHorizontalAlignment(plat::TextHAlignment::Center);
-            t->setTextColor(macros::COLOR_GREEN);
-        }
-    setText(widgets_, "lab_not_hero_tip", i18nText("no_hero_tip"));
-    setText(widgets_, "lab_not_troop_tip", i18nText("no_troop_tip"));
+        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setTextColor(macros::COLOR_GREEN);
     setText(widgets_, "lab_pop", i18nText("str_bunkerPeople"));
     // A protection takes no hero.
     setShown(widgets_, "lab_not_hero_tip", false);

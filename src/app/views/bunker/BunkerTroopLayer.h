@@ -31,7 +31,6 @@ public:
     static constexpr float kTitleBarHeight = 101;
     static constexpr float kListWidth = 640;
     static constexpr float kBlankRowHeight = 40;
-    static constexpr float kTipWidth = 500;
     static constexpr float kCaptionGap = 8;
 
     // Pushes a new troop choice screen for the order.

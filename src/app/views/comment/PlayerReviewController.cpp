@@ -17,6 +17,7 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/comment/CommentInput.h"
 #include "app/views/comment/SizedImage.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
@@ -88,8 +89,7 @@ void PlayerReviewCell::init(const CommentCmd::Message& messageInfo, bool isMysel
     remove->setName("btn_delete");
     remove->setPosition(kWidth - 70, kCellHeight / 2 + 2);
     remove->setVisible(isMyself);
-    functionCommon::registerButtonEvent(
-        remove.get(), plat::weakly(this, [](PlayerReviewCell& self, UIButton&) { self.deleteComment(); }));
+    functionCommon::bindButton(remove.get(), this, &PlayerReviewCell::deleteComment);
     delete_ = remove.get();
     addChild(remove);
 
@@ -162,8 +162,7 @@ void PlayerReviewController::init(int64_t playerID) {
     auto sendButton = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("comment_btn_send"));
     sendButton->setName("comment_send");
     sendButton->setPosition(545, kBarHeight / 2);
-    functionCommon::registerButtonEvent(
-        sendButton.get(), plat::weakly(this, [](PlayerReviewController& screen, UIButton&) { screen.send(); }));
+    functionCommon::bindButton(sendButton.get(), this, &PlayerReviewController::send);
     bar->addChild(sendButton);
     addChild(bar, 2);
 

@@ -12,6 +12,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/WindowView/WindowParts.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
@@ -67,14 +68,12 @@ void EnemyListCell::init(int64_t playerID, std::function<void(int64_t)> sent) {
     };
     auto go = button(i18nText("world_gotoPosition"));
     go->setPosition(420, kHeight / 2);
-    functionCommon::registerButtonEvent(go.get(),
-                                        plat::weakly(this, [](EnemyListCell& self, UIButton&) { self.gotoCity(); }));
+    functionCommon::bindButton(go.get(), this, &EnemyListCell::gotoCity);
     go_ = go.get();
     addChild(go);
     auto remove = button(i18nText("mail_delete"));
     remove->setPosition(550, kHeight / 2);
-    functionCommon::registerButtonEvent(remove.get(),
-                                        plat::weakly(this, [](EnemyListCell& self, UIButton&) { self.remove(); }));
+    functionCommon::bindButton(remove.get(), this, &EnemyListCell::remove);
     delete_ = remove.get();
     addChild(remove);
     if (!refresh())

@@ -15,6 +15,7 @@
 #include "app/util/functionCommon/NumberText.h"
 #include "app/views/NewStyleTable.h"
 #include "app/views/WindowView/WindowParts.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
@@ -57,10 +58,8 @@ void GainCell::init(std::function<void()> callback, std::optional<int64_t> troop
         addChild(loaded->root, 1);
     }
     if (auto* t = widgets_.get<plat::ui::Text>("lab_title")) t->setString(i18nText("text_moreinfo_army_gain_subtitle"));
-    if (auto* b = widgets_.get<UIButton>("btn_left"))
-        functionCommon::registerButtonEvent(b, plat::weakly(this, [](GainCell& self, UIButton&) { self.next(); }));
-    if (auto* b = widgets_.get<UIButton>("btn_right"))
-        functionCommon::registerButtonEvent(b, plat::weakly(this, [](GainCell& self, UIButton&) { self.previous(); }));
+    functionCommon::bindButton(widgets_.get<UIButton>("btn_left"), this, &GainCell::next);
+    functionCommon::bindButton(widgets_.get<UIButton>("btn_right"), this, &GainCell::previous);
     initData();
 }
 

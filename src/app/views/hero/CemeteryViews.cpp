@@ -26,9 +26,11 @@
 #include "app/views/WindowView/WindowWithALabel.h"
 #include "app/views/bagwindow/PropWindow.h"
 #include "app/views/hero/HeroViewRules.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetText.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
@@ -45,9 +47,6 @@ constexpr float kListWidth = 640;
 
 const HeroItem* record(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id); }
 std::string timeText(int64_t seconds) { return functionCommon::getTimeStringBySeconds(double(seconds)); }
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(text);
-}
 std::string postName(int64_t post) { return i18nText(heroview::positionKey(post)); }
 
 }  // namespace
@@ -137,7 +136,7 @@ void CemeteryCellLayer::init(ObjectIdPair hero) {
     setText(widgets_, "lab_time", i18nText("relive_time_str") + " " + timeText(0));
     if (auto* b = widgets_.get<UIPushButton>("btn_check")) {
         b->setButtonLabelString(i18nText("cemetery_btn_relive"));
-        functionCommon::registerButtonEvent(b, plat::weakly(this, [](CemeteryCellLayer& r, UIButton&) { r.check(); }));
+        functionCommon::bindButton(b, this, &CemeteryCellLayer::check);
     }
     timer_ = schedule(plat::weakly(this, [](CemeteryCellLayer& r, double) { r.tick(); }), 1);
 }
@@ -202,8 +201,7 @@ void CemeteryController::rebuild() {
     auto button = ccs::newButton(bp);
     button->setName("btn_moreinfo");
     button->setPosition(kListWidth / 2, 50);
-    functionCommon::registerButtonEvent(button.get(),
-                                        plat::weakly(this, [](CemeteryController& s, UIButton&) { s.moreInfo(); }));
+    functionCommon::bindButton(button.get(), this, &CemeteryController::moreInfo);
     last->addChild(button);
     list_->pushBackCustomItem(last);
     list_->layout_();
@@ -275,8 +273,7 @@ void DeadHeroInfoController::loadView() {
     setText(widgets_, "lab_relive_lv", i18nText("cemetery_relive_lv", {{"lv", cemetery::revivedLevel(kept)}}));
     if (auto* b = widgets_.get<UIPushButton>("btn_relive")) {
         b->setButtonLabelString(i18nText("cemetery_btn_relive"));
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](DeadHeroInfoController& s, UIButton&) { s.revive(); }));
+        functionCommon::bindButton(b, this, &DeadHeroInfoController::revive);
     }
     if (auto* panel = widgets_.get("panel_clock")) {
         const ObjectIdPair id = hero_;

@@ -15,17 +15,14 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/NumberText.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
 
-namespace {
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* label = w.get<plat::ui::Text>(name)) label->setString(text);
-}
-}  // namespace
+namespace {}  // namespace
 
 std::shared_ptr<HeroAltarInfoLayer> HeroAltarInfoLayer::create() {
     std::shared_ptr<HeroAltarInfoLayer> panel(new HeroAltarInfoLayer());

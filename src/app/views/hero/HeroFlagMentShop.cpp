@@ -10,8 +10,10 @@
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
@@ -25,9 +27,6 @@ namespace {
 constexpr float kTitleBar = 105;
 constexpr float kNumberDrop = 6;
 
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(text);
-}
 }  // namespace
 
 // ---- a pack ----
@@ -56,8 +55,7 @@ void HeroFlagMentShopCell::init(const ShopCmd::ShopGoods& goods) {
     if (auto* bg = widgets_.get("img_num_bg")) bg->setPosition(bg->getPositionX(), bg->getPositionY() - kNumberDrop);
     if (auto* b = widgets_.get<UIButton>("btn_buy")) {
         b->setButtonLabelString(i18nText("items_lab_buy"));
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](HeroFlagMentShopCell& self, UIButton&) { self.btnBuyCallback(); }));
+        functionCommon::bindButton(b, this, &HeroFlagMentShopCell::btnBuyCallback);
     }
     refreshNum();
 }

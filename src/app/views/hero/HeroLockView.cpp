@@ -16,9 +16,11 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/hero/HeroViewRules.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
@@ -32,10 +34,6 @@ namespace {
 constexpr float kStripAndTitle = 282;
 constexpr float kTallScreen = 1136;
 constexpr float kFigureMargin = 10;
-
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 void show(const WidgetStore& w, const char* name, bool on) {
     if (auto* n = w.get(name)) n->setVisible(on);
@@ -86,13 +84,10 @@ void HeroLockView::init(ObjectIdPair hero) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }
-    if (auto* b = widgets_.get<UIButton>("btn_add"))
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](HeroLockView& self, UIButton&) { self.btnAddCallback(); }));
+    functionCommon::bindButton(widgets_.get<UIButton>("btn_add"), this, &HeroLockView::btnAddCallback);
     if (auto* b = widgets_.get<UIButton>("btn_upgrade")) {
         b->setButtonLabelString(i18nText("unlock_hero"));
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](HeroLockView& self, UIButton&) { self.btnUnlockCallback(); }));
+        functionCommon::bindButton(b, this, &HeroLockView::btnUnlockCallback);
     }
     if (auto* panel = widgets_.get("panel_hero")) panel->setContentSize({640, win.height - kStripAndTitle});
     mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_HeroExpAltar, 8, widgets_.get("panel_skill"));

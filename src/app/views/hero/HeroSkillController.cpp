@@ -23,6 +23,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
@@ -36,9 +37,6 @@ namespace varo {
 namespace {
 HeroItem* heroOf(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id.ObjectID); }
 
-void setText(const WidgetStore& w, const std::string& name, const std::string& text) {
-    if (auto* label = w.get<plat::ui::Text>(name)) label->setString(text);
-}
 void show(const WidgetStore& w, const std::string& name, bool visible) {
     if (auto* node = w.get(name)) node->setVisible(visible);
 }

@@ -26,9 +26,11 @@
 #include "app/views/WindowView/WindowWithALabel.h"
 #include "app/views/hero/HeroTalentRules.h"
 #include "app/views/hero/HeroViewRules.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
@@ -49,9 +51,6 @@ constexpr float kBonusRow = 50;
 
 HeroItem* heroOf(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id.ObjectID); }
 
-void setText(const WidgetStore& w, const std::string& name, const std::string& text) {
-    if (auto* label = w.get<plat::ui::Text>(name)) label->setString(text);
-}
 void show(const WidgetStore& w, const std::string& name, bool visible) {
     if (auto* node = w.get(name)) node->setVisible(visible);
 }
@@ -170,13 +169,10 @@ void HeroTalentDetailController::loadView() {
 
     if (auto loaded = ccs::loadLayer("hero_talent_base_info.csb", &base_)) {
         list_->pushBackCustomItem(loaded->root);
-        if (auto* b = base_.get<UIButton>("btn_star"))
-            functionCommon::registerButtonEvent(
-                b, plat::weakly(this, [](HeroTalentDetailController& self, UIButton&) { self.starUp(); }));
+        functionCommon::bindButton(base_.get<UIButton>("btn_star"), this, &HeroTalentDetailController::starUp);
         if (auto* b = base_.get<UIButton>("btn_get")) {
             b->setButtonLabelString(i18nText("hero_piece_get"));
-            functionCommon::registerButtonEvent(
-                b, plat::weakly(this, [](HeroTalentDetailController& self, UIButton&) { self.getPieces(); }));
+            functionCommon::bindButton(b, this, &HeroTalentDetailController::getPieces);
         }
     }
     list_->pushBackCustomItem(ccs::newCreateTitle(i18nText("hero_talent_str"), true).strip);

@@ -17,8 +17,10 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/hero/HeroTalentRules.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
@@ -30,9 +32,6 @@
 namespace varo {
 
 namespace {
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* label = w.get<plat::ui::Text>(name)) label->setString(text);
-}
 const TalentItem* talentOf(int64_t talentID) { return mgr<HeroMgr>().getTalentItemByID(talentID); }
 const HeroItem* heroOfTalent(int64_t talentID) {
     const auto heroID = HeroLT::getHeroIDByTalentID(talentID);
@@ -54,12 +53,9 @@ std::shared_ptr<HeroTalentDetailView> HeroTalentDetailView::create(const TalentI
             plat::weakly(view.get(), [](HeroTalentDetailView& self, plat::ui::Widget&) { self.VisibleViewWindow(); }));
         view->addChild(loaded->root);
     }
-    if (auto* close = view->widgets_.get<UIButton>("btn_close"))
-        functionCommon::registerButtonEvent(
-            close, plat::weakly(view.get(), [](HeroTalentDetailView& self, UIButton&) { self.VisibleViewWindow(); }));
-    if (auto* use = view->widgets_.get<UIButton>("btn_use"))
-        functionCommon::registerButtonEvent(
-            use, plat::weakly(view.get(), [](HeroTalentDetailView& self, UIButton&) { self.useOrSee(); }));
+    functionCommon::bindButton(view->widgets_.get<UIButton>("btn_close"), view.get(),
+                               &HeroTalentDetailView::VisibleViewWindow);
+    functionCommon::bindButton(view->widgets_.get<UIButton>("btn_use"), view.get(), &HeroTalentDetailView::useOrSee);
     // The hero's records are replaced on every update: the talent is found
     // again by its id.
     view->heroEvents_ = mgr<HeroMgr>().addModuleEventListener<HeroMgr::HeroChanged>([raw = view.get()] {

@@ -11,6 +11,7 @@
 #include "app/util/I18n.h"
 #include "app/views/hero/HeroTalentDetailView.h"
 #include "app/views/hero/HeroTalentRules.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
@@ -227,8 +228,7 @@ void HeroTalentExpandButton::init(plat::Node* mainLayer) {
     auto button = UIPushButton::create("btn_hero_talent.png");
     button->setName("btn_hero_talent");
     button->setPosition(kSize / 2, kSize / 2);
-    functionCommon::registerButtonEvent(
-        button.get(), plat::weakly(this, [](HeroTalentExpandButton& self, UIButton&) { self.toggle(); }));
+    functionCommon::bindButton(button.get(), this, &HeroTalentExpandButton::toggle);
     addChild(button, 1);
     toggleEvents_ = gViewEvent().addEventListener<ViewEvents::HeroTalentExpandToggle>(
         plat::weakly(this, [](HeroTalentExpandButton& self) { self.toggle(); }));

@@ -9,6 +9,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/WindowWithListALabel.h"
 #include "app/views/hero/HeroViewRules.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
@@ -58,9 +59,7 @@ void PosSelectLayer::loadView() {
         const float width = third->getContentSize().width;
         if (room > 0 && width > room) third->setScale(room / width);
     }
-    if (auto* help = widgets_.get<UIButton>("btn_help"))
-        functionCommon::registerButtonEvent(
-            help, plat::weakly(this, [](PosSelectLayer& self, UIButton&) { self.openHelp(); }));
+    functionCommon::bindButton(widgets_.get<UIButton>("btn_help"), this, &PosSelectLayer::openHelp);
     if (auto* picture = widgets_.get("img_help"))
         picture->setPosition(picture->getPositionX() - 19, picture->getPositionY());
 }

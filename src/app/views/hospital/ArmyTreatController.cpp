@@ -22,9 +22,11 @@
 #include "app/views/hospital/TreatCells.h"
 #include "app/views/queue/TimeLBSpeedUpAndCancelView.h"
 #include "app/views/troops/ArmyCells.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
+#include "app/widgets/WidgetText.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
@@ -52,10 +54,6 @@ const std::vector<int64_t>& resourceOrder() {
     using namespace objectCateID;
     static const std::vector<int64_t> order{STONE, WOOD, ORE, FOOD, SILVER};
     return order;
-}
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
 }
 
 // The position (from 1) of the kind in the display order; 0 when it is not
@@ -157,12 +155,8 @@ void ArmyTreatController::loadView() {
 
 void ArmyTreatController::bindWidget() {
     SimpleControllerBase::bindWidget();
-    if (auto* b = treatButton())
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](ArmyTreatController& s, UIButton&) { s.btnTreatCallback(); }));
-    if (auto* b = instantButton())
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](ArmyTreatController& s, UIButton&) { s.btnInstantCallback(); }));
+    functionCommon::bindButton(treatButton(), this, &ArmyTreatController::btnTreatCallback);
+    functionCommon::bindButton(instantButton(), this, &ArmyTreatController::btnInstantCallback);
 }
 
 void ArmyTreatController::translateWidget() {

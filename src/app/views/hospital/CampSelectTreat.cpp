@@ -21,6 +21,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Slider.h"
@@ -29,10 +30,6 @@
 namespace varo {
 
 namespace {
-
-void setText(const WidgetStore& widgets, const std::string& name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 std::string valueText(std::optional<double> v) { return fmt::format("{:.14g}", v.value_or(0)); }
 

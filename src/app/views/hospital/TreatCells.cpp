@@ -11,9 +11,11 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/troops/ArmyCells.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
@@ -22,10 +24,6 @@
 namespace varo {
 
 namespace {
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 // Icon and name of the kind.
 void showKind(const WidgetStore& widgets, int64_t troopID) {
@@ -143,8 +141,7 @@ void ArmyTreatCell::init() {
     }
     if (auto* max = widgets_.get<UIPushButton>("btn_max")) {
         max->setButtonLabelString(i18nText("btn_max_title"));
-        functionCommon::registerButtonEvent(
-            max, plat::weakly(this, [](ArmyTreatCell& cell, UIButton&) { cell.btnMaxCallback(); }));
+        functionCommon::bindButton(max, this, &ArmyTreatCell::btnMaxCallback);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/items/ItemsRules.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -107,7 +108,7 @@ void ItemsCell::init(ItemsCellParam param) {
     param_ = std::move(param);
     items::loadRowLayout(*this, widgets_, param_.layout);
     if (auto* b = button()) {
-        functionCommon::registerButtonEvent(b, plat::weakly(this, [](ItemsCell& self, UIButton&) { self.onButton(); }));
+        functionCommon::bindButton(b, this, &ItemsCell::onButton);
     }
     show();
 }

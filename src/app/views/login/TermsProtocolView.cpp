@@ -8,6 +8,7 @@
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/login/koreanFunction.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
@@ -173,8 +174,7 @@ void TermsProtocolView::initView() {
         login_ = widgets.get<UIPushButton>("btn_login");
         if (login_) {
             login_->setButtonLabelString(i18nText("kakao_login"));
-            functionCommon::registerButtonEvent(
-                login_, plat::weakly(this, [](TermsProtocolView& self, UIButton&) { self.btnLoginCheck(); }));
+            functionCommon::bindButton(login_, this, &TermsProtocolView::btnLoginCheck);
         }
     }
     if (!checks_[0] || !checks_[1] || !login_)

@@ -5,7 +5,6 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/TroopLT.h"
-#include "app/constant/Build_Cate.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/macros.h"
@@ -32,10 +31,12 @@
 #include "app/views/march/MarchRules.h"
 #include "app/views/march/MarchTroopListView.h"
 #include "app/views/march/TroopRowParts.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
@@ -46,14 +47,6 @@ namespace varo {
 namespace bq = WholeDefine::BattleQueue_Cate;
 
 namespace {
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
-
-void setShown(const WidgetStore& widgets, const char* name, bool shown) {
-    if (auto* n = widgets.get(name)) n->setVisible(shown);
-}
 
 KeyValueList asPairs(const CityCmd::AmountList& list) {
     KeyValueList pairs;
@@ -182,35 +175,11 @@ void MarchController::layOut() {
         // The totals row stands in the top of the bottom panel here, so the
         // list stops above it rather than reaching into it.
         listBottom_ = buttons->getPositionY() + buttons->getContentSize().height;
-    if (auto* b = marchButton()) {
-        b->setButtonLabelString(i18nText("march"));
-        b->setButtonEnabled(false);
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](MarchController& s, UIButton&) { s.btnMarchCallback(); }));
-    }
+    troopRow::setUpChoiceButtons(widgets_, i18nText("march"));
+    functionCommon::bindButton(marchButton(), this, &MarchController::btnMarchCallback);
+    functionCommon::bindButton(allQueueButton(), this, &MarchController::btnAllQueueCallback);
     addGuide();
-    if (auto* b = allQueueButton()) {
-        b->setButtonLabelString(i18nText("all_queue"));
-        b->setButtonEnabled(false);
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](MarchController& s, UIButton&) { s.btnAllQueueCallback(); }));
-    }
-    if (auto* b = widgets_.get<UIPushButton>("btn_jump_to_barrack")) {
-        b->setButtonLabelString(i18nText("to_barrack"));
-        functionCommon::registerButtonEvent(
-            b, [](UIButton&) { functionCommon::openBuildingLayerByObjID(Build_Cate::Build_Barrack); });
-    }
-    if (auto* b = widgets_.get<UIPushButton>("btn_tip")) {
-        b->setVisible(false);
-        b->setButtonEnabled(false);
-    }
-    for (const char* name : {"lab_not_hero_tip", "lab_not_troop_tip"})
-        if (auto* t = widgets_.get<plat::ui::Text>(name)) {
-            t->setTextAreaSize({kTipWidth, 0});
-            t->setTextHorizontalAlignment(plat::TextHAlignment::Center);
-        }
-    setText(widgets_, "lab_not_hero_tip", i18nText("no_hero_tip"));
-    setText(widgets_, "lab_not_troop_tip", i18nText("no_troop_tip"));
+    troopRow::setUpEmptyTips(widgets_);
     setText(widgets_, "lab_pop", i18nText("str_march_pop"));
     setShown(widgets_, "panel_support_tip", false);
     setShown(widgets_, "panel_food", false);

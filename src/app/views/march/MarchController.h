@@ -33,7 +33,6 @@ public:
     static constexpr int kLayoutZ = 99;
     static constexpr float kTitleBarHeight = 101;
     static constexpr float kListWidth = 640;
-    static constexpr float kTipWidth = 500;
     static constexpr float kCaptionGap = 8;
 
     struct Param {

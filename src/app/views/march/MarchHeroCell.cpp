@@ -6,6 +6,7 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/march/TroopRowParts.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
@@ -54,9 +55,7 @@ void MarchHeroCell::init(const HeroItem* hero, Callback callback, bool selected)
     if (auto* post = widgets_.get<plat::ui::Text>("lab_hero_pos"))
         post->setString(i18nText("prison_position", {{"name", i18nText(postKey(hero->GetPosition()))}}));
     if (auto* mark = widgets_.get("img_select")) mark->setVisible(selected_);
-    if (auto* button = selectButton())
-        functionCommon::registerButtonEvent(button,
-                                            plat::weakly(this, [](MarchHeroCell& row, UIButton&) { row.tapped(); }));
+    functionCommon::bindButton(selectButton(), this, &MarchHeroCell::tapped);
 }
 
 UIPushButton* MarchHeroCell::selectButton() const { return hero_ ? widgets_.get<UIPushButton>("btn_select") : nullptr; }

@@ -12,6 +12,7 @@
 #include "app/util/functionCommon/Format.h"
 #include "app/views/march/MarchRules.h"
 #include "app/views/march/TroopRowParts.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
@@ -71,8 +72,7 @@ void MarchTroopCell::init(Param param) {
     }
     if (auto* max = maxButton()) {
         max->setButtonLabelString(i18nText("btn_max_title"));
-        functionCommon::registerButtonEvent(
-            max, plat::weakly(this, [](MarchTroopCell& cell, UIButton&) { cell.maxPressed(); }));
+        functionCommon::bindButton(max, this, &MarchTroopCell::maxPressed);
     }
     // Open with what the ledger already holds for the kind.
     apply(mgr<BarracksMgr>().marchLedgerOpen() ? mgr<BarracksMgr>().getMarchTroopNumByTroopID(param_.troopID) : 0);

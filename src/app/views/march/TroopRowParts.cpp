@@ -1,13 +1,18 @@
 #include "app/views/march/TroopRowParts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
+#include "app/constant/Build_Cate.h"
+#include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ccs.h"
 #include "app/models/barracks/BarracksMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/UIPushButton.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
@@ -117,6 +122,36 @@ void placeCounts(const WidgetStore& widgets, float gap) {
     }
     placeLeft(*count, pairLeft);
     placeLeft(*limit, pairLeft + count->getContentSize().width);
+}
+
+void setUpChoiceButtons(const WidgetStore& widgets, const std::string& sendTitle) {
+    const std::pair<const char*, std::string> titles[] = {{"btn_march", sendTitle},
+                                                          {"btn_all_queue", i18nText("all_queue")}};
+    for (const auto& [name, title] : titles)
+        if (auto* b = widgets.get<UIPushButton>(name)) {
+            b->setButtonLabelString(title);
+            b->setButtonEnabled(false);
+        }
+    if (auto* b = widgets.get<UIPushButton>("btn_jump_to_barrack")) {
+        b->setButtonLabelString(i18nText("to_barrack"));
+        functionCommon::registerButtonEvent(
+            b, [](UIButton&) { functionCommon::openBuildingLayerByObjID(Build_Cate::Build_Barrack); });
+    }
+    if (auto* b = widgets.get<UIPushButton>("btn_tip")) {
+        b->setVisible(false);
+        b->setButtonEnabled(false);
+    }
+}
+
+void setUpEmptyTips(const WidgetStore& widgets) {
+    const std::pair<const char*, const char*> tips[] = {{"lab_not_hero_tip", "no_hero_tip"},
+                                                        {"lab_not_troop_tip", "no_troop_tip"}};
+    for (const auto& [name, key] : tips)
+        if (auto* t = widgets.get<plat::ui::Text>(name)) {
+            t->setTextAreaSize({kTipWidth, 0});
+            t->setTextHorizontalAlignment(plat::TextHAlignment::Center);
+            t->setString(i18nText(key));
+        }
 }
 
 }  // namespace varo::troopRow

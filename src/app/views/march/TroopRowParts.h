@@ -1,6 +1,7 @@
 #pragma once
 // What the troop rows of the march, bunker and army screens share: the
-// troop's picture and the level label beside its name.
+// troop's picture and the level label beside its name, and the buttons and
+// tips of the troop choice layout.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,5 +44,15 @@ plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float font
 // `gap` apart (right to left in the Arabic version, where "count/limit"
 // still reads left to right).
 void placeCounts(const WidgetStore& widgets, float gap);
+
+// The troop choice layout's buttons and tips as every screen that sends
+// troops from it sets them up: the send button ("btn_march", titled
+// `sendTitle`) and the fill button ("btn_all_queue"), both off until troops
+// are chosen (the screen binds their actions), the barrack shortcut, the
+// help button hidden, and the two "nothing to send" tips wrapped to
+// `tipWidth`, centred.
+inline constexpr float kTipWidth = 500;
+void setUpChoiceButtons(const WidgetStore& widgets, const std::string& sendTitle);
+void setUpEmptyTips(const WidgetStore& widgets);
 
 }  // namespace varo::troopRow

@@ -15,6 +15,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/WindowParts.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -247,8 +248,7 @@ void ChoiceWithInfoAndButtonView::init(Param param) {
     close->setName("btn_close");
     close->setPosition(kWidth - 35, kHeight - 35);
     body->addChild(close, 2);
-    functionCommon::registerButtonEvent(
-        close.get(), plat::weakly(this, [](ChoiceWithInfoAndButtonView& self, UIButton&) { self.closeWindow(); }));
+    functionCommon::bindButton(close.get(), this, &ChoiceWithInfoAndButtonView::closeWindow);
     const plat::Size panel{kWidth - 40, kHeight - 100};
     list_ = plat::ui::ListView::create(panel);
     list_->setName("panel_content");

@@ -23,6 +23,7 @@
 #include "app/views/player/OpenByName.h"
 #include "app/views/player/UpdateCustomAvatar.h"
 #include "app/views/rename/ChangeNameWindow.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -254,8 +255,7 @@ float PlayerMainMessageController::buildName(float y) {
         rename_->setPosition(std::max(defaultX, 40 + name_->getContentSize().width + 40), rename_->getPositionY());
     };
     rename->setPosition(defaultX, kNameHeight - 35);
-    functionCommon::registerButtonEvent(
-        rename.get(), plat::weakly(this, [](PlayerMainMessageController& s, UIButton&) { s.onRename(); }));
+    functionCommon::bindButton(rename.get(), this, &PlayerMainMessageController::onRename);
     block->addChild(rename, 1);
     placeRename();
     block->setScale(scale_);

@@ -12,6 +12,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/player/UpdateCustomAvatar.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -194,8 +195,7 @@ void IconCellWindow::init(int64_t iconID, IconLock lock) {
     b.text = i18nText("close");
     auto close = ccs::newButton(b);
     close->setPosition(view.width / 2, 50);
-    functionCommon::registerButtonEvent(
-        close.get(), plat::weakly(this, [](IconCellWindow& self, UIButton&) { self.closeWindow(); }));
+    functionCommon::bindButton(close.get(), this, &IconCellWindow::closeWindow);
     body->addChild(close);
     addToWindow(body);
 }

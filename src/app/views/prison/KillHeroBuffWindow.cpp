@@ -14,6 +14,7 @@
 #include "app/views/building/home/MainBuildViewController.h"
 #include "app/views/prison/PrisonTexts.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
@@ -23,10 +24,6 @@
 namespace varo {
 
 namespace {
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 void openMail(int64_t owner) {
     plat::Record to = plat::Record::array();

@@ -14,6 +14,7 @@
 #include "app/views/LoadingBar/LoadingBarBase.h"
 #include "app/views/prison/PrisonTexts.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -21,10 +22,6 @@
 namespace varo {
 
 namespace {
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 std::string textOf(const WidgetStore& widgets, const char* name) {
     auto* t = widgets.get<plat::ui::Text>(name);

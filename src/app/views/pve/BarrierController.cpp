@@ -76,14 +76,10 @@ void BarrierCell::init(int64_t chapterID, int64_t zoneID, int64_t dropItemID, bo
     setName("BarrierCell");
     setTag(int(zoneID));
     setTouchEnabled(true);
-    auto layout = ccs::loadLayer(kLayout);
-    if (!layout) {
-        plat::logError(std::string("BarrierCell: no layout ") + kLayout);
-        return;
-    }
-    functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
-    setContentSize(layout->root->getContentSize());
-    addChild(layout->root);
+    auto root = pve::loadLayout(kLayout, widgets_);
+    if (!root) return;
+    setContentSize(root->getContentSize());
+    addChild(root);
     const BarrierItem* zone = zoneOf(chapterID, zoneID);
     const bool open = zone && zone->open_;
     const int64_t starNum = zone ? zone->starNum_ : 0;
@@ -116,7 +112,7 @@ void BarrierCell::init(int64_t chapterID, int64_t zoneID, int64_t dropItemID, bo
             button.setScale(0.4f);
             auto base = ccs::newImageView("soldier_bottom.png");
             base->setPosition(button.getPositionX(), button.getPositionY() - 55);
-            layout->root->addChild(base, -1);
+            root->addChild(base, -1);
         } else {
             button.setScale(0.5f);
         }
@@ -135,7 +131,7 @@ void BarrierCell::init(int64_t chapterID, int64_t zoneID, int64_t dropItemID, bo
             tile.layer->setAnchorPoint({0.5f, 0});
             tile.layer->setScale(0.6f);
             tile.layer->setPosition(name.getPositionX(), name.getPositionY() + name.getContentSize().height / 2 + 5);
-            layout->root->addChild(tile.layer, 3);
+            root->addChild(tile.layer, 3);
         }
     }
     functionCommon::registerButtonEvent(&button, plat::weakly(this, [](BarrierCell& self, UIButton&) {
@@ -206,14 +202,10 @@ std::shared_ptr<PVEBottomLayer> PVEBottomLayer::create(int64_t chapterID) {
 void PVEBottomLayer::init(int64_t chapterID) {
     chapterID_ = chapterID;
     setName("PVEBottomLayer");
-    auto layout = ccs::loadLayer(kLayout);
-    if (!layout) {
-        plat::logError(std::string("PVEBottomLayer: no layout ") + kLayout);
-        return;
-    }
-    functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
-    setContentSize(layout->root->getContentSize());
-    addChild(layout->root, 2);
+    auto root = pve::loadLayout(kLayout, widgets_);
+    if (!root) return;
+    setContentSize(root->getContentSize());
+    addChild(root, 2);
     widgets_.require<Text>("lab_vitality_total").setString("/" + std::to_string(WholeDefine::PVE_vitality_MAX));
     auto& panel = widgets_.require("panel_vitality");
     functionCommon::registerWidgetTouchEventListener(

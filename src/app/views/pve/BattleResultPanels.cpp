@@ -18,6 +18,8 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/displayAward/RechargeCellCenterLayer.h"
+#include "app/views/pve/PVERules.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -95,19 +97,15 @@ void BattleResultBase::build(std::function<void()> callback, CampaignResult data
     setSwallowTouches(true);
     functionCommon::registerWidgetTouchEventListener(
         this, plat::weakly(this, [](BattleResultBase& self, plat::ui::Widget&) { self.close(); }));
-    auto layout = ccs::loadLayer(kLayout);
-    if (!layout) {
-        plat::logError(std::string("BattleResultBase: no layout ") + kLayout);
-        return;
-    }
-    functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
-    panel_ = layout->root.get();
+    auto root = pve::loadLayout(kLayout, widgets_);
+    if (!root) return;
+    panel_ = root.get();
     panel_->setAnchorPoint({0.5f, 0.5f});
     panel_->setPosition(screen.width / 2, screen.height / 2);
     panel_->setTouchEnabled(true);
     panel_->setSwallowTouches(true);
     if (screen.height < 960) panel_->setScale(0.9f);
-    addChild(layout->root, 2);
+    addChild(root, 2);
     auto& close = widgets_.require<UIPushButton>("btn_close");
     auto& info = widgets_.require<UIPushButton>("btn_info");
     close.setButtonLabelString(i18nText("close"));
@@ -119,10 +117,8 @@ void BattleResultBase::build(std::function<void()> callback, CampaignResult data
         info.setVisible(false);
         close.setPosition(250, close.getPositionY());
     }
-    functionCommon::registerButtonEvent(&close,
-                                        plat::weakly(this, [](BattleResultBase& self, UIButton&) { self.close(); }));
-    functionCommon::registerButtonEvent(
-        &info, plat::weakly(this, [](BattleResultBase& self, UIButton&) { self.openReport(); }));
+    functionCommon::bindButton(&close, this, &BattleResultBase::close);
+    functionCommon::bindButton(&info, this, &BattleResultBase::openReport);
     list_ = &widgets_.require("panel_scroll");
     initScroll();
     initView();
@@ -296,14 +292,10 @@ std::shared_ptr<FailedCell> FailedCell::create(const std::string& describe, cons
 void FailedCell::init(const std::string& describe, const std::string& imgName, std::function<void()> callback) {
     callback_ = std::move(callback);
     setName("FailedCell");
-    auto layout = ccs::loadLayer(kLayout);
-    if (!layout) {
-        plat::logError(std::string("FailedCell: no layout ") + kLayout);
-        return;
-    }
-    functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
-    setContentSize(layout->root->getContentSize());
-    addChild(layout->root, 2);
+    auto root = pve::loadLayout(kLayout, widgets_);
+    if (!root) return;
+    setContentSize(root->getContentSize());
+    addChild(root, 2);
     auto& info = widgets_.require<Text>("lab_info");
     info.setTextAreaSize({kWrap, 0});
     info.setString(describe);

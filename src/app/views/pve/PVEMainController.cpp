@@ -88,13 +88,9 @@ std::shared_ptr<ChapterBottom> ChapterBottom::create() {
 
 void ChapterBottom::init() {
     setName("ChapterBottom");
-    auto layout = ccs::loadLayer(kLayout);
-    if (!layout) {
-        plat::logError(std::string("ChapterBottom: no layout ") + kLayout);
-        return;
-    }
-    functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
-    addChild(layout->root);
+    auto root = pve::loadLayout(kLayout, widgets_);
+    if (!root) return;
+    addChild(root);
     auto& des = widgets_.require<Text>("lab_des");
     des.setTextAreaSize({kWrap, 0});
     widgets_.require<Text>("lab_caption").setString(i18nText("pve_cur_vitality"));
@@ -167,18 +163,14 @@ std::shared_ptr<PVEChapterCell> PVEChapterCell::create(int64_t chapterID) {
 void PVEChapterCell::build(int64_t chapterID) {
     chapterID_ = chapterID;
     setName("PVEChapterCell");
-    auto layout = ccs::loadLayer(kLayout);
-    if (!layout) {
-        plat::logError(std::string("PVEChapterCell: no layout ") + kLayout);
-        return;
-    }
-    functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
-    setContentSize(layout->root->getContentSize());
-    content_ = layout->root.get();
+    auto root = pve::loadLayout(kLayout, widgets_);
+    if (!root) return;
+    setContentSize(root->getContentSize());
+    content_ = root.get();
     // The content shrinks about its middle in the unlock animation.
     content_->setAnchorPoint({0.5f, 0.5f});
     content_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-    addChild(layout->root);
+    addChild(root);
     for (const char* name : {"lab_name", "lab_star_value", "lab_star_total"})
         pve::outline(widgets_.require<Text>(name));
     auto& crossed = widgets_.require<Text>("lab_crossed");

@@ -34,14 +34,10 @@ namespace {
 using plat::ui::Text;
 
 bool loadInto(plat::ui::Layout& self, const char* file, WidgetStore& widgets) {
-    auto layout = ccs::loadLayer(file);
-    if (!layout) {
-        plat::logError(widgets.owner() + ": no layout " + file);
-        return false;
-    }
-    functionCommon::getAllChildFromWidget(layout->root.get(), widgets);
-    self.setContentSize(layout->root->getContentSize());
-    self.addChild(layout->root, 2);
+    auto root = pve::loadLayout(file, widgets);
+    if (!root) return false;
+    self.setContentSize(root->getContentSize());
+    self.addChild(root, 2);
     return true;
 }
 
@@ -92,14 +88,10 @@ void GetRewardWin::build(const std::string& owner) {
     setName(owner);
     widgets_ = WidgetStore(owner);
     initWindow({i18nText("pve_zone_reward"), "Medium", std::nullopt, false});
-    auto layout = ccs::loadLayer(kLayout);
-    if (!layout) {
-        plat::logError(owner + ": no layout " + kLayout);
-        return;
-    }
-    functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
-    layout_ = layout->root.get();
-    addToWindowCenter(layout->root);
+    auto root = pve::loadLayout(kLayout, widgets_);
+    if (!root) return;
+    layout_ = root.get();
+    addToWindowCenter(root);
     auto& button = widgets_.require<UIPushButton>("btn_one");
     button.setButtonLabelString(i18nText("get_reward"));
     if (auto* label = button.getButtonLabel()) label->setSystemFontSize(22);
@@ -288,18 +280,14 @@ UIPushButton* FullStarRewardTabView::tierButton(int index) const {
 
 void FullStarRewardTabView::init() {
     setName("FullStarRewardTabView");
-    auto layout = ccs::loadLayer(kLayout);
-    if (!layout) {
-        plat::logError(std::string("FullStarRewardTabView: no layout ") + kLayout);
-        return;
-    }
-    functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
+    auto root = pve::loadLayout(kLayout, widgets_);
+    if (!root) return;
     const plat::Size screen = plat::Director::shared().getWinSize();
-    const plat::Size size = layout->root->getContentSize();
+    const plat::Size size = root->getContentSize();
     setContentSize({screen.width, size.height});
-    layout->root->setAnchorPoint({0.5f, 0});
-    layout->root->setPosition(screen.width / 2 - 10, 0);
-    addChild(layout->root);
+    root->setAnchorPoint({0.5f, 0});
+    root->setPosition(screen.width / 2 - 10, 0);
+    addChild(root);
     const auto& tiers = PVELT::getFullStarRewardList();
     for (int i = 1; i <= kButtons; ++i) {
         UIPushButton* button = tierButton(i);

@@ -5,11 +5,15 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/PVELT.h"
+#include "app/controllers/ccs.h"
 #include "app/models/pve/PVEMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetLookup.h"
+#include "app/widgets/WidgetStore.h"
+#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/Text.h"
 
@@ -45,6 +49,16 @@ plat::Size containerSize(int64_t openCount, plat::Size view) {
 }
 
 void outline(plat::ui::Text& label) { label.enableOutline({0, 0, 0, 255}, 1); }
+
+plat::Node::Ptr loadLayout(const char* file, WidgetStore& widgets) {
+    auto layout = ccs::loadLayer(file);
+    if (!layout) {
+        plat::logError(widgets.owner() + ": no layout " + file);
+        return nullptr;
+    }
+    functionCommon::getAllChildFromWidget(layout->root.get(), widgets);
+    return layout->root;
+}
 
 void VitalityPurchase::open(plat::Node& opener) {
     if (waiting()) return;

@@ -1,7 +1,8 @@
 #pragma once
 // What the campaign screens share: the stars a chapter lights, the zones
 // screen's path of slots, its arrows and its container, the label looks, and
-// the vitality purchase that the bottom bars open.
+// the vitality purchase that the bottom bars open, and how their views load
+// their layouts.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,11 +11,14 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Geometry.h"
 
-namespace plat {
-class Node;
-}
+#include "platform/engine/Node.h"
+
 namespace plat::ui {
 class Text;
+}
+
+namespace varo {
+class WidgetStore;
 }
 
 namespace varo::pve {
@@ -42,6 +46,11 @@ plat::Size containerSize(int64_t openCount, plat::Size view);
 
 // A black outline of 1 point.
 void outline(plat::ui::Text& label);
+
+// The layout's root with every named widget of it in `widgets`; null, logged
+// against the store's owner, when the layout cannot be read (the view stays
+// empty). The caller places the root.
+plat::Node::Ptr loadLayout(const char* file, WidgetStore& widgets);
 
 // The vitality purchase of the campaign's bottom bars: a confirmation
 // window whose confirm sends the purchase; the node that opened it ignores

@@ -13,6 +13,7 @@
 #include "app/views/main/bottom/BottomBarFeeds.h"
 #include "app/views/recharge/FirstPayLayer.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
@@ -25,13 +26,6 @@ namespace varo {
 namespace {
 
 constexpr const char* kArt = "rechargetp";
-
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* label = w.get<plat::ui::Text>(name)) label->setString(text);
-}
-void setShown(const WidgetStore& w, const char* name, bool shown) {
-    if (auto* node = w.get(name)) node->setVisible(shown);
-}
 
 std::string amountText(double value) {
     const auto whole = static_cast<int64_t>(value);

@@ -9,22 +9,12 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
-
-namespace {
-
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* label = w.get<plat::ui::Text>(name)) label->setString(text);
-}
-void setShown(const WidgetStore& w, const char* name, bool shown) {
-    if (auto* node = w.get(name)) node->setVisible(shown);
-}
-
-}  // namespace
 
 RechargeVoucherWindow::Param RechargeVoucherWindow::paramOf(const plat::Record& args) {
     Param p;

@@ -13,6 +13,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -133,8 +134,7 @@ void ChangeNameWindow::init(Param param) {
     confirm->setName("btn_certain");
     confirm->setPosition(view.width / 2, 60);
     btn_certain_ = confirm.get();
-    functionCommon::registerButtonEvent(
-        confirm.get(), plat::weakly(this, [](ChangeNameWindow& self, UIButton&) { self.onConfirm(); }));
+    functionCommon::bindButton(confirm.get(), this, &ChangeNameWindow::onConfirm);
     body->addChild(confirm);
     addToWindow(body);
     newInput();

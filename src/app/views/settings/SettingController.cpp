@@ -22,6 +22,7 @@
 #include "app/views/player/OpenByName.h"
 #include "app/views/player/PlayerSocial.h"
 #include "app/views/player/UpdateCustomAvatar.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -123,8 +124,7 @@ std::shared_ptr<MoreHelpCell> MoreHelpCell::create(morehelp::Entry entry, std::f
     button->setPosition(kSize / 2, kSize / 2 + 20);
     cell->btn_click_ = button.get();
     cell->addChild(button, 1);
-    functionCommon::registerButtonEvent(button.get(),
-                                        plat::weakly(cell, [](MoreHelpCell& self, UIButton&) { self.tap(); }));
+    functionCommon::bindButton(button.get(), cell.get(), &MoreHelpCell::tap);
     auto name = ccs::newLabel(i18nText(info.label), 22);
     name->setName("lab_name");
     name->setDimensions(kSize - 10, 0);

@@ -11,6 +11,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WaitingView.h"
 #include "app/views/share/RewardListWidget.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/WidgetLookup.h"
 #include "app/widgets/list/UIListView.h"
@@ -125,8 +126,7 @@ void InputInviteCodeView::init() {
     }
     if (auto* b = getButton()) {
         b->setButtonLabelString(i18nText("get_reward"));
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](InputInviteCodeView& self, UIButton&) { self.btnGetClick(); }));
+        functionCommon::bindButton(b, this, &InputInviteCodeView::btnGetClick);
     }
     refreshButton();
 }

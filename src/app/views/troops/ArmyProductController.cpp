@@ -32,6 +32,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
@@ -63,14 +64,6 @@ std::vector<int64_t> listOf(const std::array<int64_t, N>& ids) {
 std::string numberText(double v) {
     if (v == std::floor(v) && std::abs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
     return fmt::format("{:.14g}", v);
-}
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
-
-void setShown(const WidgetStore& widgets, const char* name, bool shown) {
-    if (auto* n = widgets.get(name)) n->setVisible(shown);
 }
 
 // The kind's level, 1 without an item.

@@ -15,10 +15,12 @@
 #include "app/views/NewStyleTable.h"
 #include "app/views/troops/CountSlider.h"
 #include "app/views/troops/TroopInfoWin.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIParticle.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
@@ -31,10 +33,6 @@ namespace {
 
 constexpr plat::Color kWhite{255, 255, 255};
 constexpr plat::Color kYellow{255, 214, 102};
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 std::string percentOf(double v) { return TroopInfoWin::percentText(v); }
 
@@ -111,14 +109,11 @@ void EliteTroopInfoLayer::initWidget() {
     holder->setTouchEnabled(true);
     holder->addChild(root);
     addToWindowCenter(holder);
-    if (auto* b = widgets_.get<UIButton>("btn_close"))
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](EliteTroopInfoLayer& s, UIButton&) { s.closeWindow(); }));
+    functionCommon::bindButton(widgets_.get<UIButton>("btn_close"), this, &EliteTroopInfoLayer::closeWindow);
     if (auto* b = dismissButton()) {
         b->setButtonLabelString(i18nText("troop_btn_dismiss"));
         b->setButtonEnabled(false);
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](EliteTroopInfoLayer& s, UIButton&) { s.btnDismissCheck(); }));
+        functionCommon::bindButton(b, this, &EliteTroopInfoLayer::btnDismissCheck);
     }
     if (auto* panel = widgets_.get("panel_slider")) {
         // A share of the idle troops, 0 to 100.

@@ -24,9 +24,11 @@
 #include "app/views/enemy/GainViewController.h"
 #include "app/views/troops/ArmyCells.h"
 #include "app/views/troops/CountSlider.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
@@ -42,10 +44,6 @@ namespace {
 namespace ibk = WholeDefine::intensiveBuffKey;
 
 BarracksMgr& barracks() { return mgr<BarracksMgr>(); }
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 // A green "+bonus" behind the label ("bonus+" before it in Arabic).
 void addTail(plat::ui::Text* label, const std::string& amount) {
@@ -185,13 +183,10 @@ void TroopInfoWin::initWidget() {
     auto root = layout->root;
     functionCommon::getAllChildFromWidget(root.get(), widgets_);
     addToWindowCenter(root);
-    if (auto* b = widgets_.get<UIButton>("btn_close"))
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](TroopInfoWin& self, UIButton&) { self.closeWindow(); }));
+    functionCommon::bindButton(widgets_.get<UIButton>("btn_close"), this, &TroopInfoWin::closeWindow);
     if (auto* b = dismissButton()) {
         b->setButtonLabelString(i18nText("troop_btn_dismiss"));
-        functionCommon::registerButtonEvent(b,
-                                            plat::weakly(this, [](TroopInfoWin& self, UIButton&) { self.dismiss(); }));
+        functionCommon::bindButton(b, this, &TroopInfoWin::dismiss);
     }
     setText(widgets_, "lab_title", DescriptionLT::GetName(troopID_));
     setText(widgets_, "lab_skill_title", i18nText("troop_skill_title"));
@@ -320,8 +315,7 @@ void TroopInfoWin::initElite() {
     if (!button) return;
     button->setVisible(eliteID_.has_value());
     button->setButtonLabelString(eliteID_ ? DescriptionLT::GetName(*eliteID_) : std::string());
-    functionCommon::registerButtonEvent(button,
-                                        plat::weakly(this, [](TroopInfoWin& self, UIButton&) { self.openElite(); }));
+    functionCommon::bindButton(button, this, &TroopInfoWin::openElite);
 }
 
 void TroopInfoWin::openElite() {

@@ -7,6 +7,7 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/activity/ActivityLayers/LayerColumn.h"
 #include "app/views/activity/ActivityScrollWindow.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -102,8 +103,7 @@ void ActivityRankLayer::init(int64_t rankingType, const RankCmd::RankingList& re
     auto button = WindowParts::button("button_l_confirm_normal_1.png", "button_l_confirm_normal_1.png",
                                       "button_l_disabled_1.png", i18nText(texts.button));
     button->setName("btn_rank");
-    functionCommon::registerButtonEvent(button.get(),
-                                        plat::weakly(this, [](ActivityRankLayer& l, UIButton&) { l.openRanking(); }));
+    functionCommon::bindButton(button.get(), this, &ActivityRankLayer::openRanking);
     column.add(button, 105);
     column.finish(*this);
 }

@@ -11,6 +11,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/activity/RowWidgets.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/bridge/LauncherBridge.h"
@@ -53,8 +54,7 @@ void ActivitySetCell::initWidget() {
     Image_3 = w.Image_3;
     lab_time = w.lab_time;
     btn_to = w.btn_to;
-    functionCommon::registerButtonEvent(btn_to,
-                                        plat::weakly(this, [](ActivitySetCell& c, UIButton&) { c.btnToCheck(); }));
+    functionCommon::bindButton(btn_to, this, &ActivitySetCell::btnToCheck);
 }
 
 void ActivitySetCell::initData() {

@@ -20,6 +20,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/views/building/build/BuildScreens.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -62,8 +63,7 @@ void BuildingCellView::init(bool isneedTotal) {
         setContentSize({300, 60});
     }
     if (auto* b = button()) b->setVisible(false);
-    functionCommon::registerButtonEvent(
-        button(), plat::weakly(this, [](BuildingCellView& s, UIButton&) { s.btnGetResourceCallback(); }));
+    functionCommon::bindButton(button(), this, &BuildingCellView::btnGetResourceCallback);
 }
 
 UIPushButton* BuildingCellView::button() const { return widgets_.get<UIPushButton>("btn_getresource"); }

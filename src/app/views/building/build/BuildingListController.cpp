@@ -17,9 +17,11 @@
 #include "app/views/building/build/BuildScreens.h"
 #include "app/views/building/build/BuildingCellLayer.h"
 #include "app/views/city/CityCamera.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -51,10 +53,6 @@ constexpr int64_t kFinishedGuides[] = {guide::op_Loggingfield, guide::op_BuildBa
                                        guide::op_MoreBuild,    guide::op_BuildArmor,   guide::op_BuildFarm,
                                        guide::op_BuildStone,   guide::op_Storehouse};
 
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
-
 void showWidget(const WidgetStore& widgets, const char* name, bool visible) {
     if (auto* n = widgets.get(name)) n->setVisible(visible);
 }
@@ -83,10 +81,8 @@ void BuildingListController::init(Param param) {
     buildscreens::loadPanel(*this, widgets_);
     translateWidget();
 
-    functionCommon::registerButtonEvent(
-        buildButton(), plat::weakly(this, [](BuildingListController& s, UIButton&) { s.btnBuildClick(); }));
-    functionCommon::registerButtonEvent(
-        instantButton(), plat::weakly(this, [](BuildingListController& s, UIButton&) { s.btnImmediatelyClick(); }));
+    functionCommon::bindButton(buildButton(), this, &BuildingListController::btnBuildClick);
+    functionCommon::bindButton(instantButton(), this, &BuildingListController::btnImmediatelyClick);
     listening_ += mgr<BagMgr>().addModuleEventListener([this](const BagMgr::GoodsChanged& e) {
         if (buildscreens::isDesignDrawing(e.id.ObjectID)) refreshUpgradeBtn();
     });

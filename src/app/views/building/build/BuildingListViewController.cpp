@@ -25,6 +25,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
@@ -55,9 +56,6 @@ constexpr std::pair<int64_t, int64_t> kBuildGuides[] = {
     {guide::op_Market, 4},     {guide::op_WarHalls, 4},     {guide::op_Embassy, 4},    {guide::op_HeroExpAltar, 4},
     {guide::op_BuildStone, 5}, {guide::op_Loggingfield, 4}, {guide::op_Storehouse, 5}, {guide::op_BuildAirfield, 5}};
 
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(text);
-}
 void showWidget(const WidgetStore& w, const char* name, bool shown) {
     if (auto* n = w.get(name)) n->setVisible(shown);
 }

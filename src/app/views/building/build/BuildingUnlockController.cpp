@@ -12,6 +12,7 @@
 #include "app/util/I18n.h"
 #include "app/views/building/build/BuildScreens.h"
 #include "app/views/city/CityCamera.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
@@ -43,8 +44,7 @@ void BuildingUnlockController::init(Param param) {
     if (auto* b = unlockButton()) b->setPosition(plat::Director::shared().getWinSize().width / 2, b->getPositionY());
     translateWidget();
 
-    functionCommon::registerButtonEvent(
-        unlockButton(), plat::weakly(this, [](BuildingUnlockController& s, UIButton&) { s.btnBuildClick(); }));
+    functionCommon::bindButton(unlockButton(), this, &BuildingUnlockController::btnBuildClick);
     listening_ += gViewEvent().addEventListener<ViewEvents::CloseResourceGet>([this] { refreshUpgradeBtn(); });
     listening_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(buildscreens::kFood, 0,
                                                                                      [this] { refreshUpgradeBtn(); });

@@ -18,6 +18,7 @@
 #include "app/views/WindowView/NewStyleForm.h"
 #include "app/views/building/home/ProductionPanels.h"
 #include "app/views/city/CityCamera.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -180,10 +181,8 @@ void BuildingInfoBaseController::initWidget() {
 }
 
 void BuildingInfoBaseController::registerWidget() {
-    functionCommon::registerButtonEvent(
-        infoButton(), plat::weakly(this, [](BuildingInfoBaseController& s, UIButton&) { s.btnInfoClick(); }));
-    functionCommon::registerButtonEvent(
-        demolishButton(), plat::weakly(this, [](BuildingInfoBaseController& s, UIButton&) { s.btnDemolishClick(); }));
+    functionCommon::bindButton(infoButton(), this, &BuildingInfoBaseController::btnInfoClick);
+    functionCommon::bindButton(demolishButton(), this, &BuildingInfoBaseController::btnDemolishClick);
 }
 
 void BuildingInfoBaseController::initView() {

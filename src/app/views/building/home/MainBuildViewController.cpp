@@ -32,6 +32,7 @@
 #include "app/views/buff/BuffShopController.h"
 #include "app/views/building/home/BuildingMoreInfo.h"
 #include "app/views/building/home/ProductionPanels.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
@@ -70,8 +71,7 @@ void MainDetailCellLayer::initCell(const std::string& icon, std::optional<double
         }
     }
     if (auto* b = widgets_.get<UIPushButton>("btn_changename")) {
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](MainDetailCellLayer& s, UIButton&) { s.btnChangeNameCallBack(); }));
+        functionCommon::bindButton(b, this, &MainDetailCellLayer::btnChangeNameCallBack);
     }
 }
 

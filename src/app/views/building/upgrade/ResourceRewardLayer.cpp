@@ -11,16 +11,13 @@
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/building/upgrade/UpgradeRules.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
 
 namespace {
-
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* label = w.get<plat::ui::Text>(name)) label->setString(text);
-}
 
 // The running builds of the current city with their own records.
 std::vector<ResourceCellLayer::BuildQueueParams> runningBuildRows() {

@@ -27,6 +27,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
@@ -44,10 +45,6 @@ namespace varo {
 namespace {
 
 BarracksMgr& barracks() { return mgr<BarracksMgr>(); }
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 // The four fixed slots; the skill's rate and value take 3 and 6.
 constexpr int64_t kFixed[] = {3000, 3001, 3003, 3004};

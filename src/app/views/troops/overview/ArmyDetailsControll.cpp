@@ -18,6 +18,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/views/march/TroopRowParts.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
@@ -27,10 +28,6 @@
 namespace varo {
 
 namespace {
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 // A whole number as it stands, without units or separators.
 std::string plain(double n) { return std::to_string(static_cast<int64_t>(std::floor(n + 1e-9))); }

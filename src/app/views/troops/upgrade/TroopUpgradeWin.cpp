@@ -19,9 +19,11 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/NumberText.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
@@ -38,10 +40,6 @@ namespace {
 BarracksMgr& barracks() { return mgr<BarracksMgr>(); }
 
 int64_t currentLevel(int64_t troopID) { return barracks().GetTroopLevel(troopID).value_or(1); }
-
-void setText(const WidgetStore& widgets, const std::string& name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 // The widgets prefix1, prefix2 ... up to the first number that has none.
 template <class T>
@@ -150,8 +148,7 @@ void TroopUpgradeInfo::init() {
     arrows_ = numberedWidgets<plat::Node>(widgets_, "img_drect_");
 
     if (auto* button = upgradeButton()) {
-        functionCommon::registerButtonEvent(
-            button, plat::weakly(this, [](TroopUpgradeInfo& self, UIButton&) { self.btnUpgradeClick(); }));
+        functionCommon::bindButton(button, this, &TroopUpgradeInfo::btnUpgradeClick);
         // The tutorial points at the button of the page built last.
         auto& guide = mgr<GuideMgr>();
         guide.SetGuideWidget(WholeDefine::guideID::op_soldierLevelUp, 8, button);

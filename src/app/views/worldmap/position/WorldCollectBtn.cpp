@@ -1,6 +1,7 @@
 #include "app/views/worldmap/position/WorldCollectBtn.h"
 
 #include "app/controllers/ScreenRegistry.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
@@ -22,8 +23,7 @@ void WorldCollectBtn::build() {
     setContentSize(size);
     button->setPosition(size.width / 2, size.height / 2);
     button->setName("btn_collect_function");
-    functionCommon::registerButtonEvent(button.get(),
-                                        plat::weakly(this, [](WorldCollectBtn& self, UIButton&) { self.tap(); }));
+    functionCommon::bindButton(button.get(), this, &WorldCollectBtn::tap);
     addChild(button, 0);
     auto icon = plat::Sprite::create(kIcon, {64, 64});
     icon->setPosition(size.width / 2, size.height / 2);

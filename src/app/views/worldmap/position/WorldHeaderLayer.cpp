@@ -6,6 +6,7 @@
 #include "app/util/I18n.h"
 #include "app/views/MainLayer.h"
 #include "app/views/worldmap/position/WorldPositionLayer.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
@@ -28,9 +29,7 @@ void WorldHeaderLayer::init() {
     setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);
     background_ = plat::ui::find<plat::Node>(*loaded->root, "img_bk");
-    if (auto* armyButton = plat::ui::find<UIButton>(*loaded->root, "btn_army"))
-        functionCommon::registerButtonEvent(armyButton,
-                                            plat::weakly(this, [](WorldHeaderLayer& self, UIButton&) { self.army(); }));
+    functionCommon::bindButton(plat::ui::find<UIButton>(*loaded->root, "btn_army"), this, &WorldHeaderLayer::army);
     addButton(*loaded->root, "btn_home", "lab_back_city", &WorldHeaderLayer::goHome);
     addButton(*loaded->root, "btn_search", "btn_title_search", &WorldHeaderLayer::search);
     addButton(*loaded->root, "btn_collect", "str_collect", &WorldHeaderLayer::collect);

@@ -7,6 +7,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/views/MainLayer.h"
 #include "app/views/worldmap/MapLayer.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
@@ -50,8 +51,7 @@ void WorldPositionLayer::init() {
     auto home = UIPushButton::create("#btn_arrow_home.png");
     home->setName("btn_home");
     home->setPosition(size.width * 3 / 4, size.height / 2);
-    functionCommon::registerButtonEvent(home.get(),
-                                        plat::weakly(this, [](WorldPositionLayer& self, UIButton&) { self.goHome(); }));
+    functionCommon::bindButton(home.get(), this, &WorldPositionLayer::goHome);
     addChild(home, 2);
 }
 
