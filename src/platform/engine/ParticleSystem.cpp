@@ -81,6 +81,13 @@ bool ParticleSystem::parseDefinition(const std::string& text, ParticleDefinition
     return f.ok();
 }
 
+std::set<std::string>& ParticleSystem::missingFiles() {
+    static std::set<std::string> files;
+    return files;
+}
+
+void ParticleSystem::forgetMissingFiles() { missingFiles().clear(); }
+
 ParticleSystem::Ptr ParticleSystem::create(const std::string& file) {
     auto p = std::make_shared<ParticleSystem>();
     p->file_ = file;
@@ -88,7 +95,8 @@ ParticleSystem::Ptr ParticleSystem::create(const std::string& file) {
     const std::string path = fullPathOf(file);
     std::string text, error;
     if (path.empty() || !FileUtils::shared().getContents(path, text)) {
-        logErrorf("ParticleSystem: definition \"{}\" is missing", file);
+        // Views make their effects again at every redraw: one line per file.
+        if (missingFiles().insert(file).second) logErrorf("ParticleSystem: definition \"{}\" is missing", file);
         return p;
     }
     ParticleDefinition def;
