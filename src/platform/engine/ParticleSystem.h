@@ -7,7 +7,6 @@
 // image (the definition's texture, or a soft dot).
 #include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -51,10 +50,8 @@ public:
     };
 
     // A missing or malformed file gives one log line naming it and an
-    // emitter that has already finished; a file missing again logs nothing
-    // more until forgetMissingFiles.
+    // emitter that has already finished.
     static Ptr create(const std::string& file);
-    static void forgetMissingFiles();
     static Ptr createWithDefinition(const ParticleDefinition& definition);
     // Reads a definition; false (and `error` set) when the text is not one.
     static bool parseDefinition(const std::string& text, ParticleDefinition& out, std::string& error);
@@ -86,7 +83,6 @@ protected:
     void onEnter() override;
 
 private:
-    static std::set<std::string>& missingFiles();
     void emit();
     ParticleDefinition def_;
     std::string file_;

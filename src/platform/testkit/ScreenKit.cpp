@@ -19,7 +19,6 @@
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/FontEngine.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/engine/Texture.h"
 #include "platform/store/Settings.h"
@@ -69,7 +68,6 @@ ScreenKit::ScreenKit() : misses_(std::make_shared<MissingWidgets>()) {
     TextureCache::shared().removeAllTextures();
     SpriteFrameCache::shared().removeAll();
     ArmatureDataManager::shared().clear();
-    ParticleSystem::forgetMissingFiles();
     AnimationCache::shared().clear();
     BitmapFontMeasurer::shared().clear();
     FontEngine::shared().clearCaches();
