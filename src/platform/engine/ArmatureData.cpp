@@ -206,8 +206,8 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& file) {
     std::string text, error;
     std::vector<ArmatureData> armatures;
     if (path.empty() || !FileUtils::shared().getContents(path, text)) {
-        logErrorf("Armature: file \"{}\" is missing", file);
-        bad_.insert(stem(file));
+        // Views ask again at every redraw: one line says the file is missing.
+        if (bad_.insert(stem(file)).second) logErrorf("Armature: file \"{}\" is missing", file);
         return false;
     }
     if (!parseArmatureFile(text, armatures, error)) {

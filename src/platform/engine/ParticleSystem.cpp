@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -81,6 +82,15 @@ bool ParticleSystem::parseDefinition(const std::string& text, ParticleDefinition
     return f.ok();
 }
 
+namespace {
+// Definitions found missing, each logged once: views make their effects
+// again at every redraw.
+std::set<std::string>& missingFiles() {
+    static std::set<std::string> files;
+    return files;
+}
+}  // namespace
+
 ParticleSystem::Ptr ParticleSystem::create(const std::string& file) {
     auto p = std::make_shared<ParticleSystem>();
     p->file_ = file;
@@ -88,7 +98,7 @@ ParticleSystem::Ptr ParticleSystem::create(const std::string& file) {
     const std::string path = fullPathOf(file);
     std::string text, error;
     if (path.empty() || !FileUtils::shared().getContents(path, text)) {
-        logErrorf("ParticleSystem: definition \"{}\" is missing", file);
+        if (missingFiles().insert(file).second) logErrorf("ParticleSystem: definition \"{}\" is missing", file);
         return p;
     }
     ParticleDefinition def;

@@ -1,9 +1,11 @@
 // The world map against the demo account's kingdom map on the test server:
 // the start of play asks for the map and the points; an ended march stops
 // and leaves the queues; a reconnect keeps every listener; the demo's moves,
-// scouting and expeditions answer as the account says.
+// scouting (by the target asked) and expeditions answer as the account
+// says; the other players' and the alliance members' cities come in.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "app/ModuleMgr.h"
@@ -13,6 +15,7 @@
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/other/OtherMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
@@ -125,6 +128,50 @@ TEST_F(DemoMapTest, AnExpeditionAddsItsArmyAndItsMarchAndTheShieldedCityIsRefuse
     attack.targetPos = varo::MapPoint{kKingdom, 96, 105};
     mgr<varo::ArmyMgr>().ReqToBattle(attack);
     ASSERT_TRUE(stepUntil([&] { return !tips.tips.empty(); }));
+}
+
+TEST_F(DemoMapTest, TheDemoScoutsTheTargetAskedAndFeedsTheMiniMapsMembersAndTheKing) {
+    // The cache of other players listens from the start, as in the client.
+    auto& others = mgr<varo::OtherMgr>();
+    startOfPlay();
+    // A fortress is answered by its own id: the scouting window waits for it.
+    struct Case {
+        int64_t fortressID;
+        size_t armies;
+        bool guards;
+    };
+    const Case cases[] = {{1, 0, false}, {1002, 2, false}, {1003, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fortressID);
+        std::optional<ve::InvestigateFortressArmyInfo> heard;
+        auto sub = varo::gViewEvent().addEventListener([&](const ve::InvestigateFortressArmyInfo& e) { heard = e; });
+        map().ReqInvestigateFortressArmyInfo(c.fortressID);
+        ASSERT_TRUE(stepUntil([&] { return heard.has_value(); }));
+        EXPECT_EQ(heard->fortressID, c.fortressID);
+        EXPECT_EQ(heard->armies.size(), c.armies);
+        EXPECT_EQ(!heard->npcTroops.empty(), c.guards);
+    }
+    // The throne answers its king's army, a barracks its guards.
+    std::vector<ve::ThroneInvestSuccess> thrones;
+    auto sub = varo::gViewEvent().addEventListener([&](const ve::ThroneInvestSuccess& e) { thrones.push_back(e); });
+    map().ReqGetInvestigateThroneArmyInfo(varo::WholeDefine::Thorne::Throne);
+    ASSERT_TRUE(stepUntil([&] { return thrones.size() == 1; }));
+    EXPECT_EQ(thrones[0].armies.size(), 1u);
+    EXPECT_EQ(thrones[0].armies[0].playerID, 5002);
+    map().ReqGetInvestigateNpcArmyInfo(30151);
+    ASSERT_TRUE(stepUntil([&] { return thrones.size() == 2; }));
+    EXPECT_FALSE(thrones[1].npcTroops.empty());
+
+    // The other players' cities as the blocks name them; the members' after
+    // the fortress positions; the stranger's gathering.
+    ASSERT_TRUE(stepUntil([&] { return others.GetCityData(5004, kCity) != nullptr; }));
+    EXPECT_EQ(others.GetCityData(5002, kCity)->point.x, 104);
+    map().getFortressAllPointData();
+    ASSERT_TRUE(stepUntil([&] { return others.GetCityData(5006, varo::ObjectIdPair{30001, 2}) != nullptr; }));
+    EXPECT_EQ(others.GetCityData(5006, varo::ObjectIdPair{30001, 2})->point.x, 150);
+    auto gathered = map().GetPointData({0, 110, 95});
+    ASSERT_TRUE(gathered && gathered->data().gatherData);
+    EXPECT_EQ(gathered->data().gatherData->armyInfo.playerID, 5004);
 }
 
 }  // namespace

@@ -37,33 +37,6 @@ namespace mc = varo::MapBlockCate;
 class MapBlockViewsTest : public MapViewFixture {
 protected:
     MapBlockViewsTest() { connect(); }
-    // A player and its city {1, 0} in the other-player cache.
-    void cacheCity(int64_t playerID, Record city, Record player) {
-        Record c = {{"playerID", playerID},
-                    {"cityID", {{"ObjectID", 1}, {"PrivateID", 0}}},
-                    {"cityName", "Town " + std::to_string(playerID)},
-                    {"cityLv", 3},
-                    {"point", {{"kingdom", kKingdom}, {"x", 130}, {"y", 130}}}};
-        if (city.is_object()) c.update(city);
-        Record p = {
-            {"playerID", playerID}, {"kingdom", kKingdom}, {"playerName", "Player " + std::to_string(playerID)}};
-        if (player.is_object()) p.update(player);
-        auto& other = varo::mgr<varo::OtherMgr>();
-        push({{"cmd", "CMD_NOTITY_MODULE"},
-              {"action", "STC_NOTITY_CITYDATA"},
-              {"pbtype", "tutorial.NotityCityListPB"},
-              {"record", {{"listData", Record::array({c})}}}});
-        pushAndWait({{"cmd", "CMD_NOTITY_MODULE"},
-                     {"action", "STC_NOTITY_PLAYERDATA"},
-                     {"pbtype", "tutorial.NotityPlayerListPB"},
-                     {"record", {{"listData", Record::array({p})}}}},
-                    [&] {
-                        auto record = other.GetPlayerDataNotRequest(playerID);
-                        auto cityRecord = other.GetCityData(playerID, varo::ObjectIdPair{1, 0});
-                        return record && cityRecord && record->playerName == p["playerName"].get<std::string>() &&
-                               cityRecord->cityLv == c["cityLv"].get<int64_t>();
-                    });
-    }
     std::shared_ptr<varo::BlockData> row(int64_t cate, int64_t blockID, int64_t player,
                                          std::function<void(varo::BlockRow&)> more = {}) {
         varo::BlockRow r;

@@ -1,6 +1,8 @@
 #include "app/worldmap/MapViewFixture.h"
 
+#include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/models/other/OtherMgr.h"
 #include "app/views/worldmap/WorldIntroducedWindow.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/store/Settings.h"
@@ -35,6 +37,33 @@ std::vector<std::string> MapViewFixture::opened() {
     for (const auto& o : varo::ScreenRegistry::global().opened()) names.push_back(o.name);
     varo::ScreenRegistry::global().clearOpened();
     return names;
+}
+
+void MapViewFixture::cacheCity(int64_t playerID, plat::Record city, plat::Record player) {
+    using plat::Record;
+    Record c = {{"playerID", playerID},
+                {"cityID", {{"ObjectID", 1}, {"PrivateID", 0}}},
+                {"cityName", "Town " + std::to_string(playerID)},
+                {"cityLv", 3},
+                {"point", {{"kingdom", kKingdom}, {"x", 130}, {"y", 130}}}};
+    if (city.is_object()) c.update(city);
+    Record p = {{"playerID", playerID}, {"kingdom", kKingdom}, {"playerName", "Player " + std::to_string(playerID)}};
+    if (player.is_object()) p.update(player);
+    auto& other = varo::mgr<varo::OtherMgr>();
+    push({{"cmd", "CMD_NOTITY_MODULE"},
+          {"action", "STC_NOTITY_CITYDATA"},
+          {"pbtype", "tutorial.NotityCityListPB"},
+          {"record", {{"listData", Record::array({c})}}}});
+    pushAndWait({{"cmd", "CMD_NOTITY_MODULE"},
+                 {"action", "STC_NOTITY_PLAYERDATA"},
+                 {"pbtype", "tutorial.NotityPlayerListPB"},
+                 {"record", {{"listData", Record::array({p})}}}},
+                [&] {
+                    auto record = other.GetPlayerDataNotRequest(playerID);
+                    auto cityRecord = other.GetCityData(playerID, varo::ObjectIdPair{1, 0});
+                    return record && cityRecord && record->playerName == p["playerName"].get<std::string>() &&
+                           cityRecord->cityLv == c["cityLv"].get<int64_t>();
+                });
 }
 
 void MapViewFixture::tapAt(plat::Vec2 screen) { kit.tapAt(screen); }

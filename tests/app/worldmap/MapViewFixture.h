@@ -41,6 +41,10 @@ protected:
     void tapAt(plat::Vec2 screen);
     // The screen point where a tile's centre shows now.
     plat::Vec2 onScreen(const varo::MapPoint& tile) const;
+    // Pushes a player and its city {1, 0} (fields over the defaults: "Town
+    // <id>" of level 3 at (130, 130), "Player <id>") and waits until the
+    // other-player cache holds both.
+    void cacheCity(int64_t playerID, plat::Record city, plat::Record player);
     // Ticks of the object layer's drawing timer.
     void ticks(int n) { kit.advance(n / 30.0); }
 

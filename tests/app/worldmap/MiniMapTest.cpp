@@ -1,8 +1,14 @@
 // The mini map's projections both ways, its diamonds, the marker places,
-// taps that jump and drags that do not, the fortress markers one by one
-// and the zone toggle.
+// taps that jump and drags that do not, the fortress markers one by one,
+// the zone toggle, and the demo's members and fortresses after the
+// button's request.
 #include <gtest/gtest.h>
 
+#include "app/ModuleMgr.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/other/OtherMgr.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/views/worldmap/minimap/MiniMapGeometry.h"
 #include "app/views/worldmap/minimap/WorldMiniMapController.h"
 #include "app/widgets/UIPushButton.h"
@@ -123,6 +129,41 @@ TEST_F(MiniMapTest, TheZonesToggleAndTheCurrentViewShowsOnlyAwayFromHome) {
     map->convertMapState();
     EXPECT_TRUE(map->zonesShown());
     kit.advance(1);
+    map->closeView(std::nullopt);
+}
+
+TEST_F(MiniMapTest, TheDemosMembersAndFortressesComeAfterTheButtonsRequest) {
+    connectTo(startofplay::demoAccount());
+    // The player of "Iron Wolves", the other players' cache listening.
+    varo::mgr<varo::AllianceBaseMgr>().SetAllianceID(71);
+    auto& others = varo::mgr<varo::OtherMgr>();
+    auto& members = varo::mgr<varo::AllianceExtMgr>();
+    auto& world = varo::mgr<varo::WorldMapMgr>();
+    // As the mini-map button does: the fortress positions, then the map. The
+    // members' cities follow the positions, before the first opening's
+    // member list is in: they are drawn from the second opening on.
+    world.getFortressAllPointData();
+    auto first = kit.show(WorldMiniMapController::create(std::nullopt), WorldMiniMapController::kZOrder);
+    ASSERT_TRUE(stepUntil([&] { return members.GetAllMemberCityList().size() == 2; }));
+    first->closeView(std::nullopt);
+    world.getFortressAllPointData();
+    auto map = kit.show(WorldMiniMapController::create(std::nullopt), WorldMiniMapController::kZOrder);
+    const auto placed = [&](mm::Tile tile) {
+        for (const auto& m : map->markers())
+            if (m.tile == tile &&
+                (m.kind == WorldMiniMapController::Marker::Leader || m.kind == WorldMiniMapController::Marker::Member))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(stepUntil([&] { return placed({104, 97}) && placed({150, 60}); }));
+    EXPECT_TRUE(others.GetCityData(5006, varo::ObjectIdPair{30001, 2}));
+    ASSERT_TRUE(stepUntil([&] {
+        kit.advance(WorldMiniMapController::kFortressStep);
+        return !map->fortressTimerRunning() && map->fortressesPlaced() > 0;
+    }));
+    size_t fortresses = 0;
+    for (const auto& m : map->markers()) fortresses += m.kind >= WorldMiniMapController::Marker::FortressOwn;
+    EXPECT_EQ(fortresses, world.getAllFortressDataList().size());
     map->closeView(std::nullopt);
 }
 

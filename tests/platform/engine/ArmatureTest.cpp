@@ -246,6 +246,11 @@ TEST_F(ArmatureTest, ABadFileGivesOneLineNamingItAndAnEmptyArmature) {
     EXPECT_FALSE(ArmatureDataManager::shared().addArmatureFileInfo("none.json"));
     EXPECT_TRUE(Armature::create("none")->isEmpty());
     EXPECT_EQ(log.lines().size(), 1u) << "a missing file is one line, the armature of its name none more";
+    EXPECT_FALSE(ArmatureDataManager::shared().addArmatureFileInfo("none.json"));
+    EXPECT_TRUE(Armature::create("none")->isEmpty());
+    EXPECT_EQ(log.lines().size(), 1u) << "asked again, a missing file says nothing more";
+    write("none.json", kBlinker);
+    EXPECT_TRUE(ArmatureDataManager::shared().addArmatureFileInfo("none.json"));
 }
 
 TEST_F(ArmatureTest, ShippedArmaturesReadAndPlayTheirMovement) {

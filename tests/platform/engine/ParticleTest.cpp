@@ -54,6 +54,12 @@ TEST_F(ParticleTest, AMissingDefinitionGivesALogLineAndAFinishedEmitter) {
     auto p = ParticleSystem::create("none.plist");
     EXPECT_FALSE(p->isActive());
     EXPECT_TRUE(log.contains("none.plist"));
+    // Views make their effects again at each redraw: the file is named once.
+    EXPECT_FALSE(ParticleSystem::create("none.plist")->isActive());
+    EXPECT_EQ(log.count("none.plist"), 1u);
+    // Written since, it is read.
+    write("none.plist", R"({"duration": -1})");
+    EXPECT_TRUE(ParticleSystem::create("none.plist")->isActive());
 }
 
 TEST(DrawNode, KeepsItsPrimitivesInOrder) {

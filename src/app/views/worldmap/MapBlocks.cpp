@@ -21,6 +21,7 @@
 #include "app/widgets/uiloader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Action.h"
+#include "platform/engine/AnimationCache.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
 #include "platform/engine/ParticleSystem.h"
@@ -64,6 +65,43 @@ plat::Node::Ptr armature(const std::string& name) {
     node->setName(name);
     if (auto* a = dynamic_cast<plat::Armature*>(node.get())) a->getAnimation().play("Animation1");
     return node;
+}
+
+plat::Node::Ptr effect(const std::string& file) {
+    plat::Node::Ptr node = plat::ParticleSystem::create(file);
+    if (!node) node = plat::Node::create();
+    node->setName(file);
+    return node;
+}
+
+int addPlaneAnimations(const WidgetStore& widgets) {
+    // One animation serves every plane of every view.
+    static const char* const kPlane = "Plane_Animation";
+    auto& cache = plat::AnimationCache::shared();
+    if (!cache.getAnimation(kPlane)) {
+        plat::Animation animation;
+        animation.delayPerUnit = 0.1;
+        animation.frames = plat::numberedFrames("plane_fire_%04d.png", 0, 8);
+        cache.addAnimation(animation, kPlane);
+    }
+    int planes = 0;
+    for (int i = 1;; ++i) {
+        // The run of planes ends at the first number the layout lacks.
+        plat::Node* plane = widgets.optional<plat::Node>("img_plane_animation_" + std::to_string(i));
+        if (!plane) break;
+        ++planes;
+        auto fire = plat::Sprite::create("#plane_fire_0000.png", {60, 60});
+        fire->setName("plane_fire");
+        fire->setPosition(plane->getContentSize().width / 2, plane->getContentSize().height / 2);
+        fire->runAction(plat::RepeatForever::create(plat::Animate::create(*cache.getAnimation(kPlane))));
+        plane->setOpacity(0);
+        plane->addChild(fire);
+    }
+    if (planes == 0) return 0;
+    if (auto* panel = widgets.optional<plat::Node>("panel_building"))  // layouts with planes bob it
+        panel->runAction(plat::RepeatForever::create(
+            plat::Sequence::create({plat::MoveBy::create(0.5, {0, 5}), plat::MoveBy::create(0.5, {0, -5})})));
+    return planes;
 }
 
 }  // namespace mapart
@@ -165,15 +203,6 @@ bool allied(const std::shared_ptr<OtherCmd::PlayerData>& record) {
     return record && own != 0 && record->aid == own;
 }
 
-// A particle effect by file, or an empty node of that name where the file
-// does not read.
-plat::Node::Ptr effect(const std::string& file) {
-    plat::Node::Ptr node = plat::ParticleSystem::create(file);
-    if (!node) node = plat::Node::create();
-    node->setName(file);
-    return node;
-}
-
 }  // namespace
 
 // ---- the city ----
@@ -240,7 +269,7 @@ void CityBlock::countryIntrusion() {
         intruder_ = plat::Sprite::create("#icon_skeleton.png", {48, 48});
         intruder_->setName("intruder");
         intruder_->setPosition(kSize * 0.8f, kSize * 0.8f);
-        intruder_->addChild(effect("lizi_fireball_ruqinzhe.plist"));
+        intruder_->addChild(mapart::effect("lizi_fireball_ruqinzhe.plist"));
         addChild(intruder_, kNameZ + 1);
     }
     if (intruder_) intruder_->setVisible(invader);
@@ -282,9 +311,9 @@ void CityBlock::refreshCityStatus() {
         if (!fire_) {
             auto fire = plat::Node::create();
             fire->setName("cuihui_effects");
-            fire->addChild(effect("smoke_cuihui.plist"), 0);
-            fire->addChild(effect("fire_cuihui.plist"), 1);
-            fire->addChild(effect("lizi_cuihui.plist"), 1);
+            fire->addChild(mapart::effect("smoke_cuihui.plist"), 0);
+            fire->addChild(mapart::effect("fire_cuihui.plist"), 1);
+            fire->addChild(mapart::effect("lizi_cuihui.plist"), 1);
             fire_ = fire.get();
             (cuihui ? cuihui : blockLayer_.get())->addChild(fire);
         }
@@ -395,7 +424,7 @@ void StatusBlock::showStatus(BlockStatus status) {
     if (panel) {
         panel->setVisible(true);
         panel->removeChildByName("effect_lizi");
-        auto fx = effect(std::string("beijing_tiao_") + colour + ".plist");
+        auto fx = mapart::effect(std::string("beijing_tiao_") + colour + ".plist");
         fx->setName("effect_lizi");
         panel->addChild(fx);
     }
@@ -520,32 +549,7 @@ void MonsterBlock::initWidget() {
     }
 }
 
-void MonsterBlock::addAnimations() {
-    int planes = 0;
-    for (int i = 1;; ++i) {
-        // The run of planes ends at the first number the layout lacks.
-        plat::Node* plane = widgets_.optional<plat::Node>("img_plane_animation_" + std::to_string(i));
-        if (!plane) break;
-        ++planes;
-        auto fire = plat::Sprite::create("#plane_fire_0000.png", {60, 60});
-        fire->setName("plane_fire");
-        fire->setPosition(plane->getContentSize().width / 2, plane->getContentSize().height / 2);
-        plat::Animation animation;
-        animation.delayPerUnit = 0.1;
-        for (int f = 0; f < 8; ++f) {
-            char name[32];
-            std::snprintf(name, sizeof name, "plane_fire_%04d.png", f);
-            animation.frames.emplace_back(name);
-        }
-        fire->runAction(plat::RepeatForever::create(plat::Animate::create(animation)));
-        plane->setOpacity(0);
-        plane->addChild(fire);
-    }
-    if (planes == 0) return;
-    if (auto* panel = widgets_.optional<plat::Node>("panel_building"))  // layouts with planes bob it
-        panel->runAction(plat::RepeatForever::create(
-            plat::Sequence::create({plat::MoveBy::create(0.5, {0, 5}), plat::MoveBy::create(0.5, {0, -5})})));
-}
+void MonsterBlock::addAnimations() { mapart::addPlaneAnimations(widgets_); }
 
 void MonsterBlock::initNameAndLevel() {
     const auto lv = WorldMapLT::GetMLV(blockID_);

@@ -38,6 +38,14 @@ std::optional<std::string> monsterLayout(int64_t blockID);
 // An armature of the name (its file "<name>.json" loaded) playing
 // "Animation1"; an empty node of that name where the art lacks it.
 plat::Node::Ptr armature(const std::string& name);
+// A particle effect by file; an empty node of that name where the file
+// does not read.
+plat::Node::Ptr effect(const std::string& file);
+// Fire for every "img_plane_animation_<n>" of the layout (n = 1, 2, ... up
+// to the first missing), the widget itself made transparent; with any, the
+// layout's "panel_building" bobs 5 units up and down for ever. The number
+// of planes.
+int addPlaneAnimations(const WidgetStore& widgets);
 // An emblem above this is drawn without the flag behind it.
 inline constexpr int64_t kEmblemWithoutFlag = 2014;
 }  // namespace mapart

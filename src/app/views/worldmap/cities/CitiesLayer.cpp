@@ -1,21 +1,27 @@
 #include "app/views/worldmap/cities/CitiesLayer.h"
 
+#include <random>
+
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/NodeActions.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/GameRules.h"
+#include "app/views/worldmap/MapBlocks.h"
 #include "app/views/worldmap/popups/TilePopup.h"
+#include "platform/engine/ArmatureData.h"
 #include "platform/engine/Sprite.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
@@ -25,6 +31,18 @@ namespace mc = WholeDefine::MapBlockCate;
 namespace {
 // Badges above this stand without the flag behind them.
 constexpr int64_t kBadgeWithoutFlag = 2014;
+
+// Two monster kinds are drawn as figures instead of a layout.
+// The armatures' files, unloaded when their figure goes.
+constexpr const char* kThroneFile = "xingyushengdian.json";
+constexpr const char* kShieldFile = "mianzhan.json";
+
+bool drawnAsFigure(int64_t objID) { return objID == 30508 || objID == 30509; }
+
+// Layout parts are sprites or image views: the frame goes to whichever.
+void showFrame(plat::Node* node, const std::string& frame) {
+    if (auto* sprite = dynamic_cast<plat::Sprite*>(node)) sprite->setSpriteFrame(frame);
+}
 }  // namespace
 
 std::shared_ptr<CitiesLayer> CitiesLayer::create(const std::string& jsonName, int64_t objID) {
@@ -35,12 +53,41 @@ std::shared_ptr<CitiesLayer> CitiesLayer::create(const std::string& jsonName, in
 
 void CitiesLayer::init(const std::string& jsonName, int64_t objID) {
     setName(kName);
+    monJson_ = jsonName;
     objID_ = objID;
     setContentSize({kSize, kSize});
     setAnchorPoint({0.5f, 0.5f});
-    // The art layouts differ: each part below is looked up silently and
-    // left out when a layout lacks it.
-    if (auto loaded = ccs::loadLayer(jsonName, &widgets_)) addChild(loaded->root);
+    if (drawnAsFigure(objID)) {
+        buildFigure();
+    } else if (auto loaded = ccs::loadLayer(jsonName, &widgets_)) {
+        // The art layouts differ: each part below is looked up silently and
+        // left out when a layout lacks it.
+        art_ = loaded->root.get();
+        addChild(loaded->root);
+        if (ItemLibClassify::GetCateTypeOID(objID) == "MONSTER_BLOCK") planes_ = mapart::addPlaneAnimations(widgets_);
+    }
+    clearFire();
+}
+
+void CitiesLayer::buildFigure() {
+    auto figure = plat::Node::create();
+    figure->setName("figure");
+    figure->setContentSize({kSize, kSize});
+    auto shadow = plat::Sprite::create("#shadow.png", {60, 30});
+    shadow->setName("shadow");
+    shadow->setScale(3.5f);
+    shadow->setPosition(kSize / 2, kSize / 2);
+    figure->addChild(shadow, -1);
+    auto monster = mapart::armature(std::to_string(objID_));
+    monster->setPosition(kSize / 2, kSize / 2);
+    figure->addChild(monster);
+    art_ = figure.get();
+    addChild(figure);
+}
+
+std::optional<std::vector<std::string>> CitiesLayer::GetRandomMonImg() const {
+    const int first = std::uniform_int_distribution<int>(0, 9)(functionCommon::randomGenerator());
+    return functionCommon::randomFrames(std::to_string(objID_) + "_%02d.png", first, 9);
 }
 
 std::pair<std::string, std::string> CitiesLayer::plateOf(const BlockRow& block) {
@@ -55,8 +102,7 @@ std::pair<std::string, std::string> CitiesLayer::plateOf(const BlockRow& block) 
             const auto city = others.GetCityData(block.playerID, block.cityID);
             if (!city) return {std::string(), "1"};
             const bool own = block.playerID == mgr<PlayerMgr>().GetPlayerid();
-            return {own && city->cityName.empty() ? i18nText("my_base_name") : city->cityName,
-                    std::to_string(city->cityLv)};
+            return {own ? i18nText("my_base_name") : city->cityName, std::to_string(city->cityLv)};
         }
         case mc::Block_BeStationed: {
             const auto player = block.playerID > 0 ? others.GetPlayerDataNotRequest(block.playerID) : nullptr;
@@ -71,25 +117,71 @@ std::pair<std::string, std::string> CitiesLayer::plateOf(const BlockRow& block) 
 }
 
 void CitiesLayer::refreshLayer(const std::optional<BlockRow>& block) {
-    playerEvents_.cancel();
+    removeListeners();
     if (!block) {
         data_.reset();
+        playerData_.reset();
+        cityData_.reset();
         status_ = Status::None;
         if (auto* fire = widgets_.optional<plat::Node>("cuihui")) fire->setVisible(false);
+        clearFire();
         return;
     }
     data_ = block;
+    // The block's getters: an uncached player is asked for, and its arrival
+    // redraws the flag and the status through the listener.
+    playerData_ = block->playerID > 0 ? mgr<OtherMgr>().GetPlayerData(block->playerID) : nullptr;
+    cityData_ = block->cityID.ObjectID > 0 ? mgr<OtherMgr>().GetCityData(block->playerID, block->cityID) : nullptr;
     if (cate_ == 0) cate_ = block->cate;
     refreshStatus();
     refreshNamePlate();
     refreshFlag();
-    if (block->playerID > 0)
-        playerEvents_ = mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
-            if (data_ && e.PlayerID == data_->playerID) {
-                refreshFlag();
-                refreshStatus();
-            }
+    addListeners();
+    throneStep();
+}
+
+void CitiesLayer::addListeners() {
+    auto& others = mgr<OtherMgr>();
+    const int64_t player = data_->playerID;
+    if (player > 0)
+        playerEvents_ = others.addModuleEventListener([this, player](const OtherMgr::PlayerChanged& e) {
+            if (e.PlayerID != player) return;
+            playerData_ = mgr<OtherMgr>().GetPlayerData(player);
+            refreshFlag();
+            refreshStatus();
         });
+    const ObjectIdPair city = data_->cityID;
+    if (city.ObjectID > 0)
+        cityEvents_ =
+            others.addObjectIDEventListener(player, city.PrivateID, [this, player, city](const OtherMgr::CityChanged&) {
+                cityData_ = mgr<OtherMgr>().GetCityData(player, city);
+                refreshNamePlate();
+                refreshCityState();
+            });
+    if (player > 0 && player == mgr<PlayerMgr>().GetPlayerid())
+        protectEvents_ = gViewEvent().addEventListener([this](const ViewEvents::DeleteNewProtect&) {
+            // The shield goes at once, before the city's record says so.
+            removeShield();
+            protectEvents_.cancel();
+        });
+}
+
+void CitiesLayer::removeListeners() {
+    playerEvents_.cancel();
+    cityEvents_.cancel();
+    protectEvents_.cancel();
+}
+
+void CitiesLayer::throneStep() {
+    if (cate_ == mc::Block_Throne && !throneAni_) {
+        auto ani = mapart::armature(kThroneArmature);
+        ani->setScale(1.4f);
+        ani->setPosition(kSize / 2, kSize / 2);
+        throneAni_ = ani.get();
+        addChild(ani);
+    } else if (cate_ == mc::Block_ThroneBarracks && art_) {
+        art_->setPosition(-75, 30);
+    }
 }
 
 int64_t CitiesLayer::getZOrderByData() const { return data_ ? data_->point.x + data_->point.y : 0; }
@@ -121,62 +213,113 @@ void CitiesLayer::refreshNamePlate() {
 }
 
 void CitiesLayer::refreshFlag() {
-    auto* flag = widgets_.optional<plat::ui::ImageView>("img_flag");
-    auto* badge = widgets_.optional<plat::ui::ImageView>("img_badge");
-    if (!data_ || !flag || !badge) return;
-    const auto player = data_->playerID > 0 ? mgr<OtherMgr>().GetPlayerDataNotRequest(data_->playerID) : nullptr;
-    if (!player) return;
-    if (player->aid == 0) {
+    auto* flag = widgets_.optional<plat::Node>("img_flag");
+    auto* badge = widgets_.optional<plat::Node>("img_badge");
+    if (!data_ || !flag || !badge || !playerData_) return;
+    if (playerData_->aid == 0) {
         flag->setVisible(false);
         badge->setVisible(false);
         return;
     }
     // Ids from the server go through the one lookup that holds them in range.
-    const auto image = AllianceLogic::getAllianceBadgeImage(player->AllHeraldryBottom, player->AllHeraldryTop);
-    flag->loadTexture("#" + std::to_string(image.flagId) + ".png");
-    badge->loadTexture("#" + std::to_string(image.badgeId) + ".png");
+    const auto image =
+        AllianceLogic::getAllianceBadgeImage(playerData_->AllHeraldryBottom, playerData_->AllHeraldryTop);
+    showFrame(flag, std::to_string(image.flagId) + ".png");
+    showFrame(badge, std::to_string(image.badgeId) + ".png");
     badge->setVisible(true);
     flag->setVisible(image.badgeId <= kBadgeWithoutFlag);
 }
 
 void CitiesLayer::refreshStatus() {
     if (!data_) return;
-    int64_t holder = 0;
     if (cate_ == mc::Block_Resources) {
-        holder = data_->gatherData ? data_->gatherData->armyInfo.playerID : 0;
-        if (auto* panel = widgets_.optional<plat::Node>("zhuangtai")) panel->setVisible(holder != 0);
+        const int64_t holder = data_->gatherData ? data_->gatherData->armyInfo.playerID : 0;
+        auto* panel = widgets_.optional<plat::Node>("zhuangtai");
+        if (panel) panel->setVisible(holder != 0);
+        status_ = Status::None;
+        if (holder != 0) showMarker(holder == mgr<PlayerMgr>().GetPlayerid() ? Status::Own : Status::Enemy);
     } else if (cate_ == mc::Block_BeStationed) {
-        holder = data_->armyInfo.playerID;
-    }
-    status_ = Status::None;
-    if (holder != 0) {
-        const int64_t own = mgr<AllianceBaseMgr>().GetAllianceID();
-        const auto player = data_->playerID > 0 ? mgr<OtherMgr>().GetPlayerDataNotRequest(data_->playerID) : nullptr;
-        if (holder == mgr<PlayerMgr>().GetPlayerid())
-            status_ = Status::Own;
-        else if (own != 0 && player && player->aid == own)
-            status_ = Status::Ally;
-        else
-            status_ = Status::Enemy;
-        if (auto* icon = widgets_.optional<plat::ui::ImageView>("img_zhuangtai")) {
-            static const char* const icons[] = {"", "#status_own.png", "#status_ally.png", "#status_enemy.png"};
-            icon->loadTexture(icons[static_cast<int>(status_)]);
-        }
+        const int64_t holder = data_->armyInfo.playerID;
+        showMarker(holder != 0 && holder == mgr<PlayerMgr>().GetPlayerid() ? Status::Own : Status::Enemy);
     }
     refreshCityState();
 }
 
+void CitiesLayer::showMarker(Status status) {
+    // Ally outranks enemy: the block player's record has the own, set alliance.
+    const int64_t own = mgr<AllianceBaseMgr>().GetAllianceID();
+    if (status == Status::Enemy && own != 0 && playerData_ && playerData_->aid == own) status = Status::Ally;
+    status_ = status;
+    auto* icon = widgets_.optional<plat::Node>("img_zhuangtai");
+    if (!icon) return;
+    static const char* const words[] = {"", "own", "ally", "enemy"};
+    static const char* const glows[] = {"", "green", "blue", "red"};
+    const std::string word = words[static_cast<int>(status)];
+    showFrame(icon, "status_" + word + ".png");
+    showFrame(widgets_.optional<plat::Node>("img_zhuangtai_back"), "status_" + word + "_back.png");
+    if (auto* panel = widgets_.optional<plat::Node>("zhuangtai")) {
+        // One glow at a time: the previous goes before the new one comes.
+        if (statusEffect_) statusEffect_->removeFromParent();
+        auto glow = mapart::effect(std::string("beijing_tiao_") + glows[static_cast<int>(status)] + ".plist");
+        glow->setName("effect_lizi");
+        glow->setPosition(icon->getPosition());
+        statusEffect_ = glow.get();
+        panel->addChild(glow);
+    }
+}
+
 void CitiesLayer::refreshCityState() {
-    const auto city =
-        data_ && data_->cityID.ObjectID > 0 ? mgr<OtherMgr>().GetCityData(data_->playerID, data_->cityID) : nullptr;
-    const bool burning = city && city->cityState == StateDefine::BlockState::Fired;
-    if (auto* fire = widgets_.optional<plat::Node>("cuihui")) fire->setVisible(burning);
-    if (auto* building = widgets_.optional<plat::Node>("building"); building && !burning) building->setVisible(true);
-    if (auto* shield = widgets_.optional<plat::Node>("mianzhan1")) shield->setVisible(city && city->warFree != 0);
+    const auto& city = cityData_;
+    auto* overlay = widgets_.optional<plat::Node>("cuihui");
+    if (city && city->cityState == StateDefine::BlockState::Fired) {
+        if (overlay) {
+            overlay->setVisible(true);
+            if (fire_.empty()) {
+                const plat::Vec2 centre{overlay->getContentSize().width / 2, overlay->getContentSize().height / 2};
+                for (const auto& [file, z] : {std::pair{"fire_cuihui.plist", 1}, std::pair{"smoke_cuihui.plist", 0},
+                                              std::pair{"lizi_cuihui.plist", 1}}) {
+                    auto fx = mapart::effect(file);
+                    fx->setPosition(centre);
+                    fire_.push_back(fx.get());
+                    overlay->addChild(fx, z);
+                }
+            }
+        }
+    } else {
+        if (overlay) overlay->setVisible(false);
+        clearFire();
+        if (auto* building = widgets_.optional<plat::Node>("building")) building->setVisible(true);
+    }
+    auto* place = widgets_.optional<plat::Node>("mianzhan1");
+    if (city && city->warFree != 0 && place) {
+        if (shield_) return;
+        auto shield = mapart::armature(kShieldArmature);
+        shield->setScale(0.9f);
+        shield->setPosition(place->getPosition());
+        shield_ = shield.get();
+        auto* panel = widgets_.optional<plat::Node>("zhuangtai");
+        (panel ? panel : place->getParent() ? place->getParent() : this)->addChild(shield);
+        place->setVisible(false);
+    } else {
+        removeShield();
+    }
+}
+
+void CitiesLayer::clearFire() {
+    for (plat::Node* fx : fire_) fx->removeFromParent();
+    fire_.clear();
+}
+
+void CitiesLayer::removeShield() {
+    if (!shield_) return;
+    shield_->removeFromParent();
+    shield_ = nullptr;
+    plat::ArmatureDataManager::shared().removeArmatureFileInfo(kShieldFile);
 }
 
 void CitiesLayer::onCleanup() {
-    playerEvents_.cancel();
+    removeListeners();
+    plat::ArmatureDataManager::shared().removeArmatureFileInfo(kThroneFile);
     plat::ui::Layout::onCleanup();
 }
 
