@@ -44,6 +44,7 @@
 #include "app/views/alliance/PlayerApplyAndInviteView.h"
 #include "app/views/player/UpdateCustomAvatar.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/list/UIListView.h"
 #include "platform/engine/Label.h"
 #include "platform/http/HttpClient.h"
 #include "platform/net/CommandMessage.h"
@@ -335,6 +336,37 @@ TEST_F(AllianceScreensTest, TheMemberListGroupsByRankAndTheVicePresidentManagesA
     EXPECT_TRUE(onElite->isClosed());
     ASSERT_TRUE(settle());
     EXPECT_FALSE(screen->dataSource()->rows().empty());
+}
+
+// The demo's member lists and neighbour list come with their players'
+// records: the rows show names, not ids, and the recruitment screen's
+// invite tab (which shows the tip of any failed lookup) shows none.
+TEST_F(AllianceScreensTest, MembersAndNeighboursShowNamesAndTheInviteTabNoErrorTip) {
+    play(71);
+    auto members = kit.show(AllianceMemberController::create());
+    members->viewDidLoad();
+    ASSERT_TRUE(settle());
+    ASSERT_NE(members->dataSource(), nullptr);
+    size_t named = 0;
+    for (const auto& r : members->dataSource()->rows()) {
+        if (r.cellType != 2) continue;
+        auto cell = kit.show(AllianceMemInfoCell::create(AllianceMemInfoCell::member_look, r.data));
+        ASSERT_TRUE(stepUntil([&] { return cell->nameLabel()->getString() != std::to_string(r.data->pid); }))
+            << "member " << r.data->pid << " shows its id";
+        ++named;
+    }
+    EXPECT_EQ(named, 12u);
+
+    auto screen = kit.show(AllianceApplicationController::create(0));
+    ASSERT_TRUE(stepUntil([&] { return screen->rowCount() == 3; }));
+    ASSERT_TRUE(settle());
+    std::vector<std::string> names;
+    for (const auto& item : screen->list()->getItems())
+        for (const auto& child : item->getChildren())
+            if (auto* row = dynamic_cast<AllianceApplicationCell*>(child.get()))
+                names.push_back(row->nameLabel()->getString());
+    EXPECT_EQ(names, (std::vector<std::string>{"Fenwick", "Rosamund", "Aldric"}));
+    for (const auto& tip : tips.tips) EXPECT_NE(tip.textKey, "tip_errdefine_201");
 }
 
 TEST_F(AllianceScreensTest, RightsOfARankAndTheTransferList) {

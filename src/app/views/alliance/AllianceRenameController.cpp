@@ -230,8 +230,11 @@ void AllianceRenameController::onCleanup() {
 }
 
 namespace {
+// It starts from the own alliance's name and tag, which the main scene's
+// first requests bring.
 const ScreenRegistration registration{"AllianceRenameController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return AllianceRenameController::create(); }};
+                                      [](const plat::Record&) { return AllianceRenameController::create(); },
+                                      ScreenOptions().delay(3)};
 }  // namespace
 
 }  // namespace varo

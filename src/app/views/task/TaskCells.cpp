@@ -123,7 +123,9 @@ void RecommendTask::fillRewards() {
         entry->setName("reward_" + std::to_string(index));
         entry->setContentSize({cellW, cellH});
         entry->setPosition(x, y);
-        const auto icon = DescriptionLT::GetIcon(id);
+        // The objects' icons are frames of the loaded sheets, not files.
+        std::optional<std::string> icon;
+        if (auto name = DescriptionLT::GetIcon(id)) icon = "#" + *name;
         if (isResource(id)) {
             if (icon) {
                 auto image = ccs::newImageView(*icon);
