@@ -37,6 +37,7 @@
 #include "app/views/alliance/AllianceMemberScreens.h"
 #include "app/views/alliance/AllianceRenameController.h"
 #include "app/views/alliance/AllianceReviewCell.h"
+#include "app/views/alliance/AllianceScreenRules.h"
 #include "app/views/alliance/AllianceSettingScreens.h"
 #include "app/views/alliance/AllianceViewController.h"
 #include "app/views/alliance/CreateAllianceView.h"
@@ -51,6 +52,7 @@
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/TableView.h"
 #include "testserver/http/HttpTestServer.h"
 
 namespace alliancescreens {
@@ -192,6 +194,38 @@ TEST_F(AllianceScreensTest, AnApplicationFromTheJoinListDisablesItsRowAndACancel
     row.isAutoJoin = true;
     cell->resetData(row);
     EXPECT_TRUE(cell->joinButton()->isButtonEnabled());
+}
+
+// A first page shorter than the view asks for the next at once; the longer
+// list keeps the rows shown before in place, but never scrolls past its top
+// (which put the first row under the search bar).
+TEST_F(AllianceScreensTest, TheJoinListNeverScrollsPastItsFirstRow) {
+    auto table = plat::ui::TableView::create({640, 700});
+    table->setVerticalFillOrder(plat::ui::TableView::FillOrder::TopDown);
+    kit.show(table);
+    auto row = [](int64_t id) {
+        RankCmd::Row r;
+        r.id = id;
+        r.allianceName = "A" + std::to_string(id);
+        return r;
+    };
+    struct Case {
+        size_t before, after;
+    };
+    for (const Case& c : {Case{2, 4}, Case{1, 3}, Case{2, 10}, Case{5, 10}}) {
+        std::vector<AllianceListRow> rows;
+        for (size_t i = 0; i < c.before; ++i) rows.push_back(row(int64_t(i + 1)));
+        auto source = TableViewDataSourceBase::make<AllianceDataSource>(table, rows, [] {});
+        for (size_t i = c.before; i < c.after; ++i) rows.push_back(row(int64_t(i + 1)));
+        source->refresh(rows, c.before);
+        EXPECT_GE(table->getContentOffset().y, table->minContainerOffset().y - 0.5f) << c.before << " -> " << c.after;
+        EXPECT_LE(table->getContentOffset().y, 0.5f) << c.before << " -> " << c.after;
+        if (c.before * varo::alliancescreens::kJoinRowHeight > 700) {
+            // A list that filled the view keeps the rows shown before in place.
+            const float kept = (float(c.before) - float(c.after)) * varo::alliancescreens::kJoinRowHeight;
+            EXPECT_FLOAT_EQ(table->getContentOffset().y, std::max(kept, table->minContainerOffset().y));
+        }
+    }
 }
 
 TEST_F(AllianceScreensTest, TheSearchBarInDigitsModeKeepsTheDigits) {
@@ -342,6 +376,8 @@ TEST_F(AllianceScreensTest, TheMemberListGroupsByRankAndTheVicePresidentManagesA
 // records: the rows show names, not ids, and the recruitment screen's
 // invite tab (which shows the tip of any failed lookup) shows none.
 TEST_F(AllianceScreensTest, MembersAndNeighboursShowNamesAndTheInviteTabNoErrorTip) {
+    // As in the game, the player cache hears pushes from the start.
+    mgr<OtherMgr>();
     play(71);
     auto members = kit.show(AllianceMemberController::create());
     members->viewDidLoad();
