@@ -113,6 +113,13 @@ plat::Record ScreenEntry::demoArgs() const {
     return args;
 }
 
+std::optional<int64_t> integerArg(const plat::Record& args, const char* key) {
+    if (!args.is_object()) return std::nullopt;
+    auto it = args.find(key);
+    if (it == args.end() || !it->is_number_integer()) return std::nullopt;
+    return plat::numberAs<int64_t>(*it);
+}
+
 const char* screenKindName(ScreenKind kind) {
     switch (kind) {
         case ScreenKind::Scene:

@@ -43,12 +43,21 @@ struct ScreenOptions {
     // screen built from the data of the main scene's first requests (which
     // run for about 2.5 s) shows that data.
     double openDelay = 0;
+    // What the game's openers do just before they open the screen, for a
+    // screen that only reads what they asked for (a stranger's heroes):
+    // --open and the all-screens test run it with the arguments when the
+    // main scene is up, before the delay.
+    std::function<void(const plat::Record& args)> beforeOpen;
     ScreenOptions& z(int order) {
         zOrder = order;
         return *this;
     }
     ScreenOptions& delay(double seconds) {
         openDelay = seconds;
+        return *this;
+    }
+    ScreenOptions& before(std::function<void(const plat::Record& args)> ask) {
+        beforeOpen = std::move(ask);
         return *this;
     }
     ScreenOptions& demo(std::string json) {
@@ -73,6 +82,10 @@ struct ScreenEntry {
 };
 
 const char* screenKindName(ScreenKind kind);
+
+// An opener's whole-number argument, or nothing when it is absent or no
+// whole number (a factory then takes its own default).
+std::optional<int64_t> integerArg(const plat::Record& args, const char* key);
 
 class ScreenRegistry {
 public:

@@ -37,6 +37,7 @@
 #include "app/views/alliance/AllianceMemberScreens.h"
 #include "app/views/alliance/AllianceRenameController.h"
 #include "app/views/alliance/AllianceReviewCell.h"
+#include "app/views/alliance/AllianceScreenRules.h"
 #include "app/views/alliance/AllianceSettingScreens.h"
 #include "app/views/alliance/AllianceViewController.h"
 #include "app/views/alliance/CreateAllianceView.h"
@@ -44,12 +45,14 @@
 #include "app/views/alliance/PlayerApplyAndInviteView.h"
 #include "app/views/player/UpdateCustomAvatar.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/list/UIListView.h"
 #include "platform/engine/Label.h"
 #include "platform/http/HttpClient.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/TableView.h"
 #include "testserver/http/HttpTestServer.h"
 
 namespace alliancescreens {
@@ -191,6 +194,38 @@ TEST_F(AllianceScreensTest, AnApplicationFromTheJoinListDisablesItsRowAndACancel
     row.isAutoJoin = true;
     cell->resetData(row);
     EXPECT_TRUE(cell->joinButton()->isButtonEnabled());
+}
+
+// A first page shorter than the view asks for the next at once; the longer
+// list keeps the rows shown before in place, but never scrolls past its top
+// (which put the first row under the search bar).
+TEST_F(AllianceScreensTest, TheJoinListNeverScrollsPastItsFirstRow) {
+    auto table = plat::ui::TableView::create({640, 700});
+    table->setVerticalFillOrder(plat::ui::TableView::FillOrder::TopDown);
+    kit.show(table);
+    auto row = [](int64_t id) {
+        RankCmd::Row r;
+        r.id = id;
+        r.allianceName = "A" + std::to_string(id);
+        return r;
+    };
+    struct Case {
+        size_t before, after;
+    };
+    for (const Case& c : {Case{2, 4}, Case{1, 3}, Case{2, 10}, Case{5, 10}}) {
+        std::vector<AllianceListRow> rows;
+        for (size_t i = 0; i < c.before; ++i) rows.push_back(row(int64_t(i + 1)));
+        auto source = TableViewDataSourceBase::make<AllianceDataSource>(table, rows, [] {});
+        for (size_t i = c.before; i < c.after; ++i) rows.push_back(row(int64_t(i + 1)));
+        source->refresh(rows, c.before);
+        EXPECT_GE(table->getContentOffset().y, table->minContainerOffset().y - 0.5f) << c.before << " -> " << c.after;
+        EXPECT_LE(table->getContentOffset().y, 0.5f) << c.before << " -> " << c.after;
+        if (c.before * varo::alliancescreens::kJoinRowHeight > 700) {
+            // A list that filled the view keeps the rows shown before in place.
+            const float kept = (float(c.before) - float(c.after)) * varo::alliancescreens::kJoinRowHeight;
+            EXPECT_FLOAT_EQ(table->getContentOffset().y, std::max(kept, table->minContainerOffset().y));
+        }
+    }
 }
 
 TEST_F(AllianceScreensTest, TheSearchBarInDigitsModeKeepsTheDigits) {
@@ -335,6 +370,39 @@ TEST_F(AllianceScreensTest, TheMemberListGroupsByRankAndTheVicePresidentManagesA
     EXPECT_TRUE(onElite->isClosed());
     ASSERT_TRUE(settle());
     EXPECT_FALSE(screen->dataSource()->rows().empty());
+}
+
+// The demo's member lists and neighbour list come with their players'
+// records: the rows show names, not ids, and the recruitment screen's
+// invite tab (which shows the tip of any failed lookup) shows none.
+TEST_F(AllianceScreensTest, MembersAndNeighboursShowNamesAndTheInviteTabNoErrorTip) {
+    // As in the game, the player cache hears pushes from the start.
+    mgr<OtherMgr>();
+    play(71);
+    auto members = kit.show(AllianceMemberController::create());
+    members->viewDidLoad();
+    ASSERT_TRUE(settle());
+    ASSERT_NE(members->dataSource(), nullptr);
+    size_t named = 0;
+    for (const auto& r : members->dataSource()->rows()) {
+        if (r.cellType != 2) continue;
+        auto cell = kit.show(AllianceMemInfoCell::create(AllianceMemInfoCell::member_look, r.data));
+        ASSERT_TRUE(stepUntil([&] { return cell->nameLabel()->getString() != std::to_string(r.data->pid); }))
+            << "member " << r.data->pid << " shows its id";
+        ++named;
+    }
+    EXPECT_EQ(named, 12u);
+
+    auto screen = kit.show(AllianceApplicationController::create(0));
+    ASSERT_TRUE(stepUntil([&] { return screen->rowCount() == 3; }));
+    ASSERT_TRUE(settle());
+    std::vector<std::string> names;
+    for (const auto& item : screen->list()->getItems())
+        for (const auto& child : item->getChildren())
+            if (auto* row = dynamic_cast<AllianceApplicationCell*>(child.get()))
+                names.push_back(row->nameLabel()->getString());
+    EXPECT_EQ(names, (std::vector<std::string>{"Fenwick", "Rosamund", "Aldric"}));
+    for (const auto& tip : tips.tips) EXPECT_NE(tip.textKey, "tip_errdefine_201");
 }
 
 TEST_F(AllianceScreensTest, RightsOfARankAndTheTransferList) {

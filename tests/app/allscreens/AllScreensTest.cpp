@@ -231,6 +231,7 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
     settle(2.0);
     // As --open does, a screen built from the main scene's later data waits
     // for it, with the network given time to answer in a slow build.
+    if (entry->options.beforeOpen) entry->options.beforeOpen(entry->demoArgs());
     if (entry->options.openDelay > 0) settle(entry->options.openDelay, std::chrono::milliseconds(20));
     const auto before = picture();
     ASSERT_FALSE(before.empty()) << "no offscreen renderer";

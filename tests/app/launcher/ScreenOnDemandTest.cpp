@@ -23,6 +23,16 @@ namespace {
 const ScreenRegistration broken{"BrokenTestWindow", ScreenKind::Window,
                                 [](const plat::Record&) -> std::shared_ptr<plat::Node> { return nullptr; }};
 
+// A screen that only reads what its opener asked for: the ask runs once,
+// with the arguments, when the main scene is up; the open waits the delay.
+std::vector<plat::Record> asked;
+const ScreenRegistration asking{"AskingTestWindow", ScreenKind::Window,
+                                [](const plat::Record&) { return plat::Node::create(); },
+                                ScreenOptions()
+                                    .demo(R"({"playerID": 77})")
+                                    .before([](const plat::Record& args) { asked.push_back(args); })
+                                    .delay(2)};
+
 struct ParseCase {
     std::vector<std::string> args;
     std::string error;    // of the option itself
@@ -142,6 +152,24 @@ TEST_F(ScreenOnDemandOpen, AFactoryThatMakesNothingEndsTheRunWithALogLine) {
     EXPECT_TRUE(screens.failed());
     EXPECT_FALSE(screens.shownAt());
     EXPECT_TRUE(log.contains("client: \"BrokenTestWindow\" could not be opened"));
+    ScreenRegistry::global().clearOpened();
+}
+
+TEST_F(ScreenOnDemandOpen, TheOpenersAskRunsOnceBeforeTheDelayWithTheArguments) {
+    asked.clear();
+    request("AskingTestWindow");
+    EXPECT_TRUE(screens.poll(true, 1));
+    EXPECT_TRUE(asked.empty()) << "asked before the main scene";
+    enter("MainScene");
+    for (double now : {5.0, 6.0, 6.5}) {
+        EXPECT_TRUE(screens.poll(true, now));
+        EXPECT_FALSE(screens.shownAt()) << now;
+    }
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(plat::field<int64_t>(asked[0], "playerID", 0), 77);
+    EXPECT_TRUE(screens.poll(true, 7));
+    ASSERT_TRUE(screens.shownAt());
+    EXPECT_EQ(asked.size(), 1u);
     ScreenRegistry::global().clearOpened();
 }
 

@@ -69,9 +69,12 @@ bool ScreenOnDemand::poll(bool dataReady, double now) {
     }
     // A screen of data that the main scene's first requests bring waits
     // for them.
-    if (!mainSceneAt_) mainSceneAt_ = now;
-    if (now - *mainSceneAt_ < entry->options.openDelay) return true;
     const plat::Record args = args_ ? *args_ : entry->demoArgs();
+    if (!mainSceneAt_) {
+        mainSceneAt_ = now;
+        if (entry->options.beforeOpen) entry->options.beforeOpen(args);
+    }
+    if (now - *mainSceneAt_ < entry->options.openDelay) return true;
     plat::logInfof("client: opening {} \"{}\"", screenKindName(entry->kind), name_);
     if (!registry.open(name_, args)) {
         plat::logErrorf("client: \"{}\" could not be opened", name_);

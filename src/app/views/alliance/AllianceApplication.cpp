@@ -296,13 +296,14 @@ void AllianceApplicationController::onCleanup() {
 
 namespace {
 // args: {tag} (or {tab}) 0 invite (the default), 1 applicants, 2 invited players.
-const ScreenRegistration registration{
-    "AllianceApplicationController", ScreenKind::Screen, [](const plat::Record& args) {
-        int tag = 0;
-        for (const char* key : {"tag", "tab"})
-            if (args.is_object() && args.contains(key) && args[key].is_number_integer()) tag = args[key].get<int>();
-        return AllianceApplicationController::create(tag);
-    }};
+const ScreenRegistration registration{"AllianceApplicationController", ScreenKind::Screen,
+                                      [](const plat::Record& args) {
+                                          int tag = 0;
+                                          for (const char* key : {"tag", "tab"})
+                                              if (auto n = integerArg(args, key); n && *n >= 0 && *n <= 2)
+                                                  tag = int(*n);
+                                          return AllianceApplicationController::create(tag);
+                                      }};
 }  // namespace
 
 }  // namespace varo

@@ -25,6 +25,9 @@ namespace {
 constexpr const char* kNormal = "button_confirm_normal_1.png";
 constexpr const char* kDisabled = "button_confirm_disabled_1.png";
 constexpr float kTop = 105, kHeader = 420, kDescriptionWidth = 580;
+// The heading's strip is sized here: without its art it would have no
+// height, and its text would stand above the list's top edge.
+constexpr float kHeadingHeight = 50;
 // A value stands this far from its caption.
 constexpr float kCaptionGap = 5;
 
@@ -105,7 +108,7 @@ void AllianceInfoController::init(std::optional<int64_t> aid) {
 void AllianceInfoController::translateWidget() { setTitle(i18nText("alliance_info")); }
 
 void AllianceInfoController::viewDidLoad() {
-    auto title = ccs::createTitle(i18nText("alliance_describe"), true);
+    auto title = ccs::createTitle(i18nText("alliance_describe"), true, plat::Size{kDescriptionWidth, kHeadingHeight});
     list_->insertCustomItem(title.strip);
     list_->putBlankLayer(15);
     list_->reload();
@@ -206,19 +209,12 @@ void AllianceInfoController::onCleanup() {
 
 namespace {
 // args: {aid} the alliance to show (absent: the own).
-const ScreenRegistration registration{
-    "AllianceInfoController", ScreenKind::Screen, [](const plat::Record& args) {
-        std::optional<int64_t> aid;
-        if (args.is_object() && args.contains("aid") && args["aid"].is_number_integer())
-            aid = args["aid"].get<int64_t>();
-        return AllianceInfoController::create(aid);
-    }};
+const ScreenRegistration registration{"AllianceInfoController", ScreenKind::Screen, [](const plat::Record& args) {
+                                          return AllianceInfoController::create(integerArg(args, "aid"));
+                                      }};
 // The ranking's alliance rows open the card of their alliance ({id}).
 const ScreenRegistration fromRanking{"AllianceInfoWindow", ScreenKind::Screen, [](const plat::Record& args) {
-                                         std::optional<int64_t> aid;
-                                         if (args.is_object() && args.contains("id") && args["id"].is_number_integer())
-                                             aid = args["id"].get<int64_t>();
-                                         return AllianceInfoController::create(aid);
+                                         return AllianceInfoController::create(integerArg(args, "id"));
                                      }};
 }  // namespace
 

@@ -263,7 +263,12 @@ void AllianceDataSource::refresh(std::vector<AllianceListRow> rows, std::optiona
     reloadTable();
     if (!preCount) return;
     if (auto offset = alliancescreens::keptOffset(*preCount, newLen))
-        if (auto* table = tableView()) table->setContentOffset({0, *offset});
+        if (auto* table = tableView()) {
+            // Never past the list's top: a first page shorter than the view
+            // asks for the next at once, and keeping its rows in place would
+            // push the first row up under the search bar.
+            table->setContentOffset({0, std::max(*offset, table->minContainerOffset().y)});
+        }
 }
 
 // ---- the list ----

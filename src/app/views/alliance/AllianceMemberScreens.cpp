@@ -25,6 +25,9 @@ namespace varo {
 
 namespace {
 constexpr float kTop = 105;
+// The rank heading's strip is sized here: without its art it would have no
+// height, and its text would stand in the title bar above it.
+constexpr float kStripWidth = 620, kStripHeight = 50;
 
 AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
 
@@ -148,7 +151,7 @@ void AllianceRightInfoController::init(std::optional<int64_t> post) {
     translateWidget();
     if (!post) return;
     const float top = getContentSize().height - kTop;
-    auto title = ccs::createTitle(DescriptionLT::GetName(*post), true);
+    auto title = ccs::createTitle(DescriptionLT::GetName(*post), true, plat::Size{kStripWidth, kStripHeight});
     title.strip->setName("title_rank");
     title.strip->setAnchorPoint({0.5f, 1});
     title.strip->setPosition(getContentSize().width / 2, top);

@@ -73,7 +73,11 @@ void AllianceRenameController::init() {
     const std::string price = std::to_string(goldPrice());
     text(i18nText("alliance_current_name"), 40, kGold);
     current_ = text(ownName_, 40, kWhite, "lab_current_name");
-    text(i18nText("tip_rename_alliance", {{"name", itemName}, {"num", price}}), 36, kWhite);
+    // 20 point and 400 wide, centred: a long item name wraps to a second line.
+    auto* spend = text(i18nText("tip_rename_alliance", {{"name", itemName}, {"num", price}}), 56, kWhite);
+    spend->setSystemFontSize(20);
+    spend->setAlignment(plat::TextHAlignment::Center, plat::TextVAlignment::Center);
+    spend->setDimensions(400, 0);
     auto field = [&](const char* title, size_t chars, const char* placeholder, plat::ui::EditBox*& box,
                      plat::Label*& notice, const char* name) {
         text(i18nText(title), 40, kGold);
@@ -230,8 +234,11 @@ void AllianceRenameController::onCleanup() {
 }
 
 namespace {
+// It starts from the own alliance's name and tag, which the main scene's
+// first requests bring.
 const ScreenRegistration registration{"AllianceRenameController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return AllianceRenameController::create(); }};
+                                      [](const plat::Record&) { return AllianceRenameController::create(); },
+                                      ScreenOptions().delay(3)};
 }  // namespace
 
 }  // namespace varo

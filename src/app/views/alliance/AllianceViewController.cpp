@@ -1,5 +1,6 @@
 #include "app/views/alliance/AllianceViewController.h"
 
+#include <climits>
 #include <random>
 
 #include "app/ModuleMgr.h"
@@ -359,13 +360,12 @@ void AllianceViewController::onCleanup() {
 
 namespace {
 // args: {index} the menu position to bring to the top.
-const ScreenRegistration registration{
-    "AllianceViewController", ScreenKind::Screen, [](const plat::Record& args) {
-        std::optional<int> index;
-        if (args.is_object() && args.contains("index") && args["index"].is_number_integer())
-            index = args["index"].get<int>();
-        return AllianceViewController::create(index);
-    }};
+const ScreenRegistration registration{"AllianceViewController", ScreenKind::Screen, [](const plat::Record& args) {
+                                          std::optional<int> index;
+                                          if (auto n = integerArg(args, "index"); n && *n >= INT_MIN && *n <= INT_MAX)
+                                              index = int(*n);
+                                          return AllianceViewController::create(index);
+                                      }};
 }  // namespace
 
 }  // namespace varo

@@ -21,7 +21,9 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetStore.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
 
 namespace varo::heropage {
 
@@ -29,6 +31,18 @@ namespace {
 constexpr int kBadgeZ = 5;
 constexpr float kRulesOffset = 60;
 }  // namespace
+
+ObjectIdPair heroOnPage(const std::vector<ObjectIdPair>& heroes, size_t current) {
+    return current >= 1 && current <= heroes.size() ? heroes[current - 1] : ObjectIdPair{};
+}
+
+void translateDetailTexts(const WidgetStore& widgets) {
+    for (auto [name, key] : {std::pair{"lab_property", "hero_property"},
+                             {"lab_skillpoint", "hero_skill_title"},
+                             {"lab_list", "more_help_rank"},
+                             {"lab_medal", "wall_medal"}})
+        if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(i18nText(key));
+}
 
 void tip(const char* titleKey, const char* textKey) {
     SimpleTipWindow::Param p;

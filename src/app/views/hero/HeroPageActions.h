@@ -4,6 +4,7 @@
 // and the drawing of one equipment slot.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/command/MapPoint.h"
 #include "app/command/ObjectIdPair.h"
@@ -14,9 +15,16 @@ class ImageView;
 
 namespace varo {
 class HeroItem;
-}
+class WidgetStore;
+}  // namespace varo
 
 namespace varo::heropage {
+
+// The hero of page `current` (counted from 1), or the empty id.
+ObjectIdPair heroOnPage(const std::vector<ObjectIdPair>& heroes, size_t current);
+// The captions of the hero detail layout's panels, which both hero pagers
+// (the own and a stranger's) set alike.
+void translateDetailTexts(const WidgetStore& widgets);
 
 // A tip window named "hero_tip" with the two texts.
 void tip(const char* titleKey, const char* textKey);

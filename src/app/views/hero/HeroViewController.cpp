@@ -88,16 +88,11 @@ std::shared_ptr<HeroViewController> HeroViewController::create(std::optional<int
     return screen;
 }
 
-ObjectIdPair HeroViewController::currentHero() const {
-    return current_ >= 1 && current_ <= heroes_.size() ? heroes_[current_ - 1] : ObjectIdPair{};
-}
+ObjectIdPair HeroViewController::currentHero() const { return heropage::heroOnPage(heroes_, current_); }
 
 void HeroViewController::translateWidget() {
     setTitle(i18nText("hero_title"));
-    setText(widgets_, "lab_property", i18nText("hero_property"));
-    setText(widgets_, "lab_skillpoint", i18nText("hero_skill_title"));
-    setText(widgets_, "lab_list", i18nText("more_help_rank"));
-    setText(widgets_, "lab_medal", i18nText("wall_medal"));
+    heropage::translateDetailTexts(widgets_);
 }
 
 void HeroViewController::loadView() {

@@ -62,16 +62,11 @@ std::shared_ptr<OtherHeroController> OtherHeroController::create(int64_t playerI
     return screen;
 }
 
-ObjectIdPair OtherHeroController::currentHero() const {
-    return current_ >= 1 && current_ <= heroes_.size() ? heroes_[current_ - 1] : ObjectIdPair{};
-}
+ObjectIdPair OtherHeroController::currentHero() const { return heropage::heroOnPage(heroes_, current_); }
 
 void OtherHeroController::translateWidget() {
     setTitle(i18nText("hero_title"));
-    setText(widgets_, "lab_property", i18nText("hero_property"));
-    setText(widgets_, "lab_skillpoint", i18nText("hero_skill_title"));
-    setText(widgets_, "lab_list", i18nText("more_help_rank"));
-    setText(widgets_, "lab_medal", i18nText("wall_medal"));
+    heropage::translateDetailTexts(widgets_);
 }
 
 void OtherHeroController::loadView() {
@@ -218,7 +213,14 @@ const ScreenRegistration registration{
                     ObjectIdPair{plat::field<int64_t>(*it, "ObjectID", 0), plat::field<int64_t>(*it, "PrivateID", 0)};
         return OtherHeroController::create(plat::field<int64_t>(args, "playerID", 0), hero);
     },
-    ScreenOptions().demo(R"({"playerID": 5002})")};
+    ScreenOptions()
+        .demo(R"({"playerID": 5002})")
+        // As the profile and the pop-ups that open it do: the list is asked
+        // for first, and the screen shows what has arrived when it opens.
+        .before([](const plat::Record& args) {
+            mgr<HeroMgr>().ReqOtherHeroList(plat::field<int64_t>(args, "playerID", 0));
+        })
+        .delay(1)};
 }  // namespace
 
 }  // namespace varo

@@ -443,14 +443,15 @@ void PlayerInfoWindow::onCleanup() {
 }
 
 namespace {
-// args: {playerID}; the demo shows the demo account's rival.
+// args: {playerID}; the demo shows the demo alliance's president, whom the
+// demo server knows with his heroes.
 const ScreenRegistration profileRegistration{"PlayerInfoController", ScreenKind::Screen,
                                              [](const plat::Record& args) {
                                                  const int64_t id = plat::field<int64_t>(
                                                      args, "playerID", mgr<PlayerMgr>().GetPlayerid());
                                                  return PlayerInfoController::create(id);
                                              },
-                                             ScreenOptions().demo(R"({"playerID": 20002})")};
+                                             ScreenOptions().demo(R"({"playerID": 5002})")};
 // args: {oplayerID, oplayeName}.
 const ScreenRegistration cardRegistration{
     "PlayerInfoWindow", ScreenKind::Window,
@@ -458,7 +459,7 @@ const ScreenRegistration cardRegistration{
         return PlayerInfoWindow::create(
             {plat::field<int64_t>(args, "oplayerID", 0), plat::textField(args, "oplayeName")});
     },
-    ScreenOptions().demo(R"({"oplayerID": 20002, "oplayeName": "Rival"})").z(99)};
+    ScreenOptions().demo(R"({"oplayerID": 5002, "oplayeName": "Brannoc"})").z(99)};
 }  // namespace
 
 }  // namespace varo

@@ -32,6 +32,15 @@ namespace {
 
 using namespace objectCateID;
 
+// A framed reward's box before its 0.4 scale: 40 points on the row.
+constexpr float kIconBox = 100;
+ccs::ImageParams iconBox(const std::string& image) {
+    ccs::ImageParams p;
+    p.image = image;
+    p.size = plat::Size{kIconBox, kIconBox};
+    return p;
+}
+
 void loadInto(plat::ui::Layout& row, const char* layout, WidgetStore& widgets) {
     if (auto loaded = ccs::loadLayer(layout, &widgets)) {
         loaded->root->setTouchEnabled(false);
@@ -123,7 +132,9 @@ void RecommendTask::fillRewards() {
         entry->setName("reward_" + std::to_string(index));
         entry->setContentSize({cellW, cellH});
         entry->setPosition(x, y);
-        const auto icon = DescriptionLT::GetIcon(id);
+        // The objects' icons are frames of the loaded sheets, not files.
+        std::optional<std::string> icon;
+        if (auto name = DescriptionLT::GetIcon(id)) icon = "#" + *name;
         if (isResource(id)) {
             if (icon) {
                 auto image = ccs::newImageView(*icon);
@@ -134,12 +145,14 @@ void RecommendTask::fillRewards() {
                 entry->addChild(image);
             }
         } else {
-            auto frame = ccs::newImageView("#frame_blue_small_1.png");
+            // Sized, so that the frame and the icon keep their box whatever
+            // size their art comes in (or while it is missing).
+            auto frame = ccs::newImageView(iconBox("#frame_blue_small_1.png"));
             frame->setScale(0.4f);
             frame->setPosition({30, cellH / 2});
             entry->addChild(frame);
             if (icon) {
-                auto image = ccs::newImageView(*icon);
+                auto image = ccs::newImageView(iconBox(*icon));
                 image->setScale(0.4f);
                 image->setPosition({30, cellH / 2});
                 entry->addChild(image);

@@ -308,8 +308,11 @@ void WorldMiniMapController::buildLegend() {
                                   {"fortress_other_occupy", "#fortress_other.png", 0.6f},
                                   {"fortress_none_occupy", "#fortress_none.png", 0.6f}};
     const float width = getContentSize().width / 3;
+    // Above the close and zone buttons: the band under them is the main
+    // screen's bottom bar, which stays in sight.
+    const float lowest = kBottomBand + kButtonRoom + 30;
     int n = 0;
-    for (auto [row, y] : {std::pair{lower, 40.f}, {upper, 100.f}})
+    for (auto [row, y] : {std::pair{lower, lowest}, {upper, lowest + 54}})
         for (int i = 0; i < 3; ++i, ++n) {
             auto bg = plat::Sprite::create("#bg_minimap_text.png", {width - 10, 44});
             bg->setName("legend_" + std::to_string(n + 1));
