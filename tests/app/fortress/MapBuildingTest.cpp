@@ -47,11 +47,11 @@ protected:
     }
     void TearDown() override { varo::ScreenRegistry::global().clearOpened(); }
 
-    // The alliance's strongest fortress at `lv` (none for 0).
+    // The alliance's strongest fortress at `lv`; 0 pushes nothing.
     void holdFortressAt(int64_t lv) {
+        if (lv == 0) return;
         Record list = Record::array();
-        if (lv > 0)
-            list.push_back({{"fortressID", 1003},
+        list.push_back({{"fortressID", 1003},
                             {"occupant", kOwn},
                             {"lv", lv},
                             {"point", {{"kingdom", 2}, {"x", 140}, {"y", 90}}}});
@@ -93,9 +93,10 @@ TEST_F(MapBuildingTest, RowsAndButtonsFollowTheFortressTheFundAndTheCount) {
         bool levelMet, countMet, fundButton, goldButton;
     };
     const Case cases[] = {
+        // First: an empty fortress list leaves the last one standing.
+        {"no fortress", 0, 0, varo::i18nText("fortress_level_turret", {{"level", 3}}), false, true, false, false},
         {"level 2: the level row names 3", 2, 0, varo::i18nText("fortress_level_turret", {{"level", 3}}), false, true,
          false, false},
-        {"no fortress", 0, 0, varo::i18nText("fortress_level_turret", {{"level", 3}}), false, true, false, false},
         {"level 4, none built", 4, 0, varo::i18nText("fortress_level_turret_1", {{"level", 4}}), true, true, false,
          true},
         {"level 4 at its limit of 1", 4, 1, varo::i18nText("fortress_level_turret_1", {{"level", 4}}), true, false,

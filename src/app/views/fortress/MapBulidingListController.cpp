@@ -122,7 +122,8 @@ void MapBulidingListController::init(const MapPoint& point) {
         top->setTouchEnabled(false);
     }
     if (auto* selection = widgets_.get("panel_selection"))
-        selection->setPositionY(win.height - kTopReserve - selection->getContentSize().height);
+        selection->setPosition(selection->getPositionX(),
+                               win.height - kTopReserve - selection->getContentSize().height);
     translateWidget();
     functionCommon::registerButtonEvent(
         fundButton(), plat::weakly(this, [](MapBulidingListController& s, UIButton&) { s.btnFund(); }));
