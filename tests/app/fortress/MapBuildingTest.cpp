@@ -51,10 +51,8 @@ protected:
     void holdFortressAt(int64_t lv) {
         if (lv == 0) return;
         Record list = Record::array();
-        list.push_back({{"fortressID", 1003},
-                            {"occupant", kOwn},
-                            {"lv", lv},
-                            {"point", {{"kingdom", 2}, {"x", 140}, {"y", 90}}}});
+        list.push_back(
+            {{"fortressID", 1003}, {"occupant", kOwn}, {"lv", lv}, {"point", {{"kingdom", 2}, {"x", 140}, {"y", 90}}}});
         pushAndWait({{"cmd", "CMD_WORLD_MAP_MODULE"},
                      {"action", "STC_ALLIANCE_REQUEST_FORTRESS_DATA_BACK"},
                      {"pbtype", "tutorial.FortressListDataPB"},
@@ -139,6 +137,18 @@ TEST_F(MapBuildingTest, ATurretListArrivingWhileOpenRedrawsTheCountAndTheButtons
     EXPECT_EQ(screen->values().built, 0);
     EXPECT_EQ(screen->rows()[2]->markImage(), "yes.png");
     EXPECT_TRUE(enabled(screen->goldButton()));
+}
+
+TEST_F(MapBuildingTest, TheAllianceRecordArrivingAfterOpeningBringsTheFund) {
+    holdFortressAt(4);
+    auto screen = open();
+    EXPECT_EQ(screen->values().fund, 0);
+    auto& alliances = mgr<varo::AllianceBaseMgr>();
+    ASSERT_TRUE(stepUntil([&] { return static_cast<bool>(alliances.GetAllianceInfo()); }));
+    const double fund = double(alliances.GetAllianceInfo().value->row.allianceFund);
+    ASSERT_GT(fund, 0);
+    EXPECT_EQ(screen->values().fund, fund);
+    EXPECT_EQ(screen->rows()[0]->text(), "100000/" + varo::functionCommon::plainNumberText(fund));
 }
 
 TEST_F(MapBuildingTest, ABuildByGoldSendsOnceAndTheListGrowsWithTheNewTurret) {

@@ -129,12 +129,19 @@ void MapBulidingListController::init(const MapPoint& point) {
         fundButton(), plat::weakly(this, [](MapBulidingListController& s, UIButton&) { s.btnFund(); }));
     functionCommon::registerButtonEvent(
         goldButton(), plat::weakly(this, [](MapBulidingListController& s, UIButton&) { s.btnGold(); }));
-    functionCommon::registerButtonEvent(widgets_.get<UIPushButton>("btn_info"),
-                                        plat::weakly(this, [](MapBulidingListController& s, UIButton&) { s.btnInfo(); }));
+    functionCommon::registerButtonEvent(
+        widgets_.get<UIPushButton>("btn_info"),
+        plat::weakly(this, [](MapBulidingListController& s, UIButton&) { s.btnInfo(); }));
     // A turret list that arrives while the screen stands (the one the
     // pop-up asked for, or a later one) brings the count the rows show.
-    turretList_ = gViewEvent().addEventListener([this](const ViewEvents::GetAllianceTurretList&) { refreshSelection(); });
+    listening_ +=
+        gViewEvent().addEventListener([this](const ViewEvents::GetAllianceTurretList&) { refreshSelection(); });
     allianceID_ = mgr<AllianceBaseMgr>().GetAllianceID();
+    // The alliance's record, asked for by the first drawing when it was not
+    // at hand, brings the fund: the fund row then shows it, not 0.
+    listening_ += mgr<AllianceBaseMgr>().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged& e) {
+        if (e.aid == allianceID_) refreshSelection();
+    });
     buildWheel();
 }
 
@@ -209,8 +216,7 @@ void MapBulidingListController::refreshSelection() {
                 break;
             case 2:
                 row.values2 = double(v.fortressLv);
-                row.text = i18nText(
-                    r.textKey, {{"level", r.met ? v.fortressLv : turretbuild::kMinFortressLevel}});
+                row.text = i18nText(r.textKey, {{"level", r.met ? v.fortressLv : turretbuild::kMinFortressLevel}});
                 break;
             default:
                 row.values1 = double(v.built);
@@ -242,30 +248,28 @@ void MapBulidingListController::build(int64_t costType) {
     if (auto* stack = navigationController()) stack->popViewControllerAnimated(true);
 }
 
-void MapBulidingListController::btnInfo() {
-    ScreenRegistry::global().open(TurretDeteilWindow::kName, {{"lv", 1}});
-}
+void MapBulidingListController::btnInfo() { ScreenRegistry::global().open(TurretDeteilWindow::kName, {{"lv", 1}}); }
 
 void MapBulidingListController::onCleanup() {
-    turretList_.cancel();
+    listening_.clear();
     SimpleControllerBase::onCleanup();
 }
 
 namespace {
 // args: {point {kingdom, x, y}}: an idle tile by fortress 1003 of the demo
 // alliance.
-const ScreenRegistration registration{
-    MapBulidingListController::kName, ScreenKind::Screen,
-    [](const plat::Record& args) {
-        MapPoint p;
-        if (args.is_object() && args.contains("point") && args["point"].is_object()) {
-            const auto& pt = args["point"];
-            p = MapPoint{plat::field<int64_t>(pt, "kingdom", 0), plat::field<int64_t>(pt, "x", 0),
-                         plat::field<int64_t>(pt, "y", 0)};
-        }
-        return MapBulidingListController::create(p);
-    },
-    ScreenOptions().demo(R"({"point": {"kingdom": 2, "x": 141, "y": 93}})")};
+const ScreenRegistration registration{MapBulidingListController::kName, ScreenKind::Screen,
+                                      [](const plat::Record& args) {
+                                          MapPoint p;
+                                          if (args.is_object() && args.contains("point") && args["point"].is_object()) {
+                                              const auto& pt = args["point"];
+                                              p = MapPoint{plat::field<int64_t>(pt, "kingdom", 0),
+                                                           plat::field<int64_t>(pt, "x", 0),
+                                                           plat::field<int64_t>(pt, "y", 0)};
+                                          }
+                                          return MapBulidingListController::create(p);
+                                      },
+                                      ScreenOptions().demo(R"({"point": {"kingdom": 2, "x": 141, "y": 93}})")};
 }  // namespace
 
 }  // namespace varo

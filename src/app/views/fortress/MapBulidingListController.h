@@ -99,7 +99,7 @@ private:
     std::vector<std::shared_ptr<BuildingCellLayer>> cells_;
     WidgetStore widgets_{"MapBulidingListController"};
     std::shared_ptr<CircleScroll> wheel_;
-    plat::Subscription turretList_;
+    plat::Subscriptions listening_;
 };
 
 }  // namespace varo
