@@ -12,6 +12,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/worldmap/BlockData.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/support/ScreenFixture.h"
 #include "app/util/I18n.h"
@@ -172,6 +173,11 @@ TEST_F(MapBuildingTest, ABuildByGoldSendsOnceAndTheListGrowsWithTheNewTurret) {
     const auto& added = map.getAllTurretList().back();
     EXPECT_EQ(added.point.x, kTile.x);
     EXPECT_EQ(added.point.y, kTile.y);
+    // The map's update brings the new turret's block to the tile.
+    ASSERT_TRUE(stepUntil([&] {
+        auto block = map.GetPointData(kTile);
+        return block && block->GetBlockCate() == 113;
+    }));
     // The screen still standing hears the grown list; the spent buttons stay off.
     EXPECT_EQ(screen->values().built, 2);
     EXPECT_FALSE(enabled(screen->goldButton()));
