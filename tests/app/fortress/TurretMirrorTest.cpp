@@ -104,10 +104,8 @@ TEST_F(TurretMirrorTest, EachPlacedPartReadsFromTheRightInArabic) {
         {"information row: name, then the current level", [] { return TurretDeteilWindow::create(1); }, "lab_name",
          "lab_cur"},
         {"information row: current, then next", [] { return TurretDeteilWindow::create(1); }, "lab_cur", "lab_next"},
-        {"build condition: icon, then text", countRow,
-         "img_icon", "lab_name"},
-        {"build condition: text, then mark", countRow,
-         "lab_name", "img_yes"},
+        {"build condition: icon, then text", countRow, "img_icon", "lab_name"},
+        {"build condition: text, then mark", countRow, "lab_name", "img_yes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
