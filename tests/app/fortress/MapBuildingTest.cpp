@@ -10,6 +10,8 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/SimpleControllerBase.h"
+#include "app/controllers/UINavigationController.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/worldmap/BlockData.h"
@@ -184,6 +186,22 @@ TEST_F(MapBuildingTest, ABuildByGoldSendsOnceAndTheListGrowsWithTheNewTurret) {
     screen->btnGold();
     screen->btnFund();
     EXPECT_EQ(receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_ALLIANCE_CREATE_TURRET).size(), 1u);
+}
+
+TEST_F(MapBuildingTest, ABuildPopsTheScreenAtOnceWithoutWaitingForTheReply) {
+    holdFortressAt(4);
+    listTurrets(0);
+    auto stack = varo::UINavigationController::create();
+    kit.show(stack);
+    auto below = std::make_shared<varo::SimpleControllerBase>();
+    stack->pushViewController(below);
+    auto screen = Screen::create(kTile);
+    stack->pushViewController(screen);
+    ASSERT_TRUE(enabled(screen->fundButton()) || enabled(screen->goldButton()));
+    screen->btnGold();
+    kit.advance(1);
+    EXPECT_EQ(stack->topViewController(), below.get());
+    EXPECT_TRUE(waitForRequests(gc::CMD_ALLIANCE_MODULE, gc::CTS_ALLIANCE_CREATE_TURRET, 1));
 }
 
 TEST_F(MapBuildingTest, ASecondBuildIsRefusedByTheServerAsItsErrorsTip) {
