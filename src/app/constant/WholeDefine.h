@@ -629,7 +629,7 @@ inline constexpr int64_t UNREAD_MAIL = 2;
 
 namespace mapBulidID {
 inline constexpr int64_t chamberID = 1;
-inline constexpr int64_t turretID = 2;
+inline constexpr int64_t turretID = 59010;  // the alliance technology that stands for the turret
 }  // namespace mapBulidID
 
 // Troop ids trained and healed per building; ids of L_Troops.

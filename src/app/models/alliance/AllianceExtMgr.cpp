@@ -643,6 +643,10 @@ std::optional<int64_t> AllianceExtMgr::getTurretMaxLv() const {
     return std::nullopt;
 }
 
+void AllianceExtMgr::ReqCreateFort(int64_t allianceID, const MapPoint& point, int64_t costType) {
+    sendCreateTurret(allianceID, point, costType);
+}
+
 std::optional<int64_t> AllianceExtMgr::getChamberMaxLv() const {
     for (const auto& t : technologyList_)
         if (t.technologyID == WholeDefine::mapBulidID::chamberID) return t.lv;

@@ -161,6 +161,9 @@ public:
     std::optional<bool> getAllianceDonateIsMaxTime() const;
     std::optional<int64_t> getTurretMaxLv() const;
     std::optional<int64_t> getChamberMaxLv() const;
+    // Builds an alliance map building at `point`, paid as `costType`
+    // (turretCreateType); the new block comes with the map's updates.
+    void ReqCreateFort(int64_t allianceID, const MapPoint& point, int64_t costType);
 
     void clearData() override;
     void Refresh() override { clearData(); }

@@ -1,13 +1,18 @@
 #include "app/views/fortress/TurretWindows.h"
 
+#include <initializer_list>
+#include <vector>
+
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/controllers/ccs.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/general/TimerItem.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/NumberText.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/widgets/UIButton.h"
@@ -21,6 +26,17 @@ namespace varo {
 namespace {
 std::string num(double n) { return functionCommon::plainNumberText(n); }
 plat::Record pointRecord(const MapPoint& p) { return {{"kingdom", p.kingdom}, {"x", p.x}, {"y", p.y}}; }
+
+// The Arabic version reads from the right: the named labels of a window
+// laid out for left-to-right start at the mirrored place, right-aligned,
+// and the named pictures move across.
+void mirrorForArabic(const WidgetStore& widgets, std::initializer_list<const char*> labels,
+                     std::initializer_list<const char*> pictures) {
+    std::vector<functionCommon::MirrorEntry> list;
+    for (const char* name : labels) list.push_back({widgets.get(name), ccs::mLabel, true});
+    for (const char* name : pictures) list.push_back({widgets.get(name), ccs::mAnchor, false});
+    functionCommon::setAraVersionbPosition(list);
+}
 }  // namespace
 
 // ---- the pop-ups ----
@@ -28,6 +44,7 @@ plat::Record pointRecord(const MapPoint& p) { return {{"kingdom", p.kingdom}, {"
 void TurretWindowBase::drawHead(const BlockRow& block, const MapPoint& where) {
     block_ = block;
     setTitle(i18nText("alliance_turret"));
+    mirrorForArabic(widgets_, {"lab_alliance", "lab_lv", "lab_point"}, {"img_turret"});
     const TurretInfo t = block.turretData.value_or(TurretInfo{});
     std::string owner;
     // The owner's record the manager lacks is asked for; this pop-up keeps
@@ -55,6 +72,7 @@ void TurretWindow::init(const BlockRow& block) {
     if (!loadPanel(kLayout)) return;
     drawHead(block, block.point);
     const TurretInfo t = block.turretData.value_or(TurretInfo{});
+    mirrorForArabic(widgets_, {"lab_count", "lab_time"}, {});
     // The map's turret block carries no troops: the level's garrison stands in.
     setText("lab_count", i18nText("turret_count", {{"count", num(WorldMapLT::GetTurretTroop(t.lv))}}));
     setText("lab_time", "");
@@ -192,6 +210,13 @@ void TurretDeteilWindow::init(int64_t lv) {
             };
             put("lab_name", i18nText(line.key));
             RowValues v{line.now, last ? "" : line.next, !last};
+            // The row is placed here, so the Arabic version mirrors it here:
+            // the name at the right, the next level's value at the left and
+            // the arrow pointing to it.
+            mirrorForArabic(row, {"lab_name"}, {"lab_cur", "img_arrow", "lab_next"});
+            if (functionCommon::isArabLanguageVersion())
+                if (auto* arrow = row.get<plat::ui::ImageView>("img_arrow"))
+                    if (auto* picture = arrow->imageSprite()) picture->setFlippedX(true);
             if (last) {
                 // The top level has no next: its value stands in the next column.
                 if (auto* cur = row.get("lab_cur"))

@@ -1,0 +1,275 @@
+#include "app/views/fortress/MapBulidingListController.h"
+
+#include <algorithm>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/WorldMapLT.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/macros.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/controllers/WidgetPlacing.h"
+#include "app/controllers/ccs.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/worldmap/MapEvents.h"
+#include "app/models/worldmap/WorldMapMgr.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/NumberText.h"
+#include "app/views/CircleScroll.h"
+#include "app/views/building/build/BuildingCellLayer.h"
+#include "app/views/building/upgrade/ResourceCellLayer.h"
+#include "app/views/fortress/TurretWindows.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+
+constexpr float kWheelWidth = 260;
+constexpr float kWheelBottomGap = 10;
+constexpr float kTopReserve = 110;  // the title bar and the top strip
+
+std::string num(double n) { return functionCommon::plainNumberText(n); }
+
+}  // namespace
+
+// ---- one condition row ----
+
+std::shared_ptr<MapBulidResLayer> MapBulidResLayer::create(const Row& row) {
+    std::shared_ptr<MapBulidResLayer> layer(new MapBulidResLayer());
+    layer->init(row);
+    return layer;
+}
+
+void MapBulidResLayer::init(const Row& row) {
+    setName("MapBulidResLayer");
+    row_ = row;
+    auto loaded = ccs::loadLayer(ResourceCellLayer::kLayout, &widgets_);
+    if (!loaded) return;
+    loaded->root->setTouchEnabled(false);
+    setContentSize(loaded->root->getContentSize());
+    addChild(loaded->root);
+    for (const char* hidden : {"lab_queue_full", "lab_queue_time", "btn_getresource"})
+        if (auto* n = widgets_.get(hidden)) n->setVisible(false);
+    auto* icon = widgets_.get<plat::ui::ImageView>("img_icon");
+    if (icon) {
+        icon->loadTexture(row.name);
+        icon->setScale(row.tag == 1 ? kFundIconScale : 1.0f);
+    }
+    auto* label = widgets_.get<plat::ui::Text>("lab_name");
+    if (label) {
+        label->setString(row.text);
+        label->setTextColor(row.met ? macros::COLOR_WHITE : macros::COLOR_RED);
+    }
+    auto* mark = widgets_.get<plat::ui::ImageView>("img_yes");
+    if (mark) mark->loadTexture(row.met ? ResourceCellLayer::kYes : ResourceCellLayer::kNo);
+    // The row is laid out here, so the Arabic version mirrors it here: the
+    // icon and the text start at the right, the mark ends at the left.
+    functionCommon::setAraVersionbPosition(
+        {{icon, ccs::mAnchor, false}, {label, ccs::mLabel, true}, {mark, ccs::mAnchor, false}});
+}
+
+std::string MapBulidResLayer::text() const {
+    auto* label = widgets_.get<plat::ui::Text>("lab_name");
+    return label ? label->getString() : std::string();
+}
+
+std::string MapBulidResLayer::markImage() const {
+    auto* mark = widgets_.get<plat::ui::ImageView>("img_yes");
+    return mark ? mark->getImage() : std::string();
+}
+
+// ---- the screen ----
+
+const std::vector<int64_t>& MapBulidingListController::kinds() {
+    static const std::vector<int64_t> list{turretbuild::kTurretID};
+    return list;
+}
+
+std::shared_ptr<MapBulidingListController> MapBulidingListController::create(const MapPoint& point) {
+    std::shared_ptr<MapBulidingListController> screen(new MapBulidingListController());
+    screen->init(point);
+    return screen;
+}
+
+UIPushButton* MapBulidingListController::fundButton() const { return widgets_.get<UIPushButton>("btn_fund"); }
+UIPushButton* MapBulidingListController::goldButton() const { return widgets_.get<UIPushButton>("btn_gold"); }
+
+BuildingCellLayer* MapBulidingListController::cell(size_t index) const {
+    return index < cells_.size() ? cells_[index].get() : nullptr;
+}
+
+void MapBulidingListController::init(const MapPoint& point) {
+    setName(kName);
+    point_ = point;
+    const plat::Size win = plat::Director::shared().getWinSize();
+    setContentSize(win);
+    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    if (!loaded) return;
+    loaded->root->setContentSize(win);
+    (contentLayer() ? contentLayer() : this)->addChild(loaded->root);
+    if (auto* top = widgets_.get("panel_top")) {
+        top->setPosition(0, win.height - top->getContentSize().height);
+        top->setTouchEnabled(false);
+    }
+    if (auto* selection = widgets_.get("panel_selection"))
+        selection->setPosition(selection->getPositionX(),
+                               win.height - kTopReserve - selection->getContentSize().height);
+    translateWidget();
+    functionCommon::registerButtonEvent(
+        fundButton(), plat::weakly(this, [](MapBulidingListController& s, UIButton&) { s.btnFund(); }));
+    functionCommon::registerButtonEvent(
+        goldButton(), plat::weakly(this, [](MapBulidingListController& s, UIButton&) { s.btnGold(); }));
+    functionCommon::registerButtonEvent(
+        widgets_.get<UIPushButton>("btn_info"),
+        plat::weakly(this, [](MapBulidingListController& s, UIButton&) { s.btnInfo(); }));
+    // A turret list that arrives while the screen stands (the one the
+    // pop-up asked for, or a later one) brings the count the rows show.
+    listening_ +=
+        gViewEvent().addEventListener([this](const ViewEvents::GetAllianceTurretList&) { refreshSelection(); });
+    allianceID_ = mgr<AllianceBaseMgr>().GetAllianceID();
+    // The alliance's record, asked for by the first drawing when it was not
+    // at hand, brings the fund: the fund row then shows it, not 0.
+    listening_ += mgr<AllianceBaseMgr>().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged& e) {
+        if (e.aid == allianceID_) refreshSelection();
+    });
+    buildWheel();
+}
+
+void MapBulidingListController::translateWidget() {
+    setTitle(i18nText("building_list"));
+    auto put = [this](const char* name, const std::string& text) {
+        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(text);
+    };
+    put("lab_info", i18nText("build_condition"));
+    put("lab_fund", i18nText("instant_build"));
+    put("lab_gold", i18nText("build_now"));
+}
+
+void MapBulidingListController::buildWheel() {
+    const plat::Size win = plat::Director::shared().getWinSize();
+    const auto* info = widgets_.get("panel_building_info");
+    const float bottom = info ? info->getContentSize().height + kWheelBottomGap : 350;
+    const float height = std::max(200.0f, win.height - bottom - kTopReserve);
+    wheel_ = CircleScroll::create(plat::Rect(0, 0, kWheelWidth, height));
+    wheel_->setPosition(0, bottom);
+    (contentLayer() ? contentLayer() : this)->addChild(wheel_, 2);
+    for (int64_t id : kinds()) {
+        auto c = BuildingCellLayer::create();
+        // The map mode locks the cell by the fortress level's turret limit.
+        c->setBuildingID(id, true, std::nullopt, {}, false, true, true);
+        wheel_->pushItem(c);
+        cells_.push_back(c);
+    }
+    wheel_->setSelectCallBack(plat::weakly(this, [](MapBulidingListController& s, int index) { s.selectItem(index); }));
+    wheel_->setSelectIndex(1);
+    wheel_->refreshView();
+}
+
+void MapBulidingListController::selectItem(int index) {
+    if (index < 1 || index > static_cast<int>(kinds().size())) return;
+    kind_ = kinds()[size_t(index - 1)];
+    refreshSelection();
+}
+
+void MapBulidingListController::refreshSelection() {
+    if (kind_ == 0) return;
+    auto* list = widgets_.get<plat::ui::ListView>("list_condition");
+    if (list) list->removeAllItems();
+    rows_.clear();
+
+    turretbuild::Values v;
+    if (auto info = mgr<AllianceBaseMgr>().GetAllianceInfo()) v.fund = double(info.value->row.allianceFund);
+    auto& map = mgr<WorldMapMgr>();
+    v.fortressLv = map.GetFortressDataMaxLv();
+    v.limit = static_cast<int64_t>(WorldMapLT::GetFortressBatteryCountLimit(v.fortressLv));
+    v.built = static_cast<int64_t>(map.getAllTurretList().size());
+    const int64_t buildLv = mgr<AllianceExtMgr>().getTurretMaxLv().value_or(1);
+    v.fundCost = WorldMapLT::GetTurretCost(buildLv).value_or(0);
+    v.goldCost = WorldMapLT::GetTurretGoldCost(buildLv).value_or(0);
+    values_ = v;
+    if (auto* cost = widgets_.get<plat::ui::Text>("lab_gold_cost")) cost->setString(num(v.goldCost));
+
+    const turretbuild::Gate gate = turretbuild::evaluate(v);
+    if (auto* b = fundButton()) b->setButtonEnabled(gate.fundButton && !sent_);
+    if (auto* b = goldButton()) b->setButtonEnabled(gate.goldButton && !sent_);
+
+    for (const auto& r : gate.rows) {
+        MapBulidResLayer::Row row;
+        row.name = r.icon;
+        row.tag = r.tag;
+        row.met = r.met;
+        switch (r.tag) {
+            case 1:
+                row.values1 = v.fundCost;
+                row.values2 = v.fund;
+                row.text = num(v.fundCost) + "/" + num(v.fund);
+                break;
+            case 2:
+                row.values2 = double(v.fortressLv);
+                row.text = i18nText(r.textKey, {{"level", r.met ? v.fortressLv : turretbuild::kMinFortressLevel}});
+                break;
+            default:
+                row.values1 = double(v.built);
+                row.values2 = double(v.limit);
+                row.text = i18nText(r.textKey, {{"count1", v.built}, {"count2", v.limit}});
+                break;
+        }
+        auto layer = MapBulidResLayer::create(row);
+        if (list) list->pushBackCustomItem(layer);
+        rows_.push_back(layer);
+    }
+    if (list) list->doLayout();
+
+    if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) name->setString(DescriptionLT::GetName(kind_));
+    if (auto* picture = widgets_.get<plat::ui::ImageView>("img_building"))
+        if (auto icon = DescriptionLT::GetIcon(kind_)) picture->loadTexture(*icon);
+}
+
+void MapBulidingListController::btnFund() { build(WholeDefine::turretCreateType::allianceFund); }
+void MapBulidingListController::btnGold() { build(WholeDefine::turretCreateType::gold); }
+
+void MapBulidingListController::build(int64_t costType) {
+    auto* b = costType == WholeDefine::turretCreateType::gold ? goldButton() : fundButton();
+    if (sent_ || kind_ != turretbuild::kTurretID || !b || !b->isButtonEnabled()) return;
+    sent_ = true;
+    if (auto* f = fundButton()) f->setButtonEnabled(false);
+    if (auto* g = goldButton()) g->setButtonEnabled(false);
+    mgr<AllianceExtMgr>().ReqCreateFort(allianceID_, point_, costType);
+    if (auto* stack = navigationController()) stack->popViewControllerAnimated(true);
+}
+
+void MapBulidingListController::btnInfo() { ScreenRegistry::global().open(TurretDeteilWindow::kName, {{"lv", 1}}); }
+
+void MapBulidingListController::onCleanup() {
+    listening_.clear();
+    SimpleControllerBase::onCleanup();
+}
+
+namespace {
+// args: {point {kingdom, x, y}}: an idle tile by fortress 1003 of the demo
+// alliance.
+const ScreenRegistration registration{MapBulidingListController::kName, ScreenKind::Screen,
+                                      [](const plat::Record& args) {
+                                          MapPoint p;
+                                          if (args.is_object() && args.contains("point") && args["point"].is_object()) {
+                                              const auto& pt = args["point"];
+                                              p = MapPoint{plat::field<int64_t>(pt, "kingdom", 0),
+                                                           plat::field<int64_t>(pt, "x", 0),
+                                                           plat::field<int64_t>(pt, "y", 0)};
+                                          }
+                                          return MapBulidingListController::create(p);
+                                      },
+                                      ScreenOptions().demo(R"({"point": {"kingdom": 2, "x": 141, "y": 93}})")};
+}  // namespace
+
+}  // namespace varo
