@@ -114,8 +114,8 @@ TEST_F(MapViewTest, TheObjectLayerHasTheCentreOnlyWhenItsTileOrTheZoomChanges) {
     // 11 units commit (the position bar hears of it) without leaving the
     // tile (13 at zoom 1.1); 300 across cross a tile; a new zoom hands on
     // where it stands.
-    for (const Step& s : {Step{11, 0, 1, false}, Step{-11, 0, 1, false}, Step{300, 0, 1, true},
-                          Step{0, 0, 1.1f, true}, Step{13, 0, 1.1f, false}}) {
+    for (const Step& s : {Step{11, 0, 1, false}, Step{-11, 0, 1, false}, Step{300, 0, 1, true}, Step{0, 0, 1.1f, true},
+                          Step{13, 0, 1.1f, false}}) {
         manager.setCurPositionRecord(unseen);
         const size_t labels = host.labels.size();
         if (s.zoom != map->mapScale()) {
