@@ -258,7 +258,8 @@ void BM_Decode_Reflection(benchmark::State& state, size_t size) {
 int64_t readAll(const Record& r) {
     int64_t sum = 0;
     if (r.is_object()) {
-        for (const auto& [key, value] : r.get_ref<const Record::object_t&>()) sum += int64_t(key.size()) + readAll(value);
+        for (const auto& [key, value] : r.get_ref<const Record::object_t&>())
+            sum += int64_t(key.size()) + readAll(value);
     } else if (r.is_array()) {
         for (const Record& value : r.get_ref<const Record::array_t&>()) sum += readAll(value);
     } else if (r.is_string()) {
