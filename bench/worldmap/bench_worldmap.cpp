@@ -8,8 +8,8 @@
 // - A panning frame (the view moved 40 map units: strips, commit, centre,
 //   drawing tick, timers) over the whole kingdom with 20,000 cached blocks
 //   and 500 marches, against the same pan over a 31 x 31 map with 100
-//   blocks; the goal is a ratio of at most 1.2. The screen is the same in
-//   both ("nodes_drawn" shows it).
+//   blocks; the goal is a ratio of at most 1.2, printed from the medians of
+//   repeated runs. The screen is the same in both ("nodes_drawn" shows it).
 //
 // Map data reaches the manager as it does from the server: encoded as its
 // protobuf message and dispatched by the connection.
@@ -32,6 +32,7 @@
 #include "app/views/worldmap/MapCitiesLayer.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/views/worldmap/WorldIntroducedWindow.h"
+#include "bench/support/MedianRatios.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/net/LNetCenter.h"
@@ -228,4 +229,11 @@ BENCHMARK(BM_PanKingdom)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchsupport::MedianReporter reporter;
+    benchsupport::runWithMedians(argc, argv, reporter);
+    std::printf("\n");
+    reporter.printRatio("pan, kingdom against the small map", "BM_PanKingdom", "BM_PanSmallMap");
+    benchmark::Shutdown();
+    return 0;
+}
