@@ -2,7 +2,8 @@
 // in bodies of about 4 KB, 64 KB and 1 MB: through CmdPB (records) against
 // libprotobuf's own reflection on the same DynamicMessage type. Prints the
 // CmdPB / reflection ratios and CmdPB's time per byte at 1 MB over that at
-// 4 KB, from the medians of repeated runs.
+// 4 KB, from the medians of repeated runs; and the same growth for a bare
+// read of the record, the part of an encode that is the record's own.
 #include "app/command/CmdPB.h"
 #include "bench/support/MedianRatios.h"
 #include "platform/core/Allocator.h"
@@ -252,6 +253,29 @@ void BM_Decode_Reflection(benchmark::State& state, size_t size) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
 }
 
+// Every key and value of a record read once, in the order the encoder reads
+// them, and nothing written: the part of an encode that is the record's own.
+int64_t readAll(const Record& r) {
+    int64_t sum = 0;
+    if (r.is_object()) {
+        for (const auto& [key, value] : r.get_ref<const Record::object_t&>())
+            sum += int64_t(key.size()) + readAll(value);
+    } else if (r.is_array()) {
+        for (const Record& value : r.get_ref<const Record::array_t&>()) sum += readAll(value);
+    } else if (r.is_string()) {
+        sum += int64_t(r.get_ref<const std::string&>().size());
+    } else if (r.is_number_integer()) {
+        sum += r.get<int64_t>();
+    }
+    return sum;
+}
+
+void BM_Read_Record(benchmark::State& state, size_t size) {
+    Setup& s = setup(size);
+    for (auto _ : state) benchmark::DoNotOptimize(readAll(s.record));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
+}
+
 std::string sizeName(size_t size) {
     return size >= (1 << 20) ? std::to_string(size >> 20) + "MB" : std::to_string(size >> 10) + "KB";
 }
@@ -278,7 +302,8 @@ int main(int argc, char** argv) {
     const std::pair<const char*, Fn> kinds[] = {{"Encode_CmdPB", BM_Encode_CmdPB},
                                                 {"Encode_Reflection", BM_Encode_Reflection},
                                                 {"Decode_CmdPB", BM_Decode_CmdPB},
-                                                {"Decode_Reflection", BM_Decode_Reflection}};
+                                                {"Decode_Reflection", BM_Decode_Reflection},
+                                                {"Read_Record", BM_Read_Record}};
     for (size_t size : kSizes) {
         setup(size);
         for (auto [kind, fn] : kinds)
@@ -296,6 +321,13 @@ int main(int argc, char** argv) {
     }
     printPerByteGrowth(reporter, "Decode_CmdPB");
     printPerByteGrowth(reporter, "Encode_CmdPB");
+    // Where the bare read grows per byte as the encode does, the growth is
+    // the record's and not the encoder's: the two ratios below stay close.
+    printPerByteGrowth(reporter, "Read_Record");
+    reporter.printRatio("encode over a bare read, 1MB", benchName("Encode_CmdPB", kSizes[std::size(kSizes) - 1]),
+                        benchName("Read_Record", kSizes[std::size(kSizes) - 1]));
+    reporter.printRatio("encode over a bare read, 4KB", benchName("Encode_CmdPB", kSizes[0]),
+                        benchName("Read_Record", kSizes[0]));
     benchmark::Shutdown();
     return 0;
 }

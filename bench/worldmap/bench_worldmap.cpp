@@ -8,7 +8,8 @@
 // - A panning frame (the view moved 40 map units: strips, commit, centre,
 //   drawing tick, timers) over the whole kingdom with 20,000 cached blocks
 //   and 500 marches, against the same pan over a 31 x 31 map with 100
-//   blocks; the goal is a ratio of at most 1.2.
+//   blocks; the goal is a ratio of at most 1.2, printed from the medians of
+//   repeated runs. The screen is the same in both ("nodes_drawn" shows it).
 //
 // Map data reaches the manager as it does from the server: encoded as its
 // protobuf message and dispatched by the connection.
@@ -31,6 +32,7 @@
 #include "app/views/worldmap/MapCitiesLayer.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/views/worldmap/WorldIntroducedWindow.h"
+#include "bench/support/MedianRatios.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/net/LNetCenter.h"
@@ -99,12 +101,15 @@ struct World {
     ~World() { varo::CmdPB::setSvrConn(nullptr); }
 
     // Blocks on the tiles of a square around (cx, cy); every `marchEvery`th
-    // one sends a march to its neighbour.
-    void push(int64_t count, int64_t cx, int64_t cy, int64_t side, int64_t marchEvery, int64_t marches) {
+    // one sends a march to its neighbour. `firstId` keeps the players,
+    // queues and time records of two pushes apart.
+    void push(int64_t count, int64_t cx, int64_t cy, int64_t side, int64_t marchEvery, int64_t marches,
+              int64_t firstId = 0) {
         Record blocks = Record::array();
         int64_t made = 0;
-        for (int64_t i = 0; i < count; ++i) {
-            const int64_t x = cx - side / 2 + i % side, y = cy - side / 2 + (i / side) % side;
+        for (int64_t n = 0; n < count; ++n) {
+            const int64_t i = firstId + n, at = n;
+            const int64_t x = cx - side / 2 + at % side, y = cy - side / 2 + (at / side) % side;
             Record b{{"cate", i % 3 == 0   ? 103
                               : i % 3 == 1 ? 102
                                            : 101},
@@ -136,18 +141,29 @@ struct World {
     }
 };
 
+// Draws nothing; counts the nodes the walk reaches, so that two cases can be
+// seen to put the same screen in front of it.
+struct CountingVisitor : plat::NodeVisitor {
+    long reached = 0;
+    void drawNode(const plat::Node&, const plat::AffineTransform&, uint8_t) override { ++reached; }
+    void drawSprite(const plat::Sprite&, const plat::AffineTransform&, uint8_t) override { ++reached; }
+    void drawLabel(const plat::Label&, const plat::AffineTransform&, uint8_t) override { ++reached; }
+};
+
 template <class Step>
 void measure(benchmark::State& state, plat::testkit::ScreenKit& kit, Step step) {
-    plat::NodeVisitor nothing;
+    CountingVisitor counting;
     double seconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         step();
         kit.stepFrames(1);
-        kit.scene().visit(nothing);
+        kit.scene().visit(counting);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["of_60Hz_frame"] = seconds / double(state.iterations()) / kFrameBudget;
+    const double frames = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["of_60Hz_frame"] = seconds / frames / kFrameBudget;
+    state.counters["nodes_drawn"] = double(counting.reached) / frames;
 }
 
 // The main scene in the world, its city hidden as the switch leaves it.
@@ -177,16 +193,18 @@ void panFrame(benchmark::State& state, bool kingdom) {
     plat::testkit::ScreenKit kit;
     World world;
     varo::MapLayerParams params;
-    params.mapData = kingdom ? "map.300" : writeTerrain("bench31", 31);
+    // The same ground in both: both layers filled on every tile.
+    params.mapData = kingdom ? writeTerrain("benchfull", 351) : writeTerrain("bench31", 31);
     const int64_t centre = kingdom ? 175 : 15;
     auto map = kit.show(varo::MapLayer::create(params, nullptr, varo::MapPoint{kKingdom, centre, centre}));
     kit.advance(1);
     map->setMapScale(1, false);
-    if (kingdom) {
-        world.push(20000, 175, 175, 141, 40, 500);
-    } else {
-        world.push(100, 15, 15, 10, 0, 0);
-    }
+    // Both cases put the same screen in front of the pan: 100 blocks around
+    // the view, 5 of them marching. The kingdom caches 19,900 blocks more,
+    // 495 of them marching, beyond the pan's reach: the ratio measures what
+    // the size of the world costs a frame, not a denser screen.
+    world.push(100, centre, centre, 10, 20, 5);
+    if (kingdom) world.push(19900, 80, 80, 141, 40, 495, 100);
     kit.advance(4);
     int n = 0;
     measure(state, kit, [&] {
@@ -211,4 +229,11 @@ BENCHMARK(BM_PanKingdom)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchsupport::MedianReporter reporter;
+    benchsupport::runWithMedians(argc, argv, reporter);
+    std::printf("\n");
+    reporter.printRatio("pan, kingdom against the small map", "BM_PanKingdom", "BM_PanSmallMap");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -102,6 +102,38 @@ TEST_F(MapViewTest, TheWholeWindowIsDrawnAndOnlyAMoveOfMoreThanTenUnitsCommits) 
     EXPECT_EQ(map->cutsMade(), cuts);
 }
 
+TEST_F(MapViewTest, TheObjectLayerHasTheCentreOnlyWhenItsTileOrTheZoomChanges) {
+    open();
+    atZoomOne();
+    auto& manager = varo::mgr<varo::WorldMapMgr>();
+    const MapPoint unseen{0, -1, -1};
+    struct Step {
+        float dx, dy, zoom;
+        bool handedOn;
+    };
+    // 11 units commit (the position bar hears of it) without leaving the
+    // tile (13 at zoom 1.1); 300 across cross a tile; a new zoom hands on
+    // where it stands.
+    for (const Step& s : {Step{11, 0, 1, false}, Step{-11, 0, 1, false}, Step{300, 0, 1, true}, Step{0, 0, 1.1f, true},
+                          Step{13, 0, 1.1f, false}}) {
+        manager.setCurPositionRecord(unseen);
+        const size_t labels = host.labels.size();
+        if (s.zoom != map->mapScale()) {
+            map->setMapScale(s.zoom, false);
+            kit.stepFrames(1);
+        }
+        shift(s.dx, s.dy);
+        if (s.dx != 0) {
+            EXPECT_GT(host.labels.size(), labels) << s.dx << " commits";
+        }
+        ASSERT_TRUE(manager.getCurPositionRecord());
+        EXPECT_EQ(*manager.getCurPositionRecord() != unseen, s.handedOn) << s.dx << " at zoom " << s.zoom;
+        if (s.handedOn) {
+            EXPECT_EQ(*manager.getCurPositionRecord(), map->centre());
+        }
+    }
+}
+
 TEST_F(MapViewTest, AfterManyJumpsEachPoolHoldsAtMost21Sprites) {
     open();
     const size_t window = size_t(map->window().columns() * map->window().rows());

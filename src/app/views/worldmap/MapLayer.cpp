@@ -175,7 +175,7 @@ void MapLayer::update() {
     }
     if (!movedX && !movedY) return;
     commit(nowTile, now, true);
-    handOnCentre(withKingdom(mapgeo::tileFromMapPos(grid_, meadowMap_->convertToNodeSpace(centerPos_))));
+    handOnCentre(withKingdom(mapgeo::tileFromMapPos(grid_, meadowMap_->convertToNodeSpace(centerPos_))), true);
 }
 
 void MapLayer::commit(const mapgeo::Tile& corner, plat::Vec2 cornerPos, bool takeDownOutside) {
@@ -193,9 +193,17 @@ void MapLayer::commit(const mapgeo::Tile& corner, plat::Vec2 cornerPos, bool tak
     }
 }
 
-void MapLayer::handOnCentre(const MapPoint& tile) {
+void MapLayer::handOnCentre(const MapPoint& tile, bool panned) {
+    // The object layer's share (the marches' culling over every march, the
+    // data request) goes by the centre's tile and the view's scale: a pan
+    // that stays on one tile leaves it be. The culling's margin is wider
+    // than a tile, so no march comes on screen in between.
+    const bool sameView = panned && handedScale_ == mapScale_ && tile == centre_;
     centre_ = tile;
-    if (citiesMap_) citiesMap_->updateCenterPos(tile);
+    if (citiesMap_ && !sameView) {
+        citiesMap_->updateCenterPos(tile);
+        handedScale_ = mapScale_;
+    }
     if (host_) host_->setPosLabel(tile.x, tile.y);
 }
 

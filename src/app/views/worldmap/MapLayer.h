@@ -172,7 +172,7 @@ private:
     plat::Sprite* spriteFor(int layer, int64_t x, int64_t y, int& tileset);
     void drawWindow(const mapgeo::Tile& corner);
     void commit(const mapgeo::Tile& corner, plat::Vec2 cornerPos, bool takeDownOutside);
-    void handOnCentre(const MapPoint& tile);
+    void handOnCentre(const MapPoint& tile, bool panned = false);
     MapPoint withKingdom(const mapgeo::Tile& t) const;
     static MapPoint ownCityTile();
 
@@ -185,6 +185,7 @@ private:
     plat::Vec2 initPos_, centerPos_;
     std::optional<MapPoint> gotoTilePos_;
     MapPoint centre_;
+    std::optional<float> handedScale_;  // the scale when the object layer last had the centre
     std::vector<MapJump> jumps_;
     int arrowAims_ = 0;
     bool started_ = false;
