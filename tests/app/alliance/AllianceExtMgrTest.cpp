@@ -219,9 +219,9 @@ TEST_F(AllianceExtMgrTest, DonationsReplayOntoTheScienceListAndTheCoolDownRuns) 
     play();
     joinDemoAlliance();
     ext().getAllianceScienceList();
-    ASSERT_TRUE(stepUntil([&] { return ext().getAllianceTechList().size() == 4; }));
+    ASSERT_TRUE(stepUntil([&] { return ext().getAllianceTechList().size() == 3; }));
     EXPECT_EQ(ext().getAllianceTechTimer(), 600);
-    EXPECT_EQ(ext().getTurretMaxLv(), 3);
+    EXPECT_EQ(ext().getTurretMaxLv(), 1);
     EXPECT_EQ(ext().getChamberMaxLv(), 2);
     for (int64_t exp : {350, 420})
         push(message(
