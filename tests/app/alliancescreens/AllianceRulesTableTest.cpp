@@ -36,6 +36,9 @@ TEST(AllianceScreenRules, PagesAndTheKeptPlace) {
                           Case{120, 100, std::nullopt}, Case{1, 2, -280.f}}) {
         EXPECT_EQ(keptOffset(c.pre, c.now), c.offset) << c.pre << " -> " << c.now;
     }
+    // From the list's top (offset -148 for three rows in a 692 view) the
+    // first row stays where it was.
+    EXPECT_EQ(keptOffset(3, 6, -148.f), -148.f - 3 * 280.f);
 }
 
 TEST(AllianceScreenRules, NameChecksInOrder) {

@@ -217,13 +217,16 @@ TEST_F(AllianceScreensTest, TheJoinListNeverScrollsPastItsFirstRow) {
         for (size_t i = 0; i < c.before; ++i) rows.push_back(row(int64_t(i + 1)));
         auto source = TableViewDataSourceBase::make<AllianceDataSource>(table, rows, [] {});
         for (size_t i = c.before; i < c.after; ++i) rows.push_back(row(int64_t(i + 1)));
+        const float shownBefore = table->getContentOffset().y;
         source->refresh(rows, c.before);
         EXPECT_GE(table->getContentOffset().y, table->minContainerOffset().y - 0.5f) << c.before << " -> " << c.after;
         EXPECT_LE(table->getContentOffset().y, 0.5f) << c.before << " -> " << c.after;
         if (c.before * varo::alliancescreens::kJoinRowHeight > 700) {
-            // A list that filled the view keeps the rows shown before in place.
-            const float kept = (float(c.before) - float(c.after)) * varo::alliancescreens::kJoinRowHeight;
+            // A list that filled the view keeps the rows shown before in place:
+            // at its top, the first row stays at the top.
+            const float kept = shownBefore + (float(c.before) - float(c.after)) * varo::alliancescreens::kJoinRowHeight;
             EXPECT_FLOAT_EQ(table->getContentOffset().y, std::max(kept, table->minContainerOffset().y));
+            EXPECT_FLOAT_EQ(table->getContentOffset().y, table->minContainerOffset().y) << "the first row at the top";
         }
     }
 }

@@ -260,15 +260,20 @@ void AllianceDataSource::didScroll() {
 void AllianceDataSource::refresh(std::vector<AllianceListRow> rows, std::optional<size_t> preCount) {
     const size_t newLen = rows.size();
     rows_ = std::move(rows);
+    auto* table = tableView();
+    // The rows kept in place are those shown before, wherever the list stood:
+    // a next page that came while the list was at its top (a first page
+    // about as long as the view asks for it at once) had pushed the first
+    // row up under the search bar.
+    const float before = table ? table->getContentOffset().y : 0;
     reloadTable();
-    if (!preCount) return;
-    if (auto offset = alliancescreens::keptOffset(*preCount, newLen))
-        if (auto* table = tableView()) {
-            // Never past the list's top: a first page shorter than the view
-            // asks for the next at once, and keeping its rows in place would
-            // push the first row up under the search bar.
-            table->setContentOffset({0, std::max(*offset, table->minContainerOffset().y)});
-        }
+    if (!preCount || !table) return;
+    if (auto offset = alliancescreens::keptOffset(*preCount, newLen, before)) {
+        // Between the list's top and its end; a list shorter than the view
+        // stands at its top.
+        const float top = table->minContainerOffset().y;
+        table->setContentOffset({0, std::clamp(*offset, top, std::max(top, 0.f))});
+    }
 }
 
 // ---- the list ----

@@ -21,9 +21,9 @@ int64_t welfareCount(const std::vector<bool>& collected, int64_t fullRewardState
 
 Rows pageRows(int64_t page) { return {page * kPageRows, (page + 1) * kPageRows - 1}; }
 
-std::optional<float> keptOffset(size_t preCount, size_t newLen, float rowHeight) {
+std::optional<float> keptOffset(size_t preCount, size_t newLen, float before, float rowHeight) {
     if (preCount == 0 || preCount >= newLen) return std::nullopt;
-    return (float(preCount) - float(newLen)) * rowHeight;
+    return before + (float(preCount) - float(newLen)) * rowHeight;
 }
 
 bool hasWhiteSpace(std::string_view text) {

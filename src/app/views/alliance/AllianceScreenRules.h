@@ -28,8 +28,9 @@ struct Rows {
 };
 Rows pageRows(int64_t page);
 // The content offset that keeps the rows shown before a longer list in
-// place; nothing when the table's own place stands.
-std::optional<float> keptOffset(size_t preCount, size_t newLen, float rowHeight = kJoinRowHeight);
+// place, from the offset before it (0: scrolled to the end, where the next
+// page is asked); nothing when the table's own place stands.
+std::optional<float> keptOffset(size_t preCount, size_t newLen, float before = 0, float rowHeight = kJoinRowHeight);
 
 // Space, tab, line breaks, vertical tab, form feed.
 bool hasWhiteSpace(std::string_view text);
