@@ -443,7 +443,12 @@ void AllianceTurretDonate::onCleanup() {
 namespace {
 const ScreenRegistration page{AllianceBulidController::kName, ScreenKind::Screen,
                               [](const plat::Record&) { return AllianceBulidController::create(); },
-                              ScreenOptions().demo("{}")};
+                              // The alliance hub asks the turret list as it opens, and the
+                              // page reads what has arrived when it opens.
+                              ScreenOptions()
+                                  .demo("{}")
+                                  .before([](const plat::Record&) { mgr<WorldMapMgr>().ReqTurretList(); })
+                                  .delay(1)};
 // args: {techID}.
 const ScreenRegistration donate{
     AllianceTurretDonate::kName, ScreenKind::Window,
