@@ -57,6 +57,9 @@ std::shared_ptr<AllianceFortressLookCell> AllianceFortressLookCell::create(int64
     if (auto loaded = ccs::loadLayer(kLayout, &cell->widgets_)) {
         cell->setContentSize(loaded->root->getContentSize());
         cell->addChild(loaded->root);
+        // Drawn left to right: the Arabic cell reads the picture and name
+        // from the right, the upgrade button at the left.
+        fortressparts::mirrorRowForArabic(*loaded->root);
     }
     if (auto* b = cell->widgets_.get<UIButton>("btn_upgrade")) {
         b->setButtonLabelString(i18nText("building_btn_upgrade"));

@@ -59,6 +59,9 @@ void AllianceFortressShopCell::init(int64_t shopID) {
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
+        // Drawn left to right: the Arabic cell reads the item from the
+        // right, the buy button at the left.
+        fortressparts::mirrorRowForArabic(*loaded->root);
     }
     initData();
     if (auto* panel = widgets_.get("panel_icon")) {

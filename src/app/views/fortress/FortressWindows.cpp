@@ -12,6 +12,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
 #include "app/views/LoadingBar/LoadingBarCommon.h"
+#include "app/views/fortress/FortressParts.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
@@ -122,6 +123,8 @@ void FortressUpgradeWindow::buildBonusRows() {
         WidgetStore row{kName};
         auto loaded = ccs::loadLayer(kRowLayout, &row);
         if (!loaded) return;
+        // Drawn left to right: the Arabic row reads the bonus name from the right.
+        fortressparts::mirrorRowForArabic(*loaded->root);
         loaded->root->setName("bonus_" + std::to_string(index));
         loaded->root->setPosition(0, top - kRowStep * static_cast<float>(index));
         if (auto* t = row.get<plat::ui::Text>("lab_name"))
