@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/ModuleMgr.h"
@@ -171,6 +172,10 @@ TEST_F(TurretMirrorTest, EachPlacedPartReadsFromTheRightInArabic) {
          "img_fortress", "lab_name"},
         {"held fortress cell: name, then the upgrade button", [] { return AllianceFortressLookCell::create(1001); },
          "lab_name", "btn_upgrade"},
+        {"fortress page's held row: icon, then the name",
+         [] { return AllianceFortressLook::create(AllianceFortressLook::Held, nullptr); }, "img_icon", "lab_name"},
+        {"fortress page's shop row: name, then the arrow",
+         [] { return AllianceFortressLook::create(AllianceFortressLook::Shop, nullptr); }, "lab_obj_name", "btn_to"},
         {"shop cell: item, then its name", [] { return AllianceFortressShopCell::create(137000); }, "panel_icon",
          "lab_name"},
         {"shop cell: name, then the buy button", [] { return AllianceFortressShopCell::create(137000); }, "lab_name",
@@ -180,6 +185,24 @@ TEST_F(TurretMirrorTest, EachPlacedPartReadsFromTheRightInArabic) {
         SCOPED_TRACE(c.name);
         readsInOrder(c.make, c.before, c.after, c.within);
     }
+}
+
+// A closed row's arrow points on in the reading direction: right in English,
+// left (turned half round) in Arabic.
+TEST_F(TurretMirrorTest, TheFortressPageClosedArrowsPointTheWayTheRowReads) {
+    const struct {
+        AllianceFortressLook::Index idx;
+        const char* arrow;
+    } rows[] = {{AllianceFortressLook::Held, "btn_arrow"}, {AllianceFortressLook::Shop, "btn_to"}};
+    for (const auto& r : rows)
+        for (const bool arabic : {false, true}) {
+            SCOPED_TRACE(std::string(r.arrow) + (arabic ? " ar" : " en"));
+            speak(arabic);
+            auto row = AllianceFortressLook::create(r.idx, nullptr);
+            plat::Node* arrow = first(*row, r.arrow);
+            ASSERT_NE(arrow, nullptr);
+            EXPECT_FLOAT_EQ(arrow->getRotation(), arabic ? 180.0f : 0.0f);
+        }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/NumberText.h"
 #include "app/views/WindowView/WindowWithALabel.h"
 #include "app/views/fortress/FortressController.h"
@@ -33,6 +34,8 @@ namespace varo {
 namespace fv = fortressvalues;
 
 namespace {
+// A closed row's arrow points the way the row reads on.
+float closedArrow() { return functionCommon::isArabLanguageVersion() ? 180 : 0; }
 constexpr float kTitleBar = 105;
 std::string num(double n) { return functionCommon::plainNumberText(n); }
 std::string amount(double n) { return i18nText("fortress_lab_num", {{"mun", num(n)}}); }
@@ -131,8 +134,12 @@ void AllianceFortressLook::init(int idx, std::function<void()> callBack) {
     headHeight_ = loaded->root->getContentSize().height;
     setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);
+    // Drawn left to right: the Arabic head reads the icon and name from the
+    // right, its arrow at the left pointing left.
+    fortressparts::mirrorRowForArabic(*loaded->root);
     const char* bgName = "img_bk";
     const char* arrow = idx == Held ? "btn_arrow" : "btn_to";
+    if (auto* b = widgets_.get<UIButton>(arrow)) b->setRotation(closedArrow());
     if (idx == Held) {
         putText(widgets_, "lab_name", i18nText("alliance_fortress_look"));
     } else {
@@ -186,7 +193,7 @@ void AllianceFortressLook::tap() {
     }
     expanded_ = !expanded_;
     layOut();
-    if (auto* b = widgets_.get<UIButton>("btn_arrow")) b->setRotation(expanded_ ? 90 : 0);
+    if (auto* b = widgets_.get<UIButton>("btn_arrow")) b->setRotation(expanded_ ? 90 : closedArrow());
     if (callBack_) callBack_();
     if (expanded_) refreshLookCellBtn();
 }
