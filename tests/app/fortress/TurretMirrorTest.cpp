@@ -132,6 +132,13 @@ plat::Node::Ptr detailScreen() {
     return screen;
 }
 
+plat::Node::Ptr informationTable() {
+    FortressMessageWindow::Info info;
+    info.fortressID = 1001;
+    info.level = 2;
+    return FortressMessageWindow::create(info, FortressMessageWindow::Table);
+}
+
 plat::Node::Ptr upgradeWindow() {
     FortressRecord f;
     f.fortressID = 1001;
@@ -176,6 +183,12 @@ TEST_F(TurretMirrorTest, EachPlacedPartReadsFromTheRightInArabic) {
          [] { return AllianceFortressLook::create(AllianceFortressLook::Held, nullptr); }, "img_icon", "lab_name"},
         {"fortress page's shop row: name, then the arrow",
          [] { return AllianceFortressLook::create(AllianceFortressLook::Shop, nullptr); }, "lab_obj_name", "btn_to"},
+        {"level table: the level column, then the yield column", [] { return AllianceFortressDetailedView::create(); },
+         "lab_property", "lab_integral"},
+        {"level table's row: level, then yield", [] { return AllianceFortressDetailedView::create(); }, "lab_level",
+         "lab_yield", "list_levels"},
+        {"information table: yield icon, then its amount", informationTable, "img_yield", "lab_yield"},
+        {"information table: yield, then welfare", informationTable, "lab_yield", "lab_welfare"},
         {"shop cell: item, then its name", [] { return AllianceFortressShopCell::create(137000); }, "panel_icon",
          "lab_name"},
         {"shop cell: name, then the buy button", [] { return AllianceFortressShopCell::create(137000); }, "lab_name",

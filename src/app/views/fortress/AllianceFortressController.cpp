@@ -229,6 +229,9 @@ void AllianceFortressDetailedView::init() {
     setText("lab_integral", i18nText("alliance_fortress_lab_integral"));
     setText("lab_contribution", i18nText("alliance_fortress_lab_contribution"));
     setText("lab_plus", i18nText("alliance_fortress_lab_plus"));
+    // The table reads from the right in Arabic: the heads and every row's
+    // columns turn alike, so each column stays under its head.
+    fortressparts::mirrorForArabic(widgets_, {}, {"lab_property", "lab_integral", "lab_contribution", "lab_plus"});
     auto* list = widgets_.get<plat::ui::Widget>("list_levels");
     if (!list) return;
     const auto& table = WorldMapLT::GetFortress();
@@ -239,6 +242,7 @@ void AllianceFortressDetailedView::init() {
         auto loaded = ccs::loadLayer(kRowLayout, &row);
         if (!loaded) return;
         ++rows_;
+        fortressparts::mirrorRowForArabic(*loaded->root);
         const fv::Daily d = fv::daily(lv);
         putText(row, "lab_level", amount(static_cast<double>(lv)));
         putText(row, "lab_yield", amount(d.yield));

@@ -216,6 +216,8 @@ void FortressMessageWindow::init(const Info& info, int64_t btnID) {
     if (sure) sure->setVisible(false);
     auto loaded = ccs::loadLayer(kTableLayout, &table_);
     if (!loaded || !list) return;
+    // Drawn left to right: the Arabic table's lines start at the right.
+    fortressparts::mirrorRowForArabic(*loaded->root);
     list->addChild(loaded->root);
     drawTable(info);
 }
