@@ -139,6 +139,18 @@ plat::Node::Ptr informationTable() {
     return FortressMessageWindow::create(info, FortressMessageWindow::Table);
 }
 
+plat::Node::Ptr fortressPage() {
+    auto screen = AllianceFortressController::create();
+    screen->loadView();
+    return screen;
+}
+
+plat::Node::Ptr shopScreen() {
+    auto screen = AllianceFortressShop::create();
+    screen->loadView();
+    return screen;
+}
+
 plat::Node::Ptr upgradeWindow() {
     FortressRecord f;
     f.fortressID = 1001;
@@ -192,6 +204,9 @@ TEST_F(TurretMirrorTest, EachPlacedPartReadsFromTheRightInArabic) {
          "lab_yield", "list_levels"},
         {"information table: yield icon, then its amount", informationTable, "img_yield", "lab_yield"},
         {"information table: yield, then welfare", informationTable, "lab_yield", "lab_welfare"},
+        {"fortress page's head: picture, then the information button", fortressPage, "img_fortress", "btn_info"},
+        {"fortress page's bar: icon, then its line", fortressPage, "img_icon_3", "lab_info_3"},
+        {"shop's bar: loyalty icon, then the loyalty", shopScreen, "img_icon_2", "lab_info_2"},
         {"shop cell: item, then its name", [] { return AllianceFortressShopCell::create(137000); }, "panel_icon",
          "lab_name"},
         {"shop cell: name, then the buy button", [] { return AllianceFortressShopCell::create(137000); }, "lab_name",

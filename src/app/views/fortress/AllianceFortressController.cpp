@@ -307,6 +307,8 @@ void AllianceFortressController::loadView() {
         top -= head->root->getContentSize().height;
         head->root->setPosition(0, top);
         addChild(head->root, 1);
+        // Drawn left to right: the Arabic head and bar read from the right.
+        fortressparts::mirrorRowForArabic(*head->root);
     }
     for (const char* hidden : {"img_level_bg", "lab_cur_level", "btn_upgrade"})
         if (auto* n = widgets_.get(hidden)) n->setVisible(false);
@@ -318,6 +320,7 @@ void AllianceFortressController::loadView() {
     if (auto bar = fortressparts::infoBar(widgets_)) {
         top -= bar->getContentSize().height;
         bar->setPosition(0, top);
+        fortressparts::mirrorRowForArabic(*bar);
         addChild(bar, 1);
     }
     for (const char* hidden : {"img_icon_1", "img_icon_2", "img_contribution", "lab_contribution"})

@@ -158,6 +158,8 @@ void AllianceFortressShop::loadView() {
     if (auto bar = fortressparts::infoBar(widgets_)) {
         top -= bar->getContentSize().height;
         bar->setPosition(0, top);
+        // Drawn left to right: the Arabic bar reads from the right.
+        fortressparts::mirrorRowForArabic(*bar);
         addChild(bar, 1);
     }
     if (auto* first = widgets_.get("img_icon_1")) first->setVisible(false);
