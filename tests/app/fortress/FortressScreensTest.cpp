@@ -18,6 +18,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
 #include "app/util/I18n.h"
 #include "app/views/fortress/AllianceFortressController.h"
@@ -86,16 +87,6 @@ protected:
     void holdGold(int64_t amount) {
         auto& items = mgr<varo::ItemMgr>();
         items.AddItem({342, 0}, amount - items.GetItemCount(342, 0), varo::ItemMgr::IfMissing::Create);
-    }
-    template <class S>
-    std::shared_ptr<S> openScreen(std::shared_ptr<S> screen) {
-        screen->loadView();
-        screen->bindWidget();
-        screen->translateWidget();
-        screen->viewDidLoad();
-        screen->viewDidAppear(false);
-        kit.show(screen);
-        return screen;
     }
     static std::string text(const varo::WidgetStore& w, const char* name) {
         auto* t = w.get<plat::ui::Text>(name);
@@ -257,7 +248,7 @@ TEST_F(FortressScreensTest, AtTheTopLevelEveryIncreaseIsZeroAndTheBarIsFull) {
 
 TEST_F(FortressScreensTest, TheShopAddsOneCellEveryTenthOfASecondAndStopsWhenClosed) {
     holdFortresses({{1001, 2}});
-    auto shop = openScreen(varo::AllianceFortressShop::create());
+    auto shop = testutil::openAsTheStackDoes(kit, varo::AllianceFortressShop::create());
     EXPECT_TRUE(shop->cells().empty());
     kit.advance(0.1);
     EXPECT_EQ(shop->cells().size(), 1u);
@@ -267,7 +258,7 @@ TEST_F(FortressScreensTest, TheShopAddsOneCellEveryTenthOfASecondAndStopsWhenClo
     ASSERT_EQ(shop->cells().size(), 34u);
     for (size_t i = 0; i < shop->cells().size(); ++i) EXPECT_EQ(shop->cells()[i]->shopID(), 137000 + int64_t(i));
 
-    auto early = openScreen(varo::AllianceFortressShop::create());
+    auto early = testutil::openAsTheStackDoes(kit, varo::AllianceFortressShop::create());
     kit.advance(0.5);
     const size_t shown = early->cells().size();
     early->removeFromParent(true);
@@ -277,7 +268,7 @@ TEST_F(FortressScreensTest, TheShopAddsOneCellEveryTenthOfASecondAndStopsWhenClo
 
 TEST_F(FortressScreensTest, ABuyIsRefusedLoyaltyFirstAndAPurchaseCountsDownEvenWithoutARecord) {
     holdFortresses({{1001, 2}});
-    auto shop = openScreen(varo::AllianceFortressShop::create());
+    auto shop = testutil::openAsTheStackDoes(kit, varo::AllianceFortressShop::create());
     kit.advance(0.3);
     ASSERT_GE(shop->cells().size(), 2u);
     auto cell = shop->cells()[1];  // 137001: not in the demo's shop list
@@ -314,7 +305,7 @@ TEST_F(FortressScreensTest, ABuyIsRefusedLoyaltyFirstAndAPurchaseCountsDownEvenW
 
 TEST_F(FortressScreensTest, LosingTheOnlyFortressShutsEveryItem) {
     holdFortresses({{1001, 2}});
-    auto shop = openScreen(varo::AllianceFortressShop::create());
+    auto shop = testutil::openAsTheStackDoes(kit, varo::AllianceFortressShop::create());
     kit.advance(0.5);
     ASSERT_FALSE(shop->cells().empty());
     EXPECT_TRUE(shop->cells().front()->item().canBuy());
@@ -332,7 +323,7 @@ TEST_F(FortressScreensTest, LosingTheOnlyFortressShutsEveryItem) {
 
 TEST_F(FortressScreensTest, TheGarrisonLineCountsThePopulationAndOnlyTheOwnArmyHasARecall) {
     holdFortresses({{1001, 1}});
-    auto screen = openScreen(varo::FortressController::create(1001));
+    auto screen = testutil::openAsTheStackDoes(kit, varo::FortressController::create(1001));
     EXPECT_EQ(screen->garrison(), 0);
     varo::ViewEvents::InvestigateFortressArmyInfo e;
     varo::ThroneArmyRow own, other;
@@ -366,18 +357,18 @@ TEST_F(FortressScreensTest, TheGarrisonLineCountsThePopulationAndOnlyTheOwnArmyH
 
 TEST_F(FortressScreensTest, LosingAnyFortressOfTheAllianceEndsTheVisit) {
     holdFortresses({{1001, 2}, {1003, 4}});
-    auto screen = openScreen(varo::FortressController::create(1001));
+    auto screen = testutil::openAsTheStackDoes(kit, varo::FortressController::create(1001));
     EXPECT_EQ(onScene("tip_fortress_lose"), nullptr);
     varo::gViewEvent().dispatchEvent(varo::ViewEvents::LoseFortress{1003, false});
     EXPECT_NE(onScene("tip_fortress_lose"), nullptr);
 }
 
 TEST_F(FortressScreensTest, TheGarrisonButtonOfAFortressNotHeldDoesNothing) {
-    auto screen = openScreen(varo::FortressController::create(1009));
+    auto screen = testutil::openAsTheStackDoes(kit, varo::FortressController::create(1009));
     screen->btnPermissions();
     EXPECT_TRUE(varo::ScreenRegistry::global().opened().empty());
     holdFortresses({{1001, 2}});
-    auto held = openScreen(varo::FortressController::create(1001));
+    auto held = testutil::openAsTheStackDoes(kit, varo::FortressController::create(1001));
     held->btnPermissions();
     ASSERT_EQ(varo::ScreenRegistry::global().opened().size(), 1u);
     EXPECT_EQ(varo::ScreenRegistry::global().opened().front().name, "FortressMarchController");
@@ -396,7 +387,7 @@ TEST_F(FortressScreensTest, ThePageAddsTheDailyYieldOfEveryHeldFortress) {
         SCOPED_TRACE(c.name);
         mgr<varo::WorldMapMgr>().removeFortressList();
         if (!c.held.empty()) holdFortresses(c.held);
-        auto page = openScreen(varo::AllianceFortressController::create());
+        auto page = testutil::openAsTheStackDoes(kit, varo::AllianceFortressController::create());
         EXPECT_EQ(page->dailyYield(), c.total);
         EXPECT_EQ(page->dailyWelfare(), c.total);
         page->removeFromParent(true);
@@ -405,7 +396,7 @@ TEST_F(FortressScreensTest, ThePageAddsTheDailyYieldOfEveryHeldFortress) {
 
 TEST_F(FortressScreensTest, TheHeldRowOpensItsCellsOnceAndLosingAFortressBuildsItAnew) {
     mgr<varo::WorldMapMgr>().removeFortressList();
-    auto page = openScreen(varo::AllianceFortressController::create());
+    auto page = testutil::openAsTheStackDoes(kit, varo::AllianceFortressController::create());
     page->heldRow()->tap();
     EXPECT_NE(onScene("tip_alliance_fortress_no"), nullptr);
     EXPECT_FALSE(page->heldRow()->expanded());
@@ -458,7 +449,8 @@ TEST_F(FortressScreensTest, TheFillTakesWholeKindsWhileTheyFitAndThenWhatFits) {
 
 TEST_F(FortressScreensTest, TheMaxButtonTakesTheLastUnitWhenTheRoomIsExactlyOne) {
     setIdleTroops({{80000, 5000}, {80100, 3000}});
-    auto screen = openScreen(varo::FortressMarchController::create({varo::MapPoint{2, 120, 130}, 11}));
+    auto screen =
+        testutil::openAsTheStackDoes(kit, varo::FortressMarchController::create({varo::MapPoint{2, 120, 130}, 11}));
     ASSERT_FALSE(screen->troopRows().empty());
     auto row = screen->troopRows().front();
     const double per = varo::TroopLT::GetPopulation(row->troopID());
@@ -480,7 +472,8 @@ TEST_F(FortressScreensTest, AFortressMarchSendsTheStationingKindAndClosesTheMini
     int closed = 0;
     setIdleTroops({{80000, 5000}, {80100, 3000}});
     auto listening = varo::gViewEvent().addEventListener([&](const varo::ViewEvents::RemoveMinMapLayer&) { ++closed; });
-    auto screen = openScreen(varo::FortressMarchController::create({varo::MapPoint{2, 120, 130}, 11}));
+    auto screen =
+        testutil::openAsTheStackDoes(kit, varo::FortressMarchController::create({varo::MapPoint{2, 120, 130}, 11}));
     ASSERT_FALSE(screen->selection().empty());
     EXPECT_LE(screen->population(), screen->limit());
     const size_t before = receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_REQUEST_ARMY_EXPEDITION).size();
@@ -498,7 +491,8 @@ TEST_F(FortressScreensTest, AFortressMarchSendsTheStationingKindAndClosesTheMini
 
 TEST_F(FortressScreensTest, WithoutIdleTroopsTheAllQueueButtonIsDisabledWhateverCameBefore) {
     setIdleTroops({{80000, 5000}});
-    auto screen = openScreen(varo::FortressMarchController::create({varo::MapPoint{2, 120, 130}, 11}));
+    auto screen =
+        testutil::openAsTheStackDoes(kit, varo::FortressMarchController::create({varo::MapPoint{2, 120, 130}, 11}));
     auto* all = screen->widgets().get<varo::UIButton>("btn_all_queue");
     ASSERT_NE(all, nullptr);
     EXPECT_TRUE(all->isButtonEnabled());

@@ -52,15 +52,6 @@ void putIcon(const WidgetStore& w, const std::string& name, const std::optional<
     if (file) image->loadTexture(*file);
 }
 
-// Rows whose layouts are drawn left to right are read from the right in
-// the Arabic version: every widget of the row mirrored across it.
-void mirrorForArabic(plat::Node& root) {
-    if (!functionCommon::isArabLanguageVersion()) return;
-    std::vector<functionCommon::MirrorEntry> list;
-    for (const auto& child : root.getChildren()) list.push_back({child.get(), ccs::mAnchor, false});
-    functionCommon::setAraVersionbPosition(list);
-}
-
 void tip(const std::string& name, const std::string& content) {
     SimpleTipWindow::Param p;
     p.title = i18nText("tip_default_title");
@@ -86,7 +77,7 @@ std::shared_ptr<AllianceBulidDeteilCell> AllianceBulidDeteilCell::create(int64_t
     const int64_t lv = turret.turretData ? turret.turretData->lv : 0;
     if (auto loaded = ccs::loadLayer(kLayout, &cell->widgets_)) {
         cell->setContentSize(loaded->root->getContentSize());
-        mirrorForArabic(*loaded->root);
+        fortressparts::mirrorRowForArabic(*loaded->root);
         cell->addChild(loaded->root);
     }
     const WidgetStore& w = cell->widgets_;
@@ -128,7 +119,7 @@ void AllianceBulidCell::init(int64_t techID, std::function<void()> callBack) {
     head_ = loaded->root.get();
     headHeight_ = loaded->root->getContentSize().height;
     setContentSize(loaded->root->getContentSize());
-    mirrorForArabic(*loaded->root);
+    fortressparts::mirrorRowForArabic(*loaded->root);
     addChild(loaded->root);
     putText(widgets_, "lab_name", DescriptionLT::GetName(techID));
     const double limit = WorldMapLT::GetFortressBatteryCountLimit(mgr<WorldMapMgr>().GetFortressDataMaxLv());
@@ -191,7 +182,7 @@ void AllianceBulidController::loadView() {
     if (auto bar = fortressparts::infoBar(widgets_)) {
         top -= bar->getContentSize().height;
         bar->setPosition(0, top);
-        mirrorForArabic(*bar);
+        fortressparts::mirrorRowForArabic(*bar);
         addChild(bar, 1);
     }
     struct Icon {
@@ -407,7 +398,7 @@ void AllianceTurretDonate::drawLevels(int64_t lv) {
         auto loaded = ccs::loadLayer(kRowLayout, &row);
         if (!loaded) return;
         loaded->root->setPosition(0, panel->getContentSize().height - kRowStep * static_cast<float>(index));
-        mirrorForArabic(*loaded->root);
+        fortressparts::mirrorRowForArabic(*loaded->root);
         Level v{num(line.value(lv)), last ? "" : num(line.value(lv + 1))};
         if (last) {
             // Without a next level the current value takes the next one's place.
@@ -441,9 +432,12 @@ void AllianceTurretDonate::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration page{AllianceBulidController::kName, ScreenKind::Screen,
-                              [](const plat::Record&) { return AllianceBulidController::create(); },
-                              ScreenOptions().demo("{}")};
+const ScreenRegistration page{
+    AllianceBulidController::kName, ScreenKind::Screen,
+    [](const plat::Record&) { return AllianceBulidController::create(); },
+    // The alliance hub asks the turret list as it opens, and the
+    // page reads what has arrived when it opens.
+    ScreenOptions().demo("{}").before([](const plat::Record&) { mgr<WorldMapMgr>().ReqTurretList(); }).delay(1)};
 // args: {techID}.
 const ScreenRegistration donate{
     AllianceTurretDonate::kName, ScreenKind::Window,

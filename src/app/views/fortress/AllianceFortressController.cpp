@@ -13,6 +13,7 @@
 #include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/NumberText.h"
 #include "app/views/WindowView/WindowWithALabel.h"
 #include "app/views/fortress/FortressController.h"
@@ -33,6 +34,8 @@ namespace varo {
 namespace fv = fortressvalues;
 
 namespace {
+// A closed row's arrow points the way the row reads on.
+float closedArrow() { return functionCommon::isArabLanguageVersion() ? 180 : 0; }
 constexpr float kTitleBar = 105;
 std::string num(double n) { return functionCommon::plainNumberText(n); }
 std::string amount(double n) { return i18nText("fortress_lab_num", {{"mun", num(n)}}); }
@@ -57,6 +60,9 @@ std::shared_ptr<AllianceFortressLookCell> AllianceFortressLookCell::create(int64
     if (auto loaded = ccs::loadLayer(kLayout, &cell->widgets_)) {
         cell->setContentSize(loaded->root->getContentSize());
         cell->addChild(loaded->root);
+        // Drawn left to right: the Arabic cell reads the picture and name
+        // from the right, the upgrade button at the left.
+        fortressparts::mirrorRowForArabic(*loaded->root);
     }
     if (auto* b = cell->widgets_.get<UIButton>("btn_upgrade")) {
         b->setButtonLabelString(i18nText("building_btn_upgrade"));
@@ -128,8 +134,12 @@ void AllianceFortressLook::init(int idx, std::function<void()> callBack) {
     headHeight_ = loaded->root->getContentSize().height;
     setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);
+    // Drawn left to right: the Arabic head reads the icon and name from the
+    // right, its arrow at the left pointing left.
+    fortressparts::mirrorRowForArabic(*loaded->root);
     const char* bgName = "img_bk";
     const char* arrow = idx == Held ? "btn_arrow" : "btn_to";
+    if (auto* b = widgets_.get<UIButton>(arrow)) b->setRotation(closedArrow());
     if (idx == Held) {
         putText(widgets_, "lab_name", i18nText("alliance_fortress_look"));
     } else {
@@ -183,7 +193,7 @@ void AllianceFortressLook::tap() {
     }
     expanded_ = !expanded_;
     layOut();
-    if (auto* b = widgets_.get<UIButton>("btn_arrow")) b->setRotation(expanded_ ? 90 : 0);
+    if (auto* b = widgets_.get<UIButton>("btn_arrow")) b->setRotation(expanded_ ? 90 : closedArrow());
     if (callBack_) callBack_();
     if (expanded_) refreshLookCellBtn();
 }
@@ -219,6 +229,9 @@ void AllianceFortressDetailedView::init() {
     setText("lab_integral", i18nText("alliance_fortress_lab_integral"));
     setText("lab_contribution", i18nText("alliance_fortress_lab_contribution"));
     setText("lab_plus", i18nText("alliance_fortress_lab_plus"));
+    // The table reads from the right in Arabic: the heads and every row's
+    // columns turn alike, so each column stays under its head.
+    fortressparts::mirrorForArabic(widgets_, {}, {"lab_property", "lab_integral", "lab_contribution", "lab_plus"});
     auto* list = widgets_.get<plat::ui::Widget>("list_levels");
     if (!list) return;
     const auto& table = WorldMapLT::GetFortress();
@@ -229,6 +242,7 @@ void AllianceFortressDetailedView::init() {
         auto loaded = ccs::loadLayer(kRowLayout, &row);
         if (!loaded) return;
         ++rows_;
+        fortressparts::mirrorRowForArabic(*loaded->root);
         const fv::Daily d = fv::daily(lv);
         putText(row, "lab_level", amount(static_cast<double>(lv)));
         putText(row, "lab_yield", amount(d.yield));
@@ -293,6 +307,8 @@ void AllianceFortressController::loadView() {
         top -= head->root->getContentSize().height;
         head->root->setPosition(0, top);
         addChild(head->root, 1);
+        // Drawn left to right: the Arabic head and bar read from the right.
+        fortressparts::mirrorRowForArabic(*head->root);
     }
     for (const char* hidden : {"img_level_bg", "lab_cur_level", "btn_upgrade"})
         if (auto* n = widgets_.get(hidden)) n->setVisible(false);
@@ -304,6 +320,7 @@ void AllianceFortressController::loadView() {
     if (auto bar = fortressparts::infoBar(widgets_)) {
         top -= bar->getContentSize().height;
         bar->setPosition(0, top);
+        fortressparts::mirrorRowForArabic(*bar);
         addChild(bar, 1);
     }
     for (const char* hidden : {"img_icon_1", "img_icon_2", "img_contribution", "lab_contribution"})

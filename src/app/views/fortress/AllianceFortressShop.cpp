@@ -59,6 +59,9 @@ void AllianceFortressShopCell::init(int64_t shopID) {
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
+        // Drawn left to right: the Arabic cell reads the item from the
+        // right, the buy button at the left.
+        fortressparts::mirrorRowForArabic(*loaded->root);
     }
     initData();
     if (auto* panel = widgets_.get("panel_icon")) {
@@ -155,6 +158,8 @@ void AllianceFortressShop::loadView() {
     if (auto bar = fortressparts::infoBar(widgets_)) {
         top -= bar->getContentSize().height;
         bar->setPosition(0, top);
+        // Drawn left to right: the Arabic bar reads from the right.
+        fortressparts::mirrorRowForArabic(*bar);
         addChild(bar, 1);
     }
     if (auto* first = widgets_.get("img_icon_1")) first->setVisible(false);

@@ -82,6 +82,9 @@ void FortressControllerCell::init(const ThroneArmyRow& army, std::shared_ptr<Oth
     if (!loaded) return;
     setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);
+    // Drawn left to right: the Arabic row reads the badge and name from the
+    // right, the buttons at the left.
+    fortressparts::mirrorRowForArabic(*loaded->root);
     const char* badge = owner_ ? rankBadge(owner_->alliancePost) : nullptr;
     if (auto* rank = widgets_.get<plat::ui::ImageView>("img_rank")) {
         rank->setVisible(badge != nullptr);
@@ -205,6 +208,9 @@ void FortressController::loadView() {
         top -= head->root->getContentSize().height;
         head->root->setPosition(0, top);
         addChild(head->root, 1);
+        // Drawn left to right: the Arabic head reads the picture and level
+        // from the right, as does the bar under it.
+        fortressparts::mirrorRowForArabic(*head->root);
     }
     if (auto* pic = widgets_.get<plat::ui::ImageView>("img_fortress")) {
         pic->loadTexture("fortress.png");
@@ -219,6 +225,7 @@ void FortressController::loadView() {
     if (auto bar = fortressparts::infoBar(widgets_)) {
         top -= bar->getContentSize().height;
         bar->setPosition(0, top);
+        fortressparts::mirrorRowForArabic(*bar);
         addChild(bar, 1);
     }
     for (const char* hidden : {"img_contribution", "lab_contribution", "img_icon_1"})

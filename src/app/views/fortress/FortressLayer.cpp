@@ -11,6 +11,7 @@
 #include "app/util/functionCommon/Time.h"
 #include "app/views/LoadingBar/LoadingBarCommon.h"
 #include "app/views/fortress/FortressMarchController.h"
+#include "app/views/fortress/FortressParts.h"
 #include "app/views/fortress/FortressValues.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/FrameLoop.h"
@@ -85,6 +86,10 @@ void FortressLayer::loadView() {
     hook("btn_scouts", &FortressLayer::btnScouts);
     hook("btn_war", &FortressLayer::btnWar);
     hook("btn_close", &FortressLayer::closeWindow);
+    // Drawn left to right: the Arabic version reads the picture first from
+    // the right, then the lines and the bar beside it.
+    fortressparts::mirrorForArabic(widgets_, {"lab_name", "lab_level", "lab_coordinate", "lab_isInProtected"},
+                                   {"img_head"}, {"panel_exp"});
     if (auto* panel = widgets_.get("panel_exp")) {
         bar_ = LoadingBarCommon::create("loadingbar_hero_exp.json");
         bar_->setName("bar_exp");

@@ -5,10 +5,8 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/TroopLT.h"
-#include "app/constant/Build_Cate.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
-#include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
@@ -31,6 +29,7 @@
 #include "app/views/march/MarchRules.h"
 #include "app/views/march/MarchTroopCell.h"
 #include "app/views/march/TroopRowParts.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -43,7 +42,6 @@
 namespace varo {
 
 namespace {
-constexpr float kTipWidth = 500;
 constexpr float kCaptionGap = 8;
 constexpr plat::Color kWhite{255, 255, 255, 255};
 constexpr plat::Color kRed{255, 0, 0, 255};
@@ -113,29 +111,11 @@ void FortressMarchController::loadView() {
         if (auto* buttons = widgets_.get("panel_btn"))
             listBottom_ = buttons->getPositionY() + buttons->getContentSize().height;
     }
-    auto hook = [this](const char* name, const char* title, void (FortressMarchController::*fn)()) {
-        auto* b = widgets_.get<UIPushButton>(name);
-        if (!b) return;
-        b->setButtonLabelString(i18nText(title));
-        b->setButtonEnabled(false);
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [fn](FortressMarchController& s, UIButton&) { (s.*fn)(); }));
-    };
-    hook("btn_march", "march", &FortressMarchController::btnMarch);
-    hook("btn_all_queue", "all_queue", &FortressMarchController::btnAllQueue);
-    if (auto* b = widgets_.get<UIPushButton>("btn_jump_to_barrack")) {
-        b->setButtonLabelString(i18nText("to_barrack"));
-        functionCommon::registerButtonEvent(
-            b, [](UIButton&) { functionCommon::openBuildingLayerByObjID(Build_Cate::Build_Barrack); });
-    }
-    if (auto* b = widgets_.get<UIPushButton>("btn_tip")) b->setVisible(false);
-    for (const char* name : {"lab_not_hero_tip", "lab_not_troop_tip"})
-        if (auto* t = widgets_.get<plat::ui::Text>(name)) {
-            t->setTextAreaSize({kTipWidth, 0});
-            t->setTextHorizontalAlignment(plat::TextHAlignment::Center);
-        }
-    setText(widgets_, "lab_not_hero_tip", i18nText("no_hero_tip"));
-    setText(widgets_, "lab_not_troop_tip", i18nText("no_troop_tip"));
+    troopRow::setUpChoiceButtons(widgets_, i18nText("march"));
+    functionCommon::bindButton(widgets_.get<UIPushButton>("btn_march"), this, &FortressMarchController::btnMarch);
+    functionCommon::bindButton(widgets_.get<UIPushButton>("btn_all_queue"), this,
+                               &FortressMarchController::btnAllQueue);
+    troopRow::setUpEmptyTips(widgets_);
     setText(widgets_, "lab_pop", i18nText("str_march_pop"));
     // The population line reads from the right in the Arabic version.
     if (functionCommon::isArabLanguageVersion())

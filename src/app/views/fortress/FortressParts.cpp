@@ -2,12 +2,28 @@
 
 #include <algorithm>
 
+#include "app/controllers/WidgetPlacing.h"
 #include "app/controllers/ccs.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 
 namespace varo::fortressparts {
+
+void mirrorForArabic(const WidgetStore& widgets, std::initializer_list<const char*> labels,
+                     std::initializer_list<const char*> pictures, std::initializer_list<const char*> panels) {
+    std::vector<functionCommon::MirrorEntry> list;
+    for (const char* name : labels) list.push_back({widgets.get(name), ccs::mLabel, true});
+    for (const char* name : pictures) list.push_back({widgets.get(name), ccs::mAnchor, false});
+    for (const char* name : panels) list.push_back({widgets.get(name), ccs::mLayer, false});
+    functionCommon::setAraVersionbPosition(list);
+}
+
+void mirrorRowForArabic(plat::Node& root) {
+    std::vector<functionCommon::MirrorEntry> list;
+    for (const auto& child : root.getChildren()) list.push_back({child.get(), ccs::mAnchor, false});
+    functionCommon::setAraVersionbPosition(list);
+}
 
 std::shared_ptr<plat::Node> explainBox(const std::string& text, const std::string& name) {
     auto label = WindowParts::label(text, kTextSize, plat::Color{255, 255, 255, 255}, plat::TextHAlignment::Center,

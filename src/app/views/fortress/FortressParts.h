@@ -1,6 +1,7 @@
 #pragma once
 // Parts the fortress screens share: the grey explanation box under a head
 // and the three-value bar ("fortress_lab_info.csb").
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,15 @@ std::shared_ptr<plat::Node> explainBox(const std::string& text, const std::strin
 
 // The bar loaded into `widgets`; null when the layout cannot be read.
 std::shared_ptr<plat::Node> infoBar(WidgetStore& widgets);
+
+// The Arabic version reads from the right: the named labels of a panel laid
+// out left to right start at the mirrored place, right-aligned, and the
+// named pictures and panels move across. Nothing moves in other languages.
+void mirrorForArabic(const WidgetStore& widgets, std::initializer_list<const char*> labels,
+                     std::initializer_list<const char*> pictures, std::initializer_list<const char*> panels = {});
+// The same for a row whose every widget turns: each child of `root`
+// mirrored across it by its anchor.
+void mirrorRowForArabic(plat::Node& root);
 
 // A page row that opens to cells under its head: as high as the head plus
 // the cells shown, the head above them, the cells `step` apart top-down and

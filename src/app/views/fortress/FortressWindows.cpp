@@ -12,6 +12,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
 #include "app/views/LoadingBar/LoadingBarCommon.h"
+#include "app/views/fortress/FortressParts.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
@@ -78,6 +79,17 @@ void FortressUpgradeWindow::init(const FortressRecord& fortress) {
     lv_ = fortress.lv;
     curExp_ = fortress.curExp;
     if (!loadPanel(kLayout)) return;
+    // Drawn left to right: the Arabic window reads the picture, then the
+    // lines and the bar, from the right; the donation rows' icons and
+    // amounts and their buttons change sides, the column heads with the
+    // bonus rows under them. The title and the close button stay.
+    fortressparts::mirrorForArabic(
+        widgets_,
+        {"lab_name", "lab_level", "lab_normal_cost", "lab_normal_fund", "lab_normal_coin", "lab_middle_cost",
+         "lab_middle_fund", "lab_middle_coin"},
+        {"img_fortress", "lab_property", "lab_plus", "img_normal_cost", "img_normal_fund", "img_normal_coin",
+         "btn_normal", "img_middle_cost", "img_middle_fund", "img_middle_coin", "btn_middle"},
+        {"panel_exp"});
     setTitle(i18nText("fortress_title"));
     if (auto* head = widgets_.get<plat::ui::ImageView>("img_fortress")) head->loadTexture("fortress.png");
     setText("lab_name", i18nText("fortress"));
@@ -122,6 +134,8 @@ void FortressUpgradeWindow::buildBonusRows() {
         WidgetStore row{kName};
         auto loaded = ccs::loadLayer(kRowLayout, &row);
         if (!loaded) return;
+        // Drawn left to right: the Arabic row reads the bonus name from the right.
+        fortressparts::mirrorRowForArabic(*loaded->root);
         loaded->root->setName("bonus_" + std::to_string(index));
         loaded->root->setPosition(0, top - kRowStep * static_cast<float>(index));
         if (auto* t = row.get<plat::ui::Text>("lab_name"))
@@ -213,6 +227,8 @@ void FortressMessageWindow::init(const Info& info, int64_t btnID) {
     if (sure) sure->setVisible(false);
     auto loaded = ccs::loadLayer(kTableLayout, &table_);
     if (!loaded || !list) return;
+    // Drawn left to right: the Arabic table's lines start at the right.
+    fortressparts::mirrorRowForArabic(*loaded->root);
     list->addChild(loaded->root);
     drawTable(info);
 }

@@ -269,7 +269,12 @@ const ScreenRegistration registration{MapBulidingListController::kName, ScreenKi
                                           }
                                           return MapBulidingListController::create(p);
                                       },
-                                      ScreenOptions().demo(R"({"point": {"kingdom": 2, "x": 141, "y": 93}})")};
+                                      // As the hub's opening does: the alliance's turret list is
+                                      // asked first, so the count is the alliance's own.
+                                      ScreenOptions()
+                                          .demo(R"({"point": {"kingdom": 2, "x": 141, "y": 93}})")
+                                          .before([](const plat::Record&) { mgr<WorldMapMgr>().ReqTurretList(); })
+                                          .delay(1)};
 }  // namespace
 
 }  // namespace varo

@@ -15,6 +15,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/NumberText.h"
 #include "app/util/functionCommon/Time.h"
+#include "app/views/fortress/FortressParts.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
@@ -26,17 +27,6 @@ namespace varo {
 namespace {
 std::string num(double n) { return functionCommon::plainNumberText(n); }
 plat::Record pointRecord(const MapPoint& p) { return {{"kingdom", p.kingdom}, {"x", p.x}, {"y", p.y}}; }
-
-// The Arabic version reads from the right: the named labels of a window
-// laid out for left-to-right start at the mirrored place, right-aligned,
-// and the named pictures move across.
-void mirrorForArabic(const WidgetStore& widgets, std::initializer_list<const char*> labels,
-                     std::initializer_list<const char*> pictures) {
-    std::vector<functionCommon::MirrorEntry> list;
-    for (const char* name : labels) list.push_back({widgets.get(name), ccs::mLabel, true});
-    for (const char* name : pictures) list.push_back({widgets.get(name), ccs::mAnchor, false});
-    functionCommon::setAraVersionbPosition(list);
-}
 }  // namespace
 
 // ---- the pop-ups ----
@@ -44,7 +34,7 @@ void mirrorForArabic(const WidgetStore& widgets, std::initializer_list<const cha
 void TurretWindowBase::drawHead(const BlockRow& block, const MapPoint& where) {
     block_ = block;
     setTitle(i18nText("alliance_turret"));
-    mirrorForArabic(widgets_, {"lab_alliance", "lab_lv", "lab_point"}, {"img_turret"});
+    fortressparts::mirrorForArabic(widgets_, {"lab_alliance", "lab_lv", "lab_point"}, {"img_turret"});
     const TurretInfo t = block.turretData.value_or(TurretInfo{});
     std::string owner;
     // The owner's record the manager lacks is asked for; this pop-up keeps
@@ -72,7 +62,7 @@ void TurretWindow::init(const BlockRow& block) {
     if (!loadPanel(kLayout)) return;
     drawHead(block, block.point);
     const TurretInfo t = block.turretData.value_or(TurretInfo{});
-    mirrorForArabic(widgets_, {"lab_count", "lab_time"}, {});
+    fortressparts::mirrorForArabic(widgets_, {"lab_count", "lab_time"}, {});
     // The map's turret block carries no troops: the level's garrison stands in.
     setText("lab_count", i18nText("turret_count", {{"count", num(WorldMapLT::GetTurretTroop(t.lv))}}));
     setText("lab_time", "");
@@ -213,7 +203,7 @@ void TurretDeteilWindow::init(int64_t lv) {
             // The row is placed here, so the Arabic version mirrors it here:
             // the name at the right, the next level's value at the left and
             // the arrow pointing to it.
-            mirrorForArabic(row, {"lab_name"}, {"lab_cur", "img_arrow", "lab_next"});
+            fortressparts::mirrorForArabic(row, {"lab_name"}, {"lab_cur", "img_arrow", "lab_next"});
             if (functionCommon::isArabLanguageVersion())
                 if (auto* arrow = row.get<plat::ui::ImageView>("img_arrow"))
                     if (auto* picture = arrow->imageSprite()) picture->setFlippedX(true);
