@@ -138,9 +138,9 @@ void AllianceRenameController::init() {
 }
 
 void AllianceRenameController::viewDidLoad() {
-    listeners_ += gViewEvent().addEventListener([this](const ViewEvents::AllianceByName& e) { onNameReply(e.isOK); });
-    listeners_ += gViewEvent().addEventListener([this](const ViewEvents::AllianceBySign& e) { onSignReply(e.isOK); });
-    listeners_ += mgr<BagMgr>().addModuleEventListener([this](const BagMgr::GoodsChanged&) { refreshItem(); });
+    own(gViewEvent().addEventListener([this](const ViewEvents::AllianceByName& e) { onNameReply(e.isOK); }));
+    own(gViewEvent().addEventListener([this](const ViewEvents::AllianceBySign& e) { onSignReply(e.isOK); }));
+    own(mgr<BagMgr>().addModuleEventListener([this](const BagMgr::GoodsChanged&) { refreshItem(); }));
 }
 
 void AllianceRenameController::notice(plat::Label* label, const std::string& text, bool bad) {
@@ -226,11 +226,6 @@ void AllianceRenameController::btnCheckCallback() {
     base().EditNameAndSign(PlayerLT::CheckLeachKeyWord(nameBox_->getText()).text,
                            PlayerLT::CheckLeachKeyWord(signBox_->getText()).text);
     if (auto stack = gNavigationController()) stack->popViewControllerAnimated(true);
-}
-
-void AllianceRenameController::onCleanup() {
-    listeners_.clear();
-    SimpleControllerBase::onCleanup();
 }
 
 namespace {
