@@ -34,6 +34,7 @@
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/hero/HeroPageActions.h"
 #include "app/views/hero/HeroViewRules.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -147,9 +148,7 @@ void HeroViewController::loadView() {
 
 void HeroViewController::bindControls() {
     auto button = [this](const char* name, void (HeroViewController::*action)()) {
-        if (auto* b = widgets_.get<UIButton>(name))
-            functionCommon::registerButtonEvent(
-                b, plat::weakly(this, [action](HeroViewController& s, UIButton&) { (s.*action)(); }));
+        functionCommon::bindButton(widgets_.get<UIButton>(name), this, action);
     };
     button("btn_nex", &HeroViewController::next);
     button("btn_pre", &HeroViewController::previous);
@@ -351,8 +350,7 @@ void HeroViewController::loadPageInfo() {
             b->setName("btn_change_name");
             auto picture = ccs::newImageView(ccs::ImageParams{"img_change_name_1.png", false, {}, plat::Size{36, 36}});
             b->addChild(picture);
-            functionCommon::registerButtonEvent(
-                b.get(), plat::weakly(this, [](HeroViewController& s, UIButton&) { s.btnRename(); }));
+            functionCommon::bindButton(b.get(), this, &HeroViewController::btnRename);
             rename_ = b.get();
             name->getParent()->addChild(b, 5);
         }

@@ -14,6 +14,7 @@
 #include "app/views/building/home/BuildingMoreInfo.h"
 #include "app/views/hero/HeroPageActions.h"
 #include "app/views/hero/HeroViewRules.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -75,9 +76,7 @@ void OtherHeroController::loadView() {
     }
     fixControls();
     auto button = [this](const char* name, void (OtherHeroController::*action)()) {
-        if (auto* b = widgets_.get<UIButton>(name))
-            functionCommon::registerButtonEvent(
-                b, plat::weakly(this, [action](OtherHeroController& s, UIButton&) { (s.*action)(); }));
+        functionCommon::bindButton(widgets_.get<UIButton>(name), this, action);
     };
     button("btn_nex", &OtherHeroController::next);
     button("btn_pre", &OtherHeroController::previous);
