@@ -391,16 +391,21 @@ TEST_F(CampaignScreens, TheBottomBarsFollowTheVitalityWhileShown) {
         {"lab_vitality_value", [] { return plat::Node::Ptr(PVEBottomLayer::create(310000)); },
          [](plat::Node& n) -> const WidgetStore& { return static_cast<PVEBottomLayer&>(n).widgets(); }},
     };
+    // A change of the stock, told as the model tells it.
+    auto more = [this](int64_t n) {
+        vitality(n);
+        mgr<PlayerMgr>().dispatchIDEvent({objectCateID::VITALITY, 0});
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const int64_t start = mgr<PlayerMgr>().GetGoodsCount(objectCateID::VITALITY);
         auto bar = kit.show(c.make());
         auto& label = c.store(*bar).require<plat::ui::Text>(c.label);
         EXPECT_EQ(label.getString(), std::to_string(start));
-        vitality(2);
+        more(2);
         EXPECT_EQ(label.getString(), std::to_string(start + 2));
         bar->removeFromParent(false);
-        vitality(3);
+        more(3);
         EXPECT_EQ(label.getString(), std::to_string(start + 2));
         kit.show(bar);
         EXPECT_EQ(label.getString(), std::to_string(start + 5));
