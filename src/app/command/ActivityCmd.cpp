@@ -27,24 +27,22 @@ constexpr const char* kRedPackSendPB = "tutorial.RedPackSendPB";
 constexpr const char* kRedPackRobPB = "tutorial.RedPackRobPB";
 constexpr const char* kRedPackWholePB = "tutorial.RedPackWholePB";
 
-int64_t whole(const Record& r, const char* key) { return field<int64_t>(r, key, 0); }
-
 std::vector<Goods> goodsOf(const Record& list) {
     std::vector<Goods> out;
-    for (const auto& g : list) out.push_back({whole(g, "key"), whole(g, "value")});
+    for (const auto& g : list) out.push_back({wholeField(g, "key"), wholeField(g, "value")});
     return out;
 }
 
 EventRecord eventOf(const Record& r) {
     EventRecord e;
-    e.actID = whole(r, "actID");
-    e.titleID = whole(r, "titleID");
-    e.remainingTime = whole(r, "remainingTime");
-    e.activation = whole(r, "activation");
-    for (const auto& t : listField(r, "taskGroup")) e.taskGroup.push_back(whole(t, "TaskID"));
+    e.actID = wholeField(r, "actID");
+    e.titleID = wholeField(r, "titleID");
+    e.remainingTime = wholeField(r, "remainingTime");
+    e.activation = wholeField(r, "activation");
+    for (const auto& t : listField(r, "taskGroup")) e.taskGroup.push_back(wholeField(t, "TaskID"));
     for (const auto& p : listField(r, "claimPrizeGroup"))
         e.claimPrizeGroup.push_back(
-            {whole(p, "PrizeID"), goodsOf(listField(p, "reward")), field<bool>(p, "IsClaimed", false)});
+            {wholeField(p, "PrizeID"), goodsOf(listField(p, "reward")), field<bool>(p, "IsClaimed", false)});
     return e;
 }
 
@@ -57,14 +55,14 @@ EventList eventListOf(const Record& b) {
     return out;
 }
 
-EventExist eventExistOf(const Record& b) { return {whole(b, "err"), goodsOf(listField(b, "reward"))}; }
+EventExist eventExistOf(const Record& b) { return {wholeField(b, "err"), goodsOf(listField(b, "reward"))}; }
 
 GameNoticeList noticesOf(const Record& b) {
     GameNoticeList out;
-    out.err = whole(b, "err");
+    out.err = wholeField(b, "err");
     for (const auto& n : listField(b, "GMNoticeData"))
-        out.GMNoticeData.push_back({whole(n, "type"), plat::textField(n, "title"), plat::textField(n, "content"),
-                                    whole(n, "tag"), whole(n, "status")});
+        out.GMNoticeData.push_back({wholeField(n, "type"), plat::textField(n, "title"), plat::textField(n, "content"),
+                                    wholeField(n, "tag"), wholeField(n, "status")});
     return out;
 }
 

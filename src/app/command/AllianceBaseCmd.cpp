@@ -21,37 +21,35 @@ namespace gc = globalcmd;
 constexpr const char* kBasePB = "tutorial.AllianceBasePB";
 constexpr const char* kNotifyPB = "tutorial.NotifyPB";
 
-int64_t whole(const plat::Record& r, const char* key) { return field<int64_t>(r, key, 0); }
-
 AllianceRow allianceOf(const plat::Record& r) {
     AllianceRow a;
-    a.aid = whole(r, "aid");
+    a.aid = wholeField(r, "aid");
     a.name = plat::textField(r, "name");
     a.sign = plat::textField(r, "sign");
-    a.topUrl = whole(r, "topUrl");
-    a.bottomUrl = whole(r, "bottomUrl");
-    a.language = whole(r, "language");
-    a.presidentID = whole(r, "presidentID");
-    a.power = whole(r, "power");
-    a.kills = whole(r, "kills");
-    a.headCount = whole(r, "headCount");
+    a.topUrl = wholeField(r, "topUrl");
+    a.bottomUrl = wholeField(r, "bottomUrl");
+    a.language = wholeField(r, "language");
+    a.presidentID = wholeField(r, "presidentID");
+    a.power = wholeField(r, "power");
+    a.kills = wholeField(r, "kills");
+    a.headCount = wholeField(r, "headCount");
     a.introduction = plat::textField(r, "introduction");
-    a.isAutoJoin = whole(r, "isAutoJoin");
-    a.allianceFund = whole(r, "allianceFund");
-    a.giftlevel = whole(r, "giftlevel");
-    a.giftExp = whole(r, "giftExp");
-    a.technologyLv = whole(r, "technologyLv");
+    a.isAutoJoin = wholeField(r, "isAutoJoin");
+    a.allianceFund = wholeField(r, "allianceFund");
+    a.giftlevel = wholeField(r, "giftlevel");
+    a.giftExp = wholeField(r, "giftExp");
+    a.technologyLv = wholeField(r, "technologyLv");
     return a;
 }
 
 PlayerRow playerOf(const plat::Record& r) {
-    return {whole(r, "pid"),
-            whole(r, "aid"),
-            whole(r, "post"),
+    return {wholeField(r, "pid"),
+            wholeField(r, "aid"),
+            wholeField(r, "post"),
             plat::textField(r, "loginTime"),
-            whole(r, "allianceLoyalty"),
-            whole(r, "medalOfHonor"),
-            whole(r, "fortressCoin")};
+            wholeField(r, "allianceLoyalty"),
+            wholeField(r, "medalOfHonor"),
+            wholeField(r, "fortressCoin")};
 }
 
 std::vector<PlayerRow> playersOf(const plat::Record& r, const char* key) {
@@ -179,10 +177,10 @@ std::optional<Reply> readAllianceBasePB(plat::CommandMessage& message) {
                 r.operation = op.name;
                 break;
             }
-        r.result = whole(b, "result");
-        r.aid = whole(b, "aid");
-        r.topUrl = whole(b, "topUrl");
-        r.bottomUrl = whole(b, "bottomUrl");
+        r.result = wholeField(b, "result");
+        r.aid = wholeField(b, "aid");
+        r.topUrl = wholeField(b, "topUrl");
+        r.bottomUrl = wholeField(b, "bottomUrl");
         if (b.contains("allianceInfo") && b["allianceInfo"].is_object()) r.allianceInfo = allianceOf(b["allianceInfo"]);
         if (b.contains("playerInfo") && b["playerInfo"].is_object()) r.playerInfo = playerOf(b["playerInfo"]);
         r.memberlist = playersOf(b, "memberlist");
@@ -199,7 +197,7 @@ std::optional<Reply> readAllianceBasePB(plat::CommandMessage& message) {
 std::optional<Notify> readAllianceNotifyPB(plat::CommandMessage& message) {
     return CmdPB::readbody(
         kNotifyPB, message, +[](const plat::Record& b) {
-            return Notify{whole(b, "id"), whole(b, "cid"), whole(b, "pid")};
+            return Notify{wholeField(b, "id"), wholeField(b, "cid"), wholeField(b, "pid")};
         });
 }
 

@@ -40,13 +40,12 @@ constexpr const char* kFortressItemPB = "tutorial.FotressShopItemPB";
 constexpr const char* kFortressShopPB = "tutorial.FortressShopPB";
 constexpr const char* kCoinPB = "tutorial.FortressCoinDataPB";
 
-int64_t whole(const Record& r, const char* key) { return field<int64_t>(r, key, 0); }
 bool flag(const Record& r, const char* key) {
     auto it = r.is_object() ? r.find(key) : r.end();
     return it != r.end() && it->is_boolean() && it->get<bool>();
 }
 
-KeyValue keyValueOf(const Record& r) { return {whole(r, "key"), whole(r, "value")}; }
+KeyValue keyValueOf(const Record& r) { return {wholeField(r, "key"), wholeField(r, "value")}; }
 std::vector<KeyValue> keyValuesOf(const Record& r, const char* key) {
     std::vector<KeyValue> out;
     for (const auto& e : listField(r, key)) out.push_back(keyValueOf(e));
@@ -59,59 +58,60 @@ std::vector<int64_t> idsOf(const Record& r, const char* key) {
     return out;
 }
 
-Answer answerOf(const Record& b) { return {whole(b, "err")}; }
+Answer answerOf(const Record& b) { return {wholeField(b, "err")}; }
 
 GiftList giftsOf(const Record& b) {
-    GiftList out{{}, whole(b, "lv"), whole(b, "exp")};
+    GiftList out{{}, wholeField(b, "lv"), wholeField(b, "exp")};
     for (const auto& g : listField(b, "giftList"))
         out.giftList.push_back(
-            {whole(g, "index"), keyValuesOf(g, "reward"), timeInfoField(recordField(g, "timeInfo"))});
+            {wholeField(g, "index"), keyValuesOf(g, "reward"), timeInfoField(recordField(g, "timeInfo"))});
     return out;
 }
 
-Currency loyaltyOf(const Record& b) { return {whole(b, "err"), keyValueOf(recordField(b, "loyaltyData"))}; }
-Currency coinOf(const Record& b) { return {whole(b, "err"), keyValueOf(recordField(b, "fortressCoinData"))}; }
+Currency loyaltyOf(const Record& b) { return {wholeField(b, "err"), keyValueOf(recordField(b, "loyaltyData"))}; }
+Currency coinOf(const Record& b) { return {wholeField(b, "err"), keyValueOf(recordField(b, "fortressCoinData"))}; }
 
 Board boardOf(const Record& b) {
-    Board out{whole(b, "err"), whole(b, "allianceID"), {}};
+    Board out{wholeField(b, "err"), wholeField(b, "allianceID"), {}};
     for (const auto& m : listField(b, "messageList"))
-        out.messageList.push_back({whole(m, "messageID"), whole(m, "playerID"), plat::textField(m, "playerName"),
-                                   plat::textField(m, "content"), whole(m, "interval"), 0});
+        out.messageList.push_back({wholeField(m, "messageID"), wholeField(m, "playerID"),
+                                   plat::textField(m, "playerName"), plat::textField(m, "content"),
+                                   wholeField(m, "interval"), 0});
     return out;
 }
 
 Shop shopOf(const Record& b) {
-    Shop out{whole(b, "err"), keyValuesOf(b, "shopItemList"), {}};
+    Shop out{wholeField(b, "err"), keyValuesOf(b, "shopItemList"), {}};
     for (const auto& m : listField(b, "favesMarkList"))
-        out.favesMarkList.push_back({whole(m, "shopID"), idsOf(m, "playerList")});
+        out.favesMarkList.push_back({wholeField(m, "shopID"), idsOf(m, "playerList")});
     return out;
 }
 
 HelpList helpsOf(const Record& b) {
     HelpList out;
     for (const auto& h : listField(b, "helpList"))
-        out.helpList.push_back(
-            {whole(h, "playerID"), whole(h, "timeID"), whole(h, "type"), whole(h, "helpTime"), whole(h, "maxTime")});
+        out.helpList.push_back({wholeField(h, "playerID"), wholeField(h, "timeID"), wholeField(h, "type"),
+                                wholeField(h, "helpTime"), wholeField(h, "maxTime")});
     return out;
 }
 
 DeclareSide sideOf(const Record& r) {
-    return {whole(r, "playerID"), mapPointField(recordField(r, "point")), objectIdField(recordField(r, "city")),
-            whole(r, "blockCate"), whole(r, "blockID")};
+    return {wholeField(r, "playerID"), mapPointField(recordField(r, "point")), objectIdField(recordField(r, "city")),
+            wholeField(r, "blockCate"), wholeField(r, "blockID")};
 }
 std::vector<Rally> ralliesOf(const Record& b, const char* key) {
     std::vector<Rally> out;
     for (const auto& r : listField(b, key)) {
-        Rally rally{whole(r, "declareID"),
+        Rally rally{wholeField(r, "declareID"),
                     timeInfoField(recordField(r, "timeInfo")),
                     sideOf(recordField(r, "atkData")),
                     sideOf(recordField(r, "defData")),
                     {},
-                    whole(r, "maxArmyCount"),
-                    whole(r, "maxCapacity")};
+                    wholeField(r, "maxArmyCount"),
+                    wholeField(r, "maxCapacity")};
         for (const auto& a : listField(r, "armyList"))
             rally.armyList.push_back(
-                {whole(a, "playerID"), whole(a, "troopCount"), timeInfoField(recordField(a, "timeInfo"))});
+                {wholeField(a, "playerID"), wholeField(a, "troopCount"), timeInfoField(recordField(a, "timeInfo"))});
         out.push_back(std::move(rally));
     }
     return out;
@@ -119,40 +119,42 @@ std::vector<Rally> ralliesOf(const Record& b, const char* key) {
 Declares declaresOf(const Record& b) { return {ralliesOf(b, "declareList"), ralliesOf(b, "beDeclareList")}; }
 
 ResourceList resourcesOf(const Record& b) {
-    ResourceList out{whole(b, "err"), {}};
+    ResourceList out{wholeField(b, "err"), {}};
     for (const auto& r : listField(b, "resourceHelpList"))
-        out.resourceHelpList.push_back({whole(r, "playerID"), idsOf(r, "resourceIDList"), whole(r, "remaining")});
+        out.resourceHelpList.push_back(
+            {wholeField(r, "playerID"), idsOf(r, "resourceIDList"), wholeField(r, "remaining")});
     return out;
 }
 
 SupportList supportOf(const Record& b) {
     SupportList out;
     for (const auto& c : listField(b, "list"))
-        out.list.push_back({whole(c, "playerID"), objectIdField(recordField(c, "city"))});
+        out.list.push_back({wholeField(c, "playerID"), objectIdField(recordField(c, "city"))});
     return out;
 }
 
 BattleInfo battleInfoOf(const Record& b) {
-    return {whole(b, "AllianceID"), whole(b, "Attack"),        whole(b, "CityDestroy"),     whole(b, "BattleWin"),
-            whole(b, "BattleLost"), whole(b, "PowerRank"),     whole(b, "TroopKilledRank"), whole(b, "CityDestroyRank"),
-            whole(b, "AttackRank"), whole(b, "BattleWinRank"), whole(b, "RatioRank")};
+    return {wholeField(b, "AllianceID"),      wholeField(b, "Attack"),          wholeField(b, "CityDestroy"),
+            wholeField(b, "BattleWin"),       wholeField(b, "BattleLost"),      wholeField(b, "PowerRank"),
+            wholeField(b, "TroopKilledRank"), wholeField(b, "CityDestroyRank"), wholeField(b, "AttackRank"),
+            wholeField(b, "BattleWinRank"),   wholeField(b, "RatioRank")};
 }
 
-Neighbors neighborsOf(const Record& b) { return {whole(b, "err"), idsOf(b, "playerListID")}; }
+Neighbors neighborsOf(const Record& b) { return {wholeField(b, "err"), idsOf(b, "playerListID")}; }
 
 std::vector<WelfareReward> rewardsOf(const Record& r) {
     std::vector<WelfareReward> out;
-    for (const auto& e : listField(r, "reward")) out.push_back({whole(e, "index"), flag(e, "isGet")});
+    for (const auto& e : listField(r, "reward")) out.push_back({wholeField(e, "index"), flag(e, "isGet")});
     return out;
 }
 std::optional<WelfareTrack> trackOf(const Record& b, const char* group, const char* count) {
     if (!b.is_object() || !b.contains(group) || !b[group].is_object()) return std::nullopt;
     const Record& g = b[group];
-    return WelfareTrack{whole(g, count), rewardsOf(g)};
+    return WelfareTrack{wholeField(g, count), rewardsOf(g)};
 }
 Welfare welfareOf(const Record& b) {
     Welfare out;
-    out.err = whole(b, "err");
+    out.err = wholeField(b, "err");
     out.loginWelfarePB = trackOf(b, "loginWelfarePB", "loginMemberCount");
     out.activenessPB = trackOf(b, "activenessPB", "activenessPoint");
     out.loyalPB = trackOf(b, "loyalPB", "loyalPoint");
@@ -162,28 +164,32 @@ Welfare welfareOf(const Record& b) {
         out.boxReward = WelfareBox{flag(g, "isCompleteActiveness"),
                                    flag(g, "isCompleteLogin"),
                                    flag(g, "isCompleteLoyal"),
-                                   {whole(reward, "index"), flag(reward, "isGet")}};
+                                   {wholeField(reward, "index"), flag(reward, "isGet")}};
     }
     return out;
 }
-Activeness activenessOf(const Record& b) { return {whole(b, "err"), whole(b, "activenessPoint"), rewardsOf(b)}; }
+Activeness activenessOf(const Record& b) {
+    return {wholeField(b, "err"), wholeField(b, "activenessPoint"), rewardsOf(b)};
+}
 
-DonateTime donateTimeOf(const Record& r) { return {whole(r, "curLeftTime"), flag(r, "isMaxTime")}; }
+DonateTime donateTimeOf(const Record& r) { return {wholeField(r, "curLeftTime"), flag(r, "isMaxTime")}; }
 Technology technologyOf(const Record& t) {
-    return {whole(t, "err"),         whole(t, "technologyID"),
-            whole(t, "lv"),          whole(t, "curExp"),
-            whole(t, "state"),       keyValuesOf(t, "donatePB"),
+    return {wholeField(t, "err"),    wholeField(t, "technologyID"),
+            wholeField(t, "lv"),     wholeField(t, "curExp"),
+            wholeField(t, "state"),  keyValuesOf(t, "donatePB"),
             flag(t, "isBuffActive"), donateTimeOf(recordField(t, "timeInfo"))};
 }
 TechnologyList technologiesOf(const Record& b) {
-    TechnologyList out{whole(b, "err"), {}, donateTimeOf(recordField(b, "timeInfo"))};
+    TechnologyList out{wholeField(b, "err"), {}, donateTimeOf(recordField(b, "timeInfo"))};
     for (const auto& t : listField(b, "aTechnologyList")) out.aTechnologyList.push_back(technologyOf(t));
     return out;
 }
 
-FortressItem fortressItemOf(const Record& b) { return {whole(b, "err"), whole(b, "shopID"), whole(b, "count")}; }
+FortressItem fortressItemOf(const Record& b) {
+    return {wholeField(b, "err"), wholeField(b, "shopID"), wholeField(b, "count")};
+}
 FortressShop fortressShopOf(const Record& b) {
-    FortressShop out{whole(b, "err"), {}};
+    FortressShop out{wholeField(b, "err"), {}};
     for (const auto& r : listField(b, "shopItemList")) out.shopItemList.push_back(fortressItemOf(r));
     return out;
 }

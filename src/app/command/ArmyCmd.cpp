@@ -22,7 +22,6 @@ constexpr const char* kSpeedUpPB = "tutorial.SpeedUpBattleQueuePB";
 constexpr const char* kBackCityPB = "tutorial.BackCityArmyPB";
 constexpr const char* kRecordListPB = "tutorial.BattleRecordListPB";
 
-int64_t num(const Record& r, const char* key) { return plat::field<int64_t>(r, key, 0); }
 Record keyValues(const KeyValueList& list) {
     Record out = Record::array();
     for (auto [k, v] : list) out.push_back({{"key", k}, {"value", v}});
@@ -31,18 +30,20 @@ Record keyValues(const KeyValueList& list) {
 
 ArmyData armyOf(const Record& r) {
     ArmyData a;
-    a.armyID = num(r, "armyID");
+    a.armyID = wholeField(r, "armyID");
     a.heroID = objectIdField(recordField(r, "heroID"));
-    a.heroLV = num(r, "heroLV");
+    a.heroLV = wholeField(r, "heroLV");
     for (const auto& g : listField(r, "troopData")) {
-        ArmyData::TroopGroup group{num(g, "state"), {}};
-        for (const auto& t : listField(g, "troopData")) group.troopData.push_back({num(t, "troopID"), num(t, "count")});
+        ArmyData::TroopGroup group{wholeField(g, "state"), {}};
+        for (const auto& t : listField(g, "troopData"))
+            group.troopData.push_back({wholeField(t, "troopID"), wholeField(t, "count")});
         a.troopData.push_back(std::move(group));
     }
-    for (const auto& kv : listField(r, "resourceData")) a.resourceData.emplace_back(num(kv, "key"), num(kv, "value"));
+    for (const auto& kv : listField(r, "resourceData"))
+        a.resourceData.emplace_back(wholeField(kv, "key"), wholeField(kv, "value"));
     if (r.is_object() && r.contains("titanID")) a.titanID = objectIdField(recordField(r, "titanID"));
-    a.titanLv = num(r, "titanLv");
-    a.titanHp = num(r, "titanHp");
+    a.titanLv = wholeField(r, "titanLv");
+    a.titanHp = wholeField(r, "titanHp");
     return a;
 }
 
@@ -52,22 +53,25 @@ ArmyList armyListOf(const Record& body) {
     return list;
 }
 
-ErrReply errOf(const Record& body) { return {num(body, "err")}; }
+ErrReply errOf(const Record& body) { return {wholeField(body, "err")}; }
 
 SpeedUpBack speedUpOf(const Record& body) {
-    SpeedUpBack back{num(body, "err"), num(body, "queueID"), {}};
+    SpeedUpBack back{wholeField(body, "err"), wholeField(body, "queueID"), {}};
     const Record& m = recordField(body, "armyData");
     const Record& info = recordField(m, "armyInfo");
-    back.armyData.queueID = num(m, "queueID");
-    back.armyData.armyInfo = {num(info, "armyID"), num(info, "playerID"), objectIdField(recordField(info, "cityID"))};
+    back.armyData.queueID = wholeField(m, "queueID");
+    back.armyData.armyInfo = {wholeField(info, "armyID"), wholeField(info, "playerID"),
+                              objectIdField(recordField(info, "cityID"))};
     back.armyData.out = mapPointField(recordField(m, "out"));
     back.armyData.target = mapPointField(recordField(m, "target"));
-    back.armyData.cate = num(m, "cate");
+    back.armyData.cate = wholeField(m, "cate");
     back.armyData.timeInfo = std::make_shared<TimeInfo>(timeInfoField(recordField(m, "timeInfo")));
     return back;
 }
 
-BackCityBack backCityOf(const Record& body) { return {num(body, "err"), num(body, "armyID"), num(body, "queueID")}; }
+BackCityBack backCityOf(const Record& body) {
+    return {wholeField(body, "err"), wholeField(body, "armyID"), wholeField(body, "queueID")};
+}
 
 BattleRecord recordOf(const Record& body) { return BattleRecordRead::recordOf(body); }
 

@@ -6,25 +6,24 @@ namespace varo {
 
 namespace {
 using plat::Record;
-int64_t num(const Record& r, const char* key) { return plat::field<int64_t>(r, key, 0); }
 
 BattleAction actionOf(const Record& r) {
-    return {num(r, "actionCate"), plat::field<bool>(r, "actionTogether", false),
-            num(r, "armyCate"),   num(r, "troopID"),
-            num(r, "line"),       num(r, "targetTroopID"),
-            num(r, "targetLine"), num(r, "value")};
+    return {wholeField(r, "actionCate"), plat::field<bool>(r, "actionTogether", false),
+            wholeField(r, "armyCate"),   wholeField(r, "troopID"),
+            wholeField(r, "line"),       wholeField(r, "targetTroopID"),
+            wholeField(r, "targetLine"), wholeField(r, "value")};
 }
 
 BattleRecordEntry entryOf(const Record& r) {
     BattleRecordEntry e;
-    e.battleCate = num(r, "battleCate");
-    e.round = num(r, "round");
-    e.winArmy = num(r, "winArmy");
+    e.battleCate = wholeField(r, "battleCate");
+    e.round = wholeField(r, "round");
+    e.winArmy = wholeField(r, "winArmy");
     for (const auto& a : listField(r, "armyDataList"))
-        e.armyDataList.push_back(
-            {num(a, "armyCate"), num(a, "troopID"), num(a, "count"), num(a, "line"), num(a, "state")});
+        e.armyDataList.push_back({wholeField(a, "armyCate"), wholeField(a, "troopID"), wholeField(a, "count"),
+                                  wholeField(a, "line"), wholeField(a, "state")});
     for (const auto& p : listField(r, "roundData")) {
-        BattleRoundPart part{num(p, "battleCate"), {}};
+        BattleRoundPart part{wholeField(p, "battleCate"), {}};
         for (const auto& a : listField(p, "recordList")) part.recordList.push_back(actionOf(a));
         e.roundData.push_back(std::move(part));
     }
@@ -43,8 +42,8 @@ namespace BattleRecordRead {
 
 BattleRecordList recordOf(const Record& body) {
     BattleRecordList record;
-    record.atkPlayerID = num(body, "atkPlayerID");
-    record.defPlayerID = num(body, "defPlayerID");
+    record.atkPlayerID = wholeField(body, "atkPlayerID");
+    record.defPlayerID = wholeField(body, "defPlayerID");
     for (const auto& entry : listField(body, "BattleRecordList")) record.BattleRecordList.push_back(entryOf(entry));
     return record;
 }

@@ -22,23 +22,21 @@ namespace gc = globalcmd;
 constexpr const char* kLinePB = "tutorial.ChatDataPB";
 constexpr const char* kListPB = "tutorial.ChatDataListPB";
 
-int64_t whole(const plat::Record& r, const char* key) { return field<int64_t>(r, key, 0); }
-
 ChatData lineOf(const plat::Record& r) {
     ChatData d;
-    d.chatType = whole(r, "chatType");
-    d.playerID = whole(r, "playerID");
+    d.chatType = wholeField(r, "chatType");
+    d.playerID = wholeField(r, "playerID");
     d.name = plat::textField(r, "name");
     d.content = plat::textField(r, "content");
-    d.vipLevel = whole(r, "vipLevel");
-    d.messageId = whole(r, "messageId");
-    d.vipActivation = whole(r, "vipActivation");
+    d.vipLevel = wholeField(r, "vipLevel");
+    d.messageId = wholeField(r, "messageId");
+    d.vipActivation = wholeField(r, "vipActivation");
     d.allianceName = plat::textField(r, "allianceName");
-    d.alliancePost = whole(r, "alliancePost");
-    d.allianceID = whole(r, "allianceID");
-    d.iconID = whole(r, "iconID");
-    d.throneID = whole(r, "throneID");
-    if (r.is_object() && r.contains("receiver")) d.receiver = whole(r, "receiver");
+    d.alliancePost = wholeField(r, "alliancePost");
+    d.allianceID = wholeField(r, "allianceID");
+    d.iconID = wholeField(r, "iconID");
+    d.throneID = wholeField(r, "throneID");
+    if (r.is_object() && r.contains("receiver")) d.receiver = wholeField(r, "receiver");
     d.sendTime = plat::textField(r, "sendTime");
     d.receiverName = plat::textField(r, "receiverName");
     return d;
@@ -51,7 +49,7 @@ std::vector<ChatData> linesOf(const plat::Record& body) {
 }
 
 // The leading raw fields must all be there: a reply cut short is dropped.
-bool whole(const plat::CommandMessage& message, const char* what) {
+bool wholeField(const plat::CommandMessage& message, const char* what) {
     if (!message.readPastEnd()) return true;
     plat::logErrorf("ChatCmd: {} reply cut short, dropped", what);
     return false;
@@ -113,7 +111,7 @@ std::optional<LineReply> readLine(plat::CommandMessage& message) {
     LineReply out;
     out.result = message.ReadByte();
     out.chatType = message.ReadByte();
-    if (!whole(message, "line")) return std::nullopt;
+    if (!wholeField(message, "line")) return std::nullopt;
     return withBlock(std::move(out), message, kLinePB, lineOf, &LineReply::line);
 }
 
@@ -121,7 +119,7 @@ std::optional<CacheReply> readCache(plat::CommandMessage& message) {
     CacheReply out;
     out.result = message.ReadByte();
     out.count = message.ReadInt();
-    if (!whole(message, "cache")) return std::nullopt;
+    if (!wholeField(message, "cache")) return std::nullopt;
     // A refused cache may come without its block.
     if (out.result != 1 && message.unreadBytes() == 0) return out;
     return withBlock(std::move(out), message, kListPB, linesOf, &CacheReply::lines);
@@ -134,7 +132,7 @@ std::optional<ShieldReply> readShieldSomebody(plat::CommandMessage& message) {
     Shielded s;
     s.playerID = message.ReadInt();
     s.name = message.ReadString();
-    if (!whole(message, "shield")) return std::nullopt;
+    if (!wholeField(message, "shield")) return std::nullopt;
     out.shieldList.push_back(std::move(s));
     return out;
 }
@@ -156,7 +154,7 @@ std::optional<ShieldReply> readGetShieldList(plat::CommandMessage& message) {
         s.name = message.ReadString();
         out.shieldList.push_back(std::move(s));
     }
-    if (!whole(message, "shield list")) return std::nullopt;
+    if (!wholeField(message, "shield list")) return std::nullopt;
     return out;
 }
 
@@ -166,7 +164,7 @@ std::optional<ShieldReply> readRelivevShield(plat::CommandMessage& message) {
     out.chatType = message.ReadByte();
     Shielded s;
     s.playerID = message.ReadInt();
-    if (!whole(message, "lift shield")) return std::nullopt;
+    if (!wholeField(message, "lift shield")) return std::nullopt;
     out.shieldList.push_back(std::move(s));
     return out;
 }

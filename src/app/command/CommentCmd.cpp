@@ -16,15 +16,14 @@ namespace gc = globalcmd;
 
 constexpr const char* kBoardPB = "tutorial.AllianceMessageBoardPB";
 
-int64_t whole(const plat::Record& r, const char* key) { return field<int64_t>(r, key, 0); }
-
 Comment commentOf(const plat::Record& b) {
     Comment out;
-    out.err = whole(b, "err");
-    out.playerID = whole(b, "playerID");
+    out.err = wholeField(b, "err");
+    out.playerID = wholeField(b, "playerID");
     for (const auto& m : listField(b, "messageList"))
-        out.messageList.push_back({whole(m, "messageID"), whole(m, "playerID"), plat::textField(m, "playerName"),
-                                   plat::textField(m, "content"), whole(m, "interval")});
+        out.messageList.push_back({wholeField(m, "messageID"), wholeField(m, "playerID"),
+                                   plat::textField(m, "playerName"), plat::textField(m, "content"),
+                                   wholeField(m, "interval")});
     for (const auto& id : listField(b, "Blacklist"))
         if (id.is_number_integer()) out.Blacklist.push_back(id.get<int64_t>());
     return out;

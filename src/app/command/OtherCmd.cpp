@@ -17,60 +17,58 @@ constexpr const char* kPersonInfoPB = "tutorial.PersonInfoPB";
 constexpr const char* kPlayerListPB = "tutorial.NotityPlayerListPB";
 constexpr const char* kCityListPB = "tutorial.NotityCityListPB";
 
-int64_t whole(const plat::Record& r, const char* key) { return field<int64_t>(r, key, 0); }
-
 PlayerData playerOf(const plat::Record& r) {
     PlayerData p;
-    p.playerID = whole(r, "playerID");
+    p.playerID = wholeField(r, "playerID");
     p.playerName = plat::textField(r, "playerName");
-    p.icon = whole(r, "icon");
-    p.power = whole(r, "power");
-    p.kills = whole(r, "kills");
-    p.kingdom = whole(r, "kingdom");
-    p.aid = whole(r, "aid");
+    p.icon = wholeField(r, "icon");
+    p.power = wholeField(r, "power");
+    p.kills = wholeField(r, "kills");
+    p.kingdom = wholeField(r, "kingdom");
+    p.aid = wholeField(r, "aid");
     p.allianceName = plat::textField(r, "allianceName");
     p.allianceTay = plat::textField(r, "allianceTay");
     p.InAlliance = field<bool>(r, "InAlliance", false);
-    p.alliancePost = whole(r, "alliancePost");
-    p.AllHeraldryTop = whole(r, "AllHeraldryTop");
-    p.AllHeraldryBottom = whole(r, "AllHeraldryBottom");
-    p.vipLv = whole(r, "vipLv");
-    p.vipBuff = whole(r, "vipBuff");
-    p.marchIcon = whole(r, "marchIcon");
-    p.throneTitleID = whole(r, "throneTitleID");
-    p.AllianceLoyalty = whole(r, "AllianceLoyalty");
-    p.BattleWin = whole(r, "BattleWin");
-    p.BattleLost = whole(r, "BattleLost");
-    p.AttackWin = whole(r, "AttackWin");
-    p.AttackLost = whole(r, "AttackLost");
-    p.DefenseWin = whole(r, "DefenseWin");
-    p.DefenseLost = whole(r, "DefenseLost");
+    p.alliancePost = wholeField(r, "alliancePost");
+    p.AllHeraldryTop = wholeField(r, "AllHeraldryTop");
+    p.AllHeraldryBottom = wholeField(r, "AllHeraldryBottom");
+    p.vipLv = wholeField(r, "vipLv");
+    p.vipBuff = wholeField(r, "vipBuff");
+    p.marchIcon = wholeField(r, "marchIcon");
+    p.throneTitleID = wholeField(r, "throneTitleID");
+    p.AllianceLoyalty = wholeField(r, "AllianceLoyalty");
+    p.BattleWin = wholeField(r, "BattleWin");
+    p.BattleLost = wholeField(r, "BattleLost");
+    p.AttackWin = wholeField(r, "AttackWin");
+    p.AttackLost = wholeField(r, "AttackLost");
+    p.DefenseWin = wholeField(r, "DefenseWin");
+    p.DefenseLost = wholeField(r, "DefenseLost");
     p.BattleRatio = field<double>(r, "BattleRatio", 0);
-    p.TroopSkilled = whole(r, "TroopSkilled");
-    p.TroopsLost = whole(r, "TroopsLost");
-    p.CityDestroy = whole(r, "CityDestroy");
-    p.CityLost = whole(r, "CityLost");
-    p.KillMonster = whole(r, "KillMonster");
+    p.TroopSkilled = wholeField(r, "TroopSkilled");
+    p.TroopsLost = wholeField(r, "TroopsLost");
+    p.CityDestroy = wholeField(r, "CityDestroy");
+    p.CityLost = wholeField(r, "CityLost");
+    p.KillMonster = wholeField(r, "KillMonster");
     return p;
 }
 
 CityData cityOf(const plat::Record& r) {
     const plat::Record& point = recordField(r, "point");
     CityData c;
-    c.playerID = whole(r, "playerID");
+    c.playerID = wholeField(r, "playerID");
     c.cityID = objectIdField(recordField(r, "cityID"));
     c.cityName = plat::textField(r, "cityName");
-    c.point = {whole(point, "kingdom"), whole(point, "x"), whole(point, "y")};
-    c.cityLv = whole(r, "cityLv");
-    c.surFace = whole(r, "surFace");
-    c.cityState = whole(r, "cityState");
-    c.warFree = whole(r, "warFree");
-    c.embassyMarchSize = whole(r, "embassyMarchSize");
-    c.embassyCapacity = whole(r, "embassyCapacity");
+    c.point = {wholeField(point, "kingdom"), wholeField(point, "x"), wholeField(point, "y")};
+    c.cityLv = wholeField(r, "cityLv");
+    c.surFace = wholeField(r, "surFace");
+    c.cityState = wholeField(r, "cityState");
+    c.warFree = wholeField(r, "warFree");
+    c.embassyMarchSize = wholeField(r, "embassyMarchSize");
+    c.embassyCapacity = wholeField(r, "embassyCapacity");
     return c;
 }
 
-PersonInfo personOf(const plat::Record& b) { return {whole(b, "err"), whole(b, "playerID")}; }
+PersonInfo personOf(const plat::Record& b) { return {wholeField(b, "err"), wholeField(b, "playerID")}; }
 
 PlayerList playersOf(const plat::Record& b) {
     PlayerList out;

@@ -22,12 +22,11 @@ constexpr const char* kCrossReward = "tutorial.CrossReward";
 constexpr const char* kSpecialReward = "tutorial.SpecialReward";
 constexpr const char* kMail = "tutorial.Mail";
 
-int64_t num(const Record& r, const char* key) { return plat::field<int64_t>(r, key, 0); }
 bool flag(const Record& r, const char* key) { return plat::field<bool>(r, key, false); }
 
 KeyValueList pairsOf(const Record& list) {
     KeyValueList out;
-    for (const auto& e : list) out.emplace_back(num(e, "key"), num(e, "value"));
+    for (const auto& e : list) out.emplace_back(wholeField(e, "key"), wholeField(e, "value"));
     return out;
 }
 
@@ -38,25 +37,25 @@ Record keyValues(const KeyValueList& list) {
 }
 
 ZoneState zoneOf(const Record& z) {
-    return {num(z, "zoneID"),
+    return {wholeField(z, "zoneID"),
             flag(z, "open"),
             flag(z, "cross"),
-            num(z, "starNum"),
-            num(z, "remainNum"),
-            num(z, "monsterID"),
+            wholeField(z, "starNum"),
+            wholeField(z, "remainNum"),
+            wholeField(z, "monsterID"),
             pairsOf(listField(z, "rewardList")),
             pairsOf(listField(z, "troopList"))};
 }
 
 ZoneBattleResult zoneResultOf(const Record& r) {
     ZoneBattleResult out;
-    out.mailID = num(r, "mailID");
+    out.mailID = wholeField(r, "mailID");
     const Record result = r.is_object() && r.contains("battleResult") ? r["battleResult"] : Record::object();
     out.win = flag(result, "win");
-    out.starNum = num(result, "starNum");
+    out.starNum = wholeField(result, "starNum");
     out.resourceList = pairsOf(listField(result, "resourceList"));
     const Record& armies = listField(result, "defArmyList");
-    if (!armies.empty()) out.zoneID = num(armies[0], "id");
+    if (!armies.empty()) out.zoneID = wholeField(armies[0], "id");
     const Record all =
         result.is_object() && result.contains("allBattleRecordList") ? result["allBattleRecordList"] : Record::object();
     out.battle = BattleRecordRead::newerFormOf(all);
@@ -64,19 +63,21 @@ ZoneBattleResult zoneResultOf(const Record& r) {
     return out;
 }
 
-BattleBack battleBackOf(const Record& r) { return {num(r, "err"), num(r, "zoneID")}; }
-Result resultOf(const Record& r) { return {num(r, "value")}; }
+BattleBack battleBackOf(const Record& r) { return {wholeField(r, "err"), wholeField(r, "zoneID")}; }
+Result resultOf(const Record& r) { return {wholeField(r, "value")}; }
 
 StarClaim starClaimOf(const Record& r) {
-    return {num(r, "err"), num(r, "chapterID"), num(r, "starNum"), flag(r, "isClaim")};
+    return {wholeField(r, "err"), wholeField(r, "chapterID"), wholeField(r, "starNum"), flag(r, "isClaim")};
 }
 
-FullStarClaim fullStarOf(const Record& r) { return {num(r, "err"), num(r, "zoneID"), flag(r, "isClaim")}; }
+FullStarClaim fullStarOf(const Record& r) {
+    return {wholeField(r, "err"), wholeField(r, "zoneID"), flag(r, "isClaim")};
+}
 
 std::vector<ChapterRecord> chaptersOf(const Record& list) {
     std::vector<ChapterRecord> out;
     for (const auto& c : list) {
-        ChapterRecord s{num(c, "chapterID"), flag(c, "open"), flag(c, "cross"), {}, {}};
+        ChapterRecord s{wholeField(c, "chapterID"), flag(c, "open"), flag(c, "cross"), {}, {}};
         for (const auto& z : listField(c, "zoneList")) s.zoneList.push_back(zoneOf(z));
         for (const auto& r : listField(c, "crossRewardList")) s.crossRewardList.push_back(starClaimOf(r));
         out.push_back(std::move(s));
@@ -86,9 +87,9 @@ std::vector<ChapterRecord> chaptersOf(const Record& list) {
 
 ChapterList chapterListOf(const Record& body) {
     ChapterList out;
-    out.vitality = num(body, "vitality");
+    out.vitality = wholeField(body, "vitality");
     out.timeInfo = timeInfoField(recordField(body, "timeInfo"));
-    out.money = num(body, "money");
+    out.money = wholeField(body, "money");
     out.chapterList = chaptersOf(listField(body, "chapterList"));
     out.exploreList = chaptersOf(listField(body, "exploreList"));
     for (const auto& r : listField(body, "fullStarRewardList")) out.fullStarRewardList.push_back(fullStarOf(r));

@@ -16,8 +16,6 @@ namespace gc = globalcmd;
 
 constexpr const char* kRankingListPB = "tutorial.RankingListPB";
 
-int64_t whole(const plat::Record& r, const char* key) { return field<int64_t>(r, key, 0); }
-
 std::string heraldry(const plat::Record& r, const char* key) {
     if (!r.is_object() || !r.contains(key)) return {};
     const auto& v = r[key];
@@ -28,40 +26,40 @@ std::string heraldry(const plat::Record& r, const char* key) {
 
 Row rowOf(const plat::Record& r) {
     Row row;
-    row.id = whole(r, "id");
-    row.ranking = whole(r, "ranking");
+    row.id = wholeField(r, "id");
+    row.ranking = wholeField(r, "ranking");
     row.score = field<double>(r, "score", 0);
     row.name = plat::textField(r, "name");
-    row.icon = whole(r, "icon");
-    row.kingdom = whole(r, "kingdom");
-    row.orignSvrID = whole(r, "orignSvrID");
-    row.cityx = whole(r, "cityx");
-    row.cityy = whole(r, "cityy");
+    row.icon = wholeField(r, "icon");
+    row.kingdom = wholeField(r, "kingdom");
+    row.orignSvrID = wholeField(r, "orignSvrID");
+    row.cityx = wholeField(r, "cityx");
+    row.cityy = wholeField(r, "cityy");
     row.allianceTag = plat::textField(r, "allianceTag");
     row.allianceName = plat::textField(r, "allianceName");
     row.presidentName = plat::textField(r, "presidentName");
     row.allHeraldryBottom = heraldry(r, "allHeraldryBottom");
     row.allHeraldryTop = heraldry(r, "allHeraldryTop");
-    row.allianceHeadCount = whole(r, "allianceHeadCount");
-    row.allianceTechnologyLv = whole(r, "allianceTechnologyLv");
+    row.allianceHeadCount = wholeField(r, "allianceHeadCount");
+    row.allianceTechnologyLv = wholeField(r, "allianceTechnologyLv");
     row.isAutoJoin = field<bool>(r, "isAutoJoin", false);
-    row.allianceKill = whole(r, "allianceKill");
-    row.allianceGiftLv = whole(r, "allianceGiftLv");
+    row.allianceKill = wholeField(r, "allianceKill");
+    row.allianceGiftLv = wholeField(r, "allianceGiftLv");
     row.allianceLanguage = plat::textField(r, "allianceLanguage");
-    row.pos = whole(r, "pos");
+    row.pos = wholeField(r, "pos");
     return row;
 }
 
 RankingList listOf(const plat::Record& b) {
     RankingList out;
-    out.rankingType = whole(b, "rankingType");
-    out.extraID = whole(b, "extraID");
-    out.myRanking = whole(b, "myRanking");
+    out.rankingType = wholeField(b, "rankingType");
+    out.extraID = wholeField(b, "extraID");
+    out.myRanking = wholeField(b, "myRanking");
     for (const auto& r : listField(b, "rankingList")) out.rankingList.push_back(rowOf(r));
     for (const auto& t : listField(b, "rankingRewardInfo")) {
-        RewardTier tier{whole(t, "ranking"), {}};
+        RewardTier tier{wholeField(t, "ranking"), {}};
         for (const auto& w : listField(t, "rewardList"))
-            tier.rewardList.push_back({whole(w, "key"), whole(w, "value")});
+            tier.rewardList.push_back({wholeField(w, "key"), wholeField(w, "value")});
         out.rankingRewardInfo.push_back(std::move(tier));
     }
     return out;

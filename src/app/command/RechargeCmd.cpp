@@ -19,11 +19,9 @@ constexpr const char* kRechargeListPB = "tutorial.RechargeListPB";
 constexpr const char* kMonthCardPB = "tutorial.MonthCardPB";
 constexpr const char* kObjectID = "tutorial.ObjectID";
 
-int64_t whole(const plat::Record& r, const char* key) { return field<int64_t>(r, key, 0); }
-
 std::vector<KeyValue> entriesOf(const plat::Record& r, const char* key) {
     std::vector<KeyValue> out;
-    for (const auto& e : listField(r, key)) out.push_back({whole(e, "key"), field<double>(e, "value", 0)});
+    for (const auto& e : listField(r, key)) out.push_back({wholeField(e, "key"), field<double>(e, "value", 0)});
     return out;
 }
 
@@ -33,24 +31,24 @@ bool present(const plat::Record& r, const char* key) {
 
 RowPtr rowOf(const plat::Record& r) {
     auto row = std::make_shared<RechargeRow>();
-    row->id = whole(r, "id");
+    row->id = wholeField(r, "id");
     row->productID = plat::textField(r, "productID");
     row->originalAmount = field<double>(r, "originalAmount", 0);
-    row->toAmount = whole(r, "toAmount");
-    row->scalesAmount = whole(r, "scalesAmount");
+    row->toAmount = wholeField(r, "toAmount");
+    row->scalesAmount = wholeField(r, "scalesAmount");
     row->scales = field<double>(r, "scales", 0);
     row->fixed = field<bool>(r, "fixed", false);
-    row->activityFlag = whole(r, "activityFlag");
+    row->activityFlag = wholeField(r, "activityFlag");
     // Decoding fills every field; a limit or time of zeros reads as absent.
     if (present(r, "limitData")) {
         const auto& l = recordField(r, "limitData");
-        if (whole(l, "count") != 0 || whole(l, "maxCount") != 0)
-            row->limitData = LimitData{whole(l, "count"), whole(l, "maxCount")};
+        if (wholeField(l, "count") != 0 || wholeField(l, "maxCount") != 0)
+            row->limitData = LimitData{wholeField(l, "count"), wholeField(l, "maxCount")};
     }
     if (present(r, "timeInfo")) {
         const auto& t = recordField(r, "timeInfo");
-        if (whole(t, "remaining") != 0 || whole(t, "activityID") != 0)
-            row->timeInfo = PackTime{whole(t, "remaining"), whole(t, "activityID")};
+        if (wholeField(t, "remaining") != 0 || wholeField(t, "activityID") != 0)
+            row->timeInfo = PackTime{wholeField(t, "remaining"), wholeField(t, "activityID")};
     }
     row->other = entriesOf(r, "other");
     return row;
@@ -58,19 +56,19 @@ RowPtr rowOf(const plat::Record& r) {
 
 RechargeList listOf(const plat::Record& b) {
     RechargeList out;
-    out.err = whole(b, "err");
+    out.err = wholeField(b, "err");
     out.first = field<bool>(b, "first", false);
-    out.lv = whole(b, "lv");
-    out.exp = whole(b, "exp");
+    out.lv = wholeField(b, "lv");
+    out.exp = wholeField(b, "exp");
     for (const auto& r : listField(b, "rechargeData")) out.rechargeData.push_back(rowOf(r));
     for (const auto& c : listField(b, "monthCardData"))
-        out.monthCardData.push_back(
-            {whole(c, "cardID"), field<bool>(c, "claimed", false), whole(c, "remainDay"), entriesOf(c, "reward")});
+        out.monthCardData.push_back({wholeField(c, "cardID"), field<bool>(c, "claimed", false),
+                                     wholeField(c, "remainDay"), entriesOf(c, "reward")});
     return out;
 }
 
 VoucherChoice voucherOf(const plat::Record& b) {
-    return {whole(b, "EntityID"), whole(b, "ObjectID"), whole(b, "PrivateID")};
+    return {wholeField(b, "EntityID"), wholeField(b, "ObjectID"), wholeField(b, "PrivateID")};
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 
 namespace varo {
 
+// The whole number under `key`; 0 when absent, not a number or out of range.
+inline int64_t wholeField(const plat::Record& record, const char* key) { return plat::field<int64_t>(record, key, 0); }
+
 // The list under `key`; an empty list when absent or not a list.
 inline const plat::Record& listField(const plat::Record& record, const char* key) {
     static const plat::Record empty = plat::Record::array();

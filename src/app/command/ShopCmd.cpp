@@ -20,51 +20,49 @@ constexpr const char* kGrowPlanListPB = "tutorial.GrowPlanListPB";
 constexpr const char* kCityGrowPlanPB = "tutorial.CityGrowPlanPB";
 constexpr const char* kCityGrowPlanClaimPB = "tutorial.CityGrowPlanClaimPB";
 
-int64_t whole(const plat::Record& r, const char* key) { return field<int64_t>(r, key, 0); }
-
 std::vector<KeyValue> entriesOf(const plat::Record& r, const char* key) {
     std::vector<KeyValue> out;
-    for (const auto& e : listField(r, key)) out.push_back({whole(e, "key"), field<double>(e, "value", 0)});
+    for (const auto& e : listField(r, key)) out.push_back({wholeField(e, "key"), field<double>(e, "value", 0)});
     return out;
 }
 
 ShopGoods goodsOf(const plat::Record& r) {
     const plat::Record& limit = recordField(r, "limitData");
     ShopGoods g;
-    g.shopID = whole(r, "shopID");
-    g.detailTab = whole(r, "detailTab");
+    g.shopID = wholeField(r, "shopID");
+    g.detailTab = wholeField(r, "detailTab");
     g.cond = entriesOf(r, "cond");
     g.oldCond = entriesOf(r, "oldCond");
     g.result = entriesOf(r, "result");
-    g.limitData = {whole(limit, "count"), whole(limit, "maxCount")};
-    g.color = whole(r, "color");
+    g.limitData = {wholeField(limit, "count"), wholeField(limit, "maxCount")};
+    g.color = wholeField(r, "color");
     return g;
 }
 
 ShopData shopOf(const plat::Record& b) {
     ShopData s;
-    s.err = whole(b, "err");
-    s.managerID = whole(b, "managerID");
+    s.err = wholeField(b, "err");
+    s.managerID = wholeField(b, "managerID");
     s.sysTime = plat::textField(b, "sysTime");
     s.beginTime = plat::textField(b, "beginTime");
     s.endTime = plat::textField(b, "endTime");
     for (const auto& g : listField(b, "shopItem")) s.shopItem.push_back(goodsOf(g));
-    s.shopID = whole(b, "shopID");
+    s.shopID = wholeField(b, "shopID");
     return s;
 }
 
 GrowPlanList growPlansOf(const plat::Record& b) {
     GrowPlanList out;
-    out.err = whole(b, "err");
+    out.err = wholeField(b, "err");
     out.endTime = plat::textField(b, "endTime");
     for (const auto& p : listField(b, "growPlanList")) {
         GrowPlan plan;
-        plan.shopID = whole(p, "shopID");
-        plan.status = whole(p, "status");
-        plan.type = whole(p, "type");
+        plan.shopID = wholeField(p, "shopID");
+        plan.status = wholeField(p, "status");
+        plan.type = wholeField(p, "type");
         plan.cond = entriesOf(p, "cond");
         plan.result = entriesOf(p, "result");
-        plan.num = whole(p, "num");
+        plan.num = wholeField(p, "num");
         plan.endTime = plat::textField(p, "endTime");
         plan.isEnd = field<bool>(p, "isEnd", false);
         out.growPlanList.push_back(std::move(plan));
@@ -74,13 +72,13 @@ GrowPlanList growPlansOf(const plat::Record& b) {
 
 CityGrowPlan cityGrowPlanOf(const plat::Record& b) {
     CityGrowPlan out;
-    out.err = whole(b, "err");
-    out.growID = whole(b, "growID");
+    out.err = wholeField(b, "err");
+    out.growID = wholeField(b, "growID");
     out.isBuy = field<bool>(b, "isBuy", false);
-    out.needCount = whole(b, "needCount");
-    out.rechargeCount = whole(b, "rechargeCount");
+    out.needCount = wholeField(b, "needCount");
+    out.rechargeCount = wholeField(b, "rechargeCount");
     for (const auto& r : listField(b, "cityLvReward"))
-        out.cityLvReward.push_back({whole(r, "cityLv"), field<bool>(r, "claimed", false)});
+        out.cityLvReward.push_back({wholeField(r, "cityLv"), field<bool>(r, "claimed", false)});
     return out;
 }
 

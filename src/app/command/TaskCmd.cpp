@@ -25,8 +25,6 @@ constexpr const char* kActivenessGroupPB = "tutorial.AllianceActivenessTaskGroup
 constexpr const char* kActivenessPB = "tutorial.AllianceActivenessPB";
 constexpr const char* kTimeGiftPB = "tutorial.TimeGiftPB";
 
-int64_t num(const plat::Record& r, const char* key) { return plat::field<int64_t>(r, key, 0); }
-
 bool has(const plat::Record& r, const char* key) { return r.is_object() && r.contains(key); }
 
 std::optional<TimeInfo> optionalTime(const plat::Record& body, const char* key) {
@@ -36,11 +34,11 @@ std::optional<TimeInfo> optionalTime(const plat::Record& body, const char* key) 
 
 QuestCate questCateOf(const plat::Record& body) {
     QuestCate reply;
-    reply.err = num(body, "err");
-    reply.cate = num(body, "cate");
+    reply.err = wholeField(body, "err");
+    reply.cate = wholeField(body, "cate");
     for (const auto& q : listField(body, "questList"))
         reply.questList.push_back(
-            {objectIdField(recordField(q, "questID")), num(q, "state"), plat::textField(q, "startTime")});
+            {objectIdField(recordField(q, "questID")), wholeField(q, "state"), plat::textField(q, "startTime")});
     reply.refreshTime = optionalTime(body, "refreshTime");
     reply.timeInfo = optionalTime(body, "timeInfo");
     reply.rewardQuestID = objectIdField(recordField(body, "rewardQuestID"));
@@ -48,12 +46,14 @@ QuestCate questCateOf(const plat::Record& body) {
 }
 
 GameTask gameTaskOf(const plat::Record& t) {
-    GameTask task{num(t, "TaskID"), num(t, "status"), num(t, "Star"), num(t, "taskType"), std::nullopt};
+    GameTask task{wholeField(t, "TaskID"), wholeField(t, "status"), wholeField(t, "Star"), wholeField(t, "taskType"),
+                  std::nullopt};
     const auto& targets = listField(t, "targetGroup");
     if (!targets.empty()) {
         const auto& g = targets.front();
-        task.target = TaskTarget{num(g, "targetClass"), num(g, "targetID"), num(g, "targetOtherID"),
-                                 num(g, "targetNum"), num(g, "targetFinishNum")};
+        task.target =
+            TaskTarget{wholeField(g, "targetClass"), wholeField(g, "targetID"), wholeField(g, "targetOtherID"),
+                       wholeField(g, "targetNum"), wholeField(g, "targetFinishNum")};
     }
     return task;
 }
@@ -66,50 +66,51 @@ std::vector<GameTask> tasksOf(const plat::Record& list) {
 
 GroupTask groupTaskOf(const plat::Record& body) {
     GroupTask reply;
-    reply.error = num(body, "error");
-    reply.taskid = num(body, "taskid");
+    reply.error = wholeField(body, "error");
+    reply.taskid = wholeField(body, "taskid");
     reply.taskGroup = tasksOf(listField(body, "taskGroup"));
     return reply;
 }
 
 LimitChallenge limitChallengeOf(const plat::Record& body) {
     LimitChallenge reply;
-    reply.err = num(body, "err");
-    reply.id = num(body, "id");
+    reply.err = wholeField(body, "err");
+    reply.id = wholeField(body, "id");
     reply.isFinish = plat::field<bool>(body, "isFinish", false);
-    for (const auto& g : listField(body, "reward")) reply.reward.push_back({num(g, "key"), num(g, "value")});
+    for (const auto& g : listField(body, "reward"))
+        reply.reward.push_back({wholeField(g, "key"), wholeField(g, "value")});
     reply.taskList = tasksOf(listField(body, "taskList"));
     reply.timeInfo = timeInfoField(recordField(body, "timeInfo"));
     return reply;
 }
 
 Medal medalOf(const plat::Record& m) {
-    return {num(m, "err"), num(m, "achievementMedalID"), num(m, "achievementMedalLv"),
+    return {wholeField(m, "err"), wholeField(m, "achievementMedalID"), wholeField(m, "achievementMedalLv"),
             plat::field<bool>(m, "isLocked", false), plat::field<bool>(m, "isSelected", false)};
 }
 
 MedalList medalListOf(const plat::Record& body) {
     MedalList reply;
-    reply.err = num(body, "err");
+    reply.err = wholeField(body, "err");
     for (const auto& m : listField(body, "achievementList")) reply.achievementList.push_back(medalOf(m));
     return reply;
 }
 
 AllianceActivenessGroup activenessGroupOf(const plat::Record& body) {
     AllianceActivenessGroup reply;
-    reply.err = num(body, "err");
+    reply.err = wholeField(body, "err");
     reply.hasTaskGroup = has(body, "taskGroup");
     for (const auto& e : listField(body, "taskGroup"))
-        reply.taskGroup.push_back({gameTaskOf(recordField(e, "task")), num(e, "curCompleteCount")});
+        reply.taskGroup.push_back({gameTaskOf(recordField(e, "task")), wholeField(e, "curCompleteCount")});
     return reply;
 }
 
-QuestAnswer questAnswerOf(const plat::Record& body) { return {num(body, "err")}; }
+QuestAnswer questAnswerOf(const plat::Record& body) { return {wholeField(body, "err")}; }
 
-AllianceActiveness activenessOf(const plat::Record& body) { return {num(body, "err")}; }
+AllianceActiveness activenessOf(const plat::Record& body) { return {wholeField(body, "err")}; }
 
 TimeGift timeGiftOf(const plat::Record& body) {
-    return {num(body, "err"), num(body, "state"), timeInfoField(recordField(body, "timeInfo"))};
+    return {wholeField(body, "err"), wholeField(body, "state"), timeInfoField(recordField(body, "timeInfo"))};
 }
 
 void sendQuest(int action, int64_t oid, int64_t pid) {

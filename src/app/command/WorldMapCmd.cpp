@@ -30,8 +30,6 @@ constexpr const char* kTurretDataPB = "tutorial.TurretDataPB";
 constexpr const char* kSuperResourcePB = "tutorial.SuperResourceDataPB";
 constexpr const char* kBlockDB = "tutorial.BlockDB";
 
-int64_t num(const Record& r, const char* key) { return plat::field<int64_t>(r, key, 0); }
-
 std::shared_ptr<TimeInfo> timeOf(const Record& r) { return std::make_shared<TimeInfo>(timeInfoField(r)); }
 // A time record the row may leave out.
 std::shared_ptr<TimeInfo> timeIfAny(const Record& r, const char* key) {
@@ -43,22 +41,22 @@ std::shared_ptr<TimeInfo> timeIfAny(const Record& r, const char* key) {
 
 KeyValueList keyValuesOf(const Record& list) {
     KeyValueList out;
-    for (const auto& kv : list) out.emplace_back(num(kv, "key"), num(kv, "value"));
+    for (const auto& kv : list) out.emplace_back(wholeField(kv, "key"), wholeField(kv, "value"));
     return out;
 }
 
 MapArmyInfo armyInfoOf(const Record& r) {
-    return {num(r, "armyID"), num(r, "playerID"), objectIdField(recordField(r, "cityID"))};
+    return {wholeField(r, "armyID"), wholeField(r, "playerID"), objectIdField(recordField(r, "cityID"))};
 }
 
 MarchEntry marchOf(const Record& r) {
     MarchEntry m;
-    m.queueID = num(r, "queueID");
+    m.queueID = wholeField(r, "queueID");
     m.armyInfo = armyInfoOf(recordField(r, "armyInfo"));
     m.out = mapPointField(recordField(r, "out"));
     m.target = mapPointField(recordField(r, "target"));
-    m.cate = num(r, "cate");
-    m.declareID = num(r, "declareID");
+    m.cate = wholeField(r, "cate");
+    m.declareID = wholeField(r, "declareID");
     m.beginBattle = plat::field<bool>(recordField(r, "declardData"), "beginBattle", false);
     m.timeInfo = timeOf(recordField(r, "timeInfo"));
     return m;
@@ -73,40 +71,40 @@ std::vector<MarchEntry> marchesOf(const Record& list) {
 std::vector<ThroneArmyRow> armyRowsOf(const Record& list) {
     std::vector<ThroneArmyRow> out;
     for (const auto& r : list)
-        out.push_back({num(r, "playerID"), num(r, "armyID"), objectIdField(recordField(r, "cityID")),
+        out.push_back({wholeField(r, "playerID"), wholeField(r, "armyID"), objectIdField(recordField(r, "cityID")),
                        keyValuesOf(listField(r, "troopDataList"))});
     return out;
 }
 
 FortressRecord fortressOf(const Record& r) {
     FortressRecord f;
-    f.fortressID = num(r, "fortressID");
-    f.occupant = num(r, "occupant");
-    f.lv = num(r, "lv");
-    f.curExp = num(r, "curExp");
+    f.fortressID = wholeField(r, "fortressID");
+    f.occupant = wholeField(r, "occupant");
+    f.lv = wholeField(r, "lv");
+    f.curExp = wholeField(r, "curExp");
     const Record& point = recordField(r, "point");
     // A point of zeros is a record that carries none.
     if (const MapPoint p = mapPointField(point); !(p == MapPoint{})) f.point = p;
     f.isInProtected = plat::field<bool>(r, "isInProtected", false);
-    f.leftProtectedTime = num(r, "leftProtectedTime");
+    f.leftProtectedTime = wholeField(r, "leftProtectedTime");
     f.fortressArmyData = armyRowsOf(listField(r, "fortressArmyData"));
     return f;
 }
 
 ThroneInfo throneOf(const Record& r) {
     ThroneInfo t;
-    t.throneID = num(r, "throneID");
-    t.occupant = num(r, "occupant");
-    t.occupantKingID = num(r, "occupantKingID");
-    t.occupantHonor = num(r, "occupantHonor");
-    t.status = num(r, "status");
+    t.throneID = wholeField(r, "throneID");
+    t.occupant = wholeField(r, "occupant");
+    t.occupantKingID = wholeField(r, "occupantKingID");
+    t.occupantHonor = wholeField(r, "occupantHonor");
+    t.status = wholeField(r, "status");
     t.warTimeInfo = timeIfAny(r, "warTimeInfo");
     t.addHonorTimeInfo = timeIfAny(r, "addHonorTimeInfo");
-    t.leftNWeaponCoolTime = num(r, "leftNWeaponCoolTime");
-    t.totalNWeaponCoolTime = num(r, "totalNWeaponCoolTime");
+    t.leftNWeaponCoolTime = wholeField(r, "leftNWeaponCoolTime");
+    t.totalNWeaponCoolTime = wholeField(r, "totalNWeaponCoolTime");
     t.isCanUseNWeapon = plat::field<bool>(r, "isCanUseNWeapon", false);
     t.throneArmyData = armyRowsOf(listField(r, "throneArmyData"));
-    t.curThroneMailCount = num(r, "curThroneMailCount");
+    t.curThroneMailCount = wholeField(r, "curThroneMailCount");
     t.throneDeclaration = plat::textField(r, "throneDeclaration");
     return t;
 }
@@ -119,10 +117,10 @@ bool sent(const Record& r, const char* key, const Record& defaults) {
 
 BlockRow blockOf(const Record& r) {
     BlockRow b;
-    b.cate = num(r, "cate");
-    b.blockID = num(r, "blockID");
+    b.cate = wholeField(r, "cate");
+    b.blockID = wholeField(r, "blockID");
     b.point = mapPointField(recordField(r, "point"));
-    b.playerID = num(r, "playerID");
+    b.playerID = wholeField(r, "playerID");
     b.cityID = objectIdField(recordField(r, "cityID"));
     b.armyInfo = armyInfoOf(recordField(r, "armyInfo"));
     b.battleList = marchesOf(listField(r, "battleList"));
@@ -134,29 +132,30 @@ BlockRow blockOf(const Record& r) {
         GatherData g;
         g.armyInfo = armyInfoOf(recordField(gather, "armyInfo"));
         g.timeInfo = timeOf(recordField(gather, "timeInfo"));
-        g.resource = num(gather, "resource");
-        g.maxGather = num(gather, "maxGather");
+        g.resource = wholeField(gather, "resource");
+        g.maxGather = wholeField(gather, "maxGather");
         g.resourcePoint = mapPointField(recordField(gather, "resourcePoint"));
         b.gatherData = std::move(g);
     }
     const Record& last = recordField(r, "lastResource");
-    b.lastResource = {num(last, "key"), num(last, "value")};
+    b.lastResource = {wholeField(last, "key"), wholeField(last, "value")};
     b.progress = plat::field<double>(r, "progress", 0.0);
     b.reward = keyValuesOf(listField(r, "reward"));
-    b.monsterRemaining = num(recordField(r, "timeInfo"), "remaining");
-    if (!recordField(r, "throneData").empty() && num(recordField(r, "throneData"), "throneID") != 0)
+    b.monsterRemaining = wholeField(recordField(r, "timeInfo"), "remaining");
+    if (!recordField(r, "throneData").empty() && wholeField(recordField(r, "throneData"), "throneID") != 0)
         b.throneData = throneOf(recordField(r, "throneData"));
-    if (!recordField(r, "fortressData").empty() && num(recordField(r, "fortressData"), "fortressID") != 0)
+    if (!recordField(r, "fortressData").empty() && wholeField(recordField(r, "fortressData"), "fortressID") != 0)
         b.fortressData = fortressOf(recordField(r, "fortressData"));
     const Record& turret = recordField(r, "turretData");
     if (sent(r, "turretData", Record{{"owner", 0}, {"lv", 0}, {"leftTime", 0}}))
-        b.turretData = TurretInfo{num(turret, "owner"), num(turret, "lv"), num(turret, "leftTime")};
+        b.turretData =
+            TurretInfo{wholeField(turret, "owner"), wholeField(turret, "lv"), wholeField(turret, "leftTime")};
     return b;
 }
 
 MapData mapDataOf(const Record& body) {
     MapData data;
-    data.err = num(body, "err");
+    data.err = wholeField(body, "err");
     for (const auto& block : listField(body, "blockData")) data.blockData.push_back(blockOf(block));
     return data;
 }
@@ -168,49 +167,52 @@ PlayerPoints playerPointsOf(const Record& body) {
 }
 
 MoveCity moveCityOf(const Record& body) {
-    return {num(body, "err"), plat::field<bool>(body, "randMove", false), objectIdField(recordField(body, "cityID")),
-            mapPointField(recordField(body, "target")), mapPointField(recordField(body, "out"))};
+    return {wholeField(body, "err"), plat::field<bool>(body, "randMove", false),
+            objectIdField(recordField(body, "cityID")), mapPointField(recordField(body, "target")),
+            mapPointField(recordField(body, "out"))};
 }
 
-PointReply pointReplyOf(const Record& body) { return {num(body, "err"), mapPointField(recordField(body, "point"))}; }
+PointReply pointReplyOf(const Record& body) {
+    return {wholeField(body, "err"), mapPointField(recordField(body, "point"))};
+}
 
 ThroneReply throneReplyOf(const Record& body) {
-    return {num(body, "err"),
+    return {wholeField(body, "err"),
             keyValuesOf(listField(body, "npcTroopList")),
             armyRowsOf(listField(body, "throneArmyData")),
-            num(body, "occupantKingID"),
-            num(body, "status"),
+            wholeField(body, "occupantKingID"),
+            wholeField(body, "status"),
             plat::textField(body, "throneDeclaration")};
 }
 
 TitleReply titleReplyOf(const Record& body) {
-    return {num(body, "err"), keyValuesOf(listField(recordField(body, "titleData"), "titleList")),
-            num(body, "taxCount"), num(body, "titleID")};
+    return {wholeField(body, "err"), keyValuesOf(listField(recordField(body, "titleData"), "titleList")),
+            wholeField(body, "taxCount"), wholeField(body, "titleID")};
 }
 
 FortressList fortressListOf(const Record& body) {
     FortressList list;
-    list.err = num(body, "err");
+    list.err = wholeField(body, "err");
     for (const auto& f : listField(body, "fortressList")) list.fortressList.push_back(fortressOf(f));
     return list;
 }
 
 FortressReply fortressReplyOf(const Record& body) {
-    return {num(body, "err"), fortressOf(body), keyValuesOf(listField(body, "npcTroopList"))};
+    return {wholeField(body, "err"), fortressOf(body), keyValuesOf(listField(body, "npcTroopList"))};
 }
 
 TurretList turretListOf(const Record& body) {
     TurretList list;
-    list.err = num(body, "err");
+    list.err = wholeField(body, "err");
     for (const auto& t : listField(body, "turretList")) list.turretList.push_back(blockOf(t));
     return list;
 }
 
 TurretReply turretReplyOf(const Record& body) {
-    return {num(body, "err"), keyValuesOf(listField(body, "npcTroopList"))};
+    return {wholeField(body, "err"), keyValuesOf(listField(body, "npcTroopList"))};
 }
 
-ErrReply errReplyOf(const Record& body) { return {num(body, "err")}; }
+ErrReply errReplyOf(const Record& body) { return {wholeField(body, "err")}; }
 
 template <class T, T (*typed)(const Record&)>
 std::optional<T> reader(const char* type, plat::CommandMessage& message) {

@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "app/ModuleMgr.h"
 #include "app/campaign/CampaignFixture.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/objectCate.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/player/PlayerMgr.h"
 #include "app/models/pve/PVEMgr.h"
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/pve/BarrierController.h"
@@ -372,6 +375,42 @@ TEST_F(CampaignScreens, ATierGlowsWhenItsChaptersHaveEveryStar) {
     zoneData({{"chapterList", {chapterWithStars(310000, 48, true), chapterWithStars(310001, 48, true)}},
               {"fullStarRewardList", {{{"zoneID", 1}, {"isClaim", false}}, {{"zoneID", 2}, {"isClaim", false}}}}});
     EXPECT_TRUE(strip->glows(1));
+}
+
+// Both bottom bars show the vitality and follow it while on the stage; off
+// the stage they stop listening, and show the count again when back.
+TEST_F(CampaignScreens, TheBottomBarsFollowTheVitalityWhileShown) {
+    struct Case {
+        const char* label;
+        std::function<plat::Node::Ptr()> make;
+        std::function<const WidgetStore&(plat::Node&)> store;
+    };
+    const Case cases[] = {
+        {"lab_vitality", [] { return plat::Node::Ptr(ChapterBottom::create()); },
+         [](plat::Node& n) -> const WidgetStore& { return static_cast<ChapterBottom&>(n).widgets(); }},
+        {"lab_vitality_value", [] { return plat::Node::Ptr(PVEBottomLayer::create(310000)); },
+         [](plat::Node& n) -> const WidgetStore& { return static_cast<PVEBottomLayer&>(n).widgets(); }},
+    };
+    // A change of the stock, told as the model tells it.
+    auto more = [this](int64_t n) {
+        vitality(n);
+        mgr<PlayerMgr>().dispatchIDEvent({objectCateID::VITALITY, 0});
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const int64_t start = mgr<PlayerMgr>().GetGoodsCount(objectCateID::VITALITY);
+        auto bar = kit.show(c.make());
+        auto& label = c.store(*bar).require<plat::ui::Text>(c.label);
+        EXPECT_EQ(label.getString(), std::to_string(start));
+        more(2);
+        EXPECT_EQ(label.getString(), std::to_string(start + 2));
+        bar->removeFromParent(false);
+        more(3);
+        EXPECT_EQ(label.getString(), std::to_string(start + 2));
+        kit.show(bar);
+        EXPECT_EQ(label.getString(), std::to_string(start + 5));
+        bar->removeFromParent();
+    }
 }
 
 TEST_F(CampaignScreens, AVitalityPurchaseHoldsItsButtonUntilTheAnswer) {

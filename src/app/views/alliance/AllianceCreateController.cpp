@@ -52,8 +52,8 @@ void AllianceCreateController::init(int tab) {
 }
 
 void AllianceCreateController::viewDidLoad() {
-    listeners_ += gViewEvent().addEventListener<ViewEvents::EnterAlliance>([this] { enterAlliance(); });
-    listeners_ += gViewEvent().addEventListener<ViewEvents::InviteListRefresh>([this] { refreshInviteCount(); });
+    own(gViewEvent().addEventListener<ViewEvents::EnterAlliance>([this] { enterAlliance(); }));
+    own(gViewEvent().addEventListener<ViewEvents::InviteListRefresh>([this] { refreshInviteCount(); }));
     refreshInviteCount();
 }
 
@@ -118,11 +118,6 @@ void AllianceCreateController::enterAlliance() {
     // Main and one hub: the stack is cut back first.
     functionCommon::popToMain();
     if (auto stack = gNavigationController()) stack->pushViewController(AllianceViewController::create(), true);
-}
-
-void AllianceCreateController::onCleanup() {
-    listeners_.clear();
-    SimpleControllerBase::onCleanup();
 }
 
 namespace {

@@ -36,9 +36,6 @@ public:
     BadgeLayer* inviteBadge() const { return inviteBadge_.badge(); }
     int tab() const { return tab_; }
 
-protected:
-    void onCleanup() override;
-
 private:
     AllianceCreateController() = default;
     void init(int tab);
@@ -50,7 +47,6 @@ private:
     CreateAllianceView* form_ = nullptr;
     PlayerApplyAndInviteView* invites_ = nullptr;
     BadgeSlot inviteBadge_;
-    plat::Subscriptions listeners_;
 };
 
 }  // namespace varo

@@ -112,12 +112,12 @@ void AllianceInfoController::viewDidLoad() {
     list_->insertCustomItem(title.strip);
     list_->putBlankLayer(15);
     list_->reload();
-    listeners_ += mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
+    own(mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
         if (presidentID_ != 0 && e.PlayerID == presidentID_) setLeaderName();
-    });
-    listeners_ += base().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged& e) {
+    }));
+    own(base().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged& e) {
         if (e.aid == aid_) refreshView();
-    });
+    }));
     // Always a fresh record, so that the member count is current.
     base().ReqAllianceInfoByAID(aid_);
 }
@@ -200,11 +200,6 @@ void AllianceInfoController::btnLeaderCallback() {
 
 void AllianceInfoController::btnPropertyCallback() {
     if (hasRow_) playerscreens::openByName("AlianceStaAndPropertyController", {{"aid", aid_}});
-}
-
-void AllianceInfoController::onCleanup() {
-    listeners_.clear();
-    SimpleControllerBase::onCleanup();
 }
 
 namespace {

@@ -45,9 +45,6 @@ public:
     UIPushButton* applyButton() const { return apply_; }
     plat::Node* badgePanel() const { return badge_; }
 
-protected:
-    void onCleanup() override;
-
 private:
     AllianceInfoController() = default;
     void init(std::optional<int64_t> aid);
@@ -62,7 +59,6 @@ private:
     plat::Node* badge_ = nullptr;
     UIPushButton *apply_ = nullptr, *review_ = nullptr, *member_ = nullptr, *leaderBtn_ = nullptr, *property_ = nullptr;
     UIListView* list_ = nullptr;
-    plat::Subscriptions listeners_;
 };
 
 }  // namespace varo

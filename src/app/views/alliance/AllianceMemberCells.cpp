@@ -19,6 +19,7 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/player/OpenByName.h"
 #include "app/views/recharge/RechargeCell.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -52,8 +53,7 @@ UIPushButton* addButton(Owner& owner, plat::Node& parent, const std::string& nam
     auto b = WindowParts::button(kNormal, kNormal, kDisabled, title);
     b->setName(name);
     b->setPosition(at.x, at.y);
-    functionCommon::registerButtonEvent(b.get(),
-                                        plat::weakly(&owner, [handler](Owner& self, UIButton&) { (self.*handler)(); }));
+    functionCommon::bindButton(b.get(), &owner, handler);
     parent.addChild(b);
     return b.get();
 }
@@ -100,8 +100,7 @@ void AlliacneMemberTitleCell::init(int64_t post) {
     auto help = WindowParts::button("btn_help.png", "btn_help.png", "btn_help.png");
     help->setName("btn_help");
     help->setPosition(590, kHeight / 2);
-    functionCommon::registerButtonEvent(
-        help.get(), plat::weakly(this, [](AlliacneMemberTitleCell& self, UIButton&) { self.btnHelpCheck(); }));
+    functionCommon::bindButton(help.get(), this, &AlliacneMemberTitleCell::btnHelpCheck);
     addChild(help);
     post_ = post;
     translateWidget();

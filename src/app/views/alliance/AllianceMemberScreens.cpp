@@ -78,16 +78,11 @@ std::vector<alliancescreens::MemberEntry> AllianceMemberController::buildRows() 
 
 void AllianceMemberController::viewDidLoad() {
     source_ = TableViewDataSourceBase::make<AllianceMemberDataSource>(table_, buildRows(), layerType_);
-    listeners_ += gViewEvent().addEventListener<ViewEvents::AllianceMemberListRefresh>([this] { refresh(); });
+    own(gViewEvent().addEventListener<ViewEvents::AllianceMemberListRefresh>([this] { refresh(); }));
 }
 
 void AllianceMemberController::refresh() {
     if (source_) source_->refresh(buildRows());
-}
-
-void AllianceMemberController::onCleanup() {
-    listeners_.clear();
-    SimpleControllerBase::onCleanup();
 }
 
 // ---- the ranks ----

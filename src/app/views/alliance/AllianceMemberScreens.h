@@ -33,9 +33,6 @@ public:
     AllianceMemberDataSource* dataSource() const { return source_.get(); }
     plat::ui::TableView* table() const { return table_.get(); }
 
-protected:
-    void onCleanup() override;
-
 private:
     AllianceMemberController() = default;
     void init(std::optional<int64_t> aid, int layerType);
@@ -44,7 +41,6 @@ private:
     std::optional<std::vector<std::shared_ptr<AllianceBaseCmd::PlayerRow>>> members_;
     std::shared_ptr<plat::ui::TableView> table_;
     std::shared_ptr<AllianceMemberDataSource> source_;
-    plat::Subscriptions listeners_;
 };
 
 // The four ranks, member first, each leading to its rights.

@@ -17,6 +17,7 @@
 #include "app/util/I18n.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/alliance/AllianceScreenRules.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
@@ -122,8 +123,7 @@ void AllianceRenameController::init() {
                                  "button_confirm_disabled_1.png", i18nText("items_lab_use"));
     b->setName("btn_check");
     b->setPosition(w / 2, y - 40);
-    functionCommon::registerButtonEvent(
-        b.get(), plat::weakly(this, [](AllianceRenameController& self, UIButton&) { self.btnCheckCallback(); }));
+    functionCommon::bindButton(b.get(), this, &AllianceRenameController::btnCheckCallback);
     check_ = b.get();
     addChild(b, 1);
     // The current name and tag stand checked.
@@ -138,9 +138,9 @@ void AllianceRenameController::init() {
 }
 
 void AllianceRenameController::viewDidLoad() {
-    listeners_ += gViewEvent().addEventListener([this](const ViewEvents::AllianceByName& e) { onNameReply(e.isOK); });
-    listeners_ += gViewEvent().addEventListener([this](const ViewEvents::AllianceBySign& e) { onSignReply(e.isOK); });
-    listeners_ += mgr<BagMgr>().addModuleEventListener([this](const BagMgr::GoodsChanged&) { refreshItem(); });
+    own(gViewEvent().addEventListener([this](const ViewEvents::AllianceByName& e) { onNameReply(e.isOK); }));
+    own(gViewEvent().addEventListener([this](const ViewEvents::AllianceBySign& e) { onSignReply(e.isOK); }));
+    own(mgr<BagMgr>().addModuleEventListener([this](const BagMgr::GoodsChanged&) { refreshItem(); }));
 }
 
 void AllianceRenameController::notice(plat::Label* label, const std::string& text, bool bad) {
@@ -226,11 +226,6 @@ void AllianceRenameController::btnCheckCallback() {
     base().EditNameAndSign(PlayerLT::CheckLeachKeyWord(nameBox_->getText()).text,
                            PlayerLT::CheckLeachKeyWord(signBox_->getText()).text);
     if (auto stack = gNavigationController()) stack->popViewControllerAnimated(true);
-}
-
-void AllianceRenameController::onCleanup() {
-    listeners_.clear();
-    SimpleControllerBase::onCleanup();
 }
 
 namespace {

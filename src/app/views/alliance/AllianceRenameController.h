@@ -40,9 +40,6 @@ public:
     bool nameState() const { return nameState_; }
     bool signState() const { return signState_; }
 
-protected:
-    void onCleanup() override;
-
 private:
     AllianceRenameController() = default;
     void init();
@@ -59,7 +56,6 @@ private:
     plat::Label *nameNotice_ = nullptr, *signNotice_ = nullptr, *count_ = nullptr, *price_ = nullptr;
     plat::Label* current_ = nullptr;
     UIPushButton* check_ = nullptr;
-    plat::Subscriptions listeners_;
 };
 
 }  // namespace varo

@@ -209,17 +209,17 @@ void AllianceViewController::viewDidLoad() {
     base().ReqAllianceAllInfo();
     base().ReqAllianceMemberList();
     base().requestalliancextinfo();
-    listeners_ += base().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged& e) {
+    own(base().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged& e) {
         if (e.type != WholeDefine::OperateType::CHANGE) return;
         refreshView(e.aid);
-    });
+    }));
     auto& events = gViewEvent();
-    listeners_ += events.addEventListener<ViewEvents::AllianceHelpListRefresh>([this] { refreshAllianceHelpCount(); });
-    listeners_ += events.addEventListener<ViewEvents::DeclareDataBack>([this] { refreshAllianceDeclareCount(); });
-    listeners_ += events.addEventListener<ViewEvents::AllianceGiftListRefresh>([this] { refreshAllianceGiftCount(); });
-    listeners_ += events.addEventListener<ViewEvents::BeRemoveAlliance>([this] { showLeaveTip(false); });
-    listeners_ += events.addEventListener<ViewEvents::BeDismissAlliance>([this] { showLeaveTip(true); });
-    listeners_ += events.addEventListener<ViewEvents::AlliancePayBack>([this] { refreshEffectState(); });
+    own(events.addEventListener<ViewEvents::AllianceHelpListRefresh>([this] { refreshAllianceHelpCount(); }));
+    own(events.addEventListener<ViewEvents::DeclareDataBack>([this] { refreshAllianceDeclareCount(); }));
+    own(events.addEventListener<ViewEvents::AllianceGiftListRefresh>([this] { refreshAllianceGiftCount(); }));
+    own(events.addEventListener<ViewEvents::BeRemoveAlliance>([this] { showLeaveTip(false); }));
+    own(events.addEventListener<ViewEvents::BeDismissAlliance>([this] { showLeaveTip(true); }));
+    own(events.addEventListener<ViewEvents::AlliancePayBack>([this] { refreshEffectState(); }));
     refreshView();
     refreshAllianceGiftCount();
     refreshAllianceHelpCount();
@@ -353,7 +353,6 @@ void AllianceViewController::scrollToPosition(int index) {
 }
 
 void AllianceViewController::onCleanup() {
-    listeners_.clear();
     presidentKey_.cancel();
     SimpleControllerBase::onCleanup();
 }

@@ -93,7 +93,6 @@ private:
     UIPushButton *mail_ = nullptr, *apply_ = nullptr, *gift_ = nullptr;
     BadgeSlot applyBadge_, giftBadge_;
     MenuScrollView* menu_ = nullptr;
-    plat::Subscriptions listeners_;
     plat::Subscription presidentKey_;
 };
 

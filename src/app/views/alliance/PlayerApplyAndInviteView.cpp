@@ -52,10 +52,10 @@ void PlayerAllianceListView::init(plat::Size size, AllianceListCell::Kind kind) 
     scroll_->setName("list_alliances");
     addChild(scroll_);
     if (applied) {
-        listeners_ += gViewEvent().addEventListener<ViewEvents::ApplyListRefresh>([this] { refreshView(); });
+        own(gViewEvent().addEventListener<ViewEvents::ApplyListRefresh>([this] { refreshView(); }));
         base().ReqPlayerApplyList();
     } else {
-        listeners_ += gViewEvent().addEventListener<ViewEvents::InviteListRefresh>([this] { refreshView(); });
+        own(gViewEvent().addEventListener<ViewEvents::InviteListRefresh>([this] { refreshView(); }));
         base().ReqPlayerInviteList();
     }
     refreshView();
@@ -84,11 +84,6 @@ void PlayerAllianceListView::refreshView() {
 
 std::vector<AllianceListCell*> PlayerAllianceListView::shownRows() const {
     return {itemSaveList_.begin(), itemSaveList_.begin() + long(total_)};
-}
-
-void PlayerAllianceListView::onCleanup() {
-    listeners_.clear();
-    plat::Node::onCleanup();
 }
 
 // ---- the tab with its own bar ----

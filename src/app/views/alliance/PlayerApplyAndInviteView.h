@@ -33,9 +33,6 @@ public:
     std::vector<AllianceListCell*> shownRows() const;
     AllianceListCell::Kind kind() const { return kind_; }
 
-protected:
-    void onCleanup() override;
-
 private:
     PlayerAllianceListView() = default;
     void init(plat::Size size, AllianceListCell::Kind kind);
@@ -44,7 +41,6 @@ private:
     std::vector<AllianceListCell*> itemSaveList_;
     size_t total_ = 0;
     std::shared_ptr<plat::ui::ListView> scroll_;
-    plat::Subscriptions listeners_;
 };
 
 class PlayerApplyAndInviteView : public plat::Node {

@@ -34,10 +34,12 @@
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/hero/HeroPageActions.h"
 #include "app/views/hero/HeroViewRules.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
@@ -61,12 +63,6 @@ const char* slotName(int slot) {
 
 const HeroItem* record(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id); }
 
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(text);
-}
-void show(const WidgetStore& w, const char* name, bool on) {
-    if (auto* n = w.get(name)) n->setVisible(on);
-}
 std::string avatarOf(int64_t heroID) {
     return "avatar_" + DescriptionLT::GetIcon(heroID).value_or(std::to_string(heroID) + ".png");
 }
@@ -105,7 +101,7 @@ void HeroViewController::loadView() {
         loaded->root->setTouchEnabled(false);
         addChild(loaded->root, 1);
     }
-    show(widgets_, "panel_state", false);
+    setShown(widgets_, "panel_state", false);
     expBar_ = LoadingBarCommon::create(std::string("loadingbar_hero_exp.json"));
     if (auto* panel = widgets_.get("panel_loadingbar")) {
         expBar_->setAnchorPoint({0.5f, 0.5f});
@@ -120,8 +116,8 @@ void HeroViewController::loadView() {
     adaptLayout();
     addSwipeArea();
     if (single_) {
-        show(widgets_, "btn_nex", false);
-        show(widgets_, "btn_pre", false);
+        setShown(widgets_, "btn_nex", false);
+        setShown(widgets_, "btn_pre", false);
     }
     loadPageInfo();
     moveHeroListener();
@@ -152,9 +148,7 @@ void HeroViewController::loadView() {
 
 void HeroViewController::bindControls() {
     auto button = [this](const char* name, void (HeroViewController::*action)()) {
-        if (auto* b = widgets_.get<UIButton>(name))
-            functionCommon::registerButtonEvent(
-                b, plat::weakly(this, [action](HeroViewController& s, UIButton&) { (s.*action)(); }));
+        functionCommon::bindButton(widgets_.get<UIButton>(name), this, action);
     };
     button("btn_nex", &HeroViewController::next);
     button("btn_pre", &HeroViewController::previous);
@@ -347,7 +341,7 @@ void HeroViewController::loadPageInfo() {
         }
         if (rename_) rename_->setVisible(false);
     } else {
-        show(widgets_, "panel_state", false);
+        setShown(widgets_, "panel_state", false);
         auto* name = widgets_.get("lab_name");
         if (!rename_ && name && name->getParent()) {
             ccs::ButtonParams bp;
@@ -356,8 +350,7 @@ void HeroViewController::loadPageInfo() {
             b->setName("btn_change_name");
             auto picture = ccs::newImageView(ccs::ImageParams{"img_change_name_1.png", false, {}, plat::Size{36, 36}});
             b->addChild(picture);
-            functionCommon::registerButtonEvent(
-                b.get(), plat::weakly(this, [](HeroViewController& s, UIButton&) { s.btnRename(); }));
+            functionCommon::bindButton(b.get(), this, &HeroViewController::btnRename);
             rename_ = b.get();
             name->getParent()->addChild(b, 5);
         }
@@ -369,10 +362,10 @@ void HeroViewController::loadPageInfo() {
         for (const char* state : {"normal", "pressed", "disabled"})
             pos->setButtonImage(state, {heroview::positionIcon(hero->GetPosition())});
     setText(widgets_, "lab_skill_num", std::to_string(hero->skillPoint_));
-    show(widgets_, "panel_red_icon", hero->skillPoint_ > 0);
+    setShown(widgets_, "panel_red_icon", hero->skillPoint_ > 0);
     // The honour wall's finished medals: that model is not kept yet.
     setText(widgets_, "lab_medal_num", "0");
-    show(widgets_, "panel_medal_icon", false);
+    setShown(widgets_, "panel_medal_icon", false);
     if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) {
         name->setString(functionCommon::convertOmissionText(
                             kNameWidth, mgr<HeroMgr>().GetHeroName(currentHero()).value_or(""), kNameFont)
@@ -434,11 +427,11 @@ void HeroViewController::loadFragment() {
                                     : i18nText(panel.unlockKey));
         b->setButtonEnabled(mgr<ShopMgr>().purchasesOut() == 0);
     }
-    show(widgets_, "panel_fragment_level", panel.starPanel);
-    show(widgets_, "panel_fragment_lock", !panel.starPanel);
+    setShown(widgets_, "panel_fragment_level", panel.starPanel);
+    setShown(widgets_, "panel_fragment_lock", !panel.starPanel);
     const std::string avatar = avatarOf(hero->ObjectID_);
     if (panel.starPanel) {
-        for (int i = 1; i <= 5; ++i) show(widgets_, ("img_level_" + std::to_string(i)).c_str(), i <= hero->star_);
+        for (int i = 1; i <= 5; ++i) setShown(widgets_, ("img_level_" + std::to_string(i)).c_str(), i <= hero->star_);
         if (auto* img = widgets_.get<plat::ui::ImageView>("img_fragment")) img->loadTexture(avatar);
         auto* count = widgets_.get<plat::ui::Text>("lab_num");
         if (count) {
@@ -448,8 +441,8 @@ void HeroViewController::loadFragment() {
             if (auto* bg = widgets_.get("img_num_bg"))
                 bg->setContentSize({panel.atTop ? count->getContentSize().width + 10 : 120.f, 45});
         }
-        show(widgets_, "btn_up_level", panel.starUp);
-        show(widgets_, "panel_img", panel.picture);
+        setShown(widgets_, "btn_up_level", panel.starUp);
+        setShown(widgets_, "panel_img", panel.picture);
         if (auto* b = widgets_.get<UIButton>("btn_up_level")) {
             b->setButtonLabelString(i18nText(panel.starUpKey));
             const bool out = hero->state_ != StateDefine::HeroState::BeCaptured && mgr<HeroMgr>().starUpsOut() > 0;
@@ -485,7 +478,7 @@ void HeroViewController::setHeroBeArrestInfo(const std::vector<int64_t>& players
                                                    {"Y", std::to_string(city->point.y)}}));
     if (auto* bg = widgets_.get("img_bg_arrest"))
         bg->setContentSize({250, by->getContentSize().height + at->getContentSize().height + 30});
-    show(widgets_, "panel_state", true);
+    setShown(widgets_, "panel_state", true);
 }
 
 void HeroViewController::jumpToCaptor() {

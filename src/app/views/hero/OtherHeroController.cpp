@@ -14,10 +14,12 @@
 #include "app/views/building/home/BuildingMoreInfo.h"
 #include "app/views/hero/HeroPageActions.h"
 #include "app/views/hero/HeroViewRules.h"
+#include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
@@ -40,13 +42,6 @@ const char* postTipKey(int64_t post) {
     static const char* const keys[] = {"tip_civilian", "tip_commander", "tip_aediles", "tip_vindicator"};
     return post >= 0 && post < 4 ? keys[post] : keys[0];
 }
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(text);
-}
-void show(const WidgetStore& w, const char* name, bool on) {
-    if (auto* n = w.get(name)) n->setVisible(on);
-}
-
 }  // namespace
 
 std::shared_ptr<OtherHeroController> OtherHeroController::create(int64_t playerID, std::optional<ObjectIdPair> hero) {
@@ -81,9 +76,7 @@ void OtherHeroController::loadView() {
     }
     fixControls();
     auto button = [this](const char* name, void (OtherHeroController::*action)()) {
-        if (auto* b = widgets_.get<UIButton>(name))
-            functionCommon::registerButtonEvent(
-                b, plat::weakly(this, [action](OtherHeroController& s, UIButton&) { (s.*action)(); }));
+        functionCommon::bindButton(widgets_.get<UIButton>(name), this, action);
     };
     button("btn_nex", &OtherHeroController::next);
     button("btn_pre", &OtherHeroController::previous);
@@ -91,12 +84,12 @@ void OtherHeroController::loadView() {
     button("btn_boost", &OtherHeroController::showProperties);
     if (heroes_.empty()) {
         setText(widgets_, "lab_name", "");
-        for (const char* name : {"btn_medal", "btn_nex", "btn_pre"}) show(widgets_, name, false);
+        for (const char* name : {"btn_medal", "btn_nex", "btn_pre"}) setShown(widgets_, name, false);
         return;
     }
     if (single_) {
-        show(widgets_, "btn_nex", false);
-        show(widgets_, "btn_pre", false);
+        setShown(widgets_, "btn_nex", false);
+        setShown(widgets_, "btn_pre", false);
     }
     showHero(1);
 }
@@ -106,7 +99,7 @@ void OtherHeroController::fixControls() {
     for (const char* name : {"lab_state", "panel_state", "btn_skillpoint", "lab_skillpoint", "btn_more", "btn_list",
                              "lab_list", "btn_medal", "lab_medal", "btn_fragment", "panel_img", "panel_red_icon",
                              "panel_medal_icon", "panel_fragment_level", "panel_fragment_lock"})
-        show(widgets_, name, false);
+        setShown(widgets_, name, false);
     for (const char* name : {"btn_pos", "btn_lab"})
         if (auto* b = widgets_.get<UIButton>(name)) {
             b->setVisible(true);

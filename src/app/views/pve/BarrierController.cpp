@@ -7,17 +7,12 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/PVELT.h"
 #include "app/constant/WholeDefine.h"
-#include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
-#include "app/models/ErrHandle.h"
 #include "app/models/guide/GuideMgr.h"
-#include "app/models/player/PlayerMgr.h"
 #include "app/models/pve/PVEMgr.h"
-#include "app/util/I18n.h"
-#include "app/views/march/MarchController.h"
 #include "app/views/pve/PVERewardViews.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -209,14 +204,11 @@ void PVEBottomLayer::init(int64_t chapterID) {
     widgets_.require<Text>("lab_vitality_total").setString("/" + std::to_string(WholeDefine::PVE_vitality_MAX));
     auto& panel = widgets_.require("panel_vitality");
     functionCommon::registerWidgetTouchEventListener(
-        &panel, plat::weakly(this, [](PVEBottomLayer& self, plat::ui::Widget& w) { self.purchase_.open(w); }));
+        &panel, plat::weakly(this, [](PVEBottomLayer& self, plat::ui::Widget& w) { self.vitality_.buy(w); }));
     refreshStars();
 }
 
-void PVEBottomLayer::refreshVitality() {
-    widgets_.require<Text>("lab_vitality_value")
-        .setString(std::to_string(mgr<PlayerMgr>().GetGoodsCount(objectCateID::VITALITY)));
-}
+void PVEBottomLayer::refreshVitality() { vitality_.refresh(); }
 
 void PVEBottomLayer::refreshStars() {
     widgets_.require<Text>("lab_star_value").setString(std::to_string(mgr<PVEMgr>().getStarNumByChapterId(chapterID_)));
@@ -254,22 +246,21 @@ std::vector<RewardCell*> PVEBottomLayer::boxes() const {
 void PVEBottomLayer::onEnter() {
     Layout::onEnter();
     listening_.clear();
-    listening_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(objectCateID::VITALITY, 0,
-                                                                                     [this] { refreshVitality(); });
     listening_ += gViewEvent().addEventListener<ViewEvents::PveGetRewardSuccess>([this] { refreshBoxes(); });
-    refreshVitality();
+    vitality_.start();
     refreshBoxes();
     refreshStars();
 }
 
 void PVEBottomLayer::onExit() {
     listening_.clear();
+    vitality_.stop();
     Layout::onExit();
 }
 
 void PVEBottomLayer::onCleanup() {
     listening_.clear();
-    purchase_.cancel();
+    vitality_.end();
     Layout::onCleanup();
 }
 
@@ -411,20 +402,7 @@ std::vector<plat::Node*> BarrierController::arrows() const {
 void BarrierController::onPinTap(int64_t zoneID) {
     const BarrierItem* zone = zoneOf(chapterID_, zoneID);
     if (!zone || !zone->open_) return;
-    const plat::Record* cond = PVELT::getEnterCond(zoneID);
-    if (cond && cond->is_array() && cond->size() >= 2 && (*cond)[0].is_number() && (*cond)[1].is_number()) {
-        const int64_t goods = (*cond)[0].get<int64_t>(), amount = (*cond)[1].get<int64_t>();
-        if (mgr<PlayerMgr>().GetGoodsCount(goods) < amount) {
-            ErrHandle::Handle(std::nullopt, i18nText("pve_vitality_nil", {{"count", amount}}));
-            return;
-        }
-    }
-    MarchController::Param p;
-    p.mType = WholeDefine::BattleQueue_Cate::BattleQueue_PVE;
-    p.isEnenmy = true;
-    p.chapterID = chapterID_;
-    p.zoneID = zoneID;
-    MarchController::March(p);
+    pve::enterZone(chapterID_, zoneID);
 }
 
 void BarrierController::battleEnd(const ViewEvents::ZoneBattleFinish& event) {

@@ -73,7 +73,7 @@ public:
     void refreshBoxes();
     std::vector<RewardCell*> boxes() const;
     const WidgetStore& widgets() const { return widgets_; }
-    const pve::VitalityPurchase& purchase() const { return purchase_; }
+    const pve::VitalityPurchase& purchase() const { return vitality_.purchase(); }
 
 protected:
     void onEnter() override;
@@ -87,7 +87,7 @@ private:
     int64_t chapterID_ = 0;
     WidgetStore widgets_{"PVEBottomLayer"};
     plat::Subscriptions listening_;
-    pve::VitalityPurchase purchase_;
+    pve::VitalityCounter vitality_{widgets_, "lab_vitality_value"};
 };
 
 class BarrierController : public SimpleControllerBase {

@@ -6,7 +6,6 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/PVELT.h"
 #include "app/constant/WholeDefine.h"
-#include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/ccs.h"
@@ -15,12 +14,10 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
-#include "app/models/player/PlayerMgr.h"
 #include "app/models/pve/PVEMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
-#include "app/views/march/MarchController.h"
 #include "app/views/pve/PVERewardViews.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -110,7 +107,7 @@ void ChapterBottom::init() {
     }
     auto& add = widgets_.require<UIPushButton>("btn_add");
     functionCommon::registerButtonEvent(
-        &add, plat::weakly(this, [](ChapterBottom& self, UIButton& button) { self.purchase_.open(button); }));
+        &add, plat::weakly(this, [](ChapterBottom& self, UIButton& button) { self.vitality_.buy(button); }));
     changeDes(i18nText("pve_des"));
     refreshvitality();
 }
@@ -128,26 +125,20 @@ float ChapterBottom::changeDes(const std::string& str) {
     return height;
 }
 
-void ChapterBottom::refreshvitality() {
-    widgets_.require<Text>("lab_vitality")
-        .setString(std::to_string(mgr<PlayerMgr>().GetGoodsCount(objectCateID::VITALITY)));
-}
+void ChapterBottom::refreshvitality() { vitality_.refresh(); }
 
 void ChapterBottom::onEnter() {
     Layout::onEnter();
-    vitalityListener_ = mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(
-        objectCateID::VITALITY, 0, [this] { refreshvitality(); });
-    refreshvitality();
+    vitality_.start();
 }
 
 void ChapterBottom::onExit() {
-    vitalityListener_.cancel();
+    vitality_.stop();
     Layout::onExit();
 }
 
 void ChapterBottom::onCleanup() {
-    vitalityListener_.cancel();
-    purchase_.cancel();
+    vitality_.end();
     Layout::onCleanup();
 }
 
@@ -363,20 +354,7 @@ void PVEChapterCell_explore::onClick() {
         ErrHandle::Handle(std::nullopt, i18nText("pve_explore_count"));
         return;
     }
-    const plat::Record* cond = PVELT::getEnterCond(zone->zoneID_);
-    if (cond && cond->is_array() && cond->size() >= 2 && (*cond)[0].is_number() && (*cond)[1].is_number()) {
-        const int64_t goods = (*cond)[0].get<int64_t>(), amount = (*cond)[1].get<int64_t>();
-        if (mgr<PlayerMgr>().GetGoodsCount(goods) < amount) {
-            ErrHandle::Handle(std::nullopt, i18nText("pve_vitality_nil", {{"count", amount}}));
-            return;
-        }
-    }
-    MarchController::Param p;
-    p.mType = WholeDefine::BattleQueue_Cate::BattleQueue_PVE;
-    p.isEnenmy = true;
-    p.chapterID = chapterID_;
-    p.zoneID = zone->zoneID_;
-    MarchController::March(p);
+    pve::enterZone(chapterID_, zone->zoneID_);
 }
 
 // ---- the chapter list ----

@@ -37,7 +37,7 @@ public:
     float changeDes(const std::string& str);
     void refreshvitality();
     const WidgetStore& widgets() const { return widgets_; }
-    const pve::VitalityPurchase& purchase() const { return purchase_; }
+    const pve::VitalityPurchase& purchase() const { return vitality_.purchase(); }
 
 protected:
     void onEnter() override;
@@ -49,8 +49,7 @@ private:
     void init();
 
     WidgetStore widgets_{"ChapterBottom"};
-    plat::Subscription vitalityListener_;
-    pve::VitalityPurchase purchase_;
+    pve::VitalityCounter vitality_{widgets_, "lab_vitality"};
 };
 
 class PVEChapterCell : public plat::ui::Layout {

@@ -5,10 +5,15 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/PVELT.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/objectCate.h"
 #include "app/controllers/ccs.h"
+#include "app/models/ErrHandle.h"
+#include "app/models/player/PlayerMgr.h"
 #include "app/models/pve/PVEMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/WindowView/SimpleWindow.h"
+#include "app/views/march/MarchController.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetLookup.h"
@@ -60,6 +65,23 @@ plat::Node::Ptr loadLayout(const char* file, WidgetStore& widgets) {
     return layout->root;
 }
 
+void enterZone(int64_t chapterID, int64_t zoneID) {
+    const plat::Record* cond = PVELT::getEnterCond(zoneID);
+    if (cond && cond->is_array() && cond->size() >= 2 && (*cond)[0].is_number() && (*cond)[1].is_number()) {
+        const int64_t goods = (*cond)[0].get<int64_t>(), amount = (*cond)[1].get<int64_t>();
+        if (mgr<PlayerMgr>().GetGoodsCount(goods) < amount) {
+            ErrHandle::Handle(std::nullopt, i18nText("pve_vitality_nil", {{"count", amount}}));
+            return;
+        }
+    }
+    MarchController::Param p;
+    p.mType = WholeDefine::BattleQueue_Cate::BattleQueue_PVE;
+    p.isEnenmy = true;
+    p.chapterID = chapterID;
+    p.zoneID = zoneID;
+    MarchController::March(p);
+}
+
 void VitalityPurchase::open(plat::Node& opener) {
     if (waiting()) return;
     opener_ = opener.weak_from_this();
@@ -88,6 +110,22 @@ void VitalityPurchase::hold(bool held) {
         button->setButtonEnabled(!held);
     else
         node->setTouchEnabled(!held);
+}
+
+void VitalityCounter::refresh() {
+    widgets_.require<plat::ui::Text>(label_).setString(
+        std::to_string(mgr<PlayerMgr>().GetGoodsCount(objectCateID::VITALITY)));
+}
+
+void VitalityCounter::start() {
+    listener_ = mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(objectCateID::VITALITY, 0,
+                                                                                   [this] { refresh(); });
+    refresh();
+}
+
+void VitalityCounter::end() {
+    stop();
+    purchase_.cancel();
 }
 
 }  // namespace varo::pve

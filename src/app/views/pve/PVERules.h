@@ -52,6 +52,10 @@ void outline(plat::ui::Text& label);
 // empty). The caller places the root.
 plat::Node::Ptr loadLayout(const char* file, WidgetStore& widgets);
 
+// The march into a zone of a chapter; a tip instead when the player holds
+// less than the zone's entry takes.
+void enterZone(int64_t chapterID, int64_t zoneID);
+
 // The vitality purchase of the campaign's bottom bars: a confirmation
 // window whose confirm sends the purchase; the node that opened it ignores
 // taps until the server answers, so that one tap buys once.
@@ -65,6 +69,27 @@ private:
     void hold(bool held);
     std::weak_ptr<plat::Node> opener_;
     plat::Subscription answer_;
+};
+
+// The vitality of the campaign's bottom bars: the named label shows the
+// player's vitality, kept current while the bar is on the stage (`start` on
+// enter, `stop` on exit, `end` on cleanup), and `buy` opens the purchase.
+class VitalityCounter {
+public:
+    // The store must outlive the counter (a member declared before it).
+    VitalityCounter(const WidgetStore& widgets, const char* label) : widgets_(widgets), label_(label) {}
+    void refresh();
+    void start();
+    void stop() { listener_.cancel(); }
+    void end();
+    void buy(plat::Node& opener) { purchase_.open(opener); }
+    const VitalityPurchase& purchase() const { return purchase_; }
+
+private:
+    const WidgetStore& widgets_;
+    const char* label_;
+    plat::Subscription listener_;
+    VitalityPurchase purchase_;
 };
 
 }  // namespace varo::pve

@@ -13,6 +13,7 @@
 #include "app/util/functionCommon/Time.h"
 #include "app/views/WaitingView.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -22,14 +23,6 @@ namespace varo {
 namespace {
 
 namespace States = WholeDefine::TaskStates;
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
-
-void show(const WidgetStore& widgets, const char* name, bool visible) {
-    if (auto* n = widgets.get(name)) n->setVisible(visible);
-}
 
 }  // namespace
 
@@ -80,9 +73,9 @@ void DailyTaskCell::drawState() {
             functionCommon::getTimeStringBySeconds(TaskLT::GetQuestNeedTime(info_.ObjectID_).value_or(0)));
     const int64_t state = info_.state_;
     const bool waiting = state == States::Waitting, startable = state == States::CanStart;
-    show(widgets_, "lab_need_time", waiting || startable);
-    show(widgets_, "img_need_time", waiting || startable);
-    show(widgets_, "img_acce", state == States::Starting);
+    setShown(widgets_, "lab_need_time", waiting || startable);
+    setShown(widgets_, "img_need_time", waiting || startable);
+    setShown(widgets_, "img_acce", state == States::Starting);
     auto* b = widgets_.get<UIButton>("btn_check");
     if (!b) return;
     b->setVisible(state != States::Starting);

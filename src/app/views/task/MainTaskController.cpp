@@ -15,6 +15,7 @@
 #include "app/views/WaitingView.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
@@ -35,14 +36,6 @@ void loadInto(plat::ui::Layout& row, const char* layout, WidgetStore& widgets) {
         row.setContentSize(loaded->root->getContentSize());
         row.addChild(loaded->root);
     }
-}
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
-
-void show(const WidgetStore& widgets, const char* name, bool visible) {
-    if (auto* n = widgets.get(name)) n->setVisible(visible);
 }
 
 void fitWidth(plat::Node& node, float width) {
@@ -92,8 +85,8 @@ void MainTaskBodyCell::draw() {
         d->setString(DescriptionLT::GetDes(task_.ObjectID_).value_or(""));
         fitWidth(*d, kDescribeWidth);
     }
-    show(widgets_, "btn_check", finished(task_));
-    show(widgets_, "btn_to", !finished(task_));
+    setShown(widgets_, "btn_check", finished(task_));
+    setShown(widgets_, "btn_to", !finished(task_));
     if (auto* b = widgets_.get<UIButton>("btn_check")) b->setButtonEnabled(true);
 }
 
@@ -200,8 +193,8 @@ void MainTaskController::readLists() {
 void MainTaskController::drawAdvice() {
     const bool any = advice_.has_value();
     for (const char* name : {"lab_obj_name", "lab_obj_describe", "btn_obj_info", "btn_arrow"})
-        show(widgets_, name, any);
-    show(widgets_, "btn_obj_finish", any && finished(*advice_));
+        setShown(widgets_, name, any);
+    setShown(widgets_, "btn_obj_finish", any && finished(*advice_));
     if (!any) return;
     setText(widgets_, "lab_obj_name", DescriptionLT::GetName(advice_->ObjectID_));
     setText(widgets_, "lab_obj_describe", DescriptionLT::GetDes(advice_->ObjectID_).value_or(""));

@@ -20,6 +20,7 @@
 #include "app/views/queue/TimeLoadingBarBase.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"
@@ -47,14 +48,6 @@ void loadInto(plat::ui::Layout& row, const char* layout, WidgetStore& widgets) {
         row.setContentSize(loaded->root->getContentSize());
         row.addChild(loaded->root);
     }
-}
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
-
-void show(const WidgetStore& widgets, const char* name, bool visible) {
-    if (auto* n = widgets.get(name)) n->setVisible(visible);
 }
 
 // Scales the image down to the width when it is wider.
@@ -92,8 +85,8 @@ void RecommendTask::refreshCell(const TaskItem& task) {
 
 void RecommendTask::draw() {
     const bool done = task_.state_ == WholeDefine::EmpireTaskStates::FinishQuest;
-    show(widgets_, "button_complete", done);
-    show(widgets_, "button_show", !done);
+    setShown(widgets_, "button_complete", done);
+    setShown(widgets_, "button_show", !done);
     if (auto* b = widgets_.get<UIButton>("button_complete")) b->setButtonEnabled(true);
     setText(widgets_, "label_complete", done ? i18nText("task_finish") : std::string());
     if (auto* title = widgets_.get<plat::ui::Text>("label_title")) {
@@ -187,7 +180,7 @@ std::shared_ptr<TaskCell> TaskCell::create(int64_t cateid) {
     row->cateid_ = cateid;
     loadInto(*row, kLayout, row->widgets_);
     if (auto* count = row->widgets_.get("lab_unfinish_num")) row->countY_ = count->getPositionY();
-    show(row->widgets_, "lab_sum_num", false);
+    setShown(row->widgets_, "lab_sum_num", false);
     if (auto* b = row->widgets_.get<UIButton>("btn_task"))
         b->onButtonClicked(plat::weakly(row.get(), [](TaskCell& self, ButtonEvent&) { self.open(); }));
     TimeBarParam bar;
@@ -234,11 +227,11 @@ void TaskCell::draw() {
         stopTimer();
         bar_->setVisible(false);
         setText(widgets_, "lab_lasttime", "");
-        show(widgets_, "panel_time_info_bg", true);
-        show(widgets_, "img_refresh", false);
+        setShown(widgets_, "panel_time_info_bg", true);
+        setShown(widgets_, "img_refresh", false);
         return;
     }
-    show(widgets_, "img_refresh", true);
+    setShown(widgets_, "img_refresh", true);
     tick();
 }
 
@@ -257,7 +250,7 @@ void TaskCell::tick() {
             counting
                 ? i18nText("task_resets_time", {{"time", functionCommon::getTimeStringBySeconds(reset->remaining)}})
                 : std::string());
-    show(widgets_, "panel_time_info_bg", counting);
+    setShown(widgets_, "panel_time_info_bg", counting);
 }
 
 void TaskCell::startTimer() {

@@ -19,6 +19,7 @@
 #include "app/views/task/DailyTaskCell.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
@@ -29,10 +30,6 @@ namespace varo {
 namespace {
 
 using namespace objectCateID;
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "app/views/WindowView/WindowWithALabel.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
@@ -30,14 +31,6 @@ void loadInto(plat::ui::Layout& cell, const char* layout, WidgetStore& widgets) 
         cell.setContentSize(loaded->root->getContentSize());
         cell.addChild(loaded->root);
     }
-}
-
-void setText(const WidgetStore& widgets, const char* name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
-}
-
-void show(const WidgetStore& widgets, const char* name, bool visible) {
-    if (auto* n = widgets.get(name)) n->setVisible(visible);
 }
 
 std::optional<int64_t> wholeNumber(const std::string& text) {
@@ -138,12 +131,12 @@ void WallAchievementCell::draw() {
             star->loadTexture(i <= level ? "#img_pve_star.png" : "#img_pve_star_gray.png");
         }
     }
-    show(widgets_, "lab_level", !stars);
+    setShown(widgets_, "lab_level", !stars);
     setText(widgets_, "lab_level", stars ? std::string() : "X" + std::to_string(level));
 
     const Progress p = progressOf(TaskID_, targetFinishNum_, targetNum_, tableGoal);
     const bool reached = p.finish >= p.goal;
-    show(widgets_, "img_progress", !reached);
+    setShown(widgets_, "img_progress", !reached);
     setText(
         widgets_, "lab_progress",
         reached ? i18nText("task_finish") : i18nText("wall_achievement_Num", {{"finish", p.finish}, {"goal", p.goal}}));
@@ -194,14 +187,14 @@ void WallMedalCell::draw() {
         icon_ = icon.get();
     }
     if (auto* sprite = icon_->imageSprite()) sprite->setGray(isLocked_);
-    show(widgets_, "img_glow", !isLocked_);
+    setShown(widgets_, "img_glow", !isLocked_);
     if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) {
         name->setString(DescriptionLT::GetName(MedalID_));
         name->setTextColor(isLocked_ ? kGrey : kGold);
     }
-    show(widgets_, "lab_level", !isLocked_);
+    setShown(widgets_, "lab_level", !isLocked_);
     setText(widgets_, "lab_level", isLocked_ ? std::string() : "X" + std::to_string(MedalLv_));
-    show(widgets_, "img_check", isSelected_);
+    setShown(widgets_, "img_check", isSelected_);
 }
 
 float WallMedalCell::getWallMedalNameLabelWidth() const {
