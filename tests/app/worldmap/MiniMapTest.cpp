@@ -1,18 +1,22 @@
 // The mini map's projections both ways, its diamonds, the marker places,
 // taps that jump and drags that do not, the fortress markers one by one,
-// the zone toggle, and the demo's members and fortresses after the
-// button's request.
+// the zone toggle, the current-view pointer by the clock, and the demo's
+// members and fortresses after the button's request (also on --open).
 #include <gtest/gtest.h>
 
 #include "app/ModuleMgr.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/other/OtherMgr.h"
+#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/views/worldmap/minimap/MiniMapGeometry.h"
 #include "app/views/worldmap/minimap/WorldMiniMapController.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/worldmap/MapViewFixture.h"
+#include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"
 
 namespace maptest {
@@ -141,7 +145,7 @@ TEST_F(MiniMapTest, TheDemosMembersAndFortressesComeAfterTheButtonsRequest) {
     auto& world = varo::mgr<varo::WorldMapMgr>();
     // As the mini-map button does: the fortress positions, then the map. The
     // members' cities follow the positions, before the first opening's
-    // member list is in: they are drawn from the second opening on.
+    // member list is in; a second opening draws them too.
     world.getFortressAllPointData();
     auto first = kit.show(WorldMiniMapController::create(std::nullopt), WorldMiniMapController::kZOrder);
     ASSERT_TRUE(stepUntil([&] { return members.GetAllMemberCityList().size() == 2; }));
@@ -164,6 +168,97 @@ TEST_F(MiniMapTest, TheDemosMembersAndFortressesComeAfterTheButtonsRequest) {
     size_t fortresses = 0;
     for (const auto& m : map->markers()) fortresses += m.kind >= WorldMiniMapController::Marker::FortressOwn;
     EXPECT_EQ(fortresses, world.getAllFortressDataList().size());
+    map->closeView(std::nullopt);
+}
+
+class MiniMapDemoTest : public MiniMapTest {
+protected:
+    MiniMapDemoTest() {
+        connectTo(startofplay::demoAccount());
+        // The player of "Iron Wolves".
+        varo::mgr<varo::AllianceBaseMgr>().SetAllianceID(71);
+    }
+    static bool placed(const WorldMiniMapController& map, mm::Tile tile) {
+        for (const auto& m : map.markers())
+            if (m.tile == tile &&
+                (m.kind == WorldMiniMapController::Marker::Leader || m.kind == WorldMiniMapController::Marker::Member))
+                return true;
+        return false;
+    }
+    static size_t count(const WorldMiniMapController& map, bool fortresses) {
+        size_t n = 0;
+        for (const auto& m : map.markers())
+            n += fortresses ? m.kind >= WorldMiniMapController::Marker::FortressOwn
+                            : m.kind == WorldMiniMapController::Marker::Leader ||
+                                  m.kind == WorldMiniMapController::Marker::Member;
+        return n;
+    }
+    void finishFortresses(WorldMiniMapController& map) {
+        ASSERT_TRUE(stepUntil([&] {
+            kit.advance(WorldMiniMapController::kFortressStep);
+            return !map.fortressTimerRunning() && map.fortressesPlaced() > 0;
+        }));
+    }
+};
+
+TEST_F(MiniMapDemoTest, TheFirstOpeningDrawsTheMembersWhenTheirListArrivesAndOnceEach) {
+    auto& world = varo::mgr<varo::WorldMapMgr>();
+    // The member cities come right after the positions, before the list.
+    world.getFortressAllPointData();
+    auto map = kit.show(WorldMiniMapController::create(std::nullopt), WorldMiniMapController::kZOrder);
+    ASSERT_TRUE(stepUntil([&] { return placed(*map, {104, 97}) && placed(*map, {150, 60}); }));
+    finishFortresses(*map);
+    const size_t members = count(*map, false);
+    const size_t fortresses = count(*map, true);
+    EXPECT_EQ(fortresses, world.getAllFortressDataList().size());
+    // The list again and the positions again replace their markers.
+    int lists = 0, points = 0;
+    auto listHeard = varo::mgr<varo::AllianceExtMgr>().addModuleEventListener<varo::AllianceExtMgr::CityListChanged>(
+        [&] { ++lists; });
+    auto pointsHeard = varo::gViewEvent().addEventListener<varo::ViewEvents::FortressPoint>([&] { ++points; });
+    varo::mgr<varo::AllianceExtMgr>().AllianceSupportList();
+    world.getFortressAllPointData();
+    ASSERT_TRUE(stepUntil([&] { return lists == 1 && points == 1; }));
+    finishFortresses(*map);
+    EXPECT_EQ(count(*map, false), members);
+    EXPECT_EQ(count(*map, true), fortresses);
+    map->closeView(std::nullopt);
+}
+
+TEST_F(MiniMapDemoTest, TheDemoOpeningAsksWhatTheButtonAsks) {
+    const varo::ScreenEntry* entry = varo::ScreenRegistry::global().find(WorldMiniMapController::kName);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->options.beforeOpen);
+    const plat::Record args = entry->demoArgs();
+    entry->options.beforeOpen(args);
+    auto map =
+        kit.show(std::dynamic_pointer_cast<WorldMiniMapController>(entry->make(args)), WorldMiniMapController::kZOrder);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return placed(*map, {104, 97}) && count(*map, true) > 0; }));
+    map->closeView(std::nullopt);
+}
+
+TEST_F(MiniMapTest, TheCurrentViewIsThePointerArmatureLoopingOnItsTile) {
+    auto map = kit.show(WorldMiniMapController::create(mm::Tile{140, 150}), WorldMiniMapController::kZOrder);
+    auto* pointer = dynamic_cast<plat::Armature*>(map->currentView());
+    ASSERT_NE(pointer, nullptr);
+    const auto hold = pointer->shared_from_this();
+    EXPECT_EQ(pointer->getArmatureName(), WorldMiniMapController::kPointer);
+    EXPECT_FALSE(pointer->isEmpty()) << "the pointer's file ships";
+    EXPECT_FLOAT_EQ(pointer->getScale(), WorldMiniMapController::kPointerScale);
+    EXPECT_EQ(pointer->getLocalZOrder(), WorldMiniMapController::kPointerZ);
+    // On the tile's point, raised by half its scaled height.
+    const plat::Vec2 at = mm::tileToImage(140, 150);
+    EXPECT_FLOAT_EQ(pointer->getPositionX(), at.x);
+    EXPECT_FLOAT_EQ(pointer->getPositionY(), at.y + pointer->getContentSize().height * 0.25f);
+    EXPECT_GT(pointer->getContentSize().height, 0);
+    // It plays its movement and keeps looping by the clock.
+    EXPECT_EQ(pointer->getAnimation().getCurrentMovementID(), "Animation1");
+    const double start = pointer->getAnimation().getCurrentFrame();
+    kit.advance(5.0 / 24);
+    EXPECT_GT(pointer->getAnimation().getCurrentFrame(), start);
+    kit.advance(3);
+    EXPECT_TRUE(pointer->getAnimation().isPlaying());
     map->closeView(std::nullopt);
 }
 

@@ -20,6 +20,8 @@
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
+#include "platform/engine/Armature.h"
+#include "platform/engine/ArmatureData.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ScrollView.h"
@@ -107,6 +109,11 @@ void WorldMiniMapController::init(std::optional<mm::Tile> curPoint) {
 
     if (AllianceLogic::CheckCurrPlayerInAlliance()) {
         cityRecords_ = gViewEvent().addEventListener<ViewEvents::MiniMapRefresh>([this] { initPlayerPosition(); });
+        // The members' city records may come before their list: the list's
+        // arrival draws them again, or the first opening would show none.
+        memberList_ = mgr<AllianceExtMgr>().addModuleEventListener<AllianceExtMgr::CityListChanged>([this] {
+            if (AllianceLogic::CheckCurrPlayerInAlliance()) drawMembers();
+        });
         mgr<AllianceExtMgr>().AllianceSupportList();
     }
     const int64_t self = mgr<PlayerMgr>().GetPlayerid();
@@ -118,13 +125,17 @@ void WorldMiniMapController::init(std::optional<mm::Tile> curPoint) {
     buildButtons();
     fortressPoints_ = gViewEvent().addEventListener<ViewEvents::FortressPoint>([this] { addFortressPosition(); });
     if (curPoint && curPoint != home) {
-        auto pointer = plat::Sprite::create("#zhishizhucheng.png", {60, 60});
+        // The main screen loads this file for its direction pointer; loading
+        // it again does nothing, and it stays loaded for the main screen.
+        plat::ArmatureDataManager::shared().addArmatureFileInfo(kPointerFile);
+        auto pointer = plat::Armature::create(kPointer);
         pointer->setName("current_view");
-        pointer->setScale(0.5f);
+        pointer->setScale(kPointerScale);
+        pointer->getAnimation().play("Animation1");
         const plat::Vec2 at = mm::tileToImage(double(curPoint->x), double(curPoint->y));
-        pointer->setPosition(at.x, at.y + pointer->getContentSize().height * 0.25f);
+        pointer->setPosition(at.x, at.y + pointer->getContentSize().height * kPointerScale / 2);
         current_ = pointer.get();
-        content_->addChild(pointer, 95);
+        content_->addChild(pointer, kPointerZ);
     }
 }
 
@@ -200,7 +211,20 @@ void WorldMiniMapController::scrollToOwnMarker(UIPushButton* marker) {
 
 void WorldMiniMapController::initPlayerPosition() {
     cityRecords_.cancel();
-    if (!AllianceLogic::CheckCurrPlayerInAlliance()) return addFortressPosition();
+    if (AllianceLogic::CheckCurrPlayerInAlliance()) drawMembers();
+    addFortressPosition();
+}
+
+void WorldMiniMapController::removeMarkers(const std::function<bool(Marker)>& which) {
+    std::erase_if(markers_, [&](const Placed& m) {
+        if (!which(m.kind)) return false;
+        m.button->removeFromParent();
+        return true;
+    });
+}
+
+void WorldMiniMapController::drawMembers() {
+    removeMarkers([](Marker kind) { return kind == Marker::Leader || kind == Marker::Member; });
     int64_t leader = 0;
     if (auto info = mgr<AllianceBaseMgr>().GetAllianceInfoByAID(); info && info.value->memberlist)
         for (const auto& member : *info.value->memberlist)
@@ -216,12 +240,14 @@ void WorldMiniMapController::initPlayerPosition() {
         if (!city || !mm::isRightPosition(city->point.x, city->point.y)) continue;
         createLabButton(row.playerID == leader ? Marker::Leader : Marker::Member, {city->point.x, city->point.y});
     }
-    addFortressPosition();
 }
 
 void WorldMiniMapController::addFortressPosition() {
     fortressTimer_.cancel();
     fortressIndex_ = 0;
+    // Starting again from the first row replaces what the last run placed,
+    // rather than stacking a second marker on every fortress.
+    removeMarkers([](Marker kind) { return kind >= Marker::FortressOwn; });
     if (mgr<WorldMapMgr>().getAllFortressDataList().empty()) return;
     fortressTimer_ = schedule([this](double) { addNextFortress(); }, kFortressStep);
 }
@@ -358,6 +384,7 @@ void WorldMiniMapController::buildButtons() {
 void WorldMiniMapController::onCleanup() {
     fortressTimer_.cancel();
     cityRecords_.cancel();
+    memberList_.cancel();
     fortressPoints_.cancel();
     plat::ui::Layout::onCleanup();
 }
@@ -372,7 +399,11 @@ const ScreenRegistration registration{
             at = minimap::Tile{plat::field<int64_t>(args, "x", 0), plat::field<int64_t>(args, "y", 0)};
         return WorldMiniMapController::create(at);
     },
-    ScreenOptions().demo(R"({"x": 120, "y": 140})").z(WorldMiniMapController::kZOrder)};
+    ScreenOptions()
+        .demo(R"({"x": 120, "y": 140})")
+        .z(WorldMiniMapController::kZOrder)
+        // What the map's button asks just before it opens the mini map.
+        .before([](const plat::Record&) { mgr<WorldMapMgr>().getFortressAllPointData(); })};
 }  // namespace
 
 }  // namespace varo

@@ -33,6 +33,11 @@ public:
     static constexpr float kDragStep = 5;
     static constexpr double kFortressStep = 0.03;
     static constexpr double kZoneFade = 0.2;
+    // The current-view pointer: the world map's direction pointer armature.
+    static constexpr const char* kPointer = "zhishizhucheng";
+    static constexpr const char* kPointerFile = "zhishizhucheng.json";
+    static constexpr float kPointerScale = 0.5f;
+    static constexpr int kPointerZ = 95;
 
     enum class Marker { Myself, Leader, Member, FortressOwn, FortressOther, FortressNone };
 
@@ -68,6 +73,8 @@ private:
     void listenToTouches();
     UIPushButton* createLabButton(Marker kind, minimap::Tile tile);
     void initPlayerPosition();
+    void drawMembers();
+    void removeMarkers(const std::function<bool(Marker)>& which);
     void addFortressPosition();
     void addNextFortress();
     void scrollToOwnMarker(UIPushButton* marker);
@@ -86,6 +93,7 @@ private:
     int fortressIndex_ = 0;
     plat::Subscription fortressTimer_;
     plat::Subscription cityRecords_;
+    plat::Subscription memberList_;
     plat::Subscription fortressPoints_;
 };
 
