@@ -31,6 +31,28 @@ std::function<bool(int64_t)>& gotoArmyHook() {
     return hook;
 }
 constexpr int64_t kPresident = 2512, kVicePresident = 2511;
+
+// The cells of the line grid a box touches, corners included; a box
+// beyond any map counts as touching every cell.
+struct CellSpan {
+    int64_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    bool everywhere = false;
+    int64_t count() const { return everywhere ? INT64_MAX : (x1 - x0 + 1) * (y1 - y0 + 1); }
+};
+CellSpan cellsOf(const plat::Rect& box) {
+    const float size = MapCitiesLayer::kLineCell;
+    if (!std::isfinite(box.minX()) || !std::isfinite(box.maxX()) || !std::isfinite(box.minY()) ||
+        !std::isfinite(box.maxY()) || std::abs(box.minX()) > 1e9f || std::abs(box.maxX()) > 1e9f ||
+        std::abs(box.minY()) > 1e9f || std::abs(box.maxY()) > 1e9f)
+        return {0, 0, -1, -1, true};
+    return {int64_t(std::floor(box.minX() / size)), int64_t(std::floor(box.minY() / size)),
+            int64_t(std::floor(box.maxX() / size)), int64_t(std::floor(box.maxY() / size))};
+}
+int64_t cellKey(int64_t x, int64_t y) { return int64_t(uint64_t(x) << 32) ^ (y & 0xffffffff); }
+void eraseOne(std::vector<int64_t>& ids, int64_t id) {
+    auto it = std::find(ids.begin(), ids.end(), id);
+    if (it != ids.end()) ids.erase(it);
+}
 }  // namespace
 
 void MapCitiesLayer::setGotoArmyHook(std::function<bool(int64_t)> hook) { gotoArmyHook() = std::move(hook); }
@@ -59,6 +81,10 @@ void MapCitiesLayer::init() {
     own(bus.addEventListener([this](const ViewEvents::InvestigateSuccess& e) {
         if (auto* view = viewAt(e.point)) view->playZhencha();
     }));
+    awayLines_ = plat::Node::create();
+    awayLines_->setName("awayLines");
+    awayLines_->setVisible(false);
+    addChild(awayLines_, kLineZ);
     timer_ = schedule([this](double) { tick(); }, kTick);
 }
 
@@ -213,21 +239,52 @@ void MapCitiesLayer::drawArmy(ArmyEntry& entry) {
     const int64_t queueID = entry.data.queueID;
     line->onEnd = plat::weakly(this, [queueID](MapCitiesLayer& self) {
         auto it = self.armyCacheData_.find(queueID);
-        if (it != self.armyCacheData_.end()) it->second.layer.reset();
+        if (it == self.armyCacheData_.end() || !it->second.layer) return;
+        self.forgetLine(queueID, *it->second.layer);
+        it->second.layer.reset();
     });
-    addChild(line, kLineZ);
-    cullLine(*line, viewOnMap());
     entry.layer = line;
     entry.attack = false;
+    fileLine(queueID, line->line().clip, true);
+    cullLine(entry, viewOnMap());
     if (auto& hook = gotoArmyHook(); hook && hook(queueID)) hook = nullptr;
 }
 
 void MapCitiesLayer::removeLine(int64_t queueID, bool dropEntry) {
     auto it = armyCacheData_.find(queueID);
     if (it == armyCacheData_.end() || !it->second.layer) return;
+    forgetLine(queueID, *it->second.layer);
     it->second.layer->removeFromParent();
     it->second.layer.reset();
     if (dropEntry) armyCacheData_.erase(it);
+}
+
+void MapCitiesLayer::forgetLine(int64_t queueID, const MarchLineView& line) {
+    fileLine(queueID, line.line().clip, false);
+    eraseOne(shownLines_, queueID);
+}
+
+void MapCitiesLayer::fileLine(int64_t queueID, const plat::Rect& box, bool add) {
+    const CellSpan span = cellsOf(box);
+    if (span.count() > kWideLineCells) {
+        if (add)
+            wideLines_.push_back(queueID);
+        else
+            eraseOne(wideLines_, queueID);
+        return;
+    }
+    for (int64_t x = span.x0; x <= span.x1; ++x)
+        for (int64_t y = span.y0; y <= span.y1; ++y) {
+            const int64_t key = cellKey(x, y);
+            if (add) {
+                lineCells_[key].push_back(queueID);
+                continue;
+            }
+            auto it = lineCells_.find(key);
+            if (it == lineCells_.end()) continue;
+            eraseOne(it->second, queueID);
+            if (it->second.empty()) lineCells_.erase(it);
+        }
 }
 
 plat::Vec2 MapCitiesLayer::getArmyOnMapPosition(int64_t queueID) const {
@@ -252,17 +309,48 @@ plat::Rect MapCitiesLayer::viewOnMap() const {
                       std::abs(b.x - a.x) + 2 * kLineMargin, std::abs(b.y - a.y) + 2 * kLineMargin);
 }
 
-void MapCitiesLayer::cullLine(MarchLineView& line, const plat::Rect& view) const {
-    const plat::Rect& box = line.line().clip;
+void MapCitiesLayer::cullLine(ArmyEntry& entry, const plat::Rect& view) {
+    const std::shared_ptr<MarchLineView> line = entry.layer;
+    const plat::Rect& box = line->line().clip;
     const bool near = box.minX() <= view.maxX() && box.maxX() >= view.minX() && box.minY() <= view.maxY() &&
                       box.maxY() >= view.minY();
-    line.setOnScreen(near);
+    // A line away from the screen waits in the hidden holder: the drawing
+    // walk passes one node instead of every far march, and the holder being
+    // on stage keeps the army's walk and end timers running.
+    plat::Node* home = near ? static_cast<plat::Node*>(this) : awayLines_.get();
+    if (line->getParent() == home) return;
+    if (line->getParent()) line->removeFromParent(false);
+    line->setOnScreen(near);
+    home->addChild(line, kLineZ);
+    const int64_t queueID = entry.data.queueID;
+    if (near)
+        shownLines_.push_back(queueID);
+    else
+        eraseOne(shownLines_, queueID);
 }
 
 void MapCitiesLayer::cullLines() {
     const plat::Rect view = viewOnMap();
-    for (auto& [queueID, entry] : armyCacheData_)
-        if (entry.layer) cullLine(*entry.layer, view);
+    // The lines to check: those shown now (they may leave), those near the
+    // view's cells (they may come) and the wide ones.
+    nearLines_.assign(shownLines_.begin(), shownLines_.end());
+    nearLines_.insert(nearLines_.end(), wideLines_.begin(), wideLines_.end());
+    const CellSpan span = cellsOf(view);
+    if (span.count() > int64_t(lineCells_.size())) {
+        for (const auto& [key, ids] : lineCells_) nearLines_.insert(nearLines_.end(), ids.begin(), ids.end());
+    } else {
+        for (int64_t x = span.x0; x <= span.x1; ++x)
+            for (int64_t y = span.y0; y <= span.y1; ++y) {
+                auto it = lineCells_.find(cellKey(x, y));
+                if (it != lineCells_.end()) nearLines_.insert(nearLines_.end(), it->second.begin(), it->second.end());
+            }
+    }
+    std::sort(nearLines_.begin(), nearLines_.end());
+    nearLines_.erase(std::unique(nearLines_.begin(), nearLines_.end()), nearLines_.end());
+    for (int64_t queueID : nearLines_) {
+        auto it = armyCacheData_.find(queueID);
+        if (it != armyCacheData_.end() && it->second.layer) cullLine(it->second, view);
+    }
 }
 
 void MapCitiesLayer::updateCenterPos(const MapPoint& pos) {
@@ -401,6 +489,9 @@ void MapCitiesLayer::onCleanup() {
     timer_.cancel();
     mgr<WorldMapMgr>().RemoveCenterPoint();
     cateCityCache_.clear();
+    lineCells_.clear();
+    wideLines_.clear();
+    shownLines_.clear();
     Node::onCleanup();
 }
 

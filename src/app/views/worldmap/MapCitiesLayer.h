@@ -35,6 +35,11 @@ public:
     static constexpr double kHighlightHalf = 0.15;
     // How far past the screen's edges a line still counts as on screen.
     static constexpr float kLineMargin = 600;
+    // The lines are filed by the square cells of the map their boxes
+    // touch, so a new centre checks only the lines near it. A line touching
+    // more cells than kWideLineCells is checked at every centre instead.
+    static constexpr float kLineCell = 2048;
+    static constexpr int kWideLineCells = 64;
     // The jump to a march without a line lands here, off the map.
     static constexpr float kNoArmyPlace = 125;
 
@@ -63,6 +68,9 @@ public:
     BaseBlock* viewAt(const MapPoint& point) const;
     size_t spareViews(int64_t cate) const;
     bool isDrawing() const { return isDrawing_; }
+    // The hidden holder of the lines away from the screen: off the drawn
+    // tree's walk, still on stage so their armies' timers run.
+    plat::Node* awayLines() const { return awayLines_.get(); }
     plat::Node* blockLight() const { return blockLight_.get(); }
     // The pop-up the last highlight opened ("" for none yet), with its tile.
     const std::string& lastPopup() const { return lastPopup_; }
@@ -87,9 +95,12 @@ private:
     void takeInArmies(const std::vector<MarchEntry>& list, std::optional<int64_t> owner);
     void drawArmy(ArmyEntry& entry);
     void removeLine(int64_t queueID, bool dropEntry);
+    // Forgets a line that went (its cells, its place among those shown).
+    void forgetLine(int64_t queueID, const MarchLineView& line);
     // Shows the lines near the screen, hides (and stills) the others.
     void cullLines();
-    void cullLine(MarchLineView& line, const plat::Rect& view) const;
+    void cullLine(ArmyEntry& entry, const plat::Rect& view);
+    void fileLine(int64_t queueID, const plat::Rect& box, bool add);
     plat::Rect viewOnMap() const;
     void openPopup();
     bool fortressArea(const MapPoint& tile);
@@ -99,6 +110,9 @@ private:
     std::unordered_map<std::string, std::shared_ptr<BlockData>> preDraw_;
     std::map<int64_t, std::vector<BaseBlock::Ptr>> cateCityCache_;
     std::map<int64_t, ArmyEntry> armyCacheData_;
+    plat::Node::Ptr awayLines_;
+    std::unordered_map<int64_t, std::vector<int64_t>> lineCells_;
+    std::vector<int64_t> wideLines_, shownLines_, nearLines_;
     bool isDrawing_ = false;
     int cleanInterval_ = 0;
     MapPoint tmpPoint_;
