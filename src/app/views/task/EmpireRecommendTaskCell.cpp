@@ -149,7 +149,7 @@ void EmpireRecommendTaskCell::setTaskFinishedCount() {
         *iconButton_, waiting,
         [](BadgeLayer& badge, plat::Node& holder) {
             const plat::Size size = holder.getContentSize();
-            badge.setPosition(size.width, size.height);
+            badge.setPosition(size.width, kBadgeRise);
             badge.runTipAction();
         },
         kBadgeZ);
