@@ -421,11 +421,17 @@ TEST_F(EmpireScreens, OnTheMainScreenTheStripAndTheLeftSideColumnLeaveEachOtherF
             const char* what;
             plat::Rect box;
         };
-        for (const auto& p : {Part{"strip", onScreen(*strip)},
+        for (const auto& p : {Part{"strip", onScreen(*strip->getChildByName("strip_shield"))},
                               Part{"icon", onScreen(*strip->widgets().get("img_icon"))}, Part{"badge", badge}})
             EXPECT_FALSE(overlap(p.box, button))
                 << p.what << " (" << p.box.minX() << ", " << p.box.minY() << ") - (" << p.box.maxX() << ", "
                 << p.box.maxY() << ") under the button from y " << button.minY();
+        // Clear of the column's width too, whatever the bottom bar's height.
+        ASSERT_NE(column->getParent(), nullptr);
+        const float columnRight = onScreen(*column->getParent()).maxX();
+        for (const auto& p : {Part{"strip", onScreen(*strip->getChildByName("strip_shield"))},
+                              Part{"icon", onScreen(*strip->widgets().get("img_icon"))}, Part{"badge", badge}})
+            EXPECT_GE(p.box.minX(), columnRight) << p.what;
         // The Arabic strip reads from the right: the icon at that end.
         const float iconX = strip->widgets().get("img_icon")->getPositionX();
         const float labelX = strip->widgets().get("lab_desc")->getPositionX();

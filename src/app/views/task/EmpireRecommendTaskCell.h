@@ -35,9 +35,6 @@ public:
     static constexpr const char* kArmature = "task_animation";
     static constexpr const char* kArmatureFile = "task_animation.json";
     static constexpr float kIconWidth = 32, kSlideToX = 640;
-    // The badge's centre above the icon button's foot: the strip stands just
-    // under the left side column, so the badge, hop included, stays below it.
-    static constexpr float kBadgeRise = 8;
     static constexpr double kBlinkDelay = 16, kFlatten = 0.25, kChangeHold = 1, kSlideBack = 0.25;
     static constexpr int kBadgeZ = 11, kChangeActionTag = 0x7461, kBlinkActionTag = 0x7462;
 
