@@ -8,7 +8,8 @@ import json
 import os
 import re
 
-LAYOUTS = ["ren_wu_huadong_1.json", "ren_wu_huadong_2.json", "wall_achievement_cell.json", "wall_medal_cell.json"]
+LAYOUTS = ["ren_wu_huadong_1.json", "ren_wu_huadong_2.json", "wall_achievement_cell.json", "wall_medal_cell.json",
+           "tui_jian_ren_wu.json"]
 ROOT = os.path.join("res", "layout")
 SWAP = {"left": "right", "right": "left"}
 

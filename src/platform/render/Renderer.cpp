@@ -390,7 +390,7 @@ void Renderer::drawSprite(const Sprite& s, const AffineTransform& t, uint8_t opa
     if (size.empty() || s.getImageName().empty()) return;
     const Color tint = s.getDisplayedColor().withAlpha(opacity);
     const GpuImage* img = spriteImage(s);
-    if (!img) return drawPlaceholder(s.getImageName(), t, size, tint);
+    if (!img) return drawPlaceholder(s.getImageName(), t, size, tint, s.isGray());
     Rect r = s.getTextureRect();
     if (r.size.empty()) r = Rect(0, 0, float(img->width), float(img->height));
     float u0 = r.minX() / img->width, u1 = r.maxX() / img->width;
@@ -442,8 +442,13 @@ void Renderer::drawScale9(const Scale9Sprite& s, SDL_Texture* tex, int texW, int
     }
 }
 
-void Renderer::drawPlaceholder(const std::string& name, const AffineTransform& t, Size size, Color tint) {
-    const Color fillColor = placeholderColor(name), frame = placeholderFrameColor(name);
+void Renderer::drawPlaceholder(const std::string& name, const AffineTransform& t, Size size, Color tint, bool gray) {
+    auto shade = [gray](Color c) {
+        if (!gray) return c;
+        const uint8_t l = grayLevel(c);
+        return Color{l, l, l, c.a};
+    };
+    const Color fillColor = shade(placeholderColor(name)), frame = shade(placeholderFrameColor(name));
     fill(t, localBox(size), fillColor.opaque().modulate(tint));
     const float ppu = pixelsPerUnit(t);
     if (ppu <= 0) return;
@@ -627,7 +632,7 @@ void Renderer::drawFilteredSprite(const FilteredSprite& s, const AffineTransform
     const TexturePtr& tex = s.getTexture();
     const bool drawable = tex && !s.isPlaceholder() && !tex->placeholder && (!tex->path.empty() || tex->pixels);
     const GpuImage* img = drawable ? &textures_->filtered(tex, s.getTextureRect(), chain) : nullptr;
-    if (!img || !img->texture) return drawPlaceholder(s.getImageName(), t, size, tint);
+    if (!img || !img->texture) return drawPlaceholder(s.getImageName(), t, size, tint, s.isGray());
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     if (s.isFlippedX()) std::swap(u0, u1);
     if (s.isFlippedY()) std::swap(v0, v1);

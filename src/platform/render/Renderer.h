@@ -105,7 +105,8 @@ private:
     // The sprite's image, or null when a placeholder stands in.
     const GpuImage* spriteImage(const Sprite& s);
     void drawScale9(const Scale9Sprite& s, SDL_Texture* tex, int texW, int texH, const AffineTransform& t, Color tint);
-    void drawPlaceholder(const std::string& name, const AffineTransform& t, Size size, Color tint);
+    // gray: the stand-in of a greyed sprite is grey too, as its image would be.
+    void drawPlaceholder(const std::string& name, const AffineTransform& t, Size size, Color tint, bool gray = false);
     bool drawBitmapLabel(const Label& l, const AffineTransform& t, Color tint);
     // The image of one line at the pixel size that the transform asks for.
     const LineImage& lineImage(int face, const TextLine& line, float fontSize, int outline, float pixelsPerUnit);

@@ -2,7 +2,8 @@
 // screen kit: the advice panel, the one finished row and the next open task of
 // each kind; rows that follow the list while the screen is open; a refused
 // claim that frees the row's button; the strip's text, colour, badge, change
-// and its turn into the entrance.
+// and its turn into the entrance; on the main screen it leaves the left side
+// column free in both reading directions.
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
@@ -10,10 +11,16 @@
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/tasks/TaskScreens.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/views/BadgeLayer.h"
+#include "app/views/MainLayer.h"
+#include "app/views/main/side/MainLayerBtnManager.h"
+#include "app/views/main/side/SideButtons.h"
 #include "app/views/task/EmpireRecommendTaskCell.h"
 #include "app/views/task/MainTaskController.h"
 #include "app/views/task/TaskCells.h"
@@ -374,3 +381,62 @@ TEST_F(EmpireScreens, WithoutATaskTheStripIsTheEntranceToTheTaskScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A node's box on the screen.
+plat::Rect onScreen(const plat::Node& node) {
+    const plat::Size s = node.getContentSize();
+    const plat::Vec2 a = node.convertToWorldSpace({0, 0}), b = node.convertToWorldSpace({s.width, s.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool overlap(const plat::Rect& a, const plat::Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+}  // namespace
+
+TEST_F(EmpireScreens, OnTheMainScreenTheStripAndTheLeftSideColumnLeaveEachOtherFree) {
+    varo::mgr<varo::CityMgr>().SetCurrentCityItem(varo::CityItem(varo::ObjectIdPair{30001, 1}));
+    for (const int language : {varo::LanguageType::ENGLISH, varo::LanguageType::ARABIC}) {
+        SCOPED_TRACE(language);
+        varo::functionCommon::setGameLanguage(language);
+        varo::functionCommon::setMultiLanguagePostfix();
+        // A finished task: the strip shows it with the badge.
+        empireList(Record::array({empireTask(60124, 1, 8, 8)}));
+        enter("MainScene");
+        auto& main = kit.as<varo::MainLayer>("MainLayer");
+        auto* strip = dynamic_cast<EmpireRecommendTaskCell*>(main.taskStrip());
+        ASSERT_NE(strip, nullptr);
+        ASSERT_FALSE(strip->isEntrance());
+        ASSERT_NE(strip->badge(), nullptr);
+        ASSERT_NE(main.btnManager(), nullptr);
+        auto* column = main.btnManager()->activityButton();
+        ASSERT_NE(column, nullptr);
+        const plat::Rect button = onScreen(*column);
+        plat::Rect badge = onScreen(*strip->badge());
+        badge.size.height += varo::BadgeLayer::kHopHeight;  // its hop
+        struct Part {
+            const char* what;
+            plat::Rect box;
+        };
+        for (const auto& p : {Part{"strip", onScreen(*strip->getChildByName("strip_shield"))},
+                              Part{"icon", onScreen(*strip->widgets().get("img_icon"))}, Part{"badge", badge}})
+            EXPECT_FALSE(overlap(p.box, button))
+                << p.what << " (" << p.box.minX() << ", " << p.box.minY() << ") - (" << p.box.maxX() << ", "
+                << p.box.maxY() << ") under the button from y " << button.minY();
+        // Clear of the column's width too, whatever the bottom bar's height.
+        ASSERT_NE(column->getParent(), nullptr);
+        const float columnRight = onScreen(*column->getParent()).maxX();
+        for (const auto& p : {Part{"strip", onScreen(*strip->getChildByName("strip_shield"))},
+                              Part{"icon", onScreen(*strip->widgets().get("img_icon"))}, Part{"badge", badge}})
+            EXPECT_GE(p.box.minX(), columnRight) << p.what;
+        // The Arabic strip reads from the right: the icon at that end.
+        const float iconX = strip->widgets().get("img_icon")->getPositionX();
+        const float labelX = strip->widgets().get("lab_desc")->getPositionX();
+        EXPECT_EQ(iconX > labelX, language == varo::LanguageType::ARABIC);
+    }
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
+}

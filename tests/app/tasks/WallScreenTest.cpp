@@ -8,10 +8,12 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/tasks/TaskScreens.h"
 #include "app/util/I18n.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/WindowView/WindowWithALabel.h"
+#include "app/views/player/PlayerMainMessageController.h"
 #include "app/views/task/WallCells.h"
 #include "app/views/task/WallController.h"
 #include "app/widgets/UIButton.h"
@@ -349,3 +351,42 @@ TEST_F(WallScreen, CleaningUpStopsTheCellsComing) {
 }
 
 }  // namespace
+
+TEST_F(WallScreen, ThePlayerPagesButtonsOpenTheWallOnTheirTabs) {
+    auto& screens = varo::ScreenRegistry::global();
+    // No medal chosen: no medal button.
+    auto plain = kit.show(varo::PlayerMainMessageController::create());
+    ASSERT_NE(plain->medalButton(), nullptr);
+    EXPECT_FALSE(plain->medalButton()->isVisible());
+    plain->removeFromParent();
+    medalList(Record::array({medal(950, 3, false, true), medal(951, 1, true, false)}));
+    auto page = kit.show(varo::PlayerMainMessageController::create());
+    ASSERT_TRUE(page->medalButton()->isVisible()) << "950 is chosen";
+    // The wall opens on the tab of the list kind (1 the achievements, 2 the
+    // medals); the kind goes as its number, not its name.
+    struct Case {
+        const char* button;
+        int64_t kind;
+        int tab;
+    };
+    for (const auto& c :
+         {Case{"wall_medal", Wall::Wl_personage_achievement, 1}, Case{"btn_medal", Wall::Wl_Hero_medal, 2}}) {
+        SCOPED_TRACE(c.button);
+        screens.clearOpened();
+        click(c.button);
+        ASSERT_EQ(screens.opened().size(), 1u);
+        const auto& opened = screens.opened().front();
+        EXPECT_EQ(opened.name, "WallController");
+        ASSERT_TRUE(opened.args.contains("WTyep"));
+        ASSERT_TRUE(opened.args["WTyep"].is_number_integer()) << opened.args.dump();
+        EXPECT_EQ(opened.args["WTyep"].get<int64_t>(), c.kind);
+        auto wall = std::dynamic_pointer_cast<WallController>(screens.make(opened.name, opened.args));
+        ASSERT_NE(wall, nullptr);
+        wall->loadView();
+        wall->bindWidget();
+        wall->translateWidget();
+        wall->viewDidLoad();
+        EXPECT_EQ(wall->shownTab(), c.tab);
+    }
+    screens.clearOpened();
+}

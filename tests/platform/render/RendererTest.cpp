@@ -3,6 +3,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/DrawNode.h"
+#include "platform/engine/Filter.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/LayerColor.h"
 #include "platform/engine/Sprite.h"
@@ -52,6 +53,26 @@ TEST_F(RendererTest, MissingImageDrawsItsPlaceholderColourInsideItsBoundsOnly) {
     // The frame is darker than the fill.
     const Color frame = at(150.5f, 300);
     EXPECT_LT(frame.r + frame.g + frame.b, expected.r + expected.g + expected.b);
+}
+
+TEST_F(RendererTest, AGreyedSpriteWithoutItsImageDrawsItsPlaceholderGrey) {
+    const Color colour = rgb(placeholderColor("art/missing_medal.png"));
+    const uint8_t level = grayLevel(colour);
+    struct Case {
+        bool gray;
+        Color expected;
+    };
+    for (const auto& c : {Case{false, colour}, Case{true, Color{level, level, level, 255}}}) {
+        auto s = Sprite::create("art/missing_medal.png", {100, 80});
+        s->setPosition(200, 300);
+        s->setGray(c.gray);
+        kit.show(s);
+        draw();
+        EXPECT_PRED2(near, at(200, 300), c.expected) << c.gray << " " << str(at(200, 300));
+        const Color frame = at(150.5f, 300);
+        EXPECT_EQ(frame.r == frame.g && frame.g == frame.b, c.gray) << "the frame too: " << str(frame);
+        s->removeFromParent();
+    }
 }
 
 TEST_F(RendererTest, PlaceholderColoursDifferByNameAndStayTheSame) {

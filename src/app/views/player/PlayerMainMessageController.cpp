@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/PVELT.h"
 #include "app/constant/NamedItems.h"
 #include "app/constant/ViewEventEnum.h"
@@ -17,6 +18,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/pve/PVEMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/bagwindow/BagItemWindow.h"
@@ -106,8 +108,9 @@ float PlayerMainMessageController::buildBottomBar() {
          WholeDefine::guideID::op_secretary_4_6},
         {"wall_medal", "btn_medal.png",
          [] {
-             playerscreens::openByName("WallController",
-                                       plat::Record{{"objID", 0}, {"WTyep", "Wl_personage_achievement"}});
+             playerscreens::openByName(
+                 "WallController",
+                 plat::Record{{"objID", 0}, {"WTyep", WholeDefine::WallListType::Wl_personage_achievement}});
          },
          std::nullopt},
         {"btn_title_setup", "btn_setting.png", [] { playerscreens::openByName("MoreHelpController"); },
@@ -258,9 +261,23 @@ float PlayerMainMessageController::buildName(float y) {
     functionCommon::bindButton(rename.get(), this, &PlayerMainMessageController::onRename);
     block->addChild(rename, 1);
     placeRename();
+    // The chosen wall medal: its picture opens the wall on the medal tab.
+    ccs::ButtonParams m;
+    m.normal = "btn_medal.png";
+    auto medal = ccs::newButton(m);
+    medal->setName("btn_medal");
+    medal->setPosition(width - 80, kNameHeight - 60);
+    functionCommon::registerButtonEvent(medal.get(), [](UIButton&) {
+        playerscreens::openByName("WallController",
+                                  plat::Record{{"objID", 0}, {"WTyep", WholeDefine::WallListType::Wl_Hero_medal}});
+    });
+    medal_ = medal.get();
+    block->addChild(medal, 1);
+    drawMedal();
     block->setScale(scale_);
     block->setPosition(width * (1 - scale_) / 2, y);
     addChild(block, 1);
+    listening_ += gViewEvent().addEventListener([this](const ViewEvents::AchievementMedalSuccess&) { drawMedal(); });
     listening_ += gViewEvent().addEventListener([this, placeRename](const ViewEvents::PlayerNameSuccess& e) {
         name_->setString(e.PlayerName);
         placeRename();
@@ -276,6 +293,19 @@ float PlayerMainMessageController::buildName(float y) {
         if (e.shopID == SpecialItem::PLAYER_CHANGE_NAME_SHOP_ID) openRenameWindow();
     });
     return y + kNameHeight * scale_;
+}
+
+void PlayerMainMessageController::drawMedal() {
+    const TaskCmd::Medal* chosen = nullptr;
+    for (const auto& m : mgr<TaskMgr>().GetWallMedal())
+        if (m.isSelected) chosen = &m;
+    medal_->setVisible(chosen != nullptr);
+    if (!chosen) return;
+    // A medal without a described icon shows a picture named after its id, as
+    // on the wall.
+    const std::string icon = DescriptionLT::GetIcon(chosen->achievementMedalID)
+                                 .value_or(std::to_string(chosen->achievementMedalID) + ".png");
+    medal_->loadTextureNormal(icon);
 }
 
 void PlayerMainMessageController::onRename() {

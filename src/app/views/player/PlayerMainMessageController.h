@@ -47,10 +47,14 @@ public:
     int vitalityPercentShown() const { return vitalityPercent_; }
     plat::ui::ImageView* avatar() const { return avatar_.get(); }
     UIPushButton* renameButton() const { return rename_; }
+    // The chosen wall medal's button; hidden while none is chosen.
+    UIPushButton* medalButton() const { return medal_; }
     const std::vector<UIPushButton*>& bottomButtons() const { return bottom_; }
     float blocksScale() const { return scale_; }
     // The rename button: the window when a rename card is held, else the buy window.
     void onRename();
+    // Shows the chosen wall medal, or hides its button while none is chosen.
+    void drawMedal();
     void refreshVitality();
 
 protected:
@@ -73,6 +77,7 @@ private:
     plat::ui::LoadingBar* vitalityBar_ = nullptr;
     int vitalityPercent_ = 0;
     UIPushButton* rename_ = nullptr;
+    UIPushButton* medal_ = nullptr;
     std::shared_ptr<plat::ui::ImageView> avatar_;
     plat::Subscriptions listening_;
 };

@@ -1,5 +1,6 @@
 #include "app/views/task/EmpireRecommendTaskCell.h"
 
+#include <algorithm>
 #include <random>
 
 #include "app/ModuleMgr.h"
@@ -18,12 +19,14 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/GameRules.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/views/main/side/MainLayerBtnManager.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
+#include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
@@ -77,10 +80,15 @@ void EmpireRecommendTaskCell::build() {
     }
     layout_ = loaded->root;
     const plat::Size size = layout_->getContentSize();
-    setContentSize(size);
+    // The strip stands at the screen's left edge; its line starts right of the
+    // left side column, which stands over it.
+    const float clear = MainLayerBtnManager::kLeftX + MainLayerBtnManager::kPanelWidth;
+    layout_->setPosition(clear, 0);
+    setContentSize({clear + size.width, size.height});
     // Taps on the strip never reach the city below.
     auto shield = plat::ui::Layout::create();
     shield->setName("strip_shield");
+    shield->setPosition(clear, 0);
     shield->setContentSize(size);
     shield->setTouchEnabled(true);
     shield->setSwallowTouches(true);
@@ -135,7 +143,8 @@ void EmpireRecommendTaskCell::draw() {
     }
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) {
         icon->loadTexture(kindIcon(TaskLT::GetTaskType(task_->ObjectID_)));
-        const float w = icon->getContentSize().width;
+        const float w = std::max(icon->getContentSize().width,
+                                 icon->imageSprite() ? icon->imageSprite()->getNaturalSize().width : 0.f);
         icon->setScale(w > kIconWidth ? kIconWidth / w : 1.f);
     }
 }
@@ -147,9 +156,13 @@ void EmpireRecommendTaskCell::setTaskFinishedCount() {
     for (int64_t cateid : TaskMgr::GetAllTaskCateID()) waiting += tasks.GetTaskFinishCount(cateid);
     badge_.setCount(
         *iconButton_, waiting,
-        [](BadgeLayer& badge, plat::Node& holder) {
-            const plat::Size size = holder.getContentSize();
-            badge.setPosition(size.width, size.height);
+        [this](BadgeLayer& badge, plat::Node& holder) {
+            // At the icon's top right corner, whatever size the button's node
+            // keeps for its unseen image.
+            auto* icon = widgets_.get("img_icon");
+            if (!icon) return;
+            const plat::Size size = icon->getContentSize();
+            badge.setPosition(holder.convertToNodeSpace(icon->convertToWorldSpace({size.width, size.height})));
             badge.runTipAction();
         },
         kBadgeZ);

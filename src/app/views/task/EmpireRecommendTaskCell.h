@@ -34,7 +34,7 @@ public:
     static constexpr const char* kEntranceImage = "icon_do_building.png";
     static constexpr const char* kArmature = "task_animation";
     static constexpr const char* kArmatureFile = "task_animation.json";
-    static constexpr float kIconWidth = 100, kSlideToX = 640;
+    static constexpr float kIconWidth = 32, kSlideToX = 640;
     static constexpr double kBlinkDelay = 16, kFlatten = 0.25, kChangeHold = 1, kSlideBack = 0.25;
     static constexpr int kBadgeZ = 11, kChangeActionTag = 0x7461, kBlinkActionTag = 0x7462;
 
