@@ -4,6 +4,8 @@
 // on their first showing and the model's changes redrawn in place.
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
@@ -265,6 +267,10 @@ TEST_F(WallScreen, AMedalTapOffersToWearItOrTellsHowToGetIt) {
         sink.actions.clear();
         wall->medalCells()[c.cell]->open();
         auto [tip, text] = windows();
+        // Held: the sure button closes its window.
+        std::vector<std::shared_ptr<plat::Node>> held;
+        for (auto* w : {static_cast<plat::Node*>(tip), static_cast<plat::Node*>(text)})
+            if (w) held.push_back(w->shared_from_this());
         EXPECT_EQ(tip != nullptr, c.tip) << c.cell;
         EXPECT_EQ(text != nullptr, !c.tip) << c.cell;
         if (tip) {
@@ -275,8 +281,7 @@ TEST_F(WallScreen, AMedalTapOffersToWearItOrTellsHowToGetIt) {
                 std::count(sink.actions.begin(), sink.actions.end(), gc::CTS_LIGHT_ACHIEVEMENT_MEDAL));
             EXPECT_EQ(lights, c.sent) << c.cell;
         }
-        for (auto* w : {static_cast<plat::Node*>(tip), static_cast<plat::Node*>(text)})
-            if (w) w->removeFromParent();
+        for (const auto& w : held) w->removeFromParent();
     }
 }
 
