@@ -5,7 +5,7 @@
 // object, so that adding a feature touches no central list:
 //
 //   namespace {
-//   const ManagerRegistration<PlayerMgr> registration{"PlayerMgr"};
+//   const ManagerRegistration<PlayerMgr> VARO_UNIQUE_NAME(registration){"PlayerMgr"};
 //   }
 //
 // The game code is linked as an object library, so no registration object is
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/core/RecordFwd.h"
+#include "platform/core/UniqueName.h"
 
 namespace varo {
 

@@ -65,7 +65,7 @@ Ownership check(const fs::path& root, const std::vector<std::string>& folders, c
     return out;
 }
 
-std::string joined(const std::vector<std::string>& lines) {
+std::string ownersJoined(const std::vector<std::string>& lines) {
     std::string s;
     for (const auto& l : lines) s += l + "\n";
     return s;
@@ -86,7 +86,7 @@ TEST(SourceOwners, EverySourceFileOfTheTreeBelongsToExactlyOneTarget) {
     folders.push_back("bench");
 #endif
     auto result = check(VARO_SOURCE_DIR, folders, list);
-    EXPECT_TRUE(result.problems.empty()) << joined(result.problems);
+    EXPECT_TRUE(result.problems.empty()) << ownersJoined(result.problems);
 }
 
 // A small tree on disk: a file of a new folder that no target takes, and a

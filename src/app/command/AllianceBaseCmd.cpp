@@ -223,7 +223,7 @@ const std::vector<CmdReply<Reply>>& replies() {
 constinit const CmdReply<Notify> AllianceNotify{gc::CMD_GAME_ALLIANCE, gc::STC_ALLIANCE_NOTIFY, readAllianceNotifyPB};
 
 namespace {
-const ModuleRegistration registration{"app.command.AllianceBaseCmd"};
+const ModuleRegistration VARO_UNIQUE_NAME(registration){"app.command.AllianceBaseCmd"};
 }  // namespace
 
 }  // namespace varo::AllianceBaseCmd

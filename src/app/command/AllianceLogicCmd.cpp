@@ -456,7 +456,7 @@ constinit const CmdReply<Currency> FortressCoinPush{gc::CMD_ALLIANCE_MEMBER_MODU
                                                     readFortressShopCoinRsp};
 
 namespace {
-const ModuleRegistration registration{"app.command.AllianceLogicCmd"};
+const ModuleRegistration VARO_UNIQUE_NAME(registration){"app.command.AllianceLogicCmd"};
 }  // namespace
 
 }  // namespace varo::AllianceLogicCmd

@@ -77,7 +77,7 @@ constinit const CmdReply<TagAreaData> UpdateCityTagAreaData{gc::CMD_CITY_MODULE,
                                                             readTagAreaDataPB};
 
 namespace {
-const ModuleRegistration registration{"app.command.BuildBartteryCmd"};
+const ModuleRegistration VARO_UNIQUE_NAME(registration){"app.command.BuildBartteryCmd"};
 }  // namespace
 
 namespace {

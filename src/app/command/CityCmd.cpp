@@ -322,7 +322,7 @@ constinit const CmdReply<TitanTechCardEquip> TitanTechCardEquipBack{
     gc::CMD_TITANTECHCARD_MODULE, gc::STC_REQUEST_TITANTECHCARD_EQUIP_BACK, readTaitanTech};
 
 namespace {
-const ModuleRegistration registration{"app.command.citybuildingcmd"};
+const ModuleRegistration VARO_UNIQUE_NAME(registration){"app.command.citybuildingcmd"};
 }  // namespace
 
 namespace {

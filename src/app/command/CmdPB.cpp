@@ -308,7 +308,7 @@ struct CommandLayerBinding {
     CommandLayerBinding& operator=(const CommandLayerBinding&) = delete;
     CommandSink* connection;
 };
-const CoreObjectRegistration registration{
+const CoreObjectRegistration VARO_UNIQUE_NAME(registration){
     "CmdPB",
     [](ModuleMgr& registry) { return std::make_shared<CommandLayerBinding>(&registry.getObject<Svrconn>("svrconn")); }};
 }  // namespace

@@ -115,7 +115,7 @@ constinit const CmdReply<MergeListReply> MergeEquipListBack{gc::CMD_EQUIP_CARD, 
                                                             readMergeEquipList};
 
 namespace {
-const ModuleRegistration registration{"app.command.EquipCardCmd"};
+const ModuleRegistration VARO_UNIQUE_NAME(registration){"app.command.EquipCardCmd"};
 }  // namespace
 
 }  // namespace varo::EquipCardCmd

@@ -288,7 +288,7 @@ constinit const CmdReply<BlackMailReply> BeBlackMailed{gc::CMD_HERO_MODULE, gc::
 constinit const CmdReply<BlackMailReply> PayRansomBack{gc::CMD_HERO_MODULE, gc::STC_PAYRANSOM_BACK, readBlackailHeroPB};
 
 namespace {
-const ModuleRegistration registration{"app.command.HeroCmd"};
+const ModuleRegistration VARO_UNIQUE_NAME(registration){"app.command.HeroCmd"};
 }  // namespace
 
 namespace {

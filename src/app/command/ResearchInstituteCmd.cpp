@@ -56,7 +56,7 @@ constinit const CmdReply<DonateReply> AllianceDonateBack{gc::CMD_TECHNOLOGY, gc:
                                                          readAllianceDonate};
 
 namespace {
-const ModuleRegistration registration{"app.command.TechnologyCmd"};
+const ModuleRegistration VARO_UNIQUE_NAME(registration){"app.command.TechnologyCmd"};
 }  // namespace
 
 }  // namespace varo::ResearchInstituteCmd

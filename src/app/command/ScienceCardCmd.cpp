@@ -64,7 +64,7 @@ constinit const CmdReply<DrawReply> DrawDataBack{gc::CMD_TITANTECHCARD_MODULE,
                                                  gc::STC_REQUEST_TITANTECHCARD_DRAW_DATA_BACK, readTitanTechCardDrawPB};
 
 namespace {
-const ModuleRegistration registration{"app.command.ScienceCardCmd"};
+const ModuleRegistration VARO_UNIQUE_NAME(registration){"app.command.ScienceCardCmd"};
 }  // namespace
 
 }  // namespace varo::ScienceCardCmd

@@ -318,9 +318,10 @@ void Svrconn::onShutdown() {
 }
 
 namespace {
-const CoreObjectRegistration registration{"svrconn", [](ModuleMgr&) {
-                                              return std::make_shared<Svrconn>(plat::Record{{"id", "svrconn"}});
-                                          }};
+const CoreObjectRegistration VARO_UNIQUE_NAME(registration){
+    "svrconn", [](ModuleMgr&) {
+        return std::make_shared<Svrconn>(plat::Record{{"id", "svrconn"}});
+    }};
 }  // namespace
 
 }  // namespace varo

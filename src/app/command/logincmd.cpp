@@ -82,6 +82,6 @@ const bool decodedAhead = CmdPB::decodeAhead({CmdPB::aheadBody(LoginBack, kLogin
 
 namespace varo {
 namespace {
-const ModuleRegistration registration{"app.command.logincmd"};
+const ModuleRegistration VARO_UNIQUE_NAME(registration){"app.command.logincmd"};
 }  // namespace
 }  // namespace varo

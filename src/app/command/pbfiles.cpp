@@ -80,6 +80,6 @@ const PbFiles* find(const std::string& key) {
 
 namespace varo {
 namespace {
-const ModuleRegistration registration{"app.command.pbfiles"};
+const ModuleRegistration VARO_UNIQUE_NAME(registration){"app.command.pbfiles"};
 }  // namespace
 }  // namespace varo

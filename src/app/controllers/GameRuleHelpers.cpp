@@ -22,7 +22,7 @@
 
 namespace varo::functionCommon {
 namespace {
-constexpr int kTipZOrder = 99;
+constexpr int kRuleTipZOrder = 99;
 
 int64_t diamonds() {
     ModuleMgr& m = gModuleMgr();
@@ -71,7 +71,7 @@ void popItemDetailWiondwWithObtainButton(const plat::Record& param) {
 
 void popTipWindow(const SimpleTipParam& param) {
     if (TipWindow* host = ErrHandle::tipWindow())
-        host->openSimpleTip(param, kTipZOrder);
+        host->openSimpleTip(param, kRuleTipZOrder);
     else
         plat::logInfo("functionCommon.popTipWindow: " + param.content);
 }

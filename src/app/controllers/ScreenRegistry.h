@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Record.h"
+#include "platform/core/UniqueName.h"
 
 namespace plat {
 class Node;
@@ -126,7 +127,7 @@ private:
 std::optional<std::string> screenArg(const plat::Record& args, const char* key);
 
 // A registration object for a screen's own .cpp file:
-//   const varo::ScreenRegistration registration{"ItemsController", varo::ScreenKind::Screen,
+//   const varo::ScreenRegistration VARO_UNIQUE_NAME(registration){"ItemsController", varo::ScreenKind::Screen,
 //       [](const plat::Record& args) { return ItemsController::create(args); },
 //       varo::ScreenOptions().demo(R"({"tab": 2})")};
 struct ScreenRegistration {

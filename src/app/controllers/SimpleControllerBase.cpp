@@ -26,13 +26,13 @@ void SimpleControllerBase::onCleanup() {
 namespace {
 // An empty screen on the stack: the common background under the title bar.
 // args: {title}.
-const ScreenRegistration registration{"SimpleControllerBase", ScreenKind::Screen,
-                                      [](const plat::Record& args) {
-                                          auto screen = std::make_shared<SimpleControllerBase>();
-                                          screen->setTitle(screenArg(args, "title").value_or(""));
-                                          return screen;
-                                      },
-                                      ScreenOptions().demo(R"({"title": "Barracks"})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"SimpleControllerBase", ScreenKind::Screen,
+                                                        [](const plat::Record& args) {
+                                                            auto screen = std::make_shared<SimpleControllerBase>();
+                                                            screen->setTitle(screenArg(args, "title").value_or(""));
+                                                            return screen;
+                                                        },
+                                                        ScreenOptions().demo(R"({"title": "Barracks"})")};
 }  // namespace
 
 }  // namespace varo

@@ -96,7 +96,7 @@ void DataLoadMgr::MgrCallBack(const std::string& name) {
 }
 
 namespace {
-const ManagerRegistration<DataLoadMgr> registration{"DataLoadMgr"};
+const ManagerRegistration<DataLoadMgr> VARO_UNIQUE_NAME(registration){"DataLoadMgr"};
 }  // namespace
 
 }  // namespace varo

@@ -38,7 +38,7 @@ void ModuleCntr::FirstBatchData() {
 void ModuleCntr::InitMgr() { mgr<OtherMgr>(), mgr<DataLoadMgr>(), mgr<AllianceExtMgr>(); }
 
 namespace {
-const CoreObjectRegistration registration{
+const CoreObjectRegistration VARO_UNIQUE_NAME(registration){
     "modulecontroller", [](ModuleMgr&) {
         return std::make_shared<ModuleCntr>(plat::Record{{"id", "modulecontroller"}});
     }};

@@ -32,7 +32,8 @@ void PlayerRecord::clearPlayerTrace() {
 }
 
 namespace {
-const CoreObjectRegistration registration{"playerRecord", [](ModuleMgr&) { return std::make_shared<PlayerRecord>(); }};
+const CoreObjectRegistration VARO_UNIQUE_NAME(registration){
+    "playerRecord", [](ModuleMgr&) { return std::make_shared<PlayerRecord>(); }};
 }  // namespace
 
 }  // namespace varo

@@ -50,7 +50,7 @@ void ViewEventBus::clearData() { dispatchEvent(ViewEvents::EnterAlliance{}); }
 ViewEventBus& gViewEvent() { return mgr<ViewEventBus>(); }
 
 namespace {
-const ManagerRegistration<ViewEventBus> registration{"gViewEvent"};
+const ManagerRegistration<ViewEventBus> VARO_UNIQUE_NAME(registration){"gViewEvent"};
 }  // namespace
 
 }  // namespace varo

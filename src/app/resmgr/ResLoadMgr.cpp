@@ -191,7 +191,7 @@ void ResLoadMgr::removeJsonNode(const std::string& file) { jsonPool.erase(file);
 void ResLoadMgr::purgeJsonNodePool() { jsonPool.clear(); }
 
 namespace {
-const ManagerRegistration<ResLoadMgr> registration{ResLoadMgr::kName};
+const ManagerRegistration<ResLoadMgr> VARO_UNIQUE_NAME(registration){ResLoadMgr::kName};
 }  // namespace
 
 }  // namespace varo

@@ -13,8 +13,9 @@ void EnterForegroundScene::build() {
 }
 
 namespace {
-const ScreenRegistration registration{EnterForegroundScene::kName, ScreenKind::Scene,
-                                      [](const plat::Record&) { return std::make_shared<EnterForegroundScene>(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    EnterForegroundScene::kName, ScreenKind::Scene,
+    [](const plat::Record&) { return std::make_shared<EnterForegroundScene>(); }};
 }  // namespace
 
 }  // namespace varo

@@ -13,8 +13,8 @@ void LoginScene::build() {
 }
 
 namespace {
-const ScreenRegistration registration{LoginScene::kName, ScreenKind::Scene,
-                                      [](const plat::Record&) { return std::make_shared<LoginScene>(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    LoginScene::kName, ScreenKind::Scene, [](const plat::Record&) { return std::make_shared<LoginScene>(); }};
 }  // namespace
 
 }  // namespace varo

@@ -16,12 +16,12 @@ void MainScene::build() {
 }
 
 namespace {
-const ScreenRegistration registration{MainScene::kName, ScreenKind::Scene,
-                                      [](const plat::Record&) { return std::make_shared<MainScene>(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    MainScene::kName, ScreenKind::Scene, [](const plat::Record&) { return std::make_shared<MainScene>(); }};
 // The own city is the main scene's ground: --open MainCityLayer shows the
 // main scene with the city of the account in it.
-const ScreenRegistration cityRegistration{"MainCityLayer", ScreenKind::Scene,
-                                          [](const plat::Record&) { return std::make_shared<MainScene>(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(cityRegistration){
+    "MainCityLayer", ScreenKind::Scene, [](const plat::Record&) { return std::make_shared<MainScene>(); }};
 }  // namespace
 
 }  // namespace varo

@@ -15,8 +15,8 @@ void MovieScene::build() {
 }
 
 namespace {
-const ScreenRegistration registration{MovieScene::kName, ScreenKind::Scene,
-                                      [](const plat::Record&) { return std::make_shared<MovieScene>(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    MovieScene::kName, ScreenKind::Scene, [](const plat::Record&) { return std::make_shared<MovieScene>(); }};
 }  // namespace
 
 }  // namespace varo

@@ -125,7 +125,7 @@ std::string i18nText(std::string_view key, const I18nVars& vars) { return i18n(k
 namespace {
 // The constant table's post names in the language of now: the registry
 // loads this with the constant tables and again after a language change.
-const ModuleRegistration cityPositionNames{
+const ModuleRegistration VARO_UNIQUE_NAME(cityPositionNames){
     "app.util.CityPositionNames",
     [] { WholeDefine::rebuildCityPositionName([](const std::string& key) { return i18n(key); }); }};
 }  // namespace

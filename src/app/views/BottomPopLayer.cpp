@@ -88,7 +88,7 @@ void BottomPopLayer::animate() {
 namespace {
 // One toast as the queue would build it. args: {infoType, itemID, num}; a
 // gain of items (4) goes to the fly-up instead.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "BottomPopLayer", ScreenKind::Overlay,
     [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
         auto arg = [&](const char* key) {

@@ -229,8 +229,8 @@ plat::Node::Ptr buildingWheel() {
     return layer;
 }
 
-const ScreenRegistration registration{"CircleScroll", ScreenKind::Window,
-                                      [](const plat::Record&) { return buildingWheel(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"CircleScroll", ScreenKind::Window,
+                                                        [](const plat::Record&) { return buildingWheel(); }};
 
 }  // namespace
 }  // namespace varo

@@ -170,12 +170,12 @@ void CloudLayer::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{"CloudLayer", ScreenKind::Overlay,
-                                      [](const plat::Record&) -> std::shared_ptr<plat::Node> {
-                                          CloudLayer::show();
-                                          CloudLayer* cloud = CloudLayer::current();
-                                          return cloud ? cloud->shared_from_this() : nullptr;
-                                      }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"CloudLayer", ScreenKind::Overlay,
+                                                        [](const plat::Record&) -> std::shared_ptr<plat::Node> {
+                                                            CloudLayer::show();
+                                                            CloudLayer* cloud = CloudLayer::current();
+                                                            return cloud ? cloud->shared_from_this() : nullptr;
+                                                        }};
 }  // namespace
 
 }  // namespace varo

@@ -114,7 +114,7 @@ std::shared_ptr<CustomForm> CustomForm::create(const plat::Record& params) {
 
 namespace {
 // args: {contentStr, btnStr, heroID}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "CommonPopLayer", ScreenKind::Window,
     [](const plat::Record& args) {
         std::optional<int64_t> hero;

@@ -72,7 +72,7 @@ std::shared_ptr<BuildingFormView> BuildingFormView::create(Param param) {
 namespace {
 // A title row over the rows of the alliance catalogue's marking window,
 // three names to a row: args {title, names: [..]}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "LabelsView", ScreenKind::Window, [](const plat::Record& args) {
         auto holder = plat::Node::create();
         const auto win = plat::Director::shared().getWinSize();

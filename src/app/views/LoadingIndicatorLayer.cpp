@@ -166,18 +166,18 @@ LoadingIndicatorLayer* LoadingIndicatorLayer::current() { return state().layer; 
 
 namespace {
 // args: {text, provalue, showtips}, all optional.
-const ScreenRegistration registration{"LoadingIndicatorLayer", ScreenKind::Overlay,
-                                      [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
-                                          LoadingIndicatorLayer::Params params;
-                                          params.text = screenArg(args, "text");
-                                          params.provalue = plat::field<double>(args, "provalue", 0);
-                                          if (args.is_object() && args.contains("showtips"))
-                                              params.showtips = plat::field<bool>(args, "showtips", true);
-                                          LoadingIndicatorLayer::start(params);
-                                          LoadingIndicatorLayer* layer = LoadingIndicatorLayer::current();
-                                          return layer ? layer->shared_from_this() : nullptr;
-                                      },
-                                      ScreenOptions().demo(R"({"text": "Loading 40%", "provalue": 40})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "LoadingIndicatorLayer", ScreenKind::Overlay,
+    [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+        LoadingIndicatorLayer::Params params;
+        params.text = screenArg(args, "text");
+        params.provalue = plat::field<double>(args, "provalue", 0);
+        if (args.is_object() && args.contains("showtips")) params.showtips = plat::field<bool>(args, "showtips", true);
+        LoadingIndicatorLayer::start(params);
+        LoadingIndicatorLayer* layer = LoadingIndicatorLayer::current();
+        return layer ? layer->shared_from_this() : nullptr;
+    },
+    ScreenOptions().demo(R"({"text": "Loading 40%", "provalue": 40})")};
 }  // namespace
 
 }  // namespace varo

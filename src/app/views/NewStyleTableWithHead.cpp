@@ -49,12 +49,13 @@ InfoSections demoArmy() {
     return {titan, troops};
 }
 
-const ScreenRegistration registration{"NewStyleTableWithHead", ScreenKind::Window, [](const plat::Record&) {
-                                          NewStyleTableWithHeadParam p;
-                                          p.contentWidth = 500;
-                                          p.info = demoArmy();
-                                          return centredOnScreen(NewStyleTableWithHead::create(p));
-                                      }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"NewStyleTableWithHead", ScreenKind::Window,
+                                                        [](const plat::Record&) {
+                                                            NewStyleTableWithHeadParam p;
+                                                            p.contentWidth = 500;
+                                                            p.info = demoArmy();
+                                                            return centredOnScreen(NewStyleTableWithHead::create(p));
+                                                        }};
 }  // namespace
 
 }  // namespace varo

@@ -149,12 +149,12 @@ void WaitingView::onCleanup() {
 
 namespace {
 // The spinner at the screen centre, for the 15 s of a request's wait.
-const ScreenRegistration registration{"WaitingView", ScreenKind::Overlay,
-                                      [](const plat::Record&) -> std::shared_ptr<plat::Node> {
-                                          WaitingView::startWaiting();
-                                          auto* view = WaitingView::current();
-                                          return view ? view->shared_from_this() : nullptr;
-                                      }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"WaitingView", ScreenKind::Overlay,
+                                                        [](const plat::Record&) -> std::shared_ptr<plat::Node> {
+                                                            WaitingView::startWaiting();
+                                                            auto* view = WaitingView::current();
+                                                            return view ? view->shared_from_this() : nullptr;
+                                                        }};
 }  // namespace
 
 }  // namespace varo

@@ -12,43 +12,45 @@ public:
     bool isGuest() const override { return false; }
 };
 
-struct State {
+struct AccountState {
     AccountListener listener;
     std::shared_ptr<AccountController> controller;
 };
-State& state() {
-    static State s;
+AccountState& accountState() {
+    static AccountState s;
     return s;
 }
 
 }  // namespace
 
-void setAccountListener(AccountListener listener) { state().listener = std::move(listener); }
+void setAccountListener(AccountListener listener) { accountState().listener = std::move(listener); }
 
 void reportAccountLogin(const AccountLogin& login) {
     // The proof is the account's secret: never in the log.
     logInfof("platform account: logged in as {}", login.openid);
-    auto fn = state().listener.loggedIn;
+    auto fn = accountState().listener.loggedIn;
     if (fn) fn(login);
 }
 
 void reportAccountLogout() {
     logInfo("platform account: logged out");
-    auto fn = state().listener.loggedOut;
+    auto fn = accountState().listener.loggedOut;
     if (fn) fn();
 }
 
 void reportAccountViewClosed() {
     logInfo("platform account: account view closed");
-    auto fn = state().listener.viewClosed;
+    auto fn = accountState().listener.viewClosed;
     if (fn) fn();
 }
 
-void setAccountController(std::shared_ptr<AccountController> controller) { state().controller = std::move(controller); }
+void setAccountController(std::shared_ptr<AccountController> controller) {
+    accountState().controller = std::move(controller);
+}
 
 AccountController& accountController() {
     static NoAccountController none;
-    auto& c = state().controller;
+    auto& c = accountState().controller;
     return c ? *c : none;
 }
 

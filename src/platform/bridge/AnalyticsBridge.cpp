@@ -7,18 +7,18 @@ namespace {
 
 using Sinks = ListenerList<std::shared_ptr<AnalyticsSink>>;
 
-struct State {
+struct AnalyticsState {
     Sinks sinks;
     uint64_t next = 0;
 };
-State& state() {
-    static State s;
+AnalyticsState& analyticsState() {
+    static AnalyticsState s;
     return s;
 }
 
 template <class Call>
 void each(Call&& call) {
-    state().sinks.dispatch([&](Sinks::Entry& e) {
+    analyticsState().sinks.dispatch([&](Sinks::Entry& e) {
         call(*e.fn);
         return true;
     });
@@ -27,7 +27,7 @@ void each(Call&& call) {
 }  // namespace
 
 Subscription addAnalyticsSink(std::shared_ptr<AnalyticsSink> sink) {
-    auto& s = state();
+    auto& s = analyticsState();
     return s.sinks.add(++s.next, std::move(sink));
 }
 

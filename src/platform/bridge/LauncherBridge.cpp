@@ -7,7 +7,7 @@
 namespace plat::bridge {
 
 namespace {
-struct State {
+struct LauncherState {
     PlatformInitializer initializer;
     std::optional<std::string> version;
     std::function<void(const std::string&)> opener;
@@ -15,26 +15,26 @@ struct State {
     std::function<void(const std::string&, const std::string&)> tracker;
 };
 
-State& state() {
-    static State s;
+LauncherState& launcherState() {
+    static LauncherState s;
     return s;
 }
 }  // namespace
 
-void setPlatformInitializer(PlatformInitializer initializer) { state().initializer = std::move(initializer); }
+void setPlatformInitializer(PlatformInitializer initializer) { launcherState().initializer = std::move(initializer); }
 
-bool needInitPlatform() { return bool(state().initializer); }
+bool needInitPlatform() { return bool(launcherState().initializer); }
 
 void initPlatform(std::function<void(const std::string& message)> done) {
-    if (!state().initializer) {
+    if (!launcherState().initializer) {
         done("successed");
         return;
     }
-    state().initializer(std::move(done));
+    launcherState().initializer(std::move(done));
 }
 
-std::optional<std::string> appVersionCode() { return state().version; }
-void setAppVersionCode(std::optional<std::string> version) { state().version = std::move(version); }
+std::optional<std::string> appVersionCode() { return launcherState().version; }
+void setAppVersionCode(std::optional<std::string> version) { launcherState().version = std::move(version); }
 
 std::string hostOf(const std::string& url) {
     const auto scheme = url.find("://");
@@ -61,27 +61,27 @@ bool isWebAddress(const std::string& url) {
 void openUrl(const std::string& url) {
     // The address may carry tokens in its query: only the host is logged.
     logInfo("opening an address on " + (hostOf(url).empty() ? std::string("(no host)") : hostOf(url)));
-    if (state().opener) state().opener(url);
+    if (launcherState().opener) launcherState().opener(url);
 }
-void setUrlOpener(std::function<void(const std::string& url)> opener) { state().opener = std::move(opener); }
+void setUrlOpener(std::function<void(const std::string& url)> opener) { launcherState().opener = std::move(opener); }
 
 void openSupportFaq(const std::string& topic, std::function<void()> closed) {
-    if (state().faq) {
-        state().faq(topic, std::move(closed));
+    if (launcherState().faq) {
+        launcherState().faq(topic, std::move(closed));
         return;
     }
     logInfo("support FAQ \"" + topic + "\": this platform has none");
     if (closed) closed();
 }
 void setSupportFaqPresenter(std::function<void(const std::string& topic, std::function<void()> closed)> presenter) {
-    state().faq = std::move(presenter);
+    launcherState().faq = std::move(presenter);
 }
 
 void trackEvent(const std::string& id, const std::string& data) {
-    if (state().tracker) state().tracker(id, data);
+    if (launcherState().tracker) launcherState().tracker(id, data);
 }
 void setEventTracker(std::function<void(const std::string& id, const std::string& data)> tracker) {
-    state().tracker = std::move(tracker);
+    launcherState().tracker = std::move(tracker);
 }
 
 }  // namespace plat::bridge

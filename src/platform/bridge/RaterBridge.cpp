@@ -4,27 +4,27 @@
 
 namespace plat::bridge {
 namespace {
-struct State {
+struct RaterState {
     std::function<void(int)> rater;
     int requests = 0;
 };
-State& state() {
-    static State s;
+RaterState& raterState() {
+    static RaterState s;
     return s;
 }
 }  // namespace
 
 void requestStoreRating(int appId) {
-    if (state().rater) {
-        state().rater(appId);
+    if (raterState().rater) {
+        raterState().rater(appId);
         return;
     }
-    ++state().requests;
+    ++raterState().requests;
     logInfo("store rating asked for; this platform has no store page");
 }
 
-void setStoreRater(std::function<void(int appId)> rater) { state().rater = std::move(rater); }
-int storeRatingRequests() { return state().requests; }
-void resetStoreRatingRequests() { state().requests = 0; }
+void setStoreRater(std::function<void(int appId)> rater) { raterState().rater = std::move(rater); }
+int storeRatingRequests() { return raterState().requests; }
+void resetStoreRatingRequests() { raterState().requests = 0; }
 
 }  // namespace plat::bridge

@@ -5,20 +5,20 @@
 namespace plat::bridge {
 
 namespace {
-struct State {
+struct ShareState {
     std::function<void(const FacebookShare&)> sharer;
     std::optional<FacebookShare> last;
 };
-State& state() {
-    static State s;
+ShareState& shareState() {
+    static ShareState s;
     return s;
 }
 }  // namespace
 
-void setFacebookSharer(std::function<void(const FacebookShare&)> sharer) { state().sharer = std::move(sharer); }
+void setFacebookSharer(std::function<void(const FacebookShare&)> sharer) { shareState().sharer = std::move(sharer); }
 
 void sharedToFacebook(const FacebookShare& share) {
-    auto& s = state();
+    auto& s = shareState();
     s.last = share;
     if (s.sharer) {
         s.sharer(share);
@@ -27,8 +27,8 @@ void sharedToFacebook(const FacebookShare& share) {
     plat::logInfof("bridge: share on Facebook of {} (no Facebook on this platform)", share.link);
 }
 
-std::optional<FacebookShare> lastFacebookShare() { return state().last; }
+std::optional<FacebookShare> lastFacebookShare() { return shareState().last; }
 
-void forgetFacebookShares() { state().last.reset(); }
+void forgetFacebookShares() { shareState().last.reset(); }
 
 }  // namespace plat::bridge

@@ -14,7 +14,7 @@ public:
     }
 };
 
-struct State {
+struct StoreState {
     StoreListener listener;
     std::shared_ptr<Store> store;
     std::function<void()> resender;
@@ -22,62 +22,62 @@ struct State {
     std::function<std::string()> priceList;
 };
 
-State& state() {
-    static State s;
+StoreState& storeState() {
+    static StoreState s;
     return s;
 }
 
 void toPartner(PartnerCall call) {
     logInfof("store: {} payment handed to the partner", call.kind);
-    if (auto fn = state().partner) fn(call);
+    if (auto fn = storeState().partner) fn(call);
 }
 
 }  // namespace
 
-void setStoreListener(StoreListener listener) { state().listener = std::move(listener); }
+void setStoreListener(StoreListener listener) { storeState().listener = std::move(listener); }
 
 void reportProductPrice(const ProductPrice& price) {
-    auto fn = state().listener.price;
+    auto fn = storeState().listener.price;
     if (fn) fn(price);
 }
 
 void reportPricesDone() {
-    auto fn = state().listener.pricesDone;
+    auto fn = storeState().listener.pricesDone;
     if (fn) fn();
 }
 
 void reportPurchase(const StoreReceipt& receipt) {
     // The receipt itself stays out of the log.
     logInfof("store: purchase of {} (package {})", receipt.productId, receipt.packageId);
-    auto fn = state().listener.purchased;
+    auto fn = storeState().listener.purchased;
     if (fn) fn(receipt);
 }
 
 void reportPurchaseFailed(const std::string& error) {
     logInfof("store: purchase failed: {}", error);
-    auto fn = state().listener.failed;
+    auto fn = storeState().listener.failed;
     if (fn) fn(error);
 }
 
 void reportKakaoPurchase(const KakaoReceipt& receipt) {
     // Token and receipt stay out of the log.
     logInfof("store: Kakao purchase of {} (package {})", receipt.productId, receipt.packageId);
-    auto fn = state().listener.kakaoPurchased;
+    auto fn = storeState().listener.kakaoPurchased;
     if (fn) fn(receipt);
 }
 
 void reportAndroidPurchase() {
-    auto fn = state().listener.androidPurchased;
+    auto fn = storeState().listener.androidPurchased;
     if (fn) fn();
 }
 
 void reportAndroidResendStopped() {
-    auto fn = state().listener.androidResendStopped;
+    auto fn = storeState().listener.androidResendStopped;
     if (fn) fn();
 }
 
 void resendHeldPurchases() {
-    auto fn = state().resender;
+    auto fn = storeState().resender;
     if (fn) {
         fn();
         return;
@@ -85,9 +85,9 @@ void resendHeldPurchases() {
     logInfo("store: no Android store here; no held purchases to send again");
 }
 
-void setHeldPurchaseResender(std::function<void()> resend) { state().resender = std::move(resend); }
+void setHeldPurchaseResender(std::function<void()> resend) { storeState().resender = std::move(resend); }
 
-void setStore(std::shared_ptr<Store> s) { state().store = std::move(s); }
+void setStore(std::shared_ptr<Store> s) { storeState().store = std::move(s); }
 
 void oceanPay(const std::string& orderMessage, int64_t rechargeId) {
     toPartner({"oceanPay", {orderMessage, std::to_string(rechargeId)}});
@@ -98,18 +98,20 @@ void paymentwallPay(const std::string& player, const std::string& amount, const 
     toPartner({"paymentwall", {player, amount, productId, productName, rechargeId, serverId}});
 }
 
-void setPartnerRecorder(std::function<void(const PartnerCall&)> recorder) { state().partner = std::move(recorder); }
+void setPartnerRecorder(std::function<void(const PartnerCall&)> recorder) {
+    storeState().partner = std::move(recorder);
+}
 
 std::string androidPriceList() {
-    auto fn = state().priceList;
+    auto fn = storeState().priceList;
     return fn ? fn() : std::string();
 }
 
-void setAndroidPriceList(std::function<std::string()> provider) { state().priceList = std::move(provider); }
+void setAndroidPriceList(std::function<std::string()> provider) { storeState().priceList = std::move(provider); }
 
 Store& store() {
     static NoStore none;
-    auto& s = state().store;
+    auto& s = storeState().store;
     return s ? *s : none;
 }
 

@@ -10,7 +10,7 @@ namespace plat {
 namespace {
 // Frame times are sums of binary fractions; a timer due at 0.1 s must fire
 // on the frame that reaches 0.1 s even if the sum lands a hair below it.
-constexpr double kEpsilon = 1e-7;
+constexpr double kSchedulerEpsilon = 1e-7;
 
 // The heap's order: the earliest due first, equal times by registration.
 constexpr auto dueLater = [](const auto& a, const auto& b) {
@@ -261,7 +261,7 @@ void Scheduler::runTimer(uint64_t id, Entry& e) {
     for (int guard = 0; guard < 10000; ++guard) {
         Entry* cur = find(id);
         if (!cur || cur->paused) return;
-        if (elapsed_ + kEpsilon < cur->next) return;
+        if (elapsed_ + kSchedulerEpsilon < cur->next) return;
         double since = elapsed_ - cur->last;
         if (cur->interval > 0) {
             since = std::min(since, cur->interval);
@@ -294,7 +294,7 @@ void Scheduler::runDueTimers(bool outer) {
     std::vector<Due> nested;
     std::vector<Due>& later = outer ? laterScratch_ : nested;
     later.clear();
-    while (!heap_.empty() && elapsed_ + kEpsilon >= heap_.front().next) {
+    while (!heap_.empty() && elapsed_ + kSchedulerEpsilon >= heap_.front().next) {
         std::pop_heap(heap_.begin(), heap_.end(), dueLater);
         const Due due = heap_.back();
         heap_.pop_back();
@@ -309,7 +309,7 @@ void Scheduler::runDueTimers(bool outer) {
         if (!e || e->paused || e->dueSeq != due.seq) continue;
         e->dueSeq = ++nextSeq_;
         const Due again{e->next, due.id, e->dueSeq};
-        if (elapsed_ + kEpsilon >= e->next) {
+        if (elapsed_ + kSchedulerEpsilon >= e->next) {
             later.push_back(again);
         } else {
             heap_.push_back(again);

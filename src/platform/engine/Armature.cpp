@@ -9,7 +9,7 @@
 namespace plat {
 
 namespace {
-constexpr double kEpsilon = 1e-6;
+constexpr double kArmatureEpsilon = 1e-6;
 constexpr float kMostSpeed = 100;
 
 void merge(const KeyFrame& k, BonePose& p) {
@@ -26,7 +26,7 @@ float lerp(float a, float b, float t) { return a + (b - a) * t; }
 // it (the first one before the track starts), tweened toward the next.
 BonePose poseAt(const BoneData& bone, const std::vector<KeyFrame>& track, double frame) {
     BonePose p = bone.setup;
-    auto next = std::upper_bound(track.begin(), track.end(), frame + kEpsilon,
+    auto next = std::upper_bound(track.begin(), track.end(), frame + kArmatureEpsilon,
                                  [](double f, const KeyFrame& k) { return f < k.frame; });
     const auto at = next == track.begin() ? track.begin() : next - 1;
     merge(*at, p);
@@ -143,9 +143,10 @@ void ArmatureAnimation::jumpTo(int frame) {
     if (!movement_) return;
     frame_ = std::clamp(frame, 0, movement_->duration);
     const auto& ev = movement_->events;
-    nextEvent_ = size_t(std::lower_bound(ev.begin(), ev.end(), frame_,
-                                         [](const FrameEventData& e, double f) { return e.frame < f - kEpsilon; }) -
-                        ev.begin());
+    nextEvent_ =
+        size_t(std::lower_bound(ev.begin(), ev.end(), frame_,
+                                [](const FrameEventData& e, double f) { return e.frame < f - kArmatureEpsilon; }) -
+               ev.begin());
     complete_ = false;
     ++generation_;
     pose();
@@ -168,7 +169,7 @@ const std::string& ArmatureAnimation::getCurrentMovementID() const {
     return movement_ ? movement_->name : none;
 }
 
-int ArmatureAnimation::getCurrentFrameIndex() const { return int(std::floor(frame_ + kEpsilon)); }
+int ArmatureAnimation::getCurrentFrameIndex() const { return int(std::floor(frame_ + kArmatureEpsilon)); }
 
 size_t ArmatureAnimation::getMovementCount() const {
     const ArmatureData* data = armature_.getArmatureData();
@@ -200,7 +201,7 @@ bool ArmatureAnimation::tellMovement(MovementEventType type) {
 
 bool ArmatureAnimation::fireEventsUpTo(double frame) {
     const auto& events = movement_->events;
-    while (nextEvent_ < events.size() && events[nextEvent_].frame <= frame + kEpsilon) {
+    while (nextEvent_ < events.size() && events[nextEvent_].frame <= frame + kArmatureEpsilon) {
         const FrameEventData& e = events[nextEvent_++];
         if (!frameListener_) continue;
         // The playhead stands at the event while it is told, so that a
@@ -210,7 +211,7 @@ bool ArmatureAnimation::fireEventsUpTo(double frame) {
         const bool running = armature_.isRunning();
         const std::string name = e.name;
         const int origin = e.frame;
-        frameListener_(armature_.getBone(e.bone), name, origin, int(std::floor(frame + kEpsilon)));
+        frameListener_(armature_.getBone(e.bone), name, origin, int(std::floor(frame + kArmatureEpsilon)));
         if (generation != generation_ || (running && !armature_.isRunning())) return false;
         if (paused_) {
             pose();
@@ -231,7 +232,7 @@ void ArmatureAnimation::update(double dt) {
     }
     double to = frame_ + dt * double(data->fps) * double(speed_);
     const double end = movement_->duration;
-    while (to >= end - kEpsilon) {
+    while (to >= end - kArmatureEpsilon) {
         if (!fireEventsUpTo(end)) return;
         if (!loop_) {
             frame_ = end;

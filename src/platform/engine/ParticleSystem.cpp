@@ -13,7 +13,7 @@ namespace plat {
 
 namespace {
 // Emission that ends within this of its duration ends on that frame.
-constexpr double kEpsilon = 1e-9;
+constexpr double kParticleEpsilon = 1e-9;
 constexpr int kMostParticles = 10000;
 
 bool readPositionType(JsonFields& f, ParticleDefinition::PositionType& out) {
@@ -189,13 +189,13 @@ void ParticleSystem::update(double dt) {
     if (active_) {
         elapsed_ += dt;
         emitCounter_ += def_.emissionRate * dt;
-        while (emitCounter_ >= 1 - kEpsilon && int(particles_.size()) < def_.maxParticles) {
+        while (emitCounter_ >= 1 - kParticleEpsilon && int(particles_.size()) < def_.maxParticles) {
             emit();
             emitCounter_ -= 1;
         }
         // A full emitter does not save up particles for later.
         if (int(particles_.size()) >= def_.maxParticles) emitCounter_ = std::min(emitCounter_, 1.0);
-        if (def_.duration >= 0 && elapsed_ >= def_.duration - kEpsilon) active_ = false;
+        if (def_.duration >= 0 && elapsed_ >= def_.duration - kParticleEpsilon) active_ = false;
     }
     if (!active_ && particles_.empty() && autoRemove_ && getParent()) {
         auto keep = shared_from_this();

@@ -25,7 +25,7 @@ namespace {
 
 using namespace varo;
 namespace AC = ActionCate;
-const int64_t A = 0, D = 1;
+const int64_t kAttacker = 0, kDefender = 1;
 
 class ViewTest : public BattleFixture {
 protected:
@@ -47,7 +47,9 @@ std::vector<std::pair<int, int>> zAndTags(const plat::Node& n) {
 }
 
 TEST_F(ViewTest, NodeTreeAndZOrders) {
-    auto* root = open(Battle{{record({{A, 80000, 900}, {A, 24000, 1}, {D, 80000, 90}, {D, 86000, 9}}, {})}, false});
+    auto* root = open(Battle{
+        {record({{kAttacker, 80000, 900}, {kAttacker, 24000, 1}, {kDefender, 80000, 90}, {kDefender, 86000, 9}}, {})},
+        false});
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getName(), "BattleLayer");
     EXPECT_TRUE(root->isSwallowTouches());
@@ -90,10 +92,10 @@ TEST_F(ViewTest, TheGroundWrapsItsTilesHalfACycleApart) {
 
 TEST_F(ViewTest, ADefenceStrikeSlidesTheDefenderAndTheNextTroopStrikeSlidesBack) {
     const float W = BattleDefine::tables().W, H = BattleDefine::tables().H;
-    auto* root = open(
-        Battle{{record({{A, 80000, 900}, {D, 80002, 90}, {D, 86000, 9}},
-                       {{act(AC::A_Border, false, D, 86000, 0, 80000), act(AC::A_Border, false, D, 80002, 0, 80000)}})},
-               false});
+    auto* root = open(Battle{{record({{kAttacker, 80000, 900}, {kDefender, 80002, 90}, {kDefender, 86000, 9}},
+                                     {{act(AC::A_Border, false, kDefender, 86000, 0, 80000),
+                                       act(AC::A_Border, false, kDefender, 80002, 0, 80000)}})},
+                             false});
     const double s = now();
     auto* city = root->battleMapLayer()->upLayer()->getChildByTag(BattleMapLayer::kDefChenFangTag);
     ASSERT_NE(city, nullptr);
@@ -117,7 +119,7 @@ TEST_F(ViewTest, ADefenceStrikeSlidesTheDefenderAndTheNextTroopStrikeSlidesBack)
 }
 
 TEST_F(ViewTest, ATanksFireAndItsDamageNumbers) {
-    auto model = BattleAnimationModel::create(80003, A, 100);
+    auto model = BattleAnimationModel::create(80003, kAttacker, 100);
     kit.scene().addChild(model);
     auto fireSprite = [&]() -> plat::Node* {
         for (const auto& c : model->getChildren())
@@ -146,9 +148,11 @@ TEST_F(ViewTest, ATanksFireAndItsDamageNumbers) {
 }
 
 TEST_F(ViewTest, PanelsRunAcrossTheRecordsOfABattle) {
-    auto* root = open(Battle{{record({{A, 80000, 90}, {D, 80000, 300}}, {{act(AC::A_Loss, false, D, 80000, 30)}}, -1),
-                              record({{A, 80000, 90}, {D, 80000, 200}}, {{act(AC::A_Loss, false, D, 80000, 30)}})},
-                             true});
+    auto* root = open(Battle{
+        {record({{kAttacker, 80000, 90}, {kDefender, 80000, 300}}, {{act(AC::A_Loss, false, kDefender, 80000, 30)}},
+                -1),
+         record({{kAttacker, 80000, 90}, {kDefender, 80000, 200}}, {{act(AC::A_Loss, false, kDefender, 80000, 30)}})},
+        true});
     auto* panel = root->enemyBattleArmyLayer()->panel();
     auto text = [&] { return dynamic_cast<plat::ui::Text*>(panel->label())->getString(); };
     EXPECT_EQ(text(), "500/500");
@@ -171,7 +175,7 @@ TEST_F(ViewTest, LoadingPercentsAndTheModelSheetsReleasedAtTheEnd) {
         real.showLoading(p);
     };
     FightMgr::installViews(seen);
-    open(Battle{{record({{A, 80000, 900}, {D, 80002, 90}}, {})}, false});
+    open(Battle{{record({{kAttacker, 80000, 900}, {kDefender, 80002, 90}}, {})}, false});
     FightMgr::installViews(real);
     EXPECT_EQ(percents, (std::vector<int>{16, 33, 50, 66, 83, 100}));
     auto& frames = plat::SpriteFrameCache::shared();
@@ -193,7 +197,7 @@ TEST_F(ViewTest, TheBattleTuneFollowsTheMusicSetting) {
         SCOPED_TRACE(setting);
         plat::Settings::shared().setString(functionCommon::kMusicSettingKey, setting);
         kit.audio().clear();
-        open(Battle{{record({{A, 80000, 9}, {D, 80000, 9}}, {})}, false});
+        open(Battle{{record({{kAttacker, 80000, 9}, {kDefender, 80000, 9}}, {})}, false});
         EXPECT_EQ(kit.audio().music(), std::string(setting) == "on" ? "BattleMusic.mp3" : "");
         finish();
         EXPECT_NE(kit.audio().music(), "BattleMusic.mp3") << "the city's tune, or none, afterwards";
@@ -220,13 +224,15 @@ TEST_F(ViewTest, ModelIdsReadFromIconsAreCheckedAgainstTheModelTable) {
     std::vector<std::string> told;
     auto heard =
         gViewEvent().addEventListener([&](const ViewEvents::BattleAddTpResource& e) { told.push_back(e.resName); });
-    auto model = BattleAnimationModel::create(89003, D, 10);
+    auto model = BattleAnimationModel::create(89003, kDefender, 10);
     EXPECT_EQ(told, std::vector<std::string>{"89003_down"});
     EXPECT_TRUE(plat::SpriteFrameCache::shared().isSheetLoaded("81003.plist"));
 }
 
 TEST_F(ViewTest, ADefendersTitanBesideTroopsAndDefencesStandsInTheTroopGroupsCell10) {
-    auto* root = open(Battle{{record({{A, 80000, 9}, {D, 80000, 90}, {D, 24000, 1}, {D, 86000, 9}}, {})}, false});
+    auto* root = open(Battle{
+        {record({{kAttacker, 80000, 9}, {kDefender, 80000, 90}, {kDefender, 24000, 1}, {kDefender, 86000, 9}}, {})},
+        false});
     auto* troops = dynamic_cast<SingleBattleArmy*>(
         root->battleMapLayer()->upLayer()->getChildByTag(BattleMapLayer::kDefNormalTag));
     ASSERT_NE(troops, nullptr);

@@ -23,7 +23,7 @@ using varo::BuildingListViewController;
 namespace BL = varo::BuildingLogic;
 using Form = BuildingCellView::Form;
 
-constexpr int64_t kCastle = 20000, kBarrack = 20002, kEmbassy = 20004;
+constexpr int64_t kOlderCastle = 20000, kOlderBarrack = 20002, kEmbassy = 20004;
 
 class OlderBuildListTest : public BuildPickTest {
 public:
@@ -31,7 +31,7 @@ public:
         varo::CmdPB::reset();
         varo::CmdPB::setSvrConn(&connection);
         varo::CityCmd::registerallpbfiles();
-        stand(kCastle, 1, 10);
+        stand(kOlderCastle, 1, 10);
     }
     ~OlderBuildListTest() override { varo::CmdPB::reset(); }
     std::shared_ptr<BuildingListViewController> open(std::optional<int64_t> type = std::nullopt) {
@@ -55,9 +55,9 @@ public:
 TEST_F(OlderBuildListTest, WithoutATypeTheBarracksIsSelectedAndItsGridsFollowTheCheck) {
     setResources(1000);
     auto screen = open();
-    EXPECT_EQ(screen->curBuildingID(), kBarrack);
-    EXPECT_EQ(screen->oid(), kBarrack);
-    const auto check = BL::IsCanUpgradeBuilding(kBarrack);
+    EXPECT_EQ(screen->curBuildingID(), kOlderBarrack);
+    EXPECT_EQ(screen->oid(), kOlderBarrack);
+    const auto check = BL::IsCanUpgradeBuilding(kOlderBarrack);
     size_t resources = 0;
     for (const auto& [id, line] : check.record.ResourceCond) resources += id > 0;
     ASSERT_EQ(screen->gridCells().size(), resources + check.record.Reward.size() + check.record.Preposition.size());
@@ -69,15 +69,15 @@ TEST_F(OlderBuildListTest, WithoutATypeTheBarracksIsSelectedAndItsGridsFollowThe
 
 TEST_F(OlderBuildListTest, TheQueueRowOffersTheExtraQueueOrSpeedsUpTheBuildThatEndsFirst) {
     setResources(10);  // short of resources: the row shows
-    stand(kBarrack, 7, 2, 300, 1011);
-    auto one = open(kBarrack);
+    stand(kOlderBarrack, 7, 2, 300, 1011);
+    auto one = open(kOlderBarrack);
     ASSERT_TRUE(one->queueRow());
     EXPECT_EQ(one->queueRow()->form(), Form::ExtraQueue);
     EXPECT_FALSE(one->widgets().get("lab_real_time")->isVisible());
     clearScene();
 
-    stand(kBarrack, 8, 3, 100, 1012);  // ends first
-    auto two = open(kBarrack);
+    stand(kOlderBarrack, 8, 3, 100, 1012);  // ends first
+    auto two = open(kOlderBarrack);
     ASSERT_TRUE(two->queueRow());
     EXPECT_EQ(two->queueRow()->form(), Form::QueueFull);
     EXPECT_TRUE(two->queueRow()->button()->isVisible());
@@ -89,8 +89,8 @@ TEST_F(OlderBuildListTest, TheQueueRowOffersTheExtraQueueOrSpeedsUpTheBuildThatE
     // The barracks again once its conditions are met, after a type that
     // showed the row: no row, the build time back.
     setResources(100000);
-    for (int64_t instance : {7, 8}) city().GetBuilding({kBarrack, instance})->SetTimeInfo(varo::TimeInfo{});
-    ASSERT_EQ(BL::IsCanUpgradeBuilding(kBarrack).state, 0);
+    for (int64_t instance : {7, 8}) city().GetBuilding({kOlderBarrack, instance})->SetTimeInfo(varo::TimeInfo{});
+    ASSERT_EQ(BL::IsCanUpgradeBuilding(kOlderBarrack).state, 0);
     const int barracks = *two->index();
     two->selectItem(barracks == 1 ? 2 : 1);
     two->selectItem(barracks);
@@ -111,9 +111,9 @@ TEST_F(OlderBuildListTest, TheButtonsFollowTheVerdictAndSendOnce) {
     };
     for (const auto& c : cases) {
         varo::mgr<varo::CityMgr>().SetCurrentCityItem(varo::CityItem(1));
-        stand(kCastle, 1, 10);
+        stand(kOlderCastle, 1, 10);
         setResources(c.resources);
-        for (int i = 0; i < c.running; ++i) stand(kBarrack, 7 + i, 2, 100 + i, 1011 + i);
+        for (int i = 0; i < c.running; ++i) stand(kOlderBarrack, 7 + i, 2, 100 + i, 1011 + i);
         auto screen = open(kEmbassy);
         EXPECT_EQ(shown(*screen, "btn_bulide"), c.build) << c.what;
         EXPECT_EQ(shown(*screen, "btn_bulidFast"), c.fast) << c.what;

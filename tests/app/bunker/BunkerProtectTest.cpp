@@ -29,7 +29,7 @@ using varo::i18nText;
 using varo::mgr;
 namespace gc = varo::globalcmd;
 
-constexpr const char* kBunkerPB = "tutorial.BunkerDataPB";
+constexpr const char* kProtectBunkerPB = "tutorial.BunkerDataPB";
 
 std::string title(varo::UIPushButton* b) {
     auto* l = b ? b->getButtonLabel() : nullptr;
@@ -123,7 +123,7 @@ TEST_F(BunkerProtectTest, AnAcceptedProtectionIsAskedForAndShownWithItsTroopsAnd
 
     // The answer takes nothing on its own; the state asked again does.
     ASSERT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_GET_PROTECT_TROOP, asked + 1));
-    const auto sent = sentBodies(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_PROTECT_TROOP, kBunkerPB);
+    const auto sent = sentBodies(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_PROTECT_TROOP, kProtectBunkerPB);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["timeIndex"], 2);
     EXPECT_EQ(sent[0]["troopList"], amounts({{80000, 500}}));
@@ -211,10 +211,10 @@ TEST_F(RefusedProtectionTest, ARefusalSaysWhyAndGivesTheGoldOptionsBack) {
     loadDemoCity(startofplay::withFirstRule(startofplay::demoAccount(),
                                             {{"cmd", "CMD_CITY_MODULE"},
                                              {"action", "CTS_REQUEST_PROTECT_TROOP"},
-                                             {"request", {{"pbtype", kBunkerPB}}},
+                                             {"request", {{"pbtype", kProtectBunkerPB}}},
                                              {"send", Record::array({{{"cmd", "CMD_CITY_MODULE"},
                                                                       {"action", "STC_REQUEST_PROTECT_TROOP_BACK"},
-                                                                      {"pbtype", kBunkerPB},
+                                                                      {"pbtype", kProtectBunkerPB},
                                                                       {"record", {{"err", 1601}}}}})}}));
     auto screen = open(BunkerProtect::create());
     const size_t asked = receivedFor(gc::CMD_CITY_MODULE, gc::CTS_GET_PROTECT_TROOP).size();

@@ -42,7 +42,7 @@ protected:
     commandtest::RecordingConnection connection;
 };
 
-struct SendCase {
+struct HeroSendCase {
     const char* name;
     std::function<void()> send;
     int cmd;
@@ -50,14 +50,14 @@ struct SendCase {
     const char* type;
     Record body;  // exactly the fields sent
 };
-void PrintTo(const SendCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HeroSendCase& c, std::ostream* os) { *os << c.name; }
 
 Record pair(int64_t oid, int64_t pid) { return {{"ObjectID", oid}, {"PrivateID", pid}}; }
 
-class HeroSendTest : public HeroCmdTest, public ::testing::WithParamInterface<SendCase> {};
+class HeroSendTest : public HeroCmdTest, public ::testing::WithParamInterface<HeroSendCase> {};
 
 TEST_P(HeroSendTest, PutsTheHeaderAndOnlyTheFieldsItSends) {
-    const SendCase& c = GetParam();
+    const HeroSendCase& c = GetParam();
     c.send();
     ASSERT_EQ(connection.sent.size(), 1u);
     CommandMessage& msg = connection.sent[0];
@@ -74,142 +74,142 @@ INSTANTIATE_TEST_SUITE_P(
     EveryHeroAndResearchRequest, HeroSendTest,
     ::testing::Values(
         // One skill entry with its key alone: a level is never sent.
-        SendCase{"skill_raise",
-                 [] { hc::sendUpgradeSkill(10000, 7, 53001); },
-                 kHeroModule,
-                 24,
-                 "tutorial.HeroData",
-                 {{"Object", pair(10000, 7)}, {"skillList", {{"skillData", Record::array({{{"key", 53001}}})}}}}},
-        SendCase{"skill_raise_all",
-                 [] { hc::sendUpgradeSkillFull(10000, 7, 53001); },
-                 kHeroModule,
-                 26,
-                 "tutorial.HeroData",
-                 {{"Object", pair(10000, 7)}, {"skillList", {{"skillData", Record::array({{{"key", 53001}}})}}}}},
-        SendCase{"skill_reset",
-                 [] { hc::sendResetSkillPoint(10000, 7); },
-                 kHeroModule,
-                 18,
-                 "tutorial.HeroData",
-                 {{"Object", pair(10000, 7)}}},
-        SendCase{"skill_reset_bought",
-                 [] { hc::sendBuyUseResetSkillPoint(10000, 7, 2571001); },
-                 kHeroModule,
-                 6,
-                 "tutorial.HeroData",
-                 {{"Object", pair(10000, 7)}, {"shopID", 2571001}}},
+        HeroSendCase{"skill_raise",
+                     [] { hc::sendUpgradeSkill(10000, 7, 53001); },
+                     kHeroModule,
+                     24,
+                     "tutorial.HeroData",
+                     {{"Object", pair(10000, 7)}, {"skillList", {{"skillData", Record::array({{{"key", 53001}}})}}}}},
+        HeroSendCase{"skill_raise_all",
+                     [] { hc::sendUpgradeSkillFull(10000, 7, 53001); },
+                     kHeroModule,
+                     26,
+                     "tutorial.HeroData",
+                     {{"Object", pair(10000, 7)}, {"skillList", {{"skillData", Record::array({{{"key", 53001}}})}}}}},
+        HeroSendCase{"skill_reset",
+                     [] { hc::sendResetSkillPoint(10000, 7); },
+                     kHeroModule,
+                     18,
+                     "tutorial.HeroData",
+                     {{"Object", pair(10000, 7)}}},
+        HeroSendCase{"skill_reset_bought",
+                     [] { hc::sendBuyUseResetSkillPoint(10000, 7, 2571001); },
+                     kHeroModule,
+                     6,
+                     "tutorial.HeroData",
+                     {{"Object", pair(10000, 7)}, {"shopID", 2571001}}},
         // Owned: the item pair, no shop entry; bought: the entry, no item.
-        SendCase{"experience_owned",
-                 [] {
-                     hc::sendAddHeroEXP({10000, 7}, {{102001, 0}}, false, std::nullopt, 3);
-                 },
-                 kHeroModule,
-                 1,
-                 "tutorial.AddExpPB",
-                 {{"heroID", pair(10000, 7)}, {"propID", pair(102001, 0)}, {"count", 3}}},
-        SendCase{"experience_bought",
-                 [] {
-                     hc::sendAddHeroEXP({10000, 7}, std::nullopt, true, 2566001, 1);
-                 },
-                 kHeroModule,
-                 1,
-                 "tutorial.AddExpPB",
-                 {{"heroID", pair(10000, 7)}, {"buy", true}, {"shopID", 2566001}, {"count", 1}}},
-        SendCase{"revive",
-                 [] {
-                     hc::sendReviveHero({10002, 9});
-                 },
-                 kHeroModule,
-                 20,
-                 "tutorial.ReviveHeroPB",
-                 {{"heroID", pair(10002, 9)}}},
-        SendCase{"other_hero",
-                 [] {
-                     hc::sendReqOtherHeroData(5002, {10004, 3});
-                 },
-                 kHeroModule,
-                 14,
-                 "tutorial.HeroDetailPB",
-                 {{"playerID", 5002}, {"heroID", pair(10004, 3)}}},
-        SendCase{"other_heroes",
-                 [] { hc::sendReqOtherHeroListData(5002); },
-                 kHeroModule,
-                 12,
-                 "tutorial.HeroDetailListPB",
-                 {{"playerID", 5002}}},
+        HeroSendCase{"experience_owned",
+                     [] {
+                         hc::sendAddHeroEXP({10000, 7}, {{102001, 0}}, false, std::nullopt, 3);
+                     },
+                     kHeroModule,
+                     1,
+                     "tutorial.AddExpPB",
+                     {{"heroID", pair(10000, 7)}, {"propID", pair(102001, 0)}, {"count", 3}}},
+        HeroSendCase{"experience_bought",
+                     [] {
+                         hc::sendAddHeroEXP({10000, 7}, std::nullopt, true, 2566001, 1);
+                     },
+                     kHeroModule,
+                     1,
+                     "tutorial.AddExpPB",
+                     {{"heroID", pair(10000, 7)}, {"buy", true}, {"shopID", 2566001}, {"count", 1}}},
+        HeroSendCase{"revive",
+                     [] {
+                         hc::sendReviveHero({10002, 9});
+                     },
+                     kHeroModule,
+                     20,
+                     "tutorial.ReviveHeroPB",
+                     {{"heroID", pair(10002, 9)}}},
+        HeroSendCase{"other_hero",
+                     [] {
+                         hc::sendReqOtherHeroData(5002, {10004, 3});
+                     },
+                     kHeroModule,
+                     14,
+                     "tutorial.HeroDetailPB",
+                     {{"playerID", 5002}, {"heroID", pair(10004, 3)}}},
+        HeroSendCase{"other_heroes",
+                     [] { hc::sendReqOtherHeroListData(5002); },
+                     kHeroModule,
+                     12,
+                     "tutorial.HeroDetailListPB",
+                     {{"playerID", 5002}}},
         // The post goes with the city's command, action 28.
-        SendCase{"post",
-                 [] {
-                     hc::sendSetHeroPosition({10000, 7}, 1);
-                 },
-                 kCityModule,
-                 28,
-                 "tutorial.HeroPostPB",
-                 {{"heroID", pair(10000, 7)}, {"position", 1}}},
-        SendCase{"rename",
-                 [] {
-                     hc::sendChangeHeroName({10000, 7}, "Brutus");
-                 },
-                 kHeroModule,
-                 8,
-                 "tutorial.NamePB",
-                 {{"objectID", pair(10000, 7)}, {"nameStr", "Brutus"}}},
-        SendCase{"prisoner_rename",
-                 [] {
-                     hc::sendChangeOtherHeroName(2, {30001, 1}, "Cato");
-                 },
-                 kHeroModule,
-                 10,
-                 "tutorial.ChangeNamePB",
-                 {{"index", 2}, {"cityID", pair(30001, 1)}, {"nameStr", "Cato"}}},
-        SendCase{"star_up",
-                 [] {
-                     hc::sendUpDateHeroStar({10003, 4});
-                 },
-                 kHeroModule,
-                 22,
-                 "tutorial.HeroData",
-                 {{"Object", pair(10003, 4)}}},
+        HeroSendCase{"post",
+                     [] {
+                         hc::sendSetHeroPosition({10000, 7}, 1);
+                     },
+                     kCityModule,
+                     28,
+                     "tutorial.HeroPostPB",
+                     {{"heroID", pair(10000, 7)}, {"position", 1}}},
+        HeroSendCase{"rename",
+                     [] {
+                         hc::sendChangeHeroName({10000, 7}, "Brutus");
+                     },
+                     kHeroModule,
+                     8,
+                     "tutorial.NamePB",
+                     {{"objectID", pair(10000, 7)}, {"nameStr", "Brutus"}}},
+        HeroSendCase{"prisoner_rename",
+                     [] {
+                         hc::sendChangeOtherHeroName(2, {30001, 1}, "Cato");
+                     },
+                     kHeroModule,
+                     10,
+                     "tutorial.ChangeNamePB",
+                     {{"index", 2}, {"cityID", pair(30001, 1)}, {"nameStr", "Cato"}}},
+        HeroSendCase{"star_up",
+                     [] {
+                         hc::sendUpDateHeroStar({10003, 4});
+                     },
+                     kHeroModule,
+                     22,
+                     "tutorial.HeroData",
+                     {{"Object", pair(10003, 4)}}},
         // One talent slot with its index alone.
-        SendCase{"talent_use",
-                 [] {
-                     hc::sendUseActiveSkill({10000, 7}, 59800);
-                 },
-                 kHeroModule,
-                 28,
-                 "tutorial.HeroData",
-                 {{"Object", pair(10000, 7)}, {"skillSoltDataList", Record::array({{{"index", 59800}}})}}},
-        SendCase{"blackmail",
-                 [] {
-                     hc::sendBlackMailHero({30001, 1}, 2);
-                 },
-                 kHeroModule,
-                 4,
-                 "tutorial.BlackailHeroPB",
-                 {{"index", 2}, {"cityID", pair(30001, 1)}}},
-        SendCase{"ransom",
-                 [] {
-                     hc::sendPayRansomHero({10005, 6});
-                 },
-                 kHeroModule,
-                 16,
-                 "tutorial.BlackailHeroPB",
-                 {{"heroID", pair(10005, 6)}}},
-        SendCase{"research",
-                 [] { rc::sendResearchTechnology(50001, 0, 2); },
-                 kTechnology,
-                 3,
-                 "tutorial.TechnologyPB",
-                 {{"technologyID", pair(50001, 0)}, {"researchWay", 2}}},
-        SendCase{"donation",
-                 [] { rc::sendAllianceDonate(59001, 4, 2, 1); },
-                 kTechnology,
-                 1,
-                 "tutorial.AllianceTechnologyPB",
-                 {{"technologyID", 59001}, {"lv", 4}, {"curDonateType", 2}, {"researchWay", 1}}}),
+        HeroSendCase{"talent_use",
+                     [] {
+                         hc::sendUseActiveSkill({10000, 7}, 59800);
+                     },
+                     kHeroModule,
+                     28,
+                     "tutorial.HeroData",
+                     {{"Object", pair(10000, 7)}, {"skillSoltDataList", Record::array({{{"index", 59800}}})}}},
+        HeroSendCase{"blackmail",
+                     [] {
+                         hc::sendBlackMailHero({30001, 1}, 2);
+                     },
+                     kHeroModule,
+                     4,
+                     "tutorial.BlackailHeroPB",
+                     {{"index", 2}, {"cityID", pair(30001, 1)}}},
+        HeroSendCase{"ransom",
+                     [] {
+                         hc::sendPayRansomHero({10005, 6});
+                     },
+                     kHeroModule,
+                     16,
+                     "tutorial.BlackailHeroPB",
+                     {{"heroID", pair(10005, 6)}}},
+        HeroSendCase{"research",
+                     [] { rc::sendResearchTechnology(50001, 0, 2); },
+                     kTechnology,
+                     3,
+                     "tutorial.TechnologyPB",
+                     {{"technologyID", pair(50001, 0)}, {"researchWay", 2}}},
+        HeroSendCase{"donation",
+                     [] { rc::sendAllianceDonate(59001, 4, 2, 1); },
+                     kTechnology,
+                     1,
+                     "tutorial.AllianceTechnologyPB",
+                     {{"technologyID", 59001}, {"lv", 4}, {"curDonateType", 2}, {"researchWay", 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-CommandMessage bodyOf(const std::string& type, const Record& record) {
+CommandMessage heroBodyOf(const std::string& type, const Record& record) {
     CommandMessage msg;
     EXPECT_TRUE(varo::CmdPB::encode(type, record, msg)) << type;
     return msg;
@@ -240,14 +240,14 @@ TEST_F(HeroCmdTest, TheRepliesArriveOnTheirPairsAndReadEveryFieldOfTheHeroRow) {
                           {{"timeInfo", {{"timeID", 8802}, {"remaining", 60}, {"queueCate", 19}}},
                            {"battleData", {{"buffList", Record::array({{{"buffID", 402}, {"value", 0.1}}})}}}}}}})}};
     CommandMessage msg =
-        bodyOf("tutorial.HeroDetailPB",
-               {{"playerID", 5002},
-                {"heroID", pair(10000, 7)},
-                {"heroData", row},
-                {"post", 2},
-                {"equipData", Record::array({{{"equipID", pair(1000101, 4)},
-                                              {"lv", 3},
-                                              {"gemSlot", Record::array({{{"index", 1}, {"gemID", 71001}}})}}})}});
+        heroBodyOf("tutorial.HeroDetailPB",
+                   {{"playerID", 5002},
+                    {"heroID", pair(10000, 7)},
+                    {"heroData", row},
+                    {"post", 2},
+                    {"equipData", Record::array({{{"equipID", pair(1000101, 4)},
+                                                  {"lv", 3},
+                                                  {"gemSlot", Record::array({{{"index", 1}, {"gemID", 71001}}})}}})}});
     auto detail = hc::readReqOtherHeroData(msg);
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->playerID, 5002);
@@ -270,9 +270,9 @@ TEST_F(HeroCmdTest, TheRepliesArriveOnTheirPairsAndReadEveryFieldOfTheHeroRow) {
     ASSERT_EQ(detail->equipData.size(), 1u);
     EXPECT_EQ(detail->equipData[0].gemSlot.at(0).gemID, 71001);
 
-    CommandMessage named = bodyOf("tutorial.NamePB", {{"err", 0}, {"nameStr", "Cato"}});
+    CommandMessage named = heroBodyOf("tutorial.NamePB", {{"err", 0}, {"nameStr", "Cato"}});
     EXPECT_EQ(hc::readChangeHeroName(named)->nameStr, std::optional<std::string>("Cato"));
-    CommandMessage push = bodyOf("tutorial.BlackailHeroPB", {{"heroID", pair(10005, 6)}, {"playerID", 5002}});
+    CommandMessage push = heroBodyOf("tutorial.BlackailHeroPB", {{"heroID", pair(10005, 6)}, {"playerID", 5002}});
     auto demanded = hc::readBlackailHeroPB(push);
     ASSERT_TRUE(demanded);
     EXPECT_EQ(demanded->heroID, (varo::ObjectIdPair{10005, 6}));

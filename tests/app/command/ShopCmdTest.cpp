@@ -95,23 +95,23 @@ TEST_F(ShopCmdTest, EveryRequestCarriesWhatTheServerReads) {
     }
 }
 
-plat::CommandMessage bodyOf(const std::string& type, const Record& record) {
+plat::CommandMessage shopBodyOf(const std::string& type, const Record& record) {
     plat::CommandMessage message;
     EXPECT_TRUE(varo::CmdPB::encode(type, record, message)) << type;
     return message;
 }
 
 TEST_F(ShopCmdTest, PlanRepliesDecodeIntoTheirRecords) {
-    auto plans = bodyOf("tutorial.GrowPlanListPB", {{"err", 0},
-                                                    {"endTime", "2027-01-30 00:00:00"},
-                                                    {"growPlanList",
-                                                     {{{"shopID", 135000},
-                                                       {"status", 2},
-                                                       {"type", 7},
-                                                       {"cond", {{{"key", 342}, {"value", 500}}}},
-                                                       {"result", {{{"key", 342}, {"value", 120}}}},
-                                                       {"num", 6},
-                                                       {"isEnd", true}}}}});
+    auto plans = shopBodyOf("tutorial.GrowPlanListPB", {{"err", 0},
+                                                        {"endTime", "2027-01-30 00:00:00"},
+                                                        {"growPlanList",
+                                                         {{{"shopID", 135000},
+                                                           {"status", 2},
+                                                           {"type", 7},
+                                                           {"cond", {{{"key", 342}, {"value", 500}}}},
+                                                           {"result", {{{"key", 342}, {"value", 120}}}},
+                                                           {"num", 6},
+                                                           {"isEnd", true}}}}});
     auto list = sc::GrowPlanDataBack.read(plans);
     ASSERT_TRUE(list.has_value());
     ASSERT_EQ(list->growPlanList.size(), 1u);
@@ -121,11 +121,11 @@ TEST_F(ShopCmdTest, PlanRepliesDecodeIntoTheirRecords) {
     EXPECT_EQ(plan.num, 6);
     EXPECT_TRUE(plan.isEnd);
 
-    auto city = bodyOf("tutorial.CityGrowPlanPB", {{"growID", 1},
-                                                   {"isBuy", true},
-                                                   {"needCount", 500},
-                                                   {"rechargeCount", 650},
-                                                   {"cityLvReward", {{{"cityLv", 5}, {"claimed", true}}}}});
+    auto city = shopBodyOf("tutorial.CityGrowPlanPB", {{"growID", 1},
+                                                       {"isBuy", true},
+                                                       {"needCount", 500},
+                                                       {"rechargeCount", 650},
+                                                       {"cityLvReward", {{{"cityLv", 5}, {"claimed", true}}}}});
     auto record = sc::ClaimCityGrowPlanBack.read(city);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(*record, (sc::CityGrowPlan{0, 1, true, 500, 650, {{5, true}}}));

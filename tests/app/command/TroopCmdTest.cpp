@@ -36,14 +36,14 @@ protected:
     commandtest::RecordingConnection connection;
 };
 
-struct SendCase {
+struct TroopSendCase {
     const char* name;
     std::function<void()> send;
     int action;
     const char* type;
     Record body;  // the whole decoded body: fields not set read as defaults
 };
-void PrintTo(const SendCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TroopSendCase& c, std::ostream* os) { *os << c.name; }
 
 const Record kCity = {{"EntityID", 0}, {"ObjectID", 30001}, {"PrivateID", 1}};
 const Record kNoCity = {{"EntityID", 0}, {"ObjectID", 0}, {"PrivateID", 0}};
@@ -55,10 +55,10 @@ Record amounts(std::initializer_list<std::pair<int64_t, int64_t>> list) {
     return r;
 }
 
-class TroopSendTest : public TroopCmdTest, public ::testing::WithParamInterface<SendCase> {};
+class TroopSendTest : public TroopCmdTest, public ::testing::WithParamInterface<TroopSendCase> {};
 
 TEST_P(TroopSendTest, PutsTheHeaderAndTheWholeBodyTheServerReads) {
-    const SendCase& c = GetParam();
+    const TroopSendCase& c = GetParam();
     c.send();
     ASSERT_EQ(connection.sent.size(), 1u);
     CommandMessage& msg = connection.sent[0];
@@ -74,7 +74,7 @@ TEST_P(TroopSendTest, PutsTheHeaderAndTheWholeBodyTheServerReads) {
 INSTANTIATE_TEST_SUITE_P(
     EveryTroopRequest, TroopSendTest,
     ::testing::Values(
-        SendCase{
+        TroopSendCase{
             "training",
             [] {
                 tc::sendReqTroopProduct({{80000, 100}}, {30001, 1}, 0);
@@ -82,70 +82,71 @@ INSTANTIATE_TEST_SUITE_P(
             10,
             "tutorial.TroopProductPB",
             {{"troop", amounts({{80000, 100}})}, {"city", kCity}, {"productionMode", 0}, {"err", 0}, {"timeID", 0}}},
-        SendCase{"training_at_once_for_gold",
-                 [] {
-                     tc::sendReqTroopProduct({{82000, 7}}, {30001, 1}, 2);
-                 },
-                 10,
-                 "tutorial.TroopProductPB",
-                 {{"troop", amounts({{82000, 7}})}, {"city", kCity}, {"productionMode", 2}, {"err", 0}, {"timeID", 0}}},
+        TroopSendCase{
+            "training_at_once_for_gold",
+            [] {
+                tc::sendReqTroopProduct({{82000, 7}}, {30001, 1}, 2);
+            },
+            10,
+            "tutorial.TroopProductPB",
+            {{"troop", amounts({{82000, 7}})}, {"city", kCity}, {"productionMode", 2}, {"err", 0}, {"timeID", 0}}},
         // The list requests carry an encoded message with no field set.
-        SendCase{"training_list",
-                 [] { tc::sendReqProductInfo(); },
-                 14,
-                 "tutorial.TroopProductDataPB",
-                 {{"troopProductList", Record::array()}}},
-        SendCase{"healing_keeps_the_order_and_zero_counts",
-                 [] {
-                     tc::sendCureTroop({{80001, 20}, {80000, 0}, {81000, 5}}, {30001, 1}, 0);
-                 },
-                 1,
-                 "tutorial.CureTroopPB",
-                 {{"troop", amounts({{80001, 20}, {80000, 0}, {81000, 5}})},
-                  {"city", kCity},
-                  {"productionMode", 0},
-                  {"titanID", kNoCity},
-                  {"titanLv", 0},
-                  {"err", 0},
-                  {"timeInfo", kNoTime}}},
+        TroopSendCase{"training_list",
+                      [] { tc::sendReqProductInfo(); },
+                      14,
+                      "tutorial.TroopProductDataPB",
+                      {{"troopProductList", Record::array()}}},
+        TroopSendCase{"healing_keeps_the_order_and_zero_counts",
+                      [] {
+                          tc::sendCureTroop({{80001, 20}, {80000, 0}, {81000, 5}}, {30001, 1}, 0);
+                      },
+                      1,
+                      "tutorial.CureTroopPB",
+                      {{"troop", amounts({{80001, 20}, {80000, 0}, {81000, 5}})},
+                       {"city", kCity},
+                       {"productionMode", 0},
+                       {"titanID", kNoCity},
+                       {"titanLv", 0},
+                       {"err", 0},
+                       {"timeInfo", kNoTime}}},
         // A titan's repair rides on the healing action.
-        SendCase{"titan_repair",
-                 [] {
-                     tc::sendRepairTaiTan({{60001, 1}}, {30001, 1}, 0, {60001, 3}, 7);
-                 },
-                 1,
-                 "tutorial.CureTroopPB",
-                 {{"troop", amounts({{60001, 1}})},
-                  {"city", kCity},
-                  {"productionMode", 0},
-                  {"titanID", {{"EntityID", 0}, {"ObjectID", 60001}, {"PrivateID", 3}}},
-                  {"titanLv", 7},
-                  {"err", 0},
-                  {"timeInfo", kNoTime}}},
-        SendCase{"healing_list",
-                 [] { tc::sendReqCureList(); },
-                 8,
-                 "tutorial.CureTroopListPB",
-                 {{"cureTroopList", Record::array()}}},
+        TroopSendCase{"titan_repair",
+                      [] {
+                          tc::sendRepairTaiTan({{60001, 1}}, {30001, 1}, 0, {60001, 3}, 7);
+                      },
+                      1,
+                      "tutorial.CureTroopPB",
+                      {{"troop", amounts({{60001, 1}})},
+                       {"city", kCity},
+                       {"productionMode", 0},
+                       {"titanID", {{"EntityID", 0}, {"ObjectID", 60001}, {"PrivateID", 3}}},
+                       {"titanLv", 7},
+                       {"err", 0},
+                       {"timeInfo", kNoTime}}},
+        TroopSendCase{"healing_list",
+                      [] { tc::sendReqCureList(); },
+                      8,
+                      "tutorial.CureTroopListPB",
+                      {{"cureTroopList", Record::array()}}},
         // Only ObjectID of the pair is set.
-        SendCase{"unlock_or_upgrade",
-                 [] { tc::sendUnlockTroop(81001); },
-                 18,
-                 "tutorial.TroopPB",
-                 {{"troopID", {{"EntityID", 0}, {"ObjectID", 81001}, {"PrivateID", 0}}}, {"err", 0}}},
+        TroopSendCase{"unlock_or_upgrade",
+                      [] { tc::sendUnlockTroop(81001); },
+                      18,
+                      "tutorial.TroopPB",
+                      {{"troopID", {{"EntityID", 0}, {"ObjectID", 81001}, {"PrivateID", 0}}}, {"err", 0}}},
         // The troop id as a plain number.
-        SendCase{"intensify",
-                 [] { tc::intensiveTroop(80000, false, 3); },
-                 6,
-                 "tutorial.UseIntensiveItemPB",
-                 {{"troopID", 80000}, {"isAuto", false}, {"count", 3}, {"err", 0}}},
-        SendCase{"intensify_reset",
-                 [] { tc::resetIntensiveTroop(80000); },
-                 12,
-                 "tutorial.UseIntensiveItemPB",
-                 {{"troopID", 80000}, {"isAuto", false}, {"count", 0}, {"err", 0}}},
+        TroopSendCase{"intensify",
+                      [] { tc::intensiveTroop(80000, false, 3); },
+                      6,
+                      "tutorial.UseIntensiveItemPB",
+                      {{"troopID", 80000}, {"isAuto", false}, {"count", 3}, {"err", 0}}},
+        TroopSendCase{"intensify_reset",
+                      [] { tc::resetIntensiveTroop(80000); },
+                      12,
+                      "tutorial.UseIntensiveItemPB",
+                      {{"troopID", 80000}, {"isAuto", false}, {"count", 0}, {"err", 0}}},
         // No production mode.
-        SendCase{
+        TroopSendCase{
             "dismissal",
             [] {
                 tc::sendDismissTroop({{80002, 40}}, {30001, 1});

@@ -31,12 +31,12 @@ struct FakeProbeMgr : ProbeMgr {
 
 // As a manager's own file does; the second and third are refused, the
 // first stays.
-const varo::ManagerRegistration<ProbeMgr> probe{"ProbeMgr"};
-const varo::ManagerRegistration<SecondProbeMgr> sameName{"ProbeMgr"};
-const varo::ManagerRegistration<ProbeMgr> sameType{"ProbeMgrAgain"};
+const varo::ManagerRegistration<ProbeMgr> VARO_UNIQUE_NAME(probe){"ProbeMgr"};
+const varo::ManagerRegistration<SecondProbeMgr> VARO_UNIQUE_NAME(sameName){"ProbeMgr"};
+const varo::ManagerRegistration<ProbeMgr> VARO_UNIQUE_NAME(sameType){"ProbeMgrAgain"};
 
 int probeModuleLoads = 0;
-const varo::ModuleRegistration probeModule{"app.probe.probemodule", [] { ++probeModuleLoads; }};
+const varo::ModuleRegistration VARO_UNIQUE_NAME(probeModule){"app.probe.probemodule", [] { ++probeModuleLoads; }};
 
 class ModuleCatalogueTest : public ::testing::Test {
 protected:

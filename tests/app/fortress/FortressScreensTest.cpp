@@ -43,13 +43,13 @@ namespace fv = varo::fortressvalues;
 namespace gc = varo::globalcmd;
 using CityCmdList = varo::CityCmd::AmountList;
 
-constexpr int64_t kOwn = 71;
+constexpr int64_t kOwnAlliance = 71;
 
 class FortressScreensTest : public testutil::ScreenFixture {
 protected:
     void SetUp() override {
         loadDemoCity();
-        mgr<varo::AllianceBaseMgr>().SetAllianceID(kOwn);
+        mgr<varo::AllianceBaseMgr>().SetAllianceID(kOwnAlliance);
         // The managers hear their replies from their making on.
         mgr<varo::WorldMapMgr>();
         mgr<varo::AllianceExtMgr>();
@@ -64,7 +64,7 @@ protected:
         int64_t x = 120;
         for (const auto& [id, lv] : idAndLevel)
             list.push_back({{"fortressID", id},
-                            {"occupant", kOwn},
+                            {"occupant", kOwnAlliance},
                             {"lv", lv},
                             {"curExp", 5000},
                             {"point", {{"kingdom", 2}, {"x", x++}, {"y", 130}}}});
@@ -511,7 +511,7 @@ TEST_F(FortressScreensTest, TheOwnTurretCountsItsLifetimeDownAndHidesItAtTheEnd)
     block.cate = 113;
     block.blockID = 30413;
     block.point = {2, 118, 84};
-    block.turretData = varo::TurretInfo{kOwn, 2, 90061};
+    block.turretData = varo::TurretInfo{kOwnAlliance, 2, 90061};
     // Without the map's countdown of the block no time shows.
     auto none = varo::TurretWindow::create(block);
     kit.show(none);

@@ -30,7 +30,7 @@ using varo::mgr;
 namespace gc = varo::globalcmd;
 using Screen = varo::MapBulidingListController;
 
-constexpr int64_t kOwn = 71;
+constexpr int64_t kOwnTurretAlliance = 71;
 const varo::MapPoint kTile{2, 141, 93};
 
 Record turret(int64_t blockID, int64_t owner, int64_t x, int64_t y) {
@@ -44,7 +44,7 @@ class MapBuildingTest : public testutil::ScreenFixture {
 protected:
     void SetUp() override {
         loadDemoCity();
-        mgr<varo::AllianceBaseMgr>().SetAllianceID(kOwn);
+        mgr<varo::AllianceBaseMgr>().SetAllianceID(kOwnTurretAlliance);
         mgr<varo::WorldMapMgr>();
         mgr<varo::AllianceExtMgr>();
     }
@@ -54,8 +54,10 @@ protected:
     void holdFortressAt(int64_t lv) {
         if (lv == 0) return;
         Record list = Record::array();
-        list.push_back(
-            {{"fortressID", 1003}, {"occupant", kOwn}, {"lv", lv}, {"point", {{"kingdom", 2}, {"x", 140}, {"y", 90}}}});
+        list.push_back({{"fortressID", 1003},
+                        {"occupant", kOwnTurretAlliance},
+                        {"lv", lv},
+                        {"point", {{"kingdom", 2}, {"x", 140}, {"y", 90}}}});
         pushAndWait({{"cmd", "CMD_WORLD_MAP_MODULE"},
                      {"action", "STC_ALLIANCE_REQUEST_FORTRESS_DATA_BACK"},
                      {"pbtype", "tutorial.FortressListDataPB"},
@@ -63,7 +65,8 @@ protected:
     }
     void listTurrets(size_t count) {
         Record list = Record::array();
-        for (size_t i = 0; i < count; ++i) list.push_back(turret(30420 + int64_t(i), kOwn, 115 + int64_t(i), 86));
+        for (size_t i = 0; i < count; ++i)
+            list.push_back(turret(30420 + int64_t(i), kOwnTurretAlliance, 115 + int64_t(i), 86));
         pushAndWait({{"cmd", "CMD_WORLD_MAP_MODULE"},
                      {"action", "STC_GET_ALL_TURRET_BACK"},
                      {"pbtype", "tutorial.TurretListPB"},
@@ -167,7 +170,7 @@ TEST_F(MapBuildingTest, ABuildByGoldSendsOnceAndTheListGrowsWithTheNewTurret) {
     ASSERT_TRUE(stepUntil([&] { return map.getAllTurretList().size() == 2; }));
     const auto bodies = sentBodies(gc::CMD_ALLIANCE_MODULE, gc::CTS_ALLIANCE_CREATE_TURRET, "tutorial.TurretDataPB");
     ASSERT_EQ(bodies.size(), 1u);
-    EXPECT_EQ(plat::field<int64_t>(bodies[0], "owner", 0), kOwn);
+    EXPECT_EQ(plat::field<int64_t>(bodies[0], "owner", 0), kOwnTurretAlliance);
     EXPECT_EQ(plat::field<int64_t>(bodies[0], "costType", 0), varo::WholeDefine::turretCreateType::gold);
     ASSERT_TRUE(bodies[0].contains("point"));
     EXPECT_EQ(plat::field<int64_t>(bodies[0]["point"], "x", 0), kTile.x);

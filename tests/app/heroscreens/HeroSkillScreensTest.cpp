@@ -28,11 +28,11 @@ using varo::mgr;
 namespace gc = varo::globalcmd;
 namespace hs = varo::heroskill;
 
-std::string text(const varo::WidgetStore& w, const char* name) {
+std::string skillText(const varo::WidgetStore& w, const char* name) {
     auto* t = w.get<plat::ui::Text>(name);
     return t ? t->getString() : std::string();
 }
-bool shown(const varo::WidgetStore& w, const char* name) {
+bool skillShown(const varo::WidgetStore& w, const char* name) {
     auto* n = w.get(name);
     return n && n->isVisible();
 }
@@ -157,9 +157,9 @@ TEST_F(HeroSkillScreensTest, TheStudyButtonsFollowTheRuleAndThePoints) {
         const auto& w = window->widgets();
         EXPECT_EQ(enabled(w, "btn_study"), c.buttons);
         EXPECT_EQ(enabled(w, "btn_study_full"), c.buttons);
-        EXPECT_EQ(shown(w, "lab_max_level"), c.maxShown);
-        EXPECT_EQ(shown(w, "lab_next"), !c.maxShown);
-        EXPECT_EQ(text(w, "lab_level"), std::to_string(c.level) + "/" + std::to_string(top));
+        EXPECT_EQ(skillShown(w, "lab_max_level"), c.maxShown);
+        EXPECT_EQ(skillShown(w, "lab_next"), !c.maxShown);
+        EXPECT_EQ(skillText(w, "lab_level"), std::to_string(c.level) + "/" + std::to_string(top));
         window->removeFromParent();
     }
 }
@@ -183,8 +183,8 @@ TEST_F(HeroSkillScreensTest, TheConditionLineNamesTheLastUnmetCondition) {
         setSkill(53000, c.prerequisite);
         setSkill(53001, 0);
         auto window = pop(53001, false);
-        EXPECT_TRUE(shown(window->widgets(), "lab_cond"));
-        EXPECT_EQ(text(window->widgets(), "lab_cond"), c.line);
+        EXPECT_TRUE(skillShown(window->widgets(), "lab_cond"));
+        EXPECT_EQ(skillText(window->widgets(), "lab_cond"), c.line);
         EXPECT_FALSE(enabled(window->widgets(), "btn_study"));
         window->removeFromParent();
     }
@@ -199,7 +199,7 @@ TEST_F(HeroSkillScreensTest, TheUnlockPanelFollowsTheOpeningAndMarksUnmetLines) 
     setSkill(53000, 5);
     setSkill(53001, 0);
     auto window = pop(53001, false);
-    ASSERT_TRUE(shown(window->widgets(), "panel_unlock"));
+    ASSERT_TRUE(skillShown(window->widgets(), "panel_unlock"));
     const auto lines = hs::unlockLines(hero(), 53001);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(window->unlockLines().size(), 2u);
@@ -209,16 +209,16 @@ TEST_F(HeroSkillScreensTest, TheUnlockPanelFollowsTheOpeningAndMarksUnmetLines) 
     // Learned since: the panel stays until the pop-up is opened again.
     setSkill(53001, 1);
     mgr<varo::HeroMgr>().dispatchObjectIDEvent(varo::HeroMgr::HeroUpdated{{10000, 1}});
-    EXPECT_TRUE(shown(window->widgets(), "panel_unlock"));
+    EXPECT_TRUE(skillShown(window->widgets(), "panel_unlock"));
     window->removeFromParent();
     auto again = pop(53001, true);
-    EXPECT_FALSE(shown(again->widgets(), "panel_unlock"));
+    EXPECT_FALSE(skillShown(again->widgets(), "panel_unlock"));
 }
 
 TEST_F(HeroSkillScreensTest, TheBonusesAreTheLevelsResultsInPercent) {
     setSkill(53001, 1);
     auto window = pop(53001, true);
-    EXPECT_EQ(text(window->widgets(), "lab_curr"), varo::i18nText("tech_hero_curr", {{"value", "2"}}));
+    EXPECT_EQ(skillText(window->widgets(), "lab_curr"), varo::i18nText("tech_hero_curr", {{"value", "2"}}));
     EXPECT_EQ(hs::bonusPercent(53001, 0), 0);
 }
 

@@ -34,7 +34,7 @@ namespace gc = varo::globalcmd;
 namespace ht = varo::herotalent;
 namespace QT = varo::WholeDefine::QueueType;
 
-std::string text(const varo::WidgetStore& w, const char* name) {
+std::string talentText(const varo::WidgetStore& w, const char* name) {
     auto* t = w.get<plat::ui::Text>(name);
     return t ? t->getString() : std::string();
 }
@@ -42,7 +42,7 @@ bool shown(const varo::WidgetStore& w, const std::string& name) {
     auto* n = w.get(name);
     return n && n->isVisible();
 }
-varo::UIButton* button(const varo::WidgetStore& w, const char* name) { return w.get<varo::UIButton>(name); }
+varo::UIButton* talentButton(const varo::WidgetStore& w, const char* name) { return w.get<varo::UIButton>(name); }
 
 std::string timeText(const char* key, int64_t seconds) {
     return varo::i18nText(key, {{"time", varo::functionCommon::getTimeStringBySeconds(double(seconds))}});
@@ -144,9 +144,9 @@ TEST_F(HeroTalentScreensTest, TheTalentScreenListsFiveTalentsAndBuildsItsBonuses
         EXPECT_FALSE(shown(w, "panel_lock")) << cell->talentID();
     }
     const auto& base = screen->base();
-    EXPECT_EQ(button(base, "btn_star")->getButtonLabel()->getString(), varo::i18nText("hero_talent_max_level"));
-    EXPECT_FALSE(button(base, "btn_star")->isButtonEnabled());
-    EXPECT_TRUE(text(base, "lab_pieces").ends_with("/0"));
+    EXPECT_EQ(talentButton(base, "btn_star")->getButtonLabel()->getString(), varo::i18nText("hero_talent_max_level"));
+    EXPECT_FALSE(talentButton(base, "btn_star")->isButtonEnabled());
+    EXPECT_TRUE(talentText(base, "lab_pieces").ends_with("/0"));
     for (int k = 1; k <= 5; ++k) EXPECT_TRUE(shown(base, "img_star_" + std::to_string(k))) << k;
     EXPECT_EQ(screen->bonusBlock(), nullptr);
     kit.advance(0.05);
@@ -172,10 +172,10 @@ TEST_F(HeroTalentScreensTest, ALockedHerosTalentsShowTheStarAtWhichTheyAreLearne
         for (size_t k = 1; k <= 5; ++k) EXPECT_EQ(shown(w, "img_star_" + std::to_string(k)), k <= i + 1) << i << k;
     }
     const auto& base = screen->base();
-    EXPECT_EQ(button(base, "btn_star")->getButtonLabel()->getString(), varo::i18nText("hero_unlock_immediately"));
+    EXPECT_EQ(talentButton(base, "btn_star")->getButtonLabel()->getString(), varo::i18nText("hero_unlock_immediately"));
     EXPECT_FALSE(shown(base, "lab_star_title"));
-    EXPECT_EQ(text(base, "lab_pieces"), "49/50");
-    EXPECT_FALSE(button(base, "btn_star")->isButtonEnabled());
+    EXPECT_EQ(talentText(base, "lab_pieces"), "49/50");
+    EXPECT_FALSE(talentButton(base, "btn_star")->isButtonEnabled());
 }
 
 TEST_F(HeroTalentScreensTest, ACastleHeroWithEnoughPiecesOpensTheCastleInsteadOfBuying) {
@@ -183,7 +183,7 @@ TEST_F(HeroTalentScreensTest, ACastleHeroWithEnoughPiecesOpensTheCastleInsteadOf
     setHero(10001, 0);
     addCount(58001, 60);
     auto screen = open(varo::HeroTalentDetailController::create({10001, 1}));
-    EXPECT_EQ(button(screen->base(), "btn_star")->getButtonLabel()->getString(),
+    EXPECT_EQ(talentButton(screen->base(), "btn_star")->getButtonLabel()->getString(),
               varo::i18nText("hero_unlock_by_level", {{"level", "7"}}));
     varo::navigator().clearSteps();
     screen->starUp();
@@ -210,19 +210,19 @@ TEST_F(HeroTalentScreensTest, ARunningTalentCountsDownThenCoolsDownThenMayBeUsed
     runTalent(59800, QT::SkillUseProQue, 3);
     auto view = kit.show(varo::HeroTalentDetailView::create(talent(59800)));
     const auto& w = view->widgets();
-    EXPECT_EQ(text(w, "lab_time"), timeText("hero_talent_use_cooldown_ing", 3));
-    EXPECT_FALSE(button(w, "btn_use")->isButtonEnabled());
+    EXPECT_EQ(talentText(w, "lab_time"), timeText("hero_talent_use_cooldown_ing", 3));
+    EXPECT_FALSE(talentButton(w, "btn_use")->isButtonEnabled());
     EXPECT_TRUE(view->counting());
     kit.advance(1.0);
-    EXPECT_EQ(text(w, "lab_time"), timeText("hero_talent_use_cooldown_ing", 2));
+    EXPECT_EQ(talentText(w, "lab_time"), timeText("hero_talent_use_cooldown_ing", 2));
     // The cool-down follows with the hero's next row.
     runTalent(59800, QT::SkillCDQue, 2);
     heroChanged(10000);
-    EXPECT_EQ(text(w, "lab_time"), timeText("hero_talent_cooldown_ing", 2));
+    EXPECT_EQ(talentText(w, "lab_time"), timeText("hero_talent_cooldown_ing", 2));
     kit.advance(3.0);
     EXPECT_FALSE(view->counting());
-    EXPECT_TRUE(button(w, "btn_use")->isButtonEnabled());
-    EXPECT_EQ(button(w, "btn_use")->getButtonLabel()->getString(), varo::i18nText("items_lab_use"));
+    EXPECT_TRUE(talentButton(w, "btn_use")->isButtonEnabled());
+    EXPECT_EQ(talentButton(w, "btn_use")->getButtonLabel()->getString(), varo::i18nText("items_lab_use"));
     view->useOrSee();
     ASSERT_TRUE(stepUntil([&] { return !receivedFor(gc::CMD_HERO_MODULE, gc::CTS_USEACTIVE_SKILL).empty(); }));
     EXPECT_FALSE(view->isVisible());
@@ -257,7 +257,7 @@ protected:
 
 TEST_F(HeroTalentBarTest, TheBarSlidesInOverADimmedScreenAndOutOnATapOnTheDimming) {
     const float win = plat::Director::shared().getWinSize().width;
-    // The demo's running talent makes the button glow from the start.
+    // The demo's running talent makes the talentButton glow from the start.
     EXPECT_NE(expand->glow(), nullptr);
     expand->toggle();
     ASSERT_NE(expand->bar(), nullptr);
@@ -322,7 +322,8 @@ TEST_F(HeroTalentBarTest, ATalentNotLearnedOpensItsHerosTalentScreenAndClosesThe
     locked->tap();
     auto* pop = bar->popUp();
     ASSERT_NE(pop, nullptr);
-    EXPECT_EQ(button(pop->widgets(), "btn_use")->getButtonLabel()->getString(), varo::i18nText("hero_talent_see"));
+    EXPECT_EQ(talentButton(pop->widgets(), "btn_use")->getButtonLabel()->getString(),
+              varo::i18nText("hero_talent_see"));
     varo::navigator().clearSteps();
     pop->useOrSee();
     EXPECT_FALSE(expand->switchOn());
@@ -361,7 +362,7 @@ protected:
                                         {"mapBlock", {{"lv", level}, {"blockState", 0}, {"posInfo", {{"x", 1024}}}}},
                                         {"operation", operation}}})}}}});
     }
-    std::string text(const varo::WidgetStore& w, const char* name) {
+    std::string talentText(const varo::WidgetStore& w, const char* name) {
         auto* t = w.get<plat::ui::Text>(name);
         return t ? t->getString() : std::string();
     }
@@ -381,12 +382,12 @@ TEST_F(HeroAltarPanelTest, TheAltarsLevelSetsTheKeptAndProducedExperience) {
         auto panel = varo::HeroAltarInfoLayer::create();
         panel->setBuildingID(20012, 1);
         const auto& w = panel->widgets();
-        EXPECT_EQ(text(w, "lab_value_obj"), c.kept);
-        EXPECT_EQ(text(w, "lab_value_get"), c.produced);
+        EXPECT_EQ(talentText(w, "lab_value_obj"), c.kept);
+        EXPECT_EQ(talentText(w, "lab_value_get"), c.produced);
         // The altar's own rows are the only hero experience source of the
         // demo city.
-        EXPECT_EQ(text(w, "lab_value_add"), c.bonus);
-        EXPECT_EQ(text(w, "lab_title_obj"), varo::i18nText("hero_altar_title_obj"));
+        EXPECT_EQ(talentText(w, "lab_value_add"), c.bonus);
+        EXPECT_EQ(talentText(w, "lab_title_obj"), varo::i18nText("hero_altar_title_obj"));
     }
 }
 
@@ -395,8 +396,8 @@ TEST_F(HeroAltarPanelTest, WithoutAnAltarThePanelShowsNothingKeptOrProduced) {
     mgr<varo::CityMgr>().GetCurrentCityItem()->setBuilding(20012, 1, 0);
     auto panel = varo::HeroAltarInfoLayer::create();
     panel->setBuildingID(20012, 1);
-    EXPECT_EQ(text(panel->widgets(), "lab_value_obj"), "0%");
-    EXPECT_EQ(text(panel->widgets(), "lab_value_get"), "0");
+    EXPECT_EQ(talentText(panel->widgets(), "lab_value_obj"), "0%");
+    EXPECT_EQ(talentText(panel->widgets(), "lab_value_get"), "0");
 }
 
 }  // namespace

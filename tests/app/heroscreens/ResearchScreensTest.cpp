@@ -31,7 +31,7 @@ using varo::mgr;
 namespace gc = varo::globalcmd;
 namespace QT = varo::WholeDefine::QueueType;
 
-std::string text(const varo::WidgetStore& w, const char* name) {
+std::string researchText(const varo::WidgetStore& w, const char* name) {
     auto* t = w.get<plat::ui::Text>(name);
     return t ? t->getString() : std::string();
 }
@@ -64,8 +64,9 @@ TEST_F(ResearchScreensTest, TheBarShowsTheRunningResearchAndFollowsOnlyTheResear
     EXPECT_EQ(screen->title(), varo::DescriptionLT::GetName(20009));
     ASSERT_TRUE(screen->barShown());
     const auto& w = screen->widgets();
-    EXPECT_EQ(text(w, "lab_des"), varo::i18nText("tech_researching", {{"name", varo::DescriptionLT::GetName(50001)}}));
-    EXPECT_EQ(text(w, "lab_time"), "01:30:00");
+    EXPECT_EQ(researchText(w, "lab_des"),
+              varo::i18nText("tech_researching", {{"name", varo::DescriptionLT::GetName(50001)}}));
+    EXPECT_EQ(researchText(w, "lab_time"), "01:30:00");
     EXPECT_FLOAT_EQ(w.get<plat::ui::LoadingBar>("loading_time")->getPercent(), 25);
     const auto& tiles = screen->view()->tiles();
     ASSERT_EQ(tiles.size(), 5u);
@@ -75,7 +76,7 @@ TEST_F(ResearchScreensTest, TheBarShowsTheRunningResearchAndFollowsOnlyTheResear
         EXPECT_EQ(tiles[i]->researching(), i == 2);  // the army tile
     }
     kit.advance(60);
-    EXPECT_EQ(text(w, "lab_time"), "01:29:00");
+    EXPECT_EQ(researchText(w, "lab_time"), "01:29:00");
 
     // Queue news of other kinds change nothing.
     varo::TimeQueueMgr::announce(varo::WholeDefine::OperateType::REMOVE, QT::BuildingProQue, 7301);

@@ -37,7 +37,7 @@
 namespace {
 
 using namespace varo;
-constexpr auto Create = ItemMgr::IfMissing::Create;
+constexpr auto kCreateIfMissing = ItemMgr::IfMissing::Create;
 
 class ItemScreens : public views_test::ViewsTest {
 protected:
@@ -51,7 +51,7 @@ protected:
     ~ItemScreens() override { ScreenRegistry::global().clearOpened(); }
 
     void hold(int64_t objectId, int64_t privateId, int64_t count, const TimeInfo& time = {}) {
-        mgr<ItemMgr>().AddItem({objectId, privateId}, count, Create, time);
+        mgr<ItemMgr>().AddItem({objectId, privateId}, count, kCreateIfMissing, time);
     }
     static std::shared_ptr<ItemsCell> bagCell(int64_t objectId, int64_t privateId, int64_t count) {
         ItemsCellParam p;

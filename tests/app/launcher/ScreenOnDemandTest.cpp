@@ -20,18 +20,18 @@ using views_test::ViewsTest;
 namespace {
 
 // A registration whose factory fails, as a broken screen's would.
-const ScreenRegistration broken{"BrokenTestWindow", ScreenKind::Window,
-                                [](const plat::Record&) -> std::shared_ptr<plat::Node> { return nullptr; }};
+const ScreenRegistration VARO_UNIQUE_NAME(broken){
+    "BrokenTestWindow", ScreenKind::Window, [](const plat::Record&) -> std::shared_ptr<plat::Node> { return nullptr; }};
 
 // A screen that only reads what its opener asked for: the ask runs once,
 // with the arguments, when the main scene is up; the open waits the delay.
 std::vector<plat::Record> asked;
-const ScreenRegistration asking{"AskingTestWindow", ScreenKind::Window,
-                                [](const plat::Record&) { return plat::Node::create(); },
-                                ScreenOptions()
-                                    .demo(R"({"playerID": 77})")
-                                    .before([](const plat::Record& args) { asked.push_back(args); })
-                                    .delay(2)};
+const ScreenRegistration VARO_UNIQUE_NAME(asking){"AskingTestWindow", ScreenKind::Window,
+                                                  [](const plat::Record&) { return plat::Node::create(); },
+                                                  ScreenOptions()
+                                                      .demo(R"({"playerID": 77})")
+                                                      .before([](const plat::Record& args) { asked.push_back(args); })
+                                                      .delay(2)};
 
 struct ParseCase {
     std::vector<std::string> args;

@@ -10,11 +10,11 @@
 namespace recharge {
 namespace {
 
-plat::Node* findIn(plat::Node* node, const std::string& name) {
+plat::Node* cellFindIn(plat::Node* node, const std::string& name) {
     if (!node) return nullptr;
     for (const auto& child : node->getChildren()) {
         if (child->getName() == name) return child.get();
-        if (auto* found = findIn(child.get(), name)) return found;
+        if (auto* found = cellFindIn(child.get(), name)) return found;
     }
     return nullptr;
 }
@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return recharge().isRechargeDataBack(); }));
     }
     static varo::UIButton* buyButton(varo::RechargeCell& cell) {
-        return dynamic_cast<varo::UIButton*>(findIn(&cell, "btn_buy"));
+        return dynamic_cast<varo::UIButton*>(cellFindIn(&cell, "btn_buy"));
     }
 };
 
@@ -36,7 +36,7 @@ TEST_F(RechargeCellTest, ThePanelOffersTheFeaturedPackAndBuysItOnce) {
     auto cell = varo::RechargeCell::create(varo::RechargeCell::rowOf(plat::Record::object()));
     ASSERT_TRUE(cell->row());
     EXPECT_EQ(cell->row()->id, 123001);
-    auto* price = dynamic_cast<plat::ui::Text*>(findIn(cell.get(), "lab_Price"));
+    auto* price = dynamic_cast<plat::ui::Text*>(cellFindIn(cell.get(), "lab_Price"));
     ASSERT_TRUE(price);
     EXPECT_EQ(price->getString(), "600");
     auto* buy = buyButton(*cell);

@@ -33,7 +33,7 @@ namespace {
 namespace cmd = varo::globalcmd;
 using Status = varo::Global::gameStatusEnum;
 
-std::string sendLine(int c, int a) { return fmt::format("Svrconn:sendcmd cmd={:x} ,action={:x}", c, a); }
+std::string sessionSendLine(int c, int a) { return fmt::format("Svrconn:sendcmd cmd={:x} ,action={:x}", c, a); }
 
 class SessionTest : public SessionFixture {};
 
@@ -76,8 +76,8 @@ TEST_F(SessionTest, ServerListLoginAndStartOfPlayInOrder) {
                                                         {cmd::CMD_WORLD_MAP_MODULE, cmd::CTS_REQUEST_MAPDATA},
                                                         {cmd::CMD_GAME_GUILD, cmd::CTS_GUILD_UPDATE_STEP},
                                                         {cmd::CMD_GAME_ZONEBATTLE, cmd::CTS_REQUEST_ZONEDATA}}) {
-        auto t = stamped->firstAt(sendLine(c, a), storeHouseReady);
-        ASSERT_TRUE(t.has_value()) << sendLine(c, a);
+        auto t = stamped->firstAt(sessionSendLine(c, a), storeHouseReady);
+        ASSERT_TRUE(t.has_value()) << sessionSendLine(c, a);
         delays.push_back(*t - storeHouseReady);
     }
     std::sort(delays.begin(), delays.end());

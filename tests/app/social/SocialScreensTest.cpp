@@ -34,11 +34,11 @@ using namespace varo;
 namespace gc = globalcmd;
 namespace rl = WholeDefine::RankingListType;
 
-struct WithScreens {
+struct WithSocialScreens {
     plat::testkit::ScreenKit kit;
 };
 
-class SocialScreensTest : public WithScreens, public SocialFixture {
+class SocialScreensTest : public WithSocialScreens, public SocialFixture {
 protected:
     size_t rankRequests() const { return receivedFor(gc::CMD_RANK_MODULE, gc::CTS_REQUEST_RANKING_LIST).size(); }
     std::vector<std::string> names(const RankDetailLayer& screen) const {

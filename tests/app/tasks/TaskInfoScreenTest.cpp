@@ -20,7 +20,7 @@ namespace {
 using plat::Record;
 using varo::TaskInfoController;
 namespace gc = varo::globalcmd;
-namespace States = varo::WholeDefine::EmpireTaskStates;
+namespace EmpireStates = varo::WholeDefine::EmpireTaskStates;
 
 class TaskInfoScreen : public taskscreens::TaskScreens {
 protected:
@@ -45,10 +45,10 @@ TEST_F(TaskInfoScreen, TheFinishButtonNeedsADoneTaskThatTheModelHolds) {
         bool enabled;
     };
     const Case cases[] = {
-        {60103, States::PendingQuest, false},
-        {60124, States::FinishQuest, true},
-        {60124, States::PendingQuest, false},  // a snapshot taken before it was done
-        {60166, States::FinishQuest, false},   // the model holds no such task
+        {60103, EmpireStates::PendingQuest, false},
+        {60124, EmpireStates::FinishQuest, true},
+        {60124, EmpireStates::PendingQuest, false},  // a snapshot taken before it was done
+        {60166, EmpireStates::FinishQuest, false},   // the model holds no such task
     };
     for (const auto& c : cases) {
         auto screen = openInfo(c.id, c.state);
@@ -60,7 +60,7 @@ TEST_F(TaskInfoScreen, TheFinishButtonNeedsADoneTaskThatTheModelHolds) {
 }
 
 TEST_F(TaskInfoScreen, ShowsTheTaskAndEveryReward) {
-    auto screen = openInfo(60103, States::PendingQuest);
+    auto screen = openInfo(60103, EmpireStates::PendingQuest);
     EXPECT_EQ(screen->title(), varo::i18nText("task_title"));
     EXPECT_EQ(textOf(screen->widgets(), "lab_title"), varo::DescriptionLT::GetName(60103));
     EXPECT_EQ(textOf(screen->widgets(), "lab_describe"), varo::DescriptionLT::GetDes(60103).value_or(""));

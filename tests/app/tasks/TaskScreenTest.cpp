@@ -21,7 +21,7 @@ using varo::TaskViewController;
 namespace gc = varo::globalcmd;
 namespace cate = varo::objectCateID;
 
-Record empireTask(int64_t id, int64_t status) { return {{"TaskID", id}, {"status", status}}; }
+Record empireTaskRow(int64_t id, int64_t status) { return {{"TaskID", id}, {"status", status}}; }
 
 class TaskScreen : public taskscreens::TaskScreens {
 protected:
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(TaskScreen, RecommendedTasksThenOneRowPerCategory) {
-    empireList(Record::array({empireTask(60103, 0), empireTask(60124, 1)}));
+    empireList(Record::array({empireTaskRow(60103, 0), empireTaskRow(60124, 1)}));
     auto screen = open();
     EXPECT_EQ(screen->title(), varo::i18nText("task_title"));
     // The main line's finished task; no task of the battle line is held.
@@ -86,7 +86,7 @@ TEST_F(TaskScreen, RecommendedTasksThenOneRowPerCategory) {
 }
 
 TEST_F(TaskScreen, RowsRedrawInPlaceAndTheListIsRebuiltWhenTheCountChanges) {
-    empireList(Record::array({empireTask(60103, 0), empireTask(60124, 1)}));
+    empireList(Record::array({empireTaskRow(60103, 0), empireTaskRow(60124, 1)}));
     auto screen = open();
     ASSERT_EQ(screen->rebuilds(), 1u);
     const std::weak_ptr<RecommendTask> first = screen->recommendCells().front();
@@ -100,11 +100,11 @@ TEST_F(TaskScreen, RowsRedrawInPlaceAndTheListIsRebuiltWhenTheCountChanges) {
     };
     const Case cases[] = {
         // 60124 claimed: 60103 takes its place in the same cell.
-        {"claimed", Record::array({empireTask(60124, 2)}), {60103}, 1, true},
+        {"claimed", Record::array({empireTaskRow(60124, 2)}), {60103}, 1, true},
         // 60103 finishes: same task, drawn anew.
-        {"finished", Record::array({empireTask(60103, 1)}), {60103}, 1, true},
+        {"finished", Record::array({empireTaskRow(60103, 1)}), {60103}, 1, true},
         // A battle-line task arrives: two recommendations, a new list.
-        {"battle line", Record::array({empireTask(60476, 0)}), {60103, 60476}, 2, false},
+        {"battle line", Record::array({empireTaskRow(60476, 0)}), {60103, 60476}, 2, false},
     };
     for (const auto& c : cases) {
         empirePush(c.push);
@@ -133,7 +133,7 @@ TEST_F(TaskScreen, RowsRedrawInPlaceAndTheListIsRebuiltWhenTheCountChanges) {
 
 TEST_F(TaskScreen, ARecommendationOfAnotherKindShowsTheHelpPicture) {
     // 60312 is a technology task of the main line.
-    empireList(Record::array({empireTask(60312, 0)}));
+    empireList(Record::array({empireTaskRow(60312, 0)}));
     auto screen = open();
     ASSERT_EQ(recommended(*screen), (std::vector<int64_t>{60312}));
     auto* icon = screen->recommendCells().front()->widgets().get<plat::ui::ImageView>("image_icon");
@@ -143,7 +143,7 @@ TEST_F(TaskScreen, ARecommendationOfAnotherKindShowsTheHelpPicture) {
 }
 
 TEST_F(TaskScreen, TheDailyRowCountsItsQuestsAndItsResetDown) {
-    empireList(Record::array({empireTask(60103, 0)}));
+    empireList(Record::array({empireTaskRow(60103, 0)}));
     auto screen = open();
     questList(cate::DAILY_TASK, {{"refreshTime", {{"timeID", 1}, {"remaining", 3}, {"interval", 86400}}},
                                  {"timeInfo", {{"timeID", 2}, {"remaining", 100}, {"interval", 200}}}});

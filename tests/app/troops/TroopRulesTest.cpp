@@ -18,13 +18,14 @@ namespace {
 using namespace varo;
 using namespace varo::StateDefine::TroopState;
 using AmountMap = std::map<int64_t, double>;
-constexpr int64_t kFood = 357, kWood = 358, kStone = 359, kOre = 360, kSilver = 341, kGold = 342;
+constexpr int64_t kFoodItem = 357, kWoodItem = 358, kStoneItem = 359, kOreItem = 360, kSilverItem = 341,
+                  kGoldItem = 342;
 
 class TroopRulesTest : public troops::TroopFixture {
 protected:
     TroopRulesTest() { barracks().Refresh(); }
     const std::vector<std::pair<int64_t, double>> plenty = {
-        {kFood, 1e9}, {kWood, 1e9}, {kStone, 1e9}, {kOre, 1e9}, {kSilver, 1e9}};
+        {kFoodItem, 1e9}, {kWoodItem, 1e9}, {kStoneItem, 1e9}, {kOreItem, 1e9}, {kSilverItem, 1e9}};
 };
 
 // ---- training ----
@@ -63,7 +64,7 @@ TEST_F(TroopRulesTest, TrainingStateAndInstantGoldWithAndWithoutTheResources) {
     } cases[] = {
         {"enough", plenty, 100, StateDefine::OperateState::NotCond, false},
         {"short_of_food",
-         {{kFood, 100}, {kWood, 1e9}, {kOre, 1e9}},
+         {{kFoodItem, 100}, {kWoodItem, 1e9}, {kOreItem, 1e9}},
          100,
          StateDefine::OperateState::ResourceLack,
          true},
@@ -75,15 +76,15 @@ TEST_F(TroopRulesTest, TrainingStateAndInstantGoldWithAndWithoutTheResources) {
         ASSERT_TRUE(check) << c.name;
         EXPECT_EQ(check->state, c.state) << c.name;
         const double timeGold = GeneralLogic::GetMinGlod(check->RecruitTime);
-        const auto cond =
-            GeneralLogic::CheckCond(AmountMap{{kFood, 150 * c.count}, {kWood, 150 * c.count}, {kOre, 150 * c.count}});
-        EXPECT_DOUBLE_EQ(check->InstantCraft.at(kGold), timeGold + (c.addsShortfallGold ? cond.gold : 0)) << c.name;
+        const auto cond = GeneralLogic::CheckCond(
+            AmountMap{{kFoodItem, 150 * c.count}, {kWoodItem, 150 * c.count}, {kOreItem, 150 * c.count}});
+        EXPECT_DOUBLE_EQ(check->InstantCraft.at(kGoldItem), timeGold + (c.addsShortfallGold ? cond.gold : 0)) << c.name;
         if (c.addsShortfallGold) {
             EXPECT_GT(cond.gold, 0) << c.name;
         }
-        EXPECT_EQ(check->ResourceCond.at(kFood).needed, 150 * c.count) << c.name;
+        EXPECT_EQ(check->ResourceCond.at(kFoodItem).needed, 150 * c.count) << c.name;
         if (c.count == 0) {
-            EXPECT_DOUBLE_EQ(check->InstantCraft.at(kGold), 0);
+            EXPECT_DOUBLE_EQ(check->InstantCraft.at(kGoldItem), 0);
         }
     }
     EXPECT_FALSE(BarracksLogic::IsCanProductTroop(12345, 1));
@@ -93,8 +94,8 @@ TEST_F(TroopRulesTest, TrainingCostTakesTheReductionAndHealingCostNever) {
     const TroopItem* infantry = barracks().GetTroopItem(80000);
     ASSERT_NE(infantry, nullptr);
     const auto cond = infantry->GetTroopCond(100, 0.1);
-    EXPECT_EQ(cond.recruit, (AmountMap{{kFood, 13500}, {kWood, 13500}, {kOre, 13500}}));
-    EXPECT_EQ(cond.cure, (AmountMap{{kSilver, 6000}, {kFood, 6000}, {kWood, 6000}, {kOre, 6000}}));
+    EXPECT_EQ(cond.recruit, (AmountMap{{kFoodItem, 13500}, {kWoodItem, 13500}, {kOreItem, 13500}}));
+    EXPECT_EQ(cond.cure, (AmountMap{{kSilverItem, 6000}, {kFoodItem, 6000}, {kWoodItem, 6000}, {kOreItem, 6000}}));
     EXPECT_DOUBLE_EQ(cond.time, 100);
     EXPECT_DOUBLE_EQ(cond.reduction, 0.1);
     // With no current city no hero lowers the cost.
@@ -197,18 +198,18 @@ TEST_F(TroopRulesTest, HealingTimeIsAThirdOfTrainingRoundedPerKindThenAfterTheBo
     for (const auto& c : cases) {
         const auto info = HospitalLogic::GetTroopCureInfo(c.list, c.bonus);
         EXPECT_DOUBLE_EQ(info.RecruitTime, c.seconds) << c.name;
-        EXPECT_DOUBLE_EQ(info.InstantCraft.at(kGold), GeneralLogic::GetMinGlod(c.seconds)) << c.name;
+        EXPECT_DOUBLE_EQ(info.InstantCraft.at(kGoldItem), GeneralLogic::GetMinGlod(c.seconds)) << c.name;
         EXPECT_DOUBLE_EQ(info.speedBonus, c.bonus);
     }
 }
 
 TEST_F(TroopRulesTest, HealingCostIgnoresTheReductionAndKeepsTheReplacementGoldApart) {
-    enterCity({}, {{kFood, 100}, {kWood, 1e9}, {kOre, 1e9}, {kSilver, 1e9}});
+    enterCity({}, {{kFoodItem, 100}, {kWoodItem, 1e9}, {kOreItem, 1e9}, {kSilverItem, 1e9}});
     const auto info = HospitalLogic::GetTroopCureInfo({{80000, 10}}, 0.0, {{80000, 0.5}});
-    EXPECT_EQ(info.ResourceCond, (AmountMap{{kSilver, 600}, {kFood, 600}, {kWood, 600}, {kOre, 600}}));
+    EXPECT_EQ(info.ResourceCond, (AmountMap{{kSilverItem, 600}, {kFoodItem, 600}, {kWoodItem, 600}, {kOreItem, 600}}));
     EXPECT_DOUBLE_EQ(info.ReplaceGold, GeneralLogic::CheckCond(info.ResourceCond).gold);
     EXPECT_GT(info.ReplaceGold, 0);
-    EXPECT_DOUBLE_EQ(info.InstantCraft.at(kGold), GeneralLogic::GetMinGlod(info.RecruitTime));
+    EXPECT_DOUBLE_EQ(info.InstantCraft.at(kGoldItem), GeneralLogic::GetMinGlod(info.RecruitTime));
     // The cache carries each kind's reduction to the next call.
     EXPECT_EQ(info.troopAdditions, (std::map<int64_t, double>{{80000, 0.5}}));
     EXPECT_EQ(HospitalLogic::GetTroopCureInfo({{80001, 1}}).troopAdditions, (std::map<int64_t, double>{{80001, 0}}));
@@ -216,7 +217,7 @@ TEST_F(TroopRulesTest, HealingCostIgnoresTheReductionAndKeepsTheReplacementGoldA
 
 TEST_F(TroopRulesTest, WhatTheStockCanHealSharesOneReservation) {
     // Unit cost 60 each of food, wood, ore and silver.
-    enterCity({}, {{kFood, 1000}, {kWood, 500}, {kOre, 1e6}, {kSilver, 1e6}});
+    enterCity({}, {{kFoodItem, 1000}, {kWoodItem, 500}, {kOreItem, 1e6}, {kSilverItem, 1e6}});
     struct Case {
         const char* name;
         int64_t wounded80000;
@@ -232,7 +233,8 @@ TEST_F(TroopRulesTest, WhatTheStockCanHealSharesOneReservation) {
         AmountMap reserved;
         EXPECT_EQ(HospitalLogic::GetCanCureMaxSize(reserved, 80000), c.first) << c.name;
         const double each = 60.0 * c.first;
-        EXPECT_EQ(reserved, (AmountMap{{kSilver, each}, {kFood, each}, {kWood, each}, {kOre, each}})) << c.name;
+        EXPECT_EQ(reserved, (AmountMap{{kSilverItem, each}, {kFoodItem, each}, {kWoodItem, each}, {kOreItem, each}}))
+            << c.name;
         EXPECT_EQ(HospitalLogic::GetCanCureMaxSize(reserved, 80001), c.second) << c.name;
     }
     EXPECT_DOUBLE_EQ(HospitalLogic::GetArrayMinValue({}), 0);

@@ -321,8 +321,9 @@ public:
     BuildingScreen() { setName("BuildingScreen"); }
 };
 
-const ScreenRegistration registration{"StackTestBuildingScreen", ScreenKind::Screen,
-                                      [](const plat::Record&) { return std::make_shared<BuildingScreen>(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "StackTestBuildingScreen", ScreenKind::Screen,
+    [](const plat::Record&) { return std::make_shared<BuildingScreen>(); }};
 
 TEST_F(ScreenStackTest, TheRegistrysHostPushesScreensWithTheirBuildingAndKeys) {
     ASSERT_TRUE(ScreenRegistry::global().open("StackTestBuildingScreen",

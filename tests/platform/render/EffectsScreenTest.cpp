@@ -13,18 +13,15 @@
 #include "platform/engine/ProgressTimer.h"
 #include "platform/engine/RenderTexture.h"
 #include "platform/engine/TMXTiledMap.h"
+#include "platform/render/PlainColors.h"
 #include "platform/render/RenderSupport.h"
 #include "platform/testkit/ScreenKit.h"
 
 using namespace plat;
 using namespace plat::render::testing;
+using namespace rendertest;
 
 namespace {
-const Color kBlack{0, 0, 0, 255};
-const Color kRed{255, 0, 0, 255};
-const Color kGreen{0, 255, 0, 255};
-const Color kBlue{0, 0, 255, 255};
-const Color kWhite{255, 255, 255, 255};
 
 class EffectsScreenTest : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "platform/engine/LayerColor.h"
 #include "platform/engine/Sprite.h"
 #include "platform/render/Placeholder.h"
+#include "platform/render/PlainColors.h"
 #include "platform/render/RenderSupport.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureStore.h"
@@ -18,12 +19,9 @@
 using namespace plat;
 using namespace plat::render;
 using namespace plat::render::testing;
+using namespace rendertest;
 
 namespace {
-const Color kBlack{0, 0, 0, 255};
-const Color kRed{255, 0, 0, 255};
-const Color kGreen{0, 255, 0, 255};
-const Color kBlue{0, 0, 255, 255};
 
 class RendererTest : public ::testing::Test {
 protected:

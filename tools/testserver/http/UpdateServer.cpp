@@ -24,7 +24,7 @@ constexpr const char* kErrorReportPath = "/osticket/upload/getbug.php";
 // The update folders of the maker's two channels.
 const char* const kRoots[] = {"/Morvane/update/", "/Morvane/update_ios/"};
 
-[[noreturn]] void bad(const std::string& what) { throw std::runtime_error("update scenario: " + what); }
+[[noreturn]] void updateBad(const std::string& what) { throw std::runtime_error("update scenario: " + what); }
 
 HttpReply text(int status, std::string body) {
     HttpReply r;
@@ -149,29 +149,30 @@ struct UpdateServer::Impl {
 };
 
 UpdateServer::UpdateServer(const json& config, const std::string& baseDir) : impl_(std::make_unique<Impl>()) {
-    if (!config.is_object()) bad("\"update\" must be an object");
+    if (!config.is_object()) updateBad("\"update\" must be an object");
     if (config.contains("release")) {
-        if (!config["release"].is_string()) bad("\"release\" must be a folder name");
+        if (!config["release"].is_string()) updateBad("\"release\" must be a folder name");
         std::string folder = config["release"].get<std::string>();
         impl_->release = folder.empty() || folder.front() == '/' ? folder : fs::join(baseDir, folder);
     }
     if (config.contains("version")) {
-        if (!config["version"].is_string()) bad("\"version\" must be a text");
+        if (!config["version"].is_string()) updateBad("\"version\" must be a text");
         impl_->version = config["version"].get<std::string>();
         impl_->versionGiven = true;
     }
     if (config.contains("configValue")) {
-        if (!config["configValue"].is_number_integer()) bad("\"configValue\" must be a whole number");
+        if (!config["configValue"].is_number_integer()) updateBad("\"configValue\" must be a whole number");
         impl_->configValue = config["configValue"].get<int64_t>();
     }
     if (config.contains("key")) {
-        if (!config["key"].is_string()) bad("\"key\" must be a text");
+        if (!config["key"].is_string()) updateBad("\"key\" must be a text");
         impl_->key = config["key"].get<std::string>();
     }
     if (config.contains("background")) {
-        if (!config["background"].is_object()) bad("\"background\" must map server ids to numbers");
+        if (!config["background"].is_object()) updateBad("\"background\" must map server ids to numbers");
         for (const auto& [sid, newest] : config["background"].items()) {
-            if (!newest.is_number_integer()) bad("background number of server " + sid + " must be a whole number");
+            if (!newest.is_number_integer())
+                updateBad("background number of server " + sid + " must be a whole number");
             impl_->background[std::atoll(sid.c_str())] = newest.get<int64_t>();
         }
     }

@@ -104,6 +104,7 @@ namespace varo {
 namespace {
 // Builds its index in the current language when loaded; the language change
 // loads it again.
-const ModuleRegistration registration{"app.config.ltable.DescriptionLT", [] { DescriptionLT::init(); }};
+const ModuleRegistration VARO_UNIQUE_NAME(registration){"app.config.ltable.DescriptionLT",
+                                                        [] { DescriptionLT::init(); }};
 }  // namespace
 }  // namespace varo

@@ -198,7 +198,7 @@ void installCategoryResolver() {
 namespace {
 // Loaded by the registry with the event components: object events by
 // category find an object's category in the item libraries.
-const ModuleRegistration registration{"app.logic.ItemLibClassify", [] { installCategoryResolver(); }};
+const ModuleRegistration VARO_UNIQUE_NAME(registration){"app.logic.ItemLibClassify", [] { installCategoryResolver(); }};
 }  // namespace
 
 }  // namespace varo::ItemLibClassify

@@ -38,6 +38,7 @@ const std::vector<config::Row>* GetMoreInfoList(int64_t id) {
 
 namespace varo {
 namespace {
-const ModuleRegistration registration{"app.config.ltable.MoreInfoDescLT", [] { MoreInfoDescLT::init(); }};
+const ModuleRegistration VARO_UNIQUE_NAME(registration){"app.config.ltable.MoreInfoDescLT",
+                                                        [] { MoreInfoDescLT::init(); }};
 }  // namespace
 }  // namespace varo

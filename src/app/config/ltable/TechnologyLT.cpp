@@ -160,7 +160,7 @@ Cache& cache() {
 
 // The module of the registry: loading it (at the language reload) builds
 // the list anew from the texts of now.
-const ModuleRegistration registration{"app.config.ltable.TechConfig", [] { rebuild(); }};
+const ModuleRegistration VARO_UNIQUE_NAME(registration){"app.config.ltable.TechConfig", [] { rebuild(); }};
 
 }  // namespace
 

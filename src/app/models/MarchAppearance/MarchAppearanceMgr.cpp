@@ -120,10 +120,10 @@ void MarchAppearanceMgr::useRsp(const MarchAppearanceCmd::IconList& reply) {
 }
 
 namespace {
-const ManagerRegistration<MarchAppearanceMgr> registration{"MarchAppearanceMgr"};
+const ManagerRegistration<MarchAppearanceMgr> VARO_UNIQUE_NAME(registration){"MarchAppearanceMgr"};
 
 // The main scene's schedule asks for the skins once per login.
-const bool firstRequests = [] {
+const bool VARO_UNIQUE_NAME(firstRequests) = [] {
     functionCommon::setFirstRequestHook("MarchAppearanceMgr:ReqAppearanceData",
                                         [] { mgr<MarchAppearanceMgr>().ReqAppearanceData(); });
     return true;

@@ -5,7 +5,7 @@
 namespace varo {
 
 namespace {
-const ManagerRegistration<TaiTanMgr> registration{"TaiTanMgr"};
+const ManagerRegistration<TaiTanMgr> VARO_UNIQUE_NAME(registration){"TaiTanMgr"};
 }  // namespace
 
 }  // namespace varo

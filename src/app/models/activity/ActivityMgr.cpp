@@ -280,10 +280,10 @@ int64_t ActivityMgr::getServerTimeSeconds() const { return clock_.seconds(TimerI
 std::string ActivityMgr::getServerTimeStr() const { return clock_.text(TimerItem::deviceSecond()); }
 
 namespace {
-const ManagerRegistration<ActivityMgr> registration{"ActivityMgr"};
+const ManagerRegistration<ActivityMgr> VARO_UNIQUE_NAME(registration){"ActivityMgr"};
 
 // The main scene's schedule asks for the notices and the three event lists.
-const bool firstRequests = [] {
+const bool VARO_UNIQUE_NAME(firstRequests) = [] {
     functionCommon::setFirstRequestHook("ActivityMgr:RequestGameNotice",
                                         [] { mgr<ActivityMgr>().RequestGameNotice(); });
     functionCommon::setFirstRequestHook("ActivityMgr:RequestData(Solo_Player)",

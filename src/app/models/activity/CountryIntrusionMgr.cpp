@@ -5,7 +5,7 @@
 namespace varo {
 
 namespace {
-const ManagerRegistration<CountryIntrusionMgr> registration{"CountryIntrusionMgr"};
+const ManagerRegistration<CountryIntrusionMgr> VARO_UNIQUE_NAME(registration){"CountryIntrusionMgr"};
 }  // namespace
 
 }  // namespace varo

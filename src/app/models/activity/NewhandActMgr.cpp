@@ -5,7 +5,7 @@
 namespace varo {
 
 namespace {
-const ManagerRegistration<NewhandActMgr> registration{"NewhandActMgr"};
+const ManagerRegistration<NewhandActMgr> VARO_UNIQUE_NAME(registration){"NewhandActMgr"};
 }  // namespace
 
 }  // namespace varo

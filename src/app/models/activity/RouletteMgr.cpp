@@ -10,7 +10,7 @@ RouletteMgr::RouletteMgr(const plat::Record& properties) : Manager(properties), 
 }
 
 namespace {
-const ManagerRegistration<RouletteMgr> registration{"RouletteMgr"};
+const ManagerRegistration<RouletteMgr> VARO_UNIQUE_NAME(registration){"RouletteMgr"};
 }  // namespace
 
 }  // namespace varo

@@ -10,7 +10,7 @@ TurnTableMgr::TurnTableMgr(const plat::Record& properties) : Manager(properties)
 }
 
 namespace {
-const ManagerRegistration<TurnTableMgr> registration{"TurnTableMgr"};
+const ManagerRegistration<TurnTableMgr> VARO_UNIQUE_NAME(registration){"TurnTableMgr"};
 }  // namespace
 
 }  // namespace varo

@@ -935,8 +935,8 @@ void AllianceBaseMgr::onNotify(const AllianceBaseCmd::Notify& n) {
 }
 
 namespace {
-const ManagerRegistration<AllianceBaseMgr> registration{"AllianceBaseMgr"};
-const bool hooked = [] {
+const ManagerRegistration<AllianceBaseMgr> VARO_UNIQUE_NAME(registration){"AllianceBaseMgr"};
+const bool VARO_UNIQUE_NAME(hooked) = [] {
     functionCommon::setFirstRequestHook("AllianceBaseMgr:Init", [] { mgr<AllianceBaseMgr>().Init(); });
     return true;
 }();

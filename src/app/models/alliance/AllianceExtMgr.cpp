@@ -29,7 +29,7 @@ constexpr int kResListQuiet = 91011;  // an empty aid list: no tip
 constexpr const char* kRefreshList = "REFRESHLIST";
 
 bool good(int64_t err) { return err == ErrDefine::Err_None; }
-void errorTip(int64_t code) { ErrHandle::Handle(static_cast<int>(code)); }
+void extErrorTip(int64_t code) { ErrHandle::Handle(static_cast<int>(code)); }
 }  // namespace
 
 AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
@@ -38,7 +38,7 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
     own(addReplyRows({
         replyRow(GetNeighborBack,
                  [this](const Neighbors& r) {
-                     if (!good(r.err)) return errorTip(r.err);
+                     if (!good(r.err)) return extErrorTip(r.err);
                      neighborList_ = r.playerListID;
                      gViewEvent().dispatchEvent(ViewEvents::NeighborListRefresh{});
                  }),
@@ -54,7 +54,7 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                  [](const Board& r) {
                      // Only a post the server took counts as posted.
                      if (!good(r.err)) {
-                         errorTip(r.err);
+                         extErrorTip(r.err);
                          gViewEvent().dispatchEvent(ViewEvents::LeaveMessageBoardRefused{});
                          return;
                      }
@@ -65,7 +65,7 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                      if (good(r.err))
                          removeMsgList(ownAlliance(), r.messageList);
                      else
-                         errorTip(r.err);
+                         extErrorTip(r.err);
                      ViewEvents::MessageBoardRefresh e{"delete", {}};
                      for (const auto& m : r.messageList) e.messageList.push_back(m.messageID);
                      gViewEvent().dispatchEvent(e);
@@ -74,17 +74,17 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
         replyRow(NewMessageNotice, [](const Answer&) {}),
         replyRow(RequestAllianceShopBack,
                  [this](const Shop& r) {
-                     if (!good(r.err)) return errorTip(r.err);
+                     if (!good(r.err)) return extErrorTip(r.err);
                      UpdateAllianceShopData(r, std::string(CHANGE));
                  }),
         replyRow(MarkFeavesShopItemBack,
                  [this](const Shop& r) {
-                     if (!good(r.err)) return errorTip(r.err);
+                     if (!good(r.err)) return extErrorTip(r.err);
                      UpdateAllianceShopData(r, kRefreshList);
                  }),
         replyRow(CancelFeavesShopItemBack,
                  [this](const Shop& r) {
-                     if (!good(r.err)) return errorTip(r.err);
+                     if (!good(r.err)) return extErrorTip(r.err);
                      UpdateAllianceShopData(r, kRefreshList);
                  }),
         replyRow(
@@ -94,7 +94,7 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                     shopItemList_ = r.shopItemList;
                     dispatchModuleEvent(ShopChanged{std::string(CHANGE), objectCateID::ALLIANCE_LOYALTY_SHOP_ITEM});
                 } else {
-                    errorTip(r.err);
+                    extErrorTip(r.err);
                 }
                 Feedback::stopWaiting();
             }),
@@ -122,7 +122,7 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                          alliancePayPoint_ = r.activenessPoint;
                          if (!r.reward.empty()) allianceActivityPoint_ = r.reward;
                      } else {
-                         errorTip(r.err);
+                         extErrorTip(r.err);
                      }
                      gViewEvent().dispatchEvent(ViewEvents::AllianceActivityPointUpdate{r.activenessPoint});
                  }),
@@ -134,13 +134,13 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                          technologyList_ = r.aTechnologyList;
                          setDonateTime(r.timeInfo);
                      } else {
-                         errorTip(r.err);
+                         extErrorTip(r.err);
                      }
                      gViewEvent().dispatchEvent(ViewEvents::AllianceScienceDonateRefresh{});
                  }),
         replyRow(TechnologyDonatePush,
                  [this](const Technology& r) {
-                     if (!good(r.err)) return errorTip(r.err);
+                     if (!good(r.err)) return extErrorTip(r.err);
                      setDonateTime(r.timeInfo);
                      donateList_.push_back(r);
                      for (auto& tech : technologyList_)
@@ -155,19 +155,19 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                  }),
         replyRow(DonateCoolTimeBack,
                  [this](const TechnologyList& r) {
-                     if (!good(r.err)) return errorTip(r.err);
+                     if (!good(r.err)) return extErrorTip(r.err);
                      setDonateTime(r.timeInfo);
                  }),
         replyRow(ActiveTechnologyBack,
                  [this](const Technology& r) {
-                     if (!good(r.err)) return errorTip(r.err);
+                     if (!good(r.err)) return extErrorTip(r.err);
                      for (auto& tech : technologyList_)
                          if (tech.technologyID == r.technologyID) tech.isBuffActive = r.isBuffActive;
                      gViewEvent().dispatchEvent(ViewEvents::AllianceScienceTimeRefresh{r.isBuffActive, r.technologyID});
                  }),
         replyRow(FortressShopItemBack,
                  [this](const FortressItem& r) {
-                     if (!good(r.err)) return errorTip(r.err);
+                     if (!good(r.err)) return extErrorTip(r.err);
                      // An item the last list did not name has bought nothing
                      // before: its record starts here, so its remaining count
                      // goes down too.
@@ -179,7 +179,7 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                  }),
         replyRow(FortressShopListBack,
                  [this](const FortressShop& r) {
-                     if (!good(r.err)) return errorTip(r.err);
+                     if (!good(r.err)) return extErrorTip(r.err);
                      for (const auto& row : r.shopItemList) fortressShopList_[row.shopID] = row;
                  }),
         replyRow(FortressCoinPush,
@@ -298,7 +298,7 @@ void AllianceExtMgr::setCurrency(int64_t key, int64_t value) {
 }
 
 void AllianceExtMgr::currencyRsp(const Currency& r, bool checkErr) {
-    if (checkErr && !good(r.err)) return errorTip(r.err);
+    if (checkErr && !good(r.err)) return extErrorTip(r.err);
     setCurrency(r.data.key, r.data.value);
 }
 
@@ -310,7 +310,7 @@ std::string_view AllianceExtMgr::SetAllianceBadge(int64_t topUrl, int64_t bottom
 }
 
 void AllianceExtMgr::badgeRsp(const AllianceBaseCmd::Reply& r) {
-    if (!good(r.result)) return errorTip(r.result);
+    if (!good(r.result)) return extErrorTip(r.result);
     AllianceBaseMgr::LocalAllianceInfo badge;
     badge.topUrl = r.topUrl;
     badge.bottomUrl = r.bottomUrl;
@@ -335,7 +335,7 @@ void AllianceExtMgr::boardRsp(const Board& r) {
     if (good(r.err))
         addMsgList(r.allianceID, r.messageList);
     else
-        errorTip(r.err);
+        extErrorTip(r.err);
     gViewEvent().dispatchEvent(ViewEvents::MessageBoardRefresh{});
 }
 
@@ -553,7 +553,7 @@ void AllianceExtMgr::GetAlliancePayReward(int64_t index, int64_t rewardType) {
 }
 
 void AllianceExtMgr::welfareRsp(const Welfare& r) {
-    if (!good(r.err)) return errorTip(r.err);
+    if (!good(r.err)) return extErrorTip(r.err);
     alliancePayReward_.clear();
     allianceActivityPoint_.clear();
     allianceloyalReward_.clear();
@@ -595,7 +595,7 @@ void AllianceExtMgr::payRewardRsp(const Welfare& r) {
             isCompleteLogin_ && isCompleteLoyal_)
             getFullreward_ = true;
     } else {
-        errorTip(r.err);
+        extErrorTip(r.err);
     }
     gViewEvent().dispatchEvent(ViewEvents::AlliancePayBack{r.err});
 }
@@ -680,8 +680,8 @@ void AllianceExtMgr::clearData() {
 }
 
 namespace {
-const ManagerRegistration<AllianceExtMgr> registration{"AllianceExtMgr"};
-const bool hooked = [] {
+const ManagerRegistration<AllianceExtMgr> VARO_UNIQUE_NAME(registration){"AllianceExtMgr"};
+const bool VARO_UNIQUE_NAME(hooked) = [] {
     // The queue screens' help request, for the whole run; a request handed
     // in later (a test's) takes over while it lasts.
     QueueRequests::setAllianceHelp([](int64_t timeID, int64_t queueCate) {

@@ -510,17 +510,17 @@ void BarracksMgr::updateTroopCenterRsp(const TroopCmd::TroopCenter& reply) {
 }
 
 namespace {
-const ManagerRegistration<BarracksMgr> registration{"BarracksMgr"};
+const ManagerRegistration<BarracksMgr> VARO_UNIQUE_NAME(registration){"BarracksMgr"};
 
 // The main scene's schedule asks for the running trainings and healings.
-const bool firstRequests = [] {
+const bool VARO_UNIQUE_NAME(firstRequests) = [] {
     functionCommon::setFirstRequestHook("BarracksMgr:Init", [] { mgr<BarracksMgr>().Init(); });
     return true;
 }();
 
 // The troop lookups read the live intensify book: making the manager
 // publishes it.
-const bool intensifyMaker = [] {
+const bool VARO_UNIQUE_NAME(intensifyMaker) = [] {
     setTroopIntensifyMaker([] { mgr<BarracksMgr>(); });
     return true;
 }();

@@ -88,7 +88,7 @@ void BuildingBattryMgr::updateAreaTagRsp(const BuildBartteryCmd::TagAreaData& pu
 }
 
 namespace {
-const ManagerRegistration<BuildingBattryMgr> registration{"BuildingBattryMgr"};
+const ManagerRegistration<BuildingBattryMgr> VARO_UNIQUE_NAME(registration){"BuildingBattryMgr"};
 }  // namespace
 
 }  // namespace varo

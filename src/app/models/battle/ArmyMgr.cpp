@@ -189,7 +189,7 @@ void ArmyMgr::FightRecord(const ArmyCmd::BattleRecord& record) {
 }
 
 namespace {
-const ManagerRegistration<ArmyMgr> registration{"ArmyMgr"};
+const ManagerRegistration<ArmyMgr> VARO_UNIQUE_NAME(registration){"ArmyMgr"};
 }  // namespace
 
 }  // namespace varo

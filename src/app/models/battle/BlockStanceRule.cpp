@@ -88,7 +88,7 @@ const BlockStanceRule::Blocks& BlockStanceRule::GetArmyByCate(int64_t side, int6
 }
 
 namespace {
-const ManagerRegistration<BlockStanceRule> registration{"BlockStanceRule"};
+const ManagerRegistration<BlockStanceRule> VARO_UNIQUE_NAME(registration){"BlockStanceRule"};
 }  // namespace
 
 }  // namespace varo

@@ -350,7 +350,7 @@ void FightMgr::Refresh() {
 }
 
 namespace {
-const ManagerRegistration<FightMgr> registration{"FightMgr"};
+const ManagerRegistration<FightMgr> VARO_UNIQUE_NAME(registration){"FightMgr"};
 }  // namespace
 
 }  // namespace varo

@@ -236,7 +236,7 @@ void RoundMgr::blockDead(const BattleBlockItf* block) {
 }
 
 namespace {
-const ManagerRegistration<RoundMgr> registration{"RoundMgr"};
+const ManagerRegistration<RoundMgr> VARO_UNIQUE_NAME(registration){"RoundMgr"};
 }  // namespace
 
 }  // namespace varo

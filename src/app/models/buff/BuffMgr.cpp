@@ -231,7 +231,7 @@ std::vector<BuffCmd::Buff> BuffMgr::getAllianceBuffList() const {
 }
 
 namespace {
-const ManagerRegistration<BuffMgr> registration{"BuffMgr"};
+const ManagerRegistration<BuffMgr> VARO_UNIQUE_NAME(registration){"BuffMgr"};
 }  // namespace
 
 }  // namespace varo

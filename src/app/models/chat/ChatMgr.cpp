@@ -417,10 +417,10 @@ void ChatMgr::requestTranslate(const ChatLinePtr& msg) {
 }
 
 namespace {
-const ManagerRegistration<ChatMgr> registration{"ChatMgr"};
+const ManagerRegistration<ChatMgr> VARO_UNIQUE_NAME(registration){"ChatMgr"};
 
 // The main scene's schedule asks for the chat caches.
-const bool firstRequests = [] {
+const bool VARO_UNIQUE_NAME(firstRequests) = [] {
     functionCommon::setFirstRequestHook("ChatMgr:GetChatCache", [] { mgr<ChatMgr>().GetChatCache(); });
     return true;
 }();

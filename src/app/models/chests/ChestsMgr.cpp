@@ -5,7 +5,7 @@
 namespace varo {
 
 namespace {
-const ManagerRegistration<ChestsMgr> registration{"ChestsMgr"};
+const ManagerRegistration<ChestsMgr> VARO_UNIQUE_NAME(registration){"ChestsMgr"};
 }  // namespace
 
 }  // namespace varo

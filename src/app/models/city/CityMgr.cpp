@@ -564,11 +564,11 @@ void CityMgr::setCardLevel(std::function<std::optional<int64_t>(ObjectIdPair)> l
 }
 
 namespace {
-const ManagerRegistration<CityMgr> registration{"CityMgr"};
+const ManagerRegistration<CityMgr> VARO_UNIQUE_NAME(registration){"CityMgr"};
 
 // The main scene's schedule asks for the bunker's state and the cabinet's
 // posts and card slots once.
-const bool firstRequests = [] {
+const bool VARO_UNIQUE_NAME(firstRequests) = [] {
     functionCommon::setFirstRequestHook("CityMgr:GetProtectTroopInfo", [] { mgr<CityMgr>().GetProtectTroopInfo(); });
     functionCommon::setFirstRequestHook("CityMgr:GetCabinetData", [] { mgr<CityMgr>().GetCabinetData(); });
     return true;

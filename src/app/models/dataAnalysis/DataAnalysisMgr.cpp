@@ -91,7 +91,7 @@ void DataAnalysisMgr::showKoreanPlacement(int placement) {
 }
 
 namespace {
-const ManagerRegistration<DataAnalysisMgr> registration{"DataAnalysisMgr"};
+const ManagerRegistration<DataAnalysisMgr> VARO_UNIQUE_NAME(registration){"DataAnalysisMgr"};
 }  // namespace
 
 }  // namespace varo

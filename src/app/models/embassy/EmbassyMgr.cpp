@@ -73,10 +73,10 @@ int64_t embassyPopulation(const EmbassyCmd::EmbassyDetail& entry) {
 }
 
 namespace {
-const ManagerRegistration<EmbassyMgr> registration{"EmbassyMgr"};
+const ManagerRegistration<EmbassyMgr> VARO_UNIQUE_NAME(registration){"EmbassyMgr"};
 
 // The main scene's schedule asks for the embassy once.
-const bool firstRequests = [] {
+const bool VARO_UNIQUE_NAME(firstRequests) = [] {
     functionCommon::setFirstRequestHook("EmbassyMgr:RequestEmbassyList",
                                         [] { mgr<EmbassyMgr>().RequestEmbassyList(); });
     return true;

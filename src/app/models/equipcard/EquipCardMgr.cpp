@@ -323,10 +323,10 @@ void EquipCardMgr::ReqMergeEquipListRsp(const EquipCardCmd::MergeListReply& repl
 }
 
 namespace {
-const ManagerRegistration<EquipCardMgr> registration{"EquipCardMgr"};
+const ManagerRegistration<EquipCardMgr> VARO_UNIQUE_NAME(registration){"EquipCardMgr"};
 
 // The main scene's schedule asks for the craft list once.
-const bool firstRequests = [] {
+const bool VARO_UNIQUE_NAME(firstRequests) = [] {
     functionCommon::setFirstRequestHook("EquipCardMgr:ReqMergeEquipList",
                                         [] { mgr<EquipCardMgr>().ReqMergeEquipList(); });
     return true;

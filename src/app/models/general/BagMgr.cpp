@@ -184,7 +184,7 @@ void BagMgr::dispatchIDEvent_once() {
 }
 
 namespace {
-const ManagerRegistration<BagMgr> registration{"BagMgr"};
+const ManagerRegistration<BagMgr> VARO_UNIQUE_NAME(registration){"BagMgr"};
 }  // namespace
 
 }  // namespace varo

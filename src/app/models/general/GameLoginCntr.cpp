@@ -15,9 +15,6 @@ namespace {
 
 using plat::Record;
 
-DataAnalysisMgr& usageReport() { return mgr<DataAnalysisMgr>(); }
-PlayerMgr& playerMgr() { return mgr<PlayerMgr>(); }
-
 }  // namespace
 
 GameLoginCntr::GameLoginCntr(const Record& properties, Svrconn& connection, PlayerRecord& playerRecord,
@@ -87,7 +84,7 @@ void GameLoginCntr::buildMachine() {
     fsm_.onEnter(State::pidreselecting, [this](const Record&) { lrp_->Process(login_->reply(), true); });
     fsm_.onEnter(State::gatewaychecking, [this](const Record&) { checkGateway(); });
     fsm_.onEnter(State::gamerunning, [this](const Record&) {
-        usageReport().GatewayCheck();
+        mgr<DataAnalysisMgr>().GatewayCheck();
         dispatchEvent(GameEntered{pid_});
     });
     fsm_.onEvent(Event::loginfailed, [this](const Record&) { dispatchEvent(rejection_); });
@@ -182,10 +179,10 @@ void GameLoginCntr::LoginResponse() {
 }
 
 void GameLoginCntr::GatewayResponse(int result) {
-    usageReport().LoginGatewayCheckFinish();
+    mgr<DataAnalysisMgr>().LoginGatewayCheckFinish();
     plat::logInfof("GameLoginCntr:GatewayResponse result={}", result);
     lrp_->GWProcess(result);
-    playerMgr().LoginGatewayCheckFinish(result != 0);
+    mgr<PlayerMgr>().LoginGatewayCheckFinish(result != 0);
     fsm_.doEvent(result != 0 ? Event::gatewaysuccess : Event::gatewayfailed);
 }
 

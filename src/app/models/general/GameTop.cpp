@@ -310,7 +310,7 @@ GameTop& gametop() { return gModuleMgr().getObject<GameTop>("gametop"); }
 namespace {
 // The game top and its login controller reach the screens through the views
 // the program provides.
-const CoreObjectRegistration registration{
+const CoreObjectRegistration VARO_UNIQUE_NAME(registration){
     "gametop", [](ModuleMgr& registry) {
         return std::make_shared<GameTop>(plat::Record{{"id", "GameTop"}}, registry.provided<GameTopViews>());
     }};

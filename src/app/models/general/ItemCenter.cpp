@@ -108,10 +108,7 @@ void noteOwner(std::vector<StoreHouseOwner*>& owners, StoreHouseOwner* owner) {
 // The VIP items that nobody at the top VIP level may use.
 bool vipItem(int64_t objectId) { return objectId == 98000 || objectId == 97012 || objectId == 97010; }
 
-constexpr int kWindowZOrder = 99;
-
-PlayerMgr& playerMgr() { return mgr<PlayerMgr>(); }
-BagMgr& bagMgr() { return mgr<BagMgr>(); }
+constexpr int kItemWindowZOrder = 99;
 
 }  // namespace
 
@@ -265,7 +262,7 @@ void ItemCenter::fileLibrary(const itemcentercmd::StoreHouseReply& reply) {
 }
 
 bool ItemCenter::cityOfAnotherKingdom(const StoreEntry& entry) {
-    PlayerMgr& player = playerMgr();
+    PlayerMgr& player = mgr<PlayerMgr>();
     return player.isinvadeKingdom() && entry.cityData.mapBlock.posInfo.kingdom != player.GetKingdom();
 }
 
@@ -289,8 +286,8 @@ StoreHouseOwner* ItemCenter::ownerOf(int64_t cateId) {
 // ---- the pushes ----
 
 void ItemCenter::goodsEvents(const StoreEntry& entry, int64_t cateId, std::vector<GainedGoods>& gains) {
-    playerMgr().dispatchIDEvent(entry.objectid);
-    bagMgr().dispatchIDEvent(entry.objectid);
+    mgr<PlayerMgr>().dispatchIDEvent(entry.objectid);
+    mgr<BagMgr>().dispatchIDEvent(entry.objectid);
     if (toastCategory(cateId) && entry.Count > 0) gains.push_back({entry.objectid.ObjectID, entry.Count});
 }
 
@@ -335,7 +332,7 @@ void ItemCenter::AddObjectRsp(const itemcentercmd::StoreHouseReply& push) {
                 Feedback::openWindow("RechargeVoucherWindow",
                                      {{"ObjectID", {{"ObjectID", pair.ObjectID}, {"PrivateID", pair.PrivateID}}},
                                       {"Count", entry.Count}},
-                                     kWindowZOrder);
+                                     kItemWindowZOrder);
             }
         }
         if (cateId == VIP_EXP) {
@@ -346,7 +343,7 @@ void ItemCenter::AddObjectRsp(const itemcentercmd::StoreHouseReply& push) {
         }
         if (cateId == ARMY_PIECES && entry.Count > 0) Feedback::showHeroPieceTip(pair.ObjectID);
     }
-    if (heldGoods) bagMgr().dispatchIDEvent_once();
+    if (heldGoods) mgr<BagMgr>().dispatchIDEvent_once();
     for (StoreHouseOwner* owner : owners) owner->storeEntriesDone(Source::AddPush);
     // The circle roulette shows what it won itself.
     if (!Feedback::isCircleRouletteRunning()) gainedGoodsToast(gains);
@@ -374,12 +371,12 @@ void ItemCenter::UpdateObjectRsp(const itemcentercmd::StoreHouseReply& push) {
 // ---- using items ----
 
 void ItemCenter::UseItem(int64_t objectId, int64_t privateId, int64_t count) {
-    const int64_t vipLevel = playerMgr().GetGoodsCount(objectCateID::VIP_LV);
+    const int64_t vipLevel = mgr<PlayerMgr>().GetGoodsCount(objectCateID::VIP_LV);
     if (vipItem(objectId) && vipLevel >= VIPLT::GetVIPMaxLv()) {
         Feedback::stopWaiting();
         Feedback::openWindow("WindowWithALabel",
                              {{"title", i18nText("tip_default_title")}, {"text", i18nText("recharge_maxlv")}},
-                             kWindowZOrder);
+                             kItemWindowZOrder);
         return;
     }
     itemcentercmd::useobject(objectId, privateId, count);
@@ -403,7 +400,7 @@ void ItemCenter::UseHornRsp(const itemcentercmd::UseReply& reply) {
 }
 
 namespace {
-const ManagerRegistration<ItemCenter> registration{"ItemCenter"};
+const ManagerRegistration<ItemCenter> VARO_UNIQUE_NAME(registration){"ItemCenter"};
 }  // namespace
 
 }  // namespace varo

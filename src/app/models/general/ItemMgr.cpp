@@ -238,7 +238,7 @@ std::optional<double> ItemMgr::GetItemStock(int64_t objectId) const {
 }
 
 namespace {
-const ManagerRegistration<ItemMgr> registration{"ItemMgr"};
+const ManagerRegistration<ItemMgr> VARO_UNIQUE_NAME(registration){"ItemMgr"};
 }  // namespace
 
 }  // namespace varo

@@ -38,7 +38,7 @@ const GuideMgr::GuideWidget* GuideMgr::guideWidget(int64_t guideId, int64_t step
 }
 
 namespace {
-const ManagerRegistration<GuideMgr> registration{"GuideMgr"};
+const ManagerRegistration<GuideMgr> VARO_UNIQUE_NAME(registration){"GuideMgr"};
 }  // namespace
 
 }  // namespace varo

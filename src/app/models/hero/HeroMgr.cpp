@@ -539,10 +539,10 @@ void HeroMgr::PayRansomRsp(const BlackMailReply& reply) {
 }
 
 namespace {
-const ManagerRegistration<HeroMgr> registration{"HeroMgr"};
+const ManagerRegistration<HeroMgr> VARO_UNIQUE_NAME(registration){"HeroMgr"};
 
 // The cabinet's bonus counts the heroes' stars.
-const bool installed = [] {
+const bool VARO_UNIQUE_NAME(installed) = [] {
     CityMgr::setHeroStars([](int64_t heroObjectID) { return mgr<HeroMgr>().getHeroStarCount({heroObjectID, 0}); });
     return true;
 }();

@@ -55,7 +55,7 @@ void FileUploadMgr::uploadFile(const std::string& filename,
 }
 
 namespace {
-const ManagerRegistration<FileUploadMgr> registration{FileUploadMgr::kName};
+const ManagerRegistration<FileUploadMgr> VARO_UNIQUE_NAME(registration){FileUploadMgr::kName};
 }  // namespace
 
 }  // namespace varo

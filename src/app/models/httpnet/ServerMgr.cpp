@@ -265,7 +265,7 @@ void ServerMgr::WriteXMLServerList(std::optional<int64_t> ID) {
 }
 
 namespace {
-const ManagerRegistration<ServerMgr> registration{ServerMgr::kName};
+const ManagerRegistration<ServerMgr> VARO_UNIQUE_NAME(registration){ServerMgr::kName};
 }  // namespace
 
 }  // namespace varo

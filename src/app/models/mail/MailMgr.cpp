@@ -5,7 +5,7 @@
 namespace varo {
 
 namespace {
-const ManagerRegistration<MailMgr> registration{"MailMgr"};
+const ManagerRegistration<MailMgr> VARO_UNIQUE_NAME(registration){"MailMgr"};
 }  // namespace
 
 }  // namespace varo

@@ -135,7 +135,7 @@ void OtherMgr::reqCityDataRsp(const OtherCmd::CityList& push) {
 }
 
 namespace {
-const ManagerRegistration<OtherMgr> registration{"OtherMgr"};
+const ManagerRegistration<OtherMgr> VARO_UNIQUE_NAME(registration){"OtherMgr"};
 }  // namespace
 
 }  // namespace varo

@@ -170,10 +170,10 @@ void CommentMgr::setBlackList(const std::vector<int64_t>& ids) {
 }
 
 namespace {
-const ManagerRegistration<CommentMgr> registration{"CommentMgr"};
+const ManagerRegistration<CommentMgr> VARO_UNIQUE_NAME(registration){"CommentMgr"};
 
 // The main scene's schedule asks for the black list.
-const bool firstRequests = [] {
+const bool VARO_UNIQUE_NAME(firstRequests) = [] {
     functionCommon::setFirstRequestHook("CommentMgr:ReqBlackList", [] { mgr<CommentMgr>().ReqBlackList(); });
     return true;
 }();

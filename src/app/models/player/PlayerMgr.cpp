@@ -306,11 +306,11 @@ void PlayerMgr::DeleteAccountBack(const PlayerCmd::SingleData& reply) {
 }
 
 namespace {
-const ManagerRegistration<PlayerMgr> registration{"PlayerMgr"};
+const ManagerRegistration<PlayerMgr> VARO_UNIQUE_NAME(registration){"PlayerMgr"};
 
 // The main scene's schedule asks for the daily login records and the push
 // switches; the manager is found by name when the step runs.
-const bool firstRequests = [] {
+const bool VARO_UNIQUE_NAME(firstRequests) = [] {
     functionCommon::setFirstRequestHook("PlayerMgr:RequestDailyLoginData",
                                         [] { mgr<PlayerMgr>().RequestDailyLoginData(); });
     functionCommon::setFirstRequestHook("PlayerMgr:GetPsuhData", [] { mgr<PlayerMgr>().GetPsuhData(); });
@@ -318,7 +318,7 @@ const bool firstRequests = [] {
 }();
 
 // Tech-card values differ while the player invades a kingdom.
-const bool invadingCheck = [] {
+const bool VARO_UNIQUE_NAME(invadingCheck) = [] {
     BuildLT::setInvadingCheck([] { return mgr<PlayerMgr>().isinvadeKingdom(); });
     return true;
 }();

@@ -61,7 +61,7 @@ void RankingMgr::ReqRankListRsp(const RankingList& reply) {
 }
 
 namespace {
-const ManagerRegistration<RankingMgr> registration{"RankingMgr"};
+const ManagerRegistration<RankingMgr> VARO_UNIQUE_NAME(registration){"RankingMgr"};
 }  // namespace
 
 }  // namespace varo

@@ -364,7 +364,7 @@ void SharedMgr::onBundingEmailReward(const plat::Record& reply) {
 }
 
 namespace {
-const ManagerRegistration<SharedMgr> registration{"SharedMgr"};
+const ManagerRegistration<SharedMgr> VARO_UNIQUE_NAME(registration){"SharedMgr"};
 }  // namespace
 
 }  // namespace varo

@@ -297,7 +297,7 @@ std::vector<ChapterState> PVEMgr::chapters() const {
 }
 
 namespace {
-const ManagerRegistration<PVEMgr> registration{"PVEMgr"};
+const ManagerRegistration<PVEMgr> VARO_UNIQUE_NAME(registration){"PVEMgr"};
 }  // namespace
 
 }  // namespace varo

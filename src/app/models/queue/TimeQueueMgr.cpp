@@ -132,7 +132,7 @@ void TimeQueueMgr::AllianceHelpFeedBack(const TimeUpdateCmd::HelpFeedback& reply
 }
 
 namespace {
-const ManagerRegistration<TimeQueueMgr> registration{"TimeQueueMgr"};
+const ManagerRegistration<TimeQueueMgr> VARO_UNIQUE_NAME(registration){"TimeQueueMgr"};
 }  // namespace
 
 }  // namespace varo

@@ -19,7 +19,9 @@
 namespace varo {
 
 namespace {
-using namespace WholeDefine;
+namespace OperateType = WholeDefine::OperateType;
+namespace QueueType = WholeDefine::QueueType;
+namespace Sound = WholeDefine::Sound;
 }  // namespace
 
 ResearchInstituteMgr::ResearchInstituteMgr(const plat::Record& properties)
@@ -216,7 +218,7 @@ void ResearchInstituteMgr::RequestAllianceDonateRsp(const ResearchInstituteCmd::
 }
 
 namespace {
-const ManagerRegistration<ResearchInstituteMgr> registration{"ResearchInstituteMgr"};
+const ManagerRegistration<ResearchInstituteMgr> VARO_UNIQUE_NAME(registration){"ResearchInstituteMgr"};
 }  // namespace
 
 }  // namespace varo

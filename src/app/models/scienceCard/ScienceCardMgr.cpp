@@ -44,7 +44,7 @@ ScienceCardMgr::CardList filtered(const ScienceCardMgr::CardList& cards, Keep ke
     return out;
 }
 
-std::optional<int> numberOf(std::string_view text) {
+std::optional<int> cardNumberOf(std::string_view text) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -177,7 +177,7 @@ std::optional<int64_t> ScienceCardMgr::secondsToMidnight(std::string_view server
     for (int i = 0; i < 3; ++i) {
         const size_t colon = i < 2 ? time.find(':') : time.size();
         if (colon == std::string_view::npos) return std::nullopt;
-        auto n = numberOf(time.substr(0, colon));
+        auto n = cardNumberOf(time.substr(0, colon));
         if (!n) return std::nullopt;
         parts[i] = *n;
         time = colon < time.size() ? time.substr(colon + 1) : std::string_view{};
@@ -267,11 +267,11 @@ void ScienceCardMgr::storeLibraryComplete() {
 }
 
 namespace {
-const ManagerRegistration<ScienceCardMgr> registration{"ScienceCardMgr"};
+const ManagerRegistration<ScienceCardMgr> VARO_UNIQUE_NAME(registration){"ScienceCardMgr"};
 
 // The main scene's schedule asks for the draw state; the cabinet's bonus
 // reads the levels of the cards its slots hold.
-const bool installed = [] {
+const bool VARO_UNIQUE_NAME(installed) = [] {
     functionCommon::setFirstRequestHook("ScienceCardMgr:RequestScienceCardLotteryInfo",
                                         [] { mgr<ScienceCardMgr>().RequestScienceCardLotteryInfo(); });
     CityMgr::setCardLevel([](ObjectIdPair id) -> std::optional<int64_t> {

@@ -528,8 +528,8 @@ void RechargeMgr::RechargeRsp(const RechargeCmd::Credit& credit) {
 }
 
 namespace {
-const ManagerRegistration<RechargeMgr> registration{"RechargeMgr"};
-const bool hooks = [] {
+const ManagerRegistration<RechargeMgr> VARO_UNIQUE_NAME(registration){"RechargeMgr"};
+const bool VARO_UNIQUE_NAME(hooks) = [] {
     functionCommon::setFirstRequestHook("RechargeMgr:ReqRechargeList", [] { mgr<RechargeMgr>().ReqRechargeList(); });
     functionCommon::setFirstRequestHook("RechargeMgr:ReqMonthCardData", [] { mgr<RechargeMgr>().ReqMonthCardData(); });
     return true;

@@ -440,10 +440,10 @@ void ShopMgr::Refresh() {
 }
 
 namespace {
-const ManagerRegistration<ShopMgr> registration{"ShopMgr"};
+const ManagerRegistration<ShopMgr> VARO_UNIQUE_NAME(registration){"ShopMgr"};
 
 // The main scene's schedule starts the shops and asks for the two plans.
-const bool firstRequests = [] {
+const bool VARO_UNIQUE_NAME(firstRequests) = [] {
     functionCommon::setFirstRequestHook("ShopMgr:InitShop", [] { mgr<ShopMgr>().InitShop(); });
     functionCommon::setFirstRequestHook("ShopMgr:GetGrowUpPlanContent", [] { mgr<ShopMgr>().GetGrowUpPlanContent(); });
     functionCommon::setFirstRequestHook("ShopMgr:GetCityGrowPlan", [] { mgr<ShopMgr>().GetCityGrowPlan(); });

@@ -352,10 +352,10 @@ void TaskMgr::getAllianceTaskProcessRsp(const TaskCmd::AllianceActivenessGroup& 
 }
 
 namespace {
-const ManagerRegistration<TaskMgr> registration{"TaskMgr"};
+const ManagerRegistration<TaskMgr> VARO_UNIQUE_NAME(registration){"TaskMgr"};
 
 // The main scene's schedule asks for the seasonal gift once.
-const bool firstRequests = [] {
+const bool VARO_UNIQUE_NAME(firstRequests) = [] {
     functionCommon::setFirstRequestHook("TaskMgr:requestIftarData", [] { mgr<TaskMgr>().requestIftarData(); });
     return true;
 }();

@@ -5,7 +5,7 @@
 namespace varo {
 
 namespace {
-const ManagerRegistration<ToDoMgr> registration{"ToDoMgr"};
+const ManagerRegistration<ToDoMgr> VARO_UNIQUE_NAME(registration){"ToDoMgr"};
 }  // namespace
 
 }  // namespace varo

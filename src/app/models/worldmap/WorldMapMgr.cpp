@@ -365,7 +365,7 @@ std::vector<MarchEntry> WorldMapMgr::getCurCityOutPutArmyList() const {
 }
 
 namespace {
-const ManagerRegistration<WorldMapMgr> registration{"WorldMapMgr"};
+const ManagerRegistration<WorldMapMgr> VARO_UNIQUE_NAME(registration){"WorldMapMgr"};
 }  // namespace
 
 }  // namespace varo

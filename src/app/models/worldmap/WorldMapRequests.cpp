@@ -31,10 +31,10 @@ namespace bq = BattleQueue_Cate;
 
 // The seconds between two nearby searches of one kind.
 constexpr int64_t kSearchCoolDown = 60;
-constexpr int kTipZOrder = 150;
+constexpr int kRequestTipZOrder = 150;
 constexpr int kBombTipZOrder = 99;
 
-ObjectIdPair currentCity() { return mgr<CityMgr>().GetCurrentCityID().value_or(ObjectIdPair{}); }
+ObjectIdPair requestsCurrentCity() { return mgr<CityMgr>().GetCurrentCityID().value_or(ObjectIdPair{}); }
 
 void showTip(const std::string& titleKey, const std::string& contentKey, int zOrder) {
     SimpleTipParam tip;
@@ -104,17 +104,17 @@ bool WorldMapMgr::CheckCanInvestigate() const {
 }
 
 void WorldMapMgr::ReqInvestigate(const MapPoint& point) {
-    wc::sendInvestigate(point, currentCity());
+    wc::sendInvestigate(point, requestsCurrentCity());
     mgr<DataAnalysisMgr>().Investigate();
 }
 
 void WorldMapMgr::ReqGetInvestigateThroneArmyInfo(int64_t throneID) {
-    wc::sendGetInvestigateThroneArmyInfo(throneID, currentCity());
+    wc::sendGetInvestigateThroneArmyInfo(throneID, requestsCurrentCity());
     mgr<DataAnalysisMgr>().Investigate();
 }
 
 void WorldMapMgr::ReqGetInvestigateNpcArmyInfo(int64_t blockID) {
-    wc::sendGetInvestigateNpcArmyInfo(blockID, currentCity());
+    wc::sendGetInvestigateNpcArmyInfo(blockID, requestsCurrentCity());
     mgr<DataAnalysisMgr>().Investigate();
 }
 
@@ -123,7 +123,7 @@ void WorldMapMgr::ReqInvestigateRsp(const wc::PointReply& reply) {
         ErrHandle::Handle(static_cast<int>(reply.err));
         return;
     }
-    showTip("detect_success_title", "detect_success_content", kTipZOrder);
+    showTip("detect_success_title", "detect_success_content", kRequestTipZOrder);
     gViewEvent().dispatchEvent(ViewEvents::InvestigateSuccess{reply.point});
 }
 

@@ -5,7 +5,7 @@
 namespace varo {
 
 namespace {
-const ManagerRegistration<ZergInvadeMgr> registration{"ZergInvadeMgr"};
+const ManagerRegistration<ZergInvadeMgr> VARO_UNIQUE_NAME(registration){"ZergInvadeMgr"};
 }  // namespace
 
 }  // namespace varo

@@ -6,6 +6,7 @@
 #include "app/models/TipWindow.h"
 #include "app/scenes/launcher/GameMain.h"
 #include "app/scenes/launcher/LauncherAlert.h"
+#include "app/widgets/CommonLook.h"
 #include "platform/bridge/LauncherBridge.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
@@ -19,7 +20,6 @@ namespace varo {
 
 namespace {
 
-const plat::Color kWhite{255, 255, 255, 255};
 const plat::Color kOutline{0, 0, 0, 255};
 constexpr float kLabelWidth = 600;
 constexpr float kGearSize = 400;
@@ -28,7 +28,7 @@ constexpr double kTurnSeconds = 6;
 std::shared_ptr<plat::Label> launcherLabel(const std::string& text, float size, plat::Vec2 anchor) {
     auto label = plat::Label::createWithSystemFont(text, LauncherScene::kFont, size, {kLabelWidth, 0},
                                                    plat::TextHAlignment::Center);
-    label->setTextColor(kWhite);
+    label->setTextColor(look::kWhite);
     label->enableOutline(kOutline, 2);
     label->setAnchorPoint(anchor);
     return label;
@@ -226,9 +226,9 @@ const std::string& LauncherScene::percentText() const { return percent_->getStri
 
 namespace varo {
 namespace {
-const ScreenRegistration kRegistration{LauncherScene::kName, ScreenKind::Scene,
-                                       [](const plat::Record&) -> std::shared_ptr<plat::Node> {
-                                           return LauncherScene::create(launcher::enterGameHandler());
-                                       }};
+const ScreenRegistration VARO_UNIQUE_NAME(kRegistration){LauncherScene::kName, ScreenKind::Scene,
+                                                         [](const plat::Record&) -> std::shared_ptr<plat::Node> {
+                                                             return LauncherScene::create(launcher::enterGameHandler());
+                                                         }};
 }  // namespace
 }  // namespace varo

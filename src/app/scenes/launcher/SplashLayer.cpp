@@ -49,7 +49,7 @@ void SplashLayer::showSplash() {
 }
 
 namespace {
-const ScreenRegistration kRegistration{
+const ScreenRegistration VARO_UNIQUE_NAME(kRegistration){
     SplashLayer::kName, ScreenKind::Window,
     [](const plat::Record&) -> std::shared_ptr<plat::Node> { return SplashLayer::create(); }};
 }  // namespace

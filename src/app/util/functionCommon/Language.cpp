@@ -155,7 +155,7 @@ std::string getDeviceVersionInfo() {
 }  // namespace functionCommon
 
 namespace {
-const LanguageHookRegistration registration{[](int language) {
+const LanguageHookRegistration VARO_UNIQUE_NAME(registration){[](int language) {
     functionCommon::setGameLanguage(language);
     functionCommon::setMultiLanguagePostfix();
 }};

@@ -130,12 +130,14 @@ FrameCommonBase::Param paramOf(const plat::Record& args) {
     return {nullptr, screenArg(args, "title"), screenArg(args, "btnTitle")};
 }
 // args: {title, btnTitle}.
-const ScreenRegistration big{"FrameCommonBig", ScreenKind::Window,
-                             [](const plat::Record& args) { return FrameCommonBig::create(paramOf(args)); },
-                             ScreenOptions().demo(R"({"title": "Congratulations!", "btnTitle": "Claim"})")};
-const ScreenRegistration small{"FrameCommonSmall", ScreenKind::Window,
-                               [](const plat::Record& args) { return FrameCommonSmall::create(paramOf(args)); },
-                               ScreenOptions().demo(R"({"title": "Level up!", "btnTitle": "OK"})")};
+const ScreenRegistration VARO_UNIQUE_NAME(big){
+    "FrameCommonBig", ScreenKind::Window,
+    [](const plat::Record& args) { return FrameCommonBig::create(paramOf(args)); },
+    ScreenOptions().demo(R"({"title": "Congratulations!", "btnTitle": "Claim"})")};
+const ScreenRegistration VARO_UNIQUE_NAME(small){
+    "FrameCommonSmall", ScreenKind::Window,
+    [](const plat::Record& args) { return FrameCommonSmall::create(paramOf(args)); },
+    ScreenOptions().demo(R"({"title": "Level up!", "btnTitle": "OK"})")};
 }  // namespace
 
 }  // namespace varo

@@ -158,9 +158,9 @@ void MarchAppearanceController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{MarchAppearanceController::kName, ScreenKind::Screen,
-                                      [](const plat::Record&) { return MarchAppearanceController::create(); },
-                                      ScreenOptions().delay(3)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    MarchAppearanceController::kName, ScreenKind::Screen,
+    [](const plat::Record&) { return MarchAppearanceController::create(); }, ScreenOptions().delay(3)};
 }  // namespace
 
 }  // namespace varo

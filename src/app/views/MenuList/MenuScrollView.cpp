@@ -171,13 +171,14 @@ std::vector<MenuRecord> rankingRows() {
     return rows;
 }
 
-const ScreenRegistration registration{"MenuScrollView", ScreenKind::Window, [](const plat::Record&) {
-                                          const plat::Size win = plat::Director::shared().getWinSize();
-                                          MenuScrollParam p;
-                                          p.viewRect = plat::Rect(0, 0, 600, std::min(800.0f, win.height - 160));
-                                          p.itemlist = rankingRows();
-                                          return centredOnScreen(MenuScrollView::create(p));
-                                      }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "MenuScrollView", ScreenKind::Window, [](const plat::Record&) {
+        const plat::Size win = plat::Director::shared().getWinSize();
+        MenuScrollParam p;
+        p.viewRect = plat::Rect(0, 0, 600, std::min(800.0f, win.height - 160));
+        p.itemlist = rankingRows();
+        return centredOnScreen(MenuScrollView::create(p));
+    }};
 }  // namespace
 
 }  // namespace varo

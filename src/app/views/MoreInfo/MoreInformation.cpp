@@ -180,12 +180,12 @@ void MoreInformation::initMoreInformationWidget() {
 
 namespace {
 
-const ScreenRegistration registration{"MoreInformation", ScreenKind::Window, [](const plat::Record&) {
-                                          MoreInformationParam p;
-                                          p.title = i18nText("btn_title_moreinfo");
-                                          p.info = farmMoreInfo(5);
-                                          return MoreInformation::create(std::move(p));
-                                      }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"MoreInformation", ScreenKind::Window, [](const plat::Record&) {
+                                                            MoreInformationParam p;
+                                                            p.title = i18nText("btn_title_moreinfo");
+                                                            p.info = farmMoreInfo(5);
+                                                            return MoreInformation::create(std::move(p));
+                                                        }};
 
 }  // namespace
 

@@ -135,7 +135,7 @@ plat::Node::Ptr equipmentTab(const plat::Record& param) {
 }
 
 // The smithy's forge entry. args: {tabIndex} ("2" opens the equipment list).
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "TabBarTwoBtnController", ScreenKind::Screen, [](const plat::Record& args) {
         TabBarTwoBtnParam p;
         p.title = i18nText("btn_equip_v");

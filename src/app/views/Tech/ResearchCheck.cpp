@@ -2,6 +2,7 @@
 // of the building check.
 #include "app/logic/TechnologyLogic.h"
 #include "app/views/building/upgrade/UpgradeRules.h"
+#include "platform/core/UniqueName.h"
 
 namespace varo {
 
@@ -22,7 +23,7 @@ BuildingLogic::UpgradeCheck researchAsUpgrade(int64_t oid, std::optional<int64_t
     return out;
 }
 
-const bool installed = [] {
+const bool VARO_UNIQUE_NAME(installed) = [] {
     upgrade::setResearchCheck(researchAsUpgrade);
     return true;
 }();

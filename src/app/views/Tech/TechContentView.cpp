@@ -421,17 +421,18 @@ size_t positionOf(const plat::Record& args) {
     return 1;
 }
 // args: {position} (1 to 5) or {cate}.
-const ScreenRegistration tree{
+const ScreenRegistration VARO_UNIQUE_NAME(tree){
     "TechCommonViewController", ScreenKind::Screen,
     [](const plat::Record& args) { return TechCommonViewController::create(positionOf(args)); },
     ScreenOptions().demo(R"({"position": 3})")};
 // args: {ObjectID, PrivateID} of a technology.
-const ScreenRegistration info{"TechInfoLayer", ScreenKind::Window,
-                              [](const plat::Record& args) {
-                                  const int64_t id = plat::field<int64_t>(args, "ObjectID", 50000);
-                                  return TechInfoLayer::create({id, plat::field<int64_t>(args, "PrivateID", 0)}, id);
-                              },
-                              ScreenOptions().demo(R"({"ObjectID": 50000, "PrivateID": 0})").z(100)};
+const ScreenRegistration VARO_UNIQUE_NAME(info){
+    "TechInfoLayer", ScreenKind::Window,
+    [](const plat::Record& args) {
+        const int64_t id = plat::field<int64_t>(args, "ObjectID", 50000);
+        return TechInfoLayer::create({id, plat::field<int64_t>(args, "PrivateID", 0)}, id);
+    },
+    ScreenOptions().demo(R"({"ObjectID": 50000, "PrivateID": 0})").z(100)};
 }  // namespace
 
 }  // namespace varo

@@ -38,7 +38,7 @@ namespace {
 constexpr int kGearTag = 4101;
 constexpr double kGrow = 0.5;
 constexpr float kBottomBand = 160, kTopBand = 100;
-constexpr const char* kSheet = "techTP.plist";
+constexpr const char* kTechSheet = "techTP.plist";
 constexpr const char* kSheetTexture = "techTP.pvr.ccz";
 
 }  // namespace
@@ -124,7 +124,7 @@ std::shared_ptr<TechView> TechView::create(std::function<void()> finish) {
 void TechView::init(std::function<void()> finish) {
     setName("TechView");
     finish_ = std::move(finish);
-    plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet, kSheetTexture);
+    plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kTechSheet, kSheetTexture);
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
@@ -186,7 +186,7 @@ void TechView::stopResearchAction() {
 }
 
 void TechView::onCleanup() {
-    plat::SpriteFrameCache::shared().removeSpriteFramesFromFile(kSheet);
+    plat::SpriteFrameCache::shared().removeSpriteFramesFromFile(kTechSheet);
     plat::Node::onCleanup();
 }
 
@@ -306,9 +306,9 @@ void TechController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{"TechController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return TechController::create(); },
-                                      ScreenOptions().demo(R"({"ObjectID": 20009, "PrivateID": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"TechController", ScreenKind::Screen,
+                                                        [](const plat::Record&) { return TechController::create(); },
+                                                        ScreenOptions().demo(R"({"ObjectID": 20009, "PrivateID": 1})")};
 }  // namespace
 
 }  // namespace varo

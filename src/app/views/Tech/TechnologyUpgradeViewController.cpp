@@ -119,17 +119,17 @@ void TechnologyUpgradeViewController::onCleanup() {
 
 namespace {
 // args: {ObjectID, PrivateID} of a technology.
-const ScreenRegistration registration{"TechnologyUpgradeViewController", ScreenKind::Screen,
-                                      [](const plat::Record& args) {
-                                          auto screen = TechnologyUpgradeViewController::create();
-                                          screen->setBuildingID(plat::field<int64_t>(args, "ObjectID", 50002),
-                                                                plat::field<int64_t>(args, "PrivateID", 0));
-                                          screen->setMoreInfoCallBack([](BuildingUpgradeBaseController& s) {
-                                              static_cast<TechnologyUpgradeViewController&>(s).openMoreInfo();
-                                          });
-                                          return screen;
-                                      },
-                                      ScreenOptions().demo(R"({"ObjectID": 50002, "PrivateID": 0})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "TechnologyUpgradeViewController", ScreenKind::Screen,
+    [](const plat::Record& args) {
+        auto screen = TechnologyUpgradeViewController::create();
+        screen->setBuildingID(plat::field<int64_t>(args, "ObjectID", 50002),
+                              plat::field<int64_t>(args, "PrivateID", 0));
+        screen->setMoreInfoCallBack(
+            [](BuildingUpgradeBaseController& s) { static_cast<TechnologyUpgradeViewController&>(s).openMoreInfo(); });
+        return screen;
+    },
+    ScreenOptions().demo(R"({"ObjectID": 50002, "PrivateID": 0})")};
 }  // namespace
 
 }  // namespace varo

@@ -88,15 +88,16 @@ InfoSections farmMoreInfo(double level) {
 namespace {
 
 // args: {level} (the farm's level to mark, 5 when absent).
-const ScreenRegistration registration{"NewStyleForm", ScreenKind::Window, [](const plat::Record& args) {
-                                          // A number, or a text of one.
-                                          const double level = plat::field<double>(
-                                              args, "level", numberOfText(plat::textField(args, "level")).value_or(5));
-                                          NewStyleFormParam p;
-                                          p.title = i18nText("btn_title_moreinfo");
-                                          p.info = farmMoreInfo(level);
-                                          return NewStyleForm::create(std::move(p));
-                                      }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "NewStyleForm", ScreenKind::Window, [](const plat::Record& args) {
+        // A number, or a text of one.
+        const double level =
+            plat::field<double>(args, "level", numberOfText(plat::textField(args, "level")).value_or(5));
+        NewStyleFormParam p;
+        p.title = i18nText("btn_title_moreinfo");
+        p.info = farmMoreInfo(level);
+        return NewStyleForm::create(std::move(p));
+    }};
 
 }  // namespace
 

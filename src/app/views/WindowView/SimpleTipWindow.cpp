@@ -112,7 +112,7 @@ void SimpleTipWindow::setCloseWithOkCallBack() { setOutsideTap(bound(&SimpleTipW
 namespace {
 // args: {title, content, btnTitle, wType, isAllianceActivityNeed, taskID,
 // curCompleteCount, allianceActivity}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "SimpleTipWindow", ScreenKind::Window,
     [](const plat::Record& args) {
         SimpleTipWindow::Param param;

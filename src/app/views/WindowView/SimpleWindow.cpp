@@ -45,7 +45,7 @@ void SimpleWindow::onCleanup() {
 
 namespace {
 // args: {title, content, lBtnTitle, rBtnTitle, wType, scrollType, isMovePosition}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "SimpleWindow", ScreenKind::Window,
     [](const plat::Record& args) {
         SimpleWindow::Param param;

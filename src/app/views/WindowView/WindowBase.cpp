@@ -224,7 +224,7 @@ public:
     }
 };
 // args: {title, wType}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "WindowBase", ScreenKind::Window,
     [](const plat::Record& args) {
         return PlainWindowBase::create({screenArg(args, "title"), screenArg(args, "wType"), std::nullopt, false});

@@ -10,6 +10,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
@@ -20,7 +21,6 @@
 namespace varo {
 
 namespace {
-constexpr const char* kDisabled = "button_confirm_disabled_1.png";
 
 std::shared_ptr<plat::ui::Layout> part(const char* name, float height) {
     auto layer = std::make_shared<plat::ui::Layout>();
@@ -70,7 +70,7 @@ float WindowNewStyleTip::createBottomLayer(float y) {
     layer->setPosition(0, y);
     auto button = [&](const char* name, const char* image, const std::string& title, float x,
                       void (WindowNewStyleTip::*action)()) {
-        auto b = WindowParts::button(image, image, kDisabled, title);
+        auto b = WindowParts::button(image, image, look::kConfirmDisabled, title);
         b->setName(name);
         b->setPosition(x, 70);
         functionCommon::registerButtonEvent(
@@ -181,7 +181,7 @@ void WindowNewStyleTip::onCleanup() {
 
 namespace {
 // args: {WindowType, titleText, textContent, eventBindList}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "WindowNewStyleTip", ScreenKind::Window,
     [](const plat::Record& args) {
         WindowNewStyleTip::Param param;

@@ -94,7 +94,7 @@ std::string WindowWithALabel::labelText() const { return lab_tip_ ? lab_tip_->ge
 
 namespace {
 // args: {title, content, wType, scrollType, isMovePosition}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "WindowWithALabel", ScreenKind::Window,
     [](const plat::Record& args) {
         return WindowWithALabel::create(

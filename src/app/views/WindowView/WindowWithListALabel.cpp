@@ -65,7 +65,7 @@ void WindowWithListALabel::setLabelProperty(const LabelProperty& property) {
 
 namespace {
 // args: {title, content, wType}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "WindowWithListALabel", ScreenKind::Window,
     [](const plat::Record& args) {
         return WindowWithListALabel::create(

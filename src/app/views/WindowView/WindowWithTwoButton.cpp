@@ -24,7 +24,7 @@ void WindowWithTwoButton::initTwoButtonWindow(const Param& param) {
 
 namespace {
 // args: {title, wType}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "WindowWithTwoButton", ScreenKind::Window,
     [](const plat::Record& args) {
         return WindowWithTwoButton::create({screenArg(args, "title"), screenArg(args, "wType"), std::nullopt, false});

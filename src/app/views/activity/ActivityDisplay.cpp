@@ -3,15 +3,14 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ccs.h"
 #include "app/util/I18n.h"
+#include "app/widgets/CommonLook.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/PageView.h"
 
 namespace varo {
 
-namespace {
-constexpr plat::Color kWhite{255, 255, 255};
-}  // namespace
+namespace {}  // namespace
 
 std::shared_ptr<ActivityDisplayItem> ActivityDisplayItem::create(const activity::Entry& entry, float width,
                                                                  float height) {
@@ -66,7 +65,7 @@ void ActivityDisplay::init(const std::vector<activity::Entry>& entries) {
     }
     if (entries_.empty()) return;
 
-    auto title = ccs::newLabel(activity::titleName(entries_.front().titleID), 24, kWhite);
+    auto title = ccs::newLabel(activity::titleName(entries_.front().titleID), 24, look::kWhite);
     title->setName("lab_display_title");
     title->setPosition(kWidth / 2, kHeight - 24);
     title_ = title.get();

@@ -190,11 +190,11 @@ std::shared_ptr<plat::Node> ActivityAllianceController::rankContent() {
 namespace {
 // args: {actID, titleID, actType, isRechargeAct}; the demo shows the demo
 // account's contest 9001 and Legion contest 9101.
-const ScreenRegistration personal{
+const ScreenRegistration VARO_UNIQUE_NAME(personal){
     "ActivityPersonalController", ScreenKind::Screen,
     [](const plat::Record& args) { return ActivityPersonalController::create(activity::entryOfArgs(args)); },
     ScreenOptions().demo(R"({"actID": 9001, "titleID": 150, "actType": 10})").delay(3)};
-const ScreenRegistration alliance{
+const ScreenRegistration VARO_UNIQUE_NAME(alliance){
     "ActivityAllianceController", ScreenKind::Screen,
     [](const plat::Record& args) { return ActivityAllianceController::create(activity::entryOfArgs(args)); },
     ScreenOptions().demo(R"({"actID": 9101, "titleID": 156, "actType": 9})").delay(3)};

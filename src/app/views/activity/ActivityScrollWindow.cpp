@@ -6,13 +6,13 @@
 #include "app/controllers/ccs.h"
 #include "app/util/I18n.h"
 #include "app/views/WindowView/WindowParts.h"
+#include "app/widgets/CommonLook.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
 
 namespace varo {
 
 namespace {
-constexpr plat::Color kWhite{255, 255, 255};
 
 std::string numberText(double v) {
     if (std::floor(v) == v) return std::to_string(static_cast<long long>(v));
@@ -35,7 +35,7 @@ std::shared_ptr<ActivitySingleCell> ActivitySingleCell::create(const Row& row, b
         float x;
     } columns[] = {{"lab_rank", row.ranking, 70}, {"lab_name", row.name, 260}, {"lab_point", row.score, 460}};
     for (const auto& c : columns) {
-        auto label = ccs::newLabel(c.text, 22, kWhite);
+        auto label = ccs::newLabel(c.text, 22, look::kWhite);
         label->setName(c.name);
         label->setPosition(c.x, kHeight / 2);
         cell->addChild(label);
@@ -77,7 +77,7 @@ void ActivityScrollWindow::setContent(const std::vector<RankCmd::Row>& rows) {
 
 namespace {
 // args: {title}; the demo shows the header row and three rows.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "ActivityScrollWindow", ScreenKind::Window,
     [](const plat::Record& args) {
         auto win = ActivityScrollWindow::create(plat::textField(args, "title", i18nText("alliance_sp_rank_title")));

@@ -72,9 +72,9 @@ void ActivityViewController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{"ActivityViewController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return ActivityViewController::create(); },
-                                      ScreenOptions().delay(3)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "ActivityViewController", ScreenKind::Screen, [](const plat::Record&) { return ActivityViewController::create(); },
+    ScreenOptions().delay(3)};
 }  // namespace
 
 }  // namespace varo

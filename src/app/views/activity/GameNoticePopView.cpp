@@ -10,6 +10,7 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/activity/NoticeTargets.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
@@ -23,7 +24,6 @@ namespace varo {
 
 namespace {
 constexpr float kPanelWidth = 470, kPanelHeight = 640;
-constexpr plat::Color kWhite{255, 255, 255};
 }  // namespace
 
 std::shared_ptr<GameNoticePopView> GameNoticePopView::create() {
@@ -60,7 +60,7 @@ void GameNoticePopView::init() {
     bg->setSwallowTouches(true);
     panel->addChild(bg);
 
-    auto title = ccs::newLabel(i18nText("game_notice_str"), 30, kWhite);
+    auto title = ccs::newLabel(i18nText("game_notice_str"), 30, look::kWhite);
     title->setName("lab_title");
     title->setPosition(kPanelWidth / 2, kPanelHeight - 36);
     panel->addChild(title);
@@ -144,9 +144,9 @@ void GameNoticePopView::fillPage(size_t index) {
     auto list = plat::ui::ListView::create({kPageWidth, kPageHeight});
     list->setName("list_notice");
     auto content = plat::ui::Layout::create();
-    auto title = WindowParts::label(notice.title, 25, kWhite, align, {textWidth_, 0});
+    auto title = WindowParts::label(notice.title, 25, look::kWhite, align, {textWidth_, 0});
     title->setName("lab_notice_title");
-    auto body = WindowParts::label(notice.content, 23, kWhite, align, {textWidth_, 0});
+    auto body = WindowParts::label(notice.content, 23, look::kWhite, align, {textWidth_, 0});
     body->setName("lab_notice_content");
     const float titleH = title->getContentSize().height, bodyH = body->getContentSize().height;
     const auto target = notice.status == 0 ? notice::targetOfTag(notice.tag) : std::nullopt;
@@ -211,9 +211,9 @@ void GameNoticePopView::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{"GameNoticePopView", ScreenKind::Window,
-                                      [](const plat::Record&) { return GameNoticePopView::create(); },
-                                      ScreenOptions().z(99).delay(3)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"GameNoticePopView", ScreenKind::Window,
+                                                        [](const plat::Record&) { return GameNoticePopView::create(); },
+                                                        ScreenOptions().z(99).delay(3)};
 }  // namespace
 
 }  // namespace varo

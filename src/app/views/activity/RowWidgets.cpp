@@ -4,6 +4,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/WindowParts.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/bridge/LauncherBridge.h"
 #include "platform/core/Log.h"
@@ -13,7 +14,6 @@ namespace varo::activity {
 
 namespace {
 constexpr plat::Color kYellow{255, 210, 60};
-constexpr plat::Color kWhite{255, 255, 255};
 constexpr float kTitleSize = 24;
 // The title's box less the end that the state badge covers.
 constexpr float kTitleRoom = 300;
@@ -50,15 +50,15 @@ RowWidgets buildRowWidgets(plat::ui::Layout& row, float captionWidth) {
     const auto align = arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
     w.lab_title = add(WindowParts::label("", kTitleSize, kYellow, align, {330, 30}), "lab_title", 305, kHeight - 30);
     w.Image_1 = add(WindowParts::stretched("#activity_state_bk.png", {120, 30}), "Image_1", kWidth - 90, kHeight - 30);
-    w.lab_state = add(ccs::newLabel("", functionCommon::isRussiaLanguageVersion() ? 16.f : 20.f, kWhite), "lab_state",
-                      kWidth - 90, kHeight - 30);
-    w.lab_time_title = add(WindowParts::label(i18nText("activity_ending_time"), 20, kWhite, align, {captionWidth, 0},
-                                              {}, plat::TextVAlignment::Center),
+    w.lab_state = add(ccs::newLabel("", functionCommon::isRussiaLanguageVersion() ? 16.f : 20.f, look::kWhite),
+                      "lab_state", kWidth - 90, kHeight - 30);
+    w.lab_time_title = add(WindowParts::label(i18nText("activity_ending_time"), 20, look::kWhite, align,
+                                              {captionWidth, 0}, {}, plat::TextVAlignment::Center),
                            "lab_time_title", 140 + captionWidth / 2, 40);
     auto clock = plat::ui::ImageView::create("#icon_clock.png");
     clock->setContentSize({24, 24});
     w.Image_3 = add(clock, "Image_3", 330, 40);
-    w.lab_time = add(ccs::newLabel("", 20, kWhite), "lab_time", 410, 40);
+    w.lab_time = add(ccs::newLabel("", 20, look::kWhite), "lab_time", 410, 40);
     w.btn_to = add(WindowParts::button("#btn_to.png", "#btn_to.png", "#btn_to.png"), "btn_to", kWidth - 50, 45);
     return w;
 }

@@ -19,6 +19,7 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/alliance/AllianceJoinList.h"
 #include "app/views/player/UpdateCustomAvatar.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
@@ -30,13 +31,9 @@
 namespace varo {
 
 namespace {
-constexpr const char* kNormal = "button_confirm_normal_1.png";
-constexpr const char* kDisabled = "button_confirm_disabled_1.png";
-constexpr float kTop = 105, kAvatarSide = 105;
+constexpr float kAvatarSide = 105;
 
-AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
-
-std::optional<int64_t> numberOf(const std::string& text) {
+std::optional<int64_t> applicationNumberOf(const std::string& text) {
     if (text.empty() || text.size() > 18) return std::nullopt;
     for (char c : text)
         if (c < '0' || c > '9') return std::nullopt;
@@ -82,7 +79,7 @@ void AllianceApplicationCell::init(int type, int64_t pid) {
     inviting_->setPosition(arab ? 260 : kWidth - 260, kHeight - 35);
     inviting_->setVisible(false);
     auto button = [this, arab](const std::string& name, float y, void (AllianceApplicationCell::*action)()) {
-        auto b = WindowParts::button(kNormal, kNormal, kDisabled);
+        auto b = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled);
         b->setName(name);
         b->setPosition(arab ? 110 : kWidth - 110, y);
         functionCommon::registerButtonEvent(
@@ -139,15 +136,15 @@ void AllianceApplicationCell::btnCheck() {
     switch (type_) {
         case 0:
             WaitingView::startWaiting(check_);
-            base().InvitePlayer(pid_);
+            mgr<AllianceBaseMgr>().InvitePlayer(pid_);
             break;
         case 2:
             WaitingView::startWaiting(check_);
-            base().CancelInvitePlayer(pid_);
+            mgr<AllianceBaseMgr>().CancelInvitePlayer(pid_);
             break;
         case 4:
             WaitingView::startWaiting(check_);
-            base().RemoveFromBlackList(pid_);
+            mgr<AllianceBaseMgr>().RemoveFromBlackList(pid_);
             break;
         case 5:
             WaitingView::startWaiting(check_);
@@ -161,13 +158,13 @@ void AllianceApplicationCell::btnCheck() {
 void AllianceApplicationCell::btnRefuseCheck() {
     if (pid_ == 0) return;
     WaitingView::startWaiting(refuse_);
-    base().RejectApply(pid_);
+    mgr<AllianceBaseMgr>().RejectApply(pid_);
 }
 
 void AllianceApplicationCell::btnAgreeCheck() {
     if (pid_ == 0) return;
     WaitingView::startWaiting(agree_);
-    base().AgreeApply(pid_);
+    mgr<AllianceBaseMgr>().AgreeApply(pid_);
 }
 
 void AllianceApplicationCell::onCleanup() {
@@ -191,24 +188,24 @@ void AllianceApplicationController::init(int tag) {
     listeners_ += gViewEvent().addEventListener<ViewEvents::NeighborListRefresh>([this] {
         if (type_ == 0) refreshList();
     });
-    listeners_ += base().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged& e) {
+    listeners_ += mgr<AllianceBaseMgr>().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged& e) {
         if (e.type == "CHANGE" && e.aid == aid_) refreshList();
     });
     listeners_ += gViewEvent().addEventListener([this](const ViewEvents::SearchPlayerInfoSuccess& e) {
         if (e.err != ErrDefine::Err_None) return ErrHandle::Handle(int(e.err));
         if (e.playerID == searched_ && type_ == 0) showResult(searched_);
     });
-    aid_ = base().GetAllianceID();
+    aid_ = mgr<AllianceBaseMgr>().GetAllianceID();
     mgr<AllianceExtMgr>().ReqNeighborList();
-    base().requestalliancextinfo();
+    mgr<AllianceBaseMgr>().requestalliancextinfo();
     const plat::Size screen = getContentSize();
     auto bar = TabBarThreeBtnLayer::create();
     bar->setAnchorPoint({0.5f, 1});
-    bar->setPosition(screen.width / 2, screen.height - kTop);
+    bar->setPosition(screen.width / 2, screen.height - look::kTitleBarHeight);
     tabBar_ = bar.get();
     addChild(bar, 2);
     ccs::ListParams lp;
-    lp.viewRect = plat::Rect(10, 0, 620, screen.height - kTop - bar->getContentSize().height);
+    lp.viewRect = plat::Rect(10, 0, 620, screen.height - look::kTitleBarHeight - bar->getContentSize().height);
     auto list = ccs::newListView(lp);
     list->setName("list_players");
     list_ = list.get();
@@ -265,7 +262,7 @@ void AllianceApplicationController::refreshList() {
 }
 
 void AllianceApplicationController::search(const std::string& text) {
-    auto pid = numberOf(text);
+    auto pid = applicationNumberOf(text);
     if (!pid) return;
     searched_ = *pid;
     if (mgr<OtherMgr>().GetPlayerDataNotRequest(*pid)) return showResult(*pid);
@@ -296,14 +293,13 @@ void AllianceApplicationController::onCleanup() {
 
 namespace {
 // args: {tag} (or {tab}) 0 invite (the default), 1 applicants, 2 invited players.
-const ScreenRegistration registration{"AllianceApplicationController", ScreenKind::Screen,
-                                      [](const plat::Record& args) {
-                                          int tag = 0;
-                                          for (const char* key : {"tag", "tab"})
-                                              if (auto n = integerArg(args, key); n && *n >= 0 && *n <= 2)
-                                                  tag = int(*n);
-                                          return AllianceApplicationController::create(tag);
-                                      }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "AllianceApplicationController", ScreenKind::Screen, [](const plat::Record& args) {
+        int tag = 0;
+        for (const char* key : {"tag", "tab"})
+            if (auto n = integerArg(args, key); n && *n >= 0 && *n <= 2) tag = int(*n);
+        return AllianceApplicationController::create(tag);
+    }};
 }  // namespace
 
 }  // namespace varo

@@ -15,6 +15,7 @@
 #include "app/views/alliance/AllianceApplication.h"
 #include "app/views/alliance/AllianceScreenRules.h"
 #include "app/views/alliance/CreateAllianceView.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
@@ -27,21 +28,17 @@
 namespace varo {
 
 namespace {
-constexpr float kTop = 105, kBottomMargin = 20;
-constexpr const char* kNormal = "button_confirm_normal_1.png";
-constexpr const char* kDisabled = "button_confirm_disabled_1.png";
-
-AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
+constexpr float kBottomMargin = 20;
 
 const AllianceBaseMgr::AllianceInfo* ownAlliance() {
-    auto got = base().GetAllianceInfo(mgr<PlayerMgr>().GetPlayerid());
+    auto got = mgr<AllianceBaseMgr>().GetAllianceInfo(mgr<PlayerMgr>().GetPlayerid());
     return got ? got.value : nullptr;
 }
 
 template <class Screen>
 UIPushButton* addButton(Screen& screen, const std::string& name, const std::string& title, plat::Vec2 at,
                         void (Screen::*action)()) {
-    auto b = WindowParts::button(kNormal, kNormal, kDisabled, title);
+    auto b = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, title);
     b->setName(name);
     b->setPosition(at.x, at.y);
     functionCommon::registerButtonEvent(b.get(),
@@ -64,11 +61,11 @@ void AllianceShieldController::translateWidget() { setTitle(i18nText("alliance_r
 void AllianceShieldController::init() {
     setName("AllianceShieldController");
     setContentSize(plat::Director::shared().getWinSize());
-    aid_ = base().GetAllianceID();
+    aid_ = mgr<AllianceBaseMgr>().GetAllianceID();
     own(gViewEvent().addEventListener<ViewEvents::AddBlacklistSuccess>([this] { refreshAllianceInfo(); }));
     initData();
     ccs::ListParams lp;
-    lp.viewRect = plat::Rect(10, kBottomMargin, 620, getContentSize().height - kTop - kBottomMargin);
+    lp.viewRect = plat::Rect(10, kBottomMargin, 620, getContentSize().height - look::kTitleBarHeight - kBottomMargin);
     auto list = ccs::newListView(lp);
     list->setName("list_blacklist");
     list_ = list.get();
@@ -109,7 +106,7 @@ void AllianceSignController::init() {
     setName("AllianceSignController");
     setContentSize(plat::Director::shared().getWinSize());
     const float w = getContentSize().width;
-    const float top = getContentSize().height - kTop;
+    const float top = getContentSize().height - look::kTitleBarHeight;
     auto picker = AllianceChangeBadgeWidget::create();
     picker->setPosition(w / 2 - 250, top - 330);
     picker_ = picker.get();
@@ -159,7 +156,7 @@ void InputAllianceDiscussController::init(int64_t aid) {
     setContentSize(plat::Director::shared().getWinSize());
     aid_ = aid;
     const float w = getContentSize().width;
-    const float top = getContentSize().height - kTop - 20;
+    const float top = getContentSize().height - look::kTitleBarHeight - 20;
     const bool arab = functionCommon::isArabLanguageVersion();
     auto frame = WindowParts::stretched("#common_bk_1.png", {520, 290});
     frame->setPosition(w / 2, top - 145);
@@ -258,17 +255,19 @@ void InputAllianceDiscussController::postDiscuss() {
 }
 
 namespace {
-const ScreenRegistration shield{"AllianceShieldController", ScreenKind::Screen,
-                                [](const plat::Record&) { return AllianceShieldController::create(); }};
-const ScreenRegistration sign{"AllianceSignController", ScreenKind::Screen,
-                              [](const plat::Record&) { return AllianceSignController::create(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(shield){
+    "AllianceShieldController", ScreenKind::Screen,
+    [](const plat::Record&) { return AllianceShieldController::create(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(sign){"AllianceSignController", ScreenKind::Screen,
+                                                [](const plat::Record&) { return AllianceSignController::create(); }};
 // args: {aid} the alliance whose board receives the post (absent: the own).
-const ScreenRegistration input{"InputAllianceDiscussController", ScreenKind::Screen, [](const plat::Record& args) {
-                                   int64_t aid = mgr<AllianceBaseMgr>().GetAllianceID();
-                                   if (args.is_object() && args.contains("aid") && args["aid"].is_number_integer())
-                                       aid = args["aid"].get<int64_t>();
-                                   return InputAllianceDiscussController::create(aid);
-                               }};
+const ScreenRegistration VARO_UNIQUE_NAME(input){
+    "InputAllianceDiscussController", ScreenKind::Screen, [](const plat::Record& args) {
+        int64_t aid = mgr<AllianceBaseMgr>().GetAllianceID();
+        if (args.is_object() && args.contains("aid") && args["aid"].is_number_integer())
+            aid = args["aid"].get<int64_t>();
+        return InputAllianceDiscussController::create(aid);
+    }};
 }  // namespace
 
 }  // namespace varo

@@ -122,7 +122,7 @@ void AllianceCreateController::enterAlliance() {
 
 namespace {
 // args: {tab} 0 create, 1 join (the default), 2 the own applications and invitations.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "AllianceCreateController", ScreenKind::Screen, [](const plat::Record& args) {
         int tab = AllianceCreateController::kJoin;
         if (args.is_object() && args.contains("tab") && args["tab"].is_number_integer()) tab = args["tab"].get<int>();

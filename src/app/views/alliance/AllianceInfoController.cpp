@@ -12,6 +12,7 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/alliance/AllianceScreenRules.h"
 #include "app/views/player/OpenByName.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
@@ -22,16 +23,13 @@
 namespace varo {
 
 namespace {
-constexpr const char* kNormal = "button_confirm_normal_1.png";
-constexpr const char* kDisabled = "button_confirm_disabled_1.png";
-constexpr float kTop = 105, kHeader = 420, kDescriptionWidth = 580;
+constexpr float kHeader = 420, kDescriptionWidth = 580;
 // The heading's strip is sized here: without its art it would have no
 // height, and its text would stand above the list's top edge.
 constexpr float kHeadingHeight = 50;
 // A value stands this far from its caption.
 constexpr float kCaptionGap = 5;
 
-AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
 }  // namespace
 
 std::shared_ptr<AllianceInfoController> AllianceInfoController::create(std::optional<int64_t> aid) {
@@ -43,9 +41,9 @@ std::shared_ptr<AllianceInfoController> AllianceInfoController::create(std::opti
 void AllianceInfoController::init(std::optional<int64_t> aid) {
     setName("AllianceInfoController");
     setContentSize(plat::Director::shared().getWinSize());
-    aid_ = aid && *aid != 0 ? *aid : base().GetAllianceID();
+    aid_ = aid && *aid != 0 ? *aid : mgr<AllianceBaseMgr>().GetAllianceID();
     const plat::Size screen = getContentSize();
-    const float top = screen.height - kTop;
+    const float top = screen.height - look::kTitleBarHeight;
     const bool arab = functionCommon::isArabLanguageVersion();
     const plat::Color gold{255, 214, 102}, white{255, 255, 255};
     auto label = [this](const std::string& name, const std::string& text, float x, float y, float size,
@@ -77,7 +75,7 @@ void AllianceInfoController::init(std::optional<int64_t> aid) {
     members_ = pair(3, i18nText("alliance_member") + ":", top - 145);
     language_ = label("lab_language_value", "", textX, top - 180, 22, white, anchor);
     auto button = [this](const std::string& name, const std::string& title, float x, float y, auto handler) {
-        auto b = WindowParts::button(kNormal, kNormal, kDisabled, title);
+        auto b = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, title);
         b->setName(name);
         b->setPosition(x, y);
         functionCommon::registerButtonEvent(b.get(), plat::weakly(this, handler));
@@ -97,7 +95,7 @@ void AllianceInfoController::init(std::optional<int64_t> aid) {
     property_ = button("btn_property", i18nText("btn_title_property"), 555, row,
                        [](AllianceInfoController& self, UIButton&) { self.btnPropertyCallback(); });
     ccs::ListParams lp;
-    lp.viewRect = plat::Rect(0, 20, 640, screen.height - kTop - kHeader - 20);
+    lp.viewRect = plat::Rect(0, 20, 640, screen.height - look::kTitleBarHeight - kHeader - 20);
     auto list = ccs::newListView(lp);
     list->setName("list_description");
     list_ = list.get();
@@ -115,11 +113,11 @@ void AllianceInfoController::viewDidLoad() {
     own(mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
         if (presidentID_ != 0 && e.PlayerID == presidentID_) setLeaderName();
     }));
-    own(base().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged& e) {
+    own(mgr<AllianceBaseMgr>().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged& e) {
         if (e.aid == aid_) refreshView();
     }));
     // Always a fresh record, so that the member count is current.
-    base().ReqAllianceInfoByAID(aid_);
+    mgr<AllianceBaseMgr>().ReqAllianceInfoByAID(aid_);
 }
 
 void AllianceInfoController::setLeaderName() {
@@ -127,7 +125,7 @@ void AllianceInfoController::setLeaderName() {
 }
 
 void AllianceInfoController::refreshView() {
-    auto got = base().GetAllianceInfoByAID(aid_);
+    auto got = mgr<AllianceBaseMgr>().GetAllianceInfoByAID(aid_);
     if (!got) return;
     const auto& row = got.value->row;
     hasRow_ = true;
@@ -179,7 +177,7 @@ void AllianceInfoController::refreshView() {
 
 void AllianceInfoController::btnApplyCallback() {
     if (!hasRow_) return;
-    base().ApplyAlliance(aid_);
+    mgr<AllianceBaseMgr>().ApplyAlliance(aid_);
 }
 
 void AllianceInfoController::btnReviewCallback() {
@@ -204,13 +202,13 @@ void AllianceInfoController::btnPropertyCallback() {
 
 namespace {
 // args: {aid} the alliance to show (absent: the own).
-const ScreenRegistration registration{"AllianceInfoController", ScreenKind::Screen, [](const plat::Record& args) {
-                                          return AllianceInfoController::create(integerArg(args, "aid"));
-                                      }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "AllianceInfoController", ScreenKind::Screen,
+    [](const plat::Record& args) { return AllianceInfoController::create(integerArg(args, "aid")); }};
 // The ranking's alliance rows open the card of their alliance ({id}).
-const ScreenRegistration fromRanking{"AllianceInfoWindow", ScreenKind::Screen, [](const plat::Record& args) {
-                                         return AllianceInfoController::create(integerArg(args, "id"));
-                                     }};
+const ScreenRegistration VARO_UNIQUE_NAME(fromRanking){
+    "AllianceInfoWindow", ScreenKind::Screen,
+    [](const plat::Record& args) { return AllianceInfoController::create(integerArg(args, "id")); }};
 }  // namespace
 
 }  // namespace varo

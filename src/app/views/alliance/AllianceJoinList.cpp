@@ -19,6 +19,7 @@
 #include "app/views/alliance/AllianceScreenRules.h"
 #include "app/views/alliance/AllianceViewController.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -31,12 +32,8 @@
 namespace varo {
 
 namespace {
-constexpr const char* kNormal = "button_confirm_normal_1.png";
-constexpr const char* kDisabled = "button_confirm_disabled_1.png";
 
-AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
-
-std::optional<int64_t> numberOf(const std::string& text) {
+std::optional<int64_t> joinNumberOf(const std::string& text) {
     if (text.empty()) return std::nullopt;
     try {
         return std::stoll(text);
@@ -80,7 +77,7 @@ void AllianceSearchView::init() {
     box_ = box.get();
     addChild(box);
     auto button = [this](const std::string& name, const std::string& title, auto handler) {
-        auto b = WindowParts::button(kNormal, kNormal, kDisabled, title);
+        auto b = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, title);
         b->setName(name);
         b->setPosition(550, AllianceListView::kSearchHeight / 2);
         functionCommon::registerButtonEvent(b.get(), plat::weakly(this, handler));
@@ -148,7 +145,8 @@ void AllianceListCell::init(const AllianceListRow& info, Kind kind) {
     kills_ = label("lab_kills", 170, kHeight - 185, 22);
     gift_ = label("lab_gift_level", 170, kHeight - 220, 22);
     language_ = label("lab_language_value", 30, 40, 22);
-    auto join = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("alliance_join"));
+    auto join = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
+                                    i18nText("alliance_join"));
     join->setName("btn_join");
     join->setPosition(kWidth - 110, 60);
     functionCommon::bindButton(join.get(), this, &AllianceListCell::btnJoinCallback);
@@ -160,7 +158,8 @@ void AllianceListCell::init(const AllianceListRow& info, Kind kind) {
         state_->setString(i18nText("applying") + "...");
     } else if (kind_ == Kind::Invited) {
         join_->setButtonLabelString(i18nText("btn_title_agree"));
-        auto refuse = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("btn_title_refuse"));
+        auto refuse = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
+                                          i18nText("btn_title_refuse"));
         refuse->setName("btn_refuse");
         refuse->setPosition(kWidth - 110, 140);
         functionCommon::bindButton(refuse.get(), this, &AllianceListCell::btnSecondCallback);
@@ -187,11 +186,11 @@ void AllianceListCell::refreshData() {
     leader_->setString(info_.presidentName);
     language_->setString(i18nText(
         "languageValue_str",
-        {{"value", AllianceLogic::getAllianceLanguageByValue(numberOf(info_.allianceLanguage).value_or(-1))}}));
+        {{"value", AllianceLogic::getAllianceLanguageByValue(joinNumberOf(info_.allianceLanguage).value_or(-1))}}));
     badge_->removeAllChildren();
     // Frames only through the clamping lookup: the ids come from the server.
     auto image =
-        AllianceLogic::getAllianceBadgeImage(numberOf(info_.allHeraldryBottom), numberOf(info_.allHeraldryTop));
+        AllianceLogic::getAllianceBadgeImage(joinNumberOf(info_.allHeraldryBottom), joinNumberOf(info_.allHeraldryTop));
     if (image.layer) {
         image.layer->setScale(0.65f);
         image.layer->setPosition(60, 60);
@@ -211,19 +210,19 @@ void AllianceListCell::refreshData() {
 
 void AllianceListCell::btnJoinCallback() {
     if (kind_ == Kind::Applied) {
-        base().CancelApplyAlliance(info_.id);
+        mgr<AllianceBaseMgr>().CancelApplyAlliance(info_.id);
         return;
     }
     if (kind_ == Kind::Invited) {
-        base().AgreeInvite(info_.id);
+        mgr<AllianceBaseMgr>().AgreeInvite(info_.id);
         return;
     }
     WaitingView::startWaiting(join_);
-    base().ApplyAlliance(info_.id);
+    mgr<AllianceBaseMgr>().ApplyAlliance(info_.id);
 }
 
 void AllianceListCell::btnSecondCallback() {
-    if (kind_ == Kind::Invited) base().RejectInvite(info_.id);
+    if (kind_ == Kind::Invited) mgr<AllianceBaseMgr>().RejectInvite(info_.id);
 }
 
 // ---- the data source ----
@@ -348,7 +347,7 @@ void AllianceListView::searchListener(const std::string& text) {
         return;
     }
     if (text.empty()) return;
-    base().ReqAllianceInfoByAName(text);
+    mgr<AllianceBaseMgr>().ReqAllianceInfoByAName(text);
 }
 
 void AllianceListView::onSearchReply(bool isOK, int64_t aid) {

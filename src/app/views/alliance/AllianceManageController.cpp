@@ -13,6 +13,7 @@
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/alliance/AllianceScreenRules.h"
 #include "app/views/player/OpenByName.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
@@ -20,7 +21,7 @@
 namespace varo {
 
 namespace {
-constexpr float kTop = 105, kBottomMargin = 20;
+constexpr float kManageBottomMargin = 20;
 
 struct Entry {
     int number;
@@ -81,7 +82,8 @@ void AllianceManageController::translateWidget() { setTitle(i18nText("alliance_m
 
 void AllianceManageController::viewDidLoad() {
     MenuScrollParam param;
-    param.viewRect = plat::Rect(0, kBottomMargin, 640, getContentSize().height - kTop - kBottomMargin);
+    param.viewRect =
+        plat::Rect(0, kManageBottomMargin, 640, getContentSize().height - look::kTitleBarHeight - kManageBottomMargin);
     std::vector<MenuRecord> records;
     for (int number : entries_) {
         const Entry* e = entryOf(number);
@@ -121,8 +123,9 @@ void AllianceManageController::sureDismiss() { mgr<AllianceBaseMgr>().Dismiss();
 void AllianceManageController::sureQuit() { mgr<AllianceBaseMgr>().Quit(); }
 
 namespace {
-const ScreenRegistration registration{"AllianceManageController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return AllianceManageController::create(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "AllianceManageController", ScreenKind::Screen,
+    [](const plat::Record&) { return AllianceManageController::create(); }};
 }  // namespace
 
 }  // namespace varo

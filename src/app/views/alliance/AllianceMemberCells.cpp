@@ -20,6 +20,7 @@
 #include "app/views/player/OpenByName.h"
 #include "app/views/recharge/RechargeCell.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -31,11 +32,7 @@
 namespace varo {
 
 namespace {
-constexpr const char* kNormal = "button_confirm_normal_1.png";
-constexpr const char* kDisabled = "button_confirm_disabled_1.png";
 constexpr int kPopupZ = 99;
-
-AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
 
 plat::Label* addLabel(plat::Node& parent, const std::string& name, float x, float y, float size,
                       plat::Color color = {255, 255, 255}, float anchorX = 0) {
@@ -50,7 +47,7 @@ plat::Label* addLabel(plat::Node& parent, const std::string& name, float x, floa
 template <class Owner, class Handler>
 UIPushButton* addButton(Owner& owner, plat::Node& parent, const std::string& name, const std::string& title,
                         plat::Vec2 at, Handler handler) {
-    auto b = WindowParts::button(kNormal, kNormal, kDisabled, title);
+    auto b = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, title);
     b->setName(name);
     b->setPosition(at.x, at.y);
     functionCommon::bindButton(b.get(), &owner, handler);
@@ -289,7 +286,7 @@ void AllianceManagePopWin::init(std::string name, MemberRecord info) {
     outof_ = addButton(*this, *content, "btn_outof", i18nText("btn_title_outof"), {w / 2 + 120, 50},
                        &AllianceManagePopWin::btnOutofCheck);
     addToWindowBottom(content);
-    auto own = base().GetPlayerInfo();
+    auto own = mgr<AllianceBaseMgr>().GetPlayerInfo();
     const bool may =
         info_ && alliancescreens::mayManage(own ? std::optional<int64_t>(own.value->post) : std::nullopt, info_->post);
     rank_->setButtonEnabled(may);
@@ -321,7 +318,7 @@ void AllianceManagePopWin::btnOutofCheck() {
 }
 
 void AllianceManagePopWin::btnOutofSureCheck() {
-    if (info_) base().RemoveMember(info_->pid);
+    if (info_) mgr<AllianceBaseMgr>().RemoveMember(info_->pid);
     closeWindow();
 }
 
@@ -345,7 +342,7 @@ void AllianceMemChangeRankPop::init(std::string name, MemberRecord info) {
     down_ = addButton(*this, *content, "btn_down", i18nText("btn_title_rankdown"), {w / 2 + 120, 60},
                       &AllianceMemChangeRankPop::btnDownCheck);
     addToWindowBottom(content);
-    auto own = base().GetPlayerInfo();
+    auto own = mgr<AllianceBaseMgr>().GetPlayerInfo();
     const auto buttons = alliancescreens::rankButtons(own ? std::optional<int64_t>(own.value->post) : std::nullopt,
                                                       info_ ? info_->post : 0);
     up_->setButtonEnabled(buttons.up);
@@ -357,11 +354,11 @@ void AllianceMemChangeRankPop::change(bool up) {
     if (info_)
         if (auto to = alliancescreens::rankAfter(info_->post, up)) {
             if (*to == AORG_APOS_VICEPRESIDENT)
-                base().AppointVice(info_->pid);
+                mgr<AllianceBaseMgr>().AppointVice(info_->pid);
             else if (*to == AORG_APOS_ELITE)
-                base().AppointElite(info_->pid);
+                mgr<AllianceBaseMgr>().AppointElite(info_->pid);
             else
-                base().AppointMember(info_->pid);
+                mgr<AllianceBaseMgr>().AppointMember(info_->pid);
         }
     closeWindow();
 }
@@ -445,7 +442,7 @@ void DemiseCell::btnCheck() {
 }
 
 void DemiseCell::demiseAlliance() {
-    if (data_) base().Demise(data_->pid);
+    if (data_) mgr<AllianceBaseMgr>().Demise(data_->pid);
     // Back to the main screen at once, before the reply.
     if (auto stack = gNavigationController()) stack->popToRootViewControllerAnimated(true);
 }

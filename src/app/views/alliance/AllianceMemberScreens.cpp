@@ -12,6 +12,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/alliance/AllianceMemberCells.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
@@ -24,12 +25,9 @@
 namespace varo {
 
 namespace {
-constexpr float kTop = 105;
 // The rank heading's strip is sized here: without its art it would have no
 // height, and its text would stand in the title bar above it.
 constexpr float kStripWidth = 620, kStripHeight = 50;
-
-AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
 
 std::shared_ptr<UIListView> screenList(plat::Node& screen, float height) {
     ccs::ListParams lp;
@@ -61,7 +59,7 @@ void AllianceMemberController::init(std::optional<int64_t> aid, int layerType) {
     setContentSize(plat::Director::shared().getWinSize());
     aid_ = aid;
     layerType_ = layerType;
-    table_ = plat::ui::TableView::create({640, getContentSize().height - kTop});
+    table_ = plat::ui::TableView::create({640, getContentSize().height - look::kTitleBarHeight});
     table_->setName("table_members");
     table_->setVerticalFillOrder(plat::ui::TableView::FillOrder::TopDown);
     addChild(table_, 1);
@@ -71,7 +69,7 @@ void AllianceMemberController::init(std::optional<int64_t> aid, int layerType) {
 void AllianceMemberController::translateWidget() { setTitle(i18nText("alliance_member_title")); }
 
 std::vector<alliancescreens::MemberEntry> AllianceMemberController::buildRows() {
-    auto got = base().GetAllianceInfoByAID(aid_);
+    auto got = mgr<AllianceBaseMgr>().GetAllianceInfoByAID(aid_);
     if (got && got.value->memberlist) members_ = *got.value->memberlist;
     return alliancescreens::memberRows(members_ ? &*members_ : nullptr);
 }
@@ -98,7 +96,7 @@ void AlianceRightController::translateWidget() { setTitle(i18nText("alliance_rig
 void AlianceRightController::init() {
     setName("AlianceRightController");
     setContentSize(plat::Director::shared().getWinSize());
-    auto list = screenList(*this, getContentSize().height - kTop);
+    auto list = screenList(*this, getContentSize().height - look::kTitleBarHeight);
     list->setName("list_ranks");
     using namespace AllianceLogic::PositionNum;
     for (int64_t post : {AORG_APOS_MEMBER, AORG_APOS_ELITE, AORG_APOS_VICEPRESIDENT, AORG_APOS_PRESIDENT}) {
@@ -145,7 +143,7 @@ void AllianceRightInfoController::init(std::optional<int64_t> post) {
     setContentSize(plat::Director::shared().getWinSize());
     translateWidget();
     if (!post) return;
-    const float top = getContentSize().height - kTop;
+    const float top = getContentSize().height - look::kTitleBarHeight;
     auto title = ccs::createTitle(DescriptionLT::GetName(*post), true, plat::Size{kStripWidth, kStripHeight});
     title.strip->setName("title_rank");
     title.strip->setAnchorPoint({0.5f, 1});
@@ -200,7 +198,7 @@ void AllianceDemiseController::init() {
     setName("AllianceDemiseController");
     setContentSize(plat::Director::shared().getWinSize());
     translateWidget();
-    auto list = screenList(*this, getContentSize().height - kTop);
+    auto list = screenList(*this, getContentSize().height - look::kTitleBarHeight);
     list->setName("list_members");
     const bool arab = functionCommon::isArabLanguageVersion();
     auto tips = WindowParts::label(i18nText("alliance_demise_tips"), 22, plat::Color{120, 200, 255},
@@ -212,7 +210,7 @@ void AllianceDemiseController::init() {
     holder->addChild(tips);
     list->insertCustomItem(holder);
     // The list as it stands now; later changes do not follow.
-    auto got = base().GetAllianceInfo(mgr<PlayerMgr>().GetPlayerid());
+    auto got = mgr<AllianceBaseMgr>().GetAllianceInfo(mgr<PlayerMgr>().GetPlayerid());
     if (got && got.value->memberlist)
         for (const auto& m : *got.value->memberlist) {
             if (!m || m->pid == mgr<PlayerMgr>().GetPlayerid()) continue;
@@ -238,18 +236,19 @@ std::optional<int64_t> intArg(const plat::Record& args, const char* key) {
 }
 
 // args: {aid} (absent: the own alliance), {layerTypeCate} "member_manage" or "member_look".
-const ScreenRegistration members{"AllianceMemberController", ScreenKind::Screen, [](const plat::Record& args) {
-                                     return AllianceMemberController::create(intArg(args, "aid"), layerTypeOf(args));
-                                 }};
-const ScreenRegistration ranks{"AlianceRightController", ScreenKind::Screen,
-                               [](const plat::Record&) { return AlianceRightController::create(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(members){
+    "AllianceMemberController", ScreenKind::Screen,
+    [](const plat::Record& args) { return AllianceMemberController::create(intArg(args, "aid"), layerTypeOf(args)); }};
+const ScreenRegistration VARO_UNIQUE_NAME(ranks){"AlianceRightController", ScreenKind::Screen,
+                                                 [](const plat::Record&) { return AlianceRightController::create(); }};
 // args: {data} the rank (2509 to 2512).
-const ScreenRegistration rights{
+const ScreenRegistration VARO_UNIQUE_NAME(rights){
     "AllianceRightInfoController", ScreenKind::Screen,
     [](const plat::Record& args) { return AllianceRightInfoController::create(intArg(args, "data")); },
     ScreenOptions().demo(R"({"data": 2511})")};
-const ScreenRegistration demise{"AllianceDemiseController", ScreenKind::Screen,
-                                [](const plat::Record&) { return AllianceDemiseController::create(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(demise){
+    "AllianceDemiseController", ScreenKind::Screen,
+    [](const plat::Record&) { return AllianceDemiseController::create(); }};
 }  // namespace
 
 }  // namespace varo

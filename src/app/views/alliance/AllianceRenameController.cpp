@@ -18,6 +18,7 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/alliance/AllianceScreenRules.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
@@ -28,10 +29,7 @@
 namespace varo {
 
 namespace {
-constexpr float kTop = 105;
-const plat::Color kWhite{255, 255, 255}, kRed{255, 0, 0}, kGold{255, 214, 102}, kYellow{255, 255, 0};
-
-AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
+const plat::Color kRed{255, 0, 0}, kYellow{255, 255, 0};
 
 int64_t ownedItems() { return int64_t(mgr<BagMgr>().GetCountByOID(AllianceRenameController::kRenameItem)); }
 
@@ -55,13 +53,13 @@ void AllianceRenameController::translateWidget() { setTitle(i18nText("alliance_r
 void AllianceRenameController::init() {
     setName("AllianceRenameController");
     setContentSize(plat::Director::shared().getWinSize());
-    if (auto own = base().GetAllianceInfo(mgr<PlayerMgr>().GetPlayerid())) {
+    if (auto own = mgr<AllianceBaseMgr>().GetAllianceInfo(mgr<PlayerMgr>().GetPlayerid())) {
         aid_ = own.value->row.aid;
         ownName_ = own.value->row.name;
         ownSign_ = own.value->row.sign;
     }
     const float w = getContentSize().width;
-    float y = getContentSize().height - kTop - 20;
+    float y = getContentSize().height - look::kTitleBarHeight - 20;
     auto text = [&](const std::string& s, float step, plat::Color color, const std::string& name = {}) {
         auto l = ccs::newLabel(s, 22, color);
         if (!name.empty()) l->setName(name);
@@ -72,16 +70,16 @@ void AllianceRenameController::init() {
     };
     const std::string itemName = DescriptionLT::GetName(kRenameItem);
     const std::string price = std::to_string(goldPrice());
-    text(i18nText("alliance_current_name"), 40, kGold);
-    current_ = text(ownName_, 40, kWhite, "lab_current_name");
+    text(i18nText("alliance_current_name"), 40, look::kPaleGold);
+    current_ = text(ownName_, 40, look::kWhite, "lab_current_name");
     // 20 point and 400 wide, centred: a long item name wraps to a second line.
-    auto* spend = text(i18nText("tip_rename_alliance", {{"name", itemName}, {"num", price}}), 56, kWhite);
+    auto* spend = text(i18nText("tip_rename_alliance", {{"name", itemName}, {"num", price}}), 56, look::kWhite);
     spend->setSystemFontSize(20);
     spend->setAlignment(plat::TextHAlignment::Center, plat::TextVAlignment::Center);
     spend->setDimensions(400, 0);
     auto field = [&](const char* title, size_t chars, const char* placeholder, plat::ui::EditBox*& box,
                      plat::Label*& notice, const char* name) {
-        text(i18nText(title), 40, kGold);
+        text(i18nText(title), 40, look::kPaleGold);
         notice = text(i18nText("tip_permit_input", {{"num", std::to_string(chars)}}), 32, kYellow,
                       std::string("lab_") + name + "_notice");
         auto b = plat::ui::EditBox::create({400, 40}, "EditBoxBg.png");
@@ -93,7 +91,7 @@ void AllianceRenameController::init() {
         box = b.get();
         addChild(b, 1);
         y -= 55;
-        text(i18nText("tip_least_input", {{"num", "3"}}), 32, kWhite);
+        text(i18nText("tip_least_input", {{"num", "3"}}), 32, look::kWhite);
     };
     field("alliance_change_name", alliancescreens::kNameChars, "alliance_please_input_name", nameBox_, nameNotice_,
           "name");
@@ -116,9 +114,9 @@ void AllianceRenameController::init() {
         if (e == plat::ui::EditBox::EditEvent::Changed) cut(b, alliancescreens::kTagChars, signState_, checkedSign_);
         if (e == plat::ui::EditBox::EditEvent::Return) checkSign();
     });
-    text(i18nText("alliance_change_end"), 40, kGold);
-    count_ = text("", 32, kWhite, "lab_item_num");
-    price_ = text(price, 32, kGold, "lab_price");
+    text(i18nText("alliance_change_end"), 40, look::kPaleGold);
+    count_ = text("", 32, look::kWhite, "lab_item_num");
+    price_ = text(price, 32, look::kPaleGold, "lab_price");
     auto b = WindowParts::button("button_confirm_normal_1.png", "button_confirm_normal_1.png",
                                  "button_confirm_disabled_1.png", i18nText("items_lab_use"));
     b->setName("btn_check");
@@ -145,7 +143,7 @@ void AllianceRenameController::viewDidLoad() {
 
 void AllianceRenameController::notice(plat::Label* label, const std::string& text, bool bad) {
     label->setString(text);
-    label->setTextColor(bad ? kRed : kWhite);
+    label->setTextColor(bad ? kRed : look::kWhite);
 }
 
 void AllianceRenameController::checkName() {
@@ -165,7 +163,7 @@ void AllianceRenameController::checkName() {
             nameState_ = false;
             checkedName_ = check.text;
             notice(nameNotice_, "...", false);
-            base().ReqAllianceInfoByAName(check.text);
+            mgr<AllianceBaseMgr>().ReqAllianceInfoByAName(check.text);
             break;
     }
     updateButton();
@@ -178,7 +176,7 @@ void AllianceRenameController::checkSign() {
         case alliancescreens::RenameTag::Ask:
             checkedSign_ = typed;
             notice(signNotice_, "...", false);
-            base().ReqAllianceInfoByASign(typed);
+            mgr<AllianceBaseMgr>().ReqAllianceInfoByASign(typed);
             break;
         case alliancescreens::RenameTag::BadChars:
             notice(signNotice_, i18nText("tip_error_alliance_sign"), true);
@@ -223,17 +221,17 @@ void AllianceRenameController::btnCheckCallback() {
     }
     // Only texts that passed their checks, as they stand in the boxes.
     if (!nameState_ || !signState_) return;
-    base().EditNameAndSign(PlayerLT::CheckLeachKeyWord(nameBox_->getText()).text,
-                           PlayerLT::CheckLeachKeyWord(signBox_->getText()).text);
+    mgr<AllianceBaseMgr>().EditNameAndSign(PlayerLT::CheckLeachKeyWord(nameBox_->getText()).text,
+                                           PlayerLT::CheckLeachKeyWord(signBox_->getText()).text);
     if (auto stack = gNavigationController()) stack->popViewControllerAnimated(true);
 }
 
 namespace {
 // It starts from the own alliance's name and tag, which the main scene's
 // first requests bring.
-const ScreenRegistration registration{"AllianceRenameController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return AllianceRenameController::create(); },
-                                      ScreenOptions().delay(3)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "AllianceRenameController", ScreenKind::Screen,
+    [](const plat::Record&) { return AllianceRenameController::create(); }, ScreenOptions().delay(3)};
 }  // namespace
 
 }  // namespace varo

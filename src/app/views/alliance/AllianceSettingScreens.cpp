@@ -17,6 +17,7 @@
 #include "app/views/alliance/AllianceScreenRules.h"
 #include "app/views/alliance/CreateAllianceView.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -29,14 +30,9 @@
 namespace varo {
 
 namespace {
-constexpr float kTop = 105;
-constexpr const char* kNormal = "button_confirm_normal_1.png";
-constexpr const char* kDisabled = "button_confirm_disabled_1.png";
 
-AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
-
-const AllianceBaseMgr::AllianceInfo* ownAlliance() {
-    auto got = base().GetAllianceInfo(mgr<PlayerMgr>().GetPlayerid());
+const AllianceBaseMgr::AllianceInfo* settingOwnAlliance() {
+    auto got = mgr<AllianceBaseMgr>().GetAllianceInfo(mgr<PlayerMgr>().GetPlayerid());
     return got ? got.value : nullptr;
 }
 }  // namespace
@@ -62,13 +58,13 @@ void AllianceDescribeController::init(bool battleNotice, const std::string& cont
     const bool arab = functionCommon::isArabLanguageVersion();
     const plat::Size area = notice_ ? plat::Size{550, 500} : plat::Size{550, 190};
     const float w = getContentSize().width;
-    const float top = getContentSize().height - kTop - 20;
+    const float top = getContentSize().height - look::kTitleBarHeight - 20;
     auto frame = WindowParts::stretched("#common_bk_1.png", {area.width + 20, area.height + 20});
     frame->setPosition(w / 2, top - area.height / 2 - 10);
     addChild(frame, 0);
     std::string initial = contentStr;
     if (!notice_) {
-        const auto* own = ownAlliance();
+        const auto* own = settingOwnAlliance();
         initial = own ? own->row.introduction : "text";
     }
     auto label = WindowParts::label(initial, 26, {255, 255, 255},
@@ -112,7 +108,8 @@ void AllianceDescribeController::init(bool battleNotice, const std::string& cont
     counter->setPosition(w / 2 + area.width / 2, top - area.height - 25);
     counter_ = counter.get();
     addChild(counter, 1);
-    auto save = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("btn_title_update"));
+    auto save = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
+                                    i18nText("btn_title_update"));
     save->setName("btn_check");
     save->setPosition(w / 2, y - 20);
     functionCommon::bindButton(save.get(), this, &AllianceDescribeController::btnCheckCallback);
@@ -139,7 +136,7 @@ void AllianceDescribeController::btnCheckCallback() {
         WaitingView::startWaiting();
         return;
     }
-    base().EditIntroduction(filtered);
+    mgr<AllianceBaseMgr>().EditIntroduction(filtered);
 }
 
 // ---- the language ----
@@ -157,7 +154,7 @@ void AllianceLanguageChangeController::init() {
     setContentSize(plat::Director::shared().getWinSize());
     const float w = getContentSize().width;
     auto picker = AllianceLanguageSetItem::create();
-    picker->setPosition(w / 2 - 250, getContentSize().height - kTop - 5 - 80);
+    picker->setPosition(w / 2 - 250, getContentSize().height - look::kTitleBarHeight - 5 - 80);
     picker_ = picker.get();
     addChild(picker, 1);
     auto sure = WindowParts::button("button_l_confirm_normal_1.png", "button_l_confirm_normal_1.png",
@@ -175,10 +172,12 @@ void AllianceLanguageChangeController::init() {
 }
 
 void AllianceLanguageChangeController::selectCached() {
-    if (const auto* own = ownAlliance()) picker_->setDefaultLanguage(own->row.language);
+    if (const auto* own = settingOwnAlliance()) picker_->setDefaultLanguage(own->row.language);
 }
 
-void AllianceLanguageChangeController::btnSureCallback() { base().SetAllianceLanguage(picker_->getLanguageValue()); }
+void AllianceLanguageChangeController::btnSureCallback() {
+    mgr<AllianceBaseMgr>().SetAllianceLanguage(picker_->getLanguageValue());
+}
 
 // ---- the recruitment switch ----
 
@@ -193,7 +192,7 @@ void AllianceSetRecruitController::translateWidget() { setTitle(i18nText("allian
 void AllianceSetRecruitController::init() {
     setName("AllianceSetRecruitController");
     setContentSize(plat::Director::shared().getWinSize());
-    if (const auto* own = ownAlliance()) on_ = own->row.isAutoJoin != 0;
+    if (const auto* own = settingOwnAlliance()) on_ = own->row.isAutoJoin != 0;
     const float w = getContentSize().width;
     const float y = getContentSize().height - 370;
     auto tips = ccs::newLabel(i18nText("alliance_recruit_tips"), 24, plat::Color{255, 255, 255});
@@ -226,7 +225,7 @@ void AllianceSetRecruitController::draw() {
 void AllianceSetRecruitController::btnTurnOnCallback() {
     on_ = !on_;
     draw();
-    base().SetAutoJoin(on_ ? 1 : 0);
+    mgr<AllianceBaseMgr>().SetAutoJoin(on_ ? 1 : 0);
 }
 
 namespace {
@@ -237,17 +236,19 @@ int64_t flag(const plat::Record& args, const char* key) {
     return v.is_number_integer() ? v.get<int64_t>() : 0;
 }
 // args: {isBattleNoticeType, contentStr}; none: the description.
-const ScreenRegistration describe{
+const ScreenRegistration VARO_UNIQUE_NAME(describe){
     "AllianceDescribeController", ScreenKind::Screen, [](const plat::Record& args) {
         std::string content;
         if (args.is_object() && args.contains("contentStr") && args["contentStr"].is_string())
             content = args["contentStr"].get<std::string>();
         return AllianceDescribeController::create(flag(args, "isBattleNoticeType") != 0, content);
     }};
-const ScreenRegistration language{"AllianceLanguageChangeController", ScreenKind::Screen,
-                                  [](const plat::Record&) { return AllianceLanguageChangeController::create(); }};
-const ScreenRegistration recruit{"AllianceSetRecruitController", ScreenKind::Screen,
-                                 [](const plat::Record&) { return AllianceSetRecruitController::create(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(language){
+    "AllianceLanguageChangeController", ScreenKind::Screen,
+    [](const plat::Record&) { return AllianceLanguageChangeController::create(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(recruit){
+    "AllianceSetRecruitController", ScreenKind::Screen,
+    [](const plat::Record&) { return AllianceSetRecruitController::create(); }};
 }  // namespace
 
 }  // namespace varo

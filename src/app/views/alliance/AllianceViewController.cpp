@@ -25,6 +25,7 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/alliance/AllianceScreenRules.h"
 #include "app/views/player/OpenByName.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -37,15 +38,10 @@
 namespace varo {
 
 namespace {
-constexpr const char* kNormal = "button_confirm_normal_1.png";
-constexpr const char* kDisabled = "button_confirm_disabled_1.png";
 constexpr int kHopTag = 0x686f;
-constexpr float kBottomMargin = 20;
+constexpr float kViewBottomMargin = 20;
 // The three buttons stand this far above the menu, their badges clear of it.
 constexpr float kButtonsUp = 40;
-
-AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
-AllianceExtMgr& ext() { return mgr<AllianceExtMgr>(); }
 
 struct Row {
     const char* title;
@@ -101,9 +97,9 @@ void AllianceViewController::init(std::optional<int> index) {
     setContentSize(plat::Director::shared().getWinSize());
     if (index && (*index < 1 || *index > kRows)) index.reset();
     index_ = index;
-    ext().RequestAllianceShop();
-    ext().GetAlliancePay();
-    ext().getAllianceScienceList();
+    mgr<AllianceExtMgr>().RequestAllianceShop();
+    mgr<AllianceExtMgr>().GetAlliancePay();
+    mgr<AllianceExtMgr>().getAllianceScienceList();
     // The buildings page reads the alliance's turrets from this list.
     mgr<WorldMapMgr>().ReqTurretList();
     const plat::Size screen = getContentSize();
@@ -140,7 +136,7 @@ void AllianceViewController::init(std::optional<int> index) {
     badgePanel_ = panel.get();
     addChild(panel, 2);
     auto button = [this](const std::string& name, const std::string& title, float x, float y, auto handler) {
-        auto b = WindowParts::button(kNormal, kNormal, kDisabled, title);
+        auto b = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, title);
         b->setName(name);
         b->setPosition(x, y);
         functionCommon::registerButtonEvent(b.get(), plat::weakly(this, handler));
@@ -155,7 +151,7 @@ void AllianceViewController::init(std::optional<int> index) {
     gift_ = button("btn_get_gift", "", 530, buttonsY,
                    [](AllianceViewController& self, UIButton&) { self.btnGetGiftCallback(); });
     MenuScrollParam param;
-    param.viewRect = plat::Rect(0, kBottomMargin, 640, screen.height - kHeaderHeight - kBottomMargin);
+    param.viewRect = plat::Rect(0, kViewBottomMargin, 640, screen.height - kHeaderHeight - kViewBottomMargin);
     std::vector<MenuRecord> records;
     for (int i = 0; i < kRows; ++i) {
         MenuRecord r;
@@ -206,10 +202,10 @@ void AllianceViewController::addNewGuide() { registerGuideRows(true); }
 void AllianceViewController::translateWidget() { setTitle(i18nText("alliance_title")); }
 
 void AllianceViewController::viewDidLoad() {
-    base().ReqAllianceAllInfo();
-    base().ReqAllianceMemberList();
-    base().requestalliancextinfo();
-    own(base().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged& e) {
+    mgr<AllianceBaseMgr>().ReqAllianceAllInfo();
+    mgr<AllianceBaseMgr>().ReqAllianceMemberList();
+    mgr<AllianceBaseMgr>().requestalliancextinfo();
+    own(mgr<AllianceBaseMgr>().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged& e) {
         if (e.type != WholeDefine::OperateType::CHANGE) return;
         refreshView(e.aid);
     }));
@@ -228,10 +224,10 @@ void AllianceViewController::viewDidLoad() {
 }
 
 void AllianceViewController::refreshView(std::optional<int64_t> eventAid) {
-    aid_ = base().GetAllianceID();
+    aid_ = mgr<AllianceBaseMgr>().GetAllianceID();
     // Another alliance's record (a card looked at) leaves the header alone.
     if (eventAid && *eventAid != aid_) return;
-    auto got = base().GetAllianceInfo();
+    auto got = mgr<AllianceBaseMgr>().GetAllianceInfo();
     if (!got) return;
     const auto& row = got.value->row;
     presidentID_ = row.presidentID;
@@ -252,14 +248,14 @@ void AllianceViewController::refreshView(std::optional<int64_t> eventAid) {
     }
     setText(language_,
             i18nText("languageValue_str", {{"value", AllianceLogic::getAllianceLanguageByValue(row.language)}}));
-    const bool mayApprove = base().CheckPositionAuthority(AllianceLogic::Operation::ApproveApply);
+    const bool mayApprove = mgr<AllianceBaseMgr>().CheckPositionAuthority(AllianceLogic::Operation::ApproveApply);
     apply_->setButtonEnabled(mayApprove);
     const long long pending = mayApprove && got.value->applylist ? (long long)got.value->applylist->size() : 0;
     applyBadge_.setCount(*this, pending, badgeBeside(apply_, buttonsY()), 3);
 }
 
 void AllianceViewController::refreshAllianceGiftCount() {
-    const auto n = (long long)ext().GetAllianceGiftList().size();
+    const auto n = (long long)mgr<AllianceExtMgr>().GetAllianceGiftList().size();
     giftBadge_.setCount(*this, n, badgeBeside(gift_, buttonsY()), 3);
     // One hop animation at a time, always from the resting place.
     gift_->stopActionByTag(kHopTag);
@@ -282,7 +278,7 @@ void AllianceViewController::setRowBadge(int position, long long count) {
 }
 
 void AllianceViewController::refreshAllianceHelpCount() {
-    setRowBadge(kHelpRow, (long long)ext().AllianceHelpList().size());
+    setRowBadge(kHelpRow, (long long)mgr<AllianceExtMgr>().AllianceHelpList().size());
 }
 
 void AllianceViewController::refreshAllianceDeclareCount() {
@@ -292,9 +288,10 @@ void AllianceViewController::refreshAllianceDeclareCount() {
 void AllianceViewController::refreshEffectState() {
     std::vector<bool> collected;
     for (const auto* list :
-         {&ext().getLoginRewadList(), &ext().getAllianceActivityRewadList(), &ext().getAllianceloyalRewardList()})
+         {&mgr<AllianceExtMgr>().getLoginRewadList(), &mgr<AllianceExtMgr>().getAllianceActivityRewadList(),
+          &mgr<AllianceExtMgr>().getAllianceloyalRewardList()})
         for (const auto& r : *list) collected.push_back(r.isGet);
-    setRowBadge(kWelfareRow, alliancescreens::welfareCount(collected, ext().getAllianceFullReaward()));
+    setRowBadge(kWelfareRow, alliancescreens::welfareCount(collected, mgr<AllianceExtMgr>().getAllianceFullReaward()));
 }
 
 MenuCell* AllianceViewController::menuRow(int position) const {
@@ -323,9 +320,9 @@ void AllianceViewController::jumpToApplyList() {
 }
 
 void AllianceViewController::btnMailAllCallback() {
-    auto* own = base().cachedAlliance(base().GetAllianceID());
+    auto* own = mgr<AllianceBaseMgr>().cachedAlliance(mgr<AllianceBaseMgr>().GetAllianceID());
     if (!own || !own->memberlist) {
-        base().ReqAllianceMemberList();
+        mgr<AllianceBaseMgr>().ReqAllianceMemberList();
         return;
     }
     plat::Record receivers = plat::Record::array();
@@ -359,12 +356,12 @@ void AllianceViewController::onCleanup() {
 
 namespace {
 // args: {index} the menu position to bring to the top.
-const ScreenRegistration registration{"AllianceViewController", ScreenKind::Screen, [](const plat::Record& args) {
-                                          std::optional<int> index;
-                                          if (auto n = integerArg(args, "index"); n && *n >= INT_MIN && *n <= INT_MAX)
-                                              index = int(*n);
-                                          return AllianceViewController::create(index);
-                                      }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "AllianceViewController", ScreenKind::Screen, [](const plat::Record& args) {
+        std::optional<int> index;
+        if (auto n = integerArg(args, "index"); n && *n >= INT_MIN && *n <= INT_MAX) index = int(*n);
+        return AllianceViewController::create(index);
+    }};
 }  // namespace
 
 }  // namespace varo

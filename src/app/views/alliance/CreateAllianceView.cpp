@@ -18,6 +18,7 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/alliance/AllianceScreenRules.h"
 #include "app/views/comment/SizedImage.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
@@ -28,16 +29,12 @@
 namespace varo {
 
 namespace {
-constexpr const char* kNormal = "button_confirm_normal_1.png";
-constexpr const char* kDisabled = "button_confirm_disabled_1.png";
-const plat::Color kWhite{255, 255, 255}, kRed{255, 60, 60}, kGold{255, 214, 102};
-
-AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
+const plat::Color kRed{255, 60, 60};
 
 template <class Owner, class Handler>
 UIPushButton* addButton(Owner* owner, plat::Node& parent, const std::string& name, const std::string& title,
                         plat::Vec2 at, Handler handler) {
-    auto b = WindowParts::button(kNormal, kNormal, kDisabled, title);
+    auto b = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, title);
     b->setName(name);
     b->setPosition(at.x, at.y);
     functionCommon::registerButtonEvent(b.get(), plat::weakly(owner, handler));
@@ -125,7 +122,7 @@ void AllianceLanguageSetItem::init() {
     setName("AllianceLanguageSetItem");
     setContentSize({500, 80});
     for (int64_t v = LanguageType::ENGLISH; v <= LanguageType::PERSIAN; ++v) values_.push_back(v);
-    auto label = ccs::newLabel("", 24, kWhite);
+    auto label = ccs::newLabel("", 24, look::kWhite);
     label->setName("lab_language");
     label->setPosition(250, 40);
     label_ = label.get();
@@ -183,10 +180,10 @@ void CreateAllianceView::init(plat::Size size) {
         condition_ = text(i18nText("create_alliance_condition", {{"level", std::to_string(level)}}), 40, kRed);
     auto field = [&](const char* title, const char* desc, const char* tip, const char* placeholder, size_t chars,
                      plat::ui::EditBox*& box, plat::Label*& notice, plat::ui::ImageView*& mark, const char* name) {
-        text(i18nText(title), 40, kGold);
-        text(i18nText(desc, {{"num", std::to_string(chars)}}), 32, kWhite);
-        notice =
-            text(i18nText(tip, {{"num", std::to_string(chars)}}), 32, kWhite, std::string("lab_") + name + "_notice");
+        text(i18nText(title), 40, look::kPaleGold);
+        text(i18nText(desc, {{"num", std::to_string(chars)}}), 32, look::kWhite);
+        notice = text(i18nText(tip, {{"num", std::to_string(chars)}}), 32, look::kWhite,
+                      std::string("lab_") + name + "_notice");
         auto b = plat::ui::EditBox::create({400, 40}, "EditBoxBg.png");
         b->setName(std::string("editbox_") + name);
         b->setFontSize(22);
@@ -233,19 +230,19 @@ void CreateAllianceView::init(plat::Size size) {
         }
         if (e == E::Return) checkSign();
     });
-    text(i18nText("alliance_select_badge"), 40, kGold);
+    text(i18nText("alliance_select_badge"), 40, look::kPaleGold);
     auto picker = AllianceChangeBadgeWidget::create();
     picker->setPosition(size.width / 2 - 250, y - 305);
     badge_ = picker.get();
     addChild(picker);
     y -= 310;
-    text(i18nText("languageSetting_str"), 40, kGold);
+    text(i18nText("languageSetting_str"), 40, look::kPaleGold);
     auto lang = AllianceLanguageSetItem::create();
     lang->setPosition(size.width / 2 - 250, y - 80);
     language_ = lang.get();
     addChild(lang);
     y -= 80;
-    text(i18nText("alliance_create_title"), 40, kGold);
+    text(i18nText("alliance_create_title"), 40, look::kPaleGold);
     create_ = addButton(this, *this, "btn_create", i18nText("create_alliance"), {size.width / 2, y - 65},
                         [](CreateAllianceView& self, UIButton&) { self.btnCreateCallback(); });
     create_->setButtonEnabled(false);
@@ -261,7 +258,7 @@ void CreateAllianceView::onShown(bool shown) {
 
 void CreateAllianceView::notice(plat::Label* label, plat::ui::ImageView* mark, const std::string& text, Mark shown) {
     label->setString(text);
-    label->setTextColor(shown == Mark::No ? kRed : kWhite);
+    label->setTextColor(shown == Mark::No ? kRed : look::kWhite);
     mark->setVisible(shown != Mark::Hidden);
     if (shown != Mark::Hidden) showSizedImage(*mark, shown == Mark::Yes ? "yes.png" : "no.png", {36, 36});
 }
@@ -281,7 +278,7 @@ void CreateAllianceView::checkName() {
         case alliancescreens::NameCheck::Ask:
             checked_name_ = check.text;
             notice(name_notice_, name_mark_, "...", Mark::Hidden);
-            base().ReqAllianceInfoByAName(check.text);
+            mgr<AllianceBaseMgr>().ReqAllianceInfoByAName(check.text);
             break;
     }
     updateBtnCreateState();
@@ -292,7 +289,7 @@ void CreateAllianceView::checkSign() {
     if (auto tag = alliancescreens::tagToAsk(sign_box_->getText())) {
         checked_sign_ = sign_box_->getText();
         notice(sign_notice_, sign_mark_, "...", Mark::Hidden);
-        base().ReqAllianceInfoByASign(*tag);
+        mgr<AllianceBaseMgr>().ReqAllianceInfoByASign(*tag);
     } else {
         notice(sign_notice_, sign_mark_,
                i18nText("tip_error_alliance_sign_len", {{"num", std::to_string(alliancescreens::kTagChars)}}),
@@ -335,7 +332,8 @@ void CreateAllianceView::btnCreateCallback() {
         functionCommon::popTipWindow(p);
         return;
     }
-    base().CreateAlliance(name, tag, badge_->getCurBadgeID(), badge_->getCurFlagID(), language_->getLanguageValue());
+    mgr<AllianceBaseMgr>().CreateAlliance(name, tag, badge_->getCurBadgeID(), badge_->getCurFlagID(),
+                                          language_->getLanguageValue());
 }
 
 void CreateAllianceView::onCleanup() {

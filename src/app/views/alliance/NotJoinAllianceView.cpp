@@ -111,11 +111,12 @@ void NotJoinAllianceView::btnCloseCallback() {
 }
 
 namespace {
-const ScreenRegistration registration{"NotJoinAllianceView", ScreenKind::Window, [](const plat::Record&) {
-                                          // The window kind puts it on the scene; the sheets come first.
-                                          mgr<ResLoadMgr>().loadUITexturePacker(NotJoinAllianceView::kSheets);
-                                          return NotJoinAllianceView::create();
-                                      }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "NotJoinAllianceView", ScreenKind::Window, [](const plat::Record&) {
+        // The window kind puts it on the scene; the sheets come first.
+        mgr<ResLoadMgr>().loadUITexturePacker(NotJoinAllianceView::kSheets);
+        return NotJoinAllianceView::create();
+    }};
 }  // namespace
 
 }  // namespace varo

@@ -14,9 +14,7 @@
 
 namespace varo {
 
-namespace {
-AllianceBaseMgr& base() { return mgr<AllianceBaseMgr>(); }
-}  // namespace
+namespace {}  // namespace
 
 AllianceListRow allianceListRowOf(const AllianceBaseCmd::AllianceRow& row) {
     AllianceListRow r;
@@ -53,17 +51,17 @@ void PlayerAllianceListView::init(plat::Size size, AllianceListCell::Kind kind) 
     addChild(scroll_);
     if (applied) {
         own(gViewEvent().addEventListener<ViewEvents::ApplyListRefresh>([this] { refreshView(); }));
-        base().ReqPlayerApplyList();
+        mgr<AllianceBaseMgr>().ReqPlayerApplyList();
     } else {
         own(gViewEvent().addEventListener<ViewEvents::InviteListRefresh>([this] { refreshView(); }));
-        base().ReqPlayerInviteList();
+        mgr<AllianceBaseMgr>().ReqPlayerInviteList();
     }
     refreshView();
 }
 
 void PlayerAllianceListView::refreshView() {
     const bool applied = kind_ == AllianceListCell::Kind::Applied;
-    auto got = applied ? base().GetPlayerApplyList() : base().GetPlayerInviteList();
+    auto got = applied ? mgr<AllianceBaseMgr>().GetPlayerApplyList() : mgr<AllianceBaseMgr>().GetPlayerInviteList();
     if (got) list_ = *got.value;
     total_ = 0;
     for (const auto& entry : list_) {
@@ -110,8 +108,8 @@ void PlayerApplyAndInviteView::init(plat::Size size) {
                     [](PlayerApplyAndInviteView& self, UIButton&) { self.btnApplyCallback(); });
     inviteBtn_ = tab("btn_invite", i18nText("btn_title_invite"), size.width * 3 / 4,
                      [](PlayerApplyAndInviteView& self, UIButton&) { self.btnInviteCallback(); });
-    base().ReqPlayerApplyList();
-    base().ReqPlayerInviteList();
+    mgr<AllianceBaseMgr>().ReqPlayerApplyList();
+    mgr<AllianceBaseMgr>().ReqPlayerInviteList();
     select(false);
 }
 
@@ -137,9 +135,9 @@ void PlayerApplyAndInviteView::select(bool invites) {
     }
     chosen->setVisible(true);
     if (invites)
-        base().ReqPlayerInviteList();
+        mgr<AllianceBaseMgr>().ReqPlayerInviteList();
     else
-        base().ReqPlayerApplyList();
+        mgr<AllianceBaseMgr>().ReqPlayerApplyList();
 }
 
 }  // namespace varo

@@ -189,9 +189,10 @@ void BuildingHieronController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{"BuildingHieronController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return BuildingHieronController::create(); },
-                                      ScreenOptions().demo(R"({"ObjectID": 20013, "PrivateID": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "BuildingHieronController", ScreenKind::Screen,
+    [](const plat::Record&) { return BuildingHieronController::create(); },
+    ScreenOptions().demo(R"({"ObjectID": 20013, "PrivateID": 1})")};
 }  // namespace
 
 }  // namespace varo

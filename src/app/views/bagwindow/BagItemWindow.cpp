@@ -395,7 +395,7 @@ void BagItemWindow::onCleanup() {
 
 namespace {
 // args: the record of BagItemWindow::paramOf; the demo buys food packs.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "BagItemWindow", ScreenKind::Window,
     [](const plat::Record& args) { return BagItemWindow::create(BagItemWindow::paramOf(args)); },
     ScreenOptions().demo(R"({"objID": 90000, "type": 1, "bagCount": 0, "shopId": 120034, "priceGet": 100})").z(99)};

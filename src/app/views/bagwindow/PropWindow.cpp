@@ -25,7 +25,7 @@ namespace varo {
 
 namespace {
 
-constexpr int64_t kGold = 342;
+constexpr int64_t kPropGold = 342;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ PropWindow::Offer PropWindow::offerOf(int64_t objID, int64_t managerID) {
     Offer offer{ShopLogic::GetShopIDByGoodID(objID), 0};
     if (offer.shopID == 0) return offer;
     if (auto price = ShopLT::GetCond(managerID, offer.shopID)) {
-        auto gold = price->find(kGold);
+        auto gold = price->find(kPropGold);
         if (gold != price->end()) offer.gold = gold->second;
     }
     return offer;
@@ -173,7 +173,7 @@ void PropWindow::act(UIButton* tapped) {
 
 namespace {
 // args: {title, objID, managerID}; the demo offers a hero rename card.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "PropWindow", ScreenKind::Window,
     [](const plat::Record& args) { return PropWindow::create(PropWindow::paramOf(args)); },
     ScreenOptions().demo(R"({"objID": 102026})").z(99)};

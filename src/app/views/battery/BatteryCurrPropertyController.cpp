@@ -100,7 +100,7 @@ void BatteryCurrPropertyController::onCleanup() {
 
 namespace {
 // args: {type}: the anti-air (20020) or the ground turret (20021).
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     BatteryCurrPropertyController::kScreenName, ScreenKind::Screen,
     [](const plat::Record& args) {
         return BatteryCurrPropertyController::create(plat::field<int64_t>(args, "type", Build_Cate::Build_Battery_1));

@@ -65,7 +65,7 @@ void BatteryInfoController::initDetail() {
 
 namespace {
 // args: {ObjectID, PrivateID} of a turret of the current city.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     BatteryInfoController::kScreenName, ScreenKind::Screen,
     [](const plat::Record& args) {
         return BatteryInfoController::create({plat::field<int64_t>(args, "ObjectID", Build_Cate::Build_Battery_1),

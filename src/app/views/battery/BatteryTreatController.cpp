@@ -217,7 +217,7 @@ void BatteryTreatController::onCleanup() {
 
 namespace {
 // args: {type}: the anti-air (20020) or the ground turret (20021).
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     BatteryTreatController::kScreenName, ScreenKind::Screen,
     [](const plat::Record& args) {
         return BatteryTreatController::create(plat::field<int64_t>(args, "type", Build_Cate::Build_Battery_1));

@@ -206,7 +206,7 @@ void UnlockBuildingViewController::onCleanup() {
 namespace {
 // The city opens it for a locked turret, with the turret's type and
 // instance ("type", "instance").
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "UnlockBuildingViewController", ScreenKind::Window,
     [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
         return UnlockBuildingViewController::create(plat::field<int64_t>(args, "type", Build_Cate::Build_Battery_2),

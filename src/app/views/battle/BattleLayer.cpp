@@ -94,7 +94,7 @@ void BattleLayer::onCleanup() {
 namespace {
 
 // The model reaches the view through these, installed when the view loads.
-const bool installed = [] {
+const bool VARO_UNIQUE_NAME(installed) = [] {
     FightMgr::installViews({
         [] { return std::static_pointer_cast<plat::Node>(BattleLayer::create()); },
         [](int percent) {

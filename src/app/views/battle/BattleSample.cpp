@@ -39,10 +39,10 @@ BattleRecordList sampleRecord() {
 }
 
 // args: none.
-const ScreenRegistration registration{"BattleLayer", ScreenKind::Overlay, [](const plat::Record&) {
-                                          mgr<FightMgr>().InitArmyData(sampleRecord());
-                                          return std::make_shared<plat::Node>();
-                                      }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"BattleLayer", ScreenKind::Overlay, [](const plat::Record&) {
+                                                            mgr<FightMgr>().InitArmyData(sampleRecord());
+                                                            return std::make_shared<plat::Node>();
+                                                        }};
 
 }  // namespace
 

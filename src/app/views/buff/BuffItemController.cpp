@@ -200,13 +200,13 @@ void BuffItemController::init(int64_t propertyID, int64_t buffType) {
 namespace {
 
 // args: {Detail: the property id, buffType}.
-const ScreenRegistration registration{"BuffItemController", ScreenKind::Screen,
-                                      [](const plat::Record& args) {
-                                          return BuffItemController::create(
-                                              plat::field<int64_t>(args, "Detail", PropertyAdditionID::MarchAmountAdd),
-                                              plat::field<int64_t>(args, "buffType", 3));
-                                      },
-                                      ScreenOptions().demo(R"({"Detail": 426, "buffType": 3})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "BuffItemController", ScreenKind::Screen,
+    [](const plat::Record& args) {
+        return BuffItemController::create(plat::field<int64_t>(args, "Detail", PropertyAdditionID::MarchAmountAdd),
+                                          plat::field<int64_t>(args, "buffType", 3));
+    },
+    ScreenOptions().demo(R"({"Detail": 426, "buffType": 3})")};
 
 }  // namespace
 

@@ -121,12 +121,12 @@ void BuffResourcesController::onCleanup() {
 namespace {
 
 // args: {Detail: 417 food, 419 wood, 416 stone, 418 ore or 425 silver}.
-const ScreenRegistration registration{"BuffResourcesController", ScreenKind::Screen,
-                                      [](const plat::Record& args) {
-                                          return BuffResourcesController::create(
-                                              plat::field<int64_t>(args, "Detail", PropertyAdditionID::FoodProduction));
-                                      },
-                                      ScreenOptions().demo(R"({"Detail": 417})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"BuffResourcesController", ScreenKind::Screen,
+                                                        [](const plat::Record& args) {
+                                                            return BuffResourcesController::create(plat::field<int64_t>(
+                                                                args, "Detail", PropertyAdditionID::FoodProduction));
+                                                        },
+                                                        ScreenOptions().demo(R"({"Detail": 417})")};
 
 }  // namespace
 

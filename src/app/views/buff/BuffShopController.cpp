@@ -269,8 +269,8 @@ void BuffShopControllerNew::init() {
 
 namespace {
 
-const ScreenRegistration registration{"BuffShopControllerNew", ScreenKind::Screen,
-                                      [](const plat::Record&) { return BuffShopControllerNew::create(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "BuffShopControllerNew", ScreenKind::Screen, [](const plat::Record&) { return BuffShopControllerNew::create(); }};
 
 }  // namespace
 

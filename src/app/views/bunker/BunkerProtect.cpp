@@ -361,9 +361,9 @@ void BunkerProtect::onCleanup() {
 
 namespace {
 // Opened by the city for the bunker (its object id and instance).
-const ScreenRegistration registration{"BunkerProtect", ScreenKind::Screen,
-                                      [](const plat::Record&) { return BunkerProtect::create(); },
-                                      ScreenOptions().demo(R"({"ObjectID": 21007, "PrivateID": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"BunkerProtect", ScreenKind::Screen,
+                                                        [](const plat::Record&) { return BunkerProtect::create(); },
+                                                        ScreenOptions().demo(R"({"ObjectID": 21007, "PrivateID": 1})")};
 }  // namespace
 
 }  // namespace varo

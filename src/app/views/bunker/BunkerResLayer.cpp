@@ -199,7 +199,7 @@ void BunkerResLayer::init(const bunkerorder::OrderValues& order) {
 
 namespace {
 // args: the order values {timeID, needTime, type} of a resource option.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "BunkerResLayer", ScreenKind::Screen,
     [](const plat::Record& args) { return BunkerResLayer::create(bunkerorder::fromRecord(args)); },
     ScreenOptions().demo(R"({"timeID": 1, "needTime": 14400, "type": false})")};

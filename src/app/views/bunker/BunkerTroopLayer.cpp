@@ -240,7 +240,7 @@ void BunkerTroopLayer::onCleanup() {
 
 namespace {
 // args: the order values {timeID, needTime, type, resList}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "BunkerTroopLayer", ScreenKind::Screen,
     [](const plat::Record& args) { return BunkerTroopLayer::create(bunkerorder::fromRecord(args)); },
     ScreenOptions().demo(R"({"timeID": 2, "needTime": 43200, "type": true})")};

@@ -94,13 +94,13 @@ void MarqueeMiniView::install() {
 }
 
 namespace {
-const bool installed = [] {
+const bool VARO_UNIQUE_NAME(installed) = [] {
     MarqueeMiniView::install();
     return true;
 }();
 
 // args: {text, times}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "MarqueeMiniView", ScreenKind::Overlay,
     [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
         auto strip = MarqueeMiniView::create(plat::textField(args, "text"), plat::field<int>(args, "times", 1));

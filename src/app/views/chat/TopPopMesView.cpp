@@ -70,19 +70,20 @@ void TopPopMesView::install() {
 }
 
 namespace {
-const bool installed = [] {
+const bool VARO_UNIQUE_NAME(installed) = [] {
     TopPopMesView::install();
     return true;
 }();
 
 // args: {text}.
-const ScreenRegistration registration{"TopPopMesView", ScreenKind::Overlay,
-                                      [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
-                                          auto banner = TopPopMesView::create(plat::textField(args, "text"));
-                                          functionCommon::addWidgetToCurWindow(banner, 99);
-                                          return banner;
-                                      },
-                                      ScreenOptions().demo(R"({"text": "King Brannoc is online!"})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"TopPopMesView", ScreenKind::Overlay,
+                                                        [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+                                                            auto banner =
+                                                                TopPopMesView::create(plat::textField(args, "text"));
+                                                            functionCommon::addWidgetToCurWindow(banner, 99);
+                                                            return banner;
+                                                        },
+                                                        ScreenOptions().demo(R"({"text": "King Brannoc is online!"})")};
 }  // namespace
 
 }  // namespace varo

@@ -7,7 +7,7 @@ namespace varo {
 
 namespace {
 
-LatestBinding<CityRingMaker>& makers() {
+LatestBinding<CityRingMaker>& ringMakers() {
     static LatestBinding<CityRingMaker> binding;
     return binding;
 }
@@ -27,7 +27,7 @@ private:
 }  // namespace
 
 std::shared_ptr<CityRing> makeCityRing(CityRingRequest request) {
-    if (const CityRingMaker* latest = makers().latest()) return (*latest)(std::move(request));
+    if (const CityRingMaker* latest = ringMakers().latest()) return (*latest)(std::move(request));
     SlideSplitButton::Options options;
     options.building = request.building;
     options.cleanHandle = std::move(request.onClose);
@@ -36,6 +36,6 @@ std::shared_ptr<CityRing> makeCityRing(CityRingRequest request) {
     return ring ? std::make_shared<SlideRing>(std::move(ring)) : nullptr;
 }
 
-plat::Subscription bindCityRingMaker(CityRingMaker maker) { return makers().bind(std::move(maker)); }
+plat::Subscription bindCityRingMaker(CityRingMaker maker) { return ringMakers().bind(std::move(maker)); }
 
 }  // namespace varo

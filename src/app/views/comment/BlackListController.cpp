@@ -14,9 +14,7 @@
 
 namespace varo {
 
-namespace {
-CommentMgr& comments() { return mgr<CommentMgr>(); }
-}  // namespace
+namespace {}  // namespace
 
 std::shared_ptr<BlackListController> BlackListController::create() {
     std::shared_ptr<BlackListController> screen(new BlackListController());
@@ -32,7 +30,7 @@ void BlackListController::init() {
     translateWidget();
     listener_ = gViewEvent().addEventListener([this](const ViewEvents::BlacklistRemove& e) { onRemoved(e.playerID); });
     // The set the main scene asks for may come after the screen opened.
-    own(comments().addModuleEventListener<CommentMgr::BlackListChanged>([this] {
+    own(mgr<CommentMgr>().addModuleEventListener<CommentMgr::BlackListChanged>([this] {
         if (!list_) return;
         list_->removeAllItems();
         readList();
@@ -76,7 +74,7 @@ void BlackListController::showEmptyText() {
 }
 
 void BlackListController::readList() {
-    dataList_ = comments().getBlackList();
+    dataList_ = mgr<CommentMgr>().getBlackList();
     tbTable_.clear();
     for (size_t i = 0; i < dataList_.size(); ++i) tbTable_[dataList_[i]] = int(i + 1);
 }
@@ -95,8 +93,8 @@ void BlackListController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{"BlackListController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return BlackListController::create(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "BlackListController", ScreenKind::Screen, [](const plat::Record&) { return BlackListController::create(); }};
 }  // namespace
 
 }  // namespace varo

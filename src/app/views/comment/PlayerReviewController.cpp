@@ -18,6 +18,7 @@
 #include "app/views/comment/CommentInput.h"
 #include "app/views/comment/SizedImage.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
@@ -31,15 +32,11 @@
 namespace varo {
 
 namespace {
-constexpr const char* kNormal = "button_confirm_normal_1.png";
-constexpr const char* kDisabled = "button_confirm_disabled_1.png";
 constexpr float kCellHeight = 120;  // the row's own height; the list adds 4
 constexpr float kAvatarX = 60;
 constexpr float kAvatarSize = 90;
 constexpr float kTextX = 130;
 
-CommentMgr& comments() { return mgr<CommentMgr>(); }
-OtherMgr& others() { return mgr<OtherMgr>(); }
 int64_t ownID() { return mgr<PlayerMgr>().GetPlayerid(); }
 }  // namespace
 
@@ -85,7 +82,8 @@ void PlayerReviewCell::init(const CommentCmd::Message& messageInfo, bool isMysel
     content->setAnchorPoint({0, 1});
     content->setPosition(kTextX, kCellHeight - 40);
     addChild(content);
-    auto remove = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("mail_delete"));
+    auto remove = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
+                                      i18nText("mail_delete"));
     remove->setName("btn_delete");
     remove->setPosition(kWidth - 70, kCellHeight / 2 + 2);
     remove->setVisible(isMyself);
@@ -94,18 +92,18 @@ void PlayerReviewCell::init(const CommentCmd::Message& messageInfo, bool isMysel
     addChild(remove);
 
     const int64_t author = message_.playerID;
-    cacheListener_ = others().addModuleEventListener([this, author](const OtherMgr::PlayerChanged& e) {
+    cacheListener_ = mgr<OtherMgr>().addModuleEventListener([this, author](const OtherMgr::PlayerChanged& e) {
         if (e.PlayerID != author) return;
         // A record that arrives later draws the avatar; the VIP mark stays as
         // it was first drawn.
-        if (auto record = others().GetPlayerDataNotRequest(author))
+        if (auto record = mgr<OtherMgr>().GetPlayerDataNotRequest(author))
             showSizedImage(*avatar_, PlayerLT::GetIcon(record->icon), {kAvatarSize, kAvatarSize});
     });
     drawAuthor();
 }
 
 void PlayerReviewCell::drawAuthor() {
-    auto record = others().GetPlayerData(message_.playerID);
+    auto record = mgr<OtherMgr>().GetPlayerData(message_.playerID);
     if (!record) {
         vip_->setVisible(false);
         name_->setPosition(kTextX, name_->getPositionY());
@@ -121,7 +119,7 @@ void PlayerReviewCell::drawAuthor() {
     }
 }
 
-void PlayerReviewCell::deleteComment() { comments().DelComment(message_.messageID); }
+void PlayerReviewCell::deleteComment() { mgr<CommentMgr>().DelComment(message_.messageID); }
 
 // ---- the wall ----
 
@@ -132,7 +130,7 @@ std::shared_ptr<PlayerReviewController> PlayerReviewController::create(int64_t p
 }
 
 void PlayerReviewController::translateWidget() {
-    auto record = others().GetPlayerDataNotRequest(playerID_);
+    auto record = mgr<OtherMgr>().GetPlayerDataNotRequest(playerID_);
     setTitle(record ? record->playerName : std::string());
     // The owner's record may come after the push: the bar follows it.
     auto* stack = navigationController();
@@ -159,7 +157,8 @@ void PlayerReviewController::init(int64_t playerID) {
     box->setPosition(240, kBarHeight / 2);
     edit_ = box.get();
     bar->addChild(box);
-    auto sendButton = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("comment_btn_send"));
+    auto sendButton = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
+                                          i18nText("comment_btn_send"));
     sendButton->setName("comment_send");
     sendButton->setPosition(545, kBarHeight / 2);
     functionCommon::bindButton(sendButton.get(), this, &PlayerReviewController::send);
@@ -170,16 +169,16 @@ void PlayerReviewController::init(int64_t playerID) {
     listener_ = gViewEvent().addEventListener([this, owner](const ViewEvents::CommentListRefresh& e) {
         if (e.PlayerID == owner) refreshList();
     });
-    titleListener_ = others().addModuleEventListener([this, owner](const OtherMgr::PlayerChanged& e) {
+    titleListener_ = mgr<OtherMgr>().addModuleEventListener([this, owner](const OtherMgr::PlayerChanged& e) {
         if (e.PlayerID == owner) translateWidget();
     });
-    others().GetPlayerData(playerID_);
-    comments().RequestOtherComments(playerID_);
+    mgr<OtherMgr>().GetPlayerData(playerID_);
+    mgr<CommentMgr>().RequestOtherComments(playerID_);
 }
 
 void PlayerReviewController::refreshList() {
     translateWidget();
-    const auto* wall = comments().GetComments(playerID_);
+    const auto* wall = mgr<CommentMgr>().GetComments(playerID_);
     CommentList = wall ? wall->messageList : std::vector<CommentCmd::Message>{};
     if (list_) list_->removeFromParent();
     cells_.clear();
@@ -221,7 +220,7 @@ void PlayerReviewController::send() {
         ErrHandle::PopupTip(tip);
         return;
     }
-    comments().Comment(playerID_, *checked.text);
+    mgr<CommentMgr>().Comment(playerID_, *checked.text);
     edit_->setText("");
     lastSend_ = now;
 }
@@ -234,7 +233,7 @@ void PlayerReviewController::onCleanup() {
 
 namespace {
 // args: {playerID}; the own wall without one.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "PlayerReviewController", ScreenKind::Screen,
     [](const plat::Record& args) {
         return PlayerReviewController::create(plat::field<int64_t>(args, "playerID", ownID()));

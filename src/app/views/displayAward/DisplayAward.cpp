@@ -76,7 +76,7 @@ void DisplayAward::init(std::vector<Reward> rewards) {
 
 namespace {
 // args: {rewards: [{objectid, count}, ...]}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "DisplayAward", ScreenKind::Overlay,
     [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
         return DisplayAward::show(args.is_object() && args.contains("rewards") ? args.at("rewards") : plat::Record());

@@ -266,12 +266,12 @@ ObjetcItemParam demoOr(const plat::Record& args) {
     p.isSetRedCount = p.isSetLableCount = p.isClickPopDetail = true;
     return p;
 }
-const ScreenRegistration registration{"ObjetcItem", ScreenKind::Window, [](const plat::Record& args) {
-                                          return centredOnScreen(ObjetcItem::create(demoOr(args)));
-                                      }};
-const ScreenRegistration wideRegistration{"ObjetcWideItem", ScreenKind::Window, [](const plat::Record& args) {
-                                              return centredOnScreen(ObjetcWideItem::create(demoOr(args)));
-                                          }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"ObjetcItem", ScreenKind::Window, [](const plat::Record& args) {
+                                                            return centredOnScreen(ObjetcItem::create(demoOr(args)));
+                                                        }};
+const ScreenRegistration VARO_UNIQUE_NAME(wideRegistration){
+    "ObjetcWideItem", ScreenKind::Window,
+    [](const plat::Record& args) { return centredOnScreen(ObjetcWideItem::create(demoOr(args))); }};
 }  // namespace
 
 }  // namespace varo

@@ -78,12 +78,13 @@ void RechargeCellCenterLayer::setOtherStyle() {
 
 namespace {
 // A reward row: args {key, value}; the demo shows a speed-up of 60 s.
-const ScreenRegistration registration{"RechargeCellCenterLayer", ScreenKind::Window, [](const plat::Record& args) {
-                                          RewardEntry entry;
-                                          entry.key = plat::field<int64_t>(args, "key", 46000);
-                                          entry.value = plat::textField(args, "value", "5");
-                                          return centredOnScreen(RechargeCellCenterLayer::create(entry));
-                                      }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "RechargeCellCenterLayer", ScreenKind::Window, [](const plat::Record& args) {
+        RewardEntry entry;
+        entry.key = plat::field<int64_t>(args, "key", 46000);
+        entry.value = plat::textField(args, "value", "5");
+        return centredOnScreen(RechargeCellCenterLayer::create(entry));
+    }};
 }  // namespace
 
 }  // namespace varo

@@ -13,6 +13,7 @@
 #include "app/util/I18n.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
@@ -24,8 +25,6 @@
 namespace varo {
 
 namespace {
-constexpr const char* kNormal = "button_confirm_normal_1.png";
-constexpr const char* kDisabled = "button_confirm_disabled_1.png";
 
 PlayerMgr& player() { return mgr<PlayerMgr>(); }
 OtherMgr& others() { return mgr<OtherMgr>(); }
@@ -60,8 +59,8 @@ void EnemyListCell::init(int64_t playerID, std::function<void(int64_t)> sent) {
     k_ = label(230, 36, 20);
     auto button = [](const std::string& text) {
         ccs::ButtonParams look;
-        look.normal = look.pressed = kNormal;
-        look.disabled = kDisabled;
+        look.normal = look.pressed = look::kConfirmNormal;
+        look.disabled = look::kConfirmDisabled;
         look.text = text;
         look.fontSize = 20;
         return ccs::newButton(look);
@@ -193,8 +192,8 @@ void EnemyListContoller::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{"EnemyListContoller", ScreenKind::Screen,
-                                      [](const plat::Record&) { return EnemyListContoller::create(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "EnemyListContoller", ScreenKind::Screen, [](const plat::Record&) { return EnemyListContoller::create(); }};
 }  // namespace
 
 }  // namespace varo

@@ -231,8 +231,8 @@ void GainViewController::reload() {
 }
 
 namespace {
-const ScreenRegistration registration{"GainViewController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return GainViewController::create(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "GainViewController", ScreenKind::Screen, [](const plat::Record&) { return GainViewController::create(); }};
 }  // namespace
 
 }  // namespace varo

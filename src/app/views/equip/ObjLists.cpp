@@ -205,18 +205,19 @@ void ObjTabListController::translateWidget() { setTitle(cateid_ == cate::GEM ? i
 namespace {
 // args: {cateid: 1001 equipment | 1002 materials | 1003 gems}; a tapped gem or
 // material opens its information window.
-const ScreenRegistration listRegistration{"ObjListController", ScreenKind::Screen,
-                                          [](const plat::Record& args) {
-                                              const int64_t cateid = plat::field<int64_t>(args, "cateid", cate::GEM);
-                                              std::function<void(const ObjectIdPair&)> callback;
-                                              if (cateid == cate::GEM) callback = infoOf("gem");
-                                              if (cateid == cate::MATERIAL) callback = infoOf("material");
-                                              return ObjListController::create(cateid, std::move(callback));
-                                          },
-                                          ScreenOptions().demo(R"({"cateid": 1002})")};
-const ScreenRegistration tabRegistration{"ObjTabListController", ScreenKind::Screen, [](const plat::Record&) {
-                                             return ObjTabListController::create(cate::GEM, infoOf("gem"));
-                                         }};
+const ScreenRegistration VARO_UNIQUE_NAME(listRegistration){
+    "ObjListController", ScreenKind::Screen,
+    [](const plat::Record& args) {
+        const int64_t cateid = plat::field<int64_t>(args, "cateid", cate::GEM);
+        std::function<void(const ObjectIdPair&)> callback;
+        if (cateid == cate::GEM) callback = infoOf("gem");
+        if (cateid == cate::MATERIAL) callback = infoOf("material");
+        return ObjListController::create(cateid, std::move(callback));
+    },
+    ScreenOptions().demo(R"({"cateid": 1002})")};
+const ScreenRegistration VARO_UNIQUE_NAME(tabRegistration){
+    "ObjTabListController", ScreenKind::Screen,
+    [](const plat::Record&) { return ObjTabListController::create(cate::GEM, infoOf("gem")); }};
 }  // namespace
 
 }  // namespace varo

@@ -29,12 +29,12 @@ void SimpleObjInfoWindow::init(const std::string& title, int64_t oid) {
 
 namespace {
 // args: {oid, title}: a gem's window by default.
-const ScreenRegistration registration{"SimpleObjInfoWindow", ScreenKind::Window, [](const plat::Record& args) {
-                                          const int64_t oid = plat::field<int64_t>(args, "oid", 75000);
-                                          const std::string title = plat::textField(args, "title");
-                                          return SimpleObjInfoWindow::create(title.empty() ? i18nText("gem") : title,
-                                                                             oid);
-                                      }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "SimpleObjInfoWindow", ScreenKind::Window, [](const plat::Record& args) {
+        const int64_t oid = plat::field<int64_t>(args, "oid", 75000);
+        const std::string title = plat::textField(args, "title");
+        return SimpleObjInfoWindow::create(title.empty() ? i18nText("gem") : title, oid);
+    }};
 }  // namespace
 
 }  // namespace varo

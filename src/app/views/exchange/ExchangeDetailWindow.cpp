@@ -166,7 +166,7 @@ void ExchangeDetailWindow::exchange() {
 namespace {
 // args: the record of ExchangeDetailWindow::paramOf; the demo shows a food
 // pack's information.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "ExchangeDetailWindow", ScreenKind::Window,
     [](const plat::Record& args) { return ExchangeDetailWindow::create(ExchangeDetailWindow::paramOf(args)); },
     ScreenOptions().demo(R"({"goalKey": 90000})").z(99)};

@@ -21,6 +21,7 @@
 #include "app/views/LoadingBar/LoadingBarCommon.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/fortress/FortressParts.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/list/UIListView.h"
@@ -35,12 +36,9 @@ namespace varo {
 namespace td = turretdonate;
 
 namespace {
-constexpr float kTitleBar = 105;
-constexpr int64_t kGold = objectCateID::GOLD;
+constexpr int64_t kGoldCate = objectCateID::GOLD;
 constexpr int64_t kTopLevelShown = 10;  // the title's "/10"
 constexpr float kDescHeight = 150;
-
-std::string num(double n) { return functionCommon::plainNumberText(n); }
 
 void putText(const WidgetStore& w, const std::string& name, const std::string& s) {
     if (auto* t = w.get<plat::ui::Text>(name)) t->setString(s);
@@ -87,7 +85,8 @@ std::shared_ptr<AllianceBulidDeteilCell> AllianceBulidDeteilCell::create(int64_t
     // The alliance's turret list carries no troops of its own: a turret
     // stands with its level's garrison, as its map pop-up shows it.
     const double garrison = WorldMapLT::GetTurretTroop(lv);
-    putText(w, "lab_troop", num(garrison) + "/" + num(garrison));
+    putText(w, "lab_troop",
+            functionCommon::plainNumberText(garrison) + "/" + functionCommon::plainNumberText(garrison));
     if (auto* b = w.get<UIButton>("btn_look")) {
         b->setButtonLabelString(i18nText("btn_tittle_look"));
         b->onButtonClicked(
@@ -124,7 +123,8 @@ void AllianceBulidCell::init(int64_t techID, std::function<void()> callBack) {
     putText(widgets_, "lab_name", DescriptionLT::GetName(techID));
     const double limit = WorldMapLT::GetFortressBatteryCountLimit(mgr<WorldMapMgr>().GetFortressDataMaxLv());
     putText(widgets_, "lab_count",
-            i18nText("alliance_can_bulid", {{"count", static_cast<int64_t>(turrets_.size())}}) + "/" + num(limit));
+            i18nText("alliance_can_bulid", {{"count", static_cast<int64_t>(turrets_.size())}}) + "/" +
+                functionCommon::plainNumberText(limit));
     if (auto* b = widgets_.get<UIButton>("btn_donate")) {
         b->setButtonLabelString(i18nText("building_btn_upgrade"));
         b->onButtonClicked(plat::weakly(this, [](AllianceBulidCell& self, ButtonEvent&) { self.btnDonate(); }));
@@ -178,7 +178,7 @@ void AllianceBulidController::loadView() {
     events_ += mgr<AllianceBaseMgr>().addCateIDEventListener<AllianceBaseMgr::CurrencyChanged>(
         objectCateID::LOYAL_POINT, [this] { drawInfoBar(); });
     const plat::Size win = plat::Director::shared().getWinSize();
-    float top = win.height - kTitleBar;
+    float top = win.height - look::kTitleBarHeight;
     if (auto bar = fortressparts::infoBar(widgets_)) {
         top -= bar->getContentSize().height;
         bar->setPosition(0, top);
@@ -212,9 +212,12 @@ void AllianceBulidController::loadView() {
 }
 
 void AllianceBulidController::drawInfoBar() {
-    putText(widgets_, "lab_info_1", num(static_cast<double>(AllianceExtLogic::GetAllianceLoyalty().loyalty)));
-    putText(widgets_, "lab_info_2", num(static_cast<double>(AllianceExtLogic::GetAllianceFund())));
-    putText(widgets_, "lab_info_3", num(static_cast<double>(AllianceExtLogic::GetFortressCoin())));
+    putText(widgets_, "lab_info_1",
+            functionCommon::plainNumberText(static_cast<double>(AllianceExtLogic::GetAllianceLoyalty().loyalty)));
+    putText(widgets_, "lab_info_2",
+            functionCommon::plainNumberText(static_cast<double>(AllianceExtLogic::GetAllianceFund())));
+    putText(widgets_, "lab_info_3",
+            functionCommon::plainNumberText(static_cast<double>(AllianceExtLogic::GetFortressCoin())));
 }
 
 void AllianceBulidController::onCleanup() {
@@ -275,7 +278,7 @@ void AllianceTurretDonate::drawRewards() {
         const auto normal = GeneralLogic::Monster(ltable::cellOrNull(*row, "NormalDonateConsume"));
         if (!normal.empty()) {
             putIcon(widgets_, "img_three_price", DescriptionLT::GetIcon(normal.front().key));
-            putText(widgets_, "lab_three_price", num(normal.front().num));
+            putText(widgets_, "lab_three_price", functionCommon::plainNumberText(normal.front().num));
         }
         struct Kind {
             const char* prefix;
@@ -289,10 +292,11 @@ void AllianceTurretDonate::drawRewards() {
             const auto reward = GeneralLogic::ArrToMap(ltable::cellOrNull(*row, k.reward));
             if (!reward.empty()) {
                 putIcon(widgets_, "img_" + p + "_reward", DescriptionLT::GetIcon(reward.begin()->first));
-                putText(widgets_, "lab_" + p + "_reward", num(reward.begin()->second));
+                putText(widgets_, "lab_" + p + "_reward", functionCommon::plainNumberText(reward.begin()->second));
             }
             putIcon(widgets_, "img_" + p + "_exp", std::string("icon_alliance_bulid.png"));
-            putText(widgets_, "lab_" + p + "_exp", num(ltable::numberCell(*row, k.exp).value_or(0)));
+            putText(widgets_, "lab_" + p + "_exp",
+                    functionCommon::plainNumberText(ltable::numberCell(*row, k.exp).value_or(0)));
             putText(widgets_, "lab_" + p + "_get", i18nText("mail_title_get"));
         }
     }
@@ -358,7 +362,7 @@ void AllianceTurretDonate::drawTier(const char* prefix, Tier& tier, const Allian
         const auto prices =
             kind == kMiddle ? AllianceLT::GetMiddleDonateList(techID_) : AllianceLT::GetSuperDonateList(techID_);
         for (const auto& price : prices.value_or(std::vector<GeneralLogic::KeyNumRate>{}))
-            if ((price.key == kGold) == gold) {
+            if ((price.key == kGoldCate) == gold) {
                 tier.goods = price.key;
                 tier.amount = price.num;
                 break;
@@ -370,7 +374,7 @@ void AllianceTurretDonate::drawTier(const char* prefix, Tier& tier, const Allian
     }
     if (auto* label = widgets_.get<plat::ui::Text>("lab_" + p + "_price")) {
         label->setVisible(tier.active);
-        label->setString(num(tier.amount));
+        label->setString(functionCommon::plainNumberText(tier.amount));
     }
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_" + p + "_price")) {
         const auto file = DescriptionLT::GetIcon(tier.goods);
@@ -399,7 +403,8 @@ void AllianceTurretDonate::drawLevels(int64_t lv) {
         if (!loaded) return;
         loaded->root->setPosition(0, panel->getContentSize().height - kRowStep * static_cast<float>(index));
         fortressparts::mirrorRowForArabic(*loaded->root);
-        Level v{num(line.value(lv)), last ? "" : num(line.value(lv + 1))};
+        Level v{functionCommon::plainNumberText(line.value(lv)),
+                last ? "" : functionCommon::plainNumberText(line.value(lv + 1))};
         if (last) {
             // Without a next level the current value takes the next one's place.
             if (auto* cur = row.get("lab_cur"))
@@ -432,14 +437,14 @@ void AllianceTurretDonate::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration page{
+const ScreenRegistration VARO_UNIQUE_NAME(page){
     AllianceBulidController::kName, ScreenKind::Screen,
     [](const plat::Record&) { return AllianceBulidController::create(); },
     // The alliance hub asks the turret list as it opens, and the
     // page reads what has arrived when it opens.
     ScreenOptions().demo("{}").before([](const plat::Record&) { mgr<WorldMapMgr>().ReqTurretList(); }).delay(1)};
 // args: {techID}.
-const ScreenRegistration donate{
+const ScreenRegistration VARO_UNIQUE_NAME(donate){
     AllianceTurretDonate::kName, ScreenKind::Window,
     [](const plat::Record& args) {
         return AllianceTurretDonate::create(plat::field<int64_t>(args, "techID", turretdonate::kTurretTech));

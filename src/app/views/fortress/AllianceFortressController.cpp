@@ -19,6 +19,7 @@
 #include "app/views/fortress/FortressController.h"
 #include "app/views/fortress/FortressParts.h"
 #include "app/views/fortress/FortressValues.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
@@ -36,9 +37,9 @@ namespace fv = fortressvalues;
 namespace {
 // A closed row's arrow points the way the row reads on.
 float closedArrow() { return functionCommon::isArabLanguageVersion() ? 180 : 0; }
-constexpr float kTitleBar = 105;
-std::string num(double n) { return functionCommon::plainNumberText(n); }
-std::string amount(double n) { return i18nText("fortress_lab_num", {{"mun", num(n)}}); }
+std::string fortressAmount(double n) {
+    return i18nText("fortress_lab_num", {{"mun", functionCommon::plainNumberText(n)}});
+}
 
 void putText(const WidgetStore& w, const char* name, const std::string& s) {
     if (auto* t = w.get<plat::ui::Text>(name)) t->setString(s);
@@ -92,17 +93,18 @@ void AllianceFortressLookCell::initWidgetData() {
     putText(widgets_, "lab_level", i18nText("prison_lv", {{"lv", lv}}));
     putText(widgets_, "lab_position", i18nText("postion_fromat", {{"x", p.x}, {"y", p.y}}));
     putText(widgets_, "lab_member",
-            i18nText("fortress_member_num", {{"member", num(fv::stationedPopulation(record_.fortressArmyData))},
-                                             {"mun", num(WorldMapLT::GetFortressMaxHelpCount(lv))}}));
+            i18nText("fortress_member_num",
+                     {{"member", functionCommon::plainNumberText(fv::stationedPopulation(record_.fortressArmyData))},
+                      {"mun", functionCommon::plainNumberText(WorldMapLT::GetFortressMaxHelpCount(lv))}}));
     putText(widgets_, "lab_integral", i18nText("alliance_fortress_integral"));
     const double need = std::max(0.0, WorldMapLT::GetFortressNeedExp(lv) - static_cast<double>(record_.curExp));
-    putText(widgets_, "lab_need", amount(need));
+    putText(widgets_, "lab_need", fortressAmount(need));
     putText(widgets_, "lab_produce", i18nText("alliance_fortress_produce"));
     const fv::Daily d = fv::daily(lv);
     setGoodsIcon(widgets_, "img_yield", d.yieldID);
-    putText(widgets_, "lab_yield", amount(d.yield));
+    putText(widgets_, "lab_yield", fortressAmount(d.yield));
     setGoodsIcon(widgets_, "img_welfare", d.welfareID);
-    putText(widgets_, "lab_welfare", amount(d.welfare));
+    putText(widgets_, "lab_welfare", fortressAmount(d.welfare));
 }
 
 void AllianceFortressLookCell::btnUpgrade() {
@@ -244,10 +246,10 @@ void AllianceFortressDetailedView::init() {
         ++rows_;
         fortressparts::mirrorRowForArabic(*loaded->root);
         const fv::Daily d = fv::daily(lv);
-        putText(row, "lab_level", amount(static_cast<double>(lv)));
-        putText(row, "lab_yield", amount(d.yield));
-        putText(row, "lab_welfare", amount(d.welfare));
-        putText(row, "lab_count", amount(WorldMapLT::GetFortressCountLimit(lv)));
+        putText(row, "lab_level", fortressAmount(static_cast<double>(lv)));
+        putText(row, "lab_yield", fortressAmount(d.yield));
+        putText(row, "lab_welfare", fortressAmount(d.welfare));
+        putText(row, "lab_count", fortressAmount(WorldMapLT::GetFortressCountLimit(lv)));
         if (auto* bg = row.get("img_bg")) bg->setVisible(rows_ % 2 == 0);
         if (view)
             view->pushBackCustomItem(loaded->root);
@@ -301,7 +303,7 @@ void AllianceFortressController::loadView() {
     readList();
 
     const plat::Size win = plat::Director::shared().getWinSize();
-    float top = win.height - kTitleBar;
+    float top = win.height - look::kTitleBarHeight;
     if (auto head = ccs::loadLayer(FortressController::kHead, &widgets_)) {
         head->root->setTouchEnabled(false);
         top -= head->root->getContentSize().height;
@@ -340,9 +342,11 @@ void AllianceFortressController::loadView() {
 void AllianceFortressController::drawInfoBar() {
     putText(widgets_, "lab_info_1", i18nText("alliance_fortress_yield"));
     putText(widgets_, "lab_info_2",
-            i18nText("fortress_lab_4") + " " + i18nText("fortress_contribution", {{"mun", num(yield_)}}));
+            i18nText("fortress_lab_4") + " " +
+                i18nText("fortress_contribution", {{"mun", functionCommon::plainNumberText(yield_)}}));
     putText(widgets_, "lab_info_3",
-            i18nText("fortress_lab_5") + " " + i18nText("fortress_contribution", {{"mun", num(welfare_)}}));
+            i18nText("fortress_lab_5") + " " +
+                i18nText("fortress_contribution", {{"mun", functionCommon::plainNumberText(welfare_)}}));
 }
 
 void AllianceFortressController::buildRows() {
@@ -365,12 +369,13 @@ void AllianceFortressController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration page{AllianceFortressController::kName, ScreenKind::Screen,
-                              [](const plat::Record&) { return AllianceFortressController::create(); },
-                              ScreenOptions().demo("{}")};
-const ScreenRegistration table{AllianceFortressDetailedView::kName, ScreenKind::Window,
-                               [](const plat::Record&) { return AllianceFortressDetailedView::create(); },
-                               ScreenOptions().demo("{}").z(FortressWindowBase::kZOrder)};
+const ScreenRegistration VARO_UNIQUE_NAME(page){
+    AllianceFortressController::kName, ScreenKind::Screen,
+    [](const plat::Record&) { return AllianceFortressController::create(); }, ScreenOptions().demo("{}")};
+const ScreenRegistration VARO_UNIQUE_NAME(table){
+    AllianceFortressDetailedView::kName, ScreenKind::Window,
+    [](const plat::Record&) { return AllianceFortressDetailedView::create(); },
+    ScreenOptions().demo("{}").z(FortressWindowBase::kZOrder)};
 }  // namespace
 
 }  // namespace varo

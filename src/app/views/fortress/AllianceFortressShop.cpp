@@ -14,6 +14,7 @@
 #include "app/util/functionCommon/NumberText.h"
 #include "app/views/WindowView/WindowWithALabel.h"
 #include "app/views/fortress/FortressParts.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/list/UIListView.h"
@@ -28,9 +29,7 @@ namespace fv = fortressvalues;
 
 namespace {
 constexpr plat::Color kRed{255, 0, 0, 255};
-constexpr plat::Color kWhite{255, 255, 255, 255};
 constexpr plat::Color kOrange{255, 160, 40, 255};
-constexpr float kTitleBar = 105;
 constexpr float kHeadingHeight = 40;
 
 std::string amount(double n) { return i18nText("fortress_lab_num", {{"mun", functionCommon::plainNumberText(n)}}); }
@@ -108,14 +107,14 @@ void AllianceFortressShopCell::initWidgetData() {
     text("lab_name", i18nText("fortress_lab_troops_name", {{"name", DescriptionLT::GetName(item_.goodsID)}}));
     text("lab_produce", i18nText("alliance_fortress_shop_produce"));
     icon("img_loyalty", item_.loyaltyID);
-    text("lab_loyalty", amount(item_.loyaltyPrice), loyalty_ < item_.loyaltyPrice ? kRed : kWhite);
+    text("lab_loyalty", amount(item_.loyaltyPrice), loyalty_ < item_.loyaltyPrice ? kRed : look::kWhite);
     icon("img_coin", item_.coinID);
-    text("lab_coin", amount(item_.coinPrice), coin_ < item_.coinPrice ? kRed : kWhite);
+    text("lab_coin", amount(item_.coinPrice), coin_ < item_.coinPrice ? kRed : look::kWhite);
     text("lab_level", i18nText("alliance_fortress_shop_level", {{"level", item_.gate}}),
-         item_.gateMet() ? kWhite : kRed);
+         item_.gateMet() ? look::kWhite : kRed);
     const bool out = item_.remaining == 0 || item_.limit == 0;
     text("lab_count", i18nText("alliance_fortress_num", {{"member", out ? 0 : item_.remaining}, {"mun", item_.limit}}),
-         out ? kRed : kWhite);
+         out ? kRed : look::kWhite);
     if (auto* b = widgets_.get<UIButton>("btn_buy")) b->setButtonEnabled(item_.canBuy());
 }
 
@@ -154,7 +153,7 @@ void AllianceFortressShop::loadView() {
     events_ += events.addEventListener([this](const ViewEvents::LoseFortress&) { refreshCells(); });
 
     const plat::Size win = plat::Director::shared().getWinSize();
-    float top = win.height - kTitleBar;
+    float top = win.height - look::kTitleBarHeight;
     if (auto bar = fortressparts::infoBar(widgets_)) {
         top -= bar->getContentSize().height;
         bar->setPosition(0, top);
@@ -233,9 +232,9 @@ void AllianceFortressShop::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{AllianceFortressShop::kName, ScreenKind::Screen,
-                                      [](const plat::Record&) { return AllianceFortressShop::create(); },
-                                      ScreenOptions().demo("{}")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    AllianceFortressShop::kName, ScreenKind::Screen, [](const plat::Record&) { return AllianceFortressShop::create(); },
+    ScreenOptions().demo("{}")};
 }  // namespace
 
 }  // namespace varo

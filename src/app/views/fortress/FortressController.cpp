@@ -23,6 +23,7 @@
 #include "app/views/fortress/FortressMarchController.h"
 #include "app/views/fortress/FortressParts.h"
 #include "app/views/fortress/FortressValues.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/list/UIListView.h"
@@ -37,12 +38,9 @@ namespace varo {
 namespace fv = fortressvalues;
 
 namespace {
-constexpr float kTitleBar = 105;
 constexpr int64_t kStationedMarch = 11;  // BattleQueue_FortressStationed
 constexpr plat::Color kYellow{255, 205, 2, 255};
 constexpr plat::Color kBlue{80, 170, 255, 255};
-
-std::string num(double n) { return functionCommon::plainNumberText(n); }
 
 const char* rankBadge(int64_t post) {
     namespace pn = AllianceLogic::PositionNum;
@@ -202,7 +200,7 @@ void FortressController::loadView() {
     });
 
     const plat::Size win = plat::Director::shared().getWinSize();
-    float top = win.height - kTitleBar;
+    float top = win.height - look::kTitleBarHeight;
     if (auto head = ccs::loadLayer(kHead, &widgets_)) {
         head->root->setTouchEnabled(false);
         top -= head->root->getContentSize().height;
@@ -262,16 +260,19 @@ void FortressController::drawInfoBar() {
     text("lab_cur_level", i18nText("fortress_level", {{"level", lv_}}));
     if (auto* b = widgets_.get<UIButton>("btn_upgrade")) b->setButtonLabelString(i18nText("building_btn_upgrade"));
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon_2")) icon->loadTexture("chat_person.png");
-    text("lab_info_2", i18nText("fortress_member_num", {{"member", num(population_)},
-                                                        {"mun", num(WorldMapLT::GetFortressMaxHelpCount(lv_))}}));
+    text("lab_info_2", i18nText("fortress_member_num",
+                                {{"member", functionCommon::plainNumberText(population_)},
+                                 {"mun", functionCommon::plainNumberText(WorldMapLT::GetFortressMaxHelpCount(lv_))}}));
     const fv::Daily d = fv::daily(lv_);
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon_3")) {
         const auto file = DescriptionLT::GetIcon(d.welfareID);
         icon->setVisible(file.has_value());
         if (file) icon->loadTexture(*file);
     }
-    text("lab_info_3", i18nText("fortress_lab_5") + " " +
-                           i18nText("fortress_lab_num", {{"mun", num(double(AllianceExtLogic::GetFortressCoin()))}}));
+    text("lab_info_3",
+         i18nText("fortress_lab_5") + " " +
+             i18nText("fortress_lab_num",
+                      {{"mun", functionCommon::plainNumberText(double(AllianceExtLogic::GetFortressCoin()))}}));
 }
 
 void FortressController::onGarrison(const std::vector<ThroneArmyRow>& armies) {
@@ -329,7 +330,7 @@ void FortressController::onCleanup() {
 
 namespace {
 // args: {fortressID}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     FortressController::kName, ScreenKind::Screen,
     [](const plat::Record& args) { return FortressController::create(plat::field<int64_t>(args, "fortressID", 0)); },
     ScreenOptions().demo(R"({"fortressID": 1001})")};

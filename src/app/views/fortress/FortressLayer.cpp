@@ -301,7 +301,7 @@ BlockRow blockOf(const plat::Record& args) {
     return row;
 }
 
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     FortressLayer::kName, ScreenKind::Window,
     [](const plat::Record& args) { return FortressLayer::create(blockOf(args)); },
     ScreenOptions()

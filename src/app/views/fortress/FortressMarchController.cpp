@@ -30,6 +30,7 @@
 #include "app/views/march/MarchTroopCell.h"
 #include "app/views/march/TroopRowParts.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -43,7 +44,6 @@ namespace varo {
 
 namespace {
 constexpr float kCaptionGap = 8;
-constexpr plat::Color kWhite{255, 255, 255, 255};
 constexpr plat::Color kRed{255, 0, 0, 255};
 
 void setText(const WidgetStore& w, const char* name, const std::string& s) {
@@ -234,7 +234,7 @@ void FortressMarchController::updateInfo() {
     const double pop = population();
     if (auto* count = widgets_.get<plat::ui::Text>("lab_troop_count")) {
         count->setString(functionCommon::convertkDecimalStyle(pop));
-        count->setTextColor(pop > limit_ ? kRed : kWhite);
+        count->setTextColor(pop > limit_ ? kRed : look::kWhite);
     }
     CityCmd::AmountList chosen;
     for (const auto& [id, count] : selection_) chosen.push_back({id, count});
@@ -307,7 +307,7 @@ FortressMarchController::Param paramOf(const plat::Record& args) {
     return p;
 }
 // args: {point {kingdom, x, y}, mType}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     FortressMarchController::kName, ScreenKind::Screen,
     [](const plat::Record& args) { return FortressMarchController::create(paramOf(args)); },
     ScreenOptions().demo(R"({"point": {"kingdom": 2, "x": 120, "y": 130}, "mType": 11})")};

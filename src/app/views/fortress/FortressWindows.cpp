@@ -25,8 +25,9 @@ namespace varo {
 namespace fv = fortressvalues;
 
 namespace {
-std::string num(double n) { return functionCommon::plainNumberText(n); }
-std::string amount(double n) { return i18nText("fortress_lab_num", {{"mun", num(n)}}); }
+std::string windowAmount(double n) {
+    return i18nText("fortress_lab_num", {{"mun", functionCommon::plainNumberText(n)}});
+}
 }  // namespace
 
 // ---- the common look ----
@@ -140,9 +141,9 @@ void FortressUpgradeWindow::buildBonusRows() {
         loaded->root->setPosition(0, top - kRowStep * static_cast<float>(index));
         if (auto* t = row.get<plat::ui::Text>("lab_name"))
             t->setString(i18nText("fortress_lab_troops_name", {{"name", i18nText(b.key)}}));
-        if (auto* t = row.get<plat::ui::Text>("lab_num")) t->setString(amount(b.value));
+        if (auto* t = row.get<plat::ui::Text>("lab_num")) t->setString(windowAmount(b.value));
         if (auto* t = row.get<plat::ui::Text>("lab_plus"))
-            t->setString(i18nText("fortress_lab_plus_num", {{"mun", num(b.plus)}}));
+            t->setString(i18nText("fortress_lab_plus_num", {{"mun", functionCommon::plainNumberText(b.plus)}}));
         // Every second row banded.
         if (auto* bg = row.get("img_bg")) bg->setVisible(index % 2 == 0);
         panel->addChild(loaded->root);
@@ -153,11 +154,12 @@ void FortressUpgradeWindow::drawOffer(const char* prefix, fv::DonateType type) {
     const fv::Donation d = fv::donation(lv_, type);
     const std::string p = prefix;
     setIcon(("img_" + p + "_cost").c_str(), d.costID);
-    setText(("lab_" + p + "_cost").c_str(), amount(d.cost));
+    setText(("lab_" + p + "_cost").c_str(), windowAmount(d.cost));
     setIcon(("img_" + p + "_fund").c_str(), d.fundID);
-    setText(("lab_" + p + "_fund").c_str(), i18nText("fortress_lab_gold", {{"mun", num(d.fund)}}));
+    setText(("lab_" + p + "_fund").c_str(),
+            i18nText("fortress_lab_gold", {{"mun", functionCommon::plainNumberText(d.fund)}}));
     setIcon(("img_" + p + "_coin").c_str(), d.coinID);
-    setText(("lab_" + p + "_coin").c_str(), amount(d.coin));
+    setText(("lab_" + p + "_coin").c_str(), windowAmount(d.coin));
     const int64_t held = mgr<PlayerMgr>().GetGoodsCount(type == fv::DonateType::Gold ? fv::kGold : d.costID);
     if (auto* b = widgets_.get<UIButton>("btn_" + p)) b->setButtonEnabled(static_cast<double>(held) >= d.cost);
 }
@@ -248,17 +250,17 @@ void FortressMessageWindow::drawTable(const Info& info) {
     put("lab_level",
         i18nText("fortress_lab_level", {{"level", lv}, {"x", info.fortressPoint.x}, {"y", info.fortressPoint.y}}));
     put("lab_upgrade", i18nText("fortress_lab_upgrade", {{"member", lv}, {"mun", WorldMapLT::GetFortressMaxLV(lv)}}));
-    put("lab_number", i18nText("fortress_lab_number", {{"number", num(info.Count)}}));
+    put("lab_number", i18nText("fortress_lab_number", {{"number", functionCommon::plainNumberText(info.Count)}}));
     put("lab_integral", i18nText("fortress_lab_integral"));
     // The fund of an alliance not loaded yet shows as unknown, not as 0.
     put("lab_integral_num",
-        info.allianceFund ? amount(*info.allianceFund) : i18nText("fortress_lab_num", {{"mun", "-"}}));
+        info.allianceFund ? windowAmount(*info.allianceFund) : i18nText("fortress_lab_num", {{"mun", "-"}}));
     const fv::Daily d = fv::daily(lv);
     put("lab_produce", i18nText("fortress_lab_produce"));
     icon("img_yield", d.yieldID);
-    put("lab_yield", amount(d.yield));
+    put("lab_yield", windowAmount(d.yield));
     icon("img_welfare", d.welfareID);
-    put("lab_welfare", amount(d.welfare));
+    put("lab_welfare", windowAmount(d.welfare));
     const plat::Record* unit = WorldMapLT::GetFortressUnitYield(lv);
     const int64_t unitID =
         unit && unit->is_array() && !unit->empty() ? plat::numberAs<int64_t>((*unit)[0]).value_or(0) : 0;
@@ -266,13 +268,16 @@ void FortressMessageWindow::drawTable(const Info& info) {
         unit && unit->is_array() && unit->size() > 1 ? plat::numberAs<double>((*unit)[1]).value_or(0) : 0;
     put("lab_army", i18nText("fortress_lab_army"));
     icon("img_army", unitID);
-    put("lab_army_num", amount(fv::armyYield(info.Count, unitAmount)));
+    put("lab_army_num", windowAmount(fv::armyYield(info.Count, unitAmount)));
     // The limits follow the viewer's alliance's strongest fortress.
     const int64_t top = mgr<WorldMapMgr>().GetFortressDataMaxLv();
-    put("lab_occupy", i18nText("fortress_lab_occupy_num", {{"mun", num(WorldMapLT::GetFortressCountLimit(top))}}));
+    put("lab_occupy", i18nText("fortress_lab_occupy_num",
+                               {{"mun", functionCommon::plainNumberText(WorldMapLT::GetFortressCountLimit(top))}}));
     put("lab_build",
-        i18nText("fortress_deteil_can_bulid", {{"count", num(WorldMapLT::GetFortressBatteryCountLimit(top))}}));
-    put("lab_turret_lv", i18nText("fortress_turret_limit_lv", {{"lv", num(WorldMapLT::GetFortressTurretLimit(top))}}));
+        i18nText("fortress_deteil_can_bulid",
+                 {{"count", functionCommon::plainNumberText(WorldMapLT::GetFortressBatteryCountLimit(top))}}));
+    put("lab_turret_lv", i18nText("fortress_turret_limit_lv",
+                                  {{"lv", functionCommon::plainNumberText(WorldMapLT::GetFortressTurretLimit(top))}}));
 }
 
 std::string FortressMessageWindow::text(const char* widget) const {
@@ -305,13 +310,13 @@ FortressMessageWindow::Info infoOf(const plat::Record& args) {
 
 // args: {fortressID, lv, curExp}: the alliance's record of the fortress
 // when it holds one, else these values.
-const ScreenRegistration upgrade{
+const ScreenRegistration VARO_UNIQUE_NAME(upgrade){
     FortressUpgradeWindow::kName, ScreenKind::Window,
     [](const plat::Record& args) { return FortressUpgradeWindow::create(recordOf(args)); },
     ScreenOptions().demo(R"({"fortressID": 1001, "lv": 2, "curExp": 5000})").z(FortressWindowBase::kZOrder)};
 
 // args: {btnID, fortressID, level, x, y, occupantAllianceID, allianceFund, Count}.
-const ScreenRegistration message{
+const ScreenRegistration VARO_UNIQUE_NAME(message){
     FortressMessageWindow::kName, ScreenKind::Window,
     [](const plat::Record& args) {
         return FortressMessageWindow::create(infoOf(args), plat::field<int64_t>(args, "btnID", 1));

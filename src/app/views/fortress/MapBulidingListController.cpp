@@ -34,11 +34,9 @@ namespace varo {
 
 namespace {
 
-constexpr float kWheelWidth = 260;
+constexpr float kMapWheelWidth = 260;
 constexpr float kWheelBottomGap = 10;
-constexpr float kTopReserve = 110;  // the title bar and the top strip
-
-std::string num(double n) { return functionCommon::plainNumberText(n); }
+constexpr float kMapTopReserve = 110;  // the title bar and the top strip
 
 }  // namespace
 
@@ -123,7 +121,7 @@ void MapBulidingListController::init(const MapPoint& point) {
     }
     if (auto* selection = widgets_.get("panel_selection"))
         selection->setPosition(selection->getPositionX(),
-                               win.height - kTopReserve - selection->getContentSize().height);
+                               win.height - kMapTopReserve - selection->getContentSize().height);
     translateWidget();
     functionCommon::registerButtonEvent(
         fundButton(), plat::weakly(this, [](MapBulidingListController& s, UIButton&) { s.btnFund(); }));
@@ -159,8 +157,8 @@ void MapBulidingListController::buildWheel() {
     const plat::Size win = plat::Director::shared().getWinSize();
     const auto* info = widgets_.get("panel_building_info");
     const float bottom = info ? info->getContentSize().height + kWheelBottomGap : 350;
-    const float height = std::max(200.0f, win.height - bottom - kTopReserve);
-    wheel_ = CircleScroll::create(plat::Rect(0, 0, kWheelWidth, height));
+    const float height = std::max(200.0f, win.height - bottom - kMapTopReserve);
+    wheel_ = CircleScroll::create(plat::Rect(0, 0, kMapWheelWidth, height));
     wheel_->setPosition(0, bottom);
     (contentLayer() ? contentLayer() : this)->addChild(wheel_, 2);
     for (int64_t id : kinds()) {
@@ -197,7 +195,8 @@ void MapBulidingListController::refreshSelection() {
     v.fundCost = WorldMapLT::GetTurretCost(buildLv).value_or(0);
     v.goldCost = WorldMapLT::GetTurretGoldCost(buildLv).value_or(0);
     values_ = v;
-    if (auto* cost = widgets_.get<plat::ui::Text>("lab_gold_cost")) cost->setString(num(v.goldCost));
+    if (auto* cost = widgets_.get<plat::ui::Text>("lab_gold_cost"))
+        cost->setString(functionCommon::plainNumberText(v.goldCost));
 
     const turretbuild::Gate gate = turretbuild::evaluate(v);
     if (auto* b = fundButton()) b->setButtonEnabled(gate.fundButton && !sent_);
@@ -212,7 +211,7 @@ void MapBulidingListController::refreshSelection() {
             case 1:
                 row.values1 = v.fundCost;
                 row.values2 = v.fund;
-                row.text = num(v.fundCost) + "/" + num(v.fund);
+                row.text = functionCommon::plainNumberText(v.fundCost) + "/" + functionCommon::plainNumberText(v.fund);
                 break;
             case 2:
                 row.values2 = double(v.fortressLv);
@@ -258,23 +257,23 @@ void MapBulidingListController::onCleanup() {
 namespace {
 // args: {point {kingdom, x, y}}: an idle tile by fortress 1003 of the demo
 // alliance.
-const ScreenRegistration registration{MapBulidingListController::kName, ScreenKind::Screen,
-                                      [](const plat::Record& args) {
-                                          MapPoint p;
-                                          if (args.is_object() && args.contains("point") && args["point"].is_object()) {
-                                              const auto& pt = args["point"];
-                                              p = MapPoint{plat::field<int64_t>(pt, "kingdom", 0),
-                                                           plat::field<int64_t>(pt, "x", 0),
-                                                           plat::field<int64_t>(pt, "y", 0)};
-                                          }
-                                          return MapBulidingListController::create(p);
-                                      },
-                                      // As the hub's opening does: the alliance's turret list is
-                                      // asked first, so the count is the alliance's own.
-                                      ScreenOptions()
-                                          .demo(R"({"point": {"kingdom": 2, "x": 141, "y": 93}})")
-                                          .before([](const plat::Record&) { mgr<WorldMapMgr>().ReqTurretList(); })
-                                          .delay(1)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    MapBulidingListController::kName, ScreenKind::Screen,
+    [](const plat::Record& args) {
+        MapPoint p;
+        if (args.is_object() && args.contains("point") && args["point"].is_object()) {
+            const auto& pt = args["point"];
+            p = MapPoint{plat::field<int64_t>(pt, "kingdom", 0), plat::field<int64_t>(pt, "x", 0),
+                         plat::field<int64_t>(pt, "y", 0)};
+        }
+        return MapBulidingListController::create(p);
+    },
+    // As the hub's opening does: the alliance's turret list is
+    // asked first, so the count is the alliance's own.
+    ScreenOptions()
+        .demo(R"({"point": {"kingdom": 2, "x": 141, "y": 93}})")
+        .before([](const plat::Record&) { mgr<WorldMapMgr>().ReqTurretList(); })
+        .delay(1)};
 }  // namespace
 
 }  // namespace varo

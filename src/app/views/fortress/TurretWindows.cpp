@@ -25,8 +25,7 @@
 namespace varo {
 
 namespace {
-std::string num(double n) { return functionCommon::plainNumberText(n); }
-plat::Record pointRecord(const MapPoint& p) { return {{"kingdom", p.kingdom}, {"x", p.x}, {"y", p.y}}; }
+plat::Record turretPointRecord(const MapPoint& p) { return {{"kingdom", p.kingdom}, {"x", p.x}, {"y", p.y}}; }
 }  // namespace
 
 // ---- the pop-ups ----
@@ -64,7 +63,8 @@ void TurretWindow::init(const BlockRow& block) {
     const TurretInfo t = block.turretData.value_or(TurretInfo{});
     fortressparts::mirrorForArabic(widgets_, {"lab_count", "lab_time"}, {});
     // The map's turret block carries no troops: the level's garrison stands in.
-    setText("lab_count", i18nText("turret_count", {{"count", num(WorldMapLT::GetTurretTroop(t.lv))}}));
+    setText("lab_count",
+            i18nText("turret_count", {{"count", functionCommon::plainNumberText(WorldMapLT::GetTurretTroop(t.lv))}}));
     setText("lab_time", "");
     if (auto* b = widgets_.get<UIButton>("btn_info")) {
         b->setButtonLabelString(i18nText("items_lab_info"));
@@ -136,14 +136,15 @@ void TurretOtherWindow::btnScouts() {
     const TurretInfo t = block_.turretData.value_or(TurretInfo{});
     // The turret block names no turret id of its own: its block id serves.
     ScreenRegistry::global().open(
-        "DetectCostWindow", {{"point", pointRecord(block_.point)}, {"turretID", block_.blockID}, {"owner", t.owner}});
+        "DetectCostWindow",
+        {{"point", turretPointRecord(block_.point)}, {"turretID", block_.blockID}, {"owner", t.owner}});
     closeWindow();
 }
 
 void TurretOtherWindow::btnWar() {
     auto* b = widgets_.get<UIButton>("btn_war");
     if (!b || !b->isButtonEnabled()) return;
-    ScreenRegistry::global().open("AllianceDeclareWindow", {{"point", pointRecord(block_.point)}});
+    ScreenRegistry::global().open("AllianceDeclareWindow", {{"point", turretPointRecord(block_.point)}});
     closeWindow();
 }
 
@@ -178,13 +179,14 @@ void TurretDeteilWindow::init(int64_t lv) {
             const char* key;
             std::string now, next;
         } lines[] = {
-            {"turret_window_detei_lv", num(double(level)), num(double(level + 1))},
-            {"turret_window_detei_troop", num(WorldMapLT::GetTurretTroop(level)),
-             last ? "" : num(WorldMapLT::GetTurretTroop(level + 1))},
-            {"turret_window_detei_time", num(WorldMapLT::GetTurretLifetime(level)),
-             last ? "" : num(WorldMapLT::GetTurretLifetime(level + 1))},
-            {"turret_window_detei_rang", num(WorldMapLT::GetTurretRange(level)),
-             last ? "" : num(WorldMapLT::GetTurretRange(level + 1))},
+            {"turret_window_detei_lv", functionCommon::plainNumberText(double(level)),
+             functionCommon::plainNumberText(double(level + 1))},
+            {"turret_window_detei_troop", functionCommon::plainNumberText(WorldMapLT::GetTurretTroop(level)),
+             last ? "" : functionCommon::plainNumberText(WorldMapLT::GetTurretTroop(level + 1))},
+            {"turret_window_detei_time", functionCommon::plainNumberText(WorldMapLT::GetTurretLifetime(level)),
+             last ? "" : functionCommon::plainNumberText(WorldMapLT::GetTurretLifetime(level + 1))},
+            {"turret_window_detei_rang", functionCommon::plainNumberText(WorldMapLT::GetTurretRange(level)),
+             last ? "" : functionCommon::plainNumberText(WorldMapLT::GetTurretRange(level + 1))},
         };
         auto page = pages_->newItem();
         std::vector<RowValues> values;
@@ -271,19 +273,21 @@ BlockRow turretBlock(const plat::Record& args) {
 }
 
 // args: {blockID, owner, lv, leftTime, turretID, kingdom, x, y}.
-const ScreenRegistration own{TurretWindow::kName, ScreenKind::Window,
-                             [](const plat::Record& args) { return TurretWindow::create(turretBlock(args)); },
-                             ScreenOptions()
-                                 .demo(R"({"blockID": 30420, "owner": 71, "lv": 2, "leftTime": 90061, "kingdom": 2,
+const ScreenRegistration VARO_UNIQUE_NAME(own){
+    TurretWindow::kName, ScreenKind::Window,
+    [](const plat::Record& args) { return TurretWindow::create(turretBlock(args)); },
+    ScreenOptions()
+        .demo(R"({"blockID": 30420, "owner": 71, "lv": 2, "leftTime": 90061, "kingdom": 2,
                                            "x": 115, "y": 86})")
-                                 .z(TurretWindowBase::kZOrder)};
-const ScreenRegistration other{TurretOtherWindow::kName, ScreenKind::Window,
-                               [](const plat::Record& args) { return TurretOtherWindow::create(turretBlock(args)); },
-                               ScreenOptions()
-                                   .demo(R"({"blockID": 30420, "owner": 72, "lv": 3, "kingdom": 2, "x": 115, "y": 86})")
-                                   .z(TurretWindowBase::kZOrder)};
+        .z(TurretWindowBase::kZOrder)};
+const ScreenRegistration VARO_UNIQUE_NAME(other){
+    TurretOtherWindow::kName, ScreenKind::Window,
+    [](const plat::Record& args) { return TurretOtherWindow::create(turretBlock(args)); },
+    ScreenOptions()
+        .demo(R"({"blockID": 30420, "owner": 72, "lv": 3, "kingdom": 2, "x": 115, "y": 86})")
+        .z(TurretWindowBase::kZOrder)};
 // args: {lv}.
-const ScreenRegistration info{
+const ScreenRegistration VARO_UNIQUE_NAME(info){
     TurretDeteilWindow::kName, ScreenKind::Window,
     [](const plat::Record& args) { return TurretDeteilWindow::create(plat::field<int64_t>(args, "lv", 1)); },
     ScreenOptions().demo(R"({"lv": 2})")};

@@ -320,11 +320,11 @@ void DeadHeroInfoController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration cemeteryScreen{"CemeteryController", ScreenKind::Screen,
-                                        [](const plat::Record&) { return CemeteryController::create(); },
-                                        ScreenOptions().demo(R"({})")};
+const ScreenRegistration VARO_UNIQUE_NAME(cemeteryScreen){
+    "CemeteryController", ScreenKind::Screen, [](const plat::Record&) { return CemeteryController::create(); },
+    ScreenOptions().demo(R"({})")};
 // args: {heroID: {ObjectID, PrivateID}}; the demo's dead hero by default.
-const ScreenRegistration revivalScreen{
+const ScreenRegistration VARO_UNIQUE_NAME(revivalScreen){
     "DeadHeroInfoController", ScreenKind::Screen,
     [](const plat::Record& args) {
         const plat::Record id = plat::field<plat::Record>(args, "heroID", plat::Record::object());

@@ -78,15 +78,15 @@ void HeroAltarInfoLayer::setBuildingID(int64_t oid, int64_t pid) {
 namespace {
 // args: {ObjectID, PrivateID}; the altar's information screen makes it by
 // name and lists it in its information area.
-const ScreenRegistration panel{"HeroAltarInfoLayer", ScreenKind::Window,
-                               [](const plat::Record& args) {
-                                   auto layer = HeroAltarInfoLayer::create();
-                                   layer->setBuildingID(
-                                       plat::field<int64_t>(args, "ObjectID", Build_Cate::Build_HeroExpAltar),
-                                       plat::field<int64_t>(args, "PrivateID", 1));
-                                   return layer;
-                               },
-                               ScreenOptions().demo(R"({"ObjectID": 20012, "PrivateID": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(panel){
+    "HeroAltarInfoLayer", ScreenKind::Window,
+    [](const plat::Record& args) {
+        auto layer = HeroAltarInfoLayer::create();
+        layer->setBuildingID(plat::field<int64_t>(args, "ObjectID", Build_Cate::Build_HeroExpAltar),
+                             plat::field<int64_t>(args, "PrivateID", 1));
+        return layer;
+    },
+    ScreenOptions().demo(R"({"ObjectID": 20012, "PrivateID": 1})")};
 }  // namespace
 
 }  // namespace varo

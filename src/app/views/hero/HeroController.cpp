@@ -223,15 +223,15 @@ void HeroController::onCleanup() {
 
 namespace {
 // args: {heroID} (optional).
-const ScreenRegistration registration{"HeroController", ScreenKind::Screen,
-                                      [](const plat::Record& args) {
-                                          std::optional<int64_t> hero;
-                                          if (args.is_object())
-                                              if (auto it = args.find("heroID"); it != args.end())
-                                                  hero = plat::numberAs<int64_t>(*it);
-                                          return HeroController::create(hero);
-                                      },
-                                      ScreenOptions().demo(R"({})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"HeroController", ScreenKind::Screen,
+                                                        [](const plat::Record& args) {
+                                                            std::optional<int64_t> hero;
+                                                            if (args.is_object())
+                                                                if (auto it = args.find("heroID"); it != args.end())
+                                                                    hero = plat::numberAs<int64_t>(*it);
+                                                            return HeroController::create(hero);
+                                                        },
+                                                        ScreenOptions().demo(R"({})")};
 }  // namespace
 
 }  // namespace varo

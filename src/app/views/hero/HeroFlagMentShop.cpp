@@ -11,6 +11,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetText.h"
@@ -24,7 +25,6 @@
 namespace varo {
 
 namespace {
-constexpr float kTitleBar = 105;
 constexpr float kNumberDrop = 6;
 
 }  // namespace
@@ -91,7 +91,7 @@ void HeroFlagMentShop::loadView() {
     if (list_) return;
     const plat::Size win = plat::Director::shared().getWinSize();
     ccs::ListParams p;
-    p.viewRect = plat::Rect(0, 0, win.width, win.height - kTitleBar);
+    p.viewRect = plat::Rect(0, 0, win.width, win.height - look::kTitleBarHeight);
     list_ = ccs::newListView(p);
     list_->setName("list_pieces");
     addChild(list_, 1);
@@ -122,7 +122,7 @@ void HeroFlagMentShop::onCleanup() {
 
 namespace {
 // args: {heroID}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "HeroFlagMentShop", ScreenKind::Screen,
     [](const plat::Record& args) { return HeroFlagMentShop::create(plat::field<int64_t>(args, "heroID", 0)); },
     ScreenOptions().demo(R"({"heroID": 10003})")};

@@ -307,7 +307,7 @@ void HeroLocationWindow::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     HeroLocationWindow::kName, ScreenKind::Window,
     [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
         const plat::Record id = plat::field<plat::Record>(args, "heroID", plat::Record::object());

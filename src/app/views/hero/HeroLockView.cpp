@@ -35,7 +35,7 @@ constexpr float kStripAndTitle = 282;
 constexpr float kTallScreen = 1136;
 constexpr float kFigureMargin = 10;
 
-void show(const WidgetStore& w, const char* name, bool on) {
+void showLockWidget(const WidgetStore& w, const char* name, bool on) {
     if (auto* n = w.get(name)) n->setVisible(on);
 }
 
@@ -116,7 +116,7 @@ void HeroLockView::updateView(ObjectIdPair hero) {
     else
         setText(widgets_, "lab_pieces", i18nText("hero_piece_count"));
     for (const char* name : {"btn_add", "lab_pieces_count", "bar_pieces", "img_pieces_bg"})
-        show(widgets_, name, !byLevel);
+        showLockWidget(widgets_, name, !byLevel);
     if (auto* head = widgets_.get<plat::ui::ImageView>("img_head"))
         head->loadTexture("avatar_" + DescriptionLT::GetIcon(id).value_or(std::to_string(id) + ".png"));
     updatePiecesCount();
@@ -176,8 +176,8 @@ void HeroLockView::updatePiecesCount() {
     if (auto* bar = widgets_.get<plat::ui::LoadingBar>("bar_pieces"))
         bar->setPercent(static_cast<float>(heroview::percentOf(p)));
     const bool unlock = p.enough() && !heroview::unlockLevel(hero_.ObjectID);
-    show(widgets_, "lab_pieces", !unlock);
-    show(widgets_, "btn_upgrade", unlock);
+    showLockWidget(widgets_, "lab_pieces", !unlock);
+    showLockWidget(widgets_, "btn_upgrade", unlock);
     refreshUnlockButton();
 }
 

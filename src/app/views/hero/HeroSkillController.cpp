@@ -274,14 +274,14 @@ ObjectIdPair heroArg(const plat::Record& args) {
     return {plat::field<int64_t>(args, "oid", 10000), plat::field<int64_t>(args, "pid", 1)};
 }
 // args: {oid, pid, pos} with pos the hero's post minus one.
-const ScreenRegistration skills{"HeroSkillController", ScreenKind::Screen,
-                                [](const plat::Record& args) {
-                                    return HeroSkillController::create(heroArg(args),
-                                                                       plat::field<int64_t>(args, "pos", -1));
-                                },
-                                ScreenOptions().demo(R"({"oid": 10001, "pid": 1, "pos": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(skills){"HeroSkillController", ScreenKind::Screen,
+                                                  [](const plat::Record& args) {
+                                                      return HeroSkillController::create(
+                                                          heroArg(args), plat::field<int64_t>(args, "pos", -1));
+                                                  },
+                                                  ScreenOptions().demo(R"({"oid": 10001, "pid": 1, "pos": 1})")};
 // args: {oid, pid, sid, isUnlock}; the tree's cell adds it at z 100.
-const ScreenRegistration pop{
+const ScreenRegistration VARO_UNIQUE_NAME(pop){
     "HeroTechPopLayer", ScreenKind::Window,
     [](const plat::Record& args) {
         return HeroTechPopLayer::create(heroArg(args), plat::field<int64_t>(args, "sid", 53000),

@@ -49,9 +49,9 @@ constexpr float kBottomStrip = 10;
 constexpr float kBlockExtra = 48;
 constexpr float kBonusRow = 50;
 
-HeroItem* heroOf(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id.ObjectID); }
+HeroItem* talentHeroOf(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id.ObjectID); }
 
-void show(const WidgetStore& w, const std::string& name, bool visible) {
+void showTalentWidget(const WidgetStore& w, const std::string& name, bool visible) {
     if (auto* node = w.get(name)) node->setVisible(visible);
 }
 DescriptionLT::IconParams avatarPrefix() {
@@ -66,7 +66,7 @@ std::shared_ptr<plat::ui::ImageView> stretched(const char* image, plat::Size siz
     p.size = size;
     return ccs::newImageView(p);
 }
-std::string avatarOf(int64_t heroID) {
+std::string talentAvatarOf(int64_t heroID) {
     return DescriptionLT::GetIcon(heroID, avatarPrefix()).value_or("avatar_" + std::to_string(heroID) + ".png");
 }
 std::string cellText(const MoreInfoCell& cell) {
@@ -133,11 +133,11 @@ void HeroTalentCell::refreshView(const TalentItem& talent) {
         des->setTextAreaSize({kDesWidth, 0});
         des->setString(DescriptionLT::GetDes(talent.talentID_).value_or(""));
     }
-    show(widgets_, "lab_learned", talent.activation_);
+    showTalentWidget(widgets_, "lab_learned", talent.activation_);
     setText(widgets_, "lab_learned", i18nText("hero_talent_learned"));
-    show(widgets_, "panel_lock", !talent.activation_);
+    showTalentWidget(widgets_, "panel_lock", !talent.activation_);
     setText(widgets_, "lab_lock", i18nText("hero_talent_lock"));
-    for (int k = 1; k <= 5; ++k) show(widgets_, "img_star_" + std::to_string(k), k <= talent.star_);
+    for (int k = 1; k <= 5; ++k) showTalentWidget(widgets_, "img_star_" + std::to_string(k), k <= talent.star_);
     // A long description makes the row taller; its parts stay centred.
     const float desHeight = des ? des->getContentSize().height : 0;
     const float height = std::max(baseHeight_, desHeight + 20);
@@ -216,7 +216,7 @@ plat::Node::Ptr HeroTalentDetailController::talentsBlock() {
         rows.push_back(loaded->root);
     }
     cells_.clear();
-    if (const HeroItem* hero = heroOf(hero_))
+    if (const HeroItem* hero = talentHeroOf(hero_))
         for (const TalentItem* t : hero->getTalentList()) {
             auto cell = HeroTalentCell::create(*t);
             cells_.push_back(cell.get());
@@ -226,19 +226,19 @@ plat::Node::Ptr HeroTalentDetailController::talentsBlock() {
 }
 
 void HeroTalentDetailController::redrawTalents() {
-    const HeroItem* hero = heroOf(hero_);
+    const HeroItem* hero = talentHeroOf(hero_);
     if (!hero) return;
     const auto talents = hero->getTalentList();
     for (size_t i = 0; i < cells_.size() && i < talents.size(); ++i) cells_[i]->refreshView(*talents[i]);
 }
 
 void HeroTalentDetailController::redrawBase() {
-    const HeroItem* hero = heroOf(hero_);
+    const HeroItem* hero = talentHeroOf(hero_);
     if (!hero) {
         plat::logErrorf("HeroTalentDetailController: no own hero {}", hero_.ObjectID);
         return;
     }
-    const std::string avatar = avatarOf(hero->ObjectID_);
+    const std::string avatar = talentAvatarOf(hero->ObjectID_);
     for (const char* name : {"img_portrait", "img_piece"})
         if (auto* image = base_.get<plat::ui::ImageView>(name)) image->loadTexture(avatar);
     if (auto* name = base_.get<plat::ui::Text>("lab_name")) {
@@ -248,12 +248,12 @@ void HeroTalentDetailController::redrawBase() {
             name->setString(functionCommon::convertOmissionText(kNameWidth, heroName, kNameFont).text);
     }
     setText(base_, "lab_star_title", i18nText("hero_strengthen_lv"));
-    for (int k = 1; k <= 5; ++k) show(base_, "img_star_" + std::to_string(k), k <= hero->star_);
+    for (int k = 1; k <= 5; ++k) showTalentWidget(base_, "img_star_" + std::to_string(k), k <= hero->star_);
     const heroview::Pieces pieces = heroview::piecesOf(*hero);
     const herotalent::StarUpButton button = herotalent::starUpButton(*hero, pieces.own, pieces.need);
-    show(base_, "lab_star_title", button.showStars);
+    showTalentWidget(base_, "lab_star_title", button.showStars);
     for (int k = 1; k <= 5; ++k)
-        if (!button.showStars) show(base_, "img_star_" + std::to_string(k), false);
+        if (!button.showStars) showTalentWidget(base_, "img_star_" + std::to_string(k), false);
     setText(base_, "lab_pieces",
             functionCommon::plainNumberText(pieces.own) + "/" + functionCommon::plainNumberText(pieces.need));
     if (auto* b = base_.get<UIButton>("btn_star")) {
@@ -266,7 +266,7 @@ void HeroTalentDetailController::redrawBase() {
 }
 
 void HeroTalentDetailController::starUp() {
-    const HeroItem* hero = heroOf(hero_);
+    const HeroItem* hero = talentHeroOf(hero_);
     if (!hero) return;
     const heroview::Pieces pieces = heroview::piecesOf(*hero);
     if (!herotalent::starUpButton(*hero, pieces.own, pieces.need).enabled) return;
@@ -341,7 +341,7 @@ void HeroTalentDetailController::onCleanup() {
 namespace {
 // args: {heroID: {ObjectID, PrivateID}}; the hero pages and the talent
 // pop-up push it.
-const ScreenRegistration talents{
+const ScreenRegistration VARO_UNIQUE_NAME(talents){
     "HeroTalentDetailController", ScreenKind::Screen,
     [](const plat::Record& args) {
         const plat::Record id = plat::field<plat::Record>(args, "heroID", plat::Record::object());

@@ -171,21 +171,22 @@ void HeroTalentDetailView::onCleanup() {
 
 namespace {
 // args: {talentID}; the talent bar makes it itself, this shows it alone.
-const ScreenRegistration popUp{"HeroTalentDetailView", ScreenKind::Window,
-                               [](const plat::Record& args) -> plat::Node::Ptr {
-                                   const int64_t id = plat::field<int64_t>(args, "talentID", 59800);
-                                   const TalentItem* talent = talentOf(id);
-                                   if (!talent) {
-                                       plat::logWarnf("HeroTalentDetailView: no talent {} to show", id);
-                                       return nullptr;
-                                   }
-                                   auto view = HeroTalentDetailView::create(*talent);
-                                   const plat::Size win = plat::Director::shared().getWinSize();
-                                   const plat::Size size = view->getContentSize();
-                                   view->setPosition((win.width - size.width) / 2, (win.height - size.height) / 2);
-                                   return view;
-                               },
-                               ScreenOptions().demo(R"({"talentID": 59800})")};
+const ScreenRegistration VARO_UNIQUE_NAME(popUp){
+    "HeroTalentDetailView", ScreenKind::Window,
+    [](const plat::Record& args) -> plat::Node::Ptr {
+        const int64_t id = plat::field<int64_t>(args, "talentID", 59800);
+        const TalentItem* talent = talentOf(id);
+        if (!talent) {
+            plat::logWarnf("HeroTalentDetailView: no talent {} to show", id);
+            return nullptr;
+        }
+        auto view = HeroTalentDetailView::create(*talent);
+        const plat::Size win = plat::Director::shared().getWinSize();
+        const plat::Size size = view->getContentSize();
+        view->setPosition((win.width - size.width) / 2, (win.height - size.height) / 2);
+        return view;
+    },
+    ScreenOptions().demo(R"({"talentID": 59800})")};
 }  // namespace
 
 }  // namespace varo

@@ -56,7 +56,7 @@ const HeroItem* record(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(
 
 using heropage::tip;
 
-std::string avatarOf(int64_t heroID) {
+std::string unlockAvatarOf(int64_t heroID) {
     return "avatar_" + DescriptionLT::GetIcon(heroID).value_or(std::to_string(heroID) + ".png");
 }
 
@@ -353,7 +353,7 @@ void HeroUnlockView::updatePieces() {
     const HeroItem* h = record(hero_);
     if (!h) return;
     const heroview::Pieces p = heroview::piecesOf(*h);
-    if (auto* head = widgets_.get<plat::ui::ImageView>("img_head")) head->loadTexture(avatarOf(hero_.ObjectID));
+    if (auto* head = widgets_.get<plat::ui::ImageView>("img_head")) head->loadTexture(unlockAvatarOf(hero_.ObjectID));
     if (auto* count = widgets_.get<plat::ui::Text>("lab_pieces_count")) count->setString(heroview::countText(p));
     auto* b = widgets_.get<UIButton>("btn_upgrade");
     if (!b) return;

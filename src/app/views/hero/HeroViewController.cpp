@@ -35,6 +35,7 @@
 #include "app/views/hero/HeroPageActions.h"
 #include "app/views/hero/HeroViewRules.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -51,19 +52,18 @@ namespace varo {
 
 namespace {
 
-constexpr float kTitleBar = 105;
 constexpr double kFirstFigureDelay = 0.1;
 constexpr float kRenameRoom = 70;
 // The slot widgets by slot number (1 to 6).
-const char* slotName(int slot) {
+const char* pageSlotName(int slot) {
     static const char* const names[] = {"img_head",   "img_cloth",      "img_trousers",
                                         "img_weapon", "img_necklace_1", "img_necklace_2"};
     return names[slot - 1];
 }
 
-const HeroItem* record(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id); }
+const HeroItem* pageHeroRecord(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id); }
 
-std::string avatarOf(int64_t heroID) {
+std::string pageAvatarOf(int64_t heroID) {
     return "avatar_" + DescriptionLT::GetIcon(heroID).value_or(std::to_string(heroID) + ".png");
 }
 
@@ -176,7 +176,7 @@ void HeroViewController::bindControls() {
                 false);
         });
     auto location = plat::weakly(this, [](HeroViewController& s, plat::ui::Widget&) {
-        const HeroItem* h = record(s.currentHero());
+        const HeroItem* h = pageHeroRecord(s.currentHero());
         if (!h) return;
         auto entry = heroview::armyEntryOf(*h);
         if (!entry) return;
@@ -194,7 +194,7 @@ void HeroViewController::bindControls() {
             functionCommon::registerWidgetTouchEventListener(
                 w, plat::weakly(this, [](HeroViewController& s, plat::ui::Widget&) { s.jumpToCaptor(); }));
     for (int slot = 1; slot <= 6; ++slot)
-        if (auto* s = widgets_.get(slotName(slot)))
+        if (auto* s = widgets_.get(pageSlotName(slot)))
             functionCommon::registerWidgetTouchEventListener(
                 s,
                 plat::weakly(this, [slot](HeroViewController& self, plat::ui::Widget&) { self.slotCallback(slot); }));
@@ -205,7 +205,7 @@ void HeroViewController::adaptLayout() {
     auto* top = widgets_.get("panel_top");
     auto* up = widgets_.get("panel_up");
     if (!top || !up) return;
-    top->setPosition(top->getPositionX(), win.height - kTitleBar - top->getContentSize().height);
+    top->setPosition(top->getPositionX(), win.height - look::kTitleBarHeight - top->getContentSize().height);
     // The slots' panel right below the top panel.
     up->setPosition(up->getPositionX(), top->getPositionY() - up->getContentSize().height);
     auto* bottom = widgets_.get("panel_role_bottom");
@@ -227,7 +227,7 @@ void HeroViewController::adaptLayout() {
             // The slots move outward, the top row most.
             const float rise[3] = {45, 31, 5};
             for (int slot = 1; slot <= 6; ++slot)
-                if (auto* node = widgets_.get(slotName(slot))) {
+                if (auto* node = widgets_.get(pageSlotName(slot))) {
                     const bool left = slot <= 3;
                     node->setPosition(node->getPositionX() + (left ? -100.f : 100.f),
                                       node->getPositionY() + rise[(slot - 1) % 3]);
@@ -238,10 +238,11 @@ void HeroViewController::adaptLayout() {
         const float height = 480 * win.height / 960;
         up->setContentSize({win.width, height});
         for (int slot = 1; slot <= 6; ++slot)
-            if (auto* s = widgets_.get(slotName(slot)))
+            if (auto* s = widgets_.get(pageSlotName(slot)))
                 s->setPosition(s->getPositionX(), (3.5f - float((slot - 1) % 3 + 1)) * height / 3);
-        up->setPosition(up->getPositionX(),
-                        360 + (win.height - kTitleBar - top->getContentSize().height - 360) / 2 - height / 2);
+        up->setPosition(
+            up->getPositionX(),
+            360 + (win.height - look::kTitleBarHeight - top->getContentSize().height - 360) / 2 - height / 2);
     }
 }
 
@@ -288,7 +289,7 @@ void HeroViewController::viewDidAppear(bool) { updateEquip(); }
 void HeroViewController::moveHeroListener() {
     const ObjectIdPair h = currentHero();
     heroListener_ = mgr<HeroMgr>().addObjectIDEventListener<HeroMgr::HeroUpdated>(h.ObjectID, h.PrivateID, [this] {
-        const HeroItem* hero = record(currentHero());
+        const HeroItem* hero = pageHeroRecord(currentHero());
         if (!hero) return;
         setText(widgets_, "lab_pos", i18nText(heroview::positionKey(hero->GetPosition())));
     });
@@ -313,7 +314,7 @@ void HeroViewController::previous() {
 void HeroViewController::createFigure() {
     firstFigure_.cancel();
     auto* panel = widgets_.get("panel_hero");
-    const HeroItem* hero = record(currentHero());
+    const HeroItem* hero = pageHeroRecord(currentHero());
     if (!panel || !hero) return;
     if (figureNode_) panel->removeChild(figureNode_);
     grey_ = hero->star_ <= 0;
@@ -328,7 +329,7 @@ void HeroViewController::createFigure() {
 }
 
 void HeroViewController::loadPageInfo() {
-    const HeroItem* hero = record(currentHero());
+    const HeroItem* hero = pageHeroRecord(currentHero());
     if (!hero) return;
     const bool held =
         hero->state_ == StateDefine::HeroState::BeCaptured || hero->state_ == StateDefine::HeroState::Dead;
@@ -387,7 +388,7 @@ void HeroViewController::loadPageInfo() {
 }
 
 void HeroViewController::updateState() {
-    const HeroItem* hero = record(currentHero());
+    const HeroItem* hero = pageHeroRecord(currentHero());
     auto* state = widgets_.get<plat::ui::Text>("lab_state");
     if (!hero || !state) return;
     std::optional<heroview::StateText> shown;
@@ -410,14 +411,15 @@ void HeroViewController::updateState() {
 }
 
 void HeroViewController::updateEquip() {
-    const HeroItem* hero = record(currentHero());
+    const HeroItem* hero = pageHeroRecord(currentHero());
     if (!hero) return;
     for (int slot = 1; slot <= 6; ++slot)
-        if (auto* s = widgets_.get<plat::ui::ImageView>(slotName(slot))) heropage::drawEquipSlot(*s, slot, *hero, true);
+        if (auto* s = widgets_.get<plat::ui::ImageView>(pageSlotName(slot)))
+            heropage::drawEquipSlot(*s, slot, *hero, true);
 }
 
 void HeroViewController::loadFragment() {
-    const HeroItem* hero = record(currentHero());
+    const HeroItem* hero = pageHeroRecord(currentHero());
     if (!hero) return;
     const heroview::Pieces p = heroview::piecesOf(*hero);
     const heroview::PagerPieces panel = heroview::pagerPieces(*hero, p);
@@ -429,7 +431,7 @@ void HeroViewController::loadFragment() {
     }
     setShown(widgets_, "panel_fragment_level", panel.starPanel);
     setShown(widgets_, "panel_fragment_lock", !panel.starPanel);
-    const std::string avatar = avatarOf(hero->ObjectID_);
+    const std::string avatar = pageAvatarOf(hero->ObjectID_);
     if (panel.starPanel) {
         for (int i = 1; i <= 5; ++i) setShown(widgets_, ("img_level_" + std::to_string(i)).c_str(), i <= hero->star_);
         if (auto* img = widgets_.get<plat::ui::ImageView>("img_fragment")) img->loadTexture(avatar);
@@ -457,7 +459,7 @@ void HeroViewController::loadFragment() {
 }
 
 void HeroViewController::setHeroBeArrestInfo(const std::vector<int64_t>& players) {
-    const HeroItem* hero = record(currentHero());
+    const HeroItem* hero = pageHeroRecord(currentHero());
     if (!hero) return;
     const bool captured = hero->state_ == StateDefine::HeroState::BeCaptured;
     if (!captured && hero->state_ != StateDefine::HeroState::Dead) return;
@@ -488,7 +490,7 @@ void HeroViewController::jumpToCaptor() {
 void HeroViewController::tip(const char* title, const char* text) { heropage::tip(title, text); }
 
 bool HeroViewController::judgeIsUnlock() {
-    const HeroItem* hero = record(currentHero());
+    const HeroItem* hero = pageHeroRecord(currentHero());
     if (hero && hero->star_ > 0) return false;
     tip("tip_default_title", "hero_unlock_tip");
     return true;
@@ -496,7 +498,7 @@ bool HeroViewController::judgeIsUnlock() {
 
 void HeroViewController::btnBoost() {
     if (judgeIsUnlock()) return;
-    const HeroItem* hero = record(currentHero());
+    const HeroItem* hero = pageHeroRecord(currentHero());
     if (hero->state_ == StateDefine::HeroState::BeCaptured || hero->state_ == StateDefine::HeroState::Dead) {
         tip("tip_error_title", "hero_add_exp_err");
         return;
@@ -514,9 +516,9 @@ void HeroViewController::btnBoost() {
 void HeroViewController::btnSkillPoint() {
     if (judgeIsUnlock()) return;
     const ObjectIdPair h = currentHero();
-    navigator().pushViewController("HeroSkillController",
-                                   {{"oid", h.ObjectID}, {"pid", h.PrivateID}, {"pos", record(h)->GetPosition() - 1}},
-                                   false);
+    navigator().pushViewController(
+        "HeroSkillController",
+        {{"oid", h.ObjectID}, {"pid", h.PrivateID}, {"pos", pageHeroRecord(h)->GetPosition() - 1}}, false);
 }
 
 void HeroViewController::btnPosition() {
@@ -538,7 +540,7 @@ void HeroViewController::btnRename() {
 }
 
 void HeroViewController::btnUnlock() {
-    const HeroItem* hero = record(currentHero());
+    const HeroItem* hero = pageHeroRecord(currentHero());
     if (!hero) return;
     if (heroview::unlockLevel(hero->ObjectID_)) {
         functionCommon::openBuildingLayerByObjID(Build_Cate::Build_Castle);
@@ -555,7 +557,7 @@ void HeroViewController::btnUnlock() {
 }
 
 void HeroViewController::btnStarUp() {
-    const HeroItem* hero = record(currentHero());
+    const HeroItem* hero = pageHeroRecord(currentHero());
     if (!hero) return;
     if (hero->state_ == StateDefine::HeroState::BeCaptured) {
         if (!hero->isBlackmail_.value_or(false)) {
@@ -575,7 +577,7 @@ void HeroViewController::btnPieceShop() {
 }
 
 void HeroViewController::slotCallback(int slot) {
-    const HeroItem* hero = record(currentHero());
+    const HeroItem* hero = pageHeroRecord(currentHero());
     if (!hero) return;
     if (HeroLogic::GetEquipList(hero->ObjectID_, slot).empty() || size_t(slot) > hero->equipSlot_.size()) {
         tip("tip_error_title", "tip_error_title_equip_null");
@@ -599,22 +601,21 @@ void HeroViewController::onCleanup() {
 
 namespace {
 // args: {heroIndex}, {heroID: {ObjectID, PrivateID}}, {oid}; all optional.
-const ScreenRegistration registration{"HeroViewController", ScreenKind::Screen,
-                                      [](const plat::Record& args) {
-                                          std::optional<int64_t> index, oid;
-                                          std::optional<ObjectIdPair> hero;
-                                          if (args.is_object()) {
-                                              if (auto it = args.find("heroIndex"); it != args.end())
-                                                  index = plat::numberAs<int64_t>(*it);
-                                              if (auto it = args.find("oid"); it != args.end())
-                                                  oid = plat::numberAs<int64_t>(*it);
-                                              if (auto it = args.find("heroID"); it != args.end() && it->is_object())
-                                                  hero = ObjectIdPair{plat::field<int64_t>(*it, "ObjectID", 0),
-                                                                      plat::field<int64_t>(*it, "PrivateID", 0)};
-                                          }
-                                          return HeroViewController::create(index, hero, oid);
-                                      },
-                                      ScreenOptions().demo(R"({})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "HeroViewController", ScreenKind::Screen,
+    [](const plat::Record& args) {
+        std::optional<int64_t> index, oid;
+        std::optional<ObjectIdPair> hero;
+        if (args.is_object()) {
+            if (auto it = args.find("heroIndex"); it != args.end()) index = plat::numberAs<int64_t>(*it);
+            if (auto it = args.find("oid"); it != args.end()) oid = plat::numberAs<int64_t>(*it);
+            if (auto it = args.find("heroID"); it != args.end() && it->is_object())
+                hero =
+                    ObjectIdPair{plat::field<int64_t>(*it, "ObjectID", 0), plat::field<int64_t>(*it, "PrivateID", 0)};
+        }
+        return HeroViewController::create(index, hero, oid);
+    },
+    ScreenOptions().demo(R"({})")};
 }  // namespace
 
 }  // namespace varo

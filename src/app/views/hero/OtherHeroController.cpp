@@ -196,7 +196,7 @@ void OtherHeroController::onCleanup() {
 
 namespace {
 // args: {playerID}, optional {heroID: {ObjectID, PrivateID}}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "OtherHeroController", ScreenKind::Screen,
     [](const plat::Record& args) {
         std::optional<ObjectIdPair> hero;

@@ -83,12 +83,13 @@ void PosSelectLayer::openHelp() {
 
 namespace {
 // args: {ObjectID, PrivateID} of the hero.
-const ScreenRegistration registration{"PosSelectLayer", ScreenKind::Window,
-                                      [](const plat::Record& args) {
-                                          return PosSelectLayer::create({plat::field<int64_t>(args, "ObjectID", 0),
-                                                                         plat::field<int64_t>(args, "PrivateID", 0)});
-                                      },
-                                      ScreenOptions().demo(R"({"ObjectID": 10001, "PrivateID": 1})").z(99)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "PosSelectLayer", ScreenKind::Window,
+    [](const plat::Record& args) {
+        return PosSelectLayer::create(
+            {plat::field<int64_t>(args, "ObjectID", 0), plat::field<int64_t>(args, "PrivateID", 0)});
+    },
+    ScreenOptions().demo(R"({"ObjectID": 10001, "PrivateID": 1})").z(99)};
 }  // namespace
 
 }  // namespace varo

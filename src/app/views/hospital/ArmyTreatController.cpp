@@ -23,6 +23,7 @@
 #include "app/views/queue/TimeLBSpeedUpAndCancelView.h"
 #include "app/views/troops/ArmyCells.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
@@ -40,8 +41,7 @@ namespace varo {
 namespace {
 
 constexpr float kTopHeight = 105;  // the screen stack's title bar
-constexpr plat::Color kWhite{255, 255, 255, 255};
-constexpr plat::Color kGrey{100, 100, 100, 255};
+constexpr plat::Color kTreatGrey{100, 100, 100, 255};
 constexpr int kWorkZ = 5;
 
 template <size_t N>
@@ -248,7 +248,7 @@ void ArmyTreatController::rebuildCostStrip(const std::vector<int64_t>& resources
 void ArmyTreatController::setCostColour(bool grey) {
     for (auto& [res, cell] : costCells_) {
         const bool costed = figures_.ResourceCond.count(res) && figures_.ResourceCond.at(res) > 0;
-        cell->setValueColor(grey && costed ? kGrey : kWhite);
+        cell->setValueColor(grey && costed ? kTreatGrey : look::kWhite);
     }
 }
 
@@ -463,15 +463,15 @@ void ArmyTreatController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration army{"ArmyTreatController", ScreenKind::Screen,
-                              [](const plat::Record&) { return ArmyTreatController::create(); },
-                              ScreenOptions().demo(R"({"type": 20002})")};
-const ScreenRegistration armor{"ArmorTreatController", ScreenKind::Screen,
-                               [](const plat::Record&) { return ArmorTreatController::create(); },
-                               ScreenOptions().demo(R"({"type": 20017})")};
-const ScreenRegistration plane{"PlaneTreatController", ScreenKind::Screen,
-                               [](const plat::Record&) { return PlaneTreatController::create(); },
-                               ScreenOptions().demo(R"({"type": 20018})")};
+const ScreenRegistration VARO_UNIQUE_NAME(army){"ArmyTreatController", ScreenKind::Screen,
+                                                [](const plat::Record&) { return ArmyTreatController::create(); },
+                                                ScreenOptions().demo(R"({"type": 20002})")};
+const ScreenRegistration VARO_UNIQUE_NAME(armor){"ArmorTreatController", ScreenKind::Screen,
+                                                 [](const plat::Record&) { return ArmorTreatController::create(); },
+                                                 ScreenOptions().demo(R"({"type": 20017})")};
+const ScreenRegistration VARO_UNIQUE_NAME(plane){"PlaneTreatController", ScreenKind::Screen,
+                                                 [](const plat::Record&) { return PlaneTreatController::create(); },
+                                                 ScreenOptions().demo(R"({"type": 20018})")};
 }  // namespace
 
 }  // namespace varo

@@ -175,12 +175,13 @@ void CampSelectTreat::onCleanup() {
 
 namespace {
 // Opened from a wounded troop's tile with the kind and its wounded count.
-const ScreenRegistration registration{"CampSelectTreat", ScreenKind::Window,
-                                      [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
-                                          return CampSelectTreat::create(plat::field<int64_t>(args, "troopID", 80001),
-                                                                         plat::field<int64_t>(args, "maxCount", 60));
-                                      },
-                                      ScreenOptions().demo(R"({"troopID": 80001, "maxCount": 60})").z(99)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "CampSelectTreat", ScreenKind::Window,
+    [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+        return CampSelectTreat::create(plat::field<int64_t>(args, "troopID", 80001),
+                                       plat::field<int64_t>(args, "maxCount", 60));
+    },
+    ScreenOptions().demo(R"({"troopID": 80001, "maxCount": 60})").z(99)};
 }  // namespace
 
 }  // namespace varo

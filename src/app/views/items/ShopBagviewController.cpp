@@ -352,17 +352,17 @@ void ShopBagviewController::onCleanup() {
 namespace {
 
 // args: {shopType: 1 shop | 2 bag, itemType: 6 .. 10}; none opens the bag.
-const ScreenRegistration registration{"ShopBagviewController", ScreenKind::Screen,
-                                      [](const plat::Record& args) {
-                                          std::optional<int> shopType;
-                                          std::optional<int64_t> itemType;
-                                          if (args.is_object() && args.contains("shopType"))
-                                              shopType = plat::field<int>(args, "shopType", 2);
-                                          if (args.is_object() && args.contains("itemType"))
-                                              itemType = plat::field<int64_t>(args, "itemType", 0);
-                                          return ShopBagviewController::create(shopType, itemType);
-                                      },
-                                      ScreenOptions().demo(R"({"shopType": 2})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"ShopBagviewController", ScreenKind::Screen,
+                                                        [](const plat::Record& args) {
+                                                            std::optional<int> shopType;
+                                                            std::optional<int64_t> itemType;
+                                                            if (args.is_object() && args.contains("shopType"))
+                                                                shopType = plat::field<int>(args, "shopType", 2);
+                                                            if (args.is_object() && args.contains("itemType"))
+                                                                itemType = plat::field<int64_t>(args, "itemType", 0);
+                                                            return ShopBagviewController::create(shopType, itemType);
+                                                        },
+                                                        ScreenOptions().demo(R"({"shopType": 2})")};
 
 }  // namespace
 

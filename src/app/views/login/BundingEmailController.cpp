@@ -165,7 +165,7 @@ void BundingEmailController::onCleanup() {
 
 namespace {
 // Opened from the more menu; no arguments.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "BundingEmailController", ScreenKind::Screen,
     [](const plat::Record&) -> std::shared_ptr<plat::Node> { return BundingEmailController::create(); }};
 }  // namespace

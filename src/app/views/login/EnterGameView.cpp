@@ -17,6 +17,7 @@
 #include "app/views/ViewLayout.h"
 #include "app/views/login/SelectServerWindow.h"
 #include "app/views/sdkmodule.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
@@ -30,8 +31,7 @@
 namespace varo {
 namespace {
 using plat::ui::find;
-const plat::Color kGrey{128, 128, 128, 255};
-const plat::Color kWhite{255, 255, 255, 255};
+const plat::Color kEnterGrey{128, 128, 128, 255};
 
 bool onAndroid() { return platformKind() == "android"; }
 bool onIOS() { return platformKind() == "ios"; }
@@ -91,11 +91,12 @@ void EnterGameView::setStartCaption() {
     const bool showRepair = maintain && functionCommon::isWhiteGMAccount() == 0;
     if (auto* caption = find<plat::ui::Text>(*this, "lab_enter")) {
         caption->setString(i18nText(showRepair ? "maintain_str" : "start_game"));
-        caption->setTextColor(showRepair ? kGrey : kWhite);
+        caption->setTextColor(showRepair ? kEnterGrey : look::kWhite);
     }
     if (!onIOS()) return;
     // Tinted, so that a normal server afterwards shows it normally again.
-    if (auto* button = find<plat::ui::Button>(*this, "btn_enter_game")) button->setColor(showRepair ? kGrey : kWhite);
+    if (auto* button = find<plat::ui::Button>(*this, "btn_enter_game"))
+        button->setColor(showRepair ? kEnterGrey : look::kWhite);
 }
 
 void EnterGameView::openServerList() {

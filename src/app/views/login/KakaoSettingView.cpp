@@ -164,7 +164,7 @@ void KakaoSettingView::onCleanup() {
 
 namespace {
 // Opened from the Kakao edition's more menu.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "KakaoSettingView", ScreenKind::Window,
     [](const plat::Record&) -> std::shared_ptr<plat::Node> { return KakaoSettingView::create(); }};
 }  // namespace

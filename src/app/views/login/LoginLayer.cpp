@@ -15,6 +15,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/ViewLayout.h"
 #include "app/views/login/EnterGameView.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/Sounds.h"
 #include "platform/bridge/AccountBridge.h"
 #include "platform/core/Log.h"
@@ -34,7 +35,6 @@ using plat::ui::find;
 constexpr double kSlideTime = 0.2;
 constexpr double kBandFade = 1;
 constexpr float kBandHeight = 100;
-const plat::Color kWhite{255, 255, 255, 255};
 
 bool& unattendedRun() {
     static bool on = false;
@@ -160,7 +160,7 @@ void LoginLayer::showBand() {
     const std::string text = i18nText("request_server_list");
     auto label = plat::ui::Text::create(text, {}, 30);
     label->setName("lab_request_server_list");
-    label->setTextColor(kWhite);
+    label->setTextColor(look::kWhite);
     // The text without dots stays centred; the dots grow away from it.
     const bool arabic = functionCommon::isArabLanguageVersion();
     const float half = label->getContentSize().width / 2;

@@ -115,7 +115,7 @@ void SelectAccountWindowView::close() {
 namespace {
 // args: a login reply with its role list; the remembered choice comes from
 // the registry's login record, so the window needs the registry set up.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "SelectAccountWindow", ScreenKind::Window,
     [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
         if (!gModuleMgr().hasObject("playerRecord")) return nullptr;

@@ -20,7 +20,7 @@
 namespace varo {
 namespace {
 using plat::ui::find;
-const plat::Color kLightYellow{255, 240, 160, 255};
+const plat::Color kServerLightYellow{255, 240, 160, 255};
 const plat::Color kLemonYellow{255, 250, 130, 255};
 constexpr float kLegendIcon = 40;
 
@@ -84,7 +84,7 @@ void SelectServerWindow::init() {
     buildLegend();
     if (auto* title = find<plat::ui::Text>(*this, "lab_title")) {
         title->setString(i18nText("server_list"));
-        title->setTextColor(kLightYellow);
+        title->setTextColor(kServerLightYellow);
     }
     if (auto* caption = find<plat::ui::Text>(*this, "lab_serverlist_explain"))
         caption->setString(i18nText("server_list"));
@@ -167,7 +167,7 @@ void SelectServerWindow::closeWindow() {
 }
 
 namespace {
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "SelectServerWindow", ScreenKind::Window,
     [](const plat::Record&) -> std::shared_ptr<plat::Node> { return SelectServerWindow::create(); }};
 }  // namespace

@@ -311,7 +311,7 @@ void TermsProtocolView::onCleanup() {
 
 namespace {
 // The Kakao edition's terms screen, over the login screen.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "TermsProtocolView", ScreenKind::Window,
     [](const plat::Record&) -> std::shared_ptr<plat::Node> { return TermsProtocolView::create(); },
     ScreenOptions().z(koreanFunction::kTermsZ)};

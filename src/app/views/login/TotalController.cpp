@@ -113,16 +113,16 @@ bool TotalController::startTest() {
 }
 
 namespace {
-const ScreenRegistration registration{"TotalController", ScreenKind::Window,
-                                      [](const plat::Record&) -> std::shared_ptr<plat::Node> {
-                                          // A developer's panel: a player never sees it over the city.
-                                          if (!functionCommon::isDeveloperBuild()) {
-                                              plat::logInfo("TotalController: only a developer build shows it");
-                                              return nullptr;
-                                          }
-                                          if (!gModuleMgr().hasObject("gametop")) return nullptr;
-                                          return TotalController::create();
-                                      }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "TotalController", ScreenKind::Window, [](const plat::Record&) -> std::shared_ptr<plat::Node> {
+        // A developer's panel: a player never sees it over the city.
+        if (!functionCommon::isDeveloperBuild()) {
+            plat::logInfo("TotalController: only a developer build shows it");
+            return nullptr;
+        }
+        if (!gModuleMgr().hasObject("gametop")) return nullptr;
+        return TotalController::create();
+    }};
 }  // namespace
 
 }  // namespace varo

@@ -82,9 +82,9 @@ void ArmyListController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{ArmyListController::kName, ScreenKind::Screen,
-                                      [](const plat::Record&) { return ArmyListController::create(); },
-                                      ScreenOptions().delay(3)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    ArmyListController::kName, ScreenKind::Screen, [](const plat::Record&) { return ArmyListController::create(); },
+    ScreenOptions().delay(3)};
 }  // namespace
 
 }  // namespace varo

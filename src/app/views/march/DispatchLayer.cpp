@@ -162,7 +162,7 @@ void DispatchLayer::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     DispatchLayer::kName, ScreenKind::Window,
     [](const plat::Record& args) {
         // The map names the march by its record; a march the cache holds is

@@ -465,7 +465,7 @@ void MarchController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     MarchController::kName, ScreenKind::Screen,
     [](const plat::Record& args) { return MarchController::create(MarchController::fromRecord(args)); },
     ScreenOptions().demo(R"({"mType": 1, "point": {"kingdom": 2, "x": 102, "y": 103}, "isEnenmy": true})")};

@@ -16,6 +16,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -32,8 +33,6 @@ namespace varo {
 
 namespace {
 
-constexpr const char* kNormal = "button_confirm_normal_1.png";
-constexpr const char* kDisabled = "button_confirm_disabled_1.png";
 constexpr int kListZ = 222;
 // Wide enough for the longest source name.
 constexpr float kButtonWidth = 420;
@@ -180,8 +179,8 @@ void ChoiceViewWindow::init(std::vector<Row> rows) {
     const float step = view.height / 5;
     for (size_t i = 0; i < rows_.size() && i < 4; ++i) {
         ccs::ButtonParams look;
-        look.normal = look.pressed = kNormal;
-        look.disabled = kDisabled;
+        look.normal = look.pressed = look::kConfirmNormal;
+        look.disabled = look::kConfirmDisabled;
         look.text = rows_[i].name;
         look.options.scale9 = true;
         auto button = ccs::newButton(look);
@@ -275,7 +274,8 @@ void ChoiceWithInfoAndButtonView::init(Param param) {
         text->setAnchorPoint({arabic ? 1.f : 0.f, 1});
         text->setPosition(arabic ? panel.width - 150 : 150, param_.rowHeight - 15);
         row->addChild(text, 1);
-        auto go = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("btn_title_goto"));
+        auto go = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
+                                      i18nText("btn_title_goto"));
         go->setPosition(arabic ? 90 : panel.width - 90, param_.rowHeight / 2);
         row->addChild(go, 1);
         goButtons_.push_back(go.get());
@@ -345,7 +345,7 @@ void ObtainItemWindow::init(Param param) {
     own->setAnchorPoint({0, 1});
     own->setPosition(170, view.height - 110);
     addToWindow(own, 1);
-    auto use = WindowParts::button(kNormal, kNormal, kDisabled,
+    auto use = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
                                    i18nText(param.buy ? "items_lab_buy" : "btn_title_getresource"));
     use->setName("btn_use");
     use->setPosition(view.cx, 60);
@@ -366,7 +366,7 @@ void ObtainItemWindow::onUse() {
 namespace {
 
 // args: {itemID}: the sources of that item.
-const ScreenRegistration choiceRegistration{
+const ScreenRegistration VARO_UNIQUE_NAME(choiceRegistration){
     "ChoiceViewWindow", ScreenKind::Window,
     [](const plat::Record& args) {
         return ChoiceViewWindow::create(ChoiceViewWindow::rowsFor(plat::field<int64_t>(args, "itemID", 0)));
@@ -374,7 +374,7 @@ const ScreenRegistration choiceRegistration{
     ScreenOptions().demo(R"({"itemID": 55006})").z(99)};
 
 // args: {itemID}: the monsters that drop it.
-const ScreenRegistration placesRegistration{
+const ScreenRegistration VARO_UNIQUE_NAME(placesRegistration){
     "ChoiceWithInfoAndButtonView", ScreenKind::Window,
     [](const plat::Record& args) {
         const int64_t item = plat::field<int64_t>(args, "itemID", 0);
@@ -387,12 +387,13 @@ const ScreenRegistration placesRegistration{
     ScreenOptions().demo(R"({"itemID": 55006})").z(kListZ)};
 
 // args: {itemID, buy}.
-const ScreenRegistration itemRegistration{"ObtainItemWindow", ScreenKind::Window,
-                                          [](const plat::Record& args) {
-                                              return ObtainItemWindow::create({plat::field<int64_t>(args, "itemID", 0),
-                                                                               plat::field<bool>(args, "buy", false)});
-                                          },
-                                          ScreenOptions().demo(R"({"itemID": 55006})").z(99)};
+const ScreenRegistration VARO_UNIQUE_NAME(itemRegistration){
+    "ObtainItemWindow", ScreenKind::Window,
+    [](const plat::Record& args) {
+        return ObtainItemWindow::create(
+            {plat::field<int64_t>(args, "itemID", 0), plat::field<bool>(args, "buy", false)});
+    },
+    ScreenOptions().demo(R"({"itemID": 55006})").z(99)};
 
 }  // namespace
 

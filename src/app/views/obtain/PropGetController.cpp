@@ -412,7 +412,7 @@ void ResourceGetController::onCleanup() {
 namespace {
 
 // args: {managerid, title, isCanUse, condIDs}; the hero or titan as heroid {ObjectID, PrivateID}.
-const ScreenRegistration propRegistration{
+const ScreenRegistration VARO_UNIQUE_NAME(propRegistration){
     "PropGetController", ScreenKind::Screen,
     [](const plat::Record& args) {
         PropGetController::Param p;
@@ -434,7 +434,7 @@ const ScreenRegistration propRegistration{
     ScreenOptions().demo(R"({"managerid": 2519, "isCanUse": true})")};
 
 // args: {resource}: 341 silver, 357 food, 358 wood, 359 stone (the default), 360 ore.
-const ScreenRegistration resourceRegistration{
+const ScreenRegistration VARO_UNIQUE_NAME(resourceRegistration){
     "ResourceGetController", ScreenKind::Screen,
     [](const plat::Record& args) { return ResourceGetController::create(plat::field<int64_t>(args, "resource", 359)); },
     ScreenOptions().demo(R"({"resource": 357})")};

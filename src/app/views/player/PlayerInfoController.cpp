@@ -19,6 +19,7 @@
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/player/OpenByName.h"
 #include "app/views/player/PlayerSocial.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -35,7 +36,6 @@ namespace varo {
 
 namespace {
 
-constexpr float kTitleBarHeight = 105;
 constexpr float kHeadHeight = 300;
 constexpr float kStatsWidth = 640;
 
@@ -125,7 +125,7 @@ void PlayerInfoController::buildFrame() {
     const bool mine = own();
     auto head = ccs::newLayer();
     head->setContentSize({size.width, kHeadHeight});
-    head->setPosition(0, size.height - kTitleBarHeight - kHeadHeight);
+    head->setPosition(0, size.height - look::kTitleBarHeight - kHeadHeight);
     head_ = head.get();
     addChild(head, 1);
     auto addLabel = [&](const std::string& name, const std::string& text, float x, float y, float fontSize) {
@@ -184,7 +184,7 @@ void PlayerInfoController::buildFrame() {
     head_->addChild(medalButton, 1);
 
     auto section = ccs::newLabel(i18nText("player_info_battle_data"), 26);
-    section->setPosition(size.width / 2, size.height - kTitleBarHeight - kHeadHeight - 20);
+    section->setPosition(size.width / 2, size.height - look::kTitleBarHeight - kHeadHeight - 20);
     addChild(section, 1);
     auto stats = ccs::newLayer();
     stats_ = stats.get();
@@ -266,7 +266,7 @@ void PlayerInfoController::viewDidLoad() {
 
     // The statistics: two columns of equal width, alternate rows shaded.
     const auto rows = profile::statRows(*data);
-    const float top = size.height - kTitleBarHeight - kHeadHeight - 45;
+    const float top = size.height - look::kTitleBarHeight - kHeadHeight - 45;
     const float areaHeight = top - 10;
     auto scroll = ccs::newScrollView({std::nullopt, {kStatsWidth, areaHeight}, std::nullopt});
     const float inner = std::max(areaHeight, float(rows.size()) * kRowHeight);
@@ -445,15 +445,15 @@ void PlayerInfoWindow::onCleanup() {
 namespace {
 // args: {playerID}; the demo shows the demo alliance's president, whom the
 // demo server knows with his heroes.
-const ScreenRegistration profileRegistration{"PlayerInfoController", ScreenKind::Screen,
-                                             [](const plat::Record& args) {
-                                                 const int64_t id = plat::field<int64_t>(
-                                                     args, "playerID", mgr<PlayerMgr>().GetPlayerid());
-                                                 return PlayerInfoController::create(id);
-                                             },
-                                             ScreenOptions().demo(R"({"playerID": 5002})")};
+const ScreenRegistration VARO_UNIQUE_NAME(profileRegistration){
+    "PlayerInfoController", ScreenKind::Screen,
+    [](const plat::Record& args) {
+        const int64_t id = plat::field<int64_t>(args, "playerID", mgr<PlayerMgr>().GetPlayerid());
+        return PlayerInfoController::create(id);
+    },
+    ScreenOptions().demo(R"({"playerID": 5002})")};
 // args: {oplayerID, oplayeName}.
-const ScreenRegistration cardRegistration{
+const ScreenRegistration VARO_UNIQUE_NAME(cardRegistration){
     "PlayerInfoWindow", ScreenKind::Window,
     [](const plat::Record& args) {
         return PlayerInfoWindow::create(

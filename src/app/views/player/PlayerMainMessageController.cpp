@@ -26,6 +26,7 @@
 #include "app/views/player/UpdateCustomAvatar.h"
 #include "app/views/rename/ChangeNameWindow.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -41,7 +42,6 @@ namespace varo {
 
 namespace {
 
-constexpr float kTitleBarHeight = 105;
 constexpr float kBarHeight = 120;
 constexpr float kMedalHeight = 170;
 constexpr float kVitalityHeight = 70;
@@ -92,7 +92,7 @@ void PlayerMainMessageController::init() {
     y = buildMedals(y);
     y = buildVitality(y);
     y = buildName(y);
-    buildTop(y, size.height - y - kTitleBarHeight);
+    buildTop(y, size.height - y - look::kTitleBarHeight);
 }
 
 float PlayerMainMessageController::buildBottomBar() {
@@ -365,8 +365,9 @@ void PlayerMainMessageController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{"PlayerMainMessageController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return PlayerMainMessageController::create(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "PlayerMainMessageController", ScreenKind::Screen,
+    [](const plat::Record&) { return PlayerMainMessageController::create(); }};
 }  // namespace
 
 }  // namespace varo

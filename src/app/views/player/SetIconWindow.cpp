@@ -201,16 +201,17 @@ void IconCellWindow::init(int64_t iconID, IconLock lock) {
 }
 
 namespace {
-const ScreenRegistration registration{"SetIconWindow", ScreenKind::Window,
-                                      [](const plat::Record&) { return SetIconWindow::create(); },
-                                      ScreenOptions().z(99)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"SetIconWindow", ScreenKind::Window,
+                                                        [](const plat::Record&) { return SetIconWindow::create(); },
+                                                        ScreenOptions().z(99)};
 // args: {iconID}; the demo shows the first avatar that needs VIP 6.
-const ScreenRegistration lockRegistration{"IconCellWindow", ScreenKind::Window,
-                                          [](const plat::Record& args) {
-                                              const int64_t id = plat::field<int64_t>(args, "iconID", 14);
-                                              return IconCellWindow::create(id, iconLockOf(id));
-                                          },
-                                          ScreenOptions().demo(R"({"iconID": 14})").z(99)};
+const ScreenRegistration VARO_UNIQUE_NAME(lockRegistration){"IconCellWindow", ScreenKind::Window,
+                                                            [](const plat::Record& args) {
+                                                                const int64_t id =
+                                                                    plat::field<int64_t>(args, "iconID", 14);
+                                                                return IconCellWindow::create(id, iconLockOf(id));
+                                                            },
+                                                            ScreenOptions().demo(R"({"iconID": 14})").z(99)};
 }  // namespace
 
 }  // namespace varo

@@ -179,16 +179,17 @@ std::optional<Prisoner> prisonerOf(const plat::Record& args) {
 }
 
 // args: {index} of a prisoner of the current city, or nothing (the buffs only).
-const ScreenRegistration buffs{"KillHeroBuffWindow", ScreenKind::Window,
-                               [](const plat::Record& args) { return KillHeroBuffWindow::create(prisonerOf(args)); },
-                               ScreenOptions().demo(R"({"index": 1})").z(99)};
+const ScreenRegistration VARO_UNIQUE_NAME(buffs){
+    "KillHeroBuffWindow", ScreenKind::Window,
+    [](const plat::Record& args) { return KillHeroBuffWindow::create(prisonerOf(args)); },
+    ScreenOptions().demo(R"({"index": 1})").z(99)};
 // args: {index} of a prisoner of the current city.
-const ScreenRegistration prisoner{"KillPrisonerInfoView", ScreenKind::Window,
-                                  [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
-                                      auto p = prisonerOf(args);
-                                      return KillPrisonerInfoView::create(p.value_or(Prisoner{}));
-                                  },
-                                  ScreenOptions().demo(R"({"index": 1})").z(99)};
+const ScreenRegistration VARO_UNIQUE_NAME(prisoner){"KillPrisonerInfoView", ScreenKind::Window,
+                                                    [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+                                                        auto p = prisonerOf(args);
+                                                        return KillPrisonerInfoView::create(p.value_or(Prisoner{}));
+                                                    },
+                                                    ScreenOptions().demo(R"({"index": 1})").z(99)};
 
 }  // namespace
 

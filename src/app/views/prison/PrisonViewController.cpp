@@ -97,13 +97,13 @@ void PrisonViewController::onCleanup() {
 
 namespace {
 // args: {ObjectID, PrivateID} of the prison of the current city.
-const ScreenRegistration registration{PrisonViewController::kScreenName, ScreenKind::Screen,
-                                      [](const plat::Record& args) {
-                                          return PrisonViewController::create(
-                                              plat::field<int64_t>(args, "ObjectID", Build_Cate::Build_Prison),
-                                              plat::field<int64_t>(args, "PrivateID", 1));
-                                      },
-                                      ScreenOptions().demo(R"({"ObjectID": 20005, "PrivateID": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    PrisonViewController::kScreenName, ScreenKind::Screen,
+    [](const plat::Record& args) {
+        return PrisonViewController::create(plat::field<int64_t>(args, "ObjectID", Build_Cate::Build_Prison),
+                                            plat::field<int64_t>(args, "PrivateID", 1));
+    },
+    ScreenOptions().demo(R"({"ObjectID": 20005, "PrivateID": 1})")};
 }  // namespace
 
 }  // namespace varo

@@ -303,7 +303,7 @@ Prisoner prisonerOf(const plat::Record& args) {
 }
 
 // args: {index} of a prisoner of the current city's prison.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     PrisonerInfoController::kScreenName, ScreenKind::Screen,
     [](const plat::Record& args) { return PrisonerInfoController::create(prisonerOf(args)); },
     ScreenOptions().demo(R"({"index": 1})")};

@@ -486,7 +486,7 @@ std::vector<int64_t> idList(const plat::Record& args, const char* key) {
 
 // args: {chapterID} and, to find an item's drop, {zoneIdList, goalZoneId,
 // itemID}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "BarrierController", ScreenKind::Screen,
     [](const plat::Record& args) {
         std::optional<BarrierController::DropFinding> drop;

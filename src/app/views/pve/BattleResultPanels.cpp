@@ -328,7 +328,7 @@ CampaignResult demoResult(const plat::Record& args, bool win) {
 }
 
 // The replay model shows the panel over the dimmed battle.
-const bool installed = [] {
+const bool VARO_UNIQUE_NAME(installed) = [] {
     FightMgr::installCampaignResultView([](const PVECmd::ZoneBattleResult& result, std::function<void()> close) {
         if (auto* layer = mgr<FightMgr>().getBattleLayer()) layer->addChild(functionCommon::createGradient(), 1023);
         plat::Node::Ptr panel;
@@ -342,11 +342,11 @@ const bool installed = [] {
 }();
 
 // args: {starNum}.
-const ScreenRegistration winRegistration{
+const ScreenRegistration VARO_UNIQUE_NAME(winRegistration){
     "BattleResultWin", ScreenKind::Window,
     [](const plat::Record& args) { return BattleResultWin::create({}, demoResult(args, true)); },
     ScreenOptions().demo(R"({"starNum": 2})").z(1024)};
-const ScreenRegistration loseRegistration{
+const ScreenRegistration VARO_UNIQUE_NAME(loseRegistration){
     "BattleResultLose", ScreenKind::Window,
     [](const plat::Record& args) { return BattleResultLose::create({}, demoResult(args, false)); },
     ScreenOptions().demo("{}").z(1024)};

@@ -68,7 +68,7 @@ plat::Sprite::Ptr explosion() {
     return boom;
 }
 
-int64_t buildingLevel(int64_t buildingID) {
+int64_t pveBuildingLevel(int64_t buildingID) {
     const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
     return city ? city->GetBuildingLevel(buildingID).first : 0;
 }
@@ -323,7 +323,7 @@ void PVEChapterCell_explore::initView() {
         building = (*cond)[0].is_number() ? (*cond)[0].get<int64_t>() : 0;
         needed = (*cond)[1].is_number() ? (*cond)[1].get<int64_t>() : 0;
     }
-    available_ = buildingLevel(building) >= needed;
+    available_ = pveBuildingLevel(building) >= needed;
     name.setTextColor(available_ ? pve::kOpenName : plat::Color{255, 255, 255});
     setTouchEnabled(available_);
     widgets_.require("panel_star_lab").setVisible(available_);
@@ -531,7 +531,7 @@ void PVEMainController::selectTab(int tag) {
 namespace {
 
 // args: {tabIndex: 1 chapters | 2 explore}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "PVEMainController", ScreenKind::Screen,
     [](const plat::Record& args) { return PVEMainController::create(plat::field<int>(args, "tabIndex", 1)); },
     ScreenOptions().demo("{}").delay(3)};

@@ -364,19 +364,20 @@ void FullStarRewardTabView::onCleanup() {
 namespace {
 
 // args: {starCount, totalCount}: the first chapter's 16-star box.
-const ScreenRegistration rewardWin{"GetRewardWin", ScreenKind::Window,
-                                   [](const plat::Record& args) {
-                                       GetRewardWin::Param p;
-                                       const auto rows = mgr<PVEMgr>().getRewardByID(310000);
-                                       if (!rows.empty() && rows.front().row) p.rewards = rows.front().row->CrossReward;
-                                       p.starCount = plat::field<int64_t>(args, "starCount", 16);
-                                       p.totalCount = plat::field<int64_t>(args, "totalCount", 32);
-                                       p.callback = [starCount = p.starCount] {
-                                           mgr<PVEMgr>().ReqReward(310000, starCount);
-                                       };
-                                       return GetRewardWin::create(std::move(p));
-                                   },
-                                   ScreenOptions().demo(R"({"starCount": 16, "totalCount": 32})")};
+const ScreenRegistration VARO_UNIQUE_NAME(rewardWin){"GetRewardWin", ScreenKind::Window,
+                                                     [](const plat::Record& args) {
+                                                         GetRewardWin::Param p;
+                                                         const auto rows = mgr<PVEMgr>().getRewardByID(310000);
+                                                         if (!rows.empty() && rows.front().row)
+                                                             p.rewards = rows.front().row->CrossReward;
+                                                         p.starCount = plat::field<int64_t>(args, "starCount", 16);
+                                                         p.totalCount = plat::field<int64_t>(args, "totalCount", 32);
+                                                         p.callback = [starCount = p.starCount] {
+                                                             mgr<PVEMgr>().ReqReward(310000, starCount);
+                                                         };
+                                                         return GetRewardWin::create(std::move(p));
+                                                     },
+                                                     ScreenOptions().demo(R"({"starCount": 16, "totalCount": 32})")};
 
 }  // namespace
 

@@ -210,7 +210,7 @@ void AllTimeQueueView::onCleanup() {
 
 namespace {
 // Shown on its own over the running scene (in play it sits in the main layer).
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     AllTimeQueueView::kScreenName, ScreenKind::Window, [](const plat::Record&) -> std::shared_ptr<plat::Node> {
         auto panel = AllTimeQueueView::create();
         panel->setPosition(0, plat::Director::shared().getWinSize().height - AllTimeQueueView::kTopOffset);

@@ -102,8 +102,8 @@ void RankController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{"RankController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return RankController::create(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"RankController", ScreenKind::Screen,
+                                                        [](const plat::Record&) { return RankController::create(); }};
 }  // namespace
 
 }  // namespace varo

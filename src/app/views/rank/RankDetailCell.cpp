@@ -11,6 +11,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/comment/SizedImage.h"
+#include "app/widgets/CommonLook.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/DrawNode.h"
 #include "platform/engine/FileUtils.h"
@@ -24,9 +25,8 @@ namespace varo {
 
 namespace {
 constexpr float kNameX = 180;
-const plat::Color kWhite{255, 255, 255};
 const plat::Color kYellow{255, 214, 102};
-const plat::Color kGrey{190, 190, 190};
+const plat::Color kRankGrey{190, 190, 190};
 
 // A medal of the ranking sheet or a file; none when neither is there.
 std::optional<std::string> medalImage(int64_t rank) {
@@ -94,10 +94,10 @@ void RankDetailCell::build() {
     auto line = plat::DrawNode::create();
     line_ = line.get();
     addChild(line);
-    extra_ = addLabel(*this, 22, kGrey, kNameX, 72);
-    kingdom_ = addLabel(*this, 20, kGrey, kNameX, 40);
-    position_ = addLabel(*this, 20, kGrey, kNameX + 150, 40);
-    value_ = addLabel(*this, 24, kWhite, 520, rank::kRowHeight / 2, 0.5f);
+    extra_ = addLabel(*this, 22, kRankGrey, kNameX, 72);
+    kingdom_ = addLabel(*this, 20, kRankGrey, kNameX, 40);
+    position_ = addLabel(*this, 20, kRankGrey, kNameX + 150, 40);
+    value_ = addLabel(*this, 24, look::kWhite, 520, rank::kRowHeight / 2, 0.5f);
 
     auto arrow = plat::ui::Button::create("btn_arrow_right.png");
     arrow->setScale9Enabled(true);

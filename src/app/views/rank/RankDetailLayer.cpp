@@ -188,9 +188,10 @@ RankDetailLayer::Param paramOf(const plat::Record& args) {
 }
 
 // args: {rType, title, addTextureTip, tabBarTwoBtn: [{title, rType}, {title, rType}]}.
-const ScreenRegistration registration{"RankDetailLayer", ScreenKind::Screen,
-                                      [](const plat::Record& args) { return RankDetailLayer::create(paramOf(args)); },
-                                      ScreenOptions().demo(R"({"rType": 10, "title": "Power"})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "RankDetailLayer", ScreenKind::Screen,
+    [](const plat::Record& args) { return RankDetailLayer::create(paramOf(args)); },
+    ScreenOptions().demo(R"({"rType": 10, "title": "Power"})")};
 
 }  // namespace
 

@@ -15,7 +15,7 @@ namespace rl = WholeDefine::RankingListType;
 constexpr int64_t kFlagBegin = 1000, kFlagEnd = 1014;
 constexpr int64_t kBadgeBegin = 2000, kBadgeEnd = 2044, kBadgeInternal = 2014;
 
-int64_t numberOf(const std::string& text) {
+int64_t rankNumberOf(const std::string& text) {
     if (text.empty()) return 0;
     char* end = nullptr;
     const long long v = std::strtoll(text.c_str(), &end, 10);
@@ -66,8 +66,8 @@ RowParam rowParamOf(const RankCmd::Row& row, int64_t rankingType, std::string ki
     p.allianceHeadCount = row.allianceHeadCount;
     p.allianceTechnologyLv = row.allianceTechnologyLv;
     p.isAutoJoin = row.isAutoJoin;
-    p.allHeraldryBottom = numberOf(row.allHeraldryBottom);
-    p.allHeraldryTop = numberOf(row.allHeraldryTop);
+    p.allHeraldryBottom = rankNumberOf(row.allHeraldryBottom);
+    p.allHeraldryTop = rankNumberOf(row.allHeraldryTop);
     p.cityX = row.cityx;
     p.cityy = row.cityy;
     p.kingdom = row.kingdom;

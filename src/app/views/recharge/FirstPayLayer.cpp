@@ -19,6 +19,7 @@
 #include "app/util/functionCommon/Time.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/recharge/RechargeRules.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
@@ -32,18 +33,16 @@ namespace varo {
 
 namespace {
 
-constexpr const char* kArt = "rechargetp";
-constexpr plat::Color kGold{255, 216, 0};
-constexpr plat::Color kWhite{255, 255, 255};
+constexpr const char* kFirstPayArt = "rechargetp";
 
 template <class T = plat::Node>
 T* named(const WidgetStore& w, const char* name) {
     return w.get<T>(name);
 }
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
+void setFirstPayText(const WidgetStore& w, const char* name, const std::string& text) {
     if (auto* label = w.get<plat::Label>(name)) label->setString(text);
 }
-void setShown(const WidgetStore& w, const char* name, bool shown) {
+void setFirstPayShown(const WidgetStore& w, const char* name, bool shown) {
     if (auto* node = w.get(name)) node->setVisible(shown);
 }
 
@@ -138,27 +137,27 @@ void FirstPay::build() {
         addChild(node, 2);
         widgets_.put(panel, *node);
     }
-    addLabel(*named(widgets_, "panel_percent"), widgets_, "lab_pecent", 40, kGold, {60, 30});
-    addLabel(*named(widgets_, "panel_diamond"), widgets_, "lab_bigPrice", 36, kWhite, {110, 30});
+    addLabel(*named(widgets_, "panel_percent"), widgets_, "lab_pecent", 40, look::kGold, {60, 30});
+    addLabel(*named(widgets_, "panel_diamond"), widgets_, "lab_bigPrice", 36, look::kWhite, {110, 30});
     auto icon = plat::ui::ImageView::create("#icon_price.png");
     icon->setName("img_diamond");
     icon->setContentSize({36, 36});
     named(widgets_, "panel_diamond")->addChild(icon, 2);
     widgets_.put("img_diamond", *icon);
-    addLabel(*named(widgets_, "panel_time"), widgets_, "lab_timeData", 24, kWhite, {150, 20});
+    addLabel(*named(widgets_, "panel_time"), widgets_, "lab_timeData", 24, look::kWhite, {150, 20});
     auto buy = addButton(*named(widgets_, "panel_buy"), widgets_, "btn_recharge", "#btn_pay2.png", {150, 40});
     buy->setButtonSize(170, 44);
     buy->onButtonClicked(plat::weakly(this, [](FirstPay& self, ButtonEvent&) { recharge::buyFromScreen(self.row_); }));
-    addLabel(*named(widgets_, "panel_buy"), widgets_, "lab_price", 26, kWhite, {150, 40});
+    addLabel(*named(widgets_, "panel_buy"), widgets_, "lab_price", 26, look::kWhite, {150, 40});
     // The limit stands above the button: its lower left corner at the place,
     // wrapped within the page.
-    auto limit = WindowParts::label("", 20, kWhite, plat::TextHAlignment::Left, {kWidth - 306, 0});
+    auto limit = WindowParts::label("", 20, look::kWhite, plat::TextHAlignment::Left, {kWidth - 306, 0});
     limit->setName("lab_getNum");
     limit->setAnchorPoint({0, 0});
     limit->setPosition(296, 46);
     addChild(limit, 2);
     widgets_.put("lab_getNum", *limit);
-    setText(widgets_, "lab_timeData", "00:00:00");
+    setFirstPayText(widgets_, "lab_timeData", "00:00:00");
 }
 
 int64_t FirstPay::getActivityID() const { return row_ && row_->timeInfo ? row_->timeInfo->activityID : 0; }
@@ -168,13 +167,13 @@ void FirstPay::refreshView(RechargeMgr::RowPtr row) {
     if (!row_) return;
     const int64_t count = row_->limitData ? row_->limitData->count : 0;
     const int64_t maxCount = row_->limitData ? row_->limitData->maxCount : 0;
-    setShown(widgets_, "lab_getNum", maxCount != 999);
-    setText(widgets_, "lab_getNum",
-            i18nText("first_pay_xiangou", {{"num", fmt::format("{}/{}", maxCount - count, maxCount)}}));
+    setFirstPayShown(widgets_, "lab_getNum", maxCount != 999);
+    setFirstPayText(widgets_, "lab_getNum",
+                    i18nText("first_pay_xiangou", {{"num", fmt::format("{}/{}", maxCount - count, maxCount)}}));
     if (auto* buy = named<UIButton>(widgets_, "btn_recharge")) buy->setButtonEnabled(count < maxCount);
-    setText(widgets_, "lab_price", row_->priceStr);
-    setText(widgets_, "lab_pecent", amountText(row_->scales) + "%");
-    setText(widgets_, "lab_bigPrice", std::to_string(row_->toAmount));
+    setFirstPayText(widgets_, "lab_price", row_->priceStr);
+    setFirstPayText(widgets_, "lab_pecent", amountText(row_->scales) + "%");
+    setFirstPayText(widgets_, "lab_bigPrice", std::to_string(row_->toAmount));
     if (auto* diamonds = named<plat::Label>(widgets_, "lab_bigPrice"))
         if (auto* icon = named(widgets_, "img_diamond"))
             icon->setPosition(diamonds->getPositionX() - diamonds->getContentSize().width / 2 - 22,
@@ -194,7 +193,8 @@ void FirstPay::refreshView(RechargeMgr::RowPtr row) {
 void FirstPay::refershTime() {
     if (!row_) return;
     const int64_t left = mgr<RechargeMgr>().getTopRechargeRemainByID(row_->id);
-    setText(widgets_, "lab_timeData", functionCommon::getTimeStringBySeconds(double(std::max<int64_t>(left, 0))));
+    setFirstPayText(widgets_, "lab_timeData",
+                    functionCommon::getTimeStringBySeconds(double(std::max<int64_t>(left, 0))));
 }
 
 // ---- FirstPayCell ----
@@ -226,13 +226,13 @@ void FirstPayCell::build() {
     hot->setPosition(30, kHeight - 25);
     addChild(hot, 2);
     widgets_.put("img_hot", *hot);
-    addLabel(*this, widgets_, "lab_diamond_num", 30, kGold, {220, 75});
+    addLabel(*this, widgets_, "lab_diamond_num", 30, look::kGold, {220, 75});
     auto gem = plat::ui::ImageView::create("#icon_price.png");
     gem->setName("Image_16");
     gem->setContentSize({32, 32});
     addChild(gem, 2);
     widgets_.put("Image_16", *gem);
-    addLabel(*this, widgets_, "lab_limit", 20, kWhite, {220, 35});
+    addLabel(*this, widgets_, "lab_limit", 20, look::kWhite, {220, 35});
     auto bonus = plat::Node::create();
     bonus->setName("panel_first_recharge");
     bonus->setPosition(330, 75);
@@ -241,7 +241,7 @@ void FirstPayCell::build() {
     addLabel(*bonus, widgets_, "lab_extra", 24, plat::Color{120, 230, 90}, {30, 0});
     const auto align =
         functionCommon::isArabLanguageVersion() ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
-    auto info = WindowParts::label("", 24, kWhite, align, {290, 100}, {}, plat::TextVAlignment::Center);
+    auto info = WindowParts::label("", 24, look::kWhite, align, {290, 100}, {}, plat::TextVAlignment::Center);
     info->setName("lab_info");
     info->setPosition(270, kHeight / 2);
     addChild(info, 2);
@@ -250,7 +250,7 @@ void FirstPayCell::build() {
     // A drag that starts on the button still scrolls the list.
     button->setSwallowTouches(false);
     button->onButtonClicked(plat::weakly(this, [](FirstPayCell& self, ButtonEvent&) { self.tapButton(); }));
-    addLabel(*this, widgets_, "lab_price", 26, kWhite, {kWidth - 110, kHeight / 2});
+    addLabel(*this, widgets_, "lab_price", 26, look::kWhite, {kWidth - 110, kHeight / 2});
 }
 
 void FirstPayCell::refreshView(const Row& row) {
@@ -258,10 +258,10 @@ void FirstPayCell::refreshView(const Row& row) {
     if (auto* icon = named<plat::ui::ImageView>(widgets_, "img_icon")) icon->loadTexture(recharge::tierIcon(row_.tier));
     const bool normal = row_.kind == WholeDefine::rechargeType::normal;
     for (const char* name : {"img_hot", "lab_diamond_num", "lab_limit", "panel_first_recharge", "Image_16"})
-        setShown(widgets_, name, normal);
-    setShown(widgets_, "lab_info", !normal);
+        setFirstPayShown(widgets_, name, normal);
+    setFirstPayShown(widgets_, "lab_info", !normal);
     if (!normal) {
-        setText(widgets_, "lab_price", i18nText("btn_title_goto"));
+        setFirstPayText(widgets_, "lab_price", i18nText("btn_title_goto"));
         std::string info;
         if (row_.kind == WholeDefine::rechargeType::growPlan) {
             const auto& end = mgr<ShopMgr>().getGrowUpData().data.endTime;
@@ -272,28 +272,29 @@ void FirstPayCell::refreshView(const Row& row) {
                                                          activity.GetActivation(row_.totalRecharge->actID));
             info = next ? i18nText("total_recharge_desc", {{"num", *next}}) : i18nText("total_recharge_get_all_reward");
         }
-        setText(widgets_, "lab_info", info);
+        setFirstPayText(widgets_, "lab_info", info);
         return;
     }
     const auto& pack = row_.pack;
     const bool bonus = pack && pack->scalesAmount > 0;
-    setShown(widgets_, "img_hot", bonus);
-    setShown(widgets_, "panel_first_recharge", bonus);
+    setFirstPayShown(widgets_, "img_hot", bonus);
+    setFirstPayShown(widgets_, "panel_first_recharge", bonus);
     if (auto* button = named<UIButton>(widgets_, "btn_recharge")) {
         const std::string image = bonus ? "#btn_pay2.png" : "#btn_pay1.png";
         for (const char* state : {"normal", "pressed", "disabled"}) button->setButtonImage(state, {image});
     }
     if (!pack) {
-        for (const char* name : {"lab_diamond_num", "lab_limit", "lab_price", "lab_extra"}) setText(widgets_, name, "");
+        for (const char* name : {"lab_diamond_num", "lab_limit", "lab_price", "lab_extra"})
+            setFirstPayText(widgets_, name, "");
         return;
     }
-    setText(widgets_, "lab_price", priceCaption(pack->priceStr));
+    setFirstPayText(widgets_, "lab_price", priceCaption(pack->priceStr));
     const std::string amount = std::to_string(pack->toAmount);
-    setText(widgets_, "lab_diamond_num",
-            !bonus                                    ? amount
-            : functionCommon::isArabLanguageVersion() ? "+" + amount
-                                                      : amount + "+");
-    setText(widgets_, "lab_extra", std::to_string(pack->scalesAmount));
+    setFirstPayText(widgets_, "lab_diamond_num",
+                    !bonus                                    ? amount
+                    : functionCommon::isArabLanguageVersion() ? "+" + amount
+                                                              : amount + "+");
+    setFirstPayText(widgets_, "lab_extra", std::to_string(pack->scalesAmount));
     if (auto* diamonds = named<plat::Label>(widgets_, "lab_diamond_num"))
         if (auto* gem = named(widgets_, "Image_16"))
             gem->setPosition(diamonds->getPositionX() + diamonds->getContentSize().width / 2 + 22,
@@ -353,7 +354,7 @@ std::vector<FirstPayCell::Row> FirstPayLayer::listRows(const std::vector<Recharg
 void FirstPayLayer::init() {
     setName("FirstPayLayer");
     setTitle(i18nText("recharge_title"));
-    mgr<ResLoadMgr>().loadUITexturePacker(kArt);
+    mgr<ResLoadMgr>().loadUITexturePacker(kFirstPayArt);
     credit_ = gViewEvent().addEventListener<ViewEvents::RefreshRechargePerson>([this] { successCallback(); });
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
@@ -401,7 +402,7 @@ void FirstPayLayer::init() {
     pagePacks_ = mgr<RechargeMgr>().getTopRechargeData();
     if (pagePacks_.empty()) return;
     const auto& first = pagePacks_.front();
-    auto title = ccs::newLabel(eventName(first->timeInfo ? first->timeInfo->activityID : 0), 28, kGold);
+    auto title = ccs::newLabel(eventName(first->timeInfo ? first->timeInfo->activityID : 0), 28, look::kGold);
     title->setName("lab_pager_title");
     title->setPosition(win.width / 2, win.height - 133);
     pagerTitle_ = title.get();
@@ -539,14 +540,14 @@ void FirstPayLayer::onCleanup() {
     timer_.cancel();
     fill_.cancel();
     credit_.cancel();
-    mgr<ResLoadMgr>().unloadUITexturePacker(kArt);
+    mgr<ResLoadMgr>().unloadUITexturePacker(kFirstPayArt);
     SimpleControllerBase::onCleanup();
 }
 
 namespace {
-const ScreenRegistration registration{"FirstPayLayer", ScreenKind::Screen,
-                                      [](const plat::Record&) { return FirstPayLayer::create(); },
-                                      ScreenOptions().delay(3)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"FirstPayLayer", ScreenKind::Screen,
+                                                        [](const plat::Record&) { return FirstPayLayer::create(); },
+                                                        ScreenOptions().delay(3)};
 }  // namespace
 
 }  // namespace varo

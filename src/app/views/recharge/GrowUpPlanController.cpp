@@ -16,6 +16,7 @@
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/main/header/MainHeaderLayer.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -25,9 +26,7 @@
 namespace varo {
 
 namespace {
-constexpr float kTopBar = 105;
 constexpr float kButtonX = 527, kButtonY = 46;
-constexpr plat::Color kWhite{255, 255, 255};
 
 int64_t firstValue(const std::vector<GeneralLogic::KeyValue>& list) {
     return list.empty() ? 0 : static_cast<int64_t>(list.front().value);
@@ -51,7 +50,7 @@ void GrowUpPlanItem::initData() {
     const bool arab = functionCommon::isArabLanguageVersion();
     auto text = WindowParts::label(
         i18nText("grow_up_plan_item_desc", {{"price", price_}, {"reward", reward_}, {"total", reward_ * plan_.type}}),
-        23, kWhite, arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {320, 0});
+        23, look::kWhite, arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {320, 0});
     text->setName("lab_desc");
     const float height = std::max(140.f, text->getContentSize().height + 38);
     setContentSize({width, height});
@@ -92,7 +91,7 @@ void GrowUpPlanItem::setNotBuyState() {
     icon->setScale(0.3f);
     icon->setPosition(107 - 85, 0);
     button_->addChild(icon, 3);
-    auto price = ccs::newLabel(std::to_string(price_), 24, kWhite);
+    auto price = ccs::newLabel(std::to_string(price_), 24, look::kWhite);
     price->setName("lab_price");
     price->setPosition(49 - 85, 0);
     button_->addChild(price, 3);
@@ -111,7 +110,7 @@ void GrowUpPlanItem::setHadReceiveRewardState() {
 }
 
 void GrowUpPlanItem::addTipOfRemainDays() {
-    auto days = ccs::newLabel(i18nText("grow_up_plan_remain_day", {{"day", plan_.num}}), 22, kWhite);
+    auto days = ccs::newLabel(i18nText("grow_up_plan_remain_day", {{"day", plan_.num}}), 22, look::kWhite);
     days->setName("lab_remain_days");
     const float labelWidth = days->getContentSize().width;
     const float buttonWidth = button_->getButtonSize().width;
@@ -163,7 +162,7 @@ void GrowUpPlanController::init() {
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
     const float bannerHeight = 250;
-    const float bannerTop = win.height - kTopBar - 5;
+    const float bannerTop = win.height - look::kTitleBarHeight - 5;
     auto banner = plat::ui::ImageView::create("bg_roulette_top.png");
     banner->setName("img_banner");
     banner->setContentSize({win.width - 10, bannerHeight});
@@ -172,7 +171,7 @@ void GrowUpPlanController::init() {
     auto frame = plat::ui::ImageView::create("bg_roulette_top_out.png");
     frame->setName("img_banner_frame");
     frame->setContentSize({win.width, bannerHeight + 5});
-    frame->setPosition(win.width / 2, win.height - kTopBar - (bannerHeight + 5) / 2);
+    frame->setPosition(win.width / 2, win.height - look::kTitleBarHeight - (bannerHeight + 5) / 2);
     addChild(frame, 2);
     auto beauty = plat::ui::ImageView::create("icon_beauty.png");
     beauty->setName("img_beauty");
@@ -182,8 +181,9 @@ void GrowUpPlanController::init() {
     beauty->setPosition(133, bannerTop - bannerHeight + 8);
     addChild(beauty, 3);
     const bool arab = functionCommon::isArabLanguageVersion();
-    auto desc = WindowParts::label(i18nText("grow_up_plan_desc"), functionCommon::isRussiaLanguageVersion() ? 20 : 24,
-                                   kWhite, arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {360, 0});
+    auto desc =
+        WindowParts::label(i18nText("grow_up_plan_desc"), functionCommon::isRussiaLanguageVersion() ? 20 : 24,
+                           look::kWhite, arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {360, 0});
     desc->setName("lab_plan_desc");
     const float descX = 228 + (win.width - 228) / 2;
     const float descY = bannerTop - bannerHeight / 2;
@@ -193,7 +193,7 @@ void GrowUpPlanController::init() {
     desc->setPosition(descX, descY);
     addChild(desc, 4);
 
-    auto list = plat::ui::ListView::create({win.width, win.height - bannerHeight - kTopBar - 43});
+    auto list = plat::ui::ListView::create({win.width, win.height - bannerHeight - look::kTitleBarHeight - 43});
     list->setName("list_plans");
     list->setGravity(plat::ui::ListView::Gravity::Center);
     list_ = list.get();
@@ -227,9 +227,9 @@ void GrowUpPlanController::refreshItemData() {
 }
 
 namespace {
-const ScreenRegistration registration{"GrowUpPlanController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return GrowUpPlanController::create(); },
-                                      ScreenOptions().delay(3)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "GrowUpPlanController", ScreenKind::Screen, [](const plat::Record&) { return GrowUpPlanController::create(); },
+    ScreenOptions().delay(3)};
 }  // namespace
 
 }  // namespace varo

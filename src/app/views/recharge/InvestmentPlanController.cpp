@@ -19,6 +19,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/main/header/MainHeaderLayer.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
@@ -30,18 +31,15 @@ namespace varo {
 
 namespace {
 
-constexpr const char* kArt = "rechargetp";
-constexpr float kTopBar = 105;
+constexpr const char* kPlanArt = "rechargetp";
 constexpr float kHeaderWidth = 620, kHeaderHeight = 300;
-constexpr plat::Color kGold{255, 216, 0};
-constexpr plat::Color kWhite{255, 255, 255};
 constexpr plat::Color kRed{255, 60, 60};
 
 plat::TextHAlignment textAlign() {
     return functionCommon::isArabLanguageVersion() ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
 }
 
-void setText(const WidgetStore& w, const char* name, const std::string& text) {
+void setPlanText(const WidgetStore& w, const char* name, const std::string& text) {
     if (auto* label = w.get<plat::Label>(name)) label->setString(text);
 }
 
@@ -60,7 +58,7 @@ UIPushButton::Ptr planButton(const char* name) {
     return button;
 }
 
-std::string amountText(double amount) { return functionCommon::convertkDecimalStyle(amount); }
+std::string planAmountText(double amount) { return functionCommon::convertkDecimalStyle(amount); }
 
 }  // namespace
 
@@ -90,7 +88,7 @@ void InvestmentPlanCell::build() {
     addChild(icon, 1);
     widgets_.put("img_icon", *icon);
     for (auto [name, y, size, color] :
-         {std::tuple{"lab_diamond_num", 75.f, 28.f, kGold}, std::tuple{"lab_limit", 38.f, 22.f, kWhite}}) {
+         {std::tuple{"lab_diamond_num", 75.f, 28.f, look::kGold}, std::tuple{"lab_limit", 38.f, 22.f, look::kWhite}}) {
         auto label = WindowParts::label("", size, color, textAlign(), {240, 0});
         label->setName(name);
         label->setPosition(arab ? kWidth - 130 - 120 : 130 + 120, y);
@@ -121,11 +119,11 @@ void InvestmentPlanCell::initWidgetData() {
     castleLv_ = castleLevel();
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
         icon->loadTexture(DescriptionLT::GetIcon(row_.priceID).value_or("icon_price.png"));
-    setText(widgets_, "lab_diamond_num", i18nText("Investment_num", {{"num", amountText(row_.reward)}}));
+    setPlanText(widgets_, "lab_diamond_num", i18nText("Investment_num", {{"num", planAmountText(row_.reward)}}));
     const auto look = recharge::investmentRowLook(row_, isBuy_, castleLv_);
     if (auto* level = widgets_.get<plat::Label>("lab_limit")) {
         level->setString(i18nText("Investment_lv", {{"lv", row_.cityLv}}));
-        level->setTextColor(look.redLevel ? kRed : kWhite);
+        level->setTextColor(look.redLevel ? kRed : look::kWhite);
     }
     if (auto* b = button()) {
         b->setButtonLabelString(i18nText(look.caption));
@@ -156,7 +154,7 @@ std::shared_ptr<InvestmentPlanController> InvestmentPlanController::create() {
 
 void InvestmentPlanController::init() {
     setName("InvestmentPlanController");
-    mgr<ResLoadMgr>().loadUITexturePacker(kArt);
+    mgr<ResLoadMgr>().loadUITexturePacker(kPlanArt);
     setTitle(i18nText("Investment_Plan"));
     own(gViewEvent().addEventListener<ViewEvents::CityGrowPlan>([this] { upInitData(); }));
     own(mgr<ShopMgr>().addModuleEventListener<ShopMgr::CityGrowPlanAnswered>([this] {
@@ -168,7 +166,7 @@ void InvestmentPlanController::init() {
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
     buildHeader();
-    const float listHeight = win.height - kTopBar - kHeaderHeight - 5;
+    const float listHeight = win.height - look::kTitleBarHeight - kHeaderHeight - 5;
     auto list = plat::ui::ListView::create({win.width, listHeight});
     list->setName("list_plan");
     list->setPosition(0, 5);
@@ -190,7 +188,7 @@ void InvestmentPlanController::buildHeader() {
     header->setName("Investment_plan");
     header->setContentSize({kHeaderWidth, kHeaderHeight});
     header->setAnchorPoint({0.5f, 1});
-    header->setPosition(win.width / 2, win.height - kTopBar);
+    header->setPosition(win.width / 2, win.height - look::kTitleBarHeight);
     addChild(header, 2);
     // The backgrounds are pictures only: they take no touches.
     auto panel = WindowParts::stretched("#common_bk_2.png", {kHeaderWidth, kHeaderHeight - 6});
@@ -204,7 +202,7 @@ void InvestmentPlanController::buildHeader() {
     purchase->setPosition(kHeaderWidth / 2, 60);
     header->addChild(purchase, 1);
 
-    auto caption = ccs::newLabel("", 30, kGold);
+    auto caption = ccs::newLabel("", 30, look::kGold);
     caption->setName("lab_investment_plan");
     caption->setPosition(kHeaderWidth / 2, kHeaderHeight - 30);
     header->addChild(caption, 2);
@@ -215,7 +213,7 @@ void InvestmentPlanController::buildHeader() {
     offerBack->setName("img_cumulative");
     offerBack->setPosition(kHeaderWidth / 2, kHeaderHeight - 60 - offerSize.height / 2);
     header->addChild(offerBack, 1);
-    auto offer = WindowParts::label("", 22, kWhite, textAlign(), {offerSize.width - 10, offerSize.height},
+    auto offer = WindowParts::label("", 22, look::kWhite, textAlign(), {offerSize.width - 10, offerSize.height},
                                     std::string(), plat::TextVAlignment::Center);
     offer->setName("lab_cumulative");
     offer->setPosition(offerBack->getPositionX(), offerBack->getPositionY());
@@ -223,12 +221,12 @@ void InvestmentPlanController::buildHeader() {
     widgets_.put("lab_cumulative", *offer);
 
     const bool arab = functionCommon::isArabLanguageVersion();
-    auto total = WindowParts::label("", 22, kWhite, textAlign(), {360, 0});
+    auto total = WindowParts::label("", 22, look::kWhite, textAlign(), {360, 0});
     total->setName("lab_number");
     total->setPosition(arab ? kHeaderWidth - 200 : 200, 80);
     header->addChild(total, 2);
     widgets_.put("lab_number", *total);
-    auto rate = WindowParts::label("", 24, kGold, textAlign(), {360, 0});
+    auto rate = WindowParts::label("", 24, look::kGold, textAlign(), {360, 0});
     rate->setName("fnt_return");
     rate->setPosition(arab ? kHeaderWidth - 200 : 200, 40);
     header->addChild(rate, 2);
@@ -248,13 +246,13 @@ void InvestmentPlanController::initWidgetData() {
     const double price = InvestmentCondNum();
     const double back = GetReturnNumber();
     const auto header = recharge::investmentHeader(plan_.needCount, plan_.rechargeCount, plan_.isBuy, price, back);
-    setText(widgets_, "lab_investment_plan", i18nText("Investment_Plan"));
-    setText(widgets_, "lab_cumulative",
-            i18nText("Investment_message", {{"number", amountText(double(plan_.needCount))},
-                                            {"num", amountText(price)},
-                                            {"price", amountText(back)}}));
-    setText(widgets_, "lab_number",
-            i18nText("Investment_number", {{"number", amountText(double(plan_.rechargeCount))}}));
+    setPlanText(widgets_, "lab_investment_plan", i18nText("Investment_Plan"));
+    setPlanText(widgets_, "lab_cumulative",
+                i18nText("Investment_message", {{"number", planAmountText(double(plan_.needCount))},
+                                                {"num", planAmountText(price)},
+                                                {"price", planAmountText(back)}}));
+    setPlanText(widgets_, "lab_number",
+                i18nText("Investment_number", {{"number", planAmountText(double(plan_.rechargeCount))}}));
     // Without a plan there is no price, so no rate to show.
     if (auto* rate = widgets_.get<plat::Label>("fnt_return")) {
         rate->setVisible(header.returnRate.has_value());
@@ -317,14 +315,14 @@ void InvestmentPlanController::upInitData() {
 }
 
 void InvestmentPlanController::onCleanup() {
-    mgr<ResLoadMgr>().unloadUITexturePacker(kArt);
+    mgr<ResLoadMgr>().unloadUITexturePacker(kPlanArt);
     SimpleControllerBase::onCleanup();
 }
 
 namespace {
-const ScreenRegistration registration{"InvestmentPlanController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return InvestmentPlanController::create(); },
-                                      ScreenOptions().delay(3)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "InvestmentPlanController", ScreenKind::Screen,
+    [](const plat::Record&) { return InvestmentPlanController::create(); }, ScreenOptions().delay(3)};
 }  // namespace
 
 }  // namespace varo

@@ -21,7 +21,7 @@
 namespace varo {
 
 namespace {
-constexpr const char* kSheet = "recharge";
+constexpr const char* kFortSheet = "recharge";
 constexpr int64_t kShop = objectCateID::CITY_LV_REWARD_SHOP_ITEM;
 
 std::string countText(const std::optional<double>& value) {
@@ -39,7 +39,7 @@ std::shared_ptr<MainFortUpgrade> MainFortUpgrade::create(const ShopCmd::ShopGood
 }
 
 void MainFortUpgrade::build() {
-    mgr<ResLoadMgr>().loadUITexturePacker(kSheet);
+    mgr<ResLoadMgr>().loadUITexturePacker(kFortSheet);
     Param param;
     param.title = i18nText("upgrade");
     param.btnTitle = i18nText("get");
@@ -96,7 +96,7 @@ void MainFortUpgrade::updateData(const std::string& op, int64_t managerID) {
 }
 
 void MainFortUpgrade::onCleanup() {
-    mgr<ResLoadMgr>().unloadUITexturePacker(kSheet);
+    mgr<ResLoadMgr>().unloadUITexturePacker(kFortSheet);
     FrameCommonBig::onCleanup();
 }
 
@@ -113,8 +113,8 @@ std::shared_ptr<plat::Node> makeGiftPopup(const plat::Record& args) {
     if (asked && asked != gift->shopID) plat::logInfof("MainFortUpgrade: gift {} shown before {}", gift->shopID, asked);
     return MainFortUpgrade::create(*gift);
 }
-const ScreenRegistration registration{"MainFortUpgrade", ScreenKind::Window, makeGiftPopup,
-                                      ScreenOptions().z(99).delay(3)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"MainFortUpgrade", ScreenKind::Window, makeGiftPopup,
+                                                        ScreenOptions().z(99).delay(3)};
 }  // namespace
 
 }  // namespace varo

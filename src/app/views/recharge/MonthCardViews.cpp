@@ -11,6 +11,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/recharge/RechargeRules.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
@@ -23,10 +24,8 @@ namespace varo {
 
 namespace {
 
-constexpr const char* kSheet = "monthCardtp";
+constexpr const char* kMonthCardSheet = "monthCardtp";
 constexpr size_t kMostRewards = 5;
-constexpr plat::Color kWhite{255, 255, 255};
-constexpr plat::Color kGold{255, 216, 0};
 
 std::string countText(double value) {
     const auto whole = static_cast<int64_t>(value);
@@ -41,7 +40,7 @@ plat::Node::Ptr rewardTile(const GeneralLogic::KeyValue& reward, float scale) {
         icon->setScale(scale);
         tile->addChild(icon);
     }
-    auto count = ccs::newLabel(countText(reward.value), 20, kGold);
+    auto count = ccs::newLabel(countText(reward.value), 20, look::kGold);
     count->setName("lab_reward_count");
     count->setPosition(0, -50);
     tile->addChild(count, 1);
@@ -115,8 +114,8 @@ void MonthCardItem::build(const std::vector<GeneralLogic::KeyValue>& rewards) {
         }
         totals = i18nText(rewards.size() >= 2 ? "month_card_total_obtain_two" : "month_card_total_obtain_one", vars);
     }
-    auto line = WindowParts::label(totals, 18, kWhite, arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left,
-                                   {400, 0});
+    auto line = WindowParts::label(totals, 18, look::kWhite,
+                                   arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {400, 0});
     line->setName("lab_totals");
     auto cell = plat::Node::create();
     cell->setName("panel_cell");
@@ -130,7 +129,7 @@ void MonthCardItem::build(const std::vector<GeneralLogic::KeyValue>& rewards) {
     if (held_) {
         caption = i18nText(held_->claimed ? "bonus_have_got_reward" : "bonus_get_reward");
         enabled = !held_->claimed;
-        auto days = ccs::newLabel(i18nText("month_card_remain_days", {{"days", held_->remainDay}}), 20, kWhite);
+        auto days = ccs::newLabel(i18nText("month_card_remain_days", {{"days", held_->remainDay}}), 20, look::kWhite);
         days->setName("lab_daily_give");
         auto back = WindowParts::stretched("#common_bk_2.png", {days->getContentSize().width + 20, 34});
         back->setName("spr9_text");
@@ -174,7 +173,7 @@ std::shared_ptr<MonthCardViewController> MonthCardViewController::create() {
 void MonthCardViewController::init() {
     setName("MonthCardViewController");
     setTitle(i18nText("month_card_title"));
-    mgr<ResLoadMgr>().loadUITexturePacker(kSheet);
+    mgr<ResLoadMgr>().loadUITexturePacker(kMonthCardSheet);
     sheet_ = true;
     own(gViewEvent().addEventListener<ViewEvents::MonthCardRefresh>([this] { buildList(); }));
     const plat::Size win = plat::Director::shared().getWinSize();
@@ -225,7 +224,7 @@ void MonthCardViewController::buildList() {
 }
 
 void MonthCardViewController::onCleanup() {
-    if (sheet_) mgr<ResLoadMgr>().unloadUITexturePacker(kSheet);
+    if (sheet_) mgr<ResLoadMgr>().unloadUITexturePacker(kMonthCardSheet);
     sheet_ = false;
     SimpleControllerBase::onCleanup();
 }
@@ -251,7 +250,7 @@ void MonthCardPopWindowView::build() {
     auto bg = WindowParts::stretched("#common_bk_1.png", {560, 420});
     bg->setPosition(280, 210);
     body->addChild(bg, 0);
-    auto title = ccs::newLabel("", 30, kGold);
+    auto title = ccs::newLabel("", 30, look::kGold);
     title->setName("lab_title");
     title->setPosition(280, 385);
     body->addChild(title, 2);
@@ -298,12 +297,12 @@ void MonthCardPopWindowView::claim() {
 }
 
 namespace {
-const ScreenRegistration screen{"MonthCardViewController", ScreenKind::Screen,
-                                [](const plat::Record&) { return MonthCardViewController::create(); },
-                                ScreenOptions().delay(3)};
-const ScreenRegistration popup{"MonthCardPopWindowView", ScreenKind::Window,
-                               [](const plat::Record&) { return MonthCardPopWindowView::create(); },
-                               ScreenOptions().z(99).delay(3)};
+const ScreenRegistration VARO_UNIQUE_NAME(screen){"MonthCardViewController", ScreenKind::Screen,
+                                                  [](const plat::Record&) { return MonthCardViewController::create(); },
+                                                  ScreenOptions().delay(3)};
+const ScreenRegistration VARO_UNIQUE_NAME(popup){"MonthCardPopWindowView", ScreenKind::Window,
+                                                 [](const plat::Record&) { return MonthCardPopWindowView::create(); },
+                                                 ScreenOptions().z(99).delay(3)};
 }  // namespace
 
 }  // namespace varo

@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* kArt = "rechargetp";
 
-std::string amountText(double value) {
+std::string cellAmountText(double value) {
     const auto whole = static_cast<int64_t>(value);
     return double(whole) == value ? std::to_string(whole) : fmt::format("{}", value);
 }
@@ -85,7 +85,7 @@ void RechargeCell::fill() {
         return;
     }
     setText(widgets_, "lab_Price", std::to_string(row_->toAmount));
-    setText(widgets_, "lab_Pecent", amountText(row_->scales) + "%");
+    setText(widgets_, "lab_Pecent", cellAmountText(row_->scales) + "%");
     setShown(widgets_, "lab_thePrice", false);
     setShown(widgets_, "img_drect", false);
     setText(widgets_, "lab_newPrice", row_->priceStr);
@@ -93,7 +93,7 @@ void RechargeCell::fill() {
         auto list = plat::ui::ListView::create(area->getContentSize());
         list->setName("list_rewards");
         for (const auto& item : row_->other)
-            list->pushBackCustomItem(RechargeCellCenterLayer::create({item.key, amountText(item.value)}));
+            list->pushBackCustomItem(RechargeCellCenterLayer::create({item.key, cellAmountText(item.value)}));
         area->addChild(list);
     }
     if (row_->timeInfo && row_->timeInfo->activityID != 0) {
@@ -158,7 +158,7 @@ void RechargeCell::onCleanup() {
 
 namespace {
 // The recharge module's opener offers the panel while timed packs are listed.
-const bool offers = [] {
+const bool VARO_UNIQUE_NAME(offers) = [] {
     generalUtil::setTopRechargeOffers([] {
         std::vector<plat::Record> ids;
         for (const auto& row : mgr<RechargeMgr>().getTopRechargeData()) ids.push_back({{"id", row->id}});
@@ -169,7 +169,7 @@ const bool offers = [] {
 
 // args: {id} of a listed pack; none: the featured timed pack (the demo's
 // 123001 once the start-of-play list is in).
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "RechargeCell", ScreenKind::Window,
     [](const plat::Record& args) { return RechargeCell::create(RechargeCell::rowOf(args)); },
     ScreenOptions().demo("{}").z(99).delay(3)};

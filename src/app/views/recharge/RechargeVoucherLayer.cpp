@@ -13,6 +13,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/WindowView/WindowParts.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
@@ -24,8 +25,6 @@
 namespace varo {
 
 namespace {
-constexpr plat::Color kWhite{255, 255, 255};
-constexpr plat::Color kGold{255, 216, 0};
 constexpr float kWidth = 560, kHeight = 640, kRow = 110;
 
 std::string diamondsText(double value) { return std::to_string(static_cast<int64_t>(std::floor(value))); }
@@ -51,7 +50,7 @@ void RechargeVoucherLayer::build() {
     auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth, kHeight});
     bg->setPosition(kWidth / 2, kHeight / 2);
     body->addChild(bg, 0);
-    auto title = ccs::newLabel("", 30, kGold);
+    auto title = ccs::newLabel("", 30, look::kGold);
     title->setName("lab_title");
     title->setPosition(kWidth / 2, kHeight - 35);
     body->addChild(title, 2);
@@ -63,11 +62,11 @@ void RechargeVoucherLayer::build() {
     body->addChild(close, 3);
     const int64_t diamonds = row_ ? row_->toAmount + row_->scalesAmount : 0;
     auto first =
-        WindowParts::label(i18nText("Voucher_first"), 20, kWhite, plat::TextHAlignment::Center, {kWidth - 60, 0});
+        WindowParts::label(i18nText("Voucher_first"), 20, look::kWhite, plat::TextHAlignment::Center, {kWidth - 60, 0});
     first->setName("lab_first");
     first->setPosition(kWidth / 2, kHeight - 85);
     body->addChild(first, 2);
-    auto price = ccs::newLabel(i18nText("Voucher_lab_price", {{"price", diamonds}}), 24, kGold);
+    auto price = ccs::newLabel(i18nText("Voucher_lab_price", {{"price", diamonds}}), 24, look::kGold);
     price->setName("lab_fnt");
     price->setPosition(kWidth / 2, 150);
     body->addChild(price, 2);
@@ -114,23 +113,24 @@ void RechargeVoucherLayer::fillRows() {
             icon->setPosition(60, kRow / 2);
             cell->addChild(icon, 1);
         }
-        auto name = ccs::newLabel(DescriptionLT::GetName(choice.kind), 22, kWhite);
+        auto name = ccs::newLabel(DescriptionLT::GetName(choice.kind), 22, look::kWhite);
         name->setName("lab_name");
         name->setAnchorPoint({0, 0.5f});
         name->setPosition(120, kRow - 25);
         cell->addChild(name, 2);
-        auto count = ccs::newLabel(i18nText("Voucher_number", {{"num", choice.count}}), 18, kWhite);
+        auto count = ccs::newLabel(i18nText("Voucher_number", {{"num", choice.count}}), 18, look::kWhite);
         count->setName("lab_number");
         count->setAnchorPoint({0, 0.5f});
         count->setPosition(120, kRow / 2);
         cell->addChild(count, 2);
-        auto get = ccs::newLabel(i18nText("Voucher_get", {{"num", diamondsText(choice.extraDiamonds)}}), 18, kGold);
+        auto get =
+            ccs::newLabel(i18nText("Voucher_get", {{"num", diamondsText(choice.extraDiamonds)}}), 18, look::kGold);
         get->setName("lab_get");
         get->setAnchorPoint({0, 0.5f});
         get->setPosition(120, 25);
         cell->addChild(get, 2);
         // The validity, beside the check mark; none shown without time left.
-        auto time = ccs::newLabel("", 18, kWhite);
+        auto time = ccs::newLabel("", 18, look::kWhite);
         time->setName("lab_time");
         time->setAnchorPoint({1, 0.5f});
         time->setPosition(kWidth - 120, kRow / 2);
@@ -232,7 +232,7 @@ void RechargeVoucherLayer::buy() {
 
 namespace {
 // args: {id} of a listed pack (the demo's featured 123001).
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "RechargeVoucherLayer", ScreenKind::Window,
     [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
         auto row = mgr<RechargeMgr>().GetRechargeInfo(plat::field<int64_t>(args, "id", 0));

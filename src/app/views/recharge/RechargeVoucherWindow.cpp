@@ -97,7 +97,7 @@ void RechargeVoucherWindow::onCleanup() {
 namespace {
 // args: {ObjectID: {ObjectID, PrivateID}, Count}; the demo shows one of the
 // demo account's vouchers (100006, instance 9, an hour of validity).
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "RechargeVoucherWindow", ScreenKind::Window,
     [](const plat::Record& args) { return RechargeVoucherWindow::create(RechargeVoucherWindow::paramOf(args)); },
     ScreenOptions().demo(R"({"ObjectID": {"ObjectID": 100006, "PrivateID": 5}, "Count": 1})").z(99)};

@@ -7,6 +7,7 @@
 #include "app/util/I18n.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/redeem/RedeemCodeRequest.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
@@ -15,8 +16,6 @@
 namespace varo {
 
 namespace {
-constexpr const char* kNormal = "button_confirm_normal_1.png";
-constexpr const char* kDisabled = "button_confirm_disabled_1.png";
 constexpr float kPanelWidth = 550;
 constexpr float kPanelHeight = 320;
 }  // namespace
@@ -49,7 +48,8 @@ void RedeemCodeWin::init() {
     edit_ = box.get();
     panel->addChild(box);
 
-    auto button = WindowParts::button(kNormal, kNormal, kDisabled, i18nText("btn_redeem_lab"));
+    auto button = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
+                                      i18nText("btn_redeem_lab"));
     button->setName("btn_redeem");
     button->setPosition(kPanelWidth / 2, 80);
     functionCommon::registerButtonEvent(button.get(), [f = bound(&RedeemCodeWin::redeem)](UIButton&) { f(); });
@@ -87,9 +87,9 @@ void RedeemCodeWin::redeem() {
 }
 
 namespace {
-const ScreenRegistration registration{"RedeemCodeWin", ScreenKind::Window,
-                                      [](const plat::Record&) { return RedeemCodeWin::create(); },
-                                      ScreenOptions().z(99)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"RedeemCodeWin", ScreenKind::Window,
+                                                        [](const plat::Record&) { return RedeemCodeWin::create(); },
+                                                        ScreenOptions().z(99)};
 }  // namespace
 
 }  // namespace varo

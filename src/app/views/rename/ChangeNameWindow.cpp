@@ -204,7 +204,7 @@ void ChangeNameWindow::closeWindow() {
 
 namespace {
 // args: {title, changeobj, heroID, index, cityID}; the demo renames the player.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "ChangeNameWindow", ScreenKind::Window,
     [](const plat::Record& args) { return ChangeNameWindow::create(ChangeNameWindow::paramOf(args)); },
     ScreenOptions().z(99)};

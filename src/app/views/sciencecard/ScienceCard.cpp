@@ -13,6 +13,7 @@
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/comment/SizedImage.h"
 #include "app/views/sciencecard/ScienceCardRules.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -28,8 +29,7 @@ namespace varo {
 namespace {
 namespace C = WholeDefine::Colors;
 constexpr float kW = ScienceCard::kWidth, kH = ScienceCard::kHeight;
-constexpr plat::Color kGrey{110, 110, 110};
-constexpr plat::Color kWhite{255, 255, 255};
+constexpr plat::Color kCardGrey{110, 110, 110};
 constexpr float kBenefitY = 120;
 const float kBenefitX[3] = {90, 180, 270};
 
@@ -77,17 +77,17 @@ void ScienceCard::init(const ScienceCardMgr::Card& card, bool skillTouch) {
     frame_->setName("img_frame");
     category_ = sized(*this, "icon_sci_type_millity.png", {56, 56}, {44, kH - 44}, 2);
     category_->setName("img_category");
-    auto name = ccs::newLabel("", 22, kWhite, "Arial");
+    auto name = ccs::newLabel("", 22, look::kWhite, "Arial");
     name->setName("lab_name");
     name->setPosition(kW / 2, kH - 44);
     addChild(name, 3);
     name_ = name.get();
-    auto level = ccs::newLabel("", 22, kWhite);
+    auto level = ccs::newLabel("", 22, look::kWhite);
     level->setName("lab_level");
     level->setPosition(kW / 2, 52);
     addChild(level, 3);
     level_ = level.get();
-    auto benefit = ccs::newLabel("", 20, kWhite);
+    auto benefit = ccs::newLabel("", 20, look::kWhite);
     benefit->setName("lab_benefit");
     benefit->setDimensions(306, 0);
     benefit->setPosition(kW / 2, 52);
@@ -168,7 +168,7 @@ void ScienceCard::showLevelLine() {
 
 void ScienceCard::showGray(bool gray) {
     gray_ = gray;
-    const plat::Color c = gray ? kGrey : kWhite;
+    const plat::Color c = gray ? kCardGrey : look::kWhite;
     for (plat::Node* n :
          {static_cast<plat::Node*>(frame_), static_cast<plat::Node*>(image_), static_cast<plat::Node*>(category_)})
         n->setColor(c);

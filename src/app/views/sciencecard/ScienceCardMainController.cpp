@@ -25,7 +25,6 @@
 namespace varo {
 
 namespace {
-ScienceCardMgr& cards() { return mgr<ScienceCardMgr>(); }
 
 void push(const std::shared_ptr<UIViewController>& screen) {
     if (auto stack = gNavigationController()) stack->pushViewController(screen);
@@ -93,7 +92,7 @@ void ScienceCardMainController::translateWidget() { setTitle(i18nText("titan_sci
 
 void ScienceCardMainController::fillCache() {
     cacheTimer_.cancel();
-    const auto& book = cards().getSciencePokedexList();
+    const auto& book = mgr<ScienceCardMgr>().getSciencePokedexList();
     if (book.empty()) return;
     const ScienceCardMgr::Card model = book.front();
     cacheTimer_ = schedule(
@@ -116,7 +115,8 @@ void ScienceCardMainController::tabFunction(int tab) {
     const plat::Size win = getContentSize();
     if (tab == 0) {
         displayCardList_.clear();
-        for (const auto& card : cards().getScienceCardDataList()) displayCardList_.push_back({card, false});
+        for (const auto& card : mgr<ScienceCardMgr>().getScienceCardDataList())
+            displayCardList_.push_back({card, false});
         if (displayCardList_.empty() && !noCard_) {
             auto label = ccs::newLabel(i18nText("no_science_card_tip"), 24, plat::Color{255, 255, 255});
             label->setName("lab_no_card");
@@ -128,8 +128,8 @@ void ScienceCardMainController::tabFunction(int tab) {
         }
     } else if (tab == 1) {
         displayCardList_.clear();
-        const auto& owned = cards().getScienceCardDataList();
-        for (const auto& entry : cards().getSciencePokedexList()) {
+        const auto& owned = mgr<ScienceCardMgr>().getScienceCardDataList();
+        for (const auto& entry : mgr<ScienceCardMgr>().getSciencePokedexList()) {
             auto best = std::find_if(owned.begin(), owned.end(),
                                      [&](const ScienceCardMgr::Card& c) { return c->ObjectID_ == entry->ObjectID_; });
             if (best != owned.end())
@@ -158,8 +158,8 @@ void ScienceCardMainController::tabFunction(int tab) {
     if (grid_) grid_->setVisible(tab < 2);
     if (noCard_) noCard_->setVisible(tab == 0 && displayCardList_.empty());
     bottom_->setVisible(tab < 2);
-    count_->setString(i18nText("roulette_count", {{"count", std::to_string(cards().getCardNumber())}}) + "/" +
-                      std::to_string(WholeDefine::scienceCardConfig::numLimit));
+    count_->setString(i18nText("roulette_count", {{"count", std::to_string(mgr<ScienceCardMgr>().getCardNumber())}}) +
+                      "/" + std::to_string(WholeDefine::scienceCardConfig::numLimit));
 }
 
 void ScienceCardMainController::onCleanup() {
@@ -173,7 +173,7 @@ void ScienceCardMainController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "ScienceCardMainController", ScreenKind::Screen,
     [](const plat::Record& args) { return ScienceCardMainController::create(plat::field<int>(args, "tab", 0)); },
     ScreenOptions().delay(1)};

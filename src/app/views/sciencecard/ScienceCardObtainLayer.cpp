@@ -17,6 +17,7 @@
 #include "app/util/functionCommon/Time.h"
 #include "app/views/comment/SizedImage.h"
 #include "app/views/sciencecard/ScienceCardScreens.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"
@@ -29,9 +30,7 @@ namespace varo {
 namespace {
 constexpr plat::Color kTitleColor{98, 255, 231};
 constexpr plat::Color kPurple{190, 85, 248};
-constexpr plat::Color kWhite{255, 255, 255};
 constexpr float kW = 640, kH = ScienceCardLotteryItem::CELL_HEIGHT;
-ScienceCardMgr& cards() { return mgr<ScienceCardMgr>(); }
 
 plat::Label* labelAt(plat::Node& parent, const std::string& name, const std::string& text, float size,
                      plat::Color color, plat::Vec2 at, plat::Vec2 anchor = {0, 0.5f}) {
@@ -72,11 +71,11 @@ void ScienceCardLotteryItem::init(int index) {
     labelAt(*this, "lab_title", i18nText(option_.title), 26, kTitleColor, {textX, 220}, anchor);
     // The second info text follows the first on the line below: the two do
     // not fit one line beside the flag.
-    auto* head = labelAt(*this, "lab_info_head", i18nText(option_.info), 18, kWhite, {textX, 176}, anchor);
+    auto* head = labelAt(*this, "lab_info_head", i18nText(option_.info), 18, look::kWhite, {textX, 176}, anchor);
     head->setDimensions(360, 0);
     head->setAlignment(arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left);
     labelAt(*this, "lab_info_tail", i18nText("purple_science_card"), 18, kPurple, {textX, 146}, anchor);
-    time_ = labelAt(*this, "lab_time", "", 20, kWhite, {arabic ? kW - 280 : 280, 120}, anchor);
+    time_ = labelAt(*this, "lab_time", "", 20, look::kWhite, {arabic ? kW - 280 : 280, 120}, anchor);
     auto clock = plat::ui::ImageView::create();
     showSizedImage(*clock, "icon_time.png", {28, 28});
     clock->setName("img_clock");
@@ -94,7 +93,7 @@ void ScienceCardLotteryItem::init(int index) {
     functionCommon::registerWidgetTouchEventListener(
         button_, plat::weakly(this, [](ScienceCardLotteryItem& self, plat::ui::Widget&) { self.tapLottery(); }));
     const double price = ScienceCardLT::getLotteryCost(option_.kind, option_.times);
-    cost_ = labelAt(*this, "lab_cost", std::to_string(static_cast<int64_t>(price)), 22, kWhite,
+    cost_ = labelAt(*this, "lab_cost", std::to_string(static_cast<int64_t>(price)), 22, look::kWhite,
                     {button_->getPositionX() + 10, 130}, {0, 0.5f});
     auto icon = plat::ui::ImageView::create();
     showSizedImage(*icon, option_.costIcon, {30, 30});
@@ -103,7 +102,7 @@ void ScienceCardLotteryItem::init(int index) {
     addChild(icon, 2);
     costIcon_ = icon.get();
 
-    answered_ = cards().addEventListener([this](const ScienceCardMgr::RequestAnswered& e) {
+    answered_ = mgr<ScienceCardMgr>().addEventListener([this](const ScienceCardMgr::RequestAnswered& e) {
         if (e.request == ScienceCardMgr::Request::Draw) showAnswered();
     });
     if (option_.index != GOLD_ONE) {
@@ -116,7 +115,7 @@ void ScienceCardLotteryItem::init(int index) {
 }
 
 void ScienceCardLotteryItem::refreshFree() {
-    const bool free = cards().getLotteryFreeTimes() > 0;
+    const bool free = mgr<ScienceCardMgr>().getLotteryFreeTimes() > 0;
     button_->setTitleText(free ? i18nText("de_free") : std::string());
     time_->setVisible(!free);
     clock_->setVisible(!free);
@@ -130,7 +129,7 @@ void ScienceCardLotteryItem::refreshFree() {
 }
 
 void ScienceCardLotteryItem::tick() {
-    const int64_t left = std::max<int64_t>(0, cards().getLotteryFreeRemainSeconds());
+    const int64_t left = std::max<int64_t>(0, mgr<ScienceCardMgr>().getLotteryFreeRemainSeconds());
     time_->setString(i18nText("after_time_free", {{"time", functionCommon::getTimeStringBySeconds(double(left))}}));
 }
 
@@ -144,7 +143,7 @@ void ScienceCardLotteryItem::tapLottery() {
     const int64_t now = TimerItem::deviceSecond();
     if (lastTap_ && now - *lastTap_ <= 1) return;
     if (!lastTap_) lastTap_ = now;
-    auto& owned = cards();
+    auto& owned = mgr<ScienceCardMgr>();
     const double price = ScienceCardLT::getLotteryCost(option_.kind, option_.times);
     auto& player = mgr<PlayerMgr>();
     const auto refusal =

@@ -79,18 +79,19 @@ void ScienceCardSelectController::onCleanup() {
 
 namespace {
 // The demo lists the demo account's cards, nothing ticked.
-const ScreenRegistration registration{"ScienceCardSelectController", ScreenKind::Screen,
-                                      [](const plat::Record&) {
-                                          std::vector<SelectRecordPtr> list;
-                                          for (const auto& c : mgr<ScienceCardMgr>().getScienceCardDataList()) {
-                                              auto r = std::make_shared<SelectRecord>();
-                                              r->cardItem = c;
-                                              r->checkMostCardNum = [](ScienceCardClickSelect&) { return true; };
-                                              list.push_back(r);
-                                          }
-                                          return ScienceCardSelectController::create(std::move(list));
-                                      },
-                                      ScreenOptions().delay(1)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "ScienceCardSelectController", ScreenKind::Screen,
+    [](const plat::Record&) {
+        std::vector<SelectRecordPtr> list;
+        for (const auto& c : mgr<ScienceCardMgr>().getScienceCardDataList()) {
+            auto r = std::make_shared<SelectRecord>();
+            r->cardItem = c;
+            r->checkMostCardNum = [](ScienceCardClickSelect&) { return true; };
+            list.push_back(r);
+        }
+        return ScienceCardSelectController::create(std::move(list));
+    },
+    ScreenOptions().delay(1)};
 }  // namespace
 
 }  // namespace varo

@@ -22,7 +22,6 @@ namespace varo {
 
 namespace {
 namespace op = WholeDefine::scienceCardOperType;
-ScienceCardMgr& cards() { return mgr<ScienceCardMgr>(); }
 constexpr float kShortScreen = 856;
 }  // namespace
 
@@ -44,7 +43,7 @@ std::string ScienceConvertController::confirmKey(bool equipped, bool purple) {
 
 void ScienceConvertController::buildList() {
     list_.clear();
-    for (const auto& card : cards().getScienceCardDataList()) {
+    for (const auto& card : mgr<ScienceCardMgr>().getScienceCardDataList()) {
         auto r = std::make_shared<SelectRecord>();
         r->cardItem = card;
         r->checkMostCardNum = plat::weakly(this, [](ScienceConvertController& self, ScienceCardClickSelect&) {
@@ -165,7 +164,7 @@ void ScienceConvertController::loadView() {
     operated_ = gViewEvent().addEventListener([this](const ViewEvents::ScienceCardOperatorResult& e) {
         if (e.type == op::TitanTechCardTransform) onResult(e.targetCardID);
     });
-    answered_ = cards().addEventListener([this](const ScienceCardMgr::RequestAnswered& e) {
+    answered_ = mgr<ScienceCardMgr>().addEventListener([this](const ScienceCardMgr::RequestAnswered& e) {
         if (e.request != ScienceCardMgr::Request::Operate || !waiting_) return;
         waiting_ = false;
         redraw();
@@ -202,7 +201,7 @@ void ScienceConvertController::sendConvert() {
     bool equipped = false, purple = false;
     for (const auto& rec : list_)
         if (rec->isSelect) {
-            equipped = equipped || cards().checkIsEquip(*rec->cardItem);
+            equipped = equipped || mgr<ScienceCardMgr>().checkIsEquip(*rec->cardItem);
             purple = purple || rec->cardItem->qualityColor == WholeDefine::Colors::PURPLE;
         }
     const std::string key = confirmKey(equipped, purple);
@@ -218,11 +217,11 @@ void ScienceConvertController::send() {
     if (static_cast<int>(ids.size()) != kCards) return;
     waiting_ = true;
     bottom_->setButtonEnabled(false);
-    cards().RequestChangeScienceCard(op::TitanTechCardTransform, std::nullopt, ids);
+    mgr<ScienceCardMgr>().RequestChangeScienceCard(op::TitanTechCardTransform, std::nullopt, ids);
 }
 
 void ScienceConvertController::onResult(const ObjectIdPair& id) {
-    auto card = cards().getScienceCardItem(id);
+    auto card = mgr<ScienceCardMgr>().getScienceCardItem(id);
     if (!card) return;
     SlotRecord s;
     s.state = 3;
@@ -242,9 +241,9 @@ void ScienceConvertController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{"ScienceConvertController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return ScienceConvertController::create(); },
-                                      ScreenOptions().delay(1)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "ScienceConvertController", ScreenKind::Screen,
+    [](const plat::Record&) { return ScienceConvertController::create(); }, ScreenOptions().delay(1)};
 }  // namespace
 
 }  // namespace varo

@@ -26,8 +26,7 @@ namespace varo {
 namespace {
 namespace op = WholeDefine::scienceCardOperType;
 namespace C = WholeDefine::Colors;
-ScienceCardMgr& cards() { return mgr<ScienceCardMgr>(); }
-constexpr float kShortScreen = 856;
+constexpr float kFuseShortScreen = 856;
 }  // namespace
 
 std::shared_ptr<ScienceFuseController> ScienceFuseController::create() {
@@ -48,7 +47,7 @@ std::map<int64_t, double> ScienceFuseController::chances(const std::vector<Selec
 void ScienceFuseController::buildMaterials() {
     maximum_ = static_cast<int>(ScienceCardLT::getMostAddCardNum());
     materials_.clear();
-    for (const auto& card : cards().getScienceCardDataList(C::BLUE)) {
+    for (const auto& card : mgr<ScienceCardMgr>().getScienceCardDataList(C::BLUE)) {
         auto r = std::make_shared<SelectRecord>();
         r->cardItem = card;
         r->checkMostCardNum = plat::weakly(this, [](ScienceFuseController& self, ScienceCardClickSelect&) {
@@ -76,7 +75,7 @@ SlotRecord ScienceFuseController::slotOf(int state, const ScienceCardMgr::Card& 
 
 void ScienceFuseController::loadView() {
     const plat::Size win = getContentSize();
-    scale_ = win.height <= kShortScreen ? 0.7f : 1.0f;
+    scale_ = win.height <= kFuseShortScreen ? 0.7f : 1.0f;
     auto bottom = BottomButtonOne::create();
     bottom->setName("bottom_bar");
     bottom->setBtnLabelString(i18nText("star_merge"));
@@ -150,7 +149,7 @@ void ScienceFuseController::loadView() {
     merge_ = gViewEvent().addEventListener([this](const ScienceCardMgr::MergeRefresh& e) {
         if (e.type == op::TitanTechCardFuse) unlock();
     });
-    answered_ = cards().addEventListener([this](const ScienceCardMgr::RequestAnswered& e) {
+    answered_ = mgr<ScienceCardMgr>().addEventListener([this](const ScienceCardMgr::RequestAnswered& e) {
         if (e.request == ScienceCardMgr::Request::Operate && e.err == ScienceCardMgr::kDropped) unlock();
     });
     redraw(true);
@@ -186,7 +185,7 @@ void ScienceFuseController::openPicker() {
 void ScienceFuseController::sendFuse() {
     if (locked_) return;
     for (const auto& m : materials_)
-        if (m->isSelect && cards().checkIsEquip(*m->cardItem))
+        if (m->isSelect && mgr<ScienceCardMgr>().checkIsEquip(*m->cardItem))
             return sciencecardscreens::confirmThenSend("material_card_equip",
                                                        plat::weakly(this, &ScienceFuseController::send));
     for (const auto& m : materials_)
@@ -204,7 +203,7 @@ void ScienceFuseController::send() {
     // Locked until the answer: one fuse at a time.
     locked_ = true;
     redraw(true);
-    cards().RequestChangeScienceCard(op::TitanTechCardFuse, std::nullopt, ids);
+    mgr<ScienceCardMgr>().RequestChangeScienceCard(op::TitanTechCardFuse, std::nullopt, ids);
 }
 
 void ScienceFuseController::unlock() {
@@ -215,7 +214,7 @@ void ScienceFuseController::unlock() {
 
 void ScienceFuseController::onResult(const ObjectIdPair& id) {
     locked_ = false;
-    if (auto card = cards().getScienceCardItem(id)) {
+    if (auto card = mgr<ScienceCardMgr>().getScienceCardItem(id)) {
         SlotRecord s;
         s.state = 3;
         s.cardItem = card;
@@ -235,9 +234,9 @@ void ScienceFuseController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{"ScienceFuseController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return ScienceFuseController::create(); },
-                                      ScreenOptions().delay(1)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "ScienceFuseController", ScreenKind::Screen, [](const plat::Record&) { return ScienceFuseController::create(); },
+    ScreenOptions().delay(1)};
 }  // namespace
 
 }  // namespace varo

@@ -32,7 +32,6 @@ namespace varo {
 
 namespace {
 namespace op = WholeDefine::scienceCardOperType;
-ScienceCardMgr& cards() { return mgr<ScienceCardMgr>(); }
 std::string whole(double v) { return std::to_string(static_cast<int64_t>(std::llround(v))); }
 }  // namespace
 
@@ -126,7 +125,7 @@ void ScienceIntensifyController::loadView() {
     merge_ = gViewEvent().addEventListener([this](const ScienceCardMgr::MergeRefresh& e) {
         if (e.type == op::TitanTechCardIntensify) onResult(e.targetCardID);
     });
-    answered_ = cards().addEventListener([this](const ScienceCardMgr::RequestAnswered& e) {
+    answered_ = mgr<ScienceCardMgr>().addEventListener([this](const ScienceCardMgr::RequestAnswered& e) {
         if (e.request != ScienceCardMgr::Request::Operate || !waiting_) return;
         waiting_ = false;
         redraw();
@@ -138,7 +137,7 @@ void ScienceIntensifyController::translateWidget() { setTitle(i18nText("titan_sc
 
 void ScienceIntensifyController::openPicker() {
     targetList_.clear();
-    for (const auto& card : cards().getIntenSiveScienceCard()) {
+    for (const auto& card : mgr<ScienceCardMgr>().getIntenSiveScienceCard()) {
         auto r = std::make_shared<SelectRecord>();
         r->cardItem = card;
         r->replace = true;
@@ -167,7 +166,7 @@ void ScienceIntensifyController::buildMaterials() {
     materials_.clear();
     if (!target_) return;
     const auto& t = *target_->cardItem;
-    for (const auto& card : cards().getScienceCardDataList()) {
+    for (const auto& card : mgr<ScienceCardMgr>().getScienceCardDataList()) {
         if (card->ObjectID_ != t.ObjectID_ || card->PrivateID_ == t.PrivateID_) continue;
         auto r = std::make_shared<SelectRecord>();
         r->cardItem = card;
@@ -224,7 +223,7 @@ void ScienceIntensifyController::redraw() {
 void ScienceIntensifyController::sendIntensify() {
     if (waiting_ || !target_) return;
     for (const auto& m : materials_)
-        if (m->isSelect && cards().checkIsEquip(*m->cardItem)) {
+        if (m->isSelect && mgr<ScienceCardMgr>().checkIsEquip(*m->cardItem)) {
             sciencecardscreens::confirmThenSend("intensive_equip_card_check",
                                                 plat::weakly(this, &ScienceIntensifyController::send));
             return;
@@ -240,7 +239,7 @@ void ScienceIntensifyController::send() {
     // One request at a time: the button comes back with the answer.
     waiting_ = true;
     bottom_->setButtonEnabled(false);
-    cards().RequestChangeScienceCard(op::TitanTechCardIntensify, target_->cardItem->id(), ids);
+    mgr<ScienceCardMgr>().RequestChangeScienceCard(op::TitanTechCardIntensify, target_->cardItem->id(), ids);
 }
 
 void ScienceIntensifyController::onResult(const ObjectIdPair& id) {
@@ -248,7 +247,7 @@ void ScienceIntensifyController::onResult(const ObjectIdPair& id) {
     SlotRecord s;
     s.state = 3;
     s.materialClick = true;
-    if (auto card = cards().getScienceCardItem(id)) {
+    if (auto card = mgr<ScienceCardMgr>().getScienceCardItem(id)) {
         s.cardItem = card;
         slot_->setCardState(s);
         slot_->playEffect();
@@ -279,9 +278,9 @@ void ScienceIntensifyController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{"ScienceIntensifyController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return ScienceIntensifyController::create(); },
-                                      ScreenOptions().delay(1)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "ScienceIntensifyController", ScreenKind::Screen,
+    [](const plat::Record&) { return ScienceIntensifyController::create(); }, ScreenOptions().delay(1)};
 }  // namespace
 
 }  // namespace varo

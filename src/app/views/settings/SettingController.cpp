@@ -23,6 +23,7 @@
 #include "app/views/player/PlayerSocial.h"
 #include "app/views/player/UpdateCustomAvatar.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -44,7 +45,6 @@ namespace varo {
 
 namespace {
 
-constexpr float kTitleBarHeight = 105;
 constexpr const char* kSupportSiteKey = "SupportSiteBase";
 
 void customerSupport() {
@@ -220,7 +220,7 @@ void MoreHelpController::init() {
     const auto size = getContentSize();
     const auto entries = morehelp::entriesFor(plat::bridge::channelId(), functionCommon::isDorvikChannel());
     const size_t rows = (entries.size() + 2) / 3;
-    const float viewHeight = size.height - kTitleBarHeight;
+    const float viewHeight = size.height - look::kTitleBarHeight;
     const float gridHeight = float(rows) * MoreHelpCell::kSize + 20;
     auto scroll = ccs::newScrollView({std::nullopt, {size.width, viewHeight}, std::nullopt});
     const float inner = std::max(viewHeight, gridHeight);
@@ -430,7 +430,7 @@ void SettingController::init() {
     settings::writeDeviceSwitches();
     const auto size = getContentSize();
     const bool languages = !morehelp::koreanChannel(plat::bridge::channelId());
-    const float viewHeight = size.height - kTitleBarHeight;
+    const float viewHeight = size.height - look::kTitleBarHeight;
     const float rowsHeight = 2 * 80 + 5 * SettingItem::kHeight + (languages ? 80 + SettingLanguage::kHeight : 0) + 40;
     auto scroll = ccs::newScrollView({std::nullopt, {size.width, viewHeight}, std::nullopt});
     const float inner = std::max(viewHeight, rowsHeight);
@@ -480,10 +480,10 @@ void SettingController::init() {
 }
 
 namespace {
-const ScreenRegistration moreRegistration{"MoreHelpController", ScreenKind::Screen,
-                                          [](const plat::Record&) { return MoreHelpController::create(); }};
-const ScreenRegistration settingRegistration{"SettingController", ScreenKind::Screen,
-                                             [](const plat::Record&) { return SettingController::create(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(moreRegistration){
+    "MoreHelpController", ScreenKind::Screen, [](const plat::Record&) { return MoreHelpController::create(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(settingRegistration){
+    "SettingController", ScreenKind::Screen, [](const plat::Record&) { return SettingController::create(); }};
 }  // namespace
 
 }  // namespace varo

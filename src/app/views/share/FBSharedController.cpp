@@ -81,14 +81,14 @@ void FBSharedController::onCleanup() {
 namespace {
 // The more menu opens it on the share tab; the build screens on the reward
 // tab ("tbid": 2) when the gold mine's item is what they lack.
-const ScreenRegistration registration{"FBSharedController", ScreenKind::Screen,
-                                      [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
-                                          const int64_t tab = plat::field<int64_t>(args, "tbid", 1);
-                                          return FBSharedController::create(tab == 2
-                                                                                ? FBSharedController::Enum_Tab::REWARD
-                                                                                : FBSharedController::Enum_Tab::SHARED);
-                                      },
-                                      ScreenOptions().demo(R"({"tbid": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "FBSharedController", ScreenKind::Screen,
+    [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+        const int64_t tab = plat::field<int64_t>(args, "tbid", 1);
+        return FBSharedController::create(tab == 2 ? FBSharedController::Enum_Tab::REWARD
+                                                   : FBSharedController::Enum_Tab::SHARED);
+    },
+    ScreenOptions().demo(R"({"tbid": 1})")};
 }  // namespace
 
 }  // namespace varo

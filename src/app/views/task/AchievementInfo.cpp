@@ -110,8 +110,9 @@ std::shared_ptr<plat::Node> makeAchievementPopup(const plat::Record& args) {
     }
     return AchievementInfo::create(plat::field<int64_t>(args, "id", 0));
 }
-const ScreenRegistration registration{"AchievementInfoController", ScreenKind::Window, makeAchievementPopup,
-                                      ScreenOptions().z(99).demo(R"({"id": 66101})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"AchievementInfoController", ScreenKind::Window,
+                                                        makeAchievementPopup,
+                                                        ScreenOptions().z(99).demo(R"({"id": 66101})")};
 }  // namespace
 
 }  // namespace varo

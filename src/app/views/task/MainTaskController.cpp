@@ -266,7 +266,7 @@ void MainTaskController::onCleanup() {
 
 namespace {
 // args: {cateid}, always the empire category.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     MainTaskController::kScreenName, ScreenKind::Screen,
     [](const plat::Record& args) {
         return MainTaskController::create(plat::field<int64_t>(args, "cateid", objectCateID::EMPIRE_TASK));

@@ -42,7 +42,7 @@ ccs::ImageParams iconBox(const std::string& image) {
     return p;
 }
 
-void loadInto(plat::ui::Layout& row, const char* layout, WidgetStore& widgets) {
+void loadTaskCell(plat::ui::Layout& row, const char* layout, WidgetStore& widgets) {
     if (auto loaded = ccs::loadLayer(layout, &widgets)) {
         loaded->root->setTouchEnabled(false);
         row.setContentSize(loaded->root->getContentSize());
@@ -51,7 +51,7 @@ void loadInto(plat::ui::Layout& row, const char* layout, WidgetStore& widgets) {
 }
 
 // Scales the image down to the width when it is wider.
-void fitWidth(plat::Node& image, float width, bool alsoUp = false) {
+void fitTaskCellWidth(plat::Node& image, float width, bool alsoUp = false) {
     const float w = image.getContentSize().width;
     if (w > 0 && (w > width || alsoUp)) image.setScale(width / w);
 }
@@ -66,7 +66,7 @@ std::shared_ptr<RecommendTask> RecommendTask::create(const TaskItem& task) {
     std::shared_ptr<RecommendTask> row(new RecommendTask());
     row->setName("RecommendTask");
     row->task_ = task;
-    loadInto(*row, kLayout, row->widgets_);
+    loadTaskCell(*row, kLayout, row->widgets_);
     if (auto* b = row->widgets_.get<UIButton>("button_complete")) {
         b->setButtonLabelString(i18nText("task_finish"));
         b->onButtonClicked(plat::weakly(row.get(), [](RecommendTask& self, ButtonEvent&) { self.claim(); }));
@@ -98,10 +98,10 @@ void RecommendTask::draw() {
         if (TaskLT::GetTaskType(task_.ObjectID_).value_or(0) != WholeDefine::EmpireTaskKinds::construction) {
             // The other kinds have no picture of their own that fits the row.
             icon->loadTexture("icon_alliance_help.png");
-            fitWidth(*icon, 144, true);
+            fitTaskCellWidth(*icon, 144, true);
         } else if (auto image = DescriptionLT::GetIcon(task_.ObjectID_)) {
             icon->loadTexture(*image);
-            fitWidth(*icon, 180);
+            fitTaskCellWidth(*icon, 180);
         }
     }
     fillRewards();
@@ -178,7 +178,7 @@ std::shared_ptr<TaskCell> TaskCell::create(int64_t cateid) {
     std::shared_ptr<TaskCell> row(new TaskCell());
     row->setName("TaskCell_" + std::to_string(cateid));
     row->cateid_ = cateid;
-    loadInto(*row, kLayout, row->widgets_);
+    loadTaskCell(*row, kLayout, row->widgets_);
     if (auto* count = row->widgets_.get("lab_unfinish_num")) row->countY_ = count->getPositionY();
     setShown(row->widgets_, "lab_sum_num", false);
     if (auto* b = row->widgets_.get<UIButton>("btn_task"))

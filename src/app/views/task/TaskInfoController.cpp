@@ -125,8 +125,9 @@ std::shared_ptr<plat::Node> makeTaskInfo(const plat::Record& args) {
                         plat::field<int64_t>(args, "state", 0));
     return TaskInfoController::create(task);
 }
-const ScreenRegistration registration{TaskInfoController::kScreenName, ScreenKind::Screen, makeTaskInfo,
-                                      ScreenOptions().delay(3).demo(R"({"id": 60124, "state": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){TaskInfoController::kScreenName, ScreenKind::Screen,
+                                                        makeTaskInfo,
+                                                        ScreenOptions().delay(3).demo(R"({"id": 60124, "state": 1})")};
 }  // namespace
 
 }  // namespace varo

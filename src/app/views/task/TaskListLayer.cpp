@@ -230,7 +230,7 @@ void DaliyTaskController::viewDidLoad() {
 
 namespace {
 // args: {cateid}: 2611 daily, 2612 alliance.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     DaliyTaskController::kScreenName, ScreenKind::Screen,
     [](const plat::Record& args) {
         return DaliyTaskController::create(plat::field<int64_t>(args, "cateid", objectCateID::DAILY_TASK));

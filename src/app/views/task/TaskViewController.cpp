@@ -66,9 +66,9 @@ void TaskViewController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{TaskViewController::kScreenName, ScreenKind::Screen,
-                                      [](const plat::Record&) { return TaskViewController::create(); },
-                                      ScreenOptions().delay(3)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    TaskViewController::kScreenName, ScreenKind::Screen,
+    [](const plat::Record&) { return TaskViewController::create(); }, ScreenOptions().delay(3)};
 }  // namespace
 
 }  // namespace varo

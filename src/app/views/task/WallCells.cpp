@@ -10,6 +10,7 @@
 #include "app/util/functionCommon/NumberText.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/WindowView/WindowWithALabel.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetText.h"
@@ -23,9 +24,9 @@ namespace varo {
 
 namespace {
 
-constexpr plat::Color kGold{255, 216, 0}, kGrey{150, 150, 150};
+constexpr plat::Color kGrey{150, 150, 150};
 
-void loadInto(plat::ui::Layout& cell, const char* layout, WidgetStore& widgets) {
+void loadWallCell(plat::ui::Layout& cell, const char* layout, WidgetStore& widgets) {
     if (auto loaded = ccs::loadLayer(layout, &widgets)) {
         loaded->root->setTouchEnabled(false);
         cell.setContentSize(loaded->root->getContentSize());
@@ -76,7 +77,7 @@ WallAchievementCell::Progress WallAchievementCell::progressOf(
 std::shared_ptr<WallAchievementCell> WallAchievementCell::create(const TaskCmd::GameTask* record) {
     std::shared_ptr<WallAchievementCell> cell(new WallAchievementCell());
     cell->setName("WallAchievementCell");
-    loadInto(*cell, kLayout, cell->widgets_);
+    loadWallCell(*cell, kLayout, cell->widgets_);
     if (auto* b = cell->widgets_.get<UIButton>("btn_get")) {
         b->setButtonLabelString(i18nText("get"));
         b->onButtonClicked(plat::weakly(cell.get(), [](WallAchievementCell& self, ButtonEvent&) { self.claim(); }));
@@ -151,7 +152,7 @@ void WallAchievementCell::claim() const {
 std::shared_ptr<WallMedalCell> WallMedalCell::create(const TaskCmd::Medal& record) {
     std::shared_ptr<WallMedalCell> cell(new WallMedalCell());
     cell->setName("WallMedalCell_" + std::to_string(record.achievementMedalID));
-    loadInto(*cell, kLayout, cell->widgets_);
+    loadWallCell(*cell, kLayout, cell->widgets_);
     // The wall's list scrolls under the cells: a tap opens, a drag scrolls.
     cell->setTouchEnabled(true);
     cell->setSwallowTouches(false);
@@ -190,7 +191,7 @@ void WallMedalCell::draw() {
     setShown(widgets_, "img_glow", !isLocked_);
     if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) {
         name->setString(DescriptionLT::GetName(MedalID_));
-        name->setTextColor(isLocked_ ? kGrey : kGold);
+        name->setTextColor(isLocked_ ? kGrey : look::kGold);
     }
     setShown(widgets_, "lab_level", !isLocked_);
     setText(widgets_, "lab_level", isLocked_ ? std::string() : "X" + std::to_string(MedalLv_));

@@ -248,8 +248,8 @@ std::shared_ptr<plat::Node> makeWall(const plat::Record& args) {
     return WallController::create(
         plat::field<int64_t>(args, "WTyep", WholeDefine::WallListType::Wl_personage_achievement));
 }
-const ScreenRegistration registration{WallController::kScreenName, ScreenKind::Screen, makeWall,
-                                      ScreenOptions().delay(3).demo(R"({"objID": 0, "WTyep": 2})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){WallController::kScreenName, ScreenKind::Screen, makeWall,
+                                                        ScreenOptions().delay(3).demo(R"({"objID": 0, "WTyep": 2})")};
 }  // namespace
 
 }  // namespace varo

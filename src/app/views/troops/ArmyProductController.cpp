@@ -29,6 +29,7 @@
 #include "app/util/functionCommon/Time.h"
 #include "app/views/troops/ArmyCells.h"
 #include "app/views/troops/CountSlider.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
@@ -50,11 +51,7 @@ namespace {
 namespace QT = WholeDefine::QueueType;
 namespace PM = WholeDefine::ProductionMode;
 
-constexpr plat::Color kGrey{100, 100, 100};
-constexpr plat::Color kWhite{255, 255, 255};
-
-BarracksMgr& barracks() { return mgr<BarracksMgr>(); }
-ResLoadMgr& loader() { return mgr<ResLoadMgr>(); }
+constexpr plat::Color kProductGrey{100, 100, 100};
 
 template <size_t N>
 std::vector<int64_t> listOf(const std::array<int64_t, N>& ids) {
@@ -67,7 +64,7 @@ std::string numberText(double v) {
 }
 
 // The kind's level, 1 without an item.
-int64_t levelOf(int64_t troopID) { return barracks().GetTroopLevel(troopID).value_or(1); }
+int64_t levelOf(int64_t troopID) { return mgr<BarracksMgr>().GetTroopLevel(troopID).value_or(1); }
 
 }  // namespace
 
@@ -88,7 +85,7 @@ ArmyProductController::Kind PlaneProductController::airportKind() {
 
 ArmyProductController::Kind DefenceProductController::wallKind() {
     // Ordered once, when the screen is made: unlocked traps first.
-    return {barracks().sortTroopIdByUnlock(listOf(WholeDefine::amrsList::Defense)), Build_Cate::Build_Wall,
+    return {mgr<BarracksMgr>().sortTroopIdByUnlock(listOf(WholeDefine::amrsList::Defense)), Build_Cate::Build_Wall,
             QT::TrapProQue, 1, false};
 }
 
@@ -127,14 +124,14 @@ ArmyProductController::ArmyProductController(Kind kind, std::optional<int64_t> c
 void ArmyProductController::init() {
     setName("ArmyProductController");
     setContentSize(plat::Director::shared().getWinSize());
-    loader().loadUITexturePacker("taitantp");
-    loader().loadUITexturePacker("armytp");
-    listening_ += barracks().addModuleEventListener([this](const BarracksMgr::TroopsChanged& e) {
+    mgr<ResLoadMgr>().loadUITexturePacker("taitantp");
+    mgr<ResLoadMgr>().loadUITexturePacker("armytp");
+    listening_ += mgr<BarracksMgr>().addModuleEventListener([this](const BarracksMgr::TroopsChanged& e) {
         onTroopEvent(e.troopID);
         return true;
     });
     // The gold button waits for the answer of a training.
-    listening_ += barracks().addModuleEventListener<BarracksMgr::TrainingAnswered>([this] {
+    listening_ += mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TrainingAnswered>([this] {
         onTroopEvent(0);
         return true;
     });
@@ -260,7 +257,7 @@ void ArmyProductController::selectFirst() {
         // The last unlocked normal kind of the list.
         for (size_t i = 0; i < kind_.troopIDs.size(); ++i) {
             const int64_t id = kind_.troopIDs[i];
-            if (id < kFirstEliteID && barracks().CheckTroopLock(id)) index = i + 1;
+            if (id < kFirstEliteID && mgr<BarracksMgr>().CheckTroopLock(id)) index = i + 1;
         }
     }
     if (index > ArmyCellArray_.size()) return;
@@ -318,7 +315,7 @@ void ArmyProductController::initResourceCells() {
 }
 
 void ArmyProductController::initArmyData(bool freshCount) {
-    const TroopItem* item = barracks().GetTroopItem(curTroopID_);
+    const TroopItem* item = mgr<BarracksMgr>().GetTroopItem(curTroopID_);
     eliteArmy_ = curTroopID_ >= kFirstEliteID;
     const bool unlocked = item && item->isUnlocked() && !eliteArmy_;
     for (const char* name : {"panel_cond", "btn_goto_unlock"}) setShown(widgets_, name, !unlocked);
@@ -381,7 +378,7 @@ void ArmyProductController::setTitleAndIcon() {
 
 void ArmyProductController::setIdleCount() {
     setText(widgets_, "lab_own",
-            i18nText("troop_lab_own", {{"value", std::to_string(barracks().GetIdleTroopCount(curTroopID_))}}));
+            i18nText("troop_lab_own", {{"value", std::to_string(mgr<BarracksMgr>().GetIdleTroopCount(curTroopID_))}}));
 }
 
 void ArmyProductController::setStars() {
@@ -465,7 +462,7 @@ void ArmyProductController::refreshRes() {
     for (const auto& [resource, cell] : ResourceCellArray_) {
         auto line = check->ResourceCond.find(resource);
         if (line == check->ResourceCond.end()) continue;
-        cell->setValueColor(kGrey);
+        cell->setValueColor(kProductGrey);
         cell->setNeed(line->second.needed);
     }
     if (!timeInfo_) setText(widgets_, "lab_time", functionCommon::getTimeStringBySeconds(check->RecruitTime));
@@ -475,9 +472,10 @@ void ArmyProductController::refreshRes() {
 }
 
 void ArmyProductController::sliderRelease() {
-    for (const auto& [resource, cell] : ResourceCellArray_) cell->setValueColor(kWhite);
+    for (const auto& [resource, cell] : ResourceCellArray_) cell->setValueColor(look::kWhite);
     // Instant training spends gold: one request at a time, until its answer.
-    if (auto* b = button("btn_pro_instant")) b->setButtonEnabled(trainValue_ > 0 && barracks().trainingsOut() == 0);
+    if (auto* b = button("btn_pro_instant"))
+        b->setButtonEnabled(trainValue_ > 0 && mgr<BarracksMgr>().trainingsOut() == 0);
     if (auto* b = button("btn_product_army")) b->setButtonEnabled(timeInfo_ || (trainValue_ > 0 && !lackFlag_));
 }
 
@@ -504,12 +502,12 @@ void ArmyProductController::trainAction() {
         return;
     }
     if (trainValue_ <= 0 || lackFlag_) return;
-    barracks().ProductTroop(curTroopID_, trainValue_, PM::PM_Resources);
+    mgr<BarracksMgr>().ProductTroop(curTroopID_, trainValue_, PM::PM_Resources);
 }
 
 void ArmyProductController::instantAction() {
-    if (trainValue_ <= 0 || barracks().trainingsOut() > 0) return;
-    barracks().ProductTroop(curTroopID_, trainValue_, lackFlag_ ? PM::PM_Replace : PM::PM_Instant);
+    if (trainValue_ <= 0 || mgr<BarracksMgr>().trainingsOut() > 0) return;
+    mgr<BarracksMgr>().ProductTroop(curTroopID_, trainValue_, lackFlag_ ? PM::PM_Replace : PM::PM_Instant);
     sliderRelease();
 }
 
@@ -529,7 +527,7 @@ void ArmyProductController::btnGotoUnlock() {
     auto* pieces = widgets_.get("panel_pieces");
     if (pieces && pieces->isVisible()) {
         if (isDesignPageEnough_)
-            barracks().ReqUnlockTroop(curTroopID_);
+            mgr<BarracksMgr>().ReqUnlockTroop(curTroopID_);
         else
             functionCommon::getItemsByItemID(lockKey_);
         return;
@@ -565,8 +563,8 @@ void ArmyProductController::startTimer() {
         busyArmature_->setPosition(size.width / 2, size.height / 2);
         busyArmature_->setVisible(true);
     }
-    auto producing = barracks().producingTroop().find(timeInfo_->timeID);
-    if (producing == barracks().producingTroop().end()) return;
+    auto producing = mgr<BarracksMgr>().producingTroop().find(timeInfo_->timeID);
+    if (producing == mgr<BarracksMgr>().producingTroop().end()) return;
     for (ArmyCellNew* cell : ArmyCellArray_)
         for (const auto& [troopID, count] : producing->second)
             if (troopID == cell->getTroopID()) cell->startProductAnimation();
@@ -627,14 +625,14 @@ void ArmyProductController::addGuide() {
         guide.SetGuideWidget(G::op_ProductTank, 7, instant,
                              plat::weakly(this, [](ArmyProductController& s, plat::Node&) { s.instantAction(); }));
     if (auto* pieces = widgets_.get("panel_pieces")) guide.SetGuideWidget(G::op_soldierLevelUp, 5, pieces);
-    const char* wallStep = barracks().CheckTroopLock(curTroopID_) ? "btn_product_army" : "btn_goto_unlock";
+    const char* wallStep = mgr<BarracksMgr>().CheckTroopLock(curTroopID_) ? "btn_product_army" : "btn_goto_unlock";
     if (auto* target = widgets_.get(wallStep)) guide.SetGuideWidget(G::op_CityWall, 10, target);
     for (int64_t id : {G::op_ProductTank, G::op_CityWall}) guide.dispatchModuleEvent(GuideMgr::GuideFinished{id});
 }
 
 void ArmyProductController::onCleanup() {
-    loader().unloadUITexturePacker("taitantp");
-    loader().unloadUITexturePacker("armytp");
+    mgr<ResLoadMgr>().unloadUITexturePacker("taitantp");
+    mgr<ResLoadMgr>().unloadUITexturePacker("armytp");
     plat::SpriteFrameCache::shared().removeSpriteFramesFromFile("ArmyProductTP.plist");
     listening_.clear();
     timerKey_.cancel();
@@ -650,19 +648,19 @@ std::optional<int64_t> firstOf(const plat::Record& args) {
 }
 
 // args: {curTroopID}: the kind chosen first; {ObjectID, PrivateID}: the building.
-const ScreenRegistration barracksScreen{
+const ScreenRegistration VARO_UNIQUE_NAME(barracksScreen){
     "ArmyProductController", ScreenKind::Screen,
     [](const plat::Record& args) { return ArmyProductController::create(firstOf(args)); },
     ScreenOptions().demo(R"({"ObjectID": 20002, "PrivateID": 1})")};
-const ScreenRegistration armouredScreen{
+const ScreenRegistration VARO_UNIQUE_NAME(armouredScreen){
     "ArmorProductController", ScreenKind::Screen,
     [](const plat::Record& args) { return ArmorProductController::create(firstOf(args)); },
     ScreenOptions().demo(R"({"ObjectID": 20017, "PrivateID": 1})")};
-const ScreenRegistration airportScreen{
+const ScreenRegistration VARO_UNIQUE_NAME(airportScreen){
     "PlaneProductController", ScreenKind::Screen,
     [](const plat::Record& args) { return PlaneProductController::create(firstOf(args)); },
     ScreenOptions().demo(R"({"ObjectID": 20018, "PrivateID": 1})")};
-const ScreenRegistration wallScreen{
+const ScreenRegistration VARO_UNIQUE_NAME(wallScreen){
     "DefenceProductController", ScreenKind::Screen,
     [](const plat::Record& args) { return DefenceProductController::create(firstOf(args)); },
     ScreenOptions().demo(R"({"ObjectID": 20001, "PrivateID": 1})")};

@@ -16,6 +16,7 @@
 #include "app/views/troops/CountSlider.h"
 #include "app/views/troops/TroopInfoWin.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIParticle.h"
 #include "app/widgets/UIPushButton.h"
@@ -31,7 +32,6 @@ namespace varo {
 
 namespace {
 
-constexpr plat::Color kWhite{255, 255, 255};
 constexpr plat::Color kYellow{255, 214, 102};
 
 std::string percentOf(double v) { return TroopInfoWin::percentText(v); }
@@ -47,7 +47,7 @@ std::vector<EliteTroopInfoLayer::AbilityRow> EliteTroopInfoLayer::abilityRows(in
             rows.push_back({i18nText("troop_skill_rate_effect", {{"skillName", DescriptionLT::GetName(e.key)},
                                                                  {"rate", percentOf(e.rate.value_or(0))},
                                                                  {"effect", percentOf(e.value.value_or(0))}}),
-                            kWhite});
+                            look::kWhite});
     for (const auto& e : TroopLT::GetAllLevelExProperty(troopID)) {
         const std::string name = DescriptionLT::GetName(e.key);
         if (level < e.level)
@@ -61,7 +61,7 @@ std::vector<EliteTroopInfoLayer::AbilityRow> EliteTroopInfoLayer::abilityRows(in
 std::shared_ptr<plat::Node> EliteTroopInfoLayer::refreshExpProperty(int64_t troopID, int64_t level, float width) {
     std::vector<AbilityRow> rows = abilityRows(troopID, level);
     // The table needs a row: a kind without abilities says so.
-    if (rows.empty()) rows.push_back({i18nText("troop_lab_no_strongvs"), kWhite});
+    if (rows.empty()) rows.push_back({i18nText("troop_lab_no_strongvs"), look::kWhite});
     NewStyleTableParam p;
     p.tableWidth = kAbilityTableWidth;
     p.rowBgWidth = kAbilityBandWidth;
@@ -193,7 +193,7 @@ void EliteTroopInfoLayer::btnDismissCheck() {
 
 namespace {
 // args: {troopID}: an elite kind (level 1).
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "EliteTroopInfoLayer", ScreenKind::Window,
     [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
         return EliteTroopInfoLayer::create(plat::field<int64_t>(args, "troopID", 89000));

@@ -43,8 +43,6 @@ namespace {
 
 namespace ibk = WholeDefine::intensiveBuffKey;
 
-BarracksMgr& barracks() { return mgr<BarracksMgr>(); }
-
 // A green "+bonus" behind the label ("bonus+" before it in Arabic).
 void addTail(plat::ui::Text* label, const std::string& amount) {
     if (!label) return;
@@ -52,7 +50,7 @@ void addTail(plat::ui::Text* label, const std::string& amount) {
     ccs::addLabelToTail(*label, text, macros::COLOR_GREEN);
 }
 
-std::string numberText(double v) {
+std::string troopNumberText(double v) {
     if (v == std::floor(v) && std::abs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
     return fmt::format("{}", v);
 }
@@ -79,7 +77,8 @@ void TroopInfoWin::fillStats(const WidgetStore& widgets, int64_t troopID, int64_
                 {"lab_hp", "str_life_format", TroopLT::GetHP(troopID, level)},
                 {"lab_speed", "str_attack_length", TroopLT::GetRange(troopID, level)},
                 {"lab_population", "str_occupy_population", TroopLT::GetPopulation(troopID, level)}};
-    for (const auto& r : rows) setText(widgets, r.label, i18nText(r.key, {{"value", numberText(r.value.value_or(0))}}));
+    for (const auto& r : rows)
+        setText(widgets, r.label, i18nText(r.key, {{"value", troopNumberText(r.value.value_or(0))}}));
     setText(widgets, "lab_level", "");
     setText(widgets, "lab_type", "");
     if (auto* name = widgets.get<plat::ui::Text>("lab_name")) {
@@ -199,7 +198,7 @@ void TroopInfoWin::initWidget() {
     initElite();
     initGains();
     initSlider();
-    troops_ = barracks().addModuleEventListener<BarracksMgr::TroopsChanged>([this] {
+    troops_ = mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([this] {
         refreshCount();
         return true;
     });
@@ -207,7 +206,7 @@ void TroopInfoWin::initWidget() {
 }
 
 void TroopInfoWin::initValues() {
-    const int64_t level = barracks().GetTroopLevel(troopID_).value_or(1);
+    const int64_t level = mgr<BarracksMgr>().GetTroopLevel(troopID_).value_or(1);
     const config::Row* row = TroopLT::GetTroopInfo(troopID_, level);
     auto value = [row](const char* column) { return row ? row->real(column).value_or(0) : 0.0; };
     const struct {
@@ -222,7 +221,8 @@ void TroopInfoWin::initValues() {
                 {"lab_oil", "str_cost_oil", "Upkeep"},
                 {"lab_power", "troop_lab_power", "Power"},
                 {"lab_population", "str_occupy_population", "Popul"}};
-    for (const auto& r : rows) setText(widgets_, r.label, i18nText(r.key, {{"value", numberText(value(r.column))}}));
+    for (const auto& r : rows)
+        setText(widgets_, r.label, i18nText(r.key, {{"value", troopNumberText(value(r.column))}}));
     const struct {
         const char* label;
         int64_t key;
@@ -232,8 +232,8 @@ void TroopInfoWin::initValues() {
                    {"lab_life", ibk::HP},
                    {"lab_load", ibk::Load}};
     for (const auto& b : bonuses) {
-        const double bonus = barracks().getIntensiveBuffAddValue(troopID_, b.key);
-        if (bonus > 0) addTail(widgets_.get<plat::ui::Text>(b.label), numberText(bonus));
+        const double bonus = mgr<BarracksMgr>().getIntensiveBuffAddValue(troopID_, b.key);
+        if (bonus > 0) addTail(widgets_.get<plat::ui::Text>(b.label), troopNumberText(bonus));
     }
 }
 
@@ -262,12 +262,12 @@ void TroopInfoWin::initStars() { addTroopStars(widgets_.get("panel_star"), Troop
 void TroopInfoWin::initSkillList() {
     auto* list = widgets_.get<plat::ui::ListView>("skill_listview");
     if (!list) return;
-    const int64_t level = barracks().GetTroopLevel(troopID_).value_or(1);
+    const int64_t level = mgr<BarracksMgr>().GetTroopLevel(troopID_).value_or(1);
     std::vector<int64_t> keys;
     std::set<int64_t> seen;
     for (const auto& e : TroopLT::GetAllLevelExProperty(troopID_))
         if (seen.insert(e.key).second) keys.push_back(e.key);
-    const TroopItem* item = barracks().GetTroopItem(troopID_);
+    const TroopItem* item = mgr<BarracksMgr>().GetTroopItem(troopID_);
     if (item)
         for (const auto& e : item->getIntensiveSkillList())
             if (seen.insert(e.buffID).second) keys.push_back(e.buffID);
@@ -380,7 +380,7 @@ void TroopInfoWin::showValue() {
 }
 
 void TroopInfoWin::refreshCount() {
-    totalCount_ = barracks().GetIdleTroopCount(troopID_);
+    totalCount_ = mgr<BarracksMgr>().GetIdleTroopCount(troopID_);
     dismissValue_ = isCount;
     if (slider_) {
         slider_->setPercent(isCount);
@@ -418,11 +418,12 @@ void TroopInfoWin::onCleanup() {
 
 namespace {
 // Opened by the training screen's information button for the chosen kind.
-const ScreenRegistration registration{"TroopInfoWin", ScreenKind::Window,
-                                      [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
-                                          return TroopInfoWin::create(plat::field<int64_t>(args, "troopID", 80000));
-                                      },
-                                      ScreenOptions().demo(R"({"troopID": 80000})").z(100)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "TroopInfoWin", ScreenKind::Window,
+    [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+        return TroopInfoWin::create(plat::field<int64_t>(args, "troopID", 80000));
+    },
+    ScreenOptions().demo(R"({"troopID": 80000})").z(100)};
 }  // namespace
 
 }  // namespace varo

@@ -201,7 +201,7 @@ void UseItemsController::onCleanup() {
 
 namespace {
 // A running research of the demo account.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     UseItemsController::kScreenName, ScreenKind::Screen,
     [](const plat::Record& args) { return UseItemsController::create(UseItemsController::paramOf(args)); },
     ScreenOptions().demo(R"({"cateid": 2605, "title": "Speed Up Research", "queueCate": 3, "timeID": 7301})")};

@@ -2,11 +2,12 @@
 // which the world map knows (0 while the alliance holds none).
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/views/building/build/BuildingCellLayer.h"
+#include "platform/core/UniqueName.h"
 
 namespace varo {
 namespace {
 
-const bool installed = [] {
+const bool VARO_UNIQUE_NAME(installed) = [] {
     BuildingCellLayer::setFortressLevelSource([] { return WorldMapMgr::fortressLevelOfAlliance(); });
     return true;
 }();

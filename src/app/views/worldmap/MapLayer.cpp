@@ -502,7 +502,7 @@ namespace varo {
 namespace {
 // On demand the main scene switches to the world (at the own city, or at
 // {"x", "y"}); without a main scene the map stands alone on the scene.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "MapLayer", ScreenKind::Overlay, [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
         std::optional<MapPoint> tile;
         if (args.contains("x") && args.contains("y"))

@@ -100,7 +100,7 @@ std::shared_ptr<plat::Node> WorldIntroducedWindow::createCell(int page) {
 
 namespace varo {
 namespace {
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     WorldIntroducedWindow::kName, ScreenKind::Window,
     [](const plat::Record& args) {
         return WorldIntroducedWindow::create(screenArg(args, "title").value_or(WorldIntroducedWindow::kTitle));

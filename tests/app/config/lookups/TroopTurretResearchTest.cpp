@@ -11,80 +11,80 @@
 namespace {
 
 using lookups::LookupFixture;
-namespace t = varo::TroopLT;
+namespace troop = varo::TroopLT;
 using varo::ltable::AmountMap;
 
 class TroopLookups : public LookupFixture {};
 
 TEST_F(TroopLookups, MissingRowsLogTheirGetterAndGiveTheirDefault) {
-    EXPECT_NE(t::GetTroopInfo(80000), nullptr);  // level 1 by default
-    EXPECT_EQ(t::GetTroopInfo(80000, 99), nullptr);
+    EXPECT_NE(troop::GetTroopInfo(80000), nullptr);  // level 1 by default
+    EXPECT_EQ(troop::GetTroopInfo(80000, 99), nullptr);
     EXPECT_TRUE(log.contains("TroopLT.GetTroopInfo 兵种ID不存在troopID=80000"));
-    EXPECT_EQ(t::GetPopulation(1), 0);
-    EXPECT_EQ(t::GetUpKeep(1, 3), 0);
+    EXPECT_EQ(troop::GetPopulation(1), 0);
+    EXPECT_EQ(troop::GetUpKeep(1, 3), 0);
     EXPECT_TRUE(log.contains("TroopLT.GetUpKeep 兵种ID不存在troopID=1,3"));
-    EXPECT_EQ(t::GetRecruitTime(1), 0);
-    EXPECT_EQ(t::GetHP(1), std::nullopt);
-    EXPECT_EQ(t::GetCureCond(1), std::nullopt);
-    EXPECT_EQ(t::GetCureCond(80000), (AmountMap{{357, 60}, {358, 60}, {360, 60}, {341, 60}}));
+    EXPECT_EQ(troop::GetRecruitTime(1), 0);
+    EXPECT_EQ(troop::GetHP(1), std::nullopt);
+    EXPECT_EQ(troop::GetCureCond(1), std::nullopt);
+    EXPECT_EQ(troop::GetCureCond(80000), (AmountMap{{357, 60}, {358, 60}, {360, 60}, {341, 60}}));
 }
 
 TEST_F(TroopLookups, FiveStatsCarryTheLiveIntensifyBonusOfTheBarracks) {
-    EXPECT_EQ(t::GetPower(80000, 1), 10);  // no intensify data yet
-    EXPECT_EQ(t::GetHP(80000, 1), 10);
+    EXPECT_EQ(troop::GetPower(80000, 1), 10);  // no intensify data yet
+    EXPECT_EQ(troop::GetHP(80000, 1), 10);
     auto& barracks = mgr<varo::BarracksMgr>();
     namespace Key = varo::WholeDefine::intensiveBuffKey;
     barracks.intensify().set(80000, {{{Key::HP, 0, 4}, {Key::HP, 1, 100}, {Key::Load, 0, 2}}, 7});
-    EXPECT_EQ(t::GetPower(80000, 1), 17);
-    EXPECT_EQ(t::GetHP(80000, 1), 14);  // type 0 only
-    EXPECT_EQ(t::GetLoad(80000, 1), 5);
-    EXPECT_EQ(t::GetAttack(80000, 1), 2);
-    EXPECT_EQ(t::GetHP(80001, 1), t::GetHP(80001, 1));  // another kind has no bonus
+    EXPECT_EQ(troop::GetPower(80000, 1), 17);
+    EXPECT_EQ(troop::GetHP(80000, 1), 14);  // type 0 only
+    EXPECT_EQ(troop::GetLoad(80000, 1), 5);
+    EXPECT_EQ(troop::GetAttack(80000, 1), 2);
+    EXPECT_EQ(troop::GetHP(80001, 1), troop::GetHP(80001, 1));  // another kind has no bonus
     barracks.Refresh();
-    EXPECT_EQ(t::GetHP(80000, 1), 10);
+    EXPECT_EQ(troop::GetHP(80000, 1), 10);
 }
 
 TEST_F(TroopLookups, LevelsPiecesAndExtraProperties) {
-    EXPECT_EQ(t::GetMinAndMaxLevel(80000).first, 1);
-    EXPECT_EQ(t::GetMinAndMaxLevel(1), (std::pair<int64_t, int64_t>{100, 0}));
-    auto [top, pieces] = std::pair{t::GetMinAndMaxLevel(80000).second, t::GetUpgradePieces(80000, 1)};
+    EXPECT_EQ(troop::GetMinAndMaxLevel(80000).first, 1);
+    EXPECT_EQ(troop::GetMinAndMaxLevel(1), (std::pair<int64_t, int64_t>{100, 0}));
+    auto [top, pieces] = std::pair{troop::GetMinAndMaxLevel(80000).second, troop::GetUpgradePieces(80000, 1)};
     EXPECT_EQ(pieces, 10);
-    EXPECT_EQ(t::GetUpgradePieces(80000, top), std::nullopt);
-    EXPECT_EQ(t::GetUpgradePieces(80000, 0), std::nullopt);  // level 1 is not unlocked by pieces
-    auto tatter = t::isUnlockByTatter(80000, 2);
+    EXPECT_EQ(troop::GetUpgradePieces(80000, top), std::nullopt);
+    EXPECT_EQ(troop::GetUpgradePieces(80000, 0), std::nullopt);  // level 1 is not unlocked by pieces
+    auto tatter = troop::isUnlockByTatter(80000, 2);
     EXPECT_TRUE(tatter.byPieces);
     EXPECT_EQ(tatter.itemID, 55000);
-    auto ex = t::GetExPropertyByLevel(80000, 2);
+    auto ex = troop::GetExPropertyByLevel(80000, 2);
     ASSERT_TRUE(ex);
     ASSERT_EQ(ex->size(), 1u);
     EXPECT_EQ((*ex)[0], (varo::GeneralLogic::KeyValueRate{3011, 0.1, 0.2}));
-    EXPECT_EQ(t::GetExPropertyByLevel(80000, 1), std::nullopt);
+    EXPECT_EQ(troop::GetExPropertyByLevel(80000, 1), std::nullopt);
     EXPECT_TRUE(log.contains("TroopLT.GetExPropertyByLevel"));
-    EXPECT_EQ(t::GetAllLevelExProperty(80000).front(), (t::ExPropertyLevel{3011, 2}));
+    EXPECT_EQ(troop::GetAllLevelExProperty(80000).front(), (troop::ExPropertyLevel{3011, 2}));
 }
 
 TEST_F(TroopLookups, IntensifySteps) {
-    EXPECT_EQ(t::getIntensiveMaxLevelByBuffID(80000, 3001, 0), 20);  // 60 / 3
-    EXPECT_EQ(t::getIntensiveMaxLevelByBuffID(80000, 3999, 0), 0);
-    EXPECT_EQ(t::getIntensiveBuffAddValueByBuffID(80000, 3010, 1), 0.01);
-    EXPECT_EQ(t::getIntensiveUpgradeExp(80000, 0), 100);
-    EXPECT_EQ(t::getIntensiveUpgradeExp(80000, 10), std::nullopt);  // the top: "--"
-    EXPECT_EQ(t::getResetIntensiveCost(80000, 1), 500);
-    EXPECT_EQ(t::getResetIntensiveCost(80000, 99), 0);
-    EXPECT_EQ(&t::getIntensiveMaxBuffMap(80000), &t::getIntensiveMaxBuffMap(80000));  // decoded once
+    EXPECT_EQ(troop::getIntensiveMaxLevelByBuffID(80000, 3001, 0), 20);  // 60 / 3
+    EXPECT_EQ(troop::getIntensiveMaxLevelByBuffID(80000, 3999, 0), 0);
+    EXPECT_EQ(troop::getIntensiveBuffAddValueByBuffID(80000, 3010, 1), 0.01);
+    EXPECT_EQ(troop::getIntensiveUpgradeExp(80000, 0), 100);
+    EXPECT_EQ(troop::getIntensiveUpgradeExp(80000, 10), std::nullopt);  // the top: "--"
+    EXPECT_EQ(troop::getResetIntensiveCost(80000, 1), 500);
+    EXPECT_EQ(troop::getResetIntensiveCost(80000, 99), 0);
+    EXPECT_EQ(&troop::getIntensiveMaxBuffMap(80000), &troop::getIntensiveMaxBuffMap(80000));  // decoded once
 }
 
 TEST_F(TroopLookups, EliteTroopsComeFirstThenHigherTiers) {
-    EXPECT_EQ(t::isEliteTroop(80004), (std::pair<bool, int64_t>{true, 1}));
-    EXPECT_EQ(t::isEliteTroop(80000), (std::pair<bool, int64_t>{false, 0}));
+    EXPECT_EQ(troop::isEliteTroop(80004), (std::pair<bool, int64_t>{true, 1}));
+    EXPECT_EQ(troop::isEliteTroop(80000), (std::pair<bool, int64_t>{false, 0}));
     // A troop's tier is the colour of its id's range; an id whose range has no
     // colour has no tier.
     const std::pair<int64_t, int64_t> tiers[] = {
         {80000, 1}, {80005, 1}, {81000, 2}, {82009, 3}, {83011, 4}, {86000, 1}, {86501, 2},
         {87000, 3}, {87501, 4}, {89000, 2}, {89205, 3}, {89400, 4}, {88000, 0}, {12000, 3},
     };
-    for (auto [id, tier] : tiers) EXPECT_EQ(t::GetLevel(id), tier) << id;
-    const auto& order = t::GetArmsSortIdList();
+    for (auto [id, tier] : tiers) EXPECT_EQ(troop::GetLevel(id), tier) << id;
+    const auto& order = troop::GetArmsSortIdList();
     ASSERT_EQ(order.size(), 15u);
     std::vector<int64_t> head(order.begin(), order.begin() + 3);
     EXPECT_EQ(head, (std::vector<int64_t>{82004, 81004, 80004}));  // elite: plane, armour, barracks
@@ -92,8 +92,8 @@ TEST_F(TroopLookups, EliteTroopsComeFirstThenHigherTiers) {
     EXPECT_EQ(
         std::vector<int64_t>(order.begin() + 3, order.end()),
         (std::vector<int64_t>{82000, 82001, 82002, 82003, 81000, 81001, 81002, 81003, 80000, 80001, 80002, 80003}));
-    EXPECT_EQ(t::getTroopSmallIcon(80000), "bing80000_small.png");
-    EXPECT_EQ(t::getTroopMapModleID(80000), 80000);
+    EXPECT_EQ(troop::getTroopSmallIcon(80000), "bing80000_small.png");
+    EXPECT_EQ(troop::getTroopMapModleID(80000), 80000);
 }
 
 TEST(TurretLookups, ValuesByKindAndLevel) {

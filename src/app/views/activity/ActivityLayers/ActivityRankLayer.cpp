@@ -8,6 +8,7 @@
 #include "app/views/activity/ActivityLayers/LayerColumn.h"
 #include "app/views/activity/ActivityScrollWindow.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -19,7 +20,6 @@ namespace varo {
 
 namespace {
 namespace rl = WholeDefine::RankingListType;
-constexpr plat::Color kWhite{255, 255, 255};
 
 struct Texts {
     std::string button, tip, heading;
@@ -55,7 +55,7 @@ std::shared_ptr<plat::Node> rewardRow(const RankCmd::RewardTier& tier, float wid
         medal->setPosition(x(60), mid);
         row->addChild(medal);
     } else {
-        auto number = ccs::newLabel(std::to_string(tier.ranking), 26, kWhite);
+        auto number = ccs::newLabel(std::to_string(tier.ranking), 26, look::kWhite);
         number->setName("lab_rank");
         number->setPosition(x(60), mid);
         row->addChild(number);
@@ -69,7 +69,7 @@ std::shared_ptr<plat::Node> rewardRow(const RankCmd::RewardTier& tier, float wid
             icon.layer->setPosition(x(column), mid);
             row->addChild(icon.layer);
         }
-        auto amount = ccs::newLabel(std::to_string(tier.rewardList[i].value), 22, kWhite);
+        auto amount = ccs::newLabel(std::to_string(tier.rewardList[i].value), 22, look::kWhite);
         amount->setName("lab_num_" + std::to_string(i + 1));
         amount->setPosition(x(column + 70), mid);
         row->addChild(amount);

@@ -6,6 +6,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/WindowView/WindowParts.h"
 #include "app/views/activity/ActivityLayers/LayerColumn.h"
+#include "app/widgets/CommonLook.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 
@@ -13,7 +14,6 @@ namespace varo {
 
 namespace {
 namespace solo = WholeDefine::soloType;
-constexpr plat::Color kWhite{255, 255, 255};
 constexpr float kLineHeight = 56;
 
 float screenWidth() { return plat::Director::shared().getWinSize().width; }
@@ -47,7 +47,7 @@ std::shared_ptr<ActivityRewardCell> ActivityRewardCell::create(const Param& p) {
     }
     const bool arabic = functionCommon::isArabLanguageVersion();
     for (size_t i = 0; i < lines.size(); ++i) {
-        auto label = ccs::newLabel(lines[i], 22, kWhite);
+        auto label = ccs::newLabel(lines[i], 22, look::kWhite);
         label->setName("lab_need_" + std::to_string(i + 1));
         label->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
         label->setPosition(arabic ? width - 50 : 50, height - titleHeight - kLineHeight * (float(i) + 0.5f));
@@ -73,7 +73,7 @@ std::shared_ptr<ActivityRewardCellCell> ActivityRewardCellCell::create(const Par
         icon.layer->setPosition(x(70), kHeight / 2);
         cell->addChild(icon.layer);
     }
-    auto amount = ccs::newLabel(std::to_string(p.rewardNum), 22, kWhite);
+    auto amount = ccs::newLabel(std::to_string(p.rewardNum), 22, look::kWhite);
     amount->setName("lab_num");
     amount->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
     amount->setPosition(x(130), kHeight / 2);

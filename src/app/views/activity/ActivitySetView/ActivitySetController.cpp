@@ -122,9 +122,9 @@ void ActivitySetController::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{"ActivitySetController", ScreenKind::Screen,
-                                      [](const plat::Record&) { return ActivitySetController::create(); },
-                                      ScreenOptions().delay(3)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "ActivitySetController", ScreenKind::Screen, [](const plat::Record&) { return ActivitySetController::create(); },
+    ScreenOptions().delay(3)};
 }  // namespace
 
 }  // namespace varo

@@ -237,15 +237,16 @@ void BuildingListController::onCleanup() {
 namespace {
 
 // args: {buildTag, defaultID}; an inner slot of the demo city that stands empty.
-const ScreenRegistration registration{"BuildingListController", ScreenKind::Screen,
-                                      [](const plat::Record& args) {
-                                          BuildingListController::Param p;
-                                          p.buildTag = plat::field<int64_t>(args, "buildTag", 0);
-                                          if (args.contains("defaultID") && args["defaultID"].is_number_integer())
-                                              p.defaultID = args["defaultID"].get<int64_t>();
-                                          return BuildingListController::create(p);
-                                      },
-                                      ScreenOptions().demo(R"({"buildTag": 1025, "defaultID": 20004})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "BuildingListController", ScreenKind::Screen,
+    [](const plat::Record& args) {
+        BuildingListController::Param p;
+        p.buildTag = plat::field<int64_t>(args, "buildTag", 0);
+        if (args.contains("defaultID") && args["defaultID"].is_number_integer())
+            p.defaultID = args["defaultID"].get<int64_t>();
+        return BuildingListController::create(p);
+    },
+    ScreenOptions().demo(R"({"buildTag": 1025, "defaultID": 20004})")};
 
 }  // namespace
 

@@ -41,7 +41,7 @@ namespace OS = StateDefine::OperateState;
 namespace guide = WholeDefine::guideID;
 
 constexpr float kGridTop = 540, kGridBottom = 130, kSpacer = 10;
-constexpr float kWheelWidth = 260, kTopReserve = 110;
+constexpr float kOlderWheelWidth = 260, kOlderTopReserve = 110;
 
 // The instant button's step of the tutorial by the type asked for.
 const std::map<int64_t, std::pair<int64_t, int64_t>>& instantGuides() {
@@ -52,11 +52,11 @@ const std::map<int64_t, std::pair<int64_t, int64_t>>& instantGuides() {
     return table;
 }
 // The build button's steps, and the guides told, in this order.
-constexpr std::pair<int64_t, int64_t> kBuildGuides[] = {
+constexpr std::pair<int64_t, int64_t> kOlderBuildGuides[] = {
     {guide::op_Market, 4},     {guide::op_WarHalls, 4},     {guide::op_Embassy, 4},    {guide::op_HeroExpAltar, 4},
     {guide::op_BuildStone, 5}, {guide::op_Loggingfield, 4}, {guide::op_Storehouse, 5}, {guide::op_BuildAirfield, 5}};
 
-void showWidget(const WidgetStore& w, const char* name, bool shown) {
+void showListWidget(const WidgetStore& w, const char* name, bool shown) {
     if (auto* n = w.get(name)) n->setVisible(shown);
 }
 
@@ -132,7 +132,8 @@ void BuildingListViewController::showBuildingList(bool isInner, int64_t position
     position_ = position;
     const plat::Size win = plat::Director::shared().getWinSize();
     const float bottom = kGridTop + kSpacer;
-    wheel_ = CircleScroll::create(plat::Rect(0, 0, kWheelWidth, std::max(200.0f, win.height - bottom - kTopReserve)));
+    wheel_ = CircleScroll::create(
+        plat::Rect(0, 0, kOlderWheelWidth, std::max(200.0f, win.height - bottom - kOlderTopReserve)));
     wheel_->setPosition(0, bottom);
     (contentLayer() ? contentLayer() : this)->addChild(wheel_, 2);
     int at = 0, initial = 1;
@@ -221,8 +222,8 @@ void BuildingListViewController::setCellposition() {
         setText(widgets_, "Label_6", i18nText("instant_build"));
         if (auto* icon = widgets_.get<plat::ui::ImageView>("img_jingbi1")) icon->loadTexture("icon_price.png");
     }
-    showWidget(widgets_, "lab_bulidPrice", !isDiamondPage_);
-    showWidget(widgets_, "Label_6", true);
+    showListWidget(widgets_, "lab_bulidPrice", !isDiamondPage_);
+    showListWidget(widgets_, "Label_6", true);
     setQueueposition();
 }
 
@@ -239,8 +240,8 @@ void BuildingListViewController::setQueueposition() {
         queueRow_->setPosition(20, kGridBottom - queueRow_->getContentSize().height + 10);
         (contentLayer() ? contentLayer() : this)->addChild(queueRow_, 3);
     }
-    showWidget(widgets_, "lab_real_time", !shown);
-    showWidget(widgets_, "img_time", !shown);
+    showListWidget(widgets_, "lab_real_time", !shown);
+    showListWidget(widgets_, "img_time", !shown);
 }
 
 void BuildingListViewController::refreshUpgradeBtn() {
@@ -333,8 +334,8 @@ void BuildingListViewController::addGuide() {
             it->second.first, it->second.second, button("btn_bulidFast"),
             plat::weakly(this, [](BuildingListViewController& s, plat::Node&) { s.btnNowCallback(); }));
     if (auto* build = button("btn_bulide"); build && build->isVisible())
-        for (const auto& [id, step] : kBuildGuides) guides.SetGuideWidget(id, step, build);
-    for (const auto& [id, step] : kBuildGuides) guides.dispatchModuleEvent(GuideMgr::GuideFinished{id});
+        for (const auto& [id, step] : kOlderBuildGuides) guides.SetGuideWidget(id, step, build);
+    for (const auto& [id, step] : kOlderBuildGuides) guides.dispatchModuleEvent(GuideMgr::GuideFinished{id});
 }
 
 void BuildingListViewController::onCleanup() {
@@ -345,17 +346,17 @@ void BuildingListViewController::onCleanup() {
 namespace {
 
 // args: {type, isInner, position}; the demo city's empty inner slot.
-const ScreenRegistration registration{"BuildingListViewController", ScreenKind::Screen,
-                                      [](const plat::Record& args) {
-                                          std::optional<int64_t> type;
-                                          if (args.contains("type") && args["type"].is_number_integer())
-                                              type = args["type"].get<int64_t>();
-                                          auto screen = BuildingListViewController::create(type);
-                                          screen->showBuildingList(plat::field<bool>(args, "isInner", true),
-                                                                   plat::field<int64_t>(args, "position", 1025));
-                                          return screen;
-                                      },
-                                      ScreenOptions().demo(R"({"type": 20002, "isInner": true, "position": 1025})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "BuildingListViewController", ScreenKind::Screen,
+    [](const plat::Record& args) {
+        std::optional<int64_t> type;
+        if (args.contains("type") && args["type"].is_number_integer()) type = args["type"].get<int64_t>();
+        auto screen = BuildingListViewController::create(type);
+        screen->showBuildingList(plat::field<bool>(args, "isInner", true),
+                                 plat::field<int64_t>(args, "position", 1025));
+        return screen;
+    },
+    ScreenOptions().demo(R"({"type": 20002, "isInner": true, "position": 1025})")};
 
 }  // namespace
 

@@ -87,7 +87,7 @@ void BuildingUnlockController::onCleanup() {
 namespace {
 
 // args: {index} (the area, 1 when absent).
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "BuildingUnlockController", ScreenKind::Screen,
     [](const plat::Record& args) { return BuildingUnlockController::create({plat::field<int64_t>(args, "index", 1)}); },
     ScreenOptions().demo(R"({"index": 1})")};

@@ -376,15 +376,18 @@ std::shared_ptr<plat::Node> makeInfo(const plat::Record& args, int64_t type) {
 
 // args: {ObjectID, PrivateID} of a building of the current city; the
 // factory picks the screen by type.
-const ScreenRegistration base{"BuildingInfoBaseController", ScreenKind::Screen,
-                              [](const plat::Record& args) { return makeInfo(args, BC::Build_Barrack); },
-                              ScreenOptions().demo(R"({"ObjectID": 20002, "PrivateID": 1})")};
-const ScreenRegistration storehouse{"StorehouseInfoController", ScreenKind::Screen,
-                                    [](const plat::Record& args) { return makeInfo(args, BC::Build_Storehouse); },
-                                    ScreenOptions().demo(R"({"ObjectID": 20008, "PrivateID": 1})")};
-const ScreenRegistration castle{"CastleInfoController", ScreenKind::Screen,
-                                [](const plat::Record& args) { return makeInfo(args, BC::Build_Castle); },
-                                ScreenOptions().demo(R"({"ObjectID": 20000, "PrivateID": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(base){
+    "BuildingInfoBaseController", ScreenKind::Screen,
+    [](const plat::Record& args) { return makeInfo(args, BC::Build_Barrack); },
+    ScreenOptions().demo(R"({"ObjectID": 20002, "PrivateID": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(storehouse){
+    "StorehouseInfoController", ScreenKind::Screen,
+    [](const plat::Record& args) { return makeInfo(args, BC::Build_Storehouse); },
+    ScreenOptions().demo(R"({"ObjectID": 20008, "PrivateID": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(castle){
+    "CastleInfoController", ScreenKind::Screen,
+    [](const plat::Record& args) { return makeInfo(args, BC::Build_Castle); },
+    ScreenOptions().demo(R"({"ObjectID": 20000, "PrivateID": 1})")};
 
 }  // namespace
 

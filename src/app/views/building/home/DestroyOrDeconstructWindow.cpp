@@ -146,15 +146,16 @@ void DestroyOrDeconstructWindow::onCleanup() {
 namespace {
 
 // args: {oid, pid, lv}: the building of the current city and its level.
-const ScreenRegistration registration{"DestroyOrDeconstructWindow", ScreenKind::Window,
-                                      [](const plat::Record& args) {
-                                          DestroyOrDeconstructWindow::Param p;
-                                          p.oid = plat::field<int64_t>(args, "oid", 0);
-                                          p.pid = plat::field<int64_t>(args, "pid", 0);
-                                          p.lv = plat::field<int64_t>(args, "lv", 0);
-                                          return DestroyOrDeconstructWindow::create(p);
-                                      },
-                                      ScreenOptions().demo(R"({"oid": 21000, "pid": 3, "lv": 3})").z(99)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "DestroyOrDeconstructWindow", ScreenKind::Window,
+    [](const plat::Record& args) {
+        DestroyOrDeconstructWindow::Param p;
+        p.oid = plat::field<int64_t>(args, "oid", 0);
+        p.pid = plat::field<int64_t>(args, "pid", 0);
+        p.lv = plat::field<int64_t>(args, "lv", 0);
+        return DestroyOrDeconstructWindow::create(p);
+    },
+    ScreenOptions().demo(R"({"oid": 21000, "pid": 3, "lv": 3})").z(99)};
 
 }  // namespace
 

@@ -469,7 +469,7 @@ void MainBuildViewController::addGuide() {
 namespace {
 
 // args: {tag: 0 details, 1 overview, 2 buff shop; ObjectID, PrivateID}.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "MainBuildViewController", ScreenKind::Screen,
     [](const plat::Record& args) { return MainBuildViewController::create(int(plat::field<int64_t>(args, "tag", 0))); },
     ScreenOptions().demo(R"({"ObjectID": 20000, "PrivateID": 1})")};

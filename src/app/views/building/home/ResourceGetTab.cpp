@@ -117,7 +117,7 @@ void ResourceGetTab::onCleanup() {
 namespace {
 
 // args: {itemType}: the chosen resource, 0 for the form with every tab lit.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "ResourceGetTab", ScreenKind::Window,
     [](const plat::Record& args) {
         auto bar = ResourceGetTab::create(plat::field<int64_t>(args, "itemType", objectCateID::STONE));

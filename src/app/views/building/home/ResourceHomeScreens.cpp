@@ -360,30 +360,31 @@ void SilverHomeViewController::translateWidget() {
 namespace {
 
 // args: {ObjectID, PrivateID}: the building of the current city.
-const ScreenRegistration farm{"FarmViewController", ScreenKind::Screen,
-                              [](const plat::Record&) { return FarmViewController::create(); },
-                              ScreenOptions().demo(R"({"ObjectID": 21000, "PrivateID": 2})")};
-const ScreenRegistration wood{"WoodHomeViewController", ScreenKind::Screen,
-                              [](const plat::Record&) { return WoodHomeViewController::create(); },
-                              ScreenOptions().demo(R"({"ObjectID": 21001, "PrivateID": 1})")};
-const ScreenRegistration stone{"StoneHomeViewController", ScreenKind::Screen,
-                               [](const plat::Record&) { return StoneHomeViewController::create(); },
-                               ScreenOptions().demo(R"({"ObjectID": 21002, "PrivateID": 1})")};
-const ScreenRegistration mine{"MineHomeViewController", ScreenKind::Screen,
-                              [](const plat::Record&) { return MineHomeViewController::create(); },
-                              ScreenOptions().demo(R"({"ObjectID": 21003, "PrivateID": 1})")};
-const ScreenRegistration gold{"GoldOreViewController", ScreenKind::Screen,
-                              [](const plat::Record&) { return GoldOreViewController::create(); },
-                              ScreenOptions().demo(R"({"ObjectID": 21004, "PrivateID": 1})")};
-const ScreenRegistration store{"StoreHouseViewController", ScreenKind::Screen,
-                               [](const plat::Record&) { return StoreHouseViewController::create(); },
-                               ScreenOptions().demo(R"({"ObjectID": 20008, "PrivateID": 1})")};
-const ScreenRegistration tower{"LookoutTowerController", ScreenKind::Screen,
-                               [](const plat::Record&) { return LookoutTowerController::create(); },
-                               ScreenOptions().demo(R"({"ObjectID": 20010, "PrivateID": 1})")};
-const ScreenRegistration silver{"SilverHomeViewController", ScreenKind::Screen,
-                                [](const plat::Record&) { return SilverHomeViewController::create(); },
-                                ScreenOptions().demo(R"({"ObjectID": 20006, "PrivateID": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(farm){"FarmViewController", ScreenKind::Screen,
+                                                [](const plat::Record&) { return FarmViewController::create(); },
+                                                ScreenOptions().demo(R"({"ObjectID": 21000, "PrivateID": 2})")};
+const ScreenRegistration VARO_UNIQUE_NAME(wood){"WoodHomeViewController", ScreenKind::Screen,
+                                                [](const plat::Record&) { return WoodHomeViewController::create(); },
+                                                ScreenOptions().demo(R"({"ObjectID": 21001, "PrivateID": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(stone){"StoneHomeViewController", ScreenKind::Screen,
+                                                 [](const plat::Record&) { return StoneHomeViewController::create(); },
+                                                 ScreenOptions().demo(R"({"ObjectID": 21002, "PrivateID": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(mine){"MineHomeViewController", ScreenKind::Screen,
+                                                [](const plat::Record&) { return MineHomeViewController::create(); },
+                                                ScreenOptions().demo(R"({"ObjectID": 21003, "PrivateID": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(gold){"GoldOreViewController", ScreenKind::Screen,
+                                                [](const plat::Record&) { return GoldOreViewController::create(); },
+                                                ScreenOptions().demo(R"({"ObjectID": 21004, "PrivateID": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(store){"StoreHouseViewController", ScreenKind::Screen,
+                                                 [](const plat::Record&) { return StoreHouseViewController::create(); },
+                                                 ScreenOptions().demo(R"({"ObjectID": 20008, "PrivateID": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(tower){"LookoutTowerController", ScreenKind::Screen,
+                                                 [](const plat::Record&) { return LookoutTowerController::create(); },
+                                                 ScreenOptions().demo(R"({"ObjectID": 20010, "PrivateID": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(silver){
+    "SilverHomeViewController", ScreenKind::Screen,
+    [](const plat::Record&) { return SilverHomeViewController::create(); },
+    ScreenOptions().demo(R"({"ObjectID": 20006, "PrivateID": 1})")};
 
 }  // namespace
 

@@ -44,7 +44,7 @@ void BuildingBuildViewController::btnNowCallback() {
 
 namespace {
 // A farm on a free outer slot of the demo city.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     BuildingBuildViewController::kScreenName, ScreenKind::Screen,
     [](const plat::Record& args) {
         auto screen = BuildingBuildViewController::create();

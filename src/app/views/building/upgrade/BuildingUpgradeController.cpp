@@ -14,6 +14,7 @@
 #include "app/views/MainLayer.h"
 #include "app/views/building/upgrade/ResourceCellLayer.h"
 #include "app/views/city/CityCamera.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/WeakCallback.h"
@@ -29,7 +30,6 @@ constexpr float kListShorter = 60;
 constexpr float kCityShownHeight = 700;
 constexpr float kTallerPanel = 300;
 constexpr float kTitleGap = 8;
-constexpr float kTitleBarHeight = 105;
 
 MainLayer* mainLayerNow() {
     auto stack = gNavigationController();
@@ -74,7 +74,7 @@ void BuildingUpgradeController::initWidget() {
     addChild(loaded->root, 1);
     if (auto* top = widgets_.get("panel_top")) {
         // At the top edge of what the title bar leaves visible.
-        top->setPosition(0, screen.height - kTitleBarHeight - top->getContentSize().height);
+        top->setPosition(0, screen.height - look::kTitleBarHeight - top->getContentSize().height);
         top->setTouchEnabled(false);
     }
     auto* info = widgets_.get("panel_building_info");
@@ -216,7 +216,7 @@ void BuildingUpgradeController::onCleanup() {
 
 namespace {
 // The demo city's castle, as the ring menu opens it.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     BuildingUpgradeController::kScreenName, ScreenKind::Screen,
     [](const plat::Record& args) {
         return BuildingUpgradeController::create(plat::field<int64_t>(args, "ObjectID", 20000),

@@ -112,7 +112,7 @@ void BuildingUpgradeViewController::upgradeJumpTo2() {
 
 namespace {
 // The demo city's castle.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     BuildingUpgradeViewController::kScreenName, ScreenKind::Screen,
     [](const plat::Record& args) {
         auto screen = BuildingUpgradeViewController::create();

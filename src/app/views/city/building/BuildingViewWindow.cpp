@@ -57,8 +57,8 @@ std::shared_ptr<plat::Node> makeBuildingWindow(const plat::Record& args) {
     return holder;
 }
 
-const ScreenRegistration registration{"BuildingsLayer", ScreenKind::Window, makeBuildingWindow,
-                                      ScreenOptions().demo(R"({"ObjectID": 20007})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"BuildingsLayer", ScreenKind::Window, makeBuildingWindow,
+                                                        ScreenOptions().demo(R"({"ObjectID": 20007})")};
 
 }  // namespace
 

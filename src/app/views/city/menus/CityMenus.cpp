@@ -36,10 +36,8 @@ constexpr float kArmatureScale = 1.2f;
 constexpr float kRewardButtonScale = 0.5f;
 
 double wholeSeconds() { return std::floor(plat::FrameLoop::shared().wallTime()); }
-RechargeMgr* rechargeMgr() { return &mgr<RechargeMgr>(); }
-TaskMgr* taskMgr() { return &mgr<TaskMgr>(); }
 bool monthCardCanCollect() {
-    RechargeMgr* r = rechargeMgr();
+    RechargeMgr* r = &mgr<RechargeMgr>();
     return r && r->isMonthCardRewardcanReach();
 }
 void openMonthCardReward() { ScreenRegistry::global().open("MonthCardPopWindowView"); }
@@ -158,7 +156,7 @@ void CityMenus::updateOnline() {
 }
 
 void CityMenus::onlineClick(plat::Node& ship) {
-    TaskMgr* tasks = taskMgr();
+    TaskMgr* tasks = &mgr<TaskMgr>();
     const auto* record = tasks ? tasks->taskRecord(objectCateID::ONLINE_TASK) : nullptr;
     if (!record || record->TaskList.empty() || record->TaskList.front().state_ != WholeDefine::TaskStates::Collect)
         return;
@@ -166,13 +164,13 @@ void CityMenus::onlineClick(plat::Node& ship) {
     functionCommon::addHighLightSprite(ship, kShipImage);
     ship.own(ship.scheduleOnce(
         [task] {
-            if (TaskMgr* t = taskMgr()) t->ReceiveReward(task);
+            if (TaskMgr* t = &mgr<TaskMgr>()) t->ReceiveReward(task);
         },
         kFlashDelay));
 }
 
 void CityMenus::updateWelfare() {
-    RechargeMgr* recharge = rechargeMgr();
+    RechargeMgr* recharge = &mgr<RechargeMgr>();
     if (recharge && recharge->isMonthCardRewardcanReach()) {
         if (!monthCardBtn_ && panels_.panel_ship_2) {
             monthCardBtn_ = makeRewardButton(objectCateID::MONTH_CARD, *panels_.panel_ship_2);

@@ -13,11 +13,9 @@
 namespace varo {
 
 namespace {
-TaskMgr* taskMgr() { return &mgr<TaskMgr>(); }
-RechargeMgr* rechargeMgr() { return &mgr<RechargeMgr>(); }
 
 const TaskItem* firstOnlineTask() {
-    TaskMgr* tasks = taskMgr();
+    TaskMgr* tasks = &mgr<TaskMgr>();
     const auto* record = tasks ? tasks->taskRecord(objectCateID::ONLINE_TASK) : nullptr;
     return record && !record->TaskList.empty() ? &record->TaskList.front() : nullptr;
 }
@@ -53,7 +51,7 @@ void OnlineButton::build() {
 
 int64_t OnlineButton::secondsToWait() const {
     if (category_ == objectCateID::IFTAR_GIFT) {
-        TaskMgr* tasks = taskMgr();
+        TaskMgr* tasks = &mgr<TaskMgr>();
         return tasks ? tasks->getIftarCoolDownsSeconds() : 0;
     }
     if (category_ == objectCateID::ONLINE_TASK) {
@@ -92,14 +90,14 @@ void OnlineButton::refresh() {
 
 void OnlineButton::onTap() {
     if (category_ == objectCateID::IFTAR_GIFT) {
-        TaskMgr* tasks = taskMgr();
+        TaskMgr* tasks = &mgr<TaskMgr>();
         if (tasks && tasks->getIftarActivityState() == WholeDefine::IftarActivityState::activity_active)
             tasks->getIftarReward();
     } else if (category_ == objectCateID::ONLINE_TASK) {
         const TaskItem* task = firstOnlineTask();
-        if (task && task->state_ == WholeDefine::TaskStates::Collect) taskMgr()->ReceiveReward(*task);
+        if (task && task->state_ == WholeDefine::TaskStates::Collect) mgr<TaskMgr>().ReceiveReward(*task);
     } else if (category_ == objectCateID::MONTH_CARD) {
-        RechargeMgr* recharge = rechargeMgr();
+        RechargeMgr* recharge = &mgr<RechargeMgr>();
         if (recharge && recharge->isMonthCardRewardcanReach())
             ScreenRegistry::global().open("MonthCardPopWindowView");
         else

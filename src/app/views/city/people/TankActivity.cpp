@@ -18,10 +18,9 @@ namespace {
 namespace Iftar = WholeDefine::IftarActivityState;
 using objectCateID::LIMIT_SHOP_ITEM;
 
-TaskMgr* taskMgr() { return &mgr<TaskMgr>(); }
 // Without gift data the gift event counts as ended.
 int64_t iftarState() {
-    TaskMgr* tasks = taskMgr();
+    TaskMgr* tasks = &mgr<TaskMgr>();
     return tasks ? tasks->getIftarActivityState() : Iftar::activity_end;
 }
 }  // namespace
@@ -127,13 +126,13 @@ void TankActivity::clickCallBack() {
         activityPop_->removeFromParent();
         activityPop_.reset();
     }
-    if (state == Iftar::activity_active) taskMgr()->getIftarReward();
+    if (state == Iftar::activity_active) mgr<TaskMgr>().getIftarReward();
 }
 
 void TankActivity::updateIftarListener() {
     ++iftarCount_;
     if (iftarCount_ > kIftarPolls) stopIftarTimer();
-    TaskMgr* tasks = taskMgr();
+    TaskMgr* tasks = &mgr<TaskMgr>();
     if (tasks && tasks->isIftarDataBack()) {
         addIftarButton();
         stopIftarTimer();

@@ -50,8 +50,8 @@ std::shared_ptr<plat::Node> makeDemo(const plat::Record& args) {
     return holder;
 }
 
-const ScreenRegistration registration{"SlideSplitButton", ScreenKind::Window, makeDemo,
-                                      ScreenOptions().demo(R"({"ObjectID": 20002, "PrivateID": 1})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"SlideSplitButton", ScreenKind::Window, makeDemo,
+                                                        ScreenOptions().demo(R"({"ObjectID": 20002, "PrivateID": 1})")};
 
 }  // namespace
 

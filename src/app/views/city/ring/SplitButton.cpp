@@ -110,7 +110,7 @@ namespace varo {
 namespace {
 // The fan on its own: args {x, y, buttons} (1 to 3 labelled buttons that
 // log their choice).
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "SplitButton", ScreenKind::Window,
     [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
         SplitButton::Param param;

@@ -427,9 +427,9 @@ void MainBottomLayer::registerGuideWidgets() {
 }
 
 namespace {
-const ScreenRegistration registration{"MainBottomLayer", ScreenKind::Window,
-                                      [](const plat::Record&) { return MainBottomLayer::create(nullptr); },
-                                      ScreenOptions().z(4)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "MainBottomLayer", ScreenKind::Window, [](const plat::Record&) { return MainBottomLayer::create(nullptr); },
+    ScreenOptions().z(4)};
 }  // namespace
 
 }  // namespace varo

@@ -44,14 +44,14 @@ void MiniMapBtn::tap() {
 namespace {
 // Where the world view puts it on the main screen, not at the corner under
 // the world button.
-const ScreenRegistration registration{"MiniMapBtn", ScreenKind::Window,
-                                      [](const plat::Record&) {
-                                          auto button = MiniMapBtn::create();
-                                          button->setAnchorPoint({0, 0});
-                                          button->setPosition(0, MainLayer::kTaskStripY);
-                                          return button;
-                                      },
-                                      ScreenOptions().z(1)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"MiniMapBtn", ScreenKind::Window,
+                                                        [](const plat::Record&) {
+                                                            auto button = MiniMapBtn::create();
+                                                            button->setAnchorPoint({0, 0});
+                                                            button->setPosition(0, MainLayer::kTaskStripY);
+                                                            return button;
+                                                        },
+                                                        ScreenOptions().z(1)};
 }  // namespace
 
 }  // namespace varo

@@ -199,8 +199,8 @@ private:
     std::unique_ptr<MainLayerBtnManager> manager_;
 };
 
-const ScreenRegistration registration{"MainLayerBtnManager", ScreenKind::Window,
-                                      [](const plat::Record&) { return SideColumnsPreview::create(); },
-                                      ScreenOptions().z(2)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "MainLayerBtnManager", ScreenKind::Window, [](const plat::Record&) { return SideColumnsPreview::create(); },
+    ScreenOptions().z(2)};
 }  // namespace
 }  // namespace varo

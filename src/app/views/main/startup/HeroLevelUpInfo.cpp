@@ -71,7 +71,7 @@ void HeroLevelUpInfo::openSkills() {
 }
 
 namespace {
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     HeroLevelUpInfo::kName, ScreenKind::Window,
     [](const plat::Record& args) { return HeroLevelUpInfo::create(plat::field<int64_t>(args, "heroID", 0)); },
     ScreenOptions().demo(R"({"heroID": 10000})").z(104)};

@@ -44,8 +44,6 @@ namespace varo {
 
 namespace {
 
-BarracksMgr& barracks() { return mgr<BarracksMgr>(); }
-
 // The four fixed slots; the skill's rate and value take 3 and 6.
 constexpr int64_t kFixed[] = {3000, 3001, 3003, 3004};
 
@@ -117,7 +115,7 @@ std::string TroopIntensiveController::gainText(double value) {
 
 void TroopIntensiveController::loadView() {
     SimpleControllerBase::loadView();
-    listening_ += barracks().addModuleEventListener<BarracksMgr::TroopsChanged>([this] {
+    listening_ += mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([this] {
         refreshTroopData();
         return true;
     });
@@ -128,7 +126,7 @@ void TroopIntensiveController::loadView() {
     listening_ += gViewEvent().addEventListener(
         [this](const ViewEvents::TroopIntensivePopAddValue& e) { popIntensiveValue(e.popList); });
     // A reset answered either way: its button may be used again.
-    listening_ += barracks().addCateIDEventListener<BarracksMgr::ResetAnswered>(BarracksMgr::kArmy, [this] {
+    listening_ += mgr<BarracksMgr>().addCateIDEventListener<BarracksMgr::ResetAnswered>(BarracksMgr::kArmy, [this] {
         refreshTroopData();
         return true;
     });
@@ -265,7 +263,7 @@ void TroopIntensiveController::refreshTroopId() {
 
 // ---- refresh ----
 
-const TroopItem* TroopIntensiveController::troopItem() const { return barracks().GetTroopItem(troopID_); }
+const TroopItem* TroopIntensiveController::troopItem() const { return mgr<BarracksMgr>().GetTroopItem(troopID_); }
 
 double TroopIntensiveController::coreCount() const { return mgr<BagMgr>().GetCountByOID(WholeDefine::intensizeCore); }
 
@@ -301,7 +299,7 @@ void TroopIntensiveController::refreshTroopData() {
     const TroopItem* item = troopItem();
     const int64_t level = item ? item->intensiveLv() : 0;
     const int64_t exp = item ? item->intensiveExp() : 0;
-    const bool unlocked = barracks().CheckTroopLock(troopID_);
+    const bool unlocked = mgr<BarracksMgr>().CheckTroopLock(troopID_);
     if (title_) title_->setString(i18nText("cur_strength_lv_str", {{"lv", std::to_string(level)}}));
     setText(widgets_, "lab_now_lv", "Lv." + std::to_string(level));
     auto* reset = widgets_.get<UIPushButton>("btn_reset");
@@ -310,7 +308,7 @@ void TroopIntensiveController::refreshTroopData() {
     auto* percentBg = widgets_.get("img_percent_bg");
     auto* percent = widgets_.get<plat::ui::Text>("lab_percent");
     // A reset costs gold: its button waits for the answer to the last one.
-    const bool resetFree = !barracks().intensiveResetPending();
+    const bool resetFree = !mgr<BarracksMgr>().intensiveResetPending();
     if (percentBg) percentBg->setScale(1);
     if (const auto need = TroopLT::getIntensiveUpgradeExp(troopID_, level)) {
         if (bar_) bar_->setPercent(*need > 0 ? float(double(exp) / *need * 100) : 0);
@@ -349,7 +347,7 @@ void TroopIntensiveController::openCoreObtain() {
 
 void TroopIntensiveController::btnIntensive() {
     if (coreCount() >= double(STRENGTH_COST))
-        barracks().IntensiveTroop(troopID_, false, STRENGTH_COST);
+        mgr<BarracksMgr>().IntensiveTroop(troopID_, false, STRENGTH_COST);
     else
         openCoreObtain();
 }
@@ -365,15 +363,15 @@ void TroopIntensiveController::btnOneIntensive() {
     const auto count = int64_t(std::min(missing, owned));
     if (count <= 0) return;
     if (cores >= double(count))
-        barracks().IntensiveTroop(troopID_, false, count);
+        mgr<BarracksMgr>().IntensiveTroop(troopID_, false, count);
     else
         openCoreObtain();
 }
 
-void TroopIntensiveController::sendReset() { barracks().ResetIntensiveTroop(troopID_); }
+void TroopIntensiveController::sendReset() { mgr<BarracksMgr>().ResetIntensiveTroop(troopID_); }
 
 void TroopIntensiveController::btnReset() {
-    if (barracks().intensiveResetPending()) return;
+    if (mgr<BarracksMgr>().intensiveResetPending()) return;
     const TroopItem* item = troopItem();
     const int64_t level = item ? item->intensiveLv() : 0;
     const double cost = TroopLT::getResetIntensiveCost(troopID_, level);
@@ -567,7 +565,7 @@ void TroopIntensiveController::onCleanup() {
 namespace {
 // Opened from a barracks' ring menu with its troop list, or from the
 // training screen with the troop shown there.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "TroopIntensiveController", ScreenKind::Screen,
     [](const plat::Record& args) -> std::shared_ptr<plat::Node> { return TroopIntensiveController::create(args); },
     ScreenOptions().demo(R"({"troopIDList": [80000, 80001, 80002, 80003]})")};

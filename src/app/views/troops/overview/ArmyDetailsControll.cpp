@@ -164,9 +164,9 @@ std::string ArmyDetailsControll::text(const std::string& label) const {
 
 namespace {
 // Opened by a tap on a troop squad of the city.
-const ScreenRegistration registration{"ArmyDetailsControll", ScreenKind::Screen,
-                                      [](const plat::Record&) { return ArmyDetailsControll::create(); },
-                                      ScreenOptions().demo("{}")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "ArmyDetailsControll", ScreenKind::Screen, [](const plat::Record&) { return ArmyDetailsControll::create(); },
+    ScreenOptions().demo("{}")};
 }  // namespace
 
 }  // namespace varo

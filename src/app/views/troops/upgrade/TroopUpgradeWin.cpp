@@ -37,9 +37,7 @@ namespace varo {
 
 namespace {
 
-BarracksMgr& barracks() { return mgr<BarracksMgr>(); }
-
-int64_t currentLevel(int64_t troopID) { return barracks().GetTroopLevel(troopID).value_or(1); }
+int64_t currentLevel(int64_t troopID) { return mgr<BarracksMgr>().GetTroopLevel(troopID).value_or(1); }
 
 // The widgets prefix1, prefix2 ... up to the first number that has none.
 template <class T>
@@ -166,7 +164,7 @@ void TroopUpgradeInfo::init() {
         return true;
     };
     listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>(refresh);
-    listening_ += barracks().addModuleEventListener<BarracksMgr::TroopsChanged>(refresh);
+    listening_ += mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>(refresh);
 }
 
 void TroopUpgradeInfo::initCaptions() {
@@ -224,7 +222,7 @@ void TroopUpgradeInfo::updatePiecesInfo() {
     if (!button) return;
     button->setButtonEnabled(level < param_.max);
     if (hasNeed && owned >= needed) {
-        const TroopItem* item = barracks().GetTroopItem(param_.troopID);
+        const TroopItem* item = mgr<BarracksMgr>().GetTroopItem(param_.troopID);
         if (item && item->isUnlocked()) {
             button->setButtonLabelString(i18nText("upgrade"));
             btnType_ = BtnType::upgrade;
@@ -296,7 +294,7 @@ void TroopUpgradeInfo::btnUpgradeClick() {
     switch (btnType_) {
         case BtnType::upgrade:
         case BtnType::unlock:
-            barracks().ReqUnlockTroop(param_.troopID);
+            mgr<BarracksMgr>().ReqUnlockTroop(param_.troopID);
             break;
         case BtnType::get: {
             // Pieces are won at the slot machine; until this client has that
@@ -349,7 +347,7 @@ void TroopUpgradeWin::initWidget() {
     levelUp_ = gViewEvent().addEventListener<ViewEvents::TroopLevelUp>([this] { levelUp(); });
     // The new level comes with the troop data, often after the answer: the
     // window then turns to it.
-    troops_ = barracks().addModuleEventListener<BarracksMgr::TroopsChanged>([this] {
+    troops_ = mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([this] {
         if (currentLevel(troopID_) != curLevel_) levelUp();
         return true;
     });
@@ -491,11 +489,12 @@ void TroopUpgradeWin::onCleanup() {
 
 namespace {
 // Opened by the training screen's pieces panel for the chosen kind.
-const ScreenRegistration registration{"TroopUpgradeWin", ScreenKind::Window,
-                                      [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
-                                          return TroopUpgradeWin::create(plat::field<int64_t>(args, "troopID", 80000));
-                                      },
-                                      ScreenOptions().demo(R"({"troopID": 80000})").z(150)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "TroopUpgradeWin", ScreenKind::Window,
+    [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+        return TroopUpgradeWin::create(plat::field<int64_t>(args, "troopID", 80000));
+    },
+    ScreenOptions().demo(R"({"troopID": 80000})").z(150)};
 }  // namespace
 
 }  // namespace varo

@@ -325,7 +325,7 @@ void CitiesLayer::onCleanup() {
 
 namespace {
 // args: {kingdom, x, y, layout, objID}: the block the map's cache holds there.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     CitiesLayer::kName, ScreenKind::Window,
     [](const plat::Record& args) {
         const BlockRow row = TilePopup::rowAt(args);

@@ -59,8 +59,9 @@ void CreepsAndResFindLayer::tabBarCallBack(int tag) {
 }
 
 namespace {
-const ScreenRegistration registration{CreepsAndResFindLayer::kName, ScreenKind::Screen,
-                                      [](const plat::Record&) { return CreepsAndResFindLayer::create(); }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    CreepsAndResFindLayer::kName, ScreenKind::Screen,
+    [](const plat::Record&) { return CreepsAndResFindLayer::create(); }};
 }  // namespace
 
 }  // namespace varo

@@ -391,7 +391,7 @@ void WorldMiniMapController::onCleanup() {
 
 namespace {
 // args: {x, y}: the tile the world view looks at.
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     WorldMiniMapController::kName, ScreenKind::Window,
     [](const plat::Record& args) {
         std::optional<minimap::Tile> at;

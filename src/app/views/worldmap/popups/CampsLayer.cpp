@@ -54,7 +54,7 @@ void CampsLayer::btnAttack() {
 }
 
 namespace {
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     CampsLayer::kName, ScreenKind::Window,
     [](const plat::Record& args) {
         auto layer = CampsLayer::create(TilePopup::rowAt(args));

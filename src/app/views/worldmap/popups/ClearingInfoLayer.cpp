@@ -85,7 +85,7 @@ void ClearingInfoLayer::btnBuild() {
 }
 
 namespace {
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     ClearingInfoLayer::kName, ScreenKind::Window,
     [](const plat::Record& args) {
         return ClearingInfoLayer::create(TilePopup::pointOf(args), plat::field<bool>(args, "fortressArea", false));

@@ -83,7 +83,7 @@ void MonsterInfoLayer::showRewards() {
 }
 
 namespace {
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     MonsterInfoLayer::kName, ScreenKind::Window,
     [](const plat::Record& args) {
         auto layer = MonsterInfoLayer::create(TilePopup::rowAt(args));

@@ -28,7 +28,7 @@ void MonsterInfoWindow::init(const Param& param) {
 }
 
 namespace {
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     MonsterInfoWindow::kName, ScreenKind::Window,
     [](const plat::Record& args) {
         return MonsterInfoWindow::create({plat::textField(args, "title"), plat::textField(args, "icon"),

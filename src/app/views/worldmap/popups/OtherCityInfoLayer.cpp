@@ -136,7 +136,7 @@ void OtherCityInfoLayer::btnTax() {
 }
 
 namespace {
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     OtherCityInfoLayer::kName, ScreenKind::Window,
     [](const plat::Record& args) {
         auto layer = OtherCityInfoLayer::create(TilePopup::rowAt(args));

@@ -31,7 +31,7 @@ void OwnCityInfoLayer::enterCity() {
 }
 
 namespace {
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     OwnCityInfoLayer::kName, ScreenKind::Window,
     [](const plat::Record& args) {
         auto layer = OwnCityInfoLayer::create(TilePopup::rowAt(args));

@@ -182,7 +182,7 @@ void ResBlockInfoLayer::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     ResBlockInfoLayer::kName, ScreenKind::Window,
     [](const plat::Record& args) {
         auto layer = ResBlockInfoLayer::create(TilePopup::rowAt(args));

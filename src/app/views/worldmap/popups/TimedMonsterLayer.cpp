@@ -128,7 +128,7 @@ void TimedMonsterLayer::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     TimedMonsterLayer::kName, ScreenKind::Window,
     [](const plat::Record& args) {
         auto layer = TimedMonsterLayer::create(TilePopup::rowAt(args));

@@ -82,9 +82,10 @@ void CollectCoordinateWindow::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{CollectCoordinateWindow::kName, ScreenKind::Window,
-                                      [](const plat::Record&) { return CollectCoordinateWindow::create(); },
-                                      ScreenOptions().z(CollectCoordinateWindow::kZOrder)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    CollectCoordinateWindow::kName, ScreenKind::Window,
+    [](const plat::Record&) { return CollectCoordinateWindow::create(); },
+    ScreenOptions().z(CollectCoordinateWindow::kZOrder)};
 }  // namespace
 
 }  // namespace varo

@@ -141,9 +141,9 @@ void GotoPositionLayer::comeBack() {
 }
 
 namespace {
-const ScreenRegistration registration{GotoPositionLayer::kName, ScreenKind::Window,
-                                      [](const plat::Record&) { return GotoPositionLayer::create(); },
-                                      ScreenOptions().z(GotoPositionLayer::kZOrder)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){GotoPositionLayer::kName, ScreenKind::Window,
+                                                        [](const plat::Record&) { return GotoPositionLayer::create(); },
+                                                        ScreenOptions().z(GotoPositionLayer::kZOrder)};
 }  // namespace
 
 }  // namespace varo

@@ -107,7 +107,7 @@ void WordldPositionCollect::btnCollect() {
 }
 
 namespace {
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     WordldPositionCollect::kName, ScreenKind::Window,
     [](const plat::Record& args) { return WordldPositionCollect::create(TilePopup::rowAt(args)); },
     ScreenOptions().demo(R"({"kingdom": 2, "x": 102, "y": 103})").z(WordldPositionCollect::kZOrder)};

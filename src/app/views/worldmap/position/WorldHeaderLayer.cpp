@@ -80,14 +80,15 @@ void WorldHeaderLayer::checkWorldHide() {
 }
 
 namespace {
-const ScreenRegistration registration{WorldHeaderLayer::kName, ScreenKind::Window,
-                                      [](const plat::Record&) {
-                                          auto header = WorldHeaderLayer::create();
-                                          const plat::Size win = plat::Director::shared().getWinSize();
-                                          header->setPosition(0, win.height - header->getContentSize().height);
-                                          return header;
-                                      },
-                                      ScreenOptions().z(1)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    WorldHeaderLayer::kName, ScreenKind::Window,
+    [](const plat::Record&) {
+        auto header = WorldHeaderLayer::create();
+        const plat::Size win = plat::Director::shared().getWinSize();
+        header->setPosition(0, win.height - header->getContentSize().height);
+        return header;
+    },
+    ScreenOptions().z(1)};
 }  // namespace
 
 }  // namespace varo

@@ -212,7 +212,7 @@ void DetectCostWindow::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     DetectCostWindow::kName, ScreenKind::Window,
     [](const plat::Record& args) { return DetectCostWindow::create(DetectCostWindow::fromRecord(args)); },
     ScreenOptions().demo(R"({"point": {"kingdom": 2, "x": 104, "y": 97}})").z(DetectCostWindow::kZOrder)};

@@ -187,7 +187,7 @@ void TransmitWindow::onCleanup() {
 }
 
 namespace {
-const ScreenRegistration registration{
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
     TransmitWindow::kName, ScreenKind::Window,
     [](const plat::Record& args) {
         const plat::Record point = args.is_object() && args.contains("point") ? args["point"] : args;

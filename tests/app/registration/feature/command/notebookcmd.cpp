@@ -19,6 +19,6 @@ std::string readAddNote(plat::CommandMessage& reply) { return reply.ReadString()
 
 namespace varo {
 namespace {
-const ModuleRegistration registration{"app.command.notebookcmd"};
+const ModuleRegistration VARO_UNIQUE_NAME(registration){"app.command.notebookcmd"};
 }  // namespace
 }  // namespace varo

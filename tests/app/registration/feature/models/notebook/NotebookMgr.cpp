@@ -8,7 +8,7 @@ namespace varo {
 void NotebookMgr::AddNoteRsp(plat::CommandMessage& reply) { notes_.push_back(notebookcmd::readAddNote(reply)); }
 
 namespace {
-const ManagerRegistration<NotebookMgr> registration{"NotebookMgr"};
+const ManagerRegistration<NotebookMgr> VARO_UNIQUE_NAME(registration){"NotebookMgr"};
 }  // namespace
 
 }  // namespace varo

@@ -27,9 +27,9 @@ void NotebookController::build(const std::string& title) {
 
 namespace {
 // args: {title}.
-const ScreenRegistration registration{"NotebookController", ScreenKind::Screen, [](const plat::Record& args) {
-                                          return NotebookController::create(plat::textField(args, "title"));
-                                      }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "NotebookController", ScreenKind::Screen,
+    [](const plat::Record& args) { return NotebookController::create(plat::textField(args, "title")); }};
 }  // namespace
 
 }  // namespace varo

@@ -1,0 +1,11 @@
+#pragma once
+// The plain colours the renderer's tests draw and read back.
+#include "platform/engine/Color.h"
+
+namespace rendertest {
+inline constexpr plat::Color kBlack{0, 0, 0, 255};
+inline constexpr plat::Color kRed{255, 0, 0, 255};
+inline constexpr plat::Color kGreen{0, 255, 0, 255};
+inline constexpr plat::Color kBlue{0, 0, 255, 255};
+inline constexpr plat::Color kWhite{255, 255, 255, 255};
+}  // namespace rendertest
