@@ -32,14 +32,14 @@ using varo::mgr;
 namespace gc = varo::globalcmd;
 using Donate = varo::AllianceTurretDonate;
 
-constexpr int64_t kOwn = 71;
+constexpr int64_t kOwnBuildingAlliance = 71;
 constexpr int64_t kTurret = 59010;
 
 class AllianceBuildingScreensTest : public testutil::ScreenFixture {
 protected:
     void SetUp() override {
         loadDemoCity();
-        mgr<varo::AllianceBaseMgr>().SetAllianceID(kOwn);
+        mgr<varo::AllianceBaseMgr>().SetAllianceID(kOwnBuildingAlliance);
         mgr<varo::WorldMapMgr>();
         mgr<varo::AllianceExtMgr>();
         mgr<varo::ResearchInstituteMgr>();
@@ -54,7 +54,7 @@ protected:
         Record list = Record::array();
         for (const auto& [id, lv] : idAndLevel)
             list.push_back({{"fortressID", id},
-                            {"occupant", kOwn},
+                            {"occupant", kOwnBuildingAlliance},
                             {"lv", lv},
                             {"point", {{"kingdom", 2}, {"x", 120}, {"y", 130}}}});
         pushAndWait({{"cmd", "CMD_WORLD_MAP_MODULE"},

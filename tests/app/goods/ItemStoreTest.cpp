@@ -15,7 +15,7 @@ namespace {
 using varo::ItemMgr;
 using varo::ObjectIdPair;
 using varo::TimeInfo;
-constexpr auto Create = ItemMgr::IfMissing::Create;
+constexpr auto kStoreCreate = ItemMgr::IfMissing::Create;
 
 TimeInfo validity(int64_t seconds) {
     TimeInfo t;
@@ -40,9 +40,9 @@ protected:
 };
 
 TEST_F(ItemStoreTest, InstanceZeroSumsEveryInstanceAndOneInstanceIsItsOwnHolder) {
-    store().AddItem({342, 0}, 120, Create);
-    store().AddItem({100006, 5}, 1, Create, validity(3600));
-    store().AddItem({100006, 9}, 1, Create, validity(600));
+    store().AddItem({342, 0}, 120, kStoreCreate);
+    store().AddItem({100006, 5}, 1, kStoreCreate, validity(3600));
+    store().AddItem({100006, 9}, 1, kStoreCreate, validity(600));
 
     auto gold = store().GetItem(342);
     ASSERT_TRUE(gold);
@@ -82,11 +82,11 @@ TEST_F(ItemStoreTest, CityResourcesComeFromTheCurrentCityAndAreNeverFiled) {
     city.setResource(357, 1234.5);
     mgr<varo::CityMgr>().SetCurrentCityItem(city);
 
-    EXPECT_FALSE(store().AddItem({357, 0}, 500, Create));
+    EXPECT_FALSE(store().AddItem({357, 0}, 500, kStoreCreate));
     EXPECT_EQ(store().GetItem(357)->count, 1234.5);
     EXPECT_EQ(store().GetItem(ObjectIdPair{357, 3})->count, 1234.5) << "any instance reads the city";
     EXPECT_EQ(store().GetItemsByCateID(357), std::nullopt) << "no library keeps 357";
-    EXPECT_FALSE(store().AddItem({110000, 0}, 1, Create)) << "1005 lands in library 0, which does not keep it";
+    EXPECT_FALSE(store().AddItem({110000, 0}, 1, kStoreCreate)) << "1005 lands in library 0, which does not keep it";
 }
 
 TEST_F(ItemStoreTest, HoldersComeWithTheirFirstCountAndGoAtZero) {
@@ -98,11 +98,11 @@ TEST_F(ItemStoreTest, HoldersComeWithTheirFirstCountAndGoAtZero) {
         std::optional<double> heldAfter;  // GetItem of the pair's kind afterwards
     } steps[] = {
         {{100001, 0}, -2, ItemMgr::IfMissing::Skip, false, std::nullopt},  // nothing to take from
-        {{100001, 0}, 5, Create, true, 5},
+        {{100001, 0}, 5, kStoreCreate, true, 5},
         {{100001, 0}, 2, ItemMgr::IfMissing::Skip, true, 7},
         {{100001, 0}, -7, ItemMgr::IfMissing::Skip, true, std::nullopt},  // exactly 0: the holder goes
         {{100001, 0}, 1, ItemMgr::IfMissing::Skip, false, std::nullopt},  // a gain without a holder to make
-        {{100001, 0}, 3, Create, true, 3},
+        {{100001, 0}, 3, kStoreCreate, true, 3},
         // More taken than held: none left, never below 0.
         {{100001, 0}, -5, ItemMgr::IfMissing::Skip, true, std::nullopt},
     };
@@ -117,11 +117,11 @@ TEST_F(ItemStoreTest, HoldersComeWithTheirFirstCountAndGoAtZero) {
 }
 
 TEST_F(ItemStoreTest, AGainOfInstanceZeroBesideOtherInstancesMakesItsOwnHolder) {
-    store().AddItem({100006, 5}, 1, Create, validity(3600));
-    store().AddItem({100006, 9}, 1, Create, validity(600));
+    store().AddItem({100006, 5}, 1, kStoreCreate, validity(3600));
+    store().AddItem({100006, 9}, 1, kStoreCreate, validity(600));
     EXPECT_FALSE(store().holds({100006, 0}));
-    EXPECT_FALSE(store().AddItem({100006, 0}, 1)) << "without Create nothing is made";
-    EXPECT_TRUE(store().AddItem({100006, 0}, 1, Create));
+    EXPECT_FALSE(store().AddItem({100006, 0}, 1)) << "without kStoreCreate nothing is made";
+    EXPECT_TRUE(store().AddItem({100006, 0}, 1, kStoreCreate));
     EXPECT_EQ(store().GetItem(100006)->count, 3);
     EXPECT_EQ(store().GetItemCount(100006, 5), 1) << "the other instances are untouched";
     EXPECT_EQ(listOf(1004), (std::vector<std::pair<std::pair<int64_t, int64_t>, int64_t>>{
@@ -129,7 +129,7 @@ TEST_F(ItemStoreTest, AGainOfInstanceZeroBesideOtherInstancesMakesItsOwnHolder) 
 }
 
 TEST_F(ItemStoreTest, SubItemKeepsTheHolderAtZero) {
-    store().AddItem({100001, 0}, 5, Create);
+    store().AddItem({100001, 0}, 5, kStoreCreate);
     EXPECT_TRUE(store().SubItem({100001, 0}, 5));
     EXPECT_EQ(store().GetItem(100001)->count, 0);
     EXPECT_EQ(listOf(1004), (std::vector<std::pair<std::pair<int64_t, int64_t>, int64_t>>{{{100001, 0}, 0}}));
@@ -140,8 +140,8 @@ TEST_F(ItemStoreTest, SubItemKeepsTheHolderAtZero) {
 }
 
 TEST_F(ItemStoreTest, RefreshEmptiesEveryLibrary) {
-    store().AddItem({342, 0}, 120, Create);
-    store().AddItem({70001, 0}, 4, Create);
+    store().AddItem({342, 0}, 120, kStoreCreate);
+    store().AddItem({70001, 0}, 4, kStoreCreate);
     store().Refresh();
     EXPECT_FALSE(store().GetItem(342));
     EXPECT_FALSE(store().GetItem(70001));

@@ -16,11 +16,11 @@
 namespace recharge {
 namespace {
 
-plat::Node* findIn(plat::Node* node, const std::string& name) {
+plat::Node* monthCardFindIn(plat::Node* node, const std::string& name) {
     if (!node) return nullptr;
     for (const auto& child : node->getChildren()) {
         if (child->getName() == name) return child.get();
-        if (auto* found = findIn(child.get(), name)) return found;
+        if (auto* found = monthCardFindIn(child.get(), name)) return found;
     }
     return nullptr;
 }
@@ -49,13 +49,13 @@ TEST_F(MonthCardScreensTest, HeldCardsAreListedWithTheirTitlesAndClaimButtons) {
     } cases[] = {{0, true}, {1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        auto* button = dynamic_cast<varo::UIButton*>(findIn(screen->items()[c.row], "btn_buy"));
+        auto* button = dynamic_cast<varo::UIButton*>(monthCardFindIn(screen->items()[c.row], "btn_buy"));
         ASSERT_TRUE(button);
         EXPECT_EQ(button->isButtonEnabled(), c.claimable);
-        EXPECT_TRUE(findIn(screen->items()[c.row], "panel_tip")->isVisible()) << "days left on a held card";
+        EXPECT_TRUE(monthCardFindIn(screen->items()[c.row], "panel_tip")->isVisible()) << "days left on a held card";
         EXPECT_EQ(screen->items()[c.row]->rewardIcons(), 1u);
     }
-    EXPECT_TRUE(findIn(screen->items()[0], "lab_totals"));
+    EXPECT_TRUE(monthCardFindIn(screen->items()[0], "lab_totals"));
     screen->items()[1]->tapButton();
     ASSERT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(claims(), 0u) << "a claimed card asks nothing";
