@@ -190,25 +190,30 @@ std::optional<SingleData> readDeleteAccount(plat::CommandMessage& message) {
     return CmdPB::readbody(kSingleDataPB, message, singleOf);
 }
 
-using namespace globalcmd;
-constinit const CmdReply<PlayerProperty> PlayerPropertyBack{CMD_GAME_INIT, STC_PLAYER_PROPERTY_BACK,
+constinit const CmdReply<PlayerProperty> PlayerPropertyBack{CMD_GAME_INIT, globalcmd::STC_PLAYER_PROPERTY_BACK,
                                                             readPlayerProperty};
-constinit const CmdReply<NameReply> ChangeNameBack{CMD_GAME_INIT, STC_PLAYER_NAME_CHANGE_BACK, readChangeName};
-constinit const CmdReply<SingleData> LoginDaysPush{CMD_GAME_INIT, STC_LOGIN_DAYS, readSerialLoginDays};
-constinit const CmdReply<AvatarReply> SetIconBack{CMD_GAME_INIT, STC_SET_PLAYER_ICON_BACK, readSetIcon};
-constinit const CmdReply<PushDataList> GetPushDataBack{CMD_NOTITY_MODULE, STC_GET_PUSHDATA_BACK, readPushData};
-constinit const CmdReply<PushDataList> SetPushDataBack{CMD_NOTITY_MODULE, STC_SET_PUSHDATA_BACK, readPushData};
-constinit const CmdReply<DailyData> DailyLoginDataBack{CMD_GAME_INIT, STC_REQUEST_DAILY_LOGIN_INFO_BACK, readDailyData};
-constinit const CmdReply<DailyLoginInfo> DailyCheckInBack{CMD_GAME_INIT, STC_DAILY_LOGIN_CHECK_IN_BACK,
+constinit const CmdReply<NameReply> ChangeNameBack{CMD_GAME_INIT, globalcmd::STC_PLAYER_NAME_CHANGE_BACK,
+                                                   readChangeName};
+constinit const CmdReply<SingleData> LoginDaysPush{CMD_GAME_INIT, globalcmd::STC_LOGIN_DAYS, readSerialLoginDays};
+constinit const CmdReply<AvatarReply> SetIconBack{CMD_GAME_INIT, globalcmd::STC_SET_PLAYER_ICON_BACK, readSetIcon};
+constinit const CmdReply<PushDataList> GetPushDataBack{CMD_NOTITY_MODULE, globalcmd::STC_GET_PUSHDATA_BACK,
+                                                       readPushData};
+constinit const CmdReply<PushDataList> SetPushDataBack{CMD_NOTITY_MODULE, globalcmd::STC_SET_PUSHDATA_BACK,
+                                                       readPushData};
+constinit const CmdReply<DailyData> DailyLoginDataBack{CMD_GAME_INIT, globalcmd::STC_REQUEST_DAILY_LOGIN_INFO_BACK,
+                                                       readDailyData};
+constinit const CmdReply<DailyLoginInfo> DailyCheckInBack{CMD_GAME_INIT, globalcmd::STC_DAILY_LOGIN_CHECK_IN_BACK,
                                                           readDailyInfoData};
-constinit const CmdReply<CollectSites> CollectSetBack{CMD_GAME_INIT, STC_SET_COLLECT_SITE_BACK, readCollectSetDinate};
-constinit const CmdReply<CollectSites> CollectGetBack{CMD_GAME_INIT, STC_GET_COLLECT_SITE_LIST_BACK,
+constinit const CmdReply<CollectSites> CollectSetBack{CMD_GAME_INIT, globalcmd::STC_SET_COLLECT_SITE_BACK,
+                                                      readCollectSetDinate};
+constinit const CmdReply<CollectSites> CollectGetBack{CMD_GAME_INIT, globalcmd::STC_GET_COLLECT_SITE_LIST_BACK,
                                                       readCollectGetDinate};
-constinit const CmdReply<CollectSites> CollectRemoveBack{CMD_GAME_INIT, STC_REMOVE_COLLECT_SITE_BACK,
+constinit const CmdReply<CollectSites> CollectRemoveBack{CMD_GAME_INIT, globalcmd::STC_REMOVE_COLLECT_SITE_BACK,
                                                          readCollectRemoveDinate};
-constinit const CmdReply<PersonList> EnemyGetBack{CMD_GAME_INIT, STC_GET_ENEMYLIST_BACK, readEnemyGetRes};
-constinit const CmdReply<PersonList> EnemyRemoveBack{CMD_GAME_INIT, STC_DEL_ENEMY_BACK, readEnemyRemoveRes};
-constinit const CmdReply<SingleData> DeleteAccountBack{CMD_GAME_INIT, STC_DELACCOUNT_BACK, readDeleteAccount};
+constinit const CmdReply<PersonList> EnemyGetBack{CMD_GAME_INIT, globalcmd::STC_GET_ENEMYLIST_BACK, readEnemyGetRes};
+constinit const CmdReply<PersonList> EnemyRemoveBack{CMD_GAME_INIT, globalcmd::STC_DEL_ENEMY_BACK, readEnemyRemoveRes};
+constinit const CmdReply<SingleData> DeleteAccountBack{CMD_GAME_INIT, globalcmd::STC_DELACCOUNT_BACK,
+                                                       readDeleteAccount};
 
 namespace {
 // Large bodies of these replies are decoded on the network thread.

@@ -11,8 +11,6 @@ namespace varo::TaskCmd {
 
 namespace {
 
-using namespace globalcmd;
-
 constexpr const char* kQuestCatePB = "tutorial.QuestCatePB";
 constexpr const char* kQuestPB = "tutorial.QuestPB";
 constexpr const char* kSingleDataPB = "tutorial.SingleDataPB";
@@ -114,12 +112,12 @@ TimeGift timeGiftOf(const plat::Record& body) {
 }
 
 void sendQuest(int action, int64_t oid, int64_t pid) {
-    CmdPB::sendpbtable(CMD_QUEST_MODULE, action, {{"questID", objectIdRecord({oid, pid})}}, kQuestPB);
+    CmdPB::sendpbtable(globalcmd::CMD_QUEST_MODULE, action, {{"questID", objectIdRecord({oid, pid})}}, kQuestPB);
 }
 
 void sendRefresh(int action, int64_t isAtonce) {
     // Both fields carry the same flag.
-    CmdPB::sendpbtable(CMD_QUEST_MODULE, action, {{"key", isAtonce}, {"value", isAtonce}}, kSingleDataPB);
+    CmdPB::sendpbtable(globalcmd::CMD_QUEST_MODULE, action, {{"key", isAtonce}, {"value", isAtonce}}, kSingleDataPB);
 }
 
 void sendBare(int cmd, int action) { CmdPB::sendcmdcallback(cmd, action, nullptr); }
@@ -129,34 +127,36 @@ void sendBare(int cmd, int action) { CmdPB::sendcmdcallback(cmd, action, nullptr
 void registerallpbfiles() { CmdPB::registerpbformodule("Task"); }
 
 void sendGetTaskList(int64_t cateid) {
-    CmdPB::sendpbtable(CMD_QUEST_MODULE, CTS_GET_QUESTLIST, {{"cate", cateid}}, kQuestCatePB);
+    CmdPB::sendpbtable(globalcmd::CMD_QUEST_MODULE, globalcmd::CTS_GET_QUESTLIST, {{"cate", cateid}}, kQuestCatePB);
 }
-void sendStarDailyTask(int64_t oid, int64_t pid) { sendQuest(CTS_START_DAILY_QUEST, oid, pid); }
-void sendStarAllianceTask(int64_t oid, int64_t pid) { sendQuest(CTS_START_ALLIANCE_QUEST, oid, pid); }
-void sendGetDailyReward(int64_t oid, int64_t pid) { sendQuest(CTS_GET_DAILY_REWARD, oid, pid); }
-void sendGetAllianceReward(int64_t oid, int64_t pid) { sendQuest(CTS_GET_ALLIANCE_REWARD, oid, pid); }
-void sendGetOnlineReward(int64_t oid, int64_t pid) { sendQuest(CTS_GET_ONLINE_REWARD, oid, pid); }
-void sendRefreshDailyTaskList(int64_t isAtonce) { sendRefresh(CTS_REFRESH_DAILY_QUESTLIST, isAtonce); }
-void sendRefreshAllianceTaskList(int64_t isAtonce) { sendRefresh(CTS_REFRESH_ALLIANCE_QUESTLIST, isAtonce); }
-void sendAutoFinishTask(int64_t oid, int64_t pid) { sendQuest(CTS_AUTO_COMPLETE, oid, pid); }
-void requestIftarData() { sendBare(CMD_QUEST_MODULE, CTS_GET_TIMEGIFT); }
-void getIftarReward() { sendBare(CMD_QUEST_MODULE, CTS_CLAIM_TIMEGIFT_REWARD); }
+void sendStarDailyTask(int64_t oid, int64_t pid) { sendQuest(globalcmd::CTS_START_DAILY_QUEST, oid, pid); }
+void sendStarAllianceTask(int64_t oid, int64_t pid) { sendQuest(globalcmd::CTS_START_ALLIANCE_QUEST, oid, pid); }
+void sendGetDailyReward(int64_t oid, int64_t pid) { sendQuest(globalcmd::CTS_GET_DAILY_REWARD, oid, pid); }
+void sendGetAllianceReward(int64_t oid, int64_t pid) { sendQuest(globalcmd::CTS_GET_ALLIANCE_REWARD, oid, pid); }
+void sendGetOnlineReward(int64_t oid, int64_t pid) { sendQuest(globalcmd::CTS_GET_ONLINE_REWARD, oid, pid); }
+void sendRefreshDailyTaskList(int64_t isAtonce) { sendRefresh(globalcmd::CTS_REFRESH_DAILY_QUESTLIST, isAtonce); }
+void sendRefreshAllianceTaskList(int64_t isAtonce) { sendRefresh(globalcmd::CTS_REFRESH_ALLIANCE_QUESTLIST, isAtonce); }
+void sendAutoFinishTask(int64_t oid, int64_t pid) { sendQuest(globalcmd::CTS_AUTO_COMPLETE, oid, pid); }
+void requestIftarData() { sendBare(globalcmd::CMD_QUEST_MODULE, globalcmd::CTS_GET_TIMEGIFT); }
+void getIftarReward() { sendBare(globalcmd::CMD_QUEST_MODULE, globalcmd::CTS_CLAIM_TIMEGIFT_REWARD); }
 
 void sendGetEmpireTaskList() {
     // An encoded message with no field set, not a missing body.
-    CmdPB::sendpbtable(CMD_GAME_TASK, CTS_TASK_GET_TASK_LIST, plat::Record::object(), kGroupTaskPB);
+    CmdPB::sendpbtable(globalcmd::CMD_GAME_TASK, globalcmd::CTS_TASK_GET_TASK_LIST, plat::Record::object(),
+                       kGroupTaskPB);
 }
 void sendGetEmpireTaskReward(int64_t taskid) {
-    CmdPB::sendpbtable(CMD_GAME_TASK, CTS_TASK_CLAIM_PRIZE, {{"TaskID", taskid}}, kTaskPB);
+    CmdPB::sendpbtable(globalcmd::CMD_GAME_TASK, globalcmd::CTS_TASK_CLAIM_PRIZE, {{"TaskID", taskid}}, kTaskPB);
 }
-void sendRequestLimitTaskData() { sendBare(CMD_GAME_TASK, CTS_REQUEST_LIMIT_CHALLENGE); }
-void sendStartLimitTask() { sendBare(CMD_GAME_TASK, CTS_BEGIN_LIMIT_CHALLENGE); }
-void sendReceivedLimitTaskReward() { sendBare(CMD_GAME_TASK, CTS_GET_CHALLENGE_REWARD); }
-void sendAchievementMedalList() { sendBare(CMD_GAME_TASK, CTS_REQUEST_ACHIEVEMENT_MEDAL_LIST); }
+void sendRequestLimitTaskData() { sendBare(globalcmd::CMD_GAME_TASK, globalcmd::CTS_REQUEST_LIMIT_CHALLENGE); }
+void sendStartLimitTask() { sendBare(globalcmd::CMD_GAME_TASK, globalcmd::CTS_BEGIN_LIMIT_CHALLENGE); }
+void sendReceivedLimitTaskReward() { sendBare(globalcmd::CMD_GAME_TASK, globalcmd::CTS_GET_CHALLENGE_REWARD); }
+void sendAchievementMedalList() { sendBare(globalcmd::CMD_GAME_TASK, globalcmd::CTS_REQUEST_ACHIEVEMENT_MEDAL_LIST); }
 void sendAchievementMedal(int64_t medalId) {
-    CmdPB::sendpbtable(CMD_GAME_TASK, CTS_LIGHT_ACHIEVEMENT_MEDAL, {{"achievementMedalID", medalId}}, kMedalPB);
+    CmdPB::sendpbtable(globalcmd::CMD_GAME_TASK, globalcmd::CTS_LIGHT_ACHIEVEMENT_MEDAL,
+                       {{"achievementMedalID", medalId}}, kMedalPB);
 }
-void sendAllanceTaskList() { sendBare(CMD_GAME_TASK, CTS_REQUEST_ALLIANCE_ACTIVENESS_TASK_LIST); }
+void sendAllanceTaskList() { sendBare(globalcmd::CMD_GAME_TASK, globalcmd::CTS_REQUEST_ALLIANCE_ACTIVENESS_TASK_LIST); }
 
 std::optional<QuestCate> readQuestCatePB(plat::CommandMessage& message) {
     return CmdPB::readbody(kQuestCatePB, message, questCateOf);
@@ -192,47 +192,56 @@ std::optional<AllianceActiveness> readUpDateAllanceTaskList(plat::CommandMessage
     return CmdPB::readbody(kActivenessPB, message, activenessOf);
 }
 
-constinit const CmdReply<QuestCate> GetQuestListBack{CMD_QUEST_MODULE, STC_GET_QUESTLIST_BACK, readQuestCatePB};
-constinit const CmdReply<QuestCate> StartDailyQuestBack{CMD_QUEST_MODULE, STC_START_DAILY_QUEST_BACK, readQuestCatePB};
-constinit const CmdReply<QuestCate> StartAllianceQuestBack{CMD_QUEST_MODULE, STC_START_ALLIANCE_QUEST_BACK,
-                                                           readQuestCatePB};
-constinit const CmdReply<QuestCate> GetDailyRewardBack{CMD_QUEST_MODULE, STC_GET_DAILY_REWARD_BACK, readQuestCatePB};
-constinit const CmdReply<QuestCate> GetAllianceRewardBack{CMD_QUEST_MODULE, STC_GET_ALLIANCE_REWARD_BACK,
-                                                          readQuestCatePB};
-constinit const CmdReply<QuestCate> GetOnlineRewardBack{CMD_QUEST_MODULE, STC_GET_ONLINE_REWARD_BACK, readQuestCatePB};
-constinit const CmdReply<QuestCate> RefreshDailyQuestListBack{CMD_QUEST_MODULE, STC_REFRESH_DAILY_QUESTLIST_BACK,
-                                                              readQuestCatePB};
-constinit const CmdReply<QuestCate> RefreshAllianceQuestListBack{CMD_QUEST_MODULE, STC_REFRESH_ALLIANCE_QUESTLIST_BACK,
-                                                                 readQuestCatePB};
-constinit const CmdReply<QuestAnswer> AutoCompleteBack{CMD_QUEST_MODULE, STC_AUTO_COMPLETE_BACK, readAutoFinishTask};
-constinit const CmdReply<QuestCate> QuestFinish{CMD_QUEST_MODULE, STC_QUEST_FINISH, readQuestCatePB};
-constinit const CmdReply<QuestCate> AutoRefreshBack{CMD_QUEST_MODULE, STC_AUTOREFREH_BACK, readQuestCatePB};
-constinit const CmdReply<TimeGift> GetTimeGiftBack{CMD_QUEST_MODULE, STC_GET_TIMEGIFT_BACK, readTimeGiftPb};
-constinit const CmdReply<TimeGift> ClaimTimeGiftBack{CMD_QUEST_MODULE, STC_CLAIM_TIMEGIFT_REWARD_BACK, readTimeGiftPb};
-constinit const CmdReply<GroupTask> GetEmpireTaskListBack{CMD_GAME_TASK, STC_TASK_GET_TASK_LIST_BACK,
-                                                          readGetEmpireTaskList};
-constinit const CmdReply<GroupTask> ClaimEmpireTaskBack{CMD_GAME_TASK, STC_TASK_CLAIM_PRIZE_BACK,
+constinit const CmdReply<QuestCate> GetQuestListBack{globalcmd::CMD_QUEST_MODULE, globalcmd::STC_GET_QUESTLIST_BACK,
+                                                     readQuestCatePB};
+constinit const CmdReply<QuestCate> StartDailyQuestBack{globalcmd::CMD_QUEST_MODULE,
+                                                        globalcmd::STC_START_DAILY_QUEST_BACK, readQuestCatePB};
+constinit const CmdReply<QuestCate> StartAllianceQuestBack{globalcmd::CMD_QUEST_MODULE,
+                                                           globalcmd::STC_START_ALLIANCE_QUEST_BACK, readQuestCatePB};
+constinit const CmdReply<QuestCate> GetDailyRewardBack{globalcmd::CMD_QUEST_MODULE,
+                                                       globalcmd::STC_GET_DAILY_REWARD_BACK, readQuestCatePB};
+constinit const CmdReply<QuestCate> GetAllianceRewardBack{globalcmd::CMD_QUEST_MODULE,
+                                                          globalcmd::STC_GET_ALLIANCE_REWARD_BACK, readQuestCatePB};
+constinit const CmdReply<QuestCate> GetOnlineRewardBack{globalcmd::CMD_QUEST_MODULE,
+                                                        globalcmd::STC_GET_ONLINE_REWARD_BACK, readQuestCatePB};
+constinit const CmdReply<QuestCate> RefreshDailyQuestListBack{
+    globalcmd::CMD_QUEST_MODULE, globalcmd::STC_REFRESH_DAILY_QUESTLIST_BACK, readQuestCatePB};
+constinit const CmdReply<QuestCate> RefreshAllianceQuestListBack{
+    globalcmd::CMD_QUEST_MODULE, globalcmd::STC_REFRESH_ALLIANCE_QUESTLIST_BACK, readQuestCatePB};
+constinit const CmdReply<QuestAnswer> AutoCompleteBack{globalcmd::CMD_QUEST_MODULE, globalcmd::STC_AUTO_COMPLETE_BACK,
+                                                       readAutoFinishTask};
+constinit const CmdReply<QuestCate> QuestFinish{globalcmd::CMD_QUEST_MODULE, globalcmd::STC_QUEST_FINISH,
+                                                readQuestCatePB};
+constinit const CmdReply<QuestCate> AutoRefreshBack{globalcmd::CMD_QUEST_MODULE, globalcmd::STC_AUTOREFREH_BACK,
+                                                    readQuestCatePB};
+constinit const CmdReply<TimeGift> GetTimeGiftBack{globalcmd::CMD_QUEST_MODULE, globalcmd::STC_GET_TIMEGIFT_BACK,
+                                                   readTimeGiftPb};
+constinit const CmdReply<TimeGift> ClaimTimeGiftBack{globalcmd::CMD_QUEST_MODULE,
+                                                     globalcmd::STC_CLAIM_TIMEGIFT_REWARD_BACK, readTimeGiftPb};
+constinit const CmdReply<GroupTask> GetEmpireTaskListBack{
+    globalcmd::CMD_GAME_TASK, globalcmd::STC_TASK_GET_TASK_LIST_BACK, readGetEmpireTaskList};
+constinit const CmdReply<GroupTask> ClaimEmpireTaskBack{globalcmd::CMD_GAME_TASK, globalcmd::STC_TASK_CLAIM_PRIZE_BACK,
                                                         readGetEmpireTaskReward};
-constinit const CmdReply<GroupTask> EmpireTaskProgress{CMD_GAME_TASK, STC_SYN_CLIENT_TASK_PROCESS,
+constinit const CmdReply<GroupTask> EmpireTaskProgress{globalcmd::CMD_GAME_TASK, globalcmd::STC_SYN_CLIENT_TASK_PROCESS,
                                                        readUpdateEmpireTaskState};
-constinit const CmdReply<LimitChallenge> RequestLimitChallengeBack{CMD_GAME_TASK, STC_REQUEST_LIMIT_CHALLENGE_BACK,
-                                                                   readLimitChallenge};
-constinit const CmdReply<LimitChallenge> BeginLimitChallengeBack{CMD_GAME_TASK, STC_BEGIN_LIMIT_CHALLENGE_BACK,
-                                                                 readLimitChallenge};
-constinit const CmdReply<LimitChallenge> ChallengeRewardBack{CMD_GAME_TASK, STC_GET_CHALLENGE_REWARD_BACK,
-                                                             readLimitChallenge};
-constinit const CmdReply<MedalList> AchievementMedalListBack{CMD_GAME_TASK, STC_REQUEST_ACHIEVEMENT_MEDAL_LIST_BACK,
-                                                             readGetAchievementMedalList};
-constinit const CmdReply<Medal> LightAchievementMedalBack{CMD_GAME_TASK, STC_LIGHT_ACHIEVEMENT_MEDAL_BACK,
-                                                          readAchievementMedal};
-constinit const CmdReply<Medal> UpdateAchievementMedal{CMD_GAME_TASK, STC_UPDATE_ACHIEVEMENT_MEDAL,
-                                                       readAchievementMedal};
+constinit const CmdReply<LimitChallenge> RequestLimitChallengeBack{
+    globalcmd::CMD_GAME_TASK, globalcmd::STC_REQUEST_LIMIT_CHALLENGE_BACK, readLimitChallenge};
+constinit const CmdReply<LimitChallenge> BeginLimitChallengeBack{
+    globalcmd::CMD_GAME_TASK, globalcmd::STC_BEGIN_LIMIT_CHALLENGE_BACK, readLimitChallenge};
+constinit const CmdReply<LimitChallenge> ChallengeRewardBack{
+    globalcmd::CMD_GAME_TASK, globalcmd::STC_GET_CHALLENGE_REWARD_BACK, readLimitChallenge};
+constinit const CmdReply<MedalList> AchievementMedalListBack{
+    globalcmd::CMD_GAME_TASK, globalcmd::STC_REQUEST_ACHIEVEMENT_MEDAL_LIST_BACK, readGetAchievementMedalList};
+constinit const CmdReply<Medal> LightAchievementMedalBack{
+    globalcmd::CMD_GAME_TASK, globalcmd::STC_LIGHT_ACHIEVEMENT_MEDAL_BACK, readAchievementMedal};
+constinit const CmdReply<Medal> UpdateAchievementMedal{globalcmd::CMD_GAME_TASK,
+                                                       globalcmd::STC_UPDATE_ACHIEVEMENT_MEDAL, readAchievementMedal};
 constinit const CmdReply<AllianceActivenessGroup> AllianceActivenessListBack{
-    CMD_GAME_TASK, STC_REQUEST_ALLIANCE_ACTIVENESS_TASK_LIST_BACK, readAllanceTaskList};
+    globalcmd::CMD_GAME_TASK, globalcmd::STC_REQUEST_ALLIANCE_ACTIVENESS_TASK_LIST_BACK, readAllanceTaskList};
 constinit const CmdReply<AllianceActiveness> AllianceActivenessCount{
-    CMD_GAME_TASK, STC_UPDATE_ALLIANCE_ACTIVENESS_TASK_COUNT, readUpDateAllanceTaskList};
+    globalcmd::CMD_GAME_TASK, globalcmd::STC_UPDATE_ALLIANCE_ACTIVENESS_TASK_COUNT, readUpDateAllanceTaskList};
 constinit const CmdReply<AllianceActivenessGroup> AllianceActivenessProgress{
-    CMD_GAME_TASK, STC_SYN_CLIENT_ALLIANCE_TASK_PROCESS, readAllanceTaskList};
+    globalcmd::CMD_GAME_TASK, globalcmd::STC_SYN_CLIENT_ALLIANCE_TASK_PROCESS, readAllanceTaskList};
 
 namespace {
 // Large bodies of these replies are decoded on the network thread.

@@ -19,8 +19,6 @@ namespace varo::ShopLogic {
 
 namespace {
 
-using namespace objectCateID;
-
 constexpr int64_t kHeroLevel = 351;
 constexpr int64_t kFirstCountedItem = 100000;
 constexpr int64_t kLastCountedItem = 109999;
@@ -38,18 +36,18 @@ std::optional<double> valueOf(int64_t id, double amount) {
     if (id == kHeroLevel) return static_cast<double>(mgr<HeroMgr>().GetMaxHeroLV());
     if (id == Build_Cate::Build_Castle) return static_cast<double>(castleLevel());
     if (id >= kFirstCountedItem && id <= kLastCountedItem) return bag().GetCountByOID(id);
-    if (id == PAGE_JUMP) return amount;
+    if (id == objectCateID::PAGE_JUMP) return amount;
     return std::nullopt;
 }
 
 }  // namespace
 
 const std::vector<ResourceGoods>& resourceGoods() {
-    static const std::vector<ResourceGoods> table = {{341, 120054, 120058, SLIVER_PACKAGE},
-                                                     {357, 120034, 120038, FOOD_PACKAGE},
-                                                     {358, 120039, 120043, WOOD_PACKAGE},
-                                                     {359, 120044, 120048, STONE_PACKAGE},
-                                                     {360, 120049, 120053, ORE_PACKAGE}};
+    static const std::vector<ResourceGoods> table = {{341, 120054, 120058, objectCateID::SLIVER_PACKAGE},
+                                                     {357, 120034, 120038, objectCateID::FOOD_PACKAGE},
+                                                     {358, 120039, 120043, objectCateID::WOOD_PACKAGE},
+                                                     {359, 120044, 120048, objectCateID::STONE_PACKAGE},
+                                                     {360, 120049, 120053, objectCateID::ORE_PACKAGE}};
     return table;
 }
 
@@ -66,7 +64,7 @@ std::pair<std::vector<Goods>, std::vector<BagEntry>> GetShopItemsByCateID(int64_
     const auto& table = resourceGoods();
     auto res = std::find_if(table.begin(), table.end(), [&](const auto& r) { return r.resource == resourceID; });
     if (res == table.end()) return out;
-    if (const auto* main = shops().GetShopInfo(SHOP_ITEM)) {
+    if (const auto* main = shops().GetShopInfo(objectCateID::SHOP_ITEM)) {
         auto tab = main->find(WholeDefine::DetailTabs::ResChest_S);
         if (tab != main->end())
             for (const auto& goods : tab->second)
@@ -77,8 +75,8 @@ std::pair<std::vector<Goods>, std::vector<BagEntry>> GetShopItemsByCateID(int64_
 }
 
 int64_t GetShopIDByGoodID(int64_t objectID) {
-    for (int64_t shopID : ShopLT::GetShopIDList(SHOP_ITEM)) {
-        const config::Row* row = ShopLT::GetShopRow(SHOP_ITEM, shopID);
+    for (int64_t shopID : ShopLT::GetShopIDList(objectCateID::SHOP_ITEM)) {
+        const config::Row* row = ShopLT::GetShopRow(objectCateID::SHOP_ITEM, shopID);
         if (!row) continue;
         const std::vector<double> result = row->numbers("Result");
         if (result.size() == 3 && static_cast<int64_t>(result[0]) == objectID) return shopID;
@@ -108,7 +106,7 @@ UseCond CheckUseCond(const std::optional<ltable::AmountMap>& cond) {
             plat::logInfof("ShopLogic:CheckUseCond: condition id {} has no value", id);
             continue;
         }
-        if (id == PAGE_JUMP) out.page = static_cast<int64_t>(amount);
+        if (id == objectCateID::PAGE_JUMP) out.page = static_cast<int64_t>(amount);
         if (amount <= *value) out.usable = true;
     }
     return out;
@@ -116,7 +114,7 @@ UseCond CheckUseCond(const std::optional<ltable::AmountMap>& cond) {
 
 std::vector<Goods> GetItemsByCate(int64_t cateID) {
     std::vector<Goods> out;
-    const auto* main = shops().GetShopInfo(SHOP_ITEM);
+    const auto* main = shops().GetShopInfo(objectCateID::SHOP_ITEM);
     if (!main) return out;
     for (const auto& [tab, list] : *main)
         for (const auto& goods : list)
@@ -151,13 +149,13 @@ std::vector<RegistryGoods> GetShopItemList(int64_t managerID, const std::optiona
 
 std::optional<int64_t> GetManagerIDByPropID(int64_t objectID) {
     static const std::vector<std::pair<std::vector<int64_t>, int64_t>> table = {
-        {{102017}, BUILD_TAMPLE_SHOP_ITEM},
-        {{102018}, BUILD_PRISON_SHOP_ITEM},
-        {{102019}, BUILD_BATTLE_HALL_SHOP_ITEM},
-        {{97008, 97009, 98001, 98002, 44000}, HERO_GET_EXP_SHOP_ITEM},
-        {{97010, 97012, 98000}, VIP_GET_EXP_SHOP_ITEM},
-        {{41004, 42012, 44001}, VIP_ACTIVITY_SHOP_ITEM},
-        {{102020}, BATTLE_SLOT_SHOP_ITEM},
+        {{102017}, objectCateID::BUILD_TAMPLE_SHOP_ITEM},
+        {{102018}, objectCateID::BUILD_PRISON_SHOP_ITEM},
+        {{102019}, objectCateID::BUILD_BATTLE_HALL_SHOP_ITEM},
+        {{97008, 97009, 98001, 98002, 44000}, objectCateID::HERO_GET_EXP_SHOP_ITEM},
+        {{97010, 97012, 98000}, objectCateID::VIP_GET_EXP_SHOP_ITEM},
+        {{41004, 42012, 44001}, objectCateID::VIP_ACTIVITY_SHOP_ITEM},
+        {{102020}, objectCateID::BATTLE_SLOT_SHOP_ITEM},
     };
     for (const auto& [ids, managerID] : table)
         if (std::find(ids.begin(), ids.end(), objectID) != ids.end()) return managerID;
@@ -179,7 +177,7 @@ std::vector<int64_t> GetFortressShopIDList(const config::Table& catalogue) {
 }
 
 std::vector<int64_t> GetFortressShopIDList() {
-    auto csv = ShopLT::GetCsvName(SHOP_FORTRESS);
+    auto csv = ShopLT::GetCsvName(objectCateID::SHOP_FORTRESS);
     return GetFortressShopIDList(config::loadTable(csv.value_or("L_FortressShop")));
 }
 

@@ -18,8 +18,6 @@ namespace varo::TechnologyLogic {
 
 namespace {
 
-using namespace StateDefine::OperateState;
-
 int64_t currentLevelOf(int64_t id) {
     if (id == objectCateID::HERO_LV) return mgr<HeroMgr>().GetMaxHeroLV();
     if (ItemLibClassify::GetCateIDOID(id) == objectCateID::BUILDING) {
@@ -64,10 +62,10 @@ Verdict IsCanResearchTechnology(int64_t ObjectID, std::optional<int64_t>) {
     const QueueVerdict queue = checkQueue();
     out.answer.EndTime = queue.EndTime;
 
-    if (unlock.state != NotCond)
-        out.state = PrepositionLack;
+    if (unlock.state != StateDefine::OperateState::NotCond)
+        out.state = StateDefine::OperateState::PrepositionLack;
     else if (!stock.met)
-        out.state = ResourceLack;
+        out.state = StateDefine::OperateState::ResourceLack;
     else
         out.state = queue.state;
 
@@ -80,21 +78,21 @@ Verdict IsCanResearchTechnology(int64_t ObjectID, std::optional<int64_t>) {
 }
 
 CondVerdict checkUnlockCond(const std::map<int64_t, double>& cond) {
-    CondVerdict out{NotCond, {}};
+    CondVerdict out{StateDefine::OperateState::NotCond, {}};
     for (const auto& [id, required] : cond) {
         const int64_t current = currentLevelOf(id);
         const auto need = static_cast<int64_t>(required);
         if (need > 0) out.Preposition[id] = {current, need};
-        if (current < need) out.state = PrepositionLack;
+        if (current < need) out.state = StateDefine::OperateState::PrepositionLack;
     }
     return out;
 }
 
 QueueVerdict checkQueue() {
-    QueueVerdict out{NotCond, {}};
+    QueueVerdict out{StateDefine::OperateState::NotCond, {}};
     for (const auto& [id, tech] : mgr<ResearchInstituteMgr>().technologylist())
         if (tech->timeInfo_->remaining > 0) {
-            out.state = QueueFull;
+            out.state = StateDefine::OperateState::QueueFull;
             out.EndTime.push_back(tech->timeInfo_->endTime);
         }
     return out;

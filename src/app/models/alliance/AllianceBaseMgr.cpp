@@ -26,7 +26,6 @@ namespace varo {
 
 namespace {
 using R = AllianceBaseMgr::result;
-using namespace AllianceLogic::PositionNum;
 constexpr int64_t kAllianceTask = 2612;
 
 std::string_view need() { return R::PlayerOperationNeedServerResponse; }
@@ -309,14 +308,14 @@ void AllianceBaseMgr::dismissOwn() {
     asigntoaid_.erase(it->second->row.sign);
     aidtoalliance_.erase(it);
     aid_ = 0;
-    apos_ = AORG_APOS_NONE;
+    apos_ = AllianceLogic::PositionNum::AORG_APOS_NONE;
 }
 
 void AllianceBaseMgr::leaveOwn() {
     pidtoaid_[ownID()] = 0;
     pidtopinfo_.erase(ownID());
     aid_ = 0;
-    apos_ = AORG_APOS_NONE;
+    apos_ = AllianceLogic::PositionNum::AORG_APOS_NONE;
 }
 
 // ---- follow-up groups ----
@@ -432,7 +431,7 @@ std::string_view AllianceBaseMgr::Quit() {
         plat::logError("AllianceBaseMgr: Quit, player alliance state error");
         return R::PlayerAllianceStatusUndefined;
     }
-    if (apos_ == AORG_APOS_PRESIDENT) return R::PresidentCannotQuit;
+    if (apos_ == AllianceLogic::PositionNum::AORG_APOS_PRESIDENT) return R::PresidentCannotQuit;
     sendOwn("Quit");
     return need();
 }
@@ -608,7 +607,7 @@ void AllianceBaseMgr::clearData() {
     requests_.clear();
     playerid_.reset();
     aid_ = 0;
-    apos_ = AORG_APOS_NONE;
+    apos_ = AllianceLogic::PositionNum::AORG_APOS_NONE;
     applylist_.reset();
     invitelist_.reset();
     requestmemberposinfo_ = false;

@@ -23,7 +23,6 @@
 namespace varo {
 
 namespace {
-using namespace AllianceLogicCmd;
 using WholeDefine::OperateType::CHANGE;
 constexpr int kResListQuiet = 91011;  // an empty aid list: no tip
 constexpr const char* kRefreshList = "REFRESHLIST";
@@ -36,22 +35,26 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
     : Manager(properties), WithModuleEvent(this), WithIDEvent(this) {
     clearData();
     own(addReplyRows({
-        replyRow(GetNeighborBack,
-                 [this](const Neighbors& r) {
+        replyRow(AllianceLogicCmd::GetNeighborBack,
+                 [this](const AllianceLogicCmd::Neighbors& r) {
                      if (!good(r.err)) return extErrorTip(r.err);
                      neighborList_ = r.playerListID;
                      gViewEvent().dispatchEvent(ViewEvents::NeighborListRefresh{});
                  }),
-        replyRow(AllianceGiftDataBack, [this](const GiftList& r) { giftListRsp(r); }),
-        replyRow(GetAllianceGiftBack, [](const Answer&) { Feedback::stopWaiting(); }),
-        replyRow(AddAllianceLoyaltyPush, [this](const Currency& r) { currencyRsp(r, true); }),
-        replyRow(UseAllianceLoyaltyBack, [this](const Currency& r) { currencyRsp(r, false); }),
-        replyRow(SetAllianceBadgeBack, [this](const AllianceBaseCmd::Reply& r) { badgeRsp(r); }),
+        replyRow(AllianceLogicCmd::AllianceGiftDataBack,
+                 [this](const AllianceLogicCmd::GiftList& r) { giftListRsp(r); }),
+        replyRow(AllianceLogicCmd::GetAllianceGiftBack,
+                 [](const AllianceLogicCmd::Answer&) { Feedback::stopWaiting(); }),
+        replyRow(AllianceLogicCmd::AddAllianceLoyaltyPush,
+                 [this](const AllianceLogicCmd::Currency& r) { currencyRsp(r, true); }),
+        replyRow(AllianceLogicCmd::UseAllianceLoyaltyBack,
+                 [this](const AllianceLogicCmd::Currency& r) { currencyRsp(r, false); }),
+        replyRow(AllianceLogicCmd::SetAllianceBadgeBack, [this](const AllianceBaseCmd::Reply& r) { badgeRsp(r); }),
         // The fund reaches the alliance row through the fund notice.
-        replyRow(AddAllianceFundPush, [](const Answer&) {}),
-        replyRow(LoadMessageBoardBack, [this](const Board& r) { boardRsp(r); }),
-        replyRow(LeaveMessageBack,
-                 [](const Board& r) {
+        replyRow(AllianceLogicCmd::AddAllianceFundPush, [](const AllianceLogicCmd::Answer&) {}),
+        replyRow(AllianceLogicCmd::LoadMessageBoardBack, [this](const AllianceLogicCmd::Board& r) { boardRsp(r); }),
+        replyRow(AllianceLogicCmd::LeaveMessageBack,
+                 [](const AllianceLogicCmd::Board& r) {
                      // Only a post the server took counts as posted.
                      if (!good(r.err)) {
                          extErrorTip(r.err);
@@ -60,8 +63,8 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                      }
                      gViewEvent().dispatchEvent(ViewEvents::LeaveMessageBoardSuccess{});
                  }),
-        replyRow(DelMessageBack,
-                 [this](const Board& r) {
+        replyRow(AllianceLogicCmd::DelMessageBack,
+                 [this](const AllianceLogicCmd::Board& r) {
                      if (good(r.err))
                          removeMsgList(ownAlliance(), r.messageList);
                      else
@@ -71,25 +74,25 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                      gViewEvent().dispatchEvent(e);
                  }),
         // New messages come in with the next page.
-        replyRow(NewMessageNotice, [](const Answer&) {}),
-        replyRow(RequestAllianceShopBack,
-                 [this](const Shop& r) {
+        replyRow(AllianceLogicCmd::NewMessageNotice, [](const AllianceLogicCmd::Answer&) {}),
+        replyRow(AllianceLogicCmd::RequestAllianceShopBack,
+                 [this](const AllianceLogicCmd::Shop& r) {
                      if (!good(r.err)) return extErrorTip(r.err);
                      UpdateAllianceShopData(r, std::string(CHANGE));
                  }),
-        replyRow(MarkFeavesShopItemBack,
-                 [this](const Shop& r) {
+        replyRow(AllianceLogicCmd::MarkFeavesShopItemBack,
+                 [this](const AllianceLogicCmd::Shop& r) {
                      if (!good(r.err)) return extErrorTip(r.err);
                      UpdateAllianceShopData(r, kRefreshList);
                  }),
-        replyRow(CancelFeavesShopItemBack,
-                 [this](const Shop& r) {
+        replyRow(AllianceLogicCmd::CancelFeavesShopItemBack,
+                 [this](const AllianceLogicCmd::Shop& r) {
                      if (!good(r.err)) return extErrorTip(r.err);
                      UpdateAllianceShopData(r, kRefreshList);
                  }),
         replyRow(
-            GetAllianceShopItemBack,
-            [this](const Shop& r) {
+            AllianceLogicCmd::GetAllianceShopItemBack,
+            [this](const AllianceLogicCmd::Shop& r) {
                 if (good(r.err)) {
                     shopItemList_ = r.shopItemList;
                     dispatchModuleEvent(ShopChanged{std::string(CHANGE), objectCateID::ALLIANCE_LOYALTY_SHOP_ITEM});
@@ -98,26 +101,28 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                 }
                 Feedback::stopWaiting();
             }),
-        replyRow(RequestHelpBack, [](const Answer&) { Feedback::stopWaiting(); }),
-        replyRow(HelpListBack, [this](const HelpList& r) { helpListRsp(r); }),
-        replyRow(DeclareBattleDataBack, [this](const Declares& r) { declareRsp(r); }),
-        replyRow(SupportListBack,
-                 [this](const SupportList& r) {
+        replyRow(AllianceLogicCmd::RequestHelpBack, [](const AllianceLogicCmd::Answer&) { Feedback::stopWaiting(); }),
+        replyRow(AllianceLogicCmd::HelpListBack, [this](const AllianceLogicCmd::HelpList& r) { helpListRsp(r); }),
+        replyRow(AllianceLogicCmd::DeclareBattleDataBack,
+                 [this](const AllianceLogicCmd::Declares& r) { declareRsp(r); }),
+        replyRow(AllianceLogicCmd::SupportListBack,
+                 [this](const AllianceLogicCmd::SupportList& r) {
                      cityList_ = r.list;
                      dispatchModuleEvent(CityListChanged{});
                  }),
-        replyRow(RequestHelpListBack, [this](const HelpList& r) { requestHelpListRsp(r); }),
-        replyRow(OpenHelpSlotBack, [](const Answer&) {}),
-        replyRow(BattleInfoBack,
+        replyRow(AllianceLogicCmd::RequestHelpListBack,
+                 [this](const AllianceLogicCmd::HelpList& r) { requestHelpListRsp(r); }),
+        replyRow(AllianceLogicCmd::OpenHelpSlotBack, [](const AllianceLogicCmd::Answer&) {}),
+        replyRow(AllianceLogicCmd::BattleInfoBack,
                  [this](const BattleInfo& r) {
                      battleInfoList_[r.AllianceID] = r;
                      gViewEvent().dispatchEvent(ViewEvents::AllianceBattleInfoRefresh{r.AllianceID});
                  }),
-        replyRow(WelfareDataBack, [this](const Welfare& r) { welfareRsp(r); }),
-        replyRow(WelfareDataNotice, [](const Welfare&) {}),
-        replyRow(WelfareRewardBack, [this](const Welfare& r) { payRewardRsp(r); }),
-        replyRow(ActivenessPush,
-                 [this](const Activeness& r) {
+        replyRow(AllianceLogicCmd::WelfareDataBack, [this](const AllianceLogicCmd::Welfare& r) { welfareRsp(r); }),
+        replyRow(AllianceLogicCmd::WelfareDataNotice, [](const AllianceLogicCmd::Welfare&) {}),
+        replyRow(AllianceLogicCmd::WelfareRewardBack, [this](const AllianceLogicCmd::Welfare& r) { payRewardRsp(r); }),
+        replyRow(AllianceLogicCmd::ActivenessPush,
+                 [this](const AllianceLogicCmd::Activeness& r) {
                      if (good(r.err)) {
                          alliancePayPoint_ = r.activenessPoint;
                          if (!r.reward.empty()) allianceActivityPoint_ = r.reward;
@@ -126,10 +131,12 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                      }
                      gViewEvent().dispatchEvent(ViewEvents::AllianceActivityPointUpdate{r.activenessPoint});
                  }),
-        replyRow(ResourceHelpListBack, [this](const ResourceList& r) { resListRsp(r, false); }),
-        replyRow(AddResourceHelpBack, [this](const ResourceList& r) { resListRsp(r, true); }),
-        replyRow(TechnologyListBack,
-                 [this](const TechnologyList& r) {
+        replyRow(AllianceLogicCmd::ResourceHelpListBack,
+                 [this](const AllianceLogicCmd::ResourceList& r) { resListRsp(r, false); }),
+        replyRow(AllianceLogicCmd::AddResourceHelpBack,
+                 [this](const AllianceLogicCmd::ResourceList& r) { resListRsp(r, true); }),
+        replyRow(AllianceLogicCmd::TechnologyListBack,
+                 [this](const AllianceLogicCmd::TechnologyList& r) {
                      if (good(r.err)) {
                          technologyList_ = r.aTechnologyList;
                          setDonateTime(r.timeInfo);
@@ -138,7 +145,7 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                      }
                      gViewEvent().dispatchEvent(ViewEvents::AllianceScienceDonateRefresh{});
                  }),
-        replyRow(TechnologyDonatePush,
+        replyRow(AllianceLogicCmd::TechnologyDonatePush,
                  [this](const Technology& r) {
                      if (!good(r.err)) return extErrorTip(r.err);
                      setDonateTime(r.timeInfo);
@@ -153,19 +160,19 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                              }
                      gViewEvent().dispatchEvent(ViewEvents::AllianceScienceDonateRefresh{});
                  }),
-        replyRow(DonateCoolTimeBack,
-                 [this](const TechnologyList& r) {
+        replyRow(AllianceLogicCmd::DonateCoolTimeBack,
+                 [this](const AllianceLogicCmd::TechnologyList& r) {
                      if (!good(r.err)) return extErrorTip(r.err);
                      setDonateTime(r.timeInfo);
                  }),
-        replyRow(ActiveTechnologyBack,
+        replyRow(AllianceLogicCmd::ActiveTechnologyBack,
                  [this](const Technology& r) {
                      if (!good(r.err)) return extErrorTip(r.err);
                      for (auto& tech : technologyList_)
                          if (tech.technologyID == r.technologyID) tech.isBuffActive = r.isBuffActive;
                      gViewEvent().dispatchEvent(ViewEvents::AllianceScienceTimeRefresh{r.isBuffActive, r.technologyID});
                  }),
-        replyRow(FortressShopItemBack,
+        replyRow(AllianceLogicCmd::FortressShopItemBack,
                  [this](const FortressItem& r) {
                      if (!good(r.err)) return extErrorTip(r.err);
                      // An item the last list did not name has bought nothing
@@ -177,13 +184,13 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                      ViewEvents::PurchaseFortressShop e{r.shopID, it->second.count};
                      gViewEvent().dispatchEvent(e);
                  }),
-        replyRow(FortressShopListBack,
-                 [this](const FortressShop& r) {
+        replyRow(AllianceLogicCmd::FortressShopListBack,
+                 [this](const AllianceLogicCmd::FortressShop& r) {
                      if (!good(r.err)) return extErrorTip(r.err);
                      for (const auto& row : r.shopItemList) fortressShopList_[row.shopID] = row;
                  }),
-        replyRow(FortressCoinPush,
-                 [this](const Currency& r) {
+        replyRow(AllianceLogicCmd::FortressCoinPush,
+                 [this](const AllianceLogicCmd::Currency& r) {
                      if (r.data.key == objectCateID::FORTRESS_COIN) setCurrency(r.data.key, r.data.value);
                  }),
     }));
@@ -202,10 +209,10 @@ int64_t AllianceExtMgr::ownAlliance() const { return mgr<AllianceBaseMgr>().GetA
 
 // ---- help ----
 
-void AllianceExtMgr::GetAllianceHelpList() { sendGetHelpList(); }
+void AllianceExtMgr::GetAllianceHelpList() { AllianceLogicCmd::sendGetHelpList(); }
 
 void AllianceExtMgr::GetAllianceAcceptHelp(int64_t playerid, int64_t timeid) {
-    sendAcceptHelp({HelpRow{playerid, timeid}});
+    AllianceLogicCmd::sendAcceptHelp({HelpRow{playerid, timeid}});
     mgr<DataAnalysisMgr>().AllianceHelp(1);
 }
 
@@ -219,23 +226,23 @@ void AllianceExtMgr::GetAllianceRequestHelp(int64_t timeid, int64_t type) {
     toast.kind = PopInfoKind::AllianceHelp;
     toast.value = type;
     Feedback::setPopInfo(toast);
-    sendRequestHelp(ownID(), timeid, type);
+    AllianceLogicCmd::sendRequestHelp(ownID(), timeid, type);
 }
 
-void AllianceExtMgr::GetAllianceRequestHelpList() { sendGetRequestHelpList(); }
+void AllianceExtMgr::GetAllianceRequestHelpList() { AllianceLogicCmd::sendGetRequestHelpList(); }
 
 void AllianceExtMgr::SetRequestHelpList(const std::set<int64_t>& timeIDs) {
     requesthelplist_.clear();
     for (int64_t id : timeIDs) requesthelplist_[id] = HelpRow{0, id};
 }
 
-void AllianceExtMgr::helpListRsp(const HelpList& r) {
+void AllianceExtMgr::helpListRsp(const AllianceLogicCmd::HelpList& r) {
     helplist_ = r.helpList;
     gViewEvent().dispatchEvent(ViewEvents::AllianceHelpListRefresh{});
     Feedback::stopWaiting();
 }
 
-void AllianceExtMgr::requestHelpListRsp(const HelpList& r) {
+void AllianceExtMgr::requestHelpListRsp(const AllianceLogicCmd::HelpList& r) {
     for (const auto& row : r.helpList) {
         requesthelplist_[row.timeID] = row;
         mgr<TimeQueueMgr>().dispatchQueueEvent(CHANGE, row.type, row.timeID);
@@ -245,9 +252,9 @@ void AllianceExtMgr::requestHelpListRsp(const HelpList& r) {
 
 // ---- gifts ----
 
-void AllianceExtMgr::ReqAllianceGiftList() { sendReqAllianceGiftList(); }
-void AllianceExtMgr::ReqGetAllianceGift(int64_t index) { sendReqGetAllianceGift(ownID(), index); }
-void AllianceExtMgr::UseAllianceLoyalty() { sendUseAllianceLoyalty(); }
+void AllianceExtMgr::ReqAllianceGiftList() { AllianceLogicCmd::sendReqAllianceGiftList(); }
+void AllianceExtMgr::ReqGetAllianceGift(int64_t index) { AllianceLogicCmd::sendReqGetAllianceGift(ownID(), index); }
+void AllianceExtMgr::UseAllianceLoyalty() { AllianceLogicCmd::sendUseAllianceLoyalty(); }
 
 void AllianceExtMgr::stopGifts() {
     for (auto& g : giftList_)
@@ -257,7 +264,7 @@ void AllianceExtMgr::stopGifts() {
         }
 }
 
-void AllianceExtMgr::giftListRsp(const GiftList& r) {
+void AllianceExtMgr::giftListRsp(const AllianceLogicCmd::GiftList& r) {
     stopGifts();
     giftList_.clear();
     AllianceBaseMgr::LocalAllianceInfo level;
@@ -297,7 +304,7 @@ void AllianceExtMgr::setCurrency(int64_t key, int64_t value) {
     base.dispatchObjectIDEvent(AllianceBaseMgr::CurrencyChanged{{event, 0}});
 }
 
-void AllianceExtMgr::currencyRsp(const Currency& r, bool checkErr) {
+void AllianceExtMgr::currencyRsp(const AllianceLogicCmd::Currency& r, bool checkErr) {
     if (checkErr && !good(r.err)) return extErrorTip(r.err);
     setCurrency(r.data.key, r.data.value);
 }
@@ -305,7 +312,7 @@ void AllianceExtMgr::currencyRsp(const Currency& r, bool checkErr) {
 std::string_view AllianceExtMgr::SetAllianceBadge(int64_t topUrl, int64_t bottomUrl) {
     if (!mgr<AllianceBaseMgr>().CheckPositionAuthority(AllianceLogic::Operation::SetBadge))
         return AllianceBaseMgr::result::PlayerOperationLimited;
-    sendSetAllianceBadge(ownID(), topUrl, bottomUrl);
+    AllianceLogicCmd::sendSetAllianceBadge(ownID(), topUrl, bottomUrl);
     return AllianceBaseMgr::result::PlayerOperationNeedServerResponse;
 }
 
@@ -322,16 +329,18 @@ void AllianceExtMgr::badgeRsp(const AllianceBaseCmd::Reply& r) {
 // ---- message boards ----
 
 void AllianceExtMgr::LoadAllianceMessageBoard(int64_t begin, std::optional<int64_t> aid) {
-    sendGetMessageBoard(aid.value_or(ownAlliance()), begin);
+    AllianceLogicCmd::sendGetMessageBoard(aid.value_or(ownAlliance()), begin);
 }
 
 void AllianceExtMgr::LeaveAllianceMessage(const std::string& content, std::optional<int64_t> aid) {
-    sendAllianceMessage(ownID(), aid.value_or(ownAlliance()), content);
+    AllianceLogicCmd::sendAllianceMessage(ownID(), aid.value_or(ownAlliance()), content);
 }
 
-void AllianceExtMgr::DelAllianceMessage(int64_t messageid) { sendRemoveAllianceMessage(ownID(), messageid); }
+void AllianceExtMgr::DelAllianceMessage(int64_t messageid) {
+    AllianceLogicCmd::sendRemoveAllianceMessage(ownID(), messageid);
+}
 
-void AllianceExtMgr::boardRsp(const Board& r) {
+void AllianceExtMgr::boardRsp(const AllianceLogicCmd::Board& r) {
     if (good(r.err))
         addMsgList(r.allianceID, r.messageList);
     else
@@ -416,21 +425,21 @@ const AllianceExtMgr::BoardMessage* AllianceExtMgr::getNextMsg(int64_t aid, int6
 
 // ---- candidates, cities, statistics, resource aid ----
 
-void AllianceExtMgr::ReqNeighborList() { sendGetNeighbor(); }
-void AllianceExtMgr::AllianceSupportList() { sendGetSupportList(); }
+void AllianceExtMgr::ReqNeighborList() { AllianceLogicCmd::sendGetNeighbor(); }
+void AllianceExtMgr::AllianceSupportList() { AllianceLogicCmd::sendGetSupportList(); }
 void AllianceExtMgr::RequestAllianceBattleInfo(std::optional<int64_t> aid) {
-    sendRequestAllianceBattleInfo(aid.value_or(ownAlliance()));
+    AllianceLogicCmd::sendRequestAllianceBattleInfo(aid.value_or(ownAlliance()));
 }
 const AllianceExtMgr::BattleInfo* AllianceExtMgr::GetBattleInfoList(std::optional<int64_t> aid) const {
     auto it = battleInfoList_.find(aid.value_or(ownAlliance()));
     return it == battleInfoList_.end() ? nullptr : &it->second;
 }
-void AllianceExtMgr::AllianceResList() { sendGetResList(); }
+void AllianceExtMgr::AllianceResList() { AllianceLogicCmd::sendGetResList(); }
 void AllianceExtMgr::AlliancePlayerRequestResList(int64_t playerID, const std::vector<int64_t>& reslist) {
-    sendPlayerRequestResList(playerID, reslist);
+    AllianceLogicCmd::sendPlayerRequestResList(playerID, reslist);
 }
 
-void AllianceExtMgr::storeResList(const ResourceList& r) {
+void AllianceExtMgr::storeResList(const AllianceLogicCmd::ResourceList& r) {
     resList_ = r.resourceHelpList;
     requestResHelpTime_ = TimerItem::deviceSecond();
     const int64_t self = ownID();
@@ -441,7 +450,7 @@ void AllianceExtMgr::storeResList(const ResourceList& r) {
         }
 }
 
-void AllianceExtMgr::resListRsp(const ResourceList& r, bool own) {
+void AllianceExtMgr::resListRsp(const AllianceLogicCmd::ResourceList& r, bool own) {
     if (good(r.err)) {
         storeResList(r);
         if (own)
@@ -479,19 +488,23 @@ int64_t AllianceExtMgr::getRequestResHelpRemainSeconds() const {
 
 // ---- shops ----
 
-void AllianceExtMgr::RequestAllianceShop() { sendGetAllianceStore(ownID()); }
-void AllianceExtMgr::MarkFeavesShopItem(int64_t key) { sendMarkFavorite(ownID(), key); }
-void AllianceExtMgr::CancleMarkFeavesShopItem(int64_t key) { sendCancleMarkFavorite(ownID(), key); }
-void AllianceExtMgr::GetAllianceShopItem(int64_t itemkey, int64_t count) { sendBuyShopItem(ownID(), itemkey, count); }
-void AllianceExtMgr::ReqFortressShopList() { sendFortressShopList(); }
-void AllianceExtMgr::ReqFortressShopItem(int64_t shopID, int64_t count) { sendFortressShopItem(shopID, count); }
+void AllianceExtMgr::RequestAllianceShop() { AllianceLogicCmd::sendGetAllianceStore(ownID()); }
+void AllianceExtMgr::MarkFeavesShopItem(int64_t key) { AllianceLogicCmd::sendMarkFavorite(ownID(), key); }
+void AllianceExtMgr::CancleMarkFeavesShopItem(int64_t key) { AllianceLogicCmd::sendCancleMarkFavorite(ownID(), key); }
+void AllianceExtMgr::GetAllianceShopItem(int64_t itemkey, int64_t count) {
+    AllianceLogicCmd::sendBuyShopItem(ownID(), itemkey, count);
+}
+void AllianceExtMgr::ReqFortressShopList() { AllianceLogicCmd::sendFortressShopList(); }
+void AllianceExtMgr::ReqFortressShopItem(int64_t shopID, int64_t count) {
+    AllianceLogicCmd::sendFortressShopItem(shopID, count);
+}
 
 const AllianceExtMgr::FortressItem* AllianceExtMgr::getFortressShopIDList(int64_t shopID) const {
     auto it = fortressShopList_.find(shopID);
     return it == fortressShopList_.end() ? nullptr : &it->second;
 }
 
-void AllianceExtMgr::UpdateAllianceShopData(const Shop& r, const std::string& eventType) {
+void AllianceExtMgr::UpdateAllianceShopData(const AllianceLogicCmd::Shop& r, const std::string& eventType) {
     favesMarkList_.clear();
     for (const auto& m : r.favesMarkList) favesMarkList_[m.shopID] = m;
     dispatchModuleEvent(ShopChanged{eventType, objectCateID::ALLIANCE_FUND_SHOP_ITME});
@@ -501,15 +514,15 @@ void AllianceExtMgr::UpdateAllianceShopData(const Shop& r, const std::string& ev
 
 // ---- declared battles ----
 
-void AllianceExtMgr::AllianceDeclareBattleData() { sendGetAllianceBattleDeclare(ownAlliance()); }
-void AllianceExtMgr::OpenHelpSlot() { sendOpenHelpSlot(); }
+void AllianceExtMgr::AllianceDeclareBattleData() { AllianceLogicCmd::sendGetAllianceBattleDeclare(ownAlliance()); }
+void AllianceExtMgr::OpenHelpSlot() { AllianceLogicCmd::sendOpenHelpSlot(); }
 
 void AllianceExtMgr::StopDecAllTime() {
     for (auto& t : decTimeList_) t->removeTime();
     decTimeList_.clear();
 }
 
-void AllianceExtMgr::declareRsp(const Declares& r) {
+void AllianceExtMgr::declareRsp(const AllianceLogicCmd::Declares& r) {
     StopDecAllTime();
     // Starts a countdown when time is left; true when none is.
     auto count = [this](const TimeInfo& given, std::shared_ptr<TimeInfo>& record) {
@@ -545,14 +558,14 @@ void AllianceExtMgr::declareRsp(const Declares& r) {
 
 // ---- welfare ----
 
-void AllianceExtMgr::GetAlliancePay() { sendAlliancePay(); }
+void AllianceExtMgr::GetAlliancePay() { AllianceLogicCmd::sendAlliancePay(); }
 
 void AllianceExtMgr::GetAlliancePayReward(int64_t index, int64_t rewardType) {
     rewardType_ = rewardType;
-    sendAlliancePayReward(index, rewardType);
+    AllianceLogicCmd::sendAlliancePayReward(index, rewardType);
 }
 
-void AllianceExtMgr::welfareRsp(const Welfare& r) {
+void AllianceExtMgr::welfareRsp(const AllianceLogicCmd::Welfare& r) {
     if (!good(r.err)) return extErrorTip(r.err);
     alliancePayReward_.clear();
     allianceActivityPoint_.clear();
@@ -580,7 +593,7 @@ void AllianceExtMgr::welfareRsp(const Welfare& r) {
     gViewEvent().dispatchEvent(ViewEvents::AlliancePayBack{});
 }
 
-void AllianceExtMgr::payRewardRsp(const Welfare& r) {
+void AllianceExtMgr::payRewardRsp(const AllianceLogicCmd::Welfare& r) {
     if (good(r.err)) {
         auto mark = [](std::vector<WelfareReward>& stored, const std::optional<AllianceLogicCmd::WelfareTrack>& got) {
             if (!got) return;
@@ -608,11 +621,11 @@ int64_t AllianceExtMgr::getAllianceFullReaward() const {
 // ---- science ----
 
 void AllianceExtMgr::getAllianceScienceList() {
-    if (ownAlliance() != 0) sendAllianceScienceList();
+    if (ownAlliance() != 0) AllianceLogicCmd::sendAllianceScienceList();
 }
-void AllianceExtMgr::getAllianceDonateCoolTime() { sendAllianceScienceCoolTime(); }
+void AllianceExtMgr::getAllianceDonateCoolTime() { AllianceLogicCmd::sendAllianceScienceCoolTime(); }
 void AllianceExtMgr::getAllianceActivityList(int64_t techID, int64_t lv, int64_t type) {
-    sendAllianceActivityList(techID, lv, type);
+    AllianceLogicCmd::sendAllianceActivityList(techID, lv, type);
 }
 
 void AllianceExtMgr::stopDonateTime() {
@@ -644,7 +657,7 @@ std::optional<int64_t> AllianceExtMgr::getTurretMaxLv() const {
 }
 
 void AllianceExtMgr::ReqCreateFort(int64_t allianceID, const MapPoint& point, int64_t costType) {
-    sendCreateTurret(allianceID, point, costType);
+    AllianceLogicCmd::sendCreateTurret(allianceID, point, costType);
 }
 
 std::optional<int64_t> AllianceExtMgr::getChamberMaxLv() const {

@@ -16,8 +16,6 @@ namespace varo::AllianceLogic {
 
 namespace {
 
-using namespace PositionNum;
-
 struct Right {
     std::string_view operation;
     bool manager;  // the president holds every right of the table
@@ -73,15 +71,15 @@ int64_t randomIn(int64_t begin, int64_t end) {
 
 std::optional<std::string_view> PosNumToString(int64_t position) {
     switch (position) {
-        case AORG_APOS_NONE:
+        case PositionNum::AORG_APOS_NONE:
             return "none";
-        case AORG_APOS_MEMBER:
+        case PositionNum::AORG_APOS_MEMBER:
             return "member";
-        case AORG_APOS_ELITE:
+        case PositionNum::AORG_APOS_ELITE:
             return "elite";
-        case AORG_APOS_VICEPRESIDENT:
+        case PositionNum::AORG_APOS_VICEPRESIDENT:
             return "manager";
-        case AORG_APOS_PRESIDENT:
+        case PositionNum::AORG_APOS_PRESIDENT:
             return "president";
         default:
             return std::nullopt;
@@ -89,7 +87,7 @@ std::optional<std::string_view> PosNumToString(int64_t position) {
 }
 
 std::optional<int64_t> PositionToRank(std::string_view name) {
-    for (int64_t p = AORG_APOS_NONE; p <= AORG_APOS_PRESIDENT; ++p)
+    for (int64_t p = PositionNum::AORG_APOS_NONE; p <= PositionNum::AORG_APOS_PRESIDENT; ++p)
         if (PosNumToString(p) == name) return p;
     return std::nullopt;
 }
@@ -128,7 +126,8 @@ bool operationPositionCheck(std::string_view operation, std::optional<int64_t> o
     const Right* right = rightOf(operation);
     if (!right) return true;
     const int64_t op = operatorpos.value_or(0);
-    const bool holds = op == AORG_APOS_PRESIDENT || (op == AORG_APOS_VICEPRESIDENT && right->manager);
+    const bool holds =
+        op == PositionNum::AORG_APOS_PRESIDENT || (op == PositionNum::AORG_APOS_VICEPRESIDENT && right->manager);
     if (!holds) return false;
     if (!objectpos || !right->junior) return true;
     return *objectpos < op;
@@ -136,7 +135,7 @@ bool operationPositionCheck(std::string_view operation, std::optional<int64_t> o
 
 std::vector<PositionLimit> GetLimitByPosition() {
     std::vector<PositionLimit> out;
-    for (int64_t p = AORG_APOS_PRESIDENT; p >= AORG_APOS_NONE; --p) {
+    for (int64_t p = PositionNum::AORG_APOS_PRESIDENT; p >= PositionNum::AORG_APOS_NONE; --p) {
         PositionLimit limit{p, {}};
         for (std::string_view op : operations()) limit.limit[std::string(op)] = operationPositionCheck(op, p);
         out.push_back(std::move(limit));

@@ -31,7 +31,6 @@ namespace varo {
 
 namespace {
 
-using namespace StateDefine::TroopState;
 namespace Op = WholeDefine::OperateType;
 
 const std::map<int64_t, TroopItem>& noTroops() {
@@ -225,19 +224,19 @@ int64_t BarracksMgr::GetIdleTroopCount(int64_t troopid) const {
         plat::logWarnf("BarracksMgr: no troop {}; it has no idle units", troopid);
         return 0;
     }
-    return item->isUnlocked() ? item->stateCount(Troop_Idle) : 0;
+    return item->isUnlocked() ? item->stateCount(StateDefine::TroopState::Troop_Idle) : 0;
 }
 
 int64_t BarracksMgr::GetIdleTroopTotalCount(int64_t armytype) const {
     int64_t total = 0;
     for (const auto& [id, item] : troopsOf(armytype))
-        if (item.isUnlocked()) total += item.stateCount(Troop_Idle);
+        if (item.isUnlocked()) total += item.stateCount(StateDefine::TroopState::Troop_Idle);
     return total;
 }
 
 int64_t BarracksMgr::GetTroopTotalCount(int64_t armytype) const {
     int64_t total = 0;
-    for (const auto& [id, item] : troopsOf(armytype)) total += item.stateCount(Troop_Idle);
+    for (const auto& [id, item] : troopsOf(armytype)) total += item.stateCount(StateDefine::TroopState::Troop_Idle);
     return total;
 }
 
@@ -245,14 +244,15 @@ int64_t BarracksMgr::GetIdleCateCount(int64_t cate) const {
     constexpr int64_t kTrapType = 274;
     int64_t total = 0;
     for (const auto& [id, item] : troopsOf(cate == kTrapType ? kTrapArmy : kArmy))
-        if (TroopLT::GetTroopCate(id) == cate) total += item.stateCount(Troop_Idle);
+        if (TroopLT::GetTroopCate(id) == cate) total += item.stateCount(StateDefine::TroopState::Troop_Idle);
     return total;
 }
 
 double BarracksMgr::GetTroopPopulationTotalCount(int64_t armytype) const {
     double total = 0;
     for (const auto& [id, item] : troopsOf(armytype))
-        if (int64_t idle = item.stateCount(Troop_Idle)) total += idle * TroopLT::GetPopulation(id);
+        if (int64_t idle = item.stateCount(StateDefine::TroopState::Troop_Idle))
+            total += idle * TroopLT::GetPopulation(id);
     return total;
 }
 
@@ -260,7 +260,7 @@ std::vector<TroopCount> BarracksMgr::GetTroopCountInfo(int64_t armytype,
                                                        const std::optional<std::vector<int64_t>>& armyIDs) const {
     std::vector<TroopCount> list;
     for (const auto& [id, item] : troopsOf(armytype)) {
-        const int64_t idle = item.stateCount(Troop_Idle);
+        const int64_t idle = item.stateCount(StateDefine::TroopState::Troop_Idle);
         if (idle <= 0) continue;
         if (armyIDs && std::find(armyIDs->begin(), armyIDs->end(), id) == armyIDs->end()) continue;
         list.push_back({id, idle, 0});
@@ -287,12 +287,15 @@ int64_t BarracksMgr::GetTroopUpKeep() const {
     for (const auto& [id, item] : troopsOf(kArmy)) {
         const int64_t level = item.getTroopLevel();
         if (level <= 0) continue;
-        const int64_t units = item.stateCount(Troop_Idle) + item.stateCount(Troop_Bunker);
+        const int64_t units = item.stateCount(StateDefine::TroopState::Troop_Idle) +
+                              item.stateCount(StateDefine::TroopState::Troop_Bunker);
         if (units) total += units * TroopLT::GetUpKeep(id, level);
     }
     for (const CityArmy& army : armyList_)
         for (const TroopStateGroup& group : army.troopData) {
-            if (group.state == Troop_Injured || group.state == Troop_Cure) continue;
+            if (group.state == StateDefine::TroopState::Troop_Injured ||
+                group.state == StateDefine::TroopState::Troop_Cure)
+                continue;
             for (const TroopCount& t : group.troopData)
                 if (t.count) total += t.count * TroopLT::GetUpKeep(t.troopID, t.lv);
         }

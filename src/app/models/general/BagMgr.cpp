@@ -20,8 +20,6 @@ namespace varo {
 
 namespace {
 
-using namespace objectCateID;
-
 const ItemMgr& itemMgr() { return mgr<ItemMgr>(); }
 EquipCardMgr& equipMgr() { return mgr<EquipCardMgr>(); }
 
@@ -36,35 +34,37 @@ void sortHighestFirst(std::vector<BagMgr::BagEntry>& list, std::optional<int64_t
 BagMgr::BagMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {}
 
 const std::vector<int64_t>& BagMgr::bagCategories() {
-    static const std::vector<int64_t> list = {FOOD_PACKAGE,
-                                              WOOD_PACKAGE,
-                                              STONE_PACKAGE,
-                                              ORE_PACKAGE,
-                                              SLIVER_PACKAGE,
-                                              GOLD_PACKAGE,
-                                              ANOTHER_PACKAGE,
-                                              ALLIANCE_GIFT_PACKAGE,
-                                              CASINO_TOKEN_PACKAGE,
-                                              SEEP_UP_ITEM,
-                                              EXPEDITION_ITEM,
-                                              MATERIAL,
-                                              GEM,
-                                              ITEM,
-                                              BUFF_ITEM,
-                                              ARMY_PIECES};
+    static const std::vector<int64_t> list = {objectCateID::FOOD_PACKAGE,
+                                              objectCateID::WOOD_PACKAGE,
+                                              objectCateID::STONE_PACKAGE,
+                                              objectCateID::ORE_PACKAGE,
+                                              objectCateID::SLIVER_PACKAGE,
+                                              objectCateID::GOLD_PACKAGE,
+                                              objectCateID::ANOTHER_PACKAGE,
+                                              objectCateID::ALLIANCE_GIFT_PACKAGE,
+                                              objectCateID::CASINO_TOKEN_PACKAGE,
+                                              objectCateID::SEEP_UP_ITEM,
+                                              objectCateID::EXPEDITION_ITEM,
+                                              objectCateID::MATERIAL,
+                                              objectCateID::GEM,
+                                              objectCateID::ITEM,
+                                              objectCateID::BUFF_ITEM,
+                                              objectCateID::ARMY_PIECES};
     return list;
 }
 
 const std::vector<BagMgr::Tab>& BagMgr::tabs() {
     using namespace WholeDefine::DetailTabs;
     static const std::vector<Tab> list = {
-        {"Special_S", Special_S, {ITEM, BUFF_ITEM, ARMY_PIECES}},
+        {"Special_S", Special_S, {objectCateID::ITEM, objectCateID::BUFF_ITEM, objectCateID::ARMY_PIECES}},
         {"ResChest_S",
          ResChest_S,
-         {GOLD_PACKAGE, FOOD_PACKAGE, WOOD_PACKAGE, STONE_PACKAGE, ORE_PACKAGE, SLIVER_PACKAGE, CASINO_TOKEN_PACKAGE}},
-        {"SpeedUp_S", SpeedUp_S, {SEEP_UP_ITEM, EXPEDITION_ITEM}},
+         {objectCateID::GOLD_PACKAGE, objectCateID::FOOD_PACKAGE, objectCateID::WOOD_PACKAGE,
+          objectCateID::STONE_PACKAGE, objectCateID::ORE_PACKAGE, objectCateID::SLIVER_PACKAGE,
+          objectCateID::CASINO_TOKEN_PACKAGE}},
+        {"SpeedUp_S", SpeedUp_S, {objectCateID::SEEP_UP_ITEM, objectCateID::EXPEDITION_ITEM}},
         {"War_S", War_S, {}},
-        {"Treasure_S", Treasure_S, {ANOTHER_PACKAGE, ALLIANCE_GIFT_PACKAGE}},
+        {"Treasure_S", Treasure_S, {objectCateID::ANOTHER_PACKAGE, objectCateID::ALLIANCE_GIFT_PACKAGE}},
     };
     return list;
 }
@@ -96,7 +96,7 @@ void BagMgr::UseHornGood(const ObjectIdPair& good, int64_t count) {
 // ---- counts and lists ----
 
 double BagMgr::GetCountByOID(int64_t objectId) const {
-    if (ItemLibClassify::GetCateIDOID(objectId) == EQUIPMENT) {
+    if (ItemLibClassify::GetCateIDOID(objectId) == objectCateID::EQUIPMENT) {
         const auto& list = equipMgr().equiplist();
         auto it = list.find(objectId);
         return it == list.end() ? 0 : static_cast<double>(it->second.size());
@@ -110,15 +110,15 @@ std::vector<BagMgr::BagEntry> BagMgr::GetCateInfo(int64_t cateId) const {
     if (!held) return list;
     for (const auto& h : *held) {
         BagEntry entry{h.objectid, h.count, std::nullopt, std::nullopt};
-        if (cateId == MATERIAL) entry.Color = functionCommon::GetPropertyColor(h.objectid.ObjectID);
-        if (cateId == GEM) {
+        if (cateId == objectCateID::MATERIAL) entry.Color = functionCommon::GetPropertyColor(h.objectid.ObjectID);
+        if (cateId == objectCateID::GEM) {
             entry.LV = EquipGemLT::GetGemLV(h.objectid.ObjectID);
             if (!entry.LV) continue;
         }
         list.push_back(entry);
     }
-    if (cateId == MATERIAL) sortHighestFirst(list, &BagEntry::Color);
-    if (cateId == GEM) sortHighestFirst(list, &BagEntry::LV);
+    if (cateId == objectCateID::MATERIAL) sortHighestFirst(list, &BagEntry::Color);
+    if (cateId == objectCateID::GEM) sortHighestFirst(list, &BagEntry::LV);
     return list;
 }
 
@@ -133,7 +133,7 @@ std::vector<BagMgr::BagEntry> BagMgr::GetEquipListInfo() const {
 
 BagMgr::BagInfo BagMgr::GetBagInfo() const {
     BagInfo info;
-    info[EQUIPMENT] = GetEquipListInfo();
+    info[objectCateID::EQUIPMENT] = GetEquipListInfo();
     for (int64_t cate : bagCategories()) info[cate] = GetCateInfo(cate);
     return info;
 }

@@ -27,7 +27,6 @@ namespace varo {
 
 namespace {
 
-using namespace HeroCmd;
 namespace OperateType = WholeDefine::OperateType;
 
 void showError(int64_t err) { ErrHandle::Handle(static_cast<int>(err)); }
@@ -61,22 +60,24 @@ bool byStarThenID(const HeroItem* a, const HeroItem* b) {
 HeroMgr::HeroMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this), WithIDEvent(this) {
     initHeroList();
     own(addReplyRows({
-        replyRow(UpgradeSkillBack, [this](const HeroReply& r) { UpgradeSkillRsp(r); }),
-        replyRow(UpgradeSkillFullBack, [this](const HeroReply& r) { UpgradeSkillRsp(r); }),
-        replyRow(ResetSkillPointBack, [this](const HeroReply& r) { ResetSkillPointRsp(r); }),
-        replyRow(BuyUseResetSkillPointBack, [this](const HeroReply& r) { BuyUseResetSkillPointRsp(r); }),
-        replyRow(AddHeroEXPBack, [this](const AddExpReply& r) { AddHeroEXPRsp(r); }),
-        replyRow(ReviveHeroBack, [this](const ReviveReply& r) { ReviveHeroRsp(r); }),
-        replyRow(OtherHeroDataBack, [this](const HeroDetail& r) { ReqOtherHeroRsp(r); }),
-        replyRow(OtherHeroListDataBack, [this](const HeroDetailList& r) { ReqOtherHeroListDataRsp(r); }),
-        replyRow(SetHeroPositionBack, [this](const PostReply& r) { SetHeroPositionRsp(r); }),
-        replyRow(ChangeHeroNameBack, [this](const NameReply& r) { ChangeHeroNameRsp(r); }),
-        replyRow(ChangeOtherHeroNameBack, [this](const NameReply& r) { ChangeOtherHeroNameRsp(r); }),
-        replyRow(UpDateHeroStarBack, [this](const HeroReply& r) { UpDateHeroStarRsp(r); }),
-        replyRow(UseActiveSkillBack, [this](const HeroReply& r) { UseActiveSkillRsp(r); }),
-        replyRow(BlackMailHeroBack, [this](const BlackMailReply& r) { BlackMailHeroRsp(r); }),
-        replyRow(BeBlackMailed, [this](const BlackMailReply& r) { SyncBeBlackMailHeroRsp(r); }),
-        replyRow(PayRansomBack, [this](const BlackMailReply& r) { PayRansomRsp(r); }),
+        replyRow(HeroCmd::UpgradeSkillBack, [this](const HeroCmd::HeroReply& r) { UpgradeSkillRsp(r); }),
+        replyRow(HeroCmd::UpgradeSkillFullBack, [this](const HeroCmd::HeroReply& r) { UpgradeSkillRsp(r); }),
+        replyRow(HeroCmd::ResetSkillPointBack, [this](const HeroCmd::HeroReply& r) { ResetSkillPointRsp(r); }),
+        replyRow(HeroCmd::BuyUseResetSkillPointBack,
+                 [this](const HeroCmd::HeroReply& r) { BuyUseResetSkillPointRsp(r); }),
+        replyRow(HeroCmd::AddHeroEXPBack, [this](const HeroCmd::AddExpReply& r) { AddHeroEXPRsp(r); }),
+        replyRow(HeroCmd::ReviveHeroBack, [this](const HeroCmd::ReviveReply& r) { ReviveHeroRsp(r); }),
+        replyRow(HeroCmd::OtherHeroDataBack, [this](const HeroCmd::HeroDetail& r) { ReqOtherHeroRsp(r); }),
+        replyRow(HeroCmd::OtherHeroListDataBack,
+                 [this](const HeroCmd::HeroDetailList& r) { ReqOtherHeroListDataRsp(r); }),
+        replyRow(HeroCmd::SetHeroPositionBack, [this](const HeroCmd::PostReply& r) { SetHeroPositionRsp(r); }),
+        replyRow(HeroCmd::ChangeHeroNameBack, [this](const HeroCmd::NameReply& r) { ChangeHeroNameRsp(r); }),
+        replyRow(HeroCmd::ChangeOtherHeroNameBack, [this](const HeroCmd::NameReply& r) { ChangeOtherHeroNameRsp(r); }),
+        replyRow(HeroCmd::UpDateHeroStarBack, [this](const HeroCmd::HeroReply& r) { UpDateHeroStarRsp(r); }),
+        replyRow(HeroCmd::UseActiveSkillBack, [this](const HeroCmd::HeroReply& r) { UseActiveSkillRsp(r); }),
+        replyRow(HeroCmd::BlackMailHeroBack, [this](const HeroCmd::BlackMailReply& r) { BlackMailHeroRsp(r); }),
+        replyRow(HeroCmd::BeBlackMailed, [this](const HeroCmd::BlackMailReply& r) { SyncBeBlackMailHeroRsp(r); }),
+        replyRow(HeroCmd::PayRansomBack, [this](const HeroCmd::BlackMailReply& r) { PayRansomRsp(r); }),
     }));
     HeroCmd::registerallpbfiles();
     // The heroes' bonuses reach the totals; the bound function finds the
@@ -376,7 +377,7 @@ void HeroMgr::showSkillToast(int64_t skillID, int64_t level) {
     Feedback::setPopInfo(toast);
 }
 
-void HeroMgr::UpgradeSkillRsp(const HeroReply& reply) {
+void HeroMgr::UpgradeSkillRsp(const HeroCmd::HeroReply& reply) {
     Feedback::stopWaiting();
     const int64_t oid = reply.Object.ObjectID;
     if (reply.err != ErrDefine::Err_None) {
@@ -385,7 +386,7 @@ void HeroMgr::UpgradeSkillRsp(const HeroReply& reply) {
         return;
     }
     if (reply.skillList.skillData.empty()) return;
-    const SkillEntry& raised = reply.skillList.skillData.front();
+    const HeroCmd::SkillEntry& raised = reply.skillList.skillData.front();
     // The answer's own level when it names one.
     if (raised.value > 0) {
         skillRaises_.erase(oid);
@@ -406,16 +407,16 @@ void HeroMgr::UpgradeSkillRsp(const HeroReply& reply) {
     skillRaises_[oid] = {raised.key, skill ? skill->lv_ : 0, true};
 }
 
-void HeroMgr::ResetSkillPointRsp(const HeroReply&) { Feedback::stopWaiting(); }
+void HeroMgr::ResetSkillPointRsp(const HeroCmd::HeroReply&) { Feedback::stopWaiting(); }
 
-void HeroMgr::BuyUseResetSkillPointRsp(const HeroReply& reply) {
+void HeroMgr::BuyUseResetSkillPointRsp(const HeroCmd::HeroReply& reply) {
     if (resetBuysOut_ > 0) --resetBuysOut_;
     dispatchEvent(ResetBuyAnswered{reply.err});
     if (reply.err != ErrDefine::Err_None) showError(reply.err);
     Feedback::stopWaiting();
 }
 
-void HeroMgr::AddHeroEXPRsp(const AddExpReply& reply) {
+void HeroMgr::AddHeroEXPRsp(const HeroCmd::AddExpReply& reply) {
     Feedback::stopWaiting();
     if (reply.err != ErrDefine::Err_None) {
         // Each refusal says why in its own code's text.
@@ -433,7 +434,7 @@ void HeroMgr::AddHeroEXPRsp(const AddExpReply& reply) {
     gViewEvent().dispatchEvent(ViewEvents::AddExpSuccess{});
 }
 
-void HeroMgr::SetHeroPositionRsp(const PostReply& reply) {
+void HeroMgr::SetHeroPositionRsp(const HeroCmd::PostReply& reply) {
     HeroItem* hero = GetHeroItemByID(reply.heroID);
     if (reply.err == ErrDefine::Err_None) {
         if (!hero) return;
@@ -455,7 +456,7 @@ void HeroMgr::SetHeroPositionRsp(const PostReply& reply) {
     showError(reply.err);
 }
 
-void HeroMgr::ReviveHeroRsp(const ReviveReply& reply) {
+void HeroMgr::ReviveHeroRsp(const HeroCmd::ReviveReply& reply) {
     if (revivesOut_ > 0) --revivesOut_;
     dispatchEvent(ReviveAnswered{reply.heroID, reply.err});
     if (reply.err == ErrDefine::Err_None)
@@ -465,7 +466,7 @@ void HeroMgr::ReviveHeroRsp(const ReviveReply& reply) {
     Feedback::stopWaiting();
 }
 
-void HeroMgr::ReqOtherHeroRsp(const HeroDetail& reply) {
+void HeroMgr::ReqOtherHeroRsp(const HeroCmd::HeroDetail& reply) {
     otherHeroList_[reply.playerID][reply.heroID.ObjectID] = reply;
     otherHeroPostList_[reply.playerID][reply.heroID.ObjectID] = reply.post;
     for (const auto& row : reply.equipData) mgr<EquipCardMgr>().AddOtherEquipData(reply.playerID, row);
@@ -475,28 +476,28 @@ void HeroMgr::ReqOtherHeroRsp(const HeroDetail& reply) {
         gViewEvent().dispatchEvent(ViewEvents::OtherNameSuccess{name, reply.playerID, reply.heroID.ObjectID});
 }
 
-void HeroMgr::ReqOtherHeroListDataRsp(const HeroDetailList& reply) {
+void HeroMgr::ReqOtherHeroListDataRsp(const HeroCmd::HeroDetailList& reply) {
     auto& heroes = otherHeroList_[reply.playerID];
-    for (const HeroDetail& entry : reply.heroList) {
+    for (const HeroCmd::HeroDetail& entry : reply.heroList) {
         heroes[entry.heroID.ObjectID] = entry;
         for (const auto& row : entry.equipData) mgr<EquipCardMgr>().AddOtherEquipData(reply.playerID, row);
     }
     auto& posts = otherHeroPostList_[reply.playerID];
-    for (const HeroPostEntry& p : reply.heroPostList) posts[p.heroID.ObjectID] = p.position;
+    for (const HeroCmd::HeroPostEntry& p : reply.heroPostList) posts[p.heroID.ObjectID] = p.position;
     Feedback::stopWaiting();
 }
 
-void HeroMgr::ChangeHeroNameRsp(const NameReply& reply) {
+void HeroMgr::ChangeHeroNameRsp(const HeroCmd::NameReply& reply) {
     if (reply.err != ErrDefine::Err_None) return showError(reply.err);
     if (reply.nameStr) gViewEvent().dispatchEvent(ViewEvents::HeroNameSuccess{*reply.nameStr});
 }
 
-void HeroMgr::ChangeOtherHeroNameRsp(const NameReply& reply) {
+void HeroMgr::ChangeOtherHeroNameRsp(const HeroCmd::NameReply& reply) {
     if (reply.err != ErrDefine::Err_None) return showError(reply.err);
     if (reply.nameStr) gViewEvent().dispatchEvent(ViewEvents::OtherHeroNameSuccess{*reply.nameStr});
 }
 
-void HeroMgr::UpDateHeroStarRsp(const HeroReply& reply) {
+void HeroMgr::UpDateHeroStarRsp(const HeroCmd::HeroReply& reply) {
     if (starUpsOut_ > 0) --starUpsOut_;
     dispatchEvent(StarAnswered{reply.err});
     if (reply.err == ErrDefine::Err_None) return;
@@ -504,17 +505,17 @@ void HeroMgr::UpDateHeroStarRsp(const HeroReply& reply) {
     showError(reply.err);
 }
 
-void HeroMgr::UseActiveSkillRsp(const HeroReply& reply) {
+void HeroMgr::UseActiveSkillRsp(const HeroCmd::HeroReply& reply) {
     if (reply.err != ErrDefine::Err_None) showError(reply.err);
 }
 
-void HeroMgr::BlackMailHeroRsp(const BlackMailReply& reply) {
+void HeroMgr::BlackMailHeroRsp(const HeroCmd::BlackMailReply& reply) {
     Feedback::stopWaiting();
     if (reply.err != ErrDefine::Err_None) return showError(reply.err);
     popupReminder("black_mail_success");
 }
 
-void HeroMgr::SyncBeBlackMailHeroRsp(const BlackMailReply& push) {
+void HeroMgr::SyncBeBlackMailHeroRsp(const HeroCmd::BlackMailReply& push) {
     const std::string heroName = GetHeroName(push.heroID).value_or("");
     const auto player = mgr<OtherMgr>().GetPlayerData(push.playerID);
     // Not cached: the cache asks for the player; this push ends here.
@@ -531,7 +532,7 @@ void HeroMgr::SyncBeBlackMailHeroRsp(const BlackMailReply& push) {
         plat::logInfo("HeroMgr: " + tip.content);
 }
 
-void HeroMgr::PayRansomRsp(const BlackMailReply& reply) {
+void HeroMgr::PayRansomRsp(const HeroCmd::BlackMailReply& reply) {
     if (reply.err != ErrDefine::Err_None) return showError(reply.err);
     dispatchModuleEvent(
         HeroChanged{std::string(OperateType::CHANGE), reply.heroID.ObjectID, reply.heroID.PrivateID, 0});

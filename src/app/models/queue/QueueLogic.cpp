@@ -28,8 +28,6 @@ namespace varo::QueueLogic {
 
 namespace {
 
-using namespace WholeDefine::QueueType;
-
 std::optional<int64_t> currentCityID() {
     const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
     if (!city) return std::nullopt;
@@ -74,22 +72,22 @@ struct TypeRow {
 // The title and row icon of every type that has one.
 const std::vector<TypeRow>& typeRows() {
     static const std::vector<TypeRow> rows{
-        {BuildingProQue, "speedup_build", "icon_do_building.png"},
-        {ArmyProQue, "speedup_product_troop", "icon_todo_expedition.png"},
-        {TechProQue, "speedup_research", "icon_todo_academy.png"},
-        {TrapProQue, "speedup_build_trap", "icon_todo_city_defense.png"},
-        {EquipMergeProQue, "speedup_merge", "icon_blacksmith.png"},
-        {MarchQue, "speedup_march", "icon_march.png"},
-        {CureProQue, "speedup_cure", "icon_blacksmith.png"},
-        {DailyQuestProQue, "speedup_daily_task", "icon_quest.png"},
-        {AllianceQuestProQue, "speedup_alliance_task", "icon_alliance.png"},
-        {ArmoredProQue, "speedup_product_troop", "icon_todo_expedition.png"},
-        {AirharborProQue, "speedup_product_troop", "icon_todo_expedition.png"},
-        {ArmyCureProQue, "speedup_cure", "icon_blacksmith.png"},
-        {ArmoredCureProQue, "speedup_cure", "icon_blacksmith.png"},
-        {AirharborCureProQue, "speedup_cure", "icon_blacksmith.png"},
-        {TaiTanRepair, "speedup_cure", "icon_blacksmith.png"},
-        {BatteryCureQue, "speedup_battery_repair", "icon_blacksmith.png"},
+        {WholeDefine::QueueType::BuildingProQue, "speedup_build", "icon_do_building.png"},
+        {WholeDefine::QueueType::ArmyProQue, "speedup_product_troop", "icon_todo_expedition.png"},
+        {WholeDefine::QueueType::TechProQue, "speedup_research", "icon_todo_academy.png"},
+        {WholeDefine::QueueType::TrapProQue, "speedup_build_trap", "icon_todo_city_defense.png"},
+        {WholeDefine::QueueType::EquipMergeProQue, "speedup_merge", "icon_blacksmith.png"},
+        {WholeDefine::QueueType::MarchQue, "speedup_march", "icon_march.png"},
+        {WholeDefine::QueueType::CureProQue, "speedup_cure", "icon_blacksmith.png"},
+        {WholeDefine::QueueType::DailyQuestProQue, "speedup_daily_task", "icon_quest.png"},
+        {WholeDefine::QueueType::AllianceQuestProQue, "speedup_alliance_task", "icon_alliance.png"},
+        {WholeDefine::QueueType::ArmoredProQue, "speedup_product_troop", "icon_todo_expedition.png"},
+        {WholeDefine::QueueType::AirharborProQue, "speedup_product_troop", "icon_todo_expedition.png"},
+        {WholeDefine::QueueType::ArmyCureProQue, "speedup_cure", "icon_blacksmith.png"},
+        {WholeDefine::QueueType::ArmoredCureProQue, "speedup_cure", "icon_blacksmith.png"},
+        {WholeDefine::QueueType::AirharborCureProQue, "speedup_cure", "icon_blacksmith.png"},
+        {WholeDefine::QueueType::TaiTanRepair, "speedup_cure", "icon_blacksmith.png"},
+        {WholeDefine::QueueType::BatteryCureQue, "speedup_battery_repair", "icon_blacksmith.png"},
     };
     return rows;
 }
@@ -162,7 +160,7 @@ QueueRecords GetCureTroopTimeQueue(int64_t queueType) {
         [&](const QueueEntry& e, QueueRecord& r) {
             r.count = unitCount(e);
             std::string detail;
-            if (queueType == TaiTanRepair)
+            if (queueType == WholeDefine::QueueType::TaiTanRepair)
                 detail = e.units.empty() ? std::string() : name(lastUnit(e));
             else
                 detail = i18nText("lab_queue_cure_desc", {{"count", r.count}});
@@ -191,7 +189,7 @@ QueueRecords GetBattleTimeQueue() {
     if (!city) return records;
     mgr<WorldMapMgr>().marchQueues().forEach([&](const QueueEntry& e) {
         if (e.cityID != *city) return;
-        e.timeInfo->queueCate = MarchQue;
+        e.timeInfo->queueCate = WholeDefine::QueueType::MarchQue;
         if (e.cate == WholeDefine::BattleQueue_Cate::BattleQueue_Err) return;
         QueueRecord r;
         r.timeInfo = e.timeInfo;
@@ -237,32 +235,32 @@ QueueRecords getRepairTimeQueue(int64_t queueType, std::optional<int64_t> timeID
 
 std::optional<QueueRecords> GetTimeQueue(int64_t queueType) {
     switch (queueType) {
-        case BuildingProQue:
+        case WholeDefine::QueueType::BuildingProQue:
             return GetBuildingTimeQueue();
-        case TechProQue:
+        case WholeDefine::QueueType::TechProQue:
             return GetTechnologyTimeQueue();
-        case ArmyProQue:
-        case ArmoredProQue:
-        case AirharborProQue:
+        case WholeDefine::QueueType::ArmyProQue:
+        case WholeDefine::QueueType::ArmoredProQue:
+        case WholeDefine::QueueType::AirharborProQue:
             return GetCreateTroopTimeQueue(queueType);
-        case TrapProQue:
+        case WholeDefine::QueueType::TrapProQue:
             return GetCreateTrapTroopTimeQueue();
-        case ArmyCureProQue:
-        case ArmoredCureProQue:
-        case AirharborCureProQue:
-        case TaiTanRepair:
+        case WholeDefine::QueueType::ArmyCureProQue:
+        case WholeDefine::QueueType::ArmoredCureProQue:
+        case WholeDefine::QueueType::AirharborCureProQue:
+        case WholeDefine::QueueType::TaiTanRepair:
             return GetCureTroopTimeQueue(queueType);
-        case EquipMergeProQue:
+        case WholeDefine::QueueType::EquipMergeProQue:
             return GetMergeEquipTimeQueue();
-        case MarchQue:
+        case WholeDefine::QueueType::MarchQue:
             return GetBattleTimeQueue();
-        case OnlineQuestProQue:
+        case WholeDefine::QueueType::OnlineQuestProQue:
             return GetQuestQueue(objectCateID::ONLINE_TASK);
-        case DailyQuestProQue:
+        case WholeDefine::QueueType::DailyQuestProQue:
             return GetQuestQueue(objectCateID::DAILY_TASK);
-        case AllianceQuestProQue:
+        case WholeDefine::QueueType::AllianceQuestProQue:
             return GetQuestQueue(objectCateID::ALLIANCE_TASK);
-        case BatteryCureQue:
+        case WholeDefine::QueueType::BatteryCureQue:
             return getRepairTimeQueue(queueType);
         default:
             return std::nullopt;
@@ -296,9 +294,10 @@ QueueRecords GetAllTimeQueue() {
         else
             general.push_back(std::move(r));
     };
-    for (auto& r : GetBuildingTimeQueue()) place(std::move(r), BuildingProQue);
-    for (int64_t type = NoDefineQue; type <= BatteryCureQue; ++type) {
-        if (type == BuildingProQue || type == OnlineQuestProQue) continue;
+    for (auto& r : GetBuildingTimeQueue()) place(std::move(r), WholeDefine::QueueType::BuildingProQue);
+    for (int64_t type = WholeDefine::QueueType::NoDefineQue; type <= WholeDefine::QueueType::BatteryCureQue; ++type) {
+        if (type == WholeDefine::QueueType::BuildingProQue || type == WholeDefine::QueueType::OnlineQuestProQue)
+            continue;
         auto records = GetTimeQueue(type);
         if (!records) continue;
         for (auto& r : *records) {
@@ -334,12 +333,14 @@ std::pair<std::shared_ptr<TimeInfo>, bool> checkReserachQueue() {
 int64_t freeSpeedUpSeconds() { return VipLogic::GetBuildingSpeedUpTime(); }
 
 bool CheckQueueIsFree(const TimeInfo& record) {
-    return record.queueCate == BuildingProQue && record.remaining <= freeSpeedUpSeconds();
+    return record.queueCate == WholeDefine::QueueType::BuildingProQue && record.remaining <= freeSpeedUpSeconds();
 }
 
 bool CheckQueueIsHelp(const TimeInfo& record, std::optional<int64_t> buildingType) {
     const int64_t type = record.queueCate;
-    if (type != BuildingProQue && type != TechProQue && type != CureProQue) return false;
+    if (type != WholeDefine::QueueType::BuildingProQue && type != WholeDefine::QueueType::TechProQue &&
+        type != WholeDefine::QueueType::CureProQue)
+        return false;
     if (mgr<AllianceBaseMgr>().GetAllianceID() <= 0) return false;
     if (mgr<AllianceExtMgr>().TimeInfoInRequestHelpList(record.timeID)) return false;
     if (buildingType == Build_Cate::Build_Castle) {

@@ -27,8 +27,6 @@ namespace varo {
 
 namespace {
 
-using namespace WholeDefine::QueueType;
-
 struct OwnerRow {
     QueueOwner& (*owner)();
     std::vector<int64_t> types;
@@ -42,14 +40,18 @@ QueueOwner& queueOwner() {
 // In the order the owners are obtained (and so created).
 const std::array<OwnerRow, 6>& ownerRows() {
     static const std::array<OwnerRow, 6> rows{{
-        {queueOwner<CityMgr>, {BuildingProQue}},
+        {queueOwner<CityMgr>, {WholeDefine::QueueType::BuildingProQue}},
         {queueOwner<BarracksMgr>,
-         {ArmyProQue, TrapProQue, CureProQue, ArmoredProQue, AirharborProQue, ArmyCureProQue, ArmoredCureProQue,
-          AirharborCureProQue, TaiTanRepair}},
-        {queueOwner<EquipCardMgr>, {EquipMergeProQue}},
-        {queueOwner<ResearchInstituteMgr>, {TechProQue}},
-        {queueOwner<TaskMgr>, {OnlineQuestProQue, DailyQuestProQue, AllianceQuestProQue}},
-        {queueOwner<BuildingBattryMgr>, {BatteryCureQue}},
+         {WholeDefine::QueueType::ArmyProQue, WholeDefine::QueueType::TrapProQue, WholeDefine::QueueType::CureProQue,
+          WholeDefine::QueueType::ArmoredProQue, WholeDefine::QueueType::AirharborProQue,
+          WholeDefine::QueueType::ArmyCureProQue, WholeDefine::QueueType::ArmoredCureProQue,
+          WholeDefine::QueueType::AirharborCureProQue, WholeDefine::QueueType::TaiTanRepair}},
+        {queueOwner<EquipCardMgr>, {WholeDefine::QueueType::EquipMergeProQue}},
+        {queueOwner<ResearchInstituteMgr>, {WholeDefine::QueueType::TechProQue}},
+        {queueOwner<TaskMgr>,
+         {WholeDefine::QueueType::OnlineQuestProQue, WholeDefine::QueueType::DailyQuestProQue,
+          WholeDefine::QueueType::AllianceQuestProQue}},
+        {queueOwner<BuildingBattryMgr>, {WholeDefine::QueueType::BatteryCureQue}},
     }};
     return rows;
 }
@@ -107,8 +109,10 @@ void TimeQueueMgr::TimeSpeedUpRsp(const TimeUpdateCmd::SpeedUpReply& reply) {
 void TimeQueueMgr::CancelSpeedUpRsp(const TimeUpdateCmd::CancelReply& reply) {
     if (reply.err == 0) {
         // Building and crafting queues go when their owners' pushes say so.
-        for (int64_t type = NoDefineQue; type <= BatteryCureQue; ++type) {
-            if (type == BuildingProQue || type == EquipMergeProQue) continue;
+        for (int64_t type = WholeDefine::QueueType::NoDefineQue; type <= WholeDefine::QueueType::BatteryCureQue;
+             ++type) {
+            if (type == WholeDefine::QueueType::BuildingProQue || type == WholeDefine::QueueType::EquipMergeProQue)
+                continue;
             QueueOwner* owner = ownerOf(type);
             if (!owner || !owner->offersRemoval()) continue;
             if (!QueueLogic::GetTimeQueue(type, reply.timeID)) continue;

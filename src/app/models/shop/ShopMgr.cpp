@@ -32,7 +32,6 @@ namespace varo {
 
 namespace {
 
-using namespace objectCateID;
 namespace Err = ErrDefine;
 
 constexpr int64_t kVipLevel = 356;
@@ -127,29 +126,29 @@ void ShopItem::DestroyItem() {
 // ---- the manager ----
 
 const std::vector<int64_t>& ShopMgr::startupShops() {
-    static const std::vector<int64_t> order = {SHOP_ITEM,
-                                               BUFF_SHOP_ITEM,
-                                               COIN_EXCHANGE_ITEM,
-                                               ALLIANCE_FUND_SHOP_ITME,
-                                               CITY_LV_REWARD_SHOP_ITEM,
-                                               BUILD_PRISON_SHOP_ITEM,
-                                               BUILD_BATTLE_HALL_SHOP_ITEM,
-                                               BUILD_TAMPLE_SHOP_ITEM,
-                                               GEM_GET_MORE_SHOP_ITEM,
-                                               MATERIAL_GET_MORE_SHOP_ITEM,
-                                               HERO_GET_EXP_SHOP_ITEM,
-                                               VIP_GET_EXP_SHOP_ITEM,
-                                               VIP_ACTIVITY_SHOP_ITEM,
-                                               BATTLE_SLOT_SHOP_ITEM,
-                                               GOBLIN_SHOP_ITEM,
-                                               PVPLOST_SHOP_ITEM,
-                                               HERO_DEATH_SHOP_ITEM,
-                                               TROOP_DEATH_SHOP_ITEM,
-                                               LIMIT_SHOP_ITEM,
-                                               GET_SHOP_APPEARANCE,
-                                               SHOP_HEROEXCHANGE,
-                                               HERO_SHOP,
-                                               TAITAN_EXP_SHOP_ITEM};
+    static const std::vector<int64_t> order = {objectCateID::SHOP_ITEM,
+                                               objectCateID::BUFF_SHOP_ITEM,
+                                               objectCateID::COIN_EXCHANGE_ITEM,
+                                               objectCateID::ALLIANCE_FUND_SHOP_ITME,
+                                               objectCateID::CITY_LV_REWARD_SHOP_ITEM,
+                                               objectCateID::BUILD_PRISON_SHOP_ITEM,
+                                               objectCateID::BUILD_BATTLE_HALL_SHOP_ITEM,
+                                               objectCateID::BUILD_TAMPLE_SHOP_ITEM,
+                                               objectCateID::GEM_GET_MORE_SHOP_ITEM,
+                                               objectCateID::MATERIAL_GET_MORE_SHOP_ITEM,
+                                               objectCateID::HERO_GET_EXP_SHOP_ITEM,
+                                               objectCateID::VIP_GET_EXP_SHOP_ITEM,
+                                               objectCateID::VIP_ACTIVITY_SHOP_ITEM,
+                                               objectCateID::BATTLE_SLOT_SHOP_ITEM,
+                                               objectCateID::GOBLIN_SHOP_ITEM,
+                                               objectCateID::PVPLOST_SHOP_ITEM,
+                                               objectCateID::HERO_DEATH_SHOP_ITEM,
+                                               objectCateID::TROOP_DEATH_SHOP_ITEM,
+                                               objectCateID::LIMIT_SHOP_ITEM,
+                                               objectCateID::GET_SHOP_APPEARANCE,
+                                               objectCateID::SHOP_HEROEXCHANGE,
+                                               objectCateID::HERO_SHOP,
+                                               objectCateID::TAITAN_EXP_SHOP_ITEM};
     return order;
 }
 
@@ -221,8 +220,9 @@ int64_t ShopMgr::GetShopOpenLastTime(int64_t managerID) const {
 
 std::optional<ShopMgr::ExtraShopDue> ShopMgr::extraShopDue() const {
     using namespace WholeDefine::triggerTimeDefine;
-    const std::pair<int64_t, int64_t> tried[] = {
-        {HERO_DEATH_SHOP_ITEM, OfficerShop}, {PVPLOST_SHOP_ITEM, RevengerShop}, {TROOP_DEATH_SHOP_ITEM, CharityShop}};
+    const std::pair<int64_t, int64_t> tried[] = {{objectCateID::HERO_DEATH_SHOP_ITEM, OfficerShop},
+                                                 {objectCateID::PVPLOST_SHOP_ITEM, RevengerShop},
+                                                 {objectCateID::TROOP_DEATH_SHOP_ITEM, CharityShop}};
     const int64_t playerId = mgr<PlayerMgr>().GetPlayerid();
     for (const auto& [managerID, trigger] : tried) {
         if (!GetShopOpen(managerID) || GetShopOpenLastTime(managerID) <= 0) continue;
@@ -372,14 +372,14 @@ bool ShopMgr::isGrowUpDataActive() const {
 }
 
 std::optional<ShopCmd::ShopGoods> ShopMgr::isHaveLVGift() const {
-    const auto* goods = GetShopInfo(CITY_LV_REWARD_SHOP_ITEM);
+    const auto* goods = GetShopInfo(objectCateID::CITY_LV_REWARD_SHOP_ITEM);
     if (!goods) return std::nullopt;
     auto tab = goods->find(0);
     if (tab == goods->end()) return std::nullopt;
     const int64_t castle = castleLevel();
     for (const auto& g : tab->second) {
         if (g.limitData.count >= g.limitData.maxCount) continue;
-        auto price = ShopLT::GetCond(CITY_LV_REWARD_SHOP_ITEM, g.shopID);
+        auto price = ShopLT::GetCond(objectCateID::CITY_LV_REWARD_SHOP_ITEM, g.shopID);
         if (!price) continue;
         auto level = price->find(Build_Cate::Build_Castle);
         if (level != price->end() && level->second <= static_cast<double>(castle)) return g;

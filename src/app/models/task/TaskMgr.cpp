@@ -24,12 +24,13 @@ namespace varo {
 
 namespace {
 
-using namespace objectCateID;
 namespace States = WholeDefine::TaskStates;
 namespace Empire = WholeDefine::EmpireTaskStates;
 int64_t queueTypeOf(int64_t cateid) {
     using namespace WholeDefine::QueueType;
-    return cateid == DAILY_TASK ? DailyQuestProQue : cateid == ALLIANCE_TASK ? AllianceQuestProQue : OnlineQuestProQue;
+    return cateid == objectCateID::DAILY_TASK      ? DailyQuestProQue
+           : cateid == objectCateID::ALLIANCE_TASK ? AllianceQuestProQue
+                                                   : OnlineQuestProQue;
 }
 
 void showKeyedError(int64_t err, const char* key, const I18nVars& vars) {
@@ -39,11 +40,14 @@ void showKeyedError(int64_t err, const char* key, const I18nVars& vars) {
 }  // namespace
 
 const std::array<int64_t, 4>& TaskMgr::taskCategories() {
-    static const std::array<int64_t, 4> categories = {EMPIRE_TASK, DAILY_TASK, ALLIANCE_TASK, ONLINE_TASK};
+    static const std::array<int64_t, 4> categories = {objectCateID::EMPIRE_TASK, objectCateID::DAILY_TASK,
+                                                      objectCateID::ALLIANCE_TASK, objectCateID::ONLINE_TASK};
     return categories;
 }
 
-std::vector<int64_t> TaskMgr::GetAllTaskCateID() { return {EMPIRE_TASK, DAILY_TASK, ALLIANCE_TASK}; }
+std::vector<int64_t> TaskMgr::GetAllTaskCateID() {
+    return {objectCateID::EMPIRE_TASK, objectCateID::DAILY_TASK, objectCateID::ALLIANCE_TASK};
+}
 
 TaskMgr::TaskMgr(const plat::Record& properties)
     : Item(properties),
@@ -56,7 +60,7 @@ TaskMgr::TaskMgr(const plat::Record& properties)
     auto listUndecoded = [this] {
         plat::logErrorf("TaskMgr: a quest list did not decode; its category counts as answered");
         for (int64_t c : taskCategories())
-            if (c != EMPIRE_TASK && !answered_[c]) {
+            if (c != objectCateID::EMPIRE_TASK && !answered_[c]) {
                 markAnswered(c);
                 break;
             }
@@ -86,7 +90,7 @@ TaskMgr::TaskMgr(const plat::Record& properties)
         replyRow(ClaimTimeGiftBack, [this](const TimeGift& r) { iftarRsp(r); }),
         replyRow(
             GetEmpireTaskListBack, [this](const GroupTask& r) { getEmpireTaskListRsp(r); },
-            [this] { markAnswered(EMPIRE_TASK); }),
+            [this] { markAnswered(objectCateID::EMPIRE_TASK); }),
         replyRow(
             ClaimEmpireTaskBack, [this](const GroupTask& r) { getEmpireTaskRewardRsp(r); },
             [] { Feedback::stopWaiting(); }),
@@ -120,16 +124,17 @@ void TaskMgr::InitTask() {
 }
 
 void TaskMgr::ReqTaskList(int64_t cateid) {
-    if (cateid == EMPIRE_TASK)
+    if (cateid == objectCateID::EMPIRE_TASK)
         TaskCmd::sendGetEmpireTaskList();
     else
         TaskCmd::sendGetTaskList(cateid);
 }
 
 void TaskMgr::AutoFinishTask(const TaskItem& task) const {
-    const int64_t privilege = task.cateid_ == DAILY_TASK      ? WholeDefine::Vip_cate::DailyQuestAutoComplete
-                              : task.cateid_ == ALLIANCE_TASK ? WholeDefine::Vip_cate::AllianceQuestAutoComplete
-                                                              : 0;
+    const int64_t privilege = task.cateid_ == objectCateID::DAILY_TASK ? WholeDefine::Vip_cate::DailyQuestAutoComplete
+                              : task.cateid_ == objectCateID::ALLIANCE_TASK
+                                  ? WholeDefine::Vip_cate::AllianceQuestAutoComplete
+                                  : 0;
     if (privilege == 0 || !VipLogic::IsCanAutoCompleteTask(privilege)) {
         plat::logInfof("TaskMgr: quest {} may not be finished by VIP now; nothing sent", task.ObjectID_);
         return;
@@ -167,9 +172,9 @@ const TaskCateRecord* TaskMgr::taskRecord(int64_t cateid) const {
 const TaskCateRecord* TaskMgr::GetTaskList(int64_t cateid) {
     auto it = tasklist_.find(cateid);
     if (it == tasklist_.end()) return nullptr;
-    const int64_t privilege = cateid == DAILY_TASK      ? WholeDefine::Vip_cate::DailyQuestAutoComplete
-                              : cateid == ALLIANCE_TASK ? WholeDefine::Vip_cate::AllianceQuestAutoComplete
-                                                        : 0;
+    const int64_t privilege = cateid == objectCateID::DAILY_TASK      ? WholeDefine::Vip_cate::DailyQuestAutoComplete
+                              : cateid == objectCateID::ALLIANCE_TASK ? WholeDefine::Vip_cate::AllianceQuestAutoComplete
+                                                                      : 0;
     // The mark is computed as the list is read and never stored, so it ends
     // with the VIP right (a value of exactly 1) that gives it.
     TaskCateRecord& read = read_[cateid];
@@ -184,7 +189,7 @@ const TaskCateRecord* TaskMgr::GetTaskList(int64_t cateid) {
 int64_t TaskMgr::GetTaskFinishCount(int64_t cateid) const {
     const TaskCateRecord* record = taskRecord(cateid);
     if (!record) return 0;
-    if (cateid != EMPIRE_TASK) return record->finishNum;
+    if (cateid != objectCateID::EMPIRE_TASK) return record->finishNum;
     return std::count_if(record->TaskList.begin(), record->TaskList.end(),
                          [](const TaskItem& t) { return t.state_ == Empire::FinishQuest; });
 }
@@ -198,7 +203,9 @@ const TaskItem* TaskMgr::GetTaskItem(int64_t taskID) const {
 }
 
 bool TaskMgr::knownQuestCategory(int64_t cateid) const {
-    if (cateid == DAILY_TASK || cateid == ALLIANCE_TASK || cateid == ONLINE_TASK) return true;
+    if (cateid == objectCateID::DAILY_TASK || cateid == objectCateID::ALLIANCE_TASK ||
+        cateid == objectCateID::ONLINE_TASK)
+        return true;
     plat::logErrorf("TaskMgr: quest list of unknown category {} ignored", cateid);
     return false;
 }
@@ -314,7 +321,7 @@ void TaskMgr::takeQuestTimer(int64_t cateid, const std::shared_ptr<TimeInfo>& re
 
 void TaskMgr::UpdateTimeQueue(const TimeInfo& record) {
     for (auto& [cateid, cate] : tasklist_) {
-        if (cateid == EMPIRE_TASK || !cate.timeInfo || cate.timeInfo->timeID != record.timeID) continue;
+        if (cateid == objectCateID::EMPIRE_TASK || !cate.timeInfo || cate.timeInfo->timeID != record.timeID) continue;
         takeQuestTimer(cateid, std::make_shared<TimeInfo>(record));
         dispatchModuleEvent(TaskChanged::ofCate(cateid));
     }

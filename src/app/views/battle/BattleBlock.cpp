@@ -21,7 +21,6 @@ namespace varo {
 
 namespace {
 namespace TT = WholeDefine::TroopType;
-using namespace BattleDefine;
 constexpr int kModelZ = 100;
 constexpr int kExplosionZ = 120;
 }  // namespace
@@ -29,7 +28,8 @@ constexpr int kExplosionZ = 120;
 BattleBlock::BattleBlock(const Params& p) : p_(p) {
     cate_ = BlockStanceRule::GetArmyCate(p.troopID).value_or(TT::Infantry);
     showNum_ = cate_ == TT::Infantry ? 3 : 1;
-    const auto& delays = p.side == 0 ? tables().BlockActionDelay_Atk : tables().BlockActionDelay_Def;
+    const auto& delays =
+        p.side == 0 ? BattleDefine::tables().BlockActionDelay_Atk : BattleDefine::tables().BlockActionDelay_Def;
     auto it = delays.find(int(p.cell));
     actionDelayTime_ = it == delays.end() ? 0 : it->second;
 }
@@ -42,7 +42,8 @@ void BattleBlock::sound_(const std::string& key) const {
 
 plat::Node::Ptr BattleBlock::createBlock() {
     layer_ = ccs::newLayer();
-    const auto& offsets = p_.side == 0 ? tables().MyBattleBlockPosition : tables().EnemyBattleBlockPosition;
+    const auto& offsets =
+        p_.side == 0 ? BattleDefine::tables().MyBattleBlockPosition : BattleDefine::tables().EnemyBattleBlockPosition;
     for (int i = 1; i <= showNum_; ++i) {
         std::shared_ptr<BattleUnitModel> model;
         if (cate_ == TT::Infantry || cate_ == TT::TaiTan)
@@ -96,14 +97,14 @@ void BattleBlock::attackNow_(bool nextStep, bool attackOnce, bool hitBack) {
     switch (cate_) {
         case TT::Infantry:
         case TT::TaiTan:
-            sound_(soundOf(cate_).attack);
+            sound_(BattleDefine::soundOf(cate_).attack);
             break;
         case TT::Ranged:
             if (!mgr<BlockStanceRule>().isOnlyHaveAirForces(p_.side)) {
-                sound_(soundOf(TT::Ranged).move);
+                sound_(BattleDefine::soundOf(TT::Ranged).move);
                 const plat::Vec2 home = p_.pos;
-                std::vector<plat::FinitePtr> steps = {
-                    plat::MoveBy::create(0.8, {0.775f * tables().W * d, 0.5f * tables().H * d})};
+                std::vector<plat::FinitePtr> steps = {plat::MoveBy::create(
+                    0.8, {0.775f * BattleDefine::tables().W * d, 0.5f * BattleDefine::tables().H * d})};
                 if (attackOnce) {
                     steps.push_back(plat::CallFunc::create([atk] {
                         if (atk)
@@ -111,8 +112,9 @@ void BattleBlock::attackNow_(bool nextStep, bool attackOnce, bool hitBack) {
                         else
                             gViewEvent().dispatchEvent(ViewEvents::BattleFeijiAttackFormDef{});
                     }));
-                    later_ += layer_->scheduleOnce([] { functionCommon::playSoundDeffect(soundOf(TT::Ranged).attack); },
-                                                   0.8 + (atk ? 1.0 : 1.3));
+                    later_ += layer_->scheduleOnce(
+                        [] { functionCommon::playSoundDeffect(BattleDefine::soundOf(TT::Ranged).attack); },
+                        0.8 + (atk ? 1.0 : 1.3));
                 }
                 steps.push_back(plat::DelayTime::create(0.8));
                 steps.push_back(plat::MoveTo::create(0, home));
@@ -120,11 +122,13 @@ void BattleBlock::attackNow_(bool nextStep, bool attackOnce, bool hitBack) {
             }
             break;
         case TT::Cavalry: {
-            const auto tune = tables().tanks.find(p_.troopID);
-            const double delay =
-                tune != tables().tanks.end() && tune->second.recoilDelay ? *tune->second.recoilDelay : 0.1;
+            const auto tune = BattleDefine::tables().tanks.find(p_.troopID);
+            const double delay = tune != BattleDefine::tables().tanks.end() && tune->second.recoilDelay
+                                     ? *tune->second.recoilDelay
+                                     : 0.1;
             if (p_.troopID != 83002) {
-                const auto& recoils = atk ? tables().TankAttackRecoil_Atk : tables().TankAttackRecoil_Def;
+                const auto& recoils =
+                    atk ? BattleDefine::tables().TankAttackRecoil_Atk : BattleDefine::tables().TankAttackRecoil_Def;
                 auto r = recoils.find(int(p_.cell));
                 const plat::Vec2 by = r == recoils.end() ? plat::Vec2{} : r->second;
                 layer_->runAction(
@@ -132,22 +136,24 @@ void BattleBlock::attackNow_(bool nextStep, bool attackOnce, bool hitBack) {
                                             plat::MoveBy::create(0.8, {-by.x, -by.y})}));
                 BattleEffectFactory::createTankBattleEffect(layer_.get(), p_.modelScale);
             }
-            later_ += layer_->scheduleOnce([] { functionCommon::playSoundDeffect(soundOf(TT::Cavalry).attack); },
-                                           delay + 0.05);
+            later_ += layer_->scheduleOnce(
+                [] { functionCommon::playSoundDeffect(BattleDefine::soundOf(TT::Cavalry).attack); }, delay + 0.05);
             break;
         }
         case TT::Trap: {
             const plat::Vec2 by = atk ? plat::Vec2{-10, -10} : plat::Vec2{10, 10};
             layer_->runAction(
                 plat::Sequence::create({plat::MoveBy::create(0.1, by), plat::MoveBy::create(0.1, {-by.x, -by.y})}));
-            const Sound& own = soundOf(p_.troopID);
-            sound_(own.attack.empty() ? soundOf(TT::Trap).attack : own.attack);
+            const BattleDefine::Sound& own = BattleDefine::soundOf(p_.troopID);
+            sound_(own.attack.empty() ? BattleDefine::soundOf(TT::Trap).attack : own.attack);
             break;
         }
         default:
             break;
     }
-    if (nextStep) mgr<RoundMgr>().nextStepAfter(hitBack ? 1.6 : (atk ? ActionDelay : AttackDelay + 0.1));
+    if (nextStep)
+        mgr<RoundMgr>().nextStepAfter(hitBack ? 1.6
+                                              : (atk ? BattleDefine::ActionDelay : BattleDefine::AttackDelay + 0.1));
 }
 
 void BattleBlock::ToBlood(int64_t loss, bool nextStep) {
@@ -156,14 +162,16 @@ void BattleBlock::ToBlood(int64_t loss, bool nextStep) {
         auto self = w.lock();
         if (!self) return;
         BattleTrace::note("loss", self->p_.side, self->p_.cell, self->p_.troopID);
-        self->sound_(soundOf(self->cate_).beAttacked);
+        self->sound_(BattleDefine::soundOf(self->cate_).beAttacked);
         if (self->p_.side == 0)
             gViewEvent().dispatchEvent(ViewEvents::BattleUpdateHpAtk{loss});
         else
             gViewEvent().dispatchEvent(ViewEvents::BattleUpdateHpDef{loss});
         for (auto* m : self->allNode_)
             if (m->getParent()) m->beAttack(loss);
-        if (nextStep) mgr<RoundMgr>().nextStepAfter(self->p_.side == 0 ? AttackDelay + 0.1 : ActionDelay + 0.1);
+        if (nextStep)
+            mgr<RoundMgr>().nextStepAfter(self->p_.side == 0 ? BattleDefine::AttackDelay + 0.1
+                                                             : BattleDefine::ActionDelay + 0.1);
         if (self->cate_ == TT::Cavalry) gViewEvent().dispatchEvent(ViewEvents::BattleShake{});
     };
     if (actionDelayTime_ <= 0) return bleed();
@@ -177,7 +185,7 @@ void BattleBlock::ToDead(bool nextStep) {
             auto self = w.lock();
             if (!self || !self->layer_) return;
             BattleTrace::note("death", self->p_.side, self->p_.cell, self->p_.troopID);
-            self->sound_(soundOf(self->cate_).dead);
+            self->sound_(BattleDefine::soundOf(self->cate_).dead);
             if (self->cate_ == TT::Cavalry || self->cate_ == TT::Trap) {
                 plat::SpriteFrameCache::shared().addSpriteFramesWithFile("TankDeadEffect.plist");
                 auto boom = plat::Sprite::create("#Tank_dead_001.png", {80, 80});
@@ -193,7 +201,7 @@ void BattleBlock::ToDead(bool nextStep) {
             for (auto* m : self->allNode_)
                 if (m->getParent()) m->toDead();
             self->isDead = true;
-            mgr<RoundMgr>().blockDeadAfter(self.get(), ActionDelay, nextStep);
+            mgr<RoundMgr>().blockDeadAfter(self.get(), BattleDefine::ActionDelay, nextStep);
         },
         0.2 + actionDelayTime_);
 }

@@ -7,22 +7,30 @@
 
 namespace varo::buffs {
 
-using namespace PropertyAdditionID;
 namespace bt = WholeDefine::buffType;
 
 const std::vector<BuffRow>& buffRows() {
     // The production rows show their first item's picture.
     static const std::vector<BuffRow> rows = {
-        {kThroneTitle, bt::world, "icon_post_900.png"}, {kThroneEffect, bt::city, "icon_post_900.png"},
-        {CityEfffect, bt::city, "42018.png"},           {ExtraBuildQueue, bt::persion, "42013.png"},
-        {WarFreeBuff, bt::persion, "42000.png"},        {releaseProtect, bt::persion, "42016.png"},
-        {TroopAttackBuff, bt::persion, "45001.png"},    {TroopDefenseBuff, bt::persion, "42003.png"},
-        {MarchAmountAdd, bt::persion, "41000.png"},     {ReduceUpKeep, bt::persion, "41003.png"},
-        {HeroExpAdd, bt::persion, "buff_hero_exp.png"}, {StopInvestigateBuff, bt::persion, "43000.png"},
-        {ShowMoreTroop, bt::persion, "41002.png"},      {Gathering, bt::persion, "41007.png"},
-        {FoodProduction, bt::persion, "42068.png"},     {WoodProduction, bt::persion, "42060.png"},
-        {StoneProduction, bt::persion, "42062.png"},    {OreProduction, bt::persion, "42064.png"},
-        {SliverProduction, bt::persion, "42011.png"},
+        {kThroneTitle, bt::world, "icon_post_900.png"},
+        {kThroneEffect, bt::city, "icon_post_900.png"},
+        {PropertyAdditionID::CityEfffect, bt::city, "42018.png"},
+        {PropertyAdditionID::ExtraBuildQueue, bt::persion, "42013.png"},
+        {PropertyAdditionID::WarFreeBuff, bt::persion, "42000.png"},
+        {PropertyAdditionID::releaseProtect, bt::persion, "42016.png"},
+        {PropertyAdditionID::TroopAttackBuff, bt::persion, "45001.png"},
+        {PropertyAdditionID::TroopDefenseBuff, bt::persion, "42003.png"},
+        {PropertyAdditionID::MarchAmountAdd, bt::persion, "41000.png"},
+        {PropertyAdditionID::ReduceUpKeep, bt::persion, "41003.png"},
+        {PropertyAdditionID::HeroExpAdd, bt::persion, "buff_hero_exp.png"},
+        {PropertyAdditionID::StopInvestigateBuff, bt::persion, "43000.png"},
+        {PropertyAdditionID::ShowMoreTroop, bt::persion, "41002.png"},
+        {PropertyAdditionID::Gathering, bt::persion, "41007.png"},
+        {PropertyAdditionID::FoodProduction, bt::persion, "42068.png"},
+        {PropertyAdditionID::WoodProduction, bt::persion, "42060.png"},
+        {PropertyAdditionID::StoneProduction, bt::persion, "42062.png"},
+        {PropertyAdditionID::OreProduction, bt::persion, "42064.png"},
+        {PropertyAdditionID::SliverProduction, bt::persion, "42011.png"},
     };
     return rows;
 }
@@ -36,8 +44,9 @@ BuffRow rowOfProperty(int64_t id) {
 }
 
 bool isProductionProperty(int64_t id) {
-    return id == FoodProduction || id == WoodProduction || id == StoneProduction || id == OreProduction ||
-           id == SliverProduction;
+    return id == PropertyAdditionID::FoodProduction || id == PropertyAdditionID::WoodProduction ||
+           id == PropertyAdditionID::StoneProduction || id == PropertyAdditionID::OreProduction ||
+           id == PropertyAdditionID::SliverProduction;
 }
 
 const std::vector<int64_t>& productionItems(int64_t id) {
@@ -46,13 +55,13 @@ const std::vector<int64_t>& productionItems(int64_t id) {
     static const std::vector<int64_t> food = {42068, 42069}, wood = {42060, 42061}, stone = {42062, 42063},
                                       ore = {42064, 42065}, none;
     switch (id) {
-        case FoodProduction:
+        case PropertyAdditionID::FoodProduction:
             return food;
-        case WoodProduction:
+        case PropertyAdditionID::WoodProduction:
             return wood;
-        case StoneProduction:
+        case PropertyAdditionID::StoneProduction:
             return stone;
-        case OreProduction:
+        case PropertyAdditionID::OreProduction:
             return ore;
         default:
             return none;
@@ -66,16 +75,18 @@ std::optional<std::string> bonusText(double value) {
 }
 
 bool coverNeverAsked(int64_t id) {
-    return id == WarFreeBuff || id == StopInvestigateBuff || id == ShowMoreTroop || id == releaseProtect ||
-           id == ExtraBuildQueue;
+    return id == PropertyAdditionID::WarFreeBuff || id == PropertyAdditionID::StopInvestigateBuff ||
+           id == PropertyAdditionID::ShowMoreTroop || id == PropertyAdditionID::releaseProtect ||
+           id == PropertyAdditionID::ExtraBuildQueue;
 }
 
 ItemButton itemButton(int64_t id, double count, bool releaseHeld, bool shieldHeld) {
     ItemButton b;
-    const bool shieldRow = id == releaseProtect || id == WarFreeBuff;
+    const bool shieldRow = id == PropertyAdditionID::releaseProtect || id == PropertyAdditionID::WarFreeBuff;
     b.enabled = !(releaseHeld && shieldRow);
     if (count > 0) {
-        const bool priceInstead = (releaseHeld && shieldRow) || (!shieldHeld && id == releaseProtect);
+        const bool priceInstead =
+            (releaseHeld && shieldRow) || (!shieldHeld && id == PropertyAdditionID::releaseProtect);
         b.useTitle = !priceInstead;
         b.showPrice = priceInstead;
     } else {

@@ -57,7 +57,6 @@ namespace varo {
 
 namespace {
 
-using namespace Build_Cate;
 namespace guide = WholeDefine::guideID;
 
 constexpr double kZoomSeconds = 0.6;
@@ -101,33 +100,33 @@ std::optional<int64_t> intField(const plat::Record& r, const char* key) {
 // an entry without a screen, so that their ring opens with no "open" action.
 const std::map<int64_t, std::string>& buildingsID() {
     static const std::map<int64_t, std::string> screens = {
-        {Build_Castle, "MainBuildViewController"},
-        {Build_Wall, "DefenceProductController"},
-        {Build_Barrack, "ArmyProductController"},
-        {Build_Embassy, "EmbassyController"},
-        {Build_Prison, "PrisonViewController"},
-        {Build_Villa, "SilverHomeViewController"},
-        {Build_Smithy, "ForgeController"},
-        {Build_Storehouse, "StoreHouseViewController"},
-        {Build_Institute, "TechController"},
-        {Build_Watchtower, "LookoutTowerController"},
-        {Build_HeroCemetery, "CemeteryController"},
-        {Build_HeroExpAltar, "HeroController"},
-        {Build_Altar, "BuildingHieronController"},
-        {Build_WarHalls, "PalaceOfWarController"},
-        {Build_Market, "MarketController"},
-        {Build_ArmouredBase, "ArmorProductController"},
-        {Build_Airport, "PlaneProductController"},
-        {Build_Titan, "TitanInfoController"},
-        {Build_Battery_1, ""},
-        {Build_Battery_2, ""},
-        {Build_Farm, "FarmViewController"},
-        {Build_Loggingfield, "WoodHomeViewController"},
-        {Build_Quarry, "StoneHomeViewController"},
-        {Build_Ore, "MineHomeViewController"},
-        {Build_Gold, "GoldOreViewController"},
-        {Build_GoblinShop, "GoblinShopController"},
-        {Build_Bunker, "BunkerProtect"},
+        {Build_Cate::Build_Castle, "MainBuildViewController"},
+        {Build_Cate::Build_Wall, "DefenceProductController"},
+        {Build_Cate::Build_Barrack, "ArmyProductController"},
+        {Build_Cate::Build_Embassy, "EmbassyController"},
+        {Build_Cate::Build_Prison, "PrisonViewController"},
+        {Build_Cate::Build_Villa, "SilverHomeViewController"},
+        {Build_Cate::Build_Smithy, "ForgeController"},
+        {Build_Cate::Build_Storehouse, "StoreHouseViewController"},
+        {Build_Cate::Build_Institute, "TechController"},
+        {Build_Cate::Build_Watchtower, "LookoutTowerController"},
+        {Build_Cate::Build_HeroCemetery, "CemeteryController"},
+        {Build_Cate::Build_HeroExpAltar, "HeroController"},
+        {Build_Cate::Build_Altar, "BuildingHieronController"},
+        {Build_Cate::Build_WarHalls, "PalaceOfWarController"},
+        {Build_Cate::Build_Market, "MarketController"},
+        {Build_Cate::Build_ArmouredBase, "ArmorProductController"},
+        {Build_Cate::Build_Airport, "PlaneProductController"},
+        {Build_Cate::Build_Titan, "TitanInfoController"},
+        {Build_Cate::Build_Battery_1, ""},
+        {Build_Cate::Build_Battery_2, ""},
+        {Build_Cate::Build_Farm, "FarmViewController"},
+        {Build_Cate::Build_Loggingfield, "WoodHomeViewController"},
+        {Build_Cate::Build_Quarry, "StoneHomeViewController"},
+        {Build_Cate::Build_Ore, "MineHomeViewController"},
+        {Build_Cate::Build_Gold, "GoldOreViewController"},
+        {Build_Cate::Build_GoblinShop, "GoblinShopController"},
+        {Build_Cate::Build_Bunker, "BunkerProtect"},
     };
     return screens;
 }
@@ -346,7 +345,7 @@ BuildingItem* MainCityLayer::building(ObjectIdPair id) const {
 
 int64_t MainCityLayer::castleLevel() const {
     const CityItem* city = currentCity();
-    return city ? city->GetBuildingLevel(Build_Castle).first : 0;
+    return city ? city->GetBuildingLevel(Build_Cate::Build_Castle).first : 0;
 }
 
 void MainCityLayer::setGroundTexture(plat::Node* button, const std::string& textureName) {
@@ -383,7 +382,7 @@ void MainCityLayer::addNewBuilding(int64_t objID, int64_t priID, bool bEffect) {
     plat::Node::Ptr node = view->node();
     node->setPosition(slot->button->getPosition());
     root_->addChild(node, slot->btnK);
-    setGroundTexture(slot->button, objID == Build_Titan ? kTitanGround : kTakenGround);
+    setGroundTexture(slot->button, objID == Build_Cate::Build_Titan ? kTitanGround : kTakenGround);
 }
 
 void MainCityLayer::freeSlot(CitySlot& slot) {
@@ -401,7 +400,7 @@ void MainCityLayer::updateBuildingData(const std::string& type, ObjectIdPair id)
             if (!slot.building || !(*slot.building == id) || !slot.layer) continue;
             slot.layer->changeState();
             const BuildingItem* b = building(id);
-            if (id.ObjectID == Build_Castle && b && b->level() >= Unlock_EmptyBlock_LV) layOutLock();
+            if (id.ObjectID == Build_Cate::Build_Castle && b && b->level() >= Unlock_EmptyBlock_LV) layOutLock();
         }
     } else if (type == WholeDefine::OperateType::REMOVE) {
         for (auto& [tag, slot] : slots_.byTagMap())
@@ -413,8 +412,8 @@ void MainCityLayer::updateBuildingData(const std::string& type, ObjectIdPair id)
 void MainCityLayer::blockLockClick() {
     ErrHandle::PopupParam tip;
     tip.title = i18nText("reminder_str");
-    tip.content = i18nText("build_unlock_by_level",
-                           {{"buildname", DescriptionLT::GetName(Build_Castle)}, {"level", Unlock_EmptyBlock_LV}});
+    tip.content = i18nText("build_unlock_by_level", {{"buildname", DescriptionLT::GetName(Build_Cate::Build_Castle)},
+                                                     {"level", Unlock_EmptyBlock_LV}});
     tip.textKey = "build_unlock_by_level";
     ErrHandle::PopupTip(tip);
 }
@@ -477,7 +476,8 @@ void MainCityLayer::removeRing() {
 }
 
 bool MainCityLayer::checkGoldCount(const BuildingItem& b) const {
-    return b.ObjectID() == Build_Gold && b.GetResource(objectCateID::GOLD) >= BuildingsLayer::kGoldCollectThreshold;
+    return b.ObjectID() == Build_Cate::Build_Gold &&
+           b.GetResource(objectCateID::GOLD) >= BuildingsLayer::kGoldCollectThreshold;
 }
 
 void MainCityLayer::btnGroundCheck(plat::Node& button) {
@@ -543,13 +543,13 @@ void MainCityLayer::openBuilding(int64_t objID, int64_t priID, const plat::Recor
 void MainCityLayer::openBuildingLayer(int64_t objID, int64_t priID, const plat::Record& param, int index) {
     functionCommon::playSoundDeffect(objID);
     const BuildingItem* b = building({objID, priID});
-    if (objID == Build_Battery_1 || objID == Build_Battery_2) {
+    if (objID == Build_Cate::Build_Battery_1 || objID == Build_Cate::Build_Battery_2) {
         if (b && b->mapBlock_.blockState == StateDefine::BlockState::BuildingLock) {
             ScreenRegistry::global().open("UnlockBuildingViewController", {{"ObjectID", objID}, {"PrivateID", priID}});
             return;
         }
     }
-    if (objID != Build_GoblinShop) {
+    if (objID != Build_Cate::Build_GoblinShop) {
         const BuildingLogic::UpgradeCheck check = BuildingLogic::IsCanUpgradeBuilding(objID);
         for (const auto& [need, line] : check.record.Preposition) {
             if (!BuildingLogic::isBuildId(need) || line.stock >= line.needed) continue;
@@ -854,7 +854,7 @@ void MainCityLayer::addBuildingLayer(int slotTag, int buildingType) {
     auto model = BuildLT::GetModelID(buildingType, 1);
     auto image = plat::Sprite::create(model.value_or(std::to_string(buildingType)) + ".png", {140, 100});
     image->setName("city_building_preview");
-    const float raise = buildingType == Build_Airport ? 90.f : isInnerSlotTag(slotTag) ? 70.f : 50.f;
+    const float raise = buildingType == Build_Cate::Build_Airport ? 90.f : isInnerSlotTag(slotTag) ? 70.f : 50.f;
     const plat::Vec2 at = slotPosition(*slot);
     image->setPosition(at.x, at.y + raise);
     root_->addChild(image, slot->button->getLocalZOrder());
@@ -874,7 +874,7 @@ std::optional<int64_t> MainCityLayer::getTagByBuildCate(int64_t type, bool lowes
 void MainCityLayer::moveToBuildingByBuildCate(int64_t type, bool lowest) {
     auto tag = getTagByBuildCate(type, lowest);
     if (tag && *tag == -1) {
-        mapMoveToEmptyBlock({isInnerCityType(type), type});
+        mapMoveToEmptyBlock({Build_Cate::isInnerCityType(type), type});
         return;
     }
     mapMoveToTag(tag);
@@ -981,9 +981,9 @@ void MainCityLayer::addBuildingGuide() {
         if (!slot.building || !slot.layer) continue;
         const BuildingItem* b = building(*slot.building);
         if (!b || b->mapBlock_.blockState != StateDefine::BlockState::Normal_State) continue;
-        if (slot.building->ObjectID == Build_Castle)
+        if (slot.building->ObjectID == Build_Cate::Build_Castle)
             g->SetGuideWidget(guide::op_GetGift, 1, slot.layer->node().get());
-        else if (slot.building->ObjectID == Build_Barrack)
+        else if (slot.building->ObjectID == Build_Cate::Build_Barrack)
             g->SetGuideWidget(guide::op_ProductTroop, 1, slot.layer->node().get());
     }
 }

@@ -31,8 +31,6 @@ namespace varo {
 
 namespace {
 
-using namespace objectCateID;
-
 // A framed reward's box before its 0.4 scale: 40 points on the row.
 constexpr float kIconBox = 100;
 ccs::ImageParams iconBox(const std::string& image) {
@@ -56,7 +54,10 @@ void fitTaskCellWidth(plat::Node& image, float width, bool alsoUp = false) {
     if (w > 0 && (w > width || alsoUp)) image.setScale(width / w);
 }
 
-bool isResource(int64_t id) { return id == SILVER || id == FOOD || id == WOOD || id == STONE || id == ORE; }
+bool isResource(int64_t id) {
+    return id == objectCateID::SILVER || id == objectCateID::FOOD || id == objectCateID::WOOD ||
+           id == objectCateID::STONE || id == objectCateID::ORE;
+}
 
 }  // namespace
 
@@ -205,11 +206,12 @@ void TaskCell::draw() {
     const TaskCateRecord record = held ? *held : TaskCateRecord{};
     setText(widgets_, "lab_name", i18nText("task_cate_" + std::to_string(cateid_)));
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
-        icon->loadTexture(cateid_ == EMPIRE_TASK || cateid_ == DAILY_TASK ? "icon_empire_quest.png"
-                                                                          : "icon_alliance_quest.png");
+        icon->loadTexture(cateid_ == objectCateID::EMPIRE_TASK || cateid_ == objectCateID::DAILY_TASK
+                              ? "icon_empire_quest.png"
+                              : "icon_alliance_quest.png");
     std::string count;
     emptyEmpire_ = false;
-    if (cateid_ == EMPIRE_TASK) {
+    if (cateid_ == objectCateID::EMPIRE_TASK) {
         const int64_t finished = tasks.GetTaskFinishCount(cateid_);
         if (finished > 0) count = i18nText("hadFinish_task_num", {{"value", finished}});
         emptyEmpire_ = record.TaskList.empty();
@@ -217,7 +219,8 @@ void TaskCell::draw() {
         if (auto* label = widgets_.get("lab_unfinish_num"))
             label->setPosition(label->getPositionX(), countY_ + kEmpireCountRise);
     } else if (held) {
-        const int64_t right = cateid_ == DAILY_TASK ? RIGHT_AUTO_DAILY_TASK : RIGHT_AUTO_ALLIANCE_TASK;
+        const int64_t right = cateid_ == objectCateID::DAILY_TASK ? objectCateID::RIGHT_AUTO_DAILY_TASK
+                                                                  : objectCateID::RIGHT_AUTO_ALLIANCE_TASK;
         const bool vipFinishes = VipLogic::IsVipActive() && VipLogic::GetVipCount(right) > 0;
         count = vipFinishes ? i18nText("hadFinish_task_num", {{"value", record.unFinishNum}})
                             : i18nText("task_unfinish_num", {{"count", record.unFinishNum}});
@@ -258,11 +261,11 @@ void TaskCell::startTimer() {
 }
 
 void TaskCell::open() {
-    if (cateid_ == EMPIRE_TASK) {
+    if (cateid_ == objectCateID::EMPIRE_TASK) {
         ScreenRegistry::global().open("MainTaskController", {{"cateid", cateid_}});
         return;
     }
-    if (cateid_ == ALLIANCE_TASK && !AllianceLogic::CheckCurrPlayerInAlliance()) {
+    if (cateid_ == objectCateID::ALLIANCE_TASK && !AllianceLogic::CheckCurrPlayerInAlliance()) {
         SimpleTipWindow::Param tip;
         tip.title = i18nText("tip_default_title");
         tip.content = i18nText("tip_no_alliance_join");

@@ -27,11 +27,7 @@
 
 namespace varo {
 
-namespace {
-
-using namespace objectCateID;
-
-}  // namespace
+namespace {}  // namespace
 
 std::shared_ptr<TaskListLayer> TaskListLayer::create(int64_t cateid) {
     std::shared_ptr<TaskListLayer> layer(new TaskListLayer());
@@ -170,7 +166,7 @@ void TaskListLayer::addLoaddingBar(const std::shared_ptr<TimeInfo>& timeInfo) {
 }
 
 void TaskListLayer::btnMoreCheck() {
-    const bool daily = cateid_ == DAILY_TASK;
+    const bool daily = cateid_ == objectCateID::DAILY_TASK;
     WindowWithALabel::LabelParam p;
     p.title = i18nText(daily ? "task_daily_info_title" : "task_alliance_info_title");
     p.content = i18nText(daily ? "task_daily_info_desc" : "task_alliance_info_desc");
@@ -178,7 +174,7 @@ void TaskListLayer::btnMoreCheck() {
 }
 
 void TaskListLayer::btnRefreshCheck() {
-    const bool daily = cateid_ == DAILY_TASK;
+    const bool daily = cateid_ == objectCateID::DAILY_TASK;
     const int64_t item = daily ? SpecialItem::DAILY_PORTIAL : SpecialItem::ALLIANCE_PORTIAL;
     if (mgr<BagMgr>().GetCountByOID(item) >= 1) {
         WaitingView::startWaiting(widgets_.get("btn_refresh"));
@@ -194,7 +190,7 @@ void TaskListLayer::btnRefreshCheck() {
 }
 
 void TaskListLayer::ExitAlliance() {
-    if (cateid_ != ALLIANCE_TASK) return;
+    if (cateid_ != objectCateID::ALLIANCE_TASK) return;
     if (auto stack = gNavigationController()) stack->popViewControllerAnimated();
 }
 

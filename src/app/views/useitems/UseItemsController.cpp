@@ -21,8 +21,6 @@ namespace varo {
 
 namespace {
 
-using namespace WholeDefine::QueueType;
-
 std::optional<int64_t> numberArg(const plat::Record& args, const char* key) {
     if (!args.is_object() || !args.contains(key) || !args[key].is_number()) return std::nullopt;
     return args[key].get<int64_t>();
@@ -96,7 +94,7 @@ void UseItemsController::reloadAllItemCell() {
     notForSale_ = UseItemGoods::GetItemsNotForSaleByCate(param_.cateid);
     const std::vector<int64_t> goods = UseItemGoods::GetItemsByCate(param_.cateid);
     if (notForSale_.empty() && goods.empty()) return;
-    if (param_.timeInfo->queueCate == BuildingProQue) {
+    if (param_.timeInfo->queueCate == WholeDefine::QueueType::BuildingProQue) {
         UseItemCellParam free;
         free.kind = UseItemCellParam::Kind::Free;
         free.timeInfo = param_.timeInfo;
@@ -162,8 +160,8 @@ void UseItemsController::onQueueEvent(const TimeQueueMgr::QueueChanged& event) {
         if (auto queue = QueueLogic::GetTimeQueue(type, timeID)) adopt(queue->timeInfo);
         return;
     }
-    if (param_.timeInfo->queueCate == MarchQue && type == MarchQue) {
-        if (auto march = QueueLogic::GetTimeQueue(MarchQue, mine))
+    if (param_.timeInfo->queueCate == WholeDefine::QueueType::MarchQue && type == WholeDefine::QueueType::MarchQue) {
+        if (auto march = QueueLogic::GetTimeQueue(WholeDefine::QueueType::MarchQue, mine))
             adopt(march->timeInfo);
         else
             QueueFinish();
