@@ -191,7 +191,9 @@ private:
         if (inOrder) return;
         std::stable_sort(mid, items_.end(), keyLess);
         std::inplace_merge(items_.begin(), mid, items_.end(), keyLess);
-        auto sameKey = [](const value_type& a, const value_type& b) { return !(a.first < b.first || b.first < a.first); };
+        auto sameKey = [](const value_type& a, const value_type& b) {
+            return !(a.first < b.first || b.first < a.first);
+        };
         items_.erase(std::unique(items_.begin(), items_.end(), sameKey), items_.end());
     }
 
