@@ -1,6 +1,6 @@
 #include "testserver/PurchaseServer.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include <algorithm>
 #include <map>
@@ -105,14 +105,14 @@ struct PurchaseServer::Impl {
             {{"cmd", "CMD_GAME_MOREMONEY"},
              {"action", "STC_MOREMONEY_RECHARGE_BACK"},
              {"target", credit.player},
-             {"raw", nlohmann::json::array({{{"byte", 1}}, {{"int", credit.package}}, {{"int", credit.gold}}})}});
+             {"raw", plat::Record::array({{{"byte", 1}}, {{"int", credit.package}}, {{"int", credit.gold}}})}});
         game.pushToAll({{"cmd", "CMD_STORE_HOUSE"},
                         {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
                         {"target", credit.player},
                         {"pbtype", "tutorial.StoreHouseMsg"},
                         {"record",
-                         {{"item", nlohmann::json::array({{{"objectid", {{"ObjectID", 342}, {"PrivateID", 0}}},
-                                                           {"Count", credit.gold}}})}}}});
+                         {{"item", plat::Record::array({{{"objectid", {{"ObjectID", 342}, {"PrivateID", 0}}},
+                                                         {"Count", credit.gold}}})}}}});
         return answer(200, "1,credited");
     }
 };

@@ -2,7 +2,7 @@
 // The local game server for tests and demos: speaks the client's framing on
 // loopback and answers from a scenario (docs/testserver.md). It holds no game
 // rules. Its I/O runs on a thread of its own; every member is thread-safe.
-#include <nlohmann/json_fwd.hpp>
+#include "platform/core/RecordFwd.h"
 
 #include <chrono>
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 namespace testserver {
 
-using Record = nlohmann::json;
+using Record = plat::Record;
 
 struct ReceivedCommand {
     uint32_t cmd = 0;

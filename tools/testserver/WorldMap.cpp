@@ -8,7 +8,7 @@ namespace testserver {
 
 namespace {
 
-using Record = nlohmann::json;
+using plat::Record;
 constexpr int64_t kMapMax = 350;  // tiles 0..350 along each axis
 constexpr int64_t kIdle = 100;    // the kind of an empty tile
 

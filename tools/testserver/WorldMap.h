@@ -5,7 +5,7 @@
 // the server's clock, whose end is pushed as a map update; and the edits of
 // rules (add, move, remove blocks and marches). No game rules: it holds
 // what the scenario says. Used on the server's I/O thread only.
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include <cstdint>
 #include <map>
@@ -17,7 +17,7 @@ namespace testserver {
 
 class WorldMap {
 public:
-    using Record = nlohmann::json;
+    using Record = plat::Record;
 
     // The "worldMap" key; false with a message naming the fault.
     static bool parse(const Record& json, WorldMap& out, std::string& error);

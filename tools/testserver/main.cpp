@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include "platform/core/Allocator.h"
 #include "platform/core/Paths.h"
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<testserver::UpdateServer> update;
         std::unique_ptr<testserver::PurchaseServer> purchases;
         if (httpPort >= 0) {
-            nlohmann::json routes = testserver::readScenario(scenario);
+            plat::Record routes = testserver::readScenario(scenario);
             testserver::fillTcpPort(routes, bound);
             http = std::make_unique<testserver::HttpTestServer>(routes);
             if (routes.contains("update")) {

@@ -1,6 +1,6 @@
 #include "app/command/AllianceBaseCmd.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "app/command/ChatCmd.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include <utility>
 

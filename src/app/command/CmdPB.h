@@ -6,7 +6,7 @@
 // it to the connection once and every command module calls it.
 #include "app/command/cmdbase.h"
 
-#include <nlohmann/json_fwd.hpp>
+#include "platform/core/RecordFwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +18,6 @@
 
 namespace plat {
 class CommandMessage;
-using Record = nlohmann::json;
 }  // namespace plat
 
 namespace varo::CmdPB {

@@ -1,6 +1,6 @@
 #include "app/command/EquipCardCmd.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include "app/ModuleCatalogue.h"
 #include "app/command/CmdPB.h"

@@ -1,6 +1,6 @@
 #include "app/command/HeroCmd.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include "app/ModuleCatalogue.h"
 #include "app/command/CmdPB.h"

@@ -1,6 +1,6 @@
 #include "app/command/PVECmd.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include "app/command/CmdPB.h"
 #include "app/command/DecodeAhead.h"

@@ -3,15 +3,11 @@
 // type and, for each field of the record, its name and size, never a value.
 // Fields that carry secrets (tokens, proofs, receipts, keys, signatures) are
 // named as secret without even a size.
-#include <nlohmann/json_fwd.hpp>
+#include "platform/core/RecordFwd.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-namespace plat {
-using Record = nlohmann::json;
-}
 
 namespace varo::RequestLog {
 

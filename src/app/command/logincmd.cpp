@@ -2,7 +2,7 @@
 
 #include "app/ModuleCatalogue.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include "app/command/CmdPB.h"
 #include "app/command/DecodeAhead.h"

@@ -1,6 +1,6 @@
 #include "app/views/StarTextWidget.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include "app/controllers/ccs.h"
 #include "app/widgets/list/UIListView.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A record is a plain key-value value: decoded server messages, event fields,
-// creation properties. It is nlohmann::json. Headers that only name the type
+// creation properties. It is nlohmann's JSON value with objects kept as flat
+// sorted vectors (platform/core/SortedMap.h). Headers that only name the type
 // include platform/core/RecordFwd.h.
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,7 @@
 #include <type_traits>
 
 #include "platform/core/RecordFwd.h"
+#include "platform/core/SortedMap.h"
 
 namespace plat {
 

@@ -1,6 +1,7 @@
 #include "platform/net/CommandMessage.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 #include "platform/net/ByteOrder.h"
 
 namespace plat {

@@ -8,7 +8,7 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include <cmath>
 #include <cstring>
@@ -362,11 +362,11 @@ public:
         const size_t n = plan.fields.size();
         slots_.resize(base + n, nullptr);
         if (merge) {
-            for (size_t i = 0; i < n; ++i) {
-                auto it = obj.find(plan.fields[i].name);
-                if (it != obj.end()) slots_[base + i] = &it->second;
-            }
+            takeSlots(plan, obj, base);
         } else {
+            // The slots point into the object's entries: room for every
+            // field first, so that none moves while the next is added.
+            obj.reserve(n);
             for (size_t i = 0; i < n; ++i) {
                 const FieldPlan& f = plan.fields[i];
                 if (f.oneof >= 0) continue;
@@ -520,10 +520,18 @@ private:
         for (size_t j = 0; j < plan.fields.size(); ++j) {
             if (j == i || plan.fields[j].oneof != f.oneof || !slots_[base + j]) continue;
             obj.erase(plan.fields[j].name);
-            slots_[base + j] = nullptr;
         }
-        slots_[base + i] =
-            &obj.emplace(f.name, f.cpp == FD::CPPTYPE_MESSAGE ? Record() : f.scalarDefault).first->second;
+        obj.emplace(f.name, f.cpp == FD::CPPTYPE_MESSAGE ? Record() : f.scalarDefault);
+        // An object's entries move when one is added or erased.
+        takeSlots(plan, obj, base);
+    }
+
+    // Points each field's slot at its entry in the object, or at nothing.
+    void takeSlots(const MessagePlan& plan, Record::object_t& obj, size_t base) {
+        for (size_t i = 0; i < plan.fields.size(); ++i) {
+            auto it = obj.find(plan.fields[i].name);
+            slots_[base + i] = it != obj.end() ? &it->second : nullptr;
+        }
     }
 
     bool field(const FieldPlan& f, uint32_t wire, const uint8_t*& p, const uint8_t* end, Record& slot) {

@@ -11,7 +11,7 @@
 // shape (objects for messages, arrays for repeated fields, enums by name,
 // 64-bit numbers as JSON numbers, bytes as raw octets in a string, absent
 // fields decoded as their defaults) is described in docs/protocol-records.md.
-#include <nlohmann/json_fwd.hpp>
+#include "platform/core/RecordFwd.h"
 
 #include <memory>
 #include <string>
@@ -20,10 +20,6 @@
 
 namespace google::protobuf {
 class Descriptor;
-}
-
-namespace plat {
-using Record = nlohmann::json;
 }
 
 namespace plat::pb {

@@ -3,7 +3,7 @@
 // across the shared blacklist action), a reply without its request, the
 // local refusals, the notices, the language reply, a join by application
 // and a removal, and a currency total that comes before the own row.
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include "app/alliance/AllianceFixture.h"
 #include "app/constant/globalcmd.h"

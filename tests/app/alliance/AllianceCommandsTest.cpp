@@ -1,7 +1,7 @@
 // The two alliance command modules: the membership table's bodies (exactly
 // a row's fields, nothing of the caller's), its stamping, and the feature
 // requests' bodies as the test server receives them over loopback.
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include "app/alliance/AllianceFixture.h"
 #include "app/command/AllianceBaseCmd.h"

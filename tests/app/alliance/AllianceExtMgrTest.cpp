@@ -3,7 +3,7 @@
 // sorted and thinned, posts, the shop's event order, resource aid answers,
 // declared battles, welfare, science donations and their cool-down, and the
 // rally slot price.
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include "app/alliance/AllianceFixture.h"
 #include "app/constant/globalcmd.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <nlohmann/json.hpp>
 #include <tuple>
+#include "platform/core/Record.h"
 
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"

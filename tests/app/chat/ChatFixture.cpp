@@ -1,6 +1,6 @@
 #include "app/chat/ChatFixture.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"

@@ -3,7 +3,7 @@
 // server on loopback) for each test of the web-service managers.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include <chrono>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/models/httpnet/ServerRecord.h"

@@ -6,7 +6,7 @@
 // updater shows. Time runs on the manual clock.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include <chrono>
 #include <filesystem>

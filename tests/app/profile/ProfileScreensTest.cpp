@@ -4,7 +4,7 @@
 // more menu, the profile and the player card.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include "platform/core/Record.h"
 
 #include "ProfileFixture.h"
 #include "app/command/OtherCmd.h"

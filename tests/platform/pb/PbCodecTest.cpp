@@ -300,6 +300,10 @@ TEST_F(PbCodecAgainstLibprotobufTest, RepeatedOccurrencesReadAsLibprotobufReadsT
         {"a message twice: merged", std::string("\x72\x02\x08\x05\x72\x04\x12\x02hi", 10)},
         {"packed and one by one in one list", std::string("\x6a\x02\x01\x02\x68\x03", 6)},
         {"a later oneof member replaces the first", std::string("\xa8\x01\x04\xb2\x01\x01z", 7)},
+        // The member's key sorts between the others: fields read after it
+        // still land in their own keys.
+        {"oneof members among other fields: pick_a, text, pick_b, u64, text",
+         std::string("\xa8\x01\x04\x52\x01t\xb2\x01\x01z\x20\x07\x52\x01u", 15)},
         {"a map key twice: the last value",
          std::string("\x92\x01\x05\x0a\x01k\x10\x01\x92\x01\x05\x0a\x01k\x10\x02", 16)},
         {"an unknown group skipped", std::string("\x9b\x06\x08\x01\x9c\x06\x08\x04", 8)},

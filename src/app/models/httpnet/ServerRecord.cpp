@@ -52,7 +52,9 @@ std::optional<int64_t> wholeNumberField(const plat::Record& entry, const char* k
     return std::nullopt;
 }
 
-std::optional<std::string> textField(const plat::Record& entry, const char* key) {
+// An absent text apart from an empty one (plat::textField gives its fallback
+// for both).
+std::optional<std::string> stringField(const plat::Record& entry, const char* key) {
     auto it = entry.find(key);
     if (it == entry.end() || !it->is_string()) return std::nullopt;
     return it->get<std::string>();
@@ -157,7 +159,7 @@ std::optional<ServerRecord> serverRecordFromJson(const plat::Record& entry, std:
         return std::nullopt;
     }
     ServerRecord r;
-    const auto name = textField(entry, "Name"), ip = textField(entry, "IP"), dn = textField(entry, "DN");
+    const auto name = stringField(entry, "Name"), ip = stringField(entry, "IP"), dn = stringField(entry, "DN");
     const auto id = wholeNumberField(entry, "ID"), port = wholeNumberField(entry, "Port");
     const auto status = wholeNumberField(entry, "Status");
     const char* missing = !name     ? "Name"
@@ -178,7 +180,7 @@ std::optional<ServerRecord> serverRecordFromJson(const plat::Record& entry, std:
     r.DN = *dn;
     r.Status = *status;
     r.LoginHistory = wholeNumberField(entry, "LoginHistory").value_or(0);
-    r.LoginTime = textField(entry, "LoginTime").value_or(std::string());
+    r.LoginTime = stringField(entry, "LoginTime").value_or(std::string());
     if (!checkRecord(r, why)) return std::nullopt;
     return r;
 }
