@@ -6,26 +6,15 @@ add_dependencies(test_app_allscreens varo_pb_descriptors)
 add_test(NAME test_app_allscreens_checks COMMAND test_app_allscreens --gtest_brief=1
          --gtest_filter=ScreenChecks*:AllScreensExceptions.*)
 set_tests_properties(test_app_allscreens_checks PROPERTIES ENVIRONMENT "VARO_TEST=1")
-# Entries a language: a case spends most of its time waiting for the test
-# server's answers, so more entries fill the cores; the sanitizer build keeps
-# one a language, as each entry holds a copy of the game's data, which it
-# cannot afford more of.
-if(VARO_SANITIZE)
-  set(VARO_SCREEN_SHARDS 1)
-else()
-  set(VARO_SCREEN_SHARDS 2)
-endif()
-math(EXPR last_shard "${VARO_SCREEN_SHARDS} - 1")
+# Two entries a language (GoogleTest's shards): a case spends most of its
+# time waiting for the test server (under the sanitizers, in its own slowed
+# code), so more entries fill the cores. Each holds a copy of the game's
+# data: about 0.9 GB under the sanitizers, 0.12 GB without.
 foreach(language en ar zh ru)
-  foreach(shard RANGE ${last_shard})
-    if(VARO_SCREEN_SHARDS EQUAL 1)
-      set(entry test_app_allscreens_${language})
-    else()
-      set(entry test_app_allscreens_${language}_${shard})
-    endif()
-    add_test(NAME ${entry} COMMAND test_app_allscreens --gtest_brief=1
+  foreach(shard 0 1)
+    add_test(NAME test_app_allscreens_${language}_${shard} COMMAND test_app_allscreens --gtest_brief=1
              --gtest_filter=Registered/AllScreensTest.*/${language}_*)
-    set_tests_properties(${entry} PROPERTIES ENVIRONMENT
-                         "VARO_TEST=1;GTEST_TOTAL_SHARDS=${VARO_SCREEN_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    set_tests_properties(test_app_allscreens_${language}_${shard} PROPERTIES ENVIRONMENT
+                         "VARO_TEST=1;GTEST_TOTAL_SHARDS=2;GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endforeach()
