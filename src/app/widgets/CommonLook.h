@@ -1,10 +1,10 @@
 #pragma once
 // Looks that many screens share, defined once: file-local copies of them
-// clash where CI merges source files into one translation unit.
+// clash where CI merges source files into one translation unit. White is
+// plat::colors::White.
 #include "platform/engine/Color.h"
 
 namespace varo::look {
-inline constexpr plat::Color kWhite{255, 255, 255};
 inline constexpr plat::Color kGold{255, 216, 0};
 inline constexpr plat::Color kPaleGold{255, 214, 102};
 // The confirm button's art, enabled and greyed.

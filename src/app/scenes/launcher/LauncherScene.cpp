@@ -28,7 +28,7 @@ constexpr double kTurnSeconds = 6;
 std::shared_ptr<plat::Label> launcherLabel(const std::string& text, float size, plat::Vec2 anchor) {
     auto label = plat::Label::createWithSystemFont(text, LauncherScene::kFont, size, {kLabelWidth, 0},
                                                    plat::TextHAlignment::Center);
-    label->setTextColor(look::kWhite);
+    label->setTextColor(plat::colors::White);
     label->enableOutline(kOutline, 2);
     label->setAnchorPoint(anchor);
     return label;

@@ -35,7 +35,7 @@ std::shared_ptr<ActivitySingleCell> ActivitySingleCell::create(const Row& row, b
         float x;
     } columns[] = {{"lab_rank", row.ranking, 70}, {"lab_name", row.name, 260}, {"lab_point", row.score, 460}};
     for (const auto& c : columns) {
-        auto label = ccs::newLabel(c.text, 22, look::kWhite);
+        auto label = ccs::newLabel(c.text, 22, plat::colors::White);
         label->setName(c.name);
         label->setPosition(c.x, kHeight / 2);
         cell->addChild(label);

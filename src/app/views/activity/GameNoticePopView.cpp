@@ -60,7 +60,7 @@ void GameNoticePopView::init() {
     bg->setSwallowTouches(true);
     panel->addChild(bg);
 
-    auto title = ccs::newLabel(i18nText("game_notice_str"), 30, look::kWhite);
+    auto title = ccs::newLabel(i18nText("game_notice_str"), 30, plat::colors::White);
     title->setName("lab_title");
     title->setPosition(kPanelWidth / 2, kPanelHeight - 36);
     panel->addChild(title);
@@ -144,9 +144,9 @@ void GameNoticePopView::fillPage(size_t index) {
     auto list = plat::ui::ListView::create({kPageWidth, kPageHeight});
     list->setName("list_notice");
     auto content = plat::ui::Layout::create();
-    auto title = WindowParts::label(notice.title, 25, look::kWhite, align, {textWidth_, 0});
+    auto title = WindowParts::label(notice.title, 25, plat::colors::White, align, {textWidth_, 0});
     title->setName("lab_notice_title");
-    auto body = WindowParts::label(notice.content, 23, look::kWhite, align, {textWidth_, 0});
+    auto body = WindowParts::label(notice.content, 23, plat::colors::White, align, {textWidth_, 0});
     body->setName("lab_notice_content");
     const float titleH = title->getContentSize().height, bodyH = body->getContentSize().height;
     const auto target = notice.status == 0 ? notice::targetOfTag(notice.tag) : std::nullopt;

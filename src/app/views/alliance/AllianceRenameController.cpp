@@ -71,9 +71,9 @@ void AllianceRenameController::init() {
     const std::string itemName = DescriptionLT::GetName(kRenameItem);
     const std::string price = std::to_string(goldPrice());
     text(i18nText("alliance_current_name"), 40, look::kPaleGold);
-    current_ = text(ownName_, 40, look::kWhite, "lab_current_name");
+    current_ = text(ownName_, 40, plat::colors::White, "lab_current_name");
     // 20 point and 400 wide, centred: a long item name wraps to a second line.
-    auto* spend = text(i18nText("tip_rename_alliance", {{"name", itemName}, {"num", price}}), 56, look::kWhite);
+    auto* spend = text(i18nText("tip_rename_alliance", {{"name", itemName}, {"num", price}}), 56, plat::colors::White);
     spend->setSystemFontSize(20);
     spend->setAlignment(plat::TextHAlignment::Center, plat::TextVAlignment::Center);
     spend->setDimensions(400, 0);
@@ -91,7 +91,7 @@ void AllianceRenameController::init() {
         box = b.get();
         addChild(b, 1);
         y -= 55;
-        text(i18nText("tip_least_input", {{"num", "3"}}), 32, look::kWhite);
+        text(i18nText("tip_least_input", {{"num", "3"}}), 32, plat::colors::White);
     };
     field("alliance_change_name", alliancescreens::kNameChars, "alliance_please_input_name", nameBox_, nameNotice_,
           "name");
@@ -115,7 +115,7 @@ void AllianceRenameController::init() {
         if (e == plat::ui::EditBox::EditEvent::Return) checkSign();
     });
     text(i18nText("alliance_change_end"), 40, look::kPaleGold);
-    count_ = text("", 32, look::kWhite, "lab_item_num");
+    count_ = text("", 32, plat::colors::White, "lab_item_num");
     price_ = text(price, 32, look::kPaleGold, "lab_price");
     auto b = WindowParts::button("button_confirm_normal_1.png", "button_confirm_normal_1.png",
                                  "button_confirm_disabled_1.png", i18nText("items_lab_use"));
@@ -143,7 +143,7 @@ void AllianceRenameController::viewDidLoad() {
 
 void AllianceRenameController::notice(plat::Label* label, const std::string& text, bool bad) {
     label->setString(text);
-    label->setTextColor(bad ? kRed : look::kWhite);
+    label->setTextColor(bad ? kRed : plat::colors::White);
 }
 
 void AllianceRenameController::checkName() {

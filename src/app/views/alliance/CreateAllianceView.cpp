@@ -122,7 +122,7 @@ void AllianceLanguageSetItem::init() {
     setName("AllianceLanguageSetItem");
     setContentSize({500, 80});
     for (int64_t v = LanguageType::ENGLISH; v <= LanguageType::PERSIAN; ++v) values_.push_back(v);
-    auto label = ccs::newLabel("", 24, look::kWhite);
+    auto label = ccs::newLabel("", 24, plat::colors::White);
     label->setName("lab_language");
     label->setPosition(250, 40);
     label_ = label.get();
@@ -181,8 +181,8 @@ void CreateAllianceView::init(plat::Size size) {
     auto field = [&](const char* title, const char* desc, const char* tip, const char* placeholder, size_t chars,
                      plat::ui::EditBox*& box, plat::Label*& notice, plat::ui::ImageView*& mark, const char* name) {
         text(i18nText(title), 40, look::kPaleGold);
-        text(i18nText(desc, {{"num", std::to_string(chars)}}), 32, look::kWhite);
-        notice = text(i18nText(tip, {{"num", std::to_string(chars)}}), 32, look::kWhite,
+        text(i18nText(desc, {{"num", std::to_string(chars)}}), 32, plat::colors::White);
+        notice = text(i18nText(tip, {{"num", std::to_string(chars)}}), 32, plat::colors::White,
                       std::string("lab_") + name + "_notice");
         auto b = plat::ui::EditBox::create({400, 40}, "EditBoxBg.png");
         b->setName(std::string("editbox_") + name);
@@ -258,7 +258,7 @@ void CreateAllianceView::onShown(bool shown) {
 
 void CreateAllianceView::notice(plat::Label* label, plat::ui::ImageView* mark, const std::string& text, Mark shown) {
     label->setString(text);
-    label->setTextColor(shown == Mark::No ? kRed : look::kWhite);
+    label->setTextColor(shown == Mark::No ? kRed : plat::colors::White);
     mark->setVisible(shown != Mark::Hidden);
     if (shown != Mark::Hidden) showSizedImage(*mark, shown == Mark::Yes ? "yes.png" : "no.png", {36, 36});
 }

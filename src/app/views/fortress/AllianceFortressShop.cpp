@@ -107,14 +107,14 @@ void AllianceFortressShopCell::initWidgetData() {
     text("lab_name", i18nText("fortress_lab_troops_name", {{"name", DescriptionLT::GetName(item_.goodsID)}}));
     text("lab_produce", i18nText("alliance_fortress_shop_produce"));
     icon("img_loyalty", item_.loyaltyID);
-    text("lab_loyalty", amount(item_.loyaltyPrice), loyalty_ < item_.loyaltyPrice ? kRed : look::kWhite);
+    text("lab_loyalty", amount(item_.loyaltyPrice), loyalty_ < item_.loyaltyPrice ? kRed : plat::colors::White);
     icon("img_coin", item_.coinID);
-    text("lab_coin", amount(item_.coinPrice), coin_ < item_.coinPrice ? kRed : look::kWhite);
+    text("lab_coin", amount(item_.coinPrice), coin_ < item_.coinPrice ? kRed : plat::colors::White);
     text("lab_level", i18nText("alliance_fortress_shop_level", {{"level", item_.gate}}),
-         item_.gateMet() ? look::kWhite : kRed);
+         item_.gateMet() ? plat::colors::White : kRed);
     const bool out = item_.remaining == 0 || item_.limit == 0;
     text("lab_count", i18nText("alliance_fortress_num", {{"member", out ? 0 : item_.remaining}, {"mun", item_.limit}}),
-         out ? kRed : look::kWhite);
+         out ? kRed : plat::colors::White);
     if (auto* b = widgets_.get<UIButton>("btn_buy")) b->setButtonEnabled(item_.canBuy());
 }
 

@@ -234,7 +234,7 @@ void FortressMarchController::updateInfo() {
     const double pop = population();
     if (auto* count = widgets_.get<plat::ui::Text>("lab_troop_count")) {
         count->setString(functionCommon::convertkDecimalStyle(pop));
-        count->setTextColor(pop > limit_ ? kRed : look::kWhite);
+        count->setTextColor(pop > limit_ ? kRed : plat::colors::White);
     }
     CityCmd::AmountList chosen;
     for (const auto& [id, count] : selection_) chosen.push_back({id, count});

@@ -248,7 +248,7 @@ void ArmyTreatController::rebuildCostStrip(const std::vector<int64_t>& resources
 void ArmyTreatController::setCostColour(bool grey) {
     for (auto& [res, cell] : costCells_) {
         const bool costed = figures_.ResourceCond.count(res) && figures_.ResourceCond.at(res) > 0;
-        cell->setValueColor(grey && costed ? kTreatGrey : look::kWhite);
+        cell->setValueColor(grey && costed ? kTreatGrey : plat::colors::White);
     }
 }
 

@@ -91,12 +91,12 @@ void EnterGameView::setStartCaption() {
     const bool showRepair = maintain && functionCommon::isWhiteGMAccount() == 0;
     if (auto* caption = find<plat::ui::Text>(*this, "lab_enter")) {
         caption->setString(i18nText(showRepair ? "maintain_str" : "start_game"));
-        caption->setTextColor(showRepair ? kEnterGrey : look::kWhite);
+        caption->setTextColor(showRepair ? kEnterGrey : plat::colors::White);
     }
     if (!onIOS()) return;
     // Tinted, so that a normal server afterwards shows it normally again.
     if (auto* button = find<plat::ui::Button>(*this, "btn_enter_game"))
-        button->setColor(showRepair ? kEnterGrey : look::kWhite);
+        button->setColor(showRepair ? kEnterGrey : plat::colors::White);
 }
 
 void EnterGameView::openServerList() {

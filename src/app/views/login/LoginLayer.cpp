@@ -160,7 +160,7 @@ void LoginLayer::showBand() {
     const std::string text = i18nText("request_server_list");
     auto label = plat::ui::Text::create(text, {}, 30);
     label->setName("lab_request_server_list");
-    label->setTextColor(look::kWhite);
+    label->setTextColor(plat::colors::White);
     // The text without dots stays centred; the dots grow away from it.
     const bool arabic = functionCommon::isArabLanguageVersion();
     const float half = label->getContentSize().width / 2;

@@ -97,7 +97,7 @@ void RankDetailCell::build() {
     extra_ = addLabel(*this, 22, kRankGrey, kNameX, 72);
     kingdom_ = addLabel(*this, 20, kRankGrey, kNameX, 40);
     position_ = addLabel(*this, 20, kRankGrey, kNameX + 150, 40);
-    value_ = addLabel(*this, 24, look::kWhite, 520, rank::kRowHeight / 2, 0.5f);
+    value_ = addLabel(*this, 24, plat::colors::White, 520, rank::kRowHeight / 2, 0.5f);
 
     auto arrow = plat::ui::Button::create("btn_arrow_right.png");
     arrow->setScale9Enabled(true);

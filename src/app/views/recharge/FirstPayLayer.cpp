@@ -138,20 +138,20 @@ void FirstPay::build() {
         widgets_.put(panel, *node);
     }
     addLabel(*named(widgets_, "panel_percent"), widgets_, "lab_pecent", 40, look::kGold, {60, 30});
-    addLabel(*named(widgets_, "panel_diamond"), widgets_, "lab_bigPrice", 36, look::kWhite, {110, 30});
+    addLabel(*named(widgets_, "panel_diamond"), widgets_, "lab_bigPrice", 36, plat::colors::White, {110, 30});
     auto icon = plat::ui::ImageView::create("#icon_price.png");
     icon->setName("img_diamond");
     icon->setContentSize({36, 36});
     named(widgets_, "panel_diamond")->addChild(icon, 2);
     widgets_.put("img_diamond", *icon);
-    addLabel(*named(widgets_, "panel_time"), widgets_, "lab_timeData", 24, look::kWhite, {150, 20});
+    addLabel(*named(widgets_, "panel_time"), widgets_, "lab_timeData", 24, plat::colors::White, {150, 20});
     auto buy = addButton(*named(widgets_, "panel_buy"), widgets_, "btn_recharge", "#btn_pay2.png", {150, 40});
     buy->setButtonSize(170, 44);
     buy->onButtonClicked(plat::weakly(this, [](FirstPay& self, ButtonEvent&) { recharge::buyFromScreen(self.row_); }));
-    addLabel(*named(widgets_, "panel_buy"), widgets_, "lab_price", 26, look::kWhite, {150, 40});
+    addLabel(*named(widgets_, "panel_buy"), widgets_, "lab_price", 26, plat::colors::White, {150, 40});
     // The limit stands above the button: its lower left corner at the place,
     // wrapped within the page.
-    auto limit = WindowParts::label("", 20, look::kWhite, plat::TextHAlignment::Left, {kWidth - 306, 0});
+    auto limit = WindowParts::label("", 20, plat::colors::White, plat::TextHAlignment::Left, {kWidth - 306, 0});
     limit->setName("lab_getNum");
     limit->setAnchorPoint({0, 0});
     limit->setPosition(296, 46);
@@ -232,7 +232,7 @@ void FirstPayCell::build() {
     gem->setContentSize({32, 32});
     addChild(gem, 2);
     widgets_.put("Image_16", *gem);
-    addLabel(*this, widgets_, "lab_limit", 20, look::kWhite, {220, 35});
+    addLabel(*this, widgets_, "lab_limit", 20, plat::colors::White, {220, 35});
     auto bonus = plat::Node::create();
     bonus->setName("panel_first_recharge");
     bonus->setPosition(330, 75);
@@ -241,7 +241,7 @@ void FirstPayCell::build() {
     addLabel(*bonus, widgets_, "lab_extra", 24, plat::Color{120, 230, 90}, {30, 0});
     const auto align =
         functionCommon::isArabLanguageVersion() ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
-    auto info = WindowParts::label("", 24, look::kWhite, align, {290, 100}, {}, plat::TextVAlignment::Center);
+    auto info = WindowParts::label("", 24, plat::colors::White, align, {290, 100}, {}, plat::TextVAlignment::Center);
     info->setName("lab_info");
     info->setPosition(270, kHeight / 2);
     addChild(info, 2);
@@ -250,7 +250,7 @@ void FirstPayCell::build() {
     // A drag that starts on the button still scrolls the list.
     button->setSwallowTouches(false);
     button->onButtonClicked(plat::weakly(this, [](FirstPayCell& self, ButtonEvent&) { self.tapButton(); }));
-    addLabel(*this, widgets_, "lab_price", 26, look::kWhite, {kWidth - 110, kHeight / 2});
+    addLabel(*this, widgets_, "lab_price", 26, plat::colors::White, {kWidth - 110, kHeight / 2});
 }
 
 void FirstPayCell::refreshView(const Row& row) {

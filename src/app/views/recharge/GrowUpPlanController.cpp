@@ -50,7 +50,7 @@ void GrowUpPlanItem::initData() {
     const bool arab = functionCommon::isArabLanguageVersion();
     auto text = WindowParts::label(
         i18nText("grow_up_plan_item_desc", {{"price", price_}, {"reward", reward_}, {"total", reward_ * plan_.type}}),
-        23, look::kWhite, arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {320, 0});
+        23, plat::colors::White, arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {320, 0});
     text->setName("lab_desc");
     const float height = std::max(140.f, text->getContentSize().height + 38);
     setContentSize({width, height});
@@ -91,7 +91,7 @@ void GrowUpPlanItem::setNotBuyState() {
     icon->setScale(0.3f);
     icon->setPosition(107 - 85, 0);
     button_->addChild(icon, 3);
-    auto price = ccs::newLabel(std::to_string(price_), 24, look::kWhite);
+    auto price = ccs::newLabel(std::to_string(price_), 24, plat::colors::White);
     price->setName("lab_price");
     price->setPosition(49 - 85, 0);
     button_->addChild(price, 3);
@@ -110,7 +110,7 @@ void GrowUpPlanItem::setHadReceiveRewardState() {
 }
 
 void GrowUpPlanItem::addTipOfRemainDays() {
-    auto days = ccs::newLabel(i18nText("grow_up_plan_remain_day", {{"day", plan_.num}}), 22, look::kWhite);
+    auto days = ccs::newLabel(i18nText("grow_up_plan_remain_day", {{"day", plan_.num}}), 22, plat::colors::White);
     days->setName("lab_remain_days");
     const float labelWidth = days->getContentSize().width;
     const float buttonWidth = button_->getButtonSize().width;
@@ -181,9 +181,9 @@ void GrowUpPlanController::init() {
     beauty->setPosition(133, bannerTop - bannerHeight + 8);
     addChild(beauty, 3);
     const bool arab = functionCommon::isArabLanguageVersion();
-    auto desc =
-        WindowParts::label(i18nText("grow_up_plan_desc"), functionCommon::isRussiaLanguageVersion() ? 20 : 24,
-                           look::kWhite, arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {360, 0});
+    auto desc = WindowParts::label(i18nText("grow_up_plan_desc"), functionCommon::isRussiaLanguageVersion() ? 20 : 24,
+                                   plat::colors::White, arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left,
+                                   {360, 0});
     desc->setName("lab_plan_desc");
     const float descX = 228 + (win.width - 228) / 2;
     const float descY = bannerTop - bannerHeight / 2;

@@ -87,8 +87,8 @@ void InvestmentPlanCell::build() {
     icon->setPosition(arab ? kWidth - 70 : 70, kHeight / 2);
     addChild(icon, 1);
     widgets_.put("img_icon", *icon);
-    for (auto [name, y, size, color] :
-         {std::tuple{"lab_diamond_num", 75.f, 28.f, look::kGold}, std::tuple{"lab_limit", 38.f, 22.f, look::kWhite}}) {
+    for (auto [name, y, size, color] : {std::tuple{"lab_diamond_num", 75.f, 28.f, look::kGold},
+                                        std::tuple{"lab_limit", 38.f, 22.f, plat::colors::White}}) {
         auto label = WindowParts::label("", size, color, textAlign(), {240, 0});
         label->setName(name);
         label->setPosition(arab ? kWidth - 130 - 120 : 130 + 120, y);
@@ -123,7 +123,7 @@ void InvestmentPlanCell::initWidgetData() {
     const auto look = recharge::investmentRowLook(row_, isBuy_, castleLv_);
     if (auto* level = widgets_.get<plat::Label>("lab_limit")) {
         level->setString(i18nText("Investment_lv", {{"lv", row_.cityLv}}));
-        level->setTextColor(look.redLevel ? kRed : look::kWhite);
+        level->setTextColor(look.redLevel ? kRed : plat::colors::White);
     }
     if (auto* b = button()) {
         b->setButtonLabelString(i18nText(look.caption));
@@ -213,7 +213,7 @@ void InvestmentPlanController::buildHeader() {
     offerBack->setName("img_cumulative");
     offerBack->setPosition(kHeaderWidth / 2, kHeaderHeight - 60 - offerSize.height / 2);
     header->addChild(offerBack, 1);
-    auto offer = WindowParts::label("", 22, look::kWhite, textAlign(), {offerSize.width - 10, offerSize.height},
+    auto offer = WindowParts::label("", 22, plat::colors::White, textAlign(), {offerSize.width - 10, offerSize.height},
                                     std::string(), plat::TextVAlignment::Center);
     offer->setName("lab_cumulative");
     offer->setPosition(offerBack->getPositionX(), offerBack->getPositionY());
@@ -221,7 +221,7 @@ void InvestmentPlanController::buildHeader() {
     widgets_.put("lab_cumulative", *offer);
 
     const bool arab = functionCommon::isArabLanguageVersion();
-    auto total = WindowParts::label("", 22, look::kWhite, textAlign(), {360, 0});
+    auto total = WindowParts::label("", 22, plat::colors::White, textAlign(), {360, 0});
     total->setName("lab_number");
     total->setPosition(arab ? kHeaderWidth - 200 : 200, 80);
     header->addChild(total, 2);

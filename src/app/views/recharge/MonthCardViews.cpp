@@ -114,7 +114,7 @@ void MonthCardItem::build(const std::vector<GeneralLogic::KeyValue>& rewards) {
         }
         totals = i18nText(rewards.size() >= 2 ? "month_card_total_obtain_two" : "month_card_total_obtain_one", vars);
     }
-    auto line = WindowParts::label(totals, 18, look::kWhite,
+    auto line = WindowParts::label(totals, 18, plat::colors::White,
                                    arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {400, 0});
     line->setName("lab_totals");
     auto cell = plat::Node::create();
@@ -129,7 +129,8 @@ void MonthCardItem::build(const std::vector<GeneralLogic::KeyValue>& rewards) {
     if (held_) {
         caption = i18nText(held_->claimed ? "bonus_have_got_reward" : "bonus_get_reward");
         enabled = !held_->claimed;
-        auto days = ccs::newLabel(i18nText("month_card_remain_days", {{"days", held_->remainDay}}), 20, look::kWhite);
+        auto days =
+            ccs::newLabel(i18nText("month_card_remain_days", {{"days", held_->remainDay}}), 20, plat::colors::White);
         days->setName("lab_daily_give");
         auto back = WindowParts::stretched("#common_bk_2.png", {days->getContentSize().width + 20, 34});
         back->setName("spr9_text");

@@ -61,8 +61,8 @@ void RechargeVoucherLayer::build() {
     close->onButtonClicked(plat::weakly(this, [](RechargeVoucherLayer& self, ButtonEvent&) { self.closeWindow(); }));
     body->addChild(close, 3);
     const int64_t diamonds = row_ ? row_->toAmount + row_->scalesAmount : 0;
-    auto first =
-        WindowParts::label(i18nText("Voucher_first"), 20, look::kWhite, plat::TextHAlignment::Center, {kWidth - 60, 0});
+    auto first = WindowParts::label(i18nText("Voucher_first"), 20, plat::colors::White, plat::TextHAlignment::Center,
+                                    {kWidth - 60, 0});
     first->setName("lab_first");
     first->setPosition(kWidth / 2, kHeight - 85);
     body->addChild(first, 2);
@@ -113,12 +113,12 @@ void RechargeVoucherLayer::fillRows() {
             icon->setPosition(60, kRow / 2);
             cell->addChild(icon, 1);
         }
-        auto name = ccs::newLabel(DescriptionLT::GetName(choice.kind), 22, look::kWhite);
+        auto name = ccs::newLabel(DescriptionLT::GetName(choice.kind), 22, plat::colors::White);
         name->setName("lab_name");
         name->setAnchorPoint({0, 0.5f});
         name->setPosition(120, kRow - 25);
         cell->addChild(name, 2);
-        auto count = ccs::newLabel(i18nText("Voucher_number", {{"num", choice.count}}), 18, look::kWhite);
+        auto count = ccs::newLabel(i18nText("Voucher_number", {{"num", choice.count}}), 18, plat::colors::White);
         count->setName("lab_number");
         count->setAnchorPoint({0, 0.5f});
         count->setPosition(120, kRow / 2);
@@ -130,7 +130,7 @@ void RechargeVoucherLayer::fillRows() {
         get->setPosition(120, 25);
         cell->addChild(get, 2);
         // The validity, beside the check mark; none shown without time left.
-        auto time = ccs::newLabel("", 18, look::kWhite);
+        auto time = ccs::newLabel("", 18, plat::colors::White);
         time->setName("lab_time");
         time->setAnchorPoint({1, 0.5f});
         time->setPosition(kWidth - 120, kRow / 2);

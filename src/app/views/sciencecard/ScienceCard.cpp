@@ -77,17 +77,17 @@ void ScienceCard::init(const ScienceCardMgr::Card& card, bool skillTouch) {
     frame_->setName("img_frame");
     category_ = sized(*this, "icon_sci_type_millity.png", {56, 56}, {44, kH - 44}, 2);
     category_->setName("img_category");
-    auto name = ccs::newLabel("", 22, look::kWhite, "Arial");
+    auto name = ccs::newLabel("", 22, plat::colors::White, "Arial");
     name->setName("lab_name");
     name->setPosition(kW / 2, kH - 44);
     addChild(name, 3);
     name_ = name.get();
-    auto level = ccs::newLabel("", 22, look::kWhite);
+    auto level = ccs::newLabel("", 22, plat::colors::White);
     level->setName("lab_level");
     level->setPosition(kW / 2, 52);
     addChild(level, 3);
     level_ = level.get();
-    auto benefit = ccs::newLabel("", 20, look::kWhite);
+    auto benefit = ccs::newLabel("", 20, plat::colors::White);
     benefit->setName("lab_benefit");
     benefit->setDimensions(306, 0);
     benefit->setPosition(kW / 2, 52);
@@ -168,7 +168,7 @@ void ScienceCard::showLevelLine() {
 
 void ScienceCard::showGray(bool gray) {
     gray_ = gray;
-    const plat::Color c = gray ? kCardGrey : look::kWhite;
+    const plat::Color c = gray ? kCardGrey : plat::colors::White;
     for (plat::Node* n :
          {static_cast<plat::Node*>(frame_), static_cast<plat::Node*>(image_), static_cast<plat::Node*>(category_)})
         n->setColor(c);

@@ -71,11 +71,11 @@ void ScienceCardLotteryItem::init(int index) {
     labelAt(*this, "lab_title", i18nText(option_.title), 26, kTitleColor, {textX, 220}, anchor);
     // The second info text follows the first on the line below: the two do
     // not fit one line beside the flag.
-    auto* head = labelAt(*this, "lab_info_head", i18nText(option_.info), 18, look::kWhite, {textX, 176}, anchor);
+    auto* head = labelAt(*this, "lab_info_head", i18nText(option_.info), 18, plat::colors::White, {textX, 176}, anchor);
     head->setDimensions(360, 0);
     head->setAlignment(arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left);
     labelAt(*this, "lab_info_tail", i18nText("purple_science_card"), 18, kPurple, {textX, 146}, anchor);
-    time_ = labelAt(*this, "lab_time", "", 20, look::kWhite, {arabic ? kW - 280 : 280, 120}, anchor);
+    time_ = labelAt(*this, "lab_time", "", 20, plat::colors::White, {arabic ? kW - 280 : 280, 120}, anchor);
     auto clock = plat::ui::ImageView::create();
     showSizedImage(*clock, "icon_time.png", {28, 28});
     clock->setName("img_clock");
@@ -93,7 +93,7 @@ void ScienceCardLotteryItem::init(int index) {
     functionCommon::registerWidgetTouchEventListener(
         button_, plat::weakly(this, [](ScienceCardLotteryItem& self, plat::ui::Widget&) { self.tapLottery(); }));
     const double price = ScienceCardLT::getLotteryCost(option_.kind, option_.times);
-    cost_ = labelAt(*this, "lab_cost", std::to_string(static_cast<int64_t>(price)), 22, look::kWhite,
+    cost_ = labelAt(*this, "lab_cost", std::to_string(static_cast<int64_t>(price)), 22, plat::colors::White,
                     {button_->getPositionX() + 10, 130}, {0, 0.5f});
     auto icon = plat::ui::ImageView::create();
     showSizedImage(*icon, option_.costIcon, {30, 30});

@@ -472,7 +472,7 @@ void ArmyProductController::refreshRes() {
 }
 
 void ArmyProductController::sliderRelease() {
-    for (const auto& [resource, cell] : ResourceCellArray_) cell->setValueColor(look::kWhite);
+    for (const auto& [resource, cell] : ResourceCellArray_) cell->setValueColor(plat::colors::White);
     // Instant training spends gold: one request at a time, until its answer.
     if (auto* b = button("btn_pro_instant"))
         b->setButtonEnabled(trainValue_ > 0 && mgr<BarracksMgr>().trainingsOut() == 0);

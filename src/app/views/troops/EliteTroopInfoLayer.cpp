@@ -47,7 +47,7 @@ std::vector<EliteTroopInfoLayer::AbilityRow> EliteTroopInfoLayer::abilityRows(in
             rows.push_back({i18nText("troop_skill_rate_effect", {{"skillName", DescriptionLT::GetName(e.key)},
                                                                  {"rate", percentOf(e.rate.value_or(0))},
                                                                  {"effect", percentOf(e.value.value_or(0))}}),
-                            look::kWhite});
+                            plat::colors::White});
     for (const auto& e : TroopLT::GetAllLevelExProperty(troopID)) {
         const std::string name = DescriptionLT::GetName(e.key);
         if (level < e.level)
@@ -61,7 +61,7 @@ std::vector<EliteTroopInfoLayer::AbilityRow> EliteTroopInfoLayer::abilityRows(in
 std::shared_ptr<plat::Node> EliteTroopInfoLayer::refreshExpProperty(int64_t troopID, int64_t level, float width) {
     std::vector<AbilityRow> rows = abilityRows(troopID, level);
     // The table needs a row: a kind without abilities says so.
-    if (rows.empty()) rows.push_back({i18nText("troop_lab_no_strongvs"), look::kWhite});
+    if (rows.empty()) rows.push_back({i18nText("troop_lab_no_strongvs"), plat::colors::White});
     NewStyleTableParam p;
     p.tableWidth = kAbilityTableWidth;
     p.rowBgWidth = kAbilityBandWidth;

@@ -54,17 +54,17 @@ std::shared_ptr<plat::Node> ActivityPointLayer::header(const activity::PointSour
         top->addChild(label);
         return label.get();
     };
-    auto* t1 = place("lab_point_title", i18nText(firstTitle), 160, 100, look::kWhite);
+    auto* t1 = place("lab_point_title", i18nText(firstTitle), 160, 100, plat::colors::White);
     const float v1x = 160 + t1->getContentSize().width + 10;
     auto* v1 = place("lab_point_value", std::to_string(source.points), v1x, 100, kGreen);
     const float t2x = v1x + v1->getContentSize().width + 70;
-    auto* t2 = place("lab_point_title_2", i18nText("activity_point_legion_point"), t2x, 100, look::kWhite);
+    auto* t2 = place("lab_point_title_2", i18nText("activity_point_legion_point"), t2x, 100, plat::colors::White);
     auto* v2 = place("lab_point_value_2", std::to_string(source.alliancePoints), t2x + t2->getContentSize().width + 10,
                      100, kGreen);
     t2->setVisible(invasion_);
     v2->setVisible(invasion_);
     auto* tt = place("lab_time_title", i18nText(invasion_ ? "zerg_invade_start_time" : "activity_ending_time"), 160, 50,
-                     look::kWhite);
+                     plat::colors::White);
     time_ = place("lab_time_value", functionCommon::getTimeStringBySeconds(double(source.remaining)),
                   160 + tt->getContentSize().width + 10, 50, kGreen);
     return top;
@@ -95,15 +95,15 @@ std::shared_ptr<plat::Node> ActivityPointLayer::progressBar(const std::vector<in
         marker->setContentSize({20, 30});
         marker->setPosition(at, 45);
         holder->addChild(marker);
-        auto number = ccs::newLabel(std::to_string(sorted[i]), 20, look::kWhite);
+        auto number = ccs::newLabel(std::to_string(sorted[i]), 20, plat::colors::White);
         number->setPosition(at, 75);
         holder->addChild(number);
     }
-    auto max = ccs::newLabel(n ? std::to_string(sorted.back()) : "", 20, look::kWhite);
+    auto max = ccs::newLabel(n ? std::to_string(sorted.back()) : "", 20, plat::colors::White);
     max->setName("lab_max_point");
     max->setPosition(left + kBarWidth, 75);
     holder->addChild(max);
-    auto desc = ccs::newLabel(caption, 18, look::kWhite);
+    auto desc = ccs::newLabel(caption, 18, plat::colors::White);
     desc->setName("lab_desc");
     desc->setPosition((kBarWidth + 60) / 2, 12);
     holder->addChild(desc);
@@ -141,7 +141,8 @@ void ActivityPointLayer::init(const activity::Entry& entry, bool invasion) {
     const auto align =
         functionCommon::isArabLanguageVersion() ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
     for (size_t i = 0; i < source.tasks.size(); ++i) {
-        auto text = WindowParts::label(DescriptionLT::GetName(source.tasks[i]), 20, look::kWhite, align, {580, 0});
+        auto text =
+            WindowParts::label(DescriptionLT::GetName(source.tasks[i]), 20, plat::colors::White, align, {580, 0});
         const float h = text->getContentSize().height + 26;
         auto row = plat::ui::Layout::create();
         row->setName("task_row_" + std::to_string(i + 1));

@@ -55,7 +55,7 @@ std::shared_ptr<plat::Node> rewardRow(const RankCmd::RewardTier& tier, float wid
         medal->setPosition(x(60), mid);
         row->addChild(medal);
     } else {
-        auto number = ccs::newLabel(std::to_string(tier.ranking), 26, look::kWhite);
+        auto number = ccs::newLabel(std::to_string(tier.ranking), 26, plat::colors::White);
         number->setName("lab_rank");
         number->setPosition(x(60), mid);
         row->addChild(number);
@@ -69,7 +69,7 @@ std::shared_ptr<plat::Node> rewardRow(const RankCmd::RewardTier& tier, float wid
             icon.layer->setPosition(x(column), mid);
             row->addChild(icon.layer);
         }
-        auto amount = ccs::newLabel(std::to_string(tier.rewardList[i].value), 22, look::kWhite);
+        auto amount = ccs::newLabel(std::to_string(tier.rewardList[i].value), 22, plat::colors::White);
         amount->setName("lab_num_" + std::to_string(i + 1));
         amount->setPosition(x(column + 70), mid);
         row->addChild(amount);

@@ -47,7 +47,7 @@ std::shared_ptr<ActivityRewardCell> ActivityRewardCell::create(const Param& p) {
     }
     const bool arabic = functionCommon::isArabLanguageVersion();
     for (size_t i = 0; i < lines.size(); ++i) {
-        auto label = ccs::newLabel(lines[i], 22, look::kWhite);
+        auto label = ccs::newLabel(lines[i], 22, plat::colors::White);
         label->setName("lab_need_" + std::to_string(i + 1));
         label->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
         label->setPosition(arabic ? width - 50 : 50, height - titleHeight - kLineHeight * (float(i) + 0.5f));
@@ -73,7 +73,7 @@ std::shared_ptr<ActivityRewardCellCell> ActivityRewardCellCell::create(const Par
         icon.layer->setPosition(x(70), kHeight / 2);
         cell->addChild(icon.layer);
     }
-    auto amount = ccs::newLabel(std::to_string(p.rewardNum), 22, look::kWhite);
+    auto amount = ccs::newLabel(std::to_string(p.rewardNum), 22, plat::colors::White);
     amount->setName("lab_num");
     amount->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
     amount->setPosition(x(130), kHeight / 2);
