@@ -184,6 +184,11 @@ struct TestServer::Impl {
             // A scenario value of the wrong type: the server goes on.
             plat::logErrorf("testserver: cannot answer cmd={:x}, action={:x}: {}", m.Cmd(), m.Action(), e.what());
         }
+        {
+            std::lock_guard lock(mutex);
+            ++commandsAnswered;
+        }
+        cv.notify_all();
         if (fault == Fault::BrokenFrame && conns.count(id)) {
             plat::logInfof("testserver: a broken frame to connection {} after command {}", id, commandsSeen);
             // A length field below the header's size: no receiver can go on,
@@ -331,7 +336,8 @@ struct TestServer::Impl {
     mutable std::mutex mutex;
     mutable std::condition_variable cv;
     std::vector<ReceivedCommand> receivedCommands;
-    uint64_t commandsSeen = 0;  // written on the I/O thread
+    uint64_t commandsSeen = 0;      // written on the I/O thread
+    uint64_t commandsAnswered = 0;  // likewise
     size_t accepted = 0;
 };
 
@@ -440,6 +446,11 @@ std::vector<ReceivedCommand> TestServer::received() const {
 bool TestServer::waitForReceived(size_t count, std::chrono::milliseconds timeout) const {
     std::unique_lock lock(impl_->mutex);
     return impl_->cv.wait_for(lock, timeout, [&] { return impl_->commandsSeen >= count; });
+}
+
+bool TestServer::waitForAnswered(size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(impl_->mutex);
+    return impl_->cv.wait_for(lock, timeout, [&] { return impl_->commandsAnswered >= count; });
 }
 
 bool TestServer::waitForAccepted(size_t count, std::chrono::milliseconds timeout) const {

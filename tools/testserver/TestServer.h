@@ -71,6 +71,9 @@ public:
     // arrived since the start; false on time-out.
     bool waitForReceived(size_t count, std::chrono::milliseconds timeout) const;
     bool waitForAccepted(size_t count, std::chrono::milliseconds timeout) const;
+    // Waits until at least `count` commands have been answered (their
+    // replies written, or found to have none) since the start.
+    bool waitForAnswered(size_t count, std::chrono::milliseconds timeout) const;
 
     // The clock of the kingdom map's marches (seconds; the system clock
     // until set). A march that has ended by then is pushed as a map update.

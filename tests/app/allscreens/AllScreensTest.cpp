@@ -130,7 +130,13 @@ protected:
     plat::LogCapture log;
     plat::LNetCenter center{plat::NetCenterOptions{1024 * 1024, std::chrono::milliseconds(5000)}};
     std::shared_ptr<Svrconn> conn;
-    CommandSinkFn sink{[this](const plat::CommandMessage& m) { conn->sendcmd(m); }};
+    // The game's commands sent while connected, for settle() to know what
+    // the server still owes an answer.
+    size_t sent = 0;
+    CommandSinkFn sink{[this](const plat::CommandMessage& m) {
+        if (conn->CheckLNState()) ++sent;
+        conn->sendcmd(m);
+    }};
     std::unique_ptr<testserver::TestServer> server;
     std::shared_ptr<screenchecks::ErrorLines> errors = std::make_shared<screenchecks::ErrorLines>(kKnownLines);
     std::shared_ptr<plat::Node> shown;
@@ -193,10 +199,14 @@ protected:
                                                  [this] { kit.stepFrames(1); });
     }
     // `seconds` of the manual clock in short steps, the network answering
-    // in between (the main scene's first requests, a screen's own).
-    void settle(double seconds, std::chrono::milliseconds wait = std::chrono::milliseconds(1)) {
+    // in between (the main scene's first requests, a screen's own). A step
+    // waits longer than a moment only while the server has a command
+    // unanswered, and then at most 20 ms, as a slow build may need: most
+    // steps have nothing outstanding.
+    void settle(double seconds) {
         for (double t = 0; t < seconds; t += kStep) {
-            center.waitForEvents(wait);
+            server->waitForAnswered(sent, std::chrono::milliseconds(20));
+            center.waitForEvents(std::chrono::milliseconds(1));
             kit.advance(kStep);
         }
     }
@@ -232,7 +242,7 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
     // As --open does, a screen built from the main scene's later data waits
     // for it, with the network given time to answer in a slow build.
     if (entry->options.beforeOpen) entry->options.beforeOpen(entry->demoArgs());
-    if (entry->options.openDelay > 0) settle(entry->options.openDelay, std::chrono::milliseconds(20));
+    if (entry->options.openDelay > 0) settle(entry->options.openDelay);
     const auto before = picture();
     ASSERT_FALSE(before.empty()) << "no offscreen renderer";
 
