@@ -384,14 +384,20 @@ TEST_F(ScenarioRun, RuleThatClosesTheConnection) {
     ASSERT_TRUE(waitUntil(center, [&] { return center.getState() == plat::SOCKETWILLDISCONNECT; }));
 }
 
+// Such a command is dealt with all the same: a test waiting for the server
+// to answer everything it sent does not wait for it.
 TEST_F(ScenarioRun, CommandsWithoutARuleAreRecordedAndUnanswered) {
-    serve(R"({"rules": []})");
+    serve(R"({"rules": [{"cmd": 1, "action": 1, "send": [{"cmd": 1, "action": 2}]}]})");
+    EXPECT_FALSE(server->waitForAnswered(1, std::chrono::milliseconds(0)));
+    ASSERT_TRUE(request(1, 1));
+    EXPECT_TRUE(server->waitForAnswered(1, nettest::kBound));
     plat::CommandMessage m;
     m.PutCmd(9);
     m.PutAction(9);
     center.sendCmdP(m);
-    ASSERT_TRUE(server->waitForReceived(1, nettest::kBound));
-    EXPECT_EQ(server->received()[0].cmd, 9u);
+    ASSERT_TRUE(server->waitForReceived(2, nettest::kBound));
+    EXPECT_EQ(server->received()[1].cmd, 9u);
+    EXPECT_TRUE(server->waitForAnswered(2, nettest::kBound));
     EXPECT_EQ(center.getAvailableCmdCount(), 0u);
 }
 
