@@ -3,6 +3,8 @@
 // replies (open, closed, refused), the open-time countdown, purchases and
 // their refusals, the discount-shop announcement, the castle-level gift, the
 // grow-up plans and the city grow plan, and what a game start clears.
+#include <vector>
+
 #include "app/command/CmdPB.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/VIPLT.h"
@@ -45,10 +47,12 @@ Record goods(int64_t shopID, int64_t tab, int64_t price, int64_t count = 0, int6
             {"cond", {{{"key", 342}, {"value", price}}}},
             {"limitData", {{"count", count}, {"maxCount", maxCount}}}};
 }
-Record shopData(int64_t managerID, const char* endTime, Record items, int64_t err = 0) {
+// The goods as a vector: a braced single record would be copied by one
+// compiler and wrapped in a list by another.
+Record shopData(int64_t managerID, const char* endTime, const std::vector<Record>& items, int64_t err = 0) {
     return {{"err", err},          {"managerID", managerID},
             {"sysTime", kSysTime}, {"beginTime", "2026-12-31 00:00:00"},
-            {"endTime", endTime},  {"shopItem", std::move(items)}};
+            {"endTime", endTime},  {"shopItem", Record(items)}};
 }
 
 class ShopMgrTest : public GoodsFixture {
@@ -188,7 +192,7 @@ TEST_F(ShopMgrTest, AClosedShopKeepsItsTimeLeftGroupsItsGoodsAndIsAnnounced) {
 TEST_F(ShopMgrTest, ARefusedDataReplyShowsItsTipAndChangesNothingAndAnUnaskedShopIsDropped) {
     load(cate::SHOP_ITEM);
     events.clear();
-    pushAndWait(shopMessage("STC_REQUEST_SHOP_DATA_BACK", shopData(cate::SHOP_ITEM, "", Record::array(), 7)),
+    pushAndWait(shopMessage("STC_REQUEST_SHOP_DATA_BACK", shopData(cate::SHOP_ITEM, "", {}, 7)),
                 [&] { return !tips.tips.empty(); });
     EXPECT_EQ(tips.tips[0].content, varo::i18nText("tip_error_get_shopinfo_fail"));
     EXPECT_TRUE(shops().GetShopOpen(cate::SHOP_ITEM));

@@ -436,7 +436,7 @@ TEST_F(TroopModelTest, ARefreshClearsTheTroopsAndKeepsTheListeners) {
     EXPECT_TRUE(barracks().trainingQueues().empty());
     heard.clear();
     pushAndHandle(troopCentre({{Troop_Idle, {{80000, 12}}}}));
-    pushAndHandle(productList(Record{productQueue(9101, 2, 60, amounts({{80000, 1}}))}));
+    pushAndHandle(productList(list({productQueue(9101, 2, 60, amounts({{80000, 1}}))})));
     EXPECT_EQ(heard, (Heard{"troops CHANGE", "event_bunker_state_refresh", "ADD 2 9101"}));
 }
 

@@ -122,7 +122,7 @@ TEST_F(TroopRulesTest, BatchSizes) {
     };
     connectTo(startofplay::demoAccount());
     pushAndHandle(
-        troops::productList(plat::Record{troops::productQueue(9201, 4, 600, troops::amounts({{86000, 20}}))}));
+        troops::productList(plat::Record::array({troops::productQueue(9201, 4, 600, troops::amounts({{86000, 20}}))})));
     for (const auto& c : cases) {
         enterCity(c.buildings);
         barracks().UpdateData({{Troop_Idle, {{86000, c.idleTraps, 0}}}});
