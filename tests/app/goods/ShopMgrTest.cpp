@@ -408,7 +408,7 @@ TEST_F(ShopMgrTest, GrowUpPlansKeepTheBoughtOneOrSortByLengthAndEndByTheirTime) 
     struct Case {
         const char* name;
         const char* endTime;
-        Record plans;
+        std::vector<Record> plans;  // a vector, as with shopData's goods
         std::vector<int64_t> kept;
         bool active;
         bool passed;
@@ -430,8 +430,9 @@ TEST_F(ShopMgrTest, GrowUpPlansKeepTheBoughtOneOrSortByLengthAndEndByTheirTime) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const int before = refreshes;
-        pushAndWait(planMessage("STC_GET_GROWPLAN_DATA_BACK", {{"endTime", c.endTime}, {"growPlanList", c.plans}}),
-                    [&] { return refreshes > before; });
+        pushAndWait(
+            planMessage("STC_GET_GROWPLAN_DATA_BACK", {{"endTime", c.endTime}, {"growPlanList", Record(c.plans)}}),
+            [&] { return refreshes > before; });
         std::vector<int64_t> kept;
         for (const auto& p : shops().getGrowUpData().data.growPlanList) kept.push_back(p.shopID);
         EXPECT_EQ(kept, c.kept);
