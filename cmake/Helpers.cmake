@@ -138,12 +138,15 @@ endfunction()
 # varo_write_source_owners(FILE)
 # Writes one line per compiled source file of every target: the target's
 # name, a tab, and the file's absolute path.
+# A target with VARO_SECOND_BUILD set compiles, on purpose, sources another
+# target owns (the libFuzzer program of a replay program's source): left out.
 function(varo_write_source_owners file)
   get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
   set(lines "")
   foreach(t ${targets})
     get_target_property(srcs ${t} SOURCES)
-    if(NOT srcs)
+    get_target_property(second ${t} VARO_SECOND_BUILD)
+    if(NOT srcs OR second)
       continue()
     endif()
     get_target_property(dir ${t} SOURCE_DIR)
