@@ -7,9 +7,18 @@
 #include <algorithm>
 #include <cstddef>
 
+// g++ says AddressSanitizer is on with a macro, clang with a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define SOAK_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SOAK_UNDER_ASAN 1
+#endif
+#endif
+
+#if defined(SOAK_UNDER_ASAN)
 // The sanitizer runtime's count of live heap bytes (its header ships with
-// clang only).
+// clang only); malloc's own figures do not see its heap.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
@@ -31,7 +40,7 @@ namespace {
 namespace cmd = varo::globalcmd;
 
 size_t liveHeapBytes() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SOAK_UNDER_ASAN)
     return __sanitizer_get_current_allocated_bytes();
 #else
     return mallinfo2().uordblks;
