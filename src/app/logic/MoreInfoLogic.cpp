@@ -41,7 +41,7 @@ namespace Post = WholeDefine::City_Position;
 using AmountMap = BuildingLogic::AmountMap;
 
 // A level getter of a type: the value of one column at a level.
-using Getter = std::function<MoreInfoCell(int64_t type, int64_t level)>;
+using Getter = std::function<MoreInfoValue(int64_t type, int64_t level)>;
 
 MoreInfoHead head(std::string key, std::optional<double> scale = std::nullopt, bool centred = false) {
     return {i18nText(key), std::nullopt, scale, centred};
@@ -56,16 +56,16 @@ double amountOf(const std::optional<AmountMap>& map, int64_t id) {
 
 // Getters by column.
 Getter number(std::optional<double> (*read)(int64_t, int64_t)) {
-    return [read](int64_t type, int64_t level) -> MoreInfoCell { return read(type, level).value_or(0); };
+    return [read](int64_t type, int64_t level) -> MoreInfoValue { return read(type, level).value_or(0); };
 }
 Getter percentOf(std::optional<double> (*read)(int64_t, int64_t)) {
-    return [read](int64_t type, int64_t level) -> MoreInfoCell { return percentText(read(type, level).value_or(0)); };
+    return [read](int64_t type, int64_t level) -> MoreInfoValue { return percentText(read(type, level).value_or(0)); };
 }
 Getter amountIn(std::optional<AmountMap> (*read)(int64_t, int64_t), int64_t id) {
-    return [read, id](int64_t type, int64_t level) -> MoreInfoCell { return amountOf(read(type, level), id); };
+    return [read, id](int64_t type, int64_t level) -> MoreInfoValue { return amountOf(read(type, level), id); };
 }
 Getter percentIn(std::optional<AmountMap> (*read)(int64_t, int64_t), int64_t id) {
-    return [read, id](int64_t type, int64_t level) -> MoreInfoCell {
+    return [read, id](int64_t type, int64_t level) -> MoreInfoValue {
         return percentText(amountOf(read(type, level), id));
     };
 }
@@ -149,11 +149,11 @@ std::string heroPostCell(int64_t level) {
 MoreInfoPage castle(const Levels& lv) {
     return {mainTable(
         lv, {head("text_moreinfo_castle_armycount", 0.4), head("text_moreinfo_castle_hero", 0.4)},
-        {number(BuildLT::GetMarchSize), [](int64_t, int64_t level) -> MoreInfoCell { return heroPostCell(level); }})};
+        {number(BuildLT::GetMarchSize), [](int64_t, int64_t level) -> MoreInfoValue { return heroPostCell(level); }})};
 }
 
 MoreInfoPage prison(const Levels& lv) {
-    Getter reduction = [](int64_t type, int64_t level) -> MoreInfoCell {
+    Getter reduction = [](int64_t type, int64_t level) -> MoreInfoValue {
         const double hours = functionCommon::round(BuildLT::GetExecutedReduction(type, level).value_or(0) / 3600, 1);
         return functionCommon::plainNumberText(hours) + i18nText("more_info_hour");
     };

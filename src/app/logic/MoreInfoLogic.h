@@ -16,8 +16,8 @@
 namespace varo {
 
 // A table cell: a number (printed in plain decimal) or a text.
-using MoreInfoCell = std::variant<double, std::string>;
-using MoreInfoRow = std::vector<MoreInfoCell>;
+using MoreInfoValue = std::variant<double, std::string>;
+using MoreInfoRow = std::vector<MoreInfoValue>;
 
 struct MoreInfoHead {
     std::string text;                // empty when an icon is given

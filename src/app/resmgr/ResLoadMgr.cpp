@@ -11,22 +11,22 @@
 namespace varo {
 
 namespace {
-using Entry = ResLoadMgr::Entry;
+using SheetEntry = ResLoadMgr::Entry;
 
 // A sheet N is N.plist with the texture N.pvr.ccz unless another is named.
-Entry sheet(const std::string& n, const std::string& texture = {}) {
+SheetEntry sheet(const std::string& n, const std::string& texture = {}) {
     return {n + ".plist", texture.empty() ? n + ".pvr.ccz" : texture};
 }
 
-std::vector<Entry> sheets(std::initializer_list<const char*> names) {
-    std::vector<Entry> out;
+std::vector<SheetEntry> sheets(std::initializer_list<const char*> names) {
+    std::vector<SheetEntry> out;
     for (const char* n : names) out.push_back(sheet(n));
     return out;
 }
 
-const std::map<std::string, std::vector<Entry>>& groups() {
-    static const std::map<std::string, std::vector<Entry>> table = [] {
-        std::map<std::string, std::vector<Entry>> t;
+const std::map<std::string, std::vector<SheetEntry>>& groups() {
+    static const std::map<std::string, std::vector<SheetEntry>> table = [] {
+        std::map<std::string, std::vector<SheetEntry>> t;
         t["general"] = {sheet("throne"), sheet("commonUpdate"), sheet("scale9Sprite", "scale9Sprite.png"),
                         sheet("treasureboxTP")};
         t["login"] = {};
@@ -74,7 +74,7 @@ const std::map<std::string, std::vector<std::string>>& atlasSets() {
     return table;
 }
 
-void removeEntry(const Entry& e) {
+void removeEntry(const SheetEntry& e) {
     if (!e.sheet.empty()) plat::SpriteFrameCache::shared().removeSpriteFramesFromFile(e.sheet);
     plat::TextureCache::shared().removeTextureForKey(e.texture);
 }
@@ -84,7 +84,7 @@ ResLoadMgr::ResLoadMgr(const plat::Record& properties) : Manager(properties) {}
 
 ResLoadMgr::~ResLoadMgr() { stopDriver_(); }
 
-const std::vector<Entry>& ResLoadMgr::imageResource(const std::string& group) {
+const std::vector<SheetEntry>& ResLoadMgr::imageResource(const std::string& group) {
     auto it = groups().find(group);
     plat::check(it != groups().end(), "ResLoadMgr:setTexture() - unknown texture group \"{}\"", group);
     return it->second;
@@ -96,7 +96,7 @@ const std::vector<std::string>* ResLoadMgr::uitp(const std::string& set) {
 }
 
 void ResLoadMgr::setTexture(const std::vector<std::string>& names, FinishCallback finish, ProgressCallback progress) {
-    std::vector<Entry> pending;
+    std::vector<SheetEntry> pending;
     for (auto& g : names)
         for (auto& e : imageResource(g)) pending.push_back(e);
     finishCallback = std::move(finish);
@@ -130,7 +130,7 @@ void ResLoadMgr::onFrame_() {
 }
 
 void ResLoadMgr::startEntry_() {
-    const Entry& e = resourceToLoad[curLoadNum - 1];
+    const SheetEntry& e = resourceToLoad[curLoadNum - 1];
     const uint64_t load = loadSerial_;
     if (e.sheet.empty())
         plat::TextureCache::shared().addImageAsync(e.texture, [this, load](plat::TexturePtr) { onEntryLoaded_(load); });
@@ -170,7 +170,7 @@ void ResLoadMgr::unloadUITexturePacker(const std::string& set) {
 
 std::pair<std::string, std::string> ResLoadMgr::LoadMonster(int64_t monsterId) {
     const std::string id = std::to_string(monsterId);
-    Entry e{id + ".plist", id + ".pvr.ccz"};
+    SheetEntry e{id + ".plist", id + ".pvr.ccz"};
     if (cateMonsterCache.try_emplace(monsterId, e).second)
         plat::SpriteFrameCache::shared().addSpriteFramesWithFile(e.sheet, e.texture);
     return {e.sheet, e.texture};

@@ -23,7 +23,7 @@ struct ToastState {
     std::deque<BottomPopControl::Notice> queue;
     plat::Subscription timer;
 };
-ToastState& state() {
+ToastState& toastState() {
     static ToastState s;
     return s;
 }
@@ -206,7 +206,7 @@ void BottomPopControl::setPopInfo(int infoType, const plat::Record& itemID, cons
     if (global().gameStatus != Global::gameStatusEnum::Home) return;
     auto notice = makeNotice(infoType, itemID, num);
     if (!notice) return;
-    auto& s = state();
+    auto& s = toastState();
     s.queue.push_back(std::move(*notice));
     if (s.timer.active()) return;
     updateInfoTable();
@@ -214,7 +214,7 @@ void BottomPopControl::setPopInfo(int infoType, const plat::Record& itemID, cons
 }
 
 void BottomPopControl::updateInfoTable() {
-    auto& s = state();
+    auto& s = toastState();
     if (s.queue.empty()) {
         s.timer.cancel();
         return;
@@ -225,12 +225,12 @@ void BottomPopControl::updateInfoTable() {
 }
 
 void BottomPopControl::stopBottomPop() {
-    auto& s = state();
+    auto& s = toastState();
     s.timer.cancel();
     s.queue.clear();
 }
 
-size_t BottomPopControl::queued() { return state().queue.size(); }
-bool BottomPopControl::isWorking() { return state().timer.active(); }
+size_t BottomPopControl::queued() { return toastState().queue.size(); }
+bool BottomPopControl::isWorking() { return toastState().timer.active(); }
 
 }  // namespace varo

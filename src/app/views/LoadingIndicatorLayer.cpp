@@ -26,7 +26,7 @@ struct IndicatorState {
     LoadingIndicatorLayer* layer = nullptr;
     plat::Subscriptions listening;
 };
-IndicatorState& state() {
+IndicatorState& indicatorState() {
     static IndicatorState s;
     return s;
 }
@@ -36,20 +36,20 @@ constexpr float kDotCell = 30;
 void light(const std::string& name) {
     int dot = LoadingIndicatorLayer::dotFor(name);
     if (dot <= 0) return;
-    state().dots[dot - 1] = true;
-    if (auto* layer = state().layer) layer->lightDot(dot);
+    indicatorState().dots[dot - 1] = true;
+    if (auto* layer = indicatorState().layer) layer->lightDot(dot);
 }
 
 void listen() {
-    auto& s = state();
+    auto& s = indicatorState();
     s.listening += gViewEvent().addEventListener([](const ViewEvents::InitNotice& e) { light(e.moduleName); });
     s.listening += mgr<ItemCenter>().addEventListener<ItemCenter::DataReady>([] { light("ItemCenter"); });
 }
 
 void forget() {
-    state().listening.clear();
-    state().shown = false;
-    state().layer = nullptr;
+    indicatorState().listening.clear();
+    indicatorState().shown = false;
+    indicatorState().layer = nullptr;
 }
 }  // namespace
 
@@ -122,7 +122,7 @@ void LoadingIndicatorLayer::buildDotRow() {
 }
 
 void LoadingIndicatorLayer::start(const Params& params) {
-    auto& s = state();
+    auto& s = indicatorState();
     if (!s.shown) {
         s.shown = true;
         s.dots = {};
@@ -148,7 +148,7 @@ void LoadingIndicatorLayer::lightDot(int dot) {
 float LoadingIndicatorLayer::percent() const { return bar_ ? bar_->getPercent() : 0; }
 
 void LoadingIndicatorLayer::stop() {
-    auto& s = state();
+    auto& s = indicatorState();
     if (!s.shown) return;
     LoadingIndicatorLayer* layer = s.layer;
     forget();
@@ -157,12 +157,12 @@ void LoadingIndicatorLayer::stop() {
 }
 
 void LoadingIndicatorLayer::onCleanup() {
-    if (state().layer == this) forget();
+    if (indicatorState().layer == this) forget();
 }
 
-bool LoadingIndicatorLayer::isShown() { return state().shown; }
-const std::array<bool, 7>& LoadingIndicatorLayer::dots() { return state().dots; }
-LoadingIndicatorLayer* LoadingIndicatorLayer::current() { return state().layer; }
+bool LoadingIndicatorLayer::isShown() { return indicatorState().shown; }
+const std::array<bool, 7>& LoadingIndicatorLayer::dots() { return indicatorState().dots; }
+LoadingIndicatorLayer* LoadingIndicatorLayer::current() { return indicatorState().layer; }
 
 namespace {
 // args: {text, provalue, showtips}, all optional.

@@ -21,21 +21,21 @@ namespace {
 namespace MIL = varo::MoreInfoLogic;
 namespace BC = varo::Build_Cate;
 using varo::i18nText;
-using varo::MoreInfoCell;
 using varo::MoreInfoPage;
+using varo::MoreInfoValue;
 
-std::string text(const MoreInfoCell& cell) {
+std::string text(const MoreInfoValue& cell) {
     if (const auto* t = std::get_if<std::string>(&cell)) return *t;
     ADD_FAILURE() << "a number cell where a text was expected";
     return {};
 }
-double number(const MoreInfoCell& cell) {
+double number(const MoreInfoValue& cell) {
     if (const auto* n = std::get_if<double>(&cell)) return *n;
     ADD_FAILURE() << "a text cell where a number was expected";
     return -1;
 }
 // The cell of a page, or a failure and an empty text when it has none.
-MoreInfoCell at(const MoreInfoPage& page, size_t section, size_t row, size_t column) {
+MoreInfoValue at(const MoreInfoPage& page, size_t section, size_t row, size_t column) {
     if (section < page.size() && row < page[section].tbData.size() && column < page[section].tbData[row].size())
         return page[section].tbData[row][column];
     ADD_FAILURE() << "no cell " << section << "/" << row << "/" << column;

@@ -65,7 +65,7 @@ protected:
     size_t clicks() const { return kit.audio().effects().size(); }
 };
 
-struct GeometryCase {
+struct WindowGeometryCase {
     const char* name;
     std::optional<std::string> wType;
     plat::Size background;
@@ -73,7 +73,7 @@ struct GeometryCase {
     plat::Size view;
 };
 
-class WindowGeometryTest : public WindowBaseTest, public ::testing::WithParamInterface<GeometryCase> {};
+class WindowGeometryTest : public WindowBaseTest, public ::testing::WithParamInterface<WindowGeometryCase> {};
 
 TEST_P(WindowGeometryTest, TheTypePlacesBackgroundCloseButtonTitleAndContentView) {
     const auto& c = GetParam();
@@ -93,14 +93,15 @@ TEST_P(WindowGeometryTest, TheTypePlacesBackgroundCloseButtonTitleAndContentView
 
 INSTANTIATE_TEST_SUITE_P(
     Types, WindowGeometryTest,
-    ::testing::Values(GeometryCase{"Absent", std::nullopt, {606, 560}, {553, 494}, {303, 539}, {28, 49}, {536, 460}},
-                      GeometryCase{"Medium", "Medium", {606, 560}, {553, 494}, {303, 539}, {28, 49}, {536, 460}},
-                      GeometryCase{"Unknown", "Huge", {606, 560}, {553, 494}, {303, 539}, {28, 49}, {536, 460}},
-                      GeometryCase{"Full", "Full", {606, 730}, {553, 664}, {303, 710}, {28, 79}, {536, 630}},
-                      GeometryCase{"Large", "Large", {606, 730}, {553, 664}, {303, 710}, {28, 79}, {536, 630}},
-                      GeometryCase{"Small", "Small", {606, 560}, {553, 490}, {303, 531}, {28, 49}, {536, 460}},
-                      GeometryCase{"MostSmall", "MostSmall", {606, 560}, {553, 490}, {303, 531}, {28, 49}, {536, 460}},
-                      GeometryCase{"Brown", "Brown", {500, 325}, {447, 259}, {250, 330}, {28, 49}, {430, 225}}),
+    ::testing::Values(
+        WindowGeometryCase{"Absent", std::nullopt, {606, 560}, {553, 494}, {303, 539}, {28, 49}, {536, 460}},
+        WindowGeometryCase{"Medium", "Medium", {606, 560}, {553, 494}, {303, 539}, {28, 49}, {536, 460}},
+        WindowGeometryCase{"Unknown", "Huge", {606, 560}, {553, 494}, {303, 539}, {28, 49}, {536, 460}},
+        WindowGeometryCase{"Full", "Full", {606, 730}, {553, 664}, {303, 710}, {28, 79}, {536, 630}},
+        WindowGeometryCase{"Large", "Large", {606, 730}, {553, 664}, {303, 710}, {28, 79}, {536, 630}},
+        WindowGeometryCase{"Small", "Small", {606, 560}, {553, 490}, {303, 531}, {28, 49}, {536, 460}},
+        WindowGeometryCase{"MostSmall", "MostSmall", {606, 560}, {553, 490}, {303, 531}, {28, 49}, {536, 460}},
+        WindowGeometryCase{"Brown", "Brown", {500, 325}, {447, 259}, {250, 330}, {28, 49}, {430, 225}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowBaseTest, ABrownWindowSitsInTheWorldMapBoxFrame) {
@@ -168,12 +169,12 @@ TEST_F(WindowBaseTest, ASecondTitleChangesOnlyTheText) {
     EXPECT_EQ(untitled->titleView()->label()->getTextColor(), macros::COLOR_YELLOW);
 }
 
-struct FitCase {
+struct TitleFitCase {
     size_t letters;  // 0.5 em each
     float fontSize;
 };
 
-class TitleFontTest : public WindowBaseTest, public ::testing::WithParamInterface<FitCase> {};
+class TitleFontTest : public WindowBaseTest, public ::testing::WithParamInterface<TitleFitCase> {};
 
 TEST_P(TitleFontTest, TheTitleFontShrinksUntilItFitsThreeHundredPoints) {
     auto title = WindowTitleWidget::create(std::string(GetParam().letters, 'w'));
@@ -182,12 +183,12 @@ TEST_P(TitleFontTest, TheTitleFontShrinksUntilItFitsThreeHundredPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, TitleFontTest,
-                         ::testing::Values(FitCase{20, 30},  // 300 at 30: stays
-                                           FitCase{21, 28},  // 294 at 28
-                                           FitCase{30, 20},  // 300 at 20
-                                           FitCase{33, 18},  // 297 at 18
-                                           FitCase{34, 16},  // 306 at 18: 16 without a test
-                                           FitCase{90, 16}));
+                         ::testing::Values(TitleFitCase{20, 30},  // 300 at 30: stays
+                                           TitleFitCase{21, 28},  // 294 at 28
+                                           TitleFitCase{30, 20},  // 300 at 20
+                                           TitleFitCase{33, 18},  // 297 at 18
+                                           TitleFitCase{34, 16},  // 306 at 18: 16 without a test
+                                           TitleFitCase{90, 16}));
 
 TEST_F(WindowBaseTest, ContentIsPlacedInTheContentView) {
     auto w = open();

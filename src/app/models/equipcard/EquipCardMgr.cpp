@@ -25,7 +25,7 @@ using WholeDefine::OperateType::CHANGE;
 using WholeDefine::OperateType::REMOVE;
 using WholeDefine::QueueType::EquipMergeProQue;
 
-void showError(int64_t err) {
+void showEquipCardError(int64_t err) {
     if (err != ErrDefine::Err_None) ErrHandle::Handle(static_cast<int>(err));
 }
 }  // namespace
@@ -37,9 +37,9 @@ EquipCardMgr::EquipCardMgr(const plat::Record& properties)
       QueueHolder({&crafting_}, {.offersRemoval = true, .endsOnZero = false}) {
     using namespace EquipCardCmd;
     Item::own(addReplyRows({
-        replyRow(ReqEquipCardBack, [](const ErrReply& r) { showError(r.err); }),
-        replyRow(ReqDownEquipCardBack, [](const ErrReply& r) { showError(r.err); }),
-        replyRow(BreakEquipBack, [](const ErrReply& r) { showError(r.err); }),
+        replyRow(ReqEquipCardBack, [](const ErrReply& r) { showEquipCardError(r.err); }),
+        replyRow(ReqDownEquipCardBack, [](const ErrReply& r) { showEquipCardError(r.err); }),
+        replyRow(BreakEquipBack, [](const ErrReply& r) { showEquipCardError(r.err); }),
         // The server's notice before a break carries nothing the client shows.
         replyRow(BreakDataBack, [](const ErrReply&) {}),
         replyRow(MergeGemBack, [this](const ErrReply& r) { MergeGemRsp(r); }),
@@ -265,13 +265,13 @@ void EquipCardMgr::ReqMergeEquipList() const { EquipCardCmd::sendMergeEquipList(
 
 void EquipCardMgr::MergeGemRsp(const EquipCardCmd::ErrReply& reply) {
     Feedback::stopWaiting();
-    if (reply.err != ErrDefine::Err_None) return showError(reply.err);
+    if (reply.err != ErrDefine::Err_None) return showEquipCardError(reply.err);
     gViewEvent().dispatchEvent(ViewEvents::CombineGemSuccess{});
 }
 
 void EquipCardMgr::MergeEquipRsp(const EquipCardCmd::MergeEquipReply& reply) {
     Feedback::stopWaiting();
-    if (reply.err != ErrDefine::Err_None) return showError(reply.err);
+    if (reply.err != ErrDefine::Err_None) return showEquipCardError(reply.err);
     // A timed craft's success is its leaving the craft list.
     if (reply.isInstant) gViewEvent().dispatchEvent(ViewEvents::MergeEquipmentSuccess{reply.reelID});
 }

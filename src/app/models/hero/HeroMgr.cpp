@@ -29,7 +29,7 @@ namespace {
 
 namespace OperateType = WholeDefine::OperateType;
 
-void showError(int64_t err) { ErrHandle::Handle(static_cast<int>(err)); }
+void showHeroError(int64_t err) { ErrHandle::Handle(static_cast<int>(err)); }
 
 void showTipOfKey(const std::string& key) { ErrHandle::Handle(std::nullopt, i18nText(key)); }
 
@@ -382,7 +382,7 @@ void HeroMgr::UpgradeSkillRsp(const HeroCmd::HeroReply& reply) {
     const int64_t oid = reply.Object.ObjectID;
     if (reply.err != ErrDefine::Err_None) {
         skillRaises_.erase(oid);
-        showError(reply.err);
+        showHeroError(reply.err);
         return;
     }
     if (reply.skillList.skillData.empty()) return;
@@ -412,7 +412,7 @@ void HeroMgr::ResetSkillPointRsp(const HeroCmd::HeroReply&) { Feedback::stopWait
 void HeroMgr::BuyUseResetSkillPointRsp(const HeroCmd::HeroReply& reply) {
     if (resetBuysOut_ > 0) --resetBuysOut_;
     dispatchEvent(ResetBuyAnswered{reply.err});
-    if (reply.err != ErrDefine::Err_None) showError(reply.err);
+    if (reply.err != ErrDefine::Err_None) showHeroError(reply.err);
     Feedback::stopWaiting();
 }
 
@@ -420,7 +420,7 @@ void HeroMgr::AddHeroEXPRsp(const HeroCmd::AddExpReply& reply) {
     Feedback::stopWaiting();
     if (reply.err != ErrDefine::Err_None) {
         // Each refusal says why in its own code's text.
-        showError(reply.err);
+        showHeroError(reply.err);
         return;
     }
     int64_t item = reply.propID.ObjectID;
@@ -453,7 +453,7 @@ void HeroMgr::SetHeroPositionRsp(const HeroCmd::PostReply& reply) {
                                                 : "tip_error_hero_not_idle";
         return showTipOfKey(key);
     }
-    showError(reply.err);
+    showHeroError(reply.err);
 }
 
 void HeroMgr::ReviveHeroRsp(const HeroCmd::ReviveReply& reply) {
@@ -462,7 +462,7 @@ void HeroMgr::ReviveHeroRsp(const HeroCmd::ReviveReply& reply) {
     if (reply.err == ErrDefine::Err_None)
         gViewEvent().dispatchEvent(ViewEvents::ReliveHeroSuccess{reply.heroID});
     else
-        showError(reply.err);
+        showHeroError(reply.err);
     Feedback::stopWaiting();
 }
 
@@ -488,12 +488,12 @@ void HeroMgr::ReqOtherHeroListDataRsp(const HeroCmd::HeroDetailList& reply) {
 }
 
 void HeroMgr::ChangeHeroNameRsp(const HeroCmd::NameReply& reply) {
-    if (reply.err != ErrDefine::Err_None) return showError(reply.err);
+    if (reply.err != ErrDefine::Err_None) return showHeroError(reply.err);
     if (reply.nameStr) gViewEvent().dispatchEvent(ViewEvents::HeroNameSuccess{*reply.nameStr});
 }
 
 void HeroMgr::ChangeOtherHeroNameRsp(const HeroCmd::NameReply& reply) {
-    if (reply.err != ErrDefine::Err_None) return showError(reply.err);
+    if (reply.err != ErrDefine::Err_None) return showHeroError(reply.err);
     if (reply.nameStr) gViewEvent().dispatchEvent(ViewEvents::OtherHeroNameSuccess{*reply.nameStr});
 }
 
@@ -502,16 +502,16 @@ void HeroMgr::UpDateHeroStarRsp(const HeroCmd::HeroReply& reply) {
     dispatchEvent(StarAnswered{reply.err});
     if (reply.err == ErrDefine::Err_None) return;
     if (reply.err == ErrDefine::Err_Hero_Not_In_Free) return showTipOfKey("command_is_busy");
-    showError(reply.err);
+    showHeroError(reply.err);
 }
 
 void HeroMgr::UseActiveSkillRsp(const HeroCmd::HeroReply& reply) {
-    if (reply.err != ErrDefine::Err_None) showError(reply.err);
+    if (reply.err != ErrDefine::Err_None) showHeroError(reply.err);
 }
 
 void HeroMgr::BlackMailHeroRsp(const HeroCmd::BlackMailReply& reply) {
     Feedback::stopWaiting();
-    if (reply.err != ErrDefine::Err_None) return showError(reply.err);
+    if (reply.err != ErrDefine::Err_None) return showHeroError(reply.err);
     popupReminder("black_mail_success");
 }
 
@@ -533,7 +533,7 @@ void HeroMgr::SyncBeBlackMailHeroRsp(const HeroCmd::BlackMailReply& push) {
 }
 
 void HeroMgr::PayRansomRsp(const HeroCmd::BlackMailReply& reply) {
-    if (reply.err != ErrDefine::Err_None) return showError(reply.err);
+    if (reply.err != ErrDefine::Err_None) return showHeroError(reply.err);
     dispatchModuleEvent(
         HeroChanged{std::string(OperateType::CHANGE), reply.heroID.ObjectID, reply.heroID.PrivateID, 0});
     popupReminder("pay_ransom_command_succes");

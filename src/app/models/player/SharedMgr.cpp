@@ -49,7 +49,7 @@ std::string bindUrl(const std::string& text) {
     return webService().bundingEmail(plat::RC4Encrypt::shared().Encrypt(text));
 }
 
-int64_t castleLevel() {
+int64_t sharerCastleLevel() {
     auto& registry = gModuleMgr();
     const CityItem* city = registry.mgr<CityMgr>().GetCurrentCityItem();
     return city ? city->GetBuildingLevel(Build_Cate::Build_Castle).first : 0;
@@ -238,7 +238,7 @@ void SharedMgr::sendCode(const std::string& code) {
     }
     const std::weak_ptr<int> alive = life_;
     const std::string text =
-        sendCodeText(serverIdText(), playerIdText(), castleLevel(), code, functionCommon::getGameLanguage());
+        sendCodeText(serverIdText(), playerIdText(), sharerCastleLevel(), code, functionCommon::getGameLanguage());
     HttpCmd::request(webService().shareGetCodeReward(plat::RC4Encrypt::shared().Encrypt(text)),
                      [this, alive](const plat::HttpResponse& event) {
                          if (alive.expired()) return;

@@ -38,7 +38,7 @@ constexpr int64_t kVipLevel = 356;
 
 DataAnalysisMgr& analytics() { return mgr<DataAnalysisMgr>(); }
 
-int64_t castleLevel() {
+int64_t shopCastleLevel() {
     ModuleMgr& m = gModuleMgr();
     const CityItem* city = m.mgr<CityMgr>().GetCurrentCityItem();
     return city ? city->GetBuildingLevel(Build_Cate::Build_Castle).first : 0;
@@ -376,7 +376,7 @@ std::optional<ShopCmd::ShopGoods> ShopMgr::isHaveLVGift() const {
     if (!goods) return std::nullopt;
     auto tab = goods->find(0);
     if (tab == goods->end()) return std::nullopt;
-    const int64_t castle = castleLevel();
+    const int64_t castle = shopCastleLevel();
     for (const auto& g : tab->second) {
         if (g.limitData.count >= g.limitData.maxCount) continue;
         auto price = ShopLT::GetCond(objectCateID::CITY_LV_REWARD_SHOP_ITEM, g.shopID);

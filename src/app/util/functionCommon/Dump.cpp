@@ -19,20 +19,20 @@ std::string plainText(const plat::Record& v) {
 
 bool isTable(const plat::Record& v) { return v.is_object() || v.is_array(); }
 
-struct Entry {
+struct DumpEntry {
     std::string key;
     const plat::Record* value;
 };
 
 // Entries in dump order: list positions by number, keys by text.
-std::vector<Entry> sortedEntries(const plat::Record& table) {
-    std::vector<Entry> entries;
+std::vector<DumpEntry> sortedEntries(const plat::Record& table) {
+    std::vector<DumpEntry> entries;
     if (table.is_array()) {
         for (size_t i = 0; i < table.size(); ++i) entries.push_back({std::to_string(i), &table[i]});
         return entries;
     }
     for (auto it = table.begin(); it != table.end(); ++it) entries.push_back({it.key(), &it.value()});
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    std::sort(entries.begin(), entries.end(), [](const DumpEntry& a, const DumpEntry& b) { return a.key < b.key; });
     return entries;
 }
 

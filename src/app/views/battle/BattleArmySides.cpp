@@ -14,7 +14,7 @@
 namespace varo {
 
 namespace {
-constexpr float kBarFull = 500;
+constexpr float kArmyBarFull = 500;
 }
 
 std::shared_ptr<BattleInfoLayer> BattleInfoLayer::create(int64_t side) {
@@ -63,7 +63,7 @@ void BattleInfoLayer::show_() {
     if (auto* text = dynamic_cast<plat::ui::Text*>(label_))
         text->setString(std::to_string(curHp_) + "/" + std::to_string(MaxHP_));
     // An empty side (a row of fewer than three troops) has a maximum of 0.
-    if (hp_) hp_->setScaleX(MaxHP_ > 0 ? float(double(curHp_) / double(MaxHP_)) * kBarFull : 0.0f);
+    if (hp_) hp_->setScaleX(MaxHP_ > 0 ? float(double(curHp_) / double(MaxHP_)) * kArmyBarFull : 0.0f);
 }
 
 std::shared_ptr<BattleArmyLayer> BattleArmyLayer::create(int64_t side) {

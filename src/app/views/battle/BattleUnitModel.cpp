@@ -12,7 +12,7 @@
 namespace varo {
 
 namespace {
-constexpr float kBarFull = 40;
+constexpr float kUnitBarFull = 40;
 constexpr int kDamageZ = 200;
 }  // namespace
 
@@ -34,7 +34,7 @@ void BattleUnitModel::addBar(plat::Node& holder, float x, float y, int z) {
     red->setAnchorPoint({0, 0.5f});
     red->setPosition(x - 20, y);
     // A block of a row too small to split has a maximum of 0: an empty bar.
-    barTarget_ = maxHp_ > 0 ? kBarFull : 0.0f;
+    barTarget_ = maxHp_ > 0 ? kUnitBarFull : 0.0f;
     red->setScaleX(barTarget_);
     holder.addChild(red, z + 1);
     auto split = plat::Sprite::create("#hp_split.png", {44, 8});
@@ -63,7 +63,7 @@ void BattleUnitModel::showLoss(int64_t loss, plat::Vec2 at, double step) {
              plat::CallFunc::create([this] { damage_ = nullptr; }), plat::RemoveSelf::create()}));
     }
     leftCount_ = std::max<int64_t>(0, leftCount_ - loss);
-    barTarget_ = maxHp_ > 0 ? float(double(leftCount_) / double(maxHp_)) * kBarFull : 0.0f;
+    barTarget_ = maxHp_ > 0 ? float(double(leftCount_) / double(maxHp_)) * kUnitBarFull : 0.0f;
     if (red_) {
         red_->stopAllActions();
         red_->runAction(plat::ScaleTo::create(0.5, barTarget_, 1));

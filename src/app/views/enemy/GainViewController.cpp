@@ -30,7 +30,7 @@ namespace varo {
 namespace {
 constexpr float kWidth = 640;
 
-std::string cellText(const MoreInfoCell& cell) {
+std::string cellText(const MoreInfoValue& cell) {
     if (const auto* text = std::get_if<std::string>(&cell)) return *text;
     return functionCommon::plainNumberText(std::get<double>(cell));
 }

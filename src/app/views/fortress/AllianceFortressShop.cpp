@@ -3,6 +3,7 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ShopLT.h"
+#include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/models/alliance/AllianceExtLogic.h"
@@ -28,7 +29,6 @@ namespace varo {
 namespace fv = fortressvalues;
 
 namespace {
-constexpr plat::Color kRed{255, 0, 0, 255};
 constexpr plat::Color kOrange{255, 160, 40, 255};
 constexpr float kHeadingHeight = 40;
 
@@ -107,14 +107,15 @@ void AllianceFortressShopCell::initWidgetData() {
     text("lab_name", i18nText("fortress_lab_troops_name", {{"name", DescriptionLT::GetName(item_.goodsID)}}));
     text("lab_produce", i18nText("alliance_fortress_shop_produce"));
     icon("img_loyalty", item_.loyaltyID);
-    text("lab_loyalty", amount(item_.loyaltyPrice), loyalty_ < item_.loyaltyPrice ? kRed : plat::colors::White);
+    text("lab_loyalty", amount(item_.loyaltyPrice),
+         loyalty_ < item_.loyaltyPrice ? macros::COLOR_RED : plat::colors::White);
     icon("img_coin", item_.coinID);
-    text("lab_coin", amount(item_.coinPrice), coin_ < item_.coinPrice ? kRed : plat::colors::White);
+    text("lab_coin", amount(item_.coinPrice), coin_ < item_.coinPrice ? macros::COLOR_RED : plat::colors::White);
     text("lab_level", i18nText("alliance_fortress_shop_level", {{"level", item_.gate}}),
-         item_.gateMet() ? plat::colors::White : kRed);
+         item_.gateMet() ? plat::colors::White : macros::COLOR_RED);
     const bool out = item_.remaining == 0 || item_.limit == 0;
     text("lab_count", i18nText("alliance_fortress_num", {{"member", out ? 0 : item_.remaining}, {"mun", item_.limit}}),
-         out ? kRed : plat::colors::White);
+         out ? macros::COLOR_RED : plat::colors::White);
     if (auto* b = widgets_.get<UIButton>("btn_buy")) b->setButtonEnabled(item_.canBuy());
 }
 

@@ -7,6 +7,7 @@
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
+#include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
@@ -44,7 +45,6 @@ namespace varo {
 
 namespace {
 constexpr float kCaptionGap = 8;
-constexpr plat::Color kRed{255, 0, 0, 255};
 
 void setText(const WidgetStore& w, const char* name, const std::string& s) {
     if (auto* t = w.get<plat::ui::Text>(name)) t->setString(s);
@@ -234,7 +234,7 @@ void FortressMarchController::updateInfo() {
     const double pop = population();
     if (auto* count = widgets_.get<plat::ui::Text>("lab_troop_count")) {
         count->setString(functionCommon::convertkDecimalStyle(pop));
-        count->setTextColor(pop > limit_ ? kRed : plat::colors::White);
+        count->setTextColor(pop > limit_ ? macros::COLOR_RED : plat::colors::White);
     }
     CityCmd::AmountList chosen;
     for (const auto& [id, count] : selection_) chosen.push_back({id, count});

@@ -69,7 +69,7 @@ std::shared_ptr<plat::ui::ImageView> stretched(const char* image, plat::Size siz
 std::string talentAvatarOf(int64_t heroID) {
     return DescriptionLT::GetIcon(heroID, avatarPrefix()).value_or("avatar_" + std::to_string(heroID) + ".png");
 }
-std::string cellText(const MoreInfoCell& cell) {
+std::string cellText(const MoreInfoValue& cell) {
     if (const auto* s = std::get_if<std::string>(&cell)) return *s;
     return functionCommon::plainNumberText(std::get<double>(cell));
 }

@@ -37,8 +37,8 @@ constexpr int64_t kSpeedUpItems = 2605;  // the speed-up item category
 constexpr int64_t kExtraQueueItem = 42013;
 constexpr int64_t kExtraQueueProperty = 466;
 
-bool inRange(int64_t id, const GeneralLogic::IdRange& r) { return id >= r.BEGINID && id <= r.ENDID; }
-std::string count(double n) { return functionCommon::convertkDecimalStyle(std::max(0.0, n)); }
+bool cellInRange(int64_t id, const GeneralLogic::IdRange& r) { return id >= r.BEGINID && id <= r.ENDID; }
+std::string cellAmount(double n) { return functionCommon::convertkDecimalStyle(std::max(0.0, n)); }
 
 }  // namespace
 
@@ -106,8 +106,9 @@ void BuildingCellView::refreshResource() {
     const bool isShort = current_ < need_;
     const auto& basic = reS();
     const bool served =
-        std::find(basic.begin(), basic.end(), id_) != basic.end() || inRange(id_, BuildingLogic::specialID.PropsID);
-    draw(isneedTotal_ ? count(current_) + "/" + count(need_) : count(need_), isShort, false, isShort && served);
+        std::find(basic.begin(), basic.end(), id_) != basic.end() || cellInRange(id_, BuildingLogic::specialID.PropsID);
+    draw(isneedTotal_ ? cellAmount(current_) + "/" + cellAmount(need_) : cellAmount(need_), isShort, false,
+         isShort && served);
 }
 
 void BuildingCellView::setBuildCondition(int64_t id, double current, double level) {
@@ -116,7 +117,7 @@ void BuildingCellView::setBuildCondition(int64_t id, double current, double leve
     need_ = level;
     const auto& special = BuildingLogic::specialID;
     const std::string name = DescriptionLT::GetName(id);
-    if (inRange(id, special.PropsID)) {
+    if (cellInRange(id, special.PropsID)) {
         form_ = Form::Item;
         setIcon(DescriptionLT::GetIcon(id).value_or(""));
         refreshItem();
@@ -128,7 +129,7 @@ void BuildingCellView::setBuildCondition(int64_t id, double current, double leve
     }
     const bool isShort = current < level;
     const std::string line = i18nText("need_building_level", {{"name", name}, {"level", int64_t(level)}});
-    if (inRange(id, special.TechnologyID)) {
+    if (cellInRange(id, special.TechnologyID)) {
         form_ = Form::Research;
         setIcon("icon_book.png");
         draw(line, isShort, true, false);
@@ -141,8 +142,9 @@ void BuildingCellView::setBuildCondition(int64_t id, double current, double leve
 
 void BuildingCellView::refreshItem() {
     const bool isShort = current_ < need_;
-    draw(i18nText("need_prop_count",
-                  {{"name", DescriptionLT::GetName(id_)}, {"count", count(current_)}, {"needCount", count(need_)}}),
+    draw(i18nText("need_prop_count", {{"name", DescriptionLT::GetName(id_)},
+                                      {"count", cellAmount(current_)},
+                                      {"needCount", cellAmount(need_)}}),
          isShort, true, isShort);
 }
 
@@ -152,7 +154,7 @@ void BuildingCellView::setReward(int64_t id, double value) {
     DescriptionLT::IconParams p;
     if (ItemLibClassify::GetCateIDOID(id) == objectCateID::HERO) p.prefix = "avatar_";
     setIcon(DescriptionLT::GetIcon(id, p).value_or(""));
-    draw("+" + count(value), false, false, false);
+    draw("+" + cellAmount(value), false, false, false);
 }
 
 void BuildingCellView::setBuildQueue(const std::vector<std::string>& endTime, int64_t queueType) {
@@ -220,7 +222,7 @@ void BuildingCellView::btnGetResourceCallback() {
         return;
     }
     const bool item =
-        form_ == Form::Item || (form_ == Form::Resource && inRange(id_, BuildingLogic::specialID.PropsID));
+        form_ == Form::Item || (form_ == Form::Resource && cellInRange(id_, BuildingLogic::specialID.PropsID));
     if (!item) return;
     if (id_ != buildscreens::kGoldDesign) {
         const auto shop = ShopLogic::GetManagerIDByPropID(id_);

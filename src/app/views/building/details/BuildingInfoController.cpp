@@ -44,7 +44,7 @@ constexpr size_t kStoreRows = 5;  // the heads and four resources
 // The storehouse's rows: stone, wood, ore, food.
 constexpr int64_t kStoredResources[] = {359, 358, 360, 357};
 
-struct Kind {
+struct DetailScreen {
     const char* className;
     DetailKind kind;
     bool demolish;
@@ -52,9 +52,9 @@ struct Kind {
 };
 
 // The details screen of every building type; any other type gets the base.
-const std::map<int64_t, Kind>& kinds() {
+const std::map<int64_t, DetailScreen>& kinds() {
     using DK = DetailKind;
-    static const std::map<int64_t, Kind> table{
+    static const std::map<int64_t, DetailScreen> table{
         {BC::Build_Castle, {"CastleInfoController", DK::Description, false}},
         {BC::Build_Wall, {"WallInfoController", DK::Description, false}},
         {BC::Build_Barrack, {"BarrackInfoController", DK::Description, true}},
@@ -98,7 +98,7 @@ int64_t levelNow(int64_t oid, int64_t pid) {
     return b ? b->level : 0;
 }
 
-TableCell cellOf(const MoreInfoCell& c) {
+TableCell cellOf(const MoreInfoValue& c) {
     if (const double* n = std::get_if<double>(&c)) return TableCell(*n);
     return TableCell(std::get<std::string>(c));
 }
@@ -358,7 +358,7 @@ std::shared_ptr<BuildingInfoBaseController> BuildingInfoFactory::createInfo(int6
     const BuildingInfoBaseController::Record record{objectID, privateID};
     auto it = kinds().find(objectID);
     if (it == kinds().end()) return BuildingInfoBaseController::create(record);
-    const Kind& k = it->second;
+    const DetailScreen& k = it->second;
     // The turrets' own details screen is made by its registered name.
     if (k.kind == DetailKind::Turret)
         if (auto own = std::dynamic_pointer_cast<BuildingInfoBaseController>(

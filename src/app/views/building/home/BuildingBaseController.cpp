@@ -59,7 +59,7 @@ bool dropsLineOnShortScreen(int64_t type) {
     return type == Build_Barrack || type == Build_ArmouredBase || type == Build_Airport || type == Build_Wall;
 }
 
-void setText(plat::Node* node, const std::string& text) {
+void setNodeText(plat::Node* node, const std::string& text) {
     if (auto* t = dynamic_cast<plat::ui::Text*>(node)) t->setString(text);
 }
 
@@ -156,8 +156,8 @@ void BuildingBaseController::refreshView(const CityMgr::BuildingChanged* event) 
         setUpgradeStatus(true);
         return;
     }
-    setText(head_.get("lab_cur_level"),
-            std::to_string(*level) + "/" + std::to_string(BuildLT::GetBuildingMaxLevel(oid())));
+    setNodeText(head_.get("lab_cur_level"),
+                std::to_string(*level) + "/" + std::to_string(BuildLT::GetBuildingMaxLevel(oid())));
     if (auto* picture = head_.get<plat::ui::ImageView>("img_build_name")) {
         if (oid() == Build_Cate::Build_Bunker) {
             picture->loadTexture(kBunkerIcon);

@@ -34,12 +34,11 @@ namespace varo {
 
 namespace {
 
-using Kind = ResourceCellLayer::Kind;
 constexpr double kBigIconScale = 0.5;
 constexpr double kItemIconScale = 0.4;
 constexpr double kTechnologyIconScale = 0.6;
 
-bool inRange(int64_t id, const GeneralLogic::IdRange& range) { return id >= range.BEGINID && id <= range.ENDID; }
+bool costInRange(int64_t id, const GeneralLogic::IdRange& range) { return id >= range.BEGINID && id <= range.ENDID; }
 
 DescriptionLT::IconParams bigIcon() {
     DescriptionLT::IconParams p;
@@ -52,7 +51,7 @@ DescriptionLT::IconParams avatarIcon() {
     return p;
 }
 
-std::string count(double n) { return functionCommon::convertkDecimalStyle(std::max(0.0, n)); }
+std::string costAmount(double n) { return functionCommon::convertkDecimalStyle(std::max(0.0, n)); }
 
 }  // namespace
 
@@ -217,17 +216,17 @@ void ResourceCellLayer::setBuildCondition(int64_t id, double current, double lev
     setPrerequisiteLook(current >= level);
     const auto& ranges = BuildingLogic::specialID;
     auto* label = nameLabel();
-    if (inRange(id, ranges.BuildingID)) {
+    if (costInRange(id, ranges.BuildingID)) {
         kind_ = Kind::BuildingPrerequisite;
         setIcon(kConditionIcon, 1);
         if (label)
             label->setString(i18nText("need_building_level", {{"name", DescriptionLT::GetName(id)}, {"level", level}}));
-    } else if (inRange(id, ranges.PropsID)) {
+    } else if (costInRange(id, ranges.PropsID)) {
         kind_ = Kind::ItemPrerequisite;
         setIcon(DescriptionLT::GetIcon(id).value_or(""), kItemIconScale);
         refreshPropView();
         bagListener_ = mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([this] { refreshPlayerBag(); });
-    } else if (inRange(id, ranges.TechnologyID)) {
+    } else if (costInRange(id, ranges.TechnologyID)) {
         kind_ = Kind::TechnologyPrerequisite;
         setIcon(kConditionIcon, kTechnologyIconScale);
         if (label)
@@ -242,7 +241,7 @@ void ResourceCellLayer::setBuildCondition(int64_t id, double current, double lev
         // numbers, with no way to get it from here.
         kind_ = Kind::OtherPrerequisite;
         setIcon(kConditionIcon, 1);
-        if (label) label->setString(DescriptionLT::GetName(id) + " " + count(current) + "/" + count(level));
+        if (label) label->setString(DescriptionLT::GetName(id) + " " + costAmount(current) + "/" + costAmount(level));
         if (!met_) {
             setMark(kNo);
             if (auto* b = button()) b->setVisible(false);
@@ -254,9 +253,9 @@ void ResourceCellLayer::refreshPropView() {
     const bool isMet = current_ >= need_;
     setPrerequisiteLook(isMet);
     if (auto* label = nameLabel())
-        label->setString(i18nText(
-            "need_prop_count",
-            {{"name", DescriptionLT::GetName(preBuildID_)}, {"count", count(current_)}, {"needCount", count(need_)}}));
+        label->setString(i18nText("need_prop_count", {{"name", DescriptionLT::GetName(preBuildID_)},
+                                                      {"count", costAmount(current_)},
+                                                      {"needCount", costAmount(need_)}}));
 }
 
 void ResourceCellLayer::refreshPlayerBag() {
@@ -281,9 +280,9 @@ void ResourceCellLayer::refreshView() {
     const int64_t id = *resourceid_;
     const auto& basic = reS();
     const bool withButton =
-        std::find(basic.begin(), basic.end(), id) != basic.end() || inRange(id, BuildingLogic::specialID.PropsID);
+        std::find(basic.begin(), basic.end(), id) != basic.end() || costInRange(id, BuildingLogic::specialID.PropsID);
     setMet(current_ >= need_, withButton);
-    if (auto* label = nameLabel()) label->setString(count(current_) + "/" + count(need_));
+    if (auto* label = nameLabel()) label->setString(costAmount(current_) + "/" + costAmount(need_));
 }
 
 void ResourceCellLayer::refreshPlayerProperty() {
@@ -318,7 +317,7 @@ void ResourceCellLayer::setReward(int64_t id, double value) {
     }
     if (auto* label = nameLabel()) {
         label->setTextColor(macros::COLOR_WHITE);
-        label->setString(DescriptionLT::GetName(id) + ":+" + count(value));
+        label->setString(DescriptionLT::GetName(id) + ":+" + costAmount(value));
     }
     setMark("");
     if (auto* b = button()) b->setVisible(false);
@@ -355,7 +354,7 @@ void ResourceCellLayer::btnGetResourceCallback() {
         screens.open("ResourceGetController", plat::Record{{"resource", id}});
         return;
     }
-    const bool itemCost = kind_ == Kind::Resource && inRange(id, BuildingLogic::specialID.PropsID);
+    const bool itemCost = kind_ == Kind::Resource && costInRange(id, BuildingLogic::specialID.PropsID);
     if (kind_ != Kind::ItemPrerequisite && !itemCost) return;
     if (id != WholeDefine::designDrawingID::GoldDesign) {
         const auto shop = ShopLogic::GetManagerIDByPropID(id);
