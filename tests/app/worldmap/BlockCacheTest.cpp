@@ -51,7 +51,8 @@ TEST_F(BlockCacheTest, AGatheringGrowsAtItsRateAndARecordWithoutAWholeTimeGrowsN
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         alignToMidSecond();
-        pushBlocks({block(mc::Block_Resources, ++x, 10,
+        ++x;  // before the call: its arguments read x in no set order
+        pushBlocks({block(mc::Block_Resources, x, 10,
                           {{"gatherData",
                             {{"armyInfo", {{"armyID", 1}, {"playerID", c.gatherer}}},
                              {"timeInfo", {{"timeID", 70 + x}, {"remaining", 500}, {"interval", c.interval}}},
