@@ -339,6 +339,13 @@ struct TestServer::Impl {
     uint64_t commandsSeen = 0;      // written on the I/O thread
     uint64_t commandsAnswered = 0;  // likewise
     size_t accepted = 0;
+
+    // Waits until one of the counters above reaches `count`.
+    template <typename Counter>
+    bool waitUntilAtLeast(const Counter& counter, size_t count, std::chrono::milliseconds timeout) const {
+        std::unique_lock lock(mutex);
+        return cv.wait_for(lock, timeout, [&] { return counter >= count; });
+    }
 };
 
 TestServer::TestServer(const Record& scenario, const TestServerOptions& options)
@@ -444,18 +451,15 @@ std::vector<ReceivedCommand> TestServer::received() const {
 }
 
 bool TestServer::waitForReceived(size_t count, std::chrono::milliseconds timeout) const {
-    std::unique_lock lock(impl_->mutex);
-    return impl_->cv.wait_for(lock, timeout, [&] { return impl_->commandsSeen >= count; });
+    return impl_->waitUntilAtLeast(impl_->commandsSeen, count, timeout);
 }
 
 bool TestServer::waitForAnswered(size_t count, std::chrono::milliseconds timeout) const {
-    std::unique_lock lock(impl_->mutex);
-    return impl_->cv.wait_for(lock, timeout, [&] { return impl_->commandsAnswered >= count; });
+    return impl_->waitUntilAtLeast(impl_->commandsAnswered, count, timeout);
 }
 
 bool TestServer::waitForAccepted(size_t count, std::chrono::milliseconds timeout) const {
-    std::unique_lock lock(impl_->mutex);
-    return impl_->cv.wait_for(lock, timeout, [&] { return impl_->accepted >= count; });
+    return impl_->waitUntilAtLeast(impl_->accepted, count, timeout);
 }
 
 void TestServer::stop() { impl_->shutdown(); }

@@ -43,6 +43,9 @@ TEST(NumberUnits, ThousandsDigitGroupsAndGold) {
     for (const Case& c : {Case{0, "0"}, Case{999, "999"}, Case{1234, "1,234"}, Case{123456, "123,456"},
                           Case{1000000000, "1,000,000,000"}})
         EXPECT_EQ(fc::convertkDecimalStyle(c.n), c.groups) << c.n;
+    // A count held or needed never shows below 0.
+    EXPECT_EQ(fc::convertkDecimalCount(-5), "0");
+    EXPECT_EQ(fc::convertkDecimalCount(1234), "1,234");
     struct Gold {
         long long n;
         const char* text;

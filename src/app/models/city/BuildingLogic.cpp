@@ -301,7 +301,7 @@ std::optional<int64_t> GetBuildingPrivateID(int64_t type) {
     return best;
 }
 
-bool isBuildId(int64_t id) { return id >= specialID.BuildingID.BEGINID && id <= specialID.BuildingID.ENDID; }
+bool isBuildId(int64_t id) { return specialID.BuildingID.contains(id); }
 
 UnlockCheck isCanUnlockTagByIndex(std::optional<int64_t> index) {
     UnlockCheck out;

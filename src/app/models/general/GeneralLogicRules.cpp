@@ -15,8 +15,7 @@ namespace varo::GeneralLogic {
 IdRange single(int64_t id) { return {id, id}; }
 
 bool ValueIsInList(int64_t value, const std::vector<IdRange>& list) {
-    return std::any_of(list.begin(), list.end(),
-                       [value](const IdRange& r) { return r.BEGINID <= value && value <= r.ENDID; });
+    return std::any_of(list.begin(), list.end(), [value](const IdRange& r) { return r.contains(value); });
 }
 
 namespace {

@@ -23,6 +23,7 @@ using AmountMap = std::map<int64_t, double>;
 struct IdRange {
     int64_t BEGINID = 0;
     int64_t ENDID = 0;
+    bool contains(int64_t id) const { return BEGINID <= id && id <= ENDID; }
 };
 IdRange single(int64_t id);
 

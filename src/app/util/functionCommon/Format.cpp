@@ -1,5 +1,6 @@
 #include "app/util/functionCommon/Format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -89,6 +90,8 @@ std::string convertSousandToK(double n) {
     if (n > 10000) return plainNumberText(std::floor(n / 1000 + 0.5)) + "k";
     return plainNumberText(n);
 }
+
+std::string convertkDecimalCount(double n) { return convertkDecimalStyle(std::max(0.0, n)); }
 
 std::string convertkDecimalStyle(double n) {
     std::string plain = plainNumberText(n);

@@ -19,6 +19,8 @@ std::string convertNumberWithUnitKeepTwo(double n);
 std::string convertSousandToK(double n);
 // 1234 -> "1,234" (meant for non-negative whole numbers).
 std::string convertkDecimalStyle(double n);
+// The same for a count held or needed: below 0 shows as "0".
+std::string convertkDecimalCount(double n);
 // The two highest groups of three digits, then one "K" per further group:
 // 1040000 -> "1,040K"; negative counts as 0.
 std::string setGoldString(long long n);

@@ -37,9 +37,6 @@ constexpr int64_t kSpeedUpItems = 2605;  // the speed-up item category
 constexpr int64_t kExtraQueueItem = 42013;
 constexpr int64_t kExtraQueueProperty = 466;
 
-bool cellInRange(int64_t id, const GeneralLogic::IdRange& r) { return id >= r.BEGINID && id <= r.ENDID; }
-std::string cellAmount(double n) { return functionCommon::convertkDecimalStyle(std::max(0.0, n)); }
-
 }  // namespace
 
 const std::vector<int64_t>& BuildingCellView::reS() {
@@ -106,9 +103,11 @@ void BuildingCellView::refreshResource() {
     const bool isShort = current_ < need_;
     const auto& basic = reS();
     const bool served =
-        std::find(basic.begin(), basic.end(), id_) != basic.end() || cellInRange(id_, BuildingLogic::specialID.PropsID);
-    draw(isneedTotal_ ? cellAmount(current_) + "/" + cellAmount(need_) : cellAmount(need_), isShort, false,
-         isShort && served);
+        std::find(basic.begin(), basic.end(), id_) != basic.end() || BuildingLogic::specialID.PropsID.contains(id_);
+    draw(isneedTotal_
+             ? functionCommon::convertkDecimalCount(current_) + "/" + functionCommon::convertkDecimalCount(need_)
+             : functionCommon::convertkDecimalCount(need_),
+         isShort, false, isShort && served);
 }
 
 void BuildingCellView::setBuildCondition(int64_t id, double current, double level) {
@@ -117,7 +116,7 @@ void BuildingCellView::setBuildCondition(int64_t id, double current, double leve
     need_ = level;
     const auto& special = BuildingLogic::specialID;
     const std::string name = DescriptionLT::GetName(id);
-    if (cellInRange(id, special.PropsID)) {
+    if (special.PropsID.contains(id)) {
         form_ = Form::Item;
         setIcon(DescriptionLT::GetIcon(id).value_or(""));
         refreshItem();
@@ -129,7 +128,7 @@ void BuildingCellView::setBuildCondition(int64_t id, double current, double leve
     }
     const bool isShort = current < level;
     const std::string line = i18nText("need_building_level", {{"name", name}, {"level", int64_t(level)}});
-    if (cellInRange(id, special.TechnologyID)) {
+    if (special.TechnologyID.contains(id)) {
         form_ = Form::Research;
         setIcon("icon_book.png");
         draw(line, isShort, true, false);
@@ -143,8 +142,8 @@ void BuildingCellView::setBuildCondition(int64_t id, double current, double leve
 void BuildingCellView::refreshItem() {
     const bool isShort = current_ < need_;
     draw(i18nText("need_prop_count", {{"name", DescriptionLT::GetName(id_)},
-                                      {"count", cellAmount(current_)},
-                                      {"needCount", cellAmount(need_)}}),
+                                      {"count", functionCommon::convertkDecimalCount(current_)},
+                                      {"needCount", functionCommon::convertkDecimalCount(need_)}}),
          isShort, true, isShort);
 }
 
@@ -154,7 +153,7 @@ void BuildingCellView::setReward(int64_t id, double value) {
     DescriptionLT::IconParams p;
     if (ItemLibClassify::GetCateIDOID(id) == objectCateID::HERO) p.prefix = "avatar_";
     setIcon(DescriptionLT::GetIcon(id, p).value_or(""));
-    draw("+" + cellAmount(value), false, false, false);
+    draw("+" + functionCommon::convertkDecimalCount(value), false, false, false);
 }
 
 void BuildingCellView::setBuildQueue(const std::vector<std::string>& endTime, int64_t queueType) {
@@ -222,7 +221,7 @@ void BuildingCellView::btnGetResourceCallback() {
         return;
     }
     const bool item =
-        form_ == Form::Item || (form_ == Form::Resource && cellInRange(id_, BuildingLogic::specialID.PropsID));
+        form_ == Form::Item || (form_ == Form::Resource && BuildingLogic::specialID.PropsID.contains(id_));
     if (!item) return;
     if (id_ != buildscreens::kGoldDesign) {
         const auto shop = ShopLogic::GetManagerIDByPropID(id_);

@@ -38,8 +38,6 @@ constexpr double kBigIconScale = 0.5;
 constexpr double kItemIconScale = 0.4;
 constexpr double kTechnologyIconScale = 0.6;
 
-bool costInRange(int64_t id, const GeneralLogic::IdRange& range) { return id >= range.BEGINID && id <= range.ENDID; }
-
 DescriptionLT::IconParams bigIcon() {
     DescriptionLT::IconParams p;
     p.isBig = true;
@@ -50,8 +48,6 @@ DescriptionLT::IconParams avatarIcon() {
     p.prefix = "avatar_";
     return p;
 }
-
-std::string costAmount(double n) { return functionCommon::convertkDecimalStyle(std::max(0.0, n)); }
 
 }  // namespace
 
@@ -216,17 +212,17 @@ void ResourceCellLayer::setBuildCondition(int64_t id, double current, double lev
     setPrerequisiteLook(current >= level);
     const auto& ranges = BuildingLogic::specialID;
     auto* label = nameLabel();
-    if (costInRange(id, ranges.BuildingID)) {
+    if (ranges.BuildingID.contains(id)) {
         kind_ = Kind::BuildingPrerequisite;
         setIcon(kConditionIcon, 1);
         if (label)
             label->setString(i18nText("need_building_level", {{"name", DescriptionLT::GetName(id)}, {"level", level}}));
-    } else if (costInRange(id, ranges.PropsID)) {
+    } else if (ranges.PropsID.contains(id)) {
         kind_ = Kind::ItemPrerequisite;
         setIcon(DescriptionLT::GetIcon(id).value_or(""), kItemIconScale);
         refreshPropView();
         bagListener_ = mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([this] { refreshPlayerBag(); });
-    } else if (costInRange(id, ranges.TechnologyID)) {
+    } else if (ranges.TechnologyID.contains(id)) {
         kind_ = Kind::TechnologyPrerequisite;
         setIcon(kConditionIcon, kTechnologyIconScale);
         if (label)
@@ -241,7 +237,9 @@ void ResourceCellLayer::setBuildCondition(int64_t id, double current, double lev
         // numbers, with no way to get it from here.
         kind_ = Kind::OtherPrerequisite;
         setIcon(kConditionIcon, 1);
-        if (label) label->setString(DescriptionLT::GetName(id) + " " + costAmount(current) + "/" + costAmount(level));
+        if (label)
+            label->setString(DescriptionLT::GetName(id) + " " + functionCommon::convertkDecimalCount(current) + "/" +
+                             functionCommon::convertkDecimalCount(level));
         if (!met_) {
             setMark(kNo);
             if (auto* b = button()) b->setVisible(false);
@@ -254,8 +252,8 @@ void ResourceCellLayer::refreshPropView() {
     setPrerequisiteLook(isMet);
     if (auto* label = nameLabel())
         label->setString(i18nText("need_prop_count", {{"name", DescriptionLT::GetName(preBuildID_)},
-                                                      {"count", costAmount(current_)},
-                                                      {"needCount", costAmount(need_)}}));
+                                                      {"count", functionCommon::convertkDecimalCount(current_)},
+                                                      {"needCount", functionCommon::convertkDecimalCount(need_)}}));
 }
 
 void ResourceCellLayer::refreshPlayerBag() {
@@ -280,9 +278,11 @@ void ResourceCellLayer::refreshView() {
     const int64_t id = *resourceid_;
     const auto& basic = reS();
     const bool withButton =
-        std::find(basic.begin(), basic.end(), id) != basic.end() || costInRange(id, BuildingLogic::specialID.PropsID);
+        std::find(basic.begin(), basic.end(), id) != basic.end() || BuildingLogic::specialID.PropsID.contains(id);
     setMet(current_ >= need_, withButton);
-    if (auto* label = nameLabel()) label->setString(costAmount(current_) + "/" + costAmount(need_));
+    if (auto* label = nameLabel())
+        label->setString(functionCommon::convertkDecimalCount(current_) + "/" +
+                         functionCommon::convertkDecimalCount(need_));
 }
 
 void ResourceCellLayer::refreshPlayerProperty() {
@@ -317,7 +317,7 @@ void ResourceCellLayer::setReward(int64_t id, double value) {
     }
     if (auto* label = nameLabel()) {
         label->setTextColor(macros::COLOR_WHITE);
-        label->setString(DescriptionLT::GetName(id) + ":+" + costAmount(value));
+        label->setString(DescriptionLT::GetName(id) + ":+" + functionCommon::convertkDecimalCount(value));
     }
     setMark("");
     if (auto* b = button()) b->setVisible(false);
@@ -354,7 +354,7 @@ void ResourceCellLayer::btnGetResourceCallback() {
         screens.open("ResourceGetController", plat::Record{{"resource", id}});
         return;
     }
-    const bool itemCost = kind_ == Kind::Resource && costInRange(id, BuildingLogic::specialID.PropsID);
+    const bool itemCost = kind_ == Kind::Resource && BuildingLogic::specialID.PropsID.contains(id);
     if (kind_ != Kind::ItemPrerequisite && !itemCost) return;
     if (id != WholeDefine::designDrawingID::GoldDesign) {
         const auto shop = ShopLogic::GetManagerIDByPropID(id);
