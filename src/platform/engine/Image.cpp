@@ -5,13 +5,15 @@
 namespace plat {
 
 Image::Image(int w, int h, Color c) : width(std::max(0, w)), height(std::max(0, h)) {
+    // Zeros are transparent already: most images are made so, to be drawn
+    // or decoded into.
     rgba.resize(size_t(width) * size_t(height) * 4);
-    fill(c);
+    if (c.r != 0 || c.g != 0 || c.b != 0 || c.a != 0) fill(c);
 }
 
 void Image::fill(Color c) {
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-        rgba[i] = c.r, rgba[i + 1] = c.g, rgba[i + 2] = c.b, rgba[i + 3] = c.a;
+    uint8_t* p = rgba.data();
+    for (size_t i = 0, n = rgba.size(); i + 3 < n; i += 4) p[i] = c.r, p[i + 1] = c.g, p[i + 2] = c.b, p[i + 3] = c.a;
 }
 
 void Image::flipRows() {

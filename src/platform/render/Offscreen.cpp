@@ -44,6 +44,11 @@ Color OffscreenTarget::pixel(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
+const uint8_t* OffscreenTarget::row(int y) const {
+    if (!surface_ || y < 0 || y >= surface_->h) return nullptr;
+    return static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+}
+
 Color OffscreenTarget::pixelAtDesign(Vec2 design) const {
     const Director& d = Director::shared();
     const Rect vp = d.getViewport();

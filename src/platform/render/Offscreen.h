@@ -1,6 +1,7 @@
 #pragma once
 // Drawing without a window: SDL's software renderer on a surface of the
 // director's frame size, read back pixel by pixel or saved as a PNG.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
     int height() const;
     // A pixel, origin top left as in the PNG.
     Color pixel(int x, int y) const;
+    // A row of pixels, RGBA, width() of them; null outside the target.
+    const uint8_t* row(int y) const;
     // The pixel under a design point (origin lower left) of the director.
     Color pixelAtDesign(Vec2 design) const;
     bool savePng(const std::string& file) const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/engine/BitmapFont.h"
@@ -767,7 +768,12 @@ void Renderer::endStencil(const ClippingNode& node, const AffineTransform& t) {
     stencils_.pop_back();
     if (!s.layer) return;
     const int w = targetW_, h = targetH_;
-    Image content(w, h), mask(w, h);
+    // The two frames of pixels are kept from one stencil to the next, not
+    // allocated anew each frame; taken out while in use, as the stencil may
+    // hold a stencil of its own.
+    Image content = std::exchange(spareStencil_[0], Image{}), mask = std::exchange(spareStencil_[1], Image{});
+    if (content.width != w || content.height != h) content = Image(w, h);
+    if (mask.width != w || mask.height != h) mask = Image(w, h);
     SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGBA32, content.rgba.data(), w * 4);
     // The stencil, drawn into the same layer, gives the mask.
     clearTarget();
@@ -776,9 +782,11 @@ void Renderer::endStencil(const ClippingNode& node, const AffineTransform& t) {
     SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGBA32, mask.rgba.data(), w * 4);
     const float threshold = node.getAlphaThreshold();
     const int cut = threshold >= 1 ? 0 : int(std::lround(std::max(0.0f, threshold) * 255));
-    for (size_t i = 0; i + 3 < content.rgba.size(); i += 4) {
-        const bool covered = mask.rgba[i + 3] > cut;
-        uint8_t* p = &content.rgba[i];
+    const uint8_t* m = mask.rgba.data();
+    uint8_t* px = content.rgba.data();
+    for (size_t i = 0, n = content.rgba.size(); i + 3 < n; i += 4) {
+        const bool covered = m[i + 3] > cut;
+        uint8_t* p = px + i;
         if (covered == node.isInverted() || p[3] == 0) {
             p[0] = p[1] = p[2] = p[3] = 0;
             continue;
@@ -790,6 +798,8 @@ void Renderer::endStencil(const ClippingNode& node, const AffineTransform& t) {
     SDL_DestroyTexture(s.layer);
     applyClip();
     GpuImage masked = TextureStore::upload(target_, content);
+    spareStencil_[0] = std::move(content);
+    spareStencil_[1] = std::move(mask);
     if (!masked.texture) return;
     SDL_RenderCopy(target_, masked.texture, nullptr, nullptr);
     SDL_DestroyTexture(masked.texture);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Image.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/TextMeasurer.h"
 
@@ -144,6 +145,7 @@ private:
         SDL_Texture* previous = nullptr;
     };
     std::vector<StencilLayer> stencils_;
+    Image spareStencil_[2];  // a layer's pixels and its mask, for the next stencil
     SDL_Texture* dot_ = nullptr;
     // False while drawing onto a render texture's pixels.
     bool directorMapping_ = true;

@@ -123,12 +123,13 @@ std::vector<uint32_t> picture(const std::string& file) {
     if (!target.ok()) return pixels;
     target.drawFrame();
     if (!file.empty()) target.savePng(file);
-    pixels.reserve(static_cast<size_t>(target.width()) * target.height());
-    for (int y = 0; y < target.height(); ++y)
-        for (int x = 0; x < target.width(); ++x) {
-            const auto c = target.pixel(x, y);
-            pixels.push_back(uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a);
-        }
+    const int w = target.width(), h = target.height();
+    pixels.reserve(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* p = target.row(y);
+        for (int x = 0; x < w; ++x, p += 4)
+            pixels.push_back(uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]);
+    }
     return pixels;
 }
 

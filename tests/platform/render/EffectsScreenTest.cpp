@@ -43,6 +43,22 @@ protected:
 };
 
 bool grey(Color c) { return c.r == c.g && c.g == c.b; }
+
+Node::Ptr disc() {
+    auto d = DrawNode::create();
+    d->drawSolidCircle({0, 0}, 80, kWhite);
+    return d;
+}
+
+// A square of `colour` seen only through `stencil`, placed at `at`.
+ClippingNode::Ptr clipped(Node::Ptr stencil, Color colour, Vec2 at) {
+    auto clip = ClippingNode::create(std::move(stencil));
+    clip->setPosition(at);
+    auto square = LayerColor::create(colour, {400, 400});
+    square->setPosition(-200, -200);
+    clip->addChild(square);
+    return clip;
+}
 }  // namespace
 
 TEST_F(EffectsScreenTest, TheGrayFilterDrawsRedWithEqualChannels) {
@@ -184,11 +200,9 @@ TEST_F(EffectsScreenTest, DrawNodeCirclesFilledAndOutlined) {
 }
 
 TEST_F(EffectsScreenTest, AStencilClipsAndAnInvertedOneCutsAHole) {
-    auto hole = DrawNode::create();
-    hole->drawSolidCircle({0, 0}, 80, kWhite);
     // Inverted: a dark cover with a round hole over a green ground.
     kit.show(LayerColor::create(kGreen, {640, 480}));
-    auto cover = ClippingNode::create(hole);
+    auto cover = ClippingNode::create(disc());
     cover->setInverted(true);
     cover->setPosition(320, 240);
     auto dark = LayerColor::create({20, 20, 60, 255}, {640, 480});
@@ -196,14 +210,7 @@ TEST_F(EffectsScreenTest, AStencilClipsAndAnInvertedOneCutsAHole) {
     cover->addChild(dark);
     kit.show(cover);
     // Plain: a red layer seen only through a circle.
-    auto window = DrawNode::create();
-    window->drawSolidCircle({0, 0}, 80, kWhite);
-    auto lens = ClippingNode::create(window);
-    lens->setPosition(320, 720);
-    auto red = LayerColor::create(kRed, {400, 400});
-    red->setPosition(-200, -200);
-    lens->addChild(red);
-    kit.show(lens);
+    kit.show(clipped(disc(), kRed, {320, 720}));
     draw("stencil.png");
     EXPECT_PRED2(near, at(320, 240), kGreen) << "the hole shows the ground";
     EXPECT_PRED2(near, at(320, 240 + 70), kGreen) << "inside the hole's edge";
@@ -212,6 +219,19 @@ TEST_F(EffectsScreenTest, AStencilClipsAndAnInvertedOneCutsAHole) {
     EXPECT_PRED2(near, at(320, 720), kRed) << "inside the lens";
     EXPECT_PRED2(near, at(320 + 95, 720), kBlack) << "outside the lens";
     EXPECT_PRED2(near, at(320 - 150, 720 + 150), kBlack) << "the red layer's corner, clipped away";
+}
+
+// The renderer keeps its stencil pixels from one stencil to the next: a
+// stencil that is itself clipped must not draw over the outer one's.
+TEST_F(EffectsScreenTest, AStencilThatIsItselfClippedStillMasksItsChildren) {
+    kit.show(clipped(clipped(disc(), kWhite, {0, 0}), kRed, {320, 480}));
+    for (int frame = 0; frame < 2; ++frame) {
+        draw("stencil-clipped.png");
+        EXPECT_PRED2(near, at(320, 480), kRed) << "frame " << frame << ": inside the lens";
+        EXPECT_PRED2(near, at(320 + 60, 480), kRed) << "frame " << frame;
+        EXPECT_PRED2(near, at(320 + 95, 480), kBlack) << "frame " << frame << ": outside the lens";
+        EXPECT_PRED2(near, at(320 - 150, 480 + 150), kBlack) << "frame " << frame;
+    }
 }
 
 TEST_F(EffectsScreenTest, ProgressTimersShowABarAndARadialSweep) {
