@@ -45,9 +45,15 @@ Scenario parseOrThrow(const Record& json, const CommandNames& names) {
 
 }  // namespace
 
+struct TestServer::Parsed {
+    CommandNames names;
+    Scenario scenario;
+};
+
 struct TestServer::Impl {
-    Impl(const Record& json, const TestServerOptions& options)
-        : names(loadNames(options.commandTable)), scenario(parseOrThrow(json, names)), work(io.get_executor()) {
+    Impl(std::shared_ptr<const Parsed> scenarioParsed, const TestServerOptions& options)
+        : parsed(scenarioParsed ? std::move(scenarioParsed) : throw std::invalid_argument("testserver: no scenario")),
+          work(io.get_executor()) {
         for (auto& name : scenario.descriptorSets()) {
             std::string error;
             if (!registry.loadFile(resolvePbPath(name, options.pbDir), error))
@@ -312,8 +318,9 @@ struct TestServer::Impl {
         });
     }
 
-    CommandNames names;
-    Scenario scenario;
+    std::shared_ptr<const Parsed> parsed;
+    const CommandNames& names = parsed->names;
+    const Scenario& scenario = parsed->scenario;
     plat::pb::DescriptorRegistry registry;
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work;
@@ -348,8 +355,18 @@ struct TestServer::Impl {
     }
 };
 
+std::shared_ptr<const TestServer::Parsed> TestServer::parse(const Record& scenario, const TestServerOptions& options) {
+    auto parsed = std::make_shared<Parsed>();
+    parsed->names = loadNames(options.commandTable);
+    parsed->scenario = parseOrThrow(scenario, parsed->names);
+    return parsed;
+}
+
 TestServer::TestServer(const Record& scenario, const TestServerOptions& options)
-    : impl_(std::make_unique<Impl>(scenario, options)) {}
+    : TestServer(parse(scenario, options), options) {}
+
+TestServer::TestServer(std::shared_ptr<const Parsed> scenario, const TestServerOptions& options)
+    : impl_(std::make_unique<Impl>(std::move(scenario), options)) {}
 
 std::unique_ptr<TestServer> TestServer::fromFile(const std::string& path, const TestServerOptions& options) {
     Record json;

@@ -38,6 +38,12 @@ public:
     // Throws std::runtime_error naming the fault when the scenario, one of
     // its descriptor sets or the command table is bad.
     explicit TestServer(const Record& scenario, const TestServerOptions& options = {});
+    // A scenario checked and parsed once, to start many servers over it (a
+    // test's cases): the parse of a large one is most of a server's start.
+    // Throws as the constructor does; its command table is the options'.
+    struct Parsed;
+    static std::shared_ptr<const Parsed> parse(const Record& scenario, const TestServerOptions& options = {});
+    explicit TestServer(std::shared_ptr<const Parsed> scenario, const TestServerOptions& options = {});
     static std::unique_ptr<TestServer> fromFile(const std::string& path, const TestServerOptions& options = {});
     ~TestServer();
     TestServer(const TestServer&) = delete;

@@ -148,9 +148,10 @@ protected:
         registry.registerManager("gViewEvent", [](const plat::Record& p) { return std::make_shared<ViewEventBus>(p); });
         // The game's own texts and tables in the player's language, as the
         // client sets them before its registry starts, measured as the
-        // client measures them.
-        TextCatalogue::shared().reset();
-        localize::registerStringTables();
+        // client measures them. The tables are read once a process, as the
+        // client reads them once: no screen changes them.
+        static const bool tables = (TextCatalogue::shared().reset(), localize::registerStringTables(), true);
+        (void)tables;
         functionCommon::setGameLanguage(GetParam().language.kind);
         functionCommon::setMultiLanguagePostfix();
         plat::setTextMeasurer(std::make_shared<plat::FreeTypeTextMeasurer>());
@@ -213,7 +214,8 @@ protected:
     static constexpr double kStep = 0.05;
 
     void SetUp() override {
-        static const plat::Record demo = startofplay::demoAccount();
+        // Parsed once a process: each case's server starts from it afresh.
+        static const auto demo = testserver::TestServer::parse(startofplay::demoAccount());
         server = std::make_unique<testserver::TestServer>(demo);
         conn->connect("127.0.0.1", server->start(0), "");
         ASSERT_TRUE(stepUntil([&] { return conn->state() == "connected" && server->openConnections() >= 1; }));

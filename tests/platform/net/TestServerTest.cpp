@@ -230,6 +230,35 @@ TEST_F(ScenarioRun, StateSetFromARequestIsSentByALaterRule) {
     EXPECT_EQ(reply->ReadString(), "sheltered");
 }
 
+// Servers started from one parsed scenario each begin from its state: what
+// one is told is not seen by the next.
+TEST_F(ScenarioRun, ServersOfOneParsedScenarioKeepTheirOwnState) {
+    const auto parsed = TestServer::parse(Record::parse(R"({"state": {"kept": "first"},
+              "rules": [
+                {"cmd": 5, "action": 1, "request": {"raw": ["string"]}, "set": {"kept": "$request.raw.0"},
+                 "send": [{"cmd": 5, "action": 2}]},
+                {"cmd": 6, "action": 1, "send": [{"cmd": 6, "action": 2, "raw": [{"string": "$request.state.kept"}]}]}
+              ]})"));
+    for (const char* told : {"sheltered", "second"}) {
+        server = std::make_unique<TestServer>(parsed);
+        port = server->start(0);
+        ASSERT_TRUE(connect()) << told;
+        auto before = request(6, 1);
+        ASSERT_TRUE(before) << told;
+        EXPECT_EQ(before->ReadString(), "first") << told;
+        plat::CommandMessage m;
+        m.PutCmd(5);
+        m.PutAction(1);
+        m.WriteString(told);
+        ASSERT_TRUE(request(m)) << told;
+        auto after = request(6, 1);
+        ASSERT_TRUE(after) << told;
+        EXPECT_EQ(after->ReadString(), told);
+        center.close();
+        server.reset();
+    }
+}
+
 TEST_F(ScenarioRun, RepliesEchoFieldsOfTheRequest) {
     serve(R"({"rules": [{"cmd": 5, "action": 1, "request": {"raw": ["byte", "ushort", "int", "string"]},
                "send": [{"cmd": 5, "action": 2, "target": "$request.target",
