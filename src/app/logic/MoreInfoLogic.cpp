@@ -528,3 +528,12 @@ MoreInfoPage getBlackMailInfo() {
 }
 
 }  // namespace varo::MoreInfoLogic
+
+namespace varo {
+
+std::string moreInfoText(const MoreInfoValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    return functionCommon::plainNumberText(std::get<double>(value));
+}
+
+}  // namespace varo

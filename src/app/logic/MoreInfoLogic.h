@@ -18,6 +18,8 @@ namespace varo {
 // A table cell: a number (printed in plain decimal) or a text.
 using MoreInfoValue = std::variant<double, std::string>;
 using MoreInfoRow = std::vector<MoreInfoValue>;
+// A cell as shown: its text, or its number in plain form.
+std::string moreInfoText(const MoreInfoValue& value);
 
 struct MoreInfoHead {
     std::string text;                // empty when an icon is given

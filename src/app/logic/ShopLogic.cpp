@@ -26,15 +26,10 @@ constexpr int64_t kLastCountedItem = 109999;
 const ShopMgr& shops() { return mgr<ShopMgr>(); }
 BagMgr& bag() { return mgr<BagMgr>(); }
 
-int64_t castleLevel() {
-    const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
-    return city ? city->GetBuildingLevel(Build_Cate::Build_Castle).first : 0;
-}
-
 // The value of a condition id, or nothing for an id that has none.
 std::optional<double> valueOf(int64_t id, double amount) {
     if (id == kHeroLevel) return static_cast<double>(mgr<HeroMgr>().GetMaxHeroLV());
-    if (id == Build_Cate::Build_Castle) return static_cast<double>(castleLevel());
+    if (id == Build_Cate::Build_Castle) return static_cast<double>(mgr<CityMgr>().GetCastleLevel());
     if (id >= kFirstCountedItem && id <= kLastCountedItem) return bag().GetCountByOID(id);
     if (id == objectCateID::PAGE_JUMP) return amount;
     return std::nullopt;

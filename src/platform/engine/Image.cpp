@@ -8,7 +8,7 @@ Image::Image(int w, int h, Color c) : width(std::max(0, w)), height(std::max(0, 
     // Zeros are transparent already: most images are made so, to be drawn
     // or decoded into.
     rgba.resize(size_t(width) * size_t(height) * 4);
-    if (c.r != 0 || c.g != 0 || c.b != 0 || c.a != 0) fill(c);
+    if (c != colors::Transparent) fill(c);
 }
 
 void Image::fill(Color c) {

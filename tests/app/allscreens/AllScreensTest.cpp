@@ -150,8 +150,8 @@ protected:
         // client sets them before its registry starts, measured as the
         // client measures them. The tables are read once a process, as the
         // client reads them once: no screen changes them.
-        static const bool tables = (TextCatalogue::shared().reset(), localize::registerStringTables(), true);
-        (void)tables;
+        [[maybe_unused]] static const bool tables =
+            (TextCatalogue::shared().reset(), localize::registerStringTables(), true);
         functionCommon::setGameLanguage(GetParam().language.kind);
         functionCommon::setMultiLanguagePostfix();
         plat::setTextMeasurer(std::make_shared<plat::FreeTypeTextMeasurer>());

@@ -72,6 +72,7 @@ TEST_F(CityMgrTest, AGameStartDropsTheDataKeepsTheListenersAndEndsTheRunningQueu
     subs += city().addCateIDEventListener<varo::CityMgr::CityChanged>(2601, [&] { ++cityObjectEvents; });
     city().Refresh();
     EXPECT_EQ(city().GetCurrentCityItem(), nullptr);
+    EXPECT_EQ(city().GetCastleLevel(), 0) << "no city, no castle";
     EXPECT_EQ(city().GetCurrentCityID(), (varo::ObjectIdPair{30001, 1})) << "the current id stays";
     EXPECT_TRUE(city().buildingQueues().empty());
     EXPECT_EQ(queueEvents, (Heard{"REMOVE 1 8101"})) << "the queue views drop the queue";
@@ -79,6 +80,7 @@ TEST_F(CityMgrTest, AGameStartDropsTheDataKeepsTheListenersAndEndsTheRunningQueu
     // What comes next reaches the same listeners.
     pushAndWait(buildingPush(Record::array({buildingEntry("ADD", 20000, 1, 7, 1001)})));
     EXPECT_EQ(cityEvents, (Heard{"ADD 20000 1"}));
+    EXPECT_EQ(city().GetCastleLevel(), 7);
     pushAndWait({{"cmd", "CMD_CITY_MODULE"},
                  {"action", "STC_UPDATE_CITY_STATE"},
                  {"pbtype", "tutorial.CityDataPB"},

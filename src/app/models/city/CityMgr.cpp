@@ -163,6 +163,11 @@ CityItem* CityMgr::GetCurrentCityItem() const {
     return currentCityID_ ? GetCityItemByCityID(*currentCityID_) : nullptr;
 }
 
+int64_t CityMgr::GetCastleLevel() const {
+    const CityItem* city = GetCurrentCityItem();
+    return city ? city->GetBuildingLevel(Build_Cate::Build_Castle).first : 0;
+}
+
 CityItem& CityMgr::AddCityItemByCityID(ObjectIdPair id) {
     if (CityItem* city = GetCityItemByCityID(id)) return *city;
     TimeQueueBook* repairs = &mgr<BuildingBattryMgr>().repairQueues();

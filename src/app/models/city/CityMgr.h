@@ -77,6 +77,8 @@ public:
 
     // ---- city records ----
     CityItem* GetCurrentCityItem() const;
+    // The current city's castle level; 0 without a city.
+    int64_t GetCastleLevel() const;
     CityItem* GetCityItemByCityID(ObjectIdPair id) const;
     CityItem& AddCityItemByCityID(ObjectIdPair id);
     void ReduceCityItemByCityID(ObjectIdPair id);

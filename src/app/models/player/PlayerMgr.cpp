@@ -106,8 +106,7 @@ int64_t PlayerMgr::GetKingdom() {
 bool PlayerMgr::isinvadeKingdom() { return GetKingdom() != GetOldKingdom(); }
 
 int64_t PlayerMgr::GetKingdomLevel() const {
-    const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
-    const int64_t level = city ? city->GetBuildingLevel(Build_Cate::Build_Castle).first : 0;
+    const int64_t level = mgr<CityMgr>().GetCastleLevel();
     return level > 0 ? level : 1;
 }
 

@@ -49,12 +49,6 @@ std::string bindUrl(const std::string& text) {
     return webService().bundingEmail(plat::RC4Encrypt::shared().Encrypt(text));
 }
 
-int64_t sharerCastleLevel() {
-    auto& registry = gModuleMgr();
-    const CityItem* city = registry.mgr<CityMgr>().GetCurrentCityItem();
-    return city ? city->GetBuildingLevel(Build_Cate::Build_Castle).first : 0;
-}
-
 // A number, or a text that is one whole number.
 std::optional<int64_t> wholeNumber(const plat::Record& v) {
     if (v.is_number()) return plat::numberAs<int64_t>(v);
@@ -237,8 +231,8 @@ void SharedMgr::sendCode(const std::string& code) {
         return;
     }
     const std::weak_ptr<int> alive = life_;
-    const std::string text =
-        sendCodeText(serverIdText(), playerIdText(), sharerCastleLevel(), code, functionCommon::getGameLanguage());
+    const std::string text = sendCodeText(serverIdText(), playerIdText(), mgr<CityMgr>().GetCastleLevel(), code,
+                                          functionCommon::getGameLanguage());
     HttpCmd::request(webService().shareGetCodeReward(plat::RC4Encrypt::shared().Encrypt(text)),
                      [this, alive](const plat::HttpResponse& event) {
                          if (alive.expired()) return;

@@ -344,8 +344,7 @@ bool CheckQueueIsHelp(const TimeInfo& record, std::optional<int64_t> buildingTyp
     if (mgr<AllianceBaseMgr>().GetAllianceID() <= 0) return false;
     if (mgr<AllianceExtMgr>().TimeInfoInRequestHelpList(record.timeID)) return false;
     if (buildingType == Build_Cate::Build_Castle) {
-        const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
-        if (city && city->GetBuildingLevel(Build_Cate::Build_Castle).first == 1) return false;
+        if (mgr<CityMgr>().GetCastleLevel() == 1) return false;
     }
     return true;
 }

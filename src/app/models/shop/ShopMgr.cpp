@@ -38,12 +38,6 @@ constexpr int64_t kVipLevel = 356;
 
 DataAnalysisMgr& analytics() { return mgr<DataAnalysisMgr>(); }
 
-int64_t shopCastleLevel() {
-    ModuleMgr& m = gModuleMgr();
-    const CityItem* city = m.mgr<CityMgr>().GetCurrentCityItem();
-    return city ? city->GetBuildingLevel(Build_Cate::Build_Castle).first : 0;
-}
-
 void tipOfKey(const std::string& key, std::optional<std::string> button = std::nullopt) {
     ErrHandle::PopupParam param = ErrHandle::tipOfKey(key);
     param.title = i18nText("tip_default_title");
@@ -376,7 +370,7 @@ std::optional<ShopCmd::ShopGoods> ShopMgr::isHaveLVGift() const {
     if (!goods) return std::nullopt;
     auto tab = goods->find(0);
     if (tab == goods->end()) return std::nullopt;
-    const int64_t castle = shopCastleLevel();
+    const int64_t castle = mgr<CityMgr>().GetCastleLevel();
     for (const auto& g : tab->second) {
         if (g.limitData.count >= g.limitData.maxCount) continue;
         auto price = ShopLT::GetCond(objectCateID::CITY_LV_REWARD_SHOP_ITEM, g.shopID);

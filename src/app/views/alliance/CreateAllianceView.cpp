@@ -157,10 +157,7 @@ std::shared_ptr<CreateAllianceView> CreateAllianceView::create(plat::Size size) 
     return view;
 }
 
-int64_t CreateAllianceView::getHeadquartersLevel() const {
-    auto* city = mgr<CityMgr>().GetCurrentCityItem();
-    return city ? city->GetBuildingLevel(Build_Cate::Build_Castle).first : 0;
-}
+int64_t CreateAllianceView::getHeadquartersLevel() const { return mgr<CityMgr>().GetCastleLevel(); }
 
 void CreateAllianceView::init(plat::Size size) {
     setName("CreateAllianceView");

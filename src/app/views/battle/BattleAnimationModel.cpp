@@ -11,10 +11,6 @@ namespace varo {
 namespace {
 namespace TT = WholeDefine::TroopType;
 using BattleDefine::AnimationFrameRate;
-
-plat::FinitePtr unitAnimate(const std::vector<std::string>& frames, double delay) {
-    return plat::Animate::create(plat::Animation{frames, delay, false, 1});
-}
 }  // namespace
 
 std::shared_ptr<BattleAnimationModel> BattleAnimationModel::create(int64_t troopID, int64_t side, int64_t maxHp,
@@ -109,13 +105,13 @@ void BattleAnimationModel::build(int64_t troopID) {
     if (moveEffect_ && row_->isNeedMoveEffect) {
         const auto& p = *row_->moveEffect;
         moveEffect_->runAction(plat::RepeatForever::create(
-            unitAnimate(partFrames(p.nameSuffix + dir_, p.framesNum), AnimationFrameRate * p.framesNum)));
+            plat::Animate::create({partFrames(p.nameSuffix + dir_, p.framesNum), AnimationFrameRate * p.framesNum})));
     }
 }
 
 void BattleAnimationModel::toMove() {
     auto loop = [](plat::Sprite* s, const std::vector<std::string>& frames, int n) {
-        if (s) s->runAction(plat::RepeatForever::create(unitAnimate(frames, AnimationFrameRate * n)));
+        if (s) s->runAction(plat::RepeatForever::create(plat::Animate::create({frames, AnimationFrameRate * n})));
     };
     if (!row_->move) {
         if (row_->model)
@@ -129,13 +125,14 @@ void BattleAnimationModel::toMove() {
 
 void BattleAnimationModel::toAttack() {
     if (attack_ && row_->attack)
-        attack_->runAction(unitAnimate(partFrames(framePrefix(*row_->attack), row_->attack->framesNum),
-                                       AnimationFrameRate * row_->attack->framesNum));
+        attack_->runAction(plat::Animate::create({partFrames(framePrefix(*row_->attack), row_->attack->framesNum),
+                                                  AnimationFrameRate * row_->attack->framesNum}));
     if (fire_ && row_->attackEffect) {
         const int n = row_->attackEffect->framesNum;
         fire_->stopAllActions();
         fire_->runAction(plat::Sequence::create(
-            {plat::Show::create(), unitAnimate(partFrames(framePrefix(*row_->attackEffect), n), AnimationFrameRate * n),
+            {plat::Show::create(),
+             plat::Animate::create({partFrames(framePrefix(*row_->attackEffect), n), AnimationFrameRate * n}),
              plat::Hide::create()}));
     }
 }

@@ -10,10 +10,6 @@ namespace varo {
 namespace {
 using BattleDefine::AnimationFrameRate;
 constexpr int kWalkTag = 1;
-
-plat::FinitePtr soldierAnimate(const std::vector<std::string>& frames, double delay) {
-    return plat::Animate::create(plat::Animation{frames, delay, false, 1});
-}
 }  // namespace
 
 std::shared_ptr<SoldierAnimationModel> SoldierAnimationModel::create(int64_t troopID, int64_t side, int64_t maxHp,
@@ -64,7 +60,7 @@ void SoldierAnimationModel::build(int64_t troopID, bool withBar) {
 void SoldierAnimationModel::toMove() {
     if (!body_) return;
     body_->stopAllActions();
-    auto walk = plat::RepeatForever::create(soldierAnimate(frames(*row_->move), 0.1));
+    auto walk = plat::RepeatForever::create(plat::Animate::create({frames(*row_->move), 0.1}));
     walk->setTag(kWalkTag);
     body_->runAction(walk);
 }
@@ -77,7 +73,7 @@ void SoldierAnimationModel::toAttack() {
     shot->setAnchorPoint(anchor_);
     addChild(shot, 9);
     plat::Sprite* body = body_;
-    shot->runAction(plat::Sequence::create({soldierAnimate(frames(*row_->attack), AnimationFrameRate * n / 2),
+    shot->runAction(plat::Sequence::create({plat::Animate::create({frames(*row_->attack), AnimationFrameRate * n / 2}),
                                             plat::CallFunc::create([body] { body->setVisible(true); }),
                                             plat::RemoveSelf::create()}));
     if (row_->attackEffect) {
@@ -85,8 +81,9 @@ void SoldierAnimationModel::toAttack() {
         auto fire = plat::Sprite::create("#" + frames(*row_->attackEffect).front(), {30, 30});
         fire->setAnchorPoint(anchor_);
         addChild(fire, titan_ ? 8 : 20);
-        fire->runAction(plat::Sequence::create(
-            {soldierAnimate(frames(*row_->attackEffect), AnimationFrameRate * f / 2), plat::RemoveSelf::create()}));
+        fire->runAction(
+            plat::Sequence::create({plat::Animate::create({frames(*row_->attackEffect), AnimationFrameRate * f / 2}),
+                                    plat::RemoveSelf::create()}));
     }
 }
 
@@ -106,7 +103,8 @@ void SoldierAnimationModel::toDead() {
     red_ = nullptr;
     hasBar_ = false;
     const float s = side_ == 0 ? -1.0f : 1.0f;
-    if (row_->dead) body_->runAction(soldierAnimate(frames(*row_->dead), AnimationFrameRate * row_->dead->framesNum));
+    if (row_->dead)
+        body_->runAction(plat::Animate::create({frames(*row_->dead), AnimationFrameRate * row_->dead->framesNum}));
     runAction(plat::Sequence::create({plat::DelayTime::create(0.6), plat::RemoveSelf::create()}));
     body_->runAction(plat::MoveBy::create(0.6, {50 * s, 39 * s}));
 }

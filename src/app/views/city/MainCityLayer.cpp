@@ -343,10 +343,7 @@ BuildingItem* MainCityLayer::building(ObjectIdPair id) const {
     return city ? city->GetBuilding(id) : nullptr;
 }
 
-int64_t MainCityLayer::castleLevel() const {
-    const CityItem* city = currentCity();
-    return city ? city->GetBuildingLevel(Build_Cate::Build_Castle).first : 0;
-}
+int64_t MainCityLayer::castleLevel() const { return mgr<CityMgr>().GetCastleLevel(); }
 
 void MainCityLayer::setGroundTexture(plat::Node* button, const std::string& textureName) {
     if (auto* b = dynamic_cast<plat::ui::Button*>(button)) b->loadTextures(textureName, textureName, textureName);

@@ -29,11 +29,6 @@ namespace varo {
 
 namespace {
 constexpr float kWidth = 640;
-
-std::string cellText(const MoreInfoValue& cell) {
-    if (const auto* text = std::get_if<std::string>(&cell)) return *text;
-    return functionCommon::plainNumberText(std::get<double>(cell));
-}
 }  // namespace
 
 // ---- the heroes' gains ----
@@ -121,8 +116,8 @@ void GainCell::initData() {
         TableRow r;
         std::vector<std::string> text;
         for (const auto& c : row) {
-            r.emplace_back(cellText(c));
-            text.push_back(cellText(c));
+            r.emplace_back(moreInfoText(c));
+            text.push_back(moreInfoText(c));
         }
         param.tData.push_back(r);
         rows_.push_back(text);
@@ -208,7 +203,7 @@ void GainViewController::reload() {
     param.tData.push_back(head);
     for (const auto& row : section.tbData) {
         TableRow r;
-        for (const auto& c : row) r.emplace_back(cellText(c));
+        for (const auto& c : row) r.emplace_back(moreInfoText(c));
         param.tData.push_back(r);
     }
     auto table = NewStyleTable::create(param);

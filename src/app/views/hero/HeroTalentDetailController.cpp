@@ -69,10 +69,6 @@ std::shared_ptr<plat::ui::ImageView> stretched(const char* image, plat::Size siz
 std::string talentAvatarOf(int64_t heroID) {
     return DescriptionLT::GetIcon(heroID, avatarPrefix()).value_or("avatar_" + std::to_string(heroID) + ".png");
 }
-std::string cellText(const MoreInfoValue& cell) {
-    if (const auto* s = std::get_if<std::string>(&cell)) return *s;
-    return functionCommon::plainNumberText(std::get<double>(cell));
-}
 
 // A stretched background with the rows stacked top-down on it, a separator
 // between two rows and a strip under the last: the talents and the bonuses
@@ -310,8 +306,8 @@ void HeroTalentDetailController::buildBonusBlock() {
             WidgetStore cell{"HeroTalentDetailController"};
             auto loaded = ccs::loadLayer("heroPropertyCell.csb", &cell);
             if (!loaded) continue;
-            setText(cell, "lab_property", cellText(row[0]));
-            setText(cell, "lab_value", cellText(row[1]));
+            setText(cell, "lab_property", moreInfoText(row[0]));
+            setText(cell, "lab_value", moreInfoText(row[1]));
             loaded->root->setContentSize({loaded->root->getContentSize().width, kBonusRow});
             rows.push_back(loaded->root);
         }

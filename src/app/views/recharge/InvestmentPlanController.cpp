@@ -43,12 +43,6 @@ void setPlanText(const WidgetStore& w, const char* name, const std::string& text
     if (auto* label = w.get<plat::Label>(name)) label->setString(text);
 }
 
-// The highest level among the current city's castles; 0 without a city.
-int64_t castleLevel() {
-    auto* city = mgr<CityMgr>().GetCurrentCityItem();
-    return city ? city->GetBuildingLevel(Build_Cate::Build_Castle).first : 0;
-}
-
 UIPushButton::Ptr planButton(const char* name) {
     auto button = WindowParts::button("#button_confirm_normal_1.png", "#button_confirm_normal_1.png",
                                       "#button_confirm_disabled_1.png", std::string());
@@ -116,7 +110,7 @@ void InvestmentPlanCell::initData(const recharge::InvestmentRow& row) {
 UIButton* InvestmentPlanCell::button() const { return widgets_.get<UIButton>("btn_recharge"); }
 
 void InvestmentPlanCell::initWidgetData() {
-    castleLv_ = castleLevel();
+    castleLv_ = mgr<CityMgr>().GetCastleLevel();
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
         icon->loadTexture(DescriptionLT::GetIcon(row_.priceID).value_or("icon_price.png"));
     setPlanText(widgets_, "lab_diamond_num", i18nText("Investment_num", {{"num", planAmountText(row_.reward)}}));
