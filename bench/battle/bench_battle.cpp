@@ -11,7 +11,7 @@
 #include <chrono>
 
 #include "app/ModuleMgr.h"
-#include "app/command/BattleRecordData.h"
+#include "app/command/battle/BattleRecordData.h"
 #include "app/constant/BattleRecordKinds.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/gViewEvent.h"

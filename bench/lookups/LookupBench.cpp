@@ -7,7 +7,7 @@
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/TroopLT.h"
-#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/troops/BarracksMgr.h"
 
 #include "bench/support/MedianRatios.h"
 

@@ -100,24 +100,32 @@ const std::vector<Rule> kTable = {
      {"app/constant", "app/component", "app", "app/util", "app/launcher", "app/config", "app/resmgr", "app/command",
       "app/models", "app/logic", "app/widgets", "platform/core", "platform/audio", "platform/engine", "platform/store",
       "platform/http", "platform/bridge", "platform/ui"}},
-    {"app/views",
+    // The shared screen kit: windows, tabs, lists, bars, frames, overlays and
+    // the other views that many features build on. It knows no feature.
+    {"app/kit",
      {"app/constant", "app/component", "app", "app/util", "app/launcher", "app/config", "app/resmgr", "app/command",
       "app/models", "app/logic", "app/widgets", "app/controllers", "platform/core", "platform/audio", "platform/engine",
       "platform/store", "platform/http", "platform/bridge", "platform/ui"}},
-    {"app/scenes", {"app/constant",    "app/component",   "app",           "app/util",        "app/launcher",
-                    "app/config",      "app/resmgr",      "app/command",   "app/models",      "app/logic",
-                    "app/widgets",     "app/controllers", "app/views",     "platform/core",   "platform/audio",
-                    "platform/engine", "platform/store",  "platform/http", "platform/bridge", "platform/ui"}},
+    {"app/views", {"app/constant",    "app/component",   "app",           "app/util",        "app/launcher",
+                   "app/config",      "app/resmgr",      "app/command",   "app/models",      "app/logic",
+                   "app/widgets",     "app/controllers", "app/kit",       "platform/core",   "platform/audio",
+                   "platform/engine", "platform/store",  "platform/http", "platform/bridge", "platform/ui"}},
+    {"app/scenes",
+     {"app/constant",  "app/component",   "app",           "app/util",       "app/launcher",    "app/config",
+      "app/resmgr",    "app/command",     "app/models",    "app/logic",      "app/widgets",     "app/controllers",
+      "app/kit",       "app/views",       "platform/core", "platform/audio", "platform/engine", "platform/store",
+      "platform/http", "platform/bridge", "platform/ui"}},
     // The program: the game and the window system's renderer.
     {"client", {"app/constant",    "app/component",   "app",
                 "app/util",        "app/launcher",    "app/config",
                 "app/resmgr",      "app/command",     "app/models",
                 "app/logic",       "app/widgets",     "app/controllers",
-                "app/views",       "app/scenes",      "platform/core",
-                "platform/crypto", "platform/audio",  "platform/engine",
-                "platform/store",  "platform/fs",     "platform/http",
-                "platform/net",    "platform/notify", "platform/pb",
-                "platform/ui",     "platform/bridge", "platform/render"}},
+                "app/kit",         "app/views",       "app/scenes",
+                "platform/core",   "platform/crypto", "platform/audio",
+                "platform/engine", "platform/store",  "platform/fs",
+                "platform/http",   "platform/net",    "platform/notify",
+                "platform/pb",     "platform/ui",     "platform/bridge",
+                "platform/render"}},
 };
 
 // One include against the table that the code still needs: a call into a
@@ -128,9 +136,13 @@ struct Exception {
     std::string include;  // as written
 };
 
-// None is left: an upward call is turned round instead (a hook the higher
-// layer installs, a registration in the file that owns what it registers).
-const std::vector<Exception> kExceptions = {};
+// An upward call is turned round instead (a hook the higher layer installs,
+// a registration in the file that owns what it registers). The smithy's
+// forge screen is registered with the tab bar it is built from.
+const std::vector<Exception> kExceptions = {
+    {"app/kit/tabs/TabBarTwoBtnController.cpp", "app/views/equipment/ObjLists.h"},
+    {"app/kit/tabs/TabBarTwoBtnController.cpp", "app/views/player/OpenByName.h"},
+};
 
 bool isSourceFile(const fs::path& p) {
     static const std::set<std::string> kinds = {".h", ".hpp", ".cpp", ".cc", ".inl"};

@@ -13,7 +13,7 @@
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/queue/QueueLogic.h"
-#include "app/models/scienceCard/ScienceCardMgr.h"
+#include "app/models/techcard/ScienceCardMgr.h"
 #include "app/util/functionCommon/Time.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/command/CityCmd.h"
 #include "app/command/MapPoint.h"
 #include "app/command/ObjectIdPair.h"
+#include "app/command/city/CityCmd.h"
 
 namespace varo {
 class HeroItem;

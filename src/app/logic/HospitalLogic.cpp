@@ -9,11 +9,11 @@
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
-#include "app/models/barracks/BarracksLogic.h"
-#include "app/models/barracks/BarracksMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/general/GeneralLogicRules.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/models/troops/BarracksLogic.h"
+#include "app/models/troops/BarracksMgr.h"
 #include "platform/core/Log.h"
 
 namespace varo::HospitalLogic {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/command/TroopData.h"
+#include "app/command/troops/TroopData.h"
 
 namespace varo::HospitalLogic {
 

@@ -1,7 +1,7 @@
 #include "app/logic/OtherLogic.h"
 
 #include "app/ModuleMgr.h"
-#include "app/models/other/OtherMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 
 namespace varo::OtherLogic {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/models/pve/PVEMgr.h"
+#include "app/models/campaign/PVEMgr.h"
 
 namespace varo::PVEChapters {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/command/ShopCmd.h"
+#include "app/command/shop/ShopCmd.h"
 #include "app/config/GeneralLogic.h"
 #include "app/config/ltable/LookupSupport.h"
 #include "app/models/general/BagMgr.h"

@@ -12,7 +12,7 @@
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/hero/HeroMgr.h"
-#include "app/models/researchinstitute/ResearchInstituteMgr.h"
+#include "app/models/research/ResearchInstituteMgr.h"
 
 namespace varo::TechnologyLogic {
 

@@ -6,8 +6,8 @@
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/general/ItemCenter.h"
-#include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/models/shop/StoreProducts.h"
 #include "platform/core/Log.h"
 

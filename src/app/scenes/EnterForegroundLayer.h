@@ -5,7 +5,7 @@
 // and the textures are both in.
 #include <memory>
 
-#include "app/views/MainSceneGate.h"
+#include "app/kit/screen/MainSceneGate.h"
 #include "platform/engine/Node.h"
 
 namespace varo {

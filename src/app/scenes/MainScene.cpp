@@ -2,8 +2,8 @@
 #include "app/controllers/ScreenRegistry.h"
 
 #include "app/constant/global.h"
-#include "app/views/LoadingIndicatorLayer.h"
-#include "app/views/MainLayer.h"
+#include "app/kit/overlays/LoadingIndicatorLayer.h"
+#include "app/views/main/MainLayer.h"
 
 namespace varo {
 

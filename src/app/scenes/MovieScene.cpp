@@ -2,7 +2,7 @@
 
 #include "app/constant/global.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/views/LoadingIndicatorLayer.h"
+#include "app/kit/overlays/LoadingIndicatorLayer.h"
 #include "app/views/login/MovieLayer.h"
 
 namespace varo {

@@ -2,10 +2,10 @@
 
 #include "app/controllers/AppScenes.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/screen/BackKey.h"
+#include "app/kit/window/ScreenTipWindow.h"
 #include "app/models/ErrHandle.h"
 #include "app/scenes/ScreenHost.h"
-#include "app/views/BackKey.h"
-#include "app/views/WindowView/ScreenTipWindow.h"
 #include "platform/core/Log.h"
 
 namespace varo {

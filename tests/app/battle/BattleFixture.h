@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command/BattleRecordData.h"
+#include "app/command/battle/BattleRecordData.h"
 #include "app/constant/BattleRecordKinds.h"
 #include "app/support/ScreenFixture.h"
 

@@ -1,9 +1,9 @@
 #include "app/bunker/BunkerFixture.h"
 
 #include "app/constant/objectCate.h"
-#include "app/models/barracks/BarracksMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/models/troops/BarracksMgr.h"
 
 namespace bunkertest {
 

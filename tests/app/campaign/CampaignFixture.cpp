@@ -1,12 +1,12 @@
 #include "app/campaign/CampaignFixture.h"
 
 #include "app/ModuleMgr.h"
-#include "app/command/ArmyCmd.h"
 #include "app/command/CmdPB.h"
 #include "app/command/Svrconn.h"
+#include "app/command/march/ArmyCmd.h"
 #include "app/constant/globalcmd.h"
+#include "app/models/campaign/PVEMgr.h"
 #include "app/models/gViewEvent.h"
-#include "app/models/pve/PVEMgr.h"
 #include "app/support/HandedReplies.h"
 #include "app/support/HeardEvents.h"
 

@@ -12,9 +12,9 @@
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/models/campaign/PVEMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
-#include "app/models/pve/PVEMgr.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/ModuleMgr.h"
-#include "app/command/ChatCmd.h"
+#include "app/command/chat/ChatCmd.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"

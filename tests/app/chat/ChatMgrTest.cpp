@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "app/chat/ChatFixture.h"
-#include "app/command/ActivityCmd.h"
 #include "app/command/Svrconn.h"
+#include "app/command/activity/ActivityCmd.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"

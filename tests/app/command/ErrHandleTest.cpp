@@ -2,8 +2,8 @@
 
 #include "app/constant/ErrDefine.h"
 #include "app/constant/global.h"
+#include "app/kit/overlays/BottomPopControl.h"
 #include "app/util/I18n.h"
-#include "app/views/BottomPopControl.h"
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/core/Log.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/command/CmdPB.h"
-#include "app/command/HeroCmd.h"
 #include "app/command/RecordingConnection.h"
-#include "app/command/ResearchInstituteCmd.h"
+#include "app/command/hero/HeroCmd.h"
+#include "app/command/research/ResearchInstituteCmd.h"
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/command/CmdPB.h"
 #include "app/command/RecordingConnection.h"
-#include "app/command/ShopCmd.h"
+#include "app/command/shop/ShopCmd.h"
 #include "app/constant/globalcmd.h"
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"

@@ -10,7 +10,7 @@
 
 #include "app/command/CmdPB.h"
 #include "app/command/RecordingConnection.h"
-#include "app/command/TroopCmd.h"
+#include "app/command/troops/TroopCmd.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"

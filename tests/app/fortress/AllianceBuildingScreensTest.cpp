@@ -14,7 +14,7 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtLogic.h"
 #include "app/models/alliance/AllianceExtMgr.h"
-#include "app/models/researchinstitute/ResearchInstituteMgr.h"
+#include "app/models/research/ResearchInstituteMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"

@@ -11,7 +11,7 @@
 #include "app/constant/objectCate.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/hospital/HospitalFixture.h"
-#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/troops/BarracksMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Time.h"

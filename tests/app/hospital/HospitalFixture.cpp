@@ -3,10 +3,10 @@
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
 #include "app/command/Svrconn.h"
-#include "app/models/barracks/BarracksMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/models/troops/BarracksMgr.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/net/CommandMessage.h"
 

@@ -1,7 +1,7 @@
 #include "app/models/httpnet/CheckVersion.h"
 
 #include "app/launcher/UpdateFixture.h"
-#include "app/login/LoginTestSupport.h"
+#include "app/login/model/LoginTestSupport.h"
 #include "app/models/ErrHandle.h"
 #include "platform/bridge/PlatformBridge.h"
 

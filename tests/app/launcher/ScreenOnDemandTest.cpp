@@ -7,10 +7,10 @@
 
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/ViewsFixture.h"
+#include "app/kit/window/SimpleWindow.h"
 #include "app/scenes/ScreenHost.h"
-#include "app/views/MainLayer.h"
-#include "app/views/ViewsFixture.h"
-#include "app/views/WindowView/SimpleWindow.h"
+#include "app/views/main/MainLayer.h"
 #include "app/views/main/startup/StartupChain.h"
 
 using namespace varo;

@@ -17,7 +17,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/controllers/AppScenes.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/login/LoginTestSupport.h"
+#include "app/login/model/LoginTestSupport.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/httpnet/ServerMgr.h"

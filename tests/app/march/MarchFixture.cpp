@@ -1,7 +1,7 @@
 #include "app/march/MarchFixture.h"
 
-#include "app/models/barracks/BarracksMgr.h"
 #include "app/models/battle/ArmyMgr.h"
+#include "app/models/troops/BarracksMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 
 namespace marchtest {

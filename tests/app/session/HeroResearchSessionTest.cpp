@@ -11,7 +11,7 @@
 #include "app/constant/global.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "app/models/researchinstitute/ResearchInstituteMgr.h"
+#include "app/models/research/ResearchInstituteMgr.h"
 #include "app/session/SessionFixture.h"
 #include "platform/core/Record.h"
 

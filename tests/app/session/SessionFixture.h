@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/login/LoginTestSupport.h"
+#include "app/login/model/LoginTestSupport.h"
 #include "app/models/TipWindow.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"

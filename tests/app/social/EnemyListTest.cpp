@@ -3,11 +3,11 @@
 // removal the server refuses keeping its row and the list asked for again,
 // and the go button by the enemy city's kingdom.
 #include "app/constant/globalcmd.h"
-#include "app/models/other/OtherMgr.h"
 #include "app/models/player/EnemyRemovals.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/social/SocialFixture.h"
-#include "app/views/enemy/EnemyListContoller.h"
+#include "app/views/player/enemy/EnemyListContoller.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/testkit/ScreenKit.h"
 

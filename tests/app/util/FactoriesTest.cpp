@@ -8,7 +8,7 @@
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/ccs.h"
 #include "app/util/I18n.h"
-#include "app/views/exchange/ExchangeDetailWindow.h"
+#include "app/views/items/exchange/ExchangeDetailWindow.h"
 #include "app/widgets/ToolkitFixture.h"
 #include "platform/engine/LayerColor.h"
 #include "platform/ui/ImageView.h"

@@ -12,7 +12,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/gViewEvent.h"
-#include "app/models/other/OtherMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/views/worldmap/cities/CitiesLayer.h"
 #include "app/worldmap/MapViewFixture.h"
 #include "platform/core/Log.h"

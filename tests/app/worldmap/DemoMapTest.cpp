@@ -15,7 +15,7 @@
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
-#include "app/models/other/OtherMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"

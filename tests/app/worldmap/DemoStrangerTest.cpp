@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ModuleMgr.h"
-#include "app/models/other/OtherMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/worldmap/MapFixture.h"
 
 namespace maptest {

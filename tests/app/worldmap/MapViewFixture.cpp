@@ -2,7 +2,7 @@
 
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/models/other/OtherMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/views/worldmap/WorldIntroducedWindow.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/store/Settings.h"

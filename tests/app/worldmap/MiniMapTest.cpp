@@ -9,7 +9,7 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/gViewEvent.h"
-#include "app/models/other/OtherMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/views/worldmap/minimap/MiniMapGeometry.h"

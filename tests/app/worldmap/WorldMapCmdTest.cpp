@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "app/command/ArmyCmd.h"
 #include "app/command/CmdPB.h"
-#include "app/command/MarchAppearanceCmd.h"
 #include "app/command/RecordingConnection.h"
-#include "app/command/WorldMapCmd.h"
+#include "app/command/march/ArmyCmd.h"
+#include "app/command/marchskin/MarchAppearanceCmd.h"
+#include "app/command/worldmap/WorldMapCmd.h"
 #include "app/constant/globalcmd.h"
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"

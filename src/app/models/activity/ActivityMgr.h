@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/Manager.h"
-#include "app/command/ActivityCmd.h"
+#include "app/command/activity/ActivityCmd.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/activity/ServerClock.h"
 #include "platform/core/Subscription.h"

@@ -1,7 +1,7 @@
 #include "app/models/activity/RouletteMgr.h"
 
 #include "app/ModuleCatalogue.h"
-#include "app/command/ActivityCmd.h"
+#include "app/command/activity/ActivityCmd.h"
 
 namespace varo {
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/Manager.h"
-#include "app/command/AllianceBaseCmd.h"
 #include "app/command/ObjectIdPair.h"
+#include "app/command/alliance/AllianceBaseCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 

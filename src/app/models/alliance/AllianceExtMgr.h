@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/Manager.h"
-#include "app/command/AllianceLogicCmd.h"
+#include "app/command/alliance/AllianceLogicCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/general/TimerItem.h"

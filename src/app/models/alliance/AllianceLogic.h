@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command/AllianceBaseCmd.h"
+#include "app/command/alliance/AllianceBaseCmd.h"
 
 namespace plat {
 class Node;

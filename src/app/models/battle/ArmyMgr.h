@@ -10,8 +10,8 @@
 #include <set>
 
 #include "app/Manager.h"
-#include "app/command/ArmyCmd.h"
-#include "app/command/ArmyData.h"
+#include "app/command/march/ArmyCmd.h"
+#include "app/command/march/ArmyData.h"
 #include "app/component/ModuleEvent.h"
 
 namespace varo {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command/BattleRecordData.h"
+#include "app/command/battle/BattleRecordData.h"
 
 namespace varo {
 

@@ -3,8 +3,8 @@
 
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
-#include "app/models/barracks/BarracksLogic.h"
 #include "app/models/battle/FightMgr.h"
+#include "app/models/troops/BarracksLogic.h"
 
 namespace varo {
 

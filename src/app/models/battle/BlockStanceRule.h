@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/Manager.h"
-#include "app/command/BattleRecordData.h"
+#include "app/command/battle/BattleRecordData.h"
 
 namespace varo {
 

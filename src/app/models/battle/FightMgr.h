@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/Manager.h"
-#include "app/command/BattleRecordData.h"
-#include "app/command/PVECmd.h"
+#include "app/command/battle/BattleRecordData.h"
+#include "app/command/campaign/PVECmd.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"
 

@@ -19,8 +19,8 @@
 #include "app/models/buff/VipLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
-#include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/models/queue/QueueLogic.h"
 #include "platform/core/Log.h"
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/Manager.h"
-#include "app/command/BuffCmd.h"
 #include "app/command/ObjectIdPair.h"
+#include "app/command/buff/BuffCmd.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/queue/CountdownGroup.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/Manager.h"
-#include "app/command/ChatCmd.h"
+#include "app/command/chat/ChatCmd.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/chat/ChatChannel.h"
 #include "app/models/chat/ChatRecord.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command/ChatCmd.h"
+#include "app/command/chat/ChatCmd.h"
 
 namespace varo {
 

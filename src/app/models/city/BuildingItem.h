@@ -9,9 +9,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/command/CityCmd.h"
 #include "app/command/ObjectIdPair.h"
 #include "app/command/TimeInfo.h"
+#include "app/command/city/CityCmd.h"
 #include "app/models/general/TimerItem.h"
 
 namespace varo {

@@ -12,12 +12,12 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/models/ErrHandle.h"
-#include "app/models/barracks/BarracksMgr.h"
-#include "app/models/barracks/BuildingBatteryItem.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/troops/BarracksMgr.h"
+#include "app/models/troops/BuildingBatteryItem.h"
 #include "app/util/I18n.h"
 
 namespace varo::BuildingLogic {

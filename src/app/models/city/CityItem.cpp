@@ -8,11 +8,11 @@
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/models/ScreenFeedback.h"
-#include "app/models/barracks/BuildingBatteryItem.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/QueueOwner.h"
+#include "app/models/troops/BuildingBatteryItem.h"
 #include "app/util/I18n.h"
 #include "platform/core/Log.h"
 

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/command/CityCmd.h"
 #include "app/command/ObjectIdPair.h"
 #include "app/command/TimeInfo.h"
+#include "app/command/city/CityCmd.h"
 #include "app/models/city/BuildingItem.h"
 #include "app/models/general/TimerItem.h"
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command/CityCmd.h"
 #include "app/command/MapPoint.h"
 #include "app/command/ObjectIdPair.h"
+#include "app/command/city/CityCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/Item.h"

@@ -12,7 +12,7 @@
 #include "app/constant/objectCate.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/city/BuildingLogic.h"
-#include "app/models/equipcard/EquipCardMgr.h"
+#include "app/models/equipment/EquipCardMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/Manager.h"
-#include "app/command/itemcentercmd.h"
+#include "app/command/items/itemcentercmd.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/general/StoreHouseOwner.h"
 #include "platform/core/Subscription.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/command/logincmd.h"
+#include "app/command/login/logincmd.h"
 #include "platform/core/Model.h"
 #include "platform/core/StateMachine.h"
 

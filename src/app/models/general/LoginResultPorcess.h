@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/command/logincmd.h"
+#include "app/command/login/logincmd.h"
 #include "platform/core/Model.h"
 
 namespace varo {

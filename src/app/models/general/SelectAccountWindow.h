@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command/logincmd.h"
+#include "app/command/login/logincmd.h"
 
 namespace varo {
 

@@ -16,7 +16,7 @@
 //
 // A manager registered under the owner's name that does not derive from this
 // class gets nothing (the item centre logs it once).
-#include "app/command/itemcentercmd.h"
+#include "app/command/items/itemcentercmd.h"
 
 namespace varo {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/Manager.h"
-#include "app/command/GuideCmd.h"
+#include "app/command/guide/GuideCmd.h"
 #include "app/component/ModuleEvent.h"
 
 namespace plat {

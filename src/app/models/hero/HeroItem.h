@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/command/HeroCmd.h"
 #include "app/command/ObjectIdPair.h"
 #include "app/command/TimeInfo.h"
+#include "app/command/hero/HeroCmd.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/models/general/TimerItem.h"
 #include "app/models/hero/TalentItem.h"

@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/command/HeroCmd.h"
 #include "app/command/ObjectIdPair.h"
+#include "app/command/hero/HeroCmd.h"
 #include "app/models/hero/HeroEquipment.h"
 
 namespace varo {

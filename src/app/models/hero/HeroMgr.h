@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/Manager.h"
-#include "app/command/HeroCmd.h"
+#include "app/command/hero/HeroCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/general/StoreHouseOwner.h"

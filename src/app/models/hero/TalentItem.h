@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/command/HeroCmd.h"
 #include "app/command/TimeInfo.h"
+#include "app/command/hero/HeroCmd.h"
 #include "app/models/general/TimerItem.h"
 
 namespace varo {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/Manager.h"
-#include "app/command/CommentCmd.h"
+#include "app/command/comment/CommentCmd.h"
 #include "app/component/ModuleEvent.h"
 
 namespace varo {

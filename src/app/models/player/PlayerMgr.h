@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/command/ObjectIdPair.h"
-#include "app/command/PlayerCmd.h"
+#include "app/command/player/PlayerCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/Item.h"

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/Manager.h"
-#include "app/command/RankCmd.h"
+#include "app/command/rank/RankCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 

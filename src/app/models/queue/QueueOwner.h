@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/command/ArmyData.h"
 #include "app/command/ObjectIdPair.h"
 #include "app/command/TimeInfo.h"
+#include "app/command/march/ArmyData.h"
 #include "app/models/queue/CountdownGroup.h"
 
 namespace varo {

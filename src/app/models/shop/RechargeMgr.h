@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/Manager.h"
-#include "app/command/RechargeCmd.h"
+#include "app/command/recharge/RechargeCmd.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/general/TimerItem.h"
 #include "platform/core/Subscription.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/Manager.h"
-#include "app/command/ShopCmd.h"
+#include "app/command/shop/ShopCmd.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/general/TimerItem.h"
 #include "platform/core/Subscription.h"

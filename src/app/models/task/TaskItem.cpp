@@ -3,7 +3,7 @@
 #include <map>
 #include <string_view>
 
-#include "app/command/TaskCmd.h"
+#include "app/command/task/TaskCmd.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command/TaskCmd.h"
+#include "app/command/task/TaskCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/Item.h"

@@ -5,8 +5,8 @@
 
 #include "app/ModuleMgr.h"
 #include "app/models/battle/ArmyMgr.h"
-#include "app/models/other/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 
 namespace varo {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/command/MapBlockRow.h"
-#include "app/command/OtherCmd.h"
+#include "app/command/player/OtherCmd.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/queue/CountdownGroup.h"
 

@@ -18,7 +18,7 @@
 #include "app/Manager.h"
 #include "app/command/MapPoint.h"
 #include "app/command/Svrconn.h"
-#include "app/command/WorldMapCmd.h"
+#include "app/command/worldmap/WorldMapCmd.h"
 #include "app/component/ModuleEvent.h"
 #include "app/models/general/TimerItem.h"
 #include "app/models/queue/CountdownGroup.h"

@@ -1,6 +1,6 @@
 #include "app/scenes/launcher/LauncherAlert.h"
 
-#include "app/views/ViewLayout.h"
+#include "app/kit/screen/ViewLayout.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"

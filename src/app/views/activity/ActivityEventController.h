@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/command/RankCmd.h"
+#include "app/command/rank/RankCmd.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/views/activity/ActivityRules.h"
 #include "platform/core/Subscription.h"

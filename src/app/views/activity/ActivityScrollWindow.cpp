@@ -4,8 +4,8 @@
 
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/window/WindowParts.h"
 #include "app/util/I18n.h"
-#include "app/views/WindowView/WindowParts.h"
 #include "app/widgets/CommonLook.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/command/RankCmd.h"
-#include "app/views/WindowView/WindowBase.h"
+#include "app/command/rank/RankCmd.h"
+#include "app/kit/window/WindowBase.h"
 #include "platform/ui/Layout.h"
 
 namespace plat::ui {

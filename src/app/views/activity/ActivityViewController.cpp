@@ -2,9 +2,9 @@
 
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/window/WindowParts.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/WindowView/WindowParts.h"
 #include "app/views/activity/ActivityDisplay.h"
 #include "app/views/activity/ActivityTypeCell.h"
 #include "platform/engine/Director.h"

@@ -1,9 +1,9 @@
 #include "app/views/activity/RowWidgets.h"
 
 #include "app/controllers/ccs.h"
+#include "app/kit/window/WindowParts.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/WindowView/WindowParts.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/bridge/LauncherBridge.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/controllers/SimpleControllerBase.h"
-#include "app/views/BadgeLayer.h"
+#include "app/kit/buttons/BadgeLayer.h"
 #include "platform/core/Subscription.h"
 
 namespace varo {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command/RankCmd.h"
-#include "app/views/TableViewDataSourceBase.h"
+#include "app/command/rank/RankCmd.h"
+#include "app/kit/tables/TableViewDataSourceBase.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"
 

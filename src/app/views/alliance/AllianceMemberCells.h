@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/command/AllianceBaseCmd.h"
-#include "app/views/TableViewDataSourceBase.h"
-#include "app/views/WindowView/WindowBase.h"
+#include "app/command/alliance/AllianceBaseCmd.h"
+#include "app/kit/tables/TableViewDataSourceBase.h"
+#include "app/kit/window/WindowBase.h"
 #include "app/views/alliance/AllianceScreenRules.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"

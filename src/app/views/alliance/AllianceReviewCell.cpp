@@ -2,11 +2,11 @@
 
 #include "app/ModuleMgr.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/window/WindowParts.h"
 #include "app/models/alliance/AllianceLogic.h"
-#include "app/models/other/OtherMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/views/WindowView/WindowParts.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/command/AllianceLogicCmd.h"
+#include "app/command/alliance/AllianceLogicCmd.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"
 

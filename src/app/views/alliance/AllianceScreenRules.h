@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command/AllianceBaseCmd.h"
+#include "app/command/alliance/AllianceBaseCmd.h"
 
 namespace varo::alliancescreens {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/controllers/SimpleControllerBase.h"
-#include "app/views/BadgeLayer.h"
+#include "app/kit/buttons/BadgeLayer.h"
 #include "platform/core/Subscription.h"
 
 namespace plat {

@@ -1,11 +1,11 @@
 #include "app/views/alliance/PlayerApplyAndInviteView.h"
 
 #include "app/ModuleMgr.h"
+#include "app/kit/window/WindowParts.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/gViewEvent.h"
-#include "app/models/other/OtherMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/util/I18n.h"
-#include "app/views/WindowView/WindowParts.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command/AllianceBaseCmd.h"
+#include "app/command/alliance/AllianceBaseCmd.h"
 #include "app/views/alliance/AllianceJoinList.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/command/BattleRecordData.h"
+#include "app/command/battle/BattleRecordData.h"
 #include "app/views/battle/BattleBlock.h"
 #include "platform/engine/Node.h"
 

@@ -5,7 +5,7 @@
 // arguments).
 #include <cstdint>
 
-#include "app/command/CityCmd.h"
+#include "app/command/city/CityCmd.h"
 #include "platform/core/Record.h"
 
 namespace varo::bunkerorder {

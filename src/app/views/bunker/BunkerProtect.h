@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "app/command/CityCmd.h"
+#include "app/command/city/CityCmd.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Record.h"

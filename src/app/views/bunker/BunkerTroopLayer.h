@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-#include "app/command/CityCmd.h"
+#include "app/command/city/CityCmd.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/views/bunker/BunkerOrder.h"
 #include "app/widgets/WidgetStore.h"

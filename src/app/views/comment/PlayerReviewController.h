@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/command/CommentCmd.h"
+#include "app/command/comment/CommentCmd.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "platform/core/Subscription.h"
 

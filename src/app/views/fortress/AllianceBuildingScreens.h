@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command/AllianceLogicCmd.h"
 #include "app/command/MapBlockRow.h"
+#include "app/command/alliance/AllianceLogicCmd.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/views/fortress/FortressWindows.h"
 #include "app/views/fortress/TurretDonateRules.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/command/MapBlockRow.h"
-#include "app/command/OtherCmd.h"
+#include "app/command/player/OtherCmd.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"

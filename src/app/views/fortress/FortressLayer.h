@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/command/MapBlockRow.h"
-#include "app/views/WindowView/WindowNewStyleBase.h"
+#include "app/kit/window/WindowNewStyleBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/controllers/WidgetPlacing.h"
 #include "app/controllers/ccs.h"
-#include "app/views/WindowView/WindowParts.h"
+#include "app/kit/window/WindowParts.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 

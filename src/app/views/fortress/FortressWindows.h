@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/command/MapBlockRow.h"
-#include "app/views/WindowView/WindowNewStyleBase.h"
+#include "app/kit/window/WindowNewStyleBase.h"
 #include "app/views/fortress/FortressValues.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/command/ShopCmd.h"
+#include "app/command/shop/ShopCmd.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"

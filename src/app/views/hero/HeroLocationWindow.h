@@ -11,7 +11,7 @@
 
 #include "app/command/MapBlockRow.h"
 #include "app/command/ObjectIdPair.h"
-#include "app/views/WindowView/WindowNewStyleBase.h"
+#include "app/kit/window/WindowNewStyleBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Record.h"
 #include "platform/core/Subscription.h"

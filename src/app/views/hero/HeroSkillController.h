@@ -6,7 +6,7 @@
 
 #include "app/command/ObjectIdPair.h"
 #include "app/controllers/SimpleControllerBase.h"
-#include "app/views/WindowView/WindowBase.h"
+#include "app/kit/window/WindowBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 

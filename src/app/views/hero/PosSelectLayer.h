@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/command/ObjectIdPair.h"
-#include "app/views/WindowView/WindowBase.h"
+#include "app/kit/window/WindowBase.h"
 #include "app/widgets/WidgetStore.h"
 
 namespace varo {

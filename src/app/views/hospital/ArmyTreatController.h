@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/command/TimeInfo.h"
-#include "app/command/TroopData.h"
+#include "app/command/troops/TroopData.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/logic/HospitalLogic.h"
 #include "app/widgets/WidgetStore.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/kit/window/WindowBase.h"
 #include "app/logic/HospitalLogic.h"
-#include "app/views/WindowView/WindowBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 

@@ -7,7 +7,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/controllers/ccs.h"
-#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/troops/BarracksMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/troops/ArmyCells.h"

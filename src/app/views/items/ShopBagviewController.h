@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/kit/award/SingleCell.h"
+#include "app/kit/tables/TableViewDataSourceBase.h"
 #include "app/models/general/BagMgr.h"
-#include "app/views/TableViewDataSourceBase.h"
-#include "app/views/displayAward/SingleCell.h"
 #include "app/views/items/ItemShop.h"
 #include "app/views/items/ItemsCell.h"
 #include "platform/core/Subscription.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "app/views/WindowView/WindowBase.h"
+#include "app/kit/window/WindowBase.h"
 #include "app/widgets/WidgetStore.h"
 
 namespace plat {

@@ -7,7 +7,7 @@
 // textures are both in.
 #include <memory>
 
-#include "app/views/MainSceneGate.h"
+#include "app/kit/screen/MainSceneGate.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/command/CityCmd.h"
 #include "app/command/ObjectIdPair.h"
+#include "app/command/city/CityCmd.h"
 #include "platform/engine/Node.h"
 
 namespace varo {

@@ -1,9 +1,9 @@
 #include "app/views/login/ScreenLoginViews.h"
 
 #include "app/controllers/AppScenes.h"
-#include "app/views/BottomPopControl.h"
-#include "app/views/CloudLayer.h"
-#include "app/views/LoadingIndicatorLayer.h"
+#include "app/kit/overlays/BottomPopControl.h"
+#include "app/kit/overlays/CloudLayer.h"
+#include "app/kit/overlays/LoadingIndicatorLayer.h"
 #include "app/views/login/SelectAccountWindowView.h"
 #include "app/widgets/PopupPlacement.h"
 

@@ -3,9 +3,9 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/PlayerRecord.h"
 
+#include "app/kit/screen/ViewLayout.h"
 #include "app/models/general/SelectAccountWindow.h"
 #include "app/util/I18n.h"
-#include "app/views/ViewLayout.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/views/NewStyleTable.h"
+#include "app/kit/tables/NewStyleTable.h"
 #include "platform/core/Record.h"
 #include "platform/ui/Layout.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/command/MapBlockRow.h"
-#include "app/views/WindowView/NewStyleForm.h"
+#include "app/kit/window/NewStyleForm.h"
 #include "app/views/march/MarchRules.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/ui/Layout.h"

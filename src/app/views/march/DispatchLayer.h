@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/command/MapBlockRow.h"
-#include "app/views/WindowView/WindowNewStyleBase.h"
+#include "app/kit/window/WindowNewStyleBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Record.h"
 #include "platform/core/Subscription.h"

@@ -7,7 +7,7 @@
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/queue/QueueLogic.h"
-#include "app/views/bagwindow/PropWindow.h"
+#include "app/views/items/bag/PropWindow.h"
 #include "app/views/march/MarchRules.h"
 #include "app/widgets/PopupPlacement.h"
 

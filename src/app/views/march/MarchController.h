@@ -9,10 +9,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/command/CityCmd.h"
 #include "app/command/MapBlockRow.h"
 #include "app/command/MapPoint.h"
 #include "app/command/ObjectIdPair.h"
+#include "app/command/city/CityCmd.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Record.h"

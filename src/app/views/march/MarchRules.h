@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/command/CityCmd.h"
+#include "app/command/city/CityCmd.h"
 
 namespace varo::marchrules {
 

@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/command/CityCmd.h"
 #include "app/command/ObjectIdPair.h"
+#include "app/command/city/CityCmd.h"
 #include "app/views/march/MarchHeroCell.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"

@@ -8,7 +8,7 @@
 #include "app/constant/Build_Cate.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ccs.h"
-#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/troops/BarracksMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/TapHandling.h"

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/command/OtherCmd.h"
+#include "app/command/player/OtherCmd.h"
 #include "app/controllers/SimpleControllerBase.h"
-#include "app/views/WindowView/WindowBase.h"
+#include "app/kit/window/WindowBase.h"
 #include "platform/core/Subscription.h"
 
 namespace plat {

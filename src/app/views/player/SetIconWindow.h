@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/views/WindowView/WindowBase.h"
+#include "app/kit/window/WindowBase.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
 

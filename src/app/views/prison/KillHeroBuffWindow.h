@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/kit/window/WindowBase.h"
+#include "app/kit/window/WindowNewStyleBase.h"
 #include "app/models/city/CityItem.h"
-#include "app/views/WindowView/WindowBase.h"
-#include "app/views/WindowView/WindowNewStyleBase.h"
 #include "app/widgets/WidgetStore.h"
 
 namespace varo {

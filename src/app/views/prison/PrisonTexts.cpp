@@ -9,7 +9,7 @@
 #include "app/config/ltable/HeroLT.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/hero/HeroMgr.h"
-#include "app/models/other/OtherMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 

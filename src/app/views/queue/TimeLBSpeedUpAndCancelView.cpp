@@ -1,9 +1,9 @@
 #include "app/views/queue/TimeLBSpeedUpAndCancelView.h"
 
 #include "app/ModuleMgr.h"
+#include "app/kit/window/SimpleWindow.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/I18n.h"
-#include "app/views/WindowView/SimpleWindow.h"
 #include "app/widgets/PopupPlacement.h"
 #include "platform/ui/Button.h"
 

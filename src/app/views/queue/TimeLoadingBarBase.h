@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/command/TimeInfo.h"
-#include "app/views/LoadingBar/LoadingBarBase.h"
+#include "app/kit/bars/LoadingBarBase.h"
 
 namespace plat::ui {
 class Button;

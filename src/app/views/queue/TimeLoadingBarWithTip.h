@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/views/LoadingBar/TipRotation.h"
+#include "app/kit/bars/TipRotation.h"
 #include "app/views/queue/TimeLoadingBarBase.h"
 
 namespace plat::ui {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/command/RankCmd.h"
+#include "app/command/rank/RankCmd.h"
 #include "app/controllers/SimpleControllerBase.h"
-#include "app/views/TableViewDataSourceBase.h"
+#include "app/kit/tables/TableViewDataSourceBase.h"
 #include "app/views/rank/RankRules.h"
 #include "platform/core/Event.h"
 #include "platform/core/Subscription.h"

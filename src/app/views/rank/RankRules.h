@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command/RankCmd.h"
+#include "app/command/rank/RankCmd.h"
 
 namespace varo::rank {
 

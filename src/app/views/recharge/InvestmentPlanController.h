@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/command/ShopCmd.h"
+#include "app/command/shop/ShopCmd.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/views/recharge/RechargeRules.h"
 #include "app/widgets/WidgetStore.h"

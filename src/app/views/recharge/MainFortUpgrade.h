@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/command/ShopCmd.h"
-#include "app/views/FrameCommon/FrameCommonBase.h"
+#include "app/command/shop/ShopCmd.h"
+#include "app/kit/frames/FrameCommonBase.h"
 
 namespace plat::ui {
 class ListView;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/kit/window/WindowNewStyleBase.h"
 #include "app/models/shop/RechargeMgr.h"
-#include "app/views/WindowView/WindowNewStyleBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"

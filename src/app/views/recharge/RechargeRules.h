@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command/ShopCmd.h"
+#include "app/command/shop/ShopCmd.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/shop/RechargeMgr.h"
 #include "platform/engine/Geometry.h"

@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/kit/window/WindowNewStyleBase.h"
 #include "app/models/shop/RechargeMgr.h"
 #include "app/models/shop/VoucherChoice.h"
-#include "app/views/WindowView/WindowNewStyleBase.h"
 #include "platform/core/Subscription.h"
 
 namespace plat::ui {

@@ -8,7 +8,7 @@
 
 #include "app/command/ObjectIdPair.h"
 #include "app/command/TimeInfo.h"
-#include "app/views/WindowView/WindowBase.h"
+#include "app/kit/window/WindowBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Record.h"
 #include "platform/core/Subscription.h"

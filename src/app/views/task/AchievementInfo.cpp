@@ -1,7 +1,7 @@
 #include "app/views/task/AchievementInfo.h"
 
 #include "app/ModuleMgr.h"
-#include "app/command/TaskCmd.h"
+#include "app/command/task/TaskCmd.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TaskLT.h"
 #include "app/constant/objectCate.h"

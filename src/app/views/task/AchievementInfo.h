@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/views/FrameCommon/FrameCommonBase.h"
+#include "app/kit/frames/FrameCommonBase.h"
 
 namespace plat {
 class Label;

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "app/kit/buttons/BadgeLayer.h"
 #include "app/models/task/TaskItem.h"
-#include "app/views/BadgeLayer.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Color.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/command/TaskCmd.h"
+#include "app/command/task/TaskCmd.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/ui/Layout.h"
 

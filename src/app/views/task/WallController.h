@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/command/TaskCmd.h"
+#include "app/command/task/TaskCmd.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "platform/core/Subscription.h"
 

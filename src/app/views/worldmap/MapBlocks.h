@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "app/command/OtherCmd.h"
+#include "app/command/player/OtherCmd.h"
 #include "app/models/worldmap/BlockData.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/command/AllianceBaseCmd.h"
 #include "app/command/MapBlockRow.h"
+#include "app/command/alliance/AllianceBaseCmd.h"
 #include "app/views/worldmap/MapBlocks.h"
 #include "app/views/worldmap/MapCitiesLayer.h"
 #include "platform/engine/Color.h"

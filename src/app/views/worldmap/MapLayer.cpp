@@ -8,7 +8,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/views/MainLayer.h"
+#include "app/views/main/MainLayer.h"
 #include "app/views/worldmap/MapCitiesLayer.h"
 #include "app/views/worldmap/WorldIntroducedWindow.h"
 #include "platform/core/Log.h"

@@ -4,7 +4,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/gViewEvent.h"
-#include "app/models/other/OtherMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/models/worldmap/MapEvents.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/command/OtherCmd.h"
+#include "app/command/player/OtherCmd.h"
 #include "app/views/worldmap/MapBlocks.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Filter.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/window/WindowParts.h"
 #include "app/util/I18n.h"
-#include "app/views/WindowView/WindowParts.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/LayerColor.h"
 #include "platform/engine/Sprite.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/views/WindowView/WindowBase.h"
+#include "app/kit/window/WindowBase.h"
 
 namespace plat::ui {
 class ListView;

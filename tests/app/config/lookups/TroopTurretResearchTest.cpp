@@ -5,7 +5,7 @@
 #include "app/config/ltable/TechnologyLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/WholeDefine.h"
-#include "app/models/barracks/BarracksMgr.h"
+#include "app/models/troops/BarracksMgr.h"
 #include "app/util/functionCommon/Language.h"
 
 namespace {

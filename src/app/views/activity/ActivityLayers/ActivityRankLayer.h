@@ -3,7 +3,7 @@
 // the full ranking. In member mode the layer shows no reward rows.
 #include <memory>
 
-#include "app/command/RankCmd.h"
+#include "app/command/rank/RankCmd.h"
 #include "platform/ui/Layout.h"
 
 namespace varo {

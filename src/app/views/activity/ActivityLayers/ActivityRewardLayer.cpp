@@ -2,9 +2,9 @@
 
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/window/WindowParts.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/WindowView/WindowParts.h"
 #include "app/views/activity/ActivityLayers/LayerColumn.h"
 #include "app/widgets/CommonLook.h"
 #include "platform/engine/Director.h"

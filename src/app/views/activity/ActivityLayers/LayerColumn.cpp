@@ -1,6 +1,6 @@
 #include "app/views/activity/ActivityLayers/LayerColumn.h"
 
-#include "app/views/WindowView/WindowParts.h"
+#include "app/kit/window/WindowParts.h"
 
 namespace varo::activity {
 

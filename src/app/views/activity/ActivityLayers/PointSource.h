@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/command/ActivityCmd.h"
+#include "app/command/activity/ActivityCmd.h"
 #include "app/views/activity/ActivityRules.h"
 
 namespace varo::activity {

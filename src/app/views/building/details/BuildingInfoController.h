@@ -13,8 +13,8 @@
 #include <string>
 
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/kit/window/InfoSection.h"
 #include "app/logic/MoreInfoLogic.h"
-#include "app/views/WindowView/InfoSection.h"
 #include "app/widgets/WidgetStore.h"
 
 namespace plat::ui {

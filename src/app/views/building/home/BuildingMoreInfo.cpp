@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/views/WindowView/NewStyleForm.h"
+#include "app/kit/window/NewStyleForm.h"
 #include "app/widgets/PopupPlacement.h"
 
 namespace varo::BuildingMoreInfo {

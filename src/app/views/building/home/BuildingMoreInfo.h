@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/kit/window/InfoSection.h"
 #include "app/logic/MoreInfoLogic.h"
-#include "app/views/WindowView/InfoSection.h"
 
 namespace varo {
 

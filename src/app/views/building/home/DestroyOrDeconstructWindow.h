@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/views/WindowView/WindowBase.h"
+#include "app/kit/window/WindowBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 

@@ -1,7 +1,7 @@
 #include "app/views/city/building/BatteryTreatViewLayer.h"
 
 #include "app/config/ltable/BatteryLT.h"
-#include "app/models/barracks/BuildingBatteryItem.h"
+#include "app/models/troops/BuildingBatteryItem.h"
 #include "platform/core/Log.h"
 
 namespace varo {

@@ -11,7 +11,7 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "app/models/scienceCard/ScienceCardMgr.h"
+#include "app/models/techcard/ScienceCardMgr.h"
 #include "app/util/I18n.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/Log.h"

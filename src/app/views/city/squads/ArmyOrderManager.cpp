@@ -2,9 +2,9 @@
 
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
-#include "app/models/barracks/BarracksMgr.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/models/troops/BarracksMgr.h"
 #include "platform/core/Record.h"
 
 namespace varo {

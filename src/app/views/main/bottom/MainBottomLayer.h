@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/command/MapPoint.h"
-#include "app/views/BadgeLayer.h"
+#include "app/kit/buttons/BadgeLayer.h"
 #include "app/views/main/bottom/BottomBarFeeds.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/widgets/WidgetStore.h"

@@ -3,7 +3,7 @@
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/worldmap/WorldMapMgr.h"
-#include "app/views/MainLayer.h"
+#include "app/views/main/MainLayer.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Sprite.h"

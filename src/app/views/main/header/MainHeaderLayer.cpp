@@ -15,7 +15,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
-#include "app/views/MainLayer.h"
+#include "app/views/main/MainLayer.h"
 #include "app/views/player/UpdateCustomAvatar.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"

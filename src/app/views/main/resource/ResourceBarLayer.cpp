@@ -7,7 +7,7 @@
 #include "app/controllers/UIViewController.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/functionCommon/Format.h"
-#include "app/views/MainLayer.h"
+#include "app/views/main/MainLayer.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"

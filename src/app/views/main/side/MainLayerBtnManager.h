@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/views/BadgeLayer.h"
+#include "app/kit/buttons/BadgeLayer.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"
 

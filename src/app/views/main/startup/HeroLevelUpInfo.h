@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/views/FrameCommon/FrameCommonBase.h"
+#include "app/kit/frames/FrameCommonBase.h"
 
 namespace varo {
 

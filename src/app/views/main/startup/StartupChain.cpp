@@ -7,6 +7,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/kit/platform/sdkmodule.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/TipWindow.h"
 #include "app/models/activity/ActivityMgr.h"
@@ -15,7 +16,6 @@
 #include "app/models/shop/RechargeMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/functionCommon/GameRules.h"
-#include "app/views/sdkmodule.h"
 #include "platform/core/Log.h"
 
 namespace varo {

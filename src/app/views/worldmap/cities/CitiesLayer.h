@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/command/MapBlockRow.h"
-#include "app/command/OtherCmd.h"
+#include "app/command/player/OtherCmd.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"

@@ -1,8 +1,8 @@
 #include "app/views/worldmap/finder/CreepsAndResFindLayer.h"
 
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/util/I18n.h"
-#include "app/views/TabBar/TabBarThreeBtnLayer.h"
 #include "app/views/worldmap/finder/CoordianteLayer.h"
 #include "app/views/worldmap/finder/CreepsFindLayer.h"
 #include "app/views/worldmap/finder/FinderRules.h"

@@ -10,7 +10,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/views/MainLayer.h"
+#include "app/views/main/MainLayer.h"
 #include "app/views/march/MarchController.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/views/worldmap/finder/FinderRules.h"

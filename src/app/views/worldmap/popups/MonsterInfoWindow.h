@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/views/WindowView/WindowBase.h"
+#include "app/kit/window/WindowBase.h"
 #include "app/widgets/WidgetStore.h"
 
 namespace varo {

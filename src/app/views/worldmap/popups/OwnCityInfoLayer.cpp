@@ -3,7 +3,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/worldmap/BlockData.h"
 #include "app/util/I18n.h"
-#include "app/views/MainLayer.h"
+#include "app/views/main/MainLayer.h"
 #include "app/views/main/bottom/MainBottomLayer.h"
 
 #include "platform/core/WeakCallback.h"

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "app/command/MapBlockRow.h"
-#include "app/command/OtherCmd.h"
+#include "app/command/player/OtherCmd.h"
+#include "app/kit/window/WindowNewStyleBase.h"
 #include "app/models/queue/CountdownGroup.h"
 #include "app/models/worldmap/BlockData.h"
-#include "app/views/WindowView/WindowNewStyleBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Record.h"
 #include "platform/core/Subscription.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/command/MapBlockRow.h"
-#include "app/views/WindowView/WindowBase.h"
+#include "app/kit/window/WindowBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/command/PlayerCmd.h"
+#include "app/command/player/PlayerCmd.h"
 #include "platform/ui/Layout.h"
 
 namespace varo {

@@ -4,7 +4,7 @@
 // is answered.
 #include <memory>
 
-#include "app/views/WindowView/WindowBase.h"
+#include "app/kit/window/WindowBase.h"
 #include "platform/core/Subscription.h"
 
 namespace plat::ui {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/views/WindowView/WindowNewStyleBase.h"
+#include "app/kit/window/WindowNewStyleBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "app/command/MapBlockRow.h"
-#include "app/views/WindowView/WindowNewStyleBase.h"
+#include "app/kit/window/WindowNewStyleBase.h"
 #include "app/widgets/WidgetStore.h"
 
 namespace plat::ui {

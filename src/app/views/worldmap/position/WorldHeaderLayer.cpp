@@ -4,7 +4,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/util/I18n.h"
-#include "app/views/MainLayer.h"
+#include "app/views/main/MainLayer.h"
 #include "app/views/worldmap/position/WorldPositionLayer.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"

@@ -5,7 +5,7 @@
 #include "app/controllers/ccs.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/views/MainLayer.h"
+#include "app/views/main/MainLayer.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"

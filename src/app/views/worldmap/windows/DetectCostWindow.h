@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/command/MapPoint.h"
-#include "app/views/WindowView/WindowBase.h"
+#include "app/kit/window/WindowBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Record.h"
 #include "platform/core/Subscription.h"

@@ -10,7 +10,7 @@
 #include "app/command/MapPoint.h"
 #include "app/command/ObjectIdPair.h"
 #include "app/command/TimeInfo.h"
-#include "app/views/WindowView/WindowBase.h"
+#include "app/kit/window/WindowBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 

@@ -1,0 +1,229 @@
+#include "app/command/alliance/AllianceBaseCmd.h"
+
+#include "platform/core/Record.h"
+
+#include <algorithm>
+
+#include "app/ModuleCatalogue.h"
+#include "app/command/CmdPB.h"
+#include "app/command/RecordFields.h"
+#include "app/constant/globalcmd.h"
+#include "platform/core/Log.h"
+#include "platform/net/CommandMessage.h"
+
+namespace varo::AllianceBaseCmd {
+
+namespace {
+
+using plat::field;
+namespace gc = globalcmd;
+
+constexpr const char* kBasePB = "tutorial.AllianceBasePB";
+constexpr const char* kNotifyPB = "tutorial.NotifyPB";
+
+AllianceRow allianceOf(const plat::Record& r) {
+    AllianceRow a;
+    a.aid = wholeField(r, "aid");
+    a.name = plat::textField(r, "name");
+    a.sign = plat::textField(r, "sign");
+    a.topUrl = wholeField(r, "topUrl");
+    a.bottomUrl = wholeField(r, "bottomUrl");
+    a.language = wholeField(r, "language");
+    a.presidentID = wholeField(r, "presidentID");
+    a.power = wholeField(r, "power");
+    a.kills = wholeField(r, "kills");
+    a.headCount = wholeField(r, "headCount");
+    a.introduction = plat::textField(r, "introduction");
+    a.isAutoJoin = wholeField(r, "isAutoJoin");
+    a.allianceFund = wholeField(r, "allianceFund");
+    a.giftlevel = wholeField(r, "giftlevel");
+    a.giftExp = wholeField(r, "giftExp");
+    a.technologyLv = wholeField(r, "technologyLv");
+    return a;
+}
+
+PlayerRow playerOf(const plat::Record& r) {
+    return {wholeField(r, "pid"),
+            wholeField(r, "aid"),
+            wholeField(r, "post"),
+            plat::textField(r, "loginTime"),
+            wholeField(r, "allianceLoyalty"),
+            wholeField(r, "medalOfHonor"),
+            wholeField(r, "fortressCoin")};
+}
+
+std::vector<PlayerRow> playersOf(const plat::Record& r, const char* key) {
+    std::vector<PlayerRow> out;
+    for (const auto& row : listField(r, key)) out.push_back(playerOf(row));
+    return out;
+}
+
+std::vector<AllianceRow> alliancesOf(const plat::Record& r, const char* key) {
+    std::vector<AllianceRow> out;
+    for (const auto& row : listField(r, key)) out.push_back(allianceOf(row));
+    return out;
+}
+
+template <class T>
+void put(plat::Record& out, std::string_view key, const std::optional<T>& value) {
+    if (value) out[std::string(key)] = *value;
+}
+
+void copyField(const Request& arg, std::string_view f, plat::Record& out) {
+    if (f == "cid")
+        put(out, f, arg.cid);
+    else if (f == "pid")
+        put(out, f, arg.pid);
+    else if (f == "aid")
+        put(out, f, arg.aid);
+    else if (f == "name")
+        put(out, f, arg.name);
+    else if (f == "sign")
+        put(out, f, arg.sign);
+    else if (f == "topUrl")
+        put(out, f, arg.topUrl);
+    else if (f == "bottomUrl")
+        put(out, f, arg.bottomUrl);
+    else if (f == "language")
+        put(out, f, arg.language);
+    else if (f == "introduction")
+        put(out, f, arg.introduction);
+    else if (f == "isAutoJoin")
+        put(out, f, arg.isAutoJoin);
+}
+
+}  // namespace
+
+const std::vector<Operation>& AllianceBasePBCmd() {
+    static const std::vector<Operation> table = {
+        {"GetAllianceInfo", gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_PID, {"cid"}},
+        {"GetAllianceInfoByAID", gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_AID, {"cid", "aid"}},
+        {"GetAllianceInfoByAName", gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ANAME, {"cid", "name"}},
+        {"GetAllianceInfoByASign", gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ASIGN, {"cid", "sign"}},
+        {"GetPlayerInfo", gc::CTS_ALLIANCE_GET_PLAYERINFO, {"cid", "pid"}},
+        {"GetMemberList", gc::CTS_ALLIANCE_GET_MEMBERLIST, {"cid"}},
+        {"GetApplyList", gc::CTS_ALLIANCE_GET_APPLYLIST, {"cid"}},
+        {"GetInviteList", gc::CTS_ALLIANCE_GET_INVITELIST, {"cid"}},
+        {"GetBlackList", gc::CTS_ALLIANCE_GET_BLACKLIST, {"cid"}},
+        {"CreateAlliance", gc::CTS_ALLIANCE_CREATE, {"cid", "name", "sign", "topUrl", "bottomUrl", "language"}},
+        {"Dismiss", gc::CTS_ALLIANCE_DISMISS, {"cid"}},
+        {"EditNameAndSign", gc::CTS_ALLIANCE_EDIT_NAME_AND_SIGN, {"cid", "name", "sign"}},
+        {"EditIntroduction", gc::CTS_ALLIANCE_EDIT_INTRODUCTION, {"cid", "introduction"}},
+        {"SetAutoJoin", gc::CTS_ALLIANCE_SET_AUTO_JOIN, {"cid", "isAutoJoin"}},
+        {"Demise", gc::CTS_ALLIANCE_DEMISE, {"cid", "pid"}},
+        {"AppointVice", gc::CTS_ALLIANCE_APPOINT_VICEPRESIDENT, {"cid", "pid"}},
+        {"AppointElite", gc::CTS_ALLIANCE_APPOINT_ELITE, {"cid", "pid"}},
+        {"AppointMember", gc::CTS_ALLIANCE_APPOINT_MEMBER, {"cid", "pid"}},
+        {"RemoveMember", gc::CTS_ALLIANCE_REMOVE_MEMBER, {"cid", "pid"}},
+        {"Quit", gc::CTS_ALLIANCE_QUIT, {"cid"}},
+        {"InvitePlayer", gc::CTS_ALLIANCE_INVITE_PLAYER, {"cid", "pid"}},
+        {"CancelInvitePlayer", gc::CTS_ALLIANCE_CANCEL_INVITE, {"cid", "pid"}},
+        {"AgreeInvite", gc::CTS_ALLIANCE_AGREE_INVITATION, {"cid", "aid"}},
+        {"RejectInvite", gc::CTS_ALLIANCE_REJECT_INVITATION, {"cid", "aid"}},
+        {"ApplyAlliance", gc::CTS_ALLIANCE_APPLY, {"cid", "aid"}},
+        {"CancelApplyAlliance", gc::CTS_ALLIANCE_CANCEL_APPLY, {"cid", "aid"}},
+        {"AgreeApply", gc::CTS_ALLIANCE_AGREE_APPLICATION, {"cid", "pid"}},
+        {"RejectApply", gc::CTS_ALLIANCE_REJECT_APPLICATION, {"cid", "pid"}},
+        {"AddToBlackList", gc::CTS_ALLIANCE_ADD_TO_BLACKLIST, {"cid", "pid"}},
+        {"RemoveFromBlackList", gc::CTS_ALLIANCE_REMOVE_FROM_BLACKLIST, {"cid", "pid"}},
+        {"GetPlayerInviteList", gc::CTS_ALLIANCE_GET_PLAYER_INVITELIST, {"pid"}},
+        {"GetPlayerApplyList", gc::CTS_ALLIANCE_GET_PLAYER_APPLYLIST, {"pid"}},
+        {"GetAllianceBlockList", gc::CTS_ALLIANCE_GET_BLACKLIST, {"cid", "aid"}},
+        {"SetAllianceLanguage", gc::CTS_SET_ALLIANCE_LANGUAGE, {"language", "cid"}},
+    };
+    return table;
+}
+
+const Operation* operation(std::string_view name) {
+    for (const auto& op : AllianceBasePBCmd())
+        if (op.name == name) return &op;
+    return nullptr;
+}
+
+std::optional<plat::Record> messageOf(const Request& arg) {
+    const Operation* op = operation(arg.operation);
+    if (!op) return std::nullopt;
+    plat::Record out = plat::Record::object();
+    for (std::string_view f : op->data) copyField(arg, f, out);
+    return out;
+}
+
+Request& sendAllianceBasePB(Request& arg) {
+    const Operation* op = operation(arg.operation);
+    auto message = messageOf(arg);
+    if (!op || !message) {
+        plat::logErrorf("AllianceBaseCmd: the operation \"{}\" is not in the table; nothing is sent", arg.operation);
+        return arg;
+    }
+    // The record holds names, tags and texts of players: only a debug build's log shows it.
+    plat::logDebugf("AllianceBaseCmd:sendAllianceBasePB {} {}", arg.operation, message->dump());
+    CmdPB::sendpbtable(gc::CMD_GAME_ALLIANCE, op->action, *message, kBasePB);
+    arg.cmd = gc::CMD_GAME_ALLIANCE;
+    arg.action = op->action;
+    return arg;
+}
+
+void registerallpbfiles() { CmdPB::registerpbformodule("AllianceBase"); }
+
+std::optional<Reply> readAllianceBasePB(plat::CommandMessage& message) {
+    std::optional<Reply> out;
+    CmdPB::readbody(kBasePB, message, [&](const plat::Record& b) {
+        Reply r;
+        r.action = static_cast<int>(message.Action());
+        r.cmd = static_cast<int>(message.Cmd());
+        r.requestAction = r.action - 1;
+        for (const auto& op : AllianceBasePBCmd())
+            if (op.action == r.requestAction) {
+                r.operation = op.name;
+                break;
+            }
+        r.result = wholeField(b, "result");
+        r.aid = wholeField(b, "aid");
+        r.topUrl = wholeField(b, "topUrl");
+        r.bottomUrl = wholeField(b, "bottomUrl");
+        if (b.contains("allianceInfo") && b["allianceInfo"].is_object()) r.allianceInfo = allianceOf(b["allianceInfo"]);
+        if (b.contains("playerInfo") && b["playerInfo"].is_object()) r.playerInfo = playerOf(b["playerInfo"]);
+        r.memberlist = playersOf(b, "memberlist");
+        r.applylist = playersOf(b, "applylist");
+        r.invitelist = playersOf(b, "invitelist");
+        r.blacklist = playersOf(b, "blacklist");
+        r.playerapplylist = alliancesOf(b, "playerapplylist");
+        r.playerinvitelist = alliancesOf(b, "playerinvitelist");
+        out = std::move(r);
+    });
+    return out;
+}
+
+std::optional<Notify> readAllianceNotifyPB(plat::CommandMessage& message) {
+    return CmdPB::readbody(
+        kNotifyPB, message, +[](const plat::Record& b) {
+            return Notify{wholeField(b, "id"), wholeField(b, "cid"), wholeField(b, "pid")};
+        });
+}
+
+bool answers(const Reply& reply, const Request& request) {
+    return request.cmd == reply.cmd && request.action == reply.requestAction;
+}
+
+const std::vector<CmdReply<Reply>>& replies() {
+    static const std::vector<CmdReply<Reply>> rows = [] {
+        std::vector<CmdReply<Reply>> out;
+        std::vector<int> seen;
+        for (const auto& op : AllianceBasePBCmd()) {
+            const int reply = op.action + 1;  // the reply action is the request's plus one
+            if (std::find(seen.begin(), seen.end(), reply) != seen.end()) continue;
+            seen.push_back(reply);
+            out.push_back({gc::CMD_GAME_ALLIANCE, reply, readAllianceBasePB});
+        }
+        return out;
+    }();
+    return rows;
+}
+
+constinit const CmdReply<Notify> AllianceNotify{gc::CMD_GAME_ALLIANCE, gc::STC_ALLIANCE_NOTIFY, readAllianceNotifyPB};
+
+namespace {
+const ModuleRegistration VARO_UNIQUE_NAME(registration){"app.command.AllianceBaseCmd"};
+}  // namespace
+
+}  // namespace varo::AllianceBaseCmd

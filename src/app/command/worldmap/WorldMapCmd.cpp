@@ -1,0 +1,448 @@
+#include "app/command/worldmap/WorldMapCmd.h"
+
+#include "platform/core/Record.h"
+
+#include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
+#include "app/command/RecordFields.h"
+#include "app/constant/globalcmd.h"
+
+namespace varo::WorldMapCmd {
+
+namespace {
+
+using plat::Record;
+namespace gc = globalcmd;
+
+constexpr const char* kMapDataPB = "tutorial.MapDataPB";
+constexpr const char* kPlayerPointPB = "tutorial.PlayerPointPB";
+constexpr const char* kMoveCityPB = "tutorial.MoveCityPB";
+constexpr const char* kInvestigatePB = "tutorial.InvestigatePB";
+constexpr const char* kQuestBattlePB = "tutorial.QuestBattlePB";
+constexpr const char* kCreateCityPB = "tutorial.CreateCityPB";
+constexpr const char* kThroneDataPB = "tutorial.ThroneDataPB";
+constexpr const char* kPosStruct = "tutorial.PosStruct";
+constexpr const char* kThroneWarPB = "tutorial.AllianceThroneWarPB";
+constexpr const char* kFortressListPB = "tutorial.FortressListDataPB";
+constexpr const char* kFortressDataPB = "tutorial.FortressDataPB";
+constexpr const char* kTurretListPB = "tutorial.TurretListPB";
+constexpr const char* kTurretDataPB = "tutorial.TurretDataPB";
+constexpr const char* kSuperResourcePB = "tutorial.SuperResourceDataPB";
+constexpr const char* kBlockDB = "tutorial.BlockDB";
+
+std::shared_ptr<TimeInfo> timeOf(const Record& r) { return std::make_shared<TimeInfo>(timeInfoField(r)); }
+// A time record the row may leave out.
+std::shared_ptr<TimeInfo> timeIfAny(const Record& r, const char* key) {
+    const Record& t = recordField(r, key);
+    if (t.empty()) return nullptr;
+    auto record = timeOf(t);
+    return record->empty() ? nullptr : record;
+}
+
+KeyValueList keyValuesOf(const Record& list) {
+    KeyValueList out;
+    for (const auto& kv : list) out.emplace_back(wholeField(kv, "key"), wholeField(kv, "value"));
+    return out;
+}
+
+MapArmyInfo armyInfoOf(const Record& r) {
+    return {wholeField(r, "armyID"), wholeField(r, "playerID"), objectIdField(recordField(r, "cityID"))};
+}
+
+MarchEntry marchOf(const Record& r) {
+    MarchEntry m;
+    m.queueID = wholeField(r, "queueID");
+    m.armyInfo = armyInfoOf(recordField(r, "armyInfo"));
+    m.out = mapPointField(recordField(r, "out"));
+    m.target = mapPointField(recordField(r, "target"));
+    m.cate = wholeField(r, "cate");
+    m.declareID = wholeField(r, "declareID");
+    m.beginBattle = plat::field<bool>(recordField(r, "declardData"), "beginBattle", false);
+    m.timeInfo = timeOf(recordField(r, "timeInfo"));
+    return m;
+}
+
+std::vector<MarchEntry> marchesOf(const Record& list) {
+    std::vector<MarchEntry> out;
+    for (const auto& r : list) out.push_back(marchOf(r));
+    return out;
+}
+
+std::vector<ThroneArmyRow> armyRowsOf(const Record& list) {
+    std::vector<ThroneArmyRow> out;
+    for (const auto& r : list)
+        out.push_back({wholeField(r, "playerID"), wholeField(r, "armyID"), objectIdField(recordField(r, "cityID")),
+                       keyValuesOf(listField(r, "troopDataList"))});
+    return out;
+}
+
+FortressRecord fortressOf(const Record& r) {
+    FortressRecord f;
+    f.fortressID = wholeField(r, "fortressID");
+    f.occupant = wholeField(r, "occupant");
+    f.lv = wholeField(r, "lv");
+    f.curExp = wholeField(r, "curExp");
+    const Record& point = recordField(r, "point");
+    // A point of zeros is a record that carries none.
+    if (const MapPoint p = mapPointField(point); !(p == MapPoint{})) f.point = p;
+    f.isInProtected = plat::field<bool>(r, "isInProtected", false);
+    f.leftProtectedTime = wholeField(r, "leftProtectedTime");
+    f.fortressArmyData = armyRowsOf(listField(r, "fortressArmyData"));
+    return f;
+}
+
+ThroneInfo throneOf(const Record& r) {
+    ThroneInfo t;
+    t.throneID = wholeField(r, "throneID");
+    t.occupant = wholeField(r, "occupant");
+    t.occupantKingID = wholeField(r, "occupantKingID");
+    t.occupantHonor = wholeField(r, "occupantHonor");
+    t.status = wholeField(r, "status");
+    t.warTimeInfo = timeIfAny(r, "warTimeInfo");
+    t.addHonorTimeInfo = timeIfAny(r, "addHonorTimeInfo");
+    t.leftNWeaponCoolTime = wholeField(r, "leftNWeaponCoolTime");
+    t.totalNWeaponCoolTime = wholeField(r, "totalNWeaponCoolTime");
+    t.isCanUseNWeapon = plat::field<bool>(r, "isCanUseNWeapon", false);
+    t.throneArmyData = armyRowsOf(listField(r, "throneArmyData"));
+    t.curThroneMailCount = wholeField(r, "curThroneMailCount");
+    t.throneDeclaration = plat::textField(r, "throneDeclaration");
+    return t;
+}
+
+// A sub-record that decoded as all defaults was not sent.
+bool sent(const Record& r, const char* key, const Record& defaults) {
+    const Record& sub = recordField(r, key);
+    return !sub.empty() && sub != defaults;
+}
+
+BlockRow blockOf(const Record& r) {
+    BlockRow b;
+    b.cate = wholeField(r, "cate");
+    b.blockID = wholeField(r, "blockID");
+    b.point = mapPointField(recordField(r, "point"));
+    b.playerID = wholeField(r, "playerID");
+    b.cityID = objectIdField(recordField(r, "cityID"));
+    b.armyInfo = armyInfoOf(recordField(r, "armyInfo"));
+    b.battleList = marchesOf(listField(r, "battleList"));
+    b.atkList = marchesOf(listField(r, "atkList"));
+    b.declareList = marchesOf(listField(r, "declareList"));
+    b.beDeclareList = marchesOf(listField(r, "beDeclareList"));
+    const Record& gather = recordField(r, "gatherData");
+    if (!gather.empty()) {
+        GatherData g;
+        g.armyInfo = armyInfoOf(recordField(gather, "armyInfo"));
+        g.timeInfo = timeOf(recordField(gather, "timeInfo"));
+        g.resource = wholeField(gather, "resource");
+        g.maxGather = wholeField(gather, "maxGather");
+        g.resourcePoint = mapPointField(recordField(gather, "resourcePoint"));
+        b.gatherData = std::move(g);
+    }
+    const Record& last = recordField(r, "lastResource");
+    b.lastResource = {wholeField(last, "key"), wholeField(last, "value")};
+    b.progress = plat::field<double>(r, "progress", 0.0);
+    b.reward = keyValuesOf(listField(r, "reward"));
+    b.monsterRemaining = wholeField(recordField(r, "timeInfo"), "remaining");
+    if (!recordField(r, "throneData").empty() && wholeField(recordField(r, "throneData"), "throneID") != 0)
+        b.throneData = throneOf(recordField(r, "throneData"));
+    if (!recordField(r, "fortressData").empty() && wholeField(recordField(r, "fortressData"), "fortressID") != 0)
+        b.fortressData = fortressOf(recordField(r, "fortressData"));
+    const Record& turret = recordField(r, "turretData");
+    if (sent(r, "turretData", Record{{"owner", 0}, {"lv", 0}, {"leftTime", 0}}))
+        b.turretData =
+            TurretInfo{wholeField(turret, "owner"), wholeField(turret, "lv"), wholeField(turret, "leftTime")};
+    return b;
+}
+
+MapData mapDataOf(const Record& body) {
+    MapData data;
+    data.err = wholeField(body, "err");
+    for (const auto& block : listField(body, "blockData")) data.blockData.push_back(blockOf(block));
+    return data;
+}
+
+PlayerPoints playerPointsOf(const Record& body) {
+    PlayerPoints points;
+    for (const auto& p : listField(body, "pointList")) points.pointList.push_back(mapPointField(p));
+    return points;
+}
+
+MoveCity moveCityOf(const Record& body) {
+    return {wholeField(body, "err"), plat::field<bool>(body, "randMove", false),
+            objectIdField(recordField(body, "cityID")), mapPointField(recordField(body, "target")),
+            mapPointField(recordField(body, "out"))};
+}
+
+PointReply pointReplyOf(const Record& body) {
+    return {wholeField(body, "err"), mapPointField(recordField(body, "point"))};
+}
+
+ThroneReply throneReplyOf(const Record& body) {
+    return {wholeField(body, "err"),
+            keyValuesOf(listField(body, "npcTroopList")),
+            armyRowsOf(listField(body, "throneArmyData")),
+            wholeField(body, "occupantKingID"),
+            wholeField(body, "status"),
+            plat::textField(body, "throneDeclaration")};
+}
+
+TitleReply titleReplyOf(const Record& body) {
+    return {wholeField(body, "err"), keyValuesOf(listField(recordField(body, "titleData"), "titleList")),
+            wholeField(body, "taxCount"), wholeField(body, "titleID")};
+}
+
+FortressList fortressListOf(const Record& body) {
+    FortressList list;
+    list.err = wholeField(body, "err");
+    for (const auto& f : listField(body, "fortressList")) list.fortressList.push_back(fortressOf(f));
+    return list;
+}
+
+FortressReply fortressReplyOf(const Record& body) {
+    return {wholeField(body, "err"), fortressOf(body), keyValuesOf(listField(body, "npcTroopList"))};
+}
+
+TurretList turretListOf(const Record& body) {
+    TurretList list;
+    list.err = wholeField(body, "err");
+    for (const auto& t : listField(body, "turretList")) list.turretList.push_back(blockOf(t));
+    return list;
+}
+
+TurretReply turretReplyOf(const Record& body) {
+    return {wholeField(body, "err"), keyValuesOf(listField(body, "npcTroopList"))};
+}
+
+ErrReply errReplyOf(const Record& body) { return {wholeField(body, "err")}; }
+
+template <class T, T (*typed)(const Record&)>
+std::optional<T> reader(const char* type, plat::CommandMessage& message) {
+    return CmdPB::readbody(type, message, typed);
+}
+
+void send(int cmd, int action, const Record& body, const char* type) { CmdPB::sendpbtable(cmd, action, body, type); }
+void sendEmpty(int cmd, int action) { CmdPB::sendcmdcallback(cmd, action, nullptr); }
+
+Record chamberBody(const ObjectIdPair& cityID, int64_t turretID, int64_t owner) {
+    return {{"cityID", objectIdRecord(cityID)}, {"turretID", turretID}, {"owner", owner}};
+}
+
+std::optional<MapData> readMapData(plat::CommandMessage& m) { return reader<MapData, mapDataOf>(kMapDataPB, m); }
+std::optional<PlayerPoints> readPlayerPoints(plat::CommandMessage& m) {
+    return reader<PlayerPoints, playerPointsOf>(kPlayerPointPB, m);
+}
+std::optional<MoveCity> readMoveCity(plat::CommandMessage& m) { return reader<MoveCity, moveCityOf>(kMoveCityPB, m); }
+std::optional<PointReply> readInvestigate(plat::CommandMessage& m) {
+    return reader<PointReply, pointReplyOf>(kInvestigatePB, m);
+}
+std::optional<ErrReply> readQuestBattle(plat::CommandMessage& m) {
+    return reader<ErrReply, errReplyOf>(kQuestBattlePB, m);
+}
+std::optional<PointReply> readCreateCity(plat::CommandMessage& m) {
+    return reader<PointReply, pointReplyOf>(kCreateCityPB, m);
+}
+std::optional<ThroneReply> readThrone(plat::CommandMessage& m) {
+    return reader<ThroneReply, throneReplyOf>(kThroneDataPB, m);
+}
+std::optional<TitleReply> readTitle(plat::CommandMessage& m) {
+    return reader<TitleReply, titleReplyOf>(kThroneWarPB, m);
+}
+std::optional<FortressList> readFortressList(plat::CommandMessage& m) {
+    return reader<FortressList, fortressListOf>(kFortressListPB, m);
+}
+std::optional<FortressReply> readFortress(plat::CommandMessage& m) {
+    return reader<FortressReply, fortressReplyOf>(kFortressDataPB, m);
+}
+std::optional<TurretList> readTurretList(plat::CommandMessage& m) {
+    return reader<TurretList, turretListOf>(kTurretListPB, m);
+}
+std::optional<TurretReply> readTurret(plat::CommandMessage& m) {
+    return reader<TurretReply, turretReplyOf>(kTurretDataPB, m);
+}
+std::optional<ErrReply> readSuperResource(plat::CommandMessage& m) {
+    return reader<ErrReply, errReplyOf>(kSuperResourcePB, m);
+}
+std::optional<PointReply> readBlock(plat::CommandMessage& m) { return reader<PointReply, pointReplyOf>(kBlockDB, m); }
+
+}  // namespace
+
+void registerallpbfiles() {
+    CmdPB::registerpbformodule("WorldMap");
+    CmdPB::registerpbformodule("Investigate");
+    CmdPB::registerpbformodule("AllianceLogic");
+}
+
+void sendReqMapData(const MapPoint& point) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_MAPDATA, {{"point", mapPointRecord(point)}}, kMapDataPB);
+}
+
+void sendReqMapDataXY(int64_t x, int64_t y) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_MAPDATA, {{"point", {{"x", x}, {"y", y}}}}, kMapDataPB);
+}
+
+void sendMoveCity(const ObjectIdPair& cityID, bool randMove, const std::optional<MapPoint>& target) {
+    Record body = {{"randMove", randMove}, {"cityID", objectIdRecord(cityID)}};
+    if (target) body["target"] = mapPointRecord(*target);
+    send(gc::CMD_CITY_MODULE, gc::CTS_MOVE_CITY, body, kMoveCityPB);
+}
+
+void sendInvestigate(const MapPoint& point, const ObjectIdPair& cityID) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_INVESTIGATE_POINT,
+         {{"city", objectIdRecord(cityID)}, {"point", mapPointRecord(point)}}, kInvestigatePB);
+}
+
+void sendReqPlayerPoint() { sendEmpty(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_PLAYER_POINT); }
+
+void sendCancelAllDecBattle(int64_t declareBattleID) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_CANCEL_ALLIANCE_DECLARE_BATTLE, {{"declareBattleID", declareBattleID}},
+         kQuestBattlePB);
+}
+
+void sendCreateNewResource(const ObjectIdPair& cityID) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_CREATE_NEWBIE_RESOURCE, {{"city", objectIdRecord(cityID)}}, kCreateCityPB);
+}
+
+void sendCreateNewMonster(const ObjectIdPair& cityID) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_CREATE_NEWBIE_MONSTER, {{"city", objectIdRecord(cityID)}}, kCreateCityPB);
+}
+
+void sendGetThroneArmyInfo(int64_t throneID) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_GET_THRONE_ARMY_INFO, {{"throneID", throneID}}, kThroneDataPB);
+}
+
+void sendGetInvestigateThroneArmyInfo(int64_t throneID, const ObjectIdPair& cityID) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_INVESTIGATE_THRONE_ARMY_INFO,
+         {{"throneID", throneID}, {"cityID", objectIdRecord(cityID)}}, kThroneDataPB);
+}
+
+void sendGetInvestigateNpcArmyInfo(int64_t blockID, const ObjectIdPair& cityID) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_INVESTIGATE_THRONE_ARMY_INFO,
+         {{"otherThroneID", blockID}, {"cityID", objectIdRecord(cityID)}}, kThroneDataPB);
+}
+
+void sendMoveToOtherThrone(int64_t throneID, int64_t armyID, int64_t otherThroneID) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_MOVE_TO_OTHER_THRONE,
+         {{"throneID", throneID},
+          {"throneArmyData", Record::array({{{"armyID", armyID}}})},
+          {"otherThroneID", otherThroneID}},
+         kThroneDataPB);
+}
+
+void sendLauncherBomb(const MapPoint& point) {
+    send(gc::CMD_THRONE_WAR_PLAYER_MODULE, gc::CTS_THRONE_NWEPONE, {{"x", point.x}, {"y", point.y}}, kPosStruct);
+}
+
+void sendBattleNoticeUpdate(const std::string& text) {
+    send(gc::CMD_THRONE_WAR_PLAYER_MODULE, gc::CTS_THRONE_DECLARATION, {{"throneDeclaration", text}}, kThroneDataPB);
+}
+
+void sendReqThroneWarTitleList() { sendEmpty(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_THRONE_WAR_TITLE_LIST); }
+
+void sendConferThroneWarTitle(int64_t playerID, int64_t titleID) {
+    send(gc::CMD_THRONE_WAR_PLAYER_MODULE, gc::CTS_CONFER_THRONE_WAR_TITLE,
+         {{"playerID", playerID}, {"titleID", titleID}}, kThroneWarPB);
+}
+
+void sendThroneWarTax(int64_t playerID) {
+    send(gc::CMD_THRONE_WAR_PLAYER_MODULE, gc::CTS_THRONE_WAR_TAX, {{"playerID", playerID}}, kThroneWarPB);
+}
+
+void sendNearbyMonster(const MapPoint& point) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_NEARBY_MONSTER, {{"point", mapPointRecord(point)}}, kMapDataPB);
+}
+
+void sendNearbyResource(const MapPoint& point) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_NEARBY_RESOURCE, {{"point", mapPointRecord(point)}}, kMapDataPB);
+}
+
+void sendAllianceRequestFortressData() { sendEmpty(gc::CMD_WORLD_MAP_MODULE, gc::CTS_ALLIANCE_REQUEST_FORTRESS_DATA); }
+
+void sendFortressArmyInfo(int64_t fortressID) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_GET_FORTRESS_ARMY_INFO, {{"fortressID", fortressID}}, kFortressDataPB);
+}
+
+void sendInvestigateFortressArmyInfo(int64_t fortressID, const ObjectIdPair& cityID) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_INVESTIGATE_FORTRESS_ARMY_INFO,
+         {{"fortressID", fortressID}, {"cityID", objectIdRecord(cityID)}}, kFortressDataPB);
+}
+
+void sendDonateFortress(int64_t fortressID, int64_t level, int64_t donateType) {
+    send(gc::CMD_THRONE_WAR_PLAYER_MODULE, gc::CTS_DONATE_FORTRESS,
+         {{"fortressID", fortressID}, {"lv", level}, {"donateType", donateType}}, kFortressDataPB);
+}
+
+void sendFortressAllPointData() { sendEmpty(gc::CMD_WORLD_MAP_MODULE, gc::CTS_GET_ALL_FORTRESS_STATE); }
+
+void sendBossPoint(int64_t blockID) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_BOSS_POINT, {{"blockID", blockID}}, kBlockDB);
+}
+
+void sendTurretList() { sendEmpty(gc::CMD_WORLD_MAP_MODULE, gc::CTS_GET_ALL_TURRET); }
+
+void sendTurretInfoList(const ObjectIdPair& cityID, int64_t turretID, int64_t owner) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_INVESTIGATE_TURRET_ARMY_INFO, chamberBody(cityID, turretID, owner),
+         kTurretDataPB);
+}
+
+void sendChamberRes(const ObjectIdPair& cityID, int64_t turretID, int64_t owner) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_GET_ALL_SUPERRESOURCE, chamberBody(cityID, turretID, owner),
+         kSuperResourcePB);
+}
+
+void sendLookChamber(const ObjectIdPair& cityID, int64_t turretID, int64_t owner) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_GET_SUPERRESOURCE_ARMY_INFO, chamberBody(cityID, turretID, owner),
+         kSuperResourcePB);
+}
+
+void sendInvestChamber(const ObjectIdPair& cityID, int64_t turretID, int64_t owner) {
+    send(gc::CMD_WORLD_MAP_MODULE, gc::CTS_INVESTIGATE_SUPERRESOURCE_ARMY_INFO, chamberBody(cityID, turretID, owner),
+         kSuperResourcePB);
+}
+
+#define VARO_MAP_REPLY(T, name, cmd, action, read) constinit const CmdReply<T> name{gc::cmd, gc::action, read};
+
+VARO_MAP_REPLY(MapData, ReqMapDataBack, CMD_WORLD_MAP_MODULE, STC_REQUEST_MAPDATA_BACK, readMapData)
+VARO_MAP_REPLY(MapData, UpdateMapData, CMD_WORLD_MAP_MODULE, STC_UPDATE_MAPDATA, readMapData)
+VARO_MAP_REPLY(MoveCity, MoveCityBack, CMD_CITY_MODULE, STC_MOVE_CITY_BACK, readMoveCity)
+VARO_MAP_REPLY(PointReply, InvestigateBack, CMD_WORLD_MAP_MODULE, STC_INVESTIGATE_POINT_BACK, readInvestigate)
+VARO_MAP_REPLY(PlayerPoints, ReqPlayerPointBack, CMD_WORLD_MAP_MODULE, STC_REQUEST_PLAYER_POINT_BACK, readPlayerPoints)
+VARO_MAP_REPLY(ErrReply, CancelAllDecBattleBack, CMD_WORLD_MAP_MODULE, STC_CANCEL_ALLIANCE_DECLARE_BATTLE_BACK,
+               readQuestBattle)
+VARO_MAP_REPLY(PointReply, CreateNewResourceBack, CMD_WORLD_MAP_MODULE, STC_CREATE_NEWBIE_RESOURCE_BACK, readCreateCity)
+VARO_MAP_REPLY(PointReply, CreateNewMonsterBack, CMD_WORLD_MAP_MODULE, STC_CREATE_NEWBIE_MONSTER_BACK, readCreateCity)
+VARO_MAP_REPLY(ThroneReply, GetThroneArmyInfoBack, CMD_WORLD_MAP_MODULE, STC_GET_THRONE_ARMY_INFO_BACK, readThrone)
+VARO_MAP_REPLY(ThroneReply, MoveToOtherThroneBack, CMD_WORLD_MAP_MODULE, STC_MOVE_TO_OTHER_THRONE_BACK, readThrone)
+VARO_MAP_REPLY(TitleReply, ThroneWarTitleListBack, CMD_WORLD_MAP_MODULE, STC_REQUEST_THRONE_WAR_TITLE_LIST_BACK,
+               readTitle)
+VARO_MAP_REPLY(TitleReply, ConferThroneWarTitleBack, CMD_THRONE_WAR_PLAYER_MODULE, STC_CONFER_THRONE_WAR_TITLE_BACK,
+               readTitle)
+VARO_MAP_REPLY(TitleReply, ThroneWarTaxBack, CMD_THRONE_WAR_PLAYER_MODULE, STC_THRONE_WAR_TAX_BACK, readTitle)
+VARO_MAP_REPLY(TitleReply, LauncherBombBack, CMD_THRONE_WAR_PLAYER_MODULE, STC_THRONE_NWEPONE_BACK, readTitle)
+VARO_MAP_REPLY(ThroneReply, BattleNoticeUpdateBack, CMD_THRONE_WAR_PLAYER_MODULE, STC_THRONE_DECLARATION_BACK,
+               readThrone)
+VARO_MAP_REPLY(MapData, NearbyMonsterBack, CMD_WORLD_MAP_MODULE, STC_REQUEST_NEARBY_MONSTER_BACK, readMapData)
+VARO_MAP_REPLY(MapData, NearbyResourceBack, CMD_WORLD_MAP_MODULE, STC_REQUEST_NEARBY_RESOURCE_BACK, readMapData)
+VARO_MAP_REPLY(FortressList, AllianceRequestFortressDataBack, CMD_WORLD_MAP_MODULE,
+               STC_ALLIANCE_REQUEST_FORTRESS_DATA_BACK, readFortressList)
+VARO_MAP_REPLY(FortressReply, FortressArmyInfoBack, CMD_WORLD_MAP_MODULE, STC_GET_FORTRESS_ARMY_INFO_BACK, readFortress)
+VARO_MAP_REPLY(FortressReply, DonateFortressBack, CMD_THRONE_WAR_PLAYER_MODULE, STC_DONATE_FORTRESS_BACK, readFortress)
+VARO_MAP_REPLY(MapData, NoticeFortressInfo, CMD_WORLD_MAP_MODULE, STC_NOTICE_FORTRESS_INFO, readMapData)
+VARO_MAP_REPLY(FortressList, FortressAllPointDataBack, CMD_WORLD_MAP_MODULE, STC_GET_ALL_FORTRESS_STATE_BACK,
+               readFortressList)
+VARO_MAP_REPLY(PointReply, BossPointBack, CMD_WORLD_MAP_MODULE, STC_REQUEST_BOSS_POINT_BACK, readBlock)
+VARO_MAP_REPLY(TurretList, TurretListBack, CMD_WORLD_MAP_MODULE, STC_GET_ALL_TURRET_BACK, readTurretList)
+VARO_MAP_REPLY(TurretReply, CreateTurretBack, CMD_WORLD_MAP_MODULE, STC_ALLIANCE_CREATE_TURRET_BACK, readTurret)
+VARO_MAP_REPLY(TurretReply, TurretInfoListBack, CMD_WORLD_MAP_MODULE, STC_GET_TURRET_ARMY_INFO_BACK, readTurret)
+VARO_MAP_REPLY(ErrReply, CreateChamberBack, CMD_WORLD_MAP_MODULE, STC_ALLIANCE_CREATE_SUPERRESOURCE_BACK,
+               readSuperResource)
+VARO_MAP_REPLY(ErrReply, ChamberResBack, CMD_WORLD_MAP_MODULE, STC_GET_ALL_SUPERRESOURCE_BACK, readSuperResource)
+VARO_MAP_REPLY(PointReply, InvestChamberBack, CMD_WORLD_MAP_MODULE, STC_GET_SUPERRESOURCE_ARMY_INFO_BACK, readBlock)
+
+#undef VARO_MAP_REPLY
+
+namespace {
+// Large bodies of these replies are decoded on the network thread.
+const bool decodedAhead = CmdPB::decodeAhead(
+    {CmdPB::aheadBody(ReqMapDataBack, kMapDataPB), CmdPB::aheadBody(ReqPlayerPointBack, kPlayerPointPB)});
+}  // namespace
+
+}  // namespace varo::WorldMapCmd

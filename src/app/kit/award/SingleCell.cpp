@@ -1,0 +1,76 @@
+#include "app/kit/award/SingleCell.h"
+
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/Quality.h"
+#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetLookup.h"
+#include "app/widgets/uiloader.h"
+#include "platform/ui/Find.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+std::function<plat::Node::Ptr()> SingleCell::templateFromLayout(const std::string& file, const std::string& name) {
+    return [file, name]() -> plat::Node::Ptr {
+        auto loaded = ccs::loadLayer(file);
+        if (!loaded) return nullptr;
+        if (name.empty()) return loaded->root;
+        plat::Node* found =
+            plat::ui::expectWidget(uiloader::shared().seekNodeByName(loaded->root.get(), name), "SingleCell", name);
+        if (!found || !found->getParent()) return nullptr;
+        auto row = found->getParent()->childPtr(found);
+        row->removeFromParent(false);
+        row->setPosition(0, 0);
+        return row;
+    };
+}
+
+std::shared_ptr<SingleCell> SingleCell::create(const SingleCellParam& param) {
+    std::shared_ptr<SingleCell> cell(new SingleCell());
+    cell->init(param);
+    return cell;
+}
+
+plat::ui::ImageView* SingleCell::icon() const { return widgets_.get<plat::ui::ImageView>("img_icon"); }
+
+void SingleCell::init(const SingleCellParam& param) {
+    param_ = param;
+    auto row = param.widget ? param.widget() : nullptr;
+    if (row) {
+        functionCommon::getAllChildFromWidget(row.get(), widgets_);
+        setContentSize(row->getContentSize());
+        row->setTouchEnabled(true);
+        row->setSwallowTouches(false);
+        addChild(row);
+    }
+    setTouchEnabled(true);
+    setSwallowTouches(false);
+    if (auto* img = icon()) iconHome_ = img->getPosition();
+    applyData();
+}
+
+void SingleCell::resetData(const SingleCellParam& param) {
+    auto keep = std::move(param_.widget);
+    param_ = param;
+    param_.widget = std::move(keep);
+    applyData();
+}
+
+void SingleCell::applyData() {
+    if (auto* frame = widgets_.get<plat::ui::ImageView>("img_back"))
+        frame->loadTexture("#" + functionCommon::getQualityFrame1(param_.objID));
+    if (auto* img = icon()) {
+        img->loadTexture("#" + DescriptionLT::GetIcon(param_.objID).value_or("icon_unknown.png"));
+        const auto* boxNode = widgets_.get("img_box");
+        const float box = boxNode ? boxNode->getContentSize().width : 0;
+        const float w = img->getContentSize().width;
+        if (w > 0) img->setScale(((box - 10) / w) / 2);
+        img->setPosition(iconHome_.x - 3, iconHome_.y);
+    }
+    if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) name->setString(param_.desc);
+    if (auto* num = widgets_.get<plat::ui::Text>("lab_num")) num->setString(param_.num);
+    if (auto* stripe = widgets_.get("img_bk")) stripe->setVisible(param_.isBK);
+}
+
+}  // namespace varo

@@ -1,0 +1,20 @@
+#include "app/kit/bars/LoadingBarCommon.h"
+
+namespace varo {
+
+std::shared_ptr<LoadingBarCommon> LoadingBarCommon::create(const std::optional<std::string>& ccsFile) {
+    std::shared_ptr<LoadingBarCommon> bar(new LoadingBarCommon());
+    bar->ccsFile_ = ccsFile.value_or(kLayout);
+    bar->construct(std::nullopt);
+    return bar;
+}
+
+void LoadingBarCommon::loadView() { loadLayoutFile(ccsFile_); }
+
+void LoadingBarCommon::setEffetLightPosition(bool show) {
+    if (!effectLight_) return;
+    if (show) effectLight_->setScale(1);
+    effectLight_->setVisible(show);
+}
+
+}  // namespace varo

@@ -1,0 +1,61 @@
+#include "app/kit/tables/NewStyleTableWithHead.h"
+
+#include "app/controllers/ScreenRegistry.h"
+#include "app/kit/screen/ShowOnDemand.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
+#include "platform/engine/Director.h"
+
+namespace varo {
+
+std::shared_ptr<NewStyleTableWithHead> NewStyleTableWithHead::create(const NewStyleTableWithHeadParam& param) {
+    std::shared_ptr<NewStyleTableWithHead> node(new NewStyleTableWithHead());
+    node->build(param);
+    return node;
+}
+
+void NewStyleTableWithHead::build(const NewStyleTableWithHeadParam& param) {
+    InfoSectionBlocks::Options options;
+    options.contentWidth = param.contentWidth;
+    options.titleColor = param.titleColor;
+    options.arabic = functionCommon::isArabLanguageVersion();
+    blocks_.build(param.info, options);
+    float height = 0;
+    for (const auto& b : blocks_.blocks()) height += b.node->getContentSize().height;
+    // From the top down, narrower blocks centred.
+    float top = height;
+    for (const auto& b : blocks_.blocks()) {
+        const plat::Size s = b.node->getContentSize();
+        top -= s.height;
+        b.node->setPosition((param.contentWidth - s.width) / 2, top);
+        addChild(b.node);
+    }
+    setContentSize({param.contentWidth, height});
+    blocks_.startTimer(*this);
+}
+
+void NewStyleTableWithHead::onCleanup() { blocks_.stopTimer(); }
+
+namespace {
+// The army tables of a hero's location window: the titan with its level and
+// health, and the troops by name with their counts alive and wounded.
+InfoSections demoArmy() {
+    InfoSection titan;
+    titan.tbHead = {InfoCell::ofText("Titan"), InfoCell::ofText(i18nText("level")), InfoCell::ofText("Health")};
+    titan.tbData = {{"Colossus", 12, "8400/9000"}};
+    InfoSection troops;
+    troops.tbHead = {InfoCell::ofText("Troop"), InfoCell::ofText("Alive"), InfoCell::ofText("Wounded")};
+    troops.tbData = {{"Rifleman", 1200, 35}, {"Grenadier", 640, 12}, {"Scout car", 80, 0}, {"Field gun", 24, 3}};
+    return {titan, troops};
+}
+
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"NewStyleTableWithHead", ScreenKind::Window,
+                                                        [](const plat::Record&) {
+                                                            NewStyleTableWithHeadParam p;
+                                                            p.contentWidth = 500;
+                                                            p.info = demoArmy();
+                                                            return centredOnScreen(NewStyleTableWithHead::create(p));
+                                                        }};
+}  // namespace
+
+}  // namespace varo

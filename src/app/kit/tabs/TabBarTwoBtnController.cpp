@@ -1,0 +1,154 @@
+#include "app/kit/tabs/TabBarTwoBtnController.h"
+
+#include <algorithm>
+
+#include "app/constant/macros.h"
+#include "app/constant/objectCate.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/ccs.h"
+#include "app/kit/menus/MenuScrollView.h"
+#include "app/kit/tables/TableForm.h"
+#include "app/util/I18n.h"
+#include "app/views/equipment/ObjLists.h"
+#include "app/views/player/OpenByName.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/FileUtils.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/SpriteFrameCache.h"
+
+namespace varo {
+
+namespace {
+constexpr const char* kForgeSheet = "forgeview.plist";
+constexpr const char* kForgeTexture = "forgeview.pvr.ccz";
+
+// The forge's sheet comes with the smithy's art; without it the layers draw
+// their stand-ins.
+void loadForgeSheet() {
+    if (plat::FileUtils::shared().isFileExist(kForgeSheet))
+        plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kForgeSheet, kForgeTexture);
+}
+}  // namespace
+
+std::shared_ptr<TabBarTwoBtnController> TabBarTwoBtnController::create(TabBarTwoBtnParam param) {
+    std::shared_ptr<TabBarTwoBtnController> screen(new TabBarTwoBtnController());
+    screen->init(std::move(param));
+    screen->loadView();
+    return screen;
+}
+
+void TabBarTwoBtnController::init(TabBarTwoBtnParam param) {
+    param_ = std::move(param);
+    setName("TabBarTwoBtnController");
+    setTitle(param_.title);
+    setContentSize(plat::Director::shared().getWinSize());
+    loadForgeSheet();
+    if (param_.preCallback) {
+        auto pre = param_.preCallback;
+        pre();
+    }
+}
+
+void TabBarTwoBtnController::loadView() {
+    if (bar_) return;
+    const plat::Size screen = getContentSize();
+    auto bar = TabBarTwoBtnLayer::create();
+    bar->setAnchorPoint({0.5f, 1});
+    bar->setPosition(screen.width / 2, screen.height - kTopHeight);
+    bar_ = bar.get();
+    addChild(bar);
+    TabBarBase::Titles titles;
+    titles.title[0] = param_.tabData[0].title;
+    titles.title[1] = param_.tabData[1].title;
+    titles.listener =
+        plat::weakly(this, [](TabBarTwoBtnController& self, plat::ui::Widget& button) { self.tabBtnClick(button); });
+    bar_->setTitle(titles);
+    remainHeight_ = screen.height - kTopHeight - bar_->getContentSize().height;
+    for (auto& tab : param_.tabData) {
+        if (!tab.param.is_object()) tab.param = plat::Record::object();
+        tab.param["remainHeight"] = remainHeight_;
+    }
+    bar_->clickBtnByIndex(param_.tabIndex.value_or(1));
+}
+
+void TabBarTwoBtnController::tabBtnClick(plat::ui::Widget& button) {
+    const int tag = button.getTag();
+    if (tag == 1 || tag == 2) showTab(size_t(tag - 1));
+}
+
+void TabBarTwoBtnController::showTab(size_t index) {
+    auto& layer = layers_[index];
+    if (layer) {
+        layer->setVisible(true);
+    } else if (const auto& make = param_.tabData[index].make) {
+        if (auto made = make(param_.tabData[index].param)) {
+            layer = made.get();
+            addChild(made, kLayerZ);
+        }
+    }
+    if (auto* other = layers_[1 - index]) other->setVisible(false);
+}
+
+void TabBarTwoBtnController::onCleanup() {
+    SimpleControllerBase::onCleanup();
+    if (param_.cleanCallback) {
+        auto clean = std::move(param_.cleanCallback);
+        param_.cleanCallback = {};
+        clean();
+    }
+}
+
+namespace {
+
+// The craft tab: one row per equipment part, in the height under the bar.
+plat::Node::Ptr craftTab(const plat::Record& param) {
+    const float height = param.value("remainHeight", 600.0f);
+    const float width = plat::Director::shared().getWinSize().width;
+    std::vector<MenuRecord> rows;
+    for (int part = 1; part <= 5; ++part) {
+        MenuRecord r;
+        r.title = i18nText("equip_part_" + std::to_string(part));
+        r.icon = "icon_equip_part_" + std::to_string(part) + ".png";
+        r.other = part;
+        rows.push_back(std::move(r));
+    }
+    MenuScrollParam p;
+    p.viewRect = plat::Rect((width - 600) / 2, 0, 600, height);
+    p.itemlist = std::move(rows);
+    auto list = MenuScrollView::create(p);
+    list->setContentSize({width, height});
+    return list;
+}
+
+// The equipment list tab: every piece the player holds; a tapped piece opens
+// its gem sockets.
+plat::Node::Ptr equipmentTab(const plat::Record& param) {
+    const float height = param.value("remainHeight", 600.0f);
+    return ObjListLayer::create({objectCateID::EQUIPMENT,
+                                 [](const ObjectIdPair& piece) {
+                                     playerscreens::openByName(
+                                         "SettingGemsViewController",
+                                         {{"ObjectID", piece.ObjectID}, {"PrivateID", piece.PrivateID}});
+                                 },
+                                 height});
+}
+
+// The smithy's forge entry. args: {tabIndex} ("2" opens the equipment list).
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "TabBarTwoBtnController", ScreenKind::Screen, [](const plat::Record& args) {
+        TabBarTwoBtnParam p;
+        p.title = i18nText("btn_equip_v");
+        p.tabData[0] = {i18nText("craft"), craftTab, plat::Record::object()};
+        p.tabData[1] = {i18nText("equip_list"), equipmentTab, plat::Record::object()};
+        // A number, or a text of one.
+        p.tabIndex = plat::field<int>(
+            args, "tabIndex", int(std::clamp(numberOfText(plat::textField(args, "tabIndex")).value_or(1), -1e9, 1e9)));
+        p.preCallback = loadForgeSheet;
+        p.cleanCallback = [] { plat::SpriteFrameCache::shared().removeSpriteFramesFromFile(kForgeSheet); };
+        return TabBarTwoBtnController::create(std::move(p));
+    }};
+
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,55 @@
+#include "app/kit/text/SubTitleWidget.h"
+
+#include "app/controllers/ccs.h"
+#include "app/util/functionCommon/NumberText.h"
+#include "platform/engine/Director.h"
+
+namespace varo {
+
+namespace {
+// The divider's size while no art gives it one.
+const plat::Size kLineSize{600, 4};
+}  // namespace
+
+std::shared_ptr<SubTitleWidget> SubTitleWidget::create(const std::optional<std::string>& title) {
+    std::shared_ptr<SubTitleWidget> widget(new SubTitleWidget());
+    if (title) widget->build(*title);
+    return widget;
+}
+
+std::shared_ptr<SubTitleWidget> SubTitleWidget::create(double title) {
+    return create(std::optional<std::string>(functionCommon::plainNumberText(title)));
+}
+
+void SubTitleWidget::build(const std::string& title) {
+    auto line = plat::Sprite::create(kLine, kLineSize);
+    line->setAnchorPoint({0.5f, 0});
+    addChild(line);
+    line_ = line.get();
+    ccs::LabelParams p;
+    p.text = title;
+    p.size = kTitleSize;
+    p.align = plat::TextHAlignment::Left;
+    auto label = ccs::newLabel(p);
+    label->setAnchorPoint({0.5f, 0});
+    addChild(label);
+    title_ = label.get();
+    layoutParts();
+}
+
+void SubTitleWidget::layoutParts() {
+    if (!title_ || !line_) return;
+    const float centre = plat::Director::shared().getWinSize().width / 2;
+    line_->setPosition(centre, 0);
+    title_->setPosition(centre, line_->getContentSize().height);
+    setContentSize({plat::Director::shared().getWinSize().width,
+                    title_->getContentSize().height + line_->getContentSize().height});
+}
+
+void SubTitleWidget::setTitleText(const std::optional<std::string>& text) {
+    if (!text || !title_) return;
+    title_->setString(*text);
+    layoutParts();
+}
+
+}  // namespace varo

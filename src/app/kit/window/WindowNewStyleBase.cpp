@@ -1,0 +1,72 @@
+#include "app/kit/window/WindowNewStyleBase.h"
+
+#include "app/controllers/ccs.h"
+#include "app/models/gViewEvent.h"
+#include "app/widgets/TapHandling.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Action.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
+#include "platform/ui/Find.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+WindowNewStyleBase::WindowNewStyleBase() {
+    setName("WindowNewStyleBase");
+    const auto win = plat::Director::shared().getWinSize();
+    setContentSize(win);
+    setAnchorPoint({0.5f, 0.5f});
+    setPosition(win.width / 2, win.height / 2);
+}
+
+void WindowNewStyleBase::initWindow() {
+    auto close = plat::weakly(this, &WindowNewStyleBase::touchCloseWindow);
+    // The whole window is one tap target.
+    functionCommon::registerWidgetTouchEventListener(this, [close](plat::ui::Widget&) { close(); });
+    setSwallowTouches(true);
+    auto first = ccs::newNode();
+    first->setContentSize(getContentSize());
+    first->setTouchEnabled(true);
+    addChild(first);
+    handle_back_ = gViewEvent().addBackEventView(this, [close] { close(); });
+}
+
+void WindowNewStyleBase::closeWindow() {
+    if (closed_) return;
+    closed_ = true;
+    auto keep = shared_from_this();
+    if (getParent())
+        removeFromParent(true);
+    else
+        cleanupTree();
+}
+
+void WindowNewStyleBase::setTitle(const std::string& title) {
+    plat::Node* label = plat::ui::find(*this, "lab_title");
+    if (auto* text = dynamic_cast<plat::ui::Text*>(label)) text->setString(title);
+    if (auto* plain = dynamic_cast<plat::Label*>(label)) plain->setString(title);
+}
+
+void WindowNewStyleBase::addToWindowCenter(const std::shared_ptr<plat::Node>& obj) {
+    if (!obj) return;
+    obj->setAnchorPoint({0.5f, 0.5f});
+    const auto size = getContentSize();
+    obj->setPosition(size.width / 2, size.height / 2);
+    addChild(obj);
+}
+
+void WindowNewStyleBase::onEnter() {
+    plat::ui::Layout::onEnter();
+    runAction(
+        plat::Sequence::create({plat::ScaleTo::create(kPopInStep, kPopInScale), plat::ScaleTo::create(kPopInStep, 1)}));
+}
+
+void WindowNewStyleBase::onCleanup() {
+    closed_ = true;
+    stopAllActions();
+    handle_back_.cancel();
+    plat::ui::Layout::onCleanup();
+}
+
+}  // namespace varo

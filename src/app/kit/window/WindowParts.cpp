@@ -1,0 +1,40 @@
+#include "app/kit/window/WindowParts.h"
+
+#include "app/controllers/ccs.h"
+#include "platform/ui/ImageView.h"
+
+namespace varo::WindowParts {
+
+UIPushButton::Ptr button(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                         const std::optional<std::string>& title) {
+    ccs::ButtonParams params;
+    params.normal = normal;
+    params.pressed = pressed;
+    params.disabled = disabled;
+    params.text = title;
+    return ccs::newButton(params);
+}
+
+plat::Label::Ptr label(const std::string& text, float size, plat::Color color, plat::TextHAlignment align,
+                       plat::Size area, const std::string& font, plat::TextVAlignment valign) {
+    ccs::LabelParams params;
+    params.text = text;
+    params.size = size;
+    params.font = font;
+    params.color = color;
+    params.align = align;
+    params.valign = valign;
+    params.dimensions = area;
+    return ccs::newLabel(params);
+}
+
+std::shared_ptr<plat::ui::ImageView> stretched(const std::string& image, plat::Size size, plat::CapInsets insets) {
+    ccs::ImageParams params;
+    params.image = image;
+    params.scale9 = true;
+    params.capInsets = insets;
+    params.size = size;
+    return ccs::newImageView(params);
+}
+
+}  // namespace varo::WindowParts

@@ -1,0 +1,35 @@
+#include "app/kit/window/WindowWithTwoButton.h"
+#include "app/controllers/ScreenRegistry.h"
+
+namespace varo {
+
+std::shared_ptr<WindowWithTwoButton> WindowWithTwoButton::create(const Param& param) {
+    std::shared_ptr<WindowWithTwoButton> window(new WindowWithTwoButton());
+    window->initTwoButtonWindow(param);
+    return window;
+}
+
+void WindowWithTwoButton::initTwoButtonWindow(const Param& param) {
+    initWindow(param);
+    setName("WindowWithTwoButton");
+    const float cx = getViewSize().cx;
+    buildButtons(*this,
+                 {{"button_confirm_normal_1.png", "button_confirm_normal_1.png", "button_confirm_disabled_1.png"},
+                  std::nullopt,
+                  {cx - kButtonOffset, kButtonY}},
+                 {{"button_cancel_normal_1.png", "button_cancel_normal_1.png", "button_confirm_disabled_1.png"},
+                  std::nullopt,
+                  {cx + kButtonOffset, kButtonY}});
+}
+
+namespace {
+// args: {title, wType}.
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "WindowWithTwoButton", ScreenKind::Window,
+    [](const plat::Record& args) {
+        return WindowWithTwoButton::create({screenArg(args, "title"), screenArg(args, "wType"), std::nullopt, false});
+    },
+    ScreenOptions().demo(R"({"title": "Reinforce"})")};
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,133 @@
+#include "app/models/marchskin/MarchAppearanceMgr.h"
+
+#include "app/ModuleCatalogue.h"
+#include "app/ModuleMgr.h"
+#include "app/constant/ErrDefine.h"
+#include "app/constant/WholeDefine.h"
+#include "app/models/ErrHandle.h"
+#include "app/models/MainSceneRequests.h"
+#include "app/models/ManagerSupport.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/shop/ShopMgr.h"
+#include "app/models/worldmap/MapEvents.h"
+
+namespace varo {
+
+namespace {
+namespace md = MarchAppearanceDefine;
+
+// The skins the player may hold and whether each is free (never expires,
+// needs no activation): the ids of the skin table's rows.
+struct SkinRow {
+    int64_t id;
+    bool free;
+};
+constexpr SkinRow kSkins[] = {{md::appearances::Appearance_1, true},
+                              {md::appearances::Appearance_2, true},
+                              {md::appearances::Appearance_3, false},
+                              {md::appearances::Appearance_4, false},
+                              {md::appearances::Appearance_5, false}};
+}  // namespace
+
+void MarchAppearanceItem::refreshData(std::optional<int64_t> status, std::optional<int64_t> timeID) {
+    if (status) status_ = *status;
+    if (timeID) timeID_ = *timeID;
+}
+
+void MarchAppearanceItem::SetTimeInfo(const TimeInfo& timeInfo) {
+    *timeInfo_ = timeInfo;
+    if (!timer_) timer_ = std::make_unique<TimerItem>();
+    timer_->start(timeInfo_);
+}
+
+void MarchAppearanceItem::StopTimer() {
+    if (timer_) timer_->removeTime();
+    timer_.reset();
+}
+
+MarchAppearanceMgr::MarchAppearanceMgr(const plat::Record& properties)
+    : Manager(properties), WithModuleEvent(this), WithIDEvent(this) {
+    own(addReplyRows({
+        replyRow(MarchAppearanceCmd::ReqAppearanceInfoBack,
+                 [this](const MarchAppearanceCmd::IconList& r) { listRsp(r); }),
+        replyRow(MarchAppearanceCmd::UseAppearanceBack, [this](const MarchAppearanceCmd::IconList& r) { useRsp(r); }),
+    }));
+    MarchAppearanceCmd::registerallpbfiles();
+    initAppearanceList();
+}
+
+void MarchAppearanceMgr::initAppearanceList() {
+    appearanceList_.clear();
+    for (const auto& row : kSkins) appearanceList_.try_emplace(row.id, row.id, md::status::Type_Lock, row.free);
+}
+
+void MarchAppearanceMgr::ReqAppearanceData() {
+    listenForPurchases();
+    MarchAppearanceCmd::sendReqAppearanceInfo();
+}
+
+void MarchAppearanceMgr::listenForPurchases() {
+    if (purchases_.active()) return;
+    // A skin bought in its shop changes what the player holds: ask again.
+    purchases_ = mgr<ShopMgr>().addModuleEventListener([this](const ShopMgr::ShopChanged& e) {
+        if (e.managerID == md::kSkinShopID && e.op == WholeDefine::OperateType::CHANGE)
+            MarchAppearanceCmd::sendReqAppearanceInfo();
+    });
+}
+
+void MarchAppearanceMgr::ReqUseAppearance(int64_t appearanceID) { MarchAppearanceCmd::sendUseAppearance(appearanceID); }
+
+int64_t MarchAppearanceMgr::getCurAppearanceID() const {
+    for (const auto& [id, item] : appearanceList_)
+        if (item.getStatus() == md::status::Type_Using) return id;
+    return md::appearances::Appearance_1;
+}
+
+std::vector<const MarchAppearanceItem*> MarchAppearanceMgr::getAppearanceList() const {
+    std::vector<const MarchAppearanceItem*> out;
+    for (const auto& [id, item] : appearanceList_) out.push_back(&item);
+    return out;
+}
+
+void MarchAppearanceMgr::initAppearanceListWith(const MarchAppearanceCmd::IconList& reply) {
+    for (const auto& icon : reply.list) {
+        auto [it, added] = appearanceList_.try_emplace(icon.iconID, icon.iconID, icon.status, false);
+        it->second.refreshData(icon.status, icon.timeID);
+        if (icon.timeInfo) {
+            it->second.StopTimer();
+            it->second.SetTimeInfo(*icon.timeInfo);
+        }
+    }
+}
+
+void MarchAppearanceMgr::listRsp(const MarchAppearanceCmd::IconList& reply) {
+    if (reply.err == ErrDefine::Err_None)
+        initAppearanceListWith(reply);
+    else
+        ErrHandle::Handle(static_cast<int>(reply.err));
+    sendInitNotice("MarchAppearanceMgr");
+    gViewEvent().dispatchEvent(ViewEvents::MarchAppearanceDataBack{});
+}
+
+void MarchAppearanceMgr::useRsp(const MarchAppearanceCmd::IconList& reply) {
+    // A refusal is announced too: the screen that waits on its use button
+    // gets it back and shows the states unchanged.
+    if (reply.err != ErrDefine::Err_None)
+        ErrHandle::Handle(static_cast<int>(reply.err));
+    else
+        initAppearanceListWith(reply);
+    gViewEvent().dispatchEvent(ViewEvents::MarchAppearanceDataBack{});
+}
+
+namespace {
+const ManagerRegistration<MarchAppearanceMgr> VARO_UNIQUE_NAME(registration){"MarchAppearanceMgr"};
+
+// The main scene's schedule asks for the skins once per login.
+const bool VARO_UNIQUE_NAME(firstRequests) = [] {
+    functionCommon::setFirstRequestHook("MarchAppearanceMgr:ReqAppearanceData",
+                                        [] { mgr<MarchAppearanceMgr>().ReqAppearanceData(); });
+    return true;
+}();
+}  // namespace
+
+}  // namespace varo

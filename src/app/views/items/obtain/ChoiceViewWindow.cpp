@@ -1,0 +1,400 @@
+#include "app/views/items/obtain/ChoiceViewWindow.h"
+
+#include <algorithm>
+
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/Quality.h"
+#include "app/config/ltable/WorldMapLT.h"
+#include "app/constant/macros.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/controllers/ccs.h"
+#include "app/kit/window/WindowParts.h"
+#include "app/models/general/BagMgr.h"
+#include "app/models/worldmap/WorldMapMgr.h"
+#include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
+#include "app/widgets/PopupPlacement.h"
+#include "app/widgets/TapHandling.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+#include "platform/ui/Find.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/ListView.h"
+
+namespace varo {
+
+namespace {
+
+constexpr int kListZ = 222;
+// Wide enough for the longest source name.
+constexpr float kButtonWidth = 420;
+constexpr float kButtonHeight = 72;
+
+void openScreen(const std::string& name, const plat::Record& args = plat::Record::object()) {
+    ScreenRegistry::global().open(name, args);
+}
+
+// A zone's picture as the campaign list shows it.
+std::shared_ptr<plat::Node> zoneIcon(int64_t zoneID) {
+    auto node = ccs::newNode();
+    const std::string image = DescriptionLT::GetIcon(zoneID).value_or("icon_unknown.png");
+    auto sprite = plat::Sprite::create("#" + image);
+    if (image.find("bing") != std::string::npos) {
+        sprite->setScale(0.4f);
+    } else {
+        sprite->setPosition(0, 30);
+        sprite->setScale(image.find("20000") != std::string::npos ? 0.6f : 0.7f);
+    }
+    node->addChild(sprite);
+    node->setPosition(0, 65);
+    return node;
+}
+
+}  // namespace
+
+// ---- the places ----
+
+std::vector<PlaceRow> campaignPlaces(int64_t itemID, const std::map<int64_t, std::vector<int64_t>>& zones) {
+    std::vector<PlaceRow> rows;
+    for (const auto& [chapter, list] : zones) {
+        for (int64_t zone : list) {
+            PlaceRow row;
+            row.desc = DescriptionLT::GetName(chapter) + "\n" + DescriptionLT::GetName(zone);
+            row.iconCreate = [zone] { return zoneIcon(zone); };
+            row.callback = [chapter, list, zone, itemID] {
+                plat::Record args = plat::Record::object();
+                args["chapterID"] = chapter;
+                args["zoneIdList"] = list;
+                args["goalZoneId"] = zone;
+                args["itemID"] = itemID;
+                openScreen("BarrierController", args);
+            };
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
+}
+
+std::vector<PlaceRow> monsterPlaces(const std::vector<int64_t>& monsters) {
+    std::vector<PlaceRow> rows;
+    for (int64_t block : monsters) {
+        PlaceRow row;
+        row.desc = "Lv." + std::to_string(WorldMapLT::GetMLV(block).value_or(0)) + " " + DescriptionLT::GetName(block);
+        row.iconCreate = [block] {
+            auto sprite = plat::Sprite::create("#" + DescriptionLT::GetIcon(block).value_or("icon_unknown.png"));
+            sprite->setAnchorPoint(ccs::imageCenterAnchorPoint(block));
+            sprite->setPosition(0, 65);
+            return std::static_pointer_cast<plat::Node>(sprite);
+        };
+        // The world map at the player's own city.
+        row.callback = [] {
+            if (auto stack = gNavigationController()) stack->gotoWorldMapPos(mgr<WorldMapMgr>().GetCurrentCityPoint());
+        };
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// ---- the choice window ----
+
+std::vector<ChoiceViewWindow::Row> ChoiceViewWindow::rowsFor(int64_t itemID) {
+    const auto facts = obtain::factsFor(itemID);
+    std::vector<Row> rows;
+    for (const auto& source : obtain::buttonRows(facts)) {
+        Row row{i18nText(source.label), {}};
+        if (source.enabled) {
+            switch (source.source) {
+                case obtain::Source::Goblin:
+                    row.callback = [] { openScreen("ExchangeShopController", plat::Record{{"managerID", 2550}}); };
+                    break;
+                case obtain::Source::Campaign: {
+                    auto places = campaignPlaces(itemID, facts.zones);
+                    if (places.size() == 1) {
+                        row.callback = places.front().callback;
+                    } else {
+                        row.callback = [places] {
+                            ChoiceWithInfoAndButtonView::createView({i18nText("goods_obtain"), 170, places});
+                        };
+                    }
+                    break;
+                }
+                case obtain::Source::Roulette:
+                    row.callback = [] { openScreen("RouletteController"); };
+                    break;
+                case obtain::Source::CircleRoulette:
+                    // Opened only while the turntable still runs at the tap.
+                    row.callback = [itemID] {
+                        if (obtain::factsFor(itemID).turntableRemain > 0)
+                            openScreen("ActivityCircelRouletteController");
+                    };
+                    break;
+                case obtain::Source::SlotMachine:
+                    row.callback = [] { openScreen("SlotMachineController"); };
+                    break;
+                case obtain::Source::Monster: {
+                    auto places = monsterPlaces(facts.monsters);
+                    row.callback = [places] {
+                        ChoiceWithInfoAndButtonView::createView(
+                            {i18nText("goods_obtain"), ChoiceWithInfoAndButtonView::kDefaultRowHeight, places});
+                    };
+                    break;
+                }
+                case obtain::Source::Shop:
+                    row.callback = [] {
+                        openScreen("ShopBagviewController", plat::Record{{"shopType", 1}, {"itemType", 9}});
+                    };
+                    break;
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::shared_ptr<ChoiceViewWindow> ChoiceViewWindow::getItemsByItemID(int64_t itemID) {
+    auto window = create(rowsFor(itemID));
+    functionCommon::addWidgetToCurWindow(window, 99);
+    return window;
+}
+
+std::shared_ptr<ChoiceViewWindow> ChoiceViewWindow::create(std::vector<Row> rows) {
+    std::shared_ptr<ChoiceViewWindow> window(new ChoiceViewWindow());
+    window->init(std::move(rows));
+    return window;
+}
+
+void ChoiceViewWindow::init(std::vector<Row> rows) {
+    initWindow({i18nText("goods_obtain"), std::string("Medium"), std::nullopt, false});
+    setName("ChoiceViewWindow");
+    rows_ = std::move(rows);
+    const auto view = getViewSize();
+    const float step = view.height / 5;
+    for (size_t i = 0; i < rows_.size() && i < 4; ++i) {
+        ccs::ButtonParams look;
+        look.normal = look.pressed = look::kConfirmNormal;
+        look.disabled = look::kConfirmDisabled;
+        look.text = rows_[i].name;
+        look.options.scale9 = true;
+        auto button = ccs::newButton(look);
+        button->setButtonSize(kButtonWidth, kButtonHeight);
+        button->setName(kButtonNames[i]);
+        button->setPosition(view.cx, view.height - step * float(i + 1));
+        button->setButtonEnabled(bool(rows_[i].callback));
+        buttons_.push_back(button.get());
+        addToWindow(button, 1);
+        if (rows_[i].callback) {
+            auto action = rows_[i].callback;
+            functionCommon::registerButtonEvent(
+                button.get(),
+                plat::weakly(this, [action](ChoiceViewWindow& self, UIButton&) { self.callThenClose(action); }));
+        }
+    }
+}
+
+UIPushButton* ChoiceViewWindow::buttonAt(size_t index) const {
+    return index < buttons_.size() ? buttons_[index] : nullptr;
+}
+
+// ---- the list window ----
+
+std::shared_ptr<ChoiceWithInfoAndButtonView> ChoiceWithInfoAndButtonView::createView(Param param) {
+    auto window = create(std::move(param));
+    functionCommon::addWidgetToCurWindow(window, kListZ);
+    return window;
+}
+
+std::shared_ptr<ChoiceWithInfoAndButtonView> ChoiceWithInfoAndButtonView::create(Param param) {
+    std::shared_ptr<ChoiceWithInfoAndButtonView> window(new ChoiceWithInfoAndButtonView());
+    window->initWindow();
+    window->init(std::move(param));
+    return window;
+}
+
+size_t ChoiceWithInfoAndButtonView::rowCount() const { return param_.selectList.size(); }
+
+UIPushButton* ChoiceWithInfoAndButtonView::goButton(size_t row) const {
+    return row < goButtons_.size() ? goButtons_[row] : nullptr;
+}
+
+void ChoiceWithInfoAndButtonView::init(Param param) {
+    param_ = std::move(param);
+    setName("ChoiceWithInfoAndButtonView");
+    const plat::Size screen = plat::Director::shared().getWinSize();
+    setContentSize(screen);
+    auto body = ccs::newLayer();
+    body->setContentSize({kWidth, kHeight});
+    body->setPosition((screen.width - kWidth) / 2, (screen.height - kHeight) / 2);
+    addChild(body, 1);
+    // The panel takes its taps, so that only a tap beside it closes.
+    auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth, kHeight});
+    bg->setName("img_bg");
+    bg->setTouchEnabled(true);
+    bg->setPosition(kWidth / 2, kHeight / 2);
+    body->addChild(bg);
+    auto title = ccs::newLabel(param_.title, 28, macros::COLOR_WHITE);
+    title->setName("lab_title");
+    title->setPosition(kWidth / 2, kHeight - 35);
+    body->addChild(title, 1);
+    auto close = WindowParts::button("btn_gold_close1.png", "btn_gold_close1.png", "btn_gold_close1.png");
+    close->setName("btn_close");
+    close->setPosition(kWidth - 35, kHeight - 35);
+    body->addChild(close, 2);
+    functionCommon::bindButton(close.get(), this, &ChoiceWithInfoAndButtonView::closeWindow);
+    const plat::Size panel{kWidth - 40, kHeight - 100};
+    list_ = plat::ui::ListView::create(panel);
+    list_->setName("panel_content");
+    list_->setPosition(20, 20);
+    body->addChild(list_, 1);
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    for (size_t i = 0; i < param_.selectList.size(); ++i) {
+        const auto& place = param_.selectList[i];
+        auto row = ccs::newLayer();
+        row->setContentSize({panel.width, param_.rowHeight});
+        if ((i + 1) % 2 == 0) {
+            auto grey = WindowParts::stretched("#btm_bottom.png", {panel.width, param_.rowHeight});
+            grey->setPosition(panel.width / 2, param_.rowHeight / 2);
+            row->addChild(grey);
+        }
+        if (place.iconCreate) {
+            if (auto icon = place.iconCreate()) {
+                icon->setScale(0.8f);
+                icon->setPosition(arabic ? panel.width - 70 : 70, icon->getPositionY());
+                row->addChild(icon, 1);
+            }
+        }
+        auto text = ccs::newLabel(place.desc, 25, macros::COLOR_WHITE);
+        text->setAnchorPoint({arabic ? 1.f : 0.f, 1});
+        text->setPosition(arabic ? panel.width - 150 : 150, param_.rowHeight - 15);
+        row->addChild(text, 1);
+        auto go = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
+                                      i18nText("btn_title_goto"));
+        go->setPosition(arabic ? 90 : panel.width - 90, param_.rowHeight / 2);
+        row->addChild(go, 1);
+        goButtons_.push_back(go.get());
+        auto action = place.callback;
+        functionCommon::registerButtonEvent(go.get(),
+                                            plat::weakly(this, [action](ChoiceWithInfoAndButtonView& self, UIButton&) {
+                                                if (action) action();
+                                                self.closeWindow();
+                                            }));
+        list_->pushBackCustomItem(row);
+    }
+    list_->doLayout();
+}
+
+// ---- the item window ----
+
+std::shared_ptr<ObtainItemWindow> ObtainItemWindow::popWiondwView(Param param) {
+    auto window = create(param);
+    functionCommon::addWidgetToCurWindow(window, 99);
+    return window;
+}
+
+std::shared_ptr<ObtainItemWindow> ObtainItemWindow::create(Param param) {
+    std::shared_ptr<ObtainItemWindow> window(new ObtainItemWindow());
+    window->init(param);
+    return window;
+}
+
+plat::Node* ObtainItemWindow::widget(const std::string& name) const {
+    auto* view = contentView();
+    return plat::ui::expectWidget(view ? view->getChildByName(name) : nullptr, "ObtainItemWindow", name);
+}
+
+void ObtainItemWindow::init(Param param) {
+    param_ = param;
+    const int64_t id = param.itemID;
+    initWindow({DescriptionLT::GetName(id), std::string("Medium"), std::nullopt, false});
+    setName("ObtainItemWindow");
+    const auto view = getViewSize();
+    auto frame = ccs::newImageView("#" + functionCommon::getQualityFrame1(id));
+    frame->setName("img_bg");
+    frame->setPosition(90, view.height - 90);
+    addToWindow(frame, 1);
+    auto icon = ccs::newImageView("#" + DescriptionLT::GetIcon(id).value_or("icon_unknown.png"));
+    icon->setName("img_icon");
+    icon->setPosition(90, view.height - 90);
+    addToWindow(icon, 2);
+    // The name fits a box of 219 x 59, the font shrinking to 16 at least.
+    float size = 24;
+    auto name = ccs::newLabel({DescriptionLT::GetName(id), size, {}, macros::COLOR_WHITE, {}, {}, {219, 0}, {}});
+    while (name->getContentSize().height > 59 && size > 16) {
+        size -= 2;
+        name->setSystemFontSize(size);
+    }
+    name->setName("lab_desc");
+    name->setAnchorPoint({0, 1});
+    name->setPosition(170, view.height - 40);
+    addToWindow(name, 1);
+    auto detail = ccs::newLabel(
+        {DescriptionLT::GetDes(id).value_or(""), 20, {}, macros::COLOR_WHITE, {}, {}, {view.width - 60, 0}, {}});
+    detail->setName("lab_detail");
+    detail->setAnchorPoint({0.5f, 1});
+    detail->setPosition(view.cx, view.height - 160);
+    addToWindow(detail, 1);
+    auto own = ccs::newLabel(i18nText("items_lab_own", {{"num", int64_t(mgr<BagMgr>().GetCountByOID(id))}}), 20);
+    own->setName("lab_own");
+    own->setAnchorPoint({0, 1});
+    own->setPosition(170, view.height - 110);
+    addToWindow(own, 1);
+    auto use = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
+                                   i18nText(param.buy ? "items_lab_buy" : "btn_title_getresource"));
+    use->setName("btn_use");
+    use->setPosition(view.cx, 60);
+    btn_use_ = use.get();
+    addToWindow(use, 1);
+    functionCommon::registerButtonEvent(use.get(), [use = bound(&ObtainItemWindow::onUse)](UIButton&) { use(); });
+}
+
+void ObtainItemWindow::onUse() {
+    const auto param = param_;
+    closeWindow();
+    if (param.buy)
+        openScreen("ShopBagviewController", plat::Record{{"shopType", 1}, {"itemType", 9}});
+    else
+        ChoiceViewWindow::getItemsByItemID(param.itemID);
+}
+
+namespace {
+
+// args: {itemID}: the sources of that item.
+const ScreenRegistration VARO_UNIQUE_NAME(choiceRegistration){
+    "ChoiceViewWindow", ScreenKind::Window,
+    [](const plat::Record& args) {
+        return ChoiceViewWindow::create(ChoiceViewWindow::rowsFor(plat::field<int64_t>(args, "itemID", 0)));
+    },
+    ScreenOptions().demo(R"({"itemID": 55006})").z(99)};
+
+// args: {itemID}: the monsters that drop it.
+const ScreenRegistration VARO_UNIQUE_NAME(placesRegistration){
+    "ChoiceWithInfoAndButtonView", ScreenKind::Window,
+    [](const plat::Record& args) {
+        const int64_t item = plat::field<int64_t>(args, "itemID", 0);
+        std::vector<int64_t> monsters;
+        for (int64_t block : WorldMapLT::GetDropMonsterId(item))
+            if (block != obtain::kNeverCountedMonster) monsters.push_back(block);
+        return ChoiceWithInfoAndButtonView::create(
+            {i18nText("goods_obtain"), ChoiceWithInfoAndButtonView::kDefaultRowHeight, monsterPlaces(monsters)});
+    },
+    ScreenOptions().demo(R"({"itemID": 55006})").z(kListZ)};
+
+// args: {itemID, buy}.
+const ScreenRegistration VARO_UNIQUE_NAME(itemRegistration){
+    "ObtainItemWindow", ScreenKind::Window,
+    [](const plat::Record& args) {
+        return ObtainItemWindow::create(
+            {plat::field<int64_t>(args, "itemID", 0), plat::field<bool>(args, "buy", false)});
+    },
+    ScreenOptions().demo(R"({"itemID": 55006})").z(99)};
+
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,97 @@
+#include "app/views/techcard/ScienceCardSelectController.h"
+#include "app/views/techcard/ScienceCardScreens.h"
+
+#include "app/ModuleMgr.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/controllers/ccs.h"
+#include "app/kit/buttons/BottomButtonOne.h"
+#include "app/models/gViewEvent.h"
+#include "app/util/I18n.h"
+#include "app/views/techcard/ScienceCardViewEvents.h"
+#include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
+#include "platform/ui/Button.h"
+
+namespace varo {
+
+std::shared_ptr<ScienceCardSelectController> ScienceCardSelectController::create(
+    std::vector<SelectRecordPtr> selectCardList, int64_t slotID) {
+    std::shared_ptr<ScienceCardSelectController> screen(new ScienceCardSelectController());
+    screen->setName("ScienceCardSelectController");
+    screen->setContentSize(plat::Director::shared().getWinSize());
+    screen->list_ = std::move(selectCardList);
+    screen->slotID_ = slotID;
+    return screen;
+}
+
+void ScienceCardSelectController::loadView() {
+    const plat::Size win = getContentSize();
+    auto bottom = BottomButtonOne::create();
+    bottom->setName("bottom_bar");
+    bottom->setBtnLabelString(i18nText("btn_sure_click"));
+    sciencecardscreens::fitTitle(bottom->button());
+    bottom->setBtnCallBack(plat::weakly(this, &ScienceCardSelectController::comfirmClick));
+    addChild(bottom, 3);
+    bottom_ = bottom.get();
+    const float bottomH = bottom->getContentSize().height;
+    auto list = ScienceCardListViewLayer::create(this, win.width, win.height - bottomH - 105);
+    list->setPosition(0, bottomH);
+    addChild(list, 1);
+    listLayer_ = list.get();
+    if (list_.empty()) {
+        auto label = ccs::newLabel(i18nText("no_science_card_tip"), 24, plat::Color{255, 255, 255});
+        label->setName("lab_no_card");
+        label->setDimensions(500, 0);
+        label->setAlignment(plat::TextHAlignment::Center);
+        label->setPosition(win.width / 2, win.height / 2);
+        addChild(label, 4);
+        noCard_ = label.get();
+    }
+    // The equipped marks follow the cabinet's slots.
+    slots_ = gViewEvent().addEventListener<ViewEvents::TitanTechRefresh>([this] { listLayer_->refreshListLayer(); });
+}
+
+void ScienceCardSelectController::translateWidget() { setTitle(i18nText("titan_science_card")); }
+
+void ScienceCardSelectController::refreshEquipState(std::vector<SelectRecordPtr> list) {
+    list_ = std::move(list);
+    if (listLayer_) listLayer_->refreshListLayer();
+}
+
+ObjectIdPair ScienceCardSelectController::getCardItemData() const {
+    for (const auto& r : list_)
+        if (r && r->isSelect && r->cardItem) return r->cardItem->id();
+    return {};
+}
+
+void ScienceCardSelectController::comfirmClick() {
+    auto self = plat::weakRef(this).lock();
+    gViewEvent().dispatchEvent(ViewEvents::ScienceCardSelect{slotID_, getCardItemData()});
+    if (auto stack = gNavigationController()) stack->popViewControllerAnimated();
+}
+
+void ScienceCardSelectController::onCleanup() {
+    slots_.cancel();
+    SimpleControllerBase::onCleanup();
+}
+
+namespace {
+// The demo lists the demo account's cards, nothing ticked.
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "ScienceCardSelectController", ScreenKind::Screen,
+    [](const plat::Record&) {
+        std::vector<SelectRecordPtr> list;
+        for (const auto& c : mgr<ScienceCardMgr>().getScienceCardDataList()) {
+            auto r = std::make_shared<SelectRecord>();
+            r->cardItem = c;
+            r->checkMostCardNum = [](ScienceCardClickSelect&) { return true; };
+            list.push_back(r);
+        }
+        return ScienceCardSelectController::create(std::move(list));
+    },
+    ScreenOptions().delay(1)};
+}  // namespace
+
+}  // namespace varo

@@ -1,0 +1,66 @@
+#include "app/views/turret/BatteryCellLayer.h"
+
+#include <fmt/format.h>
+
+#include "app/constant/macros.h"
+#include "app/util/I18n.h"
+#include "app/widgets/UIButton.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+namespace varo {
+
+namespace {
+// Whole numbers without a fraction.
+std::string numberText(double v) {
+    if (v == static_cast<double>(static_cast<int64_t>(v))) return std::to_string(static_cast<int64_t>(v));
+    return fmt::format("{}", v);
+}
+}  // namespace
+
+std::shared_ptr<BatteryCellLayer> BatteryCellLayer::create(Param param) {
+    std::shared_ptr<BatteryCellLayer> row(new BatteryCellLayer());
+    row->param_ = std::move(param);
+    row->init();
+    row->setName("BatteryCellLayer");
+    row->initWidget();
+    row->initView();
+    return row;
+}
+
+bool BatteryCellLayer::disposeHp(double current, double maximum) { return current >= maximum; }
+
+std::string BatteryCellLayer::valueText(const Param& p) {
+    if (p.maximum) return numberText(p.value) + "/" + numberText(*p.maximum);
+    if (p.key == "AutoRepair") return numberText(p.value) + "/min";
+    return numberText(p.value);
+}
+
+void BatteryCellLayer::initWidget() {
+    // The value stands where the requirement rows show their mark.
+    auto* mark = widgets().get("img_yes");
+    value_ = plat::ui::Text::create(valueText(param_), "", kValueSize);
+    value_->setName("lab_value");
+    value_->setAnchorPoint({0, 0.5f});
+    value_->setTextColor(macros::COLOR_YELLOW);
+    if (mark) {
+        value_->setPosition(mark->getPositionX() - 90, mark->getPositionY());
+        mark->setVisible(false);
+        if (mark->getParent()) mark->getParent()->addChild(value_);
+    } else {
+        value_->setPosition(470, getContentSize().height / 2);
+        addChild(value_);
+    }
+    if (auto* b = button()) b->setVisible(false);
+}
+
+void BatteryCellLayer::initView() {
+    if (param_.maximum && !disposeHp(param_.value, *param_.maximum)) value_->setTextColor(macros::COLOR_RED);
+    if (auto* image = icon()) image->loadTexture(param_.img);
+    if (auto* label = nameLabel()) {
+        label->setString(i18nText(param_.name));
+        label->setTextColor(macros::COLOR_YELLOW);
+    }
+}
+
+}  // namespace varo

@@ -1,0 +1,114 @@
+// The hero detail pager over the demo heroes (eight, sorted by stars; hero
+// 10000 wears piece 1000001 in its first slot): a sideways drag over the
+// figure turns the page with wrap (leftward to the next), a steep or short
+// drag does not, a single hero keeps its page; the worn piece shows as its
+// equipment cell with its level (the unlocked page's without); and a screen lower than 960 shrinks the
+// figures and the slots' panel.
+#include <cmath>
+
+#include "app/hero/screens/HeroScreensFixture.h"
+#include "app/views/equipment/EquipCell.h"
+#include "app/views/hero/HeroUnlockView.h"
+#include "app/views/hero/HeroViewController.h"
+#include "platform/engine/Director.h"
+
+namespace heroscreens {
+namespace {
+
+class HeroPagerLayoutTest : public HeroScreensFixture {};
+
+TEST_F(HeroPagerLayoutTest, ASidewaysDragOverTheFigureTurnsThePageWithWrap) {
+    auto pager = open(varo::HeroViewController::create());
+    ASSERT_EQ(pager->heroes().size(), 8u);
+    ASSERT_NE(kit.find("panel_swipe"), nullptr);
+    struct Step {
+        const char* what;
+        plat::Vec2 drag;
+        size_t page;
+    };
+    const Step steps[] = {
+        {"leftward: the next hero", {-120, 0}, 2},          {"rightward: back", {120, 0}, 1},
+        {"rightward on the first: the last", {120, 10}, 8}, {"leftward on the last: the first", {-120, -10}, 1},
+        {"steeper than 45 degrees: no turn", {-60, 90}, 1}, {"too short: no turn", {-20, 0}, 1},
+    };
+    for (const Step& s : steps) {
+        ASSERT_TRUE(kit.drag("panel_swipe", s.drag)) << s.what;
+        kit.advance(0.1);
+        EXPECT_EQ(pager->current(), s.page) << s.what;
+    }
+    kit.scene().removeAllChildren();
+
+    auto single = open(varo::HeroViewController::create(std::nullopt, varo::ObjectIdPair{10001, 1}));
+    ASSERT_TRUE(kit.drag("panel_swipe", {-120, 0}));
+    EXPECT_EQ(single->currentHero().ObjectID, 10001) << "one hero keeps its page";
+}
+
+TEST_F(HeroPagerLayoutTest, AWornPieceShowsAsItsEquipmentCellWithItsLevel) {
+    auto pager = open(varo::HeroViewController::create(std::nullopt, varo::ObjectIdPair{10000, 1}));
+    auto* head = pager->widgets().get("img_head");
+    ASSERT_TRUE(head);
+    auto* cell = dynamic_cast<varo::EquipCell*>(head->getChildByName("equip"));
+    ASSERT_TRUE(cell) << "the worn piece's cell";
+    ASSERT_TRUE(cell->piece());
+    EXPECT_EQ(*cell->piece(), (varo::ObjectIdPair{1000001, 1}));
+    EXPECT_LE(cell->getContentSize().width * cell->getScale(), head->getContentSize().width + 0.5f)
+        << "fitted into the slot";
+    auto* level = cell->findDescendantByName("lab_equip_level");
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(level->isVisible());
+    EXPECT_FALSE(cell->isTouchEnabled()) << "the slot takes the tap";
+    auto* cloth = pager->widgets().get("img_cloth");
+    ASSERT_TRUE(cloth);
+    EXPECT_EQ(cloth->getChildByName("equip"), nullptr) << "an empty slot shows its picture alone";
+}
+
+TEST_F(HeroPagerLayoutTest, TheUnlockedPageShowsTheCellWithoutItsLevel) {
+    auto page = kit.show(varo::HeroUnlockView::create({10000, 1}));
+    auto* slot = page->findDescendantByName("img_equip_1");
+    ASSERT_TRUE(slot);
+    auto* cell = dynamic_cast<varo::EquipCell*>(slot->getChildByName("equip"));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(*cell->piece(), (varo::ObjectIdPair{1000001, 1}));
+    auto* level = cell->findDescendantByName("lab_equip_level");
+    ASSERT_TRUE(level);
+    EXPECT_FALSE(level->isVisible()) << "the unlocked page shows no level or worn mark";
+}
+
+TEST_F(HeroPagerLayoutTest, AScreenLowerThan960ShrinksTheFiguresAndTheSlotsPanel) {
+    auto& director = plat::Director::shared();
+    const plat::Size before = director.getWinSize(), frame = director.getFrameSize();
+    struct Case {
+        float height;
+        float figure, panel;
+        bool slotsOutward;
+    } cases[] = {{960, 1, 1, false}, {800, 0.7f, 0.7f, true}, {1136, 1, 1, false}};
+    float headXAt960 = 0, weaponXAt960 = 0;
+    for (const auto& c : cases) {
+        director.setFrameSize({640, c.height});
+        director.setDesignResolutionSize(640, c.height, director.getResolutionPolicy());
+        auto pager = open(varo::HeroViewController::create());
+        kit.advance(0.2);  // the first figure comes a moment later
+        EXPECT_FLOAT_EQ(pager->figureScale(), c.figure) << c.height;
+        auto* up = pager->widgets().get("panel_up");
+        ASSERT_TRUE(up);
+        EXPECT_FLOAT_EQ(up->getScale(), c.panel) << c.height;
+        auto* top = pager->widgets().get("panel_top");
+        ASSERT_TRUE(top);
+        EXPECT_FLOAT_EQ(top->getPositionY() + top->getContentSize().height, c.height - 105) << "under the title bar";
+        const float headX = pager->widgets().get("img_head")->getPositionX();
+        const float weaponX = pager->widgets().get("img_weapon")->getPositionX();
+        if (c.height == 960) {
+            headXAt960 = headX;
+            weaponXAt960 = weaponX;
+        }
+        // The slot columns move 100 outward on a short screen.
+        EXPECT_FLOAT_EQ(headX, headXAt960 - (c.slotsOutward ? 100 : 0)) << c.height;
+        EXPECT_FLOAT_EQ(weaponX, weaponXAt960 + (c.slotsOutward ? 100 : 0)) << c.height;
+        kit.scene().removeAllChildren();
+    }
+    director.setFrameSize(frame);
+    director.setDesignResolutionSize(before.width, before.height, director.getResolutionPolicy());
+}
+
+}  // namespace
+}  // namespace heroscreens

@@ -1,7 +1,0 @@
-#include "app/heroes/HeroesFixture.h"
-
-namespace heroes {
-
-bool HeroesFixture::connectAndLoad(const plat::Record& scenario) { return connectAndLoadStore(scenario); }
-
-}  // namespace heroes

@@ -1,0 +1,45 @@
+#include "app/techcard/ScienceCardFixture.h"
+
+#include <string>
+
+#include "app/ModuleMgr.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/general/ItemCenter.h"
+#include "app/models/techcard/ScienceCardMgr.h"
+
+namespace sciencecard {
+
+using varo::ScienceCardMgr;
+
+varo::itemcentercmd::StoreEntry cardEntry(int64_t kind, int64_t instance, int64_t lv, int64_t exp, int64_t count) {
+    varo::itemcentercmd::StoreEntry e;
+    e.objectid = {kind, instance};
+    e.Count = count;
+    e.titanTechCardData = {lv, exp};
+    return e;
+}
+
+ScienceCardFixture::ScienceCardFixture() {
+    auto note = [this](std::string_view name) { heard.emplace_back(name); };
+    auto& bus = varo::gViewEvent();
+    hearing +=
+        bus.addEventListener<ScienceCardMgr::NoticeDisplay>([note] { note(ScienceCardMgr::NoticeDisplay::name); });
+    hearing += bus.addEventListener<ScienceCardMgr::DisplayViewRefresh>(
+        [note] { note(ScienceCardMgr::DisplayViewRefresh::name); });
+    hearing += bus.addEventListener<ScienceCardMgr::MergeRefresh>([note] { note(ScienceCardMgr::MergeRefresh::name); });
+    hearing +=
+        bus.addEventListener<ScienceCardMgr::LotteryRefresh>([note] { note(ScienceCardMgr::LotteryRefresh::name); });
+}
+
+ScienceCardFixture::~ScienceCardFixture() { hearing.clear(); }
+
+bool ScienceCardFixture::connectAndLoad() {
+    connectTo(startofplay::demoAccount());
+    auto& items = varo::mgr<varo::ItemCenter>();
+    bool ready = false;
+    plat::Subscription sub = items.addEventListener<varo::ItemCenter::DataReady>([&] { ready = true; });
+    items.RetrieveItems();
+    return stepUntil([&] { return ready && varo::mgr<ScienceCardMgr>().getCardNumber() > 0; });
+}
+
+}  // namespace sciencecard
