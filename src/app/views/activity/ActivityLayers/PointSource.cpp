@@ -3,13 +3,26 @@
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/activity/ActivityMgr.h"
+#include "app/models/chests/ChestsMgr.h"
 
 namespace varo::activity {
 
 PointSource pointSourceOf(const Entry& entry, bool invasion) {
     PointSource s;
     s.invasion = invasion;
-    if (invasion || entry.actType == WholeDefine::soloType::Mvip) return s;
+    if (invasion) return s;
+    if (entry.actType == WholeDefine::soloType::Mvip) {
+        auto& mvip = mgr<ChestsMgr>();
+        s.points = mvip.getMvipExp();
+        for (const auto& t : mvip.getMVipEndedRewardList()) {
+            std::vector<ActivityCmd::Goods> reward;
+            for (const auto& r : t.reward) reward.push_back({r.key, r.value});
+            s.tiers.push_back({t.activation, 0, std::move(reward), t.IsClaimed});
+        }
+        s.tasks = mvip.GetTaskList(entry.actID);
+        s.remaining = mvip.getMVipRefreshTime();
+        return s;
+    }
     const auto& events = mgr<ActivityMgr>();
     s.points = events.GetActivation(entry.actID);
     for (const auto& t : events.GetRewardList(entry.actID)) s.tiers.push_back({t.activation, 0, t.reward, t.IsClaimed});
@@ -19,7 +32,8 @@ PointSource pointSourceOf(const Entry& entry, bool invasion) {
 }
 
 int64_t remainingOf(const Entry& entry, bool invasion) {
-    if (invasion || entry.actType == WholeDefine::soloType::Mvip) return 0;
+    if (invasion) return 0;
+    if (entry.actType == WholeDefine::soloType::Mvip) return mgr<ChestsMgr>().getMVipRefreshTime();
     return mgr<ActivityMgr>().getRemainTimeByID(entry.actID);
 }
 
