@@ -49,7 +49,7 @@ TEST(ChestRules, OpeningAtOnceCostsTheMinutesLeftAtTheQualitysRateAndTheGradesFa
         {3600, 138031, 42},  // 60 minutes x 0.5 x 1.4
         {3599, 138031, 41},  // 59.98 minutes
         {1800, 138011, 15},  // 30 x 0.5 x 1
-        {60, 138103, 4},     // 1 x 0.55 x 6 = 3.3 ... grade 10: 8 -> 4.4
+        {60, 138103, 4},     // 1 minute x 0.55 x 8 (grade 10)
         {0, 138031, 0},
         {-5, 138031, 0},
         {3600, 138035, 0},  // no such chest: nothing to pay
@@ -118,20 +118,22 @@ TEST_F(ChestTexts, ARangeReadsMinToMaxAndFromTheRightInArabic) {
     struct Case {
         int64_t language;
         int64_t min, max;
-        std::string text;
+        const char* key;
+        int64_t number, num;  // the placeholders the text takes
     } cases[] = {
-        {varo::LanguageType::ENGLISH, 6, 6, varo::i18nText("TreasureBox_lab_box_num", {{"num", 6}})},
-        {varo::LanguageType::ENGLISH, 9, 11,
-         varo::i18nText("TreasureBox_lab_opponent_num", {{"number", 9}, {"num", 11}})},
-        {varo::LanguageType::ARABIC, 9, 11,
-         varo::i18nText("TreasureBox_lab_opponent_num", {{"number", 11}, {"num", 9}})},
+        {varo::LanguageType::ENGLISH, 6, 6, "TreasureBox_lab_box_num", 0, 6},
+        {varo::LanguageType::ENGLISH, 9, 11, "TreasureBox_lab_opponent_num", 9, 11},
+        {varo::LanguageType::ARABIC, 6, 6, "TreasureBox_lab_box_num", 0, 6},
+        {varo::LanguageType::ARABIC, 9, 11, "TreasureBox_lab_opponent_num", 11, 9},
     };
     for (const auto& c : cases) {
         varo::functionCommon::setGameLanguage(c.language);
         varo::functionCommon::setMultiLanguagePostfix();
-        EXPECT_EQ(ch::rangeText(c.min, c.max), c.text) << c.min << "-" << c.max;
+        EXPECT_EQ(ch::rangeText(c.min, c.max), varo::i18nText(c.key, {{"number", c.number}, {"num", c.num}}))
+            << c.language << " " << c.min << "-" << c.max;
     }
     varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
     EXPECT_EQ(ch::rangeText(9, 11), "Lv. 9-11");
     EXPECT_EQ(ch::hoursText(1800), "0.5");
     EXPECT_EQ(ch::hoursText(28800), "8");

@@ -75,8 +75,7 @@ TEST_F(ChestsMgrTest, ADataReplyReplacesTheCountdownsItStarted) {
     data.tempChestList = {{138012, 40}};
     c.ReqChestsDataRsp(data);
     EXPECT_EQ(heard, 1);
-    clock.passWithoutFrames(10);
-    clock.stepFrames(2);
+    clock.advance(10);
     EXPECT_EQ(c.getFreeRefreshTime(), 90);
     EXPECT_EQ(c.getIntegralRefreshTime(), 40);
     EXPECT_EQ(c.getDropRefreshTime(1), 290) << "slot 1 is the first record";
@@ -91,14 +90,12 @@ TEST_F(ChestsMgrTest, ADataReplyReplacesTheCountdownsItStarted) {
     c.ReqChestsDataRsp(data);
     EXPECT_EQ(c.getFreeRefreshTime(), 0);
     EXPECT_EQ(c.getIntegralRefreshTime(), 20);
-    clock.passWithoutFrames(5);
-    clock.stepFrames(2);
+    clock.advance(5);
     EXPECT_EQ(c.getDropRefreshTime(1), 995);
     EXPECT_EQ(c.getFreeRefreshTime(), 0);
     // The end of a countdown changes nothing else: the record still counts
     // until the next reply says otherwise.
-    clock.passWithoutFrames(30);
-    clock.stepFrames(2);
+    clock.advance(30);
     EXPECT_EQ(c.getIntegralRefreshTime(), 0);
     EXPECT_EQ(c.getIntegralChest().coolingCountDown, 20);
     EXPECT_EQ(heard, 2);
@@ -129,8 +126,7 @@ TEST_F(ChestsMgrTest, TheBadgeCountsWhatWaitsByTheLastReply) {
     }
     // A drop chest that ran out on the client counts only after the next reply.
     chests().ReqChestsDataRsp({0, 0, 0, 0, 0, {{138031, 2, true}}, {}});
-    clock.passWithoutFrames(5);
-    clock.stepFrames(2);
+    clock.advance(5);
     EXPECT_EQ(chests().getDropRefreshTime(1), 0);
     EXPECT_EQ(chests().getBoxSize(), 0);
     // Outside every castle band the goal is 30.
@@ -170,17 +166,15 @@ TEST_F(ChestsMgrTest, ARefusedOperationShowsItsTipAndTheDataStays) {
     cc::ChestData data;
     data.freeChestNum = 1;
     chests().ReqChestsDataRsp(data);
-    int answers = 0;
-    auto sub = chests().addEventListener([&](const ChestsMgr::ChestOperateAnswer& e) {
-        ++answers;
-        EXPECT_EQ(e.err, 1703);
-    });
+    std::vector<int64_t> answers;
+    auto sub = chests().addEventListener([&](const ChestsMgr::ChestOperateAnswer& e) { answers.push_back(e.err); });
     chests().ReqOpenChestsRsp({1703});
-    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(answers, (std::vector<int64_t>{1703}));
     ASSERT_EQ(tips.tips.size(), 1u);
     EXPECT_EQ(chests().getFreeChestList().freeChestNum, 1);
     chests().ReqOpenChestsRsp({0});
     EXPECT_EQ(tips.tips.size(), 1u) << "a taken operation shows nothing";
+    EXPECT_EQ(answers, (std::vector<int64_t>{1703, 0})) << "every answer is announced";
 }
 
 TEST_F(ChestsMgrTest, TheMvipGettersAskOnceAtATimeUntilTheFirstReply) {
@@ -287,8 +281,11 @@ TEST_F(ChestsMgrTest, ABoughtPackAsksForTheDataAgainAndARefusedOneShowsItsTip) {
     c.ReqMVipOpreate(0, 2);
     ASSERT_TRUE(stepUntil([&] { return sent(gc::CMD_MVIP_MODULE, gc::CTS_REQUEST_MVIP_DATA) == before + 1; }));
     ASSERT_TRUE(stepUntil([&] { return c.isMVipMaxLevelBuy(2); })) << "the new data names the bought pack";
-    c.ReqMVipOpreate(0, 9);  // refused by the demo
-    ASSERT_TRUE(stepUntil([&] { return !tips.tips.empty(); }));
+    std::vector<int64_t> answers;
+    auto sub = c.addEventListener([&](const ChestsMgr::MVipOperateAnswer& e) { answers.push_back(e.err); });
+    c.ReqMVipOpreate(0, 9);  // refused by the demo (code 1)
+    ASSERT_TRUE(stepUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers, (std::vector<int64_t>{1}));
     ASSERT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(sent(gc::CMD_MVIP_MODULE, gc::CTS_REQUEST_MVIP_DATA), before + 1);
 }
