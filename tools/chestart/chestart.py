@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes the placeholder art of the treasure boxes into res/: the ready
 chest's glow "Baoxiang" (an armature of a turning ray burst over a pulsing
-glow, "Animation1" looped, with its two images) and the blue sparkles of the
-daily bonus's claimable row ("blue.plist").
+glow, "Animation1" looped, with its two images), the blue sparkles of the
+daily bonus's claimable row ("blue.plist") and the gold bitmap font of its
+reward counts ("font/goldfont.fnt", its digits).
 
     tools/chestart/chestart.py [--res DIR]
 
 The output is committed; the script needs nothing beyond Python 3 and the
-main bar's drawing helpers beside it.
+drawing helpers of the main bar and the buildings beside it.
 """
 import argparse
 import json
@@ -16,7 +17,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "mainbarart"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "buildingart"))
 from mainbarart import Canvas  # noqa: E402
+import buildingart  # noqa: E402  (its canvas writes digits)
 
 
 def radial(path, size, colour, rays):
@@ -57,6 +60,25 @@ def sparkles():
             "endColor": [60, 120, 255, 0], "endColorVariance": [0, 0, 0, 0], "additive": True, "positionType": "free"}
 
 
+def gold_font(out):
+    chars = "0123456789"
+    sheet = buildingart.Canvas(16 * len(chars), 24)
+    for n, ch in enumerate(chars):
+        sheet.text(ch, n * 16 + 8, 12, 3, (255, 210, 60), shadow=(90, 60, 0))
+    os.makedirs(os.path.join(out, "font"), exist_ok=True)
+    with open(os.path.join(out, "font", "goldfont.png"), "wb") as f:
+        f.write(sheet.png())
+    lines = ['info face="goldfont" size=24 bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 '
+             'padding=0,0,0,0 spacing=1,1',
+             'common lineHeight=26 base=22 scaleW=%d scaleH=24 pages=1 packed=0' % sheet.w,
+             'page id=0 file="goldfont.png"', 'chars count=%d' % len(chars)]
+    for n, ch in enumerate(chars):
+        lines.append('char id=%d x=%d y=0 width=16 height=24 xoffset=0 yoffset=0 xadvance=15 page=0 chnl=15'
+                     % (ord(ch), n * 16))
+    with open(os.path.join(out, "font", "goldfont.fnt"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--res", default=os.path.join(os.path.dirname(__file__), "..", "..", "res"))
@@ -67,6 +89,7 @@ def main():
         f.write(json.dumps(armature(), indent=1) + "\n")
     with open(os.path.join(out, "particle", "blue.plist"), "w") as f:
         f.write(json.dumps(sparkles(), indent=1) + "\n")
+    gold_font(out)
 
 
 if __name__ == "__main__":

@@ -43,6 +43,13 @@ constexpr size_t kFeaturedDays[] = {2, 3, 7};
 constexpr size_t kFeaturedReward = 3;
 constexpr float kDescribeWidth = 359, kDescribeHeight = 116;
 
+// An item icon (its layer drawn from its corner) centred on a point.
+void placeCentred(plat::Node& icon, plat::Vec2 centre, float scale) {
+    const plat::Size size = icon.getContentSize();
+    icon.setScale(scale);
+    icon.setPosition(centre.x - size.width * scale / 2, centre.y - size.height * scale / 2);
+}
+
 }  // namespace
 
 // ---- BonusCell ----
@@ -97,8 +104,7 @@ void BonusCell::build(const PlayerMgr::DailyLoginInfo& data) {
             auto icon = ccs::createItemLayer(rewards[i].key, 0, true).layer;
             if (!icon) continue;
             icon->setName("item_icon_" + std::to_string(i + 1));
-            icon->setScale(0.8f);
-            icon->setPosition(x(110 + 170 * float(i)), 110);
+            placeCentred(*icon, {x(110 + 170 * float(i)), 112}, 0.8f);
             addChild(icon, 3);
             auto count = plat::Label::createWithBMFont(kGoldFont, std::to_string(rewards[i].value));
             count->setName("lab_count_" + std::to_string(i + 1));
@@ -208,12 +214,12 @@ void BonusController::buildHeader(float top) {
         const auto& reward = data_.dailyRewardList[day - 1][kFeaturedReward - 1];
         auto icon = ccs::createItemLayer(reward.key, reward.value, true).layer;
         if (!icon) continue;
-        icon->setScale(0.7f);
         plat::Animation sparkle;
         sparkle.frames = plat::numberedFrames("daily_effect_%01d.png", 1, 8);
         sparkle.delayPerUnit = 0.125;
         auto glow = plat::Sprite::create("#daily_effect_1.png");
         glow->setScale(1.4f);
+        glow->setPosition(icon->getContentSize().width / 2, icon->getContentSize().height / 2);
         glow->runAction(plat::RepeatForever::create(plat::Animate::create(std::move(sparkle))));
         icon->addChild(glow, 5);
         icons.push_back(icon);
@@ -221,7 +227,7 @@ void BonusController::buildHeader(float top) {
     }
     float at = -width / 2 + 35;
     for (auto& icon : icons) {
-        icon->setPosition(at, 0);
+        placeCentred(*icon, {at, 0}, 0.7f);
         at += 70;
         strip->addChild(icon);
         ++featured_;

@@ -134,12 +134,13 @@ void TreasureBoxCell::build() {
     addChild(time, 2);
     widgets_.put("panel_time", *time);
     auto clock = plat::ui::ImageView::create("icon_time1.png");
-    clock->setContentSize({24, 24});
-    clock->setPosition(-78, 0);
+    clock->setContentSize({22, 22});
+    clock->setPosition(-82, 0);
     time->addChild(clock);
-    auto timeLabel = ccs::newLabel("", 16, kTimeColor);
+    auto timeLabel = ccs::newLabel("", 15, kTimeColor);
     timeLabel->setName("lab_time");
-    timeLabel->setPosition(8, 0);
+    timeLabel->setAnchorPoint({0, 0.5f});
+    timeLabel->setPosition(-68, 0);
     time->addChild(timeLabel);
     widgets_.put("lab_time", *timeLabel);
     auto price = plat::Node::create();

@@ -162,7 +162,9 @@ void MVipCell::upItemCell() {
         icon->setScale(0.6f);
         const size_t column = i % kRewardsARow;
         const float x = left + kRewardStep * float(arabic ? kRewardsARow - 1 - column : column);
-        icon->setPosition(x, height - kRewardRow * (float(i / kRewardsARow) + 0.5f));
+        // The cell is drawn from its corner: centred on its place.
+        const plat::Size size = icon->getContentSize();
+        icon->setPosition(x - size.width * 0.3f, height - kRewardRow * (float(i / kRewardsARow) + 0.5f) - size.height * 0.3f);
         grid_->addChild(icon);
     }
     const float actionY = 45;
@@ -385,8 +387,9 @@ void MVipController::drawHeader() {
 void MVipController::drawStrip() {
     for (int64_t k = 1; k <= vip::kMvipBadges; ++k) {
         const bool current = k == lv_;
-        widgets_.get<UIPushButton>("btn_badge_" + std::to_string(k))
-            ->loadTextureNormal(current ? "img_mvip.png" : "img_mvip_bg.png");
+        auto* badge = widgets_.get<UIPushButton>("btn_badge_" + std::to_string(k));
+        badge->loadTextureNormal(current ? "img_mvip.png" : "img_mvip_bg.png");
+        badge->setButtonSize(46, 46);
         widgets_.get<plat::Label>("lab_badge_" + std::to_string(k))->setColor(current ? kCyan : kPaleYellow);
         if (k > 1) widgets_.get("img_link_" + std::to_string(k))->setVisible(k <= lv_);
     }

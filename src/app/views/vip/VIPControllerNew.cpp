@@ -109,12 +109,12 @@ void VIPBuffCell::build(const vip::BuffRow& row) {
     value2->setVisible(next);
     addChild(value2, 1);
     widgets_.put("lab_value2", *value2);
-    functionCommon::setAraVersionbPosition({{icon.get(), "Image"},
+    functionCommon::setAraVersionbPosition({{icon.get(), "Anchor"},
                                             {label.get(), "Label", true},
                                             {value1.get(), "Anchor"},
-                                            {arrow.get(), "Image"},
+                                            {arrow.get(), "Anchor"},
                                             {value2.get(), "Anchor"},
-                                            {panel.get(), "Image"}});
+                                            {panel.get(), "Anchor"}});
 }
 
 // ---- VIPBuffLayer ----
@@ -183,7 +183,7 @@ void VIPControllerNew::buildPanel(float top) {
         view->setPosition(at);
         panel->addChild(view, 1);
         widgets_.put(name, *view);
-        mirrored.push_back({view.get(), "Image"});
+        mirrored.push_back({view.get(), "Anchor"});
         return view.get();
     };
     auto label = [&](const char* name, float size, plat::Color color, plat::Vec2 at, float boxWidth = 0) {
@@ -213,7 +213,7 @@ void VIPControllerNew::buildPanel(float top) {
     avatar->setPosition(80, h - 85);
     panel->addChild(avatar, 1);
     widgets_.put("img_VIP_playerheader", *avatar);
-    mirrored.push_back({avatar.get(), "Image"});
+    mirrored.push_back({avatar.get(), "Anchor"});
     UpdateCustomAvatar::updateIcon(avatar, mgr<PlayerMgr>().GetIcon(), mgr<PlayerMgr>().GetPlayerid(), 110);
     image("img_display_vip", badgeOf(0), {96, 40}, {80, h - 170});
     label("lab_VIP_prompt", 19, plat::colors::White, {370, h - 40}, 400);
@@ -225,7 +225,7 @@ void VIPControllerNew::buildPanel(float top) {
     bar->setPosition(370, h - 105);
     panel->addChild(bar, 1);
     widgets_.put("LoadingBar_VIP_experience", *bar);
-    mirrored.push_back({bar.get(), "Image"});
+    mirrored.push_back({bar.get(), "Anchor"});
     label("lab_VIP_experience", 18, plat::colors::White, {370, h - 105});
     label("lab_VIP_grade2", 22, look::kGold, {560, h - 105});
     button("btn_VIP_add_btn", "btn_add.png", {44, 44}, {605, h - 105}, &VIPControllerNew::btnAddEXPCallBack);

@@ -143,9 +143,11 @@ void ActivityPointLayer::init(const activity::Entry& entry, bool invasion) {
     column.addBlank(30);
     const auto align =
         functionCommon::isArabLanguageVersion() ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
-    for (size_t i = 0; i < source.tasks.size(); ++i) {
-        auto text =
-            WindowParts::label(DescriptionLT::GetName(source.tasks[i]), 20, plat::colors::White, align, {580, 0});
+    std::vector<std::string> tasks;
+    for (int64_t task : source.tasks)
+        if (auto text = activity::taskText(task)) tasks.push_back(*text);
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        auto text = WindowParts::label(tasks[i], 20, plat::colors::White, align, {580, 0});
         const float h = text->getContentSize().height + 26;
         auto row = plat::ui::Layout::create();
         row->setName("task_row_" + std::to_string(i + 1));

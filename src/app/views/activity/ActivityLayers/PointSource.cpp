@@ -1,9 +1,12 @@
 #include "app/views/activity/ActivityLayers/PointSource.h"
 
 #include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/chests/ChestsMgr.h"
+#include "app/util/I18n.h"
+#include "platform/core/Log.h"
 
 namespace varo::activity {
 
@@ -29,6 +32,13 @@ PointSource pointSourceOf(const Entry& entry, bool invasion) {
     s.tasks = events.GetTaskList(entry.actID);
     s.remaining = events.getRemainTimeByID(entry.actID);
     return s;
+}
+
+std::optional<std::string> taskText(int64_t task) {
+    if (DescriptionLT::DescriptionList().count(task)) return DescriptionLT::GetName(task);
+    if (auto text = TextCatalogue::shared().lookup("activity_task_" + std::to_string(task))) return text;
+    plat::logErrorf("activity: task {} has no name; its row is left out", task);
+    return std::nullopt;
 }
 
 int64_t remainingOf(const Entry& entry, bool invasion) {

@@ -4,6 +4,8 @@
 // or the event manager (every other event, by its id). The invasion reports
 // nothing until its feature is built: no points, no tiers, no tasks.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/command/ActivityCmd.h"
@@ -30,5 +32,8 @@ struct PointSource {
 PointSource pointSourceOf(const Entry& entry, bool invasion);
 // The countdown of the source now.
 int64_t remainingOf(const Entry& entry, bool invasion);
+// A task's row text: its object name, else the interface text
+// "activity_task_<id>"; none (logged) for a task neither names.
+std::optional<std::string> taskText(int64_t task);
 
 }  // namespace varo::activity
