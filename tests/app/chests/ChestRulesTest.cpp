@@ -46,13 +46,11 @@ TEST(ChestRules, OpeningAtOnceCostsTheMinutesLeftAtTheQualitysRateAndTheGradesFa
     struct Case {
         int64_t seconds, id, price;
     } cases[] = {
-        {3600, 138031, 42},  // 60 minutes x 0.5 x 1.4
-        {3599, 138031, 41},  // 59.98 minutes
-        {1800, 138011, 15},  // 30 x 0.5 x 1
-        {60, 138103, 4},     // 1 minute x 0.55 x 8 (grade 10)
-        {0, 138031, 0},
-        {-5, 138031, 0},
-        {3600, 138035, 0},  // no such chest: nothing to pay
+        {3600, 138031, 42},                                      // 60 minutes x 0.5 x 1.4
+        {3599, 138031, 41},                                      // 59.98 minutes
+        {1800, 138011, 15},                                      // 30 x 0.5 x 1
+        {60, 138103, 4},                                         // 1 minute x 0.55 x 8 (grade 10)
+        {0, 138031, 0},     {-5, 138031, 0}, {3600, 138035, 0},  // no such chest: nothing to pay
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
@@ -147,9 +145,18 @@ TEST(BonusRules, TheRowsStartWithTheNextDayAndWrapRoundTheCycle) {
         std::vector<int64_t> rows;
         std::vector<R> states;
     } cases[] = {
-        {0, false, {1, 2, 3, 4, 5, 6, 7}, {R::Claimable, R::Waiting, R::Waiting, R::Waiting, R::Waiting, R::Waiting, R::Waiting}},
-        {3, false, {4, 5, 6, 7, 1, 2, 3}, {R::Claimable, R::Waiting, R::Waiting, R::Waiting, R::Taken, R::Taken, R::Taken}},
-        {3, true, {4, 5, 6, 7, 1, 2, 3}, {R::Waiting, R::Waiting, R::Waiting, R::Waiting, R::Taken, R::Taken, R::Taken}},
+        {0,
+         false,
+         {1, 2, 3, 4, 5, 6, 7},
+         {R::Claimable, R::Waiting, R::Waiting, R::Waiting, R::Waiting, R::Waiting, R::Waiting}},
+        {3,
+         false,
+         {4, 5, 6, 7, 1, 2, 3},
+         {R::Claimable, R::Waiting, R::Waiting, R::Waiting, R::Taken, R::Taken, R::Taken}},
+        {3,
+         true,
+         {4, 5, 6, 7, 1, 2, 3},
+         {R::Waiting, R::Waiting, R::Waiting, R::Waiting, R::Taken, R::Taken, R::Taken}},
         {7, true, {1, 2, 3, 4, 5, 6, 7}, {R::Taken, R::Taken, R::Taken, R::Taken, R::Taken, R::Taken, R::Taken}},
     };
     for (const auto& c : cases) {

@@ -41,16 +41,32 @@ TEST_F(ChestsCmdTest, EveryRequestCarriesWhatTheServerReads) {
     } cases[] = {
         {"chest data", [] { cc::sendChestsData(); }, gc::CMD_CHEST_MODULE, gc::CTS_REQUEST_CHEST_DATA,
          "tutorial.ChestDataPB", Record::object()},
-        {"the free chest", [] { cc::sendGetSystemChests(5); }, gc::CMD_CHEST_MODULE, gc::CTS_CHEST_OPREATE,
-         "tutorial.ChestOperatePB", {{"type", 5}, {"infoNum", 0}}},
-        {"slot 1 opens", [] { cc::sendGetUserChests(4, 0); }, gc::CMD_CHEST_MODULE, gc::CTS_CHEST_OPREATE,
-         "tutorial.ChestOperatePB", {{"type", 4}, {"infoNum", 0}}},
-        {"place 2 discarded", [] { cc::sendGetUserChests(1, 1); }, gc::CMD_CHEST_MODULE, gc::CTS_CHEST_OPREATE,
-         "tutorial.ChestOperatePB", {{"type", 1}, {"infoNum", 1}}},
+        {"the free chest",
+         [] { cc::sendGetSystemChests(5); },
+         gc::CMD_CHEST_MODULE,
+         gc::CTS_CHEST_OPREATE,
+         "tutorial.ChestOperatePB",
+         {{"type", 5}, {"infoNum", 0}}},
+        {"slot 1 opens",
+         [] { cc::sendGetUserChests(4, 0); },
+         gc::CMD_CHEST_MODULE,
+         gc::CTS_CHEST_OPREATE,
+         "tutorial.ChestOperatePB",
+         {{"type", 4}, {"infoNum", 0}}},
+        {"place 2 discarded",
+         [] { cc::sendGetUserChests(1, 1); },
+         gc::CMD_CHEST_MODULE,
+         gc::CTS_CHEST_OPREATE,
+         "tutorial.ChestOperatePB",
+         {{"type", 1}, {"infoNum", 1}}},
         {"M-VIP data", [] { cc::sendRequestMVipData(); }, gc::CMD_MVIP_MODULE, gc::CTS_REQUEST_MVIP_DATA,
          "tutorial.MvipDataPB", Record::object()},
-        {"level 3's pack", [] { cc::sendMVipOpreate(0, 3); }, gc::CMD_MVIP_MODULE, gc::CTS_MVIP_OPREATE,
-         "tutorial.MvipOperatePB", {{"type", 0}, {"infoNum", 3}}},
+        {"level 3's pack",
+         [] { cc::sendMVipOpreate(0, 3); },
+         gc::CMD_MVIP_MODULE,
+         gc::CTS_MVIP_OPREATE,
+         "tutorial.MvipOperatePB",
+         {{"type", 0}, {"infoNum", 3}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,15 +90,15 @@ plat::CommandMessage chestBodyOf(const std::string& type, const Record& record) 
 }
 
 TEST_F(ChestsCmdTest, RepliesDecodeIntoTheirRecords) {
-    auto data = chestBodyOf("tutorial.ChestDataPB",
-                            {{"freeCountDown", 90},
-                             {"freeChestNum", 1},
-                             {"integralChest", 12},
-                             {"DropChestList",
-                              Record::array({{{"chestID", 138031}, {"countdown", 60}, {"isActivate", true},
-                                              {"isUnlock", true}},
-                                             {{"lockState", 1}}})},
-                             {"tempChestList", Record::array({{{"chestID", 138012}, {"countdown", 7}}})}});
+    auto data =
+        chestBodyOf("tutorial.ChestDataPB",
+                    {{"freeCountDown", 90},
+                     {"freeChestNum", 1},
+                     {"integralChest", 12},
+                     {"DropChestList",
+                      Record::array({{{"chestID", 138031}, {"countdown", 60}, {"isActivate", true}, {"isUnlock", true}},
+                                     {{"lockState", 1}}})},
+                     {"tempChestList", Record::array({{{"chestID", 138012}, {"countdown", 7}}})}});
     auto chests = cc::ChestsDataBack.read(data);
     ASSERT_TRUE(chests);
     EXPECT_EQ(chests->freeCountDown, 90);

@@ -46,7 +46,8 @@ cc::MvipData mvipAt(int64_t lv, bool open = true) {
     d.exp = 2600;
     d.timeInfo.remaining = 500;
     for (int64_t l = 1; l <= 10; ++l)
-        d.mvipLevelList.push_back({l, l * 1000, {{342, 100 * l}}, {{46000, l}}, {{417, 0.126}, {416, 0.02 * double(l)}}});
+        d.mvipLevelList.push_back(
+            {l, l * 1000, {{342, 100 * l}}, {{46000, l}}, {{417, 0.126}, {416, 0.02 * double(l)}}});
     d.gotLevelRewardList = {1};
     d.mvipEndedRewardList = {{1000, {{342, 5}}}, {2600, {}}, {3000, {}}};
     d.mvipRankRewardList = {{1, {{342, 100}}}, {10, {}}};
@@ -140,9 +141,12 @@ TEST_F(ChestsMgrTest, EachOperationGoesWithItsIndexAndAnUnknownKindSendsNothing)
         int64_t kind, index;
         std::optional<int64_t> infoNum;  // none: the request carries no index
     } cases[] = {
-        {kind::freeChestOpen, 3, std::nullopt},   {kind::IntergralChestOpen, 2, std::nullopt},
-        {kind::AcitveChest, 0, 0},                {kind::DropChestOpen, 1, 1},
-        {kind::DropChestGold, 4, 4},              {kind::AbandomTempChest, 1, 1},
+        {kind::freeChestOpen, 3, std::nullopt},
+        {kind::IntergralChestOpen, 2, std::nullopt},
+        {kind::AcitveChest, 0, 0},
+        {kind::DropChestOpen, 1, 1},
+        {kind::DropChestGold, 4, 4},
+        {kind::AbandomTempChest, 1, 1},
         {kind::OpenIndex5DropCell, 0, 0},
     };
     size_t expected = 0;

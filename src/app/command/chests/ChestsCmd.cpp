@@ -90,8 +90,7 @@ void sendRequestMVipData() {
 }
 
 void sendMVipOpreate(int64_t type, int64_t level) {
-    CmdPB::sendpbtable(gc::CMD_MVIP_MODULE, gc::CTS_MVIP_OPREATE, {{"type", type}, {"infoNum", level}},
-                       kMvipOperatePB);
+    CmdPB::sendpbtable(gc::CMD_MVIP_MODULE, gc::CTS_MVIP_OPREATE, {{"type", type}, {"infoNum", level}}, kMvipOperatePB);
 }
 
 std::optional<ChestData> readChestsData(plat::CommandMessage& message) {
@@ -116,8 +115,8 @@ const CmdReply<MvipData> MVipDataBack{gc::CMD_MVIP_MODULE, gc::STC_REQUEST_MVIP_
 const CmdReply<Operated> MVipOperateBack{gc::CMD_MVIP_MODULE, gc::STC_MVIP_OPREATE_BACK, readMVipOpreate};
 
 namespace {
-const bool decodedAhead = CmdPB::decodeAhead({CmdPB::aheadBody(ChestsDataBack, kChestDataPB),
-                                              CmdPB::aheadBody(MVipDataBack, kMvipDataPB)});
+const bool decodedAhead =
+    CmdPB::decodeAhead({CmdPB::aheadBody(ChestsDataBack, kChestDataPB), CmdPB::aheadBody(MVipDataBack, kMvipDataPB)});
 }  // namespace
 
 }  // namespace varo::ChestsCmd

@@ -22,8 +22,7 @@ std::shared_ptr<ActivityMvipController> ActivityMvipController::create() {
     screen->setName("ActivityMvipController");
     screen->setTitle(i18nText("activity_title_personal", {{"activityName", i18nText("MVIP_title")}}));
     // The details tab shows the data that came after the screen opened.
-    screen->own(gViewEvent().addEventListener<ViewEvents::MVipDataOpen>(
-        [raw = screen.get()] { raw->rebuildTab(0); }));
+    screen->own(gViewEvent().addEventListener<ViewEvents::MVipDataOpen>([raw = screen.get()] { raw->rebuildTab(0); }));
     return screen;
 }
 

@@ -196,9 +196,9 @@ void BonusController::buildHeader(float top) {
 
     const std::string text = i18nText("bonus_describe");
     descriptionSize_ = chests::fittingFontSize(text, kDescribeWidth, kDescribeHeight);
-    auto describe = WindowParts::label(text, float(descriptionSize_), plat::colors::White,
-                                       arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left,
-                                       {kDescribeWidth, 0});
+    auto describe =
+        WindowParts::label(text, float(descriptionSize_), plat::colors::White,
+                           arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {kDescribeWidth, 0});
     describe->setName("lab_describe");
     describe->setAnchorPoint({0.5f, 1});
     describe->setPosition(x(420), top - 20);

@@ -12,8 +12,8 @@
 
 namespace varo::chests {
 
-inline constexpr int64_t kFreeOutOf = 2;           // the free box counts its chests out of two
-inline constexpr int64_t kSixthSlotPrice = 8000;   // diamonds, the slot's own value
+inline constexpr int64_t kFreeOutOf = 2;          // the free box counts its chests out of two
+inline constexpr int64_t kSixthSlotPrice = 8000;  // diamonds, the slot's own value
 inline constexpr int kGridColumns = 3;
 
 // 138031: grade 3, quality 1.

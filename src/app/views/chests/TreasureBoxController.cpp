@@ -197,8 +197,8 @@ void TreasureBoxCell::redraw() {
     setTouchEnabled(state_ != SlotState::Locked);
     switch (state_) {
         case SlotState::VipLocked:
-            lock->setString(i18nText("TreasureBox_lab_lock",
-                                     {{"switch", i18nText("vip_title") + std::to_string(vipLevel_)}}));
+            lock->setString(
+                i18nText("TreasureBox_lab_lock", {{"switch", i18nText("vip_title") + std::to_string(vipLevel_)}}));
             break;
         case SlotState::PriceLocked:
             lock->setString(i18nText("TreasureBox_price_lock"));
@@ -277,10 +277,13 @@ void TreasureBoxCell::tapSlot() {
             showTip(i18nText("TreasureBox_vipLock", {{"vip", vipLevel_}}), {}, 99);
             break;
         case chests::LockTip::Price:
-            showTip(i18nText("TreasureBox_lab_price_lock", {{"price", chests::kSixthSlotPrice}}), [] {
-                if (!functionCommon::checkDiamondIsEnough(double(chests::kSixthSlotPrice))) return;
-                chestsMgr().ReqOpenChests(kind::OpenIndex5DropCell, 0);
-            }, 99);
+            showTip(
+                i18nText("TreasureBox_lab_price_lock", {{"price", chests::kSixthSlotPrice}}),
+                [] {
+                    if (!functionCommon::checkDiamondIsEnough(double(chests::kSixthSlotPrice))) return;
+                    chestsMgr().ReqOpenChests(kind::OpenIndex5DropCell, 0);
+                },
+                99);
             break;
         case chests::LockTip::Fight:
             chests::showFightTip();
@@ -348,14 +351,15 @@ void TreasureBoxController::buildTop(float top, float height) {
         functionCommon::bindButton(button.get(), this, tap);
         panel->addChild(button, 2);
         widgets_.put("btn_" + p, *button);
-        auto* title = addLabel(*panel, widgets_, ("lab_" + p + "_name").c_str(), 24, look::kGold,
-                               {centre, height - 30}, width / 2 - 20);
+        auto* title = addLabel(*panel, widgets_, ("lab_" + p + "_name").c_str(), 24, look::kGold, {centre, height - 30},
+                               width / 2 - 20);
         title->setString(i18nText(name));
         addLabel(*panel, widgets_, ("lab_" + p + "_time").c_str(), 19, kTimeColor, {centre, 58}, width / 2 - 20);
         addLabel(*panel, widgets_, ("lab_" + p + "_number").c_str(), 19, plat::colors::White, {centre, 26},
                  width / 2 - 20);
     };
-    half("free", "free_box.png", "TreasureBox_free", arabic ? width * 3 / 4 : width / 4, &TreasureBoxController::tapFree);
+    half("free", "free_box.png", "TreasureBox_free", arabic ? width * 3 / 4 : width / 4,
+         &TreasureBoxController::tapFree);
     half("integral", "integral_box.png", "TreasureBox_integral", arabic ? width / 4 : width * 3 / 4,
          &TreasureBoxController::tapIntegral);
 }
@@ -439,8 +443,7 @@ void TreasureBoxController::drawFree() {
     auto* button = widgets_.get<UIPushButton>("btn_free");
     const bool ready = free_.freeChestNum > 0;
     number->setVisible(ready);
-    number->setString(
-        i18nText("TreasureBox_number", {{"number", free_.freeChestNum}, {"num", chests::kFreeOutOf}}));
+    number->setString(i18nText("TreasureBox_number", {{"number", free_.freeChestNum}, {"num", chests::kFreeOutOf}}));
     pulse(button, ready);
     button->setButtonEnabled(ready);
 }

@@ -46,8 +46,8 @@ std::string countdownText(int64_t seconds) {
     return i18nText("TreasureBox_time", {{"time", functionCommon::getTimeStringBySeconds(double(seconds))}});
 }
 
-plat::Label* put(plat::Node& parent, WidgetStore& store, const std::string& name, const std::string& text,
-                 float size, plat::Color color, plat::Vec2 at, float width = 0,
+plat::Label* put(plat::Node& parent, WidgetStore& store, const std::string& name, const std::string& text, float size,
+                 plat::Color color, plat::Vec2 at, float width = 0,
                  plat::TextHAlignment align = plat::TextHAlignment::Center) {
     auto label = WindowParts::label(text, size, color, align, {width, 0});
     label->setName(name);
@@ -291,8 +291,8 @@ void TreasureBoxInterimView::build() {
         discard->setName("btn_discard_" + n);
         discard->setButtonSize(200, 64);
         discard->setPosition(0, 80);
-        discard->onButtonClicked(plat::weakly(
-            this, [place](TreasureBoxInterimView& self, ButtonEvent&) { self.discard(place); }));
+        discard->onButtonClicked(
+            plat::weakly(this, [place](TreasureBoxInterimView& self, ButtonEvent&) { self.discard(place); }));
         holder->addChild(discard, 2);
         widgets_.put("btn_discard_" + n, *discard);
     }
@@ -324,8 +324,7 @@ void TreasureBoxInterimView::drawPlace(int place) {
     time->setVisible(held && chest.countdown > 0);
     if (held && chest.countdown > 0) {
         tick(place);
-        if (chestBook().getTempRefreshTime(place) > 0)
-            timer = schedule([this, place](double) { tick(place); }, 1.0);
+        if (chestBook().getTempRefreshTime(place) > 0) timer = schedule([this, place](double) { tick(place); }, 1.0);
     }
     widgets_.get<UIPushButton>("btn_discard_" + n)->setButtonEnabled(held);
 }
@@ -428,33 +427,36 @@ void TreasureBoxDetailedView::build() {
     };
     section("TreasureBox_lab_drop");
     list->pushBackCustomItem(tableRow("box_detailed_lab", tableWidth_,
-                                      {i18nText("TreasureBox_lab_box"), "", i18nText("TreasureBox_lab_time")}, 1, true));
+                                      {i18nText("TreasureBox_lab_box"), "", i18nText("TreasureBox_lab_time")}, 1,
+                                      true));
     size_t n = 0;
     for (int64_t chest : kRuleChests) {
         const std::string q = std::to_string(chests::qualityOf(chest));
-        list->pushBackCustomItem(tableRow(
-            "box_detailed_info", tableWidth_,
-            {i18nText("TreasureBox_lab_box_" + q), "",
-             i18nText("TreasureBox_lab_time_num", {{"time", chests::hoursText(ChestsLT::GetChestInfoUnlockTime(chest))}})},
-            ++n, false));
+        list->pushBackCustomItem(
+            tableRow("box_detailed_info", tableWidth_,
+                     {i18nText("TreasureBox_lab_box_" + q), "",
+                      i18nText("TreasureBox_lab_time_num",
+                               {{"time", chests::hoursText(ChestsLT::GetChestInfoUnlockTime(chest))}})},
+                     ++n, false));
     }
-    list->pushBackCustomItem(tableRow("box_detailed_lab", tableWidth_,
-                                      {i18nText("TreasureBox_lab_box"), i18nText("TreasureBox_lab_opponent"),
-                                       i18nText("TreasureBox_lab_monster")},
-                                      2, true));
+    list->pushBackCustomItem(tableRow(
+        "box_detailed_lab", tableWidth_,
+        {i18nText("TreasureBox_lab_box"), i18nText("TreasureBox_lab_opponent"), i18nText("TreasureBox_lab_monster")}, 2,
+        true));
     for (const auto& [id, row] : ChestsLT::GetChestDropout()) sources_.push_back(id);
     std::sort(sources_.begin(), sources_.end());
     auto range = [](const plat::Record& pair) {
         if (!pair.is_array() || pair.size() < 2) return std::string();
-        return chests::rangeText(plat::numberAs<int64_t>(pair[0]).value_or(0), plat::numberAs<int64_t>(pair[1]).value_or(0));
+        return chests::rangeText(plat::numberAs<int64_t>(pair[0]).value_or(0),
+                                 plat::numberAs<int64_t>(pair[1]).value_or(0));
     };
     n = 0;
     for (int64_t id : sources_)
-        list->pushBackCustomItem(tableRow("box_detailed_info", tableWidth_,
-                                          {i18nText("TreasureBox_lab_box_colour", {{"colour", id}}),
-                                           range(ChestsLT::GetChestDropoutPVPLv(id)),
-                                           range(ChestsLT::GetChestDropoutPVELv(id))},
-                                          ++n, false));
+        list->pushBackCustomItem(
+            tableRow("box_detailed_info", tableWidth_,
+                     {i18nText("TreasureBox_lab_box_colour", {{"colour", id}}),
+                      range(ChestsLT::GetChestDropoutPVPLv(id)), range(ChestsLT::GetChestDropoutPVELv(id))},
+                     ++n, false));
     section("TreasureBox_integral");
     list->pushBackCustomItem(tableRow("box_detailed_lab", tableWidth_,
                                       {i18nText("TreasureBox_lab_opponent"), "", i18nText("TreasureBox_lab_integral")},
@@ -478,7 +480,8 @@ void TreasureBoxDetailedView::addPointRow() {
     const auto& band = ChestsLT::GetChestDropoutHeroTowerLv(id);
     std::string levels;
     if (band.is_array() && band.size() >= 2)
-        levels = chests::rangeText(plat::numberAs<int64_t>(band[0]).value_or(0), plat::numberAs<int64_t>(band[1]).value_or(0));
+        levels = chests::rangeText(plat::numberAs<int64_t>(band[0]).value_or(0),
+                                   plat::numberAs<int64_t>(band[1]).value_or(0));
     const auto points = static_cast<int64_t>(ChestsLT::GetChestDropoutIntegral(id));
     auto row = tableRow("box_detailed_info", tableWidth_,
                         {levels, "", i18nText("TreasureBox_time", {{"time", points}})}, pointRowsAdded_ + 1, false);

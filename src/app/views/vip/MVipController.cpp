@@ -164,7 +164,8 @@ void MVipCell::upItemCell() {
         const float x = left + kRewardStep * float(arabic ? kRewardsARow - 1 - column : column);
         // The cell is drawn from its corner: centred on its place.
         const plat::Size size = icon->getContentSize();
-        icon->setPosition(x - size.width * 0.3f, height - kRewardRow * (float(i / kRewardsARow) + 0.5f) - size.height * 0.3f);
+        icon->setPosition(x - size.width * 0.3f,
+                          height - kRewardRow * (float(i / kRewardsARow) + 0.5f) - size.height * 0.3f);
         grid_->addChild(icon);
     }
     const float actionY = 45;
@@ -366,8 +367,9 @@ std::shared_ptr<plat::Node> MVipController::buildHeader() {
 void MVipController::drawHeader() {
     const std::string from = vip::dateOf(time_.beginTime), to = vip::dateOf(time_.endTime);
     const bool missing = time_.beginTime.empty() || time_.endTime.empty();
-    setBarText(widgets_, "title_dates",
-               i18nText("MVIP_activity", {{"time", missing ? "2000-01-01" : from}, {"timeStr", missing ? "2000-01-01" : to}}));
+    setBarText(
+        widgets_, "title_dates",
+        i18nText("MVIP_activity", {{"time", missing ? "2000-01-01" : from}, {"timeStr", missing ? "2000-01-01" : to}}));
     setBarText(widgets_, "title_level", i18nText("MVIP_lab_VIP", {{"vip", lv_}}));
     widgets_.get<plat::Label>("lab_lv_cur")->setString(i18nText("MVIP_lab_lv", {{"num", lv_}}));
     widgets_.get<plat::Label>("lab_lv_next")->setString(i18nText("MVIP_lab_lv", {{"num", next_.first}}));
@@ -375,8 +377,8 @@ void MVipController::drawHeader() {
     if (mvipData().GetMVipLevelMax() <= lv_)
         describe->setString("");
     else
-        describe->setString(i18nText("MVIP_lab_describe", {{"price", std::max<int64_t>(next_.second - exp_, 0)},
-                                                           {"vip", next_.first}}));
+        describe->setString(i18nText("MVIP_lab_describe",
+                                     {{"price", std::max<int64_t>(next_.second - exp_, 0)}, {"vip", next_.first}}));
     drawStrip();
     drawBar();
     const bool open = vip::mvipRewardOpen(mvipData().getMVipRefreshTime());
@@ -435,9 +437,7 @@ void MVipController::tapBadge(int64_t level) {
     showLevel(level);
 }
 
-void MVipController::tapRecharge() {
-    navigator().pushViewController("FirstPayLayer", plat::Record::object(), false);
-}
+void MVipController::tapRecharge() { navigator().pushViewController("FirstPayLayer", plat::Record::object(), false); }
 
 void MVipController::tapReward() {
     if (!open_) return;

@@ -80,9 +80,8 @@ void VIPBuffCell::build(const vip::BuffRow& row) {
     widgets_.put("img_icon", *icon);
     std::string name = DescriptionLT::GetName(row.key);
     if (row.type == 4) name = i18nText("obj_num", {{"count", name}});
-    auto label = WindowParts::label(name, 19, look::kGold, arabic ? plat::TextHAlignment::Right
-                                                                  : plat::TextHAlignment::Left,
-                                    {210, 0});
+    auto label = WindowParts::label(name, 19, look::kGold,
+                                    arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {210, 0});
     label->setName("lab_buff_name");
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(95, kHeight - 42);
@@ -155,8 +154,10 @@ void VIPControllerNew::init() {
     refreshVIPLV();
     setImageVip(std::max<int64_t>(vipLevel(), 1));
     auto& player = mgr<PlayerMgr>();
-    own(player.addObjectIDEventListener(objectCateID::VIP_EXP, 0, [this](const PlayerMgr::GoodsChanged&) { refreshVIPEXP(); }));
-    own(player.addObjectIDEventListener(objectCateID::VIP_LV, 0, [this](const PlayerMgr::GoodsChanged&) { refreshVIPLV(); }));
+    own(player.addObjectIDEventListener(objectCateID::VIP_EXP, 0,
+                                        [this](const PlayerMgr::GoodsChanged&) { refreshVIPEXP(); }));
+    own(player.addObjectIDEventListener(objectCateID::VIP_LV, 0,
+                                        [this](const PlayerMgr::GoodsChanged&) { refreshVIPLV(); }));
     timeUpdate();
     timer_ = schedule([this](double) { timeUpdate(); }, 1.0);
     widgets_.get<plat::Label>("lab_VIP_prompt")
@@ -328,7 +329,8 @@ void VIPControllerNew::initView(float bottom, float height) {
         pages->addItem(item);
     }
     layers_.assign(size_t(std::max<int64_t>(top, 0)), nullptr);
-    pages->onTouch(plat::weakly(this, [](VIPControllerNew& self, const PageViewEvent& e) { self.onTouchPage(e.pageIdx); }));
+    pages->onTouch(
+        plat::weakly(this, [](VIPControllerNew& self, const PageViewEvent& e) { self.onTouchPage(e.pageIdx); }));
     pages->reload(1);
     // At level 0 the pages open on level 1's.
     const int64_t level = std::clamp<int64_t>(vipLevel(), 1, std::max<int64_t>(top, 1));
@@ -368,7 +370,8 @@ VIPBuffLayer* VIPControllerNew::pageLayer(int64_t level) const {
 
 void VIPControllerNew::onTouchPage(int pageIdx) {
     if (redDot_ && dots_) {
-        if (auto* dot = dots_->getChildByName("img_dot_" + std::to_string(pageIdx))) redDot_->setPosition(dot->getPosition());
+        if (auto* dot = dots_->getChildByName("img_dot_" + std::to_string(pageIdx)))
+            redDot_->setPosition(dot->getPosition());
     }
     setImageVip(pageIdx);
 }
@@ -391,8 +394,7 @@ void VIPControllerNew::btnAddEXPCallBack() {
 }
 
 void VIPControllerNew::btnMoreCallBack() {
-    functionCommon::addWidgetToCurWindow(
-        WindowWithALabel::create(labelParam("btn_title_info", "vip_desc")), 99);
+    functionCommon::addWidgetToCurWindow(WindowWithALabel::create(labelParam("btn_title_info", "vip_desc")), 99);
 }
 
 void VIPControllerNew::onCleanup() {

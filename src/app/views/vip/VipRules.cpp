@@ -83,7 +83,8 @@ std::vector<BuffRow> rowsOf(int64_t level) {
             if (later > 0) rows.push_back({c, 0, 0, {}, level, 3});
         } else if (c == cate::BuildingSpeedUp) {
             const double minutes = cur.value_or(0) / 60;
-            rows.push_back({c, 0, 0, i18nText("alliance_declare_time", {{"time", fmt::format("{}", minutes)}}), level, 5});
+            rows.push_back(
+                {c, 0, 0, i18nText("alliance_declare_time", {{"time", fmt::format("{}", minutes)}}), level, 5});
         }
     }
     return rows;
@@ -93,22 +94,38 @@ std::string percentText(double fraction) { return fmt::format("{:.14g}%", fracti
 
 std::string iconOf(int64_t key) {
     switch (key) {
-        case 100: return "icon_empire_quest.png";
-        case 101: return "icon_alliance_quest.png";
-        case 102: return "icon_auto_daily.png";
-        case 103: return "icon_auto_legion.png";
-        case 104: return "icon_build_btn_one.png";
-        case 410: return "icon_blood_buff.png";
-        case 411: return "icon_defense_buff.png";
-        case 416: return "icon_alloy_buff.png";
-        case 417: return "icon_oil_buff.png";
-        case 418: return "icon_uranium_buff.png";
-        case 419: return "icon_electric_buff.png";
-        case 421: return "icon_march_buff.png";
-        case 425: return "icon_money_buff.png";
-        case 432: return "icon_attack_buff.png";
-        case 462: return "icon_blacksmith.png";
-        default: return "icon_electric_buff.png";
+        case 100:
+            return "icon_empire_quest.png";
+        case 101:
+            return "icon_alliance_quest.png";
+        case 102:
+            return "icon_auto_daily.png";
+        case 103:
+            return "icon_auto_legion.png";
+        case 104:
+            return "icon_build_btn_one.png";
+        case 410:
+            return "icon_blood_buff.png";
+        case 411:
+            return "icon_defense_buff.png";
+        case 416:
+            return "icon_alloy_buff.png";
+        case 417:
+            return "icon_oil_buff.png";
+        case 418:
+            return "icon_uranium_buff.png";
+        case 419:
+            return "icon_electric_buff.png";
+        case 421:
+            return "icon_march_buff.png";
+        case 425:
+            return "icon_money_buff.png";
+        case 432:
+            return "icon_attack_buff.png";
+        case 462:
+            return "icon_blacksmith.png";
+        default:
+            return "icon_electric_buff.png";
     }
 }
 
