@@ -4,6 +4,7 @@
 #include "app/controllers/AppScenes.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/models/DataLoadMgr.h"
 #include "app/models/MainSceneRequests.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -41,6 +42,10 @@ MainSceneJourney::~MainSceneJourney() {
 void MainSceneJourney::enterMainScene(bool holdPopUps) {
     loadDemoCity();
     varo::mgr<varo::PlayerMgr>().SetPayerid(5001);
+    // The start of play's six first requests (the buffs among them).
+    auto& loading = varo::mgr<varo::DataLoadMgr>();
+    loading.ItemCenterCallBack();
+    ASSERT_TRUE(settleUntil([&] { return loading.isDataLoadReady(); }));
     varo::StartupChain::holdPopUps(holdPopUps);
     // As the login screen does: the staged requests, then the scene.
     varo::functionCommon::RequestMainSceneData();
