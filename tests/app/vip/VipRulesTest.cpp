@@ -67,11 +67,9 @@ TEST_F(VipRules, ALevelsRowsCompareItWithTheNextLevel) {
         size_t rows;
         bool autoDaily, autoAlliance, march;
     } cases[] = {
-        {1, 8, false, false, false},
-        {4, 8, false, false, false},  // level 5 adds the march speed: not on 4's page
-        {6, 11, true, false, true},    // 6's page shows the automatic daily quests of level 7
-        {14, 15, true, true, true},
-        {15, 13, false, false, true},
+        {1, 8, false, false, false}, {4, 8, false, false, false},  // level 5 adds the march speed: not on 4's page
+        {6, 11, true, false, true},  // 6's page shows the automatic daily quests of level 7
+        {14, 15, true, true, true},  {15, 13, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
