@@ -129,7 +129,8 @@ TEST_F(ChestScreens, AnUnlockingSlotPricesItsTimeAndAsksForTheDataWhenItEnds) {
     data.DropChestList = {{138031, 2, true, true, 0}};
     chests().ReqChestsDataRsp(data);
     kit.advance(3);
-    ASSERT_TRUE(stepUntil([&] { return receivedFor(gc::CMD_CHEST_MODULE, gc::CTS_REQUEST_CHEST_DATA).size() > asked; }));
+    ASSERT_TRUE(
+        stepUntil([&] { return receivedFor(gc::CMD_CHEST_MODULE, gc::CTS_REQUEST_CHEST_DATA).size() > asked; }));
 }
 
 class RefusedBonus : public ChestScreens {
@@ -140,11 +141,10 @@ protected:
                           {"request", {{"pbtype", "tutorial.DailyLoginInfoPB"}}},
                           {"when", {{"state.checkInRefused", false}}},
                           {"set", {{"checkInRefused", true}}},
-                          {"send",
-                           Record::array({{{"cmd", "CMD_GAME_INIT"},
-                                           {"action", "STC_DAILY_LOGIN_CHECK_IN_BACK"},
-                                           {"pbtype", "tutorial.DailyLoginInfoPB"},
-                                           {"record", {{"err", 1701}, {"id", 101}}}}})}};
+                          {"send", Record::array({{{"cmd", "CMD_GAME_INIT"},
+                                                   {"action", "STC_DAILY_LOGIN_CHECK_IN_BACK"},
+                                                   {"pbtype", "tutorial.DailyLoginInfoPB"},
+                                                   {"record", {{"err", 1701}, {"id", 101}}}}})}};
         auto s = startofplay::withFirstRule(startofplay::demoAccount(), refusal);
         s["state"]["checkInRefused"] = false;
         return s;
