@@ -27,8 +27,6 @@ namespace kind = WholeDefine::ChestsType;
 constexpr int64_t kMvipTask = 4089;
 // The highest level the next-level rule names.
 constexpr int64_t kMvipTopLevel = 10;
-// The one M-VIP operation the client sends: buy the pack of a level.
-constexpr int64_t kBuyPack = 0;
 
 bool namesNoSlot(int64_t k) { return k == kind::freeChestOpen || k == kind::IntergralChestOpen; }
 bool namesASlot(int64_t k) {

@@ -46,7 +46,7 @@ constexpr plat::Color kTimeColor{120, 230, 90};
 
 ChestsMgr& chestsMgr() { return mgr<ChestsMgr>(); }
 
-std::string timeText(int64_t seconds) {
+std::string boxTimeText(int64_t seconds) {
     return i18nText("TreasureBox_time", {{"time", functionCommon::getTimeStringBySeconds(double(seconds))}});
 }
 
@@ -61,8 +61,8 @@ void pulse(plat::Node* node, bool on) {
     node->runAction(action);
 }
 
-plat::Label* addLabel(plat::Node& parent, WidgetStore& store, const char* name, float size, plat::Color color,
-                      plat::Vec2 at, float width = 0) {
+plat::Label* addBoxLabel(plat::Node& parent, WidgetStore& store, const char* name, float size, plat::Color color,
+                         plat::Vec2 at, float width = 0) {
     auto label = WindowParts::label("", size, color, plat::TextHAlignment::Center, {width, 0});
     label->setName(name);
     label->setPosition(at);
@@ -71,8 +71,8 @@ plat::Label* addLabel(plat::Node& parent, WidgetStore& store, const char* name, 
     return label.get();
 }
 
-void showTip(const std::string& content, std::function<void()> callback, int z,
-             std::optional<std::string> button = std::nullopt) {
+void showBoxTip(const std::string& content, std::function<void()> callback, int z,
+                std::optional<std::string> button = std::nullopt) {
     SimpleTipWindow::Param p;
     p.title = i18nText("tip_default_title");
     p.content = content;
@@ -85,7 +85,7 @@ void showTip(const std::string& content, std::function<void()> callback, int z,
 
 namespace chests {
 void showFightTip() {
-    showTip(
+    showBoxTip(
         i18nText("TreasureBox_lab_eliminate"),
         [] { navigator().pushViewController("CreepsAndResFindLayer", plat::Record::object(), false); }, kWindowZ,
         i18nText("btn_title_goto"));
@@ -125,9 +125,9 @@ void TreasureBoxCell::build() {
     lock->setPosition(kWidth / 2, 145);
     addChild(lock, 1);
     widgets_.put("img_lock", *lock);
-    addLabel(*this, widgets_, "lab_state", 18, look::kGold, {kWidth / 2, kHeight - 30}, kWidth - 24);
-    addLabel(*this, widgets_, "lab_rank", 18, plat::colors::White, {kWidth / 2, 62});
-    addLabel(*this, widgets_, "lab_lock", 17, plat::colors::White, {kWidth / 2, 62}, kWidth - 30);
+    addBoxLabel(*this, widgets_, "lab_state", 18, look::kGold, {kWidth / 2, kHeight - 30}, kWidth - 24);
+    addBoxLabel(*this, widgets_, "lab_rank", 18, plat::colors::White, {kWidth / 2, 62});
+    addBoxLabel(*this, widgets_, "lab_lock", 17, plat::colors::White, {kWidth / 2, 62}, kWidth - 30);
     auto time = plat::Node::create();
     time->setName("panel_time");
     time->setPosition(kWidth / 2, 72);
@@ -234,7 +234,7 @@ void TreasureBoxCell::startCountdown() {
     remaining_ = chestsMgr().getDropRefreshTime(slot_);
     timer_ = schedule([this](double) { tick(); }, 1.0);
     computePrice();
-    widgets_.get<plat::Label>("lab_time")->setString(timeText(remaining_));
+    widgets_.get<plat::Label>("lab_time")->setString(boxTimeText(remaining_));
     if (remaining_ <= 0) {
         timer_.cancel();
         chestsMgr().ReqChestsData();
@@ -243,7 +243,7 @@ void TreasureBoxCell::startCountdown() {
 
 void TreasureBoxCell::tick() {
     remaining_ = chestsMgr().getDropRefreshTime(slot_);
-    widgets_.get<plat::Label>("lab_time")->setString(timeText(remaining_));
+    widgets_.get<plat::Label>("lab_time")->setString(boxTimeText(remaining_));
     if (remaining_ % 60 == 59) computePrice();
     if (remaining_ <= 0) {
         timer_.cancel();
@@ -274,10 +274,10 @@ void TreasureBoxCell::tapSlot() {
     }
     switch (chests::lockTipOf(record_.lockState)) {
         case chests::LockTip::Vip:
-            showTip(i18nText("TreasureBox_vipLock", {{"vip", vipLevel_}}), {}, 99);
+            showBoxTip(i18nText("TreasureBox_vipLock", {{"vip", vipLevel_}}), {}, 99);
             break;
         case chests::LockTip::Price:
-            showTip(
+            showBoxTip(
                 i18nText("TreasureBox_lab_price_lock", {{"price", chests::kSixthSlotPrice}}),
                 [] {
                     if (!functionCommon::checkDiamondIsEnough(double(chests::kSixthSlotPrice))) return;
@@ -351,12 +351,12 @@ void TreasureBoxController::buildTop(float top, float height) {
         functionCommon::bindButton(button.get(), this, tap);
         panel->addChild(button, 2);
         widgets_.put("btn_" + p, *button);
-        auto* title = addLabel(*panel, widgets_, ("lab_" + p + "_name").c_str(), 24, look::kGold, {centre, height - 30},
-                               width / 2 - 20);
+        auto* title = addBoxLabel(*panel, widgets_, ("lab_" + p + "_name").c_str(), 24, look::kGold,
+                                  {centre, height - 30}, width / 2 - 20);
         title->setString(i18nText(name));
-        addLabel(*panel, widgets_, ("lab_" + p + "_time").c_str(), 19, kTimeColor, {centre, 58}, width / 2 - 20);
-        addLabel(*panel, widgets_, ("lab_" + p + "_number").c_str(), 19, plat::colors::White, {centre, 26},
-                 width / 2 - 20);
+        addBoxLabel(*panel, widgets_, ("lab_" + p + "_time").c_str(), 19, kTimeColor, {centre, 58}, width / 2 - 20);
+        addBoxLabel(*panel, widgets_, ("lab_" + p + "_number").c_str(), 19, plat::colors::White, {centre, 26},
+                    width / 2 - 20);
     };
     half("free", "free_box.png", "TreasureBox_free", arabic ? width * 3 / 4 : width / 4,
          &TreasureBoxController::tapFree);
@@ -404,7 +404,7 @@ std::shared_ptr<plat::Node> TreasureBoxController::buildBottom() {
     functionCommon::bindButton(interim.get(), this, &TreasureBoxController::tapInterim);
     strip->addChild(interim, 2);
     widgets_.put("btn_interim", *interim);
-    auto* name = addLabel(*strip, widgets_, "lab_interim_name", 20, look::kGold, {interimX, 22}, width / 2 - 20);
+    auto* name = addBoxLabel(*strip, widgets_, "lab_interim_name", 20, look::kGold, {interimX, 22}, width / 2 - 20);
     name->setString(i18nText("TreasureBox_interim"));
     auto rules = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
                                      i18nText("TreasureBox_detailed"));
@@ -450,7 +450,7 @@ void TreasureBoxController::drawFree() {
 
 void TreasureBoxController::tickFree() {
     const int64_t left = chestsMgr().getFreeRefreshTime();
-    widgets_.get<plat::Label>("lab_free_time")->setString(timeText(left));
+    widgets_.get<plat::Label>("lab_free_time")->setString(boxTimeText(left));
     if (left <= 0) {
         freeTimer_.cancel();
         chestsMgr().ReqChestsData();
@@ -483,7 +483,7 @@ void TreasureBoxController::drawIntegral() {
 
 void TreasureBoxController::tickIntegral() {
     const int64_t left = chestsMgr().getIntegralRefreshTime();
-    widgets_.get<plat::Label>("lab_integral_time")->setString(timeText(left));
+    widgets_.get<plat::Label>("lab_integral_time")->setString(boxTimeText(left));
     if (left <= 0) {
         integralTimer_.cancel();
         chestsMgr().ReqChestsData();

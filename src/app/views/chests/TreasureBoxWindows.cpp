@@ -38,7 +38,7 @@ constexpr int64_t kRuleChests[] = {138031, 138032, 138033, 138034};
 
 ChestsMgr& chestBook() { return mgr<ChestsMgr>(); }
 
-plat::TextHAlignment readingAlign() {
+plat::TextHAlignment boxReadingAlign() {
     return functionCommon::isArabLanguageVersion() ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
 }
 
@@ -46,9 +46,9 @@ std::string countdownText(int64_t seconds) {
     return i18nText("TreasureBox_time", {{"time", functionCommon::getTimeStringBySeconds(double(seconds))}});
 }
 
-plat::Label* put(plat::Node& parent, WidgetStore& store, const std::string& name, const std::string& text, float size,
-                 plat::Color color, plat::Vec2 at, float width = 0,
-                 plat::TextHAlignment align = plat::TextHAlignment::Center) {
+plat::Label* putWindowLabel(plat::Node& parent, WidgetStore& store, const std::string& name, const std::string& text,
+                            float size, plat::Color color, plat::Vec2 at, float width = 0,
+                            plat::TextHAlignment align = plat::TextHAlignment::Center) {
     auto label = WindowParts::label(text, size, color, align, {width, 0});
     label->setName(name);
     label->setPosition(at);
@@ -112,12 +112,14 @@ void TreasureBoxDropView::build() {
     box->setPosition(kW / 2, kH - 130);
     box->setVisible(chests::knownChest(record_.chestID));
     panel.addChild(box, 2);
-    put(panel, widgets_, "lab_certainly", i18nText("TreasureBox_lab_certainly"), 22, look::kGold, {kW / 2, kH - 215});
-    put(panel, widgets_, "lab_certainly_text", DescriptionLT::GetDes(record_.chestID).value_or(""), 18,
-        plat::colors::White, {kW / 2, kH - 250}, textWidth, readingAlign());
-    put(panel, widgets_, "lab_chance", i18nText("TreasureBox_lab_chance"), 22, look::kGold, {kW / 2, kH - 300});
-    put(panel, widgets_, "lab_chance_text", DescriptionLT::GetMoreInfo(record_.chestID).value_or(""), 18,
-        plat::colors::White, {kW / 2, kH - 335}, textWidth, readingAlign());
+    putWindowLabel(panel, widgets_, "lab_certainly", i18nText("TreasureBox_lab_certainly"), 22, look::kGold,
+                   {kW / 2, kH - 215});
+    putWindowLabel(panel, widgets_, "lab_certainly_text", DescriptionLT::GetDes(record_.chestID).value_or(""), 18,
+                   plat::colors::White, {kW / 2, kH - 250}, textWidth, boxReadingAlign());
+    putWindowLabel(panel, widgets_, "lab_chance", i18nText("TreasureBox_lab_chance"), 22, look::kGold,
+                   {kW / 2, kH - 300});
+    putWindowLabel(panel, widgets_, "lab_chance_text", DescriptionLT::GetMoreInfo(record_.chestID).value_or(""), 18,
+                   plat::colors::White, {kW / 2, kH - 335}, textWidth, boxReadingAlign());
 
     auto time = plat::Node::create();
     time->setName("panel_time");
@@ -128,9 +130,9 @@ void TreasureBoxDropView::build() {
     clock->setContentSize({26, 26});
     clock->setPosition(-120, 0);
     time->addChild(clock);
-    put(*time, widgets_, "lab_time", "", 20, kTimeGreen, {10, 0});
-    put(panel, widgets_, "lab_notice", i18nText("TreasureBox_isLock"), 20, plat::colors::White, {kW / 2, 180},
-        textWidth);
+    putWindowLabel(*time, widgets_, "lab_time", "", 20, kTimeGreen, {10, 0});
+    putWindowLabel(panel, widgets_, "lab_notice", i18nText("TreasureBox_isLock"), 20, plat::colors::White,
+                   {kW / 2, 180}, textWidth);
     auto open = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, "");
     open->setName("btn_open");
     open->setButtonSize(240, 70);
@@ -147,8 +149,8 @@ void TreasureBoxDropView::build() {
     diamond->setContentSize({30, 30});
     diamond->setPosition(-50, 0);
     price->addChild(diamond);
-    put(*price, widgets_, "lab_price", "", 22, look::kGold, {10, 0});
-    put(panel, widgets_, "lab_action", "", 22, plat::colors::White, {kW / 2, 80}, 220);
+    putWindowLabel(*price, widgets_, "lab_price", "", 22, look::kGold, {10, 0});
+    putWindowLabel(panel, widgets_, "lab_action", "", 22, plat::colors::White, {kW / 2, 80}, 220);
     // The slot's own record at every chest data: a changed or gone chest closes the window.
     own(gViewEvent().addEventListener<ViewEvents::TreasureBoxChestsData>([this] { follow(); }));
     draw();
@@ -262,8 +264,8 @@ std::shared_ptr<TreasureBoxInterimView> TreasureBoxInterimView::create() {
 void TreasureBoxInterimView::build() {
     constexpr float kW = 540, kH = 520;
     auto& panel = makePanel("box_interim_view", {kW, kH}, i18nText("TreasureBox_interim"));
-    put(panel, widgets_, "lab_message", i18nText("TreasureBox_interim_message"), 20, plat::colors::White,
-        {kW / 2, kH - 105}, 410, readingAlign());
+    putWindowLabel(panel, widgets_, "lab_message", i18nText("TreasureBox_interim_message"), 20, plat::colors::White,
+                   {kW / 2, kH - 105}, 410, boxReadingAlign());
     const bool arabic = functionCommon::isArabLanguageVersion();
     for (int place = 1; place <= 2; ++place) {
         const std::string n = std::to_string(place);
@@ -284,8 +286,8 @@ void TreasureBoxInterimView::build() {
         box->setPosition(0, 290);
         holder->addChild(box, 1);
         widgets_.put("img_box_" + n, *box);
-        put(*holder, widgets_, "lab_rank_" + n, "", 20, plat::colors::White, {0, 195});
-        put(*holder, widgets_, "lab_time_" + n, "", 17, kTimeGreen, {0, 160}, 230);
+        putWindowLabel(*holder, widgets_, "lab_rank_" + n, "", 20, plat::colors::White, {0, 195});
+        putWindowLabel(*holder, widgets_, "lab_time_" + n, "", 17, kTimeGreen, {0, 160}, 230);
         auto discard = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
                                            i18nText("TreasureBox_interim_discard"));
         discard->setName("btn_discard_" + n);
@@ -401,7 +403,7 @@ void TreasureBoxDetailedView::build() {
     panel.addChild(list, 2);
     widgets_.put("list_rules", *list);
 
-    auto message = WindowParts::label(i18nText("TreasureBox_message"), 19, plat::colors::White, readingAlign(),
+    auto message = WindowParts::label(i18nText("TreasureBox_message"), 19, plat::colors::White, boxReadingAlign(),
                                       {tableWidth_ - 20, 0});
     message->setName("lab_message");
     const float messageHeight = message->getContentSize().height + 22;

@@ -177,7 +177,7 @@ void MVipCell::upItemCell() {
 void MVipCell::tapBuy() {
     if (!known_ || bought_ || !price_ || mvipData().getMvipLV() < level_) return;
     if (!functionCommon::checkDiamondIsEnough(double(price_->value))) return;
-    mvipData().ReqMVipOpreate(0, level_);
+    mvipData().ReqMVipOpreate(0, level_);  // 0: buy the level's pack
 }
 
 // ---- MVipPrivilegeCell ----

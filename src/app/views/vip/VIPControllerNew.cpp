@@ -39,8 +39,8 @@ constexpr const char* kVipSheet = "vipBufftp";
 constexpr plat::Color kActiveCyan{0, 223, 229};
 constexpr float kNextBadgeX = 410, kCentredBadgeX = 315;
 
-int64_t vipLevel() { return mgr<PlayerMgr>().GetGoodsCount(objectCateID::VIP_LV); }
-int64_t vipPoints() { return mgr<PlayerMgr>().GetGoodsCount(objectCateID::VIP_EXP); }
+int64_t heldVipLevel() { return mgr<PlayerMgr>().GetGoodsCount(objectCateID::VIP_LV); }
+int64_t heldVipPoints() { return mgr<PlayerMgr>().GetGoodsCount(objectCateID::VIP_EXP); }
 WindowWithALabel::LabelParam labelParam(const char* title, const char* text) {
     WindowWithALabel::LabelParam p;
     p.title = i18nText(title);
@@ -49,7 +49,7 @@ WindowWithALabel::LabelParam labelParam(const char* title, const char* text) {
 }
 std::string badgeOf(int64_t level) { return "vip_num" + std::to_string(level) + ".png"; }
 
-std::string valueText(const vip::BuffRow& row, double value) {
+std::string buffValueText(const vip::BuffRow& row, double value) {
     if (row.type == 1) return vip::percentText(value);
     return std::to_string(static_cast<int64_t>(value));
 }
@@ -88,7 +88,7 @@ void VIPBuffCell::build(const vip::BuffRow& row) {
     addChild(label, 1);
     widgets_.put("lab_buff_name", *label);
     const bool next = vip::showsNext(row);
-    auto value1 = ccs::newLabel(row.type == 5 ? row.text : valueText(row, row.value1), 22, plat::colors::White);
+    auto value1 = ccs::newLabel(row.type == 5 ? row.text : buffValueText(row, row.value1), 22, plat::colors::White);
     value1->setName("lab_value1");
     value1->setPosition(140, 40);
     value1->setVisible(row.type != 3);
@@ -102,7 +102,7 @@ void VIPBuffCell::build(const vip::BuffRow& row) {
     if (arabic) arrow->setScaleX(-1);
     addChild(arrow, 1);
     widgets_.put("img_arrow", *arrow);
-    auto value2 = ccs::newLabel(valueText(row, row.value2), 22, plat::Color{120, 230, 90});
+    auto value2 = ccs::newLabel(buffValueText(row, row.value2), 22, plat::Color{120, 230, 90});
     value2->setName("lab_value2");
     value2->setPosition(265, 40);
     value2->setVisible(next);
@@ -152,7 +152,7 @@ void VIPControllerNew::init() {
     const float top = win.height - look::kTitleBarHeight;
     buildPanel(top);
     refreshVIPLV();
-    setImageVip(std::max<int64_t>(vipLevel(), 1));
+    setImageVip(std::max<int64_t>(heldVipLevel(), 1));
     auto& player = mgr<PlayerMgr>();
     own(player.addObjectIDEventListener(objectCateID::VIP_EXP, 0,
                                         [this](const PlayerMgr::GoodsChanged&) { refreshVIPEXP(); }));
@@ -244,7 +244,7 @@ void VIPControllerNew::buildPanel(float top) {
 }
 
 void VIPControllerNew::refreshVIPLV() {
-    const int64_t level = vipLevel();
+    const int64_t level = heldVipLevel();
     const int64_t top = vip::topLevel();
     widgets_.get<plat::ui::ImageView>("img_display_vip")->loadTexture(badgeOf(level));
     widgets_.get<plat::Label>("lab_VIP_grade1")->setString(std::to_string(level));
@@ -253,7 +253,7 @@ void VIPControllerNew::refreshVIPLV() {
 }
 
 void VIPControllerNew::refreshVIPEXP() {
-    const auto progress = vip::progressOf(vipLevel(), vipPoints());
+    const auto progress = vip::progressOf(heldVipLevel(), heldVipPoints());
     widgets_.get<plat::ui::LoadingBar>("LoadingBar_VIP_experience")->setPercent(float(progress.percent));
     widgets_.get<plat::Label>("lab_VIP_experience")->setString(progress.text);
 }
@@ -333,7 +333,7 @@ void VIPControllerNew::initView(float bottom, float height) {
         plat::weakly(this, [](VIPControllerNew& self, const PageViewEvent& e) { self.onTouchPage(e.pageIdx); }));
     pages->reload(1);
     // At level 0 the pages open on level 1's.
-    const int64_t level = std::clamp<int64_t>(vipLevel(), 1, std::max<int64_t>(top, 1));
+    const int64_t level = std::clamp<int64_t>(heldVipLevel(), 1, std::max<int64_t>(top, 1));
     order_ = vip::fillOrder(level, top);
     if (!order_.empty()) addListViewContent(order_.front());
     next_ = 1;
@@ -383,7 +383,7 @@ void VIPControllerNew::btnOpenVIPCallBack() {
 }
 
 void VIPControllerNew::btnAddEXPCallBack() {
-    if (vipLevel() >= vip::topLevel()) {
+    if (heldVipLevel() >= vip::topLevel()) {
         functionCommon::addWidgetToCurWindow(
             WindowWithALabel::create(labelParam("tip_default_title", "recharge_maxlv")), 99);
         return;
