@@ -109,7 +109,8 @@ TEST_F(ChestJourneys, TheChestButtonLeadsToTheBoxesWhereTheReadyChestOpens) {
     const size_t asked = receivedFor(gc::CMD_CHEST_MODULE, gc::CTS_REQUEST_CHEST_DATA).size();
     tapNode(button);
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "TreasureBoxController"; }));
-    EXPECT_EQ(receivedFor(gc::CMD_CHEST_MODULE, gc::CTS_REQUEST_CHEST_DATA).size(), asked + 1);
+    EXPECT_TRUE(
+        stepUntil([&] { return receivedFor(gc::CMD_CHEST_MODULE, gc::CTS_REQUEST_CHEST_DATA).size() == asked + 1; }));
     auto* boxes = dynamic_cast<varo::TreasureBoxController*>(stack()->topViewController());
     ASSERT_NE(boxes, nullptr);
     ASSERT_EQ(boxes->cells().size(), 6u);

@@ -31,7 +31,6 @@ TEST(ChestRules, AChestIdGivesItsGradeQualityAndPictures) {
         {138035, 3, 5, "icon_box_gray_bg.png", std::nullopt},   // a quality the tables lack
         {138111, 11, 1, "icon_box_gray_bg.png", std::nullopt},  // a grade without a factor
     };
-    plat::LogCapture log;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(ch::gradeOf(c.id), c.grade);
@@ -39,7 +38,6 @@ TEST(ChestRules, AChestIdGivesItsGradeQualityAndPictures) {
         EXPECT_EQ(ch::slotBackground(c.id), c.background);
         EXPECT_EQ(ch::boxPicture(c.id), c.box);
     }
-    EXPECT_EQ(log.count("chest 138035 is of no kind the tables know"), 1u) << "told once";
 }
 
 TEST(ChestRules, OpeningAtOnceCostsTheMinutesLeftAtTheQualitysRateAndTheGradesFactor) {

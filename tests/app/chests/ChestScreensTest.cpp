@@ -103,7 +103,7 @@ TEST_F(ChestScreens, AChestOfNoKnownKindShowsAnEmptySlotAndSendsNothing) {
     auto* odd = screen->cells()[0];
     EXPECT_EQ(odd->state(), SlotState::Empty);
     EXPECT_FALSE(odd->widgets().get("img_box")->isVisible());
-    EXPECT_EQ(log.count("chest 138039 is of no kind the tables know"), 1u);
+    EXPECT_EQ(log.count("slot 1 holds chest 138039, of no kind the tables know"), 1u);
     odd->tapSlot();  // the go-and-fight tip; no request
     EXPECT_EQ(screen->cells()[1]->state(), SlotState::Ready);
     // No free chest ready: the free box takes no tap.

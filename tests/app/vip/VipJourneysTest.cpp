@@ -123,7 +123,9 @@ TEST_F(VipJourneys, TheActivitySetsMvipRowLeadsToTheEventItsRankingAndALevelPack
     const size_t asked = receivedFor(gc::CMD_MVIP_MODULE, gc::CTS_REQUEST_MVIP_DATA).size();
     tapNode(named(row, "btn_to"));
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "MVipController"; }));
-    EXPECT_EQ(receivedFor(gc::CMD_MVIP_MODULE, gc::CTS_REQUEST_MVIP_DATA).size(), asked + 1) << "asked afresh";
+    EXPECT_TRUE(stepUntil([&] {
+        return receivedFor(gc::CMD_MVIP_MODULE, gc::CTS_REQUEST_MVIP_DATA).size() == asked + 1;
+    })) << "asked afresh";
 
     // The event's rewards: its three tabs; the rank tab's button shows the ranking.
     auto* screen = top<varo::MVipController>(stack());
@@ -138,6 +140,7 @@ TEST_F(VipJourneys, TheActivitySetsMvipRowLeadsToTheEventItsRankingAndALevelPack
     tapNode(named(event->list(2), "btn_rank"));
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "RankDetailLayer"; }));
     EXPECT_EQ(stack()->topViewController()->title(), varo::i18nText("MVIP_rank_kill"));
+    ASSERT_TRUE(handleRepliesSoFar());
     const auto rankings = sentBodies(gc::CMD_RANK_MODULE, gc::CTS_REQUEST_RANKING_LIST, "tutorial.RankingListPB");
     bool asked26 = false;
     for (const auto& r : rankings)

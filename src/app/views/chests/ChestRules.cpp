@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <cmath>
-#include <set>
 
 #include "app/config/ltable/ChestsLT.h"
 #include "app/util/I18n.h"
@@ -27,14 +26,8 @@ int64_t qualityOf(int64_t chestID) { return chestID % 10; }
 
 bool knownChest(int64_t chestID) {
     const int64_t quality = qualityOf(chestID);
-    const bool known = chestID > 0 && quality >= 1 && quality <= 4 && ChestsLT::GetGrade(gradeOf(chestID)) > 0 &&
-                       ChestsLT::GetChestInfo().count(chestID) > 0;
-    if (!known && chestID != 0) {
-        static std::set<int64_t> told;
-        if (told.insert(chestID).second)
-            plat::logErrorf("TreasureBox: chest {} is of no kind the tables know; its slot shows empty", chestID);
-    }
-    return known;
+    return chestID > 0 && quality >= 1 && quality <= 4 && ChestsLT::GetGrade(gradeOf(chestID)) > 0 &&
+           ChestsLT::GetChestInfo().count(chestID) > 0;
 }
 
 std::string slotBackground(int64_t chestID) {

@@ -20,7 +20,7 @@ inline constexpr int kGridColumns = 3;
 int64_t gradeOf(int64_t chestID);
 int64_t qualityOf(int64_t chestID);
 // A chest the tables know: quality 1 to 4, a grade with a price factor and
-// a row of its own. Anything else is drawn as no chest (and logged once).
+// a row of its own. Anything else is drawn as no chest.
 bool knownChest(int64_t chestID);
 // The slot background and the box picture of the chest's quality (no box
 // for quality 0 or an unknown one).

@@ -168,12 +168,19 @@ void TreasureBoxCell::setRecord(const ChestsMgr::DropChest& record) {
     redraw();
 }
 
+void TreasureBoxCell::tellUnknown() const {
+    if (record_.chestID != 0 && !chests::knownChest(record_.chestID))
+        plat::logErrorf("TreasureBox: slot {} holds chest {}, of no kind the tables know; it shows empty", slot_,
+                        record_.chestID);
+}
+
 void TreasureBoxCell::redraw() {
     if (armature_) {
         armature_->removeFromParent();
         armature_ = nullptr;
     }
     timer_.cancel();
+    tellUnknown();
     state_ = chests::slotStateOf(record_);
     const bool chest = state_ == SlotState::Waiting || state_ == SlotState::Unlocking || state_ == SlotState::Ready;
     const bool locked =
@@ -409,7 +416,7 @@ std::shared_ptr<plat::Node> TreasureBoxController::buildBottom() {
     auto rules = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
                                      i18nText("TreasureBox_detailed"));
     rules->setName("btn_rules");
-    rules->setButtonSize(200, 64);
+    rules->setButtonSize(250, 64);
     rules->setPosition(arabic ? width / 4 : width * 3 / 4, 85);
     functionCommon::bindButton(rules.get(), this, &TreasureBoxController::tapRules);
     strip->addChild(rules, 2);

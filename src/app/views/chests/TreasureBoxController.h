@@ -48,6 +48,8 @@ private:
     void startCountdown();
     void tick();
     void computePrice();
+    // A chest id the tables do not know is logged at each drawing.
+    void tellUnknown() const;
 
     int64_t slot_ = 0;
     ChestsMgr::DropChest record_;
