@@ -153,7 +153,7 @@ void TreasureBoxDropView::build() {
     putWindowLabel(panel, widgets_, "lab_action", "", 22, plat::colors::White, {kW / 2, 80}, 220);
     // The slot's own record at every chest data: a changed or gone chest closes the window.
     own(gViewEvent().addEventListener<ViewEvents::TreasureBoxChestsData>([this] { follow(); }));
-    draw();
+    redraw();
 }
 
 void TreasureBoxDropView::follow() {
@@ -164,10 +164,10 @@ void TreasureBoxDropView::follow() {
         return;
     }
     record_ = list[at];
-    draw();
+    redraw();
 }
 
-void TreasureBoxDropView::draw() {
+void TreasureBoxDropView::redraw() {
     timer_.cancel();
     otherUnlocking_ = chests::anotherUnlocking(chestBook().getDropChestList());
     auto* time = widgets_.get("panel_time");
@@ -298,11 +298,11 @@ void TreasureBoxInterimView::build() {
         holder->addChild(discard, 2);
         widgets_.put("btn_discard_" + n, *discard);
     }
-    own(gViewEvent().addEventListener<ViewEvents::TreasureBoxChestsData>([this] { draw(); }));
-    draw();
+    own(gViewEvent().addEventListener<ViewEvents::TreasureBoxChestsData>([this] { redraw(); }));
+    redraw();
 }
 
-void TreasureBoxInterimView::draw() {
+void TreasureBoxInterimView::redraw() {
     const auto& list = chestBook().getTempChestList();
     for (size_t i = 0; i < places_.size(); ++i) places_[i] = i < list.size() ? list[i] : ChestsMgr::TempChest{};
     drawPlace(1);

@@ -46,7 +46,7 @@ public:
 private:
     TreasureBoxDropView() = default;
     void build();
-    void draw();
+    void redraw();
     void follow();
     void tick();
     void computePrice(int64_t seconds);
@@ -69,7 +69,7 @@ public:
 private:
     TreasureBoxInterimView() = default;
     void build();
-    void draw();
+    void redraw();
     void drawPlace(int place);
     void tick(int place);
 
