@@ -394,6 +394,14 @@ struct UpdateAllianceActivity {
 struct TreasureBoxChestsData {
     static constexpr std::string_view name = ViewEventEnum::evetn_Treasure_Box_Chests_Data;
 };
+// ChestsMgr: right after TreasureBoxChestsData (nothing hears it).
+struct InterimBoxChestsData {
+    static constexpr std::string_view name = ViewEventEnum::evetn_Interim_Box_Chests_Data;
+};
+// ChestsMgr: an M-VIP data reply came in.
+struct MVipDataOpen {
+    static constexpr std::string_view name = ViewEventEnum::event_MVip_Data_open;
+};
 
 // ---- the player and other players ----
 

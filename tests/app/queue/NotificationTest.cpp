@@ -188,15 +188,15 @@ TEST_F(NotificationTest, WithoutCurrentCityAnEarlierScheduleStays) {
 
 TEST_F(NotificationTest, TheChestsRemindOfTheFreeChestAndOfTheFirstActiveDroppedChest) {
     enterCity();
-    auto timer = [](int64_t remaining) {
-        auto r = std::make_shared<varo::TimeInfo>();
-        r->remaining = remaining;
-        return r;
-    };
     auto& chests = mgr<varo::ChestsMgr>();
-    chests.setFreeChestTimer(timer(1500));
+    varo::ChestsCmd::ChestData data;
+    data.freeCountDown = 1500;
     // Not active, open already, later, sooner.
-    chests.setDropChests({{false, timer(100)}, {true, timer(0)}, {true, timer(2400)}, {true, timer(1800)}});
+    data.DropChestList = {{138011, 100, false, true, 0},
+                          {138012, 0, true, true, 0},
+                          {138013, 2400, true, true, 0},
+                          {138014, 1800, true, true, 0}};
+    chests.ReqChestsDataRsp(data);
     varo::QueueLogic::setPushData();
     std::map<std::string, LocalNotification> byKey;
     for (const auto& n : service.pending()) byKey.emplace(n.key, n);
@@ -207,8 +207,9 @@ TEST_F(NotificationTest, TheChestsRemindOfTheFreeChestAndOfTheFirstActiveDropped
     EXPECT_EQ(byKey["DropChestsTimer"].seconds, 1800);
 
     // No chest timer running: no chest reminder.
-    chests.setFreeChestTimer(timer(0));
-    chests.setDropChests({{true, timer(0)}, {false, timer(60)}});
+    data.freeCountDown = 0;
+    data.DropChestList = {{138011, 0, true, true, 0}, {138012, 60, false, true, 0}};
+    chests.ReqChestsDataRsp(data);
     varo::QueueLogic::setPushData();
     for (const auto& key : keys()) {
         EXPECT_NE(key, "FreeChestsTimer");

@@ -85,6 +85,13 @@ int64_t GetVIPMaxLv() {
     return top;
 }
 
+std::vector<int64_t> VIPData() {
+    std::vector<int64_t> out;
+    for (const auto& [cate, values] : index().privileges) out.push_back(cate);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 const std::map<std::string, double>* GetVIPCountList(int64_t cate) {
     auto it = index().privileges.find(cate);
     if (it != index().privileges.end()) return &it->second;

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/config/GeneralLogic.h"
 #include "app/config/ltable/LookupSupport.h"
@@ -21,6 +22,8 @@ std::optional<AmountMap> GetBenefits(int64_t lv);  // nothing when the level has
 int64_t GetVIPMaxLevel();
 // The highest level of any row.
 int64_t GetVIPMaxLv();
+// The privilege categories (Vip_cate) the table holds, ascending.
+std::vector<int64_t> VIPData();
 // The values of a privilege by "Lv<n>".
 const std::map<std::string, double>* GetVIPCountList(int64_t Vip_cate);
 std::optional<double> GetVIPCount(int64_t Vip_cate, int64_t viplevel);

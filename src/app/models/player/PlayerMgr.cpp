@@ -244,6 +244,7 @@ void PlayerMgr::DailyLoginDataBack(const PlayerCmd::DailyData& reply) {
 void PlayerMgr::DailyLoginRewardBack(const PlayerCmd::DailyLoginInfo& reply) {
     if (reply.err != ErrDefine::Err_None) {
         ErrHandle::Handle(static_cast<int>(reply.err));
+        dispatchEvent(DailyCheckInRefused{reply.id, reply.err});
         return;
     }
     mgr<DataAnalysisMgr>().WelfareSign(reply.days);

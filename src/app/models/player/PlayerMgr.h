@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/command/ObjectIdPair.h"
@@ -25,6 +26,14 @@ public:
     // The player's count of the goods `id` changed (see dispatchIDEvent).
     struct GoodsChanged {
         ObjectIdPair id;
+    };
+
+    // A daily check-in was refused (`cate` as the answer names it, `err`);
+    // its tip is shown already.
+    struct DailyCheckInRefused {
+        static constexpr std::string_view name = "PLAYERMGR_DAILY_CHECKIN_REFUSED_EVENT";
+        int64_t cate = 0;
+        int64_t err = 0;
     };
 
     using DailyLoginInfo = PlayerCmd::DailyLoginInfo;

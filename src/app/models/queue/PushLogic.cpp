@@ -115,7 +115,7 @@ std::vector<PushEntry> collect(int64_t now) {
     const auto& dropped = chests.getDropChestList();
     for (size_t i = 0; i < dropped.size(); ++i) {
         if (!dropped[i].isActivate) continue;
-        const int64_t seconds = chests.getDropRefreshTime(i);
+        const int64_t seconds = chests.getDropRefreshTime(int64_t(i) + 1);  // slots count from 1
         if (seconds > 0 && (!soonest || seconds < *soonest)) soonest = seconds;
     }
     if (soonest) out.push_back({*soonest, i18nText("Chests_Timer"), "DropChestsTimer"});

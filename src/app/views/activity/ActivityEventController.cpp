@@ -74,6 +74,7 @@ void ActivityEventController::selectTab(int tag) {
     tab_ = tag;
     for (int i = 0; i < 3; ++i) lists_[size_t(i)]->setVisible(i == tag);
     if (built_[size_t(tag)]) return;
+    entry_ = currentEntry();
     std::shared_ptr<plat::Node> content;
     if (tag == 0)
         content = ActivityPointLayer::create(entry_, invasion_);
@@ -85,6 +86,13 @@ void ActivityEventController::selectTab(int tag) {
     built_[size_t(tag)] = true;
     lists_[size_t(tag)]->pushBackCustomItem(content);
     lists_[size_t(tag)]->doLayout();
+}
+
+void ActivityEventController::rebuildTab(int tag) {
+    if (tag < 0 || tag > 2 || !built_[size_t(tag)]) return;
+    built_[size_t(tag)] = false;
+    lists_[size_t(tag)]->removeAllItems();
+    if (tab_ == tag) selectTab(tag);
 }
 
 void ActivityEventController::rankingIn() {

@@ -43,6 +43,10 @@ protected:
     // The rank tab's content once the data is in; none before.
     virtual std::shared_ptr<plat::Node> rankContent() = 0;
     void rankingIn();
+    // The entry a tab is built with, read when it is first selected.
+    virtual activity::Entry currentEntry() const { return entry_; }
+    // The tab's content goes; a shown tab is built again at once.
+    void rebuildTab(int tag);
 
     activity::Entry entry_;
     bool alliance_;

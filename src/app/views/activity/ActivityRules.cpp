@@ -9,6 +9,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/MainSceneRequests.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/chests/ChestsMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/core/Log.h"
@@ -31,8 +32,9 @@ Entry entryOf(const ActivityMgr::Event& event) {
 Conditions currentConditions() {
     Conditions c;
     c.growPlan = mgr<ShopMgr>().isGrowUpDataActive();
-    // The invasion, the M-VIP event, the cross-server invasion and the
-    // turntable report no state yet: their entries are not listed.
+    c.mvip = mgr<ChestsMgr>().isMvipOpen();
+    // The invasion, the cross-server invasion and the turntable report no
+    // state yet: their entries are not listed.
     c.commentStar = mgr<ActivityMgr>().GetCommentStarStatus();
     c.russian = functionCommon::isRussiaLanguageVersion();
     c.korean = functionCommon::isKoreanLanguageVersion();
@@ -114,7 +116,9 @@ std::optional<Route> routeOf(const Entry& e, bool inAlliance) {
     }
     if (e.actType == solo::GrowPlan) return Route{"GrowUpPlanController"};
     if (e.actType == solo::ZergInvade) return Route{"ZergInvadeController"};
-    if (e.actType == solo::Mvip) return Route{"MVipController"};
+    // The hub's row and banner lead to the event's tabs; the activity set's
+    // row opens the M-VIP screen itself (openMvipScreen).
+    if (e.actType == solo::Mvip) return Route{"ActivityMvipController"};
     if (e.actType == solo::Intrusion) return Route{"CountryIntrusionController"};
     if (e.actType == solo::LuckyLottery) return Route{"LuckyLotteryController"};
     return std::nullopt;
@@ -130,6 +134,11 @@ void requestHubData() {
          {"ZergInvadeMgr:RequestZergInvadeData", "ZergInvadeMgr:RequestZergBattleData", "TurnTableMgr:ReqTurntableList",
           "CountryIntrusionMgr:RequestServiceListEvent", "CountryIntrusionMgr:RequestServiceIDEvent"})
         functionCommon::askByName(call);
+}
+
+void openMvipScreen() {
+    mgr<ChestsMgr>().ReqRequestMVipData();
+    navigator().pushViewController("MVipController", plat::Record::object(), false);
 }
 
 void openEntry(const Entry& entry) {

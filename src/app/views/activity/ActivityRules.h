@@ -64,6 +64,9 @@ struct Route {
 std::optional<Route> routeOf(const Entry& entry, bool inAlliance);
 // Opens what routeOf gives.
 void openEntry(const Entry& entry);
+// The activity set's M-VIP row: asks for the M-VIP data and pushes the M-VIP
+// screen, which redraws when the data comes.
+void openMvipScreen();
 
 // The record of an entry as the event screens take it ({actID, titleID,
 // actType, isRechargeAct}).

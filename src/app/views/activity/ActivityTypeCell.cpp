@@ -6,6 +6,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/launcher/Launcher.h"
+#include "app/models/chests/ChestsMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -142,8 +143,9 @@ std::optional<int64_t> ActivityTypeCell::secondsLeft() const {
             return mgr<ActivityMgr>().getRemainTimeByID(entry_.actID);
         case solo::Comment_Star:
             return std::nullopt;
-        case solo::ZergInvade:
         case solo::Mvip:
+            return mgr<ChestsMgr>().getMVipRefreshTime();
+        case solo::ZergInvade:
         case solo::Intrusion:
         case solo::LuckyLottery:
             return 0;  // their features report no countdown yet

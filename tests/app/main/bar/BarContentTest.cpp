@@ -250,13 +250,14 @@ TEST_F(MainBarTest, TheAllianceButtonLeadsAMemberToTheHubAndOthersToCreationWith
     kit.advance(0.3);
     EXPECT_EQ(host.pushed, (std::vector<std::string>{"AllianceViewController"}));
     ScreenRegistry::global().clearOpened();
-    // The box button asks for the chest data first.
+    host.pushed.clear();
+    // The box button asks for the chest data first, then pushes the treasure boxes.
     auto* box = bar().featureButton(4)->getChildByName("btn_bg");
     kit.advance(2);
     ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*box)));
     kit.advance(0.3);
     EXPECT_EQ(feeds->chestRequests, 1);
-    EXPECT_EQ(opened(), (std::vector<std::string>{"TreasureBoxController"}));
+    EXPECT_EQ(host.pushed, (std::vector<std::string>{"TreasureBoxController"}));
 }
 
 TEST_F(MainBarTest, TheToDoPromptComesEveryMinuteOnlyInTheUncoveredCityWithItsSwitchOn) {

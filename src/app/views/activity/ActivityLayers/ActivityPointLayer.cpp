@@ -4,6 +4,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
+#include "app/models/gViewEvent.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
@@ -57,6 +58,7 @@ std::shared_ptr<plat::Node> ActivityPointLayer::header(const activity::PointSour
     auto* t1 = place("lab_point_title", i18nText(firstTitle), 160, 100, plat::colors::White);
     const float v1x = 160 + t1->getContentSize().width + 10;
     auto* v1 = place("lab_point_value", std::to_string(source.points), v1x, 100, kGreen);
+    value_ = v1;
     const float t2x = v1x + v1->getContentSize().width + 70;
     auto* t2 = place("lab_point_title_2", i18nText("activity_point_legion_point"), t2x, 100, plat::colors::White);
     auto* v2 = place("lab_point_value_2", std::to_string(source.alliancePoints), t2x + t2->getContentSize().width + 10,
@@ -115,6 +117,7 @@ void ActivityPointLayer::init(const activity::Entry& entry, bool invasion) {
     invasion_ = invasion;
     setName("ActivityPointLayer");
     const auto source = activity::pointSourceOf(entry, invasion);
+    for (const auto& t : source.tiers) thresholds_.push_back(t.activation);
     activity::LayerColumn column(plat::Director::shared().getWinSize().width);
     column.add(header(source), 150, "activity_point");
     const char* intro = invasion ? nullptr
@@ -140,9 +143,11 @@ void ActivityPointLayer::init(const activity::Entry& entry, bool invasion) {
     column.addBlank(30);
     const auto align =
         functionCommon::isArabLanguageVersion() ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
-    for (size_t i = 0; i < source.tasks.size(); ++i) {
-        auto text =
-            WindowParts::label(DescriptionLT::GetName(source.tasks[i]), 20, plat::colors::White, align, {580, 0});
+    std::vector<std::string> tasks;
+    for (int64_t task : source.tasks)
+        if (auto text = activity::taskText(task)) tasks.push_back(*text);
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        auto text = WindowParts::label(tasks[i], 20, plat::colors::White, align, {580, 0});
         const float h = text->getContentSize().height + 26;
         auto row = plat::ui::Layout::create();
         row->setName("task_row_" + std::to_string(i + 1));
@@ -159,6 +164,15 @@ void ActivityPointLayer::init(const activity::Entry& entry, bool invasion) {
     }
     column.finish(*this);
     timer_ = schedule([this](double) { tick(); }, 1.0);
+    if (!invasion && entry.actType == solo::Mvip)
+        own(gViewEvent().addEventListener<ViewEvents::MVipDataOpen>([this] { followMvipPoints(); }));
+}
+
+void ActivityPointLayer::followMvipPoints() {
+    // The points and the bars follow; the tiers and markers stay as built.
+    const auto source = activity::pointSourceOf(entry_, false);
+    if (value_) value_->setString(std::to_string(source.points));
+    if (mainBar_) mainBar_->setPercent(float(activity::progressPercent(thresholds_, source.points)));
 }
 
 void ActivityPointLayer::tick() {

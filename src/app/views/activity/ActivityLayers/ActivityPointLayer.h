@@ -31,12 +31,15 @@ private:
     std::shared_ptr<plat::Node> progressBar(const std::vector<int64_t>& thresholds, int64_t points,
                                             const std::string& caption, plat::ui::LoadingBar** bar);
     void tick();
+    void followMvipPoints();
 
     activity::Entry entry_;
     bool invasion_ = false;
     plat::ui::LoadingBar* mainBar_ = nullptr;
     plat::ui::LoadingBar* personalBar_ = nullptr;
     plat::Label* time_ = nullptr;
+    plat::Label* value_ = nullptr;
+    std::vector<int64_t> thresholds_;
     plat::Subscription timer_;
 };
 

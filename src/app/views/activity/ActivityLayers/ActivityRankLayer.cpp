@@ -1,8 +1,12 @@
 #include "app/views/activity/ActivityLayers/ActivityRankLayer.h"
 
+#include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
+#include "app/models/chests/ChestsMgr.h"
+#include "app/models/player/RankingMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/activity/ActivityLayers/LayerColumn.h"
@@ -90,7 +94,16 @@ void ActivityRankLayer::init(int64_t rankingType, const RankCmd::RankingList& re
     record_ = record;
     setName("ActivityRankLayer");
     const float width = plat::Director::shared().getWinSize().width;
-    const auto& rewards = record.rankingRewardInfo;
+    // The M-VIP ranking's rewards are the M-VIP data's bands.
+    std::vector<RankCmd::RewardTier> rewards = record.rankingRewardInfo;
+    if (rankingType == rl::RL_MvipExpRank_PID_Cross) {
+        rewards.clear();
+        for (const auto& band : mgr<ChestsMgr>().getMVipRankRewardList()) {
+            RankCmd::RewardTier tier{band.ranking, {}};
+            for (const auto& r : band.rewardList) tier.rewardList.push_back({r.key, r.value});
+            rewards.push_back(std::move(tier));
+        }
+    }
     const Texts texts = textsOf(rankingType, rewards.size(), invasion);
     activity::LayerColumn column(width);
     auto heading = ccs::createTitle(i18nText(texts.heading), true, plat::Size{width, 50});
@@ -109,6 +122,12 @@ void ActivityRankLayer::init(int64_t rankingType, const RankCmd::RankingList& re
 }
 
 void ActivityRankLayer::openRanking() {
+    if (rankingType_ == rl::RL_MvipExpRank_PID_Cross) {
+        mgr<RankingMgr>().ReqActivityRankingList(rankingType_, {0, 10}, mgr<ChestsMgr>().getMvipActID());
+        navigator().pushViewController("RankDetailLayer",
+                                       {{"rType", rankingType_}, {"title", i18nText("MVIP_rank_kill")}}, false);
+        return;
+    }
     const bool member = rankingType_ == rl::RL_AllianceMemberEvent;
     auto win =
         ActivityScrollWindow::create(i18nText(member ? "activity_window_title_member" : "alliance_sp_rank_title"));

@@ -1,10 +1,11 @@
 #pragma once
 // Where the point and reward layers read an event's points, tiers, tasks and
 // countdown: the alliance invasion (its flag), the M-VIP data (kind Mvip)
-// or the event manager (every other event, by its id). The invasion and the
-// M-VIP data report nothing until their features are built: no points, no
-// tiers, no tasks.
+// or the event manager (every other event, by its id). The invasion reports
+// nothing until its feature is built: no points, no tiers, no tasks.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/command/activity/ActivityCmd.h"
@@ -31,5 +32,8 @@ struct PointSource {
 PointSource pointSourceOf(const Entry& entry, bool invasion);
 // The countdown of the source now.
 int64_t remainingOf(const Entry& entry, bool invasion);
+// A task's row text: its object name, else the interface text
+// "activity_task_<id>"; none (logged) for a task neither names.
+std::optional<std::string> taskText(int64_t task);
 
 }  // namespace varo::activity

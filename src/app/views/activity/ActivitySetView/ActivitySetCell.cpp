@@ -6,6 +6,7 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ccs.h"
 #include "app/launcher/Launcher.h"
+#include "app/models/chests/ChestsMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -127,7 +128,7 @@ ActivitySetCell::Ptr ActivityNormalSetCell::create(const activity::Entry& entry)
 }
 
 int64_t ActivityNormalSetCell::remaining() const {
-    if (entry_.actType == solo::Mvip) return 0;  // the M-VIP data reports no countdown yet
+    if (entry_.actType == solo::Mvip) return mgr<ChestsMgr>().getMVipRefreshTime();
     return mgr<ActivityMgr>().getRemainTimeByID(entry_.actID);
 }
 
@@ -151,7 +152,11 @@ void ActivityNormalSetCell::updateTimeView() {
 }
 
 void ActivityNormalSetCell::btnToCheck() {
-    if (entry_.actType == solo::Mvip || entry_.isRechargeAct) {
+    if (entry_.actType == solo::Mvip) {
+        activity::openMvipScreen();
+        return;
+    }
+    if (entry_.isRechargeAct) {
         activity::openEntry(entry_);
         return;
     }

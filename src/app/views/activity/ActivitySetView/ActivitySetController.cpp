@@ -6,6 +6,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/models/chests/ChestsMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/util/I18n.h"
@@ -17,6 +18,8 @@
 namespace varo {
 
 namespace {
+constexpr int64_t kSetMvipTitle = 165;  // the M-VIP event's title object
+
 void pushNamed(const char* screen) {
     if (!ScreenRegistry::global().find(screen)) {
         plat::logInfof("activity: {} is not in this build", screen);
@@ -57,7 +60,9 @@ void ActivitySetController::buildRows() {
                                       [] { pushNamed("MonthCardViewController"); }}));
     pushItem(ActivitySetCell::create(
         {i18nText("Investment_Plan"), "159.png", std::nullopt, [] { pushNamed("InvestmentPlanController"); }}));
-    pushItem(LateSetCells::limitChallenge());  // the M-VIP entry, before it, reports no state yet
+    if (auto& mvip = mgr<ChestsMgr>(); mvip.isMvipOpen())
+        pushItem(ActivityNormalSetCell::create({solo::Mvip, kSetMvipTitle, mvip.getMvipActID()}));
+    pushItem(LateSetCells::limitChallenge());
     addOtherActivity();
     pushItem(LateSetCells::luckyLottery());
     pushItem(LateSetCells::countryIntrusion());

@@ -6,6 +6,7 @@
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/chat/ChatMgr.h"
+#include "app/models/chests/ChestsMgr.h"
 #include "app/models/player/CommentMgr.h"
 #include "platform/core/Log.h"
 
@@ -61,8 +62,8 @@ int64_t BottomBarFeeds::allianceGifts() const {
     auto& registry = gModuleMgr();
     return static_cast<int64_t>(registry.mgr<AllianceExtMgr>().GetAllianceGiftList().size());
 }
-int64_t BottomBarFeeds::boxesWaiting() const { return 0; }
-void BottomBarFeeds::requestChestsData() { plat::logInfo("BottomBar: the chest list is not kept yet"); }
+int64_t BottomBarFeeds::boxesWaiting() const { return mgr<ChestsMgr>().getBoxSize(); }
+void BottomBarFeeds::requestChestsData() { mgr<ChestsMgr>().ReqChestsData(); }
 namespace {
 ChatLine chatLineOf(const ChatRecord& r) {
     return {r.chatType, r.playerID, r.name, r.content, r.identify, r.messageId, r.vipLevel, r.vipActivation, r.isSys};

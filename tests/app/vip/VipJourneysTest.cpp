@@ -1,0 +1,185 @@
+// A player's roads to the VIP and M-VIP screens and back, over loopback to
+// the demo account (VIP 3 with 1200 points and its activation running; the
+// M-VIP event 9201 open at level 3): the header's VIP button, a level's
+// page, the VIP points' item screen and back; the activity set's M-VIP row,
+// the event's rewards and its rank tab's ranking, a level pack bought and
+// back to the set; the event hub's M-VIP row opening the event at once.
+#include <gtest/gtest.h>
+
+#include "app/ModuleMgr.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/globalcmd.h"
+#include "app/controllers/BuildingOpeners.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/models/chests/ChestsMgr.h"
+#include "app/support/MainSceneJourney.h"
+#include "app/util/I18n.h"
+#include "app/views/MainLayer.h"
+#include "app/views/TabBar/TabBarThreeBtnLayer.h"
+#include "app/views/activity/ActivityMvipController.h"
+#include "app/views/activity/ActivitySetView/ActivitySetController.h"
+#include "app/views/activity/ActivityTypeCell.h"
+#include "app/views/activity/ActivityViewController.h"
+#include "app/views/main/header/MainHeaderLayer.h"
+#include "app/views/main/side/MainLayerBtnManager.h"
+#include "app/views/main/side/SideButtons.h"
+#include "app/views/vip/MVipController.h"
+#include "app/views/vip/VIPControllerNew.h"
+#include "app/widgets/UIPushButton.h"
+#include "app/widgets/page/UIPageViewEx.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
+#include "platform/ui/ListView.h"
+
+namespace {
+
+namespace gc = varo::globalcmd;
+
+plat::Node* named(plat::Node* node, const std::string& name) {
+    if (!node) return nullptr;
+    for (const auto& child : node->getChildren()) {
+        if (child->getName() == name) return child.get();
+        if (auto* found = named(child.get(), name)) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* firstOf(plat::Node* node) {
+    if (!node) return nullptr;
+    if (auto* t = dynamic_cast<T*>(node)) return t;
+    for (const auto& child : node->getChildren())
+        if (auto* found = firstOf<T>(child.get())) return found;
+    return nullptr;
+}
+
+template <class T>
+T* top(varo::UINavigationController* stack) {
+    return stack ? dynamic_cast<T*>(stack->topViewController()) : nullptr;
+}
+
+class VipJourneys : public testutil::MainSceneJourney {
+protected:
+    void SetUp() override {
+        enterMainScene();
+        closeTips();
+    }
+};
+
+TEST_F(VipJourneys, TheHeadersVipButtonLeadsToTheLevelsAndTheirPointsAndBack) {
+    tapNode(named(&mainLayer(), "btn_vip"));
+    ASSERT_TRUE(settleUntil([&] { return topScreen() == "VIPControllerNew"; }));
+    auto* screen = top<varo::VIPControllerNew>(stack());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(screen->filled().empty());
+    EXPECT_EQ(screen->filled().front(), 3) << "the player's page at once";
+    EXPECT_EQ(screen->pages()->getCurPageIdx(), 3);
+    settle(1.6);
+    EXPECT_EQ(screen->filled(), (std::vector<int64_t>{3, 2, 4, 1, 5, 15, 6, 14, 7, 13, 8, 12, 9, 11, 10}));
+    // VIP is active: its time left counts down.
+    auto* tip = screen->widgets().get<plat::Label>("lab_VIP_tip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getString().substr(0, 3), "2d ");
+
+    // A swipe to level 4's page: its benefits against level 5's.
+    const plat::Rect view = screen->pages()->getViewRect();
+    const plat::Vec2 from{view.origin.x + view.size.width * 0.8f, view.origin.y + view.size.height / 2};
+    plat::Director::shared().touchBegan(0, from);
+    for (int i = 1; i <= 8; ++i) {
+        kit.moveTo({from.x - 50.f * float(i), from.y});
+        kit.stepFrames(1);
+    }
+    kit.release({from.x - 400, from.y});
+    settle(0.5);
+    EXPECT_EQ(screen->pages()->getCurPageIdx(), 4);
+    ASSERT_NE(screen->pageLayer(4), nullptr);
+    EXPECT_EQ(screen->pageLayer(4)->cells().size(), 8u);
+
+    // The points: the item screen of the VIP point items, and back.
+    tapNode(screen->widgets().get("btn_VIP_add_btn"));
+    ASSERT_TRUE(settleUntil([&] { return topScreen() == "PropGetController"; }));
+    back();
+    EXPECT_EQ(topScreen(), "VIPControllerNew");
+    back();
+    EXPECT_EQ(topScreen(), "");
+}
+
+TEST_F(VipJourneys, TheActivitySetsMvipRowLeadsToTheEventItsRankingAndALevelPack) {
+    auto& mvip = varo::mgr<varo::ChestsMgr>();
+    ASSERT_TRUE(settleUntil([&] { return mvip.getMVipDataList().has_value(); }));
+    auto* set = mainLayer().btnManager()->activitySetButton();
+    ASSERT_NE(set, nullptr);
+    tapNode(set->actionButton());
+    ASSERT_TRUE(settleUntil([&] { return topScreen() == "ActivitySetController"; }));
+    auto* hub = top<varo::ActivitySetController>(stack());
+    ASSERT_TRUE(settleUntil([&] { return hub->built(); }));
+    plat::Node* row = nullptr;
+    for (auto* r : hub->rows())
+        if (r->className() == "ActivityNormalSetCell")
+            if (auto* title = dynamic_cast<plat::Label*>(named(r, "lab_title"));
+                title && title->getString() == varo::i18nText("MVIP"))
+                row = r;
+    ASSERT_NE(row, nullptr) << "the open M-VIP event has its row";
+    const size_t asked = receivedFor(gc::CMD_MVIP_MODULE, gc::CTS_REQUEST_MVIP_DATA).size();
+    tapNode(named(row, "btn_to"));
+    ASSERT_TRUE(settleUntil([&] { return topScreen() == "MVipController"; }));
+    EXPECT_TRUE(stepUntil([&] {
+        return receivedFor(gc::CMD_MVIP_MODULE, gc::CTS_REQUEST_MVIP_DATA).size() == asked + 1;
+    })) << "asked afresh";
+
+    // The event's rewards: its three tabs; the rank tab's button shows the ranking.
+    auto* screen = top<varo::MVipController>(stack());
+    tapNode(screen->widgets().get("btn_reward"));
+    ASSERT_TRUE(settleUntil([&] { return topScreen() == "ActivityMvipController"; }));
+    auto* event = top<varo::ActivityMvipController>(stack());
+    EXPECT_EQ(event->entry().actID, 9201);
+    auto* tabs = firstOf<varo::TabBarThreeBtnLayer>(event);
+    ASSERT_NE(tabs, nullptr);
+    tapNode(tabs->tab(2));
+    ASSERT_TRUE(event->tabBuilt(2));
+    tapNode(named(event->list(2), "btn_rank"));
+    ASSERT_TRUE(settleUntil([&] { return topScreen() == "RankDetailLayer"; }));
+    EXPECT_EQ(stack()->topViewController()->title(), varo::i18nText("MVIP_rank_kill"));
+    ASSERT_TRUE(handleRepliesSoFar());
+    const auto rankings = sentBodies(gc::CMD_RANK_MODULE, gc::CTS_REQUEST_RANKING_LIST, "tutorial.RankingListPB");
+    bool asked26 = false;
+    for (const auto& r : rankings)
+        asked26 = asked26 || (r["rankingType"] == 26 && r["extraID"] == 9201 && r["stop"] == 10);
+    EXPECT_TRUE(asked26) << "the M-VIP ranking of the event, places 0 to 10";
+    back();
+    EXPECT_EQ(topScreen(), "ActivityMvipController");
+    back();
+    EXPECT_EQ(topScreen(), "MVipController");
+
+    // Level 2's pack: reached and not bought; bought, the data shows it.
+    ASSERT_FALSE(mvip.isMVipMaxLevelBuy(2));
+    tapNode(screen->widgets().get("btn_badge_2"));
+    EXPECT_EQ(screen->packRow()->level(), 2);
+    tapNode(screen->packRow()->widgets().get("btn_buy"));
+    ASSERT_TRUE(settleUntil([&] { return mvip.isMVipMaxLevelBuy(2); }));
+    const auto bought = sentBodies(gc::CMD_MVIP_MODULE, gc::CTS_MVIP_OPREATE, "tutorial.MvipOperatePB");
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0]["infoNum"], 2);
+    tapNode(screen->widgets().get("btn_badge_2"));
+    EXPECT_TRUE(screen->packRow()->bought());
+    EXPECT_TRUE(screen->packRow()->widgets().get("lab_get")->isVisible());
+    back();
+    EXPECT_EQ(topScreen(), "ActivitySetController");
+}
+
+TEST_F(VipJourneys, TheEventHubsMvipRowOpensTheEventAtOnce) {
+    ASSERT_TRUE(settleUntil([&] { return varo::mgr<varo::ChestsMgr>().getMVipDataList().has_value(); }));
+    varo::navigator().pushViewController("ActivityViewController", plat::Record::object(), false);
+    ASSERT_TRUE(settleUntil([&] { return topScreen() == "ActivityViewController"; }));
+    auto* hub = top<varo::ActivityViewController>(stack());
+    varo::ActivityTypeCell* row = nullptr;
+    for (auto* r : hub->rows())
+        if (r->entry().actType == varo::WholeDefine::soloType::Mvip) row = r;
+    ASSERT_NE(row, nullptr);
+    row->onTap();
+    ASSERT_TRUE(settleUntil([&] { return topScreen() == "ActivityMvipController"; }));
+    back();
+    EXPECT_EQ(topScreen(), "ActivityViewController");
+}
+
+}  // namespace
