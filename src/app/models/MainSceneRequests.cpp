@@ -5,7 +5,6 @@
 
 #include "app/ModuleMgr.h"
 #include "app/models/MarchAppearance/MarchAppearanceMgr.h"
-#include "app/models/TaiTan/TaiTanMgr.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/activity/CountryIntrusionMgr.h"
 #include "app/models/activity/NewhandActMgr.h"
@@ -26,6 +25,7 @@
 #include "app/models/shop/RechargeMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/task/TaskMgr.h"
+#include "app/models/titan/TaiTanMgr.h"
 #include "app/models/zergInvade/ZergInvadeMgr.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
