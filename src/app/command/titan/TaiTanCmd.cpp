@@ -58,10 +58,10 @@ void sendReqRepairTaiTan(ObjectIdPair titanID) {
 
 void sendReqUpgradeSkill(ObjectIdPair titanID, int64_t skillID) {
     plat::Record skill{{"key", skillID}};
-    CmdPB::sendpbtable(gc::CMD_TITAN_MODULE, gc::CTS_UPGRADE_TITANSKILL,
-                       {{"titanID", objectIdRecord(titanID)},
-                        {"titanSkillList", {{"titanSkillData", plat::Record::array({skill})}}}},
-                       kTitanPB);
+    CmdPB::sendpbtable(
+        gc::CMD_TITAN_MODULE, gc::CTS_UPGRADE_TITANSKILL,
+        {{"titanID", objectIdRecord(titanID)}, {"titanSkillList", {{"titanSkillData", plat::Record::array({skill})}}}},
+        kTitanPB);
 }
 
 void sendReqAddTaiTanExp(ObjectIdPair titanID, ObjectIdPair propID, std::optional<ExpPurchase> purchase,

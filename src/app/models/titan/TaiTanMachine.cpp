@@ -37,7 +37,9 @@ void TaiTanMachine::initData(const TaiTanCmd::TitanData& data) {
                        getObjectID(), getPrivateID(), data_.lv);
 }
 
-bool TaiTanMachine::hasFigures() const { return first(TaiTanLT::GetProperty(getObjectID(), {E::HP}, getLevel())).has_value(); }
+bool TaiTanMachine::hasFigures() const {
+    return first(TaiTanLT::GetProperty(getObjectID(), {E::HP}, getLevel())).has_value();
+}
 
 int64_t TaiTanMachine::getMaxLevel() const { return TaiTanLT::GetMaxLevel(getObjectID()); }
 
@@ -71,7 +73,7 @@ std::optional<TaiTanMachine::AmountMap> TaiTanMachine::getReformNeedDesignPage()
 double TaiTanMachine::ceilOf(double value) { return std::ceil(value - 1e-7); }
 
 std::optional<TaiTanMachine::Values> TaiTanMachine::getProperty(const std::vector<std::string>& fields, int64_t level,
-                                                                 int64_t step) const {
+                                                                int64_t step) const {
     if (step > getTotalReformNum()) return std::nullopt;
     Values values = TaiTanLT::GetProperty(getObjectID(), fields, level);
     std::vector<std::string> factorFields;
@@ -133,7 +135,8 @@ double TaiTanMachine::getEveryHpRepairTime() const {
 
 std::pair<TaiTanMachine::SkillList, int64_t> TaiTanMachine::getSkillList() const {
     SkillList list;
-    for (const auto& [skill, levels] : TaiTanLT::GetAllSkillList()) list.emplace_back(skill, getSkillLevelBySkillID(skill).value_or(0));
+    for (const auto& [skill, levels] : TaiTanLT::GetAllSkillList())
+        list.emplace_back(skill, getSkillLevelBySkillID(skill).value_or(0));
     return {list, data_.skillPoint};
 }
 

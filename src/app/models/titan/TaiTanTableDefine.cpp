@@ -9,8 +9,7 @@ const std::vector<std::string>& TAI_TAN_REFORM_VIEW_BUFF() {
 }
 
 const std::vector<std::string>& TAI_TAN_REFORM_VIEW_PROPERTY() {
-    static const std::vector<std::string> fields{TAI_TAN_ENUM::GroundAttack, TAI_TAN_ENUM::SkyAttack,
-                                                 TAI_TAN_ENUM::HP};
+    static const std::vector<std::string> fields{TAI_TAN_ENUM::GroundAttack, TAI_TAN_ENUM::SkyAttack, TAI_TAN_ENUM::HP};
     return fields;
 }
 

@@ -206,7 +206,8 @@ void TitanInfoView::btnInfoCallback() {
     if (!titan) return;
     NewStyleFormParam param;
     param.title = DescriptionLT::GetName(titan->getObjectID());
-    param.info = BuildingMoreInfo::sectionsOf(MoreInfoLogic::GetTiTanInfoByTiTanID(titan->getObjectID(), titan->getLevel()));
+    param.info =
+        BuildingMoreInfo::sectionsOf(MoreInfoLogic::GetTiTanInfoByTiTanID(titan->getObjectID(), titan->getLevel()));
     functionCommon::addWidgetToCurWindow(NewStyleForm::create(std::move(param)), functionCommon::PopupZ::kWindow);
 }
 

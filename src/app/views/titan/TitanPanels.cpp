@@ -132,8 +132,7 @@ void TitanReformBottom::refreshPieces() {
         image(widgets_, "img_pieces", iconOf(cost->item));
         setText(widgets_, "lab_pieces_count", cost->countText());
     }
-    enable(widgets_, "btn_reform",
-           cost && cost->enough() && !mgr<TaiTanMgr>().requestOut(TaiTanMgr::Request::Reform));
+    enable(widgets_, "btn_reform", cost && cost->enough() && !mgr<TaiTanMgr>().requestOut(TaiTanMgr::Request::Reform));
 }
 
 void TitanReformBottom::refreshPro() {
@@ -219,7 +218,8 @@ void TaiTanDetailLayer::init() {
 void TaiTanDetailLayer::refreshView(const TaiTanMachine& titan) {
     const auto rows = titanrules::reformRows(titan);
     for (size_t i = 0; i < rows_.size(); ++i) {
-        if (auto* now = dynamic_cast<plat::Label*>(rows_[i].now)) now->setString(i < rows.now.size() ? rows.now[i] : "");
+        if (auto* now = dynamic_cast<plat::Label*>(rows_[i].now))
+            now->setString(i < rows.now.size() ? rows.now[i] : "");
         if (rows.hasNext)
             if (auto* next = dynamic_cast<plat::Label*>(rows_[i].next)) next->setString(rows.next[i]);
     }
@@ -405,8 +405,7 @@ void TitanRepairBottom::initView() {
 void TitanRepairBottom::refreshState() {
     auto titan = record();
     if (!titan) return;
-    const double reduction =
-        mgr<BuffMgr>().GetAdditionPercentageByAllHeroList(PropertyAdditionID::ReduceTitanCure);
+    const double reduction = mgr<BuffMgr>().GetAdditionPercentageByAllHeroList(PropertyAdditionID::ReduceTitanCure);
     const auto view = titanrules::repairView(*titan, silverHeld(), reduction);
     setText(widgets_, "lab_titan_life", view.hp);
     if (auto* bar = widgets_.get<plat::ui::LoadingBar>("bar_life")) bar->setPercent(float(view.hpPercent));
@@ -488,7 +487,8 @@ void TitanSkillBottom::init(std::optional<ObjectIdPair> titan) {
     hearing_ += mgr<TaiTanMgr>().addEventListener([this](const TaiTanMgr::RequestAnswered& e) {
         if (e.request == TaiTanMgr::Request::Skill) refreshSkillData();
     });
-    hearing_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(objectCateID::SILVER, 0, [this] { refreshSkillData(); });
+    hearing_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(objectCateID::SILVER, 0,
+                                                                                   [this] { refreshSkillData(); });
     refreshView(titan);
 }
 

@@ -61,9 +61,8 @@ RepairView repairView(const TaiTanMachine& titan, int64_t silver, double reducti
     const double need = money ? TaiTanMachine::ceilOf(*money) : 0;
     double seconds = 0;
     if (price > 0) {
-        seconds = need <= double(silver)
-                      ? double(titan.getRepairTime())
-                      : TaiTanMachine::ceilOf(double(silver) / price * titan.getEveryHpRepairTime());
+        seconds = need <= double(silver) ? double(titan.getRepairTime())
+                                         : TaiTanMachine::ceilOf(double(silver) / price * titan.getEveryHpRepairTime());
         if (double(silver) < price * 100) seconds = 0;
     }
     v.enabled = price > 0 && price * 100 < double(silver) && titan.isIdle() && full > 0 && double(hp) < full;

@@ -66,27 +66,29 @@ std::shared_ptr<TitanSkillController> TitanSkillController::create() {
 namespace {
 // The titan building's ring opens them with no arguments; the demo account's
 // titans come 0.4 s into play, so --open waits a moment.
-const ScreenRegistration VARO_UNIQUE_NAME(reform){
-    "TitanReformController", ScreenKind::Screen, [](const plat::Record&) { return TitanReformController::create(); },
-    ScreenOptions().delay(1)};
-const ScreenRegistration VARO_UNIQUE_NAME(repair){
-    "TitanRepairController", ScreenKind::Screen, [](const plat::Record&) { return TitanRepairController::create(); },
-    ScreenOptions().delay(1)};
-const ScreenRegistration VARO_UNIQUE_NAME(skill){
-    "TitanSkillController", ScreenKind::Screen, [](const plat::Record&) { return TitanSkillController::create(); },
-    ScreenOptions().delay(1)};
+const ScreenRegistration VARO_UNIQUE_NAME(reform){"TitanReformController", ScreenKind::Screen,
+                                                  [](const plat::Record&) { return TitanReformController::create(); },
+                                                  ScreenOptions().delay(1)};
+const ScreenRegistration VARO_UNIQUE_NAME(repair){"TitanRepairController", ScreenKind::Screen,
+                                                  [](const plat::Record&) { return TitanRepairController::create(); },
+                                                  ScreenOptions().delay(1)};
+const ScreenRegistration VARO_UNIQUE_NAME(skill){"TitanSkillController", ScreenKind::Screen,
+                                                 [](const plat::Record&) { return TitanSkillController::create(); },
+                                                 ScreenOptions().delay(1)};
 // The windows over a titan of the demo account.
 const ScreenRegistration VARO_UNIQUE_NAME(reformWindow){
     "TaiTanReformDetailWindow", ScreenKind::Window,
     [](const plat::Record& args) {
-        return TaiTanReformDetailWindow::create({integerArg(args, "ObjectID").value_or(0), integerArg(args, "PrivateID").value_or(0)});
+        return TaiTanReformDetailWindow::create(
+            {integerArg(args, "ObjectID").value_or(0), integerArg(args, "PrivateID").value_or(0)});
     },
     ScreenOptions().demo(R"({"ObjectID": 24000, "PrivateID": 1})").z(100).delay(1)};
 const ScreenRegistration VARO_UNIQUE_NAME(skillWindow){
     "TaiTanSkillUpgradeWindow", ScreenKind::Window,
     [](const plat::Record& args) {
-        return TaiTanSkillUpgradeWindow::create({integerArg(args, "ObjectID").value_or(0), integerArg(args, "PrivateID").value_or(0)},
-                                                integerArg(args, "skill").value_or(0));
+        return TaiTanSkillUpgradeWindow::create(
+            {integerArg(args, "ObjectID").value_or(0), integerArg(args, "PrivateID").value_or(0)},
+            integerArg(args, "skill").value_or(0));
     },
     ScreenOptions().demo(R"({"ObjectID": 24000, "PrivateID": 1, "skill": 54000})").z(100).delay(1)};
 }  // namespace

@@ -15,11 +15,11 @@ public:
     static constexpr float kPanelHeight = 240;
     TitanInfoView* infoView() const { return infoView_; }
     TitanPanel* panel() const { return panel_; }
+    void loadView() override;
+    void translateWidget() override;
 
 protected:
     TitanBaseController(const char* name, const char* titleKey);
-    void loadView() override;
-    void translateWidget() override;
     void onCleanup() override;
     virtual std::shared_ptr<TitanPanel> makePanel() = 0;
     void refreshView(ObjectIdPair titan);
