@@ -20,8 +20,7 @@ namespace {
 using namespace varo;
 namespace S = TaiTanTableDefine::Titan_State;
 
-TaiTanMachine titanAt(int64_t lv, int64_t hp, int64_t state = S::Titan_Idle, int64_t reform = 0,
-                      int64_t kind = 24000) {
+TaiTanMachine titanAt(int64_t lv, int64_t hp, int64_t state = S::Titan_Idle, int64_t reform = 0, int64_t kind = 24000) {
     TaiTanCmd::TitanData d;
     d.lv = lv;
     d.hpSum = hp;
@@ -161,12 +160,12 @@ TEST(TitanRules, TheSkillCostsSilverAndAPointPerLevel) {
         bool enabled, next;
         std::string effect;
     } cases[] = {
-        {1, 2, 10000, 10000, true, true, "1%"},     // to level 2: 10000 x 1
-        {1, 2, 9999, 10000, false, true, "1%"},     // one silver short
-        {1, 0, 50000, 10000, false, true, "1%"},    // no point
-        {0, 1, 0, 0, true, true, ""},               // level 1 costs nothing
-        {5, 1, 50000, 50000, true, true, "5%"},     // to level 6: 10000 x 5
-        {20, 3, 999999, 0, false, false, "20%"},    // the last level
+        {1, 2, 10000, 10000, true, true, "1%"},   // to level 2: 10000 x 1
+        {1, 2, 9999, 10000, false, true, "1%"},   // one silver short
+        {1, 0, 50000, 10000, false, true, "1%"},  // no point
+        {0, 1, 0, 0, true, true, ""},             // level 1 costs nothing
+        {5, 1, 50000, 50000, true, true, "5%"},   // to level 6: 10000 x 5
+        {20, 3, 999999, 0, false, false, "20%"},  // the last level
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));

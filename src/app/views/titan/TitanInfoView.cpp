@@ -172,7 +172,7 @@ void TitanInfoView::refreshTitan() {
     auto titan = mgr<TaiTanMgr>().getTaiTanByID(*titan_);
     if (!titan) return;
     setText(widgets_, "lab_name", DescriptionLT::GetName(titan->getObjectID()));
-    setText(widgets_, "lab_lv", i18nText("lv_tittle", {{"lv", std::to_string(titan->getLevel())}}));
+    setText(widgets_, "lab_lv", i18nText("titan_lv", {{"lv", std::to_string(titan->getLevel())}}));
     const bool top = titan->isFullLevel();
     const auto exp = titan->GetUpgradeExpAndReward().Exp;
     if (top) {
