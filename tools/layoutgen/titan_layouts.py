@@ -198,8 +198,12 @@ def armature(kind):
     doc = {"armature": 1, "armatures": [{
         "name": name, "fps": 24,
         "bones": [{"name": "body", "displays": [{"image": "#%d_figure.png" % kind, "size": [420, 520]}]}],
-        "movements": [{"name": "Animation2", "duration": 36, "loop": True, "tracks": {"body": [
-            {"frame": 0, "position": [0, 0]}, {"frame": 18, "position": [0, 8]}, {"frame": 36, "position": [0, 0]}]}}],
+        # Animation1 stands still (every shipped armature has one); the page
+        # view plays the idle sway, Animation2.
+        "movements": [{"name": "Animation1", "duration": 1, "loop": True, "tracks": {}},
+                      {"name": "Animation2", "duration": 36, "loop": True, "tracks": {"body": [
+                          {"frame": 0, "position": [0, 0]}, {"frame": 18, "position": [0, 8]},
+                          {"frame": 36, "position": [0, 0]}]}}],
     }]}
     with open(os.path.join(ARMATURE, name + ".json"), "w", encoding="utf-8") as f:
         json.dump(doc, f, indent=1)

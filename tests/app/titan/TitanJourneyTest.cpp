@@ -101,12 +101,14 @@ TEST_F(TitanJourneyTest, TheRingLeadsToTheRepairWhoseQueueEndsInFullHitPoints) {
                  {"action", "STC_CURE_TROOP_FINISH"},
                  {"pbtype", "tutorial.CureTroopPB"},
                  {"record", {{"timeInfo", {{"timeID", 9317}, {"queueCate", 17}}}}}});
-    pushAndWait({{"cmd", "CMD_TITAN_MODULE"},
-                 {"action", "STC_TITANLIST_DATA_BACK"},
-                 {"pbtype", "tutorial.TitanDetailListPB"},
-                 {"record",
-                  {{"titanList", Record::array({{{"titanID", {{"ObjectID", 24000}, {"PrivateID", 1}}},
-                                                 {"titanData", {{"baseProperty", {{"lv", 1}, {"hpSum", 5000}, {"state", 1}}}}}}})}}}});
+    pushAndWait(
+        {{"cmd", "CMD_TITAN_MODULE"},
+         {"action", "STC_TITANLIST_DATA_BACK"},
+         {"pbtype", "tutorial.TitanDetailListPB"},
+         {"record",
+          {{"titanList",
+            Record::array({{{"titanID", {{"ObjectID", 24000}, {"PrivateID", 1}}},
+                            {"titanData", {{"baseProperty", {{"lv", 1}, {"hpSum", 5000}, {"state", 1}}}}}}})}}}});
     EXPECT_FALSE(QueueLogic::GetTimeQueue(WholeDefine::QueueType::TaiTanRepair, 9317).has_value());
     auto* life = screen->repairBottom()->widgets().get<plat::ui::Text>("lab_titan_life");
     ASSERT_NE(life, nullptr);
