@@ -65,14 +65,14 @@ def titan_layouts():
                  text("lab_next_value_%d" % (i + 1), (410, y), 20, anchor=(0, 0.5), colour=GREEN)]
     both("titan_reform.csb", layout("titan_reform", size=(640, 240), touchEnabled=True, children=[
         image("img_frame", (320, 120), "#btm_frame.png", (640, 240), scale9=True)] + rows + [
-        layout("panel_pieces", (20, 10), (300, 50), children=[
+        layout("panel_pieces", (10, 10), (280, 50), children=[
             image("img_pieces", (25, 25), "#icon_unknown.png", (44, 44)),
-            image("img_name", (120, 25), "#sp9_num_bg.png", (140, 30), scale9=True),
-            text("lab_pieces_name", (120, 25), 18),
-            text("lab_pieces_count", (250, 25), 20),
+            image("img_name", (115, 25), "#sp9_num_bg.png", (130, 30), scale9=True),
+            text("lab_pieces_name", (115, 25), 18),
+            text("lab_pieces_count", (235, 25), 20),
         ]),
-        button("btn_reform", (420, 35), (150, 54), CONFIRM),
-        button("btn_reform_info", (560, 35), (120, 54), "#button_m_normal_1.png"),
+        button("btn_reform", (365, 35), (140, 54), CONFIRM),
+        button("btn_reform_info", (535, 35), (190, 54), "#button_m_normal_1.png"),
     ]))
     both("tai_tan_reform_detail_window.json", layout("tai_tan_reform_detail_window", size=(600, 720), children=[
         image("img_bg", (300, 360), WINDOW, (600, 720), scale9=True, touchEnabled=True),

@@ -476,9 +476,11 @@ void TitanSkillBottom::init(std::optional<ObjectIdPair> titan) {
     title(widgets_, "btn_skill_info", "str_skill_detail");
     auto badge = BadgeLayer::create();
     badge->setName("badge");
+    // Beside the button's right edge, clear of its title.
     if (auto* button = widgets_.get("btn_upgrade")) {
-        badge->setPosition(button->getContentSize().width - 10, button->getContentSize().height - 10);
-        button->addChild(badge, 5);
+        const plat::Size size = button->getContentSize();
+        badge->setPosition(button->getPositionX() + size.width / 2 + 22, button->getPositionY());
+        if (auto* parent = button->getParent()) parent->addChild(badge, 5);
     }
     badge->setVisible(false);
     badge_ = badge.get();
