@@ -32,6 +32,12 @@ def mirrored(name):
         f.write("\n")
 
 
+def small(b):
+    # The reform titles run long in Arabic and Russian.
+    b["titleFontSize"] = 17
+    return b
+
+
 def both(name, root):
     write(name, root)
     mirrored(name)
@@ -71,8 +77,8 @@ def titan_layouts():
             text("lab_pieces_name", (115, 25), 18),
             text("lab_pieces_count", (235, 25), 20),
         ]),
-        button("btn_reform", (365, 35), (140, 54), CONFIRM),
-        button("btn_reform_info", (535, 35), (190, 54), "#button_m_normal_1.png"),
+        small(button("btn_reform", (372, 35), (170, 54), CONFIRM)),
+        small(button("btn_reform_info", (550, 35), (176, 54), "#button_m_normal_1.png")),
     ]))
     both("tai_tan_reform_detail_window.json", layout("tai_tan_reform_detail_window", size=(600, 720), children=[
         image("img_bg", (300, 360), WINDOW, (600, 720), scale9=True, touchEnabled=True),
@@ -104,7 +110,7 @@ def titan_layouts():
     both("titan_skill.csb", layout("titan_skill", size=(640, 240), touchEnabled=True, children=[
         image("img_frame", (320, 120), "#btm_frame.png", (640, 240), scale9=True),
         image("img_skill", (90, 140), "#icon_unknown.png", (100, 100)),
-        text("lab_skill_name", (170, 190), 24, anchor=(0, 0.5), colour=YELLOW),
+        text("lab_skill_name", (170, 190), 24, anchor=(0, 0.5), colour=YELLOW, areaSize=[240, 0]),
         text("lab_skill_lv", (170, 150), 22, anchor=(0, 0.5)),
         text("lab_skill_point", (170, 110), 22, anchor=(0, 0.5)),
         image("img_silver", (185, 65), "#30300.png", (36, 36)),

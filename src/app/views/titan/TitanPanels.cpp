@@ -479,7 +479,7 @@ void TitanSkillBottom::init(std::optional<ObjectIdPair> titan) {
     // Beside the button's right edge, clear of its title.
     if (auto* button = widgets_.get("btn_upgrade")) {
         const plat::Size size = button->getContentSize();
-        badge->setPosition(button->getPositionX() + size.width / 2 + 22, button->getPositionY());
+        badge->setPosition(button->getPositionX() + size.width / 2 - 10, button->getPositionY() + size.height / 2 + 45);
         if (auto* parent = button->getParent()) parent->addChild(badge, 5);
     }
     badge->setVisible(false);
