@@ -12,10 +12,12 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/list/UIListView.h"
+#include "app/widgets/uiloader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -168,6 +170,15 @@ UIPushButton::Ptr newButton(const ButtonParams& p) {
 }
 
 std::optional<uiloader::Loaded> loadLayer(const std::string& file, WidgetStore* root) {
+    return uiloader::shared().load(file, root);
+}
+
+std::optional<uiloader::Loaded> loadCsbLayer(const std::string& file, WidgetStore* root) {
+    if (functionCommon::isArabLanguageVersion()) {
+        const std::string variant = functionCommon::csbArabicCandidate(file);
+        if (!variant.empty() && !plat::ui::LayoutReader::shared().resolve(variant).empty())
+            return uiloader::shared().load(variant, root);
+    }
     return uiloader::shared().load(file, root);
 }
 

@@ -105,6 +105,9 @@ struct ListParams {
 std::shared_ptr<UIListView> newListView(const ListParams& params = {});
 // The layout loader's result for the file.
 std::optional<uiloader::Loaded> loadLayer(const std::string& file, WidgetStore* root = nullptr);
+// The same for a ".csb" name, which in the Arabic version reads its "_AR"
+// variant when that exists.
+std::optional<uiloader::Loaded> loadCsbLayer(const std::string& file, WidgetStore* root = nullptr);
 
 // --- title strips and text blocks ---
 struct TitleStrip {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/ModuleMgr.h"
+#include "app/models/MarchAppearance/MarchAppearanceMgr.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/activity/CountryIntrusionMgr.h"
 #include "app/models/activity/NewhandActMgr.h"
@@ -27,6 +28,7 @@
 #include "app/models/techcard/ScienceCardMgr.h"
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/models/troops/BarracksMgr.h"
+#include "app/models/zergInvade/ZergInvadeMgr.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 

@@ -24,6 +24,7 @@ inline constexpr int HeroExp = 10;
 inline constexpr int AllianceHelp = 9;  // value: the queue type helped
 inline constexpr int AllianceHelpBK = 11;
 inline constexpr int CollectSucess = 12;
+inline constexpr int TitanExp = 15;  // objectid: the titan's kind; value: the experience gained
 inline constexpr int VIPExp = 16;
 }  // namespace PopInfoKind
 

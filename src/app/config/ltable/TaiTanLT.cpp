@@ -74,6 +74,19 @@ std::optional<AmountMap> GetTaiTanReward(int64_t id, int64_t lv) {
 
 int64_t GetMaxLevel(int64_t id) { return countOf(index().titans, id); }
 
+std::optional<std::vector<double>> GetCureCond(int64_t id, int64_t lv) {
+    const config::Row* row = rowOf(index().titans, id, lv);
+    if (!row) return std::nullopt;
+    const plat::Record& cell = ltable::cellOrNull(*row, "CureCond");
+    if (!cell.is_array()) return std::nullopt;
+    std::vector<double> out;
+    for (const plat::Record& v : cell) {
+        if (!v.is_number()) return std::nullopt;
+        out.push_back(v.get<double>());
+    }
+    return out;
+}
+
 std::vector<std::optional<double>> GetProperty(int64_t id, const std::vector<std::string>& fields, int64_t lv) {
     return fieldsOf(rowOf(index().titans, id, lv), fields);
 }

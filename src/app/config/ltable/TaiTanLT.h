@@ -18,6 +18,9 @@ using LevelRows = std::map<int64_t, config::Row>;
 std::optional<double> GetTaiTanExp(int64_t titanID, int64_t lv);
 std::optional<AmountMap> GetTaiTanReward(int64_t titanID, int64_t lv);
 int64_t GetMaxLevel(int64_t titanID);
+// The repair cost per lost hit point of a level (`CureCond`) as its numbers;
+// nothing for a level the titan lacks or a cell that is no list of numbers.
+std::optional<std::vector<double>> GetCureCond(int64_t titanID, int64_t lv);
 // The named fields of a level, each absent where the row lacks it (all
 // absent for a level the titan lacks).
 std::vector<std::optional<double>> GetProperty(int64_t titanID, const std::vector<std::string>& fields, int64_t lv);

@@ -3,10 +3,16 @@
 #include <algorithm>
 
 #include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/controllers/ccs.h"
 #include "app/models/battle/ArmyMgr.h"
+#include "app/models/titan/TaiTanMgr.h"
+#include "app/util/I18n.h"
 #include "app/views/march/MarchRules.h"
 #include "app/views/march/MarchTroopCell.h"
+#include "app/widgets/TapHandling.h"
 #include "platform/core/WeakCallback.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
 
 namespace varo {
@@ -39,9 +45,15 @@ void MarchTroopListView::init(Param param) {
     heroRow_ = hero.get();
     addChild(hero, 1);
 
-    // The titan row waits for the titans' data: with none, no titan is free.
     troops_ = inArmsOrder(param_.troopList);
-    const float listHeight = std::max(0.0f, size.height - heroHeight + kOverlap);
+    const auto free = mgr<TaiTanMgr>().getFreeTimeTaitan();
+    float top = size.height - heroHeight;
+    if (marchrules::showsTitanRow(!free.empty(), param_.isEnenmy, param_.blockCate)) {
+        titan_ = free.front()->getTaitanID();
+        addTitanRow(top);
+        top -= kTitanRowHeight;
+    }
+    const float listHeight = std::max(0.0f, top + kOverlap);
     auto list = plat::ui::ListView::create({size.width, listHeight});
     list->setName("list_troops");
     list_ = list.get();
@@ -79,6 +91,54 @@ bool MarchTroopListView::addNextRow() {
     row->setSliderCount(it == remembered_.end() ? 0 : it->second);
     if (param_.sliderCallback) param_.sliderCallback(entry.key, row->count());
     return next_ < troops_.size();
+}
+
+void MarchTroopListView::addTitanRow(float top) {
+    const plat::Size size = param_.viewSize;
+    auto row = plat::ui::Layout::create();
+    row->setName("titan_row");
+    row->setContentSize({size.width, kTitanRowHeight});
+    row->setPosition({0, top - kTitanRowHeight});
+    auto titan = mgr<TaiTanMgr>().getTaiTanByID(*titan_);
+    std::string text = DescriptionLT::GetName(titan_->ObjectID);
+    if (titan) {
+        text += "  " + i18nText("titan_lv", {{"lv", std::to_string(titan->getLevel())}});
+        if (auto full = titan->maxHp())
+            text += "  " + std::to_string(titan->getHpSum()) + "/" + std::to_string(int64_t(*full));
+    }
+    auto label = ccs::newLabel(text, 22, plat::Color{255, 255, 255});
+    label->setName("lab_titan");
+    label->setAnchorPoint({0, 0.5f});
+    label->setPosition(80, kTitanRowHeight / 2);
+    row->addChild(label);
+    auto tick = ccs::newImageView("img_select_tick.png");
+    tick->setName("img_titan_tick");
+    tick->setContentSize({36, 36});
+    tick->setPosition({40, kTitanRowHeight / 2});
+    row->addChild(tick);
+    functionCommon::registerWidgetTouchEventListener(row.get(), plat::weakly(this, [](MarchTroopListView& self, auto&) {
+                                                         self.titanGoes_ = !self.titanGoes_;
+                                                         self.showTitanTick();
+                                                     }));
+    titanRow_ = row.get();
+    addChild(row, 1);
+    showTitanTick();
+}
+
+void MarchTroopListView::showTitanTick() {
+    if (!titanRow_) return;
+    if (auto* tick = titanRow_->getChildByName("img_titan_tick")) tick->setVisible(titanGoes_);
+}
+
+std::optional<ObjectIdPair> MarchTroopListView::getTaiTanID() const {
+    if (!titanRow_ || !titanGoes_) return std::nullopt;
+    return titan_;
+}
+
+void MarchTroopListView::setTaitanCellTaitanID(const ObjectIdPair& titan) {
+    if (!titanRow_ || !titan_ || !(*titan_ == titan)) return;
+    titanGoes_ = true;
+    showTitanTick();
 }
 
 void MarchTroopListView::setTroopSlider(int64_t troopID, int64_t count) {

@@ -31,6 +31,7 @@ public:
     static constexpr double kRowInterval = 0.03;
     static constexpr float kSpacerHeight = 40;
     static constexpr float kOverlap = 3;
+    static constexpr float kTitanRowHeight = 70;
 
     struct Param {
         const HeroItem* hero = nullptr;
@@ -43,10 +44,12 @@ public:
     };
     static std::shared_ptr<MarchTroopListView> create(Param param);
 
-    // The titan that goes along; none while no titan row is shown.
-    std::optional<ObjectIdPair> getTaiTanID() const { return std::nullopt; }
-    void setTaitanCellTaitanID(const ObjectIdPair&) {}
-    bool hasTitanRow() const { return false; }
+    // The titan that goes along: the first free one while its row is shown
+    // and ticked (a tap on the row takes it out and back).
+    std::optional<ObjectIdPair> getTaiTanID() const;
+    void setTaitanCellTaitanID(const ObjectIdPair& titan);
+    bool hasTitanRow() const { return titanRow_ != nullptr; }
+    plat::ui::Layout* titanRow() const { return titanRow_; }
     void setTroopSlider(int64_t troopID, int64_t count);
     void stopTimeHandle() { filling_.cancel(); }
 
@@ -71,7 +74,12 @@ private:
     std::map<int64_t, int64_t> remembered_;
     std::map<int64_t, MarchTroopCell*> rows_;
     size_t next_ = 0;
+    void addTitanRow(float top);
+    void showTitanTick();
     MarchHeroCell* heroRow_ = nullptr;
+    plat::ui::Layout* titanRow_ = nullptr;
+    std::optional<ObjectIdPair> titan_;
+    bool titanGoes_ = true;
     plat::ui::ListView* list_ = nullptr;
     plat::Subscription filling_;
 };

@@ -23,6 +23,7 @@
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/models/titan/TaiTanMgr.h"
 #include "app/models/troops/BarracksMgr.h"
 #include "app/views/city/anim/MainAnimations.h"
 #include "app/views/city/building/BuildSpeedShakeLayer.h"
@@ -694,9 +695,8 @@ void BuildingsLayer::initBuildingName() {
 void BuildingsLayer::setLevelLabel() {
     auto* label = dynamic_cast<plat::Label*>(nameLevel_);
     if (!label) return;
-    // The titan shows its titans' level; none is kept on this client yet,
-    // so the first level stands.
-    label->setString(std::to_string(buildID_ == Build_Cate::Build_Titan ? 1 : level_));
+    // The titan building shows the highest titan level, not its own.
+    label->setString(std::to_string(buildID_ == Build_Cate::Build_Titan ? mgr<TaiTanMgr>().getTaiTanMaxLv() : level_));
 }
 
 void BuildingsLayer::setNameVisible(bool visible) {

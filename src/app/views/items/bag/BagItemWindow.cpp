@@ -23,6 +23,7 @@
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/models/titan/TaiTanMgr.h"
 #include "app/util/I18n.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/Log.h"
@@ -76,10 +77,10 @@ void managersPerform(const BagItemWindow::Action& a) {
                                                    a.count);
             return;
         case Kind::TitanAddExp:
-            // The titans come with their own feature; until then nothing is
-            // sent and the wait ends at once.
-            plat::logErrorf("BagItemWindow: experience for {} {} is not built yet", a.good.ObjectID, a.good.PrivateID);
-            WaitingView::stopWaiting();
+            if (a.buying)
+                m.mgr<TaiTanMgr>().AddExp(a.good, {}, TaiTanCmd::ExpPurchase{a.shopID, a.count});
+            else
+                m.mgr<TaiTanMgr>().AddExp(a.good, a.prop, std::nullopt, a.count);
             return;
     }
 }

@@ -12,6 +12,7 @@
 #include "app/kit/overlays/WaitingView.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/models/titan/TaiTanMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/views/items/ItemsCell.h"
@@ -52,12 +53,14 @@ void hearButton(Cell& cell, UIPushButton* button, void (Cell::*action)()) {
 
 void openBagItemWindow(plat::Record args) { ScreenRegistry::global().open("BagItemWindow", args); }
 
-// The experience of heroes and titans is applied by their managers, which
-// do not take items yet.
+// The experience of heroes is applied by their manager, which takes no
+// single item from this row yet.
 void experienceNotSent(int64_t shopID) {
     plat::logWarn("items: experience of goods " + std::to_string(shopID) +
-                  " is not applied: the hero and titan managers take no experience items yet");
+                  " is not applied: the hero manager takes no experience items from this row yet");
 }
+
+bool isTitan(const std::optional<ObjectIdPair>& id) { return id && id->ObjectID >= kFirstTitanID; }
 
 }  // namespace
 
@@ -193,7 +196,11 @@ void ResourceGoodsItem::onTap() {
     const bool hero = param_.heroid.has_value();
     const bool one = resCount_ == 1;
     if (held == 0) {
-        if (hero && one) {
+        if (isTitan(param_.heroid) && one) {
+            const ObjectIdPair titan = *param_.heroid;
+            const int64_t shopID = goods.shopID;
+            sendOnce([titan, shopID] { mgr<TaiTanMgr>().AddExp(titan, {}, TaiTanCmd::ExpPurchase{shopID, 1}); });
+        } else if (hero && one) {
             experienceNotSent(goods.shopID);
         } else if (hero) {
             openWindow(5,
@@ -211,7 +218,9 @@ void ResourceGoodsItem::onTap() {
         return;
     }
     if (hero) {
-        if (one)
+        if (one && isTitan(param_.heroid))
+            sendOnce([titan = *param_.heroid, good] { mgr<TaiTanMgr>().AddExp(titan, {good, 0}, std::nullopt, 1); });
+        else if (one)
             experienceNotSent(goods.shopID);
         else
             openWindow(7,
