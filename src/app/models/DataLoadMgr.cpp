@@ -4,7 +4,6 @@
 #include "app/ModuleMgr.h"
 #include "app/command/Svrconn.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/models/MarchAppearance/MarchAppearanceMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/battle/ArmyMgr.h"

@@ -4,7 +4,6 @@
 #include <map>
 
 #include "app/ModuleMgr.h"
-#include "app/models/MarchAppearance/MarchAppearanceMgr.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/activity/CountryIntrusionMgr.h"
 #include "app/models/activity/NewhandActMgr.h"
@@ -28,7 +27,6 @@
 #include "app/models/techcard/ScienceCardMgr.h"
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/models/troops/BarracksMgr.h"
-#include "app/models/zergInvade/ZergInvadeMgr.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 

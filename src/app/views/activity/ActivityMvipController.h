@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/command/RankCmd.h"
+#include "app/command/rank/RankCmd.h"
 #include "app/views/activity/ActivityEventController.h"
 
 namespace varo {

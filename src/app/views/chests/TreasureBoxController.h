@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/kit/buttons/BadgeLayer.h"
 #include "app/models/chests/ChestsMgr.h"
-#include "app/views/BadgeLayer.h"
 #include "app/views/chests/ChestRules.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"

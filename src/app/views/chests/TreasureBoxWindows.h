@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/kit/window/WindowNewStyleBase.h"
 #include "app/models/chests/ChestsMgr.h"
-#include "app/views/WindowView/WindowNewStyleBase.h"
 #include "app/views/chests/ChestRules.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"

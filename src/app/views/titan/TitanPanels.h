@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "app/command/ObjectIdPair.h"
-#include "app/views/WindowView/WindowNewStyleBase.h"
+#include "app/kit/window/WindowNewStyleBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
