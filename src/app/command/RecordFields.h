@@ -15,17 +15,15 @@ inline int64_t wholeField(const plat::Record& record, const char* key) { return 
 // The list under `key`; an empty list when absent or not a list.
 inline const plat::Record& listField(const plat::Record& record, const char* key) {
     static const plat::Record empty = plat::Record::array();
-    if (!record.is_object()) return empty;
-    auto it = record.find(key);
-    return it != record.end() && it->is_array() ? *it : empty;
+    const plat::Record* v = plat::entryOf(record, key);
+    return v && v->is_array() ? *v : empty;
 }
 
 // The record under `key`; an empty record when absent or not a record.
 inline const plat::Record& recordField(const plat::Record& record, const char* key) {
     static const plat::Record empty = plat::Record::object();
-    if (!record.is_object()) return empty;
-    auto it = record.find(key);
-    return it != record.end() && it->is_object() ? *it : empty;
+    const plat::Record* v = plat::entryOf(record, key);
+    return v && v->is_object() ? *v : empty;
 }
 
 // An object id pair {ObjectID, PrivateID}; zeros where a part is missing.

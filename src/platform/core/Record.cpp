@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 namespace plat {
 
 namespace {
@@ -30,6 +32,24 @@ size_t tooDeepAt(std::string_view text, size_t maxDepth) {
 }
 
 }  // namespace
+
+void releaseRecord(Record& record) {
+    std::vector<Record*> pending{&record};
+    while (!pending.empty()) {
+        Record* r = pending.back();
+        pending.pop_back();
+        if (r->is_array()) {
+            for (Record& v : r->get_ref<Record::array_t&>()) pending.push_back(&v);
+        } else if (r->is_object()) {
+            auto& object = r->get_ref<Record::object_t&>();
+            if (object.borrowing())
+                object.dropBorrowed();
+            else
+                for (auto& entry : object) pending.push_back(&entry.second);
+        }
+    }
+    record = nullptr;
+}
 
 std::optional<Record> parseRecord(std::string_view text, size_t maxDepth, RecordParseError* error) {
     auto refuse = [&](std::optional<size_t> byte, std::string what) -> std::optional<Record> {

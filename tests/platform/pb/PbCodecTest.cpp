@@ -175,6 +175,34 @@ TEST_F(PbCodecTest, AbsentFieldsDecodeAsDefaultsIncludingNestedMessages) {
     EXPECT_FALSE(roundTrip({{"pick_b", "b"}}).contains("pick_a"));
 }
 
+// An absent message costs nothing until read: it borrows its type's kept
+// defaults. A write to it in one record reaches no other, and the record
+// reads, compares and writes out as the complete record it stands for.
+TEST_F(PbCodecTest, AnAbsentMessageBorrowsItsDefaultsAndAWriteToItStaysInItsRecord) {
+    Record first, second;
+    ASSERT_TRUE(registry.decode(kType, "", first, error)) << error;
+    const Record& inner = first.get_ref<const Record::object_t&>().find("inner")->second;
+    EXPECT_TRUE(inner.get_ref<const Record::object_t&>().borrowing());
+    const Record complete = {{"a", 0}, {"s", ""}, {"ids", Record::array()}};
+    EXPECT_EQ(inner, complete);
+    EXPECT_EQ(inner.dump(), complete.dump());
+    first["inner"]["a"] = 9;
+    first["id"].at("ObjectID") = 4;
+    ASSERT_TRUE(registry.decode(kType, "", second, error)) << error;
+    EXPECT_EQ(second["inner"], complete);
+    EXPECT_EQ(second["id"]["ObjectID"], 0);
+    EXPECT_EQ(first["inner"]["a"], 9);
+    // A record with borrowed parts encodes as the complete one does.
+    std::string bytes, again;
+    ASSERT_TRUE(registry.encode(kType, second, bytes, error)) << error;
+    Record whole = Record::parse(second.dump());
+    ASSERT_TRUE(registry.encode(kType, whole, again, error)) << error;
+    EXPECT_EQ(bytes, again);
+    plat::releaseRecord(first);
+    ASSERT_TRUE(registry.decode(kType, "", first, error)) << error;
+    EXPECT_EQ(first, second);
+}
+
 TEST_F(PbCodecTest, BytesAreRawOctets) {
     const std::string blob("\x00\xff\x80zz", 5);
     EXPECT_EQ(roundTrip({{"blob", blob}})["blob"].get<std::string>(), blob);
