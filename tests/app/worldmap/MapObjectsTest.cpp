@@ -359,7 +359,7 @@ TEST_F(MapMarchTest, LinesHaveViewsOnlyNearTheScreenAndEndedOnesNone) {
     // The march of a line with no view is where its times put it.
     const plat::Vec2 far = objects().getArmyOnMapPosition(52);
     EXPECT_NE(far, (plat::Vec2{varo::MapCitiesLayer::kNoArmyPlace, varo::MapCitiesLayer::kNoArmyPlace}));
-    map->jumpToTilePos({kKingdom, 160, 100});
+    map->jumpToTilePos(MapPoint{kKingdom, 160, 100});
     kit.advance(0.5);
     ASSERT_NE(line(52), nullptr);
     const plat::Vec2 drawn = objects().getArmyOnMapPosition(52);
