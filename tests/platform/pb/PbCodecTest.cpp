@@ -1,4 +1,5 @@
 #include "platform/pb/PbCodec.h"
+#include "platform/pb/PbFields.h"
 
 #include "platform/core/Paths.h"
 #include "platform/core/Record.h"
@@ -365,6 +366,50 @@ TEST_F(PbCodecTest, BodiesNestedBeyondTheLimitAreRefusedNotRecursedInto) {
     std::string fifty;
     for (int i = 0; i < 50; ++i) fifty = withLength("\x12", fifty);
     EXPECT_TRUE(registry.decode(kType, withLength("\xa2\x01", fifty), out, error)) << error;
+}
+
+}  // namespace
+
+namespace {
+
+// A reader's fields resolved once read what a search by name reads, in a
+// decoded message (with and without a oneof member, with an absent message
+// borrowing its defaults) and in records of any other shape.
+TEST(MessageFieldsTest, ReadWhatASearchByNameReads) {
+    auto& shared = plat::pb::DescriptorRegistry::shared();
+    std::string error;
+    for (const std::string& path : {kResPb + "ObjectID.pb", kResPb + "TimeInfoPB.pb", kTestPb + "codec_test.pb"})
+        ASSERT_TRUE(shared.loadFile(path, error)) << error;
+    const plat::pb::MessageFields fields(kType, {"i32", "text", "inner", "ops", "pick_b", "id", "nosuch"});
+    const auto decoded = [&](const Record& r) {
+        std::string bytes;
+        EXPECT_TRUE(shared.encode(kType, r, bytes, error)) << error;
+        Record out;
+        EXPECT_TRUE(shared.decode(kType, bytes, out, error)) << error;
+        return out;
+    };
+    const Record cases[] = {
+        decoded({{"i32", 7}, {"text", "t"}, {"ops", Record::array({"ADD"})}}),
+        decoded({{"i32", -2}, {"pick_b", "b"}, {"inner", {{"a", 3}}}}),
+        decoded(Record::object()),
+        Record{{"text", "hand"}, {"i32", 5}},  // built by hand, in no decoded shape
+        Record{{"zz", 1}, {"i32", 9}, {"id", 4}, {"inner", "no record"}, {"ops", 1}, {"pick_b", "x"}, {"text", 2}},
+        Record(12),
+    };
+    const char* names[] = {"i32", "text", "inner", "ops", "pick_b", "id", "nosuch"};
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        const Record& r = cases[c];
+        for (size_t k = 0; k < std::size(names); ++k) {
+            const Record* byName = plat::entryOf(r, names[k]);
+            const Record* byPlace = fields(r, k);
+            EXPECT_EQ(byPlace == nullptr, byName == nullptr) << c << " " << names[k];
+            if (byName && byPlace) EXPECT_EQ(*byPlace, *byName) << c << " " << names[k];
+        }
+        EXPECT_EQ(fields.whole(r, 0), plat::field<int64_t>(r, "i32", 0)) << c;
+        EXPECT_EQ(fields.text(r, 1), plat::textField(r, "text")) << c;
+        EXPECT_EQ(fields.record(r, 2).is_object(), true) << c;
+        EXPECT_EQ(fields.list(r, 3).is_array(), true) << c;
+    }
 }
 
 }  // namespace
