@@ -334,6 +334,7 @@ void BM_Decode_CmdPB(benchmark::State& state, size_t size) {
         Record out;
         benchmark::DoNotOptimize(varo::CmdPB::decode(kType, s.bytes, out));
         benchmark::DoNotOptimize(out.size());
+        plat::releaseRecord(out);  // as the command layer frees a body
     }
     countAllocations(state, before, s.bytes.size());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));

@@ -8,6 +8,10 @@ namespace plat {
 
 namespace {
 
+// Deeper parts are freed by the library's own walk: a record from outside
+// may nest deeper than the stack should go.
+constexpr size_t kMaxReleaseDepth = 200;
+
 // The offset where the nesting first goes past the bound, or npos. Brackets
 // inside strings do not count; a text that is not JSON is left to the parser.
 size_t tooDeepAt(std::string_view text, size_t maxDepth) {
@@ -33,21 +37,30 @@ size_t tooDeepAt(std::string_view text, size_t maxDepth) {
 
 }  // namespace
 
-void releaseRecord(Record& record) {
-    std::vector<Record*> pending{&record};
-    while (!pending.empty()) {
-        Record* r = pending.back();
-        pending.pop_back();
-        if (r->is_array()) {
-            for (Record& v : r->get_ref<Record::array_t&>()) pending.push_back(&v);
-        } else if (r->is_object()) {
-            auto& object = r->get_ref<Record::object_t&>();
-            if (object.borrowing())
-                object.dropBorrowed();
-            else
-                for (auto& entry : object) pending.push_back(&entry.second);
+namespace {
+// Children first, then the container's own entries: the library's freeing
+// would move every node of the record into a list of its own first.
+void releaseParts(Record& r, size_t depth) {
+    if (r.is_array()) {
+        auto& array = r.get_ref<Record::array_t&>();
+        if (depth < kMaxReleaseDepth)
+            for (Record& v : array) releaseParts(v, depth + 1);
+        array.clear();
+    } else if (r.is_object()) {
+        auto& object = r.get_ref<Record::object_t&>();
+        if (object.borrowing()) {
+            object.dropBorrowed();
+            return;
         }
+        if (depth < kMaxReleaseDepth)
+            for (auto& entry : object) releaseParts(entry.second, depth + 1);
+        object.clear();
     }
+}
+}  // namespace
+
+void releaseRecord(Record& record) {
+    releaseParts(record, 0);
     record = nullptr;
 }
 

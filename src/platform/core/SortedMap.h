@@ -171,6 +171,13 @@ public:
                             std::forward_as_tuple(std::forward<Args>(args)...));
         return {it, true};
     }
+    // Appends an entry whose key the caller knows sorts after every key
+    // held (a decoder writing a type's fields in name order).
+    template <class K, class... Args>
+    value_type& appendSorted(K&& key, Args&&... args) {
+        return own().emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<K>(key)),
+                                  std::forward_as_tuple(std::forward<Args>(args)...));
+    }
     // The hint is not needed: the append fast path covers building in order.
     template <class K, class... Args>
     iterator emplace_hint(const_iterator, K&& key, Args&&... args) {
@@ -222,13 +229,15 @@ private:
 
     // The entries, copied in from the lender first when the map borrows.
     Container& own() {
-        if (lender_) {
-            const std::shared_ptr<const SortedMap> lender = std::move(lender_);
-            items_.reserve(lender->items_.size());
-            for (const value_type& entry : lender->items_)
-                items_.emplace_back(entry.first, lentValue(lender, entry.second));
-        }
+        if (lender_) [[unlikely]]
+            copyIn();
         return items_;
+    }
+    [[gnu::noinline]] void copyIn() {
+        const std::shared_ptr<const SortedMap> lender = std::move(lender_);
+        items_.reserve(lender->items_.size());
+        for (const value_type& entry : lender->items_)
+            items_.emplace_back(entry.first, lentValue(lender, entry.second));
     }
 
     // A copy of a lent value; an object in it borrows from the lender's own

@@ -348,7 +348,7 @@ Record defaultsOf(const MessagePlan& p, std::vector<const MessagePlan*>& path) {
     Record out = Record::object();
     auto& obj = out.get_ref<Record::object_t&>();
     for (const FieldPlan& f : p.fields)
-        if (f.oneof < 0) obj.emplace_hint(obj.end(), f.name, defaultOfField(f, path));
+        if (f.oneof < 0) obj.appendSorted(f.name, defaultOfField(f, path));
     return out;
 }
 
@@ -400,7 +400,7 @@ public:
                                  : f.repeated     ? Record(Record::value_t::array)
                                  : filledAfter(f) ? Record()
                                                   : f.scalarDefault;
-                slots_[base + i] = &obj.emplace_hint(obj.end(), f.name, std::move(initial))->second;
+                slots_[base + i] = &obj.appendSorted(f.name, std::move(initial)).second;
             }
         }
         if (!merge && plan.countsLists) reserveLists(plan, p, end, base);
