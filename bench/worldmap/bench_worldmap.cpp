@@ -11,7 +11,7 @@
 //   blocks; the goal is a ratio of at most 1.2, printed from the medians of
 //   repeated runs. The screen is the same in both ("nodes_drawn" shows it).
 //
-// - A map body of about 1 MB (9,400 blocks, a march every 20th) arriving
+// - A map body of about 1 MB (9,400 blocks, a march each) arriving
 //   with the map open and with the city shown: decoded and turned into its
 //   typed reply on a network thread, as the connection's receive hook does,
 //   then taken in by the game thread over as many frames as it needs. The
@@ -165,30 +165,29 @@ struct World {
 };
 
 // `count` blocks on a square of tiles around (cx, cy), every `marchEvery`th
-// with a march to its neighbour.
+// with a march to a tile near it; every block with its time record and
+// last resource, as a map body of the server lists them (9,400 of them
+// with a march each make about 1 MB).
 Record blockList(int64_t count, int64_t cx, int64_t cy, int64_t marchEvery) {
     Record blocks = Record::array();
     const auto side = int64_t(std::ceil(std::sqrt(double(count))));
     for (int64_t i = 0; i < count; ++i) {
         const int64_t x = std::clamp<int64_t>(cx - side / 2 + i % side, 0, 350);
         const int64_t y = std::clamp<int64_t>(cy - side / 2 + i / side, 0, 350);
-        Record b{{"cate", i % 3 == 0   ? 103
-                          : i % 3 == 1 ? 102
-                                       : 101},
-                 {"blockID", i % 3 == 0   ? 30001
-                             : i % 3 == 1 ? 30508
-                                          : 30300},
+        Record b{{"cate", i % 3 == 0 ? 103 : i % 3 == 1 ? 102 : 101},
+                 {"blockID", i % 3 == 0 ? 30001 : i % 3 == 1 ? 30508 : 30300},
                  {"playerID", i % 3 == 0 ? 6000 + i : 0},
                  {"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
-                 {"point", {{"kingdom", kKingdom}, {"x", x}, {"y", y}}}};
+                 {"point", {{"kingdom", kKingdom}, {"x", x}, {"y", y}}},
+                 {"timeInfo", {{"timeID", 90000 + i}, {"remaining", 600 + i % 600}}},
+                 {"lastResource", {{"key", 1}, {"value", 1000 + i}}}};
         if (marchEvery > 0 && i % marchEvery == 0)
-            b["battleList"] =
-                Record::array({{{"queueID", 10000 + i},
-                                {"armyInfo", {{"armyID", 1 + i}, {"playerID", 6000 + i}}},
-                                {"cate", 1},
-                                {"out", {{"kingdom", kKingdom}, {"x", x}, {"y", y}}},
-                                {"target", {{"kingdom", kKingdom}, {"x", x + 3}, {"y", y + 2}}},
-                                {"timeInfo", {{"timeID", 50000 + i}, {"remaining", 3000}, {"interval", 6000}}}}});
+            b["battleList"] = Record::array({{{"queueID", 10000 + i},
+                                              {"armyInfo", {{"armyID", 1 + i}, {"playerID", 6000 + i}}},
+                                              {"cate", 1},
+                                              {"out", {{"kingdom", kKingdom}, {"x", x}, {"y", y}}},
+                                              {"target", {{"kingdom", kKingdom}, {"x", x + 3}, {"y", y + 2}}},
+                                              {"timeInfo", {{"timeID", 50000 + i}, {"remaining", 3000}, {"interval", 6000}}}}});
         blocks.push_back(std::move(b));
     }
     return blocks;
@@ -261,7 +260,7 @@ void arrival(benchmark::State& state, bool mapOpen) {
     World world;
     ArrivalScene scene(kit, mapOpen);
     const plat::CommandMessage message =
-        World::body(blockList(9400, 175, 175, 20), varo::globalcmd::STC_REQUEST_MAPDATA_BACK);
+        World::body(blockList(9400, 175, 175, 1), varo::globalcmd::STC_REQUEST_MAPDATA_BACK);
     Intake in;
     for (auto _ : state) {
         varo::mgr<varo::WorldMapMgr>().clearData();
@@ -298,7 +297,7 @@ void peakAfterThreeBodies() {
     World world;
     ArrivalScene scene(kit, true);
     for (int64_t c : {120, 175, 230})
-        takeIn(world, kit, World::body(blockList(9400, c, c, 20), varo::globalcmd::STC_UPDATE_MAPDATA));
+        takeIn(world, kit, World::body(blockList(9400, c, c, 1), varo::globalcmd::STC_UPDATE_MAPDATA));
     std::printf("peak memory after three 1 MB map bodies with the map open: %.1f MB (%zu blocks cached)\n",
                 double(peakKilobytes()) / 1024, varo::mgr<varo::WorldMapMgr>().blockCount());
 }
@@ -401,6 +400,8 @@ BENCHMARK(BM_PanKingdom)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First, so that the process's peak is this probe's and not a later benchmark's.
+    peakAfterThreeBodies();
     benchsupport::MedianReporter reporter;
     benchsupport::runWithMedians(argc, argv, reporter);
     std::printf("\n");
@@ -412,7 +413,6 @@ int main(int argc, char** argv) {
                         t.real * 1e-3 / (kFrameBudget * 1e3));
     reporter.printRatio("per block, 20,000 blocks and 500 marches against 100 and 5", "BM_PerBlock20000",
                         "BM_PerBlock100");
-    peakAfterThreeBodies();
     benchmark::Shutdown();
     return 0;
 }

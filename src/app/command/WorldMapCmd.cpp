@@ -483,9 +483,11 @@ VARO_MAP_REPLY(PointReply, InvestChamberBack, CMD_WORLD_MAP_MODULE, STC_GET_SUPE
 #undef VARO_MAP_REPLY
 
 namespace {
-// Large bodies of these replies are decoded on the network thread.
-const bool decodedAhead = CmdPB::decodeAhead(
-    {CmdPB::aheadBody(ReqMapDataBack, kMapDataPB), CmdPB::aheadBody(ReqPlayerPointBack, kPlayerPointPB)});
+// Large bodies of these replies are decoded on the network thread; a pushed
+// update of the map may be as large as an answer.
+const bool decodedAhead = CmdPB::decodeAhead({CmdPB::aheadBody(ReqMapDataBack, kMapDataPB),
+                                              CmdPB::aheadBody(UpdateMapData, kMapDataPB),
+                                              CmdPB::aheadBody(ReqPlayerPointBack, kPlayerPointPB)});
 }  // namespace
 
 }  // namespace varo::WorldMapCmd
