@@ -174,20 +174,25 @@ Record blockList(int64_t count, int64_t cx, int64_t cy, int64_t marchEvery) {
     for (int64_t i = 0; i < count; ++i) {
         const int64_t x = std::clamp<int64_t>(cx - side / 2 + i % side, 0, 350);
         const int64_t y = std::clamp<int64_t>(cy - side / 2 + i / side, 0, 350);
-        Record b{{"cate", i % 3 == 0 ? 103 : i % 3 == 1 ? 102 : 101},
-                 {"blockID", i % 3 == 0 ? 30001 : i % 3 == 1 ? 30508 : 30300},
+        Record b{{"cate", i % 3 == 0   ? 103
+                          : i % 3 == 1 ? 102
+                                       : 101},
+                 {"blockID", i % 3 == 0   ? 30001
+                             : i % 3 == 1 ? 30508
+                                          : 30300},
                  {"playerID", i % 3 == 0 ? 6000 + i : 0},
                  {"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
                  {"point", {{"kingdom", kKingdom}, {"x", x}, {"y", y}}},
                  {"timeInfo", {{"timeID", 90000 + i}, {"remaining", 600 + i % 600}}},
                  {"lastResource", {{"key", 1}, {"value", 1000 + i}}}};
         if (marchEvery > 0 && i % marchEvery == 0)
-            b["battleList"] = Record::array({{{"queueID", 10000 + i},
-                                              {"armyInfo", {{"armyID", 1 + i}, {"playerID", 6000 + i}}},
-                                              {"cate", 1},
-                                              {"out", {{"kingdom", kKingdom}, {"x", x}, {"y", y}}},
-                                              {"target", {{"kingdom", kKingdom}, {"x", x + 3}, {"y", y + 2}}},
-                                              {"timeInfo", {{"timeID", 50000 + i}, {"remaining", 3000}, {"interval", 6000}}}}});
+            b["battleList"] =
+                Record::array({{{"queueID", 10000 + i},
+                                {"armyInfo", {{"armyID", 1 + i}, {"playerID", 6000 + i}}},
+                                {"cate", 1},
+                                {"out", {{"kingdom", kKingdom}, {"x", x}, {"y", y}}},
+                                {"target", {{"kingdom", kKingdom}, {"x", x + 3}, {"y", y + 2}}},
+                                {"timeInfo", {{"timeID", 50000 + i}, {"remaining", 3000}, {"interval", 6000}}}}});
         blocks.push_back(std::move(b));
     }
     return blocks;

@@ -485,9 +485,9 @@ VARO_MAP_REPLY(PointReply, InvestChamberBack, CMD_WORLD_MAP_MODULE, STC_GET_SUPE
 namespace {
 // Large bodies of these replies are decoded on the network thread; a pushed
 // update of the map may be as large as an answer.
-const bool decodedAhead = CmdPB::decodeAhead({CmdPB::aheadBody(ReqMapDataBack, kMapDataPB),
-                                              CmdPB::aheadBody(UpdateMapData, kMapDataPB),
-                                              CmdPB::aheadBody(ReqPlayerPointBack, kPlayerPointPB)});
+const bool decodedAhead =
+    CmdPB::decodeAhead({CmdPB::aheadBody(ReqMapDataBack, kMapDataPB), CmdPB::aheadBody(UpdateMapData, kMapDataPB),
+                        CmdPB::aheadBody(ReqPlayerPointBack, kPlayerPointPB)});
 }  // namespace
 
 }  // namespace varo::WorldMapCmd
