@@ -95,6 +95,7 @@ void MapCitiesLayer::init() {
 
 void MapCitiesLayer::onWorldmapData(const std::vector<MapPoint>& points) {
     auto& manager = mgr<WorldMapMgr>();
+    const plat::Rect view = viewOnMap();
     for (const MapPoint& point : points) {
         const std::string key = WorldMapMgr::GetPosKey(point);
         auto record = manager.GetPointData(point);
@@ -109,8 +110,8 @@ void MapCitiesLayer::onWorldmapData(const std::vector<MapPoint>& points) {
         } else {
             withdraw(key);
         }
-        takeInArmies(record->GetOutArmyList(), std::nullopt);
-        takeInArmies(record->GetArriveArmyList(), record->GetBlongPlayer().first);
+        takeInArmies(record->GetOutArmyList(), std::nullopt, view);
+        takeInArmies(record->GetArriveArmyList(), record->GetBlongPlayer().first, view);
     }
     gViewEvent().dispatchEvent(ViewEvents::ArmylistRefresh{});
 }
@@ -221,7 +222,8 @@ size_t MapCitiesLayer::spareViews(int64_t cate) const {
 
 // ---- marches ----
 
-void MapCitiesLayer::takeInArmies(const std::vector<MarchEntry>& list, std::optional<int64_t> owner) {
+void MapCitiesLayer::takeInArmies(const std::vector<MarchEntry>& list, std::optional<int64_t> owner,
+                                  const plat::Rect& view) {
     for (const MarchEntry& march : list) {
         auto it = armyCacheData_.find(march.queueID);
         if (it == armyCacheData_.end()) {
@@ -230,7 +232,7 @@ void MapCitiesLayer::takeInArmies(const std::vector<MarchEntry>& list, std::opti
             entry.tagetPlayerID = owner;
             placeArmy(entry);
             fileLine(march.queueID, entry.box, true);
-            cullLine(entry, viewOnMap());
+            cullLine(entry, view);
             // A far march has no line yet: the hook hears of it all the same.
             if (auto& hook = gotoArmyHook(); !entry.layer && hook && hook(march.queueID)) hook = nullptr;
             continue;

@@ -95,7 +95,8 @@ private:
     BaseBlock* takeView(int64_t cate, const std::shared_ptr<BlockData>& record);
     void withdraw(const std::string& key);
     void trim();
-    void takeInArmies(const std::vector<MarchEntry>& list, std::optional<int64_t> owner);
+    // `view` is the view's box on the map (viewOnMap), taken once for a batch.
+    void takeInArmies(const std::vector<MarchEntry>& list, std::optional<int64_t> owner, const plat::Rect& view);
     // The line's box and end from its march's times now.
     void placeArmy(ArmyEntry& entry) const;
     void drawArmy(ArmyEntry& entry);
