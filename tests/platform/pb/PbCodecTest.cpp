@@ -403,7 +403,9 @@ TEST(MessageFieldsTest, ReadWhatASearchByNameReads) {
             const Record* byName = plat::entryOf(r, names[k]);
             const Record* byPlace = fields(r, k);
             EXPECT_EQ(byPlace == nullptr, byName == nullptr) << c << " " << names[k];
-            if (byName && byPlace) EXPECT_EQ(*byPlace, *byName) << c << " " << names[k];
+            if (byName && byPlace) {
+                EXPECT_EQ(*byPlace, *byName) << c << " " << names[k];
+            }
         }
         EXPECT_EQ(fields.whole(r, 0), plat::field<int64_t>(r, "i32", 0)) << c;
         EXPECT_EQ(fields.text(r, 1), plat::textField(r, "text")) << c;
