@@ -54,6 +54,7 @@
 #include "platform/engine/FileUtils.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/net/LNetCenter.h"
+#include "platform/pb/PbCodec.h"
 #include "platform/store/Settings.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/ScrollNode.h"
@@ -164,12 +165,14 @@ struct World {
     }
 };
 
-// `count` blocks on a square of tiles around (cx, cy), every `marchEvery`th
-// with a march to a tile near it; every block with its time record and
-// last resource, as a map body of the server lists them (9,400 of them
-// with a march each make about 1 MB).
-Record blockList(int64_t count, int64_t cx, int64_t cy, int64_t marchEvery) {
-    Record blocks = Record::array();
+// A map body of `count` blocks on a square of tiles around (cx, cy), every
+// `marchEvery`th with a march to a tile near it; every block with its time
+// record, last resource, progress and reward, as the server lists them
+// (9,400 of them with a march each make about 1 MB). Written a block at a
+// time (the body's blocks field is the blocks one after another), so that
+// the bench's own records do not stand in the process's peak.
+plat::CommandMessage mapBody(int64_t count, int64_t cx, int64_t cy, int64_t marchEvery, int action) {
+    std::string blocks;
     const auto side = int64_t(std::ceil(std::sqrt(double(count))));
     for (int64_t i = 0; i < count; ++i) {
         const int64_t x = std::clamp<int64_t>(cx - side / 2 + i % side, 0, 350);
@@ -184,7 +187,9 @@ Record blockList(int64_t count, int64_t cx, int64_t cy, int64_t marchEvery) {
                  {"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
                  {"point", {{"kingdom", kKingdom}, {"x", x}, {"y", y}}},
                  {"timeInfo", {{"timeID", 90000 + i}, {"remaining", 600 + i % 600}}},
-                 {"lastResource", {{"key", 1}, {"value", 1000 + i}}}};
+                 {"lastResource", {{"key", 1}, {"value", 1000 + i}}},
+                 {"progress", 0.25 + double(i % 50) / 100},
+                 {"reward", Record::array({{{"key", 31001}, {"value", 1 + i % 9}}})}};
         if (marchEvery > 0 && i % marchEvery == 0)
             b["battleList"] =
                 Record::array({{{"queueID", 10000 + i},
@@ -193,9 +198,23 @@ Record blockList(int64_t count, int64_t cx, int64_t cy, int64_t marchEvery) {
                                 {"out", {{"kingdom", kKingdom}, {"x", x}, {"y", y}}},
                                 {"target", {{"kingdom", kKingdom}, {"x", x + 3}, {"y", y + 2}}},
                                 {"timeInfo", {{"timeID", 50000 + i}, {"remaining", 3000}, {"interval", 6000}}}}});
-        blocks.push_back(std::move(b));
+        std::string one, error;
+        if (!plat::pb::encode("tutorial.BlockDB", b, one, error)) continue;
+        blocks.push_back('\x12');  // field 2, a length-delimited value
+        for (uint64_t n = one.size();; n >>= 7) {
+            if (n < 0x80) {
+                blocks.push_back(char(n));
+                break;
+            }
+            blocks.push_back(char((n & 0x7f) | 0x80));
+        }
+        blocks += one;
     }
-    return blocks;
+    plat::CommandMessage message;
+    message.PutCmd(uint32_t(varo::globalcmd::CMD_WORLD_MAP_MODULE));
+    message.PutAction(uint32_t(action));
+    message.WriteBinary(blocks.data(), blocks.size());
+    return message;
 }
 
 double threadSeconds() {
@@ -264,8 +283,7 @@ void arrival(benchmark::State& state, bool mapOpen) {
     plat::testkit::ScreenKit kit;
     World world;
     ArrivalScene scene(kit, mapOpen);
-    const plat::CommandMessage message =
-        World::body(blockList(9400, 175, 175, 1), varo::globalcmd::STC_REQUEST_MAPDATA_BACK);
+    const plat::CommandMessage message = mapBody(9400, 175, 175, 1, varo::globalcmd::STC_REQUEST_MAPDATA_BACK);
     Intake in;
     for (auto _ : state) {
         varo::mgr<varo::WorldMapMgr>().clearData();
@@ -284,7 +302,7 @@ void perBlock(benchmark::State& state, int64_t blocks, int64_t marches) {
     World world;
     ArrivalScene scene(kit, true);
     const plat::CommandMessage message =
-        World::body(blockList(blocks, 175, 175, blocks / marches), varo::globalcmd::STC_UPDATE_MAPDATA);
+        mapBody(blocks, 175, 175, blocks / marches, varo::globalcmd::STC_UPDATE_MAPDATA);
     Intake in;
     for (auto _ : state) {
         varo::mgr<varo::WorldMapMgr>().clearData();
@@ -301,10 +319,17 @@ void peakAfterThreeBodies() {
     plat::testkit::ScreenKit kit;
     World world;
     ArrivalScene scene(kit, true);
-    for (int64_t c : {120, 175, 230})
-        takeIn(world, kit, World::body(blockList(9400, c, c, 1), varo::globalcmd::STC_UPDATE_MAPDATA));
-    std::printf("peak memory after three 1 MB map bodies with the map open: %.1f MB (%zu blocks cached)\n",
-                double(peakKilobytes()) / 1024, varo::mgr<varo::WorldMapMgr>().blockCount());
+    const double before = double(peakKilobytes()) / 1024;
+    for (int64_t c : {120, 175, 230}) {
+        const plat::CommandMessage body = mapBody(9400, c, c, 1, varo::globalcmd::STC_UPDATE_MAPDATA);
+        std::printf("peak memory before body %lld: %.1f MB\n", static_cast<long long>(c),
+                    double(peakKilobytes()) / 1024);
+        takeIn(world, kit, body);
+    }
+    std::printf(
+        "peak memory after three 1 MB map bodies with the map open: %.1f MB (%zu blocks cached; %.1f MB with the "
+        "scene alone)\n",
+        double(peakKilobytes()) / 1024, varo::mgr<varo::WorldMapMgr>().blockCount(), before);
 }
 
 // Draws nothing; counts the nodes the walk reaches, so that two cases can be
@@ -412,12 +437,13 @@ int main(int argc, char** argv) {
     std::printf("\n");
     reporter.printRatio("pan, kingdom against the small map", "BM_PanKingdom", "BM_PanSmallMap");
     // The timed figure of an arrival is its longest frame: over the budget.
-    for (const char* name : {"BM_BodyArrivesMapOpen", "BM_BodyArrivesCityShown"})
+    for (const char* name :
+         {"BM_BodyArrivesMapOpen/iterations:3/manual_time", "BM_BodyArrivesCityShown/iterations:3/manual_time"})
         if (const benchsupport::Times t = reporter.times(name); t.known())
             std::printf("%s: the longest frame %.2f ms, %.3f of the 16.7 ms budget\n", name, t.real * 1e-3,
                         t.real * 1e-3 / (kFrameBudget * 1e3));
-    reporter.printRatio("per block, 20,000 blocks and 500 marches against 100 and 5", "BM_PerBlock20000",
-                        "BM_PerBlock100");
+    reporter.printRatio("per block, 20,000 blocks and 500 marches against 100 and 5",
+                        "BM_PerBlock20000/iterations:2/manual_time", "BM_PerBlock100/iterations:20/manual_time");
     benchmark::Shutdown();
     return 0;
 }
