@@ -436,14 +436,18 @@ int main(int argc, char** argv) {
     benchsupport::runWithMedians(argc, argv, reporter);
     std::printf("\n");
     reporter.printRatio("pan, kingdom against the small map", "BM_PanKingdom", "BM_PanSmallMap");
-    // The timed figure of an arrival is its longest frame: over the budget.
+    // The timed figures (manual time: a run's "real" time) are an arrival's
+    // longest frame, in milliseconds, and the time per block, in microseconds.
     for (const char* name :
          {"BM_BodyArrivesMapOpen/iterations:3/manual_time", "BM_BodyArrivesCityShown/iterations:3/manual_time"})
         if (const benchsupport::Times t = reporter.times(name); t.known())
-            std::printf("%s: the longest frame %.2f ms, %.3f of the 16.7 ms budget\n", name, t.real * 1e-3,
-                        t.real * 1e-3 / (kFrameBudget * 1e3));
-    reporter.printRatio("per block, 20,000 blocks and 500 marches against 100 and 5",
-                        "BM_PerBlock20000/iterations:2/manual_time", "BM_PerBlock100/iterations:20/manual_time");
+            std::printf("%s: the longest frame %.2f ms, %.3f of the 16.7 ms budget\n", name, t.real,
+                        t.real / (kFrameBudget * 1e3));
+    const benchsupport::Times big = reporter.times("BM_PerBlock20000/iterations:2/manual_time"),
+                              small = reporter.times("BM_PerBlock100/iterations:20/manual_time");
+    if (big.known() && small.known())
+        std::printf("per block, 20,000 blocks and 500 marches against 100 and 5: %.2f / %.2f us = %.3f\n", big.real,
+                    small.real, big.real / small.real);
     benchmark::Shutdown();
     return 0;
 }
