@@ -7,6 +7,7 @@
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
 #include "app/command/RecordingConnection.h"
+#include "app/command/Svrconn.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/DataLoadMgr.h"
@@ -17,6 +18,7 @@
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/worldmap/MapFixture.h"
 #include "platform/core/Record.h"
+#include "platform/net/CommandMessage.h"
 
 namespace maptest {
 namespace {
@@ -34,6 +36,50 @@ protected:
     static WorldMapMgr& map() { return mgr<WorldMapMgr>(); }
     static std::shared_ptr<varo::BlockData> at(int64_t x, int64_t y) { return map().GetPointData({0, x, y}); }
 };
+
+// A large body is stored over frames, a bounded share each, the newest body
+// first: a row of an older body whose block a newer one stored is skipped,
+// and a body's blocks are announced as they are stored.
+TEST_F(BlockCacheTest, ALargeBodyIsStoredOverFramesTheNewestBodyFirst) {
+    auto& conn = varo::gModuleMgr().getObject<varo::Svrconn>("svrconn");
+    const auto dispatch = [&](const std::vector<Record>& blocks) {
+        plat::CommandMessage m;
+        m.PutCmd(uint32_t(varo::globalcmd::CMD_WORLD_MAP_MODULE));
+        m.PutAction(uint32_t(varo::globalcmd::STC_UPDATE_MAPDATA));
+        ASSERT_TRUE(varo::CmdPB::encode("tutorial.MapDataPB", {{"blockData", Record(blocks)}}, m));
+        conn.dispatch(m);
+    };
+    std::vector<size_t> announced;
+    plat::Subscription heardData = varo::gViewEvent().addEventListener(
+        [&](const ve::WorldmapData& e) { announced.push_back(e.pointList.size()); });
+    constexpr int64_t kOlder = 1000, kNewer = 100;
+    const auto tile = [](int64_t i) { return std::pair<int64_t, int64_t>{i % 250, 20 + i / 250}; };
+    std::vector<Record> older, newer;
+    for (int64_t i = 0; i < kOlder; ++i) older.push_back(block(mc::Block_City, tile(i).first, tile(i).second));
+    // The newer body lists the older one's last tiles, which it has not stored yet.
+    for (int64_t i = kOlder - kNewer; i < kOlder; ++i)
+        newer.push_back(block(mc::Block_Monster, tile(i).first, tile(i).second));
+    const size_t share = WorldMapMgr::kBlocksPerFrame;
+    dispatch(older);
+    EXPECT_EQ(map().blockCount(), share) << "the first share at once";
+    EXPECT_EQ(map().pendingBlocks(), size_t(kOlder) - share);
+    dispatch(newer);
+    EXPECT_EQ(map().pendingBlocks(), size_t(kOlder + kNewer) - 2 * share);
+    for (int frame = 0; frame < 10 && map().pendingBlocks() > 0; ++frame) {
+        const size_t before = map().pendingBlocks();
+        clock.stepFrames(1);
+        EXPECT_LE(before - map().pendingBlocks(), share);
+    }
+    EXPECT_EQ(map().pendingBlocks(), 0u);
+    EXPECT_EQ(map().blockCount(), size_t(kOlder));
+    for (int64_t i : {int64_t(0), kOlder - kNewer - 1, kOlder - kNewer, kOlder - 1}) {
+        auto stored = at(tile(i).first, tile(i).second);
+        ASSERT_NE(stored, nullptr) << i;
+        EXPECT_EQ(stored->GetBlockCate(), i >= kOlder - kNewer ? mc::Block_Monster : mc::Block_City) << i;
+    }
+    ASSERT_GE(announced.size(), 4u);
+    for (size_t n : announced) EXPECT_LE(n, share);
+}
 
 TEST_F(BlockCacheTest, AGatheringGrowsAtItsRateAndARecordWithoutAWholeTimeGrowsNothing) {
     struct Case {

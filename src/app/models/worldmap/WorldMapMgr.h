@@ -6,13 +6,15 @@
 // nearby searches and the throne (WorldMapRequests.cpp), and the fortress,
 // turret and boss data (WorldMapFortress.cpp). Its first load is complete
 // when both the blocks around the player's city and the player's points
-// are in.
+// are in. A large body is stored over several frames, at most
+// kBlocksPerFrame rows a frame, the newest body first.
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/Manager.h"
@@ -35,6 +37,10 @@ public:
         std::string type;  // "CHANGE"
         MapPoint point;
     };
+
+    // The rows of map data stored in one frame: a body of 9,400 blocks then
+    // takes some 30 frames, none of which goes past its budget.
+    static constexpr size_t kBlocksPerFrame = 300;
 
     explicit WorldMapMgr(const plat::Record& properties);
 
@@ -67,6 +73,8 @@ public:
     std::optional<MapPoint> getThronePos(int64_t throneId) const;
     std::map<std::string, int64_t> getAllThornePoint() const;
     size_t blockCount() const { return mapdata_.size(); }
+    // Rows of map bodies taken in but not stored yet.
+    size_t pendingBlocks() const;
 
     // ---- requests ----
     // The map view's centre tile ({x, y}); asks for the blocks around it
@@ -169,11 +177,22 @@ private:
     enum InitStep { MapReplyIn = 0, PlayerPointsIn = 1 };
 
     // ---- the cache ----
-    void reqMapDataRsp(const WorldMapCmd::MapData& reply);
-    void updateMapDataRsp(const WorldMapCmd::MapData& reply);
+    // A body of map data waiting to be stored, from its row `next` on.
+    struct PendingBody {
+        uint64_t seq = 0;  // later bodies have higher numbers
+        std::vector<BlockRow> rows;
+        size_t next = 0;
+        bool firstLoadPart = false;  // the answer to the first request
+        std::vector<MapPoint> changed;
+    };
     void ReqPlayerPointRsp(const WorldMapCmd::PlayerPoints& reply);
-    void AddBlockData(const WorldMapCmd::MapData& message);
-    void SaveBlockData(const MapPoint& point, const std::shared_ptr<BlockData>& block, std::vector<MapPoint>& changed);
+    // Takes a body in and stores this frame's share of it at once.
+    void takeMapData(WorldMapCmd::MapData&& reply, bool firstLoadPart);
+    void storeSome();
+    void storeRow(BlockRow&& row, PendingBody& body, bool ready);
+    void finishBody(PendingBody& body, bool ready);
+    void SaveBlockData(const MapPoint& point, const std::string& key, const std::shared_ptr<BlockData>& block,
+                       std::vector<MapPoint>& changed);
     void CheckQueueRemove(const BlockData& oldBlock, const BlockData& newBlock);
     void checkMarchQueue();
     void InitCompleteNotice(InitStep step);
@@ -221,6 +240,12 @@ private:
     bool isinit_ = true;
     std::array<bool, 2> initstates_{false, false};
     std::vector<int64_t> tempTimeInfo_;  // the time ids of the march queue last seen
+    std::vector<PendingBody> pending_;   // the newest last
+    uint64_t bodySeq_ = 0;
+    // While several bodies wait: the body that stored a key, so that an
+    // older one does not write over a newer one's block.
+    std::unordered_map<std::string, uint64_t> storedBy_;
+    plat::Subscription storing_;
     std::map<int64_t, std::vector<int64_t>> armyIdList_;
     TimeQueueBook marches_;
 
