@@ -4,9 +4,14 @@
 // its files may include; a folder the table does not place fails, so a new
 // folder gets its place in the layers when it is made. Includes name the
 // path from src/; one written relative to the including file fails, as the
-// same header would then be written two ways. Besides the table: the game
-// code includes no window system, the platform layer and the test server
-// nothing of the game, and only the command modules speak the wire.
+// same header would then be written two ways. Inside the views each feature
+// has its folder, src/app/views/<feature>, whose files include their own
+// feature's views, the shared screen kit (src/app/kit) and what lies below,
+// never another feature's views: what two features share is in the kit or a
+// model, or the other feature's screen is opened by its registered name.
+// Besides the table: the game code includes no window system, the platform
+// layer and the test server nothing of the game, and only the command
+// modules speak the wire.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,9 +98,10 @@ const std::vector<Rule> kTable = {
     {"app/widgets",
      {"app/constant", "app/util", "platform/core", "platform/audio", "platform/engine", "platform/store",
       "platform/ui"}},
-    // The screen side, bottom up: the screen registry, the openers and the
-    // base controllers; the screens, windows and cells; the scenes, the
-    // screen stack and the application object.
+    // The screen side, bottom up: the screen registry, the openers, the
+    // screen stack and the base controllers; the shared screen kit; the
+    // features' screens, windows and cells; the scenes and the application
+    // object.
     {"app/controllers",
      {"app/constant", "app/component", "app", "app/util", "app/launcher", "app/config", "app/resmgr", "app/command",
       "app/models", "app/logic", "app/widgets", "platform/core", "platform/audio", "platform/engine", "platform/store",
@@ -138,10 +144,128 @@ struct Exception {
 
 // An upward call is turned round instead (a hook the higher layer installs,
 // a registration in the file that owns what it registers). The smithy's
-// forge screen is registered with the tab bar it is built from.
+// forge screen is registered with the tab bar it is built from. The
+// features' includes of each other's views, from before each feature had
+// one folder, go as what they share moves to the kit or a model, or the
+// other feature's screen is opened by its name.
 const std::vector<Exception> kExceptions = {
     {"app/kit/tabs/TabBarTwoBtnController.cpp", "app/views/equipment/ObjLists.h"},
     {"app/kit/tabs/TabBarTwoBtnController.cpp", "app/views/player/OpenByName.h"},
+    {"app/views/alliance/AllianceApplication.cpp", "app/views/player/UpdateCustomAvatar.h"},
+    {"app/views/alliance/AllianceInfoController.cpp", "app/views/player/OpenByName.h"},
+    {"app/views/alliance/AllianceManageController.cpp", "app/views/player/OpenByName.h"},
+    {"app/views/alliance/AllianceMemberCells.cpp", "app/views/player/OpenByName.h"},
+    {"app/views/alliance/AllianceMemberCells.cpp", "app/views/recharge/RechargeCell.h"},
+    {"app/views/alliance/AllianceViewController.cpp", "app/views/player/OpenByName.h"},
+    {"app/views/alliance/CreateAllianceView.cpp", "app/views/comment/SizedImage.h"},
+    {"app/views/altar/BuildingHieronController.h", "app/views/building/home/BuildingBaseController.h"},
+    {"app/views/buff/BuffItemController.cpp", "app/views/items/ItemShop.h"},
+    {"app/views/buff/BuffItemController.cpp", "app/views/items/ItemsCell.h"},
+    {"app/views/buff/BuffResourcesController.cpp", "app/views/items/ItemsCell.h"},
+    {"app/views/buff/BuffShopController.cpp", "app/views/items/ItemsCell.h"},
+    {"app/views/buff/BuffShopController.cpp", "app/views/queue/TimeLoadingBarBase.h"},
+    {"app/views/building/build/BuildingListController.cpp", "app/views/city/CityCamera.h"},
+    {"app/views/building/build/BuildingUnlockController.cpp", "app/views/city/CityCamera.h"},
+    {"app/views/building/details/BuildingInfoController.cpp", "app/views/city/CityCamera.h"},
+    {"app/views/building/home/BuildingBaseController.cpp", "app/views/queue/TimeLoadingBarBase.h"},
+    {"app/views/building/home/MainBuildViewController.cpp", "app/views/buff/BuffShopController.h"},
+    {"app/views/building/upgrade/BuildingUpgradeController.cpp", "app/views/city/CityCamera.h"},
+    {"app/views/building/upgrade/BuildingUpgradeController.cpp", "app/views/main/MainLayer.h"},
+    {"app/views/bunker/BunkerProtect.cpp", "app/views/building/home/BuildingMoreInfo.h"},
+    {"app/views/bunker/BunkerProtect.cpp", "app/views/march/TroopRowParts.h"},
+    {"app/views/bunker/BunkerProtect.cpp", "app/views/queue/TimeLoadingBarBase.h"},
+    {"app/views/bunker/BunkerResLayer.cpp", "app/views/building/home/ResourceGetTab.h"},
+    {"app/views/bunker/BunkerResLayer.cpp", "app/views/march/TroopRowParts.h"},
+    {"app/views/bunker/BunkerTroopLayer.cpp", "app/views/march/MarchTroopCell.h"},
+    {"app/views/bunker/BunkerTroopLayer.cpp", "app/views/march/TroopRowParts.h"},
+    {"app/views/campaign/PVERules.cpp", "app/views/march/MarchController.h"},
+    {"app/views/chat/MarqueeMiniView.cpp", "app/views/main/startup/StartupChain.h"},
+    {"app/views/chat/TopPopMesView.cpp", "app/views/main/startup/StartupChain.h"},
+    {"app/views/city/MainCityLayer.cpp", "app/views/building/details/BuildingInfoController.h"},
+    {"app/views/city/MainCityLayer.cpp", "app/views/main/MainLayer.h"},
+    {"app/views/comment/BlackListController.cpp", "app/views/alliance/AllianceApplication.h"},
+    {"app/views/fortress/FortressMarchController.cpp", "app/views/march/MarchHeroCell.h"},
+    {"app/views/fortress/FortressMarchController.cpp", "app/views/march/MarchRules.h"},
+    {"app/views/fortress/FortressMarchController.cpp", "app/views/march/MarchTroopCell.h"},
+    {"app/views/fortress/FortressMarchController.cpp", "app/views/march/TroopRowParts.h"},
+    {"app/views/fortress/MapBulidingListController.cpp", "app/views/building/build/BuildingCellLayer.h"},
+    {"app/views/fortress/MapBulidingListController.cpp", "app/views/building/upgrade/ResourceCellLayer.h"},
+    {"app/views/hero/CemeteryViews.cpp", "app/views/items/bag/PropWindow.h"},
+    {"app/views/hero/HeroLocationWindow.cpp", "app/views/march/ArmyListCell.h"},
+    {"app/views/hero/HeroLocationWindow.cpp", "app/views/march/DispatchLayer.h"},
+    {"app/views/hero/HeroLocationWindow.cpp", "app/views/march/MarchActions.h"},
+    {"app/views/hero/HeroLocationWindow.cpp", "app/views/march/MarchRules.h"},
+    {"app/views/hero/HeroLocationWindow.cpp", "app/views/worldmap/MapCitiesLayer.h"},
+    {"app/views/hero/HeroPageActions.cpp", "app/views/building/home/BuildingMoreInfo.h"},
+    {"app/views/hero/HeroPageActions.cpp", "app/views/equipment/EquipCell.h"},
+    {"app/views/hero/HeroSkillController.cpp", "app/views/items/bag/PropWindow.h"},
+    {"app/views/hero/HeroSkillController.cpp", "app/views/research/TechContentView.h"},
+    {"app/views/hero/HeroUnlockView.cpp", "app/views/building/home/BuildingMoreInfo.h"},
+    {"app/views/hero/OtherHeroController.cpp", "app/views/building/home/BuildingMoreInfo.h"},
+    {"app/views/hospital/ArmyTreatController.cpp", "app/views/queue/TimeLBSpeedUpAndCancelView.h"},
+    {"app/views/hospital/ArmyTreatController.cpp", "app/views/troops/ArmyCells.h"},
+    {"app/views/hospital/TreatCells.cpp", "app/views/troops/ArmyCells.h"},
+    {"app/views/items/use/UseItemsController.cpp", "app/views/queue/TimeLoadingBarBase.h"},
+    {"app/views/login/MovieLayer.cpp", "app/views/city/MainCityLayer.h"},
+    {"app/views/main/MainLayer.cpp", "app/views/city/MainCityLayer.h"},
+    {"app/views/main/MainLayer.cpp", "app/views/queue/AllTimeQueueView.h"},
+    {"app/views/main/MainLayer.cpp", "app/views/task/EmpireRecommendTaskCell.h"},
+    {"app/views/main/MainLayer.cpp", "app/views/worldmap/position/WorldCollectBtn.h"},
+    {"app/views/main/MainLayer.cpp", "app/views/worldmap/position/WorldPositionLayer.h"},
+    {"app/views/main/MainLayer.h", "app/views/worldmap/MapLayer.h"},
+    {"app/views/main/bottom/MainBottomLayer.h", "app/views/worldmap/MapLayer.h"},
+    {"app/views/main/header/MainHeaderLayer.cpp", "app/views/player/UpdateCustomAvatar.h"},
+    {"app/views/main/side/MainLayerBtnManager.cpp", "app/views/hero/HeroTalentExpand.h"},
+    {"app/views/march/MarchActions.cpp", "app/views/items/bag/PropWindow.h"},
+    {"app/views/marchskin/AdditionCell.cpp", "app/views/march/TroopRowParts.h"},
+    {"app/views/marchskin/AppearanceCell.cpp", "app/views/march/TroopRowParts.h"},
+    {"app/views/marchskin/MarchInfoLayer.cpp", "app/views/march/TroopRowParts.h"},
+    {"app/views/player/PlayerMainMessageController.cpp", "app/views/items/bag/BagItemWindow.h"},
+    {"app/views/prison/KillHeroBuffWindow.cpp", "app/views/building/home/MainBuildViewController.h"},
+    {"app/views/prison/PrisonViewController.cpp", "app/views/building/details/BuildingInfoController.h"},
+    {"app/views/prison/PrisonerInfoController.cpp", "app/views/building/details/BuildingInfoController.h"},
+    {"app/views/rank/RankDetailCell.cpp", "app/views/comment/SizedImage.h"},
+    {"app/views/recharge/GrowUpPlanController.cpp", "app/views/main/header/MainHeaderLayer.h"},
+    {"app/views/recharge/InvestmentPlanController.cpp", "app/views/main/header/MainHeaderLayer.h"},
+    {"app/views/recharge/RechargeCell.cpp", "app/views/main/bottom/BottomBarFeeds.h"},
+    {"app/views/research/ResearchCheck.cpp", "app/views/building/upgrade/UpgradeRules.h"},
+    {"app/views/research/TechContentView.cpp", "app/views/building/home/BuildingMoreInfo.h"},
+    {"app/views/research/TechnologyUpgradeViewController.cpp", "app/views/building/home/BuildingMoreInfo.h"},
+    {"app/views/research/TechnologyUpgradeViewController.h",
+     "app/views/building/upgrade/BuildingUpgradeBaseController.h"},
+    {"app/views/task/EmpireRecommendTaskCell.cpp", "app/views/main/side/MainLayerBtnManager.h"},
+    {"app/views/task/TaskCells.cpp", "app/views/queue/TimeLoadingBarBase.h"},
+    {"app/views/task/TaskListLayer.cpp", "app/views/items/bag/PropWindow.h"},
+    {"app/views/task/TaskListLayer.cpp", "app/views/queue/TimeLoadingBarWithSpeed.h"},
+    {"app/views/techcard/ScienceCard.cpp", "app/views/comment/SizedImage.h"},
+    {"app/views/techcard/ScienceCardObtainLayer.cpp", "app/views/comment/SizedImage.h"},
+    {"app/views/techcard/ScienceCardScreens.cpp", "app/views/comment/SizedImage.h"},
+    {"app/views/techcard/ScienceCardSlots.cpp", "app/views/comment/SizedImage.h"},
+    {"app/views/techcard/ScienceConvertController.cpp", "app/views/comment/SizedImage.h"},
+    {"app/views/techcard/ScienceFuseController.cpp", "app/views/comment/SizedImage.h"},
+    {"app/views/techcard/ScienceIntensifyController.cpp", "app/views/comment/SizedImage.h"},
+    {"app/views/troops/TroopInfoWin.cpp", "app/views/player/enemy/GainViewController.h"},
+    {"app/views/troops/overview/ArmyDetailsControll.cpp", "app/views/march/TroopRowParts.h"},
+    {"app/views/turret/BatteryCellLayer.h", "app/views/building/upgrade/ResourceCellLayer.h"},
+    {"app/views/turret/BatteryInfoController.h", "app/views/building/details/BuildingInfoController.h"},
+    {"app/views/turret/BatteryTreatController.cpp", "app/views/building/upgrade/ResourceCellLayer.h"},
+    {"app/views/turret/TurretScreenBase.cpp", "app/views/city/CityCamera.h"},
+    {"app/views/worldmap/FortressLevelSource.cpp", "app/views/building/build/BuildingCellLayer.h"},
+    {"app/views/worldmap/MapLayer.cpp", "app/views/main/MainLayer.h"},
+    {"app/views/worldmap/MarchViews.cpp", "app/views/city/people/PeopleFactory.h"},
+    {"app/views/worldmap/MarchViews.h", "app/views/city/people/PeopleView.h"},
+    {"app/views/worldmap/finder/CreepsFindCell.cpp", "app/views/main/MainLayer.h"},
+    {"app/views/worldmap/finder/CreepsFindCell.cpp", "app/views/march/MarchController.h"},
+    {"app/views/worldmap/minimap/WorldMiniMapController.cpp", "app/views/main/MainLayer.h"},
+    {"app/views/worldmap/popups/ClearingInfoLayer.cpp", "app/views/main/MainLayer.h"},
+    {"app/views/worldmap/popups/OwnCityInfoLayer.cpp", "app/views/main/MainLayer.h"},
+    {"app/views/worldmap/popups/OwnCityInfoLayer.cpp", "app/views/main/bottom/MainBottomLayer.h"},
+    {"app/views/worldmap/popups/TilePopup.cpp", "app/views/march/MarchController.h"},
+    {"app/views/worldmap/popups/TimedMonsterLayer.cpp", "app/views/march/MarchController.h"},
+    {"app/views/worldmap/position/CollectCoordinateCell.cpp", "app/views/main/MainLayer.h"},
+    {"app/views/worldmap/position/GotoPositionLayer.cpp", "app/views/main/MainLayer.h"},
+    {"app/views/worldmap/position/WorldHeaderLayer.cpp", "app/views/main/MainLayer.h"},
+    {"app/views/worldmap/position/WorldPositionLayer.cpp", "app/views/main/MainLayer.h"},
 };
 
 bool isSourceFile(const fs::path& p) {
@@ -187,10 +311,21 @@ std::string ruleText(const Rule& rule) {
     return text;
 }
 
+// The feature of a file of the views ("hero" for app/views/hero/...), empty
+// for one directly in app/views, which belongs to no feature.
+std::optional<std::string> featureOf(const std::string& file) {
+    const fs::path path(file);
+    std::vector<std::string> parts;
+    for (const auto& p : path) parts.push_back(p.string());
+    if (parts.size() < 3 || parts[0] != "app" || parts[1] != "views") return std::nullopt;
+    return parts.size() == 3 ? std::string() : parts[2];
+}
+
 // One line per problem of the tree at `src`: an include written relative
 // to its file, an include that the table does not allow (and no exception
-// covers), a file in a folder the table does not place, and an exception
-// that covers nothing. Sorted.
+// covers), a feature's include of another feature's views, a file of the
+// views outside every feature's folder, a file in a folder the table does
+// not place, and an exception that covers nothing. Sorted.
 std::vector<std::string> checkTree(const fs::path& src, const std::vector<Rule>& table,
                                    const std::vector<Exception>& exceptions) {
     const std::regex includeLine(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
@@ -206,6 +341,9 @@ std::vector<std::string> checkTree(const fs::path& src, const std::vector<Rule>&
             continue;
         }
         const Rule& rule = ruleOf(*from, table);
+        const auto feature = featureOf(file);
+        if (feature && feature->empty())
+            problems.insert("src/" + file + ": a file of the views in no feature's folder (src/app/views/<feature>)");
         std::ifstream in(entry.path());
         std::string line;
         std::smatch m;
@@ -226,15 +364,25 @@ std::vector<std::string> checkTree(const fs::path& src, const std::vector<Rule>&
             }
             if (!fs::is_regular_file(src / written)) continue;  // not ours: a library or the system
             const auto to = placeOf(written, table);
-            if (!to || *to == *from) continue;  // an unplaced target is named as a folder
-            if (std::find(rule.mayInclude.begin(), rule.mayInclude.end(), *to) != rule.mayInclude.end()) continue;
+            if (!to) continue;  // an unplaced target is named as a folder
+            const auto target = featureOf(written);
+            const bool otherFeature = feature && target && *to == *from && *target != *feature;
+            if (*to == *from && !otherFeature) continue;
+            if (!otherFeature &&
+                std::find(rule.mayInclude.begin(), rule.mayInclude.end(), *to) != rule.mayInclude.end())
+                continue;
             auto exception = std::find_if(exceptions.begin(), exceptions.end(),
                                           [&](const Exception& e) { return e.file == file && e.include == written; });
             if (exception != exceptions.end()) {
                 used.insert({file, written});
                 continue;
             }
-            problems.insert(where + ": " + *from + " may not include " + *to + " (rule: " + ruleText(rule) + ")");
+            if (otherFeature)
+                problems.insert(where + ": the feature " + *feature + " may not include the views of " +
+                                (target->empty() ? std::string("no feature") : *target) +
+                                " (a feature includes its own views, the kit and the layers below)");
+            else
+                problems.insert(where + ": " + *from + " may not include " + *to + " (rule: " + ruleText(rule) + ")");
         }
     }
     for (const auto& folder : unplaced)
@@ -287,8 +435,10 @@ void write(const fs::path& p, const std::string& text) {
     std::ofstream(p) << text;
 }
 
-// A small tree that keeps the table: text helpers, a manager, a screen and
-// the program, with a library include and one from the platform.
+// A small tree that keeps the table: text helpers, a manager, a window of
+// the kit, two features' screens (one with a part in a subfolder), the scene
+// that shows both and the program, with a library include and one from the
+// platform.
 void writeCleanTree(const fs::path& src) {
     write(src / "platform/core/Log.h", "#pragma once\n");
     write(src / "app/constant/Ids.h", "#pragma once\n#include <cstdint>\n");
@@ -296,7 +446,13 @@ void writeCleanTree(const fs::path& src) {
     write(src / "app/util/Text.cpp", "#include \"app/util/Text.h\"\n\n#include <string>\n");
     write(src / "app/models/city/CityMgr.h",
           "#pragma once\n#include \"app/util/Text.h\"\n#include \"platform/core/Log.h\"\n");
-    write(src / "app/views/city/CityScreen.h", "#pragma once\n#include <app/models/city/CityMgr.h>\n");
+    write(src / "app/kit/window/Window.h", "#pragma once\n#include \"app/models/city/CityMgr.h\"\n");
+    write(src / "app/views/city/CityScreen.h",
+          "#pragma once\n#include <app/models/city/CityMgr.h>\n#include \"app/kit/window/Window.h\"\n");
+    write(src / "app/views/city/ring/Ring.h", "#pragma once\n#include \"app/views/city/CityScreen.h\"\n");
+    write(src / "app/views/mail/MailScreen.h", "#pragma once\n#include \"app/kit/window/Window.h\"\n");
+    write(src / "app/scenes/MainScene.cpp",
+          "#include \"app/views/city/ring/Ring.h\"\n#include \"app/views/mail/MailScreen.h\"\n");
     write(src / "client/Main.cpp", "#include \"app/views/city/CityScreen.h\"\n");
 }
 
@@ -355,6 +511,57 @@ TEST(Layering, RelativeIncludesUnplacedFoldersAndIncludesAgainstTheTableFail) {
               utilRule}},
     };
     const fs::path root = fs::temp_directory_path() / ("varo-includes-" + std::to_string(::getpid()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root);
+        writeCleanTree(root / "src");
+        for (const auto& [file, text] : c.files) write(root / "src" / file, text);
+        EXPECT_EQ(checkTree(root / "src", kTable, c.exceptions), c.problems);
+    }
+    fs::remove_all(root);
+}
+
+// Each feature keeps to its own folder of the views: it includes the kit and
+// the layers below, and another feature's screen only by its registered name.
+TEST(Layering, AFeatureIncludesNoOtherFeatureAndTheKitNoFeature) {
+    const std::string kitRule = "(rule: " + ruleText(ruleOf("app/kit", kTable)) + ")";
+    const std::string features = " (a feature includes its own views, the kit and the layers below)";
+    const std::vector<FixtureCase> cases = {
+        {"a clean tree", {}, {}, {}},
+        {"a feature that includes another feature's screen",
+         {{"app/views/mail/MailScreen.cpp",
+           "#include \"app/views/mail/MailScreen.h\"\n#include \"app/views/city/CityScreen.h\"\n"}},
+         {},
+         {"src/app/views/mail/MailScreen.cpp: #include \"app/views/city/CityScreen.h\": the feature mail may not "
+          "include the views of city" +
+          features}},
+        {"the same between the features' subfolders",
+         {{"app/views/mail/box/Box.h", "#pragma once\n#include \"app/views/city/ring/Ring.h\"\n"}},
+         {},
+         {"src/app/views/mail/box/Box.h: #include \"app/views/city/ring/Ring.h\": the feature mail may not include "
+          "the views of city" +
+          features}},
+        {"the kit that includes a feature",
+         {{"app/kit/window/Window.cpp",
+           "#include \"app/kit/window/Window.h\"\n#include \"app/views/city/CityScreen.h\"\n"}},
+         {},
+         {"src/app/kit/window/Window.cpp: #include \"app/views/city/CityScreen.h\": app/kit may not include "
+          "app/views " +
+          kitRule}},
+        {"a view in no feature's folder, and a feature that includes it",
+         {{"app/views/Shared.h", "#pragma once\n"},
+          {"app/views/city/CityScreen.cpp", "#include \"app/views/Shared.h\"\n"}},
+         {},
+         {"src/app/views/Shared.h: a file of the views in no feature's folder (src/app/views/<feature>)",
+          "src/app/views/city/CityScreen.cpp: #include \"app/views/Shared.h\": the feature city may not include the "
+          "views of no feature" +
+              features}},
+        {"an exception lets its one cross-feature include through",
+         {{"app/views/mail/MailScreen.cpp", "#include \"app/views/city/CityScreen.h\"\n"}},
+         {{"app/views/mail/MailScreen.cpp", "app/views/city/CityScreen.h"}},
+         {}},
+    };
+    const fs::path root = fs::temp_directory_path() / ("varo-features-" + std::to_string(::getpid()));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(root);
