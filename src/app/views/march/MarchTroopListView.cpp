@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/ModuleMgr.h"
+#include "app/kit/troops/MarchTroopCell.h"
+#include "app/logic/MarchRules.h"
 #include "app/models/battle/ArmyMgr.h"
-#include "app/views/march/MarchRules.h"
-#include "app/views/march/MarchTroopCell.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ListView.h"
 
