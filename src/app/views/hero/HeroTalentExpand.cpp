@@ -1,5 +1,7 @@
 #include "app/views/hero/HeroTalentExpand.h"
 
+#include "app/kit/screen/ViewParts.h"
+
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/SpriteHelpers.h"
@@ -328,5 +330,15 @@ void HeroTalentExpandButton::onCleanup() {
     toggleEvents_.cancel();
     plat::Node::onCleanup();
 }
+
+namespace {
+// The main screen's side column holds the talent bar's button, glowing
+// while a talent's effect runs.
+const PartRegistration VARO_UNIQUE_NAME(part){"HeroTalentExpandButton", [](const PartArgs& args) {
+                                                  auto button = HeroTalentExpandButton::create(args.host);
+                                                  button->addAnimation();
+                                                  return button;
+                                              }};
+}  // namespace
 
 }  // namespace varo

@@ -5,6 +5,8 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/troops/MarchTroopCell.h"
+#include "app/logic/MarchRules.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/util/I18n.h"

@@ -3,10 +3,11 @@
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/main/MainScreen.h"
+#include "app/kit/main/MapJumps.h"
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
-#include "app/views/main/MainLayer.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/views/worldmap/position/GotoInput.h"
 #include "app/widgets/PopupPlacement.h"
@@ -107,9 +108,9 @@ void GotoPositionLayer::btnSure() {
 
 void GotoPositionLayer::jump(int64_t x, int64_t y) {
     if (auto& forTests = jumpForTests()) return forTests(x, y);
-    auto* main = gMainLayer();
+    auto* main = mainScreen();
     if (!main) return;
-    if (auto* map = main->layerWorldMap()) {
+    if (auto* map = main->shownWorldMap()) {
         map->jumpToTilePos(MapPoint{mgr<PlayerMgr>().GetKingdom(), x, y});
         map->buttonDirectSet();
     }
