@@ -10,8 +10,6 @@
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/util/I18n.h"
-#include "app/views/march/MarchRules.h"
-#include "app/views/march/MarchTroopCell.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
