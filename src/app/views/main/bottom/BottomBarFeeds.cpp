@@ -7,6 +7,7 @@
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/chests/ChestsMgr.h"
+#include "app/models/mail/MailMgr.h"
 #include "app/models/player/CommentMgr.h"
 #include "platform/core/Log.h"
 
@@ -24,7 +25,7 @@ namespace {
 bool todoTip = true;  // the standing feeds' to-do switch
 }  // namespace
 
-int64_t BottomBarFeeds::unreadMails() const { return 0; }
+int64_t BottomBarFeeds::unreadMails() const { return mgr<MailMgr>().unreadCount(WholeDefine::MailType::ALL_MAIL); }
 
 namespace {
 // Rewards whose threshold is reached and that are not claimed yet.

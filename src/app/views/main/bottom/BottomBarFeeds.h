@@ -1,7 +1,7 @@
 #pragma once
 // What the bottom bar reads of the mail, alliance, chest, chat and to-do
 // models, behind one seam. The standing feeds read the managers; where a
-// model keeps nothing yet (no mails, no help list), they
+// model keeps nothing yet (no chests), they
 // answer empty; the chat lines come from the chat manager. Tests and later
 // features install their own.
 #include <cstdint>
