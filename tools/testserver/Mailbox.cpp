@@ -15,12 +15,12 @@ constexpr const char* kMailList = "tutorial.MailList";
 
 // The requests it answers and their replies.
 constexpr const char* kActions[] = {
-    "CTS_MAIL_GET_MAIL_LIST",      "STC_MAIL_GET_MAIL_LIST_BACK",     "CTS_MAIL_SEND_MAIL",
-    "STC_MAIL_SEND_MAIL_BACK",     "CTS_MAIL_DEL_MAIL",               "STC_MAIL_DEL_MAIL_BACK",
-    "CTS_MAIL_DEL_ALL_MAIL",       "STC_MAIL_DEL_ALL_MAIL_BACK",      "CTS_MAIL_MAKE_MAIL_AS_READ",
+    "CTS_MAIL_GET_MAIL_LIST",          "STC_MAIL_GET_MAIL_LIST_BACK", "CTS_MAIL_SEND_MAIL",
+    "STC_MAIL_SEND_MAIL_BACK",         "CTS_MAIL_DEL_MAIL",           "STC_MAIL_DEL_MAIL_BACK",
+    "CTS_MAIL_DEL_ALL_MAIL",           "STC_MAIL_DEL_ALL_MAIL_BACK",  "CTS_MAIL_MAKE_MAIL_AS_READ",
     "STC_MAIL_MAKE_MAIL_AS_READ_BACK", "CTS_MAIL_GET_NEW_MAIL_SIZE",  "STC_MAIL_GET_NEW_MAIL_SIZE_BACK",
-    "CTS_MAIL_GET_ITEM_MAIL",      "STC_MAIL_GET_ITEM_MAIL_BACK",     "CTS_MAIL_GETITEM_ALL_MAIL",
-    "STC_MAIL_GETITEM_ALL_MAIL_BACK", "STC_NOTICE_NEW_MAIL"};
+    "CTS_MAIL_GET_ITEM_MAIL",          "STC_MAIL_GET_ITEM_MAIL_BACK", "CTS_MAIL_GETITEM_ALL_MAIL",
+    "STC_MAIL_GETITEM_ALL_MAIL_BACK",  "STC_NOTICE_NEW_MAIL"};
 
 int64_t num(const Record& r, const char* key, int64_t fallback = 0) {
     if (!r.is_object()) return fallback;
@@ -36,7 +36,8 @@ std::vector<int64_t> idsOf(const Record& request) {
 
 bool addMail(std::map<int64_t, Record>& into, const Record& mail, std::string& error) {
     if (!mail.is_object() || num(mail, "mailID") <= 0) {
-        error = "mailbox: a mail needs a mailID above 0: " + mail.dump(-1, ' ', false, Record::error_handler_t::replace);
+        error =
+            "mailbox: a mail needs a mailID above 0: " + mail.dump(-1, ' ', false, Record::error_handler_t::replace);
         return false;
     }
     into[num(mail, "mailID")] = mail;
@@ -87,7 +88,7 @@ bool Mailbox::handles(uint32_t cmd, uint32_t action) const {
 
 const char* Mailbox::requestType(uint32_t action) const {
     return action == actions_.at("CTS_MAIL_SEND_MAIL") || action == actions_.at("CTS_MAIL_GET_ITEM_MAIL") ? kMail
-                                                                                                           : kMailList;
+                                                                                                          : kMailList;
 }
 
 Record Mailbox::message(uint32_t action, const char* type, Record record) const {

@@ -45,8 +45,8 @@ private:
     std::map<std::string, uint32_t> actions_;
     std::map<int64_t, Record> mails_;  // by id
     std::set<int64_t> players_;
-    int64_t refuseCode_ = 201;
-    int64_t missingCode_ = 1;
+    int64_t refuseCode_ = 3514;
+    int64_t missingCode_ = 22;
     int64_t readStatus_ = 1, collectedStatus_ = 1, waitingStatus_ = 2, unreadStatus_ = 2;
 };
 

@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                      kListPB,
                      {{"playerID", 5001}, {"start", 4}, {"size", 3}, {"type", 0}, {"version", "7"}}},
         MailSendCase{"send_to_two",
-                     [] { mc::sendSendMail("Hi", "Rally at dawn", 1, 1, 5001, {5002, 5003}); },
+                     [] {
+                         mc::sendSendMail("Hi", "Rally at dawn", 1, 1, 5001, {5002, 5003});
+                     },
                      kMail,
                      19,
                      kMailPB,
@@ -93,25 +95,24 @@ INSTANTIATE_TEST_SUITE_P(
                       {"sender", 5001},
                       {"receiver", {5002, 5003}}}},
         // The king's mail names no receiver and goes on the throne-war group.
-        MailSendCase{"king_mail",
-                     [] { mc::sendBattleMail("Decree", "Peace", 3, 1, 5001); },
-                     kThroneWar,
-                     7,
-                     kMailPB,
-                     {{"title", "Decree"}, {"content", "Peace"}, {"mailType", 3}, {"messageType", 1}, {"sender", 5001}}},
+        MailSendCase{
+            "king_mail",
+            [] { mc::sendBattleMail("Decree", "Peace", 3, 1, 5001); },
+            kThroneWar,
+            7,
+            kMailPB,
+            {{"title", "Decree"}, {"content", "Peace"}, {"mailType", 3}, {"messageType", 1}, {"sender", 5001}}},
         // Delete and mark-read wrap each id in a mail of its id alone.
         MailSendCase{"delete_two",
-                     [] { mc::sendDelMail(5001, {20001, 20002}); },
+                     [] {
+                         mc::sendDelMail(5001, {20001, 20002});
+                     },
                      kMail,
                      5,
                      kListPB,
                      {{"playerID", 5001}, {"mail", ids({20001, 20002})}}},
-        MailSendCase{"delete_all",
-                     [] { mc::sendDelAllMail(5001, 2); },
-                     kMail,
-                     3,
-                     kListPB,
-                     {{"playerID", 5001}, {"type", 2}}},
+        MailSendCase{
+            "delete_all", [] { mc::sendDelAllMail(5001, 2); }, kMail, 3, kListPB, {{"playerID", 5001}, {"type", 2}}},
         MailSendCase{"mark_read",
                      [] { mc::sendMakeReadMail(5001, {20060}); },
                      kMail,
@@ -127,12 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                      7,
                      kListPB,
                      {{"playerID", 5001}, {"type", 3}}},
-        MailSendCase{"battle_record",
-                     [] { mc::sendGetMailBattleRecord(20030); },
-                     kMail,
-                     11,
-                     kMailPB,
-                     {{"mailID", 20030}}},
+        MailSendCase{
+            "battle_record", [] { mc::sendGetMailBattleRecord(20030); }, kMail, 11, kMailPB, {{"mailID", 20030}}},
         MailSendCase{"share",
                      [] { mc::sendShareMail(20030, 12, 5002, "[IW]Brannoc"); },
                      kMail,
@@ -177,13 +174,12 @@ TEST_F(MailCmdTest, AMailWithEveryPartReadsIntoTheTypedMail) {
           {"pos", point(2, 104, 97)},
           {"atkInfo", {{"id", 5002}, {"name", "Brannoc"}, {"cityID", {{"ObjectID", 30001}, {"PrivateID", 2}}}}},
           {"defInfo", {{"id", 5001}, {"skillList", {53001, 53002}}}},
-          {"atkArmyList",
-           Record::array({{{"id", 5002},
-                           {"titanID", {{"ObjectID", 16000}, {"PrivateID", 1}}},
-                           {"batteryDetailPB", Record::array({{{"batteryID", 20007}, {"lostHP", 40}}})},
-                           {"troops", Record::array({amount(80000, 300)})},
-                           {"death", Record::array({amount(80000, 20)})},
-                           {"levelList", {3}}}})},
+          {"atkArmyList", Record::array({{{"id", 5002},
+                                          {"titanID", {{"ObjectID", 16000}, {"PrivateID", 1}}},
+                                          {"batteryDetailPB", Record::array({{{"batteryID", 20007}, {"lostHP", 40}}})},
+                                          {"troops", Record::array({amount(80000, 300)})},
+                                          {"death", Record::array({amount(80000, 20)})},
+                                          {"levelList", {3}}}})},
           {"resourceList", Record::array({amount(357, 1200)})}}},
         {"investigate",
          {{"point", point(2, 96, 105)},
@@ -272,9 +268,9 @@ TEST_F(MailCmdTest, AMailWithoutPartsHasTheirDefaultsAndNoMedal) {
 }
 
 TEST_F(MailCmdTest, AListPageReadsItsMailsAndABrokenBodyGivesNothing) {
-    CommandMessage page = bodyOf(kListPB, {{"start", 4},
-                                           {"size", 2},
-                                           {"mail", Record::array({{{"mailID", 3}, {"mailType", 1}}, {{"mailID", 2}}})}});
+    CommandMessage page = bodyOf(
+        kListPB,
+        {{"start", 4}, {"size", 2}, {"mail", Record::array({{{"mailID", 3}, {"mailType", 1}}, {{"mailID", 2}}})}});
     auto list = mc::readMailList(page);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->start, 4);

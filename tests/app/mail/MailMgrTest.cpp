@@ -10,8 +10,8 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/mail/MailFixture.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/MainSceneRequests.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/mail/MailLogic.h"
 #include "platform/core/Log.h"
 
@@ -54,8 +54,7 @@ TEST_P(Paging, AFullPageAsksTheNextAndAShortOneEndsTheRunWithOneRefresh) {
 INSTANTIATE_TEST_SUITE_P(BoxSizes, Paging,
                          ::testing::Values(PagingCase{"seven_in_threes", 7, 3, {1, 4, 7}},
                                            // The last full page is followed by an empty one.
-                                           PagingCase{"six_in_threes", 6, 3, {1, 4, 7}},
-                                           PagingCase{"empty", 0, 3, {1}},
+                                           PagingCase{"six_in_threes", 6, 3, {1, 4, 7}}, PagingCase{"empty", 0, 3, {1}},
                                            PagingCase{"two_in_threes", 2, 3, {1}},
                                            PagingCase{"sixty_in_tens", 60, 10, {1, 11, 21, 31, 41, 51, 61}}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -72,18 +71,19 @@ TEST_F(MailFixture, TheStartOfPlayAsksPagesOfThreeFromTheFirst) {
 // A server that always answers a full page of new mails: the run ends at
 // the cap, with one log line and one refresh.
 TEST_F(MailFixture, AServerThatNeverSendsAShortPageStopsAtTheCap) {
-    Record endless = {{"cmd", "CMD_GAME_MAIL"},
-                      {"action", "CTS_MAIL_GET_MAIL_LIST"},
-                      {"request", {{"pbtype", "tutorial.MailList"}}},
-                      {"send",
-                       Record::array({{{"cmd", "CMD_GAME_MAIL"},
-                                       {"action", "STC_MAIL_GET_MAIL_LIST_BACK"},
-                                       {"pbtype", "tutorial.MailList"},
-                                       {"record",
-                                        {{"size", 1},
-                                         {"mail", Record::array({{{"mailID", "$request.record.start"},
-                                                                  {"mailType", 1},
-                                                                  {"messageType", 1}}})}}}}})}};
+    Record endless = {
+        {"cmd", "CMD_GAME_MAIL"},
+        {"action", "CTS_MAIL_GET_MAIL_LIST"},
+        {"request", {{"pbtype", "tutorial.MailList"}}},
+        {"send",
+         Record::array(
+             {{{"cmd", "CMD_GAME_MAIL"},
+               {"action", "STC_MAIL_GET_MAIL_LIST_BACK"},
+               {"pbtype", "tutorial.MailList"},
+               {"record",
+                {{"size", 1},
+                 {"mail",
+                  Record::array({{{"mailID", "$request.record.start"}, {"mailType", 1}, {"messageType", 1}}})}}}}})}};
     Record scenario = mailboxScenario(Record::array(), Record::array({endless}));
     scenario.erase("mailbox");
     connect(scenario);
@@ -96,13 +96,14 @@ TEST_F(MailFixture, AServerThatNeverSendsAShortPageStopsAtTheCap) {
 
 // A full page of mails the run has already seen is no progress: the run ends.
 TEST_F(MailFixture, AFullPageOfNothingNewEndsTheRun) {
-    Record same = {{"cmd", "CMD_GAME_MAIL"},
-                   {"action", "CTS_MAIL_GET_MAIL_LIST"},
-                   {"request", {{"pbtype", "tutorial.MailList"}}},
-                   {"send", Record::array({{{"cmd", "CMD_GAME_MAIL"},
-                                            {"action", "STC_MAIL_GET_MAIL_LIST_BACK"},
-                                            {"pbtype", "tutorial.MailList"},
-                                            {"record", {{"size", 2}, {"mail", Record::array({mail(8, 1), mail(9, 1)})}}}}})}};
+    Record same = {
+        {"cmd", "CMD_GAME_MAIL"},
+        {"action", "CTS_MAIL_GET_MAIL_LIST"},
+        {"request", {{"pbtype", "tutorial.MailList"}}},
+        {"send", Record::array({{{"cmd", "CMD_GAME_MAIL"},
+                                 {"action", "STC_MAIL_GET_MAIL_LIST_BACK"},
+                                 {"pbtype", "tutorial.MailList"},
+                                 {"record", {{"size", 2}, {"mail", Record::array({mail(8, 1), mail(9, 1)})}}}}})}};
     Record scenario = mailboxScenario(Record::array(), Record::array({same}));
     scenario.erase("mailbox");
     connect(scenario);
@@ -186,7 +187,7 @@ TEST_F(MailFixture, AMarkReadAnswerForAnotherPlayerChangesNothing) {
     pushAndSettle({{"cmd", "CMD_GAME_MAIL"},
                    {"action", "STC_MAIL_MAKE_MAIL_AS_READ_BACK"},
                    {"pbtype", "tutorial.MailList"},
-                   {"record", {{"playerID", 9999}, {"mail", Record::array({{{"mailID", 1}}})}}}});
+                   {"record", {{"playerID", 4242}, {"mail", Record::array({{{"mailID", 1}}})}}}});
     EXPECT_EQ(MailLogic::GetNewSize(MType::ALL_MAIL), 1);
     EXPECT_EQ(heardOf("CHANGE"), 0u);
 }
@@ -236,7 +237,7 @@ TEST_F(MailFixture, ASendIsAnsweredOnceAndARefusalKeepsItsCode) {
     EXPECT_FALSE(mails().sendOut());
     mails().SendMail("Hi", "Hello", {5002, 77777});
     ASSERT_TRUE(stepUntil([&] { return answers.size() == 2; }));
-    EXPECT_EQ(answers[1], 201);
+    EXPECT_EQ(answers[1], 3514);
     const auto bodies = sentBodies(gc::CMD_GAME_MAIL, gc::CTS_MAIL_SEND_MAIL, "tutorial.Mail");
     ASSERT_EQ(bodies.size(), 2u);
     EXPECT_EQ(bodies[1]["receiver"], Record({5002, 77777}));
@@ -269,15 +270,13 @@ TEST_P(SharedReport, OnlyTwoWholeIdsAreAskedFor) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ChatLineTexts, SharedReport,
-                         ::testing::Values(SharedCase{"two_ids", "20030", "5002", true},
-                                           SharedCase{"letters", "20030x", "5002", false},
-                                           SharedCase{"empty", "", "5002", false},
-                                           SharedCase{"zero", "20030", "0", false},
-                                           SharedCase{"negative", "-5", "5002", false},
-                                           SharedCase{"spaces", " 20030", "5002", false},
-                                           SharedCase{"too_large", "99999999999999999999", "5002", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ChatLineTexts, SharedReport,
+    ::testing::Values(SharedCase{"two_ids", "20030", "5002", true}, SharedCase{"letters", "20030x", "5002", false},
+                      SharedCase{"empty", "", "5002", false}, SharedCase{"zero", "20030", "0", false},
+                      SharedCase{"negative", "-5", "5002", false}, SharedCase{"spaces", " 20030", "5002", false},
+                      SharedCase{"too_large", "99999999999999999999", "5002", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- battle records ----
 
@@ -288,18 +287,18 @@ TEST_F(MailFixture, ABattleRecordLosesTheCityTurretsAndIsAnnounced) {
     int64_t announced = 0;
     plat::Subscription s =
         gViewEvent().addEventListener([&](const MailMgr::BattleRecordDataBack& e) { announced = e.mailID; });
-    Record entry = {{"armyDataList", Record::array({{{"troopID", 80000}, {"count", 10}}, {{"troopID", 20020}}})},
-                    {"roundData",
-                     Record::array({{{"recordList", Record::array({{{"troopID", 80000}, {"targetTroopID", 20021}},
-                                                                   {{"troopID", 80000}, {"targetTroopID", 80001}}})}}})}};
+    Record entry = {
+        {"armyDataList", Record::array({{{"troopID", 80000}, {"count", 10}}, {{"troopID", 20020}}})},
+        {"roundData",
+         Record::array({{{"recordList", Record::array({{{"troopID", 80000}, {"targetTroopID", 20021}},
+                                                       {{"troopID", 80000}, {"targetTroopID", 80001}}})}}})}};
+    Record list = {{"BattleRecordList", Record::array({entry})}};
+    Record all = {{"battleRecordListPB", Record::array({list})}};
+    Record reply = {{"mailID", 30}, {"battleResult", {{"allBattleRecordList", all}}}};
     pushAndSettle({{"cmd", "CMD_GAME_MAIL"},
                    {"action", "STC_MAIL_GET_MAIL_BATTLERECORD_BACK"},
                    {"pbtype", "tutorial.Mail"},
-                   {"record",
-                    {{"mailID", 30},
-                     {"battleResult",
-                      {{"allBattleRecordList",
-                        {{"battleRecordListPB", Record::array({{{"BattleRecordList", Record::array({entry})}}})}}}}}}}}});
+                   {"record", reply}});
     EXPECT_EQ(announced, 30);
     auto report = mails().storedMail(30);
     ASSERT_TRUE(report->battleRecordDataBack_);

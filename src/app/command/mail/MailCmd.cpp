@@ -242,8 +242,8 @@ void sendSendMail(const std::string& title, const std::string& content, int64_t 
 }
 
 void sendDelMail(int64_t playerID, const std::vector<int64_t>& mailidlist) {
-    CmdPB::sendpbtable(gc::CMD_GAME_MAIL, gc::CTS_MAIL_DEL_MAIL, {{"playerID", playerID}, {"mail", idRecords(mailidlist)}},
-                       kMailListPB);
+    CmdPB::sendpbtable(gc::CMD_GAME_MAIL, gc::CTS_MAIL_DEL_MAIL,
+                       {{"playerID", playerID}, {"mail", idRecords(mailidlist)}}, kMailListPB);
 }
 
 void sendDelAllMail(int64_t playerID, int64_t etype) {
@@ -320,10 +320,9 @@ constinit const CmdReply<Mail> GetShareMailBack{gc::CMD_GAME_MAIL, gc::STC_GET_S
 namespace {
 // A page of full mails or a battle record can be large: decoded off the
 // game thread.
-const bool decodedAhead = CmdPB::decodeAhead({CmdPB::aheadBody(MailListBack, kMailListPB),
-                                              CmdPB::aheadBody(NewMailPush, kMailListPB),
-                                              CmdPB::aheadBody(BattleRecordBack, kMailPB),
-                                              CmdPB::aheadBody(GetShareMailBack, kMailPB)});
+const bool decodedAhead =
+    CmdPB::decodeAhead({CmdPB::aheadBody(MailListBack, kMailListPB), CmdPB::aheadBody(NewMailPush, kMailListPB),
+                        CmdPB::aheadBody(BattleRecordBack, kMailPB), CmdPB::aheadBody(GetShareMailBack, kMailPB)});
 }  // namespace
 
 }  // namespace varo::MailCmd

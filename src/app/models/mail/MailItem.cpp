@@ -157,8 +157,8 @@ void MailItem::setExtProperty() {
             break;
         case MT::MAIL_HERO_CAPTURED:
             systemMail(i18nText("text_emial_hero_captured"));
-            content_ = i18nText("text_emial_hero_captured_details",
-                                {{"hero", objectName(hero.heroID.ObjectID)}, {"pName", GetPlayerName(hero.bePlayerID)}});
+            content_ = i18nText("text_emial_hero_captured_details", {{"hero", objectName(hero.heroID.ObjectID)},
+                                                                     {"pName", GetPlayerName(hero.bePlayerID)}});
             break;
         case MT::MAIL_HERO_RELEASE:
             systemMail(i18nText("text_email_hero_rescued"));
@@ -173,8 +173,8 @@ void MailItem::setExtProperty() {
         case MT::MAIL_HERO_FLEE:
             systemMail(i18nText("text_email_hero_escape"));
             content_ = i18nText("text_email_hero_escape_details", {{"pName", GetPlayerName(hero.bePlayerID)},
-                                                                    {"hero", objectName(hero.heroID.ObjectID)},
-                                                                    {"bName", GetPlayerName(hero.playerID)}});
+                                                                   {"hero", objectName(hero.heroID.ObjectID)},
+                                                                   {"bName", GetPlayerName(hero.playerID)}});
             break;
         case MT::MAIL_HERO_DEATH:
             systemMail(i18nText("text_emial_hero_death"));
@@ -346,8 +346,7 @@ void MailItem::composeAllianceMessage() {
             set(i18nText("text_email_all_out_title"), i18nText("text_email_all_out_content", {{"name", actor}}));
             break;
         case Op::opType_BeOut:
-            set(i18nText("text_email_all_be_out_title"),
-                i18nText("text_email_all_be_out_content", {{"name", target}}));
+            set(i18nText("text_email_all_be_out_title"), i18nText("text_email_all_be_out_content", {{"name", target}}));
             break;
         case Op::opType_Dismiss_Alliance:
             set(i18nText("text_email_all_dismiss_title"), i18nText("text_email_all_dismiss_content"));

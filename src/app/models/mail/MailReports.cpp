@@ -28,9 +28,7 @@ constexpr std::string_view kNoDescription = "unKnown";
 
 int64_t ownID() { return mgr<PlayerMgr>().GetPlayerid(); }
 
-std::shared_ptr<OtherCmd::PlayerData> cachedPlayer(int64_t playerID) {
-    return mgr<OtherMgr>().GetPlayerData(playerID);
-}
+std::shared_ptr<OtherCmd::PlayerData> cachedPlayer(int64_t playerID) { return mgr<OtherMgr>().GetPlayerData(playerID); }
 
 // A player named by one of the four reference texts (with or without the
 // alliance, with or without the position).
@@ -124,10 +122,10 @@ void MailItem::SetBattleResultExt() {
         }
     }
     tabSubTitle_ = i18nText("text_email_battle_subtitle", {{"Z", b.pos.kingdom},
-                                                          {"X", b.pos.x},
-                                                          {"Y", b.pos.y},
-                                                          {"A", functionCommon::filterEmoji(atk.name)},
-                                                          {"B", functionCommon::filterEmoji(def.name)}});
+                                                           {"X", b.pos.x},
+                                                           {"Y", b.pos.y},
+                                                           {"A", functionCommon::filterEmoji(atk.name)},
+                                                           {"B", functionCommon::filterEmoji(def.name)}});
     auto records = [](const MailCmd::BattleSide& side, SideRecords& into) {
         if (!side.hasCity()) {
             into = {};
@@ -248,8 +246,9 @@ void MailItem::SetEarlyaWarnExt() {
         who = playerReference(p.get(), &march.outPoint);
     } else {
         // As the game shows a marcher it does not know yet.
-        who = i18nText("text_player_all_name_pos",
-                       {{"K", "nil"}, {"X", "nil"}, {"Y", "nil"}, {"name", "nil"}, {"alltag", "nil"}, {"allname", "nil"}});
+        who = i18nText(
+            "text_player_all_name_pos",
+            {{"K", "nil"}, {"X", "nil"}, {"Y", "nil"}, {"name", "nil"}, {"alltag", "nil"}, {"allname", "nil"}});
     }
     content_ = i18nText("text_email_earlywarn_content", {{"name", who}});
 }
@@ -362,8 +361,8 @@ void MailItem::addTurretNotice(const std::string& content) {
     const auto op = allianceMessage_.opType;
     if (op != Op::opType_Turret_Will_Remove && op != Op::opType_Turret_Removed) return;
     if (length < 7) {
-        plat::logErrorf("MailItem: turret notice {} is {} characters, short of its position; shown as unknown",
-                        mailID_, length);
+        plat::logErrorf("MailItem: turret notice {} is {} characters, short of its position; shown as unknown", mailID_,
+                        length);
         tabSubTitle_ = content_ = i18nText("mail_unknown");
         return;
     }

@@ -39,8 +39,8 @@ constexpr plat::Color kLemon{255, 216, 0, 255};
 std::vector<std::string> channelHosts() {
     const Launcher& l = Launcher::current();
     std::vector<std::string> hosts;
-    for (const std::string* url : {&l.downloadUrl, &l.updateUrl, &l.updateUrl_reserve, &l.versionUrl,
-                                   &l.versionUrl_reser})
+    for (const std::string* url :
+         {&l.downloadUrl, &l.updateUrl, &l.updateUrl_reserve, &l.versionUrl, &l.versionUrl_reser})
         if (auto h = plat::bridge::hostOf(*url); !h.empty()) hosts.push_back(h);
     if (!l.DefaultDomain.empty()) hosts.push_back(l.DefaultDomain);
     return hosts;
@@ -91,7 +91,8 @@ void MailMessageLayere::init(Param param) {
             bk->setPosition(size.width / 2, size.height + extra);
             bk->setContentSize({bk->getContentSize().width, bk->getContentSize().height + extra});
         }
-        if (auto* panel = widgets_.get("panl_content")) panel->setPosition(panel->getPositionX(), panel->getPositionY() + extra);
+        if (auto* panel = widgets_.get("panl_content"))
+            panel->setPosition(panel->getPositionX(), panel->getPositionY() + extra);
         setContentSize({size.width, size.height + extra});
         loaded->root->setContentSize(getContentSize());
     }
@@ -104,8 +105,9 @@ float MailMessageLayere::addVersionLink(int64_t mailID) {
     auto* body = widgets_.get<plat::ui::Text>("lab_content");
     if (!mail || !body || !body->getParent()) return 0;
     const std::string& platform = Launcher::current().platform;
-    link_ = platform == "ios" ? mail->version_.iosDownloadLink
-                              : platform == "android" ? mail->version_.androidDownloadLink : std::string();
+    link_ = platform == "ios"       ? mail->version_.iosDownloadLink
+            : platform == "android" ? mail->version_.androidDownloadLink
+                                    : std::string();
     const bool arabic = functionCommon::isArabLanguageVersion();
     auto label = plat::ui::Text::create(link_, "", kLinkFontSize);
     label->setName("lab_link");
@@ -137,9 +139,10 @@ void MailMessageLayere::openLink() {
     if (link_.empty()) return;
     auto allowed = mailrules::openableLink(link_, channelHosts());
     if (!allowed) {
-        plat::logErrorf("MailMessageLayere: the version link on \"{}\" is not a web address of this channel; not "
-                        "opened",
-                        plat::bridge::hostOf(link_));
+        plat::logErrorf(
+            "MailMessageLayere: the version link on \"{}\" is not a web address of this channel; not "
+            "opened",
+            plat::bridge::hostOf(link_));
         return;
     }
     plat::bridge::openUrl(*allowed);
@@ -163,10 +166,9 @@ void MailMessageLayere::heroNameIn(const std::string& heroName, int64_t playerID
     if (mail->messageType_ == MT::MAIL_HERO_CAPTURED)
         text = i18nText("text_emial_hero_captured_details", {{"hero", heroName}, {"pName", owner}});
     else
-        text = i18nText("text_email_hero_escape_details",
-                        {{"pName", owner},
-                         {"hero", heroName},
-                         {"bName", MailItem::GetPlayerName(mail->heroRelease_.playerID)}});
+        text = i18nText(
+            "text_email_hero_escape_details",
+            {{"pName", owner}, {"hero", heroName}, {"bName", MailItem::GetPlayerName(mail->heroRelease_.playerID)}});
     setText(widgets_, "lab_content", text);
 }
 

@@ -48,10 +48,10 @@ void MailCellLayer::init(TickListener check, TickListener cancel) {
         addChild(loaded->root);
     }
     box_ = &widgets_.require<plat::ui::CheckBox>("btn_check");
-    box_->addEventListener(plat::weakly(this, [](MailCellLayer& self, plat::ui::CheckBox&,
-                                                 plat::ui::CheckBox::EventType e) {
-        self.btnCheckClick(e == plat::ui::CheckBox::EventType::Selected);
-    }));
+    box_->addEventListener(
+        plat::weakly(this, [](MailCellLayer& self, plat::ui::CheckBox&, plat::ui::CheckBox::EventType e) {
+            self.btnCheckClick(e == plat::ui::CheckBox::EventType::Selected);
+        }));
 }
 
 void MailCellLayer::setData(const std::any& param, bool) {
@@ -192,8 +192,8 @@ void MailClearLayer::btnDeleteAllClick() {
     p.title = i18nText("mail_clear");
     p.textKey = "mail_delete_all_confirm";
     p.content = i18nText(p.textKey, {{"num", int64_t(mails.mailIds(type).size())},
-                                      {"unread", mails.unreadCount(type)},
-                                      {"gifts", mails.uncollectedCount(type)}});
+                                     {"unread", mails.unreadCount(type)},
+                                     {"gifts", mails.uncollectedCount(type)}});
     p.rBtnCallback = [type] { mgr<MailMgr>().DeleteAllMail(type); };
     ErrHandle::SureTip(p);
 }

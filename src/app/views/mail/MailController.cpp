@@ -119,8 +119,9 @@ void MailController::onScrolledToBottom() {
 int MailController::GetDataArrCount() { return int(shown_) + (spacer_ ? 1 : 0); }
 
 plat::Node::Ptr MailController::GetItem(int) {
-    return MailCellLayer::create(plat::weakly(this, [](MailController& self, int64_t id) { self.checkMail(id); }),
-                                 plat::weakly(this, [](MailController& self, int64_t id) { self.cancelCheckMail(id); }));
+    return MailCellLayer::create(
+        plat::weakly(this, [](MailController& self, int64_t id) { self.checkMail(id); }),
+        plat::weakly(this, [](MailController& self, int64_t id) { self.cancelCheckMail(id); }));
 }
 
 std::any MailController::GetData(int index) {
@@ -193,7 +194,8 @@ bool MailController::rewardBarShown() const { return rewardBar_ && rewardBar_->i
 void MailController::checkMail(int64_t mailID) {
     if (!clearBar_) {
         clearBar_ = MailClearLayer::create(
-            mailType_, plat::weakly(this, [](MailController& self, const std::set<int64_t>&) { self.closeClearLayer(); }));
+            mailType_,
+            plat::weakly(this, [](MailController& self, const std::set<int64_t>&) { self.closeClearLayer(); }));
         clearBar_->setPosition(0, 0);
         addChild(clearBar_, 4);
         updateRewardBar();
@@ -204,7 +206,8 @@ void MailController::checkMail(int64_t mailID) {
 void MailController::cancelCheckMail(int64_t mailID) {
     if (!clearBar_) {
         clearBar_ = MailClearLayer::create(
-            mailType_, plat::weakly(this, [](MailController& self, const std::set<int64_t>&) { self.closeClearLayer(); }));
+            mailType_,
+            plat::weakly(this, [](MailController& self, const std::set<int64_t>&) { self.closeClearLayer(); }));
         clearBar_->setPosition(0, 0);
         addChild(clearBar_, 4);
     }
@@ -233,14 +236,14 @@ void MailController::onCleanup() {
 
 namespace {
 // args: {mailType} (optional: the tab of the unread mails).
-const ScreenRegistration VARO_UNIQUE_NAME(registration){
-    "MailController", ScreenKind::Screen,
-    [](const plat::Record& args) {
-        std::optional<int64_t> type;
-        if (args.is_object() && args.contains("mailType")) type = plat::field<int64_t>(args, "mailType", 0);
-        return MailController::create(type);
-    },
-    ScreenOptions().demo("{}").delay(3)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"MailController", ScreenKind::Screen,
+                                                        [](const plat::Record& args) {
+                                                            std::optional<int64_t> type;
+                                                            if (args.is_object() && args.contains("mailType"))
+                                                                type = plat::field<int64_t>(args, "mailType", 0);
+                                                            return MailController::create(type);
+                                                        },
+                                                        ScreenOptions().demo("{}").delay(3)};
 }  // namespace
 
 }  // namespace varo

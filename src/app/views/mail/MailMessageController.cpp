@@ -50,7 +50,8 @@ void MailMessageController::loadView() {
     setText(widgets_, "lab_name", mail->tabTitle_);
     float nameSize = 24;
     if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) nameSize = name->getFontSize();
-    setText(widgets_, "lab_tittle", functionCommon::convertOmissionText(kTitleWidth, mail->tabSubTitle_, nameSize).text);
+    setText(widgets_, "lab_tittle",
+            functionCommon::convertOmissionText(kTitleWidth, mail->tabSubTitle_, nameSize).text);
     setText(widgets_, "lab_title_str", i18nText("mail_title_str"));
     setText(widgets_, "lab_sender_str", i18nText("mail_sender"));
     if (auto* content = widgets_.get<plat::ui::Text>("lab_content")) content->setTextAreaSize({kContentWidth, 0});

@@ -20,8 +20,8 @@
 #include "app/widgets/UIButton.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetText.h"
-#include "platform/core/Record.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Layout.h"
@@ -95,7 +95,8 @@ void MailSendController::bindWidget() {
     touchArea_ = &widgets_.require<plat::ui::Layout>("panel_touch");
     touchArea_->setTouchEnabled(true);
     functionCommon::registerWidgetTouchEventListener(
-        touchArea_, plat::weakly(this, [](MailSendController& self, plat::ui::Widget&) { self.openContentKeyboard(); }));
+        touchArea_,
+        plat::weakly(this, [](MailSendController& self, plat::ui::Widget&) { self.openContentKeyboard(); }));
 
     ccs::ButtonParams phrase;
     phrase.normal = phrase.pressed = phrase.disabled = "#icon_chat_help_word.png";
@@ -109,8 +110,8 @@ void MailSendController::bindWidget() {
     functionCommon::bindButton(widgets_.get<UIButton>("btn_send"), this, &MailSendController::btnSendClick);
     functionCommon::bindButton(widgets_.get<UIButton>("btn_reset"), this, &MailSendController::btnRestClick);
     answer_ = mgr<MailMgr>().addEventListener([this](const MailMgr::SendAnswered& e) { answered(e.err); });
-    phrases_ = gViewEvent().addEventListener(
-        [this](const MailMgr::QuickPhraseChosen& e) { phraseChosen(e.title, e.phrase); });
+    phrases_ =
+        gViewEvent().addEventListener([this](const MailMgr::QuickPhraseChosen& e) { phraseChosen(e.title, e.phrase); });
 }
 
 void MailSendController::translateWidget() {
@@ -155,8 +156,8 @@ void MailSendController::setContent(const std::string& text) {
 }
 
 void MailSendController::refreshSendState() {
-    sendEnabled_ = mailrules::hasVisibleText(title_) && mailrules::hasVisibleText(contentText()) &&
-                   !mgr<MailMgr>().sendOut();
+    sendEnabled_ =
+        mailrules::hasVisibleText(title_) && mailrules::hasVisibleText(contentText()) && !mgr<MailMgr>().sendOut();
     if (auto* send = widgets_.get<UIButton>("btn_send")) send->setButtonEnabled(sendEnabled_);
 }
 
