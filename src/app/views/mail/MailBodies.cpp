@@ -47,6 +47,18 @@ std::vector<std::string> channelHosts() {
 }
 }  // namespace
 
+namespace mailview {
+void placeAfterCaption(const plat::ui::Text& caption, plat::ui::Text& value) {
+    constexpr float kGap = 14;
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    const float width = caption.getContentSize().width * caption.getScaleX();
+    const float end = arabic ? caption.getPositionX() - width * caption.getAnchorPoint().x
+                             : caption.getPositionX() + width * (1 - caption.getAnchorPoint().x);
+    value.setAnchorPoint({arabic ? 1.0f : 0.0f, value.getAnchorPoint().y});
+    value.setPosition(arabic ? end - kGap : end + kGap, value.getPositionY());
+}
+}  // namespace mailview
+
 // ---- the head block ----
 
 std::shared_ptr<MailMessageLayere> MailMessageLayere::create(Param param) {

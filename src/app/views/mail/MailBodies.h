@@ -13,7 +13,17 @@
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
 
+namespace plat::ui {
+class Text;
+}
+
 namespace varo {
+
+namespace mailview {
+// Puts a value label a gap after its caption on the reading side (before it
+// in Arabic), so that a long caption (Russian) never runs into the value.
+void placeAfterCaption(const plat::ui::Text& caption, plat::ui::Text& value);
+}  // namespace mailview
 
 class MailMessageLayere : public plat::ui::Layout {
 public:

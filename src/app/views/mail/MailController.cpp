@@ -51,7 +51,8 @@ void MailController::loadView() {
 
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
-    const float listTop = win.height - look::kTitleBarHeight - kTabHeight;
+    auto bar = TabBarThreeBtnLayer::create();
+    const float listTop = win.height - look::kTitleBarHeight - bar->getContentSize().height - kBadgeRoom;
     UIListViewEx::Options o;
     o.viewRect = plat::Rect(0, 0, win.width, listTop);
     o.async = true;
@@ -68,7 +69,6 @@ void MailController::loadView() {
     rewardBar_->setPosition(0, 0);
     addChild(rewardBar_, 3);
 
-    auto bar = TabBarThreeBtnLayer::create();
     bar->setPosition(0, listTop);
     tabBar_ = bar.get();
     addChild(bar, 3);

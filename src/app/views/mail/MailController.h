@@ -20,7 +20,8 @@ class TabBarThreeBtnLayer;
 
 class MailController : public SimpleControllerBase, private ListDataSource {
 public:
-    static constexpr float kTabHeight = 70;
+    // Room above the tabs for their badges, below the title bar.
+    static constexpr float kBadgeRoom = 16;
     static constexpr float kBarHeight = 100;
 
     // Without a type the tab comes from the unread counts.

@@ -10,7 +10,9 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/WaitingView.h"
+#include "app/views/mail/MailBodies.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetText.h"
@@ -48,12 +50,22 @@ void MailMessageController::loadView() {
     if (!mail) return;
     sender_ = mail->sender_;
     setText(widgets_, "lab_name", mail->tabTitle_);
-    float nameSize = 24;
-    if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) nameSize = name->getFontSize();
-    setText(widgets_, "lab_tittle",
-            functionCommon::convertOmissionText(kTitleWidth, mail->tabSubTitle_, nameSize).text);
     setText(widgets_, "lab_title_str", i18nText("mail_title_str"));
     setText(widgets_, "lab_sender_str", i18nText("mail_sender"));
+    auto* name = widgets_.get<plat::ui::Text>("lab_name");
+    auto* title = widgets_.get<plat::ui::Text>("lab_tittle");
+    if (auto* caption = widgets_.get<plat::ui::Text>("lab_sender_str"); caption && name)
+        mailview::placeAfterCaption(*caption, *name);
+    if (auto* caption = widgets_.get<plat::ui::Text>("lab_title_str"); caption && title)
+        mailview::placeAfterCaption(*caption, *title);
+    // The title is cut to fit its line: 570 wide, less what its caption takes.
+    const float nameSize = name ? name->getFontSize() : 24;
+    float room = kTitleWidth;
+    if (title) {
+        const bool arabic = functionCommon::isArabLanguageVersion();
+        room = std::min(room, arabic ? title->getPositionX() - kMargin : kLineEnd - title->getPositionX());
+    }
+    setText(widgets_, "lab_tittle", functionCommon::convertOmissionText(room, mail->tabSubTitle_, nameSize).text);
     if (auto* content = widgets_.get<plat::ui::Text>("lab_content")) content->setTextAreaSize({kContentWidth, 0});
     translationShown_ = mail->isTranslate;
     showContent();

@@ -19,6 +19,8 @@ public:
     static constexpr float kTopHeight = 101;
     static constexpr float kTitleWidth = 570;
     static constexpr float kContentWidth = 545;
+    // A line's text stays between these.
+    static constexpr float kMargin = 20, kLineEnd = 620;
     static constexpr double kTranslateWait = 2;
 
     static std::shared_ptr<MailMessageController> create(int64_t mailID);

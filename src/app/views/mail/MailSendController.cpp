@@ -14,6 +14,7 @@
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/views/mail/MailBodies.h"
 #include "app/views/mail/MailRules.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
@@ -142,6 +143,8 @@ void MailSendController::viewDidLoad() {
     float size = 24;
     if (auto* label = widgets_.get<plat::ui::Text>("lab_receive")) size = label->getFontSize();
     setText(widgets_, "lab_receive", functionCommon::convertOmissionText(kReceiversWidth, receivers, size).text);
+    if (auto* caption = widgets_.get<plat::ui::Text>("lab_rec_str"))
+        if (auto* label = widgets_.get<plat::ui::Text>("lab_receive")) mailview::placeAfterCaption(*caption, *label);
     refreshSendState();
 }
 
