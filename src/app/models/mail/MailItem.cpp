@@ -66,6 +66,8 @@ void MailItem::initData(const MailCmd::Mail& mail) {
     earlyWarn_ = mail.earlyWarn;
     rankInfo_ = mail.rankInfo;
     battleResult_ = mail.battleResult;
+    sentNames_ = {mail.battleResult.atkInfo.name, mail.battleResult.atkInfo.cityName, mail.battleResult.defInfo.name,
+                  mail.battleResult.defInfo.cityName};
     heroRelease_ = mail.heroRelease;
     allianceMessage_ = mail.allianceMessage;
     gatherData_ = mail.gatherData;

@@ -85,6 +85,11 @@ public:
     } atkRecords_, defRecords_;
     // The cached record of each scouted army's player, in the armies' order.
     std::vector<std::shared_ptr<PlayerData>> investigatePlayers_;
+    // The sides' names and city names as the server sent them: every
+    // composition names the sides from these again.
+    struct SentNames {
+        std::string atkName, atkCity, defName, defCity;
+    } sentNames_;
     // The turret mails' server content, kept at the first composition.
     std::optional<std::string> cacahePlayerContent_;
     std::optional<std::string> cacaheContent_;

@@ -23,8 +23,6 @@ namespace Th = WholeDefine::Thorne;
 namespace Op = WholeDefine::OpType;
 
 std::string reportObjectName(int64_t id) { return DescriptionLT::GetName(id); }
-// What the description lookup gives for an id without a row.
-constexpr std::string_view kNoDescription = "unKnown";
 
 int64_t ownID() { return mgr<PlayerMgr>().GetPlayerid(); }
 
@@ -105,10 +103,11 @@ void MailItem::SetBattleResultExt() {
     auto& atk = b.atkInfo;
     auto& def = b.defInfo;
     tabTitle_ = i18nText(b.win ? "text_email_battle_win" : "text_email_battle_fail");
-    // An object without a description row keeps its name, so that an empty
-    // one is named below by its kind.
-    if (b.isNPC && !def.hasCity())
-        if (const std::string known = reportObjectName(def.id); known != kNoDescription) name(def, known);
+    atk.name = sentNames_.atkName;
+    atk.cityName = sentNames_.atkCity;
+    def.name = sentNames_.defName;
+    def.cityName = sentNames_.defCity;
+    if (b.isNPC && !def.hasCity()) name(def, def.name.empty() ? throneWarName(def.id) : reportObjectName(def.id));
     if (b.isNPC) {
         if (def.name.empty()) name(def, throneWarName(def.id));
         if (isGuardian(atk.id))
