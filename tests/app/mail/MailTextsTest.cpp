@@ -32,7 +32,8 @@ protected:
         auto& others = mgr<OtherMgr>();
         others.GetPlayerData(5002);
         others.GetPlayerData(5003);
-        ASSERT_TRUE(stepUntil([&] { return others.GetPlayerDataNotRequest(5002) && others.GetPlayerDataNotRequest(5003); }));
+        ASSERT_TRUE(
+            stepUntil([&] { return others.GetPlayerDataNotRequest(5002) && others.GetPlayerDataNotRequest(5003); }));
     }
 };
 
@@ -145,9 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                      m.allianceMessage = {999, 5003, 0, 0};
                  },
                  "System Mail", "", "as sent"},
-        TextCase{"unknown_kind",
-                 [](mc& m) { m.messageType = 99; },
-                 "Unknown", "Unknown", "Unknown", "message type 99 is not known"},
+        TextCase{"unknown_kind", [](mc& m) { m.messageType = 99; }, "Unknown", "Unknown", "Unknown",
+                 "message type 99 is not known"},
         TextCase{"no_kind", [](mc& m) { m.messageType = MT::NOT_MESSAGE; }, "Unknown", "Unknown", "Unknown"},
         // ---- reports ----
         TextCase{"battle_won",

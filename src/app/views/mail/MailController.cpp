@@ -155,9 +155,11 @@ MailCellLayer* MailController::rowOf(int64_t mailID) const {
 void MailController::onMailChanged(std::string_view op, std::optional<int64_t> type, const std::vector<int64_t>& ids) {
     if (op == OpT::ADD) {
         // A new mail of any tab starts the shown tab from its first page.
+        updateRewardBar();
         rebuildRows();
     } else if (op == OpT::REMOVE) {
         if (type == mailType_ && clearBar_) clearBar_->removeSelectMail(ids);
+        updateRewardBar();
         rebuildRows();
     } else if (op == OpT::CHANGE) {
         if (type == mailType_)
