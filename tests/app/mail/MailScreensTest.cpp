@@ -16,13 +16,13 @@
 #include "app/models/other/OtherMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/views/BadgeLayer.h"
 #include "app/views/TabBar/TabBarThreeBtnLayer.h"
 #include "app/views/mail/MailBodies.h"
 #include "app/views/mail/MailController.h"
 #include "app/views/mail/MailMessageController.h"
 #include "app/views/mail/MailRules.h"
 #include "app/views/mail/MailSendController.h"
-#include "app/views/BadgeLayer.h"
 #include "platform/bridge/LauncherBridge.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/Text.h"
@@ -75,14 +75,16 @@ TEST(MailRules, EachKindOpensItsScreenByName) {
 TEST(MailRules, TheCounterCountsCharactersAndTheReceiversNameTheCachedOnes) {
     EXPECT_EQ(mailrules::counterText(""), "0/400");
     EXPECT_EQ(mailrules::counterText("Hello"), "5/400");
-    EXPECT_EQ(mailrules::counterText("你好，世界"), "5/400");      // 15 bytes
-    EXPECT_EQ(mailrules::counterText("مرحبا"), "5/400");           // 10 bytes
+    EXPECT_EQ(mailrules::counterText("你好，世界"), "5/400");  // 15 bytes
+    EXPECT_EQ(mailrules::counterText("مرحبا"), "5/400");       // 10 bytes
     EXPECT_EQ(mailrules::counterText(std::string(412, 'a')), "412/400");
     auto names = [](int64_t id) -> std::optional<std::string> {
         if (id == 1001) return std::string("name1001");
         return std::nullopt;
     };
-    EXPECT_EQ(mailrules::receiversText({1001, 1002}, names), "name1001\xEF\xBC\x8C" "1002");
+    EXPECT_EQ(mailrules::receiversText({1001, 1002}, names),
+              "name1001\xEF\xBC\x8C"
+              "1002");
     EXPECT_EQ(mailrules::receiversText({}, names), "");
     EXPECT_FALSE(mailrules::hasVisibleText("  \t "));
     EXPECT_TRUE(mailrules::hasVisibleText(" a "));
@@ -381,7 +383,9 @@ TEST_F(ComposeScreen, TheReceiversNameTheCachedAndTheCounterCountsCharacters) {
     mgr<OtherMgr>().GetPlayerData(5002);
     ASSERT_TRUE(stepUntil([] { return mgr<OtherMgr>().GetPlayerDataNotRequest(5002) != nullptr; }));
     auto s = compose({5002, 1002});
-    EXPECT_EQ(kit.text("lab_receive"), "Brannoc\xEF\xBC\x8C" "1002");
+    EXPECT_EQ(kit.text("lab_receive"),
+              "Brannoc\xEF\xBC\x8C"
+              "1002");
     EXPECT_EQ(kit.text("lab_count"), "0/400");
     EXPECT_FALSE(s->sendEnabled());
     typeContent(*s, "你好，勇士");
@@ -452,7 +456,8 @@ TEST_F(ComposeScreen, TheKingsMailGoesToAllOnItsOwnRoad) {
     typeTitle(*s, "Decree");
     typeContent(*s, "Peace");
     s->btnSendClick();
-    ASSERT_TRUE(stepUntil([&] { return receivedFor(gc::CMD_THRONE_WAR_PLAYER_MODULE, gc::CTS_THRONE_MAIL).size() == 1; }));
+    ASSERT_TRUE(
+        stepUntil([&] { return receivedFor(gc::CMD_THRONE_WAR_PLAYER_MODULE, gc::CTS_THRONE_MAIL).size() == 1; }));
     EXPECT_EQ(sentOf(gc::CTS_MAIL_SEND_MAIL), 0u);
 }
 
