@@ -32,6 +32,8 @@
 #include "app/support/NetworkFrames.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/util/Localize.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/views/BadgeLayer.h"
 #include "app/views/MainLayer.h"
 #include "app/views/TabBar/TabBarThreeBtnLayer.h"
 #include "app/views/login/ScreenLoginViews.h"
@@ -42,7 +44,6 @@
 #include "app/views/main/startup/StartupChain.h"
 #include "app/views/pve/BarrierController.h"
 #include "app/views/pve/BattleResultPanels.h"
-#include "app/views/BadgeLayer.h"
 #include "app/views/sdkmodule.h"
 #include "platform/bridge/DesktopPlatform.h"
 #include "platform/bridge/PlatformBridge.h"
@@ -75,6 +76,9 @@ protected:
         sdkmodule::resetForTests();
         testutil::useShippedTexts();
         localize::registerStringTables();
+        // In English, the object names too: later tests find them so.
+        functionCommon::setGameLanguage(LanguageType::ENGLISH);
+        functionCommon::setMultiLanguagePostfix();
         plat::bridge::DesktopConfig config;
         config.account = {"demo", "desktop-demo-proof", "", "desktop"};
         config.guest = true;
