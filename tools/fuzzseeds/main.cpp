@@ -112,7 +112,8 @@ std::vector<Frame> scenarioFrames() {
         for (Record m : messages) {
             if (!testserver::normalizeMessage(m, names, error)) die(error);
             Frame f;
-            if (!testserver::buildOutgoing(m, Record::object(), plat::pb::DescriptorRegistry::shared(), f.bytes, error)) {
+            if (!testserver::buildOutgoing(m, Record::object(), plat::pb::DescriptorRegistry::shared(), f.bytes,
+                                           error)) {
                 // A message that echoes its request has no bytes of its own.
                 if (m.dump().find("$request.") != std::string::npos) continue;
                 die(std::string(file) + ": " + error);
@@ -653,10 +654,13 @@ void mailSeeds() {
     const std::vector<std::pair<const char*, Record>> turrets = {
         {"turret-attack", {{"mailID", 1}, {"messageType", 47}, {"content", "80000,2,30,80001,1;;120;Iron Wolves"}}},
         {"turret-attack-short", {{"mailID", 2}, {"messageType", 47}, {"content", "80000,2;x"}}},
-        {"turret-notice", {{"mailID", 3}, {"messageType", 48}, {"allianceMessage", {{"opType", 11}}},
-                           {"content", "2123045-Iron Wolves"}}},
-        {"turret-notice-short", {{"mailID", 4}, {"messageType", 48}, {"allianceMessage", {{"opType", 10}}},
-                                 {"content", "1"}}},
+        {"turret-notice",
+         {{"mailID", 3},
+          {"messageType", 48},
+          {"allianceMessage", {{"opType", 11}}},
+          {"content", "2123045-Iron Wolves"}}},
+        {"turret-notice-short",
+         {{"mailID", 4}, {"messageType", 48}, {"allianceMessage", {{"opType", 10}}}, {"content", "1"}}},
     };
     for (const auto& [name, mail] : turrets) put(dir, name, encoded("tutorial.Mail", mail) + choice(2));
 }

@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t kind = in.choose(3);
     const std::string body(in.rest());
     varo::resetModuleMgrForTests();
-    varo::gModuleMgr().registerManager(
-        "gViewEvent", [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
+    varo::gModuleMgr().registerManager("gViewEvent",
+                                       [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
     varo::CmdPB::setSvrConn(&noServer);
     auto& mails = varo::mgr<varo::MailMgr>();
     plat::Record record;
@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         item.initData(mail);
         item.setExtProperty();
         item.setExtProperty();
-        FUZZ_CHECK(item.cacahePlayerContent_ || mail.messageType != varo::WholeDefine::MessageType::MAIL_TURRET_ATTACK_PLAYER);
+        FUZZ_CHECK(item.cacahePlayerContent_ ||
+                   mail.messageType != varo::WholeDefine::MessageType::MAIL_TURRET_ATTACK_PLAYER);
         return 0;
     }
     if (!varo::CmdPB::decode("tutorial.MailList", body, record)) return 0;

@@ -17,6 +17,7 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/translate/Translation.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "platform/core/Log.h"
 
@@ -322,7 +323,8 @@ void MailMgr::SendBattleMail(const std::string& title, const std::string& conten
 void MailMgr::sendRsp(const MailCmd::Mail& reply, bool king) {
     if (sendsOut_ > 0) --sendsOut_;
     if (reply.err == 0) {
-        if (king) plat::logInfo("MailMgr: the king's mail went out; the throne's mail count is the map's to lower");
+        // The king has one mail fewer left at every throne building.
+        if (king) mgr<WorldMapMgr>().updateThroneDataMailCount();
         ErrHandle::PopupTip(ErrHandle::tipOfKey("mail_send_success"));
     } else {
         // A refused mail says why: the compose screen keeps its texts.
