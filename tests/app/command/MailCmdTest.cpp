@@ -16,6 +16,7 @@
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
 
+namespace mailcmdtest {
 namespace {
 
 using plat::CommandMessage;
@@ -321,3 +322,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace mailcmdtest

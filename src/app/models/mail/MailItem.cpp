@@ -17,16 +17,16 @@ namespace varo {
 namespace {
 
 namespace MT = WholeDefine::MessageType;
-namespace Op = WholeDefine::OpType;
+namespace MailOp = WholeDefine::OpType;
 
 std::string systemText() { return i18nText("text_email_system"); }
 
-std::string objectName(int64_t id) { return DescriptionLT::GetName(id); }
+std::string mailObjectName(int64_t id) { return DescriptionLT::GetName(id); }
 
 // The given name of one of the player's own heroes, else its data name.
 std::string ownHeroName(const ObjectIdPair& hero) {
     if (auto name = mgr<HeroMgr>().GetHeroName(hero)) return *name;
-    return objectName(hero.ObjectID);
+    return mailObjectName(hero.ObjectID);
 }
 
 // A cached player's name, empty when not cached (the alliance notices).
@@ -116,7 +116,7 @@ void MailItem::setExtProperty() {
     };
     auto eventTitle = [&](int64_t actTitle, const char* key, const char* eventType, const char* fallback) {
         if (actTitle != 0)
-            return i18nText(key, {{"activityName", objectName(actTitle)}, {"eventType", i18nText(eventType)}});
+            return i18nText(key, {{"activityName", mailObjectName(actTitle)}, {"eventType", i18nText(eventType)}});
         return i18nText(fallback);
     };
     const auto& hero = heroRelease_;
@@ -159,7 +159,7 @@ void MailItem::setExtProperty() {
             break;
         case MT::MAIL_HERO_CAPTURED:
             systemMail(i18nText("text_emial_hero_captured"));
-            content_ = i18nText("text_emial_hero_captured_details", {{"hero", objectName(hero.heroID.ObjectID)},
+            content_ = i18nText("text_emial_hero_captured_details", {{"hero", mailObjectName(hero.heroID.ObjectID)},
                                                                      {"pName", GetPlayerName(hero.bePlayerID)}});
             break;
         case MT::MAIL_HERO_RELEASE:
@@ -175,7 +175,7 @@ void MailItem::setExtProperty() {
         case MT::MAIL_HERO_FLEE:
             systemMail(i18nText("text_email_hero_escape"));
             content_ = i18nText("text_email_hero_escape_details", {{"pName", GetPlayerName(hero.bePlayerID)},
-                                                                   {"hero", objectName(hero.heroID.ObjectID)},
+                                                                   {"hero", mailObjectName(hero.heroID.ObjectID)},
                                                                    {"bName", GetPlayerName(hero.playerID)}});
             break;
         case MT::MAIL_HERO_DEATH:
@@ -222,7 +222,7 @@ void MailItem::setExtProperty() {
         case MT::MAIL_CHANGENAME: {
             systemMail(i18nText("text_email_changeName_title"));
             const auto& c = changeName_;
-            const std::string before = !c.oldName.empty() ? c.oldName : objectName(c.heroID.ObjectID);
+            const std::string before = !c.oldName.empty() ? c.oldName : mailObjectName(c.heroID.ObjectID);
             auto cached = mgr<OtherMgr>().GetPlayerData(c.playerID);
             const I18nValue player = cached ? I18nValue(cached->playerName) : I18nValue(c.playerID);
             content_ = i18nText("text_email_changeName_content",
@@ -321,42 +321,42 @@ void MailItem::composeAllianceMessage() {
     const auto& m = allianceMessage_;
     const std::string actor = cachedNameOrEmpty(m.playerID);
     const std::string target = cachedNameOrEmpty(m.playerIDT);
-    const std::string level = objectName(m.lv);
+    const std::string level = mailObjectName(m.lv);
     auto set = [this](const std::string& subtitle, const std::string& body) {
         tabSubTitle_ = subtitle;
         content_ = body;
     };
     switch (m.opType) {
-        case Op::opType_Demise_BE:
+        case MailOp::opType_Demise_BE:
             set(i18nText("text_email_all_be_demise_title"),
                 i18nText("text_email_all_be_demise_content", {{"name", target}}));
             break;
-        case Op::opType_Demise:
+        case MailOp::opType_Demise:
             set(i18nText("text_email_all_demise_title", {{"name", actor}}),
                 i18nText("text_email_all_demise_content", {{"demise", target}, {"name", actor}}));
             break;
-        case Op::opType_UpLv:
+        case MailOp::opType_UpLv:
             set(i18nText("text_email_all_uplv_title"), i18nText("text_email_all_uplv_content", {{"lv", level}}));
             break;
-        case Op::opType_Join:
+        case MailOp::opType_Join:
             set(i18nText("text_email_all_join_title"), i18nText("text_email_all_join_content", {{"name", actor}}));
             break;
-        case Op::opType_Quit:
+        case MailOp::opType_Quit:
             set(i18nText("text_email_all_quit_title"), i18nText("text_email_all_quit_content", {{"name", actor}}));
             break;
-        case Op::opType_Out:
+        case MailOp::opType_Out:
             set(i18nText("text_email_all_out_title"), i18nText("text_email_all_out_content", {{"name", actor}}));
             break;
-        case Op::opType_BeOut:
+        case MailOp::opType_BeOut:
             set(i18nText("text_email_all_be_out_title"), i18nText("text_email_all_be_out_content", {{"name", target}}));
             break;
-        case Op::opType_Dismiss_Alliance:
+        case MailOp::opType_Dismiss_Alliance:
             set(i18nText("text_email_all_dismiss_title"), i18nText("text_email_all_dismiss_content"));
             break;
-        case Op::opType_DownLv:
+        case MailOp::opType_DownLv:
             set(i18nText("text_email_all_downlv_tittle"), i18nText("text_email_all_downlv_content", {{"lv", level}}));
             break;
-        case Op::opType_ShopItem:
+        case MailOp::opType_ShopItem:
             set(i18nText("text_email_all_newitem_title"), i18nText("text_email_all_newitem_content"));
             break;
         default:

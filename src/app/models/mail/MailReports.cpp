@@ -20,11 +20,11 @@ namespace varo {
 namespace {
 
 namespace Th = WholeDefine::Thorne;
-namespace Op = WholeDefine::OpType;
+namespace ReportOp = WholeDefine::OpType;
 
 std::string reportObjectName(int64_t id) { return DescriptionLT::GetName(id); }
 
-int64_t ownID() { return mgr<PlayerMgr>().GetPlayerid(); }
+int64_t reportOwnID() { return mgr<PlayerMgr>().GetPlayerid(); }
 
 std::shared_ptr<OtherCmd::PlayerData> cachedPlayer(int64_t playerID) { return mgr<OtherMgr>().GetPlayerData(playerID); }
 
@@ -69,7 +69,7 @@ std::string throneWarName(int64_t id) {
     }
 }
 
-void name(MailCmd::BattleSide& side, const std::string& text) { side.name = side.cityName = text; }
+void nameSide(MailCmd::BattleSide& side, const std::string& text) { side.name = side.cityName = text; }
 
 // Comma-separated triples of troop id, level and count; a trailing
 // incomplete triple is left out. Each becomes one text of the troop.
@@ -107,17 +107,17 @@ void MailItem::SetBattleResultExt() {
     atk.cityName = sentNames_.atkCity;
     def.name = sentNames_.defName;
     def.cityName = sentNames_.defCity;
-    if (b.isNPC && !def.hasCity()) name(def, def.name.empty() ? throneWarName(def.id) : reportObjectName(def.id));
+    if (b.isNPC && !def.hasCity()) nameSide(def, def.name.empty() ? throneWarName(def.id) : reportObjectName(def.id));
     if (b.isNPC) {
-        if (def.name.empty()) name(def, throneWarName(def.id));
+        if (def.name.empty()) nameSide(def, throneWarName(def.id));
         if (isGuardian(atk.id))
-            name(atk, i18nText("str_NPCprotect"));
+            nameSide(atk, i18nText("str_NPCprotect"));
         else if (!atk.hasCity())
-            name(atk, reportObjectName(atk.id));
-        if (std::binary_search(FortressID.begin(), FortressID.end(), def.id)) name(def, i18nText("fortress"));
+            nameSide(atk, reportObjectName(atk.id));
+        if (std::binary_search(FortressID.begin(), FortressID.end(), def.id)) nameSide(def, i18nText("fortress"));
         if (b.battleType == WholeDefine::BattleType::TurretNPC) {
-            if (atk.id == ownID()) name(def, i18nText("alliance_turret"));
-            if (def.id == ownID()) name(atk, i18nText("alliance_turret"));
+            if (atk.id == reportOwnID()) nameSide(def, i18nText("alliance_turret"));
+            if (def.id == reportOwnID()) nameSide(atk, i18nText("alliance_turret"));
         }
     }
     tabSubTitle_ = i18nText("text_email_battle_subtitle", {{"Z", b.pos.kingdom},
@@ -291,7 +291,7 @@ void MailItem::SetCancelAllDeclareExt() {
     if (!atk) return;
     const std::string bare = playerReference(atk.get(), nullptr);
     const std::string placed = playerReference(atk.get(), &d.atkPos);
-    if (d.defPlayerID == ownID()) {
+    if (d.defPlayerID == reportOwnID()) {
         tabSubTitle_ = i18nText("text_email_cancel_alldec_title1", {{"name", bare}});
         content_ = i18nText("text_email_cancel_alldec_content1", {{"name", placed}});
         return;
@@ -358,7 +358,7 @@ void MailItem::addTurretNotice(const std::string& content) {
         return n;
     };
     const auto op = allianceMessage_.opType;
-    if (op != Op::opType_Turret_Will_Remove && op != Op::opType_Turret_Removed) return;
+    if (op != ReportOp::opType_Turret_Will_Remove && op != ReportOp::opType_Turret_Removed) return;
     if (length < 7) {
         plat::logErrorf("MailItem: turret notice {} is {} characters, short of its position; shown as unknown", mailID_,
                         length);
@@ -367,7 +367,7 @@ void MailItem::addTurretNotice(const std::string& content) {
     }
     const int64_t x = digits(1, 3), y = digits(4, 3);
     const std::string alliance = length > 8 ? functionCommon::utf8sub(content, 9, length - 8) : std::string();
-    if (op == Op::opType_Turret_Removed) {
+    if (op == ReportOp::opType_Turret_Removed) {
         tabSubTitle_ = i18nText("mail_turret_destroy");
         content_ = i18nText("mail_turret_destroy_content", {{"x", x}, {"y", y}, {"allianceName", alliance}});
         return;

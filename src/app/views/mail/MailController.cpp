@@ -193,26 +193,23 @@ bool MailController::rewardBarShown() const { return rewardBar_ && rewardBar_->i
 
 // ---- selection ----
 
+void MailController::openClearBar() {
+    if (clearBar_) return;
+    clearBar_ = MailClearLayer::create(
+        mailType_, plat::weakly(this, [](MailController& self, const std::set<int64_t>&) { self.closeClearLayer(); }));
+    clearBar_->setPosition(0, 0);
+    addChild(clearBar_, 4);
+    updateRewardBar();
+}
+
 void MailController::checkMail(int64_t mailID) {
-    if (!clearBar_) {
-        clearBar_ = MailClearLayer::create(
-            mailType_,
-            plat::weakly(this, [](MailController& self, const std::set<int64_t>&) { self.closeClearLayer(); }));
-        clearBar_->setPosition(0, 0);
-        addChild(clearBar_, 4);
-        updateRewardBar();
-    }
+    openClearBar();
     clearBar_->addSelectMail(mailID);
 }
 
+// Without an open bar this opens one and closes it at once.
 void MailController::cancelCheckMail(int64_t mailID) {
-    if (!clearBar_) {
-        clearBar_ = MailClearLayer::create(
-            mailType_,
-            plat::weakly(this, [](MailController& self, const std::set<int64_t>&) { self.closeClearLayer(); }));
-        clearBar_->setPosition(0, 0);
-        addChild(clearBar_, 4);
-    }
+    openClearBar();
     clearBar_->removeSelectMail({mailID});
 }
 

@@ -55,6 +55,7 @@ private:
     void updateBadges();
     void updateRewardBar();
     void onMailChanged(std::string_view op, std::optional<int64_t> type, const std::vector<int64_t>& ids);
+    void openClearBar();
     void checkMail(int64_t mailID);
     void cancelCheckMail(int64_t mailID);
     void closeClearLayer();

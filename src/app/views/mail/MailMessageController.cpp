@@ -54,10 +54,14 @@ void MailMessageController::loadView() {
     setText(widgets_, "lab_sender_str", i18nText("mail_sender"));
     auto* name = widgets_.get<plat::ui::Text>("lab_name");
     auto* title = widgets_.get<plat::ui::Text>("lab_tittle");
-    if (auto* caption = widgets_.get<plat::ui::Text>("lab_sender_str"); caption && name)
-        mailview::placeAfterCaption(*caption, *name);
-    if (auto* caption = widgets_.get<plat::ui::Text>("lab_title_str"); caption && title)
-        mailview::placeAfterCaption(*caption, *title);
+    // Both values in one column, after the wider caption.
+    auto* sender = widgets_.get<plat::ui::Text>("lab_sender_str");
+    auto* subject = widgets_.get<plat::ui::Text>("lab_title_str");
+    if (sender && subject) {
+        const auto* wider = sender->getContentSize().width >= subject->getContentSize().width ? sender : subject;
+        if (name) mailview::placeAfterCaption(*wider, *name);
+        if (title) mailview::placeAfterCaption(*wider, *title);
+    }
     // The title is cut to fit its line: 570 wide, less what its caption takes.
     const float nameSize = name ? name->getFontSize() : 24;
     float room = kTitleWidth;

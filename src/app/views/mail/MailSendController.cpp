@@ -268,7 +268,7 @@ void MailSendController::onCleanup() {
 }
 
 namespace {
-std::vector<int64_t> idsOf(const plat::Record& args) {
+std::vector<int64_t> receiverIds(const plat::Record& args) {
     std::vector<int64_t> ids;
     if (!args.is_object() || !args.contains("receiveList") || !args["receiveList"].is_array()) return ids;
     for (const auto& v : args["receiveList"])
@@ -282,7 +282,7 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
     [](const plat::Record& args) {
         MailSendController::Param p;
         p.title = plat::textField(args, "title");
-        p.receiveList = idsOf(args);
+        p.receiveList = receiverIds(args);
         p.mailTittle = plat::textField(args, "mailTittle");
         p.mailContent = plat::textField(args, "mailContent");
         p.isBattleType = plat::field<bool>(args, "isBattleType", false);
