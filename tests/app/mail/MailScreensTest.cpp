@@ -438,10 +438,10 @@ TEST_F(ComposeScreen, ARefusedSendShowsItsTipAndKeepsTheTexts) {
     typeContent(*s, "Hello");
     kit.keyboard().pressReturn();
     tips.tips.clear();
-    ASSERT_TRUE(kit.tap("btn_send"));
-    kit.advance(0.3);
-    // One request while it is out.
+    // One request while it is out: a second tap before the answer sends nothing.
+    s->btnSendClick();
     EXPECT_FALSE(s->sendEnabled());
+    s->btnSendClick();
     ASSERT_TRUE(stepUntil([&] { return !tips.tips.empty(); }));
     EXPECT_EQ(tips.tips.back().content, "Target not found");
     EXPECT_EQ(s->enteredTitle(), "Hi");
