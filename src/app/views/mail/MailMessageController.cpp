@@ -1,5 +1,7 @@
 #include "app/views/mail/MailMessageController.h"
 
+#include <algorithm>
+
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"

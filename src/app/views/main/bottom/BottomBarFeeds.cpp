@@ -124,16 +124,16 @@ void BottomBarFeeds::setTodoTipTag(bool on) { todoTip = on; }
 void BottomBarFeeds::popTodoLayer() { plat::logInfo("BottomBar: no to-do prompt to show yet"); }
 
 namespace {
-std::unique_ptr<BottomBarFeeds>& installed() {
+std::unique_ptr<BottomBarFeeds>& installedBarFeeds() {
     static std::unique_ptr<BottomBarFeeds> feeds = std::make_unique<BottomBarFeeds>();
     return feeds;
 }
 }  // namespace
 
-BottomBarFeeds& bottomBarFeeds() { return *installed(); }
+BottomBarFeeds& bottomBarFeeds() { return *installedBarFeeds(); }
 
 void setBottomBarFeeds(std::unique_ptr<BottomBarFeeds> feeds) {
-    installed() = feeds ? std::move(feeds) : std::make_unique<BottomBarFeeds>();
+    installedBarFeeds() = feeds ? std::move(feeds) : std::make_unique<BottomBarFeeds>();
 }
 
 }  // namespace varo
