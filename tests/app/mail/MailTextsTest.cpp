@@ -13,7 +13,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/mail/MailItem.h"
-#include "app/models/other/OtherMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "platform/core/Log.h"
 
 namespace mailtest {

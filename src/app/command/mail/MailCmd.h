@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/command/BattleRecordData.h"
 #include "app/command/MapBlockRow.h"
 #include "app/command/MapPoint.h"
 #include "app/command/ObjectIdPair.h"
+#include "app/command/battle/BattleRecordData.h"
 #include "app/command/cmdbase.h"
 
 namespace varo::MailCmd {

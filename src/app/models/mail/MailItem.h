@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command/OtherCmd.h"
 #include "app/command/mail/MailCmd.h"
+#include "app/command/player/OtherCmd.h"
 
 namespace varo {
 

@@ -10,7 +10,7 @@
 #include "app/models/ErrHandle.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/mail/MailMgr.h"
-#include "app/models/other/OtherMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
