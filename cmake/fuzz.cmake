@@ -75,6 +75,7 @@ varo_fuzz_target(armature LIBS plat_engine)
 varo_fuzz_target(particle LIBS plat_engine)
 varo_fuzz_target(xml LIBS plat_engine)
 varo_fuzz_target(tilemap LIBS plat_engine)
+varo_fuzz_target(mail LIBS app)
 
 # The seed maker: writes every target's seeds/ from the project's resources.
 add_executable(fuzz_seeds ${CMAKE_SOURCE_DIR}/tools/fuzzseeds/main.cpp)

@@ -7,7 +7,8 @@
 // (settings, game state, screenshots). Each seeds/ folder is emptied first;
 // regressions/ are left.
 //
-//   fuzz_seeds [folder]      (default: tests/fuzz of the source tree)
+//   fuzz_seeds [folder] [--only TARGET]   (default: tests/fuzz of the source
+//                                          tree; every target)
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -111,8 +112,12 @@ std::vector<Frame> scenarioFrames() {
         for (Record m : messages) {
             if (!testserver::normalizeMessage(m, names, error)) die(error);
             Frame f;
-            if (!testserver::buildOutgoing(m, Record::object(), plat::pb::DescriptorRegistry::shared(), f.bytes, error))
+            if (!testserver::buildOutgoing(m, Record::object(), plat::pb::DescriptorRegistry::shared(), f.bytes,
+                                           error)) {
+                // A message that echoes its request has no bytes of its own.
+                if (m.dump().find("$request.") != std::string::npos) continue;
                 die(std::string(file) + ": " + error);
+            }
             std::vector<plat::CommandMessage> decoded;
             plat::FrameDecoder decoder;
             if (decoder.feed(f.bytes.data(), f.bytes.size(), decoded) != plat::FrameDecoder::Status::Ok ||
@@ -615,6 +620,51 @@ std::string downloadChoices(size_t firstPart, uint64_t maxBytes, bool resume) {
     return choice(firstPart - 1) + choice(maxBytes - 1) + choice(resume);
 }
 
+// ---- mail bodies -------------------------------------------------------------
+
+std::string encoded(const std::string& type, const Record& record) {
+    std::string bytes, error;
+    if (!plat::pb::DescriptorRegistry::shared().encode(type, record, bytes, error)) die(type + ": " + error);
+    return bytes;
+}
+
+// The demo mailbox's mails one by one, a page and a push of them, and the
+// turret mails' server texts of every shape (choices: 0 a page, 1 a push,
+// 2 one mail).
+void mailSeeds() {
+    const fs::path dir = seedsOf("mail");
+    const Record demo = testserver::readScenario(plat::resourceRoot() + "/scenarios/demo.json");
+    const Record mails = demo["mailbox"]["mails"];
+    Record page = Record::array(), push = Record::array();
+    for (const Record& m : mails) {
+        const std::string id = std::to_string(m.value("mailID", 0));
+        const int64_t kind = m.value("messageType", 0);
+        // One mail of each kind, and every tenth.
+        static std::set<int64_t> kinds;
+        if (kinds.insert(kind).second || m.value("mailID", 0) % 10 == 0)
+            put(dir, "demo-mail-" + id, encoded("tutorial.Mail", m) + choice(2));
+        if (page.size() < 10) page.push_back(m);
+        if (push.size() < 3 && m.value("mailType", 0) == 1) push.push_back(m);
+    }
+    put(dir, "demo-page", encoded("tutorial.MailList", {{"start", 1}, {"size", 10}, {"mail", page}}) + choice(0));
+    put(dir, "demo-push", encoded("tutorial.MailList", {{"mail", push}}) + choice(1));
+    Record typeZero = mails[0];
+    typeZero["mailType"] = 0;
+    put(dir, "type-zero-push", encoded("tutorial.MailList", {{"mail", Record::array({typeZero})}}) + choice(1));
+    const std::vector<std::pair<const char*, Record>> turrets = {
+        {"turret-attack", {{"mailID", 1}, {"messageType", 47}, {"content", "80000,2,30,80001,1;;120;Iron Wolves"}}},
+        {"turret-attack-short", {{"mailID", 2}, {"messageType", 47}, {"content", "80000,2;x"}}},
+        {"turret-notice",
+         {{"mailID", 3},
+          {"messageType", 48},
+          {"allianceMessage", {{"opType", 11}}},
+          {"content", "2123045-Iron Wolves"}}},
+        {"turret-notice-short",
+         {{"mailID", 4}, {"messageType", 48}, {"allianceMessage", {{"opType", 10}}}, {"content", "1"}}},
+    };
+    for (const auto& [name, mail] : turrets) put(dir, name, encoded("tutorial.Mail", mail) + choice(2));
+}
+
 void downloadSeeds() {
     const fs::path dir = seedsOf("downloads");
     const std::string body = readText(fs::path(plat::resourceRoot()) / "flist");
@@ -687,27 +737,34 @@ void storeSeeds(const std::string& serverCache) {
 
 int main(int argc, char** argv) {
     gOut = argc > 1 ? fs::path(argv[1]) : fs::path(VARO_SOURCE_DIR) / "tests" / "fuzz";
+    const std::string only = argc > 3 && std::string(argv[2]) == "--only" ? argv[3] : "";
+    // A writer of several targets' seeds runs for any of them.
+    auto wanted = [&only](const char* target, const char* also = "") {
+        return only.empty() || only == target || only == also;
+    };
     plat::setConsoleLogging(false);
     const std::vector<std::string> types = fuzz::registerEveryDescriptorSet();
     if (types.empty()) die("the build's descriptor sets cannot be read");
     const std::vector<Frame> frames = scenarioFrames();
-    frameSeeds(frames);
-    protobufSeeds(frames, types);
-    replySeeds(frames);
-    const std::string cache = serverListSeeds();
-    layoutSeeds();
-    spriteSheetSeeds();
-    bitmapFontSeeds();
-    pngSeeds();
-    tableSeeds();
-    textSeeds();
-    storeSeeds(cache);
-    armatureSeeds();
-    particleSeeds();
-    tileMapSeeds();
-    updateSeeds();
-    uiloaderSeeds();
-    downloadSeeds();
+    if (wanted("frames")) frameSeeds(frames);
+    if (wanted("protobuf")) protobufSeeds(frames, types);
+    if (wanted("replies")) replySeeds(frames);
+    const std::string cache =
+        wanted("serverlist", "settings") || wanted("gamestate") ? serverListSeeds() : std::string();
+    if (wanted("layout")) layoutSeeds();
+    if (wanted("spritesheet")) spriteSheetSeeds();
+    if (wanted("bmfont")) bitmapFontSeeds();
+    if (wanted("png")) pngSeeds();
+    if (wanted("tables")) tableSeeds();
+    if (wanted("texts")) textSeeds();
+    if (wanted("settings", "gamestate")) storeSeeds(cache);
+    if (wanted("armature")) armatureSeeds();
+    if (wanted("particle")) particleSeeds();
+    if (wanted("tilemap", "xml")) tileMapSeeds();
+    if (wanted("filelist", "package")) updateSeeds();
+    if (wanted("uiloader")) uiloaderSeeds();
+    if (wanted("downloads")) downloadSeeds();
+    if (wanted("mail")) mailSeeds();
     std::cout << "fuzz_seeds: " << gWritten << " seeds written under " << gOut.string() << "\n";
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/chests/ChestsMgr.h"
+#include "app/models/mail/MailMgr.h"
 #include "app/models/player/CommentMgr.h"
 #include "platform/core/Log.h"
 
@@ -24,7 +25,7 @@ namespace {
 bool todoTip = true;  // the standing feeds' to-do switch
 }  // namespace
 
-int64_t BottomBarFeeds::unreadMails() const { return 0; }
+int64_t BottomBarFeeds::unreadMails() const { return mgr<MailMgr>().unreadCount(WholeDefine::MailType::ALL_MAIL); }
 
 namespace {
 // Rewards whose threshold is reached and that are not claimed yet.
@@ -123,16 +124,16 @@ void BottomBarFeeds::setTodoTipTag(bool on) { todoTip = on; }
 void BottomBarFeeds::popTodoLayer() { plat::logInfo("BottomBar: no to-do prompt to show yet"); }
 
 namespace {
-std::unique_ptr<BottomBarFeeds>& installed() {
+std::unique_ptr<BottomBarFeeds>& installedBarFeeds() {
     static std::unique_ptr<BottomBarFeeds> feeds = std::make_unique<BottomBarFeeds>();
     return feeds;
 }
 }  // namespace
 
-BottomBarFeeds& bottomBarFeeds() { return *installed(); }
+BottomBarFeeds& bottomBarFeeds() { return *installedBarFeeds(); }
 
 void setBottomBarFeeds(std::unique_ptr<BottomBarFeeds> feeds) {
-    installed() = feeds ? std::move(feeds) : std::make_unique<BottomBarFeeds>();
+    installedBarFeeds() = feeds ? std::move(feeds) : std::make_unique<BottomBarFeeds>();
 }
 
 }  // namespace varo

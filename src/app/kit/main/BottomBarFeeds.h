@@ -1,9 +1,8 @@
 #pragma once
 // What the bottom bar reads of the mail, alliance, chest, chat and to-do
 // models, behind one seam. The standing feeds read the managers; where a
-// model keeps nothing yet (no mails, no help list), they
-// answer empty; the chat lines come from the chat manager. Tests and later
-// features install their own.
+// model keeps nothing yet (no to-do list), they answer empty; the chat lines
+// come from the chat manager. Tests and later features install their own.
 #include <cstdint>
 #include <memory>
 #include <optional>

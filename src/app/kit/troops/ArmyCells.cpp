@@ -39,7 +39,7 @@ plat::Node::Ptr greyCopy(const plat::Sprite& sprite) {
     return grey;
 }
 
-std::string iconOf(int64_t id) { return DescriptionLT::GetIcon(id).value_or(std::to_string(id) + ".png"); }
+std::string armyCellIconOf(int64_t id) { return DescriptionLT::GetIcon(id).value_or(std::to_string(id) + ".png"); }
 
 }  // namespace
 
@@ -83,7 +83,7 @@ void ArmyCellNew::redraw() {
         bg ? bg->getPosition() : plat::Vec2{getContentSize().width / 2, getContentSize().height / 2};
     const TroopItem* item = mgr<BarracksMgr>().GetTroopItem(param_.troopID);
     grey_ = !item || !item->isUnlocked();
-    auto icon = fitted(iconOf(param_.troopID), kPictureSize);
+    auto icon = fitted(armyCellIconOf(param_.troopID), kPictureSize);
     plat::Node::Ptr picture = grey_ ? greyCopy(*icon) : plat::Node::Ptr(icon);
     picture->setName("img_army_picture");
     picture->setPosition(centre);
@@ -176,7 +176,7 @@ void ArmySkillCell::init(int64_t key, int64_t level, int64_t troopID) {
     setTouchEnabled(true);
     const int64_t troopLevel = mgr<BarracksMgr>().GetTroopLevel(troopID).value_or(1);
     auto* img = widgets_.get<plat::ui::ImageView>("img_skill");
-    const std::string icon = iconOf(key);
+    const std::string icon = armyCellIconOf(key);
     grey_ = troopLevel < level;
     if (img) {
         if (grey_) {

@@ -47,7 +47,7 @@ namespace varo {
 
 namespace {
 
-constexpr float kTallScreen = 1136;
+constexpr float kUnlockTallScreen = 1136;
 constexpr float kRenameRoomMargin = 15;
 constexpr int kBadgeZ = 5;
 constexpr float kBadgeHalf = 18;
@@ -145,7 +145,7 @@ void HeroUnlockView::init(ObjectIdPair hero) {
 
 void HeroUnlockView::layoutForScreen() {
     const plat::Size win = plat::Director::shared().getWinSize();
-    if (win.height >= kTallScreen) return;
+    if (win.height >= kUnlockTallScreen) return;
     const float scale = (win.height - 426) / 710;
     if (scale >= 1) return;
     if (auto* hero = widgets_.get("panel_hero")) hero->setScale(scale);

@@ -131,8 +131,8 @@ TEST_F(TabBarTest, ABadgeExistsExactlyWhileItsCountIsPositive) {
     EXPECT_EQ(bar->badge(0)->getPosition(), plat::Vec2(s.width - 5, s.height + 20));
     EXPECT_EQ(bar->badge(0)->getAnchorPoint(), plat::Vec2(1, 1));
     EXPECT_FLOAT_EQ(bar->badge(2)->getRotation(), 180);
-    EXPECT_EQ(bar->badge(2)->getPosition(),
-              plat::Vec2(bar->tab(2)->getContentSize().width - 230, bar->tab(2)->getContentSize().height - 88));
+    // On the turned tab the same visual corner: inside the tab, not past it.
+    EXPECT_EQ(bar->badge(2)->getPosition(), plat::Vec2(5, bar->tab(2)->getContentSize().height - 88));
     EXPECT_EQ(bar->badge(2)->countLabel()->getString(), "1000000");
 }
 

@@ -20,13 +20,13 @@
 namespace varo {
 
 namespace {
-GotoPositionLayer::Jump& jumpForTests() {
+GotoPositionLayer::Jump& gotoJumpForTests() {
     static GotoPositionLayer::Jump jump;
     return jump;
 }
 }  // namespace
 
-void GotoPositionLayer::setJumpForTests(Jump jump) { jumpForTests() = std::move(jump); }
+void GotoPositionLayer::setJumpForTests(Jump jump) { gotoJumpForTests() = std::move(jump); }
 
 std::shared_ptr<GotoPositionLayer> GotoPositionLayer::create() {
     std::shared_ptr<GotoPositionLayer> layer(new GotoPositionLayer());
@@ -107,7 +107,7 @@ void GotoPositionLayer::btnSure() {
 }
 
 void GotoPositionLayer::jump(int64_t x, int64_t y) {
-    if (auto& forTests = jumpForTests()) return forTests(x, y);
+    if (auto& forTests = gotoJumpForTests()) return forTests(x, y);
     auto* main = mainScreen();
     if (!main) return;
     if (auto* map = main->shownWorldMap()) {
