@@ -193,6 +193,7 @@ void WorldMapMgr::AddBlockData(const WorldMapCmd::MapData& message) {
         dispatchModuleEvent(BlockChanged{std::string(WholeDefine::OperateType::CHANGE), point});
         offerToFinder(row);
     }
+    if (mapdata_.size() > kBlockCap) trimBlocks(changed);
     gViewEvent().dispatchEvent(ViewEvents::WorldmapData{changed});
     if (ready) checkMarchQueue();
 }
@@ -217,6 +218,46 @@ void WorldMapMgr::SaveBlockData(const MapPoint& point, const std::shared_ptr<Blo
     }
     mapdata_[key] = block;
     if (old) CheckQueueRemove(*old, *block);
+}
+
+bool WorldMapMgr::markedPlace(const MapPoint& point) const {
+    auto same = [&](const MapPoint& p) { return withKingdom(p) == point; };
+    auto inMap = [&](const std::map<int64_t, MapPoint>& places) {
+        return std::any_of(places.begin(), places.end(), [&](const auto& entry) { return same(entry.second); });
+    };
+    if (auto city = GetCurrentCityPoint(); city && same(*city)) return true;
+    if (std::any_of(pointList_.begin(), pointList_.end(), same)) return true;
+    if (bossPoint_ && same(*bossPoint_)) return true;
+    return inMap(thornePointList_) || inMap(fortressPoint_) || inMap(mapFortressPoint_);
+}
+
+void WorldMapMgr::trimBlocks(std::vector<MapPoint>& changed) {
+    // The drawing window (twice the view's extent) of the view's centre, of
+    // the centre last asked for, or of the city.
+    std::optional<MapPoint> centre = curCenterPoint_ ? curCenterPoint_ : reqCenterPoint_;
+    if (!centre) centre = GetCurrentCityPoint();
+    const MapPoint middle = withKingdom(centre.value_or(MapPoint{}));
+    auto near = [&](const MapPoint& p) {
+        return p.kingdom == middle.kingdom && std::llabs(p.x - middle.x) <= 2 * WholeDefine::ScreenX &&
+               std::llabs(p.y - middle.y) <= 2 * WholeDefine::ScreenY;
+    };
+    const size_t before = mapdata_.size();
+    std::set<std::string> dropped;
+    for (auto it = mapdata_.begin(); it != mapdata_.end();) {
+        const MapPoint point = withKingdom(it->second->GetPoint());
+        if (near(point) || markedPlace(point)) {
+            ++it;
+            continue;
+        }
+        it->second->StopAllTimer();
+        dropped.insert(it->first);
+        it = mapdata_.erase(it);
+    }
+    std::erase_if(changed, [&](const MapPoint& p) { return dropped.contains(GetPosKey(withKingdom(p))); });
+    // What the view shows next is asked for anew.
+    reqCenterPoint_.reset();
+    plat::logInfof("WorldMapMgr: {} blocks cached, past the bound of {}: {} away from the view dropped", before,
+                   kBlockCap, dropped.size());
 }
 
 namespace {

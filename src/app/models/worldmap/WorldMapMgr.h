@@ -38,6 +38,12 @@ public:
 
     explicit WorldMapMgr(const plat::Record& properties);
 
+    // The cache holds at most this many blocks: past it, the blocks beyond
+    // the drawing window of the view (or of the city) go, except the
+    // player's and the kingdom's marked places; the centre rule asks for
+    // them again when the view comes near.
+    static constexpr size_t kBlockCap = 6000;
+
     // ---- life cycle ----
     // The first requests: the blocks around the current city, then the
     // player's points.
@@ -175,6 +181,9 @@ private:
     void AddBlockData(const WorldMapCmd::MapData& message);
     void SaveBlockData(const MapPoint& point, const std::shared_ptr<BlockData>& block, std::vector<MapPoint>& changed);
     void CheckQueueRemove(const BlockData& oldBlock, const BlockData& newBlock);
+    // Drops the blocks the bound lets go; the points of `changed` that went.
+    void trimBlocks(std::vector<MapPoint>& changed);
+    bool markedPlace(const MapPoint& point) const;
     void checkMarchQueue();
     void InitCompleteNotice(InitStep step);
     std::shared_ptr<BlockData> blockAt(const MapPoint& point) const;
