@@ -175,6 +175,7 @@ void WorldMapMgr::ReqPlayerPointRsp(const WorldMapCmd::PlayerPoints& reply) {
 void WorldMapMgr::AddBlockData(const WorldMapCmd::MapData& message) {
     std::vector<MapPoint> changed;
     const bool ready = mgr<DataLoadMgr>().isDataLoadReady();
+    size_t beyond = 0;
     for (const auto& row : message.blockData) {
         if (row.point.x < 0 || row.point.y < 0 || row.point.x > kMapMaxTile || row.point.y > kMapMaxTile) {
             plat::logWarn("WorldMapMgr: a block off the map skipped (" + std::to_string(row.point.x) + "," +
@@ -185,14 +186,22 @@ void WorldMapMgr::AddBlockData(const WorldMapCmd::MapData& message) {
             plat::logWarn("WorldMapMgr: a block of unknown kind " + std::to_string(row.cate) + " skipped");
             continue;
         }
-        auto block = std::make_shared<BlockData>(row, countdown_);
         const MapPoint point = withKingdom(row.point);
+        // A full cache takes no new block that its bound would drop at once.
+        if (beyondTheBound(point)) {
+            ++beyond;
+            continue;
+        }
+        auto block = std::make_shared<BlockData>(row, countdown_);
         SaveBlockData(point, block, changed);
         if (ready) UpFortressData(block->data());
         if (row.cate == mc::block_turret && row.turretData) initTurretTime(row.turretData->leftTime, row.blockID);
         dispatchModuleEvent(BlockChanged{std::string(WholeDefine::OperateType::CHANGE), point});
         offerToFinder(row);
     }
+    if (beyond > 0)
+        plat::logInfof("WorldMapMgr: the cache is at its bound of {}: {} blocks away from the view not kept", kBlockCap,
+                       beyond);
     if (mapdata_.size() > kBlockCap) trimBlocks(changed);
     gViewEvent().dispatchEvent(ViewEvents::WorldmapData{changed});
     if (ready) checkMarchQueue();
@@ -231,21 +240,23 @@ bool WorldMapMgr::markedPlace(const MapPoint& point) const {
     return inMap(thornePointList_) || inMap(fortressPoint_) || inMap(mapFortressPoint_);
 }
 
-void WorldMapMgr::trimBlocks(std::vector<MapPoint>& changed) {
+bool WorldMapMgr::keptPlace(const MapPoint& point) const {
     // The drawing window (twice the view's extent) of the view's centre, of
     // the centre last asked for, or of the city.
     std::optional<MapPoint> centre = curCenterPoint_ ? curCenterPoint_ : reqCenterPoint_;
     if (!centre) centre = GetCurrentCityPoint();
     const MapPoint middle = withKingdom(centre.value_or(MapPoint{}));
-    auto near = [&](const MapPoint& p) {
-        return p.kingdom == middle.kingdom && std::llabs(p.x - middle.x) <= 2 * WholeDefine::ScreenX &&
-               std::llabs(p.y - middle.y) <= 2 * WholeDefine::ScreenY;
-    };
+    const bool near = point.kingdom == middle.kingdom && std::llabs(point.x - middle.x) <= 2 * WholeDefine::ScreenX &&
+                      std::llabs(point.y - middle.y) <= 2 * WholeDefine::ScreenY;
+    return near || markedPlace(point);
+}
+
+void WorldMapMgr::trimBlocks(std::vector<MapPoint>& changed) {
     const size_t before = mapdata_.size();
     std::set<std::string> dropped;
     for (auto it = mapdata_.begin(); it != mapdata_.end();) {
         const MapPoint point = withKingdom(it->second->GetPoint());
-        if (near(point) || markedPlace(point)) {
+        if (keptPlace(point)) {
             ++it;
             continue;
         }
@@ -258,6 +269,10 @@ void WorldMapMgr::trimBlocks(std::vector<MapPoint>& changed) {
     reqCenterPoint_.reset();
     plat::logInfof("WorldMapMgr: {} blocks cached, past the bound of {}: {} away from the view dropped", before,
                    kBlockCap, dropped.size());
+}
+
+bool WorldMapMgr::beyondTheBound(const MapPoint& point) const {
+    return mapdata_.size() >= kBlockCap && !mapdata_.contains(GetPosKey(point)) && !keptPlace(point);
 }
 
 namespace {
