@@ -33,6 +33,7 @@
 #include "app/views/worldmap/MapLayer.h"
 #include "app/views/worldmap/WorldIntroducedWindow.h"
 #include "bench/support/MedianRatios.h"
+#include "bench/support/ModelConnection.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/net/LNetCenter.h"
@@ -79,18 +80,8 @@ std::string writeTerrain(const std::string& name, int n) {
     return name;
 }
 
-struct World {
-    plat::LNetCenter center{plat::NetCenterOptions{1024 * 1024, std::chrono::milliseconds(5000)}};
-    std::shared_ptr<varo::Svrconn> conn;
-    varo::CommandSinkFn sink{[](const plat::CommandMessage&) {}};
-
+struct World : benchsupport::ModelConnection {
     World() {
-        varo::resetModuleMgrForTests();
-        auto& registry = varo::gModuleMgr();
-        registry.registerManager("gViewEvent", [](const Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
-        conn = std::make_shared<varo::Svrconn>(Record{{"id", "svrconn"}}, center);
-        registry.setObject("svrconn", conn);
-        varo::CmdPB::setSvrConn(&sink);
         auto& player = varo::mgr<varo::PlayerMgr>();
         player.SetPayerid(kPlayer);
         player.SetKingdom(kKingdom);
@@ -98,7 +89,6 @@ struct World {
         varo::mgr<varo::WorldMapMgr>();
         plat::Settings::shared().setBool(varo::WorldIntroducedWindow::settingsKey(kPlayer), true);
     }
-    ~World() { varo::CmdPB::setSvrConn(nullptr); }
 
     // Blocks on the tiles of a square around (cx, cy); every `marchEvery`th
     // one sends a march to its neighbour. `firstId` keeps the players,
@@ -133,11 +123,7 @@ struct World {
         }
         plat::CommandMessage encoded;
         if (!varo::CmdPB::encode("tutorial.MapDataPB", Record{{"blockData", blocks}}, encoded)) return;
-        plat::CommandMessage message;
-        message.PutCmd(uint32_t(varo::globalcmd::CMD_WORLD_MAP_MODULE));
-        message.PutAction(uint32_t(varo::globalcmd::STC_UPDATE_MAPDATA));
-        message.setBody(encoded.body());
-        conn->dispatch(message);
+        dispatch(varo::globalcmd::CMD_WORLD_MAP_MODULE, varo::globalcmd::STC_UPDATE_MAPDATA, encoded.body());
     }
 };
 
