@@ -116,7 +116,9 @@ std::vector<std::string> mapFlood(int64_t perMessage) {
                 const int64_t at = (n * 2 + update * 24571) % (351 * 351);
                 const int64_t cate = n % 3 == 0 ? 103 : n % 3 == 1 ? 102 : 101;
                 blocks.push_back({{"cate", cate},
-                                  {"blockID", cate == 103 ? 30001 : cate == 102 ? 30508 : 30300},
+                                  {"blockID", cate == 103   ? 30001
+                                              : cate == 102 ? 30508
+                                                            : 30300},
                                   {"playerID", cate == 103 ? 6000 + n : 0},
                                   {"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
                                   {"point", {{"kingdom", 2}, {"x", at % 351}, {"y", at / 351}}}});

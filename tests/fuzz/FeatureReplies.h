@@ -37,9 +37,7 @@ inline const std::vector<Feature>& features() {
     namespace gc = varo::globalcmd;
     using varo::mgr;
     static const std::vector<Feature> all = {
-        {"worldmap",
-         {gc::CMD_WORLD_MAP_MODULE, gc::CMD_THRONE_WAR_PLAYER_MODULE},
-         [] { mgr<varo::WorldMapMgr>(); }},
+        {"worldmap", {gc::CMD_WORLD_MAP_MODULE, gc::CMD_THRONE_WAR_PLAYER_MODULE}, [] { mgr<varo::WorldMapMgr>(); }},
         {"battle", {gc::CMD_ARMY_MODULE}, [] { mgr<varo::ArmyMgr>(), mgr<varo::FightMgr>(); }},
         {"chat", {gc::CMD_GAME_CHAT, gc::CMD_CHAT_MODULE}, [] { mgr<varo::ChatMgr>(); }},
         {"alliance",

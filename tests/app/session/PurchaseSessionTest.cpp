@@ -271,11 +271,18 @@ TEST_F(PurchaseSession, AResentReceiptAndAForgedOneCreditNothing) {
     ASSERT_TRUE(recharge().Buy(recharge().GetRechargeInfo(kPack)));
     ASSERT_TRUE(creditedAndGone(1));
     ASSERT_TRUE(stepUntil([&] { return gold() == before + 300; }));
-    const int64_t afterCredit = gold();
     const auto first = purchases().credits().at(0);
     const std::string good =
         plat::bridge::desktopReceipt(first.receiptId, "com.vandrel.gold.300", kPack, 499, testsupport::demoStoreKey());
-    // The same receipt again: "1" with no second credit, no report, no tip.
+    // The same receipt again in the same run posts nothing more; in the next
+    // run it goes, and is answered "1" with no second credit, no report, no tip.
+    varo::sdkmodule::rechargeSuccess("com.vandrel.gold.300", good, kPack, 499, first.receiptId);
+    clock.stepFrames(5);
+    ASSERT_TRUE(allAnswered());
+    EXPECT_EQ(posts(), 1u);
+    killAndRestart();
+    play();
+    const int64_t afterCredit = gold();
     tips.tips.clear();
     varo::sdkmodule::rechargeSuccess("com.vandrel.gold.300", good, kPack, 499, first.receiptId);
     ASSERT_TRUE(stepUntil([&] { return purchases().counts().repeated == 1 && receiptFile().load().empty(); }));

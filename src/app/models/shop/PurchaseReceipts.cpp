@@ -114,12 +114,15 @@ std::vector<std::pair<std::string, std::string>> PurchaseReceipts::formOf(const 
 }
 
 void PurchaseReceipts::add(PendingReceipt receipt) {
+    // Reported again (the store does at each start) after this game start
+    // posted it: it is on its way, waits for its retry, or was answered (and
+    // the store told) before the report came.
+    if (sentThisStart_.contains({receipt.playerId, receipt.receiptId})) return;
     auto all = file_.load();
     auto known = std::find_if(all.begin(), all.end(), [&](auto& r) { return sameReceipt(r, receipt); });
     if (known != all.end()) {
-        // Reported again (the store does at each start): the kept one goes,
-        // unless this game start posted it already.
-        if (!sentThisStart_.contains({known->playerId, known->receiptId})) post(*known);
+        // The kept one goes.
+        post(*known);
         return;
     }
     receipt.attempts = 0;

@@ -83,8 +83,8 @@ public:
     void setOutcome(Outcome outcome) { outcome_ = std::move(outcome); }
     // The form fields of a receipt's post, in the order sent.
     static std::vector<std::pair<std::string, std::string>> formOf(const PendingReceipt& receipt);
-    // Stores the receipt (once per player and receipt id) and posts it,
-    // unless it went out since the last game start.
+    // Stores the receipt (once per player and receipt id) and posts it;
+    // nothing when it went out since the last game start.
     void add(PendingReceipt receipt);
     // A game start: posts every stored receipt of the player that is not on
     // its way; their waiting retries give way to these posts.
