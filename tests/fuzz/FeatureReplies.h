@@ -18,10 +18,10 @@
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/battle/FightMgr.h"
+#include "app/models/campaign/PVEMgr.h"
 #include "app/models/chat/ChatMgr.h"
-#include "app/models/equipcard/EquipCardMgr.h"
-#include "app/models/pve/PVEMgr.h"
-#include "app/models/scienceCard/ScienceCardMgr.h"
+#include "app/models/equipment/EquipCardMgr.h"
+#include "app/models/techcard/ScienceCardMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "replies/AfterLogin.h"
 

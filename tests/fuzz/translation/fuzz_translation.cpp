@@ -2,7 +2,7 @@
 // translation; a translation is the text of its element, so it is never
 // longer than the body.
 #include "FuzzSupport.h"
-#include "app/models/translate/Translation.h"
+#include "app/models/chat/translate/Translation.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietLog();
