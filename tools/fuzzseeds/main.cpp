@@ -1,6 +1,7 @@
 // Writes the seed inputs of every fuzz target (tests/fuzz/<target>/seeds/)
-// from the project's own resources: the scenario replies and the server list
-// of res/scenarios, the layouts, slices of the data tables and of the
+// from the project's own resources: the scenario replies (all, and each
+// feature's), the demo's translation reply and the server list of
+// res/scenarios, the layouts, slices of the data tables and of the
 // interface texts, the armatures, particle definitions and tile map, the
 // updater's signed lists and packages as the release tool writes them,
 // small zips and downloads' answers, and files the client itself writes
@@ -20,6 +21,7 @@
 #include <zlib.h>
 
 #include "Descriptors.h"
+#include "FeatureReplies.h"
 #include "FuzzSupport.h"
 #include "app/config/TableLoader.h"
 #include "app/launcher/FileList.h"
@@ -114,8 +116,8 @@ std::vector<Frame> scenarioFrames() {
             Frame f;
             if (!testserver::buildOutgoing(m, Record::object(), plat::pb::DescriptorRegistry::shared(), f.bytes,
                                            error)) {
-                // A message that echoes its request has no bytes of its own.
-                if (m.dump().find("$request.") != std::string::npos) continue;
+                // An answer that echoes its request is made with one only.
+                if (m.dump().find("\"$request.") != std::string::npos) continue;
                 die(std::string(file) + ": " + error);
             }
             std::vector<plat::CommandMessage> decoded;
@@ -158,17 +160,59 @@ void protobufSeeds(const std::vector<Frame>& frames, const std::vector<std::stri
     }
 }
 
-void replySeeds(const std::vector<Frame>& frames) {
-    const fs::path dir = seedsOf("replies");
-    const std::vector<std::pair<int, int>> keys = fuzz::afterLogin()->callbackKeys();
-    fuzz::leaveGame();
+// The frames whose command has a handler among `keys`, as the reply feed
+// reads them (fuzz::feedReplies), each followed by `tail`.
+void replySeedsTo(const fs::path& dir, const std::vector<Frame>& frames, const std::vector<std::pair<int, int>>& keys,
+                  const std::string& tail = {}) {
     for (const Frame& f : frames) {
         const std::pair<int, int> key{static_cast<int>(f.message.Cmd()), static_cast<int>(f.message.Action())};
         auto at = std::find(keys.begin(), keys.end(), key);
         if (at == keys.end()) continue;
         const std::string& body = f.message.body();
-        put(dir, f.name, body + choice(body.size()) + choice(static_cast<size_t>(at - keys.begin())));
+        put(dir, f.name, body + choice(body.size()) + choice(static_cast<size_t>(at - keys.begin())) + tail);
     }
+}
+
+void replySeeds(const std::vector<Frame>& frames) {
+    const std::vector<std::pair<int, int>> keys = fuzz::afterLogin()->callbackKeys();
+    fuzz::leaveGame();
+    replySeedsTo(seedsOf("replies"), frames, keys);
+}
+
+// Each feature target's replies from the demo account; the chat target's
+// (whose first choice is the path) also the system lines the demo's frames
+// hold, as its single-line path reads them, and the translation target the
+// demo's translation reply.
+void featureSeeds(const std::vector<Frame>& frames) {
+    for (const fuzz::Feature& f : fuzz::features()) {
+        std::vector<std::pair<int, int>> keys;
+        auto conn = fuzz::featureGame(f, keys);
+        const fs::path dir = seedsOf(std::string(f.name));
+        const bool chat = f.name == "chat";
+        replySeedsTo(dir, frames, keys, chat ? choice(0) : std::string());
+        if (chat) {
+            for (const Frame& frame : frames) {
+                plat::CommandMessage m = frame.message;
+                conn->dispatch(m);
+            }
+            size_t n = 0;
+            for (const auto& line : varo::mgr<varo::ChatMgr>().GetWorldChat())
+                if (line->messageId != 0)
+                    // From the end: the path, the kind, the category, no
+                    // king, the own player.
+                    put(dir, "system-line-" + std::to_string(n++),
+                        line->original + choice(0) + choice(0) + choice(size_t(line->messageId)) +
+                            choice(line->chatType == varo::WholeDefine::ChatType::SYSTEM_MESSAGE_CHAT ? 0 : 3) +
+                            choice(1));
+        }
+        fuzz::leaveGame();
+    }
+    const Record scenario = readJson(fs::path(plat::resourceRoot()) / "scenarios" / "demo" / "chat.json");
+    const fs::path dir = seedsOf("translation");
+    size_t n = 0;
+    for (const Record& route : scenario.value("http", Record::object()).value("routes", Record::array()))
+        for (const Record& reply : route.value("replies", Record::array()))
+            if (reply.contains("json")) put(dir, "reply-" + std::to_string(n++), reply["json"].dump(1));
 }
 
 // ---- the server list ---------------------------------------------------------
@@ -765,6 +809,10 @@ int main(int argc, char** argv) {
     if (wanted("uiloader")) uiloaderSeeds();
     if (wanted("downloads")) downloadSeeds();
     if (wanted("mail")) mailSeeds();
+    // The feature targets each take their own folder of reply seeds.
+    if (only.empty() || std::any_of(fuzz::features().begin(), fuzz::features().end(),
+                                    [&](const fuzz::Feature& f) { return f.name == only; }))
+        featureSeeds(frames);
     std::cout << "fuzz_seeds: " << gWritten << " seeds written under " << gOut.string() << "\n";
     return 0;
 }
