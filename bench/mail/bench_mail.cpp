@@ -10,11 +10,11 @@
 
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
+#include "app/kit/main/BottomBarFeeds.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/mail/MailLogic.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/views/mail/MailController.h"
-#include "app/views/main/bottom/BottomBarFeeds.h"
 #include "bench/support/MedianRatios.h"
 #include "platform/engine/Director.h"
 #include "platform/testkit/ScreenKit.h"
