@@ -31,7 +31,7 @@ namespace varo {
 
 namespace {
 
-constexpr float kListWidth = 552, kListHeight = 120;
+constexpr float kTalentListWidth = 552, kTalentListHeight = 120;
 constexpr double kEffectFrame = 0.125;
 
 std::shared_ptr<plat::ui::ImageView> picture(const char* image, plat::Size size, bool scale9 = false) {
@@ -135,7 +135,8 @@ void HeroTalentExpandView::build() {
         addChild(arrow);
     }
     UIListView::Options options;
-    options.viewRect = {(kWidth - kListWidth) / 2, arrowsY - kListHeight / 2, kListWidth, kListHeight};
+    options.viewRect = {(kWidth - kTalentListWidth) / 2, arrowsY - kTalentListHeight / 2, kTalentListWidth,
+                        kTalentListHeight};
     options.direction = UIListView::DIRECTION_HORIZONTAL;
     auto list = UIListView::create(options);
     list->setName("talent_bar_list");
