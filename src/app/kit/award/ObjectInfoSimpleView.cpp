@@ -7,9 +7,7 @@
 namespace varo {
 
 std::shared_ptr<ObjectInfoSimpleView> ObjectInfoSimpleView::create(const ObjectInfoParam& param) {
-    std::shared_ptr<ObjectInfoSimpleView> view(new ObjectInfoSimpleView());
-    view->init(param);
-    return view;
+    return plat::makeNode<ObjectInfoSimpleView>(param);
 }
 
 plat::ui::Text* ObjectInfoSimpleView::nameLabel() const { return widgets_.get<plat::ui::Text>("lab_object_name"); }

@@ -27,9 +27,7 @@ std::function<plat::Node::Ptr()> SingleCell::templateFromLayout(const std::strin
 }
 
 std::shared_ptr<SingleCell> SingleCell::create(const SingleCellParam& param) {
-    std::shared_ptr<SingleCell> cell(new SingleCell());
-    cell->init(param);
-    return cell;
+    return plat::makeNode<SingleCell>(param);
 }
 
 plat::ui::ImageView* SingleCell::icon() const { return widgets_.get<plat::ui::ImageView>("img_icon"); }

@@ -8,11 +8,7 @@
 
 namespace varo {
 
-std::shared_ptr<BottomButtonOne> BottomButtonOne::create() {
-    std::shared_ptr<BottomButtonOne> bar(new BottomButtonOne());
-    bar->init();
-    return bar;
-}
+std::shared_ptr<BottomButtonOne> BottomButtonOne::create() { return plat::makeNode<BottomButtonOne>(); }
 
 void BottomButtonOne::init() {
     auto root = plat::ui::LayoutReader::shared().load(kLayout).root;

@@ -44,9 +44,7 @@ std::optional<int64_t> applicationNumberOf(const std::string& text) {
 // ---- the player row ----
 
 std::shared_ptr<AllianceApplicationCell> AllianceApplicationCell::create(int type, int64_t pid) {
-    std::shared_ptr<AllianceApplicationCell> cell(new AllianceApplicationCell());
-    cell->init(type, pid);
-    return cell;
+    return plat::makeNode<AllianceApplicationCell>(type, pid);
 }
 
 void AllianceApplicationCell::init(int type, int64_t pid) {
@@ -175,9 +173,7 @@ void AllianceApplicationCell::onCleanup() {
 // ---- the recruitment screen ----
 
 std::shared_ptr<AllianceApplicationController> AllianceApplicationController::create(int tag) {
-    std::shared_ptr<AllianceApplicationController> screen(new AllianceApplicationController());
-    screen->init(tag);
-    return screen;
+    return plat::makeNode<AllianceApplicationController>(tag);
 }
 
 void AllianceApplicationController::translateWidget() { setTitle(i18nText("alliance_application_manage")); }

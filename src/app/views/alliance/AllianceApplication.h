@@ -48,6 +48,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     AllianceApplicationCell() = default;
     void init(int type, int64_t pid);
     void initData();
@@ -78,6 +79,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     AllianceApplicationController() = default;
     void init(int tag);
     void addSearchRow(bool cancelShown);

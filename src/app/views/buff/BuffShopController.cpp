@@ -58,9 +58,7 @@ void push(const std::shared_ptr<UIViewController>& screen) {
 // ---- a row ----
 
 std::shared_ptr<BuffShopCell> BuffShopCell::create(const buffs::BuffRow& row) {
-    std::shared_ptr<BuffShopCell> cell(new BuffShopCell());
-    cell->init(row);
-    return cell;
+    return plat::makeNode<BuffShopCell>(row);
 }
 
 void BuffShopCell::init(const buffs::BuffRow& row) {
@@ -154,11 +152,7 @@ void BuffShopCell::btnToCheck() {
 
 // ---- the list ----
 
-std::shared_ptr<BuffShopList> BuffShopList::create(plat::Size size) {
-    std::shared_ptr<BuffShopList> list(new BuffShopList());
-    list->init(size);
-    return list;
-}
+std::shared_ptr<BuffShopList> BuffShopList::create(plat::Size size) { return plat::makeNode<BuffShopList>(size); }
 
 void BuffShopList::init(plat::Size size) {
     setContentSize(size);
@@ -240,9 +234,7 @@ std::shared_ptr<BuffShopController> BuffShopController::create(plat::Size size) 
 }
 
 std::shared_ptr<BuffShopControllerNew> BuffShopControllerNew::create() {
-    std::shared_ptr<BuffShopControllerNew> screen(new BuffShopControllerNew());
-    screen->init();
-    return screen;
+    return plat::makeNode<BuffShopControllerNew>();
 }
 
 void BuffShopControllerNew::translateWidget() { setTitle(i18nText("buff_shop_title")); }

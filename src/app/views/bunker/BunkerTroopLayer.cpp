@@ -53,9 +53,7 @@ void BunkerTroopLayer::Show(const bunkerorder::OrderValues& order, bool popToRoo
 }
 
 std::shared_ptr<BunkerTroopLayer> BunkerTroopLayer::create(const bunkerorder::OrderValues& order) {
-    std::shared_ptr<BunkerTroopLayer> screen(new BunkerTroopLayer());
-    screen->init(order);
-    return screen;
+    return plat::makeNode<BunkerTroopLayer>(order);
 }
 
 void BunkerTroopLayer::translateWidget() { setTitle(i18nText("str_bunkertroop")); }

@@ -284,9 +284,7 @@ void BattleResultLose::initView() {
 
 std::shared_ptr<FailedCell> FailedCell::create(const std::string& describe, const std::string& imgName,
                                                std::function<void()> callback) {
-    std::shared_ptr<FailedCell> cell(new FailedCell());
-    cell->init(describe, imgName, std::move(callback));
-    return cell;
+    return plat::makeNode<FailedCell>(describe, imgName, std::move(callback));
 }
 
 void FailedCell::init(const std::string& describe, const std::string& imgName, std::function<void()> callback) {

@@ -77,11 +77,7 @@ int64_t pveBuildingLevel(int64_t buildingID) {
 
 // ---- the bottom bar ----
 
-std::shared_ptr<ChapterBottom> ChapterBottom::create() {
-    std::shared_ptr<ChapterBottom> bar(new ChapterBottom());
-    bar->init();
-    return bar;
-}
+std::shared_ptr<ChapterBottom> ChapterBottom::create() { return plat::makeNode<ChapterBottom>(); }
 
 void ChapterBottom::init() {
     setName("ChapterBottom");
@@ -360,9 +356,7 @@ void PVEChapterCell_explore::onClick() {
 // ---- the chapter list ----
 
 std::shared_ptr<PVENormalLayer> PVENormalLayer::create(float bottomHeight) {
-    std::shared_ptr<PVENormalLayer> layer(new PVENormalLayer());
-    layer->init(bottomHeight);
-    return layer;
+    return plat::makeNode<PVENormalLayer>(bottomHeight);
 }
 
 void PVENormalLayer::init(float bottomHeight) {
@@ -435,9 +429,7 @@ void PVENormalLayer::onCleanup() {
 // ---- the explore list ----
 
 std::shared_ptr<PVEExporeLayer> PVEExporeLayer::create(float bottomHeight) {
-    std::shared_ptr<PVEExporeLayer> layer(new PVEExporeLayer());
-    layer->init(bottomHeight);
-    return layer;
+    return plat::makeNode<PVEExporeLayer>(bottomHeight);
 }
 
 void PVEExporeLayer::init(float bottomHeight) {
@@ -478,9 +470,7 @@ void PVEExporeLayer::onCleanup() {
 // ---- the entry ----
 
 std::shared_ptr<PVEMainController> PVEMainController::create(int tabIndex) {
-    std::shared_ptr<PVEMainController> screen(new PVEMainController());
-    screen->init(tabIndex);
-    return screen;
+    return plat::makeNode<PVEMainController>(tabIndex);
 }
 
 void PVEMainController::translateWidget() { setTitle(i18nText("pve_title")); }

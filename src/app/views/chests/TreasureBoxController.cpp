@@ -301,9 +301,7 @@ void TreasureBoxCell::tapSlot() {
 // ---- TreasureBoxController ----
 
 std::shared_ptr<TreasureBoxController> TreasureBoxController::create() {
-    std::shared_ptr<TreasureBoxController> screen(new TreasureBoxController());
-    screen->init();
-    return screen;
+    return plat::makeNode<TreasureBoxController>();
 }
 
 void TreasureBoxController::copyLists() {
@@ -548,11 +546,7 @@ void TreasureBoxController::onCleanup() {
 
 // ---- TreasureBoxSetCell ----
 
-std::shared_ptr<TreasureBoxSetCell> TreasureBoxSetCell::create() {
-    std::shared_ptr<TreasureBoxSetCell> cell(new TreasureBoxSetCell());
-    cell->init();
-    return cell;
-}
+std::shared_ptr<TreasureBoxSetCell> TreasureBoxSetCell::create() { return plat::makeNode<TreasureBoxSetCell>(); }
 
 void TreasureBoxSetCell::init() {
     setName("TreasureBoxSetCell");

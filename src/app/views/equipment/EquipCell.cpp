@@ -35,11 +35,7 @@ bool loadCellLayout(plat::ui::Layout& cell, WidgetStore& widgets, const char* fi
     return true;
 }
 
-std::shared_ptr<EquipCell> EquipCell::create() {
-    std::shared_ptr<EquipCell> cell(new EquipCell());
-    cell->init();
-    return cell;
-}
+std::shared_ptr<EquipCell> EquipCell::create() { return plat::makeNode<EquipCell>(); }
 
 void EquipCell::realseJsonNode() { mgr<ResLoadMgr>().removeJsonNode(kLayout); }
 

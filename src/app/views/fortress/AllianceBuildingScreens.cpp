@@ -103,9 +103,7 @@ void AllianceBulidDeteilCell::btnLook() {
 // ---- the row of a building kind ----
 
 std::shared_ptr<AllianceBulidCell> AllianceBulidCell::create(int64_t techID, std::function<void()> callBack) {
-    std::shared_ptr<AllianceBulidCell> row(new AllianceBulidCell());
-    row->init(techID, std::move(callBack));
-    return row;
+    return plat::makeNode<AllianceBulidCell>(techID, std::move(callBack));
 }
 
 void AllianceBulidCell::init(int64_t techID, std::function<void()> callBack) {

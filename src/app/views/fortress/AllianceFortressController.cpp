@@ -121,9 +121,7 @@ void AllianceFortressLookCell::tapPosition() {
 // ---- one row of the page ----
 
 std::shared_ptr<AllianceFortressLook> AllianceFortressLook::create(int idx, std::function<void()> callBack) {
-    std::shared_ptr<AllianceFortressLook> row(new AllianceFortressLook());
-    row->init(idx, std::move(callBack));
-    return row;
+    return plat::makeNode<AllianceFortressLook>(idx, std::move(callBack));
 }
 
 void AllianceFortressLook::init(int idx, std::function<void()> callBack) {

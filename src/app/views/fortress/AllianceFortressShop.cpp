@@ -47,9 +47,7 @@ void tell(const char* key) {
 // ---- one item ----
 
 std::shared_ptr<AllianceFortressShopCell> AllianceFortressShopCell::create(int64_t shopID) {
-    std::shared_ptr<AllianceFortressShopCell> cell(new AllianceFortressShopCell());
-    cell->init(shopID);
-    return cell;
+    return plat::makeNode<AllianceFortressShopCell>(shopID);
 }
 
 void AllianceFortressShopCell::init(int64_t shopID) {

@@ -43,9 +43,7 @@ constexpr float kMapTopReserve = 110;  // the title bar and the top strip
 // ---- one condition row ----
 
 std::shared_ptr<MapBulidResLayer> MapBulidResLayer::create(const Row& row) {
-    std::shared_ptr<MapBulidResLayer> layer(new MapBulidResLayer());
-    layer->init(row);
-    return layer;
+    return plat::makeNode<MapBulidResLayer>(row);
 }
 
 void MapBulidResLayer::init(const Row& row) {
@@ -94,9 +92,7 @@ const std::vector<int64_t>& MapBulidingListController::kinds() {
 }
 
 std::shared_ptr<MapBulidingListController> MapBulidingListController::create(const MapPoint& point) {
-    std::shared_ptr<MapBulidingListController> screen(new MapBulidingListController());
-    screen->init(point);
-    return screen;
+    return plat::makeNode<MapBulidingListController>(point);
 }
 
 UIPushButton* MapBulidingListController::fundButton() const { return widgets_.get<UIPushButton>("btn_fund"); }

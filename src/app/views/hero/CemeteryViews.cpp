@@ -114,9 +114,7 @@ void MiniClockView::onCleanup() {
 // ---- a row ----
 
 std::shared_ptr<CemeteryCellLayer> CemeteryCellLayer::create(ObjectIdPair hero) {
-    std::shared_ptr<CemeteryCellLayer> row(new CemeteryCellLayer());
-    row->init(hero);
-    return row;
+    return plat::makeNode<CemeteryCellLayer>(hero);
 }
 
 void CemeteryCellLayer::init(ObjectIdPair hero) {

@@ -39,9 +39,7 @@ std::string avatarOf(int64_t heroID) {
 // ---- one avatar ----
 
 std::shared_ptr<HeroHeadCell> HeroHeadCell::create(ObjectIdPair hero, Callback callback) {
-    std::shared_ptr<HeroHeadCell> cell(new HeroHeadCell());
-    cell->init(hero, std::move(callback));
-    return cell;
+    return plat::makeNode<HeroHeadCell>(hero, std::move(callback));
 }
 
 void HeroHeadCell::init(ObjectIdPair hero, Callback callback) {

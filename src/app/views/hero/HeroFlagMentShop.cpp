@@ -32,9 +32,7 @@ constexpr float kNumberDrop = 6;
 // ---- a pack ----
 
 std::shared_ptr<HeroFlagMentShopCell> HeroFlagMentShopCell::create(const ShopCmd::ShopGoods& goods) {
-    std::shared_ptr<HeroFlagMentShopCell> cell(new HeroFlagMentShopCell());
-    cell->init(goods);
-    return cell;
+    return plat::makeNode<HeroFlagMentShopCell>(goods);
 }
 
 void HeroFlagMentShopCell::init(const ShopCmd::ShopGoods& goods) {

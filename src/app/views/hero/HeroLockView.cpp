@@ -70,11 +70,7 @@ void HeroTalentItem::showTip() {
 
 // ---- the page ----
 
-std::shared_ptr<HeroLockView> HeroLockView::create(ObjectIdPair hero) {
-    std::shared_ptr<HeroLockView> page(new HeroLockView());
-    page->init(hero);
-    return page;
-}
+std::shared_ptr<HeroLockView> HeroLockView::create(ObjectIdPair hero) { return plat::makeNode<HeroLockView>(hero); }
 
 void HeroLockView::init(ObjectIdPair hero) {
     setName("HeroLockView");

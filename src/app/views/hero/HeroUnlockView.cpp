@@ -63,9 +63,7 @@ std::string unlockAvatarOf(int64_t heroID) {
 }  // namespace
 
 std::shared_ptr<HeroUnlockView> HeroUnlockView::create(ObjectIdPair hero) {
-    std::shared_ptr<HeroUnlockView> page(new HeroUnlockView());
-    page->init(hero);
-    return page;
+    return plat::makeNode<HeroUnlockView>(hero);
 }
 
 void HeroUnlockView::init(ObjectIdPair hero) {

@@ -99,9 +99,7 @@ plat::Subscription items::holdWhileWaiting(UIPushButton* button, std::function<v
 }
 
 std::shared_ptr<ItemsCell> ItemsCell::create(ItemsCellParam param) {
-    std::shared_ptr<ItemsCell> cell(new ItemsCell());
-    cell->init(std::move(param));
-    return cell;
+    return plat::makeNode<ItemsCell>(std::move(param));
 }
 
 void ItemsCell::init(ItemsCellParam param) {

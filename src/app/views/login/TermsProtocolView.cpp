@@ -115,9 +115,7 @@ std::shared_ptr<TermsProtocolView> TermsProtocolView::create(std::function<void(
 
 std::shared_ptr<TermsProtocolView> TermsProtocolView::create(TermsProtocolDefine texts,
                                                              std::function<void()> callback) {
-    std::shared_ptr<TermsProtocolView> view(new TermsProtocolView());
-    view->init(std::move(texts), std::move(callback));
-    return view;
+    return plat::makeNode<TermsProtocolView>(std::move(texts), std::move(callback));
 }
 
 void TermsProtocolView::init(TermsProtocolDefine texts, std::function<void()> callback) {

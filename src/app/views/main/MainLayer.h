@@ -191,6 +191,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     MainLayer();
     void init();
     void addRain();

@@ -53,9 +53,7 @@ InfoSection headed(std::vector<const char*> heads) {
 }  // namespace
 
 std::shared_ptr<ArmyListCell> ArmyListCell::create(Param param) {
-    std::shared_ptr<ArmyListCell> row(new ArmyListCell());
-    row->init(std::move(param));
-    return row;
+    return plat::makeNode<ArmyListCell>(std::move(param));
 }
 
 void ArmyListCell::init(Param param) {

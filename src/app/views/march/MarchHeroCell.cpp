@@ -31,9 +31,7 @@ const char* postKey(int64_t post) {
 }  // namespace
 
 std::shared_ptr<MarchHeroCell> MarchHeroCell::create(const HeroItem* hero, Callback callback, bool selected) {
-    std::shared_ptr<MarchHeroCell> row(new MarchHeroCell());
-    row->init(hero, std::move(callback), selected);
-    return row;
+    return plat::makeNode<MarchHeroCell>(hero, std::move(callback), selected);
 }
 
 void MarchHeroCell::init(const HeroItem* hero, Callback callback, bool selected) {

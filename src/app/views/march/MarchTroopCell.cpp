@@ -24,9 +24,7 @@
 namespace varo {
 
 std::shared_ptr<MarchTroopCell> MarchTroopCell::create(Param param) {
-    std::shared_ptr<MarchTroopCell> cell(new MarchTroopCell());
-    cell->init(std::move(param));
-    return cell;
+    return plat::makeNode<MarchTroopCell>(std::move(param));
 }
 
 float MarchTroopCell::layoutHeight() {

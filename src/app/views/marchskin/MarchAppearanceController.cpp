@@ -26,9 +26,7 @@ namespace varo {
 namespace st = MarchAppearanceDefine::status;
 
 std::shared_ptr<MarchAppearanceController> MarchAppearanceController::create() {
-    std::shared_ptr<MarchAppearanceController> screen(new MarchAppearanceController());
-    screen->init();
-    return screen;
+    return plat::makeNode<MarchAppearanceController>();
 }
 
 void MarchAppearanceController::translateWidget() { setTitle(i18nText("more_help_march")); }

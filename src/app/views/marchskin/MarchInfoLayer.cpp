@@ -20,9 +20,7 @@ namespace varo {
 namespace st = MarchAppearanceDefine::status;
 
 std::shared_ptr<MarchInfoLayer> MarchInfoLayer::create(Param param) {
-    std::shared_ptr<MarchInfoLayer> layer(new MarchInfoLayer());
-    layer->init(std::move(param));
-    return layer;
+    return plat::makeNode<MarchInfoLayer>(std::move(param));
 }
 
 void MarchInfoLayer::init(Param param) {

@@ -332,11 +332,7 @@ void FirstPayCell::tapButton() {
 
 // ---- FirstPayLayer ----
 
-std::shared_ptr<FirstPayLayer> FirstPayLayer::create() {
-    std::shared_ptr<FirstPayLayer> screen(new FirstPayLayer());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<FirstPayLayer> FirstPayLayer::create() { return plat::makeNode<FirstPayLayer>(); }
 
 std::vector<FirstPayCell::Row> FirstPayLayer::listRows(const std::vector<RechargeMgr::RowPtr>& fixedRows) {
     std::vector<FirstPayCell::Row> rows;

@@ -141,9 +141,7 @@ void InvestmentPlanCell::answered() {
 // ---- InvestmentPlanController ----
 
 std::shared_ptr<InvestmentPlanController> InvestmentPlanController::create() {
-    std::shared_ptr<InvestmentPlanController> screen(new InvestmentPlanController());
-    screen->init();
-    return screen;
+    return plat::makeNode<InvestmentPlanController>();
 }
 
 void InvestmentPlanController::init() {

@@ -166,9 +166,7 @@ void MonthCardItem::tapButton() {
 // ---- MonthCardViewController ----
 
 std::shared_ptr<MonthCardViewController> MonthCardViewController::create() {
-    std::shared_ptr<MonthCardViewController> screen(new MonthCardViewController());
-    screen->init();
-    return screen;
+    return plat::makeNode<MonthCardViewController>();
 }
 
 void MonthCardViewController::init() {

@@ -41,9 +41,7 @@ RechargeMgr::RowPtr RechargeCell::rowOf(const plat::Record& args) {
 }
 
 std::shared_ptr<RechargeCell> RechargeCell::create(RechargeMgr::RowPtr row) {
-    std::shared_ptr<RechargeCell> cell(new RechargeCell());
-    cell->init(std::move(row));
-    return cell;
+    return plat::makeNode<RechargeCell>(std::move(row));
 }
 
 void RechargeCell::init(RechargeMgr::RowPtr row) {

@@ -25,9 +25,7 @@ RechargeVoucherWindow::Param RechargeVoucherWindow::paramOf(const plat::Record& 
 }
 
 std::shared_ptr<RechargeVoucherWindow> RechargeVoucherWindow::create(const Param& param) {
-    std::shared_ptr<RechargeVoucherWindow> window(new RechargeVoucherWindow());
-    window->init(param);
-    return window;
+    return plat::makeNode<RechargeVoucherWindow>(param);
 }
 
 void RechargeVoucherWindow::init(const Param& param) {

@@ -61,11 +61,7 @@ std::vector<plat::ui::ImageView*> edgeParts(const WidgetStore& tree, const char*
 
 // ---- a cell ----
 
-std::shared_ptr<TechCell> TechCell::create(const TechCellRecord& record) {
-    std::shared_ptr<TechCell> cell(new TechCell());
-    cell->init(record);
-    return cell;
-}
+std::shared_ptr<TechCell> TechCell::create(const TechCellRecord& record) { return plat::makeNode<TechCell>(record); }
 
 void TechCell::init(const TechCellRecord& record) {
     setName("TechCell");

@@ -116,9 +116,7 @@ const TechView::Tile TechView::kTiles[5] = {
 };
 
 std::shared_ptr<TechView> TechView::create(std::function<void()> finish) {
-    std::shared_ptr<TechView> view(new TechView());
-    view->init(std::move(finish));
-    return view;
+    return plat::makeNode<TechView>(std::move(finish));
 }
 
 void TechView::init(std::function<void()> finish) {

@@ -12,9 +12,7 @@
 namespace varo {
 
 std::shared_ptr<RewardListWidget> RewardListWidget::create(Param param) {
-    std::shared_ptr<RewardListWidget> widget(new RewardListWidget());
-    widget->init(std::move(param));
-    return widget;
+    return plat::makeNode<RewardListWidget>(std::move(param));
 }
 
 void RewardListWidget::init(Param param) {

@@ -49,9 +49,7 @@ std::optional<std::string> figureFile(int64_t kind) {
 }  // namespace
 
 std::shared_ptr<TitanInfoView> TitanInfoView::create(SelectCallback selectCallback, int index) {
-    std::shared_ptr<TitanInfoView> view(new TitanInfoView());
-    view->init(std::move(selectCallback), index);
-    return view;
+    return plat::makeNode<TitanInfoView>(std::move(selectCallback), index);
 }
 
 void TitanInfoView::init(SelectCallback selectCallback, int index) {

@@ -93,9 +93,7 @@ void TitanPanel::onCleanup() {
 // ---- reform ----
 
 std::shared_ptr<TitanReformBottom> TitanReformBottom::create(std::optional<ObjectIdPair> titan) {
-    std::shared_ptr<TitanReformBottom> panel(new TitanReformBottom());
-    panel->init(titan);
-    return panel;
+    return plat::makeNode<TitanReformBottom>(titan);
 }
 
 void TitanReformBottom::init(std::optional<ObjectIdPair> titan) {
@@ -162,11 +160,7 @@ void TitanReformBottom::btnInfoCallback() {
 
 // ---- the attribute table ----
 
-std::shared_ptr<TaiTanDetailLayer> TaiTanDetailLayer::create() {
-    std::shared_ptr<TaiTanDetailLayer> layer(new TaiTanDetailLayer());
-    layer->init();
-    return layer;
-}
+std::shared_ptr<TaiTanDetailLayer> TaiTanDetailLayer::create() { return plat::makeNode<TaiTanDetailLayer>(); }
 
 void TaiTanDetailLayer::init() {
     setName("TaiTanDetailLayer");
@@ -373,9 +367,7 @@ void TaiTanReformDetailWindow::onCleanup() {
 // ---- repair ----
 
 std::shared_ptr<TitanRepairBottom> TitanRepairBottom::create(std::optional<ObjectIdPair> titan) {
-    std::shared_ptr<TitanRepairBottom> panel(new TitanRepairBottom());
-    panel->init(titan);
-    return panel;
+    return plat::makeNode<TitanRepairBottom>(titan);
 }
 
 void TitanRepairBottom::init(std::optional<ObjectIdPair> titan) {
@@ -464,9 +456,7 @@ void TitanRepairBottom::btnRepairCallback() {
 // ---- skills ----
 
 std::shared_ptr<TitanSkillBottom> TitanSkillBottom::create(std::optional<ObjectIdPair> titan) {
-    std::shared_ptr<TitanSkillBottom> panel(new TitanSkillBottom());
-    panel->init(titan);
-    return panel;
+    return plat::makeNode<TitanSkillBottom>(titan);
 }
 
 void TitanSkillBottom::init(std::optional<ObjectIdPair> titan) {

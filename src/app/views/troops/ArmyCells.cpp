@@ -45,11 +45,7 @@ std::string iconOf(int64_t id) { return DescriptionLT::GetIcon(id).value_or(std:
 
 // ---- troop cell ----
 
-std::shared_ptr<ArmyCellNew> ArmyCellNew::create(Param param) {
-    std::shared_ptr<ArmyCellNew> cell(new ArmyCellNew());
-    cell->init(std::move(param));
-    return cell;
-}
+std::shared_ptr<ArmyCellNew> ArmyCellNew::create(Param param) { return plat::makeNode<ArmyCellNew>(std::move(param)); }
 
 void ArmyCellNew::init(Param param) {
     param_ = std::move(param);
@@ -159,9 +155,7 @@ void ArmyCellNew::onCleanup() {
 // ---- skill cell ----
 
 std::shared_ptr<ArmySkillCell> ArmySkillCell::create(int64_t key, int64_t level, int64_t troopID) {
-    std::shared_ptr<ArmySkillCell> cell(new ArmySkillCell());
-    cell->init(key, level, troopID);
-    return cell;
+    return plat::makeNode<ArmySkillCell>(key, level, troopID);
 }
 
 void ArmySkillCell::init(int64_t key, int64_t level, int64_t troopID) {
@@ -196,9 +190,7 @@ void ArmySkillCell::init(int64_t key, int64_t level, int64_t troopID) {
 // ---- resource cell ----
 
 std::shared_ptr<ResourceCell> ResourceCell::create(int64_t resourceID) {
-    std::shared_ptr<ResourceCell> cell(new ResourceCell());
-    cell->init(resourceID);
-    return cell;
+    return plat::makeNode<ResourceCell>(resourceID);
 }
 
 void ResourceCell::init(int64_t resourceID) {

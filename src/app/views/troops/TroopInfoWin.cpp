@@ -111,9 +111,7 @@ void TroopInfoWin::fillCounterLines(const WidgetStore& widgets, int64_t troopID)
 // ---- skill row ----
 
 std::shared_ptr<TroopInfoSkillCell> TroopInfoSkillCell::create(int64_t key, int64_t) {
-    std::shared_ptr<TroopInfoSkillCell> cell(new TroopInfoSkillCell());
-    cell->init(key);
-    return cell;
+    return plat::makeNode<TroopInfoSkillCell>(key);
 }
 
 void TroopInfoSkillCell::init(int64_t key) {

@@ -225,11 +225,7 @@ void MVipPrivilegeCell::initWidgetData() {
 
 // ---- MVipController ----
 
-std::shared_ptr<MVipController> MVipController::create() {
-    std::shared_ptr<MVipController> screen(new MVipController());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<MVipController> MVipController::create() { return plat::makeNode<MVipController>(); }
 
 void MVipController::readData() {
     const auto& data = mvipData().getMVipDataList();

@@ -136,11 +136,7 @@ std::shared_ptr<VIPBuffLayer> VIPBuffLayer::create(int64_t level) {
 
 // ---- VIPControllerNew ----
 
-std::shared_ptr<VIPControllerNew> VIPControllerNew::create() {
-    std::shared_ptr<VIPControllerNew> screen(new VIPControllerNew());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<VIPControllerNew> VIPControllerNew::create() { return plat::makeNode<VIPControllerNew>(); }
 
 void VIPControllerNew::init() {
     setName("VIPControllerNew");

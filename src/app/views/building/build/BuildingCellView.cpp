@@ -45,9 +45,7 @@ const std::vector<int64_t>& BuildingCellView::reS() {
 }
 
 std::shared_ptr<BuildingCellView> BuildingCellView::create(bool isneedTotal) {
-    std::shared_ptr<BuildingCellView> cell(new BuildingCellView());
-    cell->init(isneedTotal);
-    return cell;
+    return plat::makeNode<BuildingCellView>(isneedTotal);
 }
 
 void BuildingCellView::init(bool isneedTotal) {

@@ -60,9 +60,7 @@ void showWidget(const WidgetStore& widgets, const char* name, bool visible) {
 }  // namespace
 
 std::shared_ptr<BuildingListController> BuildingListController::create(Param param) {
-    std::shared_ptr<BuildingListController> screen(new BuildingListController());
-    screen->init(param);
-    return screen;
+    return plat::makeNode<BuildingListController>(param);
 }
 
 UIPushButton* BuildingListController::buildButton() const { return widgets_.get<UIPushButton>("btn_build"); }

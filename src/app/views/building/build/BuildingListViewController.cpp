@@ -81,9 +81,7 @@ std::shared_ptr<plat::ui::Layout> gridRow(const std::vector<std::shared_ptr<Buil
 }  // namespace
 
 std::shared_ptr<BuildingListViewController> BuildingListViewController::create(std::optional<int64_t> type) {
-    std::shared_ptr<BuildingListViewController> screen(new BuildingListViewController());
-    screen->init(type);
-    return screen;
+    return plat::makeNode<BuildingListViewController>(type);
 }
 
 UIPushButton* BuildingListViewController::button(const char* name) const { return widgets_.get<UIPushButton>(name); }

@@ -28,9 +28,7 @@ constexpr const char* kHidden[] = {"btn_immediately", "lab_name", "lab_time", "i
 }  // namespace
 
 std::shared_ptr<BuildingUnlockController> BuildingUnlockController::create(Param param) {
-    std::shared_ptr<BuildingUnlockController> screen(new BuildingUnlockController());
-    screen->init(param);
-    return screen;
+    return plat::makeNode<BuildingUnlockController>(param);
 }
 
 UIPushButton* BuildingUnlockController::unlockButton() const { return widgets_.get<UIPushButton>("btn_build"); }

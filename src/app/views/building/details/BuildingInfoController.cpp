@@ -134,9 +134,7 @@ InfoSections infoSectionsOf(const MoreInfoPage& page) {
 // ---- the base ----
 
 std::shared_ptr<BuildingInfoBaseController> BuildingInfoBaseController::create(Record record) {
-    std::shared_ptr<BuildingInfoBaseController> screen(new BuildingInfoBaseController());
-    screen->init(record, "BuildingInfoBaseController");
-    return screen;
+    return plat::makeNode<BuildingInfoBaseController>(record, "BuildingInfoBaseController");
 }
 
 void BuildingInfoBaseController::init(Record record, std::string className) {

@@ -22,9 +22,7 @@
 namespace varo {
 
 std::shared_ptr<DestroyOrDeconstructWindow> DestroyOrDeconstructWindow::create(const Param& param) {
-    std::shared_ptr<DestroyOrDeconstructWindow> window(new DestroyOrDeconstructWindow());
-    window->init(param);
-    return window;
+    return plat::makeNode<DestroyOrDeconstructWindow>(param);
 }
 
 void DestroyOrDeconstructWindow::init(const Param& param) {

@@ -24,9 +24,7 @@ const std::array<ResourceGetTab::Tab, 5>& ResourceGetTab::tabs() {
 }
 
 std::shared_ptr<ResourceGetTab> ResourceGetTab::create(std::optional<int64_t> itemType) {
-    std::shared_ptr<ResourceGetTab> bar(new ResourceGetTab());
-    bar->init(itemType);
-    return bar;
+    return plat::makeNode<ResourceGetTab>(itemType);
 }
 
 void ResourceGetTab::init(std::optional<int64_t> itemType) {

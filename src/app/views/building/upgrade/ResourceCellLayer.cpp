@@ -56,11 +56,7 @@ const std::vector<int64_t>& ResourceCellLayer::reS() {
     return basic;
 }
 
-std::shared_ptr<ResourceCellLayer> ResourceCellLayer::create() {
-    std::shared_ptr<ResourceCellLayer> row(new ResourceCellLayer());
-    row->init();
-    return row;
-}
+std::shared_ptr<ResourceCellLayer> ResourceCellLayer::create() { return plat::makeNode<ResourceCellLayer>(); }
 
 void ResourceCellLayer::init() {
     setName("ResourceCellLayer");

@@ -239,9 +239,7 @@ void BagItemWindow::perform(const Action& action) {
 }
 
 std::shared_ptr<BagItemWindow> BagItemWindow::create(const Param& param) {
-    std::shared_ptr<BagItemWindow> window(new BagItemWindow());
-    window->init(param);
-    return window;
+    return plat::makeNode<BagItemWindow>(param);
 }
 
 plat::ui::Slider* BagItemWindow::slider() const { return widgets_.get<plat::ui::Slider>("slider_value"); }

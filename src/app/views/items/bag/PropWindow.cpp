@@ -60,11 +60,7 @@ PropWindow::Look PropWindow::lookOf(double owned, bool hasFunUse) {
     return hasFunUse ? Look::BuyAndUse : Look::Buy;
 }
 
-std::shared_ptr<PropWindow> PropWindow::create(const Param& param) {
-    std::shared_ptr<PropWindow> window(new PropWindow());
-    window->init(param);
-    return window;
-}
+std::shared_ptr<PropWindow> PropWindow::create(const Param& param) { return plat::makeNode<PropWindow>(param); }
 
 double PropWindow::owned() const { return mgr<BagMgr>().GetCountByOID(param_.objID); }
 

@@ -49,9 +49,7 @@ ExchangeDetailWindow::Bounds ExchangeDetailWindow::boundsOf(int64_t maxCount) {
 }
 
 std::shared_ptr<ExchangeDetailWindow> ExchangeDetailWindow::create(const Param& param) {
-    std::shared_ptr<ExchangeDetailWindow> window(new ExchangeDetailWindow());
-    window->init(param);
-    return window;
+    return plat::makeNode<ExchangeDetailWindow>(param);
 }
 
 void ExchangeDetailWindow::init(const Param& param) {

@@ -241,9 +241,7 @@ void ResourceGoodsItem::onTap() {
 // ---- PropGetController ----
 
 std::shared_ptr<PropGetController> PropGetController::create(Param param) {
-    std::shared_ptr<PropGetController> screen(new PropGetController());
-    screen->init(std::move(param));
-    return screen;
+    return plat::makeNode<PropGetController>(std::move(param));
 }
 
 void PropGetController::translateWidget() { setTitle(param_.title); }
@@ -305,9 +303,7 @@ const std::vector<int64_t>& ResourceGetController::tabResources() {
 }
 
 std::shared_ptr<ResourceGetController> ResourceGetController::create(int64_t resource) {
-    std::shared_ptr<ResourceGetController> screen(new ResourceGetController());
-    screen->init(resource);
-    return screen;
+    return plat::makeNode<ResourceGetController>(resource);
 }
 
 void ResourceGetController::translateWidget() { setTitle(i18nText("items_type_resource")); }

@@ -34,9 +34,7 @@ constexpr float kWidth = 640;
 // ---- the heroes' gains ----
 
 std::shared_ptr<GainCell> GainCell::create(std::function<void()> callback, std::optional<int64_t> troopID) {
-    std::shared_ptr<GainCell> cell(new GainCell());
-    cell->init(std::move(callback), troopID);
-    return cell;
+    return plat::makeNode<GainCell>(std::move(callback), troopID);
 }
 
 void GainCell::init(std::function<void()> callback, std::optional<int64_t> troopID) {
@@ -137,11 +135,7 @@ void GainCell::initData() {
 
 // ---- the screen ----
 
-std::shared_ptr<GainViewController> GainViewController::create() {
-    std::shared_ptr<GainViewController> screen(new GainViewController());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<GainViewController> GainViewController::create() { return plat::makeNode<GainViewController>(); }
 
 void GainViewController::init() {
     setName("GainViewController");

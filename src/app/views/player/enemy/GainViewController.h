@@ -42,6 +42,7 @@ public:
     const std::vector<std::vector<std::string>>& rows() const { return rows_; }
 
 private:
+    friend plat::NodeMaker;
     GainCell() = default;
     void init(std::function<void()> callback, std::optional<int64_t> troopID);
 
@@ -73,6 +74,7 @@ public:
     GainCell* commanderCell() const { return commander_; }
 
 private:
+    friend plat::NodeMaker;
     GainViewController() = default;
     void init();
 

@@ -66,11 +66,7 @@ std::vector<std::string> statTexts(int64_t troopID, int64_t level) {
 
 // ---- list entry ----
 
-std::shared_ptr<TroopUpgradeSkill> TroopUpgradeSkill::create() {
-    std::shared_ptr<TroopUpgradeSkill> entry(new TroopUpgradeSkill());
-    entry->init();
-    return entry;
-}
+std::shared_ptr<TroopUpgradeSkill> TroopUpgradeSkill::create() { return plat::makeNode<TroopUpgradeSkill>(); }
 
 void TroopUpgradeSkill::init() {
     setName("TroopUpgradeSkill");

@@ -46,9 +46,7 @@ void showFrame(plat::Node* node, const std::string& frame) {
 }  // namespace
 
 std::shared_ptr<CitiesLayer> CitiesLayer::create(const std::string& jsonName, int64_t objID) {
-    std::shared_ptr<CitiesLayer> layer(new CitiesLayer());
-    layer->init(jsonName, objID);
-    return layer;
+    return plat::makeNode<CitiesLayer>(jsonName, objID);
 }
 
 void CitiesLayer::init(const std::string& jsonName, int64_t objID) {

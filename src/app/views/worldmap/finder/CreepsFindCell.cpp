@@ -23,9 +23,7 @@
 namespace varo {
 
 std::shared_ptr<CreepsFindCell> CreepsFindCell::create(const BlockRow& entry, int64_t kind) {
-    std::shared_ptr<CreepsFindCell> cell(new CreepsFindCell());
-    cell->init(entry, kind);
-    return cell;
+    return plat::makeNode<CreepsFindCell>(entry, kind);
 }
 
 void CreepsFindCell::init(const BlockRow& entry, int64_t kind) {

@@ -23,9 +23,7 @@
 namespace varo {
 
 std::shared_ptr<CreepsFindLayer> CreepsFindLayer::create(int64_t kind, bool firstOpening, plat::Size size) {
-    std::shared_ptr<CreepsFindLayer> layer(new CreepsFindLayer());
-    layer->init(kind, firstOpening, size);
-    return layer;
+    return plat::makeNode<CreepsFindLayer>(kind, firstOpening, size);
 }
 
 void CreepsFindLayer::init(int64_t kind, bool firstOpening, plat::Size size) {

@@ -8,9 +8,7 @@
 namespace varo {
 
 std::shared_ptr<MonsterInfoWindow> MonsterInfoWindow::create(const Param& param) {
-    std::shared_ptr<MonsterInfoWindow> window(new MonsterInfoWindow());
-    window->init(param);
-    return window;
+    return plat::makeNode<MonsterInfoWindow>(param);
 }
 
 void MonsterInfoWindow::init(const Param& param) {

@@ -26,9 +26,7 @@
 namespace varo {
 
 std::shared_ptr<TimedMonsterLayer> TimedMonsterLayer::create(const BlockRow& row) {
-    std::shared_ptr<TimedMonsterLayer> layer(new TimedMonsterLayer());
-    layer->init(row);
-    return layer;
+    return plat::makeNode<TimedMonsterLayer>(row);
 }
 
 void TimedMonsterLayer::init(const BlockRow& row) {

@@ -50,9 +50,7 @@ DetectCostWindow::Target DetectCostWindow::targetOf(const Param& p) {
 }
 
 std::shared_ptr<DetectCostWindow> DetectCostWindow::create(const Param& param) {
-    std::shared_ptr<DetectCostWindow> window(new DetectCostWindow());
-    window->init(param);
-    return window;
+    return plat::makeNode<DetectCostWindow>(param);
 }
 
 void DetectCostWindow::init(const Param& param) {

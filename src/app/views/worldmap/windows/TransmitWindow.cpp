@@ -40,9 +40,7 @@ std::optional<size_t> TransmitWindow::pickTimed(const std::vector<int64_t>& rema
 }
 
 std::shared_ptr<TransmitWindow> TransmitWindow::create(const MapPoint& point) {
-    std::shared_ptr<TransmitWindow> window(new TransmitWindow());
-    window->init(point);
-    return window;
+    return plat::makeNode<TransmitWindow>(point);
 }
 
 void TransmitWindow::init(const MapPoint& point) {
