@@ -76,7 +76,9 @@ void BarrierCell::init(int64_t chapterID, int64_t zoneID, int64_t dropItemID, bo
     const BarrierItem* zone = zoneOf(chapterID, zoneID);
     const bool open = zone && zone->open_;
     const int64_t starNum = zone ? zone->starNum_ : 0;
-    for (int i = 1; auto* star = widgets_.optional("img_star_" + std::to_string(i)); ++i) {
+    for (int i = 1; auto* star = widgets_.optional("img_star_" + std::to_string(i),
+                                                   "the run of stars ends at the first number missing");
+         ++i) {
         // The numbered run ends at its first missing number.
         stars_.push_back(star);
         if (i > starNum) {

@@ -149,7 +149,7 @@ void AllianceFortressLook::init(int idx, std::function<void()> callBack) {
     }
     if (auto* b = widgets_.get<UIButton>(arrow))
         b->onButtonClicked(plat::weakly(this, [](AllianceFortressLook& self, ButtonEvent&) { self.tap(); }));
-    if (auto* bg = widgets_.optional<plat::Node>(bgName)) {  // the link layout's background is a sprite
+    if (auto* bg = widgets_.optional<plat::Node>(bgName, "the link layout's background is a sprite")) {
         bg->setTouchEnabled(true);
         functionCommon::registerWidgetTouchEventListener(
             bg, plat::weakly(this, [](AllianceFortressLook& self, plat::ui::Widget&) { self.tap(); }));

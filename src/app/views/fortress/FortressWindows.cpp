@@ -281,7 +281,7 @@ void FortressMessageWindow::drawTable(const Info& info) {
 }
 
 std::string FortressMessageWindow::text(const char* widget) const {
-    auto* t = table_.optional<plat::ui::Text>(widget);  // the explanation has no table
+    auto* t = table_.optional<plat::ui::Text>(widget, "the explanation has no table");
     return t ? t->getString() : std::string();
 }
 

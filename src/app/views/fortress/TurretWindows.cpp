@@ -252,7 +252,7 @@ TurretDeteilWindow::RowValues TurretDeteilWindow::rowValues(int pageIdx, int row
 
 void TurretDeteilWindow::drawDots() {
     for (int i = 1; i <= kDots; ++i)
-        if (auto* dot = widgets_.optional<plat::ui::ImageView>("img_dot_" + std::to_string(i)))  // a numbered run
+        if (auto* dot = widgets_.optional<plat::ui::ImageView>("img_dot_" + std::to_string(i), "a numbered run"))
             dot->setOpacity(i == page() ? 255 : 100);
 }
 

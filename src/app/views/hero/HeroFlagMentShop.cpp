@@ -48,8 +48,8 @@ void HeroFlagMentShopCell::init(const ShopCmd::ShopGoods& goods) {
     setText(widgets_, "lab_desc", DescriptionLT::GetName(goods.shopID));
     setText(widgets_, "lab_detail", DescriptionLT::GetDes(goods.shopID).value_or(""));
     setText(widgets_, "lab_gold", functionCommon::plainNumberText(price_));
-    // The layout's time line belongs to the timed shops.
-    if (auto* t = widgets_.optional("lab_time")) t->setVisible(false);
+    if (auto* t = widgets_.optional("lab_time", "the time line belongs to the timed shops' layouts"))
+        t->setVisible(false);
     if (auto* bg = widgets_.get("img_num_bg")) bg->setPosition(bg->getPositionX(), bg->getPositionY() - kNumberDrop);
     if (auto* b = widgets_.get<UIButton>("btn_buy")) {
         b->setButtonLabelString(i18nText("items_lab_buy"));

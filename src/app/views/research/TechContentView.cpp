@@ -49,8 +49,9 @@ constexpr float kIconLift = 5;
 std::vector<plat::ui::ImageView*> edgeParts(const WidgetStore& tree, const char* kind, size_t a, size_t b) {
     std::vector<plat::ui::ImageView*> out;
     for (int n = 1;; ++n) {
-        auto* part = tree.optional<plat::ui::ImageView>(std::string(kind) + std::to_string(a) + "_" +
-                                                        std::to_string(b) + "_" + std::to_string(n));
+        auto* part = tree.optional<plat::ui::ImageView>(
+            std::string(kind) + std::to_string(a) + "_" + std::to_string(b) + "_" + std::to_string(n),
+            "an edge's run of parts ends at the first number missing");
         if (!part) break;
         out.push_back(part);
     }
@@ -273,7 +274,8 @@ void TechContentView::initData(std::optional<int64_t> changed) {
     const auto& ids = param_.techIDs;
     for (size_t k = 1; k <= ids.size(); ++k) {
         const int64_t v = ids[k - 1];
-        auto* slot = tree_.optional("panel_tech_" + std::to_string(k));
+        auto* slot = tree_.optional("panel_tech_" + std::to_string(k),
+                                    "a tree layout may have fewer slots than its list of technologies");
         if (!slot) continue;
         auto found = all.find(v);
         TechCellRecord record = found != all.end() ? found->second : TechCellRecord{v, 0, 0, 0, false, 0, false, {}};

@@ -169,7 +169,7 @@ void EmpireRecommendTaskCell::setTaskFinishedCount() {
 }
 
 void EmpireRecommendTaskCell::btnTaskCallBack() {
-    if (auto* tip = widgets_.optional("tip_node")) tip->setVisible(false);
+    widgets_.require("tip_node").setVisible(false);
     if (!task_) return;
     if (task_->state_ == Empire::FinishQuest)
         mgr<TaskMgr>().GetTaskReward(*task_);

@@ -348,7 +348,7 @@ void TroopInfoWin::initGains() {
         troopID_);
     *shownCell = gains.get();
     gains->setScale(0.8f);
-    if (auto* bg = gains->widgets().optional("img_Bg")) bg->setScale(0.9f);
+    gains->widgets().require("img_Bg").setScale(0.9f);
     const plat::Size cell = gains->getContentSize();
     holder->setContentSize({cell.width * 0.8f, cell.height * 0.8f});
     gains->setPosition(0, 0);

@@ -45,7 +45,7 @@ std::vector<T*> numberedWidgets(const WidgetStore& widgets, const std::string& p
     std::vector<T*> out;
     for (int i = 1;; ++i) {
         // The run ends at the first number the layout lacks.
-        auto* w = widgets.optional<T>(prefix + std::to_string(i));
+        auto* w = widgets.optional<T>(prefix + std::to_string(i), "the run ends at the first number missing");
         if (!w) break;
         out.push_back(w);
     }
