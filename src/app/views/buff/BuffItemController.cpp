@@ -87,7 +87,7 @@ void BuffItemCell::refreshView() {
         b->setButtonEnabled(state.enabled);
         b->setButtonLabelString(state.useTitle ? i18nText("items_lab_use") : "");
     }
-    if (auto* t = widgets_.get("lab_time")) t->setVisible(false);
+    widgets_.require("lab_time").setVisible(false);
 }
 
 bool BuffItemCell::isBuffCover() const {

@@ -82,18 +82,18 @@ void BuffShopCell::drawTexts() {
             name = DescriptionLT::GetName(value);
             desc = ObjectLT::GetBuffStr(PlayerLT::getBuffIdByTitleID(value).value_or(0));
             icon = "icon_post_" + std::to_string(value) + ".png";
-            if (auto* box = widgets_.get("img_item_box")) box->setVisible(false);
+            widgets_.require("img_item_box").setVisible(false);
         } else {
             name = DescriptionLT::GetName(value);
             desc = DescriptionLT::GetDes(value).value_or("");
             icon = DescriptionLT::GetIcon(value).value_or(icon);
         }
-        if (auto* go = widgets_.get("btn_to")) go->setVisible(false);
+        widgets_.require("btn_to").setVisible(false);
     } else {
         name = i18nText("buff_name_" + id);
         desc = i18nText("buff_desc_" + id);
     }
-    if (auto* l = widgets_.get<plat::ui::Text>("lab_name")) l->setString(name);
+    widgets_.require<plat::ui::Text>("lab_name").setString(name);
     if (auto* l = widgets_.get<plat::ui::Text>("lab_desc")) {
         l->setTextAreaSize({kDescWidth, 0});
         l->setString(desc);
