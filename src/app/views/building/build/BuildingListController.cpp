@@ -54,7 +54,7 @@ constexpr int64_t kFinishedGuides[] = {guide::op_Loggingfield, guide::op_BuildBa
                                        guide::op_BuildStone,   guide::op_Storehouse};
 
 void showWidget(const WidgetStore& widgets, const char* name, bool visible) {
-    if (auto* n = widgets.get(name)) n->setVisible(visible);
+    widgets.require(name).setVisible(visible);
 }
 
 }  // namespace

@@ -58,8 +58,7 @@ void ResourceGetTab::highlight(int64_t resource, bool on) {
     for (size_t i = 0; i < tabs().size(); ++i) {
         if (tabs()[i].resource != resource) continue;
         lit_[i] = on;
-        if (auto* b = widgets_.get<UIPushButton>(tabs()[i].button))
-            b->loadTextureNormal(on ? kSelectedImage : kNormalImage);
+        widgets_.require<UIPushButton>(tabs()[i].button).loadTextureNormal(on ? kSelectedImage : kNormalImage);
     }
 }
 

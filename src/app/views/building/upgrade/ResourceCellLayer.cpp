@@ -66,8 +66,7 @@ void ResourceCellLayer::init() {
         addChild(loaded->root);
     }
     if (auto* image = icon()) image->setScale(1);
-    for (const char* hidden : {"lab_queue_full", "lab_queue_time"})
-        if (auto* node = widgets_.get(hidden)) node->setVisible(false);
+    for (const char* hidden : {"lab_queue_full", "lab_queue_time"}) widgets_.require(hidden).setVisible(false);
     if (auto* b = button()) {
         b->setVisible(false);
         b->onButtonClicked(
