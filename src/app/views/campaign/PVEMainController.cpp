@@ -228,7 +228,7 @@ void PVEChapterCell::initView() {
     widgets_.require("panel_star_lab").setVisible(open);
     if (open) {
         if (auto icon = DescriptionLT::GetIcon(chapterID_))
-            if (auto* image = widgets_.get<plat::ui::ImageView>("img_chapter")) image->loadTexture(*icon);
+            widgets_.require<plat::ui::ImageView>("img_chapter").loadTexture(*icon);
     }
     showGrey(!open);
     const int64_t cond = PVELT::getCondChapterID(chapterID_);
@@ -253,8 +253,7 @@ void PVEChapterCell::refreshStar() {
     // Stars are only ever lit.
     const int lit = pve::litStars(stars, total);
     for (int i = lit_; i < lit; ++i)
-        if (auto* star = widgets_.get<plat::ui::ImageView>("img_star_" + std::to_string(i + 1)))
-            star->loadTexture("#img_pve_star.png");
+        widgets_.require<plat::ui::ImageView>("img_star_" + std::to_string(i + 1)).loadTexture("#img_pve_star.png");
     lit_ = std::max(lit_, lit);
 }
 
@@ -325,7 +324,7 @@ void PVEChapterCell_explore::initView() {
     widgets_.require("panel_star_lab").setVisible(available_);
     if (available_)
         if (auto icon = DescriptionLT::GetIcon(chapterID_))
-            if (auto* image = widgets_.get<plat::ui::ImageView>("img_chapter")) image->loadTexture(*icon);
+            widgets_.require<plat::ui::ImageView>("img_chapter").loadTexture(*icon);
     showGrey(!available_);
     widgets_.require("panel_cond").setVisible(true);
     setCondText(available_ ? DescriptionLT::GetDes(chapterID_).value_or("")
