@@ -286,7 +286,7 @@ void DeadHeroInfoController::loadView() {
 }
 
 void DeadHeroInfoController::updateReviveButton() {
-    if (auto* b = widgets_.get<UIPushButton>("btn_relive")) b->setButtonEnabled(mgr<HeroMgr>().revivesOut() == 0);
+    widgets_.require<UIPushButton>("btn_relive").setButtonEnabled(mgr<HeroMgr>().revivesOut() == 0);
 }
 
 void DeadHeroInfoController::revive() {

@@ -61,7 +61,7 @@ void HeroFlagMentShopCell::init(const ShopCmd::ShopGoods& goods) {
 void HeroFlagMentShopCell::refreshNum() {
     own_ = goods_.result.empty() ? 0 : mgr<BagMgr>().GetCountByOID(goods_.result.front().key);
     setText(widgets_, "lab_own", i18nText("items_lab_own", {{"num", functionCommon::plainNumberText(own_)}}));
-    if (auto* b = widgets_.get<UIButton>("btn_buy")) b->setButtonEnabled(mgr<ShopMgr>().purchasesOut() == 0);
+    widgets_.require<UIButton>("btn_buy").setButtonEnabled(mgr<ShopMgr>().purchasesOut() == 0);
 }
 
 void HeroFlagMentShopCell::btnBuyCallback() {
