@@ -41,8 +41,8 @@ int64_t oneHeldInstance(int64_t objID) {
 }
 
 void wrapDetail(const WidgetStore& widgets) {
-    if (auto* detail = widgets.get<plat::ui::Text>("lab_detail")) detail->setTextAreaSize({256, 0});
-    if (auto* t = widgets.get("lab_time")) t->setVisible(false);
+    widgets.require<plat::ui::Text>("lab_detail").setTextAreaSize({256, 0});
+    widgets.require("lab_time").setVisible(false);
 }
 
 template <class Cell>
@@ -91,8 +91,7 @@ void PropItemCell::show() {
 
 void PropItemCell::refreshNum() {
     propCount_ = mgr<BagMgr>().GetCountByOID(objID_);
-    if (auto* own = widgets_.get<plat::ui::Text>("lab_own"))
-        own->setString(i18nText("items_lab_own", {{"num", int64_t(propCount_)}}));
+    widgets_.require<plat::ui::Text>("lab_own").setString(i18nText("items_lab_own", {{"num", int64_t(propCount_)}}));
 }
 
 void PropItemCell::onBuy() {
