@@ -50,7 +50,7 @@ void GainCell::init(std::function<void()> callback, std::optional<int64_t> troop
         header_ = loaded->root.get();
         addChild(loaded->root, 1);
     }
-    if (auto* t = widgets_.get<plat::ui::Text>("lab_title")) t->setString(i18nText("text_moreinfo_army_gain_subtitle"));
+    widgets_.require<plat::ui::Text>("lab_title").setString(i18nText("text_moreinfo_army_gain_subtitle"));
     functionCommon::bindButton(widgets_.get<UIButton>("btn_left"), this, &GainCell::next);
     functionCommon::bindButton(widgets_.get<UIButton>("btn_right"), this, &GainCell::previous);
     initData();
@@ -76,8 +76,8 @@ void GainCell::initData() {
     setContentSize({width, headerHeight});
     if (current_ < 1 || current_ > heroes_.size()) return;
     const ObjectIdPair hero = heroes_[current_ - 1];
-    if (auto* name = widgets_.get<plat::ui::Text>("lab_name"))
-        name->setString(
+    widgets_.require<plat::ui::Text>("lab_name")
+        .setString(
             functionCommon::convertOmissionText(kNameWidth, mgr<HeroMgr>().GetHeroName(hero).value_or(""), kNameFont)
                 .text);
     if (auto* lv = widgets_.get<plat::ui::Text>("lab_lv")) {
@@ -87,8 +87,8 @@ void GainCell::initData() {
         level.erase(0, level.find_first_not_of(' '));
         lv->setString(level);
     }
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
-        icon->loadTexture("avatar_" + DescriptionLT::GetIcon(hero.ObjectID).value_or(std::to_string(hero.ObjectID)));
+    widgets_.require<plat::ui::ImageView>("img_icon")
+        .loadTexture("avatar_" + DescriptionLT::GetIcon(hero.ObjectID).value_or(std::to_string(hero.ObjectID)));
     const MoreInfoPage page =
         troopID_ ? MoreInfoLogic::GetTroopAdditionInfo(*troopID_, hero) : MoreInfoLogic::GetPlayerArmyGainInfo(hero);
     if (table_) removeChild(table_);
