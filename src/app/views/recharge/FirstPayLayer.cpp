@@ -40,11 +40,9 @@ T* named(const WidgetStore& w, const char* name) {
     return w.get<T>(name);
 }
 void setFirstPayText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* label = w.get<plat::Label>(name)) label->setString(text);
+    w.require<plat::Label>(name).setString(text);
 }
-void setFirstPayShown(const WidgetStore& w, const char* name, bool shown) {
-    if (auto* node = w.get(name)) node->setVisible(shown);
-}
+void setFirstPayShown(const WidgetStore& w, const char* name, bool shown) { w.require(name).setVisible(shown); }
 
 std::string amountText(double value) {
     const auto whole = static_cast<int64_t>(value);
