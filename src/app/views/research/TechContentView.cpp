@@ -90,7 +90,7 @@ void TechCell::resetData(const TechCellRecord& record) {
     animation_ = nullptr;
     setText(widgets_, "lab_describe", DescriptionLT::GetName(record.ObjectID_));
     setText(widgets_, "lab_lv", "(" + std::to_string(record.lv_) + "/" + std::to_string(record.MaxLv_) + ")");
-    if (auto* lock = widgets_.get("img_tech_lock")) lock->setVisible(!record.UnLock_);
+    widgets_.require("img_tech_lock").setVisible(!record.UnLock_);
     auto icon = ccs::newImageView(ccs::ImageParams{
         DescriptionLT::GetIcon(record.ObjectID_).value_or("tech_icon.png"), false, {}, plat::Size{90, 90}});
     icon->setName("img_icon");
@@ -389,7 +389,7 @@ std::shared_ptr<TechInfoLayer> TechInfoLayer::create(ObjectIdPair tech, int64_t 
         if (auto file = DescriptionLT::GetIcon(sid)) icon->loadTexture(*file);
     const int64_t top = TechnologyLT::GetTechnologyMaxLevel(tech.ObjectID);
     setText(w, "lab_level", std::to_string(top) + "/" + std::to_string(top));
-    if (auto* bar = w.get<plat::ui::LoadingBar>("pro_lv")) bar->setPercent(100);
+    w.require<plat::ui::LoadingBar>("pro_lv").setPercent(100);
     setText(w, "lab_max_level", i18nText("tech_max_level"));
     if (auto* more = w.get<UIButton>("btn_more")) {
         more->setButtonLabelString(i18nText("more_info"));
