@@ -106,7 +106,7 @@ void InputInviteCodeView::init() {
     functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
     setContentSize(layout->root->getContentSize());
     addChild(layout->root);
-    if (auto* l = widgets_.get<plat::ui::Text>("lab_invite")) l->setString(i18nText("invite_code", {{"code", ""}}));
+    widgets_.require<plat::ui::Text>("lab_invite").setString(i18nText("invite_code", {{"code", ""}}));
     if (auto* panel = widgets_.get("panel_input")) {
         auto box = plat::ui::EditBox::create(panel->getContentSize());
         box->setName("edit_invite_code");

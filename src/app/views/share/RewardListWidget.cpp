@@ -36,8 +36,7 @@ void RewardListWidget::init(Param param) {
                                                 listener(static_cast<UIPushButton&>(button), self);
                                             }));
     }
-    if (param_.title)
-        if (auto* t = widgets_.get<plat::ui::Text>("lab_title")) t->setString(*param_.title);
+    if (param_.title) widgets_.require<plat::ui::Text>("lab_title").setString(*param_.title);
     refreshRewardList(param_.list);
 }
 
@@ -51,7 +50,7 @@ void RewardListWidget::setTitle(const std::optional<std::string>& text) {
         return;
     }
     param_.title = text;
-    if (auto* t = widgets_.get<plat::ui::Text>("lab_title")) t->setString(*text);
+    widgets_.require<plat::ui::Text>("lab_title").setString(*text);
     resetWidget();
 }
 
