@@ -85,7 +85,7 @@ void TilePopup::enableButton(const char* name, bool enabled) {
 }
 
 void TilePopup::setText(const char* name, const std::string& text) {
-    if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(text);
+    widgets_.require<plat::ui::Text>(name).setString(text);
 }
 
 void TilePopup::fillHolderLines(const OtherCmd::PlayerData* holder, const MapPoint& where, bool mirrorAll) {
