@@ -157,7 +157,7 @@ void TechView::createTiles() {
         tiles_.push_back(cell.get());
         holder->addChild(cell);
     }
-    mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_ResearchTechnology, 4, &widgets_.require("panel_tech_3"));
+    mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_ResearchTechnology, 4, widgets_.get("panel_tech_3"));
     if (finish_) finish_();
 }
 

@@ -621,11 +621,11 @@ void ArmyProductController::updateTroopData(bool freshCount) {
 void ArmyProductController::addGuide() {
     GuideMgr& guide = mgr<GuideMgr>();
     namespace G = WholeDefine::guideID;
-    guide.SetGuideWidget(G::op_ProductTank, 7, &widgets_.require("btn_pro_instant"),
+    guide.SetGuideWidget(G::op_ProductTank, 7, widgets_.get("btn_pro_instant"),
                          plat::weakly(this, [](ArmyProductController& s, plat::Node&) { s.instantAction(); }));
-    guide.SetGuideWidget(G::op_soldierLevelUp, 5, &widgets_.require("panel_pieces"));
+    guide.SetGuideWidget(G::op_soldierLevelUp, 5, widgets_.get("panel_pieces"));
     const char* wallStep = mgr<BarracksMgr>().CheckTroopLock(curTroopID_) ? "btn_product_army" : "btn_goto_unlock";
-    guide.SetGuideWidget(G::op_CityWall, 10, &widgets_.require(wallStep));
+    guide.SetGuideWidget(G::op_CityWall, 10, widgets_.get(wallStep));
     for (int64_t id : {G::op_ProductTank, G::op_CityWall}) guide.dispatchModuleEvent(GuideMgr::GuideFinished{id});
 }
 
