@@ -38,11 +38,7 @@ std::vector<CityCmd::BuildingData> MovieLayer::demoBuildings() {
     return out;
 }
 
-std::shared_ptr<MovieLayer> MovieLayer::create() {
-    std::shared_ptr<MovieLayer> layer(new MovieLayer());
-    layer->init();
-    return layer;
-}
+std::shared_ptr<MovieLayer> MovieLayer::create() { return plat::makeNode<MovieLayer>(); }
 
 void MovieLayer::init() {
     setName("MovieLayer");

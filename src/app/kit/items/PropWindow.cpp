@@ -60,11 +60,7 @@ PropWindow::Look PropWindow::lookOf(double owned, bool hasFunUse) {
     return hasFunUse ? Look::BuyAndUse : Look::Buy;
 }
 
-std::shared_ptr<PropWindow> PropWindow::create(const Param& param) {
-    std::shared_ptr<PropWindow> window(new PropWindow());
-    window->init(param);
-    return window;
-}
+std::shared_ptr<PropWindow> PropWindow::create(const Param& param) { return plat::makeNode<PropWindow>(param); }
 
 double PropWindow::owned() const { return mgr<BagMgr>().GetCountByOID(param_.objID); }
 
@@ -90,8 +86,8 @@ void PropWindow::init(Param param) {
     }
     setShown(widgets_, "img_kk", false);
     for (const char* name : {"btn_use", "btn_buy_new"})
-        if (auto* button = widgets_.get<UIButton>(name))
-            button->onButtonClicked(plat::weakly(this, [](PropWindow& self, ButtonEvent& e) { self.act(e.target); }));
+        widgets_.require<UIButton>(name).onButtonClicked(
+            plat::weakly(this, [](PropWindow& self, ButtonEvent& e) { self.act(e.target); }));
     show();
 }
 
@@ -128,8 +124,7 @@ void PropWindow::show() {
 }
 
 void PropWindow::setButtonsEnabled(bool on) {
-    for (const char* name : {"btn_use", "btn_buy_new"})
-        if (auto* button = widgets_.get<UIButton>(name)) button->setButtonEnabled(on);
+    for (const char* name : {"btn_use", "btn_buy_new"}) widgets_.require<UIButton>(name).setButtonEnabled(on);
 }
 
 void PropWindow::act(UIButton* tapped) {

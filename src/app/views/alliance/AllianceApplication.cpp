@@ -42,9 +42,7 @@ std::optional<int64_t> applicationNumberOf(const std::string& text) {
 // ---- the recruitment screen ----
 
 std::shared_ptr<AllianceApplicationController> AllianceApplicationController::create(int tag) {
-    std::shared_ptr<AllianceApplicationController> screen(new AllianceApplicationController());
-    screen->init(tag);
-    return screen;
+    return plat::makeNode<AllianceApplicationController>(tag);
 }
 
 void AllianceApplicationController::translateWidget() { setTitle(i18nText("alliance_application_manage")); }

@@ -64,9 +64,7 @@ void confirm(const char* text, std::function<void()> sure) {
 }  // namespace
 
 std::shared_ptr<AllianceManageController> AllianceManageController::create() {
-    std::shared_ptr<AllianceManageController> screen(new AllianceManageController());
-    screen->init();
-    return screen;
+    return plat::makeNode<AllianceManageController>();
 }
 
 void AllianceManageController::init() {

@@ -16,11 +16,7 @@ namespace varo {
 
 namespace {}  // namespace
 
-std::shared_ptr<BlackListController> BlackListController::create() {
-    std::shared_ptr<BlackListController> screen(new BlackListController());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<BlackListController> BlackListController::create() { return plat::makeNode<BlackListController>(); }
 
 void BlackListController::translateWidget() { setTitle(i18nText("alliance_right_2")); }
 

@@ -41,7 +41,7 @@ void translateDetailTexts(const WidgetStore& widgets) {
                              {"lab_skillpoint", "hero_skill_title"},
                              {"lab_list", "more_help_rank"},
                              {"lab_medal", "wall_medal"}})
-        if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(i18nText(key));
+        widgets.require<plat::ui::Text>(name).setString(i18nText(key));
 }
 
 void tip(const char* titleKey, const char* textKey) {

@@ -94,9 +94,7 @@ std::string vipText(const OtherCmd::PlayerData& d) {
 // ---- the profile ----
 
 std::shared_ptr<PlayerInfoController> PlayerInfoController::create(int64_t playerID) {
-    std::shared_ptr<PlayerInfoController> screen(new PlayerInfoController());
-    screen->init(playerID);
-    return screen;
+    return plat::makeNode<PlayerInfoController>(playerID);
 }
 
 bool PlayerInfoController::own() const { return playerID_ == mgr<PlayerMgr>().GetPlayerid(); }
@@ -335,9 +333,7 @@ void PlayerInfoController::onCleanup() {
 // ---- the card ----
 
 std::shared_ptr<PlayerInfoWindow> PlayerInfoWindow::create(Param param) {
-    std::shared_ptr<PlayerInfoWindow> window(new PlayerInfoWindow());
-    window->init(std::move(param));
-    return window;
+    return plat::makeNode<PlayerInfoWindow>(std::move(param));
 }
 
 UIPushButton* PlayerInfoWindow::button(const std::string& name) const {

@@ -72,9 +72,7 @@ std::optional<float> headPanelScale(float remainHeight) {
 }  // namespace playerpage
 
 std::shared_ptr<PlayerMainMessageController> PlayerMainMessageController::create() {
-    std::shared_ptr<PlayerMainMessageController> screen(new PlayerMainMessageController());
-    screen->init();
-    return screen;
+    return plat::makeNode<PlayerMainMessageController>();
 }
 
 void PlayerMainMessageController::translateWidget() { setTitle(i18nText("more_help_perinfo")); }

@@ -150,11 +150,7 @@ void GrowUpPlanItem::butCallBack() {
 
 // ---- GrowUpPlanController ----
 
-std::shared_ptr<GrowUpPlanController> GrowUpPlanController::create() {
-    std::shared_ptr<GrowUpPlanController> screen(new GrowUpPlanController());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<GrowUpPlanController> GrowUpPlanController::create() { return plat::makeNode<GrowUpPlanController>(); }
 
 void GrowUpPlanController::init() {
     setName("GrowUpPlanController");

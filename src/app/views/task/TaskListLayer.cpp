@@ -140,7 +140,7 @@ void TaskListLayer::updateView() {
             counting
                 ? i18nText("task_resets_time", {{"time", functionCommon::getTimeStringBySeconds(reset->remaining)}})
                 : std::string());
-    if (auto* icon = widgets_.get("img_resets")) icon->setVisible(counting);
+    widgets_.require("img_resets").setVisible(counting);
 }
 
 void TaskListLayer::addLoaddingBar(const std::shared_ptr<TimeInfo>& timeInfo) {

@@ -63,9 +63,7 @@ plat::ui::ImageView* sized(plat::Node& parent, const std::string& image, plat::S
 }  // namespace
 
 std::shared_ptr<ScienceCard> ScienceCard::create(const ScienceCardMgr::Card& card, bool skillTouch) {
-    std::shared_ptr<ScienceCard> view(new ScienceCard());
-    view->init(card, skillTouch);
-    return view;
+    return plat::makeNode<ScienceCard>(card, skillTouch);
 }
 
 void ScienceCard::init(const ScienceCardMgr::Card& card, bool skillTouch) {

@@ -111,9 +111,7 @@ void TroopInfoWin::fillCounterLines(const WidgetStore& widgets, int64_t troopID)
 // ---- skill row ----
 
 std::shared_ptr<TroopInfoSkillCell> TroopInfoSkillCell::create(int64_t key, int64_t) {
-    std::shared_ptr<TroopInfoSkillCell> cell(new TroopInfoSkillCell());
-    cell->init(key);
-    return cell;
+    return plat::makeNode<TroopInfoSkillCell>(key);
 }
 
 void TroopInfoSkillCell::init(int64_t key) {
@@ -350,7 +348,7 @@ void TroopInfoWin::initGains() {
         troopID_);
     *shownCell = gains.get();
     gains->setScale(0.8f);
-    if (auto* bg = gains->widgets().optional("img_Bg")) bg->setScale(0.9f);
+    gains->widgets().require("img_Bg").setScale(0.9f);
     const plat::Size cell = gains->getContentSize();
     holder->setContentSize({cell.width * 0.8f, cell.height * 0.8f});
     gains->setPosition(0, 0);

@@ -15,9 +15,7 @@
 namespace varo {
 
 std::shared_ptr<CollectCoordinateCell> CollectCoordinateCell::create(const PlayerCmd::Site& site) {
-    std::shared_ptr<CollectCoordinateCell> cell(new CollectCoordinateCell());
-    cell->init(site);
-    return cell;
+    return plat::makeNode<CollectCoordinateCell>(site);
 }
 
 void CollectCoordinateCell::init(const PlayerCmd::Site& site) {

@@ -16,11 +16,7 @@
 
 namespace varo {
 
-std::shared_ptr<WorldHeaderLayer> WorldHeaderLayer::create() {
-    std::shared_ptr<WorldHeaderLayer> header(new WorldHeaderLayer());
-    header->init();
-    return header;
-}
+std::shared_ptr<WorldHeaderLayer> WorldHeaderLayer::create() { return plat::makeNode<WorldHeaderLayer>(); }
 
 void WorldHeaderLayer::init() {
     setName(kName);

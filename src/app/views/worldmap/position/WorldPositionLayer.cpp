@@ -24,11 +24,7 @@ namespace {
 constexpr const char* kIndicatorName = "img_drawing";
 }  // namespace
 
-std::shared_ptr<WorldPositionLayer> WorldPositionLayer::create() {
-    std::shared_ptr<WorldPositionLayer> bar(new WorldPositionLayer());
-    bar->init();
-    return bar;
-}
+std::shared_ptr<WorldPositionLayer> WorldPositionLayer::create() { return plat::makeNode<WorldPositionLayer>(); }
 
 void WorldPositionLayer::init() {
     setName(kName);
