@@ -59,16 +59,16 @@ TEST(CabinetRulesTest, BonusLabelsArePrefixAndPercentAtTheHerosStars) {
         int64_t post, stars;
         std::string label;
     } cases[] = {
-        {321001, 1, DescriptionLT::GetName(415) + "3%"},  // empty
-        {321001, 4, DescriptionLT::GetName(415) + "12%"},
-        {321000, 1, res + "2%"},  // five resource pairs, one prefix
-        {321000, 5, res + "10%"},
-        {321011, 3, DescriptionLT::GetName(412) + "30%"},
+        {321001, 1, DescriptionLT::GetName(415) + " 3%"},  // empty
+        {321001, 4, DescriptionLT::GetName(415) + " 12%"},
+        {321000, 1, res + " 2%"},  // five resource pairs, one prefix
+        {321000, 5, res + " 10%"},
+        {321011, 3, DescriptionLT::GetName(412) + " 30%"},
         {999999, 1, ""},  // no row
     };
     for (const auto& c : cases) EXPECT_EQ(cr::benefitLabel(c.post, c.stars), c.label) << c.post << " x" << c.stars;
-    EXPECT_EQ(cr::bonusLine(321006, 2, '+'), DescriptionLT::GetName(421) + "+10%");
-    EXPECT_EQ(cr::bonusLine(321005, 2, '-'), DescriptionLT::GetName(451) + "-10%");
+    EXPECT_EQ(cr::bonusLine(321006, 2, '+'), DescriptionLT::GetName(421) + " +10%");
+    EXPECT_EQ(cr::bonusLine(321005, 2, '-'), DescriptionLT::GetName(451) + " -10%");
     EXPECT_EQ(cr::benefitPrefix(402), i18nText("cabinet_add_solider"));
     EXPECT_EQ(cr::benefitPrefix(408), i18nText("cabinet_add_solider"));
     EXPECT_EQ(cr::percentText(0.07), "7%") << "no float residue";
@@ -229,7 +229,7 @@ TEST_F(CabinetTest, PostsShowLockedOpenOrHeldAndAGoldPostUnlocksForItsAmount) {
     auto screen = openCabinet();
     auto* panel = screen->postPanel();
     const WidgetStore* open = panel->postWidgets(321001);
-    EXPECT_EQ(text(open, "lab_add_pro1"), DescriptionLT::GetName(415) + "3%");
+    EXPECT_EQ(text(open, "lab_add_pro1"), DescriptionLT::GetName(415) + " 3%");
     EXPECT_TRUE(visible(open, "img_add"));
     EXPECT_FALSE(visible(open, "img_lock1"));
     const WidgetStore* locked = panel->postWidgets(321003);
@@ -237,13 +237,14 @@ TEST_F(CabinetTest, PostsShowLockedOpenOrHeldAndAGoldPostUnlocksForItsAmount) {
     EXPECT_FALSE(visible(locked, "img_add"));
     EXPECT_EQ(locked->get<plat::ui::Text>("lab_add_pro1")->getTextColor().g, 60) << "red while locked";
 
-    // One gold spent of the demo's 2000: the recharge tip, nothing sent.
+    // 1999 gold: the recharge tip, nothing sent.
     mgr<PlayerMgr>();
     pushAndWait({{"cmd", "CMD_STORE_HOUSE"},
                  {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
                  {"pbtype", "tutorial.StoreHouseMsg"},
                  {"record",
-                  {{"item", Record::array({{{"objectid", {{"ObjectID", 342}, {"PrivateID", 0}}}, {"Count", -1}}})}}}});
+                  {{"item", Record::array({{{"objectid", {{"ObjectID", 342}, {"PrivateID", 0}}},
+                                            {"Count", 1999 - mgr<PlayerMgr>().GetGoodsCount(342)}}})}}}});
     ASSERT_EQ(mgr<PlayerMgr>().GetGoodsCount(342), 1999);
     panel->imgCallBack(321003);
     auto* tip = findOnScene<SimpleTipWindow>(scene());
@@ -255,7 +256,7 @@ TEST_F(CabinetTest, PostsShowLockedOpenOrHeldAndAGoldPostUnlocksForItsAmount) {
     EXPECT_EQ(tips.tips.size(), 1u) << "the recharge tip";
     EXPECT_TRUE(receivedFor(gc::CMD_CITY_MODULE, gc::CTS_UNLOCK_CABINET).empty());
 
-    // 2000 again: the unlock; its answer opens the post.
+    // 2000: the unlock; its answer opens the post.
     pushAndWait(
         {{"cmd", "CMD_STORE_HOUSE"},
          {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
@@ -327,13 +328,14 @@ TEST_F(CabinetTest, AnAppointmentConfirmsItsBonusAndAMovedHeroLeavesHisPostEmpty
     panel->heroCard(10001)->tapHero();
     auto* window = findOnScene<CabinetWindow>(scene());
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(text(&window->widgets(), "lab_property1"), DescriptionLT::GetName(415) + "+12%");
+    keepPicture("cabinet_confirm");
+    EXPECT_EQ(text(&window->widgets(), "lab_property1"), DescriptionLT::GetName(415) + " +12%");
     EXPECT_FALSE(window->widgets().get("lab_property2")->isVisible());
     window->btnSureCallback();
     ASSERT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_APPOINTMENT_CABINET, 1));
     kit.stepFrames(1);
     const WidgetStore* post = panel->postWidgets(321001);
-    EXPECT_EQ(text(post, "lab_add_pro1"), DescriptionLT::GetName(415) + "12%");
+    EXPECT_EQ(text(post, "lab_add_pro1"), DescriptionLT::GetName(415) + " 12%");
     EXPECT_TRUE(visible(post, "panel_icon1"));
     EXPECT_EQ(text(post, "lab_lv1"), "LV" + std::to_string(hero(10001).lv_));
     EXPECT_TRUE(visible(post, "img_star1_4"));
@@ -354,13 +356,13 @@ TEST_F(CabinetTest, AnAppointmentConfirmsItsBonusAndAMovedHeroLeavesHisPostEmpty
     panel->heroCard(10001)->tapHero();
     window = findOnScene<CabinetWindow>(scene());
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(text(&window->widgets(), "lab_property2"), i18nText("cabinet_add_res") + "+8%");
-    EXPECT_EQ(text(&window->widgets(), "lab_property1"), DescriptionLT::GetName(415) + "-12%");
+    EXPECT_EQ(text(&window->widgets(), "lab_property2"), i18nText("cabinet_add_res") + " +8%");
+    EXPECT_EQ(text(&window->widgets(), "lab_property1"), DescriptionLT::GetName(415) + " -12%");
     window->btnSureCallback();
     ASSERT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_APPOINTMENT_CABINET, 2));
     kit.stepFrames(1);
     EXPECT_FALSE(visible(post, "panel_icon1")) << "321001 empty again";
-    EXPECT_EQ(text(post, "lab_add_pro1"), DescriptionLT::GetName(415) + "3%");
+    EXPECT_EQ(text(post, "lab_add_pro1"), DescriptionLT::GetName(415) + " 3%");
     EXPECT_TRUE(visible(panel->postWidgets(321000), "panel_icon1"));
 
     // Case 4: another hero onto the held head post; the replaced one loses his mark.
@@ -453,6 +455,7 @@ TEST_F(CabinetTest, SlotsShowTheirQualityAndCardAndEquipOneTickedCard) {
     ASSERT_TRUE(waitForRequests(gc::CMD_TITANTECHCARD_MODULE, gc::CTS_REQUEST_TITANTECHCARD_EQUIP, 1));
     kit.stepFrames(1);
     EXPECT_EQ(blue->shownCard(), fit[0]->id());
+    keepPicture("cabinet_slots");
     EXPECT_TRUE(blue->widgets().get("img_bg")->isVisible());
     EXPECT_EQ(blue->widgets().get<plat::ui::Text>("lab_content")->getString(),
               i18nText("recharge_lv", {{"lv", fit[0]->lv_}}));

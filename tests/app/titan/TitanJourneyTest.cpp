@@ -251,17 +251,17 @@ TEST_F(TitanJourneyTest, TheAltarLeadsToTheCabinetWhereAHeroIsAppointedAndRemove
     auto* panel = screen->postPanel();
     ASSERT_NE(panel, nullptr);
     const WidgetStore* post = panel->postWidgets(321001);
-    EXPECT_EQ(text(post, "lab_add_pro1"), DescriptionLT::GetName(415) + "3%");
+    EXPECT_EQ(text(post, "lab_add_pro1"), DescriptionLT::GetName(415) + " 3%");
 
     appoint(*panel, 321001, 10001);
     EXPECT_TRUE(shown(post, "panel_icon1"));
-    EXPECT_EQ(text(post, "lab_add_pro1"), DescriptionLT::GetName(415) + "12%");
+    EXPECT_EQ(text(post, "lab_add_pro1"), DescriptionLT::GetName(415) + " 12%");
 
     tapWidget(post->get("img_close1"));
     ASSERT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_CANCEL_CABINET, 1));
     kit.stepFrames(1);
     EXPECT_FALSE(shown(post, "panel_icon1")) << "empty once the removal is confirmed";
-    EXPECT_EQ(text(post, "lab_add_pro1"), DescriptionLT::GetName(415) + "3%");
+    EXPECT_EQ(text(post, "lab_add_pro1"), DescriptionLT::GetName(415) + " 3%");
 
     // The demo server refuses to take hero 10000 out of a post.
     appoint(*panel, 321001, 10000);
@@ -270,7 +270,7 @@ TEST_F(TitanJourneyTest, TheAltarLeadsToTheCabinetWhereAHeroIsAppointedAndRemove
     ASSERT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_CANCEL_CABINET, 2));
     kit.stepFrames(1);
     EXPECT_TRUE(shown(post, "panel_icon1")) << "the refused removal keeps the hero";
-    EXPECT_EQ(text(post, "lab_add_pro1"), DescriptionLT::GetName(415) + "15%");
+    EXPECT_EQ(text(post, "lab_add_pro1"), DescriptionLT::GetName(415) + " 15%");
     EXPECT_TRUE(showsText(scene(), i18nText("tip_errdefine_80001"))) << "the refusal's tip";
 
     gNavigationController()->popViewControllerAnimated();

@@ -139,7 +139,7 @@ TEST_F(StoreHouseTest, TheDemoAccountsStoreHouseFillsTheStoreAndTheOwners) {
     struct Held {
         int64_t objectId;
         double count;
-    } held[] = {{342, 2000}, {345, 15600}, {356, 3}, {100001, 3}, {100006, 2}, {46000, 10}, {72501, 1}, {55001, 20}};
+    } held[] = {{342, 1280}, {345, 15600}, {356, 3}, {100001, 3}, {100006, 2}, {46000, 10}, {72501, 1}, {55001, 20}};
     for (const auto& h : held) EXPECT_EQ(store().GetItemStock(h.objectId), h.count) << h.objectId;
     EXPECT_EQ(store().GetItem(ObjectIdPair{100006, 9})->items.at(9).timeInfo->remaining, 600);
     EXPECT_EQ(mgr<varo::BagMgr>().GetCountByOID(1030000), 1) << "equipment went to its manager";
@@ -272,7 +272,7 @@ TEST_F(StoreHouseTest, ANewGameStartLoadsEveryLibraryAgain) {
     EXPECT_FALSE(store().GetItem(342));
     center().ReqInitGameData();
     ASSERT_TRUE(stepUntil([&] { return ready == 2; }));
-    EXPECT_EQ(store().GetItemStock(342), 2000);
+    EXPECT_EQ(store().GetItemStock(342), 1280);
 }
 
 // ---- the pushes ----

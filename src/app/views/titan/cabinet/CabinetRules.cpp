@@ -58,13 +58,13 @@ std::string benefitPrefix(int64_t property) {
 std::string benefitLabel(int64_t post, int64_t stars) {
     const auto b = BuildLT::getBenefit(post);
     if (!b) return "";
-    return benefitPrefix(b->key) + percentText(b->value * double(stars));
+    return benefitPrefix(b->key) + " " + percentText(b->value * double(stars));
 }
 
 std::string bonusLine(int64_t post, int64_t stars, char sign) {
     const auto b = BuildLT::getBenefit(post);
     if (!b) return "";
-    return benefitPrefix(b->key) + sign + percentText(b->value * double(stars));
+    return benefitPrefix(b->key) + " " + sign + percentText(b->value * double(stars));
 }
 
 bool usable(const HeroItem& hero) {

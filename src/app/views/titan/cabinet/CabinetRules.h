@@ -30,8 +30,8 @@ std::string percentText(double fraction);
 // The resource and troop properties share one prefix each; any other
 // property is its own name.
 std::string benefitPrefix(int64_t property);
-// A post's first bonus times the hero's stars (1 without a hero); "" for a
-// post without a bonus.
+// A post's first bonus times the hero's stars (1 without a hero), after its
+// prefix and a space; "" for a post without a bonus.
 std::string benefitLabel(int64_t post, int64_t stars);
 // A bonus line of the confirm window: the prefix, the sign, the percent.
 std::string bonusLine(int64_t post, int64_t stars, char sign);

@@ -3,6 +3,7 @@
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/images/SizedImage.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/kit/tabs/TabBarTwoBtnLayer.h"
 #include "app/kit/window/WindowWithListALabel.h"
@@ -26,6 +27,7 @@ namespace varo {
 
 namespace {
 constexpr int kCabinetHelpZ = 99;
+constexpr float kCabinetHelpSize = 40;
 }  // namespace
 
 CabinetViewController::CabinetViewController() {
@@ -69,10 +71,13 @@ void CabinetViewController::loadView() {
     categories_ = bar.get();
     addChild(bar, 3);
 
+    // The help button at the bar's outer end, clear of the tab's title.
     auto help = ccs::newImageView("btn_node.png");
+    showSizedImage(*help, "btn_node.png", {kCabinetHelpSize, kCabinetHelpSize});
     help->setName("btn_help");
     help->setTouchEnabled(true);
-    const float helpX = functionCommon::isArabLanguageVersion() ? 40 : win.width - 40;
+    const float helpX =
+        functionCommon::isArabLanguageVersion() ? kCabinetHelpSize / 2 + 4 : win.width - kCabinetHelpSize / 2 - 4;
     help->setPosition({helpX, top + bar->getContentSize().height / 2});
     functionCommon::registerWidgetTouchEventListener(
         help.get(), plat::weakly(this, [](CabinetViewController& self, plat::ui::Widget&) { self.openHelp(); }));
