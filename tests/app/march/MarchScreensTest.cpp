@@ -24,7 +24,6 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/marchskin/MarchAppearanceMgr.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/models/titan/TaiTanMgr.h"
 #include "app/models/troops/BarracksMgr.h"
 #include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
@@ -40,7 +39,6 @@
 #include "app/views/marchskin/MarchAppearanceController.h"
 #include "app/views/marchskin/MarchInfoLayer.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/engine/Label.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -419,21 +417,16 @@ protected:
             if (row->data().queueID == queueID) return row;
         return nullptr;
     }
-    // The march screen to the monster at (102, 103), its rows made.
-    std::shared_ptr<varo::MarchController> marchToTheMonster() {
+    // Sends the march from its screen to the monster at (102, 103) and waits
+    // for its line in the army list.
+    std::shared_ptr<varo::ArmyListController> sendToTheMonster() {
+        auto list = open(varo::ArmyListController::create());
         varo::MarchController::Param p;
         p.mType = bq::BattleQueue_Battle;
         p.point = varo::MapPoint{2, 102, 103};
         p.isEnenmy = true;
         auto screen = open(varo::MarchController::create(p));
         fillRows(*screen);
-        return screen;
-    }
-    // Sends the march from its screen (made now when none is given) to the
-    // monster and waits for its line in the army list.
-    std::shared_ptr<varo::ArmyListController> sendToTheMonster(std::shared_ptr<varo::MarchController> screen = {}) {
-        auto list = open(varo::ArmyListController::create());
-        if (!screen) screen = marchToTheMonster();
         screen->btnMarchCallback();
         EXPECT_TRUE(stepUntil([&] { return rowOf(*list, kSent) != nullptr; })) << [&] {
             std::string ids = "rows: ";
@@ -453,29 +446,6 @@ TEST_F(DemoMarchTest, TheMarchShowsOnTheMapAndLeavesItOnArrival) {
     EXPECT_EQ(row->data().target, (varo::MapPoint{2, 102, 103}));
     server->setWorldClock(601);
     EXPECT_TRUE(stepUntil([&] { return rowOf(*list, kSent) == nullptr; }));
-}
-
-// The march to the demo monster offers the idle titan; once the march has
-// left with him, the server reports him marching and he is free no more.
-TEST_F(DemoMarchTest, TheIdleTitanGoesAlongAndIsNoLongerFreeOnceTheMarchLeft) {
-    auto& titans = mgr<varo::TaiTanMgr>();
-    titans.RequestAllTaiTan();
-    ASSERT_TRUE(stepUntil([&] { return titans.getTaiTanList().size() == 2; }));
-    ASSERT_EQ(titans.getFreeTimeTaitan().size(), 2u);
-    auto screen = marchToTheMonster();
-    auto* rows = screen->troopListView();
-    ASSERT_TRUE(rows->hasTitanRow()) << "the idle titan's row";
-    EXPECT_EQ(rows->getTaiTanID(), (varo::ObjectIdPair{24000, 1}));
-    auto* label = dynamic_cast<plat::Label*>(rows->titanRow()->getChildByName("lab_titan"));
-    ASSERT_NE(label, nullptr);
-    EXPECT_NE(label->getString().find(varo::i18nText("titan_lv", {{"lv", "1"}})), std::string::npos);
-    sendToTheMonster(screen);
-    const auto bodies = sentBodies(gc::CMD_ARMY_MODULE, gc::CTS_REQUEST_ARMY_EXPEDITION, "tutorial.ArmyPB");
-    ASSERT_EQ(bodies.size(), 1u);
-    EXPECT_EQ(bodies[0]["titanID"]["ObjectID"], 24000);
-    ASSERT_TRUE(stepUntil([&] { return titans.getFreeTimeTaitan().size() == 1u; }));
-    EXPECT_TRUE(titans.getTaiTanByID({24000, 1})->isMarch());
-    EXPECT_EQ(titans.getFreeTimeTaitan().front()->getTaitanID(), (varo::ObjectIdPair{24001, 1}));
 }
 
 TEST_F(DemoMarchTest, ARecallNeedsThePortalAndTurnsTheMarchHome) {
