@@ -232,3 +232,12 @@ function(varo_tests_target)
   add_custom_target(varo_tests)
   add_dependencies(varo_tests ${programs} client testserver pkgtool varo_pb_descriptors)
 endfunction()
+
+# varo_run_target()
+# `varo_run`: the client, the test server, the string tables and the
+# descriptor sets (the resources are linked in at configure time): what
+# `./dev run` builds, so that a first run compiles no test.
+function(varo_run_target)
+  add_custom_target(varo_run)
+  add_dependencies(varo_run client testserver varo_pb_descriptors varo_i18n)
+endfunction()
