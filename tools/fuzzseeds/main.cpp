@@ -20,6 +20,7 @@
 
 #include "Descriptors.h"
 #include "FuzzSupport.h"
+#include "TreePaths.h"
 #include "app/config/TableLoader.h"
 #include "app/launcher/FileList.h"
 #include "app/models/httpnet/ServerRecord.h"

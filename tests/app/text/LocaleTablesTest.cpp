@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "TextFixture.h"
+#include "TreePaths.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/util/I18n.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TreePaths.h"
 #include "app/command/CmdPB.h"
 #include "app/command/Svrconn.h"
 #include "app/constant/global.h"

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "TreePaths.h"
 #include "app/ModuleMgr.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
