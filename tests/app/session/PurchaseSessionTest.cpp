@@ -8,7 +8,7 @@
 // a double tap. Nothing secret reaches the log.
 #include <filesystem>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
 #include "app/kit/platform/sdkmodule.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/BattleRecordKinds.h"
 #include "app/constant/WholeDefine.h"

@@ -1,6 +1,6 @@
 #include "app/models/general/GameLoginCntr.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/Svrconn.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/general/Login.h"

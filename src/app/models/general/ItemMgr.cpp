@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/constant/objectCate.h"
 #include "app/models/city/CityMgr.h"

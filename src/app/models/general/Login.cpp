@@ -1,6 +1,6 @@
 #include "app/models/general/Login.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/Svrconn.h"
 #include "app/models/player/PlayerMgr.h"
 #include "platform/core/Log.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/PlayerRecord.h"
 #include "app/models/general/LoginViews.h"

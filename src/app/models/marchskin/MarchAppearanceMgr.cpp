@@ -1,7 +1,7 @@
 #include "app/models/marchskin/MarchAppearanceMgr.h"
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/ErrHandle.h"

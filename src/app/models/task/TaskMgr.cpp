@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"

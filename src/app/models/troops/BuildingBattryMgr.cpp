@@ -1,7 +1,7 @@
 #include "app/models/troops/BuildingBattryMgr.h"
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/ViewEventEnum.h"

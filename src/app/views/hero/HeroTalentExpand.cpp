@@ -1,6 +1,6 @@
 #include "app/views/hero/HeroTalentExpand.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/ccs.h"

@@ -1,6 +1,6 @@
 #include "app/views/login/SelectServerWindow.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/global.h"
 #include "app/controllers/ScreenRegistry.h"

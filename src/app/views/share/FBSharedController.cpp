@@ -1,6 +1,6 @@
 #include "app/views/share/FBSharedController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/tabs/TabBarTwoBtnLayer.h"

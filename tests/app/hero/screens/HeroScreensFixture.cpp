@@ -1,6 +1,6 @@
 #include "app/hero/screens/HeroScreensFixture.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/objectCate.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/hero/HeroMgr.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "TreePaths.h"
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/AppScenes.h"

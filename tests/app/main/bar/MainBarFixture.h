@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UIViewController.h"
 #include "app/kit/ViewsFixture.h"

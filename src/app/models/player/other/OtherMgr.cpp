@@ -1,7 +1,7 @@
 #include "app/models/player/other/OtherMgr.h"
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/ManagerSupport.h"

@@ -1,6 +1,6 @@
 #include "app/views/worldmap/popups/ClearingInfoLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/ErrHandle.h"
