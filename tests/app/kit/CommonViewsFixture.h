@@ -19,6 +19,7 @@
 #include "app/widgets/Sounds.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/testkit/ScreenKit.h"
 

@@ -21,6 +21,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 #include "platform/testkit/ScreenKit.h"
 
 namespace views_test {

@@ -8,6 +8,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

@@ -8,6 +8,7 @@
 #include "app/constant/objectCate.h"
 #include "app/models/city/CityMgr.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

@@ -4,6 +4,7 @@
 #include "app/command/Svrconn.h"
 #include "app/models/player/PlayerMgr.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

@@ -10,6 +10,7 @@
 #include "app/models/gViewEvent.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/worldmap/MapEvents.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

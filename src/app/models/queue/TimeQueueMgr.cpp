@@ -22,6 +22,7 @@
 #include "app/models/troops/BuildingBattryMgr.h"
 #include "app/util/functionCommon/Text.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

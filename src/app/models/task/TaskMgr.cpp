@@ -19,6 +19,7 @@
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/I18n.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

@@ -13,6 +13,7 @@
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/troops/BuildingBatteryItem.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

@@ -17,6 +17,7 @@
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/worldmap/MapEvents.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

@@ -9,6 +9,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/functionCommon/Text.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

@@ -1,6 +1,7 @@
 #include "app/views/city/people/PeopleBase.h"
 
 #include "platform/core/Event.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 
