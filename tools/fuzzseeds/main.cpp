@@ -26,6 +26,7 @@
 #include "app/models/httpnet/ServerRecord.h"
 #include "filelist/ListKey.h"
 #include "pkgtool/ReleaseBuilder.h"
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Record.h"
 #include "platform/crypto/Digest.h"

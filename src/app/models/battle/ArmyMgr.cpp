@@ -20,7 +20,6 @@
 #include "app/models/worldmap/BlockData.h"
 #include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
-#include "platform/core/Log.h"
 
 namespace varo {
 

@@ -12,7 +12,6 @@
 #include "app/models/ManagerSupport.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/gViewEvent.h"
-#include "platform/core/Log.h"
 
 namespace varo {
 

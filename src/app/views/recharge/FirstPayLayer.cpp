@@ -21,7 +21,6 @@
 #include "app/views/recharge/RechargeRules.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"

@@ -8,7 +8,6 @@
 #include "app/models/player/SharedMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/share/FBSharedViews.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 

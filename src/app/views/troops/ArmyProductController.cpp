@@ -35,7 +35,6 @@
 #include "app/widgets/WidgetLookup.h"
 #include "app/widgets/WidgetText.h"
 #include "platform/core/FrameLoop.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"

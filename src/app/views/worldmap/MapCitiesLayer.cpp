@@ -16,7 +16,6 @@
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/widgets/Sounds.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Sprite.h"

@@ -16,7 +16,6 @@
 #include "app/views/items/bag/BagItemWindow.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetText.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
