@@ -12,6 +12,7 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/scenes/ScreenFeedbackHost.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"

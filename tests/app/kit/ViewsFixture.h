@@ -17,6 +17,7 @@
 #include "app/scenes/SceneBuilders.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
+#include "app/util/TextCatalogue.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIPushButton.h"

@@ -15,6 +15,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
+#include "app/util/TextCatalogue.h"
 #include "platform/core/Log.h"
 
 namespace varo {

@@ -8,7 +8,6 @@
 #include "app/models/general/LoginViews.h"
 #include "app/models/general/SelectAccountWindow.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/util/I18n.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 

@@ -15,7 +15,6 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
-#include "app/util/I18n.h"
 #include "app/views/building/home/BuildingMoreInfo.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"

@@ -6,7 +6,6 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/models/shop/ShopMgr.h"
-#include "app/util/I18n.h"
 
 namespace heroscreens {
 

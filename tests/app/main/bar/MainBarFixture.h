@@ -16,6 +16,7 @@
 #include "app/kit/overlays/CloudLayer.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "app/views/main/bottom/BottomBarFeeds.h"
 #include "app/views/main/bottom/MainBottomLayer.h"
 #include "app/views/main/side/SideButtonFeeds.h"

@@ -6,6 +6,7 @@
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "platform/core/Log.h"
 
 namespace varo::activity {

@@ -6,7 +6,6 @@
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/controllers/ccs.h"
 #include "app/launcher/Launcher.h"
-#include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/building/upgrade/ResourceCellLayer.h"
