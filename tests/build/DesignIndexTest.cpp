@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <unistd.h>
+#include "TreePaths.h"
 #include "build/TreeFixture.h"
 
 namespace fs = std::filesystem;

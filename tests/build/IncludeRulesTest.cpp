@@ -27,6 +27,8 @@
 
 #include <unistd.h>
 
+#include "TreePaths.h"
+
 namespace fs = std::filesystem;
 
 using buildtest::joined;

@@ -1,6 +1,6 @@
 #include "app/scenes/EnterForegroundLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/AppScenes.h"
 #include "app/controllers/GameTopLink.h"
 #include "app/kit/overlays/LoadingIndicatorLayer.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/global.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/overlays/CloudLayer.h"

@@ -1,6 +1,6 @@
 #include "app/scenes/MovieLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/TableLoader.h"
 #include "app/constant/StateDefine.h"
 #include "app/controllers/AppScenes.h"

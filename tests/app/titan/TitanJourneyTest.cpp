@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "app/Mgr.h"
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"

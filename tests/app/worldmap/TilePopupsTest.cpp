@@ -4,7 +4,7 @@
 // countdown, and the resource tile's gathering states with the live bar.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/NamedItems.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"

@@ -1,6 +1,6 @@
 #include "app/kit/items/PropWindow.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ObjectLT.h"
 #include "app/config/ltable/ShopLT.h"
@@ -16,7 +16,6 @@
 #include "app/util/I18n.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetText.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"

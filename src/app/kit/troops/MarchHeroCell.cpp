@@ -1,6 +1,6 @@
 #include "app/kit/troops/MarchHeroCell.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/kit/troops/TroopRowParts.h"

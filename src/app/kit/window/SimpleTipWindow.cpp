@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/TaskLT.h"
 #include "app/constant/macros.h"
 #include "app/controllers/ccs.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/guide/GuideMgr.h"
 
 namespace varo {

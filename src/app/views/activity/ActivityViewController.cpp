@@ -1,6 +1,6 @@
 #include "app/views/activity/ActivityViewController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/util/I18n.h"

@@ -1,6 +1,6 @@
 #include "app/views/activity/GameNoticePopView.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"

@@ -1,6 +1,6 @@
 #include "app/views/alliance/AllianceCreateController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/overlays/WaitingView.h"

@@ -1,6 +1,6 @@
 #include "app/views/alliance/AllianceInfoController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/screen/OpenByName.h"

@@ -1,6 +1,6 @@
 #include "app/views/alliance/AllianceRenameController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/PlayerLT.h"
 #include "app/config/ltable/ShopLT.h"

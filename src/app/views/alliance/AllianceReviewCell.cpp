@@ -1,6 +1,6 @@
 #include "app/views/alliance/AllianceReviewCell.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/alliance/AllianceLogic.h"

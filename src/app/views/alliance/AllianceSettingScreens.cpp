@@ -1,6 +1,6 @@
 #include "app/views/alliance/AllianceSettingScreens.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/overlays/WaitingView.h"

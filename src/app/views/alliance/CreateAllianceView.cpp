@@ -1,6 +1,6 @@
 #include "app/views/alliance/CreateAllianceView.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/AllianceLT.h"
 #include "app/config/ltable/PlayerLT.h"
 #include "app/constant/Build_Cate.h"

@@ -1,6 +1,6 @@
 #include "app/views/alliance/PlayerApplyAndInviteView.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/gViewEvent.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/ViewEventEnum.h"

@@ -1,6 +1,6 @@
 #include "app/views/comment/BlackListController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/lists/AsyncLoadListView.h"

@@ -4,7 +4,7 @@
 #include <cassert>
 #include <string>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/EquipGemLT.h"
 #include "app/config/ltable/Quality.h"

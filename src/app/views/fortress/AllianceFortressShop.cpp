@@ -1,6 +1,6 @@
 #include "app/views/fortress/AllianceFortressShop.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/constant/macros.h"

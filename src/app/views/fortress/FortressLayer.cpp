@@ -1,6 +1,6 @@
 #include "app/views/fortress/FortressLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/bars/LoadingBarCommon.h"
@@ -15,7 +15,6 @@
 #include "app/views/fortress/FortressValues.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/FrameLoop.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/config/ltable/ShopLT.h"

@@ -1,11 +1,11 @@
 #include "app/views/hero/HeroTalentExpand.h"
 
-#include "app/kit/screen/ViewParts.h"
-
+#include "app/Mgr.h"
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/screen/ViewParts.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/hero/HeroMgr.h"

@@ -1,6 +1,6 @@
 #include "app/views/login/BundingEmailController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"

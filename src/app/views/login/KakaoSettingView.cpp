@@ -1,6 +1,6 @@
 #include "app/views/login/KakaoSettingView.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/global.h"
 #include "app/controllers/ScreenRegistry.h"

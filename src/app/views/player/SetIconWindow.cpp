@@ -1,6 +1,6 @@
 #include "app/views/player/SetIconWindow.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/PlayerLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"

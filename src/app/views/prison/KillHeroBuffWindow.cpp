@@ -1,6 +1,6 @@
 #include "app/views/prison/KillHeroBuffWindow.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/macros.h"

@@ -1,6 +1,6 @@
 #include "app/views/prison/PrisonerInfoController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/NamedItems.h"

@@ -1,7 +1,7 @@
 #include "app/views/recharge/MonthCardViews.h"
 
 #include <fmt/format.h>
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"

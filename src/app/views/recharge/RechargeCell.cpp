@@ -1,7 +1,7 @@
 #include "app/views/recharge/RechargeCell.h"
 
 #include <fmt/format.h>
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"

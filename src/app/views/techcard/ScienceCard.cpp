@@ -1,6 +1,6 @@
 #include "app/views/techcard/ScienceCard.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ScienceCardLT.h"

@@ -1,6 +1,6 @@
 #include "app/views/techcard/ScienceCardObtainLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/ScienceCardLT.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/GameRuleHelpers.h"

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/Build_Cate.h"
@@ -35,7 +35,6 @@
 #include "app/widgets/WidgetLookup.h"
 #include "app/widgets/WidgetText.h"
 #include "platform/core/FrameLoop.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"

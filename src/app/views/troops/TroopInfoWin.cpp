@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/WholeDefine.h"
@@ -29,7 +29,6 @@
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
 #include "app/widgets/WidgetText.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"

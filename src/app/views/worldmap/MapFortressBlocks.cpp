@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/alliance/AllianceBaseMgr.h"

@@ -1,6 +1,6 @@
 #include "app/views/activity/ActivityLayers/ActivityRankLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ccs.h"

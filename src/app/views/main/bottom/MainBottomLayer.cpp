@@ -1,6 +1,6 @@
 #include "app/views/main/bottom/MainBottomLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -18,7 +18,6 @@
 #include "app/views/main/bottom/MiniChatView.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"

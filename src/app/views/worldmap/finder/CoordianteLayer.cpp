@@ -1,6 +1,6 @@
 #include "app/views/worldmap/finder/CoordianteLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"

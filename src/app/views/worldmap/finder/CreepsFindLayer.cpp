@@ -1,6 +1,6 @@
 #include "app/views/worldmap/finder/CreepsFindLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
 #include "app/models/city/CityItem.h"

@@ -1,6 +1,6 @@
 #include "app/views/worldmap/popups/TilePopup.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/march/MarchOpener.h"

@@ -1,6 +1,6 @@
 #include "app/views/worldmap/position/CollectCoordinateCell.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/kit/main/MainScreen.h"

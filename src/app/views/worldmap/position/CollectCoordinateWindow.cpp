@@ -1,6 +1,6 @@
 #include "app/views/worldmap/position/CollectCoordinateWindow.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"

@@ -1,6 +1,6 @@
 #include "app/views/worldmap/windows/DetectCostWindow.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"

@@ -1,6 +1,6 @@
 #include "app/views/worldmap/windows/TransmitWindow.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/NamedItems.h"
 #include "app/constant/objectCate.h"
