@@ -471,8 +471,13 @@ void CityMgr::reqCabinetDataRsp(const CityCmd::CabinetData& reply) {
 
 void CityMgr::AppointmentCabinetRsp(const CityCmd::CabinetSingle& reply) {
     if (reply.err != Err_None) return handleError(reply.err);
-    for (auto& c : cabinetList)
-        if (c.cabinetID == reply.cabinetID) c.heroID = reply.heroID;
+    // A hero holds one post: one who moves leaves the post he held empty.
+    for (auto& c : cabinetList) {
+        if (c.cabinetID == reply.cabinetID)
+            c.heroID = reply.heroID;
+        else if (reply.heroID.ObjectID != 0 && c.heroID.ObjectID == reply.heroID.ObjectID)
+            c.heroID = {};
+    }
     gViewEvent().dispatchEvent(ViewEvents::CabinetAppointed{reply.cabinetID, reply.heroID});
 }
 

@@ -63,7 +63,9 @@ double pagesHeld(int64_t item) { return mgr<BagMgr>().GetCountByOID(item); }
 
 void TitanPanel::load(const char* layout) {
     if (auto loaded = ccs::loadCsbLayer(layout, &widgets_)) {
-        setContentSize({loaded->width, loaded->height});
+        // The layout's own size: the loader's adapted one is the screen's,
+        // and a panel that takes touches must not cover the page view.
+        setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }
     setTouchEnabled(true);

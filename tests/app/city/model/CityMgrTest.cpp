@@ -322,7 +322,7 @@ TEST_F(CityMgrTest, TheMainScenesScheduleAsksForTheCabinet) {
     ASSERT_TRUE(stepUntil([&] { return m.getUnlockCabinet(321000) && !m.getScienceTaitanTechList().empty(); }));
     EXPECT_EQ(receivedFor(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_CABINET_DATA).size(), 1u);
     EXPECT_TRUE(m.getUnlockCabinet(321001));
-    EXPECT_EQ(m.getScienceTaitanTechList().size(), 2u);
+    EXPECT_EQ(m.getScienceTaitanTechList().size(), 12u) << "every slot, two with a card";
     EXPECT_FALSE(log.contains("CityMgr:GetCabinetData is not built yet"));
     clock.advance(3.0);  // the rest of the schedule runs out inside the test
 }
@@ -363,11 +363,32 @@ TEST_F(CityMgrTest, TheCabinetPostsAndSlotsFollowTheReplies) {
     m.GettaitanTech(1, {30001, 1}, {710001, 4}, 2);
     ASSERT_TRUE(waitForReplies(gc::CMD_TITANTECHCARD_MODULE, gc::CTS_REQUEST_TITANTECHCARD_EQUIP, 2));
     EXPECT_FALSE(m.getTaiTanTechCardState(2));
-    EXPECT_EQ(m.getTaitanTechList(9), (varo::ObjectIdPair{})) << "a slot the list does not hold";
+    EXPECT_EQ(m.getTaitanTechList(13), (varo::ObjectIdPair{})) << "a slot the list does not hold";
     EXPECT_EQ(viewEvents,
               (std::vector<std::string>{ve::event_get_appointment_cabinet_refresh, ve::event_refresh_unlock_remove,
                                         ve::event_get_canle_cabinet_refresh, ve::event_refresh_unlock_herocard,
                                         ve::event_refresh_taitanTech, ve::event_refresh_taitanTech}));
+}
+
+// A hero holds one post: moved to another post, he leaves the one he held,
+// and another hero's post stays as it was.
+TEST_F(CityMgrTest, AHeroMovedToAnotherPostLeavesHisOldPostEmpty) {
+    loadDemoCity();
+    auto& m = city();
+    m.GetCabinetData();
+    ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_CABINET_DATA, 1));
+    m.reqUnlockCabinet(321002, {});
+    ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_UNLOCK_CABINET, 1));
+    m.reqAppointmentCabinet(321000, {10001, 1});
+    m.reqAppointmentCabinet(321002, {10000, 1});
+    ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_APPOINTMENT_CABINET, 2));
+    m.reqAppointmentCabinet(321001, {10001, 1});
+    ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_APPOINTMENT_CABINET, 3));
+    EXPECT_EQ(m.getAllianceCabinetHeroList(321001), (varo::ObjectIdPair{10001, 1}));
+    EXPECT_EQ(m.getAllianceCabinetHeroList(321000), std::nullopt) << "the post he left";
+    EXPECT_TRUE(m.getUnlockCabinet(321000)) << "stays unlocked";
+    EXPECT_EQ(m.getAllianceCabinetHeroList(321002), (varo::ObjectIdPair{10000, 1}));
+    EXPECT_EQ(m.getAllianceCabinetHeroID(10001)->post, 321001);
 }
 
 // ---- prison and bunker ----
