@@ -526,6 +526,7 @@ TEST_F(MailJourney, ThePushedReportsBannerAndItsThreeSeconds) {
                              {{{"id", 5001}, {"troops", Record::array({{{"key", 80000}, {"value", 10}}})}}})}}}}})}}}});
     };
     pushReport(20090);
+    ASSERT_TRUE(stepUntil([&] { return mgr<MailMgr>().storedMail(20090) != nullptr; }));
     ASSERT_TRUE(stepUntil([&] { return banner() != nullptr; }));
     tapNode(banner());
     ASSERT_TRUE(stepUntil([] { return mgr<FightMgr>().hasBattle(); }));

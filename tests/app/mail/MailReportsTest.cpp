@@ -10,23 +10,23 @@
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
 #include "app/constant/WholeDefine.h"
-#include "app/constant/objectCate.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/tables/NewStyleTable.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/mail/MailLogic.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
-#include "app/kit/tables/NewStyleTable.h"
-#include "app/models/mail/MailLogic.h"
 #include "app/views/mail/BattleCoursePopView.h"
-#include "app/views/mail/MailBodies.h"
 #include "app/views/mail/BattleDetailController.h"
 #include "app/views/mail/MailArmyLayer.h"
 #include "app/views/mail/MailBattleResultController.h"
+#include "app/views/mail/MailBodies.h"
 #include "app/views/mail/MailReportScreens.h"
 #include "app/views/mail/ReportRows.h"
 #include "app/views/mail/ReportRules.h"
@@ -164,8 +164,8 @@ TEST(ReportRules, TheShareNamesTheEnemyAsChatReadsIt) {
               WF::attack_win, -1, "Legion Keep"},
              {"a fortress without a name", named(battle(false, false, BT::Fortress, 0), ""), nullptr, WF::attack_fail,
               -2, ""},
-             {"a fortress defended", named(battle(true, true, BT::FortressNPC, 1), "Raiders"), nullptr,
-              WF::defend_win, -1, "Raiders"},
+             {"a fortress defended", named(battle(true, true, BT::FortressNPC, 1), "Raiders"), nullptr, WF::defend_win,
+              -1, "Raiders"},
          }) {
         const auto f = reportrules::shareFields(c.b, c.enemy);
         ASSERT_TRUE(f.has_value()) << c.what;
@@ -248,8 +248,7 @@ TEST(ReportRules, TheBonusComesFromTheFirstFormThatHoldsAny) {
     side.buffList = {{objectCateID::HURT_REBOUND_DES, 0}, {10001, 0.05}};
     side.skillList = {objectCateID::HURT_REBOUND_DES, objectCateID::MOBILIZ_WHOLE_ARMY};
     const auto newest = reportrules::bonusOf(side, true);
-    EXPECT_EQ(newest.skills,
-              (std::vector<int64_t>{objectCateID::HURT_REBOUND_DES, objectCateID::MOBILIZ_WHOLE_ARMY}));
+    EXPECT_EQ(newest.skills, (std::vector<int64_t>{objectCateID::HURT_REBOUND_DES, objectCateID::MOBILIZ_WHOLE_ARMY}));
     EXPECT_EQ(keysOf(newest), (std::vector<std::string>{"10001"}));
 }
 
@@ -566,7 +565,7 @@ TEST_F(ReportScreens, TheBannerGoesAfterThreeSecondsOrOnAnyRecordAndReplaysItsOw
     // Its own, asked by a tap, replays.
     auto tapped = BattleCoursePopView::create(mail, true);
     kit.show(tapped);
-    tapped->onTapped();
+    tapButton(tapped.get());
     ASSERT_TRUE(stepUntil([&] { return tapped->closed(); }));
     EXPECT_EQ(sentOf(gc::CTS_MAIL_GET_MAIL_BATTLERECORD), 1u);
     EXPECT_TRUE(mgr<FightMgr>().hasBattle());

@@ -186,10 +186,10 @@ TEST_F(MailScreens, SevenRowsThenTwoAtEachBottomScrollThenOneSpacerAndNothingMor
         box->onScrolledToBottom();
         steps.push_back(box->shownRows());
     }
-    EXPECT_EQ(steps, (std::vector<size_t>{9, 11, 13, 15, 17, 19, 20, 20, 20}));
+    EXPECT_EQ(steps, (std::vector<size_t>{9, 11, 13, 15, 17, 19, 21, 22, 22}));
     EXPECT_TRUE(box->spacerShown());
     // One spacer: the row count is the mails and it.
-    EXPECT_EQ(box->list()->getDelegateClass()->GetDataArrCount(), 21);
+    EXPECT_EQ(box->list()->getDelegateClass()->GetDataArrCount(), 23);
     // A tab switch starts again from seven, without the spacer.
     box->selectTab(0);
     EXPECT_EQ(box->shownRows(), 7u);

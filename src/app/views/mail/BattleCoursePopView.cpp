@@ -2,6 +2,7 @@
 
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/ccs.h"
 #include "app/kit/overlays/LoadingIndicatorLayer.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/models/battle/FightMgr.h"
@@ -11,7 +12,8 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/mail/MailBattleResultController.h"
 #include "app/views/mail/ReportRules.h"
-#include "app/widgets/TapHandling.h"
+#include "app/widgets/BindButton.h"
+#include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
@@ -35,9 +37,6 @@ void BattleCoursePopView::build() {
         [this](const MailMgr::BattleRecordDataBack& e) { battleReplayCallBack(e.mailID, e.sharer); });
     setContentSize({kWidth, kHeight});
     setPosition(0, kY);
-    // It takes its touches: none reach the screen under it.
-    setTouchEnabled(true);
-    setSwallowTouches(true);
     const bool arabic = functionCommon::isArabLanguageVersion();
     auto bg = plat::Sprite::create("#guide_bg_new.png");
     bg->setName("img_banner_bg");
@@ -64,9 +63,15 @@ void BattleCoursePopView::build() {
     arrow->setPosition(arabic ? 60 : 580, kLine);
     if (arabic) arrow->setScaleX(-1);
     addChild(arrow);
-    functionCommon::addWidgetTouchEventListener(this, plat::weakly(this, [](BattleCoursePopView& self, plat::Node&) {
-                                                    self.onTapped();
-                                                }));
+    // The whole panel is its button: it takes the touches that begin on it,
+    // none reach the screen under it.
+    ccs::ButtonParams p;
+    auto panel = ccs::newButton(p);
+    panel->setName("btn_banner");
+    panel->setButtonSize(kWidth, kHeight);
+    panel->setPosition(kWidth / 2, kHeight / 2);
+    addChild(panel, -1);
+    functionCommon::bindButton(panel.get(), this, &BattleCoursePopView::onTapped);
     closing_ = scheduleOnce(plat::weakly(this, [](BattleCoursePopView& self) { self.closeView(); }),
                             reportrules::kBannerSeconds);
 }

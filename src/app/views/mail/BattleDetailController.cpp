@@ -41,8 +41,7 @@ constexpr plat::Color kBonusGreen{80, 220, 90, 255};
 constexpr float kDetailLevelFont = 30, kSkillNameFont = 22, kBonusTableWidth = 640, kBonusRowBg = 625;
 
 std::string cutHeroName(const std::string& name) {
-    return functionCommon::convertOmissionText(BattleDetailItem::kHeroNameWidth, name,
-                                               BattleDetailItem::kHeroNameFont)
+    return functionCommon::convertOmissionText(BattleDetailItem::kHeroNameWidth, name, BattleDetailItem::kHeroNameFont)
         .text;
 }
 
@@ -116,10 +115,9 @@ void BattleDetailItem::playerRow(const Row& row, bool isMine, int64_t battleType
             name = heroes.GetHeroName(row.heroID).value_or(DescriptionLT::GetName(row.heroID.ObjectID));
         } else {
             const auto cached = heroes.GetOtherPlayerHeroList(row.id, row.heroID);
-            name = cached && !cached->empty()
-                       ? heroes.GetOtherHeroName(row.id, row.heroID.ObjectID)
-                             .value_or(DescriptionLT::GetName(row.heroID.ObjectID))
-                       : DescriptionLT::GetName(row.heroID.ObjectID);
+            name = cached && !cached->empty() ? heroes.GetOtherHeroName(row.id, row.heroID.ObjectID)
+                                                    .value_or(DescriptionLT::GetName(row.heroID.ObjectID))
+                                              : DescriptionLT::GetName(row.heroID.ObjectID);
         }
         showHeroName(name);
         setText(widgets_, "lab_destroyed", "Lv." + std::to_string(row.lv));
@@ -133,8 +131,7 @@ void BattleDetailItem::playerRow(const Row& row, bool isMine, int64_t battleType
         const float w = picture->getContentSize().width;
         if (w > 105) picture->setScale(100 / w);
     } else {
-        picture = ccs::newImageView(
-            DescriptionLT::GetIcon(row.heroID.ObjectID, {false, "avatar_", ""}).value_or(""));
+        picture = ccs::newImageView(DescriptionLT::GetIcon(row.heroID.ObjectID, {false, "avatar_", ""}).value_or(""));
         picture->setScaleX(0.57f);
         picture->setScaleY(0.55f);
     }

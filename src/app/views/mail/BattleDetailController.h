@@ -25,8 +25,7 @@ class BattleDetailItem : public plat::ui::Layout {
 public:
     static constexpr const char* kLayout = "battle_detail_item.json";
     static constexpr float kHeroNameWidth = 160, kHeroNameFont = 18, kCompactHeight = 70;
-    static std::shared_ptr<BattleDetailItem> create(const reportrules::DetailRow& row, bool isMine,
-                                                    int64_t battleType);
+    static std::shared_ptr<BattleDetailItem> create(const reportrules::DetailRow& row, bool isMine, int64_t battleType);
     const WidgetStore& widgets() const { return widgets_; }
     // A head row waiting for a hero's own name.
     bool asksHeroName() const { return heroName_.active(); }

@@ -125,8 +125,8 @@ void MailBattleResultController::loadView() {
     addChild(list_, 1);
     auto loaded = ccs::loadLayer(kLayout, &widgets_);
     if (loaded) list_->insertCustomItem(loaded->root);
-    recordBack_ = gViewEvent().addEventListener(
-        [this](const MailMgr::BattleRecordDataBack& e) { recordIn(e.mailID, e.sharer); });
+    recordBack_ =
+        gViewEvent().addEventListener([this](const MailMgr::BattleRecordDataBack& e) { recordIn(e.mailID, e.sharer); });
     // The two panels slide in, then the VS mark fades in.
     for (const char* head : {"img_head_my", "img_head_other"})
         if (auto* h = widgets_.get(head)) h->setOpacity(uint8_t(kPanelHeadOpacity));
@@ -138,11 +138,10 @@ void MailBattleResultController::loadView() {
     }
     if (auto* other = widgets_.get("panel_def")) {
         other->setPosition(other->getPositionX() + kPanelSlide, other->getPositionY());
-        other->runAction(plat::Sequence::create({plat::MoveBy::create(kSlide, {-kPanelSlide, 0}),
-                                                 plat::CallFunc::create(plat::weakly(this, [](auto& self) {
-                                                     if (auto* v = self.widgets_.get("img_vs"))
-                                                         v->runAction(plat::FadeIn::create(0.5));
-                                                 }))}));
+        other->runAction(plat::Sequence::create(
+            {plat::MoveBy::create(kSlide, {-kPanelSlide, 0}), plat::CallFunc::create(plat::weakly(this, [](auto& self) {
+                 if (auto* v = self.widgets_.get("img_vs")) v->runAction(plat::FadeIn::create(0.5));
+             }))}));
     }
     showOutcome();
     showSides();
@@ -230,8 +229,7 @@ void MailBattleResultController::showPanel(const MailCmd::BattleSide& side, cons
 void MailBattleResultController::addResources() {
     const auto rows = reportrules::resourceRows(mail().battleResult_);
     if (mail().battleResult_.resourceList.empty()) return;
-    list_->insertCustomItem(TitleLayer::create(
-        {{}, i18nText("mail_getitem"), i18nText("mail_resourcecount"), false}));
+    list_->insertCustomItem(TitleLayer::create({{}, i18nText("mail_getitem"), i18nText("mail_resourcecount"), false}));
     for (const auto& r : rows) {
         auto cell = MailResourceCell::create({r.key, r.amount});
         if (r.red) cell->setCountLabColor(kLostRed);
@@ -259,8 +257,9 @@ void MailBattleResultController::addArmies() {
         left->setPosition(-kRowWidth / 2, 0);
         right->setPosition(kRowWidth, 0);
         const double delay = kSlide * double(i + 1);
-        left->runAction(plat::Sequence::create(
-            {plat::DelayTime::create(delay), plat::MoveTo::create(kSlide, {half - left->getContentSize().width / 2 + 5, 0})}));
+        left->runAction(
+            plat::Sequence::create({plat::DelayTime::create(delay),
+                                    plat::MoveTo::create(kSlide, {half - left->getContentSize().width / 2 + 5, 0})}));
         right->runAction(plat::Sequence::create(
             {plat::DelayTime::create(delay),
              plat::MoveTo::create(kSlide, {3 * half - right->getContentSize().width / 2 - 5, 0})}));
@@ -336,17 +335,16 @@ std::optional<int64_t> MailBattleResultController::detailAvatar(bool own, bool& 
     };
     if (own && b.isNPC) {
         // The owner's own armies are players' even against a monster.
-        auto first = std::find_if(armies.begin(), armies.end(),
-                                  [](const auto& a) { return reportrules::isPlayerID(a.id); });
+        auto first =
+            std::find_if(armies.begin(), armies.end(), [](const auto& a) { return reportrules::isPlayerID(a.id); });
         if (first == armies.end()) return std::nullopt;
         npc = false;
         if (heroless(*first) && records.playerData) return records.playerData->icon;
         return std::nullopt;
     }
     if (!records.playerData || b.isNPC) return std::nullopt;
-    const bool any = std::any_of(armies.begin(), armies.end(), [&](const auto& a) {
-        return !reportrules::isPlayerID(a.id) || heroless(a);
-    });
+    const bool any = std::any_of(armies.begin(), armies.end(),
+                                 [&](const auto& a) { return !reportrules::isPlayerID(a.id) || heroless(a); });
     if (any) return records.playerData->icon;
     return std::nullopt;
 }

@@ -87,8 +87,8 @@ void MailReportScreen::addTitle(const std::string& left, const std::string& righ
     add(TitleLayer::create({title, left, right, false}));
 }
 
-void MailReportScreen::addContent(const std::string& left, const std::string& right,
-                                  std::optional<int64_t> troopLevel, const std::string& title) {
+void MailReportScreen::addContent(const std::string& left, const std::string& right, std::optional<int64_t> troopLevel,
+                                  const std::string& title) {
     add(ContentLayer::create({title, left, right, troopLevel}));
 }
 
@@ -115,9 +115,7 @@ UIPushButton* MailReportScreen::addButton(const std::string& text, void (MailRep
     return button_;
 }
 
-void MailReportScreen::addDeleteButton() {
-    addButton(i18nText("btn_delete_mail"), &MailReportScreen::btnDeleteClick);
-}
+void MailReportScreen::addDeleteButton() { addButton(i18nText("btn_delete_mail"), &MailReportScreen::btnDeleteClick); }
 
 void MailReportScreen::btnDeleteClick() {
     mgr<MailMgr>().DeleteMail({mailID_});
@@ -161,7 +159,7 @@ std::string MailNoticeController::noticeText(const MailItem& m) {
         case MT::MAIL_THRONE_MEDAL_OF_HONOR:
             if (!m.throneMedalOfHonor_) return m.content_;
             return i18nText(m.throneMedalOfHonor_->type == "HONOR" ? "text_email_throne_honor_title"
-                                                                    : "text_email_throne_attack_title",
+                                                                   : "text_email_throne_attack_title",
                             {{"value", m.throneMedalOfHonor_->value}});
         case MT::MAIL_THRONE_TAX: {
             auto p = mgr<OtherMgr>().GetPlayerData(m.throneTax_.otherID);
@@ -177,8 +175,8 @@ std::string MailNoticeController::noticeText(const MailItem& m) {
         }
         case MT::MAIL_RANSOM: {
             const auto& r = m.ransom_;
-            return i18nText("receive_ransom_from_otherside",
-                            {{"playerName", reportPlayerName(r.playerID)}, {"money", r.item.empty() ? 0 : r.item.back().value}});
+            return i18nText("receive_ransom_from_otherside", {{"playerName", reportPlayerName(r.playerID)},
+                                                              {"money", r.item.empty() ? 0 : r.item.back().value}});
         }
         case MT::MAIL_VOUCHER_GIFT: {
             int64_t gold = 0;
@@ -211,10 +209,10 @@ void MailNoticeController::fill(MailItem& m) {
     if (goods)
         for (const auto& e : *goods) addResource(e.key, reportNumber(e.value));
     if (m.messageType_ == MT::MAIL_THRONE_MEDAL_OF_HONOR) {
-        const auto* honour =
-            m.throneMedalOfHonor_ && !m.throneMedalOfHonor_->itemList.empty() ? &m.throneMedalOfHonor_->itemList
-            : !m.rankInfo_.reward.empty()                                      ? &m.rankInfo_.reward
-                                                                               : nullptr;
+        const auto* honour = m.throneMedalOfHonor_ && !m.throneMedalOfHonor_->itemList.empty()
+                                 ? &m.throneMedalOfHonor_->itemList
+                             : !m.rankInfo_.reward.empty() ? &m.rankInfo_.reward
+                                                           : nullptr;
         if (honour)
             for (const auto& e : *honour) addResource(e.key, reportNumber(e.value));
     }
@@ -247,7 +245,8 @@ void MailHelpController::fill(MailItem& m) {
     addHeader(m, m.content_);
     if (!m.earlyWarn_.army.empty()) {
         addTitle(i18nText("mail_help_army"), i18nText("mail_resourcecount"));
-        for (const auto& t : m.earlyWarn_.army) addContent(DescriptionLT::GetName(t.key), reportNumber(t.value), t.level);
+        for (const auto& t : m.earlyWarn_.army)
+            addContent(DescriptionLT::GetName(t.key), reportNumber(t.value), t.level);
     }
     if (!m.earlyWarn_.armyData.resource.empty()) {
         addTitle(i18nText("mail_help_resource"), i18nText("mail_resourcecount"));
@@ -298,7 +297,9 @@ void MailBeBlackmailController::fill(MailItem& m) {
               static_cast<void (MailReportScreen::*)()>(&MailBeBlackmailController::btnLookClick));
 }
 
-void MailBeBlackmailController::btnLookClick() { ScreenRegistry::global().open("HeroController", {{"heroID", heroID_}}); }
+void MailBeBlackmailController::btnLookClick() {
+    ScreenRegistry::global().open("HeroController", {{"heroID", heroID_}});
+}
 
 // ---- troop losses ----
 
@@ -337,7 +338,8 @@ ScreenEntry::Factory reportScreenByMail() {
 const ScreenRegistration VARO_UNIQUE_NAME(notice){"MailNoticeController", ScreenKind::Screen,
                                                   reportScreenByMail<MailNoticeController>(),
                                                   ScreenOptions().demo(R"({"mailID": 20019})").delay(3)};
-const ScreenRegistration VARO_UNIQUE_NAME(help){"MailHelpController", ScreenKind::Screen, reportScreenByMail<MailHelpController>(),
+const ScreenRegistration VARO_UNIQUE_NAME(help){"MailHelpController", ScreenKind::Screen,
+                                                reportScreenByMail<MailHelpController>(),
                                                 ScreenOptions().demo(R"({"mailID": 20044})").delay(3)};
 const ScreenRegistration VARO_UNIQUE_NAME(gather){"MailGatherController", ScreenKind::Screen,
                                                   reportScreenByMail<MailGatherController>(),

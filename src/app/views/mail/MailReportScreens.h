@@ -128,7 +128,8 @@ public:
     int64_t shownLevel() const { return level_; }
 
 private:
-    MailInvestigateController() : MailReportScreen("MailInvestigateController", "text_email_investigate_report", 101, false) {}
+    MailInvestigateController()
+        : MailReportScreen("MailInvestigateController", "text_email_investigate_report", 101, false) {}
     void fill(MailItem& mail) override;
     int64_t level_ = 1;
 };

@@ -164,11 +164,12 @@ std::vector<ReportLine> scoutLines(const MailItem& m, int64_t researchLevel) {
     auto roughDefenders = [&] {
         out.addTitle(i18nText("mail_defarmy"), warnRough(ownTroops));
         for (int64_t kind : roughKinds)
-            if (int64_t n = ScoutedArmies::typeCount(s.own, kind); n > 0) out.addContent(DescriptionLT::GetName(kind), warnRough(n));
+            if (int64_t n = ScoutedArmies::typeCount(s.own, kind); n > 0)
+                out.addContent(DescriptionLT::GetName(kind), warnRough(n));
     };
     auto helpTitle = [&](bool numberShown) {
         out.addTitle(i18nText("mail_helparmy"),
-                 numberShown ? i18nText("mail_helparmy_count", {{"count", helpers}}) : i18nText("mail_unknown"));
+                     numberShown ? i18nText("mail_helparmy_count", {{"count", helpers}}) : i18nText("mail_unknown"));
     };
     auto roughHelpers = [&](bool countsHidden, bool numberShown) {
         helpTitle(numberShown);
@@ -185,7 +186,8 @@ std::vector<ReportLine> scoutLines(const MailItem& m, int64_t researchLevel) {
             for (size_t i = 0; i < a->troop.size(); ++i) {
                 const auto& t = a->troop[i];
                 if (ItemLibClassify::GetCateIDOID(t.key) != OC::ARMY) continue;
-                out.addContent(DescriptionLT::GetName(t.key), exact ? warnNumber(t.value) : warnRough(t.value), levelAt(*a, i));
+                out.addContent(DescriptionLT::GetName(t.key), exact ? warnNumber(t.value) : warnRough(t.value),
+                               levelAt(*a, i));
             }
     };
     auto trapsByTroop = [&](bool exact) {
@@ -195,11 +197,11 @@ std::vector<ReportLine> scoutLines(const MailItem& m, int64_t researchLevel) {
                 const auto& t = a->troop[i];
                 if (BatteryLT::isBattery(t.key)) {
                     out.addContent(DescriptionLT::GetName(t.key),
-                               exact ? i18nText("battery_str_hp_format", {{"value", t.value}}) : std::string(),
-                               levelAt(*a, i));
+                                   exact ? i18nText("battery_str_hp_format", {{"value", t.value}}) : std::string(),
+                                   levelAt(*a, i));
                 } else if (ItemLibClassify::GetCateIDOID(t.key) == OC::TRAP_ARMY) {
                     out.addContent(DescriptionLT::GetName(t.key), exact ? warnNumber(t.value) : warnRough(t.value),
-                               levelAt(*a, i));
+                                   levelAt(*a, i));
                 }
             }
     };
@@ -208,7 +210,7 @@ std::vector<ReportLine> scoutLines(const MailItem& m, int64_t researchLevel) {
         out.addTitle(i18nText("text_moreinfo_castle_hero"), i18nText("support_state"), i18nText("level"));
         for (const auto& h : v.heroData)
             out.addContent(DescriptionLT::GetName(h.heroID.ObjectID), reportHeroState(h.state), std::nullopt,
-                       levels ? std::to_string(h.lv) : i18nText("mail_unknown"));
+                           levels ? std::to_string(h.lv) : i18nText("mail_unknown"));
     };
     auto helpersByPlayer = [&](bool exact) {
         helpTitle(true);

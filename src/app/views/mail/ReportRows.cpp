@@ -78,8 +78,7 @@ std::shared_ptr<ContentLayer> ContentLayer::create(const Param& param) {
         const bool arabic = functionCommon::isArabLanguageVersion();
         const float width = left->getContentSize().width * left->getScaleX();
         label->setAnchorPoint({arabic ? 1.0f : 0.0f, 0.5f});
-        label->setPosition(arabic ? left->getPositionX() - width - kLevelGap
-                                  : left->getPositionX() + width + kLevelGap,
+        label->setPosition(arabic ? left->getPositionX() - width - kLevelGap : left->getPositionX() + width + kLevelGap,
                            left->getPositionY());
         row->level_ = label.get();
         left->getParent()->addChild(label);

@@ -174,8 +174,8 @@ Bonus bonusOf(const MailCmd::BattleSide& side, bool attacking) {
         constexpr int kSuffix[kBuffGroup] = {4, 1, 2, 5, 3};
         for (size_t start = 0; start < list.size(); start += kBuffGroup) {
             const int64_t type = list[start].armyType;
-            const bool used = type == TT::Infantry || type == TT::Cavalry || type == TT::Ranged ||
-                              type == TT::TaiTan || (type == TT::Trap && !attacking);
+            const bool used = type == TT::Infantry || type == TT::Cavalry || type == TT::Ranged || type == TT::TaiTan ||
+                              (type == TT::Trap && !attacking);
             if (!used) continue;
             for (size_t k = 0; k < kBuffGroup && start + k < list.size(); ++k) {
                 const auto& e = list[start + k];
