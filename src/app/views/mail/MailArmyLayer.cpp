@@ -1,10 +1,13 @@
 #include "app/views/mail/MailArmyLayer.h"
 
+#include <utility>
+
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ccs.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/views/mail/MailBodies.h"
 #include "app/widgets/WidgetText.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
@@ -55,7 +58,7 @@ void MailArmyLayer::init(const MailCmd::BattleArmy* army, bool isSelf, int sortI
     setText(widgets_, "lab_tittle_hero", i18nText("str_Commander"));
     const bool main = sortIndex <= 1;
     if (main) {
-        setText(widgets_, "lab_tittle_exp", i18nText("mail_getexp"));
+        setText(widgets_, "lab_tittle_exp", i18nText("mail_getexp", {{"value", ""}}));
         setText(widgets_, "lab_exp", armyNumber(a.exp));
         shift("panel_text", 0, kMainShift);
         shift("img_bg", 0, -kMainShift);
@@ -77,6 +80,11 @@ void MailArmyLayer::init(const MailCmd::BattleArmy* army, bool isSelf, int sortI
     setText(widgets_, "lab_destroyed_count", armyNumber(a.totalArmy.death));
     setText(widgets_, "lab_live_count", armyNumber(a.totalArmy.survive));
     setText(widgets_, "lab_hero_name", a.name.empty() ? i18nText("troop_lab_no_strongvs") : a.name);
+    // Each value a gap after its caption, however long the caption.
+    for (auto [caption, value] :
+         {std::pair{"lab_tittle_hero", "lab_hero_name"}, std::pair{"lab_tittle_exp", "lab_exp"}})
+        if (auto* c = widgets_.get<plat::ui::Text>(caption))
+            if (auto* v = widgets_.get<plat::ui::Text>(value)) mailview::placeAfterCaption(*c, *v);
 
     auto* titan = widgets_.get<plat::ui::Text>("lab_taitan");
     float lineY = titan ? titan->getPositionY() : 0;

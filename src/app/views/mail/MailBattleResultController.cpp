@@ -23,6 +23,7 @@
 #include "app/util/functionCommon/Format.h"
 #include "app/views/mail/BattleDetailController.h"
 #include "app/views/mail/MailArmyLayer.h"
+#include "app/views/mail/MailReportScreens.h"
 #include "app/views/mail/ReportRows.h"
 #include "app/views/mail/ReportRules.h"
 #include "app/widgets/BindButton.h"
@@ -44,6 +45,9 @@ namespace {
 namespace BT = WholeDefine::BattleType;
 namespace Th = WholeDefine::Thorne;
 constexpr float kPanelSlide = 400, kPanelHeadOpacity = 100, kSideAvatarMax = 135, kSideAvatarWidth = 100;
+// The enemy's cell stands this far in from the right: its background
+// moves right of its place by the cell's own rule.
+constexpr float kEnemyInset = 35;
 constexpr float kReportButtonRow = 110, kLostAdPlacement = 2;
 constexpr plat::Color kLostRed{230, 60, 60, 255};
 
@@ -262,7 +266,7 @@ void MailBattleResultController::addArmies() {
                                     plat::MoveTo::create(kSlide, {half - left->getContentSize().width / 2 + 5, 0})}));
         right->runAction(plat::Sequence::create(
             {plat::DelayTime::create(delay),
-             plat::MoveTo::create(kSlide, {3 * half - right->getContentSize().width / 2 - 5, 0})}));
+             plat::MoveTo::create(kSlide, {3 * half - right->getContentSize().width / 2 - kEnemyInset, 0})}));
         row->addChild(left);
         row->addChild(right);
         list_->insertCustomItem(row);
@@ -383,7 +387,7 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
         }
         return MailBattleResultController::create(std::move(*opening));
     },
-    ScreenOptions().demo(R"({"mailID": 20062})").delay(3)};
+    ScreenOptions().demo(R"({"mailID": 20062})").delay(3).before(composeBeforeOpen)};
 }  // namespace
 
 }  // namespace varo

@@ -18,6 +18,7 @@
 #include "app/views/mail/ReportRows.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetText.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
@@ -39,6 +40,10 @@ std::string reportPlayerName(int64_t id) {
 }
 
 }  // namespace
+
+void composeBeforeOpen(const plat::Record& args) {
+    if (auto id = integerArg(args, "mailID")) mgr<MailMgr>().GetMailItem(*id);
+}
 
 // ---- the list screen ----
 
@@ -65,6 +70,13 @@ void MailReportScreen::loadView() {
     }
     fill(*mail);
     list_->reload();
+    if (const auto named = namedPlayer(*mail); named && head_)
+        players_ = mgr<OtherMgr>().addModuleEventListener([this, id = *named](const OtherMgr::PlayerChanged& e) {
+            if (e.PlayerID != id) return;
+            auto composed = mgr<MailMgr>().GetMailItem(mailID_);
+            if (auto* head = dynamic_cast<MailMessageLayere*>(head_); head && composed)
+                setText(head->widgets(), "lab_content", headContent(*composed));
+        });
     changes_ = mgr<MailMgr>().addModuleEventListener([this](const MailMgr::MailChanged& e) {
         if (e.op == OpT::CHANGE) onChanged();
         if (e.op != OpT::REMOVE || !hearsRemoval_) return;
@@ -80,7 +92,9 @@ void MailReportScreen::add(const std::shared_ptr<plat::Node>& row) {
 }
 
 void MailReportScreen::addHeader(const MailItem& mail, const std::string& content) {
-    add(MailMessageLayere::create({mail.tabSubTitle_, content, mail.mailID_}));
+    auto head = MailMessageLayere::create({mail.tabSubTitle_, content, mail.mailID_});
+    head_ = head.get();
+    add(head);
 }
 
 void MailReportScreen::addTitle(const std::string& left, const std::string& right, const std::string& title) {
@@ -125,6 +139,7 @@ void MailReportScreen::btnDeleteClick() {
 
 void MailReportScreen::onCleanup() {
     changes_.cancel();
+    players_.cancel();
     SimpleControllerBase::onCleanup();
 }
 
@@ -338,15 +353,15 @@ ScreenEntry::Factory reportScreenByMail() {
 const ScreenRegistration VARO_UNIQUE_NAME(notice){"MailNoticeController", ScreenKind::Screen,
                                                   reportScreenByMail<MailNoticeController>(),
                                                   ScreenOptions().demo(R"({"mailID": 20019})").delay(3)};
-const ScreenRegistration VARO_UNIQUE_NAME(help){"MailHelpController", ScreenKind::Screen,
-                                                reportScreenByMail<MailHelpController>(),
-                                                ScreenOptions().demo(R"({"mailID": 20044})").delay(3)};
+const ScreenRegistration VARO_UNIQUE_NAME(help){
+    "MailHelpController", ScreenKind::Screen, reportScreenByMail<MailHelpController>(),
+    ScreenOptions().demo(R"({"mailID": 20044})").delay(3).before(composeBeforeOpen)};
 const ScreenRegistration VARO_UNIQUE_NAME(gather){"MailGatherController", ScreenKind::Screen,
                                                   reportScreenByMail<MailGatherController>(),
                                                   ScreenOptions().demo(R"({"mailID": 20043})").delay(3)};
-const ScreenRegistration VARO_UNIQUE_NAME(ransom){"MailBeBlackmailController", ScreenKind::Screen,
-                                                  reportScreenByMail<MailBeBlackmailController>(),
-                                                  ScreenOptions().demo(R"({"mailID": 20068})").delay(3)};
+const ScreenRegistration VARO_UNIQUE_NAME(ransom){
+    "MailBeBlackmailController", ScreenKind::Screen, reportScreenByMail<MailBeBlackmailController>(),
+    ScreenOptions().demo(R"({"mailID": 20068})").delay(3).before(composeBeforeOpen)};
 const ScreenRegistration VARO_UNIQUE_NAME(losses){"MailTroopDeathController", ScreenKind::Screen,
                                                   reportScreenByMail<MailTroopDeathController>(),
                                                   ScreenOptions().demo(R"({"mailID": 20069})").delay(3)};

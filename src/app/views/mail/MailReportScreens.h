@@ -13,12 +13,17 @@
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/models/mail/MailItem.h"
 #include "app/views/mail/ReportRules.h"
+#include "platform/core/Record.h"
 #include "platform/core/Subscription.h"
 
 namespace varo {
 
 class UIListView;
 class UIPushButton;
+
+// What the mailbox row does before it opens a report: compose the mail,
+// which asks the player cache for the names it lacks (--open runs it).
+void composeBeforeOpen(const plat::Record& args);
 
 class MailReportScreen : public SimpleControllerBase {
 public:
@@ -40,6 +45,10 @@ protected:
     // Adds the rows of the mail, then (most screens) the delete button.
     virtual void fill(MailItem& mail) = 0;
     virtual void onChanged() {}
+    // The player whose name the head's text composes, and that text: the
+    // head is written again when his record comes in.
+    virtual std::optional<int64_t> namedPlayer(const MailItem&) const { return std::nullopt; }
+    virtual std::string headContent(const MailItem& mail) const { return mail.content_; }
     void add(const std::shared_ptr<plat::Node>& row);
     void addHeader(const MailItem& mail, const std::string& content);
     void addTitle(const std::string& left, const std::string& right, const std::string& title = {});
@@ -60,7 +69,9 @@ private:
     std::shared_ptr<UIListView> list_;
     std::vector<plat::Node*> rows_;
     UIPushButton* button_ = nullptr;
+    plat::Node* head_ = nullptr;
     plat::Subscription changes_;
+    plat::Subscription players_;
 };
 
 class MailNoticeController : public MailReportScreen {
@@ -117,6 +128,8 @@ public:
 private:
     MailEarlywarnController() : MailReportScreen("MailEarlywarnController", "mail_earlywarn", 105, true) {}
     void fill(MailItem& mail) override;
+    std::optional<int64_t> namedPlayer(const MailItem& mail) const override;
+    std::string headContent(const MailItem& mail) const override;
     int64_t level_ = 0;
 };
 

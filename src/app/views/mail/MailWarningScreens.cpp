@@ -8,6 +8,7 @@
 #include "app/controllers/ccs.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/mail/MailMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/mail/MailReportScreens.h"
@@ -48,10 +49,18 @@ void MailEarlywarnController::fill(MailItem& m) {
         plat::logInfof("MailEarlywarn: mail {} warns city {}:{}, which the player does not hold; shown as a notice",
                        m.mailID_, m.earlyWarn_.cityID.ObjectID, m.earlyWarn_.cityID.PrivateID);
     level_ = tower.value_or(0);
-    const bool notice = reportrules::warnTier(level_) == reportrules::WarnTier::Notice;
-    addHeader(m, notice ? i18nText("mail_earlywarn_notice") : m.content_);
+    addHeader(m, headContent(m));
     addLines(reportrules::warningLines(m, level_));
     addDeleteButton();
+}
+
+std::optional<int64_t> MailEarlywarnController::namedPlayer(const MailItem& mail) const {
+    return mail.earlyWarn_.armyData.playerID;
+}
+
+std::string MailEarlywarnController::headContent(const MailItem& mail) const {
+    const bool notice = reportrules::warnTier(level_) == reportrules::WarnTier::Notice;
+    return notice ? i18nText("mail_earlywarn_notice") : mail.content_;
 }
 
 // ---- the scout report ----
@@ -94,11 +103,13 @@ namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(warning){
     "MailEarlywarnController", ScreenKind::Screen,
     [](const plat::Record& args) { return MailEarlywarnController::create(integerArg(args, "mailID").value_or(0)); },
-    ScreenOptions().demo(R"({"mailID": 20066})").delay(3)};
+    ScreenOptions().demo(R"({"mailID": 20066})").delay(3).before(composeBeforeOpen)};
 const ScreenRegistration VARO_UNIQUE_NAME(scout){
     "MailInvestigateController", ScreenKind::Screen,
     [](const plat::Record& args) { return MailInvestigateController::create(integerArg(args, "mailID").value_or(0)); },
-    ScreenOptions().demo(R"({"mailID": 20065})").delay(3)};
+    ScreenOptions().demo(R"({"mailID": 20065})").delay(3).before([](const plat::Record& args) {
+        if (auto mail = mgr<MailMgr>().storedMail(integerArg(args, "mailID").value_or(0))) mail->SetInvestigateExt();
+    })};
 }  // namespace
 
 }  // namespace varo

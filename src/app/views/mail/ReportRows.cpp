@@ -33,6 +33,20 @@ bool ReportTextRow::load(const char* layout) {
     return true;
 }
 
+void ReportTextRow::fit() {
+    auto cap = [](plat::ui::Text* t, float width) {
+        if (!t) return;
+        const float w = t->getContentSize().width;
+        t->setScale(w > width ? width / w : 1.0f);
+    };
+    auto* left = rowTextOf(widgets_, "lab_left");
+    auto* right = rowTextOf(widgets_, "lab_right");
+    const bool sides = (left && !left->getString().empty()) || (right && !right->getString().empty());
+    cap(left, kSideWidth);
+    cap(right, kSideWidth);
+    if (sides) cap(rowTextOf(widgets_, "lab_center"), kCentreWidth);
+}
+
 void ReportTextRow::setLeftLabText(const std::string& text) { setText(widgets_, "lab_left", text); }
 void ReportTextRow::setTitleLabText(const std::string& text) { setText(widgets_, "lab_center", text); }
 void ReportTextRow::setRightLabText(const std::string& text) { setText(widgets_, "lab_right", text); }
@@ -55,6 +69,7 @@ std::shared_ptr<TitleLayer> TitleLayer::create(const Param& param) {
     const bool arabic = functionCommon::isArabLanguageVersion();
     row->setLeftLabText(arabic ? param.right : param.left);
     row->setRightLabText(arabic ? param.left : param.right);
+    row->fit();
     if (param.isDownHight)
         if (auto* panel = row->widgets_.get("panel_title"))
             panel->setPosition(panel->getPositionX(), panel->getPositionY() - kDown);
@@ -68,6 +83,7 @@ std::shared_ptr<ContentLayer> ContentLayer::create(const Param& param) {
     row->setTitleLabText(param.title);
     row->setLeftLabText(param.left);
     row->setRightLabText(param.right);
+    row->fit();
     auto* left = rowTextOf(row->widgets_, "lab_left");
     if (param.troopLevel && left && left->getParent()) {
         const int64_t level = *param.troopLevel < 1 ? 1 : *param.troopLevel;

@@ -29,8 +29,12 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 protected:
+    // Side texts keep to a third of the row, the centre to what lies
+    // between them: long captions (Russian) shrink rather than overlap.
+    static constexpr float kSideWidth = 190, kCentreWidth = 170;
     explicit ReportTextRow(const char* owner) : widgets_(owner) {}
     bool load(const char* layout);
+    void fit();
     WidgetStore widgets_;
 };
 
