@@ -685,13 +685,19 @@ void mailSeeds() {
     for (const Record& m : mails) {
         const std::string id = std::to_string(m.value("mailID", 0));
         const int64_t kind = m.value("messageType", 0);
-        // One mail of each kind, and every tenth.
+        // One mail of each kind, every tenth, and the reports with the
+        // battle's bonus forms, the scouted armies and the warned march.
         static std::set<int64_t> kinds;
-        if (kinds.insert(kind).second || m.value("mailID", 0) % 10 == 0)
+        static const std::set<int64_t> reports{20062, 20065, 20066, 20070};
+        if (kinds.insert(kind).second || m.value("mailID", 0) % 10 == 0 || reports.count(m.value("mailID", 0)))
             put(dir, "demo-mail-" + id, encoded("tutorial.Mail", m) + choice(2));
         if (page.size() < 10) page.push_back(m);
         if (push.size() < 3 && m.value("mailType", 0) == 1) push.push_back(m);
     }
+    // The shared report another player's chat line fetches.
+    for (const Record& rule : demo["rules"])
+        if (rule.value("action", "") == "CTS_GET_SHARE_MAIL" && rule.contains("when"))
+            put(dir, "demo-shared-report", encoded("tutorial.Mail", rule["send"][0]["record"]) + choice(2));
     put(dir, "demo-page", encoded("tutorial.MailList", {{"start", 1}, {"size", 10}, {"mail", page}}) + choice(0));
     put(dir, "demo-push", encoded("tutorial.MailList", {{"mail", push}}) + choice(1));
     Record typeZero = mails[0];

@@ -284,6 +284,8 @@ TEST_F(MailFixture, ABattleRecordLosesTheCityTurretsAndIsAnnounced) {
     connect(mailboxScenario(Record::array({mail(30, 2, 11)})));
     mails().ReqMailList(10);
     ASSERT_TRUE(untilListed());
+    // Asked for (the box of this scenario does not answer it).
+    ASSERT_TRUE(mails().GetMailBattleRecord(30));
     int64_t announced = 0;
     plat::Subscription s =
         gViewEvent().addEventListener([&](const MailMgr::BattleRecordDataBack& e) { announced = e.mailID; });

@@ -94,7 +94,16 @@ void MailMessageLayere::init(Param param) {
         mailrules::versionIsNewer(mail->version_.version, launcher::getAppVersionCode()))
         linkHeight = addVersionLink(*mailID_);
     auto* body = widgets_.get<plat::ui::Text>("lab_content");
-    const float extra = (body ? body->getContentSize().height : 0) - kLineHeight + linkHeight;
+    // A title of two lines pushes the text down by the second.
+    float titleExtra = 0;
+    if (auto* title = widgets_.get<plat::ui::Text>("lab_tittle"); title && body) {
+        const float over = title->getContentSize().height - kTitleLine;
+        if (over > 0) {
+            titleExtra = over;
+            body->setPosition(body->getPositionX(), body->getPositionY() - over);
+        }
+    }
+    const float extra = (body ? body->getContentSize().height : 0) - kLineHeight + linkHeight + titleExtra;
     if (extra > 0) {
         grown_ = extra;
         const plat::Size size = getContentSize();
