@@ -12,7 +12,6 @@
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
 #include "app/kit/platform/sdkmodule.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/PurchaseReceipts.h"
 #include "app/models/shop/RechargeMgr.h"
@@ -49,8 +48,8 @@ protected:
         installStore();
         varo::sdkmodule::resetForTests();
         varo::sdkmodule::install();
-        listening += varo::gViewEvent().addEventListener(
-            [this](const varo::ViewEvents::GetPaySuccessRefresh& e) { credited.push_back(e.id); });
+        listening += varo::mgr<varo::RechargeMgr>().addEventListener(
+            [this](const varo::RechargeMgr::GetPaySuccessRefresh& e) { credited.push_back(e.id); });
     }
     ~PurchaseSession() override {
         varo::sdkmodule::resetForTests();

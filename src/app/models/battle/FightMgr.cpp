@@ -335,7 +335,7 @@ void FightMgr::End_(bool isFromBackGround) {
         const auto& r = *pveData_;
         // A win reported with no stars counts three, as the campaign model counts it.
         const int64_t stars = r.win && r.starNum == 0 ? 3 : r.starNum;
-        gViewEvent().dispatchEvent(ViewEvents::ZoneBattleFinish{r.win, stars, r.zoneID});
+        dispatchEvent(ZoneBattleFinish{r.win, stars, r.zoneID});
         mgr<GuideMgr>().dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_PveTwo});
     }
     Refresh();

@@ -247,7 +247,7 @@ void TaskMgr::getAchievementMedalBackRsp(const TaskCmd::Medal& reply) {
     }
     for (auto& medal : wallMedal_) medal.isSelected = medal.achievementMedalID == reply.achievementMedalID;
     plat::logInfof("TaskMgr: medal {} worn", reply.achievementMedalID);
-    gViewEvent().dispatchEvent(ViewEvents::AchievementMedalSuccess{reply.achievementMedalID});
+    dispatchEvent(AchievementMedalSuccess{reply.achievementMedalID});
 }
 
 void TaskMgr::getUpdateAchievementMedalRsp(const TaskCmd::Medal& reply) {

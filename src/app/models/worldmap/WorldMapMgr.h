@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Manager.h"
@@ -20,6 +21,7 @@
 #include "app/command/Svrconn.h"
 #include "app/command/worldmap/WorldMapCmd.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/general/TimerItem.h"
 #include "app/models/queue/CountdownGroup.h"
 #include "app/models/queue/QueueOwner.h"
@@ -34,6 +36,15 @@ public:
     struct BlockChanged {
         std::string type;  // "CHANGE"
         MapPoint point;
+    };
+
+    // ---- named events (addEventListener) ----
+    // A result window's request was answered (the throne-war tax): `errStr` is
+    // the text to show; `succeeded` closes the window instead.
+    struct TaxBackRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_tax_back_refresh;
+        std::string errStr;
+        bool succeeded = false;
     };
 
     explicit WorldMapMgr(const plat::Record& properties);

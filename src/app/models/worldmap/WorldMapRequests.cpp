@@ -318,14 +318,14 @@ void WorldMapMgr::ReqConferThroneWarTitleRsp(const wc::TitleReply& reply) {
 }
 
 void WorldMapMgr::ReqThroneWarTaxRsp(const wc::TitleReply& reply) {
-    ViewEvents::TaxBackRefresh event;
+    TaxBackRefresh event;
     if (reply.err == ErrDefine::Err_None) {
         taxCount_ = reply.taxCount;
         event.errStr = i18nText("tax_from_other_success");
     } else {
         event.errStr = i18n("tip_errdefine_" + std::to_string(reply.err)).value_or("NONE");
     }
-    gViewEvent().dispatchEvent(event);
+    dispatchEvent(event);
 }
 
 void WorldMapMgr::updateThroneDataDeclartion(const std::string& text) {

@@ -163,7 +163,7 @@ void AllianceLanguageChangeController::init() {
     sure->setPosition(w / 2, picker->getPositionY() - 50 - 40);
     functionCommon::bindButton(sure.get(), this, &AllianceLanguageChangeController::btnSureCallback);
     addChild(sure, 1);
-    own(gViewEvent().addEventListener<ViewEvents::AllianceLanguageChange>([this] {
+    own(mgr<AllianceBaseMgr>().addEventListener<AllianceBaseMgr::AllianceLanguageChange>([this] {
         ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_change_success"));
         selectCached();
     }));

@@ -4,7 +4,6 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/lists/AsyncLoadListView.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/CommentMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/alliance/AllianceApplication.h"
@@ -28,7 +27,8 @@ void BlackListController::init() {
     setName("BlackListController");
     setContentSize(plat::Director::shared().getWinSize());
     translateWidget();
-    listener_ = gViewEvent().addEventListener([this](const ViewEvents::BlacklistRemove& e) { onRemoved(e.playerID); });
+    listener_ =
+        mgr<CommentMgr>().addEventListener([this](const CommentMgr::BlacklistRemove& e) { onRemoved(e.playerID); });
     // The set the main scene asks for may come after the screen opened.
     own(mgr<CommentMgr>().addModuleEventListener<CommentMgr::BlackListChanged>([this] {
         if (!list_) return;

@@ -9,7 +9,6 @@
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/ErrHandle.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/CommentMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
@@ -166,7 +165,7 @@ void PlayerReviewController::init(int64_t playerID) {
     addChild(bar, 2);
 
     const int64_t owner = playerID_;
-    listener_ = gViewEvent().addEventListener([this, owner](const ViewEvents::CommentListRefresh& e) {
+    listener_ = mgr<CommentMgr>().addEventListener([this, owner](const CommentMgr::CommentListRefresh& e) {
         if (e.PlayerID == owner) refreshList();
     });
     titleListener_ = mgr<OtherMgr>().addModuleEventListener([this, owner](const OtherMgr::PlayerChanged& e) {

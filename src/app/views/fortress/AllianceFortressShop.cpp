@@ -145,7 +145,7 @@ void AllianceFortressShop::translateWidget() { setTitle(i18nText("alliance_fortr
 void AllianceFortressShop::loadView() {
     if (list_) return;
     auto& events = gViewEvent();
-    events_ += events.addEventListener([this](const ViewEvents::PurchaseFortressShop& e) {
+    events_ += mgr<AllianceExtMgr>().addEventListener([this](const AllianceExtMgr::PurchaseFortressShop& e) {
         if (e.shopID == 0) return;
         refreshCells();
         drawCurrencies();

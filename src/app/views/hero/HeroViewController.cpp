@@ -23,6 +23,7 @@
 #include "app/kit/window/SimpleWindow.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/BagMgr.h"
+#include "app/models/general/ItemCenter.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/hero/HeroLogic.h"
 #include "app/models/hero/HeroMgr.h"
@@ -124,13 +125,13 @@ void HeroViewController::loadView() {
     // The first figure waits a moment, later ones come at once.
     firstFigure_ = scheduleOnce([this] { createFigure(); }, kFirstFigureDelay);
     auto& bus = gViewEvent();
-    listening_ +=
-        bus.addEventListener([this](const ViewEvents::HeroBeArrest& e) { setHeroBeArrestInfo(e.playerIdList); });
-    listening_ += bus.addEventListener([this](const ViewEvents::HeroNameSuccess& e) {
+    listening_ += mgr<OtherMgr>().addEventListener(
+        [this](const OtherMgr::HeroBeArrest& e) { setHeroBeArrestInfo(e.playerIdList); });
+    listening_ += mgr<HeroMgr>().addEventListener([this](const HeroMgr::HeroNameSuccess& e) {
         if (auto* name = widgets_.get<plat::ui::Text>("lab_name"))
             name->setString(functionCommon::convertOmissionText(kNameWidth, e.heroName, kNameFont).text);
     });
-    listening_ += bus.addEventListener([this](const ViewEvents::NameRefresh& e) {
+    listening_ += mgr<ItemCenter>().addEventListener([this](const ItemCenter::NameRefresh& e) {
         if (e.objID == SpecialItem::HERO_CHANGE_NAME) btnRename();
     });
     listening_ += bus.addEventListener<ViewEvents::WorldmapData>([this] { updateState(); });

@@ -12,7 +12,6 @@
 #include "app/kit/bars/LoadingBarCommon.h"
 #include "app/kit/window/NewStyleForm.h"
 #include "app/logic/MoreInfoLogic.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
@@ -106,7 +105,7 @@ void TitanInfoView::init(SelectCallback selectCallback, int index) {
         selectPage(selectIndex_);
     }
     refreshTitan();
-    refresh_ = gViewEvent().addEventListener<ViewEvents::TitanViewRefresh>([this] {
+    refresh_ = mgr<TaiTanMgr>().addEventListener<TaiTanMgr::TitanViewRefresh>([this] {
         takeNewTitans();
         refreshTitan();
     });

@@ -5,7 +5,6 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/util/I18n.h"
@@ -42,7 +41,7 @@ void TankActivity::init() {
     updateView(LIMIT_SHOP_ITEM);
     shopDataBack_ =
         mgr<ShopMgr>().addModuleEventListener([this](const ShopMgr::ShopChanged& e) { updateView(e.managerID); });
-    iftarRefresh_ = gViewEvent().addEventListener<ViewEvents::IftarDataBack>([this] { addIftarButton(); });
+    iftarRefresh_ = mgr<TaskMgr>().addEventListener<TaskMgr::IftarDataBack>([this] { addIftarButton(); });
     iftarCount_ = 0;
     iftarActivityScheduler_ = schedule([this](double) { updateIftarListener(); }, kTick);
 }

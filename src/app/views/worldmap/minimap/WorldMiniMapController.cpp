@@ -108,7 +108,7 @@ void WorldMiniMapController::init(std::optional<mm::Tile> curPoint) {
     buildLegend();
 
     if (AllianceLogic::CheckCurrPlayerInAlliance()) {
-        cityRecords_ = gViewEvent().addEventListener<ViewEvents::MiniMapRefresh>([this] { initPlayerPosition(); });
+        cityRecords_ = mgr<OtherMgr>().addEventListener<OtherMgr::MiniMapRefresh>([this] { initPlayerPosition(); });
         // The members' city records may come before their list: the list's
         // arrival draws them again, or the first opening would show none.
         memberList_ = mgr<AllianceExtMgr>().addModuleEventListener<AllianceExtMgr::CityListChanged>([this] {
