@@ -10,8 +10,6 @@
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/logic/TaskLogic.h"
-#include "app/models/battle/BattleEvents.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/support/CityMessages.h"
@@ -226,8 +224,8 @@ TEST_F(TaskModel, AFinishedAchievementOpensItsPopUpOrWaitsForTheBattle) {
     EXPECT_EQ(feedback.windows[0].args["id"], 66102);
 
     std::vector<int64_t> later;
-    subs +=
-        varo::gViewEvent().addEventListener([&](const varo::ViewEvents::AchievementBack& e) { later.push_back(e.id); });
+    subs += varo::mgr<varo::TaskMgr>().addEventListener(
+        [&](const varo::TaskMgr::AchievementBack& e) { later.push_back(e.id); });
     TaskMgr::setAchievementPopupAllowed([] { return false; });
     pushAndWait(progress(Record::array({task(66192, 1, 4)})), [&] { return later.size() == 1; });
     EXPECT_EQ(later[0], 66192);

@@ -286,7 +286,7 @@ void FightMgr::HaiYouShui_() {
     mgr<RoundMgr>().Refresh();
     ++curRecord_;
     readCurrentRecord_();
-    gViewEvent().dispatchEvent(ViewEvents::StartNewBattle{});
+    dispatchEvent(StartNewBattle{});
 }
 
 void FightMgr::prepearBackToMainScene_(bool isFromBackGround, bool isInitiativeExit) {
@@ -328,8 +328,8 @@ void FightMgr::End_(bool isFromBackGround) {
     mgr<BlockStanceRule>().clean();
     mgr<RoundMgr>().Refresh();
     mgr<ResLoadMgr>().unloadTexture(kBattleGroup);
-    gViewEvent().dispatchEvent(ViewEvents::BattleUpdateMapMoveToStop{});
-    gViewEvent().dispatchEvent(ViewEvents::BattleEndCleanup{});
+    dispatchEvent(BattleUpdateMapMoveToStop{});
+    dispatchEvent(BattleEndCleanup{});
     plat::Node::Ptr layer = std::move(BattleLayer);
     if (pveData_) {
         const auto& r = *pveData_;

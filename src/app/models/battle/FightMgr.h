@@ -34,6 +34,18 @@ public:
         int64_t starNum = 0;
         int64_t monsterID = 0;
     };
+    // The next record of a battle of several records begins.
+    struct StartNewBattle {
+        static constexpr std::string_view name = ViewEventEnum::event_start_new_battle;
+    };
+    // The battle ends: first the ground goes (BattleUpdateMapMoveToStop),
+    // then the side layers (BattleEndCleanup).
+    struct BattleUpdateMapMoveToStop {
+        static constexpr std::string_view name = ViewEventEnum::event_battle_update_map_move_to_stop;
+    };
+    struct BattleEndCleanup {
+        static constexpr std::string_view name = ViewEventEnum::event_battle_end_cleanup;
+    };
     explicit FightMgr(const plat::Record& properties) : Manager(properties) {}
 
     using Step = std::vector<BattleAction>;

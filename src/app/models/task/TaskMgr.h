@@ -122,6 +122,11 @@ public:
         static constexpr std::string_view name = ViewEventEnum::event_update_alliance_activity;
         std::vector<std::pair<int64_t, int64_t>> data;
     };
+    // An achievement finished while the battle view runs; shown after it.
+    struct AchievementBack {
+        static constexpr std::string_view name = ViewEventEnum::event_achievement_back;
+        int64_t id = 0;
+    };
 
     explicit TaskMgr(const plat::Record& properties);
 
