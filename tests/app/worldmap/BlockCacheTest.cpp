@@ -11,9 +11,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/models/battle/ArmyMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/worldmap/MapFixture.h"
 #include "platform/core/Record.h"
@@ -26,7 +24,6 @@ using varo::mgr;
 using varo::WorldMapMgr;
 namespace mc = varo::MapBlockCate;
 namespace bq = varo::BattleQueue_Cate;
-namespace ve = varo::ViewEvents;
 
 class BlockCacheTest : public MapFixture {
 protected:
@@ -92,7 +89,7 @@ TEST_F(BlockCacheTest, DeclaredBattlesCountOnlyWithTimeLeftAndATakenOverMarchKee
 TEST_F(BlockCacheTest, AThroneBlockIsAnnouncedBeforeItEntersTheCache) {
     std::shared_ptr<varo::BlockData> seenInCache;
     int64_t announced = 0;
-    subs += varo::gViewEvent().addEventListener([&](const ve::ThroneBlockUpdate& e) {
+    subs += varo::mgr<varo::WorldMapMgr>().addEventListener([&](const varo::WorldMapMgr::ThroneBlockUpdate& e) {
         seenInCache = at(175, 175);
         announced = e.blockData->getThroneData()->throneID;
     });
@@ -117,7 +114,8 @@ TEST_F(BlockCacheTest, AMarchThatLeavesABlocksListsStopsUnlessItStillLeavesTheCu
                 block(mc::Block_Monster, 120, 120, {{"atkList", {going, other}}})});
     heard.clear();
     std::vector<int64_t> stopped;
-    subs += varo::gViewEvent().addEventListener([&](const ve::MarchStop& e) { stopped.push_back(e.queueID); });
+    subs += varo::mgr<varo::WorldMapMgr>().addEventListener(
+        [&](const varo::WorldMapMgr::MarchStop& e) { stopped.push_back(e.queueID); });
     pushBlocks({block(mc::Block_Monster, 120, 120)});
     EXPECT_EQ(stopped, std::vector<int64_t>{8}) << "march 7 still leaves the current city";
     pushBlocks({block(mc::Block_City, 100, 100, {{"playerID", kPlayer}})});
@@ -127,7 +125,8 @@ TEST_F(BlockCacheTest, AMarchThatLeavesABlocksListsStopsUnlessItStillLeavesTheCu
 TEST_F(BlockCacheTest, IdleTilesAreListedOnlyWhenTheyHaveJustBecomeEmpty) {
     pushBlocks({block(mc::Block_City, 30, 30), block(mc::Block_Ldle, 31, 31)});
     std::vector<varo::MapPoint> listed;
-    subs += varo::gViewEvent().addEventListener([&](const ve::WorldmapData& e) { listed = e.pointList; });
+    subs += varo::mgr<varo::WorldMapMgr>().addEventListener(
+        [&](const varo::WorldMapMgr::WorldmapData& e) { listed = e.pointList; });
     pushBlocks({block(mc::Block_Ldle, 30, 30), block(mc::Block_Ldle, 31, 31), block(mc::Block_Ldle, 32, 32)});
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0], (varo::MapPoint{kKingdom, 30, 30}));

@@ -11,11 +11,9 @@
 #include "app/models/ManagerSupport.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "platform/core/Log.h"
 
 namespace varo {
@@ -193,7 +191,7 @@ void WorldMapMgr::AddBlockData(const WorldMapCmd::MapData& message) {
         dispatchModuleEvent(BlockChanged{std::string(WholeDefine::OperateType::CHANGE), point});
         offerToFinder(row);
     }
-    gViewEvent().dispatchEvent(ViewEvents::WorldmapData{changed});
+    dispatchEvent(WorldmapData{changed});
     if (ready) checkMarchQueue();
 }
 
@@ -211,9 +209,9 @@ void WorldMapMgr::SaveBlockData(const MapPoint& point, const std::shared_ptr<Blo
     const int64_t cate = block->GetBlockCate();
     if ((cate == mc::Block_Throne || cate == mc::Block_ThroneBarracks) && block->getThroneData()) {
         thornePointList_[block->getThroneData()->throneID] = point;
-        gViewEvent().dispatchEvent(ViewEvents::ThroneBlockUpdate{block});
+        dispatchEvent(ThroneBlockUpdate{block});
     } else if (cate == mc::Block_Throne_NPC) {
-        gViewEvent().dispatchEvent(ViewEvents::ThroneBlockUpdate{block});
+        dispatchEvent(ThroneBlockUpdate{block});
     }
     mapdata_[key] = block;
     if (old) CheckQueueRemove(*old, *block);
@@ -230,7 +228,7 @@ void WorldMapMgr::CheckQueueRemove(const BlockData& oldBlock, const BlockData& n
     auto check = [&](const std::vector<MarchEntry>& before, const std::vector<MarchEntry>& after) {
         for (const auto& m : before)
             if (!listed(m.queueID, after) && !listed(m.queueID, cityOut))
-                gViewEvent().dispatchEvent(ViewEvents::MarchStop{m.armyInfo.armyID, m.queueID});
+                dispatchEvent(MarchStop{m.armyInfo.armyID, m.queueID});
     };
     check(oldBlock.GetOutArmyList(), newBlock.GetOutArmyList());
     check(oldBlock.GetArriveArmyList(), newBlock.GetArriveArmyList());

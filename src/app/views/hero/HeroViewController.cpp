@@ -21,7 +21,6 @@
 #include "app/kit/bars/LoadingBarCommon.h"
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/kit/window/SimpleWindow.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/guide/GuideMgr.h"
@@ -29,7 +28,7 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/shop/ShopMgr.h"
-#include "app/models/worldmap/MapEvents.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
@@ -124,7 +123,6 @@ void HeroViewController::loadView() {
     moveHeroListener();
     // The first figure waits a moment, later ones come at once.
     firstFigure_ = scheduleOnce([this] { createFigure(); }, kFirstFigureDelay);
-    auto& bus = gViewEvent();
     listening_ += mgr<OtherMgr>().addEventListener(
         [this](const OtherMgr::HeroBeArrest& e) { setHeroBeArrestInfo(e.playerIdList); });
     listening_ += mgr<HeroMgr>().addEventListener([this](const HeroMgr::HeroNameSuccess& e) {
@@ -134,7 +132,7 @@ void HeroViewController::loadView() {
     listening_ += mgr<ItemCenter>().addEventListener([this](const ItemCenter::NameRefresh& e) {
         if (e.objID == SpecialItem::HERO_CHANGE_NAME) btnRename();
     });
-    listening_ += bus.addEventListener<ViewEvents::WorldmapData>([this] { updateState(); });
+    listening_ += mgr<WorldMapMgr>().addEventListener<WorldMapMgr::WorldmapData>([this] { updateState(); });
     listening_ += mgr<HeroMgr>().addModuleEventListener<HeroMgr::HeroChanged>([this] {
         moveHeroListener();
         loadPageInfo();

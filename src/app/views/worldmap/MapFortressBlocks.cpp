@@ -9,7 +9,6 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/gViewEvent.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/worldmap/MapLayer.h"
@@ -178,10 +177,11 @@ void FortressBlock::addEvent() {
     listen(mgr<AllianceBaseMgr>().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged& e) {
         if (e.type == "CHANGE" && e.aid != 0 && e.aid == occupantAllianceID_) AllianceInfoByAID(occupantAllianceID_);
     }));
-    auto& bus = gViewEvent();
-    listen(bus.addEventListener([this](const ViewEvents::MapFortress& e) { updateView(e.blockData); }));
-    listen(bus.addEventListener([this](const ViewEvents::LegionFortress& e) { FortressIncreaseLose(e.fortressID); }));
-    listen(bus.addEventListener([this](const ViewEvents::LoseFortress& e) { FortressLose(e.fortressID); }));
+    listen(mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::MapFortress& e) { updateView(e.blockData); }));
+    listen(mgr<WorldMapMgr>().addEventListener(
+        [this](const WorldMapMgr::LegionFortress& e) { FortressIncreaseLose(e.fortressID); }));
+    listen(mgr<WorldMapMgr>().addEventListener(
+        [this](const WorldMapMgr::LoseFortress& e) { FortressLose(e.fortressID); }));
 }
 
 void FortressBlock::updateView(const BlockRow& row) {

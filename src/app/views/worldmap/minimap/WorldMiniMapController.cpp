@@ -8,10 +8,8 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/main/MainLayer.h"
@@ -123,7 +121,8 @@ void WorldMiniMapController::init(std::optional<mm::Tile> curPoint) {
         scrollToOwnMarker(createLabButton(Marker::Myself, *home));
     }
     buildButtons();
-    fortressPoints_ = gViewEvent().addEventListener<ViewEvents::FortressPoint>([this] { addFortressPosition(); });
+    fortressPoints_ =
+        mgr<WorldMapMgr>().addEventListener<WorldMapMgr::FortressPoint>([this] { addFortressPosition(); });
     if (curPoint && curPoint != home) {
         // The main screen loads this file for its direction pointer; loading
         // it again does nothing, and it stays loaded for the main screen.
