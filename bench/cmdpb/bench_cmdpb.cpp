@@ -1,9 +1,13 @@
 // Encoding and decoding a city's list of buildings with their time records,
 // in bodies of about 4 KB, 64 KB and 1 MB: through CmdPB (records) against
-// libprotobuf's own reflection on the same DynamicMessage type. Prints the
-// CmdPB / reflection ratios and CmdPB's time per byte at 1 MB over that at
-// 4 KB, from the medians of repeated runs; and the same growth for a bare
-// read of the record, the part of an encode that is the record's own.
+// the code protoc generates for the same messages (built for this bench
+// only: parse and copy into the same structs, fill from them and
+// serialise), and against libprotobuf's reflection on a DynamicMessage of
+// the same type with its field descriptors looked up once. Prints the
+// CmdPB / generated and CmdPB / reflection ratios and CmdPB's time per byte
+// at 1 MB over that at 4 KB, from the medians of repeated runs; and the
+// same growth for a bare read of the record, the part of an encode that is
+// the record's own.
 #include "app/command/CmdPB.h"
 #include "bench/support/MedianRatios.h"
 #include "platform/core/Allocator.h"
@@ -15,8 +19,10 @@
 
 #include <benchmark/benchmark.h>
 #include <google/protobuf/descriptor.h>
+
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/message.h>
+#include "BenchBuildings.pb.h"
 
 #include <cstdio>
 #include <map>
@@ -125,70 +131,135 @@ Setup& setup(size_t size) {
     return *s;
 }
 
-const gp::FieldDescriptor* field(const gp::Descriptor* d, const char* name) { return d->FindFieldByName(name); }
+// The field descriptors of the three types, looked up once.
+struct Fields {
+    explicit Fields(const gp::Descriptor* list) {
+        cityID = list->FindFieldByName("cityID");
+        buildings = list->FindFieldByName("buildings");
+        const gp::Descriptor* b = buildings->message_type();
+        id = b->FindFieldByName("id");
+        level = b->FindFieldByName("level");
+        state = b->FindFieldByName("state");
+        mode = b->FindFieldByName("productionMode");
+        timeInfo = b->FindFieldByName("timeInfo");
+        params = b->FindFieldByName("params");
+        const gp::Descriptor* idd = id->message_type();
+        entity = idd->FindFieldByName("EntityID");
+        objectId = idd->FindFieldByName("ObjectID");
+        privateId = idd->FindFieldByName("PrivateID");
+        const gp::Descriptor* td = timeInfo->message_type();
+        timeID = td->FindFieldByName("timeID");
+        begin = td->FindFieldByName("beginTime");
+        end = td->FindFieldByName("endTime");
+        remaining = td->FindFieldByName("remaining");
+        interval = td->FindFieldByName("interval");
+        queueCate = td->FindFieldByName("queueCate");
+    }
+    const gp::FieldDescriptor *cityID, *buildings, *id, *level, *state, *mode, *timeInfo, *params;
+    const gp::FieldDescriptor *entity, *objectId, *privateId;
+    const gp::FieldDescriptor *timeID, *begin, *end, *remaining, *interval, *queueCate;
+};
+
+const Fields& fields() {
+    static const Fields f(types().desc);
+    return f;
+}
 
 // The same message filled field by field through reflection.
 void fillByReflection(gp::Message& list, const std::vector<Building>& buildings) {
+    const Fields& f = fields();
     const gp::Reflection* r = list.GetReflection();
-    const gp::Descriptor* d = list.GetDescriptor();
-    r->SetInt64(&list, field(d, "cityID"), 77);
-    const gp::FieldDescriptor* fb = field(d, "buildings");
+    r->SetInt64(&list, f.cityID, 77);
     for (const Building& b : buildings) {
-        gp::Message* m = r->AddMessage(&list, fb);
+        gp::Message* m = r->AddMessage(&list, f.buildings);
         const gp::Reflection* mr = m->GetReflection();
-        const gp::Descriptor* md = m->GetDescriptor();
-        gp::Message* id = mr->MutableMessage(m, field(md, "id"));
-        const gp::Descriptor* idd = id->GetDescriptor();
-        id->GetReflection()->SetInt64(id, field(idd, "EntityID"), b.entity);
-        id->GetReflection()->SetInt32(id, field(idd, "ObjectID"), b.objectId);
-        id->GetReflection()->SetInt64(id, field(idd, "PrivateID"), b.privateId);
-        mr->SetInt32(m, field(md, "level"), b.level);
-        mr->SetInt32(m, field(md, "state"), b.state);
-        mr->SetInt32(m, field(md, "productionMode"), b.mode);
-        gp::Message* t = mr->MutableMessage(m, field(md, "timeInfo"));
+        gp::Message* id = mr->MutableMessage(m, f.id);
+        const gp::Reflection* ir = id->GetReflection();
+        ir->SetInt64(id, f.entity, b.entity);
+        ir->SetInt32(id, f.objectId, b.objectId);
+        ir->SetInt64(id, f.privateId, b.privateId);
+        mr->SetInt32(m, f.level, b.level);
+        mr->SetInt32(m, f.state, b.state);
+        mr->SetInt32(m, f.mode, b.mode);
+        gp::Message* t = mr->MutableMessage(m, f.timeInfo);
         const gp::Reflection* tr = t->GetReflection();
-        const gp::Descriptor* td = t->GetDescriptor();
-        tr->SetInt64(t, field(td, "timeID"), b.timeID);
-        tr->SetString(t, field(td, "beginTime"), b.begin);
-        tr->SetString(t, field(td, "endTime"), b.end);
-        tr->SetInt32(t, field(td, "remaining"), b.remaining);
-        tr->SetInt32(t, field(td, "interval"), b.interval);
-        tr->SetInt32(t, field(td, "queueCate"), b.queueCate);
-        for (int p : b.params) mr->AddInt32(m, field(md, "params"), p);
+        tr->SetInt64(t, f.timeID, b.timeID);
+        tr->SetString(t, f.begin, b.begin);
+        tr->SetString(t, f.end, b.end);
+        tr->SetInt32(t, f.remaining, b.remaining);
+        tr->SetInt32(t, f.interval, b.interval);
+        tr->SetInt32(t, f.queueCate, b.queueCate);
+        for (int p : b.params) mr->AddInt32(m, f.params, p);
     }
 }
 
 // Every field read back through reflection into plain structs.
 std::vector<Building> readByReflection(const gp::Message& list) {
+    const Fields& f = fields();
     std::vector<Building> out;
     const gp::Reflection* r = list.GetReflection();
-    const gp::FieldDescriptor* fb = field(list.GetDescriptor(), "buildings");
-    int n = r->FieldSize(list, fb);
+    int n = r->FieldSize(list, f.buildings);
     out.reserve(n);
     for (int i = 0; i < n; ++i) {
-        const gp::Message& m = r->GetRepeatedMessage(list, fb, i);
+        const gp::Message& m = r->GetRepeatedMessage(list, f.buildings, i);
         const gp::Reflection* mr = m.GetReflection();
-        const gp::Descriptor* md = m.GetDescriptor();
-        const gp::Message& id = mr->GetMessage(m, field(md, "id"));
-        const gp::Message& t = mr->GetMessage(m, field(md, "timeInfo"));
-        const gp::Descriptor* idd = id.GetDescriptor();
-        const gp::Descriptor* td = t.GetDescriptor();
+        const gp::Message& id = mr->GetMessage(m, f.id);
+        const gp::Message& t = mr->GetMessage(m, f.timeInfo);
+        const gp::Reflection* ir = id.GetReflection();
+        const gp::Reflection* tr = t.GetReflection();
         Building b;
-        b.entity = id.GetReflection()->GetInt64(id, field(idd, "EntityID"));
-        b.objectId = id.GetReflection()->GetInt32(id, field(idd, "ObjectID"));
-        b.privateId = id.GetReflection()->GetInt64(id, field(idd, "PrivateID"));
-        b.level = mr->GetInt32(m, field(md, "level"));
-        b.state = mr->GetInt32(m, field(md, "state"));
-        b.mode = mr->GetInt32(m, field(md, "productionMode"));
-        b.timeID = t.GetReflection()->GetInt64(t, field(td, "timeID"));
-        b.begin = t.GetReflection()->GetString(t, field(td, "beginTime"));
-        b.end = t.GetReflection()->GetString(t, field(td, "endTime"));
-        b.remaining = t.GetReflection()->GetInt32(t, field(td, "remaining"));
-        b.interval = t.GetReflection()->GetInt32(t, field(td, "interval"));
-        b.queueCate = t.GetReflection()->GetInt32(t, field(td, "queueCate"));
-        const gp::FieldDescriptor* fp = field(md, "params");
-        for (int k = 0; k < mr->FieldSize(m, fp); ++k) b.params.push_back(mr->GetRepeatedInt32(m, fp, k));
+        b.entity = ir->GetInt64(id, f.entity);
+        b.objectId = ir->GetInt32(id, f.objectId);
+        b.privateId = ir->GetInt64(id, f.privateId);
+        b.level = mr->GetInt32(m, f.level);
+        b.state = mr->GetInt32(m, f.state);
+        b.mode = mr->GetInt32(m, f.mode);
+        b.timeID = tr->GetInt64(t, f.timeID);
+        b.begin = tr->GetString(t, f.begin);
+        b.end = tr->GetString(t, f.end);
+        b.remaining = tr->GetInt32(t, f.remaining);
+        b.interval = tr->GetInt32(t, f.interval);
+        b.queueCate = tr->GetInt32(t, f.queueCate);
+        for (int k = 0; k < mr->FieldSize(m, f.params); ++k) b.params.push_back(mr->GetRepeatedInt32(m, f.params, k));
         out.push_back(std::move(b));
+    }
+    return out;
+}
+
+// The generated classes filled from the structs.
+void fillGenerated(benchcity::BuildingListPB& list, const std::vector<Building>& buildings) {
+    list.set_cityid(77);
+    list.mutable_buildings()->Reserve(static_cast<int>(buildings.size()));
+    for (const Building& b : buildings) {
+        benchcity::BuildingPB* m = list.add_buildings();
+        tutorial::ObjectID* id = m->mutable_id();
+        id->set_entityid(b.entity);
+        id->set_objectid(b.objectId);
+        id->set_privateid(b.privateId);
+        m->set_level(b.level);
+        m->set_state(b.state);
+        m->set_productionmode(b.mode);
+        tutorial::TimeInfoPB* t = m->mutable_timeinfo();
+        t->set_timeid(b.timeID);
+        t->set_begintime(b.begin);
+        t->set_endtime(b.end);
+        t->set_remaining(b.remaining);
+        t->set_interval(b.interval);
+        t->set_queuecate(b.queueCate);
+        for (int p : b.params) m->add_params(p);
+    }
+}
+
+// The generated classes copied into the structs.
+std::vector<Building> copyGenerated(const benchcity::BuildingListPB& list) {
+    std::vector<Building> out;
+    out.reserve(static_cast<size_t>(list.buildings_size()));
+    for (const benchcity::BuildingPB& m : list.buildings()) {
+        const tutorial::ObjectID& id = m.id();
+        const tutorial::TimeInfoPB& t = m.timeinfo();
+        out.push_back({id.entityid(), id.objectid(), id.privateid(), m.level(), m.state(), m.productionmode(),
+                       t.timeid(), t.begintime(), t.endtime(), t.remaining(), t.interval(), t.queuecate(),
+                       std::vector<int>(m.params().begin(), m.params().end())});
     }
     return out;
 }
@@ -228,6 +299,34 @@ void BM_Encode_Reflection(benchmark::State& state, size_t size) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
 }
 
+void BM_Encode_Generated(benchmark::State& state, size_t size) {
+    Setup& s = setup(size);
+    std::string out;
+    const long before = counting::allocations.load();
+    for (auto _ : state) {
+        benchcity::BuildingListPB m;
+        fillGenerated(m, s.buildings);
+        out.clear();
+        m.SerializeToString(&out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    countAllocations(state, before, s.bytes.size());
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
+}
+
+void BM_Decode_Generated(benchmark::State& state, size_t size) {
+    Setup& s = setup(size);
+    const long before = counting::allocations.load();
+    for (auto _ : state) {
+        benchcity::BuildingListPB m;
+        m.ParseFromString(s.bytes);
+        auto list = copyGenerated(m);
+        benchmark::DoNotOptimize(list.data());
+    }
+    countAllocations(state, before, s.bytes.size());
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
+}
+
 void BM_Decode_CmdPB(benchmark::State& state, size_t size) {
     Setup& s = setup(size);
     const long before = counting::allocations.load();
@@ -235,6 +334,7 @@ void BM_Decode_CmdPB(benchmark::State& state, size_t size) {
         Record out;
         benchmark::DoNotOptimize(varo::CmdPB::decode(kType, s.bytes, out));
         benchmark::DoNotOptimize(out.size());
+        plat::releaseRecord(out);  // as the command layer frees a body
     }
     countAllocations(state, before, s.bytes.size());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
@@ -300,8 +400,10 @@ int main(int argc, char** argv) {
     types();
     using Fn = void (*)(benchmark::State&, size_t);
     const std::pair<const char*, Fn> kinds[] = {{"Encode_CmdPB", BM_Encode_CmdPB},
+                                                {"Encode_Generated", BM_Encode_Generated},
                                                 {"Encode_Reflection", BM_Encode_Reflection},
                                                 {"Decode_CmdPB", BM_Decode_CmdPB},
+                                                {"Decode_Generated", BM_Decode_Generated},
                                                 {"Decode_Reflection", BM_Decode_Reflection},
                                                 {"Read_Record", BM_Read_Record}};
     for (size_t size : kSizes) {
@@ -314,12 +416,17 @@ int main(int argc, char** argv) {
     std::printf("\n");
     for (size_t size : kSizes) {
         std::printf("body of %zu buildings: %zu bytes\n", setup(size).buildings.size(), setup(size).bytes.size());
-        reporter.printRatio("encode " + sizeName(size), benchName("Encode_CmdPB", size),
+        reporter.printRatio("encode against generated " + sizeName(size), benchName("Encode_CmdPB", size),
+                            benchName("Encode_Generated", size));
+        reporter.printRatio("decode against generated " + sizeName(size), benchName("Decode_CmdPB", size),
+                            benchName("Decode_Generated", size));
+        reporter.printRatio("encode against reflection " + sizeName(size), benchName("Encode_CmdPB", size),
                             benchName("Encode_Reflection", size));
-        reporter.printRatio("decode " + sizeName(size), benchName("Decode_CmdPB", size),
+        reporter.printRatio("decode against reflection " + sizeName(size), benchName("Decode_CmdPB", size),
                             benchName("Decode_Reflection", size));
     }
     printPerByteGrowth(reporter, "Decode_CmdPB");
+    printPerByteGrowth(reporter, "Decode_Generated");
     printPerByteGrowth(reporter, "Encode_CmdPB");
     // Where the bare read grows per byte as the encode does, the growth is
     // the record's and not the encoder's: the two ratios below stay close.

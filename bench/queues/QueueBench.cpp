@@ -2,6 +2,10 @@
 // books and 200 held buffs, each record rewritten once a second from the
 // device clock. Goal: under 50 microseconds a frame, the frame in which every
 // countdown ticks included.
+//
+// A countdown group of 10,000 timers against one of 100: each timer started
+// and then stopped, per timer; the goal is a ratio of at most 1.2, printed
+// from the medians of repeated runs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +14,7 @@
 
 #include "app/models/queue/CountdownGroup.h"
 #include "app/models/queue/QueueOwner.h"
+#include "bench/support/MedianRatios.h"
 #include "platform/core/FrameLoop.h"
 
 namespace {
@@ -87,5 +92,39 @@ void BM_TickFrameWith500QueuesAnd200Buffs(benchmark::State& state) {
 }
 BENCHMARK(BM_TickFrameWith500QueuesAnd200Buffs)->UseManualTime();
 
+// Every timer of a group started, then every one stopped, in the order a
+// block cache replaces its blocks; "time per timer" is the figure compared.
+void BM_CountdownStartStop(benchmark::State& state) {
+    plat::FrameLoop::shared().reset();
+    const auto n = static_cast<size_t>(state.range(0));
+    std::vector<std::shared_ptr<varo::TimeInfo>> records;
+    for (size_t i = 0; i < n; ++i) {
+        auto r = std::make_shared<varo::TimeInfo>();
+        r->timeID = int64_t(i) + 1;
+        r->remaining = 1000 + int64_t(i);
+        records.push_back(r);
+    }
+    varo::CountdownGroup group;
+    for (auto _ : state) {
+        for (const auto& r : records) group.start(r);
+        for (const auto& r : records) group.remove(r.get());
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(n));
+    plat::FrameLoop::shared().reset();
+}
+BENCHMARK(BM_CountdownStartStop)->Arg(100)->Arg(10000);
+
 }  // namespace
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    benchsupport::MedianReporter reporter;
+    benchsupport::runWithMedians(argc, argv, reporter);
+    std::printf("\n");
+    // Per timer: the larger group runs a hundred times the timers.
+    const benchsupport::Times big = reporter.times("BM_CountdownStartStop/10000"),
+                              small = reporter.times("BM_CountdownStartStop/100");
+    if (big.known() && small.known())
+        std::printf("countdown start and stop per timer, 10000 against 100: %.3f cpu\n", big.cpu / 100.0 / small.cpu);
+    benchmark::Shutdown();
+    return 0;
+}

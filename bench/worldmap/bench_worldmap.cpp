@@ -11,31 +11,51 @@
 //   blocks; the goal is a ratio of at most 1.2, printed from the medians of
 //   repeated runs. The screen is the same in both ("nodes_drawn" shows it).
 //
+// - A map body of about 1 MB (9,400 blocks, a march each) arriving
+//   with the map open and with the city shown: decoded and turned into its
+//   typed reply on a network thread, as the connection's receive hook does,
+//   then taken in by the game thread over as many frames as it needs. The
+//   longest of those frames against the 16.7 ms budget ("of_budget", the
+//   figure timed; goal at most 0.5), in the game thread's processor time.
+// - The game thread's time per block of taking in a body of 20,000 blocks
+//   and 500 marches against one of 100 blocks and 5 marches, the map open;
+//   the goal is a ratio of at most 1.5.
+// - The process's peak memory after three 1 MB bodies with the map open,
+//   printed (a probe of the client's own figures, not a timed goal; the
+//   goal is under 150 MB).
+//
 // Map data reaches the manager as it does from the server: encoded as its
 // protobuf message and dispatched by the connection.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <time.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "../city/FullCity.h"
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/Svrconn.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/scenes/MainLayer.h"
 #include "app/views/city/MainCityLayer.h"
-#include "app/views/main/MainLayer.h"
 #include "app/views/worldmap/MapCitiesLayer.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/views/worldmap/WorldIntroducedWindow.h"
 #include "bench/support/MedianRatios.h"
+#include "bench/support/ModelConnection.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/net/LNetCenter.h"
+#include "platform/pb/PbCodec.h"
 #include "platform/store/Settings.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/ScrollNode.h"
@@ -79,18 +99,8 @@ std::string writeTerrain(const std::string& name, int n) {
     return name;
 }
 
-struct World {
-    plat::LNetCenter center{plat::NetCenterOptions{1024 * 1024, std::chrono::milliseconds(5000)}};
-    std::shared_ptr<varo::Svrconn> conn;
-    varo::CommandSinkFn sink{[](const plat::CommandMessage&) {}};
-
+struct World : benchsupport::ModelConnection {
     World() {
-        varo::resetModuleMgrForTests();
-        auto& registry = varo::gModuleMgr();
-        registry.registerManager("gViewEvent", [](const Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
-        conn = std::make_shared<varo::Svrconn>(Record{{"id", "svrconn"}}, center);
-        registry.setObject("svrconn", conn);
-        varo::CmdPB::setSvrConn(&sink);
         auto& player = varo::mgr<varo::PlayerMgr>();
         player.SetPayerid(kPlayer);
         player.SetKingdom(kKingdom);
@@ -98,7 +108,6 @@ struct World {
         varo::mgr<varo::WorldMapMgr>();
         plat::Settings::shared().setBool(varo::WorldIntroducedWindow::settingsKey(kPlayer), true);
     }
-    ~World() { varo::CmdPB::setSvrConn(nullptr); }
 
     // Blocks on the tiles of a square around (cx, cy); every `marchEvery`th
     // one sends a march to its neighbour. `firstId` keeps the players,
@@ -131,15 +140,187 @@ struct World {
             }
             blocks.push_back(b);
         }
-        plat::CommandMessage encoded;
-        if (!varo::CmdPB::encode("tutorial.MapDataPB", Record{{"blockData", blocks}}, encoded)) return;
-        plat::CommandMessage message;
-        message.PutCmd(uint32_t(varo::globalcmd::CMD_WORLD_MAP_MODULE));
-        message.PutAction(uint32_t(varo::globalcmd::STC_UPDATE_MAPDATA));
-        message.setBody(encoded.body());
+        plat::CommandMessage message = body(blocks, varo::globalcmd::STC_UPDATE_MAPDATA);
         conn->dispatch(message);
     }
+
+    static plat::CommandMessage body(const Record& blocks, int action) {
+        plat::CommandMessage encoded;
+        plat::CommandMessage message;
+        if (!varo::CmdPB::encode("tutorial.MapDataPB", Record{{"blockData", blocks}}, encoded)) return message;
+        message.PutCmd(uint32_t(varo::globalcmd::CMD_WORLD_MAP_MODULE));
+        message.PutAction(uint32_t(action));
+        message.setBody(encoded.body());
+        return message;
+    }
 };
+
+// A map body of `count` blocks on a square of tiles around (cx, cy), every
+// `marchEvery`th with a march to a tile near it; every block with its time
+// record, last resource, progress and reward, as the server lists them
+// (9,400 of them with a march each make about 1 MB). Written a block at a
+// time (the body's blocks field is the blocks one after another), so that
+// the bench's own records do not stand in the process's peak.
+plat::CommandMessage mapBody(int64_t count, int64_t cx, int64_t cy, int64_t marchEvery, int action) {
+    std::string blocks;
+    const auto side = int64_t(std::ceil(std::sqrt(double(count))));
+    for (int64_t i = 0; i < count; ++i) {
+        const int64_t x = std::clamp<int64_t>(cx - side / 2 + i % side, 0, 350);
+        const int64_t y = std::clamp<int64_t>(cy - side / 2 + i / side, 0, 350);
+        Record b{{"cate", i % 3 == 0   ? 103
+                          : i % 3 == 1 ? 102
+                                       : 101},
+                 {"blockID", i % 3 == 0   ? 30001
+                             : i % 3 == 1 ? 30508
+                                          : 30300},
+                 {"playerID", i % 3 == 0 ? 6000 + i : 0},
+                 {"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
+                 {"point", {{"kingdom", kKingdom}, {"x", x}, {"y", y}}},
+                 {"timeInfo", {{"timeID", 90000 + i}, {"remaining", 600 + i % 600}}},
+                 {"lastResource", {{"key", 1}, {"value", 1000 + i}}},
+                 {"progress", 0.25 + double(i % 50) / 100},
+                 {"reward", Record::array({{{"key", 31001}, {"value", 1 + i % 9}}})}};
+        if (marchEvery > 0 && i % marchEvery == 0)
+            b["battleList"] =
+                Record::array({{{"queueID", 10000 + i},
+                                {"armyInfo", {{"armyID", 1 + i}, {"playerID", 6000 + i}}},
+                                {"cate", 1},
+                                {"out", {{"kingdom", kKingdom}, {"x", x}, {"y", y}}},
+                                {"target", {{"kingdom", kKingdom}, {"x", x + 3}, {"y", y + 2}}},
+                                {"timeInfo", {{"timeID", 50000 + i}, {"remaining", 3000}, {"interval", 6000}}}}});
+        std::string one, error;
+        if (!plat::pb::encode("tutorial.BlockDB", b, one, error)) continue;
+        blocks.push_back('\x12');  // field 2, a length-delimited value
+        for (uint64_t n = one.size();; n >>= 7) {
+            if (n < 0x80) {
+                blocks.push_back(char(n));
+                break;
+            }
+            blocks.push_back(char((n & 0x7f) | 0x80));
+        }
+        blocks += one;
+    }
+    plat::CommandMessage message;
+    message.PutCmd(uint32_t(varo::globalcmd::CMD_WORLD_MAP_MODULE));
+    message.PutAction(uint32_t(action));
+    message.WriteBinary(blocks.data(), blocks.size());
+    return message;
+}
+
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// What taking a body in cost the game thread: its longest frame and the
+// sum of its frames, from the dispatch until the manager has stored every
+// block and the map has had a second to make its views.
+struct Intake {
+    double longest = 0;
+    double total = 0;
+    int frames = 0;
+};
+
+Intake takeIn(World& world, plat::testkit::ScreenKit& kit, plat::CommandMessage message) {
+    // The network thread: the receive hook decodes and converts the body.
+    std::thread([&] { varo::CmdPB::readAhead(message); }).join();
+    Intake in;
+    auto& manager = varo::mgr<varo::WorldMapMgr>();
+    int after = 0;
+    for (bool first = true; first || manager.pendingBlocks() > 0 || after++ < 60; first = false) {
+        const double t0 = threadSeconds();
+        if (first) world.conn->dispatch(message);
+        kit.stepFrames(1);
+        const double dt = threadSeconds() - t0;
+        in.longest = std::max(in.longest, dt);
+        in.total += dt;
+        ++in.frames;
+    }
+    return in;
+}
+
+long peakKilobytes() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// A scene for a body to arrive in: the main scene with its city, or the
+// map open over it at the body's centre.
+struct ArrivalScene {
+    ArrivalScene(plat::testkit::ScreenKit& kit, bool mapOpen) {
+        main = kit.show(varo::MainLayer::create());
+        kit.advance(2);
+        if (!mapOpen) return;
+        if (auto* city = main->layerMainCity()) city->setVisible(false);
+        varo::MapLayerParams params;
+        params.mapData = writeTerrain("benchfull", 351);
+        map = varo::MapLayer::create(params, main.get(), varo::MapPoint{kKingdom, 175, 175});
+        main->addChild(map, varo::MainLayer::kCityZ);
+        kit.advance(1);
+    }
+    ~ArrivalScene() {
+        if (map) map->removeFromParent();
+        main->removeFromParent();
+    }
+    std::shared_ptr<varo::MainLayer> main;
+    std::shared_ptr<varo::MapLayer> map;
+};
+
+// The 1 MB body's longest frame, a fresh cache each time.
+void arrival(benchmark::State& state, bool mapOpen) {
+    plat::testkit::ScreenKit kit;
+    World world;
+    ArrivalScene scene(kit, mapOpen);
+    const plat::CommandMessage message = mapBody(9400, 175, 175, 1, varo::globalcmd::STC_REQUEST_MAPDATA_BACK);
+    Intake in;
+    for (auto _ : state) {
+        varo::mgr<varo::WorldMapMgr>().clearData();
+        kit.stepFrames(2);
+        in = takeIn(world, kit, message);
+        state.SetIterationTime(in.longest);
+    }
+    state.counters["of_budget"] = in.longest / kFrameBudget;
+    state.counters["frames"] = in.frames;
+    state.counters["body_KB"] = double(message.body().size()) / 1024;
+}
+
+// Per block, a fresh cache each time.
+void perBlock(benchmark::State& state, int64_t blocks, int64_t marches) {
+    plat::testkit::ScreenKit kit;
+    World world;
+    ArrivalScene scene(kit, true);
+    const plat::CommandMessage message =
+        mapBody(blocks, 175, 175, blocks / marches, varo::globalcmd::STC_UPDATE_MAPDATA);
+    Intake in;
+    for (auto _ : state) {
+        varo::mgr<varo::WorldMapMgr>().clearData();
+        kit.stepFrames(2);
+        in = takeIn(world, kit, message);
+        state.SetIterationTime(in.total / double(blocks));
+    }
+    state.counters["longest_of_budget"] = in.longest / kFrameBudget;
+}
+
+// Three 1 MB bodies around three centres with the map open: the process's
+// peak resident memory, printed once.
+void peakAfterThreeBodies() {
+    plat::testkit::ScreenKit kit;
+    World world;
+    ArrivalScene scene(kit, true);
+    const double before = double(peakKilobytes()) / 1024;
+    for (int64_t c : {120, 175, 230}) {
+        const plat::CommandMessage body = mapBody(9400, c, c, 1, varo::globalcmd::STC_UPDATE_MAPDATA);
+        std::printf("peak memory before body %lld: %.1f MB\n", static_cast<long long>(c),
+                    double(peakKilobytes()) / 1024);
+        takeIn(world, kit, body);
+    }
+    std::printf(
+        "peak memory after three 1 MB map bodies with the map open: %.1f MB (%zu blocks cached; %.1f MB with the "
+        "scene alone)\n",
+        double(peakKilobytes()) / 1024, varo::mgr<varo::WorldMapMgr>().blockCount(), before);
+}
 
 // Draws nothing; counts the nodes the walk reaches, so that two cases can be
 // seen to put the same screen in front of it.
@@ -222,6 +403,15 @@ void BM_WorldFullFrame(benchmark::State& state) { worldFrame(state, true); }
 void BM_PanSmallMap(benchmark::State& state) { panFrame(state, false); }
 void BM_PanKingdom(benchmark::State& state) { panFrame(state, true); }
 
+void BM_BodyArrivesMapOpen(benchmark::State& state) { arrival(state, true); }
+void BM_BodyArrivesCityShown(benchmark::State& state) { arrival(state, false); }
+void BM_PerBlock20000(benchmark::State& state) { perBlock(state, 20000, 500); }
+void BM_PerBlock100(benchmark::State& state) { perBlock(state, 100, 5); }
+
+BENCHMARK(BM_BodyArrivesMapOpen)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BodyArrivesCityShown)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerBlock20000)->UseManualTime()->Iterations(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PerBlock100)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldBareGroundFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldFullFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PanSmallMap)->Unit(benchmark::kMicrosecond);
@@ -230,10 +420,24 @@ BENCHMARK(BM_PanKingdom)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First, so that the process's peak is this probe's and not a later benchmark's.
+    peakAfterThreeBodies();
     benchsupport::MedianReporter reporter;
     benchsupport::runWithMedians(argc, argv, reporter);
     std::printf("\n");
     reporter.printRatio("pan, kingdom against the small map", "BM_PanKingdom", "BM_PanSmallMap");
+    // The timed figures (manual time: a run's "real" time) are an arrival's
+    // longest frame, in milliseconds, and the time per block, in microseconds.
+    for (const char* name :
+         {"BM_BodyArrivesMapOpen/iterations:3/manual_time", "BM_BodyArrivesCityShown/iterations:3/manual_time"})
+        if (const benchsupport::Times t = reporter.times(name); t.known())
+            std::printf("%s: the longest frame %.2f ms, %.3f of the 16.7 ms budget\n", name, t.real,
+                        t.real / (kFrameBudget * 1e3));
+    const benchsupport::Times big = reporter.times("BM_PerBlock20000/iterations:2/manual_time"),
+                              small = reporter.times("BM_PerBlock100/iterations:20/manual_time");
+    if (big.known() && small.known())
+        std::printf("per block, 20,000 blocks and 500 marches against 100 and 5: %.2f / %.2f us = %.3f\n", big.real,
+                    small.real, big.real / small.real);
     benchmark::Shutdown();
     return 0;
 }

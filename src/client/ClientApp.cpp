@@ -214,6 +214,7 @@ int runClient(int argc, char** argv) {
         };
     startUpTimes::watch([] { return app::runningSceneName() == "MainScene"; });
     int status = plat::render::runRenderLoop(o.render);
+    startUpTimes::endSession();
     if (opening && !o.screens.shownAt()) {
         plat::logErrorf("client: \"{}\" was not shown", o.screens.name());
         status = 1;

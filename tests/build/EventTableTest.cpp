@@ -100,6 +100,7 @@ const std::vector<Exception> kExceptions = {
     {"CityMgr::ResourceGain", Lacks::listener, "CityMgrTest"},
     {"EquipCardMgr::CombineGemSuccess", Lacks::listener, "EquipDemoTest"},
     {"EquipCardMgr::MergeEquipmentSuccess", Lacks::listener, "EquipFixture"},
+    {"MailMgr::BattleRecordDataBack", Lacks::listener, "MailMgrTest"},
     {"PlayerMgr::PushSetBack", Lacks::listener, "PlayerMgrTest"},
     {"RechargeMgr::GetPaySuccessRefresh", Lacks::listener, "PurchaseFlowTest, PurchaseSessionTest"},
     {"WorldMapMgr::MoveCity", Lacks::listener, "MapFixture"},
@@ -111,6 +112,7 @@ const std::vector<Exception> kExceptions = {
     {"ViewEvents::ChatChannelChange", Lacks::sender, "BarContentTest; the chat screen is not built"},
     {"ViewEvents::ChatSwitchChange", Lacks::sender, "BarContentTest; the chat screen is not built"},
     {"ViewEvents::CrossServiceSuccess", Lacks::sender, "MiniChatViewTest; the server move is not built"},
+    {"ViewEvents::QuickPhraseChosen", Lacks::sender, "MailScreensTest; the chat's phrase screen is not built"},
     {"ViewEvents::SecretaryOpenClose", Lacks::sender, "SideButtonsTest; the to-do list screen is not built"},
 };
 
@@ -342,8 +344,7 @@ private:
             if (name.empty()) continue;
             const size_t brace = f.code.find_first_of("{;()", i);
             if (brace == std::string::npos || f.code[brace] != '{') continue;
-            if (!startsWithWords(f.code, brace + 1, {"static", "constexpr", "std::string_view", "name", "="}))
-                continue;
+            if (!startsWithWords(f.code, brace + 1, {"static", "constexpr", "std::string_view", "name", "="})) continue;
             Event e{ownerAt(f.code, at), name, f.path, {}, {}};
             table_.events.emplace(e.key(), e);
         }
@@ -422,8 +423,7 @@ private:
                     else if (!q.empty() && f.code[a] == '<') {  // made by a function template of the event
                         size_t t = skipSpace(f.code, a + 1);
                         event = resolve(qualifiedAt(f.code, t), f, at);
-                    }
-                    else if (!q.empty() && f.code[a] == ')' && q.find("::") == std::string::npos)
+                    } else if (!q.empty() && f.code[a] == ')' && q.find("::") == std::string::npos)
                         event = typeOf(q, f, at);
                 }
                 if (!event) continue;
@@ -638,8 +638,8 @@ std::string tableText(const Table& table, const std::vector<Exception>& exceptio
         << " other owners\n";
     out << std::string(width, ' ') << "  sent by  |  heard by\n";
     for (const auto& [key, e] : table.events)
-        out << key << std::string(width - key.size(), ' ') << "  " << stems(key, e.senders, Lacks::sender)
-            << "  |  " << stems(key, e.listeners, Lacks::listener) << "\n";
+        out << key << std::string(width - key.size(), ' ') << "  " << stems(key, e.senders, Lacks::sender) << "  |  "
+            << stems(key, e.listeners, Lacks::listener) << "\n";
     return out.str();
 }
 
@@ -754,10 +754,11 @@ TEST(EventTable, APlantedEventWithoutAListenerOrASenderFails) {
           "src/app/views/city/CityScreen.cpp)",
           planted + ": neither sent nor heard"}},
         {"a bus event that one manager alone sends",
-         {{"app/models/city/CityMgr.cpp", "namespace varo {\nvoid CityMgr::onReply(int64_t err) {\n"
-                                          "    dispatchEvent(CityChanged{});\n    Answered answer;\n"
-                                          "    dispatchEvent(answer);\n"
-                                          "    gViewEvent().dispatchEvent(ViewEvents::ListClosed{});\n}\n}\n"},
+         {{"app/models/city/CityMgr.cpp",
+           "namespace varo {\nvoid CityMgr::onReply(int64_t err) {\n"
+           "    dispatchEvent(CityChanged{});\n    Answered answer;\n"
+           "    dispatchEvent(answer);\n"
+           "    gViewEvent().dispatchEvent(ViewEvents::ListClosed{});\n}\n}\n"},
           {"app/views/list/ListScreen.cpp", "void ListScreen::close() {}\n"}},
          {},
          {"ViewEvents::ListClosed (src/app/models/gViewEvent.h): sent by src/app/models/city/CityMgr.cpp alone, so "

@@ -29,6 +29,9 @@
 
 namespace fs = std::filesystem;
 
+using buildtest::joined;
+using buildtest::write;
+
 namespace {
 
 const fs::path kSource = fs::path(VARO_SOURCE_DIR);
@@ -98,9 +101,10 @@ const std::vector<Rule> kTable = {
     {"app/widgets",
      {"app/constant", "app/util", "platform/core", "platform/audio", "platform/engine", "platform/store",
       "platform/ui"}},
-    // The screen side, bottom up: the screen registry, the openers and the
-    // base controllers; the screens, windows and cells; the scenes, the
-    // screen stack and the application object.
+    // The screen side, bottom up: the screen registry, the openers, the
+    // screen stack and the base controllers; the shared screen kit; the
+    // features' screens, windows and cells; the scenes and the application
+    // object.
     {"app/controllers",
      {"app/constant", "app/component", "app", "app/util", "app/launcher", "app/config", "app/resmgr", "app/command",
       "app/models", "app/logic", "app/widgets", "platform/core", "platform/audio", "platform/engine", "platform/store",
@@ -141,134 +145,11 @@ struct Exception {
     std::string include;  // as written
 };
 
-// An upward call is turned round instead (a hook the higher layer installs,
-// a registration in the file that owns what it registers). The smithy's
-// forge screen is registered with the tab bar it is built from. The
-// features' includes of each other's views, from before each feature had
-// one folder, go as what they share moves to the kit or a model, or the
-// other feature's screen is opened by its name.
-const std::vector<Exception> kExceptions = {
-    {"app/kit/tabs/TabBarTwoBtnController.cpp", "app/views/equipment/ObjLists.h"},
-    {"app/kit/tabs/TabBarTwoBtnController.cpp", "app/views/player/OpenByName.h"},
-    {"app/views/alliance/AllianceApplication.cpp", "app/views/player/UpdateCustomAvatar.h"},
-    {"app/views/alliance/AllianceInfoController.cpp", "app/views/player/OpenByName.h"},
-    {"app/views/alliance/AllianceManageController.cpp", "app/views/player/OpenByName.h"},
-    {"app/views/alliance/AllianceMemberCells.cpp", "app/views/player/OpenByName.h"},
-    {"app/views/alliance/AllianceMemberCells.cpp", "app/views/recharge/RechargeCell.h"},
-    {"app/views/alliance/AllianceViewController.cpp", "app/views/player/OpenByName.h"},
-    {"app/views/alliance/CreateAllianceView.cpp", "app/views/comment/SizedImage.h"},
-    {"app/views/altar/BuildingHieronController.h", "app/views/building/home/BuildingBaseController.h"},
-    {"app/views/buff/BuffItemController.cpp", "app/views/items/ItemShop.h"},
-    {"app/views/buff/BuffItemController.cpp", "app/views/items/ItemsCell.h"},
-    {"app/views/buff/BuffResourcesController.cpp", "app/views/items/ItemsCell.h"},
-    {"app/views/buff/BuffShopController.cpp", "app/views/items/ItemsCell.h"},
-    {"app/views/buff/BuffShopController.cpp", "app/views/queue/TimeLoadingBarBase.h"},
-    {"app/views/building/build/BuildingListController.cpp", "app/views/city/CityCamera.h"},
-    {"app/views/building/build/BuildingUnlockController.cpp", "app/views/city/CityCamera.h"},
-    {"app/views/building/details/BuildingInfoController.cpp", "app/views/city/CityCamera.h"},
-    {"app/views/building/home/BuildingBaseController.cpp", "app/views/queue/TimeLoadingBarBase.h"},
-    {"app/views/building/home/MainBuildViewController.cpp", "app/views/buff/BuffShopController.h"},
-    {"app/views/building/upgrade/BuildingUpgradeController.cpp", "app/views/city/CityCamera.h"},
-    {"app/views/building/upgrade/BuildingUpgradeController.cpp", "app/views/main/MainLayer.h"},
-    {"app/views/bunker/BunkerProtect.cpp", "app/views/building/home/BuildingMoreInfo.h"},
-    {"app/views/bunker/BunkerProtect.cpp", "app/views/march/TroopRowParts.h"},
-    {"app/views/bunker/BunkerProtect.cpp", "app/views/queue/TimeLoadingBarBase.h"},
-    {"app/views/bunker/BunkerResLayer.cpp", "app/views/building/home/ResourceGetTab.h"},
-    {"app/views/bunker/BunkerResLayer.cpp", "app/views/march/TroopRowParts.h"},
-    {"app/views/bunker/BunkerTroopLayer.cpp", "app/views/march/MarchTroopCell.h"},
-    {"app/views/bunker/BunkerTroopLayer.cpp", "app/views/march/TroopRowParts.h"},
-    {"app/views/campaign/PVERules.cpp", "app/views/march/MarchController.h"},
-    {"app/views/chat/MarqueeMiniView.cpp", "app/views/main/startup/StartupChain.h"},
-    {"app/views/chat/TopPopMesView.cpp", "app/views/main/startup/StartupChain.h"},
-    {"app/views/city/MainCityLayer.cpp", "app/views/building/details/BuildingInfoController.h"},
-    {"app/views/city/MainCityLayer.cpp", "app/views/main/MainLayer.h"},
-    {"app/views/comment/BlackListController.cpp", "app/views/alliance/AllianceApplication.h"},
-    {"app/views/fortress/FortressMarchController.cpp", "app/views/march/MarchHeroCell.h"},
-    {"app/views/fortress/FortressMarchController.cpp", "app/views/march/MarchRules.h"},
-    {"app/views/fortress/FortressMarchController.cpp", "app/views/march/MarchTroopCell.h"},
-    {"app/views/fortress/FortressMarchController.cpp", "app/views/march/TroopRowParts.h"},
-    {"app/views/fortress/MapBulidingListController.cpp", "app/views/building/build/BuildingCellLayer.h"},
-    {"app/views/fortress/MapBulidingListController.cpp", "app/views/building/upgrade/ResourceCellLayer.h"},
-    {"app/views/hero/CemeteryViews.cpp", "app/views/items/bag/PropWindow.h"},
-    {"app/views/hero/HeroLocationWindow.cpp", "app/views/march/ArmyListCell.h"},
-    {"app/views/hero/HeroLocationWindow.cpp", "app/views/march/DispatchLayer.h"},
-    {"app/views/hero/HeroLocationWindow.cpp", "app/views/march/MarchActions.h"},
-    {"app/views/hero/HeroLocationWindow.cpp", "app/views/march/MarchRules.h"},
-    {"app/views/hero/HeroLocationWindow.cpp", "app/views/worldmap/MapCitiesLayer.h"},
-    {"app/views/hero/HeroPageActions.cpp", "app/views/building/home/BuildingMoreInfo.h"},
-    {"app/views/hero/HeroPageActions.cpp", "app/views/equipment/EquipCell.h"},
-    {"app/views/hero/HeroSkillController.cpp", "app/views/items/bag/PropWindow.h"},
-    {"app/views/hero/HeroSkillController.cpp", "app/views/research/TechContentView.h"},
-    {"app/views/hero/HeroUnlockView.cpp", "app/views/building/home/BuildingMoreInfo.h"},
-    {"app/views/hero/OtherHeroController.cpp", "app/views/building/home/BuildingMoreInfo.h"},
-    {"app/views/hospital/ArmyTreatController.cpp", "app/views/queue/TimeLBSpeedUpAndCancelView.h"},
-    {"app/views/hospital/ArmyTreatController.cpp", "app/views/troops/ArmyCells.h"},
-    {"app/views/hospital/TreatCells.cpp", "app/views/troops/ArmyCells.h"},
-    {"app/views/items/use/UseItemsController.cpp", "app/views/queue/TimeLoadingBarBase.h"},
-    {"app/views/login/MovieLayer.cpp", "app/views/city/MainCityLayer.h"},
-    {"app/views/main/MainLayer.cpp", "app/views/city/MainCityLayer.h"},
-    {"app/views/main/MainLayer.cpp", "app/views/queue/AllTimeQueueView.h"},
-    {"app/views/main/MainLayer.cpp", "app/views/task/EmpireRecommendTaskCell.h"},
-    {"app/views/main/MainLayer.cpp", "app/views/worldmap/position/WorldCollectBtn.h"},
-    {"app/views/main/MainLayer.cpp", "app/views/worldmap/position/WorldPositionLayer.h"},
-    {"app/views/main/MainLayer.h", "app/views/worldmap/MapLayer.h"},
-    {"app/views/main/bottom/MainBottomLayer.h", "app/views/worldmap/MapLayer.h"},
-    {"app/views/main/header/MainHeaderLayer.cpp", "app/views/player/UpdateCustomAvatar.h"},
-    {"app/views/main/side/MainLayerBtnManager.cpp", "app/views/hero/HeroTalentExpand.h"},
-    {"app/views/march/MarchActions.cpp", "app/views/items/bag/PropWindow.h"},
-    {"app/views/marchskin/AdditionCell.cpp", "app/views/march/TroopRowParts.h"},
-    {"app/views/marchskin/AppearanceCell.cpp", "app/views/march/TroopRowParts.h"},
-    {"app/views/marchskin/MarchInfoLayer.cpp", "app/views/march/TroopRowParts.h"},
-    {"app/views/player/PlayerMainMessageController.cpp", "app/views/items/bag/BagItemWindow.h"},
-    {"app/views/prison/KillHeroBuffWindow.cpp", "app/views/building/home/MainBuildViewController.h"},
-    {"app/views/prison/PrisonViewController.cpp", "app/views/building/details/BuildingInfoController.h"},
-    {"app/views/prison/PrisonerInfoController.cpp", "app/views/building/details/BuildingInfoController.h"},
-    {"app/views/rank/RankDetailCell.cpp", "app/views/comment/SizedImage.h"},
-    {"app/views/recharge/GrowUpPlanController.cpp", "app/views/main/header/MainHeaderLayer.h"},
-    {"app/views/recharge/InvestmentPlanController.cpp", "app/views/main/header/MainHeaderLayer.h"},
-    {"app/views/recharge/RechargeCell.cpp", "app/views/main/bottom/BottomBarFeeds.h"},
-    {"app/views/research/ResearchCheck.cpp", "app/views/building/upgrade/UpgradeRules.h"},
-    {"app/views/research/TechContentView.cpp", "app/views/building/home/BuildingMoreInfo.h"},
-    {"app/views/research/TechnologyUpgradeViewController.cpp", "app/views/building/home/BuildingMoreInfo.h"},
-    {"app/views/research/TechnologyUpgradeViewController.h",
-     "app/views/building/upgrade/BuildingUpgradeBaseController.h"},
-    {"app/views/task/EmpireRecommendTaskCell.cpp", "app/views/main/side/MainLayerBtnManager.h"},
-    {"app/views/task/TaskCells.cpp", "app/views/queue/TimeLoadingBarBase.h"},
-    {"app/views/task/TaskListLayer.cpp", "app/views/items/bag/PropWindow.h"},
-    {"app/views/task/TaskListLayer.cpp", "app/views/queue/TimeLoadingBarWithSpeed.h"},
-    {"app/views/techcard/ScienceCard.cpp", "app/views/comment/SizedImage.h"},
-    {"app/views/techcard/ScienceCardObtainLayer.cpp", "app/views/comment/SizedImage.h"},
-    {"app/views/techcard/ScienceCardScreens.cpp", "app/views/comment/SizedImage.h"},
-    {"app/views/techcard/ScienceCardSlots.cpp", "app/views/comment/SizedImage.h"},
-    {"app/views/techcard/ScienceConvertController.cpp", "app/views/comment/SizedImage.h"},
-    {"app/views/techcard/ScienceFuseController.cpp", "app/views/comment/SizedImage.h"},
-    {"app/views/techcard/ScienceIntensifyController.cpp", "app/views/comment/SizedImage.h"},
-    {"app/views/titan/TitanInfoView.cpp", "app/views/building/home/BuildingMoreInfo.h"},
-    {"app/views/titan/TitanPanels.cpp", "app/views/queue/TimeLBSpeedUpAndCancelView.h"},
-    {"app/views/troops/TroopInfoWin.cpp", "app/views/player/enemy/GainViewController.h"},
-    {"app/views/troops/overview/ArmyDetailsControll.cpp", "app/views/march/TroopRowParts.h"},
-    {"app/views/turret/BatteryCellLayer.h", "app/views/building/upgrade/ResourceCellLayer.h"},
-    {"app/views/turret/BatteryInfoController.h", "app/views/building/details/BuildingInfoController.h"},
-    {"app/views/turret/BatteryTreatController.cpp", "app/views/building/upgrade/ResourceCellLayer.h"},
-    {"app/views/turret/TurretScreenBase.cpp", "app/views/city/CityCamera.h"},
-    {"app/views/vip/VIPControllerNew.cpp", "app/views/player/UpdateCustomAvatar.h"},
-    {"app/views/worldmap/FortressLevelSource.cpp", "app/views/building/build/BuildingCellLayer.h"},
-    {"app/views/worldmap/MapLayer.cpp", "app/views/main/MainLayer.h"},
-    {"app/views/worldmap/MarchViews.cpp", "app/views/city/people/PeopleFactory.h"},
-    {"app/views/worldmap/MarchViews.h", "app/views/city/people/PeopleView.h"},
-    {"app/views/worldmap/finder/CreepsFindCell.cpp", "app/views/main/MainLayer.h"},
-    {"app/views/worldmap/finder/CreepsFindCell.cpp", "app/views/march/MarchController.h"},
-    {"app/views/worldmap/minimap/WorldMiniMapController.cpp", "app/views/main/MainLayer.h"},
-    {"app/views/worldmap/popups/ClearingInfoLayer.cpp", "app/views/main/MainLayer.h"},
-    {"app/views/worldmap/popups/OwnCityInfoLayer.cpp", "app/views/main/MainLayer.h"},
-    {"app/views/worldmap/popups/OwnCityInfoLayer.cpp", "app/views/main/bottom/MainBottomLayer.h"},
-    {"app/views/worldmap/popups/TilePopup.cpp", "app/views/march/MarchController.h"},
-    {"app/views/worldmap/popups/TimedMonsterLayer.cpp", "app/views/march/MarchController.h"},
-    {"app/views/worldmap/position/CollectCoordinateCell.cpp", "app/views/main/MainLayer.h"},
-    {"app/views/worldmap/position/GotoPositionLayer.cpp", "app/views/main/MainLayer.h"},
-    {"app/views/worldmap/position/WorldHeaderLayer.cpp", "app/views/main/MainLayer.h"},
-    {"app/views/worldmap/position/WorldPositionLayer.cpp", "app/views/main/MainLayer.h"},
-};
+// None is left: an upward call is turned round instead (a hook the higher
+// layer installs, a registration in the file that owns what it registers),
+// and a feature reaches another through the kit, a model or a registered
+// name.
+const std::vector<Exception> kExceptions = {};
 
 bool isSourceFile(const fs::path& p) {
     static const std::set<std::string> kinds = {".h", ".hpp", ".cpp", ".cc", ".inl"};
@@ -395,12 +276,6 @@ std::vector<std::string> checkTree(const fs::path& src, const std::vector<Rule>&
     return {problems.begin(), problems.end()};
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) out += l + "\n";
-    return out;
-}
-
 }  // namespace
 
 TEST(Layering, TheTreeKeepsTheIncludeTable) {
@@ -431,11 +306,6 @@ TEST(Layering, TheIncludeTableHasNoCycles) {
 }
 
 namespace {
-
-void write(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p) << text;
-}
 
 // A small tree that keeps the table: text helpers, a manager, a window of
 // the kit, two features' screens (one with a part in a subfolder), the scene
@@ -495,6 +365,7 @@ TEST(Layering, RelativeIncludesUnplacedFoldersAndIncludesAgainstTheTableFail) {
          {{"app/util/Text.h", "#pragma once\n#include <app/views/city/CityScreen.h>\n"}},
          {},
          {"src/app/util/Text.h: #include <app/views/city/CityScreen.h>: app/util may not include app/views " +
+#include "build/TreeFixture.h"
           utilRule}},
         {"a new folder of the game and one of the platform",
          {{"app/mail/MailMgr.h", "#pragma once\n#include \"app/util/Text.h\"\n"},

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
 namespace varo::CmdPB {
@@ -34,10 +35,15 @@ State& state() {
 
 plat::pb::DescriptorRegistry& registry() { return plat::pb::DescriptorRegistry::shared(); }
 
-// The pairs whose large bodies are decoded ahead, read on the network thread.
+// The pairs whose large bodies are decoded ahead, read on the network thread:
+// the body's type and, for a typed reply, its reading there.
+struct Ahead {
+    std::string type;
+    AheadRead read;
+};
 struct AheadTypes {
     std::mutex mutex;
-    std::unordered_map<uint64_t, std::string> byPair;
+    std::unordered_map<uint64_t, Ahead> byPair;
     static uint64_t key(uint32_t cmd, uint32_t action) { return (uint64_t{cmd} << 32) | action; }
 };
 
@@ -45,6 +51,8 @@ AheadTypes& aheadTypes() {
     static AheadTypes t;
     return t;
 }
+
+thread_local bool tReadingAhead = false;
 
 // The build's descriptor sets come first; packaged ones are the fallback.
 std::string findDescriptorFile(const std::string& name) {
@@ -195,10 +203,53 @@ plat::Record cmdbintotable(const std::string& pbtypename, plat::CommandMessage& 
     return out;
 }
 
+namespace {
+struct EntryBound {
+    std::string field;
+    size_t most = 0;
+    int number = 0;  // found at the first check
+};
+struct EntryBounds {
+    std::mutex mutex;
+    std::unordered_map<std::string, EntryBound> byType;
+};
+EntryBounds& entryBounds() {
+    static EntryBounds b;
+    return b;
+}
+
+// The block lists more entries than its type's bound (logged when `log`).
+bool overBound(const std::string& typeName, std::string_view bytes, bool log) {
+    EntryBound bound;
+    {
+        EntryBounds& b = entryBounds();
+        std::lock_guard lock(b.mutex);
+        auto it = b.byType.find(typeName);
+        if (it == b.byType.end()) return false;
+        if (it->second.number == 0) it->second.number = plat::pb::fieldNumber(typeName, it->second.field);
+        bound = it->second;
+    }
+    if (bound.number == 0) return false;
+    const auto entries = plat::pb::countEntries(bytes, bound.number);
+    if (!entries || *entries <= bound.most) return false;
+    if (log)
+        plat::logErrorf("CmdPB.decode: a {} lists {} {}, more than {}; not decoded", typeName, *entries, bound.field,
+                        bound.most);
+    return true;
+}
+}  // namespace
+
+void boundEntries(const std::string& typeName, const std::string& field, size_t most) {
+    EntryBounds& b = entryBounds();
+    std::lock_guard lock(b.mutex);
+    b.byType[typeName] = {field, most, 0};
+}
+
 bool decode(const std::string& typeName, std::string_view bytes, plat::Record& out) {
+    if (overBound(typeName, bytes, true)) return false;
     std::string error;
     if (registry().decode(typeName, bytes, out, error)) return true;
-    plat::logErrorf("CmdPB.decode: {}", error);
+    if (!readingAhead()) plat::logErrorf("CmdPB.decode: {}", error);
     return false;
 }
 
@@ -218,9 +269,13 @@ std::optional<plat::Record> readbody(const std::string& pbtypename, plat::Comman
     return out;
 }
 
+std::shared_ptr<void> takeReadAhead(plat::CommandMessage& cmdmsg, const std::string& tag) {
+    return readingAhead() ? nullptr : cmdmsg.takeReadAhead(tag);
+}
+
 bool readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg,
               const std::function<void(const plat::Record& body)>& use) {
-    if (std::shared_ptr<const plat::Record> ahead = cmdmsg.takeDecodedBlock(pbtypename)) {
+    if (std::shared_ptr<const plat::Record> ahead = readingAhead() ? nullptr : cmdmsg.takeDecodedBlock(pbtypename)) {
         use(*ahead);
         return true;
     }
@@ -228,53 +283,82 @@ bool readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg,
     // No block, or one cut short, is no message of the type: its defaults
     // would pass for a real answer.
     if (cmdmsg.readPastEnd()) {
-        plat::logErrorf("CmdPB.readbody: cmd={:x} action={:x} carries no whole {} block", cmdmsg.Cmd(), cmdmsg.Action(),
-                        pbtypename);
+        if (!readingAhead())
+            plat::logErrorf("CmdPB.readbody: cmd={:x} action={:x} carries no whole {} block", cmdmsg.Cmd(),
+                            cmdmsg.Action(), pbtypename);
         return false;
     }
     plat::Record body;
     if (!decode(pbtypename, block, body)) return false;
     use(body);
+    plat::releaseRecord(body);
     return true;
 }
 
 void decodeAhead(int cmd, int action, const std::string& typeName) {
     AheadTypes& t = aheadTypes();
     std::lock_guard lock(t.mutex);
-    t.byPair[AheadTypes::key(static_cast<uint32_t>(cmd), static_cast<uint32_t>(action))] = typeName;
+    t.byPair[AheadTypes::key(static_cast<uint32_t>(cmd), static_cast<uint32_t>(action))] = {typeName, nullptr};
 }
 
 std::string aheadTypeOf(int cmd, int action) {
     AheadTypes& t = aheadTypes();
     std::lock_guard lock(t.mutex);
     auto it = t.byPair.find(AheadTypes::key(static_cast<uint32_t>(cmd), static_cast<uint32_t>(action)));
-    return it == t.byPair.end() ? std::string() : it->second;
+    return it == t.byPair.end() ? std::string() : it->second.type;
 }
 
 bool decodeAhead(std::initializer_list<AheadBody> bodies) {
-    for (const AheadBody& b : bodies) decodeAhead(b.cmd, b.action, b.type);
+    AheadTypes& t = aheadTypes();
+    std::lock_guard lock(t.mutex);
+    for (const AheadBody& b : bodies)
+        t.byPair[AheadTypes::key(static_cast<uint32_t>(b.cmd), static_cast<uint32_t>(b.action))] = {b.type, b.read};
     return true;
+}
+
+bool readingAhead() { return tReadingAhead; }
+
+void readAheadWith(plat::CommandMessage& message, const std::function<std::shared_ptr<void>()>& read,
+                   const std::string& tag) {
+    struct Reading {
+        Reading() { tReadingAhead = true; }
+        ~Reading() { tReadingAhead = false; }
+    };
+    std::shared_ptr<void> typed;
+    {
+        Reading reading;
+        typed = read();
+    }
+    message.rewind();
+    if (typed) message.setReadAhead(tag, std::move(typed));
 }
 
 void readAhead(plat::CommandMessage& message) {
     // A block's four-byte length stands first: a body shorter than the bound cannot hold one that long.
     if (message.body().size() < kDecodeAheadBytes) return;
-    std::string type;
+    Ahead ahead;
     {
         AheadTypes& t = aheadTypes();
         std::lock_guard lock(t.mutex);
         auto it = t.byPair.find(AheadTypes::key(message.Cmd(), message.Action()));
         if (it == t.byPair.end()) return;
-        type = it->second;
+        ahead = it->second;
     }
     const std::string& body = message.body();
     uint64_t length = 0;
     for (int i = 0; i < 4; ++i) length = (length << 8) | static_cast<unsigned char>(body[static_cast<size_t>(i)]);
     if (length < kDecodeAheadBytes || length > body.size() - 4) return;
+    const std::string_view block = std::string_view(body).substr(4, length);
+    // The game thread refuses it and says so.
+    if (overBound(ahead.type, block, false)) return;
+    if (ahead.read) {
+        ahead.read(message);
+        return;
+    }
     auto record = std::make_shared<plat::Record>();
     std::string error;
-    if (!registry().decode(type, std::string_view(body).substr(4, length), *record, error)) return;
-    message.setDecodedBlock(std::move(type), std::move(record));
+    if (!registry().decode(ahead.type, block, *record, error)) return;
+    message.setDecodedBlock(std::move(ahead.type), std::move(record));
 }
 
 void logUndecodedReply(int cmd, int action, bool handled) {

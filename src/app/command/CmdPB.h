@@ -4,12 +4,14 @@
 // back, registers the descriptor files a feature needs, and hands finished
 // messages to the connection. Module state, no instances: the start-up binds
 // it to the connection once and every command module calls it.
+#include "app/command/DecodeAhead.h"
 #include "app/command/cmdbase.h"
 
 #include "platform/core/RecordFwd.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -77,17 +79,28 @@ bool encode(const std::string& typeName, const plat::Record& pbtable, plat::Comm
 // does not decode or the body holds no whole block (logged). The read functions of the command modules build
 // their typed replies from it.
 std::optional<plat::Record> readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg);
+// What the network thread read ahead under `tag`, once; null otherwise (and
+// always while reading ahead).
+std::shared_ptr<void> takeReadAhead(plat::CommandMessage& cmdmsg, const std::string& tag);
 // Hands the decoded block to `use`; false (logged) when it does not decode.
 bool readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg,
               const std::function<void(const plat::Record& body)>& use);
 // The block turned into the module's typed reply by `typed`.
+// A typed reply read ahead on the network thread is handed out as it is.
 template <class T>
 std::optional<T> readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg,
                           T (*typed)(const plat::Record& body)) {
+    if (std::shared_ptr<void> ahead = takeReadAhead(cmdmsg, aheadTag<T>(pbtypename)))
+        return std::move(*static_cast<T*>(ahead.get()));
     std::optional<T> out;
     readbody(pbtypename, cmdmsg, [&](const plat::Record& body) { out = typed(body); });
     return out;
 }
+
+// A block of that type may list at most `most` entries of its repeated
+// field: a larger one is refused (logged) before it is decoded, on either
+// thread, since each entry decodes with every field of its type.
+void boundEntries(const std::string& typeName, const std::string& field, size_t most);
 
 // A connection callback for a module's reply: reads the body with the
 // reply's read function and hands the typed reply to `handler`. A body that
@@ -96,18 +109,29 @@ std::optional<T> readbody(const std::string& pbtypename, plat::CommandMessage& c
 // broken reply from an empty one.
 using MessageCallback = std::function<void(plat::CommandMessage& message, int cmd, int action)>;
 void logUndecodedReply(int cmd, int action, bool handled);
-template <class T>
-MessageCallback replyCallback(const CmdReply<T>& reply, std::type_identity_t<std::function<void(const T&)>> handler,
-                              std::function<void()> undecoded = {}) {
+template <class T, class Handler>
+MessageCallback replyCallbackOf(const CmdReply<T>& reply, Handler handler, std::function<void()> undecoded) {
     return [read = reply.read, handler = std::move(handler), undecoded = std::move(undecoded)](
                plat::CommandMessage& message, int cmd, int action) {
         if (std::optional<T> decoded = read(message)) {
-            if (handler) handler(*decoded);
+            if (handler) handler(std::move(*decoded));
             return;
         }
         logUndecodedReply(cmd, action, static_cast<bool>(undecoded));
         if (undecoded) undecoded();
     };
+}
+template <class T>
+MessageCallback replyCallback(const CmdReply<T>& reply, std::type_identity_t<std::function<void(const T&)>> handler,
+                              std::function<void()> undecoded = {}) {
+    return replyCallbackOf(reply, std::move(handler), std::move(undecoded));
+}
+// The same for a handler that keeps the typed reply: it is handed over, not
+// copied (a large map body's rows move into the cache).
+template <class T>
+MessageCallback takingReplyCallback(const CmdReply<T>& reply, std::type_identity_t<std::function<void(T&&)>> handler,
+                                    std::function<void()> undecoded = {}) {
+    return replyCallbackOf(reply, std::move(handler), std::move(undecoded));
 }
 // Back to the start-up state: no connection, target 0, no files marked
 // registered (the descriptor registry keeps what it has). Tests.

@@ -1,11 +1,14 @@
 #pragma once
 // Reading nested fields of decoded server records without trusting their
 // shape: a missing or mistyped field reads as empty. Only the read
-// functions of the command modules read records.
+// functions of the command modules read records. The readers of the
+// common messages (ids, points, time records) find their fields by places
+// resolved once from the descriptor (plat::pb::MessageFields).
 #include "app/command/MapPoint.h"
 #include "app/command/ObjectIdPair.h"
 #include "app/command/TimeInfo.h"
 #include "platform/core/Record.h"
+#include "platform/pb/PbFields.h"
 
 namespace varo {
 
@@ -15,27 +18,27 @@ inline int64_t wholeField(const plat::Record& record, const char* key) { return 
 // The list under `key`; an empty list when absent or not a list.
 inline const plat::Record& listField(const plat::Record& record, const char* key) {
     static const plat::Record empty = plat::Record::array();
-    if (!record.is_object()) return empty;
-    auto it = record.find(key);
-    return it != record.end() && it->is_array() ? *it : empty;
+    const plat::Record* v = plat::entryOf(record, key);
+    return v && v->is_array() ? *v : empty;
 }
 
 // The record under `key`; an empty record when absent or not a record.
 inline const plat::Record& recordField(const plat::Record& record, const char* key) {
     static const plat::Record empty = plat::Record::object();
-    if (!record.is_object()) return empty;
-    auto it = record.find(key);
-    return it != record.end() && it->is_object() ? *it : empty;
+    const plat::Record* v = plat::entryOf(record, key);
+    return v && v->is_object() ? *v : empty;
 }
 
 // An object id pair {ObjectID, PrivateID}; zeros where a part is missing.
 inline ObjectIdPair objectIdField(const plat::Record& pair) {
-    return {plat::field<int64_t>(pair, "ObjectID", 0), plat::field<int64_t>(pair, "PrivateID", 0)};
+    static const plat::pb::MessageFields f("tutorial.ObjectID", {"ObjectID", "PrivateID"});
+    return {f.whole(pair, 0), f.whole(pair, 1)};
 }
 
 // A map point {kingdom, x, y}; zeros where a part is missing.
 inline MapPoint mapPointField(const plat::Record& r) {
-    return {plat::field<int64_t>(r, "kingdom", 0), plat::field<int64_t>(r, "x", 0), plat::field<int64_t>(r, "y", 0)};
+    static const plat::pb::MessageFields f("tutorial.MapPointPB", {"kingdom", "x", "y"});
+    return {f.whole(r, 0), f.whole(r, 1), f.whole(r, 2)};
 }
 
 // The wire forms of a map point and an object id pair, for requests.
@@ -46,10 +49,9 @@ inline plat::Record objectIdRecord(const ObjectIdPair& id) {
 
 // A time record; defaults where a field is missing.
 inline TimeInfo timeInfoField(const plat::Record& r) {
-    return {plat::field<int64_t>(r, "err", 0),       plat::field<int64_t>(r, "timeID", 0),
-            plat::textField(r, "beginTime"),         plat::textField(r, "endTime"),
-            plat::field<int64_t>(r, "remaining", 0), plat::field<int64_t>(r, "interval", 0),
-            plat::field<int64_t>(r, "queueCate", 0)};
+    static const plat::pb::MessageFields f(
+        "tutorial.TimeInfoPB", {"err", "timeID", "beginTime", "endTime", "remaining", "interval", "queueCate"});
+    return {f.whole(r, 0), f.whole(r, 1), f.text(r, 2), f.text(r, 3), f.whole(r, 4), f.whole(r, 5), f.whole(r, 6)};
 }
 
 }  // namespace varo

@@ -1,6 +1,8 @@
 #include "app/command/Svrconn.h"
+
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
+#include "app/command/DispatchedBodies.h"
 
 #include <algorithm>
 #include <charconv>
@@ -222,6 +224,7 @@ void Svrconn::dispatch(plat::CommandMessage& message) {
     const int action = static_cast<int>(message.Action());
     plat::logInfo("Svrconn:dispatchcmd");
     plat::logInfof("Svrconn:dispatchcmd received command cmd={:x}, action={:x}", cmd, action);
+    dispatchedBodies::note(message.Cmd(), message.Action(), message.body().size());
     const Callback* registered = cmdcb_.find(cmd, action);
     if (!registered) {
         plat::logInfof("Svrconn:dispatchcmd cmd={:x}, action={:x} is ignored", cmd, action);

@@ -22,6 +22,12 @@ Svrconn::CmdCallbackRow replyRow(const CmdReply<T>& reply, std::type_identity_t<
                                  std::function<void()> undecoded = {}) {
     return {reply.cmd, reply.action, CmdPB::replyCallback(reply, std::move(handler), std::move(undecoded))};
 }
+// The same for a handler that keeps the typed reply, handed over to it.
+template <class T>
+Svrconn::CmdCallbackRow takingReplyRow(const CmdReply<T>& reply, std::type_identity_t<std::function<void(T&&)>> handler,
+                                       std::function<void()> undecoded = {}) {
+    return {reply.cmd, reply.action, CmdPB::takingReplyCallback(reply, std::move(handler), std::move(undecoded))};
+}
 // Registers the rows with the connection ("svrconn") until the subscription
 // ends; a manager holds it with own().
 plat::Subscription addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows);

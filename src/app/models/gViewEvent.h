@@ -104,6 +104,13 @@ struct ChatSwitchChange {
     static constexpr std::string_view name = ViewEventEnum::event_chat_switch_change;
     bool open = true;
 };
+// The phrase screen opened by the mail compose screen chose a phrase (the
+// group's `title` and the `phrase`).
+struct QuickPhraseChosen {
+    static constexpr std::string_view name = "event_mail_quick_phrase_chosen";
+    std::string title;
+    std::string phrase;
+};
 // The to-do list was opened or closed.
 struct SecretaryOpenClose {
     static constexpr std::string_view name = ViewEventEnum::event_secretary_open_close;

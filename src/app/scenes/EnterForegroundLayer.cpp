@@ -13,11 +13,7 @@
 
 namespace varo {
 
-std::shared_ptr<EnterForegroundLayer> EnterForegroundLayer::create() {
-    std::shared_ptr<EnterForegroundLayer> layer(new EnterForegroundLayer());
-    layer->init();
-    return layer;
-}
+std::shared_ptr<EnterForegroundLayer> EnterForegroundLayer::create() { return plat::makeNode<EnterForegroundLayer>(); }
 
 EnterForegroundLayer::EnterForegroundLayer() : gate_([this] { enterMainScene(); }) {
     setName("EnterForegroundLayer");

@@ -55,14 +55,58 @@ std::string Frames::line() const {
         drawnAt_, frames_, sums(wall_), sums(cpu_), firstFrameEnd_);
 }
 
+void Session::Longest::add(double s, int at, const dispatchedBodies::Body& b) {
+    if (s <= seconds) return;
+    seconds = s;
+    frame = at;
+    body = b;
+}
+
+void Session::frameDone(const plat::FrameLoop::FrameWork& work, const dispatchedBodies::Body& body) {
+    ++frames_;
+    wall_.add(work.wall, frames_, body);
+    cpu_.add(work.cpu, frames_, body);
+    if (work.wall > kFrameBudget) ++overBudget_;
+}
+
+std::string Session::line() const {
+    auto longest = [](const Longest& l) {
+        return fmt::format("{:.1f} ms (frame {}), its largest body {}", l.seconds * 1000, l.frame, l.body.text());
+    };
+    return fmt::format("session: {} frames; the longest frame {}; in processor time {}; {} frames over {:.1f} ms",
+                       frames_, longest(wall_), longest(cpu_), overBudget_, kFrameBudget * 1000);
+}
+
+namespace {
+struct Watch {
+    Frames startUp;
+    bool startUpLogged = false;
+    Session session;
+};
+std::shared_ptr<Watch>& watching() {
+    static std::shared_ptr<Watch> w;
+    return w;
+}
+}  // namespace
+
 void watch(std::function<bool()> reached) {
-    auto frames = std::make_shared<Frames>();
+    auto w = std::make_shared<Watch>();
+    watching() = w;
+    dispatchedBodies::takeLargest();
     plat::FrameLoop::shared().setFrameObserver(
-        [frames, reached = std::move(reached)](const plat::FrameLoop::FrameWork& work) {
-            if (!frames->frameDone(work, sinceLaunch(), reached())) return;
-            plat::logInfo(frames->line());
-            plat::FrameLoop::shared().setFrameObserver({});
+        [w, reached = std::move(reached)](const plat::FrameLoop::FrameWork& work) {
+            w->session.frameDone(work, dispatchedBodies::takeLargest());
+            if (w->startUpLogged || !w->startUp.frameDone(work, sinceLaunch(), reached())) return;
+            w->startUpLogged = true;
+            plat::logInfo(w->startUp.line());
         });
+}
+
+void endSession() {
+    std::shared_ptr<Watch> w = std::move(watching());
+    if (!w) return;
+    plat::FrameLoop::shared().setFrameObserver({});
+    plat::logInfo(w->session.line());
 }
 
 }  // namespace varo::startUpTimes

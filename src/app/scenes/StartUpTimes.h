@@ -1,10 +1,12 @@
 #pragma once
 // The start-up's frame-time log line: from launch until the main scene is
 // first drawn, how long each frame's work took, the longest frame and when
-// the main scene came.
+// the main scene came; and the session's: its longest frame and the largest
+// body the connection handed out in it, so that a hitch names itself.
 #include <functional>
 #include <string>
 
+#include "app/command/DispatchedBodies.h"
 #include "platform/core/FrameLoop.h"
 
 namespace varo::startUpTimes {
@@ -45,8 +47,32 @@ private:
     double drawnAt_ = 0;
 };
 
-// Watches the program's frames until the main scene (`reached`) has been
-// drawn, then logs the line once and lets the frame loop go.
+// The session's longest frame, on each clock, with the largest body
+// dispatched in it (dispatchedBodies).
+class Session {
+public:
+    void frameDone(const plat::FrameLoop::FrameWork& work, const dispatchedBodies::Body& body);
+    // "session: 4210 frames; the longest frame 12.3 ms (frame 812), its
+    // largest body cmd=30 action=2 (1048576 B); in processor time 9.1 ms
+    // (frame 812), its largest body ...; 0 frames over 16.7 ms".
+    std::string line() const;
+
+private:
+    struct Longest {
+        double seconds = 0;
+        int frame = 0;
+        dispatchedBodies::Body body;
+        void add(double s, int at, const dispatchedBodies::Body& b);
+    };
+    int frames_ = 0;
+    int overBudget_ = 0;
+    Longest wall_, cpu_;
+};
+
+// Watches the program's frames: until the main scene (`reached`) has been
+// drawn, then logs the start-up line once; the session's frames all along.
 void watch(std::function<bool()> reached);
+// Logs the session's line (the program does at its end) and stops watching.
+void endSession();
 
 }  // namespace varo::startUpTimes

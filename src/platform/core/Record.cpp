@@ -2,9 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 namespace plat {
 
 namespace {
+
+// Deeper parts are freed by the library's own walk: a record from outside
+// may nest deeper than the stack should go.
+constexpr size_t kMaxReleaseDepth = 200;
 
 // The offset where the nesting first goes past the bound, or npos. Brackets
 // inside strings do not count; a text that is not JSON is left to the parser.
@@ -30,6 +36,33 @@ size_t tooDeepAt(std::string_view text, size_t maxDepth) {
 }
 
 }  // namespace
+
+namespace {
+// Children first, then the container's own entries: the library's freeing
+// would move every node of the record into a list of its own first.
+void releaseParts(Record& r, size_t depth) {
+    if (r.is_array()) {
+        auto& array = r.get_ref<Record::array_t&>();
+        if (depth < kMaxReleaseDepth)
+            for (Record& v : array) releaseParts(v, depth + 1);
+        array.clear();
+    } else if (r.is_object()) {
+        auto& object = r.get_ref<Record::object_t&>();
+        if (object.borrowing()) {
+            object.dropBorrowed();
+            return;
+        }
+        if (depth < kMaxReleaseDepth)
+            for (auto& entry : object) releaseParts(entry.second, depth + 1);
+        object.clear();
+    }
+}
+}  // namespace
+
+void releaseRecord(Record& record) {
+    releaseParts(record, 0);
+    record = nullptr;
+}
 
 std::optional<Record> parseRecord(std::string_view text, size_t maxDepth, RecordParseError* error) {
     auto refuse = [&](std::optional<size_t> byte, std::string what) -> std::optional<Record> {

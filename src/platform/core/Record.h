@@ -18,6 +18,26 @@
 
 namespace plat {
 
+// A double as T, or nothing when it is not finite or lies outside T's range
+// (a conversion there would be undefined). A whole type drops the fraction.
+template <class T>
+std::optional<T> doubleAs(double d) {
+    static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+    using Limits = std::numeric_limits<T>;
+    if (!std::isfinite(d)) return std::nullopt;
+    if constexpr (std::is_integral_v<T>) {
+        // Both bounds are powers of two (or one less), so the doubles below
+        // are exact: lowest is -2^n (or 0), max + 1 is 2^n.
+        const double t = std::trunc(d);
+        if (t < static_cast<double>(Limits::lowest()) || t >= static_cast<double>(Limits::max()) + 1.0)
+            return std::nullopt;
+        return static_cast<T>(t);
+    } else {
+        if (d < static_cast<double>(Limits::lowest()) || d > static_cast<double>(Limits::max())) return std::nullopt;
+        return static_cast<T>(d);
+    }
+}
+
 // A number of the record as T, or nothing when it is no number or lies outside
 // T's range (a conversion there would be undefined). A whole type takes a real
 // number by dropping its fraction, as the JSON library does.
@@ -45,33 +65,35 @@ std::optional<T> numberAs(const Record& v) {
         return static_cast<T>(s);
     }
     if (!v.is_number_float()) return std::nullopt;
-    const double d = v.get<double>();
-    if (!std::isfinite(d)) return std::nullopt;
-    if constexpr (std::is_integral_v<T>) {
-        // Both bounds are powers of two (or one less), so the doubles below
-        // are exact: lowest is -2^n (or 0), max + 1 is 2^n.
-        const double t = std::trunc(d);
-        if (t < static_cast<double>(Limits::lowest()) || t >= static_cast<double>(Limits::max()) + 1.0)
-            return std::nullopt;
-        return static_cast<T>(t);
-    } else {
-        if (d < static_cast<double>(Limits::lowest()) || d > static_cast<double>(Limits::max())) return std::nullopt;
-        return static_cast<T>(d);
-    }
+    return doubleAs<T>(v.get<double>());
 }
+
+// The value under `key` of an object, or null when the record is no object
+// or has no such key. It reads through the object's const side, so a
+// decoded message that borrows its defaults is not copied by reading it.
+inline const Record* entryOf(const Record& r, std::string_view key) {
+    if (!r.is_object()) return nullptr;
+    const auto& object = r.get_ref<const Record::object_t&>();
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &it->second;
+}
+
+// Frees a record without copying in what its objects borrow (a decoded
+// message's defaults): freeing walks every object's entries, which would
+// otherwise copy the borrowed ones first. The record is null afterwards.
+void releaseRecord(Record& record);
 
 // A field of a record, or the fallback when the field is absent, null, of
 // another type, or a number outside T's range. Never throws.
 template <class T>
 T field(const Record& r, const char* key, T fallback) {
-    if (!r.is_object()) return fallback;
-    auto it = r.find(key);
-    if (it == r.end() || it->is_null()) return fallback;
+    const Record* v = entryOf(r, key);
+    if (!v || v->is_null()) return fallback;
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
-        return numberAs<T>(*it).value_or(fallback);
+        return numberAs<T>(*v).value_or(fallback);
     } else {
         try {
-            return it->get<T>();
+            return v->get<T>();
         } catch (const nlohmann::json::exception&) {
             return fallback;
         }

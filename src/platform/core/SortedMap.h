@@ -9,6 +9,14 @@
 // reference, pointer or iterator into the map does not outlive the next
 // insert or erase on the SAME map (entries of nested maps are not moved).
 // Keys are not to be changed through an iterator.
+//
+// A map may borrow its entries from another that it does not own (`borrow`):
+// the decoder's record of an absent message borrows its type's defaults,
+// kept once, so that it costs nothing until it is read. A borrowing map
+// reads as the borrowed one through every const member; any other member
+// (those the JSON library calls for writing and for reading alike) first
+// copies the entries in, one level: objects among them borrow in turn. A
+// reference into the borrowed entries stays valid while the lender lives.
 #include <algorithm>
 #include <compare>
 #include <functional>
@@ -45,30 +53,56 @@ public:
 
     SortedMap() = default;
     explicit SortedMap(const allocator_type& alloc) : items_(alloc) {}
+    SortedMap(const SortedMap&) = default;
+    SortedMap(SortedMap&& other) noexcept : items_(std::move(other.items_)), lender_(std::move(other.lender_)) {}
+    SortedMap& operator=(const SortedMap&) = default;
+    SortedMap& operator=(SortedMap&& other) noexcept {
+        items_ = std::move(other.items_);
+        lender_ = std::move(other.lender_);
+        return *this;
+    }
     template <class It>
     SortedMap(It first, It last) {
         insert(first, last);
     }
     SortedMap(std::initializer_list<value_type> init) { insert(init.begin(), init.end()); }
 
-    iterator begin() noexcept { return items_.begin(); }
-    iterator end() noexcept { return items_.end(); }
-    const_iterator begin() const noexcept { return items_.begin(); }
-    const_iterator end() const noexcept { return items_.end(); }
-    const_iterator cbegin() const noexcept { return items_.cbegin(); }
-    const_iterator cend() const noexcept { return items_.cend(); }
-    reverse_iterator rbegin() noexcept { return items_.rbegin(); }
-    reverse_iterator rend() noexcept { return items_.rend(); }
-    const_reverse_iterator rbegin() const noexcept { return items_.rbegin(); }
-    const_reverse_iterator rend() const noexcept { return items_.rend(); }
+    iterator begin() { return own().begin(); }
+    iterator end() { return own().end(); }
+    const_iterator begin() const noexcept { return view().begin(); }
+    const_iterator end() const noexcept { return view().end(); }
+    const_iterator cbegin() const noexcept { return view().cbegin(); }
+    const_iterator cend() const noexcept { return view().cend(); }
+    reverse_iterator rbegin() { return own().rbegin(); }
+    reverse_iterator rend() { return own().rend(); }
+    const_reverse_iterator rbegin() const noexcept { return view().rbegin(); }
+    const_reverse_iterator rend() const noexcept { return view().rend(); }
 
-    bool empty() const noexcept { return items_.empty(); }
-    size_type size() const noexcept { return items_.size(); }
+    bool empty() const noexcept { return view().empty(); }
+    size_type size() const noexcept { return view().size(); }
     size_type max_size() const noexcept { return items_.max_size(); }
-    void clear() noexcept { items_.clear(); }
-    void reserve(size_type n) { items_.reserve(n); }
-    void swap(SortedMap& other) noexcept { items_.swap(other.items_); }
+    void clear() noexcept {
+        items_.clear();
+        lender_.reset();
+    }
+    void reserve(size_type n) { own().reserve(n); }
+    void swap(SortedMap& other) noexcept {
+        items_.swap(other.items_);
+        lender_.swap(other.lender_);
+    }
     friend void swap(SortedMap& a, SortedMap& b) noexcept { a.swap(b); }
+
+    // Reads as `lender` from now on, until written; the entries held are dropped.
+    void borrow(std::shared_ptr<const SortedMap> lender) {
+        items_.clear();
+        while (lender && lender->lender_) lender = lender->lender_;
+        lender_ = std::move(lender);
+    }
+    bool borrowing() const noexcept { return lender_ != nullptr; }
+    // Forgets the lender without copying its entries: the map is then empty.
+    // A record about to be freed drops what it borrows this way (see
+    // plat::releaseRecord), so that freeing it copies nothing.
+    void dropBorrowed() noexcept { lender_.reset(); }
 
     template <class K>
     iterator find(const K& key) {
@@ -77,7 +111,10 @@ public:
     }
     template <class K>
     const_iterator find(const K& key) const {
-        return const_cast<SortedMap*>(this)->find(key);
+        const Container& items = view();
+        auto it = std::lower_bound(items.begin(), items.end(), key,
+                                   [](const value_type& v, const K& k) { return v.first < k; });
+        return it != items.end() && !(key < it->first) ? it : items.end();
     }
     template <class K>
     size_type count(const K& key) const {
@@ -93,7 +130,9 @@ public:
     }
     template <class K>
     const_iterator lower_bound(const K& key) const {
-        return const_cast<SortedMap*>(this)->lowerBound(key);
+        const Container& items = view();
+        return std::lower_bound(items.begin(), items.end(), key,
+                                [](const value_type& v, const K& k) { return v.first < k; });
     }
 
     template <class K>
@@ -104,7 +143,9 @@ public:
     }
     template <class K>
     const T& at(const K& key) const {
-        return const_cast<SortedMap*>(this)->at(key);
+        auto it = find(key);
+        if (it == end()) throw std::out_of_range("key not found");
+        return it->second;
     }
     T& operator[](const key_type& key) { return emplace(key).first->second; }
     T& operator[](key_type&& key) { return emplace(std::move(key)).first->second; }
@@ -118,6 +159,7 @@ public:
     // common case of a record built or decoded in key order.
     template <class K, class... Args>
     std::pair<iterator, bool> emplace(K&& key, Args&&... args) {
+        own();
         if (items_.empty() || items_.back().first < key) {
             items_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<K>(key)),
                                 std::forward_as_tuple(std::forward<Args>(args)...));
@@ -128,6 +170,13 @@ public:
         it = items_.emplace(it, std::piecewise_construct, std::forward_as_tuple(std::forward<K>(key)),
                             std::forward_as_tuple(std::forward<Args>(args)...));
         return {it, true};
+    }
+    // Appends an entry whose key the caller knows sorts after every key
+    // held (a decoder writing a type's fields in name order).
+    template <class K, class... Args>
+    value_type& appendSorted(K&& key, Args&&... args) {
+        return own().emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<K>(key)),
+                                  std::forward_as_tuple(std::forward<Args>(args)...));
     }
     // The hint is not needed: the append fast path covers building in order.
     template <class K, class... Args>
@@ -153,6 +202,7 @@ public:
     template <class It, class = std::enable_if_t<std::is_convertible_v<
                             typename std::iterator_traits<It>::iterator_category, std::input_iterator_tag>>>
     void insert(It first, It last) {
+        own();
         const size_type old = items_.size();
         for (; first != last; ++first) items_.emplace_back(*first);
         restoreOrder(old);
@@ -166,16 +216,51 @@ public:
         items_.erase(it);
         return 1;
     }
+    // Positions come from the non-const members, so the map owns its entries.
     iterator erase(const_iterator pos) { return items_.erase(pos); }
     iterator erase(iterator pos) { return items_.erase(pos); }
     iterator erase(const_iterator first, const_iterator last) { return items_.erase(first, last); }
 
-    friend bool operator==(const SortedMap& a, const SortedMap& b) { return a.items_ == b.items_; }
-    friend auto operator<=>(const SortedMap& a, const SortedMap& b) { return a.items_ <=> b.items_; }
+    friend bool operator==(const SortedMap& a, const SortedMap& b) { return a.view() == b.view(); }
+    friend auto operator<=>(const SortedMap& a, const SortedMap& b) { return a.view() <=> b.view(); }
 
 private:
+    const Container& view() const noexcept { return lender_ ? lender_->items_ : items_; }
+
+    // The entries, copied in from the lender first when the map borrows.
+    Container& own() {
+        if (lender_) [[unlikely]]
+            copyIn();
+        return items_;
+    }
+    [[gnu::noinline]] void copyIn() {
+        const std::shared_ptr<const SortedMap> lender = std::move(lender_);
+        items_.reserve(lender->items_.size());
+        for (const value_type& entry : lender->items_)
+            items_.emplace_back(entry.first, lentValue(lender, entry.second));
+    }
+
+    // A copy of a lent value; an object in it borrows from the lender's own
+    // object in turn (sharing the lender's owner), so that a copy goes one
+    // level down only.
+    static T lentValue(const std::shared_ptr<const SortedMap>& lender, const T& value) {
+        if constexpr (requires { value.is_object(); }) {
+            if (value.is_object()) {
+                using Object = typename T::object_t;
+                if constexpr (std::is_same_v<Object, SortedMap>) {
+                    T copy(T::value_t::object);
+                    copy.template get_ref<Object&>().borrow(
+                        std::shared_ptr<const SortedMap>(lender, &value.template get_ref<const Object&>()));
+                    return copy;
+                }
+            }
+        }
+        return value;
+    }
+
     template <class K>
     iterator lowerBound(const K& key) {
+        own();
         return std::lower_bound(items_.begin(), items_.end(), key,
                                 [](const value_type& v, const K& k) { return v.first < k; });
     }
@@ -198,6 +283,7 @@ private:
     }
 
     Container items_;
+    std::shared_ptr<const SortedMap> lender_;
 };
 
 }  // namespace plat

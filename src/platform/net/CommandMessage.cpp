@@ -13,29 +13,42 @@ void CommandMessage::Reset() {
     body_.clear();
     readPos_ = 0;
     readPastEnd_ = false;
-    decodedType_.clear();
+    decodedTag_.clear();
     decoded_.reset();
 }
 
 void CommandMessage::setDecodedBlock(std::string type, std::shared_ptr<const Record> record) {
-    decodedType_ = std::move(type);
-    decoded_ = std::move(record);
+    setReadAhead(std::move(type), std::const_pointer_cast<Record>(std::move(record)));
 }
 
 std::shared_ptr<const Record> CommandMessage::takeDecodedBlock(std::string_view type) {
-    if (!decoded_ || readPos_ != 0 || type != decodedType_) return nullptr;
+    return std::static_pointer_cast<const Record>(takeReadAhead(type));
+}
+
+void CommandMessage::setReadAhead(std::string tag, std::shared_ptr<void> value) {
+    decodedTag_ = std::move(tag);
+    decoded_ = std::move(value);
+}
+
+std::shared_ptr<void> CommandMessage::takeReadAhead(std::string_view tag) {
+    if (!decoded_ || readPos_ != 0 || tag != decodedTag_) return nullptr;
     uint64_t length;
     if (!readUnsigned(4, length, "binary block") || unreadBytes() < length) return nullptr;
     readPos_ += length;
-    decodedType_.clear();
+    decodedTag_.clear();
     return std::move(decoded_);
+}
+
+void CommandMessage::rewind() {
+    readPos_ = 0;
+    readPastEnd_ = false;
 }
 
 void CommandMessage::setBody(std::string body) {
     body_ = std::move(body);
     readPos_ = 0;
     readPastEnd_ = false;
-    decodedType_.clear();
+    decodedTag_.clear();
     decoded_.reset();
 }
 

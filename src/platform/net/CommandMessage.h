@@ -54,6 +54,12 @@ public:
     // That record when nothing has been read yet and it was read as `type`:
     // the block then counts as read. Null otherwise.
     std::shared_ptr<const Record> takeDecodedBlock(std::string_view type);
+    // The same for what the block was read into by a reader the tag names
+    // (a typed reply: the reader knows its type), held until taken.
+    void setReadAhead(std::string tag, std::shared_ptr<void> value);
+    std::shared_ptr<void> takeReadAhead(std::string_view tag);
+    // Back to the start of the body, unread (what was read ahead stays).
+    void rewind();
 
 private:
     void writeUnsigned(uint64_t value, size_t bytes);
@@ -67,8 +73,8 @@ private:
     std::string body_;
     size_t readPos_ = 0;
     bool readPastEnd_ = false;
-    std::string decodedType_;
-    std::shared_ptr<const Record> decoded_;
+    std::string decodedTag_;
+    std::shared_ptr<void> decoded_;
 };
 
 }  // namespace plat

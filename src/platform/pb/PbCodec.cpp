@@ -133,7 +133,10 @@ struct MessagePlan {
     bool acyclic = false;
     bool finished = false;
     bool countsLists = false;  // holds a list of messages or texts, whose length is counted before it is read
-    Record defaults;           // the record of an absent message (acyclic types)
+    // The record of an absent message (acyclic types), kept once: an absent
+    // message borrows its entries (`lender`), so it costs nothing until read.
+    std::shared_ptr<const Record> defaults;
+    std::shared_ptr<const Record::object_t> lender;
 
     const FieldPlan* find(uint32_t number) const {
         if (number < dense.size()) {
@@ -315,18 +318,37 @@ Record defaultOfField(const FieldPlan& f, std::vector<const MessagePlan*>& path)
     if (f.repeated) return Record::array();
     if (f.cpp != FD::CPPTYPE_MESSAGE) return f.scalarDefault;
     if (std::find(path.begin(), path.end(), f.sub) != path.end()) return Record::object();
-    if (f.sub->finished && f.sub->acyclic) return f.sub->defaults;
+    if (f.sub->finished && f.sub->acyclic) {
+        Record lent(Record::value_t::object);
+        lent.get_ref<Record::object_t&>().borrow(f.sub->lender);
+        return lent;
+    }
     path.push_back(f.sub);
     Record r = defaultsOf(*f.sub, path);
     path.pop_back();
     return r;
 }
 
+// The same record owning every entry at every level: a lender's objects
+// must not borrow themselves.
+Record wholly(const Record& r) {
+    if (r.is_array()) {
+        Record out = Record::array();
+        for (const Record& v : r.get_ref<const Record::array_t&>()) out.push_back(wholly(v));
+        return out;
+    }
+    if (!r.is_object()) return r;
+    Record out = Record::object();
+    auto& obj = out.get_ref<Record::object_t&>();
+    for (const auto& [key, value] : r.get_ref<const Record::object_t&>()) obj.emplace(key, wholly(value));
+    return out;
+}
+
 Record defaultsOf(const MessagePlan& p, std::vector<const MessagePlan*>& path) {
     Record out = Record::object();
     auto& obj = out.get_ref<Record::object_t&>();
     for (const FieldPlan& f : p.fields)
-        if (f.oneof < 0) obj.emplace_hint(obj.end(), f.name, defaultOfField(f, path));
+        if (f.oneof < 0) obj.appendSorted(f.name, defaultOfField(f, path));
     return out;
 }
 
@@ -340,7 +362,9 @@ void Plans::finish(MessagePlan& p) {
         for (FieldPlan& f : p.fields)
             if (f.sub) finish(const_cast<MessagePlan&>(*f.sub));
         std::vector<const MessagePlan*> path{&p};
-        p.defaults = defaultsOf(p, path);
+        // Kept whole: a borrowing record reads it from any thread.
+        p.defaults = std::make_shared<const Record>(wholly(defaultsOf(p, path)));
+        p.lender = std::shared_ptr<const Record::object_t>(p.defaults, &p.defaults->get_ref<const Record::object_t&>());
     }
     p.finished = true;
 }
@@ -376,7 +400,7 @@ public:
                                  : f.repeated     ? Record(Record::value_t::array)
                                  : filledAfter(f) ? Record()
                                                   : f.scalarDefault;
-                slots_[base + i] = &obj.emplace_hint(obj.end(), f.name, std::move(initial))->second;
+                slots_[base + i] = &obj.appendSorted(f.name, std::move(initial)).second;
             }
         }
         if (!merge && plan.countsLists) reserveLists(plan, p, end, base);
@@ -1192,6 +1216,49 @@ bool DescriptorRegistry::decode(const std::string& fullName, std::string_view by
     }
     out = std::move(rec);
     return true;
+}
+
+int fieldNumber(const std::string& fullName, const std::string& fieldName) {
+    const google::protobuf::Descriptor* type = DescriptorRegistry::shared().findMessage(fullName);
+    const google::protobuf::FieldDescriptor* field = type ? type->FindFieldByName(fieldName) : nullptr;
+    return field ? field->number() : 0;
+}
+
+std::optional<size_t> countEntries(std::string_view bytes, int number) {
+    size_t at = 0, entries = 0;
+    auto varint = [&](uint64_t& v) {
+        v = 0;
+        for (int shift = 0; shift < 64 && at < bytes.size(); shift += 7) {
+            const auto b = static_cast<uint8_t>(bytes[at++]);
+            v |= uint64_t(b & 0x7f) << shift;
+            if (!(b & 0x80)) return true;
+        }
+        return false;
+    };
+    while (at < bytes.size()) {
+        uint64_t key = 0, value = 0;
+        if (!varint(key)) return std::nullopt;
+        switch (key & 7) {
+            case 0:
+                if (!varint(value)) return std::nullopt;
+                break;
+            case 1:
+            case 5: {
+                const size_t width = (key & 7) == 1 ? 8 : 4;
+                if (bytes.size() - at < width) return std::nullopt;
+                at += width;
+                break;
+            }
+            case 2:
+                if (!varint(value) || value > bytes.size() - at) return std::nullopt;
+                at += size_t(value);
+                break;
+            default:
+                return std::nullopt;
+        }
+        if ((key >> 3) == uint64_t(number)) ++entries;
+    }
+    return entries;
 }
 
 bool encode(const std::string& fullName, const Record& record, std::string& out, std::string& error) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <regex>
 
-#include "app/views/main/MainLayer.h"
+#include "app/scenes/MainLayer.h"
 #include "app/widgets/UIButton.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"

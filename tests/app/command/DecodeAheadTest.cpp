@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 
 using plat::CommandMessage;
@@ -23,6 +25,7 @@ constexpr int kCmd = 0x7001;
 constexpr int kRoles = 1;      // the pair whose large bodies are decoded ahead
 constexpr int kOtherPair = 2;  // a pair nobody named
 constexpr int kNotABody = 3;   // a large block that is no body of the type
+constexpr int kTyped = 4;      // the pair whose large bodies arrive as typed replies
 const char* kType = "NCLogin.LoginPB";
 
 // A login reply with `count` roles, about 20 bytes each.
@@ -43,13 +46,30 @@ Record scenario() {
          {answer(10, {{"cmd", kCmd}, {"action", kRoles}, {"pbtype", kType}, {"record", rolesOf(4000)}}),
           answer(11, {{"cmd", kCmd}, {"action", kRoles}, {"pbtype", kType}, {"record", rolesOf(5)}}),
           answer(12, {{"cmd", kCmd}, {"action", kOtherPair}, {"pbtype", kType}, {"record", rolesOf(4000)}}),
-          answer(13, {{"cmd", kCmd}, {"action", kNotABody}, {"raw", {{{"string", std::string(40 << 10, '\xff')}}}}})}}};
+          answer(13, {{"cmd", kCmd}, {"action", kNotABody}, {"raw", {{{"string", std::string(40 << 10, '\xff')}}}}}),
+          answer(14, {{"cmd", kCmd}, {"action", kTyped}, {"pbtype", kType}, {"record", rolesOf(4000)}}),
+          answer(15, {{"cmd", kCmd}, {"action", kTyped}, {"pbtype", kType}, {"record", rolesOf(5)}})}}};
 }
+
+// A typed reply of the roles, counting its conversions (on either thread).
+struct Roles {
+    size_t count = 0;
+    std::string lastZone;
+};
+std::atomic<int> conversions{0};
+Roles rolesOfBody(const Record& body) {
+    ++conversions;
+    const Record& list = body["rsprolelist"];
+    return {list.size(), list.empty() ? "" : list.back()["svrzonename"].get<std::string>()};
+}
+std::optional<Roles> readRoles(CommandMessage& m) { return varo::CmdPB::readbody(kType, m, rolesOfBody); }
+const varo::CmdReply<Roles> kRolesReply{kCmd, kTyped, readRoles};
 
 class DecodeAheadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(varo::CmdPB::registerpbformodule("login"));
+        varo::CmdPB::decodeAhead({varo::CmdPB::aheadBody(kRolesReply, kType)});
         varo::CmdPB::decodeAhead(kCmd, kRoles, kType);
         varo::CmdPB::decodeAhead(kCmd, kNotABody, kType);
         server = std::make_unique<testserver::TestServer>(scenario());
@@ -112,6 +132,34 @@ TEST_F(DecodeAheadTest, OnlyLargeBodiesOfNamedPairsAreDecodedAhead) {
     std::shared_ptr<CommandMessage> broken = ask(13);
     ASSERT_TRUE(broken);
     EXPECT_FALSE(varo::CmdPB::readbody(kType, *broken));
+}
+
+// A reply named with its read function arrives as its typed reply: the
+// network thread converted it, the game thread's read hands it out without
+// converting again and the block counts as read. A small body is read on
+// the game thread as before.
+TEST_F(DecodeAheadTest, ALargeBodyOfATypedReplyArrivesAsTheTypedReply) {
+    struct Case {
+        const char* what;
+        int action;
+        size_t roles;
+        int convertedOnArrival;
+    };
+    const Case cases[] = {{"a large body", 14, 4000, 1}, {"a small body", 15, 5, 0}};
+    for (const Case& c : cases) {
+        conversions = 0;
+        std::shared_ptr<CommandMessage> reply = ask(c.action);
+        ASSERT_TRUE(reply) << c.what;
+        EXPECT_EQ(conversions.load(), c.convertedOnArrival) << c.what;
+        std::optional<Roles> roles = kRolesReply.read(*reply);
+        ASSERT_TRUE(roles) << c.what;
+        EXPECT_EQ(roles->count, c.roles) << c.what;
+        EXPECT_EQ(roles->lastZone, "zone-" + std::to_string(c.roles - 1)) << c.what;
+        EXPECT_EQ(conversions.load(), 1) << c.what << ": converted once in all";
+        EXPECT_EQ(reply->unreadBytes(), 0u) << c.what;
+        EXPECT_FALSE(reply->readPastEnd()) << c.what;
+        EXPECT_FALSE(kRolesReply.read(*reply)) << c.what << ": the block was read";
+    }
 }
 
 TEST(DecodedBlockTest, IsHandedOutOnlyForItsTypeAndBeforeAnyRead) {

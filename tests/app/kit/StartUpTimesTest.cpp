@@ -56,3 +56,34 @@ TEST(StartUpTimes, TheWatchLogsOnceAndLetsTheFrameLoopGo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The session's longest frame names the largest body handed out in it, on
+// each clock, and the watch keeps the session's frames after the start-up.
+TEST(StartUpTimes, TheSessionsLongestFrameNamesItsLargestBody) {
+    using Body = varo::dispatchedBodies::Body;
+    varo::startUpTimes::Session s;
+    s.frameDone({0.004, 0.003}, Body{});
+    s.frameDone({0.153, 0.120}, Body{0x30, 0x2, 1 << 20});
+    s.frameDone({0.010, 0.140}, Body{0x7, 0x1, 300});
+    EXPECT_EQ(s.line(),
+              "session: 3 frames; the longest frame 153.0 ms (frame 2), its largest body cmd=30 action=2 (1048576 B); "
+              "in processor time 140.0 ms (frame 3), its largest body cmd=7 action=1 (300 B); 1 frames over 16.7 ms");
+
+    plat::FrameLoop::shared().reset();
+    plat::ManualClock clock;
+    plat::LogCapture log;
+    varo::startUpTimes::watch([] { return true; });
+    clock.stepFrames(4);
+    varo::dispatchedBodies::note(0x30, 0x2, 5000);
+    varo::dispatchedBodies::note(0x31, 0x1, 700);  // the smaller of the frame's two
+    clock.stepFrames(1);
+    varo::startUpTimes::endSession();
+    EXPECT_EQ(log.count("session: 5 frames"), 1u);
+    varo::startUpTimes::endSession();  // once
+    EXPECT_EQ(log.count("session: "), 1u);
+    plat::FrameLoop::shared().reset();
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
 #include "app/command/RecordingConnection.h"
+#include "app/command/Svrconn.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/DataLoadMgr.h"
@@ -15,6 +16,7 @@
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/worldmap/MapFixture.h"
 #include "platform/core/Record.h"
+#include "platform/net/CommandMessage.h"
 
 namespace maptest {
 namespace {
@@ -31,6 +33,50 @@ protected:
     static WorldMapMgr& map() { return mgr<WorldMapMgr>(); }
     static std::shared_ptr<varo::BlockData> at(int64_t x, int64_t y) { return map().GetPointData({0, x, y}); }
 };
+
+// A large body is stored over frames, a bounded share each, the newest body
+// first: a row of an older body whose block a newer one stored is skipped,
+// and a body's blocks are announced as they are stored.
+TEST_F(BlockCacheTest, ALargeBodyIsStoredOverFramesTheNewestBodyFirst) {
+    auto& conn = varo::gModuleMgr().getObject<varo::Svrconn>("svrconn");
+    const auto dispatch = [&](const std::vector<Record>& blocks) {
+        plat::CommandMessage m;
+        m.PutCmd(uint32_t(varo::globalcmd::CMD_WORLD_MAP_MODULE));
+        m.PutAction(uint32_t(varo::globalcmd::STC_UPDATE_MAPDATA));
+        ASSERT_TRUE(varo::CmdPB::encode("tutorial.MapDataPB", {{"blockData", Record(blocks)}}, m));
+        conn.dispatch(m);
+    };
+    std::vector<size_t> announced;
+    plat::Subscription heardData = varo::mgr<varo::WorldMapMgr>().addEventListener(
+        [&](const varo::WorldMapMgr::WorldmapData& e) { announced.push_back(e.pointList.size()); });
+    constexpr int64_t kOlder = 1000, kNewer = 100;
+    const auto tile = [](int64_t i) { return std::pair<int64_t, int64_t>{i % 250, 20 + i / 250}; };
+    std::vector<Record> older, newer;
+    for (int64_t i = 0; i < kOlder; ++i) older.push_back(block(mc::Block_City, tile(i).first, tile(i).second));
+    // The newer body lists the older one's last tiles, which it has not stored yet.
+    for (int64_t i = kOlder - kNewer; i < kOlder; ++i)
+        newer.push_back(block(mc::Block_Monster, tile(i).first, tile(i).second));
+    const size_t share = WorldMapMgr::kBlocksPerFrame;
+    dispatch(older);
+    EXPECT_EQ(map().blockCount(), share) << "the first share at once";
+    EXPECT_EQ(map().pendingBlocks(), size_t(kOlder) - share);
+    dispatch(newer);
+    EXPECT_EQ(map().pendingBlocks(), size_t(kOlder + kNewer) - 2 * share);
+    for (int frame = 0; frame < 10 && map().pendingBlocks() > 0; ++frame) {
+        const size_t before = map().pendingBlocks();
+        clock.stepFrames(1);
+        EXPECT_LE(before - map().pendingBlocks(), share);
+    }
+    EXPECT_EQ(map().pendingBlocks(), 0u);
+    EXPECT_EQ(map().blockCount(), size_t(kOlder));
+    for (int64_t i : {int64_t(0), kOlder - kNewer - 1, kOlder - kNewer, kOlder - 1}) {
+        auto stored = at(tile(i).first, tile(i).second);
+        ASSERT_NE(stored, nullptr) << i;
+        EXPECT_EQ(stored->GetBlockCate(), i >= kOlder - kNewer ? mc::Block_Monster : mc::Block_City) << i;
+    }
+    ASSERT_GE(announced.size(), 4u);
+    for (size_t n : announced) EXPECT_LE(n, share);
+}
 
 TEST_F(BlockCacheTest, AGatheringGrowsAtItsRateAndARecordWithoutAWholeTimeGrowsNothing) {
     struct Case {
@@ -139,6 +185,49 @@ TEST_F(BlockCacheTest, BlocksOffTheMapOrOfUnknownKindsAreLoggedAndSkipped) {
     EXPECT_TRUE(at(6, 6));
     EXPECT_TRUE(log.contains("a block off the map skipped"));
     EXPECT_TRUE(log.contains("a block of unknown kind 999 skipped"));
+}
+
+TEST_F(BlockCacheTest, PastItsBoundTheCacheKeepsTheViewAndTheMarkedPlacesAndAsksForTheRestAgain) {
+    namespace gc = varo::globalcmd;
+    map().SetCenterPoint({0, 100, 10});
+    // The city, a throne far off and a grid of the map's first twenty rows
+    // in two messages: more than the bound.
+    std::vector<Record> first = {
+        block(mc::Block_City, 100, 100),
+        block(mc::Block_Throne, 175, 175,
+              {{"throneData", {{"throneID", 30150}, {"leftNWeaponCoolTime", 0}, {"totalNWeaponCoolTime", 600}}}})};
+    std::vector<Record> second;
+    for (int64_t y = 0; y < 20; ++y)
+        for (int64_t x = 0; x <= varo::kMapMaxTile; ++x)
+            (y < 10 ? first : second).push_back(block(mc::Block_Resources, x, y));
+    ASSERT_GT(first.size() + second.size(), WorldMapMgr::kBlockCap);
+    pushBlocks(first);
+    pushBlocks(second);
+    EXPECT_LE(map().blockCount(), WorldMapMgr::kBlockCap);
+    EXPECT_TRUE(log.contains("past the bound of 6000"));
+    // The drawing window around the view's centre stays, and the marked places.
+    for (auto [x, y] : std::vector<std::pair<int64_t, int64_t>>{{100, 10}, {78, 0}, {122, 19}, {100, 100}, {175, 175}})
+        EXPECT_TRUE(at(x, y)) << x << "," << y;
+    for (auto [x, y] : std::vector<std::pair<int64_t, int64_t>>{{77, 10}, {123, 10}, {0, 0}, {300, 5}})
+        EXPECT_FALSE(at(x, y)) << x << "," << y;
+    EXPECT_EQ(map().GetCenterPointMapData().size(), size_t(45 * 20)) << "the view draws what it drew";
+    // The view's next centre asks again, though it did not move far.
+    const size_t asked = receivedFor(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_MAPDATA).size();
+    map().SetCenterPoint({0, 101, 10});
+    ASSERT_TRUE(
+        stepUntil([&] { return receivedFor(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_MAPDATA).size() > asked; }));
+
+    // A message of more blocks than the bound is not decoded at all.
+    const size_t held = map().blockCount();
+    std::vector<Record> flood;
+    for (int64_t n = 0; n <= int64_t(WorldMapMgr::kBlockCap); ++n)
+        flood.push_back(block(mc::Block_Resources, n % 351, 200 + n / 351));
+    pushAndWait({{"cmd", "CMD_WORLD_MAP_MODULE"},
+                 {"action", "STC_UPDATE_MAPDATA"},
+                 {"pbtype", "tutorial.MapDataPB"},
+                 {"record", {{"blockData", Record(flood)}}}},
+                [&] { return log.contains("lists 6001 blockData, more than 6000; not decoded"); });
+    EXPECT_EQ(map().blockCount(), held);
 }
 
 TEST_F(BlockCacheTest, TheMarchQueueIsAnnouncedOnlyWhenItsTimersChangeAfterTheFirstLoad) {

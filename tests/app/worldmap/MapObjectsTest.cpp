@@ -311,10 +311,11 @@ TEST_F(MapMarchTest, TheGoToArmyHookCentresOnTheMarchOnceItsLineIsDrawn) {
     EXPECT_EQ(map->centre().y, tile.y);
 }
 
-// A line away from the screen waits outside the drawn tree, still and
-// without its figures, and comes back when the view reaches it; its march
-// runs on and ends there all the same.
-TEST_F(MapMarchTest, LinesLeaveAndEnterTheDrawnTreeAsTheViewMoves) {
+// Only the lines near the screen have views: a line's view is made as the
+// view reaches it (its army where its times put it) and dropped as the view
+// leaves; its march keeps its time without one, and a march that ended away
+// from the screen is not drawn when the view comes.
+TEST_F(MapMarchTest, LinesHaveViewsOnlyNearTheScreenAndEndedOnesNone) {
     open();
     struct March {
         int64_t queue, remaining;
@@ -324,40 +325,46 @@ TEST_F(MapMarchTest, LinesLeaveAndEnterTheDrawnTreeAsTheViewMoves) {
         {51, 100, {kKingdom, 100, 100}, {kKingdom, 103, 100}},  // at the start
         {52, 100, {kKingdom, 160, 100}, {kKingdom, 163, 100}},  // at the second view
         {53, 100, {kKingdom, 40, 100}, {kKingdom, 160, 100}},   // across both
-        {54, 10, {kKingdom, 40, 160}, {kKingdom, 41, 160}},     // never seen, ends
+        {54, 10, {kKingdom, 40, 160}, {kKingdom, 41, 160}},     // ends before the view comes
     };
     for (const March& m : marches) pushMarch(m.queue, kPlayer, m.remaining, 200, m.to, m.out);
     const auto expectShown = [&](int64_t queue, bool near, const char* where) {
+        EXPECT_EQ(objects().getAllArmylineData().count(queue), 1u) << queue << " " << where;
         auto* l = line(queue);
-        ASSERT_NE(l, nullptr) << queue << " " << where;
-        EXPECT_EQ(l->onScreen(), near) << queue << " " << where;
-        EXPECT_EQ(l->getParent(), near ? static_cast<plat::Node*>(&objects()) : objects().awayLines())
-            << queue << " " << where;
-        EXPECT_EQ(l->animationLayer()->getAnimationNode() != nullptr, near) << queue << " " << where;
+        EXPECT_EQ(l != nullptr, near) << queue << " " << where;
+        if (!l) return;
+        EXPECT_TRUE(l->onScreen()) << queue << " " << where;
+        EXPECT_EQ(l->getParent(), static_cast<plat::Node*>(&objects())) << queue << " " << where;
+        EXPECT_NE(l->animationLayer()->getAnimationNode(), nullptr) << queue << " " << where;
     };
     struct Step {
         MapPoint centre;
+        double wait;  // seconds spent there
         std::vector<std::pair<int64_t, bool>> shown;
     };
     const Step steps[] = {
-        {{kKingdom, 100, 100}, {{51, true}, {52, false}, {53, true}, {54, false}}},
-        {{kKingdom, 160, 100}, {{51, false}, {52, true}, {53, true}, {54, false}}},
-        {{kKingdom, 100, 100}, {{51, true}, {52, false}, {53, true}}},
+        {{kKingdom, 100, 100}, 0.5, {{51, true}, {52, false}, {53, true}, {54, false}}},
+        {{kKingdom, 160, 100}, 15, {{51, false}, {52, true}, {53, true}, {54, false}}},
+        {{kKingdom, 40, 160}, 0.5, {{51, false}, {52, false}, {54, false}}},
+        {{kKingdom, 100, 100}, 0.5, {{51, true}, {52, false}, {53, true}, {54, false}}},
     };
-    EXPECT_FALSE(objects().awayLines()->isVisible());
     for (const Step& step : steps) {
         map->jumpToTilePos(step.centre);
-        kit.advance(0.5);
+        kit.advance(step.wait);
         const std::string where = std::to_string(step.centre.x) + "," + std::to_string(step.centre.y);
         for (const auto& [queue, near] : step.shown) expectShown(queue, near, where.c_str());
-        if (&step != &steps[1]) continue;
-        // The away march's timers run: it arrives, rests and its line goes.
-        for (int i = 0; i < 30 && line(54); ++i) kit.advance(0.5);
-        EXPECT_EQ(line(54), nullptr);
-        ASSERT_EQ(arrivals.size(), 1u);
-        EXPECT_EQ(arrivals[0].queueID, 54);
     }
-    EXPECT_EQ(objects().awayLines()->getChildrenCount(), 1u) << "52 alone waits";
+    EXPECT_TRUE(arrivals.empty()) << "54 ended with no view";
+    EXPECT_EQ(objects().drawnLines(), 2u) << "51 and 53";
+    // The march of a line with no view is where its times put it.
+    const plat::Vec2 far = objects().getArmyOnMapPosition(52);
+    EXPECT_NE(far, (plat::Vec2{varo::MapCitiesLayer::kNoArmyPlace, varo::MapCitiesLayer::kNoArmyPlace}));
+    map->jumpToTilePos(MapPoint{kKingdom, 160, 100});
+    kit.advance(0.5);
+    ASSERT_NE(line(52), nullptr);
+    const plat::Vec2 drawn = objects().getArmyOnMapPosition(52);
+    EXPECT_NEAR(far.x, drawn.x, 160);
+    EXPECT_NEAR(far.y, drawn.y, 160);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // write out byte for byte as nlohmann::json's tree objects do.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -186,3 +188,106 @@ TEST(RecordObjects, ANestedObjectsEntriesOutliveInsertsIntoItsParent) {
 }
 
 }  // namespace
+
+// A borrowing object (a decoded message's absent sub-message) reads as its
+// lender everywhere, and any write copies the entries in first, one level
+// deep: the lender, shared by every record that borrows it, never changes.
+namespace {
+
+std::shared_ptr<const Record::object_t> lenderOf(const std::shared_ptr<const Record>& defaults) {
+    return {defaults, &defaults->get_ref<const Record::object_t&>()};
+}
+
+Record borrowing(const std::shared_ptr<const Record>& defaults) {
+    Record r(Record::value_t::object);
+    r.get_ref<Record::object_t&>().borrow(lenderOf(defaults));
+    return r;
+}
+
+}  // namespace
+
+TEST(RecordObjects, ABorrowingObjectReadsAsItsLenderAndWritesNeverReachIt) {
+    const auto defaults = std::make_shared<const Record>(
+        Record{{"a", 0}, {"s", ""}, {"inner", {{"x", 0}, {"list", Record::array()}}}, {"z", "NONE"}});
+    const Record expected = *defaults;
+    struct Case {
+        const char* what;
+        std::function<void(Record&)> touch;  // a read or a write through the JSON library
+        Record after;                        // the borrowing record afterwards
+    };
+    Record written = expected;
+    written["a"] = 5;
+    Record nestedWritten = expected;
+    nestedWritten["inner"]["x"] = 7;
+    Record erased = expected;
+    erased.erase("s");
+    const Case cases[] = {
+        {"read by index", [](Record& r) { EXPECT_EQ(r["z"], "NONE"); }, expected},
+        {"read by at and value",
+         [](Record& r) {
+             EXPECT_EQ(r.at("a"), 0);
+             EXPECT_EQ(r.value("s", std::string("x")), "");
+             EXPECT_TRUE(r.contains("inner"));
+             EXPECT_FALSE(r.contains("nosuch"));
+         },
+         expected},
+        {"iterated",
+         [&](Record& r) {
+             std::vector<std::string> keys;
+             for (auto& [key, value] : r.items()) keys.push_back(key);
+             EXPECT_EQ(keys, (std::vector<std::string>{"a", "inner", "s", "z"}));
+         },
+         expected},
+        {"written by index", [](Record& r) { r["a"] = 5; }, written},
+        {"written by at", [](Record& r) { r.at("a") = 5; }, written},
+        {"written through iteration",
+         [](Record& r) {
+             for (auto& [key, value] : r.items())
+                 if (key == "a") value = 5;
+         },
+         written},
+        {"written one level down", [](Record& r) { r["inner"]["x"] = 7; }, nestedWritten},
+        {"written one level down by at", [](Record& r) { r.at("inner").at("x") = 7; }, nestedWritten},
+        {"erased from", [](Record& r) { r.erase("s"); }, erased},
+        {"moved out of",
+         [](Record& r) {
+             Record taken = std::move(r["inner"]);
+             r["inner"] = std::move(taken);
+         },
+         expected},
+    };
+    for (const Case& c : cases) {
+        Record r = borrowing(defaults);
+        const Record copy = r;  // a copy borrows too, and stays as it was
+        c.touch(r);
+        EXPECT_EQ(r, c.after) << c.what;
+        EXPECT_EQ(r.dump(), c.after.dump()) << c.what;
+        EXPECT_EQ(copy, expected) << c.what;
+        EXPECT_EQ(*defaults, expected) << c.what;
+        EXPECT_EQ(defaults->dump(), expected.dump()) << c.what;
+    }
+}
+
+TEST(RecordObjects, ABorrowingObjectsConstSideSizesComparesAndWritesOutAsItsLender) {
+    const auto defaults = std::make_shared<const Record>(Record{{"a", 1}, {"b", {{"c", "t"}}}});
+    const Record r = borrowing(defaults);
+    EXPECT_EQ(r.size(), 2u);
+    EXPECT_FALSE(r.empty());
+    EXPECT_EQ(r, *defaults);
+    EXPECT_NE(r, (Record{{"a", 1}}));
+    EXPECT_EQ(r.dump(), R"({"a":1,"b":{"c":"t"}})");
+    const auto& object = r.get_ref<const Record::object_t&>();
+    EXPECT_TRUE(object.borrowing());
+    EXPECT_EQ(plat::field<int>(r, "a", 0), 1);
+    EXPECT_EQ(plat::textField(plat::entryOf(r, "b") ? *plat::entryOf(r, "b") : Record(), "c"), "t");
+    EXPECT_TRUE(object.borrowing());  // reading through the const side copies nothing
+}
+
+TEST(RecordObjects, ReleasingARecordFreesWhatItOwnsAndLeavesTheLenderWhole) {
+    const auto defaults = std::make_shared<const Record>(Record{{"a", 1}, {"b", {{"c", "t"}}}});
+    Record r = {{"own", 1}, {"list", Record::array({borrowing(defaults), Record{{"k", "v"}}})}, {"sub", Record()}};
+    r["sub"] = borrowing(defaults);
+    plat::releaseRecord(r);
+    EXPECT_TRUE(r.is_null());
+    EXPECT_EQ(*defaults, (Record{{"a", 1}, {"b", {{"c", "t"}}}}));
+}

@@ -1,4 +1,5 @@
 #include "platform/pb/PbCodec.h"
+#include "platform/pb/PbFields.h"
 
 #include "platform/core/Paths.h"
 #include "platform/core/Record.h"
@@ -175,6 +176,34 @@ TEST_F(PbCodecTest, AbsentFieldsDecodeAsDefaultsIncludingNestedMessages) {
     EXPECT_FALSE(roundTrip({{"pick_b", "b"}}).contains("pick_a"));
 }
 
+// An absent message costs nothing until read: it borrows its type's kept
+// defaults. A write to it in one record reaches no other, and the record
+// reads, compares and writes out as the complete record it stands for.
+TEST_F(PbCodecTest, AnAbsentMessageBorrowsItsDefaultsAndAWriteToItStaysInItsRecord) {
+    Record first, second;
+    ASSERT_TRUE(registry.decode(kType, "", first, error)) << error;
+    const Record& inner = first.get_ref<const Record::object_t&>().find("inner")->second;
+    EXPECT_TRUE(inner.get_ref<const Record::object_t&>().borrowing());
+    const Record complete = {{"a", 0}, {"s", ""}, {"ids", Record::array()}};
+    EXPECT_EQ(inner, complete);
+    EXPECT_EQ(inner.dump(), complete.dump());
+    first["inner"]["a"] = 9;
+    first["id"].at("ObjectID") = 4;
+    ASSERT_TRUE(registry.decode(kType, "", second, error)) << error;
+    EXPECT_EQ(second["inner"], complete);
+    EXPECT_EQ(second["id"]["ObjectID"], 0);
+    EXPECT_EQ(first["inner"]["a"], 9);
+    // A record with borrowed parts encodes as the complete one does.
+    std::string bytes, again;
+    ASSERT_TRUE(registry.encode(kType, second, bytes, error)) << error;
+    Record whole = Record::parse(second.dump());
+    ASSERT_TRUE(registry.encode(kType, whole, again, error)) << error;
+    EXPECT_EQ(bytes, again);
+    plat::releaseRecord(first);
+    ASSERT_TRUE(registry.decode(kType, "", first, error)) << error;
+    EXPECT_EQ(first, second);
+}
+
 TEST_F(PbCodecTest, BytesAreRawOctets) {
     const std::string blob("\x00\xff\x80zz", 5);
     EXPECT_EQ(roundTrip({{"blob", blob}})["blob"].get<std::string>(), blob);
@@ -337,6 +366,76 @@ TEST_F(PbCodecTest, BodiesNestedBeyondTheLimitAreRefusedNotRecursedInto) {
     std::string fifty;
     for (int i = 0; i < 50; ++i) fifty = withLength("\x12", fifty);
     EXPECT_TRUE(registry.decode(kType, withLength("\xa2\x01", fifty), out, error)) << error;
+}
+
+}  // namespace
+
+namespace {
+
+// A reader's fields resolved once read what a search by name reads, in a
+// decoded message (with and without a oneof member, with an absent message
+// borrowing its defaults) and in records of any other shape.
+TEST(MessageFieldsTest, ReadWhatASearchByNameReads) {
+    auto& shared = plat::pb::DescriptorRegistry::shared();
+    std::string error;
+    for (const std::string& path : {kResPb + "ObjectID.pb", kResPb + "TimeInfoPB.pb", kTestPb + "codec_test.pb"})
+        ASSERT_TRUE(shared.loadFile(path, error)) << error;
+    const plat::pb::MessageFields fields(kType, {"i32", "text", "inner", "ops", "pick_b", "id", "nosuch"});
+    const auto decoded = [&](const Record& r) {
+        std::string bytes;
+        EXPECT_TRUE(shared.encode(kType, r, bytes, error)) << error;
+        Record out;
+        EXPECT_TRUE(shared.decode(kType, bytes, out, error)) << error;
+        return out;
+    };
+    const Record cases[] = {
+        decoded({{"i32", 7}, {"text", "t"}, {"ops", Record::array({"ADD"})}}),
+        decoded({{"i32", -2}, {"pick_b", "b"}, {"inner", {{"a", 3}}}}),
+        decoded(Record::object()),
+        Record{{"text", "hand"}, {"i32", 5}},  // built by hand, in no decoded shape
+        Record{{"zz", 1}, {"i32", 9}, {"id", 4}, {"inner", "no record"}, {"ops", 1}, {"pick_b", "x"}, {"text", 2}},
+        Record(12),
+    };
+    const char* names[] = {"i32", "text", "inner", "ops", "pick_b", "id", "nosuch"};
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        const Record& r = cases[c];
+        for (size_t k = 0; k < std::size(names); ++k) {
+            const Record* byName = plat::entryOf(r, names[k]);
+            const Record* byPlace = fields(r, k);
+            EXPECT_EQ(byPlace == nullptr, byName == nullptr) << c << " " << names[k];
+            if (byName && byPlace) {
+                EXPECT_EQ(*byPlace, *byName) << c << " " << names[k];
+            }
+        }
+        EXPECT_EQ(fields.whole(r, 0), plat::field<int64_t>(r, "i32", 0)) << c;
+        EXPECT_EQ(fields.text(r, 1), plat::textField(r, "text")) << c;
+        EXPECT_EQ(fields.record(r, 2).is_object(), true) << c;
+        EXPECT_EQ(fields.list(r, 3).is_array(), true) << c;
+    }
+}
+
+// The entries of a repeated field are counted on the wire, without a
+// decode; bytes that are no fields give nothing.
+TEST_F(PbCodecTest, TheEntriesOfAFieldAreCountedOnTheWire) {
+    const int inners = registry.findMessage(kType)->FindFieldByName("inners")->number();
+    const int text = registry.findMessage(kType)->FindFieldByName("text")->number();
+    std::string bytes;
+    Record in = {{"i32", -5}, {"d", 2.5}, {"text", "x"}, {"inners", Record::array()}};
+    for (int i = 0; i < 300; ++i) in["inners"].push_back({{"a", i}, {"ids", {1, 2}}});
+    ASSERT_TRUE(registry.encode(kType, in, bytes, error)) << error;
+    EXPECT_EQ(plat::pb::countEntries(bytes, inners), 300u);
+    EXPECT_EQ(plat::pb::countEntries(bytes, text), 1u);
+    EXPECT_EQ(plat::pb::countEntries({}, inners), 0u);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"cut inside an entry", bytes.substr(0, bytes.size() - 1)},
+        {"a length past the end", std::string("\x7a\x05\x01", 3)},
+        {"a varint that never ends", std::string(11, '\xff')},
+        {"a group's wire type", std::string("\x7b", 1)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plat::pb::countEntries(c.bytes, inners), std::nullopt) << c.what;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
+#include "platform/pb/PbFields.h"
 
 namespace varo::WorldMapCmd {
 
@@ -39,32 +40,72 @@ std::shared_ptr<TimeInfo> timeIfAny(const Record& r, const char* key) {
     return record->empty() ? nullptr : record;
 }
 
-KeyValueList keyValuesOf(const Record& list) {
-    KeyValueList out;
-    for (const auto& kv : list) out.emplace_back(wholeField(kv, "key"), wholeField(kv, "value"));
-    return out;
-}
+// The fields of the messages of a map body, which may hold thousands of
+// blocks, resolved once.
+const plat::pb::MessageFields kArmyInfo("tutorial.MapArmyInfoPB", {"armyID", "playerID", "cityID"});
+enum { kArmyID, kArmyPlayer, kArmyCity };
+const plat::pb::MessageFields kMarch("tutorial.MarchEntryPB", {"queueID", "armyInfo", "out", "target", "cate",
+                                                               "declareID", "declardData", "timeInfo"});
+enum { kQueueID, kMarchArmy, kOut, kTarget, kMarchCate, kDeclareID, kDeclardData, kMarchTime };
+const plat::pb::MessageFields kBlock("tutorial.BlockDB",
+                                     {"cate", "blockID", "point", "playerID", "cityID", "armyInfo", "battleList",
+                                      "atkList", "declareList", "beDeclareList", "gatherData", "lastResource",
+                                      "progress", "reward", "timeInfo", "throneData", "fortressData", "turretData"});
+enum {
+    kCate,
+    kBlockID,
+    kPoint,
+    kPlayerID,
+    kCityID,
+    kBlockArmy,
+    kBattleList,
+    kAtkList,
+    kDeclareList,
+    kBeDeclareList,
+    kGatherData,
+    kLastResource,
+    kProgress,
+    kReward,
+    kBlockTime,
+    kThroneData,
+    kFortressData,
+    kTurretData
+};
+const plat::pb::MessageFields kGather("tutorial.GatherDataPB",
+                                      {"armyInfo", "timeInfo", "resource", "maxGather", "resourcePoint"});
+enum { kGatherArmy, kGatherTime, kResource, kMaxGather, kResourcePoint };
+const plat::pb::MessageFields kKeyValue("tutorial.SingleDataPB", {"key", "value"});
+const plat::pb::MessageFields kTurret("tutorial.TurretBlockPB", {"owner", "lv", "leftTime"});
+const plat::pb::MessageFields kDeclard("tutorial.DeclardDataPB", {"beginBattle"});
 
 MapArmyInfo armyInfoOf(const Record& r) {
-    return {wholeField(r, "armyID"), wholeField(r, "playerID"), objectIdField(recordField(r, "cityID"))};
+    return {kArmyInfo.whole(r, kArmyID), kArmyInfo.whole(r, kArmyPlayer),
+            objectIdField(kArmyInfo.record(r, kArmyCity))};
 }
 
 MarchEntry marchOf(const Record& r) {
     MarchEntry m;
-    m.queueID = wholeField(r, "queueID");
-    m.armyInfo = armyInfoOf(recordField(r, "armyInfo"));
-    m.out = mapPointField(recordField(r, "out"));
-    m.target = mapPointField(recordField(r, "target"));
-    m.cate = wholeField(r, "cate");
-    m.declareID = wholeField(r, "declareID");
-    m.beginBattle = plat::field<bool>(recordField(r, "declardData"), "beginBattle", false);
-    m.timeInfo = timeOf(recordField(r, "timeInfo"));
+    m.queueID = kMarch.whole(r, kQueueID);
+    m.armyInfo = armyInfoOf(kMarch.record(r, kMarchArmy));
+    m.out = mapPointField(kMarch.record(r, kOut));
+    m.target = mapPointField(kMarch.record(r, kTarget));
+    m.cate = kMarch.whole(r, kMarchCate);
+    m.declareID = kMarch.whole(r, kDeclareID);
+    m.beginBattle = kDeclard.truth(kMarch.record(r, kDeclardData), 0);
+    m.timeInfo = timeOf(kMarch.record(r, kMarchTime));
     return m;
 }
 
 std::vector<MarchEntry> marchesOf(const Record& list) {
     std::vector<MarchEntry> out;
+    out.reserve(list.size());
     for (const auto& r : list) out.push_back(marchOf(r));
+    return out;
+}
+
+KeyValueList keyValuesOf(const Record& list) {
+    KeyValueList out;
+    for (const auto& kv : list) out.emplace_back(kKeyValue.whole(kv, 0), kKeyValue.whole(kv, 1));
     return out;
 }
 
@@ -117,46 +158,48 @@ bool sent(const Record& r, const char* key, const Record& defaults) {
 
 BlockRow blockOf(const Record& r) {
     BlockRow b;
-    b.cate = wholeField(r, "cate");
-    b.blockID = wholeField(r, "blockID");
-    b.point = mapPointField(recordField(r, "point"));
-    b.playerID = wholeField(r, "playerID");
-    b.cityID = objectIdField(recordField(r, "cityID"));
-    b.armyInfo = armyInfoOf(recordField(r, "armyInfo"));
-    b.battleList = marchesOf(listField(r, "battleList"));
-    b.atkList = marchesOf(listField(r, "atkList"));
-    b.declareList = marchesOf(listField(r, "declareList"));
-    b.beDeclareList = marchesOf(listField(r, "beDeclareList"));
-    const Record& gather = recordField(r, "gatherData");
+    b.cate = kBlock.whole(r, kCate);
+    b.blockID = kBlock.whole(r, kBlockID);
+    b.point = mapPointField(kBlock.record(r, kPoint));
+    b.playerID = kBlock.whole(r, kPlayerID);
+    b.cityID = objectIdField(kBlock.record(r, kCityID));
+    b.armyInfo = armyInfoOf(kBlock.record(r, kBlockArmy));
+    b.battleList = marchesOf(kBlock.list(r, kBattleList));
+    b.atkList = marchesOf(kBlock.list(r, kAtkList));
+    b.declareList = marchesOf(kBlock.list(r, kDeclareList));
+    b.beDeclareList = marchesOf(kBlock.list(r, kBeDeclareList));
+    const Record& gather = kBlock.record(r, kGatherData);
     if (!gather.empty()) {
         GatherData g;
-        g.armyInfo = armyInfoOf(recordField(gather, "armyInfo"));
-        g.timeInfo = timeOf(recordField(gather, "timeInfo"));
-        g.resource = wholeField(gather, "resource");
-        g.maxGather = wholeField(gather, "maxGather");
-        g.resourcePoint = mapPointField(recordField(gather, "resourcePoint"));
+        g.armyInfo = armyInfoOf(kGather.record(gather, kGatherArmy));
+        g.timeInfo = timeOf(kGather.record(gather, kGatherTime));
+        g.resource = kGather.whole(gather, kResource);
+        g.maxGather = kGather.whole(gather, kMaxGather);
+        g.resourcePoint = mapPointField(kGather.record(gather, kResourcePoint));
         b.gatherData = std::move(g);
     }
-    const Record& last = recordField(r, "lastResource");
-    b.lastResource = {wholeField(last, "key"), wholeField(last, "value")};
-    b.progress = plat::field<double>(r, "progress", 0.0);
-    b.reward = keyValuesOf(listField(r, "reward"));
-    b.monsterRemaining = wholeField(recordField(r, "timeInfo"), "remaining");
-    if (!recordField(r, "throneData").empty() && wholeField(recordField(r, "throneData"), "throneID") != 0)
-        b.throneData = throneOf(recordField(r, "throneData"));
-    if (!recordField(r, "fortressData").empty() && wholeField(recordField(r, "fortressData"), "fortressID") != 0)
-        b.fortressData = fortressOf(recordField(r, "fortressData"));
-    const Record& turret = recordField(r, "turretData");
-    if (sent(r, "turretData", Record{{"owner", 0}, {"lv", 0}, {"leftTime", 0}}))
-        b.turretData =
-            TurretInfo{wholeField(turret, "owner"), wholeField(turret, "lv"), wholeField(turret, "leftTime")};
+    const Record& last = kBlock.record(r, kLastResource);
+    b.lastResource = {kKeyValue.whole(last, 0), kKeyValue.whole(last, 1)};
+    b.progress = kBlock.real(r, kProgress);
+    b.reward = keyValuesOf(kBlock.list(r, kReward));
+    b.monsterRemaining = wholeField(kBlock.record(r, kBlockTime), "remaining");
+    const Record& throne = kBlock.record(r, kThroneData);
+    if (!throne.empty() && wholeField(throne, "throneID") != 0) b.throneData = throneOf(throne);
+    const Record& fortress = kBlock.record(r, kFortressData);
+    if (!fortress.empty() && wholeField(fortress, "fortressID") != 0) b.fortressData = fortressOf(fortress);
+    const Record& turret = kBlock.record(r, kTurretData);
+    static const Record kNoTurret{{"owner", 0}, {"lv", 0}, {"leftTime", 0}};
+    if (sent(r, "turretData", kNoTurret))
+        b.turretData = TurretInfo{kTurret.whole(turret, 0), kTurret.whole(turret, 1), kTurret.whole(turret, 2)};
     return b;
 }
 
 MapData mapDataOf(const Record& body) {
     MapData data;
     data.err = wholeField(body, "err");
-    for (const auto& block : listField(body, "blockData")) data.blockData.push_back(blockOf(block));
+    const Record& blocks = listField(body, "blockData");
+    data.blockData.reserve(blocks.size());
+    for (const auto& block : blocks) data.blockData.push_back(blockOf(block));
     return data;
 }
 
@@ -440,9 +483,18 @@ VARO_MAP_REPLY(PointReply, InvestChamberBack, CMD_WORLD_MAP_MODULE, STC_GET_SUPE
 #undef VARO_MAP_REPLY
 
 namespace {
-// Large bodies of these replies are decoded on the network thread.
-const bool decodedAhead = CmdPB::decodeAhead(
-    {CmdPB::aheadBody(ReqMapDataBack, kMapDataPB), CmdPB::aheadBody(ReqPlayerPointBack, kPlayerPointPB)});
+// Large bodies of these replies are decoded on the network thread; a pushed
+// update of the map may be as large as an answer.
+const bool decodedAhead =
+    CmdPB::decodeAhead({CmdPB::aheadBody(ReqMapDataBack, kMapDataPB), CmdPB::aheadBody(UpdateMapData, kMapDataPB),
+                        CmdPB::aheadBody(ReqPlayerPointBack, kPlayerPointPB)});
+// The server answers within 28 by 43 tiles of a point; a message of more
+// blocks than the cache keeps would decode (every field of each) into
+// hundreds of megabytes and be dropped after.
+const bool blocksBounded = [] {
+    CmdPB::boundEntries(kMapDataPB, "blockData", kMostBlocks);
+    return true;
+}();
 }  // namespace
 
 }  // namespace varo::WorldMapCmd

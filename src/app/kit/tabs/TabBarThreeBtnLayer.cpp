@@ -11,11 +11,7 @@ namespace {
 const char* const kButtons[3] = {"btn_1", "btn_2", "btn_3"};
 }
 
-std::shared_ptr<TabBarThreeBtnLayer> TabBarThreeBtnLayer::create() {
-    std::shared_ptr<TabBarThreeBtnLayer> bar(new TabBarThreeBtnLayer());
-    bar->init();
-    return bar;
-}
+std::shared_ptr<TabBarThreeBtnLayer> TabBarThreeBtnLayer::create() { return plat::makeNode<TabBarThreeBtnLayer>(); }
 
 void TabBarThreeBtnLayer::init() {
     loadBar(kLayout);
@@ -71,8 +67,10 @@ void TabBarThreeBtnLayer::setNotice(int index, long long count) {
         const plat::Size s = holder.getContentSize();
         badge.setAnchorPoint({1, 1});
         if (turned) {
+            // Turned with its tab, the badge stands at the tab's visual top
+            // right as on the other two: 5 in from the turned tab's left.
             badge.setRotation(180);
-            badge.setPosition(s.width - 230, s.height - 88);
+            badge.setPosition(5, s.height - 88);
         } else {
             badge.setPosition(s.width - 5, s.height + 20);
         }

@@ -43,9 +43,7 @@ std::string countText(double value) {
 }  // namespace
 
 std::shared_ptr<SimpleTipWindow> SimpleTipWindow::create(Param param) {
-    std::shared_ptr<SimpleTipWindow> window(new SimpleTipWindow());
-    window->init(std::move(param));
-    return window;
+    return plat::makeNode<SimpleTipWindow>(std::move(param));
 }
 
 void SimpleTipWindow::init(Param param) {

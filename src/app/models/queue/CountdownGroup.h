@@ -4,8 +4,11 @@
 // for one record. The owners of many records (the queue books, the buffs)
 // use it so that a second costs one timer, not one per record. A record
 // that has reached 0 is no longer counted; starting it again counts it anew.
+// Starting and stopping a record find it by an index, so a group of n
+// records costs O(n) to fill, whatever n.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "app/command/TimeInfo.h"
@@ -34,8 +37,10 @@ private:
         int64_t stoptime = 0;  // device-clock second of the end
     };
     void tick();
+    void takeOut(size_t i);
 
     std::vector<Counted> counted_;
+    std::unordered_map<const TimeInfo*, size_t> index_;  // record -> its place in counted_
     plat::Subscription timer_;
 };
 

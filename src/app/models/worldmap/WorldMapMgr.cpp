@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <utility>
 
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
@@ -14,6 +15,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 
 namespace varo {
@@ -23,10 +25,11 @@ namespace mc = MapBlockCate;
 WorldMapMgr::WorldMapMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
     std::vector<Svrconn::CmdCallbackRow> rows = {
         // A part that does not decode still counts as in for the first data.
-        replyRow(
-            WorldMapCmd::ReqMapDataBack, [this](const WorldMapCmd::MapData& r) { reqMapDataRsp(r); },
+        takingReplyRow(
+            WorldMapCmd::ReqMapDataBack, [this](WorldMapCmd::MapData&& r) { takeMapData(std::move(r), true); },
             [this] { InitCompleteNotice(MapReplyIn); }),
-        replyRow(WorldMapCmd::UpdateMapData, [this](const WorldMapCmd::MapData& r) { updateMapDataRsp(r); }),
+        takingReplyRow(WorldMapCmd::UpdateMapData,
+                       [this](WorldMapCmd::MapData&& r) { takeMapData(std::move(r), false); }),
         replyRow(
             WorldMapCmd::ReqPlayerPointBack, [this](const WorldMapCmd::PlayerPoints& r) { ReqPlayerPointRsp(r); },
             [this] { InitCompleteNotice(PlayerPointsIn); }),
@@ -55,6 +58,9 @@ void WorldMapMgr::clearData() {
         ReqAllianceRequestFortressData();
     else
         plat::logInfo("WorldMapMgr: no connection; the fortress list is asked at the next game start");
+    pending_.clear();
+    storedBy_.clear();
+    storing_.cancel();
     mapdata_.clear();
     countdown_.clear();
     curCenterPoint_.reset();
@@ -158,46 +164,91 @@ void WorldMapMgr::RemoveBlockData(const std::string& key) {
 
 // ---- handlers ----
 
-void WorldMapMgr::reqMapDataRsp(const WorldMapCmd::MapData& reply) {
-    AddBlockData(reply);
-    InitCompleteNotice(MapReplyIn);
-}
-
-void WorldMapMgr::updateMapDataRsp(const WorldMapCmd::MapData& reply) { AddBlockData(reply); }
-
 void WorldMapMgr::ReqPlayerPointRsp(const WorldMapCmd::PlayerPoints& reply) {
     pointList_ = reply.pointList;
     InitCompleteNotice(PlayerPointsIn);
 }
 
-void WorldMapMgr::AddBlockData(const WorldMapCmd::MapData& message) {
-    std::vector<MapPoint> changed;
-    const bool ready = mgr<DataLoadMgr>().isDataLoadReady();
-    for (const auto& row : message.blockData) {
-        if (row.point.x < 0 || row.point.y < 0 || row.point.x > kMapMaxTile || row.point.y > kMapMaxTile) {
-            plat::logWarn("WorldMapMgr: a block off the map skipped (" + std::to_string(row.point.x) + "," +
-                          std::to_string(row.point.y) + ")");
-            continue;
-        }
-        if (!knownBlockCate(row.cate)) {
-            plat::logWarn("WorldMapMgr: a block of unknown kind " + std::to_string(row.cate) + " skipped");
-            continue;
-        }
-        auto block = std::make_shared<BlockData>(row, countdown_);
-        const MapPoint point = withKingdom(row.point);
-        SaveBlockData(point, block, changed);
-        if (ready) UpFortressData(block->data());
-        if (row.cate == mc::block_turret && row.turretData) initTurretTime(row.turretData->leftTime, row.blockID);
-        dispatchModuleEvent(BlockChanged{std::string(WholeDefine::OperateType::CHANGE), point});
-        offerToFinder(row);
-    }
-    dispatchEvent(WorldmapData{changed});
-    if (ready) checkMarchQueue();
+size_t WorldMapMgr::pendingBlocks() const {
+    size_t n = 0;
+    for (const PendingBody& body : pending_) n += body.rows.size() - body.next;
+    return n;
 }
 
-void WorldMapMgr::SaveBlockData(const MapPoint& point, const std::shared_ptr<BlockData>& block,
+void WorldMapMgr::takeMapData(WorldMapCmd::MapData&& reply, bool firstLoadPart) {
+    pending_.push_back({++bodySeq_, std::move(reply.blockData), 0, firstLoadPart, {}});
+    storeSome();
+    if (!pending_.empty() && !storing_.active())
+        storing_ = plat::sharedScheduler().schedule([this](double) { storeSome(); }, 0);
+}
+
+// A frame's share: the newest body's rows first, each body's in its order;
+// a body's blocks are announced as they are stored, and its end as before.
+void WorldMapMgr::storeSome() {
+    const bool ready = mgr<DataLoadMgr>().isDataLoadReady();
+    size_t budget = kBlocksPerFrame;
+    while (budget > 0 && !pending_.empty()) {
+        PendingBody& body = pending_.back();
+        for (; budget > 0 && body.next < body.rows.size(); --budget)
+            storeRow(std::move(body.rows[body.next++]), body, ready);
+        if (body.next < body.rows.size()) break;
+        PendingBody done = std::move(body);
+        pending_.pop_back();
+        finishBody(done, ready);
+    }
+    if (!pending_.empty()) {
+        PendingBody& body = pending_.back();
+        if (!body.changed.empty()) dispatchEvent(WorldmapData{std::exchange(body.changed, {})});
+        return;
+    }
+    storedBy_.clear();
+    storing_.cancel();
+}
+
+void WorldMapMgr::finishBody(PendingBody& body, bool ready) {
+    if (body.beyond > 0)
+        plat::logInfof("WorldMapMgr: the cache is at its bound of {}: {} blocks away from the view not kept", kBlockCap,
+                       body.beyond);
+    if (mapdata_.size() > kBlockCap) trimBlocks(body.changed);
+    dispatchEvent(WorldmapData{std::move(body.changed)});
+    if (ready) checkMarchQueue();
+    if (body.firstLoadPart) InitCompleteNotice(MapReplyIn);
+}
+
+void WorldMapMgr::storeRow(BlockRow&& row, PendingBody& body, bool ready) {
+    if (row.point.x < 0 || row.point.y < 0 || row.point.x > kMapMaxTile || row.point.y > kMapMaxTile) {
+        plat::logWarn("WorldMapMgr: a block off the map skipped (" + std::to_string(row.point.x) + "," +
+                      std::to_string(row.point.y) + ")");
+        return;
+    }
+    if (!knownBlockCate(row.cate)) {
+        plat::logWarn("WorldMapMgr: a block of unknown kind " + std::to_string(row.cate) + " skipped");
+        return;
+    }
+    const MapPoint point = withKingdom(row.point);
+    // A full cache takes no new block that its bound would drop at once.
+    if (beyondTheBound(point)) {
+        ++body.beyond;
+        return;
+    }
+    std::string key = GetPosKey(point);
+    if (pending_.size() > 1 || !storedBy_.empty()) {
+        auto [at, added] = storedBy_.try_emplace(key, body.seq);
+        if (!added && at->second > body.seq) return;  // a newer body stored it already
+        at->second = body.seq;
+    }
+    auto block = std::make_shared<BlockData>(std::move(row), countdown_);
+    const BlockRow& stored = block->data();
+    SaveBlockData(point, key, block, body.changed);
+    if (ready) UpFortressData(stored);
+    if (stored.cate == mc::block_turret && stored.turretData)
+        initTurretTime(stored.turretData->leftTime, stored.blockID);
+    dispatchModuleEvent(BlockChanged{std::string(WholeDefine::OperateType::CHANGE), point});
+    offerToFinder(stored);
+}
+
+void WorldMapMgr::SaveBlockData(const MapPoint& point, const std::string& key, const std::shared_ptr<BlockData>& block,
                                 std::vector<MapPoint>& changed) {
-    const std::string key = GetPosKey(point);
     std::shared_ptr<BlockData> old;
     if (auto it = mapdata_.find(key); it != mapdata_.end()) old = it->second;
     const bool idle = block->GetBlockCate() == mc::Block_Ldle;
@@ -215,6 +266,52 @@ void WorldMapMgr::SaveBlockData(const MapPoint& point, const std::shared_ptr<Blo
     }
     mapdata_[key] = block;
     if (old) CheckQueueRemove(*old, *block);
+}
+
+bool WorldMapMgr::markedPlace(const MapPoint& point) const {
+    auto same = [&](const MapPoint& p) { return withKingdom(p) == point; };
+    auto inMap = [&](const std::map<int64_t, MapPoint>& places) {
+        return std::any_of(places.begin(), places.end(), [&](const auto& entry) { return same(entry.second); });
+    };
+    if (auto city = GetCurrentCityPoint(); city && same(*city)) return true;
+    if (std::any_of(pointList_.begin(), pointList_.end(), same)) return true;
+    if (bossPoint_ && same(*bossPoint_)) return true;
+    return inMap(thornePointList_) || inMap(fortressPoint_) || inMap(mapFortressPoint_);
+}
+
+bool WorldMapMgr::keptPlace(const MapPoint& point) const {
+    // The drawing window (twice the view's extent) of the view's centre, of
+    // the centre last asked for, or of the city.
+    std::optional<MapPoint> centre = curCenterPoint_ ? curCenterPoint_ : reqCenterPoint_;
+    if (!centre) centre = GetCurrentCityPoint();
+    const MapPoint middle = withKingdom(centre.value_or(MapPoint{}));
+    const bool near = point.kingdom == middle.kingdom && std::llabs(point.x - middle.x) <= 2 * WholeDefine::ScreenX &&
+                      std::llabs(point.y - middle.y) <= 2 * WholeDefine::ScreenY;
+    return near || markedPlace(point);
+}
+
+void WorldMapMgr::trimBlocks(std::vector<MapPoint>& changed) {
+    const size_t before = mapdata_.size();
+    std::set<std::string> dropped;
+    for (auto it = mapdata_.begin(); it != mapdata_.end();) {
+        const MapPoint point = withKingdom(it->second->GetPoint());
+        if (keptPlace(point)) {
+            ++it;
+            continue;
+        }
+        it->second->StopAllTimer();
+        dropped.insert(it->first);
+        it = mapdata_.erase(it);
+    }
+    std::erase_if(changed, [&](const MapPoint& p) { return dropped.contains(GetPosKey(withKingdom(p))); });
+    // What the view shows next is asked for anew.
+    reqCenterPoint_.reset();
+    plat::logInfof("WorldMapMgr: {} blocks cached, past the bound of {}: {} away from the view dropped", before,
+                   kBlockCap, dropped.size());
+}
+
+bool WorldMapMgr::beyondTheBound(const MapPoint& point) const {
+    return mapdata_.size() >= kBlockCap && !mapdata_.contains(GetPosKey(point)) && !keptPlace(point);
 }
 
 namespace {

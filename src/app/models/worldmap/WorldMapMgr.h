@@ -6,7 +6,8 @@
 // nearby searches and the throne (WorldMapRequests.cpp), and the fortress,
 // turret and boss data (WorldMapFortress.cpp). Its first load is complete
 // when both the blocks around the player's city and the player's points
-// are in.
+// are in. A large body is stored over several frames, at most
+// kBlocksPerFrame rows a frame, the newest body first.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "app/Manager.h"
@@ -39,6 +41,10 @@ public:
         std::string type;  // "CHANGE"
         MapPoint point;
     };
+
+    // The rows of map data stored in one frame: a body of 9,400 blocks then
+    // takes some 30 frames, none of which goes past its budget.
+    static constexpr size_t kBlocksPerFrame = 300;
 
     // ---- named events (addEventListener) ----
     // A result window's request was answered (the throne-war tax): `errStr` is
@@ -176,6 +182,13 @@ public:
 
     explicit WorldMapMgr(const plat::Record& properties);
 
+    // The cache holds at most this many blocks: past it, the blocks beyond
+    // the drawing window of the view (or of the city) go, except the
+    // player's and the kingdom's marked places; the centre rule asks for
+    // them again when the view comes near. A map message of more blocks is
+    // not decoded at all.
+    static constexpr size_t kBlockCap = WorldMapCmd::kMostBlocks;
+
     // ---- life cycle ----
     // The first requests: the blocks around the current city, then the
     // player's points.
@@ -205,6 +218,8 @@ public:
     std::optional<MapPoint> getThronePos(int64_t throneId) const;
     std::map<std::string, int64_t> getAllThornePoint() const;
     size_t blockCount() const { return mapdata_.size(); }
+    // Rows of map bodies taken in but not stored yet.
+    size_t pendingBlocks() const;
 
     // ---- requests ----
     // The map view's centre tile ({x, y}); asks for the blocks around it
@@ -307,12 +322,31 @@ private:
     enum InitStep { MapReplyIn = 0, PlayerPointsIn = 1 };
 
     // ---- the cache ----
-    void reqMapDataRsp(const WorldMapCmd::MapData& reply);
-    void updateMapDataRsp(const WorldMapCmd::MapData& reply);
+    // A body of map data waiting to be stored, from its row `next` on.
+    struct PendingBody {
+        uint64_t seq = 0;  // later bodies have higher numbers
+        std::vector<BlockRow> rows;
+        size_t next = 0;
+        bool firstLoadPart = false;  // the answer to the first request
+        std::vector<MapPoint> changed;
+        size_t beyond = 0;  // blocks the full cache did not take
+    };
     void ReqPlayerPointRsp(const WorldMapCmd::PlayerPoints& reply);
-    void AddBlockData(const WorldMapCmd::MapData& message);
-    void SaveBlockData(const MapPoint& point, const std::shared_ptr<BlockData>& block, std::vector<MapPoint>& changed);
+    // Takes a body in and stores this frame's share of it at once.
+    void takeMapData(WorldMapCmd::MapData&& reply, bool firstLoadPart);
+    void storeSome();
+    void storeRow(BlockRow&& row, PendingBody& body, bool ready);
+    void finishBody(PendingBody& body, bool ready);
+    void SaveBlockData(const MapPoint& point, const std::string& key, const std::shared_ptr<BlockData>& block,
+                       std::vector<MapPoint>& changed);
     void CheckQueueRemove(const BlockData& oldBlock, const BlockData& newBlock);
+    // Drops the blocks the bound lets go; the points of `changed` that went.
+    void trimBlocks(std::vector<MapPoint>& changed);
+    // Near the view, or a marked place: what the bound keeps.
+    bool keptPlace(const MapPoint& point) const;
+    bool markedPlace(const MapPoint& point) const;
+    // The cache is full and would drop this new block at once.
+    bool beyondTheBound(const MapPoint& point) const;
     void checkMarchQueue();
     void InitCompleteNotice(InitStep step);
     std::shared_ptr<BlockData> blockAt(const MapPoint& point) const;
@@ -359,6 +393,12 @@ private:
     bool isinit_ = true;
     std::array<bool, 2> initstates_{false, false};
     std::vector<int64_t> tempTimeInfo_;  // the time ids of the march queue last seen
+    std::vector<PendingBody> pending_;   // the newest last
+    uint64_t bodySeq_ = 0;
+    // While several bodies wait: the body that stored a key, so that an
+    // older one does not write over a newer one's block.
+    std::unordered_map<std::string, uint64_t> storedBy_;
+    plat::Subscription storing_;
     std::map<int64_t, std::vector<int64_t>> armyIdList_;
     TimeQueueBook marches_;
 

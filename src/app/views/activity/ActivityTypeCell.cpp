@@ -90,9 +90,7 @@ bool untimed(int64_t kind) {
 }  // namespace
 
 std::shared_ptr<ActivityTypeCell> ActivityTypeCell::create(const activity::Entry& entry) {
-    std::shared_ptr<ActivityTypeCell> cell(new ActivityTypeCell());
-    cell->init(entry);
-    return cell;
+    return plat::makeNode<ActivityTypeCell>(entry);
 }
 
 void ActivityTypeCell::init(const activity::Entry& entry) {

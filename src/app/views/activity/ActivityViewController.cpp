@@ -14,9 +14,7 @@
 namespace varo {
 
 std::shared_ptr<ActivityViewController> ActivityViewController::create() {
-    std::shared_ptr<ActivityViewController> screen(new ActivityViewController());
-    screen->init();
-    return screen;
+    return plat::makeNode<ActivityViewController>();
 }
 
 void ActivityViewController::init() {

@@ -26,11 +26,7 @@ namespace {
 constexpr float kPanelWidth = 470, kPanelHeight = 640;
 }  // namespace
 
-std::shared_ptr<GameNoticePopView> GameNoticePopView::create() {
-    std::shared_ptr<GameNoticePopView> view(new GameNoticePopView());
-    view->init();
-    return view;
-}
+std::shared_ptr<GameNoticePopView> GameNoticePopView::create() { return plat::makeNode<GameNoticePopView>(); }
 
 void GameNoticePopView::init() {
     setName("GameNoticePopView");

@@ -3,6 +3,7 @@
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/screen/OpenByName.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
@@ -11,7 +12,6 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Text.h"
 #include "app/views/alliance/AllianceScreenRules.h"
-#include "app/views/player/OpenByName.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -33,9 +33,7 @@ constexpr float kCaptionGap = 5;
 }  // namespace
 
 std::shared_ptr<AllianceInfoController> AllianceInfoController::create(std::optional<int64_t> aid) {
-    std::shared_ptr<AllianceInfoController> screen(new AllianceInfoController());
-    screen->init(aid);
-    return screen;
+    return plat::makeNode<AllianceInfoController>(aid);
 }
 
 void AllianceInfoController::init(std::optional<int64_t> aid) {

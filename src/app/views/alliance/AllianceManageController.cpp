@@ -6,12 +6,12 @@
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/menus/MenuCell.h"
 #include "app/kit/menus/MenuScrollView.h"
+#include "app/kit/screen/OpenByName.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/alliance/AllianceScreenRules.h"
-#include "app/views/player/OpenByName.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "platform/core/WeakCallback.h"
@@ -63,9 +63,7 @@ void confirm(const char* text, std::function<void()> sure) {
 }  // namespace
 
 std::shared_ptr<AllianceManageController> AllianceManageController::create() {
-    std::shared_ptr<AllianceManageController> screen(new AllianceManageController());
-    screen->init();
-    return screen;
+    return plat::makeNode<AllianceManageController>();
 }
 
 void AllianceManageController::init() {

@@ -3,9 +3,11 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/macros.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/screen/OpenByName.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/activity/ActivityMgr.h"
@@ -17,8 +19,6 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/views/player/OpenByName.h"
-#include "app/views/recharge/RechargeCell.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
@@ -77,9 +77,7 @@ std::shared_ptr<plat::Node> body(WindowBase& window, float height) {
 // ---- the rank heading ----
 
 std::shared_ptr<AlliacneMemberTitleCell> AlliacneMemberTitleCell::create(int64_t post) {
-    std::shared_ptr<AlliacneMemberTitleCell> cell(new AlliacneMemberTitleCell());
-    cell->init(post);
-    return cell;
+    return plat::makeNode<AlliacneMemberTitleCell>(post);
 }
 
 void AlliacneMemberTitleCell::init(int64_t post) {
@@ -125,9 +123,7 @@ void AlliacneMemberTitleCell::btnHelpCheck() {
 // ---- the member row ----
 
 std::shared_ptr<AllianceMemInfoCell> AllianceMemInfoCell::create(int layerType, MemberRecord info) {
-    std::shared_ptr<AllianceMemInfoCell> cell(new AllianceMemInfoCell());
-    cell->init(layerType, std::move(info));
-    return cell;
+    return plat::makeNode<AllianceMemInfoCell>(layerType, std::move(info));
 }
 
 void AllianceMemInfoCell::init(int layerType, MemberRecord info) {
@@ -390,18 +386,16 @@ void AllianceMemGiftPopWin::init() {
 }
 
 void AllianceMemGiftPopWin::btnGotoGoldShopCheck() {
-    const auto& offers = mgr<RechargeMgr>().getTopRechargeData();
-    if (offers.empty()) return;
-    functionCommon::addWidgetToCurWindow(RechargeCell::create(offers.front()), kPopupZ);
+    if (mgr<RechargeMgr>().getTopRechargeData().empty()) return;
+    // The gift pack's window shows the first timed pack without arguments.
+    ScreenRegistry::global().open("RechargeCell");
     closeWindow();
 }
 
 // ---- the transfer row ----
 
 std::shared_ptr<DemiseCell> DemiseCell::create(MemberRecord data) {
-    std::shared_ptr<DemiseCell> cell(new DemiseCell());
-    cell->init(std::move(data));
-    return cell;
+    return plat::makeNode<DemiseCell>(std::move(data));
 }
 
 void DemiseCell::init(MemberRecord data) {

@@ -42,9 +42,7 @@ int64_t goldPrice() {
 }  // namespace
 
 std::shared_ptr<AllianceRenameController> AllianceRenameController::create() {
-    std::shared_ptr<AllianceRenameController> screen(new AllianceRenameController());
-    screen->init();
-    return screen;
+    return plat::makeNode<AllianceRenameController>();
 }
 
 void AllianceRenameController::translateWidget() { setTitle(i18nText("alliance_right_5")); }

@@ -16,9 +16,7 @@
 namespace varo {
 
 std::shared_ptr<AllianceReviewCell> AllianceReviewCell::create(const Message& message) {
-    std::shared_ptr<AllianceReviewCell> cell(new AllianceReviewCell());
-    cell->init(message);
-    return cell;
+    return plat::makeNode<AllianceReviewCell>(message);
 }
 
 void AllianceReviewCell::init(const Message& message) {

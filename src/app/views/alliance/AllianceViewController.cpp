@@ -11,6 +11,7 @@
 #include "app/controllers/ccs.h"
 #include "app/kit/menus/MenuCell.h"
 #include "app/kit/menus/MenuScrollView.h"
+#include "app/kit/screen/OpenByName.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/TipWindow.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
@@ -24,7 +25,6 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/alliance/AllianceScreenRules.h"
-#include "app/views/player/OpenByName.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
@@ -81,9 +81,7 @@ plat::Label* setText(plat::Label* label, const std::string& text) {
 }  // namespace
 
 std::shared_ptr<AllianceViewController> AllianceViewController::create(std::optional<int> index) {
-    std::shared_ptr<AllianceViewController> screen(new AllianceViewController());
-    screen->init(index);
-    return screen;
+    return plat::makeNode<AllianceViewController>(index);
 }
 
 float AllianceViewController::buttonsY() const { return getContentSize().height - kHeaderHeight + kButtonsUp; }

@@ -35,7 +35,7 @@ constexpr int kContentZ = 100;
 constexpr const char* kNoTime = "00:00:00";
 
 void setLabel(const WidgetStore& store, const std::string& name, const std::string& text) {
-    if (auto* t = store.get<plat::ui::Text>(name)) t->setString(text);
+    store.require<plat::ui::Text>(name).setString(text);
 }
 
 // The altar's level row. The building lookups index only the buildings of

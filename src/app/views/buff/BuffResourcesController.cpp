@@ -7,9 +7,9 @@
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/items/ItemsCell.h"
 #include "app/util/I18n.h"
 #include "app/views/buff/BuffRows.h"
-#include "app/views/items/ItemsCell.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
@@ -24,9 +24,7 @@ constexpr float kRowGap = 6;
 }  // namespace
 
 std::shared_ptr<BuffResourcesController> BuffResourcesController::create(int64_t propertyID) {
-    std::shared_ptr<BuffResourcesController> screen(new BuffResourcesController());
-    screen->init(propertyID);
-    return screen;
+    return plat::makeNode<BuffResourcesController>(propertyID);
 }
 
 void BuffResourcesController::translateWidget() { setTitle(i18nText("buff_name_" + std::to_string(propertyID_))); }

@@ -13,6 +13,9 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/bars/TimeLoadingBarBase.h"
+#include "app/kit/moreinfo/BuildingMoreInfo.h"
+#include "app/kit/troops/TroopRowParts.h"
 #include "app/kit/window/NewStyleForm.h"
 #include "app/logic/BattleLogic.h"
 #include "app/logic/MoreInfoLogic.h"
@@ -22,10 +25,7 @@
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/building/home/BuildingMoreInfo.h"
 #include "app/views/bunker/BunkerOrder.h"
-#include "app/views/march/TroopRowParts.h"
-#include "app/views/queue/TimeLoadingBarBase.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
@@ -55,9 +55,7 @@ void mirror(plat::Node* node, bool alignRight) {
 // ---- one protected troop kind ----
 
 std::shared_ptr<BunkerCell> BunkerCell::create(int64_t key, int64_t value) {
-    std::shared_ptr<BunkerCell> cell(new BunkerCell());
-    cell->init(key, value);
-    return cell;
+    return plat::makeNode<BunkerCell>(key, value);
 }
 
 void BunkerCell::init(int64_t key, int64_t value) {
@@ -85,11 +83,7 @@ void BunkerCell::init(int64_t key, int64_t value) {
 
 // ---- the screen ----
 
-std::shared_ptr<BunkerProtect> BunkerProtect::create() {
-    std::shared_ptr<BunkerProtect> screen(new BunkerProtect());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<BunkerProtect> BunkerProtect::create() { return plat::makeNode<BunkerProtect>(); }
 
 void BunkerProtect::init() {
     setName("BunkerProtect");

@@ -13,14 +13,14 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/building/ResourceGetTab.h"
+#include "app/kit/troops/TroopRowParts.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/building/home/ResourceGetTab.h"
-#include "app/views/march/TroopRowParts.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -48,9 +48,7 @@ double bunkerPrice() {
 // ---- the payment cell ----
 
 std::shared_ptr<BunkerResCell> BunkerResCell::create(int64_t timeID, int64_t needTime, bool type) {
-    std::shared_ptr<BunkerResCell> cell(new BunkerResCell());
-    cell->init(timeID, needTime, type);
-    return cell;
+    return plat::makeNode<BunkerResCell>(timeID, needTime, type);
 }
 
 void BunkerResCell::init(int64_t timeID, int64_t needTime, bool type) {
@@ -165,9 +163,7 @@ void BunkerResCell::onCleanup() {
 // ---- the payment screen ----
 
 std::shared_ptr<BunkerResLayer> BunkerResLayer::create(const bunkerorder::OrderValues& order) {
-    std::shared_ptr<BunkerResLayer> screen(new BunkerResLayer());
-    screen->init(order);
-    return screen;
+    return plat::makeNode<BunkerResLayer>(order);
 }
 
 void BunkerResLayer::translateWidget() { setTitle(i18nText("str_bunkerResTitle")); }

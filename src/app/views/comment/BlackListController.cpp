@@ -4,9 +4,10 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/lists/AsyncLoadListView.h"
+#include "app/kit/players/AllianceApplicationCell.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/player/CommentMgr.h"
 #include "app/util/I18n.h"
-#include "app/views/alliance/AllianceApplication.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -15,11 +16,7 @@ namespace varo {
 
 namespace {}  // namespace
 
-std::shared_ptr<BlackListController> BlackListController::create() {
-    std::shared_ptr<BlackListController> screen(new BlackListController());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<BlackListController> BlackListController::create() { return plat::makeNode<BlackListController>(); }
 
 void BlackListController::translateWidget() { setTitle(i18nText("alliance_right_2")); }
 

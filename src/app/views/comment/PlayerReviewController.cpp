@@ -7,6 +7,7 @@
 #include "app/controllers/TopLayer.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/images/SizedImage.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/player/CommentMgr.h"
@@ -15,7 +16,6 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/comment/CommentInput.h"
-#include "app/views/comment/SizedImage.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
@@ -42,9 +42,7 @@ int64_t ownID() { return mgr<PlayerMgr>().GetPlayerid(); }
 // ---- one comment ----
 
 std::shared_ptr<PlayerReviewCell> PlayerReviewCell::create(const CommentCmd::Message& messageInfo, bool isMyself) {
-    std::shared_ptr<PlayerReviewCell> cell(new PlayerReviewCell());
-    cell->init(messageInfo, isMyself);
-    return cell;
+    return plat::makeNode<PlayerReviewCell>(messageInfo, isMyself);
 }
 
 void PlayerReviewCell::init(const CommentCmd::Message& messageInfo, bool isMyself) {
@@ -123,9 +121,7 @@ void PlayerReviewCell::deleteComment() { mgr<CommentMgr>().DelComment(message_.m
 // ---- the wall ----
 
 std::shared_ptr<PlayerReviewController> PlayerReviewController::create(int64_t playerID) {
-    std::shared_ptr<PlayerReviewController> screen(new PlayerReviewController());
-    screen->init(playerID);
-    return screen;
+    return plat::makeNode<PlayerReviewController>(playerID);
 }
 
 void PlayerReviewController::translateWidget() {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/command/ObjectIdPair.h"
+#include "app/kit/items/EquipCell.h"
 #include "app/models/general/BagMgr.h"
-#include "app/views/equipment/EquipCell.h"
 #include "app/widgets/WidgetStore.h"
 #include "app/widgets/list/UIListViewEx.h"
 #include "platform/engine/Geometry.h"
@@ -62,6 +62,7 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
     ObjectCell() = default;
     void init();
     void draw();
@@ -160,6 +161,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     ForgeListviewLayer() = default;
     void init(Params params);
     void cellHandler(plat::Node& button, const ObjectIdPair& id, bool markOnly);
@@ -195,6 +197,7 @@ public:
     ForgeListviewLayer* grid() const { return grid_.get(); }
 
 private:
+    friend plat::NodeMaker;
     HeroEquipScrollLayer() = default;
     void init(Params params);
 

@@ -73,12 +73,12 @@ void FortressLayer::loadView() {
     if (!loaded) return;
     loaded->root->setTouchEnabled(false);
     addToWindowCenter(loaded->root);
-    if (auto* panel = widgets_.get<plat::ui::Widget>("img_bg")) panel->setTouchEnabled(true);
+    widgets_.require<plat::ui::Widget>("img_bg").setTouchEnabled(true);
     const plat::Size win = plat::Director::shared().getWinSize();
     if (win.height < 960) loaded->root->setScale(0.8f);
     auto hook = [this](const char* name, void (FortressLayer::*fn)()) {
-        if (auto* b = widgets_.get<UIButton>(name))
-            b->onButtonClicked(plat::weakly(this, [fn](FortressLayer& self, ButtonEvent&) { (self.*fn)(); }));
+        widgets_.require<UIButton>(name).onButtonClicked(
+            plat::weakly(this, [fn](FortressLayer& self, ButtonEvent&) { (self.*fn)(); }));
     };
     hook("btn_message", &FortressLayer::btnMessage);
     hook("btn_scouts", &FortressLayer::btnScouts);
@@ -191,19 +191,17 @@ void FortressLayer::drawButtons() {
     const bool holder = holderView();
     for (size_t i = 0; i < std::size(looks); ++i) {
         const Look& l = looks[i];
-        if (auto* b = widgets_.get<UIButton>(l.button))
-            b->setButtonLabelString(i18nText(holder ? l.holderText : l.outsiderText));
-        if (auto* icon = widgets_.get<plat::ui::ImageView>(l.iconWidget))
-            icon->loadTexture(holder ? std::string("#") + l.holderIcon : std::string(layoutIcons[i]));
+        widgets_.require<UIButton>(l.button).setButtonLabelString(i18nText(holder ? l.holderText : l.outsiderText));
+        widgets_.require<plat::ui::ImageView>(l.iconWidget)
+            .loadTexture(holder ? std::string("#") + l.holderIcon : std::string(layoutIcons[i]));
     }
 }
 
 void FortressLayer::tick() {
     const int64_t left = mgr<WorldMapMgr>().getFortressRefreshTime();
     if (left > 0) {
-        if (auto* line = widgets_.get<plat::ui::Text>("lab_isInProtected"))
-            line->setString(
-                i18nText("lab_notoccupand", {{"time", functionCommon::getTimeStringBySeconds(double(left))}}));
+        widgets_.require<plat::ui::Text>("lab_isInProtected")
+            .setString(i18nText("lab_notoccupand", {{"time", functionCommon::getTimeStringBySeconds(double(left))}}));
         return;
     }
     countdown_.cancel();

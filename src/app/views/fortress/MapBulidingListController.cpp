@@ -11,14 +11,14 @@
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/building/BuildingCellLayer.h"
+#include "app/kit/building/ResourceCellLayer.h"
 #include "app/kit/lists/CircleScroll.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
-#include "app/views/building/build/BuildingCellLayer.h"
-#include "app/views/building/upgrade/ResourceCellLayer.h"
 #include "app/views/fortress/TurretWindows.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -41,9 +41,7 @@ constexpr float kMapTopReserve = 110;  // the title bar and the top strip
 // ---- one condition row ----
 
 std::shared_ptr<MapBulidResLayer> MapBulidResLayer::create(const Row& row) {
-    std::shared_ptr<MapBulidResLayer> layer(new MapBulidResLayer());
-    layer->init(row);
-    return layer;
+    return plat::makeNode<MapBulidResLayer>(row);
 }
 
 void MapBulidResLayer::init(const Row& row) {
@@ -55,7 +53,7 @@ void MapBulidResLayer::init(const Row& row) {
     setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);
     for (const char* hidden : {"lab_queue_full", "lab_queue_time", "btn_getresource"})
-        if (auto* n = widgets_.get(hidden)) n->setVisible(false);
+        widgets_.require(hidden).setVisible(false);
     auto* icon = widgets_.get<plat::ui::ImageView>("img_icon");
     if (icon) {
         icon->loadTexture(row.name);
@@ -92,9 +90,7 @@ const std::vector<int64_t>& MapBulidingListController::kinds() {
 }
 
 std::shared_ptr<MapBulidingListController> MapBulidingListController::create(const MapPoint& point) {
-    std::shared_ptr<MapBulidingListController> screen(new MapBulidingListController());
-    screen->init(point);
-    return screen;
+    return plat::makeNode<MapBulidingListController>(point);
 }
 
 UIPushButton* MapBulidingListController::fundButton() const { return widgets_.get<UIPushButton>("btn_fund"); }
@@ -144,7 +140,7 @@ void MapBulidingListController::init(const MapPoint& point) {
 void MapBulidingListController::translateWidget() {
     setTitle(i18nText("building_list"));
     auto put = [this](const char* name, const std::string& text) {
-        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(text);
+        widgets_.require<plat::ui::Text>(name).setString(text);
     };
     put("lab_info", i18nText("build_condition"));
     put("lab_fund", i18nText("instant_build"));
@@ -193,8 +189,7 @@ void MapBulidingListController::refreshSelection() {
     v.fundCost = WorldMapLT::GetTurretCost(buildLv).value_or(0);
     v.goldCost = WorldMapLT::GetTurretGoldCost(buildLv).value_or(0);
     values_ = v;
-    if (auto* cost = widgets_.get<plat::ui::Text>("lab_gold_cost"))
-        cost->setString(functionCommon::plainNumberText(v.goldCost));
+    widgets_.require<plat::ui::Text>("lab_gold_cost").setString(functionCommon::plainNumberText(v.goldCost));
 
     const turretbuild::Gate gate = turretbuild::evaluate(v);
     if (auto* b = fundButton()) b->setButtonEnabled(gate.fundButton && !sent_);
@@ -227,7 +222,7 @@ void MapBulidingListController::refreshSelection() {
     }
     if (list) list->doLayout();
 
-    if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) name->setString(DescriptionLT::GetName(kind_));
+    widgets_.require<plat::ui::Text>("lab_name").setString(DescriptionLT::GetName(kind_));
     if (auto* picture = widgets_.get<plat::ui::ImageView>("img_building"))
         if (auto icon = DescriptionLT::GetIcon(kind_)) picture->loadTexture(*icon);
 }

@@ -12,6 +12,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/items/PropWindow.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/kit/window/WindowWithALabel.h"
@@ -24,7 +25,6 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/hero/HeroViewRules.h"
-#include "app/views/items/bag/PropWindow.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
@@ -113,9 +113,7 @@ void MiniClockView::onCleanup() {
 // ---- a row ----
 
 std::shared_ptr<CemeteryCellLayer> CemeteryCellLayer::create(ObjectIdPair hero) {
-    std::shared_ptr<CemeteryCellLayer> row(new CemeteryCellLayer());
-    row->init(hero);
-    return row;
+    return plat::makeNode<CemeteryCellLayer>(hero);
 }
 
 void CemeteryCellLayer::init(ObjectIdPair hero) {
@@ -287,7 +285,7 @@ void DeadHeroInfoController::loadView() {
 }
 
 void DeadHeroInfoController::updateReviveButton() {
-    if (auto* b = widgets_.get<UIPushButton>("btn_relive")) b->setButtonEnabled(mgr<HeroMgr>().revivesOut() == 0);
+    widgets_.require<UIPushButton>("btn_relive").setButtonEnabled(mgr<HeroMgr>().revivesOut() == 0);
 }
 
 void DeadHeroInfoController::revive() {

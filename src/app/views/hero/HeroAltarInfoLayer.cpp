@@ -24,11 +24,7 @@ namespace varo {
 
 namespace {}  // namespace
 
-std::shared_ptr<HeroAltarInfoLayer> HeroAltarInfoLayer::create() {
-    std::shared_ptr<HeroAltarInfoLayer> panel(new HeroAltarInfoLayer());
-    panel->init();
-    return panel;
-}
+std::shared_ptr<HeroAltarInfoLayer> HeroAltarInfoLayer::create() { return plat::makeNode<HeroAltarInfoLayer>(); }
 
 void HeroAltarInfoLayer::init() {
     setName("HeroAltarInfoLayer");

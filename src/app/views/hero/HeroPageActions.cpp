@@ -7,6 +7,8 @@
 #include "app/config/ltable/Quality.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/items/EquipCell.h"
+#include "app/kit/moreinfo/BuildingMoreInfo.h"
 #include "app/kit/window/NewStyleForm.h"
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/kit/window/SimpleWindow.h"
@@ -15,8 +17,6 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
-#include "app/views/building/home/BuildingMoreInfo.h"
-#include "app/views/equipment/EquipCell.h"
 #include "app/views/hero/HeroViewRules.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
@@ -41,7 +41,7 @@ void translateDetailTexts(const WidgetStore& widgets) {
                              {"lab_skillpoint", "hero_skill_title"},
                              {"lab_list", "more_help_rank"},
                              {"lab_medal", "wall_medal"}})
-        if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(i18nText(key));
+        widgets.require<plat::ui::Text>(name).setString(i18nText(key));
 }
 
 void tip(const char* titleKey, const char* textKey) {

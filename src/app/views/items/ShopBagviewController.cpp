@@ -9,10 +9,10 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/tabs/TabBarFourBtnLayer.h"
 #include "app/kit/tabs/TabBarTwoBtnLayer.h"
+#include "app/logic/ItemsRules.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
-#include "app/views/items/ItemsRules.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/TableView.h"
@@ -190,9 +190,7 @@ void ShopBagDataSource::cleanup() { timer_.cancel(); }
 
 std::shared_ptr<ShopBagviewController> ShopBagviewController::create(std::optional<int> shopType,
                                                                      std::optional<int64_t> itemType) {
-    std::shared_ptr<ShopBagviewController> screen(new ShopBagviewController());
-    screen->init(shopType, itemType);
-    return screen;
+    return plat::makeNode<ShopBagviewController>(shopType, itemType);
 }
 
 void ShopBagviewController::init(std::optional<int> shopType, std::optional<int64_t> itemType) {

@@ -24,9 +24,7 @@ SharedMgr& sharedMgr() { return mgr<SharedMgr>(); }
 }  // namespace
 
 std::shared_ptr<BundingEmailController> BundingEmailController::create() {
-    std::shared_ptr<BundingEmailController> screen(new BundingEmailController());
-    screen->init();
-    return screen;
+    return plat::makeNode<BundingEmailController>();
 }
 
 BundingEmailController::BundingEmailController() {

@@ -37,11 +37,7 @@ bool onAndroid() { return platformKind() == "android"; }
 bool onIOS() { return platformKind() == "ios"; }
 }  // namespace
 
-std::shared_ptr<EnterGameView> EnterGameView::create() {
-    std::shared_ptr<EnterGameView> view(new EnterGameView());
-    view->init();
-    return view;
-}
+std::shared_ptr<EnterGameView> EnterGameView::create() { return plat::makeNode<EnterGameView>(); }
 
 EnterGameView::EnterGameView() {
     setName("EnterGameView");

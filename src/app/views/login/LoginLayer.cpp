@@ -52,11 +52,7 @@ double LoginLayer::retryDelay(int failedRuns) {
     return std::min(delay, kRetryMaxDelay);
 }
 
-std::shared_ptr<LoginLayer> LoginLayer::create() {
-    std::shared_ptr<LoginLayer> layer(new LoginLayer());
-    layer->init();
-    return layer;
-}
+std::shared_ptr<LoginLayer> LoginLayer::create() { return plat::makeNode<LoginLayer>(); }
 
 LoginLayer::LoginLayer() : gate_([this] { enterMainScene(); }) {
     setName("LoginLayer");

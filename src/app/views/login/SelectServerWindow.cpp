@@ -56,11 +56,7 @@ void ServerCellView::tap() const {
     gViewEvent().dispatchEvent(ViewEvents::SelectServer{server});
 }
 
-std::shared_ptr<SelectServerWindow> SelectServerWindow::create() {
-    std::shared_ptr<SelectServerWindow> window(new SelectServerWindow());
-    window->init();
-    return window;
-}
+std::shared_ptr<SelectServerWindow> SelectServerWindow::create() { return plat::makeNode<SelectServerWindow>(); }
 
 SelectServerWindow::SelectServerWindow() {
     setName("SelectServerWindow");

@@ -17,11 +17,7 @@
 
 namespace varo {
 
-std::shared_ptr<ArmyListController> ArmyListController::create() {
-    std::shared_ptr<ArmyListController> screen(new ArmyListController());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<ArmyListController> ArmyListController::create() { return plat::makeNode<ArmyListController>(); }
 
 void ArmyListController::translateWidget() { setTitle(i18nText("title_army_list")); }
 

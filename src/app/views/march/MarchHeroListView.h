@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/views/march/MarchHeroCell.h"
+#include "app/kit/troops/MarchHeroCell.h"
 #include "platform/ui/Layout.h"
 
 namespace plat::ui {
@@ -27,6 +27,7 @@ public:
     const std::vector<MarchHeroCell*>& rows() const { return rows_; }
 
 private:
+    friend plat::NodeMaker;
     MarchHeroListView() = default;
     void init(Param param);
 

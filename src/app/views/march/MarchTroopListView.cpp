@@ -5,11 +5,11 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/troops/MarchTroopCell.h"
+#include "app/logic/MarchRules.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/util/I18n.h"
-#include "app/views/march/MarchRules.h"
-#include "app/views/march/MarchTroopCell.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
@@ -28,9 +28,7 @@ CityCmd::AmountList inArmsOrder(const CityCmd::AmountList& troops) {
 }  // namespace
 
 std::shared_ptr<MarchTroopListView> MarchTroopListView::create(Param param) {
-    std::shared_ptr<MarchTroopListView> view(new MarchTroopListView());
-    view->init(std::move(param));
-    return view;
+    return plat::makeNode<MarchTroopListView>(std::move(param));
 }
 
 void MarchTroopListView::init(Param param) {

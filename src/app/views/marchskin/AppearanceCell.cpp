@@ -3,8 +3,8 @@
 #include "app/views/marchskin/AppearanceRules.h"
 
 #include "app/config/ltable/DescriptionLT.h"
+#include "app/kit/troops/TroopRowParts.h"
 #include "app/models/marchskin/MarchAppearanceMgr.h"
-#include "app/views/march/TroopRowParts.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
@@ -21,8 +21,7 @@ std::shared_ptr<AppearanceCell> AppearanceCell::create(const MarchAppearanceItem
     if (troopRow::loadRow(*cell, "AppearanceCell", kLayout, cell->widgets_)) {
         const plat::Size size = cell->getContentSize();
         cell->setContentSize({size.width + kExtraWidth, size.height});
-        if (auto* name = cell->widgets_.get<plat::ui::Text>("lab_name"))
-            name->setString(appearancerules::appearanceName(id));
+        cell->widgets_.require<plat::ui::Text>("lab_name").setString(appearancerules::appearanceName(id));
         if (auto* bg = cell->widgets_.get<plat::ui::ImageView>("img_bg"))
             if (auto icon = DescriptionLT::GetIcon(id)) {
                 auto image = plat::ui::ImageView::create(*icon);

@@ -8,6 +8,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/buttons/BadgeLayer.h"
+#include "app/kit/screen/OpenByName.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
@@ -18,7 +19,6 @@
 #include "app/models/player/other/OtherMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/player/OpenByName.h"
 #include "app/views/player/PlayerSocial.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
@@ -95,9 +95,7 @@ std::string vipText(const OtherCmd::PlayerData& d) {
 // ---- the profile ----
 
 std::shared_ptr<PlayerInfoController> PlayerInfoController::create(int64_t playerID) {
-    std::shared_ptr<PlayerInfoController> screen(new PlayerInfoController());
-    screen->init(playerID);
-    return screen;
+    return plat::makeNode<PlayerInfoController>(playerID);
 }
 
 bool PlayerInfoController::own() const { return playerID_ == mgr<PlayerMgr>().GetPlayerid(); }
@@ -336,9 +334,7 @@ void PlayerInfoController::onCleanup() {
 // ---- the card ----
 
 std::shared_ptr<PlayerInfoWindow> PlayerInfoWindow::create(Param param) {
-    std::shared_ptr<PlayerInfoWindow> window(new PlayerInfoWindow());
-    window->init(std::move(param));
-    return window;
+    return plat::makeNode<PlayerInfoWindow>(std::move(param));
 }
 
 UIPushButton* PlayerInfoWindow::button(const std::string& name) const {

@@ -11,6 +11,9 @@
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/images/UpdateCustomAvatar.h"
+#include "app/kit/items/BagItemWindow.h"
+#include "app/kit/screen/OpenByName.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/campaign/PVEMgr.h"
@@ -21,9 +24,6 @@
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/util/I18n.h"
-#include "app/views/items/bag/BagItemWindow.h"
-#include "app/views/player/OpenByName.h"
-#include "app/views/player/UpdateCustomAvatar.h"
 #include "app/views/player/rename/ChangeNameWindow.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
@@ -72,9 +72,7 @@ std::optional<float> headPanelScale(float remainHeight) {
 }  // namespace playerpage
 
 std::shared_ptr<PlayerMainMessageController> PlayerMainMessageController::create() {
-    std::shared_ptr<PlayerMainMessageController> screen(new PlayerMainMessageController());
-    screen->init();
-    return screen;
+    return plat::makeNode<PlayerMainMessageController>();
 }
 
 void PlayerMainMessageController::translateWidget() { setTitle(i18nText("more_help_perinfo")); }

@@ -6,12 +6,12 @@
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/images/UpdateCustomAvatar.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/AvatarRules.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/player/UpdateCustomAvatar.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
@@ -91,11 +91,7 @@ void IconCellLayer::tap() {
 
 // ---- the window ----
 
-std::shared_ptr<SetIconWindow> SetIconWindow::create() {
-    std::shared_ptr<SetIconWindow> window(new SetIconWindow());
-    window->init();
-    return window;
-}
+std::shared_ptr<SetIconWindow> SetIconWindow::create() { return plat::makeNode<SetIconWindow>(); }
 
 void SetIconWindow::init() {
     initWindow({i18nText("more_help_seticon"), std::string("Medium"), std::nullopt, false});
@@ -165,9 +161,7 @@ void SetIconWindow::onCleanup() {
 // ---- why a cell is locked ----
 
 std::shared_ptr<IconCellWindow> IconCellWindow::create(int64_t iconID, IconLock lock) {
-    std::shared_ptr<IconCellWindow> window(new IconCellWindow());
-    window->init(iconID, lock);
-    return window;
+    return plat::makeNode<IconCellWindow>(iconID, lock);
 }
 
 void IconCellWindow::init(int64_t iconID, IconLock lock) {

@@ -60,8 +60,8 @@ void PrisonCellLayer::initWidget() {
     loadRow(*this, kLayout, widgets_);
     setText(widgets_, "lab_tip", i18nText("prison_release"));
     for (const char* name : {"btn_detail", "btn_to"})
-        if (auto* b = widgets_.get<UIButton>(name))
-            b->onButtonClicked(plat::weakly(this, [](PrisonCellLayer& s, ButtonEvent&) { s.btnDetailCheck(); }));
+        widgets_.require<UIButton>(name).onButtonClicked(
+            plat::weakly(this, [](PrisonCellLayer& s, ButtonEvent&) { s.btnDetailCheck(); }));
     listeners_ += mgr<CityMgr>().addEventListener([this](const CityMgr::PrisonRefreshTime& e) { refreshData(e); });
     listeners_ +=
         mgr<HeroMgr>().addEventListener([this](const HeroMgr::OtherNameSuccess& e) { changeOtherNameCallBack(e); });
@@ -162,8 +162,8 @@ void PrisonBuffCellLayer::initWidget() {
     setText(widgets_, "lab_kill_buff", i18nText("prison_kill_get_buff_title"));
     setText(widgets_, "lab_remain_time", "");
     for (const char* name : {"btn_detail", "btn_to"})
-        if (auto* b = widgets_.get<UIButton>(name))
-            b->onButtonClicked(plat::weakly(this, [](PrisonBuffCellLayer& s, ButtonEvent&) { s.btnDetailCheck(); }));
+        widgets_.require<UIButton>(name).onButtonClicked(
+            plat::weakly(this, [](PrisonBuffCellLayer& s, ButtonEvent&) { s.btnDetailCheck(); }));
     listener_ = mgr<CityMgr>().addEventListener<CityMgr::PrisonRefreshTime>([this] { refreshView(); });
 }
 

@@ -14,11 +14,7 @@
 
 namespace varo {
 
-std::shared_ptr<RankController> RankController::create() {
-    std::shared_ptr<RankController> screen(new RankController());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<RankController> RankController::create() { return plat::makeNode<RankController>(); }
 
 void RankController::translateWidget() { setTitle(i18nText("rank_title")); }
 

@@ -40,11 +40,9 @@ T* named(const WidgetStore& w, const char* name) {
     return w.get<T>(name);
 }
 void setFirstPayText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* label = w.get<plat::Label>(name)) label->setString(text);
+    w.require<plat::Label>(name).setString(text);
 }
-void setFirstPayShown(const WidgetStore& w, const char* name, bool shown) {
-    if (auto* node = w.get(name)) node->setVisible(shown);
-}
+void setFirstPayShown(const WidgetStore& w, const char* name, bool shown) { w.require(name).setVisible(shown); }
 
 std::string amountText(double value) {
     const auto whole = static_cast<int64_t>(value);
@@ -332,11 +330,7 @@ void FirstPayCell::tapButton() {
 
 // ---- FirstPayLayer ----
 
-std::shared_ptr<FirstPayLayer> FirstPayLayer::create() {
-    std::shared_ptr<FirstPayLayer> screen(new FirstPayLayer());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<FirstPayLayer> FirstPayLayer::create() { return plat::makeNode<FirstPayLayer>(); }
 
 std::vector<FirstPayCell::Row> FirstPayLayer::listRows(const std::vector<RechargeMgr::RowPtr>& fixedRows) {
     std::vector<FirstPayCell::Row> rows;

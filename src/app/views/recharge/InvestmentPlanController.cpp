@@ -9,6 +9,7 @@
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/screen/OpenByName.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
@@ -17,7 +18,6 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/main/header/MainHeaderLayer.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
@@ -39,7 +39,7 @@ plat::TextHAlignment textAlign() {
 }
 
 void setPlanText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* label = w.get<plat::Label>(name)) label->setString(text);
+    w.require<plat::Label>(name).setString(text);
 }
 
 UIPushButton::Ptr planButton(const char* name) {
@@ -110,8 +110,8 @@ UIButton* InvestmentPlanCell::button() const { return widgets_.get<UIButton>("bt
 
 void InvestmentPlanCell::initWidgetData() {
     castleLv_ = mgr<CityMgr>().GetCastleLevel();
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
-        icon->loadTexture(DescriptionLT::GetIcon(row_.priceID).value_or("icon_price.png"));
+    widgets_.require<plat::ui::ImageView>("img_icon")
+        .loadTexture(DescriptionLT::GetIcon(row_.priceID).value_or("icon_price.png"));
     setPlanText(widgets_, "lab_diamond_num", i18nText("Investment_num", {{"num", planAmountText(row_.reward)}}));
     const auto look = recharge::investmentRowLook(row_, isBuy_, castleLv_);
     if (auto* level = widgets_.get<plat::Label>("lab_limit")) {
@@ -140,9 +140,7 @@ void InvestmentPlanCell::answered() {
 // ---- InvestmentPlanController ----
 
 std::shared_ptr<InvestmentPlanController> InvestmentPlanController::create() {
-    std::shared_ptr<InvestmentPlanController> screen(new InvestmentPlanController());
-    screen->init();
-    return screen;
+    return plat::makeNode<InvestmentPlanController>();
 }
 
 void InvestmentPlanController::init() {
@@ -277,7 +275,7 @@ void InvestmentPlanController::btnRechargeCallBack() {
                                                    InvestmentCondNum(), GetReturnNumber());
     switch (header.action) {
         case recharge::InvestmentHeader::Action::Recharge:
-            MainHeaderLayer::gotoRecharge();
+            playerscreens::openRecharge();
             return;
         case recharge::InvestmentHeader::Action::Buy:
             // The check shows the recharge tip itself when the diamonds fall short.

@@ -14,9 +14,7 @@
 namespace varo {
 
 std::shared_ptr<FBSharedController> FBSharedController::create(Enum_Tab tab) {
-    std::shared_ptr<FBSharedController> screen(new FBSharedController());
-    screen->init(tab);
-    return screen;
+    return plat::makeNode<FBSharedController>(tab);
 }
 
 void FBSharedController::init(Enum_Tab tab) {

@@ -13,13 +13,13 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/main/MainScreen.h"
 #include "app/logic/TaskLogic.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/GameRules.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/main/side/MainLayerBtnManager.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
@@ -82,7 +82,7 @@ void EmpireRecommendTaskCell::build() {
     const plat::Size size = layout_->getContentSize();
     // The strip stands at the screen's left edge; its line starts right of the
     // left side column, which stands over it.
-    const float clear = MainLayerBtnManager::kLeftX + MainLayerBtnManager::kPanelWidth;
+    const float clear = mainscreen::kSideColumnX + mainscreen::kSideColumnWidth;
     layout_->setPosition(clear, 0);
     setContentSize({clear + size.width, size.height});
     // Taps on the strip never reach the city below.
@@ -100,9 +100,8 @@ void EmpireRecommendTaskCell::build() {
         mgr<TaskMgr>().addModuleEventListener([this](const TaskMgr::TaskChanged& e) { taskUpdate(e.type, e.CateID); });
 
     for (const char* name : {"btn_quest", "btn_bk"})
-        if (auto* b = widgets_.get<UIButton>(name))
-            b->onButtonClicked(
-                plat::weakly(this, [](EmpireRecommendTaskCell& self, ButtonEvent&) { self.btnTaskCallBack(); }));
+        widgets_.require<UIButton>(name).onButtonClicked(
+            plat::weakly(this, [](EmpireRecommendTaskCell& self, ButtonEvent&) { self.btnTaskCallBack(); }));
     if (auto* icon = widgets_.get("img_icon")) {
         auto button = ccs::newButton({kEntranceImage, kEntranceImage, "", std::nullopt, "", std::nullopt, {}});
         button->setName("btn_icon");
@@ -169,7 +168,7 @@ void EmpireRecommendTaskCell::setTaskFinishedCount() {
 }
 
 void EmpireRecommendTaskCell::btnTaskCallBack() {
-    if (auto* tip = widgets_.optional("tip_node")) tip->setVisible(false);
+    widgets_.require("tip_node").setVisible(false);
     if (!task_) return;
     if (task_->state_ == Empire::FinishQuest)
         mgr<TaskMgr>().GetTaskReward(*task_);

@@ -7,6 +7,8 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/bars/TimeLoadingBarWithSpeed.h"
+#include "app/kit/items/PropWindow.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/kit/window/WindowWithALabel.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
@@ -14,8 +16,6 @@
 #include "app/models/task/TaskMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/views/items/bag/PropWindow.h"
-#include "app/views/queue/TimeLoadingBarWithSpeed.h"
 #include "app/views/task/DailyTaskCell.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
@@ -141,7 +141,7 @@ void TaskListLayer::updateView() {
             counting
                 ? i18nText("task_resets_time", {{"time", functionCommon::getTimeStringBySeconds(reset->remaining)}})
                 : std::string());
-    if (auto* icon = widgets_.get("img_resets")) icon->setVisible(counting);
+    widgets_.require("img_resets").setVisible(counting);
 }
 
 void TaskListLayer::addLoaddingBar(const std::shared_ptr<TimeInfo>& timeInfo) {

@@ -6,12 +6,12 @@
 #include "app/config/ltable/ScienceCardLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/images/SizedImage.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/techcard/ScienceCardCategory.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/comment/SizedImage.h"
 #include "app/views/techcard/ScienceCardRules.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
@@ -61,9 +61,7 @@ plat::ui::ImageView* sized(plat::Node& parent, const std::string& image, plat::S
 }  // namespace
 
 std::shared_ptr<ScienceCard> ScienceCard::create(const ScienceCardMgr::Card& card, bool skillTouch) {
-    std::shared_ptr<ScienceCard> view(new ScienceCard());
-    view->init(card, skillTouch);
-    return view;
+    return plat::makeNode<ScienceCard>(card, skillTouch);
 }
 
 void ScienceCard::init(const ScienceCardMgr::Card& card, bool skillTouch) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/views/comment/SizedImage.h"
+#include "app/kit/images/SizedImage.h"
 #include "app/views/techcard/ScienceCard.h"
 #include "app/widgets/NodeEx.h"
 #include "app/widgets/TapHandling.h"
@@ -21,9 +21,7 @@ constexpr float kSlotW = ScienceCardBlank::kWidth, kSlotH = ScienceCardBlank::kH
 // ---- a slot ----
 
 std::shared_ptr<ScienceCardBlank> ScienceCardBlank::create(const SlotRecord& record) {
-    std::shared_ptr<ScienceCardBlank> slot(new ScienceCardBlank());
-    slot->init(record);
-    return slot;
+    return plat::makeNode<ScienceCardBlank>(record);
 }
 
 void ScienceCardBlank::init(const SlotRecord& record) {

@@ -10,12 +10,12 @@
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/bars/LoadingBarCommon.h"
+#include "app/kit/moreinfo/BuildingMoreInfo.h"
 #include "app/kit/window/NewStyleForm.h"
 #include "app/logic/MoreInfoLogic.h"
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
-#include "app/views/building/home/BuildingMoreInfo.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
@@ -48,9 +48,7 @@ std::optional<std::string> figureFile(int64_t kind) {
 }  // namespace
 
 std::shared_ptr<TitanInfoView> TitanInfoView::create(SelectCallback selectCallback, int index) {
-    std::shared_ptr<TitanInfoView> view(new TitanInfoView());
-    view->init(std::move(selectCallback), index);
-    return view;
+    return plat::makeNode<TitanInfoView>(std::move(selectCallback), index);
 }
 
 void TitanInfoView::init(SelectCallback selectCallback, int index) {
@@ -68,7 +66,7 @@ void TitanInfoView::init(SelectCallback selectCallback, int index) {
     pager->onTouch(plat::weakly(this, [](TitanInfoView& self, plat::ui::PageView&, const plat::ui::PageView::Event& e) {
         if (e.type == plat::ui::PageView::EventType::PageChange) self.selectPage(e.pageIdx);
     }));
-    if (auto* holder = widgets_.get("page_titan")) holder->addChild(pager);
+    widgets_.require("page_titan").addChild(pager);
     pager_ = pager.get();
 
     auto bar = LoadingBarCommon::create(std::string("loadingbar_hero_exp.json"));
@@ -92,8 +90,7 @@ void TitanInfoView::init(SelectCallback selectCallback, int index) {
     const float winHeight = plat::Director::shared().getWinSize().height;
     if (winHeight < 1136) {
         const float scale = std::max(0.7f, winHeight / 1136 + 0.1f);
-        for (const char* name : {"panel_equip_left", "panel_equip_right"})
-            if (auto* panel = widgets_.get(name)) panel->setScale(scale);
+        for (const char* name : {"panel_equip_left", "panel_equip_right"}) widgets_.require(name).setScale(scale);
     }
 
     for (const auto& titan : mgr<TaiTanMgr>().getTaiTanList()) addPage(titan->getTaitanID());

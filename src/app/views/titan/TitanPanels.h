@@ -56,6 +56,7 @@ public:
     void btnInfoCallback();
 
 private:
+    friend plat::NodeMaker;
     TitanReformBottom() : TitanPanel("TitanReformBottom") {}
     void init(std::optional<ObjectIdPair> titan);
     void initView() override;
@@ -71,6 +72,7 @@ public:
     bool fullyReformed() const { return centred_; }
 
 private:
+    friend plat::NodeMaker;
     TaiTanDetailLayer() = default;
     void init();
     void centre(bool on);
@@ -129,6 +131,7 @@ public:
     int64_t barTimeID() const { return timeID_; }
 
 private:
+    friend plat::NodeMaker;
     TitanRepairBottom() : TitanPanel("TitanRepairBottom") {}
     void init(std::optional<ObjectIdPair> titan);
     void initView() override;
@@ -149,6 +152,7 @@ public:
     int64_t skill() const { return skill_; }
 
 private:
+    friend plat::NodeMaker;
     TitanSkillBottom() : TitanPanel("TitanSkillBottom") {}
     void init(std::optional<ObjectIdPair> titan);
     void initView() override;

@@ -14,6 +14,8 @@
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/heroes/GainCell.h"
+#include "app/kit/troops/ArmyCells.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
@@ -21,8 +23,6 @@
 #include "app/models/troops/BarracksMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/player/enemy/GainViewController.h"
-#include "app/views/troops/ArmyCells.h"
 #include "app/views/troops/CountSlider.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
@@ -111,9 +111,7 @@ void TroopInfoWin::fillCounterLines(const WidgetStore& widgets, int64_t troopID)
 // ---- skill row ----
 
 std::shared_ptr<TroopInfoSkillCell> TroopInfoSkillCell::create(int64_t key, int64_t) {
-    std::shared_ptr<TroopInfoSkillCell> cell(new TroopInfoSkillCell());
-    cell->init(key);
-    return cell;
+    return plat::makeNode<TroopInfoSkillCell>(key);
 }
 
 void TroopInfoSkillCell::init(int64_t key) {
@@ -350,7 +348,7 @@ void TroopInfoWin::initGains() {
         troopID_);
     *shownCell = gains.get();
     gains->setScale(0.8f);
-    if (auto* bg = gains->widgets().optional("img_Bg")) bg->setScale(0.9f);
+    gains->widgets().require("img_Bg").setScale(0.9f);
     const plat::Size cell = gains->getContentSize();
     holder->setContentSize({cell.width * 0.8f, cell.height * 0.8f});
     gains->setPosition(0, 0);

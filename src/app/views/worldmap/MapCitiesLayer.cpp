@@ -1,5 +1,7 @@
 #include "app/views/worldmap/MapCitiesLayer.h"
 
+#include "app/kit/main/MapJumps.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +9,7 @@
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/main/MapJumps.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/battle/ArmyMgr.h"
@@ -14,8 +17,10 @@
 #include "app/models/gViewEvent.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/views/worldmap/MapGeometry.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/widgets/Sounds.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
@@ -26,10 +31,6 @@ namespace varo {
 namespace mc = MapBlockCate;
 
 namespace {
-std::function<bool(int64_t)>& gotoArmyHook() {
-    static std::function<bool(int64_t)> hook;
-    return hook;
-}
 constexpr int64_t kPresident = 2512, kVicePresident = 2511;
 
 // The cells of the line grid a box touches, corners included; a box
@@ -55,8 +56,8 @@ void eraseOne(std::vector<int64_t>& ids, int64_t id) {
 }
 }  // namespace
 
-void MapCitiesLayer::setGotoArmyHook(std::function<bool(int64_t)> hook) { gotoArmyHook() = std::move(hook); }
-bool MapCitiesLayer::gotoArmyHookSet() { return bool(gotoArmyHook()); }
+void MapCitiesLayer::setGotoArmyHook(std::function<bool(int64_t)> hook) { varo::setGotoArmyHook(std::move(hook)); }
+bool MapCitiesLayer::gotoArmyHookSet() { return varo::gotoArmyHookSet(); }
 
 std::shared_ptr<MapCitiesLayer> MapCitiesLayer::create(MapLayer* mapLayer) {
     std::shared_ptr<MapCitiesLayer> layer(new MapCitiesLayer(mapLayer));
@@ -73,18 +74,19 @@ void MapCitiesLayer::init() {
     own(mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::MarchStop& e) { removeLine(e.queueID, true); }));
     own(mgr<ArmyMgr>().addEventListener([this](const ArmyMgr::MarchSpeedup& e) {
         auto it = armyCacheData_.find(e.queueID);
-        if (it == armyCacheData_.end() || !it->second.layer) return;
-        removeLine(e.queueID, false);
-        it->second.data = e.armyData;
-        drawArmy(it->second);
+        if (it == armyCacheData_.end() || it->second.ended) return;
+        ArmyEntry& entry = it->second;
+        const bool drawn = entry.layer != nullptr;
+        dropView(entry);
+        fileLine(e.queueID, entry.box, false);
+        entry.data = e.armyData;
+        placeArmy(entry);
+        fileLine(e.queueID, entry.box, true);
+        if (drawn) drawArmy(entry);
     }));
     own(mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::InvestigateSuccess& e) {
         if (auto* view = viewAt(e.point)) view->playZhencha();
     }));
-    awayLines_ = plat::Node::create();
-    awayLines_->setName("awayLines");
-    awayLines_->setVisible(false);
-    addChild(awayLines_, kLineZ);
     timer_ = schedule([this](double) { tick(); }, kTick);
 }
 
@@ -92,6 +94,7 @@ void MapCitiesLayer::init() {
 
 void MapCitiesLayer::onWorldmapData(const std::vector<MapPoint>& points) {
     auto& manager = mgr<WorldMapMgr>();
+    const plat::Rect view = viewOnMap();
     for (const MapPoint& point : points) {
         const std::string key = WorldMapMgr::GetPosKey(point);
         auto record = manager.GetPointData(point);
@@ -106,8 +109,8 @@ void MapCitiesLayer::onWorldmapData(const std::vector<MapPoint>& points) {
         } else {
             withdraw(key);
         }
-        takeInArmies(record->GetOutArmyList(), std::nullopt);
-        takeInArmies(record->GetArriveArmyList(), record->GetBlongPlayer().first);
+        takeInArmies(record->GetOutArmyList(), std::nullopt, view);
+        takeInArmies(record->GetArriveArmyList(), record->GetBlongPlayer().first, view);
     }
     gViewEvent().dispatchEvent(ViewEvents::ArmylistRefresh{});
 }
@@ -218,19 +221,32 @@ size_t MapCitiesLayer::spareViews(int64_t cate) const {
 
 // ---- marches ----
 
-void MapCitiesLayer::takeInArmies(const std::vector<MarchEntry>& list, std::optional<int64_t> owner) {
+void MapCitiesLayer::takeInArmies(const std::vector<MarchEntry>& list, std::optional<int64_t> owner,
+                                  const plat::Rect& view) {
     for (const MarchEntry& march : list) {
         auto it = armyCacheData_.find(march.queueID);
         if (it == armyCacheData_.end()) {
             auto& entry = armyCacheData_[march.queueID];
             entry.data = march;
             entry.tagetPlayerID = owner;
-            drawArmy(entry);
+            placeArmy(entry);
+            fileLine(march.queueID, entry.box, true);
+            cullLine(entry, view);
+            // A far march has no line yet: the hook hears of it all the same.
+            if (!entry.layer) runGotoArmyHook(march.queueID);
             continue;
         }
         if (owner) it->second.tagetPlayerID = owner;
         if (it->second.layer) it->second.layer->setTargetPlayerID(owner);
     }
+}
+
+void MapCitiesLayer::placeArmy(ArmyEntry& entry) const {
+    if (!mapLayer_) return;
+    const MarchEntry& m = entry.data;
+    entry.box = mapgeo::marchLine(mapLayer_->mapPosFromTilePos(m.out), mapLayer_->mapPosFromTilePos(m.target)).clip;
+    const mapgeo::MarchTiming timing = mapgeo::marchTiming(double(m.timeInfo ? m.timeInfo->remaining : 0));
+    entry.endsAt = plat::sharedScheduler().elapsed() + timing.move + timing.rest;
 }
 
 void MapCitiesLayer::drawArmy(ArmyEntry& entry) {
@@ -240,28 +256,34 @@ void MapCitiesLayer::drawArmy(ArmyEntry& entry) {
     line->onEnd = plat::weakly(this, [queueID](MapCitiesLayer& self) {
         auto it = self.armyCacheData_.find(queueID);
         if (it == self.armyCacheData_.end() || !it->second.layer) return;
-        self.forgetLine(queueID, *it->second.layer);
-        it->second.layer.reset();
+        self.endLine(it->second);
     });
     entry.layer = line;
     entry.attack = false;
-    fileLine(queueID, line->line().clip, true);
-    cullLine(entry, viewOnMap());
-    if (auto& hook = gotoArmyHook(); hook && hook(queueID)) hook = nullptr;
+    addChild(line, kLineZ);
+    shownLines_.push_back(queueID);
+    runGotoArmyHook(queueID);
 }
 
 void MapCitiesLayer::removeLine(int64_t queueID, bool dropEntry) {
     auto it = armyCacheData_.find(queueID);
-    if (it == armyCacheData_.end() || !it->second.layer) return;
-    forgetLine(queueID, *it->second.layer);
-    it->second.layer->removeFromParent();
-    it->second.layer.reset();
-    if (dropEntry) armyCacheData_.erase(it);
+    if (it == armyCacheData_.end()) return;
+    dropView(it->second);
+    if (!dropEntry) return;
+    fileLine(queueID, it->second.box, false);
+    armyCacheData_.erase(it);
 }
 
-void MapCitiesLayer::forgetLine(int64_t queueID, const MarchLineView& line) {
-    fileLine(queueID, line.line().clip, false);
-    eraseOne(shownLines_, queueID);
+void MapCitiesLayer::endLine(ArmyEntry& entry) {
+    dropView(entry);
+    fileLine(entry.data.queueID, entry.box, false);
+    entry.ended = true;
+}
+
+void MapCitiesLayer::dropView(ArmyEntry& entry) {
+    eraseOne(shownLines_, entry.data.queueID);
+    if (entry.layer && entry.layer->getParent()) entry.layer->removeFromParent();
+    entry.layer.reset();
 }
 
 void MapCitiesLayer::fileLine(int64_t queueID, const plat::Rect& box, bool add) {
@@ -289,14 +311,18 @@ void MapCitiesLayer::fileLine(int64_t queueID, const plat::Rect& box, bool add) 
 
 plat::Vec2 MapCitiesLayer::getArmyOnMapPosition(int64_t queueID) const {
     auto it = armyCacheData_.find(queueID);
-    if (it != armyCacheData_.end() && it->second.layer && it->second.layer->animationLayer()) {
+    if (it == armyCacheData_.end() || it->second.ended) return {kNoArmyPlace, kNoArmyPlace};
+    if (it->second.layer && it->second.layer->animationLayer()) {
         auto* army = it->second.layer->animationLayer();
         if (auto* skin = army->getAnimationNode()) return convertToNodeSpace(skin->convertToWorldSpace({0, 0}));
-        // A line away from the screen has no skin: where it would stand.
-        const plat::Size s = army->getContentSize();
-        return convertToNodeSpace(army->convertToWorldSpace({s.width / 2 - 100, s.height / 2 - 100}));
     }
-    return {kNoArmyPlace, kNoArmyPlace};
+    if (!mapLayer_) return {kNoArmyPlace, kNoArmyPlace};
+    // A line not drawn (or without its figure): where its army would stand,
+    // as the figure's corner of a drawn one.
+    const MarchEntry& m = it->second.data;
+    const auto line = mapgeo::marchLine(mapLayer_->mapPosFromTilePos(m.out), mapLayer_->mapPosFromTilePos(m.target));
+    const auto& t = m.timeInfo;
+    return mapgeo::armyPosition(line, t ? double(t->remaining) : 0, t ? double(t->interval) : 0) - plat::Vec2{100, 100};
 }
 
 // ---- the centre ----
@@ -310,23 +336,19 @@ plat::Rect MapCitiesLayer::viewOnMap() const {
 }
 
 void MapCitiesLayer::cullLine(ArmyEntry& entry, const plat::Rect& view) {
-    const std::shared_ptr<MarchLineView> line = entry.layer;
-    const plat::Rect& box = line->line().clip;
+    const plat::Rect& box = entry.box;
     const bool near = box.minX() <= view.maxX() && box.maxX() >= view.minX() && box.minY() <= view.maxY() &&
                       box.maxY() >= view.minY();
-    // A line away from the screen waits in the hidden holder: the drawing
-    // walk passes one node instead of every far march, and the holder being
-    // on stage keeps the army's walk and end timers running.
-    plat::Node* home = near ? static_cast<plat::Node*>(this) : awayLines_.get();
-    if (line->getParent() == home) return;
-    if (line->getParent()) line->removeFromParent(false);
-    line->setOnScreen(near);
-    home->addChild(line, kLineZ);
-    const int64_t queueID = entry.data.queueID;
-    if (near)
-        shownLines_.push_back(queueID);
-    else
-        eraseOne(shownLines_, queueID);
+    // Only the lines near the screen have views: a kingdom of marches costs
+    // its entries alone, and a line's view is made as it comes near (its
+    // army where its times put it now), unless its march has ended.
+    if (!near) {
+        if (entry.layer) dropView(entry);
+        return;
+    }
+    if (entry.layer || entry.ended) return;
+    if (plat::sharedScheduler().elapsed() >= entry.endsAt) return endLine(entry);
+    drawArmy(entry);
 }
 
 void MapCitiesLayer::cullLines() {
@@ -349,7 +371,7 @@ void MapCitiesLayer::cullLines() {
     nearLines_.erase(std::unique(nearLines_.begin(), nearLines_.end()), nearLines_.end());
     for (int64_t queueID : nearLines_) {
         auto it = armyCacheData_.find(queueID);
-        if (it != armyCacheData_.end() && it->second.layer) cullLine(it->second, view);
+        if (it != armyCacheData_.end()) cullLine(it->second, view);
     }
 }
 

@@ -2,7 +2,8 @@
 // The layer above the world map's ground: a view for every cached block
 // around the view (built at most one a tick, none while the map is moved,
 // pooled per category for reuse), a line with its moving army for every
-// march the blocks list, the tap highlight and the pop-up of the tapped
+// march the blocks list that passes near the view (made as it comes near,
+// dropped as it goes), the tap highlight and the pop-up of the tapped
 // block, and the hand-over of the view's centre to the map manager.
 #include <cstdint>
 #include <map>
@@ -46,8 +47,11 @@ public:
     struct ArmyEntry {
         MarchEntry data;
         std::optional<int64_t> tagetPlayerID;
-        std::shared_ptr<MarchLineView> layer;
+        std::shared_ptr<MarchLineView> layer;  // only while the line is near the view
         bool attack = false;
+        plat::Rect box;     // the line's box on the map, drawn or not
+        double endsAt = 0;  // scheduler time at which the line goes
+        bool ended = false;
     };
     struct Shown {
         std::shared_ptr<BlockData> data;
@@ -68,9 +72,8 @@ public:
     BaseBlock* viewAt(const MapPoint& point) const;
     size_t spareViews(int64_t cate) const;
     bool isDrawing() const { return isDrawing_; }
-    // The hidden holder of the lines away from the screen: off the drawn
-    // tree's walk, still on stage so their armies' timers run.
-    plat::Node* awayLines() const { return awayLines_.get(); }
+    // The lines drawn now (those near the view).
+    size_t drawnLines() const { return shownLines_.size(); }
     plat::Node* blockLight() const { return blockLight_.get(); }
     // The pop-up the last highlight opened ("" for none yet), with its tile.
     const std::string& lastPopup() const { return lastPopup_; }
@@ -92,12 +95,17 @@ private:
     BaseBlock* takeView(int64_t cate, const std::shared_ptr<BlockData>& record);
     void withdraw(const std::string& key);
     void trim();
-    void takeInArmies(const std::vector<MarchEntry>& list, std::optional<int64_t> owner);
+    // `view` is the view's box on the map (viewOnMap), taken once for a batch.
+    void takeInArmies(const std::vector<MarchEntry>& list, std::optional<int64_t> owner, const plat::Rect& view);
+    // The line's box and end from its march's times now.
+    void placeArmy(ArmyEntry& entry) const;
     void drawArmy(ArmyEntry& entry);
     void removeLine(int64_t queueID, bool dropEntry);
-    // Forgets a line that went (its cells, its place among those shown).
-    void forgetLine(int64_t queueID, const MarchLineView& line);
-    // Shows the lines near the screen, hides (and stills) the others.
+    // Drops a line's view (its place among those shown); the entry stays.
+    void dropView(ArmyEntry& entry);
+    // The line's march is over: no view is made for it again.
+    void endLine(ArmyEntry& entry);
+    // Makes the views of the lines near the screen, drops the others'.
     void cullLines();
     void cullLine(ArmyEntry& entry, const plat::Rect& view);
     void fileLine(int64_t queueID, const plat::Rect& box, bool add);
@@ -110,7 +118,6 @@ private:
     std::unordered_map<std::string, std::shared_ptr<BlockData>> preDraw_;
     std::map<int64_t, std::vector<BaseBlock::Ptr>> cateCityCache_;
     std::map<int64_t, ArmyEntry> armyCacheData_;
-    plat::Node::Ptr awayLines_;
     std::unordered_map<int64_t, std::vector<int64_t>> lineCells_;
     std::vector<int64_t> wideLines_, shownLines_, nearLines_;
     bool isDrawing_ = false;

@@ -84,9 +84,7 @@ std::shared_ptr<plat::Node> rewardRow(const RankCmd::RewardTier& tier, float wid
 
 std::shared_ptr<ActivityRankLayer> ActivityRankLayer::create(int64_t rankingType, const RankCmd::RankingList& record,
                                                              bool memberMode, bool invasion) {
-    std::shared_ptr<ActivityRankLayer> layer(new ActivityRankLayer());
-    layer->init(rankingType, record, memberMode, invasion);
-    return layer;
+    return plat::makeNode<ActivityRankLayer>(rankingType, record, memberMode, invasion);
 }
 
 void ActivityRankLayer::init(int64_t rankingType, const RankCmd::RankingList& record, bool memberMode, bool invasion) {

@@ -30,9 +30,7 @@ void pushNamed(const char* screen) {
 }  // namespace
 
 std::shared_ptr<ActivitySetController> ActivitySetController::create() {
-    std::shared_ptr<ActivitySetController> screen(new ActivitySetController());
-    screen->init();
-    return screen;
+    return plat::makeNode<ActivitySetController>();
 }
 
 void ActivitySetController::init() {

@@ -7,6 +7,9 @@
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/building/BuildScreens.h"
+#include "app/kit/building/BuildingCellLayer.h"
+#include "app/kit/city/CityCamera.h"
 #include "app/kit/lists/CircleScroll.h"
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
@@ -14,9 +17,6 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
-#include "app/views/building/build/BuildScreens.h"
-#include "app/views/building/build/BuildingCellLayer.h"
-#include "app/views/city/CityCamera.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
@@ -54,15 +54,13 @@ constexpr int64_t kFinishedGuides[] = {guide::op_Loggingfield, guide::op_BuildBa
                                        guide::op_BuildStone,   guide::op_Storehouse};
 
 void showWidget(const WidgetStore& widgets, const char* name, bool visible) {
-    if (auto* n = widgets.get(name)) n->setVisible(visible);
+    widgets.require(name).setVisible(visible);
 }
 
 }  // namespace
 
 std::shared_ptr<BuildingListController> BuildingListController::create(Param param) {
-    std::shared_ptr<BuildingListController> screen(new BuildingListController());
-    screen->init(param);
-    return screen;
+    return plat::makeNode<BuildingListController>(param);
 }
 
 UIPushButton* BuildingListController::buildButton() const { return widgets_.get<UIPushButton>("btn_build"); }

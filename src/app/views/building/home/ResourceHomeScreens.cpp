@@ -46,7 +46,7 @@ void wireButton(UIPushButton* button, S& screen, void (S::*action)()) {
 }
 
 void setButtonText(const WidgetStore& store, const std::string& name, const std::string& text) {
-    if (auto* b = store.get<UIPushButton>(name)) b->setButtonLabelString(text);
+    store.require<UIPushButton>(name).setButtonLabelString(text);
 }
 
 }  // namespace

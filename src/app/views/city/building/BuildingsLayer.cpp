@@ -124,9 +124,7 @@ void hideAndStop(const std::vector<plat::Node*>& nodes) {
 void BuildingsLayer::setAnimationHook(AnimationHook hook) { animationHook() = std::move(hook); }
 
 BuildingsLayer::Ptr BuildingsLayer::create(const BuildingViewRecord& record) {
-    Ptr view(new BuildingsLayer());
-    view->init(record);
-    return view;
+    return plat::makeNode<BuildingsLayer>(record);
 }
 
 // The sheets go back at the cleanup: a view still standing when the program

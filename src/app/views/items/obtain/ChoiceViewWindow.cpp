@@ -166,9 +166,7 @@ std::shared_ptr<ChoiceViewWindow> ChoiceViewWindow::getItemsByItemID(int64_t ite
 }
 
 std::shared_ptr<ChoiceViewWindow> ChoiceViewWindow::create(std::vector<Row> rows) {
-    std::shared_ptr<ChoiceViewWindow> window(new ChoiceViewWindow());
-    window->init(std::move(rows));
-    return window;
+    return plat::makeNode<ChoiceViewWindow>(std::move(rows));
 }
 
 void ChoiceViewWindow::init(std::vector<Row> rows) {
@@ -299,9 +297,7 @@ std::shared_ptr<ObtainItemWindow> ObtainItemWindow::popWiondwView(Param param) {
 }
 
 std::shared_ptr<ObtainItemWindow> ObtainItemWindow::create(Param param) {
-    std::shared_ptr<ObtainItemWindow> window(new ObtainItemWindow());
-    window->init(param);
-    return window;
+    return plat::makeNode<ObtainItemWindow>(param);
 }
 
 plat::Node* ObtainItemWindow::widget(const std::string& name) const {

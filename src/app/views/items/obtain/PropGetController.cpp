@@ -9,14 +9,14 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/items/ItemsCell.h"
 #include "app/kit/overlays/WaitingView.h"
+#include "app/logic/ItemsRules.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
-#include "app/views/items/ItemsCell.h"
-#include "app/views/items/ItemsRules.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -35,14 +35,14 @@ constexpr int64_t kFirstTitanID = 24000;
 
 int64_t firstGood(const items::ShopGoods& g) { return g.result.empty() ? 0 : g.result.front().key; }
 
-int64_t oneHeldInstance(int64_t objID) {
+int64_t propHeldInstance(int64_t objID) {
     const auto answer = mgr<ItemMgr>().GetItem(objID);
     return answer && !answer->items.empty() ? answer->items.begin()->first : 0;
 }
 
 void wrapDetail(const WidgetStore& widgets) {
-    if (auto* detail = widgets.get<plat::ui::Text>("lab_detail")) detail->setTextAreaSize({256, 0});
-    if (auto* t = widgets.get("lab_time")) t->setVisible(false);
+    widgets.require<plat::ui::Text>("lab_detail").setTextAreaSize({256, 0});
+    widgets.require("lab_time").setVisible(false);
 }
 
 template <class Cell>
@@ -91,8 +91,7 @@ void PropItemCell::show() {
 
 void PropItemCell::refreshNum() {
     propCount_ = mgr<BagMgr>().GetCountByOID(objID_);
-    if (auto* own = widgets_.get<plat::ui::Text>("lab_own"))
-        own->setString(i18nText("items_lab_own", {{"num", int64_t(propCount_)}}));
+    widgets_.require<plat::ui::Text>("lab_own").setString(i18nText("items_lab_own", {{"num", int64_t(propCount_)}}));
 }
 
 void PropItemCell::onBuy() {
@@ -182,7 +181,7 @@ void ResourceGoodsItem::onTap() {
     if (param_.owned) {
         const int64_t good = param_.owned->GoodID.ObjectID;
         if (resCount_ == 1) {
-            sendOnce([good] { mgr<BagMgr>().UseGood({good, oneHeldInstance(good)}); });
+            sendOnce([good] { mgr<BagMgr>().UseGood({good, propHeldInstance(good)}); });
         } else {
             openWindow(4, plat::Record::object());
         }
@@ -232,7 +231,7 @@ void ResourceGoodsItem::onTap() {
     }
     if (!items::checkUseCond(ObjectLT::GetCond(good)).met) return;
     if (one) {
-        sendOnce([good] { mgr<BagMgr>().UseGood({good, oneHeldInstance(good)}); });
+        sendOnce([good] { mgr<BagMgr>().UseGood({good, propHeldInstance(good)}); });
     } else {
         openWindow(8, plat::Record{{"propId", {{"ObjectID", good}, {"PrivateID", 0}}}, {"newObjectId", good}});
     }
@@ -241,9 +240,7 @@ void ResourceGoodsItem::onTap() {
 // ---- PropGetController ----
 
 std::shared_ptr<PropGetController> PropGetController::create(Param param) {
-    std::shared_ptr<PropGetController> screen(new PropGetController());
-    screen->init(std::move(param));
-    return screen;
+    return plat::makeNode<PropGetController>(std::move(param));
 }
 
 void PropGetController::translateWidget() { setTitle(param_.title); }
@@ -305,9 +302,7 @@ const std::vector<int64_t>& ResourceGetController::tabResources() {
 }
 
 std::shared_ptr<ResourceGetController> ResourceGetController::create(int64_t resource) {
-    std::shared_ptr<ResourceGetController> screen(new ResourceGetController());
-    screen->init(resource);
-    return screen;
+    return plat::makeNode<ResourceGetController>(resource);
 }
 
 void ResourceGetController::translateWidget() { setTitle(i18nText("items_type_resource")); }

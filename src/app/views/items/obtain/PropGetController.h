@@ -13,8 +13,8 @@
 
 #include "app/command/ObjectIdPair.h"
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/logic/ItemShop.h"
 #include "app/models/general/BagMgr.h"
-#include "app/views/items/ItemShop.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
@@ -102,6 +102,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     PropGetController() = default;
     void init(Param param);
     void addNext();
@@ -133,6 +134,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     ResourceGetController() = default;
     void init(int64_t resource);
     void addNext();

@@ -174,7 +174,8 @@ void MainBottomLayer::buildChat() {
 void MainBottomLayer::buildLights() {
     for (int i = 1;; ++i) {
         // The run of lights ends at the first number the layout lacks.
-        auto* light = widgets_.optional("img_mid_" + std::to_string(i));
+        auto* light =
+            widgets_.optional("img_mid_" + std::to_string(i), "the run of lights ends at the first number missing");
         if (!light) break;
         light->setVisible(false);
         lights_.push_back(light);

@@ -90,9 +90,7 @@ int64_t ChangeNameWindow::itemOf(Target target) {
 }
 
 std::shared_ptr<ChangeNameWindow> ChangeNameWindow::create(Param param) {
-    std::shared_ptr<ChangeNameWindow> window(new ChangeNameWindow());
-    window->init(std::move(param));
-    return window;
+    return plat::makeNode<ChangeNameWindow>(std::move(param));
 }
 
 void ChangeNameWindow::init(Param param) {

@@ -11,6 +11,8 @@
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/buttons/BadgeLayer.h"
+#include "app/kit/images/UpdateCustomAvatar.h"
+#include "app/kit/screen/OpenByName.h"
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/launcher/LauncherCore.h"
@@ -19,9 +21,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/player/OpenByName.h"
 #include "app/views/player/PlayerSocial.h"
-#include "app/views/player/UpdateCustomAvatar.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
@@ -162,11 +162,7 @@ void MoreHelpCell::tap() {
     if (listener_) listener_();
 }
 
-std::shared_ptr<MoreHelpController> MoreHelpController::create() {
-    std::shared_ptr<MoreHelpController> screen(new MoreHelpController());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<MoreHelpController> MoreHelpController::create() { return plat::makeNode<MoreHelpController>(); }
 
 void MoreHelpController::translateWidget() { setTitle(i18nText("more_help_title")); }
 
@@ -410,11 +406,7 @@ void SettingLanguage::tapFlag(int language) {
 
 // ---- the settings screen ----
 
-std::shared_ptr<SettingController> SettingController::create() {
-    std::shared_ptr<SettingController> screen(new SettingController());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<SettingController> SettingController::create() { return plat::makeNode<SettingController>(); }
 
 void SettingController::translateWidget() { setTitle(i18nText("setting_title")); }
 

@@ -11,6 +11,7 @@
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/troops/ArmyCells.h"
 #include "app/kit/window/NewStyleForm.h"
 #include "app/kit/window/WindowWithALabel.h"
 #include "app/models/ErrHandle.h"
@@ -20,7 +21,6 @@
 #include "app/models/troops/BarracksMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
-#include "app/views/troops/ArmyCells.h"
 #include "app/views/troops/intensify/LabelPopView.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
@@ -148,7 +148,7 @@ void TroopIntensiveController::bindWidget() {
     setText(widgets_, "lab_intensive", i18nText("strength_str"));
     setText(widgets_, "lab_auto", i18nText("one_strength_str"));
     setText(widgets_, "lab_num", std::to_string(STRENGTH_COST));
-    if (auto* reset = widgets_.get<UIPushButton>("btn_reset")) reset->setButtonLabelString(i18nText("reset_intensive"));
+    widgets_.require<UIPushButton>("btn_reset").setButtonLabelString(i18nText("reset_intensive"));
 
     if (auto* panel = widgets_.get("panel_item")) {
         auto icon = ccs::createItemLayer(WholeDefine::intensizeCore, 1, true, 0, kCoreShopItem);
@@ -161,9 +161,9 @@ void TroopIntensiveController::bindWidget() {
     }
 
     auto on = [this](const std::string& name, std::function<void(TroopIntensiveController&)> action) {
-        if (auto* b = widgets_.get<UIButton>(name))
-            functionCommon::registerButtonEvent(
-                b, plat::weakly(this, [action](TroopIntensiveController& self, UIButton&) { action(self); }));
+        functionCommon::registerButtonEvent(
+            &widgets_.require<UIButton>(name),
+            plat::weakly(this, [action](TroopIntensiveController& self, UIButton&) { action(self); }));
     };
     on("btn_intensive", [](TroopIntensiveController& s) { s.btnIntensive(); });
     on("btn_one_intensive", [](TroopIntensiveController& s) { s.btnOneIntensive(); });
@@ -255,8 +255,7 @@ void TroopIntensiveController::armyCellClick(ArmyCellNew& cell) {
 
 void TroopIntensiveController::refreshTroopId() {
     slots_ = slotsFor(troopID_);
-    if (auto* picture = widgets_.get<plat::ui::ImageView>("img_troop"))
-        picture->loadTexture("bing" + std::to_string(troopID_) + ".png");
+    widgets_.require<plat::ui::ImageView>("img_troop").loadTexture("bing" + std::to_string(troopID_) + ".png");
     if (propertyView_) propertyView_->setVisible(false);
 }
 

@@ -11,13 +11,13 @@
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/troops/TroopRowParts.h"
 #include "app/logic/HospitalLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/troops/BarracksMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
-#include "app/views/march/TroopRowParts.h"
 #include "app/widgets/WidgetText.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Sprite.h"
@@ -41,11 +41,7 @@ std::vector<int64_t> idsOf(const std::array<int64_t, N>& group) {
 
 // ---- one troop kind ----
 
-std::shared_ptr<ArmyInfoCell> ArmyInfoCell::create(const Row& row) {
-    std::shared_ptr<ArmyInfoCell> cell(new ArmyInfoCell());
-    cell->init(row);
-    return cell;
-}
+std::shared_ptr<ArmyInfoCell> ArmyInfoCell::create(const Row& row) { return plat::makeNode<ArmyInfoCell>(row); }
 
 void ArmyInfoCell::init(const Row& row) {
     row_ = row;

@@ -10,9 +10,7 @@
 namespace varo {
 
 std::shared_ptr<CoordianteLayer> CoordianteLayer::create(plat::Size size) {
-    std::shared_ptr<CoordianteLayer> layer(new CoordianteLayer());
-    layer->init(size);
-    return layer;
+    return plat::makeNode<CoordianteLayer>(size);
 }
 
 void CoordianteLayer::init(plat::Size size) {

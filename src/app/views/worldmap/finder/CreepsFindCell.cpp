@@ -6,12 +6,13 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/main/MainScreen.h"
+#include "app/kit/main/MapJumps.h"
+#include "app/kit/march/MarchOpener.h"
 #include "app/logic/BattleLogic.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/views/main/MainLayer.h"
-#include "app/views/march/MarchController.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/views/worldmap/finder/FinderRules.h"
 #include "app/views/worldmap/popups/TilePopup.h"
@@ -23,9 +24,7 @@
 namespace varo {
 
 std::shared_ptr<CreepsFindCell> CreepsFindCell::create(const BlockRow& entry, int64_t kind) {
-    std::shared_ptr<CreepsFindCell> cell(new CreepsFindCell());
-    cell->init(entry, kind);
-    return cell;
+    return plat::makeNode<CreepsFindCell>(entry, kind);
 }
 
 void CreepsFindCell::init(const BlockRow& entry, int64_t kind) {
@@ -42,7 +41,7 @@ void CreepsFindCell::init(const BlockRow& entry, int64_t kind) {
         if (auto picture = DescriptionLT::GetIcon(id)) icon->loadTexture("#" + *picture);
     const int64_t level = monster ? WorldMapLT::GetMLV(id).value_or(1) : WorldMapLT::GetLV(id);
     const auto text = [this](const char* name, const std::string& value) {
-        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(value);
+        widgets_.require<plat::ui::Text>(name).setString(value);
     };
     text("lab_name", DescriptionLT::GetName(id) + "  Lv" + std::to_string(level));
     text("lab_time", functionCommon::getTimeStringBySeconds(
@@ -112,7 +111,7 @@ void CreepsFindCell::setLabelAttackString(const BlockRow& fresh) {
 
 void CreepsFindCell::disableAttack() {
     attackDisabled_ = true;
-    if (auto* b = widgets_.get<UIButton>("btn_attack")) b->setButtonEnabled(false);
+    widgets_.require<UIButton>("btn_attack").setButtonEnabled(false);
 }
 
 bool CreepsFindCell::attackEnabled() const {
@@ -127,17 +126,17 @@ bool CreepsFindCell::scoutShown() const {
 
 void CreepsFindCell::btnAttack() {
     if (attackDisabled_) return;
-    MarchController::Param param;
+    MarchParam param;
     param.mType = BattleQueue_Cate::BattleQueue_Battle;
     param.point = entry_.point;
     param.isFromSearch = true;
     param.isEnenmy = kind_ == finder::kMonsterType;
-    MarchController::March(param);
+    marchopener::march(param);
 }
 
 void CreepsFindCell::btnScout() {
-    if (auto* main = gMainLayer())
-        if (auto* map = main->layerWorldMap()) map->jumpToTilePos(entry_.point);
+    if (auto* main = mainScreen())
+        if (auto* map = main->shownWorldMap()) map->jumpToTilePos(entry_.point);
     ScreenRegistry::global().open("DetectCostWindow", {{"point", TilePopup::pointRecord(entry_.point)}});
     if (auto stack = gNavigationController()) stack->popToRootViewControllerAnimated();
 }

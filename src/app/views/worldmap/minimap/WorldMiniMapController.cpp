@@ -5,6 +5,7 @@
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/main/MainScreen.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
@@ -12,7 +13,6 @@
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
-#include "app/views/main/MainLayer.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -67,9 +67,7 @@ constexpr int kZoneRows[4][2] = {{1, 3}, {2, 4}, {3, 5}, {5, 6}};
 void WorldMiniMapController::setJumpForTests(Jump jump) { jumpForTests() = std::move(jump); }
 
 std::shared_ptr<WorldMiniMapController> WorldMiniMapController::create(std::optional<mm::Tile> curPoint) {
-    std::shared_ptr<WorldMiniMapController> map(new WorldMiniMapController());
-    map->init(curPoint);
-    return map;
+    return plat::makeNode<WorldMiniMapController>(curPoint);
 }
 
 void WorldMiniMapController::init(std::optional<mm::Tile> curPoint) {
@@ -174,7 +172,7 @@ void WorldMiniMapController::closeView(std::optional<mm::Tile> pos) {
     if (pos) {
         if (auto& forTests = jumpForTests())
             forTests(*pos);
-        else if (auto* main = gMainLayer())
+        else if (auto* main = mainScreen())
             main->gotoWorldMapPos(MapPoint{mgr<PlayerMgr>().GetKingdom(), pos->x, pos->y}, false);
     }
     fortressTimer_.cancel();

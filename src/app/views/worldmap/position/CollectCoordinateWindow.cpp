@@ -11,9 +11,7 @@
 namespace varo {
 
 std::shared_ptr<CollectCoordinateWindow> CollectCoordinateWindow::create() {
-    std::shared_ptr<CollectCoordinateWindow> window(new CollectCoordinateWindow());
-    window->init();
-    return window;
+    return plat::makeNode<CollectCoordinateWindow>();
 }
 
 void CollectCoordinateWindow::init() {
