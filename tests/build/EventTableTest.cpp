@@ -30,9 +30,14 @@
 
 #include <unistd.h>
 
+#include "build/TreeFixture.h"
+
 namespace fs = std::filesystem;
 
-namespace {
+namespace eventtable {
+
+using buildtest::joined;
+using buildtest::write;
 
 const fs::path kSource = fs::path(VARO_SOURCE_DIR);
 
@@ -643,14 +648,6 @@ std::string tableText(const Table& table, const std::vector<Exception>& exceptio
     return out.str();
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) out += l + "\n";
-    return out;
-}
-
-}  // namespace
-
 TEST(EventTable, EveryEventHasASenderAndAListener) {
     Table table = Reader(sourcesUnder(kSource / "src")).read(kForwarders);
     std::cout << tableText(table, kExceptions);
@@ -660,13 +657,6 @@ TEST(EventTable, EveryEventHasASenderAndAListener) {
     // each kind of send and hearing counted.
     ASSERT_GT(table.events.size(), 100u);
     EXPECT_TRUE(table.events.count("ViewEvents::Back"));
-}
-
-namespace {
-
-void write(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p) << text;
 }
 
 // A small tree whose every event is sent and heard: a manager with two
@@ -727,8 +717,6 @@ const char* kPlantedSending =
     "void CityMgr::onReply(int64_t err) {\n    dispatchEvent(CityChanged{});\n"
     "    Answered answer;\n    dispatchEvent(answer);\n    dispatchEvent(Planted{});\n}\n}  // namespace varo\n";
 
-}  // namespace
-
 TEST(EventTable, APlantedEventWithoutAListenerOrASenderFails) {
     const std::string planted = "CityMgr::Planted (src/app/models/city/CityMgr.h)";
     const std::vector<FixtureCase> cases = {
@@ -785,3 +773,5 @@ TEST(EventTable, APlantedEventWithoutAListenerOrASenderFails) {
     }
     fs::remove_all(root);
 }
+
+}  // namespace eventtable

@@ -9,7 +9,6 @@
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/gViewEvent.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/views/march/HeroLocationWindow.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/ui/Text.h"
