@@ -3,11 +3,12 @@
 // a real HTTP server on loopback, where failures leave the line as it was.
 #include <chrono>
 
+#include "app/ModuleMgr.h"
 #include "app/chat/ChatFixture.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/macros.h"
+#include "app/models/chat/ChatMgr.h"
 #include "app/models/chat/translate/Translation.h"
-#include "app/models/gViewEvent.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/core/Url.h"
 #include "platform/crypto/Digest.h"
@@ -108,8 +109,8 @@ protected:
         s.setString(tr::kSecretKeySetting, a.secretKey);
         s.setString(tr::kSaltSetting, a.salt);
         s.setString(tr::kLinkSetting, a.link);
-        subs += varo::gViewEvent().addEventListener(
-            [this](const varo::ViewEvents::ChatTranslateRefresh& e) { refreshed.push_back(e.identify); });
+        subs += varo::mgr<varo::ChatMgr>().addEventListener(
+            [this](const varo::ChatMgr::ChatTranslateRefresh& e) { refreshed.push_back(e.identify); });
     }
     void TearDown() override {
         plat::HttpClient::shared().cancelAll();

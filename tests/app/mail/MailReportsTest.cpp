@@ -558,7 +558,7 @@ TEST_F(ReportScreens, TheBannerGoesAfterThreeSecondsOrOnAnyRecordAndReplaysItsOw
     // A record of another mail closes it without a replay.
     auto other = BattleCoursePopView::create(mail, true);
     kit.show(other);
-    gViewEvent().dispatchEvent(MailMgr::BattleRecordDataBack{20021, 0});
+    mgr<MailMgr>().dispatchEvent(MailMgr::BattleRecordDataBack{20021, 0});
     EXPECT_TRUE(other->closed());
     EXPECT_FALSE(mgr<FightMgr>().hasBattle());
 
@@ -658,7 +658,7 @@ TEST_F(ReportScreens, ASharedReportsRecordIsAskedBySharerAndIdAndKeptOnTheShared
     EXPECT_EQ(mails.storedMail(31001), nullptr);
     // In: asked no more, told at once.
     int told = 0;
-    plat::Subscription s = gViewEvent().addEventListener([&](const MailMgr::BattleRecordDataBack& e) {
+    plat::Subscription s = mgr<MailMgr>().addEventListener([&](const MailMgr::BattleRecordDataBack& e) {
         if (e.mailID == 31001 && e.sharer == 5002) ++told;
     });
     EXPECT_FALSE(mails.GetMailBattleRecord(31001, 5002));

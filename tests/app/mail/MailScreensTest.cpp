@@ -418,10 +418,10 @@ TEST_F(ComposeScreen, APhraseFillsAnEmptyTitleAndLengthensTheContentPastItsLimit
     ASSERT_TRUE(kit.tap("btn_phrase"));
     kit.advance(0.3);
     EXPECT_EQ(opened(), (std::vector<std::string>{"ChatQuickSendController"}));
-    gViewEvent().dispatchEvent(MailMgr::QuickPhraseChosen{"Greetings", "Hello there!"});
+    gViewEvent().dispatchEvent(ViewEvents::QuickPhraseChosen{"Greetings", "Hello there!"});
     EXPECT_EQ(s->enteredTitle(), "Greetings");
     EXPECT_EQ(kit.text("lab_count"), "412/400");
-    gViewEvent().dispatchEvent(MailMgr::QuickPhraseChosen{"Farewell", "Bye"});
+    gViewEvent().dispatchEvent(ViewEvents::QuickPhraseChosen{"Farewell", "Bye"});
     EXPECT_EQ(s->enteredTitle(), "Greetings");
     EXPECT_EQ(kit.text("lab_count"), "415/400");
     EXPECT_TRUE(s->sendEnabled());

@@ -9,11 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Manager.h"
 #include "app/command/chat/ChatCmd.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/chat/ChatChannel.h"
 #include "app/models/chat/ChatRecord.h"
 #include "platform/core/Subscription.h"
@@ -40,6 +42,24 @@ public:
     static constexpr int64_t kSendPauseSeconds = 5;
     static constexpr const char* kReadSecondKey = "lastPersonChatTimestamp";
     static constexpr const char* kCoolingWindow = "SimpleTipWindow";
+
+    // ---- named events (addEventListener) ----
+    // The unread count of personal chat lines changed or was counted again.
+    struct PersonalCountRecord {
+        static constexpr std::string_view name = ViewEventEnum::event_personal_count_record;
+    };
+    // A voice line came in (`playerID`: its sender).
+    struct ChatRecordingBack {
+        static constexpr std::string_view name = ViewEventEnum::event_chat_recording_back;
+        int64_t playerID = 0;
+    };
+    // A chat line's translation arrived (`identify`: the line's key; `msg` the
+    // record that asked, compared by identity).
+    struct ChatTranslateRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_chat_message_translate_refresh;
+        int64_t identify = 0;
+        const void* msg = nullptr;
+    };
 
     explicit ChatMgr(const plat::Record& properties);
 

@@ -109,7 +109,7 @@ MailMgr::MailMgr(const plat::Record& properties) : Manager(properties), WithModu
                      for (const auto& m : r.mail)
                          if (auto mail = storedMail(m.mailID)) setStatus(*mail, Status::READ_MAIL, Attach::PROCESSOR);
                      dispatchModuleEvent(MailChanged{OpT::CHANGE, std::nullopt, {}, std::nullopt});
-                     gViewEvent().dispatchEvent(RefreshMailGift{r.type});
+                     dispatchEvent(RefreshMailGift{r.type});
                  }),
         replyRow(mc::BattleRecordBack, [this](const Mail& r) { battleRecordRsp(r); }),
         replyRow(mc::ShareMailBack,
@@ -399,7 +399,7 @@ bool MailMgr::GetMailBattleRecord(int64_t mailid, int64_t sharer) {
         return false;
     }
     if (mail->battleRecordDataBack_) {
-        gViewEvent().dispatchEvent(BattleRecordDataBack{mailid, sharer});
+        dispatchEvent(BattleRecordDataBack{mailid, sharer});
         return false;
     }
     const std::pair<int64_t, int64_t> key{sharer, mailid};
@@ -434,7 +434,7 @@ void MailMgr::battleRecordRsp(const MailCmd::Mail& reply) {
     mail->battleRecordDataBack_ = true;
     mail->battleResult_.allBattleRecordList = std::move(record);
     keepRecord(key);
-    gViewEvent().dispatchEvent(BattleRecordDataBack{key.second, key.first});
+    dispatchEvent(BattleRecordDataBack{key.second, key.first});
 }
 
 void MailMgr::keepRecord(std::pair<int64_t, int64_t> key) {
@@ -499,7 +499,7 @@ void MailMgr::requestTranslate(int64_t mailid) {
         mail->origialContent = mail->content_;
         mail->content_ = *translated;
         mail->isTranslate = true;
-        gViewEvent().dispatchEvent(MailTranslateRefresh{mailid});
+        dispatchEvent(MailTranslateRefresh{mailid});
     });
 }
 

@@ -39,7 +39,7 @@ public:
         std::optional<int64_t> newsize;
     };
 
-    // ---- view events (gViewEvent) ----
+    // ---- named events (addEventListener) ----
     // The attachments of several mails were collected at once.
     struct RefreshMailGift {
         static constexpr std::string_view name = ViewEventEnum::event_refresh_mail_gift;
@@ -56,13 +56,6 @@ public:
     struct MailTranslateRefresh {
         static constexpr std::string_view name = ViewEventEnum::event_mail_translate_refresh;
         int64_t mailID = 0;
-    };
-    // The phrase screen opened by the compose screen chose a phrase (the
-    // group's `title` and the `phrase`).
-    struct QuickPhraseChosen {
-        static constexpr std::string_view name = "event_mail_quick_phrase_chosen";
-        std::string title;
-        std::string phrase;
     };
     // ---- named event (addEventListener) ----
     // The server answered a player's mail or the king's mail (`err`, 0 when

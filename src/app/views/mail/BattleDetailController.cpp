@@ -97,7 +97,7 @@ void BattleDetailItem::playerRow(const Row& row, bool isMine, int64_t battleType
     if (!ownHero && row.heroID.ObjectID != 0) {
         heroes.ReqOtherHeroInfo(row.id, row.heroID.ObjectID, row.heroID.PrivateID);
         const int64_t player = row.id, hero = row.heroID.ObjectID;
-        heroName_ = gViewEvent().addEventListener([this, player, hero](const ViewEvents::OtherNameSuccess& e) {
+        heroName_ = heroes.addEventListener([this, player, hero](const HeroMgr::OtherNameSuccess& e) {
             if (e.playerID == player && e.ObjectID == hero && !e.heroName.empty()) showHeroName(e.heroName);
         });
     }

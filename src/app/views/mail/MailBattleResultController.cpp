@@ -130,7 +130,7 @@ void MailBattleResultController::loadView() {
     auto loaded = ccs::loadLayer(kLayout, &widgets_);
     if (loaded) list_->insertCustomItem(loaded->root);
     recordBack_ =
-        gViewEvent().addEventListener([this](const MailMgr::BattleRecordDataBack& e) { recordIn(e.mailID, e.sharer); });
+        mgr<MailMgr>().addEventListener([this](const MailMgr::BattleRecordDataBack& e) { recordIn(e.mailID, e.sharer); });
     // The two panels slide in, then the VS mark fades in.
     for (const char* head : {"img_head_my", "img_head_other"})
         if (auto* h = widgets_.get(head)) h->setOpacity(uint8_t(kPanelHeadOpacity));

@@ -173,8 +173,8 @@ void MailMessageLayere::listenForHeroName(int64_t mailID) {
     auto mail = mgr<MailMgr>().storedMail(mailID);
     if (!mail) return;
     const auto ref = mail->objID;
-    heroName_ = gViewEvent().addEventListener(
-        [this](const ViewEvents::OtherNameSuccess& e) { heroNameIn(e.heroName, e.playerID, e.ObjectID); });
+    heroName_ = mgr<HeroMgr>().addEventListener(
+        [this](const HeroMgr::OtherNameSuccess& e) { heroNameIn(e.heroName, e.playerID, e.ObjectID); });
     mgr<HeroMgr>().ReqOtherHeroInfo(ref.playerID, ref.ObjectID, ref.PrivateID);
 }
 

@@ -6,6 +6,7 @@
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/buttons/BottomButtonOne.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/util/I18n.h"
 #include "app/views/techcard/ScienceCardViewEvents.h"
@@ -50,7 +51,7 @@ void ScienceCardSelectController::loadView() {
         noCard_ = label.get();
     }
     // The equipped marks follow the cabinet's slots.
-    slots_ = gViewEvent().addEventListener<ViewEvents::TitanTechRefresh>([this] { listLayer_->refreshListLayer(); });
+    slots_ = mgr<CityMgr>().addEventListener<CityMgr::TitanTechRefresh>([this] { listLayer_->refreshListLayer(); });
 }
 
 void ScienceCardSelectController::translateWidget() { setTitle(i18nText("titan_science_card")); }

@@ -12,10 +12,12 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/MainSceneRequests.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/models/troops/BarracksMgr.h"
 #include "app/models/troops/BuildingBatteryItem.h"
 #include "app/models/troops/BuildingBattryMgr.h"
 #include "app/support/HeardEvents.h"
@@ -29,7 +31,6 @@ using plat::Record;
 using varo::mgr;
 namespace gc = varo::globalcmd;
 namespace ve = varo::ViewEventEnum;
-namespace ViewEvents = varo::ViewEvents;
 
 Record cityRule(const char* action, const char* pbtype, const char* replyAction, Record reply,
                 const char* replyType = nullptr) {
@@ -51,10 +52,10 @@ protected:
         for (auto it = rules.rbegin(); it != rules.rend(); ++it) scenario = startofplay::withFirstRule(scenario, *it);
         loadCity(scenario);
     }
-    // Writes down the names of these view events.
-    template <class... Events>
-    void hear() {
-        testutil::hearNames<Events...>(varo::gViewEvent(), viewEvents, subs);
+    // Writes down the names of these named events of `source`.
+    template <class... Events, class Source>
+    void hear(Source& source) {
+        testutil::hearNames<Events...>(source, viewEvents, subs);
     }
     bool waitForReplies(int cmd, int action, size_t count) {
         return stepUntil([&] { return receivedFor(cmd, action).size() >= count; }) && handleRepliesSoFar();
@@ -133,7 +134,7 @@ class ResourcePush : public CityMgrTest, public ::testing::WithParamInterface<Re
 TEST_P(ResourcePush, SetsTheNamedAmountsAndAnnouncesGainsWithItsOwnEvent) {
     const ResourceCase& c = GetParam();
     loadDemoCity();
-    hear<ViewEvents::TroopCureBack>();
+    hear<varo::BarracksMgr::TroopCureBack>(mgr<varo::BarracksMgr>());
     int foodEvents = 0, gainEvents = 0;
     subs +=
         mgr<varo::PlayerMgr>().addObjectIDEventListener<varo::PlayerMgr::GoodsChanged>(357, 0, [&] { ++foodEvents; });
@@ -255,8 +256,8 @@ TEST_F(CityMgrTest, ABuiltFarmFinishesItsTutorialStepAndACastleNone) {
 TEST_F(CityMgrTest, ARepairRunsOnTheTurretAndASpeedUpThatEndsItAnnouncesOnlyTheEnd) {
     loadDemoCity();
     listen();
-    hear<ViewEvents::BatteryUnlockDataRefresh>();
-    hear<ViewEvents::BatteryCurrentHpRefresh>();
+    hear<varo::BuildingBattryMgr::BatteryUnlockDataRefresh>(mgr<varo::BuildingBattryMgr>());
+    hear<varo::BuildingBattryMgr::BatteryCurrentHpRefresh>(mgr<varo::BuildingBattryMgr>());
     auto& turrets = mgr<varo::BuildingBattryMgr>();
     turrets.ReqRepairBattery(20020, 1, 0);
     ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_REPAIR_BATTERY, 1));
@@ -297,7 +298,7 @@ TEST_F(CityMgrTest, ACancelledRepairEndsOnTheTurretAndARefusedRepairShowsWhy) {
 
 TEST_F(CityMgrTest, TheTagAreaPushMarksTheLockedSlots) {
     loadDemoCity();
-    hear<ViewEvents::UnlockBuildTagRefresh>();
+    hear<varo::BuildingBattryMgr::UnlockBuildTagRefresh>(mgr<varo::BuildingBattryMgr>());
     EXPECT_FALSE(city().GetCurrentCityItem()->isTagLock(2020)) << "before any record";
     mgr<varo::BuildingBattryMgr>();
     pushAndWait({{"cmd", "CMD_CITY_MODULE"},
@@ -335,11 +336,11 @@ TEST_F(CityMgrTest, TheCabinetPostsAndSlotsFollowTheReplies) {
     EXPECT_TRUE(m.getUnlockCabinet(321000));
     EXPECT_FALSE(m.getUnlockCabinet(321005));
 
-    hear<ViewEvents::CabinetAppointed>();
-    hear<ViewEvents::CabinetUnlockRemove>();
-    hear<ViewEvents::CabinetCancelled>();
-    hear<ViewEvents::CabinetUnlocked>();
-    hear<ViewEvents::TitanTechRefresh>();
+    hear<varo::CityMgr::CabinetAppointed>(mgr<varo::CityMgr>());
+    hear<varo::CityMgr::CabinetUnlockRemove>(mgr<varo::CityMgr>());
+    hear<varo::CityMgr::CabinetCancelled>(mgr<varo::CityMgr>());
+    hear<varo::CityMgr::CabinetUnlocked>(mgr<varo::CityMgr>());
+    hear<varo::CityMgr::TitanTechRefresh>(mgr<varo::CityMgr>());
     m.reqAppointmentCabinet(321000, {10001, 7});
     ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_APPOINTMENT_CABINET, 1));
     EXPECT_EQ(m.getAllianceCabinetHeroList(321000), (varo::ObjectIdPair{10001, 7}));
@@ -395,7 +396,7 @@ TEST_F(CityMgrTest, AHeroMovedToAnotherPostLeavesHisOldPostEmpty) {
 
 TEST_F(CityMgrTest, AnExecutionShowsItsBonusOnceAndARefusedOneNone) {
     loadWith({});
-    hear<ViewEvents::PrisonDataRefresh>();
+    hear<varo::CityMgr::PrisonDataRefresh>(mgr<varo::CityMgr>());
     city().ExecuteHero(1);
     ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_EXECUTED_HERO, 1));
     ASSERT_EQ(feedback.windows.size(), 1u);
@@ -420,7 +421,7 @@ TEST_F(CityMgrTest, ARefusedExecutionClearsItsFlag) {
 
 TEST_F(CityMgrTest, AProtectionCountsDownOnTheBunker) {
     loadDemoCity();
-    hear<ViewEvents::BunkerStateRefresh>();
+    hear<varo::CityMgr::BunkerStateRefresh>(mgr<varo::CityMgr>());
     city().RequestProtectTroop(1, {{80001, 500}});
     // The answer takes nothing on its own: the state is asked for again.
     ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_GET_PROTECT_TROOP, 1));

@@ -9,7 +9,6 @@
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/gViewEvent.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/views/march/HeroLocationWindow.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/ui/Text.h"
@@ -151,7 +150,7 @@ TEST_F(HeroLocationTest, TheWindowClosesOnceTheHeroIsNoLongerMarching) {
     setHero(kHero, 1, varo::StateDefine::HeroState::InMarch);
     auto window = show(entry(bq::BattleQueue_Battle, 150, 600));
     setHero(kHero, 1, varo::StateDefine::HeroState::Idle);
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::ArmyDataRefresh{});
+    varo::mgr<varo::ArmyMgr>().dispatchEvent(varo::ArmyMgr::ArmyDataRefresh{});
     EXPECT_TRUE(window->isClosed());
 }
 

@@ -151,12 +151,12 @@ void CabinetCellLayer::init(int category, plat::Size size) {
         if (auto holder = mgr<CityMgr>().getAllianceCabinetHeroList(post))
             if (const HeroItem* hero = mgr<HeroMgr>().GetHeroItemByID(*holder)) setData(post, *hero);
     }
-    unlocked_ = gViewEvent().addEventListener<ViewEvents::CabinetUnlocked>(
-        [this](const ViewEvents::CabinetUnlocked& e) { refreshUnlockHeroCard(e.cabinetID); });
-    appointed_ = gViewEvent().addEventListener<ViewEvents::CabinetAppointed>([this] { appointmentCallBack(); });
+    unlocked_ = mgr<CityMgr>().addEventListener<CityMgr::CabinetUnlocked>(
+        [this](const CityMgr::CabinetUnlocked& e) { refreshUnlockHeroCard(e.cabinetID); });
+    appointed_ = mgr<CityMgr>().addEventListener<CityMgr::CabinetAppointed>([this] { appointmentCallBack(); });
     // The removal's post empties once the server confirms it.
-    removed_ = gViewEvent().addEventListener<ViewEvents::CabinetUnlockRemove>(
-        [this](const ViewEvents::CabinetUnlockRemove& e) {
+    removed_ = mgr<CityMgr>().addEventListener<CityMgr::CabinetUnlockRemove>(
+        [this](const CityMgr::CabinetUnlockRemove& e) {
             if (cells_.count(e.cabinetID)) showEmpty(e.cabinetID);
             refreshMarks();
         });

@@ -170,8 +170,8 @@ void TaitanScienceLayer::init(int panel, plat::Size size) {
     }
     selected_ = gViewEvent().addEventListener<ViewEvents::ScienceCardSelect>(
         [this](const ViewEvents::ScienceCardSelect& e) { btnRefresh(e.slotID, e.cardID); });
-    refreshed_ = gViewEvent().addEventListener<ViewEvents::TitanTechRefresh>(
-        [this](const ViewEvents::TitanTechRefresh& e) { refreshCellListData(e.slotID); });
+    refreshed_ = mgr<CityMgr>().addEventListener<CityMgr::TitanTechRefresh>(
+        [this](const CityMgr::TitanTechRefresh& e) { refreshCellListData(e.slotID); });
 }
 
 TaitanScienceCell* TaitanScienceLayer::cell(int64_t slot) const {
