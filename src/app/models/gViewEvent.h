@@ -103,12 +103,13 @@ struct ChatRecordingBack {
     static constexpr std::string_view name = ViewEventEnum::event_chat_recording_back;
     int64_t playerID = 0;
 };
-// A chat line's translation arrived (`identify`: the line's key; `msg` the
-// record that asked, compared by identity).
+// A chat line's translation arrived, or failed (`identify`: the line's key;
+// `msg` the record that asked, compared by identity).
 struct ChatTranslateRefresh {
     static constexpr std::string_view name = ViewEventEnum::event_chat_message_translate_refresh;
     int64_t identify = 0;
     const void* msg = nullptr;
+    bool failed = false;  // no translation came: the line stays as it was
 };
 // The player moved to another server.
 struct CrossServiceSuccess {

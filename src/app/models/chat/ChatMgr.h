@@ -14,6 +14,7 @@
 #include "app/Manager.h"
 #include "app/command/chat/ChatCmd.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/chat/ChatChannel.h"
 #include "app/models/chat/ChatRecord.h"
 #include "platform/core/Subscription.h"
@@ -30,6 +31,25 @@ public:
         std::string op;
         int64_t chatType = 0;
         ChatLinePtr msg;
+    };
+
+    // ---- view events of the chat screen (gViewEvent) ----
+    // The chat screen changed tabs and stopped playback: bubbles drop their
+    // voice animation.
+    struct ChatTabNotice {
+        static constexpr std::string_view name = ViewEventEnum::event_chat_tab_notice;
+    };
+    // A red pack was robbed (the red-pack manager's answer): the chat screen
+    // opens the result window while it is open.
+    struct RobRedPackDataRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_get_rob_redPack_data_refresh;
+        int64_t playerID = 0;
+        int64_t iconID = 0;
+        std::string nameStr;
+        int64_t money = 0;
+        std::string content;
+        bool isLuck = false;
+        int64_t redPackID = 0;
     };
 
     static constexpr size_t kChannelCap = 10000;
