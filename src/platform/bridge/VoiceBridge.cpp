@@ -15,7 +15,9 @@ namespace {
 class LoggingVoice : public AudioController {
 public:
     bool getMicState() override { return false; }
-    void startRecordMic(const std::string&) override { logInfo("AudioController: no voice component; no permission asked"); }
+    void startRecordMic(const std::string&) override {
+        logInfo("AudioController: no voice component; no permission asked");
+    }
     void recordClicked(int64_t) override { logInfo("AudioController: no voice component; nothing recorded"); }
     void stopRecording() override {}
     void playClicked(const std::string& fileName) override {
@@ -104,9 +106,8 @@ void DesktopVoice::finish(bool handOver) {
         logErrorf("DesktopVoice: {}; the recording is dropped", why);
         return;
     }
-    const std::string name = std::to_string(playerID_) + "_" +
-                             std::to_string(int64_t(FrameLoop::shared().wallTime())) + "_" +
-                             std::to_string(++counter_) + ".wav";
+    const std::string name = std::to_string(playerID_) + "_" + std::to_string(int64_t(FrameLoop::shared().wallTime())) +
+                             "_" + std::to_string(++counter_) + ".wav";
     if (!writeFileAtomic(folder + "/" + name, voiceWav(seconds))) {
         logErrorf("DesktopVoice: {} could not be written; the recording is dropped", name);
         return;

@@ -23,11 +23,11 @@
 #include "app/scenes/MainLayer.h"
 #include "app/support/MainSceneJourney.h"
 #include "app/support/NetworkFrames.h"
+#include "app/util/I18n.h"
 #include "app/views/chat/ChatController.h"
 #include "app/views/chat/ChatLegionHornWindow.h"
 #include "app/views/chat/DialogCell.h"
 #include "app/views/chat/InputFieldForCharLayer.h"
-#include "app/util/I18n.h"
 #include "app/views/main/bottom/MainBottomLayer.h"
 #include "app/views/main/startup/StartupChain.h"
 #include "app/widgets/UIPushButton.h"
@@ -113,7 +113,8 @@ TEST_F(ChatJourneys, TheStripOpensTheKingdomLinesComeAndGoAndBackLeadsHomeAndInA
     EXPECT_EQ(chat()->chatChannel(), Chat::COUNTRY_CHAT);
     EXPECT_FALSE(chat()->bubbles(ChatController::kKingdom).empty());
 
-    secondClientSays({{"chatType", Chat::COUNTRY_CHAT}, {"playerID", 5002}, {"name", "Brannoc"}, {"content", "Rally!"}});
+    secondClientSays(
+        {{"chatType", Chat::COUNTRY_CHAT}, {"playerID", 5002}, {"name", "Brannoc"}, {"content", "Rally!"}});
     ASSERT_TRUE(settleUntil([&] { return lastShown(ChatController::kKingdom) == "Rally!"; }));
 
     tapNode(chat()->tabBar()->tab(ChatController::kAlliance));
@@ -135,7 +136,8 @@ TEST_F(ChatJourneys, TheStripOpensTheKingdomLinesComeAndGoAndBackLeadsHomeAndInA
 }
 
 TEST_F(ChatJourneys, BrannocsCardLeadsToHisPersonalChannelAndBackToWhereTheCardWas) {
-    ASSERT_TRUE(varo::ScreenRegistry::global().open("PlayerInfoWindow", {{"oplayerID", 5002}, {"oplayeName", "Brannoc"}}));
+    ASSERT_TRUE(
+        varo::ScreenRegistry::global().open("PlayerInfoWindow", {{"oplayerID", 5002}, {"oplayeName", "Brannoc"}}));
     kit.advance(0.3);
     tapNode(kit.find("btn_personal_chat"));
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "ChatController"; }));
@@ -160,7 +162,8 @@ TEST_F(ChatJourneys, ASharedReportBubbleOpensTheReportAndBackShowsTheChatAsItWas
             chat()->loadOlderLines();
             settle(0.6);
             for (auto* cell : chat()->bubbles(ChatController::kKingdom))
-                if (cell->line() && cell->line()->messageId == varo::WholeDefine::ChatCate::Chat_AllianceMember_ShareMail)
+                if (cell->line() &&
+                    cell->line()->messageId == varo::WholeDefine::ChatCate::Chat_AllianceMember_ShareMail)
                     report = cell;
         }
     }
@@ -212,8 +215,8 @@ TEST_F(ChatJourneys, TheBagsHornOpensTheHornWindowWhoseUseBringsTheHornLineAndIt
     openFromTheStrip();
     const size_t before = chat()->bubbles(ChatController::kKingdom).size();
     // The bag's use button of the horn opens the window by this name.
-    ASSERT_TRUE(varo::ScreenRegistry::global().open("ChatLegionHornWindow",
-                                                    {{"ObjectID", varo::SpecialItem::LegionHorn}}));
+    ASSERT_TRUE(
+        varo::ScreenRegistry::global().open("ChatLegionHornWindow", {{"ObjectID", varo::SpecialItem::LegionHorn}}));
     kit.advance(0.3);
     auto* window = dynamic_cast<varo::ChatLegionHornWindow*>(kit.find("ChatLegionHornWindow"));
     ASSERT_NE(window, nullptr);
@@ -226,8 +229,7 @@ TEST_F(ChatJourneys, TheBagsHornOpensTheHornWindowWhoseUseBringsTheHornLineAndIt
     }));
     EXPECT_EQ(kit.find("ChatLegionHornWindow"), nullptr);
     const std::string marquee = varo::i18nText("chat_horn_marquee", {{"name", "Iron Wolves"}});
-    ASSERT_TRUE(settleUntil(
-        [&] { return kit.find("MarqueeMiniView") && kit.text("marquee_text") == marquee; }, 12));
+    ASSERT_TRUE(settleUntil([&] { return kit.find("MarqueeMiniView") && kit.text("marquee_text") == marquee; }, 12));
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
-#include "app/models/mail/MailMgr.h"
-#include "app/support/OpenScreen.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/mail/MailMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/support/OpenScreen.h"
 #include "app/util/I18n.h"
 #include "app/views/chat/ChatExpressionView.h"
 #include "app/views/chat/ChatLegionHornWindow.h"
@@ -362,8 +362,7 @@ TEST_F(ChatScreen, TheHornWindowUsesBuysOrRefusesByAllianceAndCount) {
 }
 
 TEST_F(ChatScreen, PhrasesOpenUnderTheirTitleLastFirstAndGoToTheTarget) {
-    EXPECT_EQ(rules::phraseRows({"a", "b", "c"}),
-              (std::vector<rules::PhraseRow>{{1, "c"}, {2, "b"}, {3, "a"}}));
+    EXPECT_EQ(rules::phraseRows({"a", "b", "c"}), (std::vector<rules::PhraseRow>{{1, "c"}, {2, "b"}, {3, "a"}}));
     auto phrases = varo::ChatQuickSendController::create(false);
     testutil::openAsTheStackDoes(kit, phrases);
     ASSERT_GE(phrases->groups().size(), 5u);

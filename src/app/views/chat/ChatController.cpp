@@ -53,7 +53,7 @@ constexpr float kReceiverWidth = 450, kReceiverX = 43, kReceiverY = 65;
 constexpr double kPickerSlide = 0.5;
 const std::array<int64_t, 3> kChannelOfTab{ChatT::COUNTRY_CHAT, ChatT::UNION_CHAT, ChatT::PERSONAL_CHAT};
 
-int tabOf(int64_t channel) {
+int chatTabOf(int64_t channel) {
     if (channel == ChatT::UNION_CHAT) return ChatController::kAlliance;
     if (channel == ChatT::PERSONAL_CHAT) return ChatController::kPersonal;
     return ChatController::kKingdom;
@@ -89,17 +89,16 @@ std::shared_ptr<ChatController> ChatController::create(std::optional<int64_t> ch
     auto* raw = screen.get();
     screen->poll_ = plat::sharedScheduler().schedule([raw](double) { raw->pollHandOver(); }, kPollSeconds);
     auto& bus = gViewEvent();
-    screen->listening_ += bus.addEventListener(
-        [raw](const ViewEvents::ChatRecordingBack& e) { raw->onRecordingBack(e.playerID); });
+    screen->listening_ +=
+        bus.addEventListener([raw](const ViewEvents::ChatRecordingBack& e) { raw->onRecordingBack(e.playerID); });
     screen->listening_ += bus.addEventListener([](const ChatMgr::RobRedPackDataRefresh& e) {
-        ScreenRegistry::global().open(DialogCell::kRobWindow,
-                                      {{"playerID", e.playerID},
-                                       {"iconID", e.iconID},
-                                       {"playerName", e.nameStr},
-                                       {"money", e.money},
-                                       {"content", e.content},
-                                       {"isLuck", e.isLuck},
-                                       {"redPackID", e.redPackID}});
+        ScreenRegistry::global().open(DialogCell::kRobWindow, {{"playerID", e.playerID},
+                                                               {"iconID", e.iconID},
+                                                               {"playerName", e.nameStr},
+                                                               {"money", e.money},
+                                                               {"content", e.content},
+                                                               {"isLuck", e.isLuck},
+                                                               {"redPackID", e.redPackID}});
     });
     screen->listening_ += bus.addEventListener([](const ViewEvents::JoinLegionHorn& e) {
         if (e.aid > 0) {
@@ -107,7 +106,8 @@ std::shared_ptr<ChatController> ChatController::create(std::optional<int64_t> ch
             return;
         }
         Feedback::openWindow("WindowWithALabel",
-                             {{"title", i18nText("tip_default_title")}, {"content", i18nText("Horn_Apply_Legion")}}, 99);
+                             {{"title", i18nText("tip_default_title")}, {"content", i18nText("Horn_Apply_Legion")}},
+                             99);
     });
     return screen;
 }
@@ -187,19 +187,19 @@ void ChatController::viewDidLoad() {
         ScreenRegistry::global().open("AllianceCreateController");
         ScreenRegistry::global().open("NotJoinAllianceView");
     });
-    listening_ += bus.addEventListener([this](const ViewEvents::ChangePersonalChannel& e) {
-        changePersonalChannel(e.playerID, e.playerName);
-    });
+    listening_ += bus.addEventListener(
+        [this](const ViewEvents::ChangePersonalChannel& e) { changePersonalChannel(e.playerID, e.playerName); });
 }
 
 // ---- channels ----
 
 void ChatController::updateData(bool highlight) {
     auto& chat = mgr<ChatMgr>();
-    const int tab = tabOf(chatChannel_);
+    const int tab = chatTabOf(chatChannel_);
     const bool personal = tab == kPersonal;
     const bool chosen = personalChatPlayerId_ > 0;
-    if (input_) input_->setChannel(chatChannel_, personal ? std::optional<int64_t>(personalChatPlayerId_) : std::nullopt);
+    if (input_)
+        input_->setChannel(chatChannel_, personal ? std::optional<int64_t>(personalChatPlayerId_) : std::nullopt);
     if (highlight && tabBar_)
         if (auto* button = tabBar_->tab(tab)) tabBar_->updateBtnView(*button);
     std::vector<ChatLinePtr> snapshot = tab == kKingdom    ? chat.GetWorldChat()
@@ -244,14 +244,14 @@ void ChatController::updateData(bool highlight) {
 
 void ChatController::setExpandEntries() {
     if (!expand_) return;
-    const int tab = tabOf(chatChannel_);
+    const int tab = chatTabOf(chatChannel_);
     expand_->setQuickSendMesEnabled(tab != kPersonal || personalChatPlayerId_ > 0);
 }
 
 void ChatController::tabBarCallBack(int tag) {
     resetVoiceState();
     auto& chat = mgr<ChatMgr>();
-    const int before = tabOf(chatChannel_);
+    const int before = chatTabOf(chatChannel_);
     if (tag == kKingdom) {
         if (before == kPersonal) chat.clearUnReadPersonCount();
         chatChannel_ = ChatT::COUNTRY_CHAT;
@@ -313,7 +313,7 @@ void ChatController::setPersonalBadge() {
 
 // ---- the lists ----
 
-UIListView* ChatController::shownList() const { return lists_[size_t(tabOf(chatChannel_))].listview.get(); }
+UIListView* ChatController::shownList() const { return lists_[size_t(chatTabOf(chatChannel_))].listview.get(); }
 
 std::shared_ptr<DialogCell> ChatController::bubbleOf(const ChatLinePtr& line) const {
     if (!line) return nullptr;
@@ -370,7 +370,7 @@ std::vector<DialogCell*> ChatController::bubbles(int tab) const {
 }
 
 void ChatController::loadOlderLines() {
-    const int tab = tabOf(chatChannel_);
+    const int tab = chatTabOf(chatChannel_);
     ChannelList& record = lists_[size_t(tab)];
     const auto page = chatrules::olderPage(record.startPos);
     if (!page || !record.listview) return;
@@ -419,9 +419,8 @@ void ChatController::onExpressionButton() {
     auto* button = input_ ? input_->widgets().get<UIButton>("btn_expression") : nullptr;
     if (button) button->setButtonEnabled(false);
     if (!picker_) {
-        picker_ = ChatExpressionView::create(chatChannel_, plat::weakly(this, [](ChatController& self) {
-                                                 self.slidePicker(false);
-                                             }),
+        picker_ = ChatExpressionView::create(chatChannel_,
+                                             plat::weakly(this, [](ChatController& self) { self.slidePicker(false); }),
                                              personalChatPlayerId_);
         picker_->setPosition(0, -chatrules::kPickerHeight);
         addChild(picker_, 100);
@@ -483,9 +482,9 @@ void ChatController::onVoiceButton() {
     }
     const int64_t now = chatNow();
     if (now < sendTime_) {
-        Feedback::openWindow(
-            "SimpleTipWindow",
-            {{"title", i18nText("chat_cooling_title")}, {"content", i18nText("chat_cooling_content")}}, 99);
+        Feedback::openWindow("SimpleTipWindow",
+                             {{"title", i18nText("chat_cooling_title")}, {"content", i18nText("chat_cooling_content")}},
+                             99);
         return;
     }
     voice.recordClicked(mgr<PlayerMgr>().GetPlayerid());
@@ -554,9 +553,9 @@ void ChatController::upload(const std::string& file, const std::string& duration
         // The line goes out even when the screen has closed meanwhile.
         if (!chatrules::uploadTaken(status, body)) {
             plat::logWarnf("ChatController: the voice upload was refused (status {}); no line sent", status);
-            Feedback::openWindow("SimpleTipWindow",
-                                 {{"title", i18nText("tip_error_title")}, {"content", i18nText("chat_voice_upload_failed")}},
-                                 99);
+            Feedback::openWindow(
+                "SimpleTipWindow",
+                {{"title", i18nText("tip_error_title")}, {"content", i18nText("chat_voice_upload_failed")}}, 99);
             self(false);
             return;
         }

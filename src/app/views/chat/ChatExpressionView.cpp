@@ -108,12 +108,12 @@ void ChatExpressionView::init() {
         holder->setName("page_" + std::to_string(p));
         pageView_->addItem(holder);
     }
-    pageView_->onTouch(plat::weakly(this, [](ChatExpressionView& self, plat::ui::PageView&,
-                                             const plat::ui::PageView::Event& e) {
-        if (e.type != plat::ui::PageView::EventType::PageChange || !self.red_) return;
-        self.redDot_ = e.pageIdx;
-        self.red_->setPosition(kDotGap * (float(e.pageIdx) - 0.5f), self.red_->getPositionY());
-    }));
+    pageView_->onTouch(
+        plat::weakly(this, [](ChatExpressionView& self, plat::ui::PageView&, const plat::ui::PageView::Event& e) {
+            if (e.type != plat::ui::PageView::EventType::PageChange || !self.red_) return;
+            self.redDot_ = e.pageIdx;
+            self.red_->setPosition(kDotGap * (float(e.pageIdx) - 0.5f), self.red_->getPositionY());
+        }));
     addChild(pageView_, 1);
     pageView_->reload(1);
 
@@ -155,8 +155,7 @@ void ChatExpressionView::buildNext() {
         pageView_->getItems()[size_t(page - 1)]->addChild(item);
     built_.push_back(page);
     if (built_.size() < order_.size())
-        nextPage_ = scheduleOnce(plat::weakly(this, &ChatExpressionView::buildNext),
-                                                         kPageInterval);
+        nextPage_ = scheduleOnce(plat::weakly(this, &ChatExpressionView::buildNext), kPageInterval);
 }
 
 void ChatExpressionView::setCurChatChannel(int64_t chatChannel, int64_t personalPlayerID) {
@@ -171,9 +170,9 @@ void ChatExpressionView::setCloseTouchOpen(bool flag) {
 
 bool ChatExpressionView::isCendSendMessage() {
     if (!coolDownFinish_)
-        Feedback::openWindow(
-            "SimpleTipWindow",
-            {{"title", i18nText("chat_cooling_title")}, {"content", i18nText("chat_cooling_content")}}, 99);
+        Feedback::openWindow("SimpleTipWindow",
+                             {{"title", i18nText("chat_cooling_title")}, {"content", i18nText("chat_cooling_content")}},
+                             99);
     return coolDownFinish_;
 }
 
@@ -188,8 +187,8 @@ void ChatExpressionView::closeWindow() {
     coolDownFinish_ = false;
     setCloseTouchOpen(false);
     if (close_) close_();
-    coolDown_ = scheduleOnce(
-        plat::weakly(this, [](ChatExpressionView& self) { self.coolDownFinish_ = true; }), kCoolDownSeconds);
+    coolDown_ = scheduleOnce(plat::weakly(this, [](ChatExpressionView& self) { self.coolDownFinish_ = true; }),
+                             kCoolDownSeconds);
 }
 
 }  // namespace varo

@@ -81,7 +81,8 @@ void ChatLegionHornWindow::refresh() {
         name->setTextColor(kHornOrange);
         name->setFontSize(24);
     }
-    if (auto* des = widgets_.get<plat::ui::Text>("lab_detail")) des->setString(DescriptionLT::GetDes(objectID_).value_or(""));
+    if (auto* des = widgets_.get<plat::ui::Text>("lab_detail"))
+        des->setString(DescriptionLT::GetDes(objectID_).value_or(""));
     if (auto* own = widgets_.get<plat::ui::Text>("lab_own")) {
         own->setVisible(count_ > 0);
         own->setString(i18nText("Horn_num", {{"num", int64_t(count_)}}));

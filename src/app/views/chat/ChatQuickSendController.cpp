@@ -24,12 +24,12 @@
 namespace varo {
 
 namespace {
-struct Target {
+struct PhraseTarget {
     int64_t channel = WholeDefine::ChatType::COUNTRY_CHAT;
     int64_t player = 0;
 };
-Target& target() {
-    static Target t;
+PhraseTarget& phraseTarget() {
+    static PhraseTarget t;
     return t;
 }
 const plat::Color kSoilYellow{243, 157, 34}, kPhraseCyan{77, 246, 240};
@@ -37,10 +37,10 @@ constexpr double kRevealSeconds = 0.2;
 }  // namespace
 
 void ChatQuickSendController::setChannel(int64_t chatChannel, int64_t playerID) {
-    target() = {chatChannel, playerID};
+    phraseTarget() = {chatChannel, playerID};
 }
-int64_t ChatQuickSendController::targetChannel() { return target().channel; }
-int64_t ChatQuickSendController::targetPlayer() { return target().player; }
+int64_t ChatQuickSendController::targetChannel() { return phraseTarget().channel; }
+int64_t ChatQuickSendController::targetPlayer() { return phraseTarget().player; }
 
 std::shared_ptr<ChatQuickSendController> ChatQuickSendController::create(bool handBack) {
     std::shared_ptr<ChatQuickSendController> screen(new ChatQuickSendController());
@@ -174,10 +174,10 @@ void ChatQuickSendController::tapPhrase(int group, const std::string& phrase) {
     if (handBack_)
         gViewEvent().dispatchEvent(MailMgr::QuickPhraseChosen{groups_[size_t(group - 1)].title, phrase});
     else
-        mgr<ChatMgr>().SendChatMsgWithTimeLimit(
-            target().channel, phrase,
-            target().channel == WholeDefine::ChatType::PERSONAL_CHAT ? std::optional<int64_t>(target().player)
-                                                                      : std::nullopt);
+        mgr<ChatMgr>().SendChatMsgWithTimeLimit(phraseTarget().channel, phrase,
+                                                phraseTarget().channel == WholeDefine::ChatType::PERSONAL_CHAT
+                                                    ? std::optional<int64_t>(phraseTarget().player)
+                                                    : std::nullopt);
     if (auto* nav = navigationController()) nav->popViewControllerAnimated();
 }
 

@@ -15,9 +15,9 @@ namespace varo::chatrules {
 
 namespace {
 namespace ChatT = WholeDefine::ChatType;
-namespace Cate = WholeDefine::ChatCate;
+namespace ChatCates = WholeDefine::ChatCate;
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool chatBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 }  // namespace
 
 Run firstFill(int lines) {
@@ -63,14 +63,14 @@ Content contentOf(const std::string& content, int64_t messageId, bool own) {
         c.voiceSeconds = voice.seconds.value_or(0);
         return c;
     }
-    if (messageId == Cate::Chat_RedPack) {
+    if (messageId == ChatCates::Chat_RedPack) {
         c.form = Form::RedPack;
         const auto pack = chatcontent::redPackOf(content);
         c.redPackID = pack.id;
         c.text = pack.message;
         return c;
     }
-    if (!own && messageId == Cate::Chat_system_RedPack) {
+    if (!own && messageId == ChatCates::Chat_system_RedPack) {
         c.form = Form::SystemRedPack;
         const auto fields = chatcontent::splitAll(content);
         c.text = fields.empty() ? std::string() : fields[0];
@@ -88,20 +88,17 @@ std::string rankImage(int64_t post) {
 }
 
 std::string otherName(const ChatRecord& line) {
-    if (isSystemLine(line)) return line.messageId == Cate::Chat_Notice ? line.name : i18nText("chat_system");
+    if (isSystemLine(line)) return line.messageId == ChatCates::Chat_Notice ? line.name : i18nText("chat_system");
     if (line.chatType == ChatT::UNION_CHAT) return line.name;
     if (line.chatType == ChatT::PERSONAL_CHAT) return i18nText("other_say_to_you", {{"playerName", line.name}});
-    if (line.allianceID > 0)
-        return i18nText("chat_name", {{"aname", line.allianceName}, {"pname", line.name}});
+    if (line.allianceID > 0) return i18nText("chat_name", {{"aname", line.allianceName}, {"pname", line.name}});
     return line.name;
 }
 
 std::string ownName(const ChatRecord& line, const std::string& ownPlayerName) {
-    if (line.chatType == ChatT::PERSONAL_CHAT)
-        return i18nText("you_say_to_other", {{"playerName", line.receiverName}});
+    if (line.chatType == ChatT::PERSONAL_CHAT) return i18nText("you_say_to_other", {{"playerName", line.receiverName}});
     if (line.chatType == ChatT::UNION_CHAT) return ownPlayerName;
-    if (line.allianceID > 0)
-        return i18nText("chat_name", {{"aname", line.allianceName}, {"pname", ownPlayerName}});
+    if (line.allianceID > 0) return i18nText("chat_name", {{"aname", line.allianceName}, {"pname", ownPlayerName}});
     return ownPlayerName;
 }
 
@@ -137,7 +134,7 @@ SendCheck checkSend(bool allianceChannel, bool inAlliance, const std::string& te
         out.refusal = Refusal::Cooling;
         return out;
     }
-    if (isBlank(text.front())) {
+    if (chatBlank(text.front())) {
         out.refusal = Refusal::LeadingSpace;
         return out;
     }
@@ -201,8 +198,8 @@ bool safeVoiceName(std::string_view name) {
     const std::string_view stem = name.substr(0, dot), ext = name.substr(dot);
     if (std::find(kExtensions.begin(), kExtensions.end(), ext) == kExtensions.end()) return false;
     for (char c : stem) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-';
+        const bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!ok) return false;
     }
     return true;

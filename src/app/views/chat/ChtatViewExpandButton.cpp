@@ -20,7 +20,7 @@ constexpr const char* kExpandImage = "icon_chat_btn_expand.png";
 constexpr const char* kHideImage = "icon_chat_btn_hide.png";
 constexpr uint8_t kFaded = 100, kOpaque = 255;
 
-const char* imageOf(ChtatViewExpandButton::Kind kind) {
+const char* expandImageOf(ChtatViewExpandButton::Kind kind) {
     switch (kind) {
         case ChtatViewExpandButton::kPhrases:
             return "icon_chat_help_word.png";
@@ -31,7 +31,7 @@ const char* imageOf(ChtatViewExpandButton::Kind kind) {
     }
     return "";
 }
-std::shared_ptr<UIPushButton> sizedButton(const std::string& image) {
+std::shared_ptr<UIPushButton> sizedExpandButton(const std::string& image) {
     auto button = UIPushButton::create(image);
     button->setButtonSize(ChtatViewExpandButton::kImageSide, ChtatViewExpandButton::kImageSide);
     return button;
@@ -70,7 +70,7 @@ void ChtatViewExpandButton::init(int64_t chatChannel) {
     bk->setContentSize({kSlot - 20, n * kSlot + 80});
     bk->setPosition(kSlot / 2, n * kSlot / 2);
     column_->addChild(bk);
-    expandButton_ = sizedButton(kExpandImage);
+    expandButton_ = sizedExpandButton(kExpandImage);
     expandButton_->setName("btn_expand");
     expandButton_->setPosition(kSlot / 2, n * kSlot + kSlot / 2);
     functionCommon::registerButtonEvent(
@@ -94,15 +94,14 @@ void ChtatViewExpandButton::buildEntries() {
     const int n = entryCount();
     for (int i = 0; i < n; ++i) {
         const Kind kind = kinds_[size_t(i)];
-        auto button = UIPushButton::create(imageOf(kind));
+        auto button = UIPushButton::create(expandImageOf(kind));
         button->setButtonSize(kImageSide / kEntryScale, kImageSide / kEntryScale);
         button->setName(kind == kPhrases ? "btn_phrases" : kind == kRedBag ? "btn_redBag" : "btn_horn");
         button->setScale(kEntryScale);
         button->setPosition(kSlot / 2, (n - 1 - i) * kSlot + kSlot / 2);
-        functionCommon::registerButtonEvent(button.get(),
-                                            plat::weakly(this, [kind](ChtatViewExpandButton& self, UIButton&) {
-                                                self.onEntryTap(kind);
-                                            }));
+        functionCommon::registerButtonEvent(
+            button.get(),
+            plat::weakly(this, [kind](ChtatViewExpandButton& self, UIButton&) { self.onEntryTap(kind); }));
         column_->addChild(button, 1);
         entries_.push_back(button);
     }

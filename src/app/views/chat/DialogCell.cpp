@@ -29,15 +29,15 @@ namespace varo {
 
 namespace {
 namespace ChatT = WholeDefine::ChatType;
-namespace Cate = WholeDefine::ChatCate;
+namespace ChatCates = WholeDefine::ChatCate;
 constexpr float kNameGap = 4;
 constexpr float kVoiceWidth = 485, kVoiceHeight = 122;
 constexpr float kExpressionTop = 88, kOwnExpressionTop = 91;
 constexpr float kExpressionBk = 71, kOwnExpressionBk = 77;
-constexpr double kFlipHalf = 0.5, kTranslateWait = 2;
+constexpr double kFlipHalf = 0.5, kBubbleTranslateWait = 2;
 const plat::Color kNoticeName{255, 0, 0}, kNoticeText{255, 235, 90}, kWon{90, 255, 0}, kLost{255, 0, 0};
 
-void tip(const std::string& titleKey, const std::string& textKey) {
+void chatTip(const std::string& titleKey, const std::string& textKey) {
     Feedback::openWindow("SimpleTipWindow", {{"title", i18nText(titleKey)}, {"content", i18nText(textKey)}}, 99);
 }
 }  // namespace
@@ -138,14 +138,14 @@ void DialogCell::setHeader() {
     pos->setVisible(!rank.empty());
     if (!rank.empty()) pos->loadTexture(rank);
     name->setString(nameText());
-    if (l.messageId == Cate::Chat_Notice && system) name->setTextColor(kNoticeName);
+    if (l.messageId == ChatCates::Chat_Notice && system) name->setTextColor(kNoticeName);
 
     // The name line: VIP badge, rank mark, name; the own bubble's from the
     // right edge of the bubble, an other's from the left (in Arabic, a VIP
     // line of the kingdom or a personal line shows the name first).
     const float y = name->getPositionY();
-    const bool arabicVipAfter = !own_ && functionCommon::isArabLanguageVersion() && vipShown &&
-                                l.chatType != ChatT::UNION_CHAT;
+    const bool arabicVipAfter =
+        !own_ && functionCommon::isArabLanguageVersion() && vipShown && l.chatType != ChatT::UNION_CHAT;
     std::vector<plat::Node*> order;
     if (arabicVipAfter) {
         order = {name, vip};
@@ -206,8 +206,8 @@ void DialogCell::layoutText() {
     auto* label = widgets_.get<plat::ui::Text>("lab_origial");
     if (!text || !back || !button || !label) return;
     const bool system = !own_ && chatrules::isSystemLine(l);
-    const bool report = l.messageId == Cate::Chat_AllianceMember_ShareMail;
-    const bool horn = l.messageId == Cate::Chat_AllianceHornMarquee;
+    const bool report = l.messageId == ChatCates::Chat_AllianceMember_ShareMail;
+    const bool horn = l.messageId == ChatCates::Chat_AllianceHornMarquee;
     const float width = own_ ? kOwnTextWidth : kTextWidth;
     const bool arabic = functionCommon::isArabLanguageVersion();
     for (auto* t : {text, back}) {
@@ -221,12 +221,11 @@ void DialogCell::layoutText() {
         h = std::max(h, back->getContentSize().height);
     }
     back->setVisible(false);
-    if (system && l.messageId == Cate::Chat_Notice) text->setTextColor(kNoticeText);
+    if (system && l.messageId == ChatCates::Chat_Notice) text->setTextColor(kNoticeText);
     if (report) {
         const auto shared = chatcontent::sharedReportOf(l.original.empty() ? l.content : l.original);
-        const int64_t result = l.table_content.size() > 2
-                                   ? chatcontent::strictNumber(l.table_content[2]).value_or(0)
-                                   : (shared ? shared->result : 0);
+        const int64_t result = l.table_content.size() > 2 ? chatcontent::strictNumber(l.table_content[2]).value_or(0)
+                                                          : (shared ? shared->result : 0);
         const bool won = result == WholeDefine::winOrFail::attack_win || result == WholeDefine::winOrFail::defend_win;
         text->setTextColor(won ? kWon : kLost);
     }
@@ -348,7 +347,7 @@ void DialogCell::onTranslateTap() {
     if (!translated_.active())
         translated_ = gViewEvent().addEventListener(
             [this](const ViewEvents::ChatTranslateRefresh& e) { onTranslated(e.identify, e.failed); });
-    WaitingView::startWaiting(widgets_.get("btn_translate"), kTranslateWait);
+    WaitingView::startWaiting(widgets_.get("btn_translate"), kBubbleTranslateWait);
     mgr<ChatMgr>().requestTranslate(line_);
 }
 
@@ -385,7 +384,7 @@ void DialogCell::onRedPackTap() {
     if (!line_) return;
     const bool system = content_.form == chatrules::Form::SystemRedPack;
     if (mgr<PlayerMgr>().isinvadeKingdom() && (own_ || !system)) {
-        tip("tip_default_title", "tip_errdefine_100204");
+        chatTip("tip_default_title", "tip_errdefine_100204");
         return;
     }
     ScreenRegistry::global().open(kRobWindow, {{"redPackID", content_.redPackID}});
@@ -402,7 +401,7 @@ void DialogCell::onReportTap() {
     const auto id = chatcontent::strictNumber(f[1]);
     if (!id || !mgr<MailMgr>().GetMailItem(*id)) {
         // The report has left the mailbox since it was shared.
-        tip("tip_default_title", "chat_report_gone");
+        chatTip("tip_default_title", "chat_report_gone");
         return;
     }
     ScreenRegistry::global().open(kReportScreen, {{"mailID", *id}, {"isShared", true}});
@@ -414,15 +413,15 @@ void DialogCell::onHornTap() {
         mgr<AllianceBaseMgr>().ApplyAlliance(line_->allianceID);
         return;
     }
-    Feedback::openWindow("WindowWithALabel", {{"title", i18nText("tip_default_title")}, {"content", i18nText("Horn_Legion")}},
-                         99);
+    Feedback::openWindow("WindowWithALabel",
+                         {{"title", i18nText("tip_default_title")}, {"content", i18nText("Horn_Legion")}}, 99);
 }
 
 void DialogCell::onAvatarTap() {
     if (!line_) return;
     if (own_)
-        ScreenRegistry::global().open(kPlayerCard,
-                                      {{"oplayerID", line_->receiver.value_or(0)}, {"oplayeName", line_->receiverName}});
+        ScreenRegistry::global().open(
+            kPlayerCard, {{"oplayerID", line_->receiver.value_or(0)}, {"oplayeName", line_->receiverName}});
     else
         ScreenRegistry::global().open(kPlayerCard, {{"oplayerID", line_->playerID}, {"oplayeName", line_->name}});
 }

@@ -16,6 +16,7 @@
 #include "app/widgets/UIButton.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"
+#include "platform/engine/Label.h"
 
 namespace varo {
 
@@ -56,6 +57,8 @@ void InputFieldForCharLayer::init() {
 void InputFieldForCharLayer::setTitle(const Titles& titles) {
     if (auto* send = widgets_.get<UIButton>("btn_send")) {
         send->setButtonLabelString(titles.send_text.value_or(i18nText("chat_send")));
+        if (functionCommon::isRussiaLanguageVersion())
+            if (auto* label = send->getButtonLabel()) label->setSystemFontSize(18);
     }
     if (box_) box_->setPlaceHolder(titles.input_text.value_or(i18nText("chat_text")));
 }
@@ -107,9 +110,9 @@ void InputFieldForCharLayer::sendMsg() {
     if (btnCallBack_)
         btnCallBack_(check.text);
     else
-        mgr<ChatMgr>().SendChatMsg(chatChannel_, check.text,
-                                   chatChannel_ == ChatT::PERSONAL_CHAT ? std::optional<int64_t>(playerID_)
-                                                                        : std::nullopt);
+        mgr<ChatMgr>().SendChatMsg(
+            chatChannel_, check.text,
+            chatChannel_ == ChatT::PERSONAL_CHAT ? std::optional<int64_t>(playerID_) : std::nullopt);
     if (box_) box_->setText("");
     text_.clear();
     typing_ = {};

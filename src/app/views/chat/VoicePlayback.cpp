@@ -17,17 +17,17 @@
 namespace varo::voiceplayback {
 
 namespace {
-struct Registered {
+struct VoiceRegistered {
     std::weak_ptr<plat::Node> bubble;
     int64_t identify = 0;
     bool loading = false;
 };
-std::vector<Registered>& bubbles() {
-    static std::vector<Registered> list;
+std::vector<VoiceRegistered>& voiceBubbles() {
+    static std::vector<VoiceRegistered> list;
     return list;
 }
-Registered* find(DialogCell& bubble) {
-    for (auto& r : bubbles())
+VoiceRegistered* registeredOf(DialogCell& bubble) {
+    for (auto& r : voiceBubbles())
         if (r.bubble.lock().get() == &bubble) return &r;
     return nullptr;
 }
@@ -39,8 +39,8 @@ void setAnimating(DialogCell& bubble, bool on) {
     if (auto* speex = bubble.widgets().optional<plat::ui::ImageView>("img_speex"))
         speex->loadTexture(on ? "speex_1.png" : "speex_3.png");
 }
-void play(DialogCell& bubble, const std::string& file) {
-    for (auto& r : bubbles())
+void playFile(DialogCell& bubble, const std::string& file) {
+    for (auto& r : voiceBubbles())
         if (auto other = std::dynamic_pointer_cast<DialogCell>(r.bubble.lock()); other && other.get() != &bubble)
             if (!r.loading) setAnimating(*other, false);
     auto& voice = plat::bridge::audioController();
@@ -70,9 +70,9 @@ bool isPlaying() { return plat::bridge::audioController().getPlayState(); }
 void stopAnimation(DialogCell& bubble) { setAnimating(bubble, false); }
 
 void forget(DialogCell& bubble) {
-    auto& list = bubbles();
+    auto& list = voiceBubbles();
     list.erase(std::remove_if(list.begin(), list.end(),
-                              [&](const Registered& r) {
+                              [&](const VoiceRegistered& r) {
                                   auto locked = r.bubble.lock();
                                   return !locked || locked.get() == &bubble;
                               }),
@@ -81,7 +81,7 @@ void forget(DialogCell& bubble) {
 
 void stopAll() {
     plat::bridge::audioController().stopPlaying();
-    for (auto& r : bubbles())
+    for (auto& r : voiceBubbles())
         if (auto b = std::dynamic_pointer_cast<DialogCell>(r.bubble.lock())) setAnimating(*b, false);
 }
 
@@ -92,10 +92,10 @@ void playAudioCallBack(DialogCell& bubble, const std::string& file, int64_t, int
         plat::logErrorf("PlayAudioView: the voice file name of line {} is refused", identify);
         return;
     }
-    Registered* entry = find(bubble);
+    VoiceRegistered* entry = registeredOf(bubble);
     if (!entry) {
-        bubbles().push_back({bubble.weak_from_this(), identify, false});
-        entry = &bubbles().back();
+        voiceBubbles().push_back({bubble.weak_from_this(), identify, false});
+        entry = &voiceBubbles().back();
     }
     if (!plat::fileExists(path)) {
         if (own) {
@@ -120,14 +120,14 @@ void playAudioCallBack(DialogCell& bubble, const std::string& file, int64_t, int
             if (e.name == "onProgress") return;
             auto cell = std::dynamic_pointer_cast<DialogCell>(weak.lock());
             if (!cell) return;
-            if (auto* r = find(*cell)) r->loading = false;
+            if (auto* r = registeredOf(*cell)) r->loading = false;
             setSpinner(*cell, false);
             if (e.name != "onSuccess") {
                 plat::logWarnf("PlayAudioView: the voice file of line {} did not come", identify);
                 return;
             }
             if (marker) marker->mark(identify, [] {});
-            play(*cell, file);
+            playFile(*cell, file);
         };
         DownloaderManager::download(std::move(p));
         return;
@@ -135,12 +135,12 @@ void playAudioCallBack(DialogCell& bubble, const std::string& file, int64_t, int
     const int64_t last = marker ? marker->mark(identify, [] {}) : -1;
     auto& voice = plat::bridge::audioController();
     if (last != identify && !entry->loading) {
-        play(bubble, file);
+        playFile(bubble, file);
     } else if (voice.getPlayState()) {
         voice.stopPlaying();
         setAnimating(bubble, false);
     } else {
-        play(bubble, file);
+        playFile(bubble, file);
     }
     entry->loading = false;
 }
