@@ -100,13 +100,16 @@ void showChannel(benchmark::State& state) {
     }
 }
 
-// A pull of six older lines past the top of the shown list.
+// A pull of six older lines past the top of the shown list; a fresh screen
+// after 15 pulls (all a channel of 100 has), so that both lists are of the
+// same lengths and only the channel's size differs.
 void pullOlder(benchmark::State& state) {
     plat::testkit::ScreenKit kit;
     filled(state.range(0));
     auto screen = shownChat(kit);
+    int pulls = 0;
     for (auto _ : state) {
-        if (screen->channelList(varo::ChatController::kKingdom).startPos == 0) {
+        if (++pulls % 16 == 0 || screen->channelList(varo::ChatController::kKingdom).startPos == 0) {
             state.PauseTiming();
             screen->removeFromParent();
             screen = shownChat(kit);
