@@ -16,6 +16,7 @@
 #include "app/views/chat/ChatController.h"
 #include "app/views/main/bottom/MiniChatView.h"
 #include "bench/support/MedianRatios.h"
+#include "platform/core/Record.h"
 #include "platform/testkit/ScreenKit.h"
 
 namespace {

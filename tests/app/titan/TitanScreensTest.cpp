@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/kit/bars/TimeLBSpeedUpAndCancelView.h"
@@ -158,8 +158,9 @@ TEST_F(TitanScreensTest, AReformAndASkillLevelRedrawThePanels) {
     auto* button = reform->widgets().get<UIPushButton>("btn_reform");
     tapButton(button);
     // On a loaded machine the answer may already be in after the click's delay.
-    if (titans().getTaiTanByID({24000, 1})->getReformNum() == 0)
+    if (titans().getTaiTanByID({24000, 1})->getReformNum() == 0) {
         EXPECT_TRUE(titans().requestOut(TaiTanMgr::Request::Reform)) << "the button waits for the answer";
+    }
     ASSERT_TRUE(stepUntil([&] { return titans().getTaiTanByID({24000, 1})->getReformNum() == 1; }));
     EXPECT_EQ(text(reform->widgets(), "lab_value_6"), "6000");
     EXPECT_EQ(text(reform->widgets(), "lab_next_value_6"), "7000");

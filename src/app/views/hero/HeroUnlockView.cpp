@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/config/ltable/Quality.h"
@@ -52,7 +52,7 @@ constexpr float kRenameRoomMargin = 15;
 constexpr int kBadgeZ = 5;
 constexpr float kBadgeHalf = 18;
 
-const HeroItem* record(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id); }
+const HeroItem* unlockHero(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id); }
 
 using heropage::tip;
 
@@ -63,9 +63,7 @@ std::string unlockAvatarOf(int64_t heroID) {
 }  // namespace
 
 std::shared_ptr<HeroUnlockView> HeroUnlockView::create(ObjectIdPair hero) {
-    std::shared_ptr<HeroUnlockView> page(new HeroUnlockView());
-    page->init(hero);
-    return page;
+    return plat::makeNode<HeroUnlockView>(hero);
 }
 
 void HeroUnlockView::init(ObjectIdPair hero) {
@@ -79,9 +77,9 @@ void HeroUnlockView::init(ObjectIdPair hero) {
     if (auto* top = widgets_.get("panel_top"))
         top->setPosition(top->getPositionX(), getContentSize().height - top->getContentSize().height);
     auto button = [this](const char* name, void (HeroUnlockView::*action)()) {
-        if (auto* b = widgets_.get<UIButton>(name))
-            functionCommon::registerButtonEvent(
-                b, plat::weakly(this, [action](HeroUnlockView& self, UIButton&) { (self.*action)(); }));
+        functionCommon::registerButtonEvent(
+            &widgets_.require<UIButton>(name),
+            plat::weakly(this, [action](HeroUnlockView& self, UIButton&) { (self.*action)(); }));
     };
     button("btn_upgrade", &HeroUnlockView::btnUpgradeCallback);
     button("btn_exp_add", &HeroUnlockView::btnExpCallback);
@@ -89,20 +87,19 @@ void HeroUnlockView::init(ObjectIdPair hero) {
     button("btn_pro", &HeroUnlockView::btnTalentCallback);
     button("btn_position", &HeroUnlockView::btnPositionCallback);
     button("btn_change_name", &HeroUnlockView::btnRenameCallback);
-    if (auto* plate = widgets_.get("img_name"))
-        functionCommon::registerWidgetTouchEventListener(
-            plate, plat::weakly(this, [](HeroUnlockView& self, plat::ui::Widget&) {
-                const HeroItem* h = record(self.hero_);
-                if (!h) return;
-                auto entry = heroview::armyEntryOf(*h);
-                if (!entry) return;
-                ScreenRegistry::global().open(
-                    "HeroLocationWindow",
-                    {{"armyID", entry->armyInfo.armyID},
-                     {"queueID", entry->queueID},
-                     {"heroID", {{"ObjectID", self.hero_.ObjectID}, {"PrivateID", self.hero_.PrivateID}}},
-                     {"heroName", mgr<HeroMgr>().GetHeroName(self.hero_).value_or("")}});
-            }));
+    functionCommon::registerWidgetTouchEventListener(
+        &widgets_.require("img_name"), plat::weakly(this, [](HeroUnlockView& self, plat::ui::Widget&) {
+            const HeroItem* h = unlockHero(self.hero_);
+            if (!h) return;
+            auto entry = heroview::armyEntryOf(*h);
+            if (!entry) return;
+            ScreenRegistry::global().open(
+                "HeroLocationWindow",
+                {{"armyID", entry->armyInfo.armyID},
+                 {"queueID", entry->queueID},
+                 {"heroID", {{"ObjectID", self.hero_.ObjectID}, {"PrivateID", self.hero_.PrivateID}}},
+                 {"heroName", mgr<HeroMgr>().GetHeroName(self.hero_).value_or("")}});
+        }));
     for (int slot = 1; slot <= 6; ++slot)
         if (auto* s = widgets_.get("img_equip_" + std::to_string(slot))) {
             s->setTag(slot);
@@ -148,7 +145,7 @@ void HeroUnlockView::layoutForScreen() {
     if (win.height >= kUnlockTallScreen) return;
     const float scale = (win.height - 426) / 710;
     if (scale >= 1) return;
-    if (auto* hero = widgets_.get("panel_hero")) hero->setScale(scale);
+    widgets_.require("panel_hero").setScale(scale);
     const float column = win.height - 461;
     for (const char* name : {"panel_equip_left", "panel_equip_right"})
         if (auto* c = widgets_.get(name)) {
@@ -189,7 +186,7 @@ void HeroUnlockView::updateView(ObjectIdPair hero) {
 
 void HeroUnlockView::updateStars() {
     auto* panel = widgets_.get("panel_star");
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!panel || !h) return;
     for (auto& child : std::vector<plat::Node::Ptr>(panel->getChildren()))
         if (child->getName() == "star") panel->removeChild(child.get());
@@ -212,7 +209,7 @@ size_t HeroUnlockView::starCount() const {
 }
 
 void HeroUnlockView::updateNameAndState() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     auto* name = widgets_.get<plat::ui::Text>("lab_name");
     auto* state = widgets_.get<plat::ui::Text>("lab_state");
     if (!h || !name || !state) return;
@@ -243,7 +240,7 @@ void HeroUnlockView::updateNameAndState() {
 }
 
 void HeroUnlockView::setHeroArmyListState() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     auto* state = widgets_.get<plat::ui::Text>("lab_state");
     if (!h || !state) return;
     if (auto entry = heroview::armyEntryOf(*h)) {
@@ -285,7 +282,7 @@ void HeroUnlockView::fitStateLabel() {
 }
 
 void HeroUnlockView::setHeroBeArrestInfo(const std::vector<int64_t>& players) {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!h) return;
     const bool captured = h->state_ == StateDefine::HeroState::BeCaptured;
     const bool dead = h->state_ == StateDefine::HeroState::Dead;
@@ -350,11 +347,11 @@ void HeroUnlockView::jumpToCaptor() {
 }
 
 void HeroUnlockView::updatePieces() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!h) return;
     const heroview::Pieces p = heroview::piecesOf(*h);
-    if (auto* head = widgets_.get<plat::ui::ImageView>("img_head")) head->loadTexture(unlockAvatarOf(hero_.ObjectID));
-    if (auto* count = widgets_.get<plat::ui::Text>("lab_pieces_count")) count->setString(heroview::countText(p));
+    widgets_.require<plat::ui::ImageView>("img_head").loadTexture(unlockAvatarOf(hero_.ObjectID));
+    widgets_.require<plat::ui::Text>("lab_pieces_count").setString(heroview::countText(p));
     auto* b = widgets_.get<UIButton>("btn_upgrade");
     if (!b) return;
     const heroview::StarButton state = heroview::unlockedPageButton(*h, p);
@@ -366,7 +363,7 @@ void HeroUnlockView::updatePieces() {
 }
 
 void HeroUnlockView::btnUpgradeCallback() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!h) return;
     if (h->state_ == StateDefine::HeroState::BeCaptured) {
         if (!h->isBlackmail_.value_or(false)) {
@@ -399,9 +396,9 @@ std::string HeroUnlockView::expText() const { return expBar_ ? expBar_->text() :
 float HeroUnlockView::expPercent() const { return expBar_ ? static_cast<float>(expBar_->percent()) : 0; }
 
 void HeroUnlockView::updateLevel() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!h) return;
-    if (auto* lv = widgets_.get<plat::ui::Text>("lab_lv")) lv->setString(std::to_string(h->lv_));
+    widgets_.require<plat::ui::Text>("lab_lv").setString(std::to_string(h->lv_));
     if (!expBar_) return;
     if (h->lv_ > HeroLT::getHeroMaxLevel()) {
         expBar_->refreshView(100, i18nText("hero_lv_max"));
@@ -414,7 +411,7 @@ void HeroUnlockView::updateLevel() {
 }
 
 void HeroUnlockView::updatePosition() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!h) return;
     if (auto* b = widgets_.get<UIButton>("btn_position"))
         for (const char* state : {"normal", "pressed", "disabled"})
@@ -422,7 +419,7 @@ void HeroUnlockView::updatePosition() {
 }
 
 void HeroUnlockView::updateEquip() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!h) return;
     for (int slot = 1; slot <= 6; ++slot)
         if (auto* s = widgets_.get<plat::ui::ImageView>("img_equip_" + std::to_string(slot)))
@@ -430,7 +427,7 @@ void HeroUnlockView::updateEquip() {
 }
 
 void HeroUnlockView::updateSkillPoint() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     auto* skill = widgets_.get("btn_skill");
     if (!h || !skill) return;
     if (h->skillPoint_ > 0) {
@@ -457,7 +454,7 @@ void HeroUnlockView::updateSkillPoint() {
 }
 
 void HeroUnlockView::btnExpCallback() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!h) return;
     if (h->state_ == StateDefine::HeroState::BeCaptured || h->state_ == StateDefine::HeroState::Dead) {
         tip("tip_error_title", "hero_add_exp_err");
@@ -473,7 +470,7 @@ void HeroUnlockView::btnExpCallback() {
 }
 
 void HeroUnlockView::btnSkillCallback() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!h) return;
     navigator().pushViewController("HeroSkillController",
                                    {{"oid", hero_.ObjectID}, {"pid", hero_.PrivateID}, {"pos", h->GetPosition() - 1}},
@@ -504,7 +501,7 @@ void HeroUnlockView::openRename() {
 }
 
 void HeroUnlockView::slotCallback(int slot) {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!h) return;
     if (HeroLogic::GetEquipList(hero_.ObjectID, slot).empty()) {
         tip("tip_error_title", "tip_error_title_equip_null");
