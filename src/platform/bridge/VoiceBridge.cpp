@@ -28,43 +28,43 @@ public:
     bool getRecordState() override { return false; }
 };
 
-std::shared_ptr<AudioController>& installed() {
+std::shared_ptr<AudioController>& installedVoice() {
     static std::shared_ptr<AudioController> controller = std::make_shared<LoggingVoice>();
     return controller;
 }
 
-void putLittle(std::string& out, uint32_t value, int bytes) {
+void putWavLittle(std::string& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xFF));
 }
 
-constexpr uint32_t kRate = 8000;
+constexpr uint32_t kVoiceRate = 8000;
 
 }  // namespace
 
-AudioController& audioController() { return *installed(); }
+AudioController& audioController() { return *installedVoice(); }
 
 void setAudioController(std::shared_ptr<AudioController> controller) {
-    installed() = controller ? std::move(controller) : std::make_shared<LoggingVoice>();
+    installedVoice() = controller ? std::move(controller) : std::make_shared<LoggingVoice>();
 }
 
 std::string voiceWav(double seconds) {
-    const uint32_t samples = uint32_t(std::max(0.0, seconds) * kRate);
+    const uint32_t samples = uint32_t(std::max(0.0, seconds) * kVoiceRate);
     std::string out = "RIFF";
-    putLittle(out, 36 + samples * 2, 4);
+    putWavLittle(out, 36 + samples * 2, 4);
     out += "WAVEfmt ";
-    putLittle(out, 16, 4);
-    putLittle(out, 1, 2);  // PCM
-    putLittle(out, 1, 2);  // mono
-    putLittle(out, kRate, 4);
-    putLittle(out, kRate * 2, 4);
-    putLittle(out, 2, 2);
-    putLittle(out, 16, 2);
+    putWavLittle(out, 16, 4);
+    putWavLittle(out, 1, 2);  // PCM
+    putWavLittle(out, 1, 2);  // mono
+    putWavLittle(out, kVoiceRate, 4);
+    putWavLittle(out, kVoiceRate * 2, 4);
+    putWavLittle(out, 2, 2);
+    putWavLittle(out, 16, 2);
     out += "data";
-    putLittle(out, samples * 2, 4);
+    putWavLittle(out, samples * 2, 4);
     out.reserve(out.size() + samples * 2);
     for (uint32_t i = 0; i < samples; ++i) {
-        const double v = std::sin(2 * M_PI * 440.0 * i / kRate) * 2000;
-        putLittle(out, uint32_t(int16_t(v)) & 0xFFFF, 2);
+        const double v = std::sin(2 * M_PI * 440.0 * i / kVoiceRate) * 2000;
+        putWavLittle(out, uint32_t(int16_t(v)) & 0xFFFF, 2);
     }
     return out;
 }

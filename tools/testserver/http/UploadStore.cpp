@@ -7,7 +7,7 @@
 namespace testserver {
 
 namespace {
-bool plainName(const std::string& name) {
+bool uploadPlainName(const std::string& name) {
     if (name.empty() || name.size() > 64 || name.front() == '.') return false;
     for (char c : name) {
         const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
@@ -23,7 +23,8 @@ UploadStore::UploadStore(const nlohmann::json& config) {
     failUploads_ = config.value("failUploads", false);
     for (const auto& f : config.value("files", nlohmann::json::array())) {
         const std::string name = f.value("name", "");
-        if (!plainName(name)) throw std::runtime_error("uploadStore.files: \"" + name + "\" is no plain file name");
+        if (!uploadPlainName(name))
+            throw std::runtime_error("uploadStore.files: \"" + name + "\" is no plain file name");
         files_[name] = plat::bridge::voiceWav(f.value("toneSeconds", 1.0));
     }
 }
@@ -41,7 +42,7 @@ std::optional<HttpReply> UploadStore::answer(const HttpReceived& request) {
         std::lock_guard lock(mutex_);
         ++uploads_;
         if (failUploads_) return HttpReply{500, "the store is down", "text/plain", {}};
-        if (!plainName(file->filename)) return HttpReply{400, "bad name", "text/plain", {}};
+        if (!uploadPlainName(file->filename)) return HttpReply{400, "bad name", "text/plain", {}};
         files_[file->filename] = file->content;
         nlohmann::json reply = {{"ret", 0}, {"url", std::string(kFilesPath) + file->filename}};
         return HttpReply{200, reply.dump(), "application/json", {}};

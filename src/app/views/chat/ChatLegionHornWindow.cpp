@@ -47,7 +47,7 @@ void ChatLegionHornWindow::init(int64_t objectID) {
     loaded->root->setPosition(loaded->root->getPositionX(), loaded->root->getPositionY() + 10);
     for (const char* hidden :
          {"img_slider_track", "slider_value", "btn_add", "btn_desc", "lab_num", "panel_total_price", "img_gold"})
-        if (auto* n = widgets_.optional<plat::Node>(hidden)) n->setVisible(false);
+        if (auto* n = widgets_.get<plat::Node>(hidden)) n->setVisible(false);
     stateLine_ = plat::ui::Text::create("", "", 18);
     stateLine_->setName("lab_state");
     stateLine_->setTextColor(kStateRed);

@@ -179,7 +179,7 @@ std::string DialogCell::nameText() const {
 }
 
 std::string DialogCell::shownText() const {
-    auto* text = widgets_.optional<plat::ui::Text>("lab_content");
+    auto* text = widgets_.get<plat::ui::Text>("lab_content");
     return text ? text->getString() : std::string();
 }
 

@@ -32,11 +32,11 @@ VoiceRegistered* registeredOf(DialogCell& bubble) {
     return nullptr;
 }
 void setSpinner(DialogCell& bubble, bool shown) {
-    if (auto* spin = bubble.widgets().optional<plat::ui::ImageView>("img_downLoad")) spin->setVisible(shown);
-    if (auto* play = bubble.widgets().optional<plat::Node>("btn_downLoad")) play->setVisible(!shown);
+    if (auto* spin = bubble.widgets().get<plat::ui::ImageView>("img_downLoad")) spin->setVisible(shown);
+    if (auto* play = bubble.widgets().get<plat::Node>("btn_downLoad")) play->setVisible(!shown);
 }
 void setAnimating(DialogCell& bubble, bool on) {
-    if (auto* speex = bubble.widgets().optional<plat::ui::ImageView>("img_speex"))
+    if (auto* speex = bubble.widgets().get<plat::ui::ImageView>("img_speex"))
         speex->loadTexture(on ? "speex_1.png" : "speex_3.png");
 }
 void playFile(DialogCell& bubble, const std::string& file) {
