@@ -420,7 +420,12 @@ void ChatMgr::requestTranslate(const ChatLinePtr& msg) {
     std::weak_ptr<bool> alive = alive_;
     translate::request(msg->content, [this, alive, weak, identify](const std::optional<std::string>& translated) {
         auto record = weak.lock();
-        if (!translated || alive.expired()) return;  // the tip is shown; the original stays
+        if (alive.expired()) return;
+        if (!translated) {
+            // The tip is shown; the original stays, and the bubble may ask again.
+            dispatchEvent(ChatTranslateRefresh{identify, record.get(), true});
+            return;
+        }
         std::string text = *translated;
         cutText(text, kLineBytes);
         auto apply = [&](ChatRecord& r) {

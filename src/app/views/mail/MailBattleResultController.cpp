@@ -129,8 +129,8 @@ void MailBattleResultController::loadView() {
     addChild(list_, 1);
     auto loaded = ccs::loadLayer(kLayout, &widgets_);
     if (loaded) list_->insertCustomItem(loaded->root);
-    recordBack_ =
-        mgr<MailMgr>().addEventListener([this](const MailMgr::BattleRecordDataBack& e) { recordIn(e.mailID, e.sharer); });
+    recordBack_ = mgr<MailMgr>().addEventListener(
+        [this](const MailMgr::BattleRecordDataBack& e) { recordIn(e.mailID, e.sharer); });
     // The two panels slide in, then the VS mark fades in.
     for (const char* head : {"img_head_my", "img_head_other"})
         if (auto* h = widgets_.get(head)) h->setOpacity(uint8_t(kPanelHeadOpacity));

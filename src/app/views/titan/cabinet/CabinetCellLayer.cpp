@@ -155,8 +155,8 @@ void CabinetCellLayer::init(int category, plat::Size size) {
         [this](const CityMgr::CabinetUnlocked& e) { refreshUnlockHeroCard(e.cabinetID); });
     appointed_ = mgr<CityMgr>().addEventListener<CityMgr::CabinetAppointed>([this] { appointmentCallBack(); });
     // The removal's post empties once the server confirms it.
-    removed_ = mgr<CityMgr>().addEventListener<CityMgr::CabinetUnlockRemove>(
-        [this](const CityMgr::CabinetUnlockRemove& e) {
+    removed_ =
+        mgr<CityMgr>().addEventListener<CityMgr::CabinetUnlockRemove>([this](const CityMgr::CabinetUnlockRemove& e) {
             if (cells_.count(e.cabinetID)) showEmpty(e.cabinetID);
             refreshMarks();
         });
