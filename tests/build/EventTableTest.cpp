@@ -114,10 +114,7 @@ const std::vector<Exception> kExceptions = {
     {"ViewEvents::TechUnlock", Lacks::listener, "StoreHouseTest"},
     // ---- sent only by tests: the screen that sends it is not built ----
     {"ViewEvents::ActivitySetItemRefresh", Lacks::sender, "EventScreensTest"},
-    {"ViewEvents::ChatChannelChange", Lacks::sender, "BarContentTest; the chat screen is not built"},
-    {"ViewEvents::ChatSwitchChange", Lacks::sender, "BarContentTest; the chat screen is not built"},
     {"ViewEvents::CrossServiceSuccess", Lacks::sender, "MiniChatViewTest; the server move is not built"},
-    {"ViewEvents::QuickPhraseChosen", Lacks::sender, "MailScreensTest; the chat's phrase screen is not built"},
     {"ViewEvents::SecretaryOpenClose", Lacks::sender, "SideButtonsTest; the to-do list screen is not built"},
 };
 

@@ -394,7 +394,7 @@ TEST_F(ChatScreen, PhrasesOpenUnderTheirTitleLastFirstAndGoToTheTarget) {
 TEST_F(ChatScreen, ThePhraseScreenOfTheComposeScreenHandsThePhraseBack) {
     std::vector<std::pair<std::string, std::string>> handed;
     subs += varo::gViewEvent().addEventListener(
-        [&](const varo::MailMgr::QuickPhraseChosen& e) { handed.emplace_back(e.title, e.phrase); });
+        [&](const varo::ViewEvents::QuickPhraseChosen& e) { handed.emplace_back(e.title, e.phrase); });
     auto phrases = varo::ChatQuickSendController::create(true);
     testutil::openAsTheStackDoes(kit, phrases);
     ASSERT_FALSE(phrases->groups().empty());

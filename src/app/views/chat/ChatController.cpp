@@ -88,7 +88,6 @@ std::shared_ptr<ChatController> ChatController::create(std::optional<int64_t> ch
     settings.setString(plat::bridge::kVoiceHandOverKey, "");
     auto* raw = screen.get();
     screen->poll_ = plat::sharedScheduler().schedule([raw](double) { raw->pollHandOver(); }, kPollSeconds);
-    auto& bus = gViewEvent();
     auto& chat = mgr<ChatMgr>();
     screen->listening_ +=
         chat.addEventListener([raw](const ChatMgr::ChatRecordingBack& e) { raw->onRecordingBack(e.playerID); });
@@ -101,7 +100,7 @@ std::shared_ptr<ChatController> ChatController::create(std::optional<int64_t> ch
                                                                {"isLuck", e.isLuck},
                                                                {"redPackID", e.redPackID}});
     });
-    screen->listening_ += bus.addEventListener([](const ViewEvents::JoinLegionHorn& e) {
+    screen->listening_ += mgr<AllianceBaseMgr>().addEventListener([](const AllianceBaseMgr::JoinLegionHorn& e) {
         if (e.aid > 0) {
             ScreenRegistry::global().open("AllianceViewController");
             return;
@@ -182,7 +181,7 @@ void ChatController::viewDidLoad() {
     auto& chat = mgr<ChatMgr>();
     listening_ += chat.addModuleEventListener([this](const ChatMgr::ChatChanged& e) { onChatAdded(e); });
     auto& bus = gViewEvent();
-    listening_ += bus.addEventListener<ViewEvents::BeDismissAlliance>([this] {
+    listening_ += mgr<AllianceBaseMgr>().addEventListener<AllianceBaseMgr::BeDismissAlliance>([this] {
         if (chatChannel_ != ChatT::UNION_CHAT) return;
         if (auto* nav = navigationController()) nav->popToRootViewControllerAnimated();
         ScreenRegistry::global().open("AllianceCreateController");

@@ -172,7 +172,7 @@ void ChatQuickSendController::tapTitle(int group) {
 void ChatQuickSendController::tapPhrase(int group, const std::string& phrase) {
     if (group < 1 || group > int(groups_.size())) return;
     if (handBack_)
-        gViewEvent().dispatchEvent(MailMgr::QuickPhraseChosen{groups_[size_t(group - 1)].title, phrase});
+        gViewEvent().dispatchEvent(ViewEvents::QuickPhraseChosen{groups_[size_t(group - 1)].title, phrase});
     else
         mgr<ChatMgr>().SendChatMsgWithTimeLimit(phraseTarget().channel, phrase,
                                                 phraseTarget().channel == WholeDefine::ChatType::PERSONAL_CHAT
