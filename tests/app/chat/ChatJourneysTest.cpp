@@ -170,9 +170,11 @@ TEST_F(ChatJourneys, ASharedReportBubbleOpensTheReportAndBackShowsTheChatAsItWas
     ASSERT_NE(report, nullptr);
     const size_t shown = chat()->bubbles(ChatController::kKingdom).size();
     report->onReportTap();
-    ASSERT_TRUE(settleUntil([&] { return topScreen() == varo::DialogCell::kReportScreen; }));
+    // The report is fetched by sharer and id, then shown over the chat.
+    ASSERT_TRUE(settleUntil([&] { return kit.find(varo::DialogCell::kReportScreen) != nullptr; }));
     back();
-    ASSERT_TRUE(settleUntil([&] { return topScreen() == "ChatController"; }));
+    ASSERT_TRUE(settleUntil([&] { return kit.find(varo::DialogCell::kReportScreen) == nullptr; }));
+    EXPECT_EQ(topScreen(), "ChatController");
     EXPECT_EQ(chat()->bubbles(ChatController::kKingdom).size(), shown);
 }
 

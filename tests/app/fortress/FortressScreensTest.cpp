@@ -333,7 +333,7 @@ TEST_F(FortressScreensTest, TheGarrisonLineCountsThePopulationAndOnlyTheOwnArmyH
     other.armyID = 2;
     other.troopDataList = {{80000, 1000}};
     e.armies = {own, other};
-    varo::gViewEvent().dispatchEvent(e);
+    mgr<varo::WorldMapMgr>().dispatchEvent(e);
     EXPECT_EQ(screen->garrison(), 20000);
     EXPECT_EQ(text(screen->widgets(), "lab_info_2"),
               varo::i18nText("fortress_member_num", {{"member", 20000}, {"mun", 3500000}}));
@@ -347,7 +347,7 @@ TEST_F(FortressScreensTest, TheGarrisonLineCountsThePopulationAndOnlyTheOwnArmyH
         stepUntil([&] { return receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_BACK_BATTLEQUEUE).size() == before + 1; }));
     // Alone, it asks first.
     e.armies = {own};
-    varo::gViewEvent().dispatchEvent(e);
+    mgr<varo::WorldMapMgr>().dispatchEvent(e);
     screen->cells()[0]->btnBack();
     EXPECT_NE(onScene("tip_lose_exit"), nullptr);
     kit.advance(0.5);

@@ -290,7 +290,7 @@ void ChatController::tabBarCallBack(int tag) {
     }
     updateData(false);
     chat.setchanel(chatChannel_);
-    gViewEvent().dispatchEvent(ChatMgr::ChatTabNotice{});
+    mgr<ChatMgr>().dispatchEvent(ChatMgr::ChatTabNotice{});
 }
 
 void ChatController::changePersonalChannel(int64_t playerID, const std::string& playerName) {

@@ -94,7 +94,7 @@ void DialogCell::build(Params params) {
             layoutText();
             break;
     }
-    tabNotice_ = gViewEvent().addEventListener<ChatMgr::ChatTabNotice>([this] {
+    tabNotice_ = mgr<ChatMgr>().addEventListener<ChatMgr::ChatTabNotice>([this] {
         if (!voiceplayback::isPlaying()) voiceplayback::stopAnimation(*this);
     });
 }
@@ -293,8 +293,8 @@ void DialogCell::layoutVoice() {
     // Another player's line names a file this client fetches and keeps.
     canPlay_ = own_ || chatrules::safeVoiceName(content_.voiceFile);
     if (!canPlay_)
-        plat::logErrorf("DialogOtherCell: the voice line {} names no plain file name; not offered",
-                        line_ ? line_->identify : 0);
+        plat::logWarnf("DialogOtherCell: the voice line {} names no plain file name; not offered",
+                       line_ ? line_->identify : 0);
     if (auto* play = widgets_.get<UIButton>("btn_downLoad")) {
         play->setVisible(canPlay_);
         if (canPlay_)

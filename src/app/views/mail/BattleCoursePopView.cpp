@@ -33,7 +33,7 @@ std::shared_ptr<BattleCoursePopView> BattleCoursePopView::create(std::shared_ptr
 
 void BattleCoursePopView::build() {
     data_->setExtProperty();
-    handleRecordDataBack = gViewEvent().addEventListener(
+    handleRecordDataBack = mgr<MailMgr>().addEventListener(
         [this](const MailMgr::BattleRecordDataBack& e) { battleReplayCallBack(e.mailID, e.sharer); });
     setContentSize({kWidth, kHeight});
     setPosition(0, kY);
