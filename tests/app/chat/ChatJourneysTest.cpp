@@ -21,6 +21,7 @@
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/chat/MarqueeQueue.h"
 #include "app/scenes/MainLayer.h"
+#include "app/scenes/ScreenFeedbackHost.h"
 #include "app/support/MainSceneJourney.h"
 #include "app/support/NetworkFrames.h"
 #include "app/util/I18n.h"
@@ -48,11 +49,14 @@ using varo::ChatController;
 class ChatJourneys : public testutil::MainSceneJourney {
 protected:
     void SetUp() override {
+        // Windows a model asks for (the fetched shared report) open as in the client.
+        varo::Feedback::setHost(&varo::screenFeedbackHost());
         enterMainScene();
         closeTips();
         ASSERT_TRUE(settleUntil([] { return !varo::mgr<varo::ChatMgr>().GetWorldChat().empty(); }));
     }
     void TearDown() override {
+        varo::Feedback::setHost(nullptr);
         plat::bridge::setAudioController(nullptr);
         varo::global().DN.reset();
         if (http) http->stop();
