@@ -129,9 +129,9 @@ TEST_F(HeroLocationTest, AStationedRecallGoesAtOnceAndHoldsTheButtonTillTheAnswe
     EXPECT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_BACK_BATTLEQUEUE).size(), 1u) << "one recall per answer";
     EXPECT_TRUE(back->isButtonEnabled()) << "the answer frees the button";
-    // A refusal pushed later frees it as well, and is heard once. The
-    // answered recall's map update closed the first window (its army left
-    // the tile): the player opens the hero's location again.
+    // A refusal pushed later frees it as well, and is heard once. The map
+    // update after the answered recall closed the first window: the player
+    // opens the hero's location again.
     window = show(entry(bq::BattleQueue_BeStationed, 0, 0));
     back = window->widgets().get<varo::UIPushButton>("btn_back");
     window->recall();
