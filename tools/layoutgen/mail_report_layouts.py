@@ -5,28 +5,19 @@ head with both sides, its army cell and the battle detail's row) and their
 mirrored "_AR" variants.
 
 Run from the tree's root: python3 tools/layoutgen/mail_report_layouts.py"""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from hero_research_layouts import LAYOUT, YELLOW, image, layout, text, write  # noqa: E402
-from mirror_layouts import mirror  # noqa: E402
+from mirror_layouts import write_mirrored  # noqa: E402
 
 GREY = [190, 190, 190, 255]
 TEAL = [76, 219, 207, 255]
 
 
 def mirrored(name):
-    with open(os.path.join(LAYOUT, name), encoding="utf-8") as f:
-        doc = json.load(f)
-    root = doc["root"]
-    for child in root.get("children", []):
-        mirror(child, root["size"][0])
-    stem, ext = os.path.splitext(name)
-    with open(os.path.join(LAYOUT, stem + "_AR" + ext), "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_mirrored(LAYOUT, name)
 
 
 def rows():

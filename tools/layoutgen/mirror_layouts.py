@@ -42,19 +42,26 @@ def pairs(match):
     return "[" + ", ".join(g for g in match.groups() if g is not None) + "]"
 
 
+def write_mirrored(folder, name, compact=False):
+    """Writes the "_AR" variant of the layout `name` in `folder` beside it;
+    compact puts number pairs on one line, as the hand-written layouts have
+    them."""
+    with open(os.path.join(folder, name), encoding="utf-8") as f:
+        layout = json.load(f)
+    root = layout["root"]
+    for child in root.get("children", []):
+        mirror(child, root["size"][0])
+    stem, ext = os.path.splitext(name)
+    with open(os.path.join(folder, stem + "_AR" + ext), "w", encoding="utf-8") as f:
+        text = json.dumps(layout, ensure_ascii=False, indent=1)
+        if compact:
+            text = re.sub(r"\[\s*(-?[\d.]+),\s*(-?[\d.]+)(?:,\s*(-?[\d.]+),\s*(-?[\d.]+))?\s*\]", pairs, text)
+        f.write(text + "\n")
+
+
 def main():
     for name in LAYOUTS:
-        with open(os.path.join(ROOT, name), encoding="utf-8") as f:
-            layout = json.load(f)
-        root = layout["root"]
-        for child in root.get("children", []):
-            mirror(child, root["size"][0])
-        out = os.path.join(ROOT, name.replace(".json", "_AR.json"))
-        with open(out, "w", encoding="utf-8") as f:
-            text = json.dumps(layout, ensure_ascii=False, indent=1)
-            # Number pairs on one line, as the hand-written layouts have them.
-            text = re.sub(r"\[\s*(-?[\d.]+),\s*(-?[\d.]+)(?:,\s*(-?[\d.]+),\s*(-?[\d.]+))?\s*\]", pairs, text)
-            f.write(text + "\n")
+        write_mirrored(ROOT, name, compact=True)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from hero_research_layouts import ARMATURE, LAYOUT, ROOT, YELLOW, bar, button, image, layout, node, text, write  # noqa: E402
-from mirror_layouts import mirror  # noqa: E402
+from mirror_layouts import write_mirrored  # noqa: E402
 
 GREEN = [80, 220, 90, 255]
 CONFIRM = "#button_confirm_normal_1.png"
@@ -21,15 +21,7 @@ WINDOW = "#frame_window_bg.png"
 
 
 def mirrored(name):
-    with open(os.path.join(LAYOUT, name), encoding="utf-8") as f:
-        doc = json.load(f)
-    root = doc["root"]
-    for child in root.get("children", []):
-        mirror(child, root["size"][0])
-    stem, ext = os.path.splitext(name)
-    with open(os.path.join(LAYOUT, stem + "_AR" + ext), "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_mirrored(LAYOUT, name)
 
 
 def small(b):

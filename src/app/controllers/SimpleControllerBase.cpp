@@ -2,6 +2,8 @@
 #include "app/controllers/ScreenRegistry.h"
 
 #include "app/controllers/ccs.h"
+#include "app/widgets/WidgetStore.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/Texture.h"
 
 namespace varo {
@@ -16,6 +18,20 @@ SimpleControllerBase::SimpleControllerBase() {
     layer->setContentSize(getContentSize());
     content_ = layer.get();
     addChild(layer);
+}
+
+bool SimpleControllerBase::loadFullWindowLayout(const char* layout, WidgetStore& widgets) {
+    const plat::Size win = plat::Director::shared().getWinSize();
+    setContentSize(win);
+    auto loaded = ccs::loadLayer(layout, &widgets);
+    if (!loaded) return false;
+    loaded->root->setContentSize(win);
+    content_->addChild(loaded->root);
+    if (auto* top = widgets.get("panel_top")) {
+        top->setPosition(0, win.height - top->getContentSize().height);
+        top->setTouchEnabled(false);
+    }
+    return true;
 }
 
 void SimpleControllerBase::onCleanup() {

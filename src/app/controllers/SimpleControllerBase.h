@@ -11,6 +11,8 @@
 
 namespace varo {
 
+class WidgetStore;
+
 class SimpleControllerBase : public UIViewController {
 public:
     static constexpr const char* kBackground = "common_bk.json";
@@ -27,6 +29,10 @@ public:
     plat::Node* img_bk() const { return img_bk_; }
     // The empty full-screen layer over the background.
     plat::Node* contentLayer() const { return content_; }
+    // The screen and the layout at the window's size, the layout on the
+    // content layer with its "panel_top" (the title bar's place) pinned to the
+    // window's top; false when the layout does not load.
+    bool loadFullWindowLayout(const char* layout, WidgetStore& widgets);
 
 protected:
     void onCleanup() override;

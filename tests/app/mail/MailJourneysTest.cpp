@@ -32,7 +32,7 @@
 #include "app/scenes/GameTopScenes.h"
 #include "app/scenes/MainLayer.h"
 #include "app/scenes/ScreenHost.h"
-#include "app/support/DemoServers.h"
+#include "app/support/LoginSceneFixture.h"
 #include "app/support/NetworkFrames.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/util/Localize.h"
@@ -78,26 +78,15 @@ struct OpeningFeedback : testutil::RecordingFeedback {
     }
 };
 
-class MailJourney : public ::testing::Test {
+class MailJourney : public testutil::LoginSceneFixture {
 protected:
-    static constexpr std::chrono::milliseconds kFrameWait{10};
-
     MailJourney() {
-        scenario = testserver::readScenario(plat::resourceRoot() + "/scenarios/demo.json");
-        resetModuleMgrForTests();
-        resetGlobal();
-        app::resetScenesForTests();
-        CmdPB::reset();
-        sdkmodule::resetForTests();
         testutil::useShippedTexts();
         localize::registerStringTables();
         // In English, the object names too: later tests find them so.
         functionCommon::setGameLanguage(LanguageType::ENGLISH);
         functionCommon::setMultiLanguagePostfix();
-        plat::bridge::DesktopConfig config;
-        config.account = {"demo", "desktop-demo-proof", "", "desktop"};
-        config.guest = true;
-        desktop = std::make_unique<plat::bridge::DesktopPlatform>(config);
+        platform("demo", true);
         Feedback::setHost(&feedback);
         // The start-up pop-ups (the game notice, the login bonus) wait, as
         // for a screen opened on demand: the journeys start from the bar.
@@ -106,38 +95,16 @@ protected:
     ~MailJourney() override {
         StartupChain::holdPopUps(false);
         Feedback::setHost(nullptr);
-        ErrHandle::setTipWindow(nullptr);
-        ScreenRegistry::global().setHost({});
-        ScreenRegistry::global().clearOpened();
-        if (gModuleMgr().hasObject("gametop")) gametop().ShutDown();
-        setGameTopLink({});
-        app::resetScenesForTests();
-        if (server) server->stop();
-        if (http) http->stop();
-        plat::bridge::setAccountListener({});
     }
 
     // Up to the main scene with the whole mailbox in.
     void playToTheMainScene() {
-        testsupport::startDemoServers(scenario, server, http);
-        auto& registry = gModuleMgr();
-        registry.provide<GameTopViews>(&screenLoginViews());
-        registry.init();
-        installSceneBuilders();
-        installScreenHost();
-        ErrHandle::setTipWindow(&tips);
-        sdkmodule::install();
-        app::enterScene("LoginScene");
-        kit.stepFrames(1);
+        start(true);
         ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
         ASSERT_TRUE(stepUntil([] { return mgr<MailMgr>().storedMails() == 68 && bottom() && bottom()->mailBadge(); }));
     }
     bool stepUntil(const std::function<bool()>& done, double realSeconds = 20) {
-        return testsupport::stepWithNetworkUntil(done, realSeconds, kFrameWait, [this] { kit.stepFrames(1); });
-    }
-    static std::string runningScene() {
-        auto* scene = plat::Director::shared().getRunningScene();
-        return scene ? scene->getName() : std::string();
+        return LoginSceneFixture::stepUntil(done, realSeconds);
     }
     static MainBottomLayer* bottom() { return gMainLayer() ? gMainLayer()->layerBottom() : nullptr; }
     static std::string mailBadge() {
@@ -218,14 +185,7 @@ protected:
         EXPECT_EQ(runningScene(), "MainScene");
     }
 
-    plat::testkit::ScreenKit kit;
-    plat::LogCapture log;
-    logintest::RecordingTips tips;
     OpeningFeedback feedback;
-    Record scenario;
-    std::unique_ptr<plat::bridge::DesktopPlatform> desktop;
-    std::unique_ptr<testserver::TestServer> server;
-    std::unique_ptr<testserver::HttpTestServer> http;
 };
 
 // The badge counts the unread; Brannoc's message is read (the badge

@@ -32,20 +32,9 @@ bool isDesktop() {
 void setDesktopForTests(std::function<bool()> desktop) { desktopOverride() = std::move(desktop); }
 
 bool loadPanel(SimpleControllerBase& screen, WidgetStore& widgets) {
-    const plat::Size win = plat::Director::shared().getWinSize();
-    screen.setContentSize(win);
     // The city zoomed onto the slot stays visible behind the panel.
     if (auto* bk = screen.img_bk()) bk->setVisible(false);
-    auto loaded = ccs::loadLayer(kLayout, &widgets);
-    if (!loaded) return false;
-    loaded->root->setContentSize(win);
-    plat::Node* parent = screen.contentLayer() ? screen.contentLayer() : &screen;
-    parent->addChild(loaded->root);
-    if (auto* top = widgets.get("panel_top")) {
-        top->setPosition(0, win.height - top->getContentSize().height);
-        top->setTouchEnabled(false);
-    }
-    return true;
+    return screen.loadFullWindowLayout(kLayout, widgets);
 }
 
 plat::ui::ListView* clearedConditions(const WidgetStore& widgets) {

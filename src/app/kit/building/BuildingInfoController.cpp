@@ -156,16 +156,8 @@ UIPushButton* BuildingInfoBaseController::infoButton() const { return widgets_.g
 UIPushButton* BuildingInfoBaseController::demolishButton() const { return widgets_.get<UIPushButton>("btn_demolish"); }
 
 void BuildingInfoBaseController::initWidget() {
+    if (!loadFullWindowLayout(kLayout, widgets_)) return;
     const plat::Size win = plat::Director::shared().getWinSize();
-    setContentSize(win);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
-    if (!loaded) return;
-    loaded->root->setContentSize(win);
-    (contentLayer() ? contentLayer() : this)->addChild(loaded->root);
-    if (auto* top = widgets_.get("panel_top")) {
-        top->setPosition(0, win.height - top->getContentSize().height);
-        top->setTouchEnabled(false);
-    }
     const float extra = win.height - kFixedHeight;
     if (auto* panel = detailPanel(); panel && extra > kGrowFrom) {
         panel->setContentSize({640, extra});

@@ -224,7 +224,7 @@ PeopleArt& Plane::art() {
     static PeopleArt a{nullptr, "Plane", flyerSet("helicopterNE%01d.png", "helicopterSW%01d.png", 1, 2), {}};
     return a;
 }
-Plane::Plane(std::shared_ptr<PeopleBase> people) : WalkerKind(std::move(people), art(), 100) {}
+Plane::Plane(std::shared_ptr<PeopleBase> people) : Flyer(std::move(people), art(), 100) {}
 void Plane::Walk_LeftUp(bool) {
     playWalk(D::Up);
     // Out and away: it shrinks near the end of the leg.
@@ -241,7 +241,7 @@ PeopleArt& Bird::art() {
     static PeopleArt a{nullptr, "Bird", flyerSet("crowSN_%02d.png", "crowSW_%02d.png", 0, 11), {}};
     return a;
 }
-Bird::Bird(std::shared_ptr<PeopleBase> people) : WalkerKind(std::move(people), art(), 60) {}
+Bird::Bird(std::shared_ptr<PeopleBase> people) : Flyer(std::move(people), art(), 60) {}
 void Bird::flapShadow() {
     shadow_->stopAllActions();
     plat::Animation flap;
@@ -263,7 +263,7 @@ PeopleArt& Dragon::art() {
     static PeopleArt a{nullptr, "Dragon", flyerSet("DragonSN_%01d.png", "DragonDW_%01d.png", 1, 2), {}};
     return a;
 }
-Dragon::Dragon(std::shared_ptr<PeopleBase> people) : WalkerKind(std::move(people), art(), 100) {
+Dragon::Dragon(std::shared_ptr<PeopleBase> people) : Flyer(std::move(people), art(), 100) {
     shadow_->setVisible(false);
 }
 void Dragon::Walk_LeftUp(bool) {

@@ -89,24 +89,28 @@ private:
 
 // Flyers draw the two diagonals only ("_Walk_Shang" serves Up-left,
 // "_Walk_Xia" Down-left); their frames come with the city's sheets.
-class Plane : public WalkerKind {
+class Flyer : public WalkerKind {
 public:
-    explicit Plane(std::shared_ptr<PeopleBase> people);
-    static PeopleArt& art();
+    using WalkerKind::WalkerKind;
     void Walk_Left(bool) override {}
     void Walk_Up() override {}
     void Walk_Down() override {}
+    void Walk_LeftUp(bool mirror = false) override = 0;
+    void Walk_LeftDown(bool mirror = false) override = 0;
+};
+
+class Plane : public Flyer {
+public:
+    explicit Plane(std::shared_ptr<PeopleBase> people);
+    static PeopleArt& art();
     void Walk_LeftUp(bool mirror = false) override;
     void Walk_LeftDown(bool mirror = false) override;
 };
 
-class Bird : public WalkerKind {
+class Bird : public Flyer {
 public:
     explicit Bird(std::shared_ptr<PeopleBase> people);
     static PeopleArt& art();
-    void Walk_Left(bool) override {}
-    void Walk_Up() override {}
-    void Walk_Down() override {}
     void Walk_LeftUp(bool mirror = false) override;
     void Walk_LeftDown(bool mirror = false) override;
 
@@ -114,13 +118,10 @@ private:
     void flapShadow();
 };
 
-class Dragon : public WalkerKind {
+class Dragon : public Flyer {
 public:
     explicit Dragon(std::shared_ptr<PeopleBase> people);
     static PeopleArt& art();
-    void Walk_Left(bool) override {}
-    void Walk_Up() override {}
-    void Walk_Down() override {}
     void Walk_LeftUp(bool mirror = false) override;
     void Walk_LeftDown(bool mirror = false) override;
 };

@@ -103,16 +103,8 @@ BuildingCellLayer* MapBulidingListController::cell(size_t index) const {
 void MapBulidingListController::init(const MapPoint& point) {
     setName(kName);
     point_ = point;
+    if (!loadFullWindowLayout(kLayout, widgets_)) return;
     const plat::Size win = plat::Director::shared().getWinSize();
-    setContentSize(win);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
-    if (!loaded) return;
-    loaded->root->setContentSize(win);
-    (contentLayer() ? contentLayer() : this)->addChild(loaded->root);
-    if (auto* top = widgets_.get("panel_top")) {
-        top->setPosition(0, win.height - top->getContentSize().height);
-        top->setTouchEnabled(false);
-    }
     if (auto* selection = widgets_.get("panel_selection"))
         selection->setPosition(selection->getPositionX(),
                                win.height - kMapTopReserve - selection->getContentSize().height);

@@ -146,9 +146,7 @@ void MailReportScreen::onCleanup() {
 // ---- the notice ----
 
 std::shared_ptr<MailNoticeController> MailNoticeController::create(int64_t mailID) {
-    std::shared_ptr<MailNoticeController> s(new MailNoticeController());
-    s->mailID_ = mailID;
-    return s;
+    return showing(new MailNoticeController(), mailID);
 }
 
 std::string MailNoticeController::noticeText(const MailItem& m) {
@@ -251,9 +249,7 @@ void MailNoticeController::onChanged() {
 // ---- help, gathering, ransom demand ----
 
 std::shared_ptr<MailHelpController> MailHelpController::create(int64_t mailID) {
-    std::shared_ptr<MailHelpController> s(new MailHelpController());
-    s->mailID_ = mailID;
-    return s;
+    return showing(new MailHelpController(), mailID);
 }
 
 void MailHelpController::fill(MailItem& m) {
@@ -271,9 +267,7 @@ void MailHelpController::fill(MailItem& m) {
 }
 
 std::shared_ptr<MailGatherController> MailGatherController::create(int64_t mailID) {
-    std::shared_ptr<MailGatherController> s(new MailGatherController());
-    s->mailID_ = mailID;
-    return s;
+    return showing(new MailGatherController(), mailID);
 }
 
 void MailGatherController::fill(MailItem& m) {
@@ -284,9 +278,7 @@ void MailGatherController::fill(MailItem& m) {
 }
 
 std::shared_ptr<MailBeBlackmailController> MailBeBlackmailController::create(int64_t mailID) {
-    std::shared_ptr<MailBeBlackmailController> s(new MailBeBlackmailController());
-    s->mailID_ = mailID;
-    return s;
+    return showing(new MailBeBlackmailController(), mailID);
 }
 
 void MailBeBlackmailController::fill(MailItem& m) {
@@ -319,9 +311,7 @@ void MailBeBlackmailController::btnLookClick() {
 // ---- troop losses ----
 
 std::shared_ptr<MailTroopDeathController> MailTroopDeathController::create(int64_t mailID) {
-    std::shared_ptr<MailTroopDeathController> s(new MailTroopDeathController());
-    s->mailID_ = mailID;
-    return s;
+    return showing(new MailTroopDeathController(), mailID);
 }
 
 void MailTroopDeathController::fill(MailItem& m) {

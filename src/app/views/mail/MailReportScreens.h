@@ -42,6 +42,14 @@ public:
 
 protected:
     MailReportScreen(const char* name, const char* titleKey, float listLess, bool hearsRemoval);
+    // A screen's create: the screen made by its own (private) constructor,
+    // showing that mail.
+    template <class Screen>
+    static std::shared_ptr<Screen> showing(Screen* made, int64_t mailID) {
+        std::shared_ptr<Screen> screen(made);
+        screen->mailID_ = mailID;
+        return screen;
+    }
     // Adds the rows of the mail, then (most screens) the delete button.
     virtual void fill(MailItem& mail) = 0;
     virtual void onChanged() {}

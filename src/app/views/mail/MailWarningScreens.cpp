@@ -32,9 +32,7 @@ void MailReportScreen::addLines(const std::vector<reportrules::ReportLine>& line
 // ---- the early warning ----
 
 std::shared_ptr<MailEarlywarnController> MailEarlywarnController::create(int64_t mailID) {
-    std::shared_ptr<MailEarlywarnController> s(new MailEarlywarnController());
-    s->mailID_ = mailID;
-    return s;
+    return showing(new MailEarlywarnController(), mailID);
 }
 
 std::optional<int64_t> MailEarlywarnController::watchtowerLevel(const MailItem& mail) {
@@ -66,9 +64,7 @@ std::string MailEarlywarnController::headContent(const MailItem& mail) const {
 // ---- the scout report ----
 
 std::shared_ptr<MailInvestigateController> MailInvestigateController::create(int64_t mailID) {
-    std::shared_ptr<MailInvestigateController> s(new MailInvestigateController());
-    s->mailID_ = mailID;
-    return s;
+    return showing(new MailInvestigateController(), mailID);
 }
 
 void MailInvestigateController::fill(MailItem& m) {

@@ -29,7 +29,7 @@
 #include "app/scenes/GameTopScenes.h"
 #include "app/scenes/MainLayer.h"
 #include "app/scenes/ScreenHost.h"
-#include "app/support/DemoServers.h"
+#include "app/support/LoginSceneFixture.h"
 #include "app/support/NetworkFrames.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/util/I18n.h"
@@ -57,63 +57,23 @@ using namespace varo;
 
 using ShownFeedback = testutil::RecordingFeedback;
 
-class ItemsPurchase : public ::testing::Test {
+class ItemsPurchase : public testutil::LoginSceneFixture {
 protected:
-    static constexpr std::chrono::milliseconds kFrameWait{10};
     static constexpr int64_t kRenameGoods = 120016;  // the player rename card, 1000 gold
     static constexpr int64_t kRenameCard = 102005;
 
     ItemsPurchase() {
-        scenario = testserver::readScenario(plat::resourceRoot() + "/scenarios/demo.json");
-        resetModuleMgrForTests();
-        resetGlobal();
-        app::resetScenesForTests();
-        CmdPB::reset();
-        sdkmodule::resetForTests();
-        localize::registerStringTables();
-        plat::bridge::DesktopConfig config;
-        config.account = {"demo", "desktop-demo-proof", "", "desktop"};
-        config.guest = true;
-        desktop = std::make_unique<plat::bridge::DesktopPlatform>(config);
+        platform("demo", true);
         Feedback::setHost(&feedback);
     }
-    ~ItemsPurchase() override {
-        Feedback::setHost(nullptr);
-        ErrHandle::setTipWindow(nullptr);
-        ScreenRegistry::global().setHost({});
-        ScreenRegistry::global().clearOpened();
-        if (gModuleMgr().hasObject("gametop")) gametop().ShutDown();
-        setGameTopLink({});
-        app::resetScenesForTests();
-        if (server) server->stop();
-        if (http) http->stop();
-        plat::bridge::setAccountListener({});
-    }
+    ~ItemsPurchase() override { Feedback::setHost(nullptr); }
 
-    void start() {
-        testsupport::startDemoServers(scenario, server, http);
-        auto& registry = gModuleMgr();
-        registry.provide<GameTopViews>(&screenLoginViews());
-        registry.init();
-        installSceneBuilders();
-        installScreenHost();
-        ErrHandle::setTipWindow(&tips);
-        sdkmodule::install();
-        app::enterScene("LoginScene");
-        kit.stepFrames(1);
-    }
-    bool stepUntil(const std::function<bool()>& done, double realSeconds = 10) {
-        return testsupport::stepWithNetworkUntil(done, realSeconds, kFrameWait, [this] { kit.stepFrames(1); });
-    }
+    void start() { LoginSceneFixture::start(true); }
     // On the game's running scene, where the screens' timers run.
     template <class T>
     std::shared_ptr<T> onStage(std::shared_ptr<T> node, int z) {
         plat::Director::shared().getRunningScene()->addChild(node, z);
         return node;
-    }
-    std::string runningScene() const {
-        auto* scene = plat::Director::shared().getRunningScene();
-        return scene ? scene->getName() : std::string();
     }
     size_t usesSent() const {
         size_t n = 0;
@@ -128,14 +88,7 @@ protected:
         return n;
     }
 
-    plat::testkit::ScreenKit kit;
-    plat::LogCapture log;
-    logintest::RecordingTips tips;
     ShownFeedback feedback;
-    plat::Record scenario;
-    std::unique_ptr<plat::bridge::DesktopPlatform> desktop;
-    std::unique_ptr<testserver::TestServer> server;
-    std::unique_ptr<testserver::HttpTestServer> http;
 };
 
 TEST_F(ItemsPurchase, ABuyInTheShopTabReachesTheServerAndTheBag) {
