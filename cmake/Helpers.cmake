@@ -88,6 +88,14 @@ function(varo_object_library name)
   varo_use_pch(${name})
 endfunction()
 
+# The test programs' own sources compile at -O1 with line tables, after the
+# build type's flags: their compile is nearly all code generation (a test
+# batch: 50 s at -O2 -g, 7 s of it parsing, 22 s at -O1 -g1), and the game
+# code they call is the game's own build. Failures and sanitizer reports
+# still name file and line; to step through a test with its variables,
+# configure with -DVARO_TEST_FLAGS="-O0;-g".
+set(VARO_TEST_FLAGS "-O1;-g1" CACHE STRING "Compile options of the test programs' own sources")
+
 # varo_test(NAME DIRS dir... [FILES f...] LIBS lib... [NO_DEFAULT_TEST] [NO_PCH])
 # One test binary per area; CTest runs the binaries in parallel. With
 # NO_DEFAULT_TEST the caller adds the binary's CTest entries itself; NO_PCH
@@ -116,6 +124,7 @@ function(varo_test name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   varo_test_definitions(${name})
+  target_compile_options(${name} PRIVATE ${VARO_TEST_FLAGS})
   if(NOT A_NO_PCH)
     varo_use_pch(${name} TEST)
   endif()

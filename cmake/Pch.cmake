@@ -21,7 +21,9 @@ if(VARO_PCH)
   add_library(varo_test_pch OBJECT ${CMAKE_BINARY_DIR}/pch/varo_pch.cpp)
   target_link_libraries(varo_test_pch PRIVATE nlohmann_json::nlohmann_json fmt::fmt GTest::gtest)
   target_precompile_headers(varo_test_pch PRIVATE ${VARO_PCH_HEADERS} <gtest/gtest.h>)
-  target_compile_options(varo_test_pch PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  # With the test programs' own options, which the header must match.
+  target_compile_options(varo_test_pch PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+                                               ${VARO_TEST_FLAGS})
 endif()
 
 # varo_use_pch(TARGET [TEST])
