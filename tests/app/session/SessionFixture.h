@@ -65,8 +65,11 @@ protected:
     // the same writable folder: a fresh registry, scenes and global state;
     // the servers go on. `listening` is emptied.
     void restartClient();
-    // Steps frames until `done` holds (bounded by real time).
-    bool stepUntil(const std::function<bool()>& done, double realSeconds = 10);
+    // Steps frames until `done` holds, bounded by real time: generously, as
+    // a session's waits span restarts, retries and HTTP round trips, each
+    // frame slow under the sanitizers on a loaded machine; a wait that holds
+    // returns at once.
+    bool stepUntil(const std::function<bool()>& done, double realSeconds = 30);
     // Fetches the server list and starts the game on the default server.
     void startOnDefaultServer(const std::string& account = "demo");
     // Steps until the data-ready event has fired.
