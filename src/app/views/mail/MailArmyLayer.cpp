@@ -82,7 +82,9 @@ void MailArmyLayer::init(const MailCmd::BattleArmy* army, bool isSelf, int sortI
     setText(widgets_, "lab_hero_name", a.name.empty() ? i18nText("troop_lab_no_strongvs") : a.name);
     // Each value a gap after its caption, however long the caption.
     for (auto [caption, value] :
-         {std::pair{"lab_tittle_hero", "lab_hero_name"}, std::pair{"lab_tittle_exp", "lab_exp"}})
+         {std::pair{"lab_tittle_hero", "lab_hero_name"}, std::pair{"lab_tittle_exp", "lab_exp"},
+          std::pair{"lab_army", "lab_army_count"}, std::pair{"lab_injury", "lab_injury_count"},
+          std::pair{"lab_destroyed", "lab_destroyed_count"}, std::pair{"lab_live", "lab_live_count"}})
         if (auto* c = widgets_.get<plat::ui::Text>(caption))
             if (auto* v = widgets_.get<plat::ui::Text>(value)) mailview::placeAfterCaption(*c, *v);
 
