@@ -24,6 +24,7 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/marchskin/MarchAppearanceMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/titan/TaiTanMgr.h"
 #include "app/models/troops/BarracksMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
@@ -416,15 +417,19 @@ protected:
             if (row->data().queueID == queueID) return row;
         return nullptr;
     }
-    // Sends the march from its screen to the monster at (102, 103) and waits
-    // for its line in the army list.
-    std::shared_ptr<varo::ArmyListController> sendToTheMonster() {
-        auto list = open(varo::ArmyListController::create());
+    // A battle march to the demo monster at (102, 103).
+    static varo::MarchController::Param toTheMonster() {
         varo::MarchController::Param p;
         p.mType = bq::BattleQueue_Battle;
         p.point = varo::MapPoint{2, 102, 103};
         p.isEnenmy = true;
-        auto screen = open(varo::MarchController::create(p));
+        return p;
+    }
+    // Sends the march from its screen to the monster at (102, 103) and waits
+    // for its line in the army list.
+    std::shared_ptr<varo::ArmyListController> sendToTheMonster() {
+        auto list = open(varo::ArmyListController::create());
+        auto screen = open(varo::MarchController::create(toTheMonster()));
         fillRows(*screen);
         screen->btnMarchCallback();
         EXPECT_TRUE(stepUntil([&] { return rowOf(*list, kSent) != nullptr; })) << [&] {
@@ -463,6 +468,34 @@ TEST_F(DemoMarchTest, ARecallNeedsThePortalAndTurnsTheMarchHome) {
     EXPECT_FALSE(rowOf(*list, kReturn)->widgets().get("btn_back")->isVisible());
     server->setWorldClock(700);
     EXPECT_TRUE(stepUntil([&] { return rowOf(*list, kReturn) == nullptr; }));
+}
+
+TEST_F(DemoMarchTest, TheIdleTitanMarchesWithTheArmyAndIsNoLongerFree) {
+    constexpr int64_t kTitan = 24000;
+    auto& titans = mgr<varo::TaiTanMgr>();
+    titans.RequestAllTaiTan();
+    ASSERT_TRUE(stepUntil([&] { return titans.getFreeTimeTaitan().size() == 2; }));
+    auto freeTitan = [&](int64_t id) {
+        const auto free = titans.getFreeTimeTaitan();
+        return std::any_of(free.begin(), free.end(), [&](const auto& t) { return t->getTaitanID().ObjectID == id; });
+    };
+    auto list = open(varo::ArmyListController::create());
+    auto screen = open(varo::MarchController::create(toTheMonster()));
+    // The first idle titan's row, ticked to go.
+    ASSERT_TRUE(screen->troopListView()->hasTitanRow());
+    EXPECT_EQ(screen->troopListView()->getTaiTanID().value_or(varo::ObjectIdPair{}).ObjectID, kTitan);
+    fillRows(*screen);
+    tapButton(screen->marchButton());
+    ASSERT_TRUE(waitForRequests(gc::CMD_ARMY_MODULE, gc::CTS_REQUEST_ARMY_EXPEDITION, 1));
+    const auto bodies = sentBodies(gc::CMD_ARMY_MODULE, gc::CTS_REQUEST_ARMY_EXPEDITION, "tutorial.ArmyPB");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0]["titanID"]["ObjectID"], kTitan);
+    ASSERT_TRUE(stepUntil([&] { return rowOf(*list, kSent) != nullptr; }));
+    ASSERT_TRUE(stepUntil([&] { return !freeTitan(kTitan); }));
+    // The next march offers the other titan only.
+    auto next = open(varo::MarchController::create(toTheMonster()));
+    ASSERT_TRUE(next->troopListView()->hasTitanRow());
+    EXPECT_NE(next->troopListView()->getTaiTanID().value_or(varo::ObjectIdPair{}).ObjectID, kTitan);
 }
 
 // ---- the march skins ----
