@@ -810,8 +810,24 @@ void storeSeeds(const std::string& serverCache) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    gOut = argc > 1 ? fs::path(argv[1]) : fs::path(VARO_SOURCE_DIR) / "tests" / "fuzz";
-    const std::string only = argc > 3 && std::string(argv[2]) == "--only" ? argv[3] : "";
+    // The folder and --only TARGET in either order. Anything else stops
+    // here: a mistyped option taken for the folder would fill a stray
+    // folder, and an --only missed would rewrite every target's seeds.
+    gOut = fs::path(VARO_SOURCE_DIR) / "tests" / "fuzz";
+    std::string only;
+    bool folderGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--only" && i + 1 < argc) {
+            only = argv[++i];
+        } else if (!arg.empty() && arg[0] != '-' && !folderGiven) {
+            gOut = arg;
+            folderGiven = true;
+        } else {
+            std::cerr << "usage: fuzz_seeds [folder] [--only TARGET]\n";
+            return 2;
+        }
+    }
     // A writer of several targets' seeds runs for any of them.
     auto wanted = [&only](const char* target, const char* also = "") {
         return only.empty() || only == target || only == also;
