@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ScreenName.h"
 #include "platform/core/Record.h"
 #include "platform/core/UniqueName.h"
 
@@ -88,6 +89,14 @@ const char* screenKindName(ScreenKind kind);
 // whole number (a factory then takes its own default).
 std::optional<int64_t> integerArg(const plat::Record& args, const char* key);
 
+// A name that was asked for and that nothing registers, with who asked: the
+// places of the code that write it ("src/...cpp:LINE") and, for a name
+// asked while running, the tapped widget's path beside the place.
+struct MissingScreen {
+    std::string name;
+    std::vector<std::string> askers;
+};
+
 class ScreenRegistry {
 public:
     // Shows a made node; returns false when it could not.
@@ -102,6 +111,8 @@ public:
     // A second entry under a taken name is refused with an error line; the
     // first one stays.
     bool add(ScreenEntry entry);
+    // Takes an entry back: a test's stand-in for a screen not built yet.
+    bool remove(std::string_view name);
     const ScreenEntry* find(std::string_view name) const;
     // Registered names, sorted.
     std::vector<std::string> names() const;
@@ -109,17 +120,34 @@ public:
     // Makes the named node and hands it to the host. An unknown name, a
     // screen whose data tables are switched off (with a tip), a factory that
     // makes nothing or a host that refuses gives false and a log line. Every open is also recorded (tests read
-    // opened()).
-    bool open(std::string_view name, const plat::Record& args = plat::Record::object());
-    std::shared_ptr<plat::Node> make(std::string_view name, const plat::Record& args = plat::Record::object()) const;
+    // opened()). An unknown name is noted with who asked (missing()).
+    bool open(const ScreenName& name, const plat::Record& args = plat::Record::object());
+    std::shared_ptr<plat::Node> make(const ScreenName& name, const plat::Record& args = plat::Record::object());
+
+    // True when the name is registered; else notes it with who asked, for an
+    // opener that looks before it opens and says itself why nothing opens.
+    bool noteAsked(const ScreenName& name);
+    // Every name that the code declares it asks for or that was asked while
+    // running, and that nothing registers, sorted by name.
+    std::vector<MissingScreen> missing() const;
+    // The names asked while running that nothing registers, with who asked.
+    const std::vector<MissingScreen>& askedWhileRunning() const { return asked_; }
+    // The names asked while running are forgotten (the declared ones stay).
+    void clearAsked() { asked_.clear(); }
 
     void setHost(Host host);
     const std::vector<OpenRecord>& opened() const { return opened_; }
     void clearOpened() { opened_.clear(); }
 
 private:
+    // Notes the name with who asked and returns who.
+    std::string noteMissing(const ScreenName& name);
+    // A name nothing registers, noted and logged with who asked.
+    bool refuseMissing(const ScreenName& name);
+
     std::vector<ScreenEntry> entries_;
     std::vector<OpenRecord> opened_;
+    std::vector<MissingScreen> asked_;
     Host host_;
 };
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
+#include "app/widgets/TapOrigin.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Action.h"
@@ -222,6 +224,8 @@ void UIButton::dispatchButtonEvent(ButtonEvent& event) {
     auto keep = weak_from_this().lock();
     Listeners* list = listenersOf(event.name);
     if (!list) return;
+    std::optional<taporigin::Scope> origin;
+    if (event.name == CLICKED_EVENT) origin.emplace(*this);
     list->dispatch([&](Listeners::Entry& e) {
         if (e.fn) e.fn(event);
         return !event.stopped;

@@ -258,7 +258,8 @@ TEST_F(MailJourney, TheHubsMailToAllAndARefusedReceiver) {
     EXPECT_EQ(sentMails()[0]["receiver"].size(), 12u);
 
     tips.tips.clear();
-    ASSERT_TRUE(ScreenRegistry::global().open("MailSendController", {{"receiveList", Record::array({77777})}}));
+    ASSERT_TRUE(
+        ScreenRegistry::global().open(VARO_SCREEN("MailSendController"), {{"receiveList", Record::array({77777})}}));
     ASSERT_TRUE(stepUntil([&] { return topAs<MailSendController>() != nullptr; }));
     compose = topAs<MailSendController>();
     write(*compose, "Hello", "Who are you?");
@@ -277,7 +278,7 @@ TEST_F(MailJourney, CollectDeleteAndANewMailAfterAReconnect) {
     playToTheMainScene();
     auto& bag = mgr<BagMgr>();
     const int64_t cards = bag.GetCountByOID(102005);
-    ASSERT_TRUE(ScreenRegistry::global().open("MailController", {{"mailType", MType::NOTICE_MAIL}}));
+    ASSERT_TRUE(ScreenRegistry::global().open(VARO_SCREEN("MailController"), {{"mailType", MType::NOTICE_MAIL}}));
     ASSERT_TRUE(stepUntil([&] { return topAs<MailController>() != nullptr; }));
     auto* box = topAs<MailController>();
     kit.stepFrames(2);
@@ -327,7 +328,7 @@ TEST_F(MailJourney, CollectDeleteAndANewMailAfterAReconnect) {
 // is the zones screen, the panel gone.
 TEST_F(MailJourney, TheLosePanelsMailRowOpensTheNoticesAndBackIsTheZones) {
     playToTheMainScene();
-    ASSERT_TRUE(ScreenRegistry::global().open("BarrierController", {{"chapterID", 310001}}));
+    ASSERT_TRUE(ScreenRegistry::global().open(VARO_SCREEN("BarrierController"), {{"chapterID", 310001}}));
     ASSERT_TRUE(stepUntil([&] { return topAs<BarrierController>() != nullptr; }));
     auto* zones = topAs<BarrierController>();
     const ChapterItem* chapter = nullptr;

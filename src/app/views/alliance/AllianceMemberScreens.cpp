@@ -119,7 +119,7 @@ void AlianceRightController::init() {
         detail->setName("btn_detail");
         detail->setPosition(530, 55);
         functionCommon::registerButtonEvent(detail.get(), [post](UIButton&) {
-            ScreenRegistry::global().open("AllianceRightInfoController", {{"data", post}});
+            ScreenRegistry::global().open(VARO_SCREEN("AllianceRightInfoController"), {{"data", post}});
         });
         row->addChild(detail);
         list->insertCustomItem(row);

@@ -87,8 +87,8 @@ namespace chests {
 void showFightTip() {
     showBoxTip(
         i18nText("TreasureBox_lab_eliminate"),
-        [] { navigator().pushViewController("CreepsAndResFindLayer", plat::Record::object(), false); }, kWindowZ,
-        i18nText("btn_title_goto"));
+        [] { navigator().pushViewController(VARO_SCREEN("CreepsAndResFindLayer"), plat::Record::object(), false); },
+        kWindowZ, i18nText("btn_title_goto"));
 }
 }  // namespace chests
 
@@ -589,7 +589,7 @@ void TreasureBoxSetCell::refreshBadge() {
 
 void TreasureBoxSetCell::tap() {
     chestsMgr().ReqChestsData();
-    navigator().pushViewController("TreasureBoxController", plat::Record::object(), false);
+    navigator().pushViewController(VARO_SCREEN("TreasureBoxController"), plat::Record::object(), false);
 }
 
 namespace {

@@ -149,7 +149,7 @@ void CemeteryCellLayer::tick() {
 }
 
 void CemeteryCellLayer::check() {
-    navigator().pushViewController("DeadHeroInfoController",
+    navigator().pushViewController(VARO_SCREEN("DeadHeroInfoController"),
                                    {{"heroID", {{"ObjectID", hero_.ObjectID}, {"PrivateID", hero_.PrivateID}}}}, false);
 }
 

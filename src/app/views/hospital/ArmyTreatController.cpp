@@ -341,7 +341,7 @@ void ArmyTreatController::btnInstantCallback() { send(WholeDefine::ProductionMod
 
 void ArmyTreatController::openSpeedUp() {
     if (!queueInfo_) return;
-    navigator().pushViewController("UseItemsController",
+    navigator().pushViewController(VARO_SCREEN("UseItemsController"),
                                    {{"cateid", objectCateID::SEEP_UP_ITEM},
                                     {"title", QueueLogic::speedTitle(queueInfo_->queueCate)},
                                     {"timeID", queueInfo_->timeID},

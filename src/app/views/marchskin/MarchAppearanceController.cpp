@@ -142,7 +142,7 @@ void MarchAppearanceController::activation() {
     if (!item) return;
     plat::Record ids = plat::Record::array();
     for (int64_t id : appearancerules::shopIDs(item->getAppearanceID())) ids.push_back(id);
-    navigator().pushViewController("PropGetController",
+    navigator().pushViewController(VARO_SCREEN("PropGetController"),
                                    {{"managerid", objectCateID::GET_SHOP_APPEARANCE},
                                     {"title", i18nText("appearance_shop")},
                                     {"isCanUse", true},

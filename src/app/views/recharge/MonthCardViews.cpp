@@ -204,8 +204,9 @@ void MonthCardViewController::buildList() {
                 info->setScale(0.85f);
                 info->setPosition(title.strip->getContentSize().width - 40, title.strip->getContentSize().height / 2);
                 info->onButtonClicked([](ButtonEvent&) {
-                    ScreenRegistry::global().open("SimpleTipWindow", {{"title", i18nText("month_card_title")},
-                                                                      {"content", i18nText("month_card_suggest")}});
+                    ScreenRegistry::global().open(
+                        VARO_SCREEN("SimpleTipWindow"),
+                        {{"title", i18nText("month_card_title")}, {"content", i18nText("month_card_suggest")}});
                 });
                 title.strip->addChild(info, 2);
             }

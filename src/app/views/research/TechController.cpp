@@ -148,7 +148,8 @@ void TechView::createTiles() {
         TechTypeCell::Info info{i18nText(tile.nameKey), tile.image, {}};
         if (entry)
             info.callback = [position = tile.category] {
-                navigator().pushViewController("TechCommonViewController", {{"position", position}}, false);
+                navigator().pushViewController(VARO_SCREEN("TechCommonViewController"), {{"position", position}},
+                                               false);
             };
         auto cell = TechTypeCell::create(std::move(info));
         cell->setAnchorPoint({0.5f, 0.5f});
@@ -280,7 +281,7 @@ void TechController::endResearchTech() {
 
 void TechController::btnSpeedUp() {
     if (!timeID_) return;
-    ScreenRegistry::global().open("UseItemsController",
+    ScreenRegistry::global().open(VARO_SCREEN("UseItemsController"),
                                   {{"cateid", objectCateID::SEEP_UP_ITEM},
                                    {"title", QueueLogic::speedTitle(WholeDefine::QueueType::TechProQue)},
                                    {"queueCate", WholeDefine::QueueType::TechProQue},

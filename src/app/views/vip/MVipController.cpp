@@ -437,11 +437,13 @@ void MVipController::tapBadge(int64_t level) {
     showLevel(level);
 }
 
-void MVipController::tapRecharge() { navigator().pushViewController("FirstPayLayer", plat::Record::object(), false); }
+void MVipController::tapRecharge() {
+    navigator().pushViewController(VARO_SCREEN("FirstPayLayer"), plat::Record::object(), false);
+}
 
 void MVipController::tapReward() {
     if (!open_) return;
-    navigator().pushViewController("ActivityMvipController", plat::Record::object(), false);
+    navigator().pushViewController(VARO_SCREEN("ActivityMvipController"), plat::Record::object(), false);
 }
 
 void MVipController::upMVipDate() {

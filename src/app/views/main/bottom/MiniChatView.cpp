@@ -112,7 +112,7 @@ void MiniChatView::build() {
     badgeHolder_ = holder.get();
     addChild(holder, 3);
     functionCommon::registerWidgetTouchEventListener(holder.get(), [this](plat::ui::Widget&) {
-        ScreenRegistry::global().open("ChatController", {{"channel", Chat::PERSONAL_CHAT}});
+        ScreenRegistry::global().open(VARO_SCREEN("ChatController"), {{"channel", Chat::PERSONAL_CHAT}});
         gViewEvent().dispatchEvent(ViewEvents::ChangePersonalChannel{});
         badgeHolder_->setVisible(false);
     });
