@@ -331,7 +331,9 @@ void MainBottomLayer::onChatTap() {
     if (chatOpen_) return;
     plat::Record args = plat::Record::object();
     args["channel"] = channel_;
-    ScreenRegistry::global().open(VARO_SCREEN("ChatController"), args);
+    // A chat screen that does not open leaves the strip answering its next
+    // tap (the registry's line names the screen).
+    if (!ScreenRegistry::global().open(VARO_SCREEN("ChatController"), args)) return;
     chatOpen_ = true;
 }
 
