@@ -11,7 +11,7 @@
 
 #include "app/ScreenName.h"
 #include "app/command/ObjectIdPair.h"
-#include "platform/core/Record.h"
+#include "platform/core/RecordFwd.h"
 
 namespace varo {
 

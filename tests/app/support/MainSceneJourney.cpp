@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/ScreenName.h"
 #include "app/controllers/AppScenes.h"
 #include "app/controllers/ScreenRegistry.h"
