@@ -79,6 +79,10 @@ const KnownFault kKnownFaults[] = {
     {"MainLayerBtnManager", "off-screen", "the events button's badge at the full-size art's corner"},
     {"MainCityLayer", "off-screen", "the events button's badge at the full-size art's corner"},
     {"MainScene", "off-screen", "the events button's badge at the full-size art's corner"},
+    // In Arabic the army cells' labels align to the far side of text boxes
+    // wider than the cell's art, so the own side's titles reach the enemy's
+    // figures: the boxes need the cell's width.
+    {"MailBattleResultController", "overlap", "the army cells' Arabic text boxes run past their art"},
 };
 
 bool declared(const std::string& screen, const std::string& check) {

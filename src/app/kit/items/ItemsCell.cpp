@@ -307,7 +307,7 @@ void ItemsCell::runSpecial(int action) {
             ScreenRegistry::global().open(VARO_SCREEN("FirstPayLayer"));
             break;
         case items::SpecialAction::Horn:
-            ScreenRegistry::global().open(VARO_SCREEN("AllianceHornWindow"), plat::Record{{"ObjectID", objID_}});
+            ScreenRegistry::global().open(VARO_SCREEN("ChatLegionHornWindow"), plat::Record{{"ObjectID", objID_}});
             break;
     }
 }
