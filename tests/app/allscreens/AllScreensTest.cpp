@@ -62,27 +62,30 @@ const std::vector<std::string> kKnownLines = {"Armature: file \"login_animation.
 // queues, of which the client has none yet.
 const std::set<std::string> kFilledLater = {"AllTimeQueueView", "LauncherScene", "LoginScene", "MainScene"};
 
-// The known exceptions: a screen, the kind of finding it is let off
-// (screenchecks' kinds), and why. Each goes when its cause is mended.
+// The known exceptions, in one list: a screen, the kind of finding it is
+// let off (screenchecks' kinds), the widget the finding names (a part of its
+// path or text; empty: any of that kind) and why. Each goes when its cause
+// is mended.
 struct KnownFault {
     const char* screen;
     const char* check;
+    const char* widget;
     const char* reason;
 };
 const KnownFault kKnownFaults[] = {
     // Not a fault: the bar's rule puts both badges on the button's corner,
     // the later one on top.
-    {"MainBottomLayer", "overlap", "the alliance button's count and gift badges share one corner by design"},
+    {"MainBottomLayer", "overlap", "", "the alliance button's count and gift badges share one corner by design"},
     // The events button's badge stands at its fixed (106, 110), the corner of
     // the full-size art; the placeholder button is smaller, at the screen's edge.
-    {"MainLayerBtnManager", "off-screen", "the events button's badge at the full-size art's corner"},
-    {"MainCityLayer", "off-screen", "the events button's badge at the full-size art's corner"},
-    {"MainScene", "off-screen", "the events button's badge at the full-size art's corner"},
+    {"MainLayerBtnManager", "off-screen", "", "the events button's badge at the full-size art's corner"},
+    {"MainCityLayer", "off-screen", "", "the events button's badge at the full-size art's corner"},
+    {"MainScene", "off-screen", "", "the events button's badge at the full-size art's corner"},
 };
 
-bool declared(const std::string& screen, const std::string& check) {
+bool declared(const std::string& screen, const screenchecks::Finding& f) {
     for (const KnownFault& k : kKnownFaults)
-        if (screen == k.screen && check == k.check) return true;
+        if (screen == k.screen && f.kind == k.check && f.detail.find(k.widget) != std::string::npos) return true;
     return false;
 }
 
@@ -253,6 +256,7 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         return;
     }
     plat::addLogSink(errors);
+    const size_t askedBefore = server->received().size(), unansweredBefore = server->unanswered().size();
     ASSERT_TRUE(ScreenRegistry::global().open(name, entry->demoArgs())) << name;
     kit.stepFrames(1);
     // Past the pop-ins and the entrances (the longest, a dialogue's panel
@@ -270,15 +274,32 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         entry->kind == ScreenKind::Scene ? plat::Director::shared().getRunningScene() : shown.get();
     if (subject) {
         const auto size = plat::Director::shared().getWinSize();
-        auto labels = screenchecks::labelFindings(*subject, plat::Rect(0, 0, size.width, size.height));
-        findings.insert(findings.end(), labels.begin(), labels.end());
+        const plat::Rect screen(0, 0, size.width, size.height);
+        const auto add = [&](std::vector<screenchecks::Finding> more) {
+            findings.insert(findings.end(), more.begin(), more.end());
+        };
+        add(screenchecks::labelFindings(*subject, screen, std::string(language.code) == "en"));
+        add(screenchecks::buttonFindings(*subject, screen));
+        const auto shownLabels = screenchecks::shownLabels(*subject);
+        add(screenchecks::contrastFindings(shownLabels, screenchecks::pictureUnder(shownLabels)));
+        add(screenchecks::listFindings(*subject, entry->options.filledLists));
+    }
+    if (entry->options.waitsForData) {
+        const auto requests = [](const std::vector<testserver::ReceivedCommand>& commands, size_t from) {
+            std::vector<screenchecks::Request> out;
+            for (size_t i = from; i < commands.size(); ++i) out.push_back({commands[i].cmd, commands[i].action});
+            return out;
+        };
+        if (auto missing = screenchecks::dataFinding(requests(server->received(), askedBefore),
+                                                     requests(server->unanswered(), unansweredBefore)))
+            findings.push_back(*missing);
     }
     if (entry->kind == ScreenKind::Screen)
         if (auto seen = screenchecks::seeThroughFinding()) findings.push_back(*seen);
 
     std::vector<screenchecks::Finding> failing;
     for (auto& f : findings) {
-        if (declared(name, f.kind))
+        if (declared(name, f))
             std::cout << "[known " << language.code << " " << name << "] " << f.kind << ": " << f.detail << "\n";
         else
             failing.push_back(std::move(f));
@@ -295,14 +316,14 @@ INSTANTIATE_TEST_SUITE_P(Registered, AllScreensTest, ::testing::ValuesIn(allCase
 // The declared exceptions, with their reasons, where a reader of the run
 // finds them; each names a registered screen and a kind the checks find.
 TEST(AllScreensExceptions, AreListedWithTheirReasons) {
-    const std::set<std::string> kinds = {screenchecks::kText,    screenchecks::kOffScreen,  screenchecks::kOutOfBox,
-                                         screenchecks::kOverlap, screenchecks::kSeeThrough, screenchecks::kErrorLine};
+    const std::set<std::string> kinds(std::begin(screenchecks::kAllKinds), std::end(screenchecks::kAllKinds));
     for (const KnownFault& k : kKnownFaults) {
         if (!*k.screen) continue;
         EXPECT_NE(ScreenRegistry::global().find(k.screen), nullptr) << k.screen << " is not registered";
         EXPECT_TRUE(kinds.count(k.check)) << k.screen << " declares the unknown check " << k.check;
         EXPECT_STRNE(k.reason, "") << k.screen << " declares " << k.check << " without a reason";
-        std::cout << "known exception: " << k.screen << " " << k.check << ": " << k.reason << "\n";
+        std::cout << "known exception: " << k.screen << " " << k.check << (*k.widget ? " " : "") << k.widget << ": "
+                  << k.reason << "\n";
     }
 }
 
