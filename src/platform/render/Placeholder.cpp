@@ -38,7 +38,7 @@ std::string placeholderTitle(std::string_view imageName) {
     return std::string(imageName);
 }
 
-Color placeholderColor(std::string_view imageName) { return fromHsv(hueOf(imageName), 0.55f, 0.36f); }
+Color placeholderColor(std::string_view imageName) { return fromHsv(hueOf(imageName), 0.50f, 0.28f); }
 
 Color placeholderFrameColor(std::string_view imageName) { return fromHsv(hueOf(imageName), 0.35f, 0.75f); }
 
