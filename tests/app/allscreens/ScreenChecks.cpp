@@ -10,15 +10,18 @@
 
 #include "app/views/main/MainLayer.h"
 #include "app/widgets/UIButton.h"
+#include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Sprite.h"
 #include "platform/render/Offscreen.h"
 #include "platform/render/Placeholder.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/engine/Sprite.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace screenchecks {
 namespace {
@@ -228,7 +231,8 @@ bool within(const plat::Node& node, const plat::Node& ancestor) {
 std::optional<plat::Rect> seenPart(const plat::Node& node, plat::Rect box) {
     std::optional<plat::Rect> seen = box;
     for (const plat::Node* n = node.getParent(); n && seen; n = n->getParent())
-        if (const plat::Rect* clip = n->clipRect()) seen = intersection(*seen, n->nodeToWorldTransform().applyToRect(*clip));
+        if (const plat::Rect* clip = n->clipRect())
+            seen = intersection(*seen, n->nodeToWorldTransform().applyToRect(*clip));
     return seen;
 }
 
@@ -258,6 +262,23 @@ std::vector<ShownPicture> shownPictures(const plat::Node& root) {
     return shown;
 }
 
+// A glow, rays or sparks: an effect's picture over a text lets it be read.
+bool effect(const plat::Sprite& sprite) {
+    if (sprite.isAdditiveBlending() || sprite.getDisplayedOpacity() < 255) return true;
+    for (const plat::Node* n = sprite.getParent(); n; n = n->getParent())
+        if (dynamic_cast<const plat::Armature*>(n) || dynamic_cast<const plat::ParticleSystem*>(n)) return true;
+    return false;
+}
+
+// A text and a picture of one small group: the picture lies within the
+// text widget's grandparent (a cell's icon and its level figure).
+bool oneGroup(const plat::Label& label, const plat::Node& picture) {
+    const plat::Node* top = label.getParent();
+    if (top && (dynamic_cast<const plat::ui::LabelWidget*>(top) || isButton(*top))) top = top->getParent();
+    if (top) top = top->getParent();
+    return top && within(picture, *top);
+}
+
 // The button a picture is the image of, if any.
 const plat::Node* buttonOf(const ShownPicture& p) { return isButton(*p.owner) ? p.owner : nullptr; }
 
@@ -279,7 +300,8 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bo
     const auto labels = shownLabels(root);
     for (const auto& l : labels) {
         const std::string& text = l.label->getString();
-        if (auto why = badText(text, english)) findings.push_back({kText, l.path + " shows " + *why + ": " + quoted(text)});
+        if (auto why = badText(text, english))
+            findings.push_back({kText, l.path + " shows " + *why + ": " + quoted(text)});
         // A row cut by its list's edge shows only what the list leaves.
         if (!inside(l.seen, screen, 1, 1))
             findings.push_back({kOffScreen, l.path + " runs off the screen: " + quoted(text)});
@@ -289,7 +311,7 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bo
             findings.push_back({kOutOfBox, l.path + " runs out of its box: " + quoted(text)});
         if (const float size = shownSize(*l.label); size > 0 && size < kSmallestText)
             findings.push_back({kSmallText, l.path + " is drawn at " + std::to_string(int(std::lround(size))) +
-                                                 " points: " + quoted(text)});
+                                                " points: " + quoted(text)});
     }
     for (size_t i = 0; i < labels.size(); ++i)
         for (size_t j = i + 1; j < labels.size(); ++j) {
@@ -301,16 +323,22 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bo
             findings.push_back({kOverlap, labels[i].path + " " + quoted(labels[i].label->getString()) + " lies on " +
                                               labels[j].path + " " + quoted(labels[j].label->getString())});
         }
-    // Texts over a button or a picture that is not their own. A button's
-    // own text is inside it, or lies wholly on it, drawn after it (a caption
-    // laid on it); a picture is a text's ground when it holds the text's
-    // middle (a title on its bar, a figure on its icon). A text under a
-    // button or a picture that covers it, or crossing the edge of one, is not
-    // read as the player should read it.
+    // Texts over a button or a picture that is not their own. A text under
+    // a button or a picture that covers it is not read (an effect's glow or
+    // rays over it are). A button's own text is inside it, or lies wholly on
+    // it, drawn after it (a caption laid on it), or stands on a picture laid
+    // on it (a badge). A text crossing the edge of a picture is the picture's
+    // when both are of one small group (a cell's icon and its level), or when
+    // the picture holds the text's middle (a title on its bar).
     std::unordered_map<const plat::Node*, size_t> order;
     numberInDrawOrder(root, order);
     const auto pictures = shownPictures(root);
-    for (const auto& l : labels)
+    for (const auto& l : labels) {
+        const plat::Vec2 middle(l.seen.minX() + l.seen.size.width / 2, l.seen.minY() + l.seen.size.height / 2);
+        const auto standsOn = [&](const ShownPicture& ground, const plat::Node& above) {
+            return !buttonOf(ground) && order[ground.sprite] > order[&above] && order[ground.sprite] < order[l.label] &&
+                   ground.seen.containsPoint(middle);
+        };
         for (const auto& p : pictures) {
             if (within(*l.label, *p.owner)) continue;
             auto both = intersection(l.seen, p.seen);
@@ -318,16 +346,21 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bo
             if (!both || both->size.width <= 2 || both->size.height <= 2) continue;
             const plat::Node* button = buttonOf(p);
             const bool under = order[p.sprite] > order[l.label];
-            if (under && p.sprite->isAdditiveBlending()) continue;  // a glow brightens what it lies on
-            if (!under && button && inside(l.seen, p.seen, 2, 2)) continue;
-            const plat::Vec2 middle(l.seen.minX() + l.seen.size.width / 2, l.seen.minY() + l.seen.size.height / 2);
-            if (!under && !button && p.seen.containsPoint(middle)) continue;
+            if (under && effect(*p.sprite)) continue;
+            if (!under && button) {
+                if (inside(l.seen, p.seen, 2, 2)) continue;
+                if (std::any_of(pictures.begin(), pictures.end(),
+                                [&](const ShownPicture& g) { return standsOn(g, *p.sprite); }))
+                    continue;
+            }
+            if (!under && !button && (p.seen.containsPoint(middle) || oneGroup(*l.label, *p.sprite))) continue;
             const std::string what = button ? "the button " + pathOf(*button, root)
                                             : "the picture " + pathOf(*p.sprite, root) + " (" +
                                                   plat::render::placeholderTitle(p.sprite->getImageName()) + ")";
             findings.push_back({kOverWidget, l.path + " " + quoted(l.label->getString()) +
                                                  (under ? " lies under " : " crosses the edge of ") + what});
         }
+    }
     return findings;
 }
 
@@ -370,8 +403,8 @@ std::vector<Finding> buttonFindings(const plat::Node& root, plat::Rect screen) {
             if (!own.empty() && p.sprite == own.front()) frame = p.sprite;
         if (!frame || !plainFrame(frame->getImageName())) return true;
         const auto seen = pictures.end() != std::find_if(pictures.begin(), pictures.end(), [&](const ShownPicture& p) {
-            return p.sprite == frame && intersection(p.seen, screen);
-        });
+                              return p.sprite == frame && intersection(p.seen, screen);
+                          });
         if (!seen) return true;
         // What the player sees on it: its own texts and pictures, or ones
         // laid on its frame after it.
@@ -455,8 +488,10 @@ std::vector<Finding> contrastFindings(const std::vector<ShownLabel>& labels, con
         } else {
             // The median over samples of the box: a little art under a
             // corner of the text neither makes nor spoils it.
-            const float x0 = vp.origin.x + l.seen.minX() * d.getScaleX(), x1 = vp.origin.x + l.seen.maxX() * d.getScaleX();
-            const float y0 = vp.origin.y + l.seen.minY() * d.getScaleY(), y1 = vp.origin.y + l.seen.maxY() * d.getScaleY();
+            const float x0 = vp.origin.x + l.seen.minX() * d.getScaleX(),
+                        x1 = vp.origin.x + l.seen.maxX() * d.getScaleX();
+            const float y0 = vp.origin.y + l.seen.minY() * d.getScaleY(),
+                        y1 = vp.origin.y + l.seen.maxY() * d.getScaleY();
             std::vector<double> ratios;
             for (int i = 0; i < kSamplesAcross; ++i)
                 for (int j = 0; j < kSamplesDown; ++j) {
@@ -491,7 +526,10 @@ std::vector<Finding> listFindings(const plat::Node& root, const std::vector<std:
         // Rows are the content's children, or the node's own for a plain box.
         const plat::Node* content = list;
         plat::Rect view = worldBox(*list);
-        if (auto* scroll = dynamic_cast<const plat::ui::ScrollView*>(list)) content = &scroll->getInnerContainer();
+        if (auto* scroll = dynamic_cast<const plat::ui::ScrollView*>(list)) {
+            content = &scroll->getInnerContainer();
+            view = scroll->nodeToWorldTransform().applyToRect(scroll->getViewRect());
+        }
         bool row = false;
         for (const auto& child : content->getChildren()) {
             if (!child->isVisible()) continue;

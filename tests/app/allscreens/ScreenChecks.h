@@ -39,8 +39,8 @@ inline constexpr const char* kContrast = "contrast";
 inline constexpr const char* kEmptyList = "empty-list";
 inline constexpr const char* kNoData = "no-data";
 // Every kind, for the exceptions' own check.
-inline constexpr const char* kAllKinds[] = {kText,        kOffScreen,  kOutOfBox, kOverlap,    kSeeThrough, kErrorLine,
-                                            kBlankButton, kOverWidget, kSmallText, kContrast, kEmptyList, kNoData};
+inline constexpr const char* kAllKinds[] = {kText,        kOffScreen,  kOutOfBox,  kOverlap,  kSeeThrough, kErrorLine,
+                                            kBlankButton, kOverWidget, kSmallText, kContrast, kEmptyList,  kNoData};
 
 struct Finding {
     std::string kind;

@@ -14,10 +14,10 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/LayerColor.h"
+#include "platform/engine/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
-#include "platform/engine/Sprite.h"
 
 using namespace varo;
 using screenchecks::Finding;
@@ -62,15 +62,10 @@ TEST(ScreenChecksText, NamesAConstantInCapitalsInTheOtherLanguages) {
         const char* text;
         bool english, other;
     };
-    for (const Case& c : {Case{"ENGLISH", false, true},
-                          Case{"语言: ENGLISH", false, true},
-                          Case{"HERO_POWER", true, true},
-                          Case{"VIP 3", false, false},
-                          Case{"Босс BOSS", false, false},
-                          Case{"ВИП", false, false},
-                          Case{"English", false, false},
-                          Case{"IW", false, false},
-                          Case{"[IW] Iron Wolves", false, false}}) {
+    for (const Case& c :
+         {Case{"ENGLISH", false, true}, Case{"语言: ENGLISH", false, true}, Case{"HERO_POWER", true, true},
+          Case{"VIP 3", false, false}, Case{"Босс BOSS", false, false}, Case{"ВИП", false, false},
+          Case{"English", false, false}, Case{"IW", false, false}, Case{"[IW] Iron Wolves", false, false}}) {
         EXPECT_EQ(screenchecks::badText(c.text, true).has_value(), c.english) << '"' << c.text << "\" in English";
         EXPECT_EQ(screenchecks::badText(c.text, false).has_value(), c.other) << '"' << c.text << "\" elsewhere";
     }
@@ -118,8 +113,8 @@ public:
         for (const Finding& f : findings) out.push_back(f.kind);
         return out;
     }
-    plat::ui::Button* button(const std::string& name, const std::string& image, plat::Vec2 at, const std::string& title = {},
-                             plat::Node* parent = nullptr) {
+    plat::ui::Button* button(const std::string& name, const std::string& image, plat::Vec2 at,
+                             const std::string& title = {}, plat::Node* parent = nullptr) {
         auto b = plat::ui::Button::create(image);
         b->setName(name);
         b->setContentSize({120, 48});
@@ -286,16 +281,37 @@ TEST_F(ScreenChecksPlacement, TheStricterChecksFindTheirPlants) {
          },
          {screenchecks::kOverWidget},
          "crosses the edge of the button planted/buy"},
-        {"a text half over an icon; a figure wholly on one is its badge",
+        {"a row's text across another row's icon; a figure on an icon is its badge, a level at its corner its own",
          [](auto& t) {
-             auto icon = plat::Sprite::create("icon_item.png", {60, 60});
-             icon->setPosition(300, 300);
-             t.root->addChild(icon);
-             t.label("count", "x5", {305, 272});
-             t.label("name", "Gold chest", {320, 320});
+             auto row = [&](const char* name, float y) {
+                 auto cell = plat::Node::create();
+                 cell->setName(name);
+                 cell->setPosition(0, y);
+                 t.root->addChild(cell);
+                 auto icon = plat::Sprite::create("icon_item.png", {60, 60});
+                 icon->setPosition(300, 30);
+                 cell->addChild(icon);
+                 return cell.get();
+             };
+             plat::Node* first = row("first", 300);
+             t.label("count", "x5", {305, 32}, first);
+             t.label("level", "Lv.1", {325, 50}, first);
+             plat::Node* second = row("second", 200);
+             auto panel = plat::Node::create();
+             second->addChild(panel);
+             t.label("name", "Gold chest", {240, 85}, panel.get());
          },
          {screenchecks::kOverWidget},
-         "planted/name"},
+         "planted/second/?/name \"Gold chest\" crosses the edge of the picture planted/first"},
+        {"texts under an effect's rays",
+         [](auto& t) {
+             t.label("title", "Rewards", {100, 400});
+             auto rays = plat::Sprite::create("rays.png", {200, 200});
+             rays->setPosition(120, 410);
+             rays->setOpacity(160);
+             t.root->addChild(rays);
+         },
+         {}},
         {"two texts that share a pixel",
          [](auto& t) {
              t.label("a", "Troops", {20, 20});
@@ -336,7 +352,8 @@ TEST_F(ScreenChecksPlacement, AListTheDemoFillsShowsARow) {
     members->setPosition(20, 100);
     root->addChild(members);
     // The planted empty member list.
-    EXPECT_EQ(kindsOf(screenchecks::listFindings(*root, {"memberList"})), std::vector<std::string>{screenchecks::kEmptyList});
+    EXPECT_EQ(kindsOf(screenchecks::listFindings(*root, {"memberList"})),
+              std::vector<std::string>{screenchecks::kEmptyList});
     // A row scrolled out of the view is not shown either.
     auto far = plat::ui::Layout::create();
     far->setContentSize({300, 60});
